@@ -1,0 +1,1 @@
+// Placeholder until the memory manager routes global new and delete.

@@ -1,0 +1,65 @@
+# The managed side of the build: C# sources compiled by Mono's mcs into the
+# bundle's Data/Managed folder, and NUnit test assemblies run by nunit-console.
+#
+# The math is specified in double-precision evaluation, so every plain mono
+# run (the NUnit tests) disables the runtime's float32 mode.
+
+find_program(NUVRA_MCS mcs)
+find_program(NUVRA_NUNIT_CONSOLE nunit-console)
+set(NUVRA_NUNIT_FRAMEWORK /usr/lib/cli/nunit.framework-2.6.3/nunit.framework.dll)
+set(NUVRA_MONO_OPTIONS "-O=-float32")
+
+# nuvra_add_assembly(<target> OUTPUT <file.dll> FOLDER <dir> [REFERENCES targets-or-paths...])
+#   Compiles every .cs below <dir> into one library assembly in Data/Managed.
+#   References that are targets of this function resolve to their output.
+function(nuvra_add_assembly target)
+  cmake_parse_arguments(ARG "" "OUTPUT;FOLDER;OUTPUT_DIR" "REFERENCES;FLAGS" ${ARGN})
+  if(NOT ARG_OUTPUT_DIR)
+    set(ARG_OUTPUT_DIR ${NUVRA_MANAGED_DIR})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cs)
+  set(out ${ARG_OUTPUT_DIR}/${ARG_OUTPUT})
+  set(refs "")
+  set(deps "")
+  foreach(r IN LISTS ARG_REFERENCES)
+    if(TARGET ${r})
+      get_target_property(rpath ${r} NUVRA_ASSEMBLY)
+      list(APPEND refs -r:${rpath})
+      list(APPEND deps ${r} ${rpath})
+    else()
+      list(APPEND refs -r:${r})
+    endif()
+  endforeach()
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT_DIR}
+    COMMAND ${NUVRA_MCS} -nologo -target:library -debug -warn:4 -nowarn:1591 ${ARG_FLAGS}
+            -out:${out} ${refs} ${sources}
+    DEPENDS ${sources} ${deps}
+    COMMENT "Compiling managed assembly ${ARG_OUTPUT}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${out})
+  set_target_properties(${target} PROPERTIES NUVRA_ASSEMBLY ${out})
+endfunction()
+
+# nuvra_nunit(<name> FOLDER <dir> [REFERENCES ...])
+#   Builds the test assembly from <dir> and registers it with CTest.
+function(nuvra_nunit name)
+  cmake_parse_arguments(ARG "" "FOLDER" "REFERENCES" ${ARGN})
+  set(dir ${CMAKE_BINARY_DIR}/managed-tests)
+  nuvra_add_assembly(${name} OUTPUT ${name}.dll FOLDER ${ARG_FOLDER} OUTPUT_DIR ${dir}
+    REFERENCES ${NUVRA_NUNIT_FRAMEWORK} ${ARG_REFERENCES})
+  # nunit-console loads referenced assemblies from the test's folder.
+  foreach(r IN LISTS ARG_REFERENCES)
+    if(TARGET ${r})
+      get_target_property(rpath ${r} NUVRA_ASSEMBLY)
+      add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${rpath} ${dir}/)
+    endif()
+  endforeach()
+  add_test(NAME ${name}
+    COMMAND ${NUVRA_NUNIT_CONSOLE} -nologo -noshadow -labels
+            -xml=${dir}/${name}.xml ${dir}/${name}.dll
+    WORKING_DIRECTORY ${dir})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "MONO_ENV_OPTIONS=${NUVRA_MONO_OPTIONS};NUVRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};NUVRA_BUILD_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
