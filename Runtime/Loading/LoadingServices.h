@@ -1,0 +1,51 @@
+// What the engine core asks of asset serialization and loading: the persistent
+// manager, the preload manager and the built-in resources. The loading
+// subsystem registers one implementation at start-up with SetLoadingServices;
+// until then GetLoadingServices returns null and the core reports that stored
+// data cannot be read, rather than pretending it was.
+#pragma once
+
+#include <string>
+
+class Object;
+
+class LoadingServices
+{
+public:
+    virtual ~LoadingServices() = default;
+
+    // Persistent manager life cycle (the path-name flavour mapping file names to paths).
+    virtual void CreatePersistentManager() = 0;
+    virtual void DestroyPersistentManager() = 0;
+    // Registers that a file name resolves to a path; an empty path removes the alias.
+    virtual void SetPathAlias(const std::string& alias, const std::string& path) = 0;
+
+    // Main-thread load of a stored object by instance id; null when the id is
+    // not file-backed, its file is not open or the object cannot be produced.
+    virtual Object* LoadObject(int instanceID) = 0;
+    // The same from another thread: the object is read off the map and queued
+    // for integration on the main thread.
+    virtual Object* LoadObjectThreaded(int instanceID) = 0;
+    // In mode 1 (destroy) the object's stored entry is marked destroyed; in
+    // every mode the id's file mapping is dropped and the persistent flag cleared.
+    virtual void MakeObjectUnpersistent(int instanceID, int mode) = 0;
+    // Raises the persistent-id counter to 10000 when lower; the caller then
+    // reserves the runtime ids.
+    virtual void ReserveInstanceIDs() = 0;
+
+    // Preload manager: one main-thread step of asynchronous loading per frame.
+    virtual void UpdatePreloading() = 0;
+    virtual void StopPreloadManager() = 0;
+    virtual void DestroyPreloadManager() = 0;
+    // Queues the main data and level 0 (load type 2) synchronously, waits for
+    // every operation and releases it.
+    virtual void LoadMainDataLevel(const std::string& levelFile, const std::string& sharedAssetsFile) = 0;
+
+    virtual void InitializeBuiltinResources() = 0;
+    virtual void WaitForScreenshotWriter() = 0;
+};
+
+inline LoadingServices* g_LoadingServices = nullptr;
+
+inline LoadingServices* GetLoadingServices() { return g_LoadingServices; }
+inline void SetLoadingServices(LoadingServices* services) { g_LoadingServices = services; }
