@@ -1,0 +1,46 @@
+// One frame of the engine: time, asynchronous work fed into the main thread,
+// the fixed steps, the scripts' and modules' updates in a fixed order,
+// rendering, present and the end-of-frame housekeeping. The shell calls
+// PlayerLoop once per display-link tick while the player is not paused.
+#pragma once
+
+#include <cstdint>
+
+// Frame timing summed over one presented frame, in raw host ticks; handed to
+// the shell at each present and zeroed afterwards.
+struct PlayerFrameStats
+{
+    uint64_t fixedUpdateTime = 0;
+    uint64_t physicsTime = 0;
+    uint64_t updateTime = 0;
+    uint64_t delayedCallTime = 0;
+    uint64_t skinningTime = 0;
+    uint64_t animationTime = 0;
+    uint64_t renderTime = 0;
+    int fixedStepCount = 0; // fixed steps of the last frame (overwritten each frame)
+};
+
+PlayerFrameStats& GetPlayerFrameStats();
+
+// Runs one frame. True after a full frame and also when refused as re-entrant;
+// false when the frame was skipped because the graphics device is lost.
+bool PlayerLoop(bool batchMode, bool performRendering);
+
+// Renders all cameras; presents at once when asked.
+void PlayerRender(bool presentNow);
+
+// Presents the last rendered frame.
+void PresentPendingFrame();
+
+// After rendering: presents now when the device presents at loop end, or when
+// this is the first frame; otherwise the next loop presents it.
+void PresentAfterRender(bool presentsAtLoopEnd);
+
+void UpdateCursorInsideWindow();
+
+// The player frame counter, incremented once per frame (read by the dynamic
+// font cache).
+int GetPlayerFrameCount();
+
+// The engine's play-mode flag; always true in the player.
+bool IsInPlayMode();
