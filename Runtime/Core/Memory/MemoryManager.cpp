@@ -1,22 +1,471 @@
-// Temporary body of the memory front end: plain system heap until the
-// allocators are in place.
+// The memory manager: routes every labelled allocation to its allocator,
+// gives each engine thread a temporary stack, and serves statistics and the
+// out-of-memory report.
+//
+// The manager and its built-in allocators live in one static arena, so the
+// first allocation of the process (from a static initialiser) needs no heap.
+// A fallback allocator serves everything before the main thread's
+// ThreadInitialize and after its ThreadCleanup.
 #include "Runtime/Core/Memory/MemoryManager.h"
 
-#include <cstdlib>
+#include "Runtime/Core/Memory/BaseAllocator.h"
+#include "Runtime/Core/Memory/DynamicHeapAllocator.h"
+#include "Runtime/Core/Memory/IphoneNewLabelAllocator.h"
+#include "Runtime/Core/Memory/NuvraDefaultAllocator.h"
+#include "Runtime/Core/Memory/StackAllocator.h"
+#include "Runtime/Core/Memory/TLSAllocator.h"
+#include "Runtime/Core/Threads/Thread.h"
+#include "Runtime/Core/Utility/LogAssert.h"
 
-const char* GetMemoryLabelName(int) { return "Custom"; }
-void* NewWithLabel(size_t size, MemoryLabel, const char*, size_t align, const char*, int)
+#include <cstdio>
+#include <cstring>
+
+namespace MemoryManagerDetail
 {
-    return std::aligned_alloc(align < 16 ? 16 : align, (size + 15) & ~size_t(15));
+    // One slot per built-in object, each sized by what it holds, in the order
+    // they are constructed.
+    struct Arena
+    {
+        alignas(MemoryManager) unsigned char manager[sizeof(MemoryManager)];
+        alignas(DynamicHeapAllocator) unsigned char fallback[sizeof(DynamicHeapAllocator)];
+        alignas(TLSAllocator) unsigned char temp[sizeof(TLSAllocator)];
+        alignas(NuvraDefaultAllocator) unsigned char defaultAllocator[sizeof(NuvraDefaultAllocator)];
+        alignas(IphoneNewLabelAllocator) unsigned char newDelete[sizeof(IphoneNewLabelAllocator)];
+        alignas(NuvraDefaultAllocator) unsigned char gameObject[sizeof(NuvraDefaultAllocator)];
+        alignas(NuvraDefaultAllocator) unsigned char gfx[sizeof(NuvraDefaultAllocator)];
+        alignas(NuvraDefaultAllocator) unsigned char profiler[sizeof(NuvraDefaultAllocator)];
+    };
+    Arena g_MemoryArena;
+
+    const size_t kFallbackPoolSize = 1048576;
+    const size_t kMainThreadStackSize = 131072;
+    const size_t kWorkerThreadStackSize = 65536;
+    const size_t kOutOfMemoryReportSize = 30720;
+
+    // The temp allocator object outlives the routing: threads that end after
+    // shutdown still hand their stacks back through it.
+    TLSAllocator* g_TempAllocatorObject = nullptr;
+
+    thread_local bool t_ReportingOutOfMemory = false;
+
+    const char* const kMemoryLabelNames[kMemLabelCount] = {
+        "Default", "Permanent", "NewDelete", "MallocFree", "Thread", "PVS", "Manager", "DynamicGeometry", "VertexData",
+        "ImmediateGeometry", "Geometry", "BatchedGeometry", "Particles", "Texture", "Shader", "TextureCache", "GfxDevice",
+        "GfxThread", "Animation", "Audio", "AudioData", "AudioProcessing", "FMOD", "FMODStream", "FMODSample",
+        "FMODExtraDSP", "Font", "Physics", "Serialization", "Input", "IO", "IO2", "ThreadStack", "TextAsset",
+        "GarbageCollector", "GLib", "GLibImage", "Mono", "MonoCode", "BaseObject", "Resource", "Renderer", "Transform",
+        "File", "TempOverflow", "Network", "WebCam", "Profiler", "MemoryProfiler", "MemoryProfilerString", "Culling",
+        "Skinning", "Terrain", "Shadow", "STL", "String", "StaticString", "DynamicArray", "UTF16String", "Utility",
+        "Curl", "PoolAlloc", "Navigation", "AssetServerCache", "TypeTree", "ScriptManager", "Substance", "Sprites",
+        "ClusterRenderer", "EditorGui", "EditorUtility", "VersionControl", "UndoBuffer", "Undo", "AssetDatabase",
+        "PreviewImage", "AssetImporter", "FBXImporter", "TempAlloc", "PS3VideoMemory", "PS3RingBuffers",
+        "PS3RSXBuffers", "PS3DelayedRelease", "PSP2GXMBuffers", "PSP2GXMVertexData", "WinRTTLS"};
+
+    inline size_t RaiseAlignment(size_t align)
+    {
+        if (align == 0)
+            align = 1;
+        return ((align - 1) | 15) + 1;
+    }
+
+    // Appends formatted text to a NUL-terminated buffer without overrunning it.
+    void AppendFormat(char* buffer, size_t capacity, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    void AppendFormat(char* buffer, size_t capacity, const char* format, ...)
+    {
+        size_t used = std::strlen(buffer);
+        if (used + 1 >= capacity)
+            return;
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(buffer + used, capacity - used, format, args);
+        va_end(args);
+    }
 }
-void* AllocateWithLabel(size_t size, size_t align, MemoryLabel label, int, const char* file, int line)
+
+using namespace MemoryManagerDetail;
+
+const char* GetMemoryLabelName(int label)
 {
-    return NewWithLabel(size, label, nullptr, align, file, line);
+    if (label < 0 || label >= kMemLabelCount)
+        return "Custom";
+    return kMemoryLabelNames[label];
 }
-void* ReallocateWithLabel(void* ptr, size_t size, size_t, MemoryLabel, int, const char*, int) { return std::realloc(ptr, size); }
-void FreeWithLabel(void* ptr, MemoryLabel) { std::free(ptr); }
-void InitializeMemoryForCurrentThread() {}
-void CleanupMemoryForCurrentThread() {}
-void RegisterExternalAllocation(const void*, size_t, const void*, const char*, int) {}
-void UnregisterExternalAllocation(const void*) {}
-size_t GetExternalAllocationTotal() { return 0; }
+
+MemoryManager& GetMemoryManager()
+{
+    static MemoryManager* manager = new (g_MemoryArena.manager) MemoryManager();
+    return *manager;
+}
+
+MemoryManager::MemoryManager()
+    : m_NumAllocators(0)
+    , m_SystemAllocator(nullptr)
+    , m_TempAllocator(nullptr)
+    , m_IsInitialized(false)
+    , m_IsActive(false)
+{
+    for (BaseAllocator*& allocator : m_Allocators)
+        allocator = nullptr;
+    m_FallbackAllocator = new (g_MemoryArena.fallback) DynamicHeapAllocator(kFallbackPoolSize, 0, true, "ALLOC_FALLBACK");
+    for (BaseAllocator*& route : m_AllocatorMap)
+        route = m_FallbackAllocator;
+}
+
+MemoryManager::~MemoryManager()
+{
+}
+
+BaseAllocator* MemoryManager::GetFallbackAllocator() const
+{
+    return m_FallbackAllocator;
+}
+
+BaseAllocator* MemoryManager::GetTempAllocator() const
+{
+    return m_TempAllocator;
+}
+
+void MemoryManager::RegisterAllocator(BaseAllocator* allocator)
+{
+    if (m_NumAllocators >= kMaxAllocators)
+        FatalErrorString("Too many allocators registered with the memory manager");
+    m_Allocators[m_NumAllocators++] = allocator;
+}
+
+void MemoryManager::InitializeDefaultAllocators()
+{
+    g_TempAllocatorObject = new (g_MemoryArena.temp) TLSAllocator("ALLOC_TEMP_THREAD");
+
+    BaseAllocator* defaultAllocator = new (g_MemoryArena.defaultAllocator) NuvraDefaultAllocator("ALLOC_DEFAULT");
+    RegisterAllocator(defaultAllocator);
+    for (BaseAllocator*& route : m_AllocatorMap)
+        route = defaultAllocator;
+    m_AllocatorMap[kMemTempAlloc] = g_TempAllocatorObject;
+    m_AllocatorMap[kMemStaticString] = m_FallbackAllocator;
+
+    m_SystemAllocator = new (g_MemoryArena.newDelete) IphoneNewLabelAllocator("IOS new_delete");
+    RegisterAllocator(m_SystemAllocator);
+    m_AllocatorMap[kMemNewDelete] = m_SystemAllocator;
+
+    BaseAllocator* gameObject = new (g_MemoryArena.gameObject) NuvraDefaultAllocator("ALLOC_GAMEOBJECT");
+    RegisterAllocator(gameObject);
+    m_AllocatorMap[kMemBaseObject] = gameObject;
+
+    BaseAllocator* gfx = new (g_MemoryArena.gfx) NuvraDefaultAllocator("ALLOC_GFX");
+    RegisterAllocator(gfx);
+    for (MemoryLabel label : {kMemDynamicGeometry, kMemVertexData, kMemImmediateGeometry, kMemGeometry, kMemBatchedGeometry, kMemTexture})
+        m_AllocatorMap[label] = gfx;
+
+    BaseAllocator* profiler = new (g_MemoryArena.profiler) NuvraDefaultAllocator("ALLOC_PROFILER");
+    RegisterAllocator(profiler);
+    for (MemoryLabel label : {kMemProfiler, kMemMemoryProfiler, kMemMemoryProfilerString})
+        m_AllocatorMap[label] = profiler;
+
+    m_TempAllocator = g_TempAllocatorObject;
+    m_IsInitialized.store(true, std::memory_order_release);
+    m_IsActive.store(true, std::memory_order_release);
+}
+
+BaseAllocator* MemoryManager::GetAllocator(MemoryLabel label)
+{
+    if (label < 0 || label >= kMemLabelCount)
+        return nullptr;
+    return m_AllocatorMap[label];
+}
+
+BaseAllocator* MemoryManager::FindTrackedOwner(const void* ptr)
+{
+    for (int i = 0; i < m_NumAllocators; ++i)
+    {
+        BaseAllocator* allocator = m_Allocators[i];
+        if (allocator != m_SystemAllocator && allocator->IsActive() && allocator->Contains(ptr))
+            return allocator;
+    }
+    if (m_FallbackAllocator->Contains(ptr))
+        return m_FallbackAllocator;
+    if (m_TempAllocator != nullptr && m_TempAllocator->Contains(ptr))
+        return m_TempAllocator;
+    return nullptr;
+}
+
+BaseAllocator* MemoryManager::FindAllocator(const void* ptr)
+{
+    if (ptr == nullptr)
+        return nullptr;
+    if (BaseAllocator* owner = FindTrackedOwner(ptr))
+        return owner;
+    // The system heap cannot be asked about arbitrary addresses: a block that
+    // no other allocator owns is taken to be a system block.
+    if (m_SystemAllocator != nullptr && m_SystemAllocator->Contains(ptr))
+        return m_SystemAllocator;
+    return nullptr;
+}
+
+bool MemoryManager::Owns(BaseAllocator* allocator, const void* ptr)
+{
+    if (allocator == m_SystemAllocator)
+        return FindAllocator(ptr) == m_SystemAllocator;
+    return allocator->Contains(ptr);
+}
+
+void* MemoryManager::AllocateRouted(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
+{
+    BaseAllocator* allocator = GetAllocator(label);
+    void* ptr = allocator != nullptr ? allocator->Allocate(size, align) : nullptr;
+    if (ptr == nullptr && (options & kAllocateOptionReturnNullIfOutOfMemory) == 0)
+        ReportOutOfMemory(size, align, label, line, file);
+    return ptr;
+}
+
+void* MemoryManager::Allocate(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
+{
+    align = RaiseAlignment(align);
+    if (!IsActive())
+        return m_FallbackAllocator->Allocate(size, align);
+    if (label == kMemTempAlloc)
+    {
+        if (void* ptr = m_TempAllocator->Allocate(size, align))
+            return ptr;
+        // No stack on this thread, or its overflow failed.
+        label = kMemDefault;
+    }
+    return AllocateRouted(size, align, label, options, file, line);
+}
+
+void MemoryManager::Deallocate(void* ptr, MemoryLabel label)
+{
+    if (ptr == nullptr)
+        return;
+    if (!IsActive())
+    {
+        DeallocateFromOwner(ptr);
+        return;
+    }
+    if (label == kMemTempAlloc)
+    {
+        if (m_TempAllocator->TryDeallocate(ptr))
+            return;
+        label = kMemDefault;
+    }
+    BaseAllocator* allocator = GetAllocator(label);
+    if (allocator != nullptr && Owns(allocator, ptr))
+        allocator->Deallocate(ptr);
+    else
+        DeallocateFromOwner(ptr);
+}
+
+void MemoryManager::DeallocateFromOwner(void* ptr)
+{
+    if (ptr == nullptr)
+        return;
+    BaseAllocator* owner = FindAllocator(ptr);
+    if (owner == m_TempAllocator && owner != nullptr)
+        m_TempAllocator->TryDeallocate(ptr);
+    else if (owner != nullptr)
+        owner->Deallocate(ptr);
+    // No owner: after shutdown this is a block of a destroyed allocator,
+    // which is dropped.
+}
+
+void* MemoryManager::Reallocate(void* ptr, size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
+{
+    if (ptr == nullptr)
+        return Allocate(size, align, label, options, file, line);
+    align = RaiseAlignment(align);
+    if (!IsActive())
+    {
+        // Only the fallback allocator is alive; a block it does not own
+        // (from an allocator destroyed at shutdown) cannot be resized.
+        if (!m_FallbackAllocator->Contains(ptr))
+            return nullptr;
+        return m_FallbackAllocator->Reallocate(ptr, size, align);
+    }
+    if (label == kMemTempAlloc)
+    {
+        if (void* resized = m_TempAllocator->Reallocate(ptr, size, align))
+            return resized;
+        label = kMemDefault;
+    }
+
+    BaseAllocator* allocator = GetAllocator(label);
+    if (allocator != nullptr && Owns(allocator, ptr))
+    {
+        void* resized = allocator->Reallocate(ptr, size, align);
+        if (resized == nullptr && (options & kAllocateOptionReturnNullIfOutOfMemory) == 0)
+            ReportOutOfMemory(size, align, label, line, file);
+        return resized;
+    }
+
+    // The block moves to the label's allocator.
+    BaseAllocator* owner = FindAllocator(ptr);
+    if (owner == nullptr)
+        return nullptr;
+    void* moved = Allocate(size, align, label, options, file, line);
+    if (moved == nullptr)
+        return nullptr;
+    size_t oldSize = owner->GetPtrSize(ptr);
+    std::memcpy(moved, ptr, oldSize < size ? oldSize : size);
+    DeallocateFromOwner(ptr);
+    return moved;
+}
+
+void MemoryManager::ThreadInitialize(size_t stackSize)
+{
+    bool mainThread = CurrentThreadIsMainThread();
+    if (mainThread && !IsInitialized())
+        InitializeDefaultAllocators();
+    // Before start-up, and after shutdown, threads get no stack: their
+    // temporary memory comes from the fallback allocator like the rest.
+    if (!IsActive() || m_TempAllocator->GetCurrentStack() != nullptr)
+        return;
+
+    if (stackSize == 0)
+        stackSize = mainThread ? kMainThreadStackSize : kWorkerThreadStackSize;
+    void* memory = Allocate(sizeof(StackAllocator), 16, kMemManager, kAllocateOptionNone, __FILE__, __LINE__);
+    if (memory == nullptr)
+        return;
+    StackAllocator* stack = new (memory) StackAllocator(stackSize, "ALLOC_TEMP_THREAD");
+    m_TempAllocator->ThreadInitialize(stack);
+}
+
+void MemoryManager::ThreadCleanup()
+{
+    for (int i = 0; i < m_NumAllocators; ++i)
+        m_Allocators[i]->ThreadCleanup();
+    if (g_TempAllocatorObject != nullptr)
+        g_TempAllocatorObject->ThreadCleanup();
+
+    if (!CurrentThreadIsMainThread() || !IsActive())
+        return;
+    m_TempAllocator = nullptr;
+    m_IsActive.store(false, std::memory_order_release);
+    for (int i = m_NumAllocators - 1; i >= 0; --i)
+    {
+        m_Allocators[i]->~BaseAllocator();
+        m_Allocators[i] = nullptr;
+    }
+    m_NumAllocators = 0;
+    m_SystemAllocator = nullptr;
+    for (BaseAllocator*& route : m_AllocatorMap)
+        route = m_FallbackAllocator;
+}
+
+void MemoryManager::SetTempAllocatorSize(size_t size)
+{
+    if (m_TempAllocator == nullptr)
+        return;
+    StackAllocator* stack = m_TempAllocator->GetCurrentStack();
+    if (stack != nullptr && !stack->SetBlockSize(size))
+        ErrorString("The temporary allocator of this thread is in use and cannot change its size");
+}
+
+void MemoryManager::FrameMaintenance(bool cleanup)
+{
+    if (m_TempAllocator != nullptr)
+        m_TempAllocator->FrameMaintenance(cleanup);
+    for (int i = 0; i < m_NumAllocators; ++i)
+        m_Allocators[i]->FrameMaintenance(cleanup);
+}
+
+size_t MemoryManager::GetTotalAllocatedMemory()
+{
+    size_t total = m_TempAllocator != nullptr ? m_TempAllocator->GetAllocatedBytes() : 0;
+    for (int i = 0; i < m_NumAllocators; ++i)
+        total += m_Allocators[i]->GetAllocatedBytes();
+    return total;
+}
+
+size_t MemoryManager::GetTotalReservedMemory()
+{
+    size_t total = m_TempAllocator != nullptr ? m_TempAllocator->GetReservedBytes() : 0;
+    for (int i = 0; i < m_NumAllocators; ++i)
+        total += m_Allocators[i]->GetReservedBytes();
+    return total;
+}
+
+size_t MemoryManager::GetTotalUnusedReservedMemory()
+{
+    size_t reserved = GetTotalReservedMemory();
+    size_t allocated = GetTotalAllocatedMemory();
+    return reserved > allocated ? reserved - allocated : 0;
+}
+
+void MemoryManager::AppendMemoryOverview(char* buffer, size_t capacity)
+{
+    AppendFormat(buffer, capacity, "%s", "Memory overview\n\n");
+    for (int i = 0; i < m_NumAllocators; ++i)
+    {
+        BaseAllocator* allocator = m_Allocators[i];
+        AppendFormat(buffer, capacity, "\n[ %s ] used: %zuB | peak: %zuB | reserved: %zuB \n", allocator->GetName(),
+            allocator->GetAllocatedBytes(), allocator->GetPeakAllocatedBytes(), allocator->GetReservedBytes());
+    }
+}
+
+void MemoryManager::ReportOutOfMemory(size_t size, size_t align, MemoryLabel label, int line, const char* file)
+{
+    // Logging may allocate; a failure inside the report must not report again.
+    if (t_ReportingOutOfMemory)
+        return;
+    t_ReportingOutOfMemory = true;
+
+    char small[1024];
+    char* text = static_cast<char*>(Allocate(kOutOfMemoryReportSize, 16, kMemTempAlloc, kAllocateOptionReturnNullIfOutOfMemory, __FILE__, __LINE__));
+    size_t capacity = kOutOfMemoryReportSize;
+    if (text == nullptr)
+    {
+        text = small;
+        capacity = sizeof(small);
+    }
+    text[0] = '\0';
+    AppendFormat(text, capacity, "%s", "Could not allocate memory: System out of memory!\n");
+    AppendFormat(text, capacity, "Trying to allocate: %zuB with %d alignment. MemoryLabel: %s\n", size, static_cast<int>(RaiseAlignment(align)),
+        GetMemoryLabelName(label));
+    AppendFormat(text, capacity, "Allocation happend at: Line:%d in %s\n", line, file != nullptr ? file : "");
+    AppendMemoryOverview(text, capacity);
+
+    // The log may itself need memory that is not there; the report must not
+    // turn a failed allocation into an exception from a nothrow caller.
+    try
+    {
+        ConsolePrintf("%s", text);
+        ReportLogMessage(text, 0, file, line, kLogModeOutOfMemory | kLogModeCorruptData | kLogModeError, 0, 0); // 0x8011
+    }
+    catch (...)
+    {
+        std::fputs(text, stderr);
+    }
+
+    if (text != small)
+        Deallocate(text, kMemTempAlloc);
+    t_ReportingOutOfMemory = false;
+}
+
+void* NewWithLabel(size_t size, MemoryLabel label, const char*, size_t align, const char* file, int line)
+{
+    return GetMemoryManager().Allocate(size, align, label, kAllocateOptionNone, file, line);
+}
+
+void* AllocateWithLabel(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
+{
+    return GetMemoryManager().Allocate(size, align, label, options, file, line);
+}
+
+void* ReallocateWithLabel(void* ptr, size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
+{
+    return GetMemoryManager().Reallocate(ptr, size, align, label, options, file, line);
+}
+
+void FreeWithLabel(void* ptr, MemoryLabel label)
+{
+    GetMemoryManager().Deallocate(ptr, label);
+}
+
+void InitializeMemoryForCurrentThread()
+{
+    GetMemoryManager().ThreadInitialize(0);
+}
+
+void CleanupMemoryForCurrentThread()
+{
+    GetMemoryManager().ThreadCleanup();
+}

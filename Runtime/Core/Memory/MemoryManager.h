@@ -195,11 +195,6 @@ public:
     BaseAllocator* GetFallbackAllocator() const;
     BaseAllocator* GetTempAllocator() const;
 
-    // The thread that built the default allocators (the first to call
-    // ThreadInitialize), or that start-up names as the main thread.
-    bool IsMainThread() const;
-    void SetMainThread();
-
     enum { kMaxAllocators = 16 };
 
 private:
@@ -207,6 +202,7 @@ private:
     void RegisterAllocator(BaseAllocator* allocator);
     BaseAllocator* FindTrackedOwner(const void* ptr);
     bool Owns(BaseAllocator* allocator, const void* ptr);
+    void* AllocateRouted(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line);
 
     BaseAllocator* m_Allocators[kMaxAllocators];
     int m_NumAllocators;
@@ -216,8 +212,6 @@ private:
     TLSAllocator* m_TempAllocator; // null once shut down
     std::atomic<bool> m_IsInitialized;
     std::atomic<bool> m_IsActive;
-    std::atomic<unsigned long> m_MainThread;
-    std::atomic<bool> m_HasMainThread;
 };
 
 // Constructs the manager on first use; never null.

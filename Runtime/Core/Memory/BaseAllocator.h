@@ -1,0 +1,119 @@
+// The interface shared by every engine allocator, through which the memory
+// manager allocates, frees, asks who owns a pointer and collects statistics,
+// and the block header that the heap allocators put in front of each block.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+class BaseAllocator
+{
+public:
+    explicit BaseAllocator(const char* name);
+    virtual ~BaseAllocator() {}
+    BaseAllocator(const BaseAllocator&) = delete;
+    BaseAllocator& operator=(const BaseAllocator&) = delete;
+
+    // align is a power of two. Returns null when the memory is not there.
+    virtual void* Allocate(size_t size, size_t align) = 0;
+    // Returns null on failure, leaving ptr valid.
+    virtual void* Reallocate(void* ptr, size_t size, size_t align);
+    // ptr must be a live block of this allocator, or null.
+    virtual void Deallocate(void* ptr) = 0;
+    // True when ptr is a live block of this allocator.
+    virtual bool Contains(const void* ptr) = 0;
+    virtual bool IsActive() { return true; }
+    virtual bool CheckHeap() { return true; }
+    virtual bool CheckPointer(const void*) { return true; }
+
+    virtual size_t GetAllocatedBytes() { return m_TotalRequestedBytes.load(std::memory_order_relaxed); }
+    virtual size_t GetAllocatedBytesWithOverhead()
+    {
+        return m_TotalRequestedBytes.load(std::memory_order_relaxed) + m_BookKeepingMemoryUsage.load(std::memory_order_relaxed);
+    }
+    virtual size_t GetReservedBytes() { return m_TotalReservedBytes.load(std::memory_order_relaxed); }
+    virtual size_t GetPeakAllocatedBytes() { return m_PeakRequestedBytes.load(std::memory_order_relaxed); }
+    virtual void FillFreeBlockHistogram(int* /*counts*/, int /*bins*/) {}
+    virtual void FillUsedBlockHistogram(int* /*counts*/, int /*bins*/) {}
+    // The size requested for a live block.
+    virtual size_t GetPtrSize(const void*) const { return 0; }
+    virtual void* GetAllocationRoot(const void*) { return nullptr; }
+    virtual const char* GetName() const { return m_Name; }
+    virtual void ThreadInitialize(BaseAllocator* /*allocator*/) {}
+    virtual void ThreadCleanup() {}
+    virtual void FrameMaintenance(bool /*cleanup*/) {}
+
+    size_t GetBookKeepingBytes() const { return m_BookKeepingMemoryUsage.load(std::memory_order_relaxed); }
+    size_t GetNumberOfAllocations() const { return m_NumAllocations.load(std::memory_order_relaxed); }
+    int GetAllocatorIdentifier() const { return m_AllocatorIdentifier; }
+
+protected:
+    // Statistics of one live block. Atomic, so readers on other threads see
+    // whole values; allocators that keep them under a lock pay little.
+    void RegisterAllocationData(size_t requestedSize, size_t overhead);
+    void RegisterDeallocationData(size_t requestedSize, size_t overhead);
+
+    const char* m_Name;
+    int m_AllocatorIdentifier;
+    std::atomic<size_t> m_NumAllocations;
+    std::atomic<size_t> m_TotalRequestedBytes;
+    std::atomic<size_t> m_TotalReservedBytes;
+    std::atomic<size_t> m_BookKeepingMemoryUsage;
+    std::atomic<size_t> m_PeakRequestedBytes;
+};
+
+// Block header of the heap allocators. A request (size, align) takes a raw
+// block of size + align + kHeaderOverhead bytes. The header word (a size_t,
+// (size << 1) | padded) sits just before the caller's pointer, and when the
+// padding is not 0 a 32-bit word just before the header holds the padding.
+// Raw blocks are at least 4-aligned, so a non-zero padding has room for it.
+namespace AllocationHeader
+{
+    enum { kHeaderSize = sizeof(size_t), kHeaderOverhead = sizeof(size_t) - 1 };
+
+    inline size_t RawSize(size_t size, size_t align) { return size + align + kHeaderOverhead; }
+
+    inline size_t ComputePadding(const void* raw, size_t align)
+    {
+        return (align - 1) & (0 - reinterpret_cast<uintptr_t>(raw) - kHeaderSize);
+    }
+
+    // Writes the header into raw and returns the caller's pointer.
+    inline void* Write(void* raw, size_t size, size_t padding)
+    {
+        char* base = static_cast<char*>(raw);
+        if (padding != 0)
+        {
+            uint32_t padding32 = static_cast<uint32_t>(padding);
+            std::memcpy(base + padding - sizeof(uint32_t), &padding32, sizeof(padding32));
+        }
+        size_t word = (size << 1) | (padding != 0 ? 1 : 0);
+        std::memcpy(base + padding, &word, sizeof(word));
+        return base + padding + kHeaderSize;
+    }
+
+    inline size_t ReadWord(const void* ptr)
+    {
+        size_t word;
+        std::memcpy(&word, static_cast<const char*>(ptr) - kHeaderSize, sizeof(word));
+        return word;
+    }
+
+    inline size_t GetSize(const void* ptr) { return ReadWord(ptr) >> 1; }
+
+    inline size_t GetPadding(const void* ptr)
+    {
+        if ((ReadWord(ptr) & 1) == 0)
+            return 0;
+        uint32_t padding;
+        std::memcpy(&padding, static_cast<const char*>(ptr) - kHeaderSize - sizeof(uint32_t), sizeof(padding));
+        return padding;
+    }
+
+    inline void* GetRaw(const void* ptr)
+    {
+        return const_cast<char*>(static_cast<const char*>(ptr)) - kHeaderSize - GetPadding(ptr);
+    }
+}

@@ -1,0 +1,468 @@
+// Engine start-up stages, pause/focus/quit answers and shutdown.
+#include "Runtime/Core/Player/Player.h"
+
+#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Memory/RuntimeInitializeTable.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Objects/PersistentClassIDs.h"
+#include "Runtime/Core/Player/EngineManagerServices.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
+#include "Runtime/Core/Threads/JobScheduler.h"
+#include "Runtime/Core/Threads/Thread.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Core/Utility/NumericVersion.h"
+#include "Runtime/Graphics/GfxDevice.h"
+#include "Runtime/Graphics/RenderingServices.h"
+#include "Runtime/IMGUI/GUIServices.h"
+#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Mono/ScriptingServices.h"
+
+#include <cstdlib>
+#include <vector>
+
+const char* const kMainDataFileName = "mainData";
+const char* const kFirstSharedAssetsFile = "sharedassets0.assets";
+const char* const kEngineVersionString = "4.6.1f1 (d1db7a1b5196)";
+
+namespace
+{
+    bool s_RuntimeStaticsInitialized;
+    bool s_EngineGraphicsInitialized;
+    bool s_AtExitRegistered;
+
+
+    void AtExitCleanupRuntimeStatics()
+    {
+        CleanupRuntimeStatics();
+    }
+
+    // One '/' between the parts; an empty part leaves the other unchanged.
+    std::string AppendPathName(const std::string& a, const std::string& b)
+    {
+        if (a.empty())
+            return b;
+        if (b.empty())
+            return a;
+        if (a.back() == '/')
+            return b.front() == '/' ? a + b.substr(1) : a + b;
+        return b.front() == '/' ? a + b : a + "/" + b;
+    }
+
+    // ASCII A-Z only, as the built-in file alias is stored.
+    std::string ToLowerASCII(std::string text)
+    {
+        for (char& c : text)
+        {
+            if (c >= 'A' && c <= 'Z')
+                c = char(c - 'A' + 'a');
+        }
+        return text;
+    }
+
+    void RegisterBuiltinResourceFiles(LoadingServices& loading, const std::string& applicationFolder)
+    {
+        loading.SetPathAlias("library/nuvra default resources", AppendPathName(applicationFolder, "Data/nuvra default resources"));
+        loading.SetPathAlias(ToLowerASCII("Resources/nuvra_builtin_extra"), "Resources/nuvra_builtin_extra");
+    }
+}
+
+PlayerState& GetPlayerState()
+{
+    static PlayerState s_State;
+    return s_State;
+}
+
+void InitializeRuntimeStatics()
+{
+    if (s_RuntimeStaticsInitialized)
+        return;
+    s_RuntimeStaticsInitialized = true;
+    InitializeMainThreadID();
+    InitializeMemoryForCurrentThread();
+    ExecuteStaticInitializers();
+    if (!s_AtExitRegistered)
+    {
+        s_AtExitRegistered = true;
+        std::atexit(AtExitCleanupRuntimeStatics);
+    }
+}
+
+void CleanupRuntimeStatics()
+{
+    if (!s_RuntimeStaticsInitialized)
+        return;
+    s_RuntimeStaticsInitialized = false;
+    ExecuteStaticCleanup();
+    ClearCurrentDirectoryPath();
+    GetMemoryManager().FrameMaintenance(true);
+    CleanupMemoryForCurrentThread();
+}
+
+bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string& applicationFolder)
+{
+    if (!FileExists(AppendPathName(dataFolder, kMainDataFileName)))
+    {
+        ConsolePrintf("No mainData file was found, quitting player!\n");
+        return false;
+    }
+
+    // Without the loading subsystem no stored data can be read; say so
+    // instead of starting an engine with no settings.
+    LoadingServices* loading = GetLoadingServices();
+    if (loading == nullptr)
+    {
+        ConsolePrintf("PlayerInitEngineNoGraphics settings: %s\n", "The persistent manager is not available");
+        return false;
+    }
+    loading->CreatePersistentManager();
+    SetCurrentDirectoryPath(dataFolder);
+    RegisterBuiltinResourceFiles(*loading, applicationFolder);
+
+    if (!InitializeEngineNoGraphics())
+    {
+        ConsolePrintf("PlayerInitEngineNoGraphics: InitializeEngine failed\n");
+        return false;
+    }
+
+    EngineManagerServices* managers = GetEngineManagerServices();
+    std::string error = managers ? managers->PreloadSettingsManagers(kMainDataFileName)
+                                 : std::string("The settings managers are not available");
+    if (!error.empty())
+    {
+        ConsolePrintf("PlayerInitEngineNoGraphics settings: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool InitializeEngineNoGraphics()
+{
+    InitializeMainThreadID();
+    RegisterAllClasses();
+    CallRegisterClassCallbacks();
+
+    EngineManagerServices* managers = GetEngineManagerServices();
+    if (managers)
+    {
+        managers->InitializeMessageIdentifiers();
+        managers->InitializeManagerClassIDs();
+    }
+    if (RenderingServices* rendering = GetRenderingServices())
+    {
+        rendering->CreateTemporaryRenderTexturePool();
+        rendering->CreateScreenManager();
+    }
+    if (GUIServices* gui = GetGUIServices())
+        gui->CreateGUIManager();
+
+    CallInitializeClassCallbacks();
+    return true;
+}
+
+bool PlayerInitEngineGraphics()
+{
+    if (!InitializeEngineGraphics())
+    {
+        ConsolePrintf("PlayerInitEngineGraphics: InitializeEngineGraphics failed\n");
+        return false;
+    }
+
+    RenderingServices* rendering = GetRenderingServices();
+    std::string reason = rendering ? rendering->CheckGPUSupport() : std::string();
+    if (!reason.empty())
+    {
+        ConsolePrintf("PlayerInitEngineGraphics: GPU not supported; %s\n", reason.c_str());
+        return false;
+    }
+
+    if (ShellServices* shell = GetShellServices())
+        shell->StartHardwareStatisticsReport();
+
+    EngineManagerServices* managers = GetEngineManagerServices();
+    std::string error = managers ? managers->LoadGlobalManagers(kMainDataFileName)
+                                 : std::string("The global managers are not available");
+    if (!error.empty())
+    {
+        ConsolePrintf("PlayerInitEngineGraphics: %s\n", error.c_str());
+        return false;
+    }
+
+    if (GUIServices* gui = GetGUIServices())
+        gui->SetDefaultFont();
+    return true;
+}
+
+bool InitializeEngineGraphics()
+{
+    if (s_EngineGraphicsInitialized)
+        return true;
+
+    ConsolePrintf("Initialize engine version: %s\n", kEngineVersionString);
+    CreateJobScheduler();
+
+    RenderingServices* rendering = GetRenderingServices();
+    if (rendering)
+        rendering->InitializeShaderPropertySystem();
+    CallPostInitializeClassCallbacks();
+    if (EngineManagerServices* managers = GetEngineManagerServices())
+        managers->InitializeMessageHandlers();
+    if (LoadingServices* loading = GetLoadingServices())
+        loading->InitializeBuiltinResources();
+    if (rendering)
+        rendering->LoadErrorShader();
+
+    s_EngineGraphicsInitialized = true;
+    if (rendering)
+        rendering->InvokeCallbackList(5);
+    return true;
+}
+
+void LoadMainDataFiles()
+{
+    EngineManagerServices* managers = GetEngineManagerServices();
+    if (managers)
+    {
+        managers->ResetLevelState(0);
+        managers->AwakeAndAssignManagers();
+    }
+    if (LoadingServices* loading = GetLoadingServices())
+        loading->LoadMainDataLevel(kMainDataFileName, kFirstSharedAssetsFile);
+    if (managers)
+        managers->ResetTime();
+}
+
+void SetPlayerPause(PlayerPauseState state)
+{
+    PlayerState& player = GetPlayerState();
+    if (state == player.pause)
+        return;
+    if (player.pause == kPlayerPaused && state == kPlayerPausing)
+        return;
+    EngineManagerServices* managers = GetEngineManagerServices();
+    if (managers == nullptr || !managers->IsBuildSettingsLoaded())
+        return;
+
+    if (IAudio* audio = GetIAudio())
+        audio->SetPause(state != kPlayerRunning);
+    managers->SetTimePause(state != kPlayerRunning);
+
+    if (state == kPlayerPaused)
+    {
+        if (RenderingServices* rendering = GetRenderingServices())
+        {
+            rendering->SetCursorInsideWindow(false);
+            rendering->SetAllowCursorLock(false);
+        }
+    }
+    player.pause = state;
+    if (state == kPlayerPausing)
+        return;
+
+    managers->SendMessageToEveryone("OnApplicationPause", state == kPlayerPaused);
+}
+
+PlayerPauseState GetPlayerPause()
+{
+    return GetPlayerState().pause;
+}
+
+void SetPlayerFocus(bool focused)
+{
+    EngineManagerServices* managers = GetEngineManagerServices();
+    if (managers == nullptr || !managers->IsBuildSettingsLoaded())
+        return;
+    static const bool s_ContentNewerThanFocusVersion =
+        managers->GetBuildSettingsNumericVersion() > GetNumericVersion("2.6.1f3");
+    if (s_ContentNewerThanFocusVersion)
+        managers->SendMessageToEveryone("OnApplicationFocus", focused);
+}
+
+bool GetRunInBackground()
+{
+    EngineManagerServices* managers = GetEngineManagerServices();
+    if (managers == nullptr || !managers->IsPlayerSettingsLoaded())
+        return false;
+    return managers->GetRunInBackground();
+}
+
+void SetRunInBackground(bool run)
+{
+    EngineManagerServices* managers = GetEngineManagerServices();
+    if (managers == nullptr || !managers->IsPlayerSettingsLoaded())
+        return;
+    if (managers->GetRunInBackground() == run)
+        return;
+    managers->SetRunInBackground(run);
+    if (run)
+        SetPlayerPause(kPlayerRunning);
+}
+
+int GetTargetFrameRate()
+{
+    return GetPlayerState().targetFrameRate;
+}
+
+void SetTargetFrameRate(int rate)
+{
+    GetPlayerState().targetFrameRate = rate;
+    if (ShellServices* shell = GetShellServices())
+        shell->NotifyFrameRateChange(rate);
+}
+
+bool NotifyPlayerQuit(bool forceQuit)
+{
+    EngineManagerServices* managers = GetEngineManagerServices();
+    if (managers == nullptr || !managers->IsPlayerSettingsLoaded())
+        return true;
+
+    // A script that cancels quitting clears the flag while the message runs.
+    managers->SetShouldQuit(true);
+    managers->SendMessageToEveryone("OnApplicationQuit", false);
+    if (!forceQuit && !managers->GetShouldQuit())
+        return false;
+
+    if (IAudio* audio = GetIAudio())
+        audio->StopVideoTextures();
+    managers->NetworkOnApplicationQuit();
+
+    if (RenderingServices* rendering = GetRenderingServices())
+    {
+        rendering->SetShowCursor(true);
+        rendering->SetCursorInsideWindow(false);
+        rendering->SetLockCursor(false);
+        rendering->SetAllowCursorLock(false);
+    }
+    if (LoadingServices* loading = GetLoadingServices())
+        loading->StopPreloadManager();
+    return true;
+}
+
+bool PlayerCleanup(bool cleanupEverything, bool forceQuit)
+{
+    PlayerState& player = GetPlayerState();
+    player.pause = kPlayerPaused;
+    if (!NotifyPlayerQuit(forceQuit))
+    {
+        player.pause = kPlayerRunning;
+        return false;
+    }
+
+    LoadingServices* loading = GetLoadingServices();
+    if (loading)
+        loading->DestroyPreloadManager();
+    ShellServices* shell = GetShellServices();
+    if (shell)
+    {
+        shell->SynchronizeUserDefaults();
+        shell->ResetTouches();
+    }
+    if (cleanupEverything)
+    {
+        CleanupEngine();
+        if (ScriptingServices* scripting = GetScriptingServices())
+            scripting->CleanupMonoRuntime();
+    }
+    if (loading)
+        loading->DestroyPersistentManager();
+    if (shell)
+        shell->ReleaseHardwareStatisticsReport();
+    return true;
+}
+
+void CleanupEngine()
+{
+    if (IsGfxDevicePresent())
+        GetGfxDevice().FinishRendering();
+    GUIServices* gui = GetGUIServices();
+    if (gui)
+        gui->ClearTextCache();
+
+    CleanupAllObjects();
+
+    EngineManagerServices* managers = GetEngineManagerServices();
+    if (managers)
+        managers->CleanupMessageIdentifierList();
+    CallCleanupClassCallbacks();
+    RenderingServices* rendering = GetRenderingServices();
+    if (rendering)
+    {
+        rendering->CleanupShaderSystem();
+        rendering->DestroyTemporaryRenderTexturePool();
+    }
+    if (gui)
+        gui->DestroyGUIManager();
+    DestroyJobScheduler();
+    if (managers)
+        managers->CleanupCursor();
+    if (rendering)
+        rendering->DestroyScreenManager();
+    // The log keeps no listener list of its own (its hooks are plain
+    // pointers), so nothing is left to free after the screen manager.
+}
+
+void CleanupAllObjects()
+{
+    // The game objects go first, taking their components and children with
+    // them (hide flag 4 last, persistent ones kept for the passes below).
+    if (EngineManagerServices* managers = GetEngineManagerServices())
+        managers->DestroyAllGameObjects();
+
+    LockObjectRegistry();
+    if (GUIServices* gui = GetGUIServices())
+        gui->ClearTextCache();
+    RenderingServices* rendering = GetRenderingServices();
+    if (rendering)
+    {
+        rendering->ReleaseAllTemporaryRenderTextures();
+        rendering->ClearShaderPassCache();
+    }
+
+    // Each pass collects the live ids first and looks every one up again
+    // before acting, so objects destroyed by an earlier step are skipped.
+    auto destroyPass = [](auto shouldDestroy) {
+        std::vector<int> ids;
+        Object::FindAllDerivedObjects(ClassID::Object, &ids, false);
+        for (int id : ids)
+        {
+            Object* object = InstanceIDToObjectNoLock(id);
+            if (object != nullptr && shouldDestroy(*object))
+                Object::DestroySingleObject(object);
+        }
+    };
+    destroyPass([](Object& o) { return !o.IsDerivedFrom(ClassID::GameManager) && (o.GetHideFlags() & 4) == 0; });
+    destroyPass([](Object& o) { return !o.IsDerivedFrom(ClassID::GameManager); });
+
+    // Manager-context slots 21 down to 1; slot 0's manager goes with the last pass.
+    LoadingServices* loading = GetLoadingServices();
+    for (int slot = kManagerCount - 1; slot >= 1; --slot)
+    {
+        Object* manager = GetManagerPtrFromContext(slot);
+        if (manager == nullptr)
+            continue;
+        if (loading)
+            loading->MakeObjectUnpersistent(manager->GetInstanceID(), 0);
+        Object::DestroySingleObject(manager);
+        SetManagerPtrInContext(slot, nullptr);
+    }
+
+    destroyPass([](Object&) { return true; });
+    // Slot 0's manager is gone now too; nothing may read a slot afterwards.
+    for (int slot = 0; slot < kManagerCount; ++slot)
+        SetManagerPtrInContext(slot, nullptr);
+
+    if (rendering)
+        rendering->ReleaseAllMaterialPropertySheets();
+    if (loading)
+        loading->WaitForScreenshotWriter();
+    UnlockObjectRegistry();
+}
+
+void DispatchRenderPluginEvent(int /*eventID*/)
+{
+    // No render plug-in registers in this system, so the table is empty and
+    // there is nothing to dispatch.
+}

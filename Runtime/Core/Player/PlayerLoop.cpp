@@ -1,0 +1,366 @@
+// The per-frame player loop. The order of the steps is fixed: later steps
+// rely on what earlier ones did in the same frame (time before input, input
+// before delayed calls, fixed steps before Update, animation after Update,
+// renderers updated before the cameras draw them).
+#include "Runtime/Core/Player/PlayerLoop.h"
+
+#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Player/EngineManagerServices.h"
+#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Core/Player/PlayerLoopCallbacks.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
+#include "Runtime/Core/Utility/MonotonicClock.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/GfxDevice.h"
+#include "Runtime/Graphics/RenderingServices.h"
+#include "Runtime/IMGUI/GUIServices.h"
+#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Mono/ScriptingServices.h"
+
+#include <cmath>
+
+namespace
+{
+    int s_PlayerFrameCount;
+
+    inline void Call(PlayerLoopCallback callback)
+    {
+        if (callback)
+            callback();
+    }
+
+    // Adds the ticks spent in one bracketed call to a frame-statistics sum.
+    class ScopedFrameTimer
+    {
+    public:
+        explicit ScopedFrameTimer(uint64_t& sum) : m_Sum(sum), m_Start(GetMonotonicTicks()) {}
+        ~ScopedFrameTimer() { m_Sum += GetMonotonicTicks() - m_Start; }
+        ScopedFrameTimer(const ScopedFrameTimer&) = delete;
+        ScopedFrameTimer& operator=(const ScopedFrameTimer&) = delete;
+
+    private:
+        uint64_t& m_Sum;
+        uint64_t m_Start;
+    };
+
+    void UpdateDelayedCalls(EngineManagerServices* managers, int mask, PlayerFrameStats& stats)
+    {
+        if (managers == nullptr)
+            return;
+        ScopedFrameTimer timer(stats.delayedCallTime);
+        managers->UpdateDelayedCalls(mask);
+    }
+
+    bool IsDeviceValid()
+    {
+        return IsGfxDevicePresent() && GetGfxDevice().IsValidState();
+    }
+}
+
+PlayerFrameStats& GetPlayerFrameStats()
+{
+    static PlayerFrameStats s_Stats;
+    return s_Stats;
+}
+
+int GetPlayerFrameCount()
+{
+    return s_PlayerFrameCount;
+}
+
+bool IsInPlayMode()
+{
+    return true;
+}
+
+bool PlayerLoop(bool batchMode, bool performRendering)
+{
+    PlayerState& player = GetPlayerState();
+    if (player.inLoop)
+    {
+        ErrorString("PlayerLoop called recursively!");
+        return true;
+    }
+    player.inLoop = true;
+
+    GfxDevice* device = GetGfxDevicePtr();
+    if (device != nullptr && !device->IsValidState())
+    {
+        player.framePending = false;
+        if (!device->HandleInvalidState())
+        {
+            LogString("Skipped frame because GfxDevice is in invalid state (device lost)");
+            player.inLoop = false;
+            return false;
+        }
+    }
+
+    PlayerLoopCallbacks& callbacks = GetPlayerLoopCallbacks();
+    PlayerFrameStats& stats = GetPlayerFrameStats();
+    EngineManagerServices* managers = GetEngineManagerServices();
+    RenderingServices* rendering = GetRenderingServices();
+    GUIServices* gui = GetGUIServices();
+    ShellServices* shell = GetShellServices();
+    IAudio* audio = GetIAudio();
+    const bool playing = IsInPlayMode();
+
+    if (rendering)
+        rendering->UpdateProceduralMaterials();
+    if (!batchMode)
+        UpdateCursorInsideWindow();
+
+    const bool presentsAtLoopEnd = device != nullptr && device->PresentsAtLoopEnd();
+    if (!batchMode && device != nullptr && !presentsAtLoopEnd && player.framePending)
+        PresentPendingFrame();
+    if (device != nullptr && !presentsAtLoopEnd)
+        device->ResetFrameStats();
+
+    if (managers)
+        managers->UpdateTime();
+
+    // Web streams are advanced here once they exist; asynchronous loading
+    // integrates its finished work on the main thread.
+    if (LoadingServices* loading = GetLoadingServices())
+        loading->UpdatePreloading();
+
+    if (rendering)
+    {
+        if (performRendering)
+            rendering->ApplyPendingSceneChanges();
+        rendering->GarbageCollectTemporaryRenderTextures(15);
+    }
+    if (gui)
+        gui->GarbageCollectTextCache();
+    Call(callbacks.canvasFrameStart);
+
+    if (managers && playing)
+        managers->ProcessInput();
+    UpdateDelayedCalls(managers, 4, stats);
+
+    if (managers && std::fabs(managers->GetTimeScale()) < 0.000001f)
+        Call(callbacks.physicsZeroTimeStep);
+
+    if (shell)
+        shell->RunPendingScriptNotifications();
+
+    int fixedSteps = 0;
+    while (managers && managers->StepFixedTime())
+    {
+        if (playing)
+        {
+            if (fixedSteps == 0)
+                Call(callbacks.physicsBeforeFixedUpdate);
+            if (audio)
+                audio->FixedUpdate();
+            {
+                ScopedFrameTimer timer(stats.fixedUpdateTime);
+                managers->FixedUpdateBehaviours();
+            }
+            {
+                ScopedFrameTimer timer(stats.animationTime);
+                Call(callbacks.animatorFixedUpdatePre);
+                Call(callbacks.animationUpdate);
+            }
+            {
+                ScopedFrameTimer timer(stats.physicsTime);
+                Call(callbacks.physicsFixedUpdate);
+                Call(callbacks.physics2DFixedUpdate);
+            }
+            Call(callbacks.animatorFixedUpdatePost);
+            UpdateDelayedCalls(managers, 1, stats);
+        }
+        ++fixedSteps;
+    }
+    stats.fixedStepCount = fixedSteps;
+
+    if (playing)
+    {
+        Call(callbacks.physicsInterpolation);
+        Call(callbacks.physics2DAfterFixedUpdate);
+    }
+
+    const bool textFieldInputBefore = managers && managers->GetTextFieldInput();
+    if (gui)
+        gui->ProcessInputEvents();
+
+    if (playing && managers && managers->GetUsesOnMouseEvents())
+    {
+        if (ScriptingServices* scripting = GetScriptingServices())
+            scripting->DoSendMouseEvents(gui && gui->GetMouseUsed() ? 1 : 0, 1);
+    }
+
+    Call(callbacks.navMeshUpdate);
+
+    if (managers)
+    {
+        ScopedFrameTimer timer(stats.updateTime);
+        managers->UpdateBehaviours();
+    }
+    UpdateDelayedCalls(managers, 2, stats);
+
+    if (playing)
+    {
+        {
+            ScopedFrameTimer timer(stats.animationTime);
+            Call(callbacks.animatorUpdatePre);
+            Call(callbacks.animationUpdate);
+            Call(callbacks.animatorUpdatePost);
+        }
+        if (managers)
+            managers->NetworkUpdate();
+    }
+
+    if (rendering)
+        rendering->BeginUpdateAllParticleSystems();
+
+    if (managers)
+    {
+        ScopedFrameTimer timer(stats.updateTime);
+        managers->LateUpdateBehaviours();
+    }
+    UpdateDelayedCalls(managers, 2, stats);
+
+    if (audio)
+        audio->Update();
+    if (rendering)
+        rendering->UpdateLegacyParticles();
+    if (performRendering && playing && IsDeviceValid())
+        Call(callbacks.physicsSkinnedClothUpdate);
+    if (rendering)
+    {
+        rendering->EndUpdateAllParticleSystems();
+        rendering->UpdateAllRenderers();
+        if (performRendering && IsDeviceValid())
+        {
+            ScopedFrameTimer timer(stats.skinningTime);
+            rendering->UpdateAllSkinnedMeshes();
+        }
+    }
+
+    if (shell)
+        shell->DispatchScriptSendMessages();
+    if (managers)
+        managers->UpdateSecondList();
+    if (audio && performRendering && IsDeviceValid())
+        audio->UpdateVideoTextures();
+
+    Call(callbacks.canvasUpdateA);
+    Call(callbacks.canvasWillRenderCanvases);
+    Call(callbacks.canvasUpdateB);
+    Call(callbacks.canvasUpdateC);
+
+    if (performRendering)
+    {
+        if (batchMode || device == nullptr)
+        {
+            if (managers)
+                managers->UpdateDelayedCalls(32);
+        }
+        else
+        {
+            ScopedFrameTimer timer(stats.renderTime);
+            PlayerRender(false);
+            if (managers)
+                managers->UpdateDelayedCalls(32);
+            device->EndFrame();
+            PresentAfterRender(presentsAtLoopEnd);
+        }
+    }
+
+    if (rendering)
+    {
+        rendering->SceneEndOfFrame();
+        if (rendering->ApplyPendingScreenRequests())
+        {
+            player.framePending = false;
+            player.firstFramePresented = false;
+        }
+    }
+    if (managers)
+        managers->ClearFrameInput();
+    if (gui)
+        gui->GUIEndOfFrame();
+
+    ++s_PlayerFrameCount;
+    if (rendering)
+        rendering->ReleaseQueuedShaders();
+
+    if (managers && !textFieldInputBefore && managers->GetTextFieldInput())
+        managers->ResetInputState();
+
+    GetMemoryManager().FrameMaintenance(false);
+    if (shell)
+        shell->DrainGameCenterQueue();
+    if (device != nullptr && presentsAtLoopEnd)
+        device->ResetFrameStats();
+
+    player.inLoop = false;
+    return true;
+}
+
+void PlayerRender(bool presentNow)
+{
+    GfxDevice* device = GetGfxDevicePtr();
+    if (device == nullptr)
+        return;
+    for (;;)
+    {
+        if (!device->IsInsideFrame())
+            device->BeginFrame();
+        if (device->IsValidState())
+            break;
+        if (!device->HandleInvalidState())
+        {
+            LogString("Skipped rendering frame because GfxDevice is in invalid state (device lost)");
+            return;
+        }
+    }
+
+    if (RenderingServices* rendering = GetRenderingServices())
+    {
+        rendering->RenderCameras();
+        rendering->RenderSecondCameraPass();
+    }
+    Call(GetPlayerLoopCallbacks().canvasRender);
+    if (GUIServices* gui = GetGUIServices())
+        gui->Repaint();
+
+    PlayerState& player = GetPlayerState();
+    player.framePending = true;
+    if (presentNow)
+    {
+        device->EndFrame();
+        device->PresentFrameWrapper(0);
+        player.framePending = false;
+    }
+}
+
+void PresentPendingFrame()
+{
+    // The device's present hands the frame statistics to the shell.
+    if (GfxDevice* device = GetGfxDevicePtr())
+        device->PresentFrameWrapper(0);
+    GetPlayerState().framePending = false;
+    GetPlayerFrameStats() = PlayerFrameStats();
+}
+
+void PresentAfterRender(bool presentsAtLoopEnd)
+{
+    PlayerState& player = GetPlayerState();
+    if (presentsAtLoopEnd || !player.firstFramePresented)
+        PresentPendingFrame();
+    player.firstFramePresented = true;
+}
+
+void UpdateCursorInsideWindow()
+{
+    EngineManagerServices* managers = GetEngineManagerServices();
+    RenderingServices* rendering = GetRenderingServices();
+    if (managers == nullptr || rendering == nullptr)
+        return;
+    float x = 0, y = 0;
+    managers->GetMousePosition(x, y);
+    const bool inside = x >= 0 && x <= rendering->GetScreenWidth() && y >= 0 && y <= rendering->GetScreenHeight();
+    rendering->SetCursorInsideWindow(inside);
+}

@@ -1,0 +1,186 @@
+// The player loop's fixed frame order, fixed steps, present timing,
+// re-entry guard and device-loss handling, checked against a recording double
+// of every service the frame calls.
+#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Core/Player/PlayerLoopCallbacks.h"
+#include "Tests/Runtime/Core/Player/CapturedConsole.h"
+#include "Tests/Runtime/Core/Player/RecordingServices.h"
+
+#include <gtest/gtest.h>
+
+namespace PlayerLoopTests
+{
+    RecordingServices* s_Recorder;
+
+#define NUVRA_RECORDING_CALLBACK(name) \
+    void name() { s_Recorder->Record(#name); }
+    NUVRA_RECORDING_CALLBACK(animatorFixedUpdatePost)
+    NUVRA_RECORDING_CALLBACK(animatorUpdatePost)
+    NUVRA_RECORDING_CALLBACK(animatorUpdatePre)
+    NUVRA_RECORDING_CALLBACK(animatorFixedUpdatePre)
+    NUVRA_RECORDING_CALLBACK(physicsFixedUpdate)
+    NUVRA_RECORDING_CALLBACK(physicsInterpolation)
+    NUVRA_RECORDING_CALLBACK(physicsZeroTimeStep)
+    NUVRA_RECORDING_CALLBACK(physicsSkinnedClothUpdate)
+    NUVRA_RECORDING_CALLBACK(physicsBeforeFixedUpdate)
+    NUVRA_RECORDING_CALLBACK(physics2DAfterFixedUpdate)
+    NUVRA_RECORDING_CALLBACK(physics2DFixedUpdate)
+    NUVRA_RECORDING_CALLBACK(navMeshUpdate)
+    NUVRA_RECORDING_CALLBACK(animationUpdate)
+    NUVRA_RECORDING_CALLBACK(canvasUpdateB)
+    NUVRA_RECORDING_CALLBACK(canvasUpdateC)
+    NUVRA_RECORDING_CALLBACK(canvasRender)
+    NUVRA_RECORDING_CALLBACK(canvasFrameStart)
+    NUVRA_RECORDING_CALLBACK(canvasUpdateA)
+    NUVRA_RECORDING_CALLBACK(canvasWillRenderCanvases)
+#undef NUVRA_RECORDING_CALLBACK
+
+    class PlayerLoopTest : public ::testing::Test
+    {
+    protected:
+        RecordingServices services;
+
+        void SetUp() override
+        {
+            InitializeRuntimeStatics();
+            s_Recorder = &services;
+            services.Install();
+            PlayerLoopCallbacks& c = GetPlayerLoopCallbacks();
+            c.animatorFixedUpdatePost = animatorFixedUpdatePost;
+            c.animatorUpdatePost = animatorUpdatePost;
+            c.animatorUpdatePre = animatorUpdatePre;
+            c.animatorFixedUpdatePre = animatorFixedUpdatePre;
+            c.physicsFixedUpdate = physicsFixedUpdate;
+            c.physicsInterpolation = physicsInterpolation;
+            c.physicsZeroTimeStep = physicsZeroTimeStep;
+            c.physicsSkinnedClothUpdate = physicsSkinnedClothUpdate;
+            c.physicsBeforeFixedUpdate = physicsBeforeFixedUpdate;
+            c.physics2DAfterFixedUpdate = physics2DAfterFixedUpdate;
+            c.physics2DFixedUpdate = physics2DFixedUpdate;
+            c.navMeshUpdate = navMeshUpdate;
+            c.animationUpdate = animationUpdate;
+            c.canvasUpdateB = canvasUpdateB;
+            c.canvasUpdateC = canvasUpdateC;
+            c.canvasRender = canvasRender;
+            c.canvasFrameStart = canvasFrameStart;
+            c.canvasUpdateA = canvasUpdateA;
+            c.canvasWillRenderCanvases = canvasWillRenderCanvases;
+        }
+        void TearDown() override
+        {
+            GetPlayerLoopCallbacks() = PlayerLoopCallbacks();
+            RecordingServices::Uninstall();
+            s_Recorder = nullptr;
+        }
+    };
+}
+using PlayerLoopTests::PlayerLoopTest;
+using PlayerLoopTests::s_Recorder;
+
+TEST_F(PlayerLoopTest, FrameRunsEveryStepInTheFixedOrder)
+{
+    services.fixedStepsPerFrame = 1;
+    ASSERT_TRUE(PlayerLoop(false, true));
+    const std::vector<std::string> expected = {
+        "ProceduralMaterials", "CursorInside true", "UpdateTime", "UpdatePreloading",
+        "ApplyPendingSceneChanges", "TempRTGarbageCollect 15", "TextCacheGarbageCollect", "canvasFrameStart",
+        "ProcessInput", "DelayedCalls 4", "ScriptNotifications",
+        // one fixed step
+        "physicsBeforeFixedUpdate", "AudioFixedUpdate", "FixedUpdate", "animatorFixedUpdatePre", "animationUpdate",
+        "physicsFixedUpdate", "physics2DFixedUpdate", "animatorFixedUpdatePost", "DelayedCalls 1",
+        "physicsInterpolation", "physics2DAfterFixedUpdate", "GUIProcessInputEvents", "navMeshUpdate",
+        "Update", "DelayedCalls 2", "animatorUpdatePre", "animationUpdate", "animatorUpdatePost", "NetworkUpdate",
+        "ParticlesBegin", "LateUpdate", "DelayedCalls 2", "AudioUpdate", "LegacyParticles",
+        "physicsSkinnedClothUpdate", "ParticlesEnd", "UpdateAllRenderers", "SkinnedMeshes", "ScriptSendMessages",
+        "UpdateManager", "UpdateVideoTextures", "canvasUpdateA", "canvasWillRenderCanvases", "canvasUpdateB",
+        "canvasUpdateC",
+        // render, delayed calls after rendering, end of frame, present
+        "BeginFrame", "RenderCameras", "RenderSecondCameraPass", "canvasRender", "GUIRepaint", "DelayedCalls 32",
+        "EndFrame", "Present",
+        "SceneEndOfFrame", "ApplyPendingScreenRequests", "ClearFrameInput", "GUIEndOfFrame", "ReleaseQueuedShaders",
+        "GameCenterQueue", "ResetFrameStats",
+    };
+    EXPECT_EQ(services.calls, expected);
+}
+
+TEST_F(PlayerLoopTest, ThreeDueFixedStepsRunFixedUpdateThreeTimesAndThePrePhysicsHookOnce)
+{
+    services.fixedStepsPerFrame = 3;
+    PlayerLoop(false, true);
+    EXPECT_EQ(services.Count("FixedUpdate"), 3);
+    EXPECT_EQ(services.Count("physicsFixedUpdate"), 3);
+    EXPECT_EQ(services.Count("DelayedCalls 1"), 3);
+    EXPECT_EQ(services.Count("physicsBeforeFixedUpdate"), 1);
+    EXPECT_EQ(services.presentedStats.fixedStepCount, 3);
+}
+
+TEST_F(PlayerLoopTest, StoppedTimeRunsNoFixedStepAndOneZeroTimeStepPerFrame)
+{
+    services.timeScale = 0.0f;
+    PlayerLoop(false, true);
+    PlayerLoop(false, true);
+    EXPECT_EQ(services.Count("FixedUpdate"), 0);
+    EXPECT_EQ(services.Count("physicsZeroTimeStep"), 2);
+    EXPECT_EQ(services.presentedStats.fixedStepCount, 0);
+}
+
+TEST_F(PlayerLoopTest, DeviceThatPresentsAtLoopEndPresentsEveryFrameAfterRendering)
+{
+    services.presentsAtLoopEnd = true;
+    for (int frame = 1; frame <= 3; ++frame)
+    {
+        PlayerLoop(false, true);
+        EXPECT_EQ(services.Count("Present"), frame);
+    }
+}
+
+TEST_F(PlayerLoopTest, DeviceThatPresentsLaterShowsTheFirstFrameAtOnceAndTheSecondAtTheStartOfTheThird)
+{
+    services.presentsAtLoopEnd = false;
+    PlayerLoop(false, true);
+    EXPECT_EQ(services.Count("Present"), 1); // first frame at once
+    PlayerLoop(false, true);
+    EXPECT_EQ(services.Count("Present"), 1); // second frame waits
+    services.calls.clear();
+    PlayerLoop(false, true);
+    ASSERT_GE(services.calls.size(), 2u);
+    EXPECT_EQ(services.calls[1], "CursorInside true");
+    EXPECT_EQ(services.calls[2], "Present"); // presented before this loop's work
+    EXPECT_EQ(services.Count("Present"), 1);
+}
+
+TEST_F(PlayerLoopTest, RecursiveCallIsRefusedAndTheOuterFrameCompletes)
+{
+    CapturedConsole console;
+    bool innerResult = false;
+    services.onUpdateBehaviours = [&] { innerResult = PlayerLoop(false, true); };
+    EXPECT_TRUE(PlayerLoop(false, true));
+    EXPECT_TRUE(innerResult);
+    EXPECT_EQ(services.Count("UpdateTime"), 1);
+    EXPECT_EQ(services.Count("GameCenterQueue"), 1);
+    EXPECT_TRUE(console.Contains("PlayerLoop called recursively!")) << console.Text();
+    EXPECT_FALSE(GetPlayerState().inLoop);
+}
+
+TEST_F(PlayerLoopTest, LostDeviceSkipsFramesUntilItRecovers)
+{
+    CapturedConsole console;
+    services.invalidFramesLeft = 3;
+    services.handleInvalidFailures = 2;
+    EXPECT_FALSE(PlayerLoop(false, true));
+    EXPECT_FALSE(PlayerLoop(false, true));
+    EXPECT_EQ(services.Count("UpdateTime"), 0); // time does not advance in a skipped frame
+    EXPECT_TRUE(PlayerLoop(false, true));
+    EXPECT_EQ(services.Count("UpdateTime"), 1);
+    EXPECT_TRUE(console.Contains("Skipped frame because GfxDevice is in invalid state (device lost)"));
+}
+
+TEST_F(PlayerLoopTest, BatchModeRendersNothingButStillRunsTheRenderDelayedCalls)
+{
+    PlayerLoop(true, true);
+    EXPECT_EQ(services.Count("RenderCameras"), 0);
+    EXPECT_EQ(services.Count("Present"), 0);
+    EXPECT_EQ(services.Count("DelayedCalls 32"), 1);
+    EXPECT_EQ(services.Count("CursorInside true"), 0);
+}

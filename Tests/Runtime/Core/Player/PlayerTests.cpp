@@ -1,0 +1,236 @@
+// Engine start-up stages, their failure texts, pause/focus/quit answers and
+// shutdown, checked against a recording double of the neighbouring services.
+#include "Runtime/Core/Memory/RuntimeInitializeTable.h"
+#include "Runtime/Core/Player/Player.h"
+#include "Tests/Runtime/Core/Player/CapturedConsole.h"
+#include "Tests/Runtime/Core/Player/RecordingServices.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace PlayerTests
+{
+    int s_StaticInitializerRuns;
+    void CountStaticInitializer() { ++s_StaticInitializerRuns; }
+    RegisterRuntimeInitializeAndCleanup s_CountingRegistration(CountStaticInitializer, nullptr);
+
+    // A data folder of its own per test, with or without a main data file.
+    class TemporaryDataFolder
+    {
+    public:
+        explicit TemporaryDataFolder(bool withMainData)
+        {
+            char pattern[] = "/tmp/nuvra-player-XXXXXX";
+            m_Path = mkdtemp(pattern);
+            if (withMainData)
+                std::ofstream(m_Path + "/mainData") << "x";
+        }
+        ~TemporaryDataFolder()
+        {
+            std::remove((m_Path + "/mainData").c_str());
+            rmdir(m_Path.c_str());
+        }
+        const std::string& Path() const { return m_Path; }
+
+    private:
+        std::string m_Path;
+    };
+
+    class PlayerTest : public ::testing::Test
+    {
+    protected:
+        RecordingServices services;
+
+        void SetUp() override { InitializeRuntimeStatics(); }
+        void TearDown() override { RecordingServices::Uninstall(); }
+
+        bool Recorded(const std::string& call) const
+        {
+            return std::find(services.calls.begin(), services.calls.end(), call) != services.calls.end();
+        }
+        // Index of a recorded call, for order checks.
+        long IndexOf(const std::string& call) const
+        {
+            auto it = std::find(services.calls.begin(), services.calls.end(), call);
+            EXPECT_NE(it, services.calls.end()) << call;
+            return it - services.calls.begin();
+        }
+    };
+}
+using namespace PlayerTests;
+
+TEST_F(PlayerTest, DataFolderWithoutMainDataStopsStartUpBeforeAnythingIsCreated)
+{
+    services.Install();
+    TemporaryDataFolder data(false);
+    CapturedConsole console;
+    EXPECT_FALSE(PlayerInitEngineNoGraphics(data.Path(), "/app"));
+    EXPECT_EQ(console.Text(), "No mainData file was found, quitting player!\n");
+    EXPECT_TRUE(services.calls.empty());
+}
+
+TEST_F(PlayerTest, StartUpWithoutTheLoadingSubsystemReportsThatSettingsCannotBeRead)
+{
+    TemporaryDataFolder data(true);
+    CapturedConsole console;
+    EXPECT_FALSE(PlayerInitEngineNoGraphics(data.Path(), "/app"));
+    EXPECT_EQ(console.Text(), "PlayerInitEngineNoGraphics settings: The persistent manager is not available\n");
+}
+
+TEST_F(PlayerTest, StagesRunInOrderAndShutDownInReverse)
+{
+    services.Install();
+    TemporaryDataFolder data(true);
+    CapturedConsole console;
+
+    ASSERT_TRUE(PlayerInitEngineNoGraphics(data.Path(), "/app/"));
+    EXPECT_LT(IndexOf("CreatePersistentManager"), IndexOf("SetPathAlias library/nuvra default resources -> /app/Data/nuvra default resources"));
+    EXPECT_TRUE(Recorded("SetPathAlias resources/nuvra_builtin_extra -> Resources/nuvra_builtin_extra"));
+    EXPECT_LT(IndexOf("InitializeMessageIdentifiers"), IndexOf("CreateTemporaryRenderTexturePool"));
+    EXPECT_LT(IndexOf("CreateScreenManager"), IndexOf("CreateGUIManager"));
+    EXPECT_LT(IndexOf("CreateGUIManager"), IndexOf("PreloadSettingsManagers mainData"));
+
+    ASSERT_TRUE(PlayerInitEngineGraphics());
+    EXPECT_LT(IndexOf("InitializeShaderPropertySystem"), IndexOf("InitializeMessageHandlers"));
+    EXPECT_LT(IndexOf("InitializeBuiltinResources"), IndexOf("LoadErrorShader"));
+    EXPECT_LT(IndexOf("InvokeCallbackList 5"), IndexOf("StartHardwareStatisticsReport"));
+    EXPECT_LT(IndexOf("LoadGlobalManagers mainData"), IndexOf("SetDefaultFont"));
+    EXPECT_TRUE(console.Contains("Initialize engine version: 4.6.1f1 (d1db7a1b5196)\n"));
+
+    services.calls.clear();
+    LoadMainDataFiles();
+    const std::vector<std::string> mainData = { "ResetLevelState 0", "AwakeAndAssignManagers",
+        "LoadMainDataLevel mainData sharedassets0.assets", "ResetTime" };
+    EXPECT_EQ(services.calls, mainData);
+
+    services.calls.clear();
+    EXPECT_TRUE(PlayerCleanup(true, true));
+    EXPECT_LT(IndexOf("OnApplicationQuit false"), IndexOf("StopPreloadManager"));
+    EXPECT_LT(IndexOf("DestroyPreloadManager"), IndexOf("SynchronizeUserDefaults"));
+    EXPECT_LT(IndexOf("ResetTouches"), IndexOf("FinishRendering"));
+    EXPECT_LT(IndexOf("DestroyAllGameObjects"), IndexOf("CleanupMessageIdentifierList"));
+    EXPECT_LT(IndexOf("DestroyScreenManager"), IndexOf("CleanupMonoRuntime"));
+    EXPECT_LT(IndexOf("CleanupMonoRuntime"), IndexOf("DestroyPersistentManager"));
+    EXPECT_LT(IndexOf("DestroyPersistentManager"), IndexOf("ReleaseHardwareStatisticsReport"));
+}
+
+struct StageFailureCase
+{
+    const char* name;
+    void (*configure)(RecordingServices&);
+    bool graphicsStage;
+    const char* printed;
+};
+void PrintTo(const StageFailureCase& c, std::ostream* out) { *out << c.name; }
+
+class PlayerStageFailureTest : public PlayerTest, public ::testing::WithParamInterface<StageFailureCase> {};
+
+TEST_P(PlayerStageFailureTest, ReportsTheCalleesErrorWithTheStagePrefix)
+{
+    services.Install();
+    GetParam().configure(services);
+    TemporaryDataFolder data(true);
+    CapturedConsole console;
+    bool result = PlayerInitEngineNoGraphics(data.Path(), "/app");
+    if (GetParam().graphicsStage)
+    {
+        ASSERT_TRUE(result);
+        result = PlayerInitEngineGraphics();
+    }
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(console.Contains(GetParam().printed)) << console.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, PlayerStageFailureTest,
+    ::testing::Values(
+        StageFailureCase { "Settings", [](RecordingServices& s) { s.settingsError = "bad settings"; }, false,
+            "PlayerInitEngineNoGraphics settings: bad settings\n" },
+        StageFailureCase { "GPU", [](RecordingServices& s) { s.gpuSupportReason = "no shaders"; }, true,
+            "PlayerInitEngineGraphics: GPU not supported; no shaders\n" },
+        StageFailureCase { "GlobalManagers", [](RecordingServices& s) { s.globalManagersError = "bad managers"; }, true,
+            "PlayerInitEngineGraphics: bad managers\n" }),
+    [](const ::testing::TestParamInfo<StageFailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerTest, RuntimeStaticsAndEngineGraphicsInitialiseOnce)
+{
+    InitializeRuntimeStatics();
+    EXPECT_EQ(s_StaticInitializerRuns, 1);
+
+    CapturedConsole console;
+    EXPECT_TRUE(InitializeEngineGraphics());
+    EXPECT_TRUE(InitializeEngineGraphics());
+    const std::string text = console.Text();
+    const std::string line = "Initialize engine version: 4.6.1f1 (d1db7a1b5196)\n";
+    ASSERT_NE(text.find(line), std::string::npos);
+    EXPECT_EQ(text.find(line, text.find(line) + 1), std::string::npos);
+}
+
+TEST_F(PlayerTest, PausingWhilePausedIsIgnoredAndPauseBroadcastsOnce)
+{
+    services.Install();
+    SetPlayerPause(kPlayerPaused);
+    SetPlayerPause(kPlayerPaused);
+    SetPlayerPause(kPlayerPausing);
+    EXPECT_EQ(GetPlayerPause(), kPlayerPaused);
+    EXPECT_EQ(services.Count("OnApplicationPause true"), 1);
+    EXPECT_EQ(services.Count("AudioPause true"), 1);
+    EXPECT_EQ(services.Count("SetTimePause true"), 1);
+
+    SetPlayerPause(kPlayerRunning);
+    EXPECT_EQ(services.Count("OnApplicationPause false"), 1);
+    EXPECT_EQ(GetPlayerPause(), kPlayerRunning);
+}
+
+TEST_F(PlayerTest, PauseIsIgnoredWithoutBuildSettings)
+{
+    services.Install();
+    services.buildSettingsLoaded = false;
+    SetPlayerPause(kPlayerPaused);
+    EXPECT_EQ(GetPlayerPause(), kPlayerRunning);
+    EXPECT_TRUE(services.calls.empty());
+}
+
+TEST_F(PlayerTest, RunInBackgroundWhilePausedResumesThePlayer)
+{
+    services.Install();
+    SetPlayerPause(kPlayerPaused);
+    SetRunInBackground(true);
+    EXPECT_TRUE(GetRunInBackground());
+    EXPECT_EQ(GetPlayerPause(), kPlayerRunning);
+    EXPECT_EQ(services.Count("OnApplicationPause false"), 1);
+}
+
+TEST_F(PlayerTest, CancelledQuitKeepsThePlayerRunningUnlessForced)
+{
+    services.Install();
+    services.cancelQuit = true;
+    EXPECT_FALSE(PlayerCleanup(true, false));
+    EXPECT_EQ(GetPlayerPause(), kPlayerRunning);
+    EXPECT_EQ(services.Count("StopPreloadManager"), 0);
+    EXPECT_EQ(services.Count("CleanupMonoRuntime"), 0);
+
+    EXPECT_TRUE(PlayerCleanup(true, true));
+    EXPECT_EQ(services.Count("StopPreloadManager"), 1);
+    EXPECT_EQ(services.Count("CleanupMonoRuntime"), 1);
+}
+
+TEST_F(PlayerTest, FocusIsSentOnlyForContentNewerThanTheFocusVersion)
+{
+    services.Install();
+    SetPlayerFocus(true);
+    EXPECT_EQ(services.Count("OnApplicationFocus true"), 1);
+}
+
+TEST_F(PlayerTest, TargetFrameRateIsStoredAndHandedToTheShell)
+{
+    services.Install();
+    EXPECT_EQ(GetTargetFrameRate(), -1);
+    SetTargetFrameRate(30);
+    EXPECT_EQ(GetTargetFrameRate(), 30);
+    EXPECT_EQ(services.Count("NotifyFrameRateChange 30"), 1);
+}
