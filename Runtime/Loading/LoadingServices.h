@@ -43,6 +43,19 @@ public:
 
     virtual void InitializeBuiltinResources() = 0;
     virtual void WaitForScreenshotWriter() = 0;
+
+    // Identity of stored objects, for the object registry. The defaults answer
+    // as for an id that is not file-backed.
+    // True when LoadObject could give the id's object: it waits for
+    // integration, or it maps to an object of an open file whose class is
+    // registered and not abstract.
+    virtual bool IsObjectAvailable(int /*instanceID*/) { return false; }
+    // The id's {file ID, path ID}; false, with both left 0, when the id is not
+    // file-backed.
+    virtual bool InstanceIDToLocalIdentifier(int /*instanceID*/, int& /*fileID*/, int& /*pathID*/) { return false; }
+    // The id mapped to {file ID, path ID} of the file being read, a new
+    // persistent id on first reference; 0 when there is no such file.
+    virtual int LocalIdentifierToInstanceID(int /*fileID*/, int /*pathID*/) { return 0; }
 };
 
 inline LoadingServices* g_LoadingServices = nullptr;

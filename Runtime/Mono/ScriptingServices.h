@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class Object;
+struct _MonoObject;
 
 class ScriptingServices
 {
@@ -24,6 +25,13 @@ public:
     // Invokes the engine's managed "SendMouseEvents" method "DoSendMouseEvents"
     // with the GUI's mouse-used flag and 1; exceptions are logged.
     virtual void DoSendMouseEvents(int mouseUsed, int second) = 0;
+
+    // Binding a managed wrapper to a native object (Object::SetCachedScriptingObject):
+    // a new pinned GC handle for the wrapper, 0 when none could be made (the
+    // object then stays unbound). Unbinding goes through ReleaseScriptingObject,
+    // which also clears the wrapper's cached native pointer, so scripts see the
+    // native object destroyed; the object still holds its wrapper during that call.
+    virtual uint32_t PinScriptingObject(_MonoObject* /*wrapper*/) { return 0; }
 };
 
 inline ScriptingServices* g_ScriptingServices = nullptr;

@@ -1,0 +1,7 @@
+// The engine core's classes, one line each: NUVRA_CORE_CLASS(Name) names a
+// class whose .cpp has NUVRA_IMPLEMENT_OBJECT_CLASS(Name). RegisterAllClasses
+// records their callbacks in this order; the phases then run in ascending
+// class id regardless. Object is not listed: it is registered on demand as
+// the base of the first class that needs it.
+//
+// This file is included with NUVRA_CORE_CLASS defined; it has no include guard.
