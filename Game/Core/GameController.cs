@@ -1,0 +1,34 @@
+// The game's main controller component. The network core uses it to report
+// a lost connection, to return to the login state and to read the switch
+// that pauses receiving; its start-up wires the connection manager and the
+// push dispatcher together.
+using NuvraEngine;
+
+public class GameController : MonoBehaviour
+{
+    // The running controller; null before start-up.
+    public static GameController instance;
+
+    // While on, the game connections read nothing.
+    public bool receivePaused;
+
+    public virtual void HandleDisconnect(bool showMessage)
+    {
+        MaskWindow.UnlockEx(true);
+    }
+
+    public virtual void ResetToLogin()
+    {
+    }
+
+    public void InitNetwork(GameObject owner)
+    {
+        ConnectManager.get_Instance().Init(owner);
+        RequestDispatcher.Instance.defaultCallback = PushDispatcher.get_Instance().OnPush;
+    }
+
+    public void Update()
+    {
+        TimerManager.get_Instance().Update();
+    }
+}

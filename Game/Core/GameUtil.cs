@@ -1,0 +1,45 @@
+// Conversions the game uses for server values and texts.
+using System;
+using System.Globalization;
+using System.Text;
+
+public static class GameUtil
+{
+    // The integer value of the text; 0 for none or text that does not parse.
+    public static int ParseInt(string text)
+    {
+        int v;
+        if (text != null && int.TryParse(text, NumberStyles.Integer, CultureInfo.InvariantCulture, out v)) return v;
+        return 0;
+    }
+
+    public static long ParseLong(string text)
+    {
+        long v;
+        if (text != null && long.TryParse(text, NumberStyles.Integer, CultureInfo.InvariantCulture, out v)) return v;
+        return 0;
+    }
+
+    // The UTF-8 bytes of the text; null when it cannot be converted.
+    public static byte[] GetUtf8Bytes(string text)
+    {
+        if (text == null) return null;
+        try
+        {
+            return new UTF8Encoding(false, true).GetBytes(text);
+        }
+        catch (ArgumentException)
+        {
+            return null;
+        }
+    }
+
+    // data[i] XOR key[i mod key length]; null when either is null or empty.
+    public static byte[] XorBytes(byte[] data, byte[] key)
+    {
+        if (data == null || key == null || data.Length == 0 || key.Length == 0) return null;
+        byte[] result = new byte[data.Length];
+        for (int i = 0; i < data.Length; i++) result[i] = (byte)(data[i] ^ key[i % key.Length]);
+        return result;
+    }
+}

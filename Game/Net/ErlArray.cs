@@ -1,0 +1,172 @@
+// A tuple (tags 104 and 105).
+using System;
+using System.Collections;
+using System.Text;
+
+public class ErlArray : ErlTerm
+{
+    public const int SmallTag = 104;
+    public const int LargeTag = 105;
+
+    private static readonly int[] Tags;
+
+    static ErlArray()
+    {
+        Tags = new int[] { SmallTag, LargeTag };
+    }
+
+    public ErlTerm[] value;
+
+    public ErlArray(ErlTerm[] value) { this.value = value; }
+
+    public ErlTerm[] Value { get { return value; } set { this.value = value; } }
+
+    public override bool IsTag(int t) { return t == Tags[0] || t == Tags[1]; }
+
+    public override void Decode(ByteBuffer buffer)
+    {
+        if (!ReadTag(buffer)) return;
+        int n;
+        if (tag == SmallTag)
+        {
+            ErlCodec.Need(buffer, 1);
+            n = buffer.ReadUnsignedByte();
+        }
+        else
+        {
+            ErlCodec.Need(buffer, 4);
+            n = buffer.ReadInt();
+        }
+        value = ErlCodec.ReadElements(buffer, n, 0);
+    }
+
+    public override void Encode(ByteBuffer buffer)
+    {
+        if (value == null || value.Length == 0)
+        {
+            buffer.WriteByte(ErlNil.Tag);
+            return;
+        }
+        if (value.Length <= 255)
+        {
+            buffer.WriteByte(SmallTag);
+            buffer.WriteByte(value.Length);
+        }
+        else
+        {
+            buffer.WriteByte(LargeTag);
+            buffer.WriteInt(value.Length);
+        }
+        ErlCodec.WriteElements(buffer, value);
+    }
+
+    public override string GetValueText()
+    {
+        StringBuilder s = new StringBuilder(TextForm.Open);
+        AppendElements(s);
+        return s.Append(TextForm.Close).ToString();
+    }
+
+    private void AppendElements(StringBuilder s)
+    {
+        if (value == null) return;
+        for (int i = 0; i < value.Length; i++)
+        {
+            if (value[i] == null) continue;
+            s.Append(value[i].GetValueText());
+            if (i < value.Length - 1) s.Append(TextForm.Separator);
+        }
+    }
+
+    public override string ToText(string key)
+    {
+        string special = SpecialText();
+        if (special != null) return Quote(key) + TextForm.KeySeparator + special;
+        StringBuilder s = new StringBuilder(Quote(key) + TextForm.KeySeparator + "[");
+        AppendElements(s);
+        return s.Append(TextForm.Close).ToString();
+    }
+
+    // {marker, n, payload}: shown as the special prefix, n and the payload.
+    public string SpecialText()
+    {
+        if (value == null || value.Length != 3) return null;
+        ErlAtom marker = value[0] as ErlAtom;
+        if (marker == null || marker.value != TextForm.Marker) return null;
+        int n;
+        if (value[1] is ErlByte) n = ((ErlByte)value[1]).value;
+        else if (value[1] is ErlInt) n = ((ErlInt)value[1]).value;
+        else return null;
+        string third;
+        if (value[2] is ErlNil) third = value[2].GetValueText();
+        else if (value[2] is ErlList) third = ((ErlList)value[2]).ListText();
+        else if (value[2] is ErlString) third = ((ErlString)value[2]).ByteListText();
+        else return null;
+        return TextForm.SpecialPrefix + n + TextForm.Separator + third + TextForm.Close;
+    }
+
+    // The text of a tuple inside a list: key/value pairs shown as an object.
+    public string ObjectText()
+    {
+        string special = SpecialText();
+        if (special != null) return special;
+        if (value != null && value.Length == 2 && value[0] is ErlByte && ((ErlByte)value[0]).value == 1 &&
+            value[1] is ErlString && ((ErlString)value[1]).value == TextForm.EmptyMarker)
+            return TextForm.Nil;
+        int count = value == null ? 0 : value.Length;
+        if (count == 0 || count % 2 != 0)
+            throw new InvalidOperationException("tuple is no key/value object, index 0, elements " + count);
+        StringBuilder s = new StringBuilder(TextForm.ObjectOpen);
+        for (int i = 0; i < count; i += 2)
+        {
+            ErlTerm k = value[i];
+            if (!(k is ErlAtom || k is ErlList || k is ErlBinary || k is ErlString))
+                throw new InvalidOperationException("tuple key of no key kind, index " + i + ", elements " + count);
+            if (i > 0) s.Append(TextForm.Separator);
+            ErlTerm v = value[i + 1];
+            if (v == null) s.Append(k.GetValueText()).Append(TextForm.NullValue);
+            else s.Append(k.GetValueText()).Append(':').Append(v.GetValueText());
+        }
+        return s.Append('}').ToString();
+    }
+
+    // Builds a tuple from (kind name, value) pairs; a nested tuple's value is
+    // itself such a list. Unknown kinds leave the element null.
+    public static ErlArray FromList(IList pairs)
+    {
+        ErlTerm[] elements = new ErlTerm[pairs.Count];
+        for (int i = 0; i < pairs.Count; i++)
+        {
+            object[] pair = pairs[i] as object[];
+            if (pair == null || pair.Length < 2) continue;
+            string kind = pair[0] as string;
+            object v = pair[1];
+            switch (kind)
+            {
+                case "ErlInt": elements[i] = new ErlInt(GameUtil.ParseInt(Convert.ToString(v))); break;
+                case "ErlByte": elements[i] = new ErlByte(GameUtil.ParseInt(Convert.ToString(v)) & 0xFF); break;
+                case "ErlString": elements[i] = new ErlString(Convert.ToString(v)); break;
+                case "ErlAtom": elements[i] = new ErlAtom(Convert.ToString(v)); break;
+                case "ErlNil": elements[i] = new ErlNil(); break;
+                case "ErlArray": elements[i] = v is IList ? FromList((IList)v) : null; break;
+            }
+        }
+        return new ErlArray(elements);
+    }
+
+    public string DumpText()
+    {
+        StringBuilder s = new StringBuilder("[");
+        if (value != null)
+        {
+            foreach (ErlTerm e in value)
+            {
+                if (e == null) continue;
+                s.Append(TextForm.ObjectOpen).Append(e.GetType().Name).Append(TextForm.KeySeparator);
+                s.Append(e is ErlArray ? ((ErlArray)e).DumpText() : e.GetValueText());
+                s.Append(TextForm.ObjectClose);
+            }
+        }
+        return s.Append(TextForm.Close).ToString();
+    }
+}

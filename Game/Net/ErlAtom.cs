@@ -1,0 +1,55 @@
+// An atom (tag 100): a name of Latin-1 characters, one byte each.
+using System;
+
+public class ErlAtom : ErlTerm
+{
+    public const int Tag = 100;
+
+    public string value;
+
+    public ErlAtom(string value) { this.value = value; }
+
+    public string Value { get { return value; } set { this.value = value; } }
+
+    public override bool IsTag(int t) { return t == Tag; }
+
+    public override void Decode(ByteBuffer buffer)
+    {
+        if (!ReadTag(buffer)) return;
+        ErlCodec.Need(buffer, 2);
+        int n = buffer.ReadShort();
+        if (n <= 0)
+        {
+            value = "";
+            return;
+        }
+        ErlCodec.Need(buffer, n);
+        char[] chars = new char[n];
+        for (int i = 0; i < n; i++) chars[i] = (char)buffer.ReadUnsignedByte();
+        value = new string(chars);
+    }
+
+    public override void Encode(ByteBuffer buffer)
+    {
+        if (string.IsNullOrEmpty(value))
+        {
+            buffer.WriteByte(ErlNil.Tag);
+            return;
+        }
+        // The wire holds one byte per character and a 16-bit count; a name
+        // that does not fit would reach the server altered.
+        if (value.Length > 0xFFFF) throw new ArgumentException("atom too long: " + value.Length);
+        foreach (char c in value)
+            if (c > 0xFF) throw new ArgumentException("atom character beyond Latin-1: " + (int)c);
+        buffer.WriteByte(Tag);
+        buffer.WriteShort(value.Length);
+        foreach (char c in value) buffer.WriteByte(c);
+    }
+
+    public override string GetValueText() { return value ?? ""; }
+
+    public override string ToText(string key)
+    {
+        return Quote(key) + TextForm.KeySeparator + Quote(value);
+    }
+}

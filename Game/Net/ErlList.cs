@@ -1,0 +1,84 @@
+// A proper list (tag 108): count, elements, then the tail byte.
+using System.Text;
+
+public class ErlList : ErlTerm
+{
+    public const int Tag = 108;
+
+    public ErlTerm[] value;
+
+    public ErlList(ErlTerm[] value) { this.value = value; }
+
+    public ErlTerm[] Value { get { return value; } set { this.value = value; } }
+
+    public override bool IsTag(int t) { return t == Tag; }
+
+    public override void Decode(ByteBuffer buffer)
+    {
+        if (!ReadTag(buffer)) return;
+        ErlCodec.Need(buffer, 4);
+        int n = buffer.ReadInt();
+        // The tail takes one byte after the elements.
+        value = ErlCodec.ReadElements(buffer, n, 1);
+        ErlCodec.Need(buffer, 1);
+        buffer.ReadByte();
+    }
+
+    public override void Encode(ByteBuffer buffer)
+    {
+        if (value == null || value.Length == 0)
+        {
+            buffer.WriteByte(ErlNil.Tag);
+            return;
+        }
+        buffer.WriteByte(Tag);
+        buffer.WriteInt(value.Length);
+        ErlCodec.WriteElements(buffer, value);
+        buffer.WriteByte(ErlNil.Tag);
+    }
+
+    // The characters of a list of positive small integers, or null.
+    public string CharText()
+    {
+        if (value == null || value.Length == 0) return null;
+        char[] chars = new char[value.Length];
+        for (int i = 0; i < value.Length; i++)
+        {
+            ErlTerm e = value[i];
+            if (e is ErlByte && ((ErlByte)e).value > 0) chars[i] = (char)((ErlByte)e).value;
+            else if (e is ErlInt && ((ErlInt)e).value > 0 && ((ErlInt)e).value < 0x7FFFFFFF) chars[i] = (char)((ErlInt)e).value;
+            else return null;
+        }
+        return new string(chars);
+    }
+
+    public string ListText()
+    {
+        StringBuilder s = new StringBuilder(TextForm.Open);
+        if (value != null)
+        {
+            for (int i = 0; i < value.Length; i++)
+            {
+                ErlTerm e = value[i];
+                if (e == null) continue;
+                s.Append(e is ErlArray ? ((ErlArray)e).ObjectText() : e.GetValueText());
+                if (i < value.Length - 1) s.Append(TextForm.Separator);
+            }
+        }
+        return s.Append(TextForm.Close).ToString();
+    }
+
+    public override string GetValueText()
+    {
+        return CharText() ?? ListText();
+    }
+
+    public override string ToText(string key)
+    {
+        string head = Quote(key) + ":";
+        if (value == null || value.Length == 0) return head + TextForm.Nil;
+        string chars = CharText();
+        if (chars != null) return head + Quote(chars);
+        return head + ListText();
+    }
+}

@@ -1,0 +1,51 @@
+// Base of the Erlang term values that travel in game messages. Each kind
+// knows its wire layout in both directions and its text form for logs.
+public class ErlTerm : ErlEncodable, ErlDecodable
+{
+    // The tag byte last read by Decode, as a signed byte; 0 for a term built
+    // in code.
+    public int tag;
+
+    public virtual void Decode(ByteBuffer buffer)
+    {
+        ReadTag(buffer);
+    }
+
+    public virtual void Encode(ByteBuffer buffer) { }
+
+    public virtual string GetValueText() { return ""; }
+
+    public virtual string ToText(string key) { return ""; }
+
+    public virtual void Visit(object first, object second) { }
+
+    public virtual bool IsTag(int t) { return t == tag; }
+
+    // Reads the tag; when it is not one of this kind's, puts it back and
+    // returns false.
+    protected bool ReadTag(ByteBuffer buffer)
+    {
+        int at = buffer.Position;
+        ErlCodec.Need(buffer, 1);
+        tag = buffer.ReadByte();
+        if (!IsTag(tag))
+        {
+            buffer.SetPosition(at);
+            return false;
+        }
+        return true;
+    }
+
+    // Writes the u16 that counts tag and body in front of the scalar kinds.
+    protected static void WritePrefix(ByteBuffer buffer, int tagAndBody)
+    {
+        if (tagAndBody > 0xFFFF)
+            throw new System.ArgumentException("term too long for its 16-bit prefix: " + tagAndBody);
+        buffer.WriteShort(tagAndBody);
+    }
+
+    protected static string Quote(string s)
+    {
+        return "\"" + s + "\"";
+    }
+}

@@ -1,0 +1,184 @@
+// The connection the game uses for its server. The server opens with a
+// 10-byte handshake carrying the two scrambler seeds; every frame after it
+// is a big-endian u16 N (1 + body length), a flag byte and the body. The
+// flag says what was applied to the body: 8 scrambled, 4 Adler-32 in front,
+// 2 zlib stream, 1 last (always set by the client). Received frames are
+// undone in the order unscramble, inflate, checksum, then decoded as one
+// message for the handler.
+using System;
+
+public class GameConnect : Connect
+{
+    public const int HandshakeLength = 10;
+    public const int CompressThreshold = 64;
+    public const int MaxFrameLength = 0xFFFF;
+
+    private int[] sendKey;
+    private int[] receiveKey;
+    private bool handshakeDone;
+    private int cipherFlag;
+    private int checksumFlag;
+    private int zlibFlag;
+    private int lastFlag;
+    private int nextLength;
+
+    public GameConnect()
+    {
+        ResetFlags();
+    }
+
+    private void ResetFlags()
+    {
+        cipherFlag = 1;
+        checksumFlag = 1;
+        zlibFlag = 1;
+        lastFlag = 1;
+    }
+
+    public bool HandshakeDone { get { return handshakeDone; } }
+
+    public bool IsReady()
+    {
+        return IsConnected() && handshakeDone;
+    }
+
+    public void SendFrame(ByteBuffer payload, int cipher, int checksum, int zlib, int last)
+    {
+        if (sendKey == null) return;
+        cipherFlag = cipher;
+        checksumFlag = checksum;
+        zlibFlag = zlib;
+        lastFlag = last;
+        try
+        {
+            if (zlibFlag == 1 && payload.Remaining >= CompressThreshold)
+                payload = new ByteBuffer(ZlibHelper.Compress(payload.ToArray()));
+            else
+                zlibFlag = 0;
+            ByteBuffer body = new ByteBuffer(payload.Remaining + 4);
+            if (checksumFlag == 1 && zlibFlag == 0) body.WriteInt(Crc32.Adler32(payload));
+            else checksumFlag = 0;
+            body.WriteBytes(payload.GetArray(), payload.Position, payload.Remaining);
+            // The 16-bit length cannot carry it; refused before the send
+            // state advances, so the stream stays in step.
+            if (body.Remaining + 1 > MaxFrameLength)
+                throw new ArgumentException(GetType().Name + " frame body too long: " + body.Remaining);
+            if (cipherFlag == 1) body = StreamScrambler.Apply(sendKey, body);
+            Send(body);
+        }
+        finally
+        {
+            ResetFlags();
+        }
+    }
+
+    public override ByteBuffer Pack(ByteBuffer data)
+    {
+        ByteBuffer framed = new ByteBuffer(data.Remaining + 3);
+        framed.WriteShort(data.Remaining + 1);
+        framed.WriteByte(cipherFlag * 8 + checksumFlag * 4 + zlibFlag * 2 + lastFlag);
+        framed.WriteBytes(data.GetArray(), data.Position, data.Remaining);
+        return framed;
+    }
+
+    // One polling step: the handshake, or one length, or bytes of one body;
+    // a complete body is decoded in the same step. lastReceive follows the
+    // bytes read, so a silent peer shows up in the idle check.
+    public override void Receive()
+    {
+        if (GameController.instance != null && GameController.instance.receivePaused) return;
+        if (!IsConnected()) return;
+        int available = AvailableOrClose();
+        if (available <= 0) return;
+        if (!handshakeDone)
+        {
+            if (available < HandshakeLength) return;
+            byte[] hs = new byte[HandshakeLength];
+            ReadExactly(hs, 0, HandshakeLength);
+            sendKey = StreamScrambler.BuildKey(ByteKit.ReadInt(hs, 2));
+            receiveKey = StreamScrambler.BuildKey(ByteKit.ReadInt(hs, 6));
+            handshakeDone = true;
+            if (onReady != null)
+            {
+                Action ready = onReady;
+                onReady = null;
+                ready();
+            }
+            return;
+        }
+        if (nextLength <= 0)
+        {
+            if (available < 2) return;
+            byte[] head = new byte[2];
+            ReadExactly(head, 0, 2);
+            nextLength = ByteKit.ReadUnsignedShort(head, 0);
+            if (nextLength == 0) throw new ConnectionProtocolException(GetType().Name + " frame length 0");
+            pendingBody = new ByteBuffer(nextLength);
+            available -= 2;
+            if (available <= 0) return;
+        }
+        if (!FillPending(available)) return;
+        ByteBuffer frame = pendingBody;
+        pendingBody = null;
+        nextLength = 0;
+        DecodeFrame(frame);
+    }
+
+    public void DecodeFrame(ByteBuffer frame)
+    {
+        int flag = frame.ReadUnsignedByte();
+        ByteBuffer body = new ByteBuffer(frame.ToArray());
+        if ((flag & 8) != 0)
+        {
+            if (receiveKey == null) throw new ConnectionProtocolException(GetType().Name + " scrambled frame before the handshake");
+            body = StreamScrambler.Apply(receiveKey, body);
+        }
+        if ((flag & 2) != 0)
+        {
+            try
+            {
+                body = new ByteBuffer(ZlibHelper.Decompress(body.ToArray()));
+            }
+            catch (Exception e)
+            {
+                throw new ConnectionProtocolException(GetType().Name + " frame does not inflate: " + e.Message, e);
+            }
+        }
+        if ((flag & 4) != 0)
+        {
+            if (body.Remaining < 4)
+            {
+                EngineLog.PrintMessage("checksum missing, frame of " + body.Remaining + " bytes dropped");
+                return;
+            }
+            int expected = body.ReadInt();
+            int computed = Crc32.Adler32(body);
+            if (expected != computed)
+            {
+                EngineLog.PrintMessage("checksum mismatch, expected " + expected + " computed " + computed);
+                return;
+            }
+        }
+        ErlKVMessage message = new ErlKVMessage(null);
+        message.Decode(body);
+        if (message.DecodeError != null)
+        {
+            EngineLog.PrintMessage("malformed message dropped: " + message.DecodeError);
+            return;
+        }
+        if (handler != null) handler.OnMessage(this, message);
+    }
+
+    public string Describe()
+    {
+        return GetType().Name + " send " + (sendKey == null ? "none" : "keyed") +
+               " receive " + (receiveKey == null ? "none" : "keyed") + TextForm.Close;
+    }
+
+    public override void Close()
+    {
+        base.Close();
+        pendingBody = null;
+        nextLength = 0;
+    }
+}

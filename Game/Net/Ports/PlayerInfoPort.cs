@@ -1,0 +1,48 @@
+// Loads the player's main record: a 38-element tuple read by position.
+using System;
+
+public class PlayerInfoPort : PortBase
+{
+    public const int ElementCount = 38;
+
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.PlayerInfoCommand));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ReadPlayer(message);
+        callback();
+    }
+
+    public static void ReadPlayer(ErlKVMessage message)
+    {
+        ErlTerm[] e = ((ErlArray)ReplyValue(message)).value;
+        if (e.Length < ElementCount)
+            throw new InvalidOperationException("player record of " + e.Length + " elements");
+        Func<int, string> text = delegate(int i) { return e[i].GetValueText(); };
+        Func<int, int> num = delegate(int i) { return GameUtil.ParseInt(e[i].GetValueText()); };
+        Func<int, long> big = delegate(int i) { return GameUtil.ParseLong(e[i].GetValueText()); };
+
+        string id = text(0);
+        EngineLog.LogWarning("player id " + id);
+        string name = text(21);
+        if (name == ProtocolLiterals.PlayerNamePlaceholder1 || name == ProtocolLiterals.PlayerNamePlaceholder2)
+            name = TextTableManager.GetInstance().GetText(ProtocolLiterals.DefaultNameTextId);
+        ErlTerm[] list = ((ErlArray)e[33]).value ?? new ErlTerm[0];
+        int[] ints = new int[list.Length];
+        for (int i = 0; i < ints.Length; i++) ints[i] = GameUtil.ParseInt(list[i].GetValueText());
+
+        int localSetting = EngineLog.GetPrefInt(id + ProtocolLiterals.LocalSettingSuffix);
+        EngineLog.LogWarning("player record read, " + ElementCount + " elements for " + id);
+        PlayerManager.GetInstance().SetPlayerInfo(
+            text(0), text(1), num(2), num(3), num(4), text(5), big(6), num(7), big(8),
+            ints, num(34), num(9), num(10), num(11), num(12), num(13), num(14), num(15), num(16), num(17),
+            num(26), num(27), num(28), num(18), num(19), text(20), name, num(22), num(23), num(24), num(25),
+            big(29), num(30), num(31), num(32), localSetting, num(35), num(36), num(37));
+    }
+}

@@ -1,0 +1,72 @@
+// Base of every command port: sends a request to the current game server
+// with the network-wait indicator shown, and runs the port's reply reader
+// under a guard when the reply comes back.
+using System;
+using System.Collections;
+using System.Text;
+
+public class PortBase
+{
+    // Ports whose class name ends with this keep the wait indicator up after
+    // their reply; their own reply flow removes it.
+    public const string KeepWaitingSuffix = "HoldPort";
+
+    private const string FailureSeparator = " | ";
+
+    public bool waitMask;
+
+    public PortBase()
+    {
+        waitMask = true;
+    }
+
+    public void Send(ErlKVMessage message)
+    {
+        if (waitMask) MaskWindow.ShowWaiting();
+        Json_ServerInfo server = ServerInfoManager.GetInstance().currentServer;
+        ConnectManager.get_Instance().Send(server.host, server.port, message, OnReply, null);
+    }
+
+    public void SendWithoutReply(ErlKVMessage message)
+    {
+        Json_ServerInfo server = ServerInfoManager.GetInstance().currentServer;
+        ConnectManager.get_Instance().Send(server.host, server.port, message, null, null);
+    }
+
+    public void OnReply(Connect connection, ErlKVMessage message)
+    {
+        try
+        {
+            if (waitMask && !GetType().Name.EndsWith(KeepWaitingSuffix, StringComparison.Ordinal))
+                MaskWindow.HideWaiting();
+            ReadReply(message);
+        }
+        catch (Exception e)
+        {
+            EngineLog.LogError(e.Message + FailureSeparator + DataText(e.Data) + FailureSeparator + e.StackTrace);
+            MaskWindow.Unlock();
+            throw;
+        }
+    }
+
+    private static string DataText(IDictionary data)
+    {
+        StringBuilder s = new StringBuilder();
+        if (data != null)
+            foreach (DictionaryEntry d in data) s.Append(d.Key).Append('=').Append(d.Value).Append(';');
+        return s.ToString();
+    }
+
+    public virtual void ReadReply(ErlKVMessage message) { }
+
+    public static int TermToInt(ErlTerm term)
+    {
+        return GameUtil.ParseInt(term == null ? null : term.GetValueText());
+    }
+
+    // The value under the common reply key.
+    protected static ErlTerm ReplyValue(ErlKVMessage message)
+    {
+        return message == null ? null : message.Get(ProtocolLiterals.CommonReplyKey) as ErlTerm;
+    }
+}

@@ -1,0 +1,75 @@
+// Creates the player's role from the role-naming window.
+using System;
+
+public class RoleCreatePort : PortBase
+{
+    private Action callback;
+
+    private static Action<MessageWindow> lengthInit;
+    private static Action<MessageWindow> limitInit;
+    private static Action<MessageWindow> otherInit;
+
+    public void Access(string name, int a, int b, int c, Action callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.RoleCommand);
+        m.Put(ProtocolLiterals.RoleNameKey, new ErlString(name));
+        m.Put(ProtocolLiterals.RoleKeyA, new ErlInt(a));
+        m.Put(ProtocolLiterals.RoleKeyB, new ErlInt(b));
+        m.Put(ProtocolLiterals.RoleKeyC, new ErlInt(c));
+        Send(m);
+    }
+
+    private static string Text(string id)
+    {
+        return TextTableManager.GetInstance().GetText(id);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        // A missing or non-atom status fails here, under the reply guard.
+        string status = ((ErlAtom)ReplyValue(message)).value;
+        WindowManager windows = WindowManager.get_Instance();
+        if (status == ProtocolLiterals.RoleStatus1 || status == ProtocolLiterals.RoleStatus2)
+            callback();
+        else if (status == ProtocolLiterals.RoleStatus3 || status == ProtocolLiterals.RoleStatus4)
+            MessageWindow.Show(Text(ProtocolLiterals.RoleRejectTextId));
+        else if (status == ProtocolLiterals.RoleStatus5)
+            EngineLog.Log("role: name taken");
+        else if (status == ProtocolLiterals.RoleStatus6)
+        {
+            if (lengthInit == null)
+                lengthInit = delegate(MessageWindow w)
+                {
+                    MessageWindow.Init(w, 1, Text(ProtocolLiterals.RoleCaptionTextId), "", Text(ProtocolLiterals.RoleMessageTextId1), null);
+                };
+            windows.OpenWindow(lengthInit);
+        }
+        else if (status == ProtocolLiterals.RoleStatus7)
+        {
+            MessageWindow.Show(Text(ProtocolLiterals.LoginRefusal8TextId));
+            Json_ServerInfo server = ServerInfoManager.GetInstance().currentServer;
+            ConnectManager.get_Instance().Close(server.host, server.port);
+            windows.DestroyWindowsExcept(new string[0]);
+            windows.OpenWindow<LoginWindow>(null);
+        }
+        else if (status == ProtocolLiterals.RoleStatus8)
+        {
+            if (limitInit == null)
+                limitInit = delegate(MessageWindow w)
+                {
+                    MessageWindow.Init(w, 1, Text(ProtocolLiterals.CommonCaptionTextId), null, Text(ProtocolLiterals.RoleMessageTextId2), null);
+                };
+            windows.OpenWindow(limitInit);
+        }
+        else
+        {
+            if (otherInit == null)
+                otherInit = delegate(MessageWindow w)
+                {
+                    MessageWindow.Init(w, 1, Text(ProtocolLiterals.CommonCaptionTextId), null, Text(ProtocolLiterals.RoleRejectTextId), null);
+                };
+            windows.OpenWindow(otherInit);
+        }
+    }
+}

@@ -1,0 +1,107 @@
+// The handler of every game connection: stamps requests with serials,
+// matches replies to them by connection and serial, hands every other
+// message (pushes) and the notices of expired requests to the default
+// callback.
+using System.Collections.Generic;
+
+public class RequestDispatcher : ConnectHandler
+{
+    public const long CheckInterval = 5000;
+
+    private static RequestDispatcher instance;
+
+    public ReplyCallback defaultCallback;
+    private Timer timeoutTimer;
+    private readonly List<PendingRequest> pending = new List<PendingRequest>();
+
+    public static RequestDispatcher Instance
+    {
+        get
+        {
+            if (instance == null) instance = new RequestDispatcher();
+            return instance;
+        }
+    }
+
+    public int PendingCount { get { return pending.Count; } }
+
+    public void Send(GameConnect connection, ErlKVMessage message, ReplyCallback callback, object argument, long timeout)
+    {
+        ByteBuffer buffer = new ByteBuffer();
+        message.Encode(buffer);
+        PendingRequest p = new PendingRequest();
+        p.connection = connection;
+        p.callback = callback;
+        p.argument = argument;
+        p.serial = message.GetSerial();
+        p.expiry = TimeKit.NowMs + timeout;
+        pending.Add(p);
+        connection.SendFrame(buffer, 1, 1, 1, 1);
+        // Logout clears the game timers; the check must outlive that.
+        if (timeoutTimer == null || timeoutTimer.IsFinished())
+        {
+            timeoutTimer = TimerManager.get_Instance().CreateTimer(CheckInterval);
+            timeoutTimer.SetOnTick(CheckTimeouts);
+            timeoutTimer.Start();
+        }
+    }
+
+    public override void OnMessage(Connect connection, ErlKVMessage message)
+    {
+        string command = message.Command;
+        if (command == ProtocolLiterals.ReplyCommand || command == ProtocolLiterals.ReplyCommandAlt)
+        {
+            int serial = message.GetSerial();
+            // Serial 0 is also what a reply without one reads as.
+            if (serial == 0) return;
+            PendingRequest p = TakePending(connection, serial);
+            if (p != null && p.callback != null) p.callback(connection, message);
+            return;
+        }
+        message.Put(ProtocolLiterals.CommandKey, new ErlString(command));
+        if (defaultCallback != null) defaultCallback(connection, message);
+    }
+
+    public PendingRequest TakePending(int serial)
+    {
+        return TakePending(null, serial);
+    }
+
+    // The first pending request with the serial sent on the connection (any
+    // connection when null), removed from the list.
+    public PendingRequest TakePending(Connect connection, int serial)
+    {
+        for (int i = 0; i < pending.Count; i++)
+        {
+            PendingRequest p = pending[i];
+            if (p.serial == serial && (connection == null || p.connection == connection))
+            {
+                pending.RemoveAt(i);
+                return p;
+            }
+        }
+        return null;
+    }
+
+    public void CheckTimeouts()
+    {
+        long now = TimeKit.NowMs;
+        List<PendingRequest> expired = new List<PendingRequest>();
+        lock (pending)
+        {
+            foreach (PendingRequest p in pending.ToArray())
+            {
+                if (p.expiry > now) continue;
+                pending.Remove(p);
+                if (p.callback != null) expired.Add(p);
+            }
+        }
+        foreach (PendingRequest p in expired)
+            if (defaultCallback != null) defaultCallback(p.connection, new ErlKVMessage(ProtocolLiterals.TimeoutCommand));
+    }
+
+    public void ClearPending()
+    {
+        lock (pending) pending.Clear();
+    }
+}

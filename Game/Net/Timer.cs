@@ -1,0 +1,82 @@
+// A periodic or counted timer on the game clock, advanced once per frame by
+// the timer manager. Callbacks run on the main thread.
+using System;
+
+public class Timer
+{
+    private Action onTick;
+    private Action onComplete;
+    private int tickCount;
+    private int repeatLimit;
+    private long interval;
+    private long startTime;
+    private long currentTime;
+    private volatile bool running;
+    private volatile bool finished;
+
+    public Timer(long interval, int repeatLimit)
+    {
+        this.interval = interval;
+        this.repeatLimit = repeatLimit;
+    }
+
+    public int TickCount { get { return tickCount; } }
+    public bool IsRunning { get { return running; } }
+
+    public void SetOnTick(Action callback) { onTick = callback; }
+    public void SetOnComplete(Action callback) { onComplete = callback; }
+
+    public void Start() { Start(false); }
+
+    public void Start(bool tickNow)
+    {
+        tickCount = tickNow ? -1 : 0;
+        running = true;
+        startTime = TimeKit.NowMs;
+    }
+
+    public void Restart()
+    {
+        startTime = TimeKit.NowMs;
+        tickCount = 0;
+        running = true;
+    }
+
+    public void Stop()
+    {
+        running = false;
+        startTime = 0;
+        tickCount = 0;
+        onTick = null;
+        onComplete = null;
+        finished = true;
+    }
+
+    public int ElapsedTicks()
+    {
+        return (int)((currentTime - startTime) / interval);
+    }
+
+    public void Advance()
+    {
+        if (!running) return;
+        currentTime = TimeKit.NowMs;
+        int n = ElapsedTicks();
+        if (n > tickCount)
+        {
+            tickCount = n;
+            if (onTick != null) onTick();
+        }
+        if (repeatLimit > 0 && tickCount >= repeatLimit)
+        {
+            Action complete = onComplete;
+            Stop();
+            if (complete != null) complete();
+            finished = true;
+        }
+        if (onTick == null && onComplete == null) Stop();
+    }
+
+    public void MarkFinished() { finished = true; }
+    public bool IsFinished() { return finished; }
+}

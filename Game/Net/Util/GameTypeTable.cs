@@ -1,0 +1,18 @@
+// The classes the singleton registry and the port registry may create by
+// name: the registry-held managers and the port classes.
+public static class GameTypeTable
+{
+    public static void RegisterAll()
+    {
+        TypeFactory.Register<PlayerManager>();
+        TypeFactory.Register<StorageManager>();
+        TypeFactory.Register<RoleNameManager>();
+
+        TypeFactory.Register<LoginPort>();
+        TypeFactory.Register<RoleCreatePort>();
+        TypeFactory.Register<ClientReportPort>();
+        TypeFactory.Register<PlayerInfoPort>();
+        TypeFactory.Register<PlayerTextListPort>();
+        TypeFactory.Register<StorageRefreshPort>();
+    }
+}

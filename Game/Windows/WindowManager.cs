@@ -1,0 +1,48 @@
+// Opens, stacks and destroys the game's windows.
+using System;
+using System.Collections.Generic;
+
+public class WindowManager
+{
+    private static WindowManager instance;
+
+    private readonly List<WindowBase> windows = new List<WindowBase>();
+
+    public static WindowManager get_Instance()
+    {
+        if (instance == null) instance = new WindowManager();
+        return instance;
+    }
+
+    public List<WindowBase> Windows { get { return windows; } }
+
+    // Opens a window of class T and hands it to the initialiser.
+    public T OpenWindow<T>(Action<T> init) where T : WindowBase, new()
+    {
+        T w = new T();
+        windows.Add(w);
+        if (init != null) init(w);
+        return w;
+    }
+
+    public T FindWindow<T>() where T : WindowBase
+    {
+        for (int i = windows.Count - 1; i >= 0; i--)
+            if (windows[i] is T) return (T)windows[i];
+        return null;
+    }
+
+    // Opens the one-button message popup.
+    public MessageWindow ShowMessage(string text, Action callback)
+    {
+        return OpenWindow<MessageWindow>(delegate(MessageWindow w)
+        {
+            MessageWindow.Init(w, 1, null, null, text, callback == null ? null : (Action<int>)delegate { callback(); });
+        });
+    }
+
+    public void DestroyWindowsExcept(string[] names)
+    {
+        windows.RemoveAll(delegate(WindowBase w) { return Array.IndexOf(names, w.Name) < 0; });
+    }
+}

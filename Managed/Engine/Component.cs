@@ -1,0 +1,7 @@
+// A component attached to a game object.
+namespace NuvraEngine
+{
+    public class Component : Object
+    {
+    }
+}
