@@ -2,6 +2,7 @@
 // main-thread record.
 #include "Runtime/Core/Threads/Thread.h"
 
+#include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Threads/AtomicOps.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 
@@ -96,8 +97,8 @@ void* Thread::RunThreadWrapper(void* argument)
         pthread_setname_np(pthread_self(), name);
     }
 
-    // TODO(memory): MemoryManager::ThreadInitialize(0) here, once the memory
-    // manager's header lands, so the thread has its temporary stack allocator.
+    // The thread's temporary stack allocator, before any engine code runs.
+    InitializeMemoryForCurrentThread();
 
     int result = thread->m_EntryPoint(thread->m_UserData);
 
@@ -106,7 +107,7 @@ void* Thread::RunThreadWrapper(void* argument)
     MemoryBarrier();
     thread->m_Running.store(false, std::memory_order_release);
 
-    // TODO(memory): MemoryManager::ThreadCleanup() here.
+    CleanupMemoryForCurrentThread();
 
     return reinterpret_cast<void*>(static_cast<intptr_t>(result));
 }

@@ -50,6 +50,7 @@ public:
     bool HasThread() const { return m_HasThread; }
     int GetDefaultPriority() const { return m_DefaultPriority; }
     int GetProcessor() const { return m_Processor; }
+    pthread_t GetHandle() const { return m_Thread; }
 
 private:
     pthread_t m_Thread;
