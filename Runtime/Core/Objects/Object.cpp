@@ -4,6 +4,7 @@
 #include "Runtime/Core/Objects/Object.h"
 
 #include "Runtime/Core/Memory/BaseAllocator.h"
+#include "Runtime/Core/Memory/MemoryPool.h"
 #include "Runtime/Core/Memory/RuntimeInitializeTable.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/InstanceIDMap.h"
@@ -36,27 +37,37 @@ namespace ObjectRegistryState
 
     enum { kFirstRuntimeCounter = -10, kReservedRuntimeCounter = -10000 };
 
-    // Event entries. Event lists are main-thread state, but an object may be
-    // destroyed (and its entries returned) by another thread under the
-    // registry lock, so the entries are taken and returned under a lock of
-    // their own.
-    Mutex& EventLock()
-    {
-        static Mutex s_EventLock;
-        return s_EventLock;
-    }
+    // Event entries come from one pool. Event lists are main-thread state, but
+    // an object may be destroyed (and its entries returned) by another thread
+    // under the registry lock, so the pool locks its own operations.
+    MemoryPool* s_EventManager = nullptr;
 
     ObjectEventEntry* NewEventEntry()
     {
-        Mutex::AutoLock lock(EventLock());
-        return static_cast<ObjectEventEntry*>(AllocateWithLabel(sizeof(ObjectEventEntry), alignof(ObjectEventEntry),
-            kMemPoolAlloc, kAllocateOptionNone, __FILE__, __LINE__));
+        if (s_EventManager == nullptr)
+        {
+            ErrorString("The event manager is not initialised");
+            return nullptr;
+        }
+        return static_cast<ObjectEventEntry*>(s_EventManager->Allocate(sizeof(ObjectEventEntry)));
     }
 
     void DeleteEventEntry(ObjectEventEntry* entry)
     {
-        Mutex::AutoLock lock(EventLock());
-        FreeWithLabel(entry, kMemPoolAlloc);
+        if (s_EventManager != nullptr)
+            s_EventManager->Deallocate(entry);
+    }
+
+    void InitializeEvents()
+    {
+        if (s_EventManager == nullptr)
+            s_EventManager = NUVRA_NEW(MemoryPool, kMemManager)(true, "EventManager", sizeof(ObjectEventEntry), 4096, kMemPoolAlloc);
+    }
+
+    void CleanupEvents()
+    {
+        NUVRA_DELETE(s_EventManager, kMemManager);
+        s_EventManager = nullptr;
     }
 
     void InitializeRegistry()
@@ -80,6 +91,7 @@ namespace ObjectRegistryState
     }
 
     RegisterRuntimeInitializeAndCleanup s_RegisterObjectRegistry(InitializeRegistry, CleanupRegistry);
+    RegisterRuntimeInitializeAndCleanup s_RegisterEventManager(InitializeEvents, CleanupEvents);
 }
 
 InstanceIDMap* CreateInstanceIDMap()
@@ -105,6 +117,21 @@ void InitializeObjectRegistry()
 void CleanupObjectRegistry()
 {
     ObjectRegistryState::CleanupRegistry();
+}
+
+void InitializeEventManager()
+{
+    ObjectRegistryState::InitializeEvents();
+}
+
+void CleanupEventManager()
+{
+    ObjectRegistryState::CleanupEvents();
+}
+
+MemoryPool& GetEventManager()
+{
+    return *ObjectRegistryState::s_EventManager;
 }
 
 void LockObjectRegistry()

@@ -27,6 +27,7 @@ class TypeTreeTransfer;
 class BinaryReadTransfer;
 class BinaryWriteTransfer;
 class PPtrRemapTransfer;
+class MemoryPool;
 
 // The managed object that stands for a native object in scripts.
 struct _MonoObject;
@@ -291,8 +292,13 @@ void SetDisallowImmediateDestroy(bool disallow);
 bool GetDisallowImmediateDestroy();
 
 // The object registry's runtime initialisation and clean-up (registered in the
-// runtime initialisation table): the id map, the class registry's tables and
-// the event pool. Initialising twice, or cleaning up without an initialise,
-// does nothing.
+// runtime initialisation table): the id map and the class registry's tables.
+// Initialising twice, or cleaning up without an initialise, does nothing.
 void InitializeObjectRegistry();
 void CleanupObjectRegistry();
+
+// The pool of event entries ("EventManager"), with its own initialisation and
+// clean-up pair. Valid between the two.
+void InitializeEventManager();
+void CleanupEventManager();
+MemoryPool& GetEventManager();

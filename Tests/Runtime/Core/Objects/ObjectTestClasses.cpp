@@ -72,11 +72,13 @@ namespace ObjectTestClasses
         PhaseLog().clear();
         DestructionLog().clear();
         InitializeObjectRegistry();
+        InitializeEventManager();
     }
 
     void RegistryTest::TearDown()
     {
         CallCleanupClassCallbacks();
+        CleanupEventManager();
         CleanupObjectRegistry();
     }
 }
