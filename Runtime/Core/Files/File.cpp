@@ -104,7 +104,9 @@ size_t File::Read(void* buffer, size_t length)
         m_Position += int64_t(count);
         return count;
     }
+    // The stream moved by an unknown amount: make the next positioned call seek.
     clearerr(m_File);
+    m_Position = -1;
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "Runtime/Core/Files/FileSystem.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -43,6 +44,8 @@ struct IgnoredNameCase
     const char* name;
     bool ignored;
 };
+
+inline void PrintTo(const IgnoredNameCase& c, std::ostream* out) { *out << "name \"" << c.name << "\""; }
 
 class IgnoredFileName : public ::testing::TestWithParam<IgnoredNameCase> {};
 

@@ -6,6 +6,7 @@
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <cstdlib>
 #include <string>
@@ -44,6 +45,8 @@ struct RetryCase
     size_t pauses;
     bool reported;
 };
+
+inline void PrintTo(const RetryCase& c, std::ostream* out) { *out << "behaviour " << c.behaviour; }
 
 class FileOpenRetry : public FileTest, public ::testing::WithParamInterface<RetryCase> {};
 

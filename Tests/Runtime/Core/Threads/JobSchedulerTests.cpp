@@ -6,6 +6,7 @@
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <atomic>
 #include <vector>
@@ -38,6 +39,8 @@ struct WorkerCountCase
     int processors;
     int workers;
 };
+
+inline void PrintTo(const WorkerCountCase& c, std::ostream* out) { *out << c.processors << " processors"; }
 
 class JobSchedulerWorkerCount : public ::testing::TestWithParam<WorkerCountCase> {};
 

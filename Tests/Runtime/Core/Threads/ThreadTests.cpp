@@ -6,6 +6,7 @@
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <atomic>
 #include <csignal>
@@ -19,6 +20,8 @@ struct PriorityCase
     int maxPriority;
     int expected;
 };
+
+inline void PrintTo(const PriorityCase& c, std::ostream* out) { *out << "priority " << c.enginePriority << " default " << c.defaultPriority << " range " << c.minPriority << ".." << c.maxPriority; }
 
 class ThreadPriorityMapping : public ::testing::TestWithParam<PriorityCase> {};
 
@@ -43,6 +46,8 @@ struct SleepCase
     long expectedSeconds;
     long expectedMicroseconds;
 };
+
+inline void PrintTo(const SleepCase& c, std::ostream* out) { *out << c.seconds << " s"; }
 
 class ThreadSleepTime : public ::testing::TestWithParam<SleepCase> {};
 

@@ -6,6 +6,7 @@
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <atomic>
 #include <string>
@@ -68,6 +69,8 @@ struct ModeCase
     int logType;
     int channel;
 };
+
+inline void PrintTo(const ModeCase& c, std::ostream* out) { *out << "mode " << c.mode; }
 
 class LogModeMapping : public ::testing::TestWithParam<ModeCase> {};
 
