@@ -4,7 +4,7 @@
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Player/PlayerLoopCallbacks.h"
-#include "Tests/Runtime/Core/Player/CapturedConsole.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Core/Player/RecordingServices.h"
 
 #include <gtest/gtest.h>
@@ -152,7 +152,7 @@ TEST_F(PlayerLoopTest, DeviceThatPresentsLaterShowsTheFirstFrameAtOnceAndTheSeco
 
 TEST_F(PlayerLoopTest, RecursiveCallIsRefusedAndTheOuterFrameCompletes)
 {
-    CapturedConsole console;
+    LogCapture console;
     bool innerResult = false;
     services.onUpdateBehaviours = [&] { innerResult = PlayerLoop(false, true); };
     EXPECT_TRUE(PlayerLoop(false, true));
@@ -165,7 +165,7 @@ TEST_F(PlayerLoopTest, RecursiveCallIsRefusedAndTheOuterFrameCompletes)
 
 TEST_F(PlayerLoopTest, LostDeviceSkipsFramesUntilItRecovers)
 {
-    CapturedConsole console;
+    LogCapture console;
     services.invalidFramesLeft = 3;
     services.handleInvalidFailures = 2;
     EXPECT_FALSE(PlayerLoop(false, true));

@@ -2,7 +2,7 @@
 // shutdown, checked against a recording double of the neighbouring services.
 #include "Runtime/Core/Memory/RuntimeInitializeTable.h"
 #include "Runtime/Core/Player/Player.h"
-#include "Tests/Runtime/Core/Player/CapturedConsole.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Core/Player/RecordingServices.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ TEST_F(PlayerTest, DataFolderWithoutMainDataStopsStartUpBeforeAnythingIsCreated)
 {
     services.Install();
     TemporaryDataFolder data(false);
-    CapturedConsole console;
+    LogCapture console;
     EXPECT_FALSE(PlayerInitEngineNoGraphics(data.Path(), "/app"));
     EXPECT_EQ(console.Text(), "No mainData file was found, quitting player!\n");
     EXPECT_TRUE(services.calls.empty());
@@ -77,7 +77,7 @@ TEST_F(PlayerTest, DataFolderWithoutMainDataStopsStartUpBeforeAnythingIsCreated)
 TEST_F(PlayerTest, StartUpWithoutTheLoadingSubsystemReportsThatSettingsCannotBeRead)
 {
     TemporaryDataFolder data(true);
-    CapturedConsole console;
+    LogCapture console;
     EXPECT_FALSE(PlayerInitEngineNoGraphics(data.Path(), "/app"));
     EXPECT_EQ(console.Text(), "PlayerInitEngineNoGraphics settings: The persistent manager is not available\n");
 }
@@ -86,7 +86,7 @@ TEST_F(PlayerTest, StagesRunInOrderAndShutDownInReverse)
 {
     services.Install();
     TemporaryDataFolder data(true);
-    CapturedConsole console;
+    LogCapture console;
 
     ASSERT_TRUE(PlayerInitEngineNoGraphics(data.Path(), "/app/"));
     EXPECT_LT(IndexOf("CreatePersistentManager"), IndexOf("SetPathAlias library/nuvra default resources -> /app/Data/nuvra default resources"));
@@ -135,7 +135,7 @@ TEST_P(PlayerStageFailureTest, ReportsTheCalleesErrorWithTheStagePrefix)
     services.Install();
     GetParam().configure(services);
     TemporaryDataFolder data(true);
-    CapturedConsole console;
+    LogCapture console;
     bool result = PlayerInitEngineNoGraphics(data.Path(), "/app");
     if (GetParam().graphicsStage)
     {
@@ -161,7 +161,7 @@ TEST_F(PlayerTest, RuntimeStaticsAndEngineGraphicsInitialiseOnce)
     InitializeRuntimeStatics();
     EXPECT_EQ(s_StaticInitializerRuns, 1);
 
-    CapturedConsole console;
+    LogCapture console;
     EXPECT_TRUE(InitializeEngineGraphics());
     EXPECT_TRUE(InitializeEngineGraphics());
     const std::string text = console.Text();
