@@ -68,7 +68,6 @@ public class Connect : IDisposable
         }
         IPEndPoint endpoint = servers.ResolveEndpoint(host, port);
         socket = new Socket(AddressFamily.InterNetwork, SocketType.Stream, ProtocolType.Tcp);
-        socket.SendTimeout = sendTimeoutMs;
         connecting = true;
         connectTimer = TimerManager.get_Instance().CreateRepeatTimer(ConnectTimeoutMs, 1);
         connectTimer.SetOnTick(OnConnectTimeout);
@@ -130,6 +129,7 @@ public class Connect : IDisposable
         {
             active = true;
             socket.ReceiveBufferSize = ReceiveBufferSize;
+            socket.SendTimeout = sendTimeoutMs;
             connectTime = TimeKit.NowMs;
             lastReceive = connectTime;
         }

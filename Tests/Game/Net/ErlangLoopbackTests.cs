@@ -1,0 +1,82 @@
+// The client against the loopback game server on the Erlang VM: the VM's own
+// framing, term encoder and decoder check both directions of the protocol.
+using System.Text;
+using NUnit.Framework;
+
+[TestFixture]
+public class ErlangLoopbackTests
+{
+    private static string PlayerTuple()
+    {
+        StringBuilder s = new StringBuilder("{\"p1001\", \"t1\", 2, 3, 4, \"t5\", \"123456789012\", 7, \"9876543210\"");
+        for (int i = 9; i <= 19; i++) s.Append(", ").Append(i);
+        s.Append(", \"t20\", \"$noname\"");
+        for (int i = 22; i <= 28; i++) s.Append(", ").Append(i);
+        s.Append(", \"5000000000\", 30, 31, -32, {1, 2, 300}, 34, 35, 36, 37}");
+        return s.ToString();
+    }
+
+    [Test]
+    public void HandshakeLoginPlayerDataPushAndTimeout()
+    {
+        string longName = new string('n', 70);
+        string scenario =
+            "{handshake_split, 123456789, -987654321}.\n" +
+            "{expect, 'LoginCommand', [{'LoginKeyA', 1}, {'LoginKeyB', 1}, {'AccountKey', \"tester\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'LoginStatus1'}}]}.\n" +
+            "{expect, 'PlayerInfoCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', " + PlayerTuple() + "}]}.\n" +
+            "{push, 'GameEventPush', [{'CommonReplyKey', {1, [{a, 2}, {b, -3}], \"x\"}}]}.\n" +
+            "{expect, 'RoleCommand', [{'RoleNameKey', \"" + longName + "\"}, {'RoleKeyA', 1}, {'RoleKeyB', 255}, {'RoleKeyC', -70000}]}.\n" +
+            "{reply_plain, [{'CommonReplyKey', {'$atom', 'RoleStatus1'}}]}.\n" +
+            "{expect, 'PlayerTextListCommand', []}.\n" +
+            "{delay, 300}.\n" +
+            "close.\n";
+        using (ErlangServer server = new ErlangServer(scenario))
+        {
+            NetHarness net = new NetHarness(server.port);
+            TestWorld.sink.prefs["p1001" + ProtocolLiterals.LocalSettingSuffix] = 4;
+            TextTableManager.GetInstance().SetText(ProtocolLiterals.DefaultNameTextId, "Newcomer");
+            GameConnect c = net.OpenReady();
+            PortRegistry ports = PortRegistry.get_Instance();
+
+            int logins = 0;
+            ports.GetPort<LoginPort>().Access("1", "1", "tester", delegate { logins++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return logins == 1; }), "login reply");
+
+            bool loaded = false;
+            ports.GetPort<PlayerInfoPort>().Access(delegate { loaded = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return loaded; }), "player reply");
+            Player p = PlayerManager.GetInstance().player;
+            Assert.AreEqual("p1001", p.id);
+            Assert.AreEqual("Newcomer", p.name);
+            Assert.AreEqual(4, p.localSetting);
+            Assert.AreEqual(123456789012L, p.info[6]);
+            Assert.AreEqual(5000000000L, p.info[29]);
+            Assert.AreEqual(-32, p.info[32]);
+            CollectionAssert.AreEqual(new[] { 1, 2, 300 }, (int[])p.info[33]);
+
+            Assert.IsTrue(net.PumpUntil(delegate { return net.defaults.Count == 1; }), "push");
+            ErlKVMessage push = net.defaults[0];
+            Assert.AreEqual(ProtocolLiterals.GameEventPush, ((ErlString)push.Get(ProtocolLiterals.CommandKey)).value);
+            ErlArray value = (ErlArray)push.Get(ProtocolLiterals.CommonReplyKey);
+            Assert.AreEqual("[1,[{a:2,{b:-3],x]", value.GetValueText().Replace("}", ""));
+
+            bool created = false;
+            ports.GetPort<RoleCreatePort>().Access(longName, 1, 255, -70000, delegate { created = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return created; }), "role reply");
+
+            int texts = 0;
+            ports.GetPort<PlayerTextListPort>().Access(delegate { texts++; });
+            net.Frame();
+            TestWorld.Advance(ConnectManager.RequestTimeout + RequestDispatcher.CheckInterval);
+            Assert.AreEqual(0, texts);
+            Assert.AreEqual(ProtocolLiterals.TimeoutCommand, net.defaults[1].Command);
+            StringAssert.Contains("push: " + ProtocolLiterals.TimeoutCommand, TestWorld.stdout.ToString());
+
+            Assert.IsTrue(net.PumpUntil(delegate { return !c.IsLive(); }), "peer close seen");
+            Assert.AreEqual(1, ConnectManager.get_Instance().GetState(net.Host, net.Port));
+            Assert.AreEqual("OK", server.Verdict(), server.Output);
+        }
+    }
+}

@@ -1,0 +1,231 @@
+#!/usr/bin/env escript
+%% -*- erlang -*-
+%%! -noshell
+-mode(compile).
+%%
+%% Loopback game server for the client's tests. It reads the protocol
+%% literals from the client's own table (Game/Net/ProtocolLiterals.cs), listens
+%% on 127.0.0.1 port 0, prints "PORT <n>", sends the handshake, and plays a
+%% scenario of steps read with file:consult:
+%%   {handshake, SendSeed, ReceiveSeed}      client send seed, client receive seed
+%%   {handshake_split, SendSeed, ReceiveSeed} the same in two writes
+%%   {expect, CommandRole, [{KeyRole, Term}]}  next client frame must be this
+%%   {reply, [{KeyRole, Term}]}               reply to the last expected request
+%%   {reply_plain, [{KeyRole, Term}]}         the same with flag 01
+%%   {push, CommandRole, [{KeyRole, Term}]}
+%%   {delay, Ms} | close | expect_closed
+%% Roles are the names of the table's entries; in terms, {'$atom', Role} and
+%% {'$lit', Role} stand for the literal as an atom or a string. Client values
+%% are checked with the VM's binary_to_term after undoing the client's
+%% departures from the standard format; replies are made with term_to_binary.
+%% It prints "OK" or "FAIL <reason>" and always exits within a bounded time.
+%%
+%% "bench <n> <out>" instead times term_to_binary/binary_to_term of the
+%% benchmark term and writes it to <out> for the client's side of the run.
+
+-define(BOUND_MS, 20000).
+-define(RECV_MS, 5000).
+
+main(["bench", N, Out]) ->
+    bench(list_to_integer(N), Out);
+main([LiteralsFile, ScenarioFile]) ->
+    spawn(fun() -> timer:sleep(?BOUND_MS), io:format("FAIL time bound~n"), halt(2) end),
+    try run(literals(LiteralsFile), ScenarioFile) of
+        ok -> io:format("OK~n"), halt(0)
+    catch
+        Class:Reason:Stack ->
+            io:format("FAIL ~p:~p ~p~n", [Class, Reason, Stack]),
+            halt(1)
+    end.
+
+%% --- the shared table -------------------------------------------------------
+
+literals(File) ->
+    {ok, Text} = file:read_file(File),
+    {match, Ms} = re:run(Text,
+        "public const (string|int) (\\w+) = (?:\"([^\"]*)\"|(-?0x[0-9A-Fa-f]+|-?[0-9]+));",
+        [global, {capture, all_but_first, binary}]),
+    maps:from_list([literal(M) || M <- Ms]).
+
+literal([<<"string">>, Name, Value | _]) -> {binary_to_atom(Name, utf8), Value};
+literal([<<"int">>, Name, _, <<"0x", Hex/binary>>]) -> {binary_to_atom(Name, utf8), binary_to_integer(Hex, 16)};
+literal([<<"int">>, Name, _, <<"-0x", Hex/binary>>]) -> {binary_to_atom(Name, utf8), -binary_to_integer(Hex, 16)};
+literal([<<"int">>, Name, _, Dec]) -> {binary_to_atom(Name, utf8), binary_to_integer(Dec)}.
+
+lit(L, Role) when is_atom(Role) -> maps:get(Role, L);
+lit(_, Bin) when is_binary(Bin) -> Bin.
+
+resolve(L, {'$atom', Role}) -> binary_to_atom(lit(L, Role), latin1);
+resolve(L, {'$lit', Role}) -> binary_to_list(lit(L, Role));
+resolve(L, T) when is_tuple(T) -> list_to_tuple([resolve(L, E) || E <- tuple_to_list(T)]);
+resolve(L, [H | T]) -> [resolve(L, H) | resolve(L, T)];
+resolve(_, X) -> X.
+
+%% --- scrambler ---------------------------------------------------------------
+
+s32(X) -> <<Y:32/signed>> = <<X:32>>, Y.
+
+step(L, X) ->
+    T = s32((X bxor lit(L, 'ScrambleMask')) * lit(L, 'ScrambleMultiplier')),
+    Q0 = T div lit(L, 'ScrambleDivisor'),
+    <<F:32/float>> = <<(float(Q0)):32/float>>,
+    R = s32(T - trunc(F) * lit(L, 'ScrambleModulus')),
+    if R < 0 -> s32(R + lit(L, 'ScrambleCorrection')); true -> R end.
+
+build_key(L, Seed) ->
+    Addends = [lit(L, list_to_atom("ScrambleAddend" ++ integer_to_list(I))) || I <- lists:seq(0, 7)],
+    {Key, _} = lists:mapfoldl(fun(A, Prev) -> W = s32(step(L, Prev) + A), {W, W} end, Seed, Addends),
+    Key.
+
+scramble(L, Key, Body) ->
+    Next = [step(L, W) || W <- Key],
+    KeyBin = << <<W:32/signed>> || W <- Next >>,
+    Out = list_to_binary([B bxor binary:at(KeyBin, I rem 32)
+                          || {I, B} <- lists:zip(lists:seq(0, byte_size(Body) - 1), binary_to_list(Body))]),
+    {Next, Out}.
+
+%% --- client encoding back to the standard format -----------------------------
+
+strip(<<16#68, N, R/binary>>) -> {Es, R2} = strip_n(N, R), {<<16#68, N, Es/binary>>, R2};
+strip(<<16#69, N:32, R/binary>>) -> {Es, R2} = strip_n(N, R), {<<16#69, N:32, Es/binary>>, R2};
+strip(<<16#6C, N:32, R/binary>>) ->
+    {Es, <<16#6A, R2/binary>>} = strip_n(N, R),
+    {<<16#6C, N:32, Es/binary, 16#6A>>, R2};
+strip(<<16#6A, R/binary>>) -> {<<16#6A>>, R};
+strip(<<16#64, Len:16, A:Len/binary, R/binary>>) -> {<<16#64, Len:16, A/binary>>, R};
+strip(<<2:16, 16#61, V, R/binary>>) -> {<<16#61, V>>, R};
+strip(<<5:16, 16#62, I:4/binary, R/binary>>) -> {<<16#62, I/binary>>, R};
+strip(<<Len:16, 16#6B, R/binary>>) ->
+    N = Len - 1, <<S:N/binary, R2/binary>> = R, {<<16#6B, N:16, S/binary>>, R2};
+strip(<<Len:16, 16#6D, R/binary>>) ->
+    N = Len - 1, <<S:N/binary, R2/binary>> = R, {<<16#6D, N:32, S/binary>>, R2}.
+
+strip_n(0, R) -> {<<>>, R};
+strip_n(N, R) -> {E, R1} = strip(R), {Es, R2} = strip_n(N - 1, R1), {<<E/binary, Es/binary>>, R2}.
+
+decode_pairs(<<>>) -> [];
+decode_pairs(<<KL, K:KL/binary, R/binary>>) ->
+    {Std, R2} = strip(R),
+    [{K, binary_to_term(<<131, Std/binary>>)} | decode_pairs(R2)].
+
+%% --- server encoding ---------------------------------------------------------
+
+enc_value(T) ->
+    B = term_to_binary(T, [{minor_version, 1}]),
+    V = case B of
+            <<131, 97, _/binary>> -> binary:part(B, 1, byte_size(B) - 1);
+            <<131, 98, _/binary>> -> binary:part(B, 1, byte_size(B) - 1);
+            <<131, 107, _/binary>> -> binary:part(B, 1, byte_size(B) - 1);
+            _ -> B
+        end,
+    <<(byte_size(V)):16, V/binary>>.
+
+enc_message(Cmd, Pairs) ->
+    iolist_to_binary([<<(byte_size(Cmd))>>, Cmd |
+        [[<<(byte_size(K))>>, K, enc_value(V)] || {K, V} <- Pairs]]).
+
+%% --- the scenario ------------------------------------------------------------
+
+run(L, ScenarioFile) ->
+    {ok, Steps} = file:consult(ScenarioFile),
+    {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}]),
+    {ok, Port} = inet:port(Listen),
+    io:format("PORT ~b~n", [Port]),
+    {ok, S} = gen_tcp:accept(Listen, ?RECV_MS),
+    play(Steps, #{lit => L, sock => S, serial => 0}).
+
+play([], _) -> ok;
+play([Step | Rest], St) -> play(Rest, do(Step, St)).
+
+do({handshake, SendSeed, RecvSeed}, St) -> handshake(SendSeed, RecvSeed, false, St);
+do({handshake_split, SendSeed, RecvSeed}, St) -> handshake(SendSeed, RecvSeed, true, St);
+do({delay, Ms}, St) -> timer:sleep(Ms), St;
+do(close, St = #{sock := S}) -> gen_tcp:close(S), St;
+do(expect_closed, St = #{sock := S}) ->
+    {error, closed} = gen_tcp:recv(S, 0, ?RECV_MS), St;
+do({expect, CmdRole, Expected}, St = #{lit := L}) ->
+    {Cmd, Pairs, St2} = recv_message(St),
+    Want = lit(L, CmdRole),
+    Cmd =:= Want orelse error({command, Cmd, Want}),
+    {<<>>, Serial} = lists:last(Pairs),
+    [check_pair(L, Pairs, K, V) || {K, V} <- Expected],
+    St2#{serial => Serial};
+do({reply, Pairs}, St) -> send_message(reply_command(St), reply_pairs(Pairs, St), normal, St);
+do({reply_plain, Pairs}, St) -> send_message(reply_command(St), reply_pairs(Pairs, St), plain, St);
+do({push, CmdRole, Pairs}, St = #{lit := L}) ->
+    send_message(lit(L, CmdRole), [{lit(L, K), resolve(L, V)} || {K, V} <- Pairs], normal, St).
+
+reply_command(#{lit := L}) -> lit(L, 'ReplyCommand').
+
+reply_pairs(Pairs, #{lit := L, serial := Serial}) ->
+    [{lit(L, K), resolve(L, V)} || {K, V} <- Pairs] ++ [{<<>>, Serial}].
+
+check_pair(L, Pairs, KeyRole, Expected) ->
+    Key = lit(L, KeyRole),
+    case lists:keyfind(Key, 1, Pairs) of
+        {Key, Got} ->
+            Want = resolve(L, Expected),
+            Got =:= Want orelse error({value, Key, Got, Want});
+        false -> error({missing, Key})
+    end.
+
+handshake(SendSeed, RecvSeed, Split, St = #{sock := S, lit := L}) ->
+    Bytes = <<7, 9, SendSeed:32/signed, RecvSeed:32/signed>>,
+    case Split of
+        true ->
+            <<A:3/binary, B/binary>> = Bytes,
+            ok = gen_tcp:send(S, A), timer:sleep(100), ok = gen_tcp:send(S, B);
+        false -> ok = gen_tcp:send(S, Bytes)
+    end,
+    ok = inet:setopts(S, [{packet, 2}]),
+    St#{recv_key => build_key(L, SendSeed), send_key => build_key(L, RecvSeed)}.
+
+recv_message(St = #{sock := S, lit := L, recv_key := Key}) ->
+    {ok, <<Flag, Body0/binary>>} = gen_tcp:recv(S, 0, ?RECV_MS),
+    {Key2, Body1} = case Flag band 8 of 8 -> scramble(L, Key, Body0); 0 -> {Key, Body0} end,
+    Msg = case Flag of
+              16#0D ->
+                  <<Sum:32, M/binary>> = Body1,
+                  Sum =:= erlang:adler32(M) orelse error(adler),
+                  byte_size(M) < 64 orelse error({unzipped_size, byte_size(M)}),
+                  M;
+              16#0B ->
+                  <<16#78, 16#01, Stored, _/binary>> = Body1,
+                  Stored band 6 =:= 0 orelse error(not_stored),
+                  M = zlib:uncompress(Body1),
+                  byte_size(M) >= 64 orelse error({zipped_size, byte_size(M)}),
+                  M;
+              _ -> error({flag, Flag})
+          end,
+    <<CL, Cmd:CL/binary, Rest/binary>> = Msg,
+    {Cmd, decode_pairs(Rest), St#{recv_key => Key2}}.
+
+send_message(Cmd, Pairs, Mode, St = #{sock := S, lit := L, send_key := Key}) ->
+    Msg = enc_message(Cmd, Pairs),
+    case Mode of
+        plain -> ok = gen_tcp:send(S, <<1, Msg/binary>>), St;
+        normal ->
+            {Flag, Body} = case byte_size(Msg) < 64 of
+                               true -> {16#0D, <<(erlang:adler32(Msg)):32, Msg/binary>>};
+                               false -> {16#0B, zlib:compress(Msg)}
+                           end,
+            {Key2, Out} = scramble(L, Key, Body),
+            ok = gen_tcp:send(S, <<Flag, Out/binary>>),
+            St#{send_key => Key2}
+    end.
+
+%% --- benchmark ---------------------------------------------------------------
+
+bench_term() ->
+    Row = fun(I) -> {I, "item_" ++ integer_to_list(I), I * 7, -I, {1, 2, 3}, qualified} end,
+    {ok, 12345, "player_name", [Row(I) || I <- lists:seq(1, 40)], {"a", "b", 300, 70000}}.
+
+bench(N, Out) ->
+    T = bench_term(),
+    B = term_to_binary(T, [{minor_version, 1}]),
+    ok = file:write_file(Out, B),
+    {EncUs, _} = timer:tc(fun() -> [term_to_binary(T, [{minor_version, 1}]) || _ <- lists:seq(1, N)] end),
+    {DecUs, _} = timer:tc(fun() -> [binary_to_term(B) || _ <- lists:seq(1, N)] end),
+    io:format("ERLBENCH size=~b encode_per_s=~b decode_per_s=~b~n",
+              [byte_size(B), round(N * 1.0e6 / EncUs), round(N * 1.0e6 / DecUs)]),
+    halt(0).
