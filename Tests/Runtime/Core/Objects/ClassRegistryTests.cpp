@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/ModuleTable.h"
 #include "Tests/Runtime/Core/Objects/ObjectTestClasses.h"
 
