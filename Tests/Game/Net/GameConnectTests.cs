@@ -1,0 +1,159 @@
+// Game connection framing against a loopback peer that plays hand-written
+// bytes: splits, joins, bad checksums, bad lengths, closes and stalls.
+using NUnit.Framework;
+
+[TestFixture]
+public class GameConnectTests
+{
+    private const string Handshake = "00 00 00 00 00 01 00 00 00 02";
+    private const string Frame5 = "00 09 01 01 70 01 6B 00 02 61 05";
+    private const string Frame6 = "00 09 01 01 70 01 6B 00 02 61 06";
+    private const string Frame7 = "00 09 01 01 70 01 6B 00 02 61 07";
+
+    private LoopbackPeer peer;
+    private NetHarness net;
+
+    [SetUp]
+    public void SetUp()
+    {
+        peer = new LoopbackPeer();
+        net = new NetHarness(peer.Port);
+    }
+
+    [TearDown]
+    public void TearDown()
+    {
+        ConnectManager.get_Instance().CloseAll();
+        peer.Dispose();
+    }
+
+    private int Value(int i)
+    {
+        return ((ErlByte)net.defaults[i].Get("k")).value;
+    }
+
+    [Test]
+    public void SplitHandshakeJoinedFramesAndByteByByteFrame()
+    {
+        peer.Send(Handshake.Substring(0, 17));
+        GameConnect c = (GameConnect)ConnectManager.get_Instance().Open(net.Host, net.Port);
+        Assert.IsFalse(net.PumpUntil(delegate { return c.HandshakeDone; }, 150));
+        peer.Send(Handshake.Substring(18));
+        Assert.IsTrue(net.PumpUntil(delegate { return c.HandshakeDone; }));
+        peer.Send(Frame5 + " " + Frame6);
+        Assert.IsTrue(net.PumpUntil(delegate { return net.defaults.Count >= 1; }));
+        Assert.AreEqual(1, net.defaults.Count, "one frame per poll");
+        Assert.IsTrue(net.PumpUntil(delegate { return net.defaults.Count >= 2; }));
+        peer.SendByteByByte(Frame7);
+        Assert.IsTrue(net.PumpUntil(delegate { return net.defaults.Count >= 3; }));
+        CollectionAssert.AreEqual(new[] { 5, 6, 7 }, new[] { Value(0), Value(1), Value(2) });
+        Assert.AreEqual("p", net.defaults[0].Command);
+    }
+
+    [TestCase("00 0D 05 00 00 00 00 01 70 01 6B 00 02 61 05", "print:checksum mismatch", TestName = "WrongChecksum")]
+    [TestCase("00 09 01 01 70 01 6B 00 02 83 77", "print:malformed message", TestName = "UnknownTag")]
+    [TestCase("00 07 01 01 70 01 6B 00 02", "print:malformed message", TestName = "ValueCutShort")]
+    public void BadFrameIsDroppedAndTheNextIsRead(string bad, string line)
+    {
+        peer.Send(Handshake);
+        GameConnect c = net.OpenReady();
+        peer.Send(bad + " " + Frame6);
+        Assert.IsTrue(net.PumpUntil(delegate { return net.defaults.Count >= 1; }));
+        Assert.AreEqual(6, Value(0));
+        Assert.AreEqual(1, TestWorld.sink.Count(line));
+        Assert.IsTrue(c.IsReady());
+    }
+
+    [Test]
+    public void ZeroLengthClosesTheConnectionAndShowsOneWindow()
+    {
+        peer.Send(Handshake);
+        GameConnect c = net.OpenReady();
+        peer.Send("00 00 " + Frame5 + " 00 00");
+        Assert.IsTrue(net.PumpUntil(delegate { return !c.IsLive(); }));
+        for (int i = 0; i < 5; i++) net.Frame();
+        SystemMessageWindow w = WindowManager.get_Instance().FindWindow<SystemMessageWindow>();
+        Assert.AreEqual(1, WindowManager.get_Instance().Windows.Count);
+        Assert.AreEqual(TextTableManager.MissingMarker + ProtocolLiterals.PollFailureTextId, w.text);
+        w.Confirm();
+        Assert.AreEqual(1, net.controller.loginResets);
+        Assert.AreEqual(0, net.pool.Connects.Count);
+    }
+
+    [Test]
+    public void AbruptCloseIsSeenAndTheRequestTimesOut()
+    {
+        peer.Send(Handshake);
+        GameConnect c = net.OpenReady();
+        int replies = 0;
+        ConnectManager.get_Instance().Send(net.Host, net.Port, new ErlKVMessage("q"), delegate { replies++; }, null);
+        peer.Close();
+        Assert.IsTrue(net.PumpUntil(delegate { return !c.IsLive(); }));
+        Assert.AreEqual(1, ConnectManager.get_Instance().GetState(net.Host, net.Port));
+        TestWorld.Advance(ConnectManager.RequestTimeout);
+        TestWorld.Advance(RequestDispatcher.CheckInterval);
+        Assert.AreEqual(0, replies);
+        Assert.AreEqual(ProtocolLiterals.TimeoutCommand, net.defaults[0].Command);
+    }
+
+    [Test]
+    public void PeerThatStopsReadingEndsInDisconnectHandling()
+    {
+        peer.Send(Handshake);
+        GameConnect c = (GameConnect)ConnectManager.get_Instance().Open(net.Host, net.Port);
+        c.sendTimeoutMs = 100;
+        Assert.IsTrue(net.PumpUntil(delegate { return c.IsReady(); }));
+        ErlKVMessage big = new ErlKVMessage("big");
+        big.Put("s", new ErlString(new string('x', 60000)));
+        System.Diagnostics.Stopwatch w = System.Diagnostics.Stopwatch.StartNew();
+        for (int i = 0; i < 1000 && net.controller.disconnects == 0; i++)
+            ConnectManager.get_Instance().Send(net.Host, net.Port, big, null, null);
+        Assert.AreEqual(1, net.controller.disconnects);
+        Assert.IsFalse(c.IsLive());
+        Assert.Less(w.ElapsedMilliseconds, 3000);
+    }
+
+    [Test]
+    public void SilentPeerIsClosedByTheIdleCheck()
+    {
+        peer.Send(Handshake);
+        GameConnect c = net.OpenReady();
+        TestWorld.Advance(150000);
+        net.Frame();
+        Assert.IsTrue(c.IsReady(), "idle time counts received data only");
+        TestWorld.Advance(30000);
+        TestWorld.Advance(30000);
+        Assert.IsFalse(c.IsLive());
+    }
+
+    [Test]
+    public void HeartbeatSurvivesClearingTheTimers()
+    {
+        peer.Send(Handshake);
+        GameConnect c = net.OpenReady();
+        TimerManager.get_Instance().ClearAll();
+        net.Frame();
+        TestWorld.Advance(ConnectPool.HeartbeatInterval);
+        Assert.AreEqual(1, RequestDispatcher.Instance.PendingCount);
+        Assert.AreEqual(TestWorld.now, c.PingSentAt);
+        TimerManager.get_Instance().ClearAll();
+        TestWorld.Advance(GameConnectPool.PingTimeout);
+        net.Frame();
+        ConnectManager.get_Instance().Send(net.Host, net.Port, new ErlKVMessage("q"), delegate { }, null);
+        TestWorld.Advance(RequestDispatcher.CheckInterval);
+        Assert.AreEqual(ProtocolLiterals.TimeoutCommand, net.defaults[0].Command, "time-out check came back");
+    }
+
+    [Test]
+    public void OneConnectionPerHostAndPort()
+    {
+        peer.Send(Handshake);
+        Connect first = ConnectManager.get_Instance().Open(net.Host, net.Port);
+        Assert.AreEqual(2, ConnectManager.get_Instance().GetState(net.Host, net.Port));
+        ConnectManager.get_Instance().Send(net.Host, net.Port, new ErlKVMessage("q"), null, null);
+        Assert.AreSame(first, ConnectManager.get_Instance().Open(net.Host, net.Port));
+        Assert.AreEqual(1, net.pool.Connects.Count);
+        Assert.AreEqual(1, net.controller.disconnects);
+        Assert.AreEqual(1, TestWorld.sink.Count("print:" + ProtocolLiterals.NotReadyLine));
+    }
+}
