@@ -70,30 +70,29 @@ bool AllocationBitmap::Set(const void* ptr, size_t& bookkeeping)
     return true;
 }
 
-void AllocationBitmap::Clear(const void* ptr, size_t& bookkeeping)
+size_t AllocationBitmap::Clear(const void* ptr)
 {
     BitmapPath path;
     if (!GetBitmapPath(ptr, path) || m_Root == nullptr)
-        return;
+        return 0;
     Level1* level1 = m_Root->children[path.root];
     if (level1 == nullptr)
-        return;
+        return 0;
     Level2* level2 = level1->children[path.level1];
     if (level2 == nullptr)
-        return;
+        return 0;
     Leaf*& leaf = level2->leaves[path.level2];
     if (leaf == nullptr)
-        return;
+        return 0;
     uint32_t mask = 1u << path.bit;
     if ((leaf->words[path.word] & mask) == 0)
-        return;
+        return 0;
     leaf->words[path.word] &= ~mask;
-    if (--leaf->count == 0)
-    {
-        LowLevelAllocator::Free(leaf);
-        leaf = nullptr;
-        bookkeeping -= sizeof(Leaf);
-    }
+    if (--leaf->count != 0)
+        return 0;
+    LowLevelAllocator::Free(leaf);
+    leaf = nullptr;
+    return sizeof(Leaf);
 }
 
 bool AllocationBitmap::Test(const void* ptr) const
@@ -206,9 +205,7 @@ bool NuvraDefaultAllocator::RegisterAllocation(const void* ptr)
 void NuvraDefaultAllocator::UnregisterAllocation(const void* ptr)
 {
     std::lock_guard<std::recursive_mutex> lock(m_Mutex);
-    size_t released = 0;
-    m_Bitmap.Clear(ptr, released);
-    m_BookKeepingMemoryUsage.fetch_sub(released, std::memory_order_relaxed);
+    m_BookKeepingMemoryUsage.fetch_sub(m_Bitmap.Clear(ptr), std::memory_order_relaxed);
     size_t size = AllocationHeader::GetSize(ptr);
     size_t overhead = kBlockOverhead;
     RegisterDeallocationData(size, overhead);

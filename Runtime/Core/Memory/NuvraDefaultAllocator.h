@@ -54,8 +54,8 @@ public:
     // bookkeeping grows by the size of every node created.
     bool Set(const void* ptr, size_t& bookkeeping);
     // Clears the bit of ptr; releases its leaf when that was the leaf's last
-    // bit, taking the leaf size off bookkeeping.
-    void Clear(const void* ptr, size_t& bookkeeping);
+    // bit. Returns the bytes of the nodes released.
+    size_t Clear(const void* ptr);
     bool Test(const void* ptr) const;
 
 private:

@@ -1,0 +1,145 @@
+#include "Runtime/Core/Memory/IphoneNewLabelAllocator.h"
+#include "Runtime/Core/Memory/NuvraDefaultAllocator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+    size_t HeaderWord(const void* ptr)
+    {
+        size_t word;
+        std::memcpy(&word, static_cast<const char*>(ptr) - sizeof(size_t), sizeof(word));
+        return word;
+    }
+
+    uint32_t PaddingWord(const void* ptr)
+    {
+        uint32_t padding;
+        std::memcpy(&padding, static_cast<const char*>(ptr) - sizeof(size_t) - 4, sizeof(padding));
+        return padding;
+    }
+}
+
+TEST(NuvraDefaultAllocator, AlignedRequestWritesHeaderAndPadding)
+{
+    NuvraDefaultAllocator allocator("test");
+    void* ptr = allocator.Allocate(100, 16);
+    ASSERT_NE(nullptr, ptr);
+    EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(ptr) % 16);
+    // The system block is 16-aligned behind the 16-byte prefix, so a 16-byte
+    // aligned request always pads by 8: the padding word and the header word.
+    EXPECT_EQ((size_t(100) << 1) | 1, HeaderWord(ptr));
+    EXPECT_EQ(8u, PaddingWord(ptr));
+    EXPECT_EQ(100u, allocator.GetPtrSize(ptr));
+    EXPECT_EQ(ptr, allocator.GetAllocationRoot(ptr));
+    allocator.Deallocate(ptr);
+}
+
+TEST(NuvraDefaultAllocator, StatisticsFollowLiveBlocks)
+{
+    NuvraDefaultAllocator allocator("test");
+    void* a = allocator.Allocate(100, 16);
+    void* b = allocator.Allocate(300, 16);
+    EXPECT_EQ(400u, allocator.GetAllocatedBytes());
+    EXPECT_EQ(2u, allocator.GetNumberOfAllocations());
+    EXPECT_EQ(400u + 2 * 23, allocator.GetReservedBytes());
+    allocator.Deallocate(b);
+    EXPECT_EQ(100u, allocator.GetAllocatedBytes());
+    EXPECT_EQ(400u, allocator.GetPeakAllocatedBytes());
+    allocator.Deallocate(a);
+    EXPECT_EQ(0u, allocator.GetAllocatedBytes());
+    EXPECT_EQ(0u, allocator.GetReservedBytes());
+    EXPECT_EQ(0u, allocator.GetNumberOfAllocations());
+}
+
+TEST(NuvraDefaultAllocator, FreeingTheOnlyBlockOfAWindowReleasesItsLeaf)
+{
+    NuvraDefaultAllocator allocator("test");
+    void* ptr = allocator.Allocate(64, 16);
+    size_t withBlock = allocator.GetBookKeepingBytes();
+    allocator.Deallocate(ptr);
+    EXPECT_EQ(23u + sizeof(AllocationBitmap::Leaf), withBlock - allocator.GetBookKeepingBytes());
+    EXPECT_EQ(68u, sizeof(AllocationBitmap::Leaf));
+}
+
+TEST(NuvraDefaultAllocator, ContainsOnlyLiveBlockStarts)
+{
+    NuvraDefaultAllocator allocator("test");
+    char* ptr = static_cast<char*>(allocator.Allocate(64, 16));
+    int onStack = 0;
+    EXPECT_TRUE(allocator.Contains(ptr));
+    EXPECT_TRUE(allocator.Contains(ptr + 15)); // same 16-byte granule
+    EXPECT_FALSE(allocator.Contains(ptr + 16));
+    EXPECT_FALSE(allocator.Contains(&onStack));
+    EXPECT_FALSE(allocator.Contains(nullptr));
+    allocator.Deallocate(ptr);
+    EXPECT_FALSE(allocator.Contains(ptr));
+}
+
+class NuvraDefaultAllocatorRealloc : public ::testing::TestWithParam<std::pair<size_t, size_t>>
+{
+};
+
+TEST_P(NuvraDefaultAllocatorRealloc, KeepsContentsWhenThePaddingChanges)
+{
+    NuvraDefaultAllocator allocator("test");
+    size_t oldAlign = GetParam().first;
+    size_t newAlign = GetParam().second;
+    unsigned char* ptr = static_cast<unsigned char*>(allocator.Allocate(200, oldAlign));
+    for (int i = 0; i < 200; ++i)
+        ptr[i] = static_cast<unsigned char>(i * 7);
+    unsigned char* resized = static_cast<unsigned char*>(allocator.Reallocate(ptr, 5000, newAlign));
+    ASSERT_NE(nullptr, resized);
+    EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(resized) % newAlign);
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(static_cast<unsigned char>(i * 7), resized[i]) << i;
+    EXPECT_EQ(5000u, allocator.GetPtrSize(resized));
+    EXPECT_TRUE(allocator.Contains(resized));
+    EXPECT_EQ(1u, allocator.GetNumberOfAllocations());
+    allocator.Deallocate(resized);
+    EXPECT_EQ(0u, allocator.GetAllocatedBytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, NuvraDefaultAllocatorRealloc,
+    ::testing::Values(std::make_pair(16, 16), std::make_pair(16, 64), std::make_pair(64, 16), std::make_pair(32, 256)));
+
+TEST(AllocationBitmap, TracksAddressesAcrossTheWholeUserSpace)
+{
+    AllocationBitmap bitmap;
+    size_t bookkeeping = 0;
+    const uintptr_t addresses[] = {0x10, 0x7fffffffeff0, 0x555555554000, 0x555555554010, 0x100000000000};
+    for (uintptr_t address : addresses)
+        ASSERT_TRUE(bitmap.Set(reinterpret_cast<void*>(address), bookkeeping));
+    for (uintptr_t address : addresses)
+        EXPECT_TRUE(bitmap.Test(reinterpret_cast<void*>(address)));
+    EXPECT_FALSE(bitmap.Test(reinterpret_cast<void*>(0x555555554020)));
+    EXPECT_FALSE(bitmap.Set(reinterpret_cast<void*>(uintptr_t(1) << 48), bookkeeping));
+    EXPECT_FALSE(bitmap.Test(reinterpret_cast<void*>(uintptr_t(1) << 48)));
+
+    EXPECT_EQ(0u, bitmap.Clear(reinterpret_cast<void*>(0x555555554000))); // the leaf still holds 0x...4010
+    EXPECT_EQ(sizeof(AllocationBitmap::Leaf), bitmap.Clear(reinterpret_cast<void*>(0x555555554010)));
+    EXPECT_EQ(0u, bitmap.Clear(reinterpret_cast<void*>(0x555555554010)));
+    EXPECT_TRUE(bitmap.Test(reinterpret_cast<void*>(0x7fffffffeff0)));
+}
+
+TEST(IphoneNewLabelAllocator, ServesTheSystemHeapWithoutStatistics)
+{
+    IphoneNewLabelAllocator allocator("IOS new_delete");
+    char* ptr = static_cast<char*>(allocator.Allocate(40, 16));
+    ASSERT_NE(nullptr, ptr);
+    EXPECT_TRUE(allocator.Contains(ptr));
+    EXPECT_FALSE(allocator.Contains(ptr + 4));
+    EXPECT_FALSE(allocator.Contains(nullptr));
+    EXPECT_GE(allocator.GetSystemBlockSize(ptr), 40u);
+    std::memcpy(ptr, "system heap", 12);
+    ptr = static_cast<char*>(allocator.Reallocate(ptr, 4000, 64));
+    ASSERT_NE(nullptr, ptr);
+    EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(ptr) % 64);
+    EXPECT_STREQ("system heap", ptr);
+    EXPECT_EQ(0u, allocator.GetAllocatedBytes());
+    allocator.Deallocate(ptr);
+}
