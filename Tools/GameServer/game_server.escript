@@ -218,14 +218,17 @@ send_message(Cmd, Pairs, Mode, St = #{sock := S, lit := L, send_key := Key}) ->
 
 bench_term() ->
     Row = fun(I) -> {I, "item_" ++ integer_to_list(I), I * 7, -I, {1, 2, 3}, qualified} end,
-    {ok, 12345, "player_name", [Row(I) || I <- lists:seq(1, 40)], {"a", "b", 300, 70000}}.
+    {ok, 12345, "player_name", [Row(I) || I <- lists:seq(1, 48)], {"a", "b", 300, 70000}}.
 
 bench(N, Out) ->
     T = bench_term(),
     B = term_to_binary(T, [{minor_version, 1}]),
     ok = file:write_file(Out, B),
-    {EncUs, _} = timer:tc(fun() -> [term_to_binary(T, [{minor_version, 1}]) || _ <- lists:seq(1, N)] end),
-    {DecUs, _} = timer:tc(fun() -> [binary_to_term(B) || _ <- lists:seq(1, N)] end),
+    {EncUs, _} = timer:tc(fun() -> repeat(N, fun() -> term_to_binary(T, [{minor_version, 1}]) end) end),
+    {DecUs, _} = timer:tc(fun() -> repeat(N, fun() -> binary_to_term(B) end) end),
     io:format("ERLBENCH size=~b encode_per_s=~b decode_per_s=~b~n",
               [byte_size(B), round(N * 1.0e6 / EncUs), round(N * 1.0e6 / DecUs)]),
     halt(0).
+
+repeat(0, _) -> ok;
+repeat(N, F) -> F(), repeat(N - 1, F).
