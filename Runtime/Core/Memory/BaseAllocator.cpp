@@ -24,18 +24,17 @@ void* BaseAllocator::Reallocate(void*, size_t, size_t)
 
 void BaseAllocator::RegisterAllocationData(size_t requestedSize, size_t overhead)
 {
-    size_t total = m_TotalRequestedBytes.fetch_add(requestedSize, std::memory_order_relaxed) + requestedSize;
-    m_BookKeepingMemoryUsage.fetch_add(overhead, std::memory_order_relaxed);
-    m_NumAllocations.fetch_add(1, std::memory_order_relaxed);
-    size_t peak = m_PeakRequestedBytes.load(std::memory_order_relaxed);
-    while (total > peak && !m_PeakRequestedBytes.compare_exchange_weak(peak, total, std::memory_order_relaxed))
-    {
-    }
+    size_t total = m_TotalRequestedBytes.load(std::memory_order_relaxed) + requestedSize;
+    m_TotalRequestedBytes.store(total, std::memory_order_relaxed);
+    AddToCounter(m_BookKeepingMemoryUsage, overhead);
+    AddToCounter(m_NumAllocations, 1);
+    if (total > m_PeakRequestedBytes.load(std::memory_order_relaxed))
+        m_PeakRequestedBytes.store(total, std::memory_order_relaxed);
 }
 
 void BaseAllocator::RegisterDeallocationData(size_t requestedSize, size_t overhead)
 {
-    m_TotalRequestedBytes.fetch_sub(requestedSize, std::memory_order_relaxed);
-    m_BookKeepingMemoryUsage.fetch_sub(overhead, std::memory_order_relaxed);
-    m_NumAllocations.fetch_sub(1, std::memory_order_relaxed);
+    SubtractFromCounter(m_TotalRequestedBytes, requestedSize);
+    SubtractFromCounter(m_BookKeepingMemoryUsage, overhead);
+    SubtractFromCounter(m_NumAllocations, 1);
 }

@@ -50,10 +50,20 @@ public:
     int GetAllocatorIdentifier() const { return m_AllocatorIdentifier; }
 
 protected:
-    // Statistics of one live block. Atomic, so readers on other threads see
-    // whole values; allocators that keep them under a lock pay little.
+    // Statistics of one live block. Each allocator serialises its writers (by
+    // its lock, or by belonging to one thread), so the counters are updated
+    // with plain loads and stores; they are atomic only so that readers on
+    // other threads see whole values.
     void RegisterAllocationData(size_t requestedSize, size_t overhead);
     void RegisterDeallocationData(size_t requestedSize, size_t overhead);
+    static void AddToCounter(std::atomic<size_t>& counter, size_t amount)
+    {
+        counter.store(counter.load(std::memory_order_relaxed) + amount, std::memory_order_relaxed);
+    }
+    static void SubtractFromCounter(std::atomic<size_t>& counter, size_t amount)
+    {
+        counter.store(counter.load(std::memory_order_relaxed) - amount, std::memory_order_relaxed);
+    }
 
     const char* m_Name;
     int m_AllocatorIdentifier;

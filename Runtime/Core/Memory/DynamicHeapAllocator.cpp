@@ -187,7 +187,7 @@ void* DynamicHeapAllocator::AllocateFromPools(HeapPool*& list, size_t size, size
         pool->size = bytes;
         pool->liveBlocks = 0;
         pool->requestedBytes = 0;
-        m_TotalReservedBytes.fetch_add(bytes, std::memory_order_relaxed);
+        AddToCounter(m_TotalReservedBytes, bytes);
         WidenExtent(memory, bytes);
         {
             Mutex::AutoLock lock(m_Mutex);
@@ -222,7 +222,7 @@ void* DynamicHeapAllocator::Allocate(size_t size, size_t align)
             ConsolePrintf("%s", "DynamicHeapAllocator out of memory - Could not get memory for large allocation");
             return nullptr;
         }
-        m_TotalReservedBytes.fetch_add(size, std::memory_order_relaxed);
+        AddToCounter(m_TotalReservedBytes, size);
         WidenExtent(raw, rounded);
     }
     else
@@ -272,7 +272,7 @@ void DynamicHeapAllocator::ReleasePool(HeapPool* pool)
     }
     tlsf_destroy(pool->tlsf);
     LowLevelAllocator::Free(pool->memory);
-    m_TotalReservedBytes.fetch_sub(pool->size, std::memory_order_relaxed);
+    SubtractFromCounter(m_TotalReservedBytes, pool->size);
     LowLevelAllocator::Free(pool);
 }
 
@@ -302,7 +302,7 @@ void DynamicHeapAllocator::Deallocate(void* ptr)
         if (record->block != raw)
             continue;
         RegisterDeallocationData(size, DynamicHeapDetail::kBlockOverhead);
-        m_TotalReservedBytes.fetch_sub(record->size, std::memory_order_relaxed);
+        SubtractFromCounter(m_TotalReservedBytes, record->size);
         *link = record->next;
         LowLevelAllocator::Free(record->block);
         LowLevelAllocator::Free(record);

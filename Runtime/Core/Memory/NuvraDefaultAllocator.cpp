@@ -192,22 +192,22 @@ bool NuvraDefaultAllocator::RegisterAllocation(const void* ptr)
     std::lock_guard<std::recursive_mutex> lock(m_Mutex);
     size_t bookkeeping = 0;
     bool set = m_Bitmap.Set(ptr, bookkeeping);
-    m_BookKeepingMemoryUsage.fetch_add(bookkeeping, std::memory_order_relaxed);
+    AddToCounter(m_BookKeepingMemoryUsage, bookkeeping);
     if (!set)
         return false;
     size_t size = AllocationHeader::GetSize(ptr);
     size_t overhead = kBlockOverhead;
     RegisterAllocationData(size, overhead);
-    m_TotalReservedBytes.fetch_add(size + overhead, std::memory_order_relaxed);
+    AddToCounter(m_TotalReservedBytes, size + overhead);
     return true;
 }
 
 void NuvraDefaultAllocator::UnregisterAllocation(const void* ptr)
 {
     std::lock_guard<std::recursive_mutex> lock(m_Mutex);
-    m_BookKeepingMemoryUsage.fetch_sub(m_Bitmap.Clear(ptr), std::memory_order_relaxed);
+    SubtractFromCounter(m_BookKeepingMemoryUsage, m_Bitmap.Clear(ptr));
     size_t size = AllocationHeader::GetSize(ptr);
     size_t overhead = kBlockOverhead;
     RegisterDeallocationData(size, overhead);
-    m_TotalReservedBytes.fetch_sub(size + overhead, std::memory_order_relaxed);
+    SubtractFromCounter(m_TotalReservedBytes, size + overhead);
 }
