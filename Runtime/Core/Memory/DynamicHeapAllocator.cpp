@@ -38,7 +38,7 @@ namespace DynamicHeapDetail
     }
 }
 
-using DynamicHeapDetail::OptionalLock;
+
 
 DynamicHeapAllocator::DynamicHeapAllocator(size_t poolSize, size_t splitThreshold, bool useLocking, const char* name)
     : BaseAllocator(name)
@@ -205,7 +205,7 @@ void* DynamicHeapAllocator::Allocate(size_t size, size_t align)
 {
     if (size > size_t(-1) / 4)
         return nullptr;
-    OptionalLock lock(m_Mutex, m_UseLocking);
+    DynamicHeapDetail::OptionalLock lock(m_Mutex, m_UseLocking);
     size_t rounded = RoundRequestSize(size, align);
     HeapPool*& list = PoolList(rounded < m_SplitThreshold);
 
@@ -280,7 +280,7 @@ void DynamicHeapAllocator::Deallocate(void* ptr)
 {
     if (ptr == nullptr)
         return;
-    OptionalLock lock(m_Mutex, m_UseLocking);
+    DynamicHeapDetail::OptionalLock lock(m_Mutex, m_UseLocking);
     size_t size = AllocationHeader::GetSize(ptr);
     void* raw = AllocationHeader::GetRaw(ptr);
 
@@ -320,7 +320,7 @@ void* DynamicHeapAllocator::Reallocate(void* ptr, size_t size, size_t align)
 
     size_t oldSize = AllocationHeader::GetSize(ptr);
     {
-        OptionalLock lock(m_Mutex, m_UseLocking);
+        DynamicHeapDetail::OptionalLock lock(m_Mutex, m_UseLocking);
         size_t oldPadding = AllocationHeader::GetPadding(ptr);
         void* raw = AllocationHeader::GetRaw(ptr);
         if (HeapPool* pool = FindPool(raw))

@@ -63,59 +63,59 @@ namespace GlobalNewDeleteDetail
     }
 }
 
-using GlobalNewDeleteDetail::AllocateNewDelete;
-using GlobalNewDeleteDetail::DeallocateNewDelete;
-using GlobalNewDeleteDetail::ThrowingNew;
+
+
+
 
 void* operator new(size_t size)
 {
-    return ThrowingNew(size, 16, "Overloaded New");
+    return GlobalNewDeleteDetail::ThrowingNew(size, 16, "Overloaded New");
 }
 
 void* operator new[](size_t size)
 {
-    return ThrowingNew(size, 16, "Overloaded New[]");
+    return GlobalNewDeleteDetail::ThrowingNew(size, 16, "Overloaded New[]");
 }
 
 void* operator new(size_t size, const std::nothrow_t&) noexcept
 {
-    return AllocateNewDelete(size, 16, "Overloaded New");
+    return GlobalNewDeleteDetail::AllocateNewDelete(size, 16, "Overloaded New");
 }
 
 void* operator new[](size_t size, const std::nothrow_t&) noexcept
 {
-    return AllocateNewDelete(size, 16, "Overloaded New[]");
+    return GlobalNewDeleteDetail::AllocateNewDelete(size, 16, "Overloaded New[]");
 }
 
 void* operator new(size_t size, std::align_val_t align)
 {
-    return ThrowingNew(size, static_cast<size_t>(align), "Overloaded New");
+    return GlobalNewDeleteDetail::ThrowingNew(size, static_cast<size_t>(align), "Overloaded New");
 }
 
 void* operator new[](size_t size, std::align_val_t align)
 {
-    return ThrowingNew(size, static_cast<size_t>(align), "Overloaded New[]");
+    return GlobalNewDeleteDetail::ThrowingNew(size, static_cast<size_t>(align), "Overloaded New[]");
 }
 
 void* operator new(size_t size, std::align_val_t align, const std::nothrow_t&) noexcept
 {
-    return AllocateNewDelete(size, static_cast<size_t>(align), "Overloaded New");
+    return GlobalNewDeleteDetail::AllocateNewDelete(size, static_cast<size_t>(align), "Overloaded New");
 }
 
 void* operator new[](size_t size, std::align_val_t align, const std::nothrow_t&) noexcept
 {
-    return AllocateNewDelete(size, static_cast<size_t>(align), "Overloaded New[]");
+    return GlobalNewDeleteDetail::AllocateNewDelete(size, static_cast<size_t>(align), "Overloaded New[]");
 }
 
-void operator delete(void* ptr) noexcept { DeallocateNewDelete(ptr); }
-void operator delete[](void* ptr) noexcept { DeallocateNewDelete(ptr); }
-void operator delete(void* ptr, const std::nothrow_t&) noexcept { DeallocateNewDelete(ptr); }
-void operator delete[](void* ptr, const std::nothrow_t&) noexcept { DeallocateNewDelete(ptr); }
-void operator delete(void* ptr, size_t) noexcept { DeallocateNewDelete(ptr); }
-void operator delete[](void* ptr, size_t) noexcept { DeallocateNewDelete(ptr); }
-void operator delete(void* ptr, std::align_val_t) noexcept { DeallocateNewDelete(ptr); }
-void operator delete[](void* ptr, std::align_val_t) noexcept { DeallocateNewDelete(ptr); }
-void operator delete(void* ptr, std::align_val_t, const std::nothrow_t&) noexcept { DeallocateNewDelete(ptr); }
-void operator delete[](void* ptr, std::align_val_t, const std::nothrow_t&) noexcept { DeallocateNewDelete(ptr); }
-void operator delete(void* ptr, size_t, std::align_val_t) noexcept { DeallocateNewDelete(ptr); }
-void operator delete[](void* ptr, size_t, std::align_val_t) noexcept { DeallocateNewDelete(ptr); }
+void operator delete(void* ptr) noexcept { GlobalNewDeleteDetail::DeallocateNewDelete(ptr); }
+void operator delete[](void* ptr) noexcept { GlobalNewDeleteDetail::DeallocateNewDelete(ptr); }
+void operator delete(void* ptr, const std::nothrow_t&) noexcept { GlobalNewDeleteDetail::DeallocateNewDelete(ptr); }
+void operator delete[](void* ptr, const std::nothrow_t&) noexcept { GlobalNewDeleteDetail::DeallocateNewDelete(ptr); }
+void operator delete(void* ptr, size_t) noexcept { GlobalNewDeleteDetail::DeallocateNewDelete(ptr); }
+void operator delete[](void* ptr, size_t) noexcept { GlobalNewDeleteDetail::DeallocateNewDelete(ptr); }
+void operator delete(void* ptr, std::align_val_t) noexcept { GlobalNewDeleteDetail::DeallocateNewDelete(ptr); }
+void operator delete[](void* ptr, std::align_val_t) noexcept { GlobalNewDeleteDetail::DeallocateNewDelete(ptr); }
+void operator delete(void* ptr, std::align_val_t, const std::nothrow_t&) noexcept { GlobalNewDeleteDetail::DeallocateNewDelete(ptr); }
+void operator delete[](void* ptr, std::align_val_t, const std::nothrow_t&) noexcept { GlobalNewDeleteDetail::DeallocateNewDelete(ptr); }
+void operator delete(void* ptr, size_t, std::align_val_t) noexcept { GlobalNewDeleteDetail::DeallocateNewDelete(ptr); }
+void operator delete[](void* ptr, size_t, std::align_val_t) noexcept { GlobalNewDeleteDetail::DeallocateNewDelete(ptr); }

@@ -82,18 +82,18 @@ namespace MemoryManagerDetail
     }
 }
 
-using namespace MemoryManagerDetail;
+
 
 const char* GetMemoryLabelName(int label)
 {
     if (label < 0 || label >= kMemLabelCount)
         return "Custom";
-    return kMemoryLabelNames[label];
+    return MemoryManagerDetail::kMemoryLabelNames[label];
 }
 
 MemoryManager& GetMemoryManager()
 {
-    static MemoryManager* manager = new (g_MemoryArena.manager) MemoryManager();
+    static MemoryManager* manager = new (MemoryManagerDetail::g_MemoryArena.manager) MemoryManager();
     return *manager;
 }
 
@@ -106,7 +106,7 @@ MemoryManager::MemoryManager()
 {
     for (BaseAllocator*& allocator : m_Allocators)
         allocator = nullptr;
-    m_FallbackAllocator = new (g_MemoryArena.fallback) DynamicHeapAllocator(kFallbackPoolSize, 0, true, "ALLOC_FALLBACK");
+    m_FallbackAllocator = new (MemoryManagerDetail::g_MemoryArena.fallback) DynamicHeapAllocator(MemoryManagerDetail::kFallbackPoolSize, 0, true, "ALLOC_FALLBACK");
     for (BaseAllocator*& route : m_AllocatorMap)
         route = m_FallbackAllocator;
 }
@@ -134,34 +134,34 @@ void MemoryManager::RegisterAllocator(BaseAllocator* allocator)
 
 void MemoryManager::InitializeDefaultAllocators()
 {
-    g_TempAllocatorObject = new (g_MemoryArena.temp) TLSAllocator("ALLOC_TEMP_THREAD");
+    MemoryManagerDetail::g_TempAllocatorObject = new (MemoryManagerDetail::g_MemoryArena.temp) TLSAllocator("ALLOC_TEMP_THREAD");
 
-    BaseAllocator* defaultAllocator = new (g_MemoryArena.defaultAllocator) NuvraDefaultAllocator("ALLOC_DEFAULT");
+    BaseAllocator* defaultAllocator = new (MemoryManagerDetail::g_MemoryArena.defaultAllocator) NuvraDefaultAllocator("ALLOC_DEFAULT");
     RegisterAllocator(defaultAllocator);
     for (BaseAllocator*& route : m_AllocatorMap)
         route = defaultAllocator;
-    m_AllocatorMap[kMemTempAlloc] = g_TempAllocatorObject;
+    m_AllocatorMap[kMemTempAlloc] = MemoryManagerDetail::g_TempAllocatorObject;
     m_AllocatorMap[kMemStaticString] = m_FallbackAllocator;
 
-    m_SystemAllocator = new (g_MemoryArena.newDelete) IphoneNewLabelAllocator("IOS new_delete");
+    m_SystemAllocator = new (MemoryManagerDetail::g_MemoryArena.newDelete) IphoneNewLabelAllocator("IOS new_delete");
     RegisterAllocator(m_SystemAllocator);
     m_AllocatorMap[kMemNewDelete] = m_SystemAllocator;
 
-    BaseAllocator* gameObject = new (g_MemoryArena.gameObject) NuvraDefaultAllocator("ALLOC_GAMEOBJECT");
+    BaseAllocator* gameObject = new (MemoryManagerDetail::g_MemoryArena.gameObject) NuvraDefaultAllocator("ALLOC_GAMEOBJECT");
     RegisterAllocator(gameObject);
     m_AllocatorMap[kMemBaseObject] = gameObject;
 
-    BaseAllocator* gfx = new (g_MemoryArena.gfx) NuvraDefaultAllocator("ALLOC_GFX");
+    BaseAllocator* gfx = new (MemoryManagerDetail::g_MemoryArena.gfx) NuvraDefaultAllocator("ALLOC_GFX");
     RegisterAllocator(gfx);
     for (MemoryLabel label : {kMemDynamicGeometry, kMemVertexData, kMemImmediateGeometry, kMemGeometry, kMemBatchedGeometry, kMemTexture})
         m_AllocatorMap[label] = gfx;
 
-    BaseAllocator* profiler = new (g_MemoryArena.profiler) NuvraDefaultAllocator("ALLOC_PROFILER");
+    BaseAllocator* profiler = new (MemoryManagerDetail::g_MemoryArena.profiler) NuvraDefaultAllocator("ALLOC_PROFILER");
     RegisterAllocator(profiler);
     for (MemoryLabel label : {kMemProfiler, kMemMemoryProfiler, kMemMemoryProfilerString})
         m_AllocatorMap[label] = profiler;
 
-    m_TempAllocator = g_TempAllocatorObject;
+    m_TempAllocator = MemoryManagerDetail::g_TempAllocatorObject;
     m_IsInitialized.store(true, std::memory_order_release);
     m_IsActive.store(true, std::memory_order_release);
 }
@@ -219,7 +219,7 @@ void* MemoryManager::AllocateRouted(size_t size, size_t align, MemoryLabel label
 
 void* MemoryManager::Allocate(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
 {
-    align = RaiseAlignment(align);
+    align = MemoryManagerDetail::RaiseAlignment(align);
     if (!IsActive())
         return m_FallbackAllocator->Allocate(size, align);
     if (label == kMemTempAlloc)
@@ -271,7 +271,7 @@ void* MemoryManager::Reallocate(void* ptr, size_t size, size_t align, MemoryLabe
 {
     if (ptr == nullptr)
         return Allocate(size, align, label, options, file, line);
-    align = RaiseAlignment(align);
+    align = MemoryManagerDetail::RaiseAlignment(align);
     if (!IsActive())
     {
         // Only the fallback allocator is alive; a block it does not own
@@ -320,7 +320,7 @@ void MemoryManager::ThreadInitialize(size_t stackSize)
         return;
 
     if (stackSize == 0)
-        stackSize = mainThread ? kMainThreadStackSize : kWorkerThreadStackSize;
+        stackSize = mainThread ? MemoryManagerDetail::kMainThreadStackSize : MemoryManagerDetail::kWorkerThreadStackSize;
     void* memory = Allocate(sizeof(StackAllocator), 16, kMemManager, kAllocateOptionNone, __FILE__, __LINE__);
     if (memory == nullptr)
         return;
@@ -332,8 +332,8 @@ void MemoryManager::ThreadCleanup()
 {
     for (int i = 0; i < m_NumAllocators; ++i)
         m_Allocators[i]->ThreadCleanup();
-    if (g_TempAllocatorObject != nullptr)
-        g_TempAllocatorObject->ThreadCleanup();
+    if (MemoryManagerDetail::g_TempAllocatorObject != nullptr)
+        MemoryManagerDetail::g_TempAllocatorObject->ThreadCleanup();
 
     if (!CurrentThreadIsMainThread() || !IsActive())
         return;
@@ -392,11 +392,11 @@ size_t MemoryManager::GetTotalUnusedReservedMemory()
 
 void MemoryManager::AppendMemoryOverview(char* buffer, size_t capacity)
 {
-    AppendFormat(buffer, capacity, "%s", "Memory overview\n\n");
+    MemoryManagerDetail::AppendFormat(buffer, capacity, "%s", "Memory overview\n\n");
     for (int i = 0; i < m_NumAllocators; ++i)
     {
         BaseAllocator* allocator = m_Allocators[i];
-        AppendFormat(buffer, capacity, "\n[ %s ] used: %zuB | peak: %zuB | reserved: %zuB \n", allocator->GetName(),
+        MemoryManagerDetail::AppendFormat(buffer, capacity, "\n[ %s ] used: %zuB | peak: %zuB | reserved: %zuB \n", allocator->GetName(),
             allocator->GetAllocatedBytes(), allocator->GetPeakAllocatedBytes(), allocator->GetReservedBytes());
     }
 }
@@ -404,23 +404,23 @@ void MemoryManager::AppendMemoryOverview(char* buffer, size_t capacity)
 void MemoryManager::ReportOutOfMemory(size_t size, size_t align, MemoryLabel label, int line, const char* file)
 {
     // Logging may allocate; a failure inside the report must not report again.
-    if (t_ReportingOutOfMemory)
+    if (MemoryManagerDetail::t_ReportingOutOfMemory)
         return;
-    t_ReportingOutOfMemory = true;
+    MemoryManagerDetail::t_ReportingOutOfMemory = true;
 
     char small[1024];
-    char* text = static_cast<char*>(Allocate(kOutOfMemoryReportSize, 16, kMemTempAlloc, kAllocateOptionReturnNullIfOutOfMemory, __FILE__, __LINE__));
-    size_t capacity = kOutOfMemoryReportSize;
+    char* text = static_cast<char*>(Allocate(MemoryManagerDetail::kOutOfMemoryReportSize, 16, kMemTempAlloc, kAllocateOptionReturnNullIfOutOfMemory, __FILE__, __LINE__));
+    size_t capacity = MemoryManagerDetail::kOutOfMemoryReportSize;
     if (text == nullptr)
     {
         text = small;
         capacity = sizeof(small);
     }
     text[0] = '\0';
-    AppendFormat(text, capacity, "%s", "Could not allocate memory: System out of memory!\n");
-    AppendFormat(text, capacity, "Trying to allocate: %zuB with %d alignment. MemoryLabel: %s\n", size, static_cast<int>(RaiseAlignment(align)),
+    MemoryManagerDetail::AppendFormat(text, capacity, "%s", "Could not allocate memory: System out of memory!\n");
+    MemoryManagerDetail::AppendFormat(text, capacity, "Trying to allocate: %zuB with %d alignment. MemoryLabel: %s\n", size, static_cast<int>(MemoryManagerDetail::RaiseAlignment(align)),
         GetMemoryLabelName(label));
-    AppendFormat(text, capacity, "Allocation happend at: Line:%d in %s\n", line, file != nullptr ? file : "");
+    MemoryManagerDetail::AppendFormat(text, capacity, "Allocation happend at: Line:%d in %s\n", line, file != nullptr ? file : "");
     AppendMemoryOverview(text, capacity);
 
     // The log may itself need memory that is not there; the report must not
@@ -437,7 +437,7 @@ void MemoryManager::ReportOutOfMemory(size_t size, size_t align, MemoryLabel lab
 
     if (text != small)
         Deallocate(text, kMemTempAlloc);
-    t_ReportingOutOfMemory = false;
+    MemoryManagerDetail::t_ReportingOutOfMemory = false;
 }
 
 void* NewWithLabel(size_t size, MemoryLabel label, const char*, size_t align, const char* file, int line)

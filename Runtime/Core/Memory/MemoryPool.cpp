@@ -87,7 +87,7 @@ namespace MemoryPoolDetail
     RegisterRuntimeInitializeAndCleanup g_RegisterMemoryPoolRegistry(InitializeMemoryPoolRegistry, CleanupMemoryPoolRegistry);
 }
 
-using MemoryPoolDetail::OptionalPoolLock;
+
 
 MemoryPool::MemoryPool(bool threadSafe, const char* name, int blockSize, int bubbleSize, MemoryLabel label)
     : m_ThreadSafe(threadSafe)
@@ -166,13 +166,13 @@ void* MemoryPool::Allocate(size_t size)
         ErrorString(message);
         return nullptr;
     }
-    OptionalPoolLock lock(m_Mutex, m_ThreadSafe);
+    MemoryPoolDetail::OptionalPoolLock lock(m_Mutex, m_ThreadSafe);
     return PopBlock();
 }
 
 void* MemoryPool::AllocateBlock()
 {
-    OptionalPoolLock lock(m_Mutex, m_ThreadSafe);
+    MemoryPoolDetail::OptionalPoolLock lock(m_Mutex, m_ThreadSafe);
     return PopBlock();
 }
 
@@ -180,7 +180,7 @@ void MemoryPool::Deallocate(void* block)
 {
     if (block == nullptr)
         return;
-    OptionalPoolLock lock(m_Mutex, m_ThreadSafe);
+    MemoryPoolDetail::OptionalPoolLock lock(m_Mutex, m_ThreadSafe);
     MemoryPoolDetail::WriteLink(block, m_HeadOfFreeList);
     m_HeadOfFreeList = block;
     --m_AllocatedCount;
@@ -188,7 +188,7 @@ void MemoryPool::Deallocate(void* block)
 
 void MemoryPool::DeallocateAll()
 {
-    OptionalPoolLock lock(m_Mutex, m_ThreadSafe);
+    MemoryPoolDetail::OptionalPoolLock lock(m_Mutex, m_ThreadSafe);
     for (int i = 0; i < m_BubbleCount; ++i)
         FreeWithLabel(m_Bubbles[i], m_Label);
     FreeWithLabel(m_Bubbles, m_Label);

@@ -39,7 +39,7 @@ namespace DefaultAllocatorDetail
     }
 }
 
-using namespace DefaultAllocatorDetail;
+
 
 AllocationBitmap::~AllocationBitmap()
 {
@@ -47,19 +47,19 @@ AllocationBitmap::~AllocationBitmap()
 
 bool AllocationBitmap::Set(const void* ptr, size_t& bookkeeping)
 {
-    BitmapPath path;
-    if (!GetBitmapPath(ptr, path))
+    DefaultAllocatorDetail::BitmapPath path;
+    if (!DefaultAllocatorDetail::GetBitmapPath(ptr, path))
         return false;
-    if (m_Root == nullptr && (m_Root = CreateNode<Root>(bookkeeping)) == nullptr)
+    if (m_Root == nullptr && (m_Root = DefaultAllocatorDetail::CreateNode<Root>(bookkeeping)) == nullptr)
         return false;
     Level1*& level1 = m_Root->children[path.root];
-    if (level1 == nullptr && (level1 = CreateNode<Level1>(bookkeeping)) == nullptr)
+    if (level1 == nullptr && (level1 = DefaultAllocatorDetail::CreateNode<Level1>(bookkeeping)) == nullptr)
         return false;
     Level2*& level2 = level1->children[path.level1];
-    if (level2 == nullptr && (level2 = CreateNode<Level2>(bookkeeping)) == nullptr)
+    if (level2 == nullptr && (level2 = DefaultAllocatorDetail::CreateNode<Level2>(bookkeeping)) == nullptr)
         return false;
     Leaf*& leaf = level2->leaves[path.level2];
-    if (leaf == nullptr && (leaf = CreateNode<Leaf>(bookkeeping)) == nullptr)
+    if (leaf == nullptr && (leaf = DefaultAllocatorDetail::CreateNode<Leaf>(bookkeeping)) == nullptr)
         return false;
     uint32_t mask = 1u << path.bit;
     if ((leaf->words[path.word] & mask) == 0)
@@ -72,8 +72,8 @@ bool AllocationBitmap::Set(const void* ptr, size_t& bookkeeping)
 
 size_t AllocationBitmap::Clear(const void* ptr)
 {
-    BitmapPath path;
-    if (!GetBitmapPath(ptr, path) || m_Root == nullptr)
+    DefaultAllocatorDetail::BitmapPath path;
+    if (!DefaultAllocatorDetail::GetBitmapPath(ptr, path) || m_Root == nullptr)
         return 0;
     Level1* level1 = m_Root->children[path.root];
     if (level1 == nullptr)
@@ -97,8 +97,8 @@ size_t AllocationBitmap::Clear(const void* ptr)
 
 bool AllocationBitmap::Test(const void* ptr) const
 {
-    BitmapPath path;
-    if (!GetBitmapPath(ptr, path) || m_Root == nullptr)
+    DefaultAllocatorDetail::BitmapPath path;
+    if (!DefaultAllocatorDetail::GetBitmapPath(ptr, path) || m_Root == nullptr)
         return false;
     const Level1* level1 = m_Root->children[path.root];
     if (level1 == nullptr)
@@ -196,7 +196,7 @@ bool NuvraDefaultAllocator::RegisterAllocation(const void* ptr)
     if (!set)
         return false;
     size_t size = AllocationHeader::GetSize(ptr);
-    size_t overhead = kBlockOverhead;
+    size_t overhead = DefaultAllocatorDetail::kBlockOverhead;
     RegisterAllocationData(size, overhead);
     AddToCounter(m_TotalReservedBytes, size + overhead);
     return true;
@@ -207,7 +207,7 @@ void NuvraDefaultAllocator::UnregisterAllocation(const void* ptr)
     std::lock_guard<std::recursive_mutex> lock(m_Mutex);
     SubtractFromCounter(m_BookKeepingMemoryUsage, m_Bitmap.Clear(ptr));
     size_t size = AllocationHeader::GetSize(ptr);
-    size_t overhead = kBlockOverhead;
+    size_t overhead = DefaultAllocatorDetail::kBlockOverhead;
     RegisterDeallocationData(size, overhead);
     SubtractFromCounter(m_TotalReservedBytes, size + overhead);
 }

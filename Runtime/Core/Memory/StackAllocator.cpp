@@ -24,7 +24,7 @@ namespace StackAllocatorDetail
     const size_t kMaxBlockSize = size_t(1) << 31;
 }
 
-using StackAllocatorDetail::AlignUp;
+
 
 StackAllocator::StackAllocator(size_t blockSize, const char* name)
     : BaseAllocator(name)
@@ -80,9 +80,9 @@ void* StackAllocator::Allocate(size_t size, size_t align)
     if (m_Block != nullptr && size < m_BlockSize)
     {
         uintptr_t block = reinterpret_cast<uintptr_t>(m_Block);
-        uintptr_t start = AlignUp(reinterpret_cast<uintptr_t>(Top()), align);
-        uintptr_t headerRoom = AlignUp(kHeaderRoom, align);
-        if (start < block + m_BlockSize && m_BlockSize - (start - block) >= AlignUp(size + headerRoom, align))
+        uintptr_t start = StackAllocatorDetail::AlignUp(reinterpret_cast<uintptr_t>(Top()), align);
+        uintptr_t headerRoom = StackAllocatorDetail::AlignUp(kHeaderRoom, align);
+        if (start < block + m_BlockSize && m_BlockSize - (start - block) >= StackAllocatorDetail::AlignUp(size + headerRoom, align))
         {
             char* ptr = reinterpret_cast<char*>(start + headerRoom);
             WriteWord(ptr - 8, m_LastAlloc != nullptr ? static_cast<uint32_t>(m_LastAlloc - m_Block) : 0);
@@ -137,7 +137,7 @@ void* StackAllocator::Reallocate(void* ptr, size_t size, size_t align)
         char* at = static_cast<char*>(ptr) - 4;
         uint32_t header = ReadWord(at);
         size_t oldSize = header >> 1;
-        size_t topOffset = AlignUp(static_cast<size_t>(Top() - m_Block), align);
+        size_t topOffset = StackAllocatorDetail::AlignUp(static_cast<size_t>(Top() - m_Block), align);
         size_t room = m_BlockSize > topOffset ? m_BlockSize - topOffset : 0;
         bool aligned = (reinterpret_cast<uintptr_t>(ptr) & (align - 1)) == 0;
         if (aligned && (ptr == m_LastAlloc || size <= oldSize) && size < oldSize + room)

@@ -13,7 +13,7 @@ namespace TLSAllocatorDetail
     std::atomic<int> g_TLSAllocatorInstances{0};
 }
 
-using TLSAllocatorDetail::t_CurrentStack;
+
 
 TLSAllocator::TLSAllocator(const char* name)
     : BaseAllocator(name)
@@ -36,18 +36,18 @@ int TLSAllocator::GetInstanceCount()
 
 StackAllocator* TLSAllocator::GetCurrentStack() const
 {
-    return t_CurrentStack;
+    return TLSAllocatorDetail::t_CurrentStack;
 }
 
 void* TLSAllocator::Allocate(size_t size, size_t align)
 {
-    StackAllocator* stack = t_CurrentStack;
+    StackAllocator* stack = TLSAllocatorDetail::t_CurrentStack;
     return stack != nullptr ? stack->Allocate(size, align) : nullptr;
 }
 
 void* TLSAllocator::Reallocate(void* ptr, size_t size, size_t align)
 {
-    StackAllocator* stack = t_CurrentStack;
+    StackAllocator* stack = TLSAllocatorDetail::t_CurrentStack;
     if (stack == nullptr || !stack->Owns(ptr))
         return nullptr;
     return stack->Reallocate(ptr, size, align);
@@ -55,13 +55,13 @@ void* TLSAllocator::Reallocate(void* ptr, size_t size, size_t align)
 
 void TLSAllocator::Deallocate(void* ptr)
 {
-    if (StackAllocator* stack = t_CurrentStack)
+    if (StackAllocator* stack = TLSAllocatorDetail::t_CurrentStack)
         stack->Deallocate(ptr);
 }
 
 bool TLSAllocator::TryDeallocate(void* ptr)
 {
-    StackAllocator* stack = t_CurrentStack;
+    StackAllocator* stack = TLSAllocatorDetail::t_CurrentStack;
     if (stack == nullptr || !stack->Owns(ptr))
         return false;
     stack->Deallocate(ptr);
@@ -70,18 +70,18 @@ bool TLSAllocator::TryDeallocate(void* ptr)
 
 bool TLSAllocator::Contains(const void* ptr)
 {
-    StackAllocator* stack = t_CurrentStack;
+    StackAllocator* stack = TLSAllocatorDetail::t_CurrentStack;
     return stack != nullptr && stack->Contains(ptr);
 }
 
 bool TLSAllocator::IsActive()
 {
-    return t_CurrentStack != nullptr;
+    return TLSAllocatorDetail::t_CurrentStack != nullptr;
 }
 
 size_t TLSAllocator::GetPtrSize(const void* ptr) const
 {
-    StackAllocator* stack = t_CurrentStack;
+    StackAllocator* stack = TLSAllocatorDetail::t_CurrentStack;
     return stack != nullptr ? stack->GetPtrSize(ptr) : 0;
 }
 
@@ -116,7 +116,7 @@ size_t TLSAllocator::GetReservedBytes()
 void TLSAllocator::ThreadInitialize(BaseAllocator* stack)
 {
     StackAllocator* stackAllocator = static_cast<StackAllocator*>(stack);
-    t_CurrentStack = stackAllocator;
+    TLSAllocatorDetail::t_CurrentStack = stackAllocator;
     Mutex::AutoLock lock(m_SlotMutex);
     for (StackAllocator*& slot : m_Slots)
     {
@@ -131,10 +131,10 @@ void TLSAllocator::ThreadInitialize(BaseAllocator* stack)
 
 void TLSAllocator::ThreadCleanup()
 {
-    StackAllocator* stack = t_CurrentStack;
+    StackAllocator* stack = TLSAllocatorDetail::t_CurrentStack;
     if (stack == nullptr)
         return;
-    t_CurrentStack = nullptr;
+    TLSAllocatorDetail::t_CurrentStack = nullptr;
     {
         Mutex::AutoLock lock(m_SlotMutex);
         for (StackAllocator*& slot : m_Slots)

@@ -241,7 +241,7 @@ namespace TlsfDetail
     }
 }
 
-using TlsfDetail::Pool;
+
 
 tlsf_pool tlsf_create(void* memory, size_t bytes)
 {
@@ -251,7 +251,7 @@ tlsf_pool tlsf_create(void* memory, size_t bytes)
         std::printf("tlsf_create: Pool size must be between %u and %u bytes.\n", unsigned(kTlsfMinPoolSize), unsigned(kTlsfMaxPoolSize));
         return nullptr;
     }
-    Pool pool = TlsfDetail::ToPool(memory);
+    TlsfDetail::Pool pool = TlsfDetail::ToPool(memory);
     std::memset(pool.base, 0, kTlsfControlSize);
 
     uint32_t first = TlsfDetail::kFirstBlock;
@@ -269,7 +269,7 @@ void tlsf_destroy(tlsf_pool)
 
 void* tlsf_malloc(tlsf_pool handle, size_t size)
 {
-    Pool pool = TlsfDetail::ToPool(handle);
+    TlsfDetail::Pool pool = TlsfDetail::ToPool(handle);
     uint32_t adjusted = TlsfDetail::AdjustRequestSize(size);
     if (adjusted == 0)
         return nullptr;
@@ -287,7 +287,7 @@ void tlsf_free(tlsf_pool handle, void* ptr)
 {
     if (ptr == nullptr)
         return;
-    Pool pool = TlsfDetail::ToPool(handle);
+    TlsfDetail::Pool pool = TlsfDetail::ToPool(handle);
     uint32_t block = pool.FromPtr(ptr);
     pool.MarkFree(block);
     block = pool.MergePrev(block);
@@ -305,7 +305,7 @@ void* tlsf_realloc(tlsf_pool handle, void* ptr, size_t size)
     if (ptr == nullptr)
         return tlsf_malloc(handle, size);
 
-    Pool pool = TlsfDetail::ToPool(handle);
+    TlsfDetail::Pool pool = TlsfDetail::ToPool(handle);
     uint32_t adjusted = TlsfDetail::AdjustRequestSize(size);
     if (adjusted == 0)
         return nullptr;
@@ -355,14 +355,14 @@ void tlsf_walk_heap(tlsf_pool handle, tlsf_walker walker, void* user)
 {
     if (walker == nullptr)
         walker = tlsf_default_walker;
-    Pool pool = TlsfDetail::ToPool(handle);
+    TlsfDetail::Pool pool = TlsfDetail::ToPool(handle);
     for (uint32_t block = TlsfDetail::kFirstBlock; pool.Size(block) != 0; block = pool.Next(block))
         walker(pool.ToPtr(block), pool.Size(block), !pool.IsFree(block), user);
 }
 
 int tlsf_check(tlsf_pool handle)
 {
-    Pool pool = TlsfDetail::ToPool(handle);
+    TlsfDetail::Pool pool = TlsfDetail::ToPool(handle);
     int failures = 0;
     auto insist = [&failures](bool condition) {
         if (!condition)
