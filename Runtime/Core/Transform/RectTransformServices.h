@@ -1,0 +1,29 @@
+// The canvas UI's part in a parent change of a RectTransform (class id 224):
+// the layout state captured before the change and the anchored position
+// corrected after it, so the world position stays. The canvas UI registers
+// its implementation when it starts; until then the slot is null and a
+// RectTransform is re-parented like a plain Transform.
+#pragma once
+
+#include "Runtime/Core/Math/Vector3f.h"
+
+class Transform;
+
+class IRectTransformReparent
+{
+public:
+    virtual ~IRectTransformReparent() = default;
+    // Records the rect transform's layout state (four floats) and world position.
+    virtual void CaptureBeforeReparent(Transform& rectTransform, Vector3f& worldPosition, float layoutState[4]) = 0;
+    // After a parent change that keeps the world pose, corrects the anchored
+    // position from the captured state; sends nothing itself.
+    virtual void RestoreAfterReparent(Transform& rectTransform, const Vector3f& worldPosition, const float layoutState[4]) = 0;
+};
+
+namespace RectTransformServicesDetail
+{
+    inline IRectTransformReparent* g_RectTransformReparent = nullptr;
+}
+
+inline IRectTransformReparent* GetRectTransformReparent() { return RectTransformServicesDetail::g_RectTransformReparent; }
+inline void SetRectTransformReparent(IRectTransformReparent* service) { RectTransformServicesDetail::g_RectTransformReparent = service; }
