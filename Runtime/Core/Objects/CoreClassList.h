@@ -5,3 +5,8 @@
 // the base of the first class that needs it.
 //
 // This file is included with NUVRA_CORE_CLASS defined; it has no include guard.
+NUVRA_CORE_CLASS(GameManager)
+NUVRA_CORE_CLASS(GlobalGameManager)
+NUVRA_CORE_CLASS(LevelGameManager)
+NUVRA_CORE_CLASS(TimeManager)
+NUVRA_CORE_CLASS(DelayedCallManager)

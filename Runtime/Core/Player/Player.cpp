@@ -440,19 +440,19 @@ void CleanupAllObjects()
     LoadingServices* loading = GetLoadingServices();
     for (int slot = kManagerCount - 1; slot >= 1; --slot)
     {
-        Object* manager = GetManagerPtrFromContext(slot);
+        Object* manager = GetGameManagerPointerByIndex(slot);
         if (manager == nullptr)
             continue;
         if (loading)
             loading->MakeObjectUnpersistent(manager->GetInstanceID(), 0);
         Object::DestroySingleObject(manager);
-        SetManagerPtrInContext(slot, nullptr);
+        SetGameManagerByIndex(slot, nullptr);
     }
 
     destroyPass([](Object&) { return true; });
     // Slot 0's manager is gone now too; nothing may read a slot afterwards.
     for (int slot = 0; slot < kManagerCount; ++slot)
-        SetManagerPtrInContext(slot, nullptr);
+        SetGameManagerByIndex(slot, nullptr);
 
     if (rendering)
         rendering->ReleaseAllMaterialPropertySheets();
