@@ -21,6 +21,10 @@ void* IphoneNewLabelAllocator::Allocate(size_t size, size_t align)
 
 void* IphoneNewLabelAllocator::Reallocate(void* ptr, size_t size, size_t align)
 {
+    // realloc to 0 bytes frees the block and may return null, which callers
+    // would take for a failure with the old block still valid.
+    if (size == 0)
+        size = 1;
     if (align <= kNewDeleteSystemAlignment)
         return std::realloc(ptr, size);
     // realloc keeps only the system alignment: move by hand.

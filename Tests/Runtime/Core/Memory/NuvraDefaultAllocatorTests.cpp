@@ -141,5 +141,8 @@ TEST(IphoneNewLabelAllocator, ServesTheSystemHeapWithoutStatistics)
     EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(ptr) % 64);
     EXPECT_STREQ("system heap", ptr);
     EXPECT_EQ(0u, allocator.GetAllocatedBytes());
+    // Shrinking to nothing keeps a valid block rather than freeing it.
+    ptr = static_cast<char*>(allocator.Reallocate(ptr, 0, 16));
+    EXPECT_NE(nullptr, ptr);
     allocator.Deallocate(ptr);
 }
