@@ -32,6 +32,16 @@ public:
     // which also clears the wrapper's cached native pointer, so scripts see the
     // native object destroyed; the object still holds its wrapper during that call.
     virtual uint32_t PinScriptingObject(_MonoObject* /*wrapper*/) { return 0; }
+
+    // Script components as game objects and the component rules see them. The
+    // defaults answer as for a component without a script: no execution
+    // order, no running destruction, no script class.
+    // The execution order of the component's script (lower awakes first).
+    virtual int GetScriptExecutionOrder(Object& /*scriptComponent*/) { return 0; }
+    // True while the script component runs its own destruction.
+    virtual bool IsScriptBeingDestroyed(Object& /*scriptComponent*/) { return false; }
+    // The script class's full name ("Namespace.Class"), "" when it has none.
+    virtual const char* GetScriptFullClassName(Object& /*scriptComponent*/) { return ""; }
 };
 
 inline ScriptingServices* g_ScriptingServices = nullptr;

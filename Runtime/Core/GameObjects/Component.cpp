@@ -1,0 +1,64 @@
+// Component's base behaviour: the GameObject link, the name forwarded to the
+// GameObject, load repair of the back-link and message forwarding.
+#include "Runtime/Core/GameObjects/Component.h"
+
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+
+#include <cstdio>
+
+NUVRA_IMPLEMENT_OBJECT_CLASS(Component)
+
+Component::Component(MemoryLabel label, ObjectCreationMode mode)
+    : EditorExtension(label, mode)
+{
+}
+
+Component::~Component() = default;
+
+GameObject* Component::GetGameObjectPtr() const
+{
+    return m_GameObject.Resolve();
+}
+
+const char* Component::GetName() const
+{
+    if (GameObject* gameObject = GetGameObjectPtr())
+        return gameObject->GetName();
+    return GetClassName();
+}
+
+void Component::SetName(const char* name)
+{
+    if (GameObject* gameObject = GetGameObjectPtr())
+        gameObject->SetName(name);
+}
+
+void Component::AwakeFromLoad(AwakeFromLoadMode mode)
+{
+    Super::AwakeFromLoad(mode);
+    m_GameObject.Resolve();
+}
+
+void Component::CheckConsistency()
+{
+    Super::CheckConsistency();
+    GameObject* gameObject = GetGameObjectPtr();
+    if (gameObject == nullptr || gameObject->GetComponentIndex(this) >= 0)
+        return;
+    char text[512];
+    std::snprintf(text, sizeof(text), "CheckConsistency: GameObject does not reference component %s. Fixing.", GetClassName());
+    ErrorStringObject(text, gameObject->GetInstanceID());
+    gameObject->AddComponentInternal(this);
+}
+
+void Component::SendMessageAny(const MessageIdentifier& message, MessageData& data)
+{
+    if (GameObject* gameObject = GetGameObjectPtr())
+        gameObject->SendMessageAny(message, data);
+}
+
+uint32_t Component::GetSupportedMessages() { return 0; }
+void Component::SetSupportedMessages(uint32_t) {}
+void Component::WillDestroyComponent() {}
+void Component::Deactivate(DeactivateOperation) {}

@@ -1,0 +1,113 @@
+// ConstantString storage: the common-string table and owned, reference-counted
+// copies.
+#include "Runtime/Core/Objects/ConstantString.h"
+
+#include <cstring>
+
+namespace ConstantStringTable
+{
+    // Shared names that many objects carry; pointing at them costs no memory.
+    const char* const kCommonStrings[] = { "", "TextMesh" };
+}
+
+const char* FindCommonString(const char* text)
+{
+    if (text == nullptr)
+        return ConstantStringTable::kCommonStrings[0];
+    for (const char* common : ConstantStringTable::kCommonStrings)
+    {
+        if (std::strcmp(common, text) == 0)
+            return common;
+    }
+    return nullptr;
+}
+
+ConstantString::ConstantString()
+    : m_Word(reinterpret_cast<uintptr_t>(ConstantStringTable::kCommonStrings[0]))
+{
+}
+
+ConstantString::ConstantString(const char* text, MemoryLabel label)
+    : ConstantString()
+{
+    assign(text, label);
+}
+
+ConstantString::ConstantString(const ConstantString& other)
+    : m_Word(other.m_Word)
+{
+    if (IsOwned())
+    {
+        Header* header = GetHeader();
+        if (header->referenceCount == UINT16_MAX)
+            MakeOwnedCopy(other.c_str(), static_cast<MemoryLabel>(header->label));
+        else
+            ++header->referenceCount;
+    }
+}
+
+ConstantString& ConstantString::operator=(const ConstantString& other)
+{
+    if (this != &other && m_Word != other.m_Word)
+    {
+        ConstantString copy(other);
+        Release();
+        m_Word = copy.m_Word;
+        copy.m_Word = reinterpret_cast<uintptr_t>(ConstantStringTable::kCommonStrings[0]);
+    }
+    return *this;
+}
+
+ConstantString::~ConstantString()
+{
+    Release();
+}
+
+void ConstantString::assign(const char* text, MemoryLabel label)
+{
+    if (text == nullptr)
+        text = "";
+    // The text may be this string's own storage: copy before releasing.
+    if (const char* common = FindCommonString(text))
+    {
+        Release();
+        m_Word = reinterpret_cast<uintptr_t>(common);
+        return;
+    }
+    ConstantString fresh;
+    fresh.MakeOwnedCopy(text, label);
+    Release();
+    m_Word = fresh.m_Word;
+    fresh.m_Word = reinterpret_cast<uintptr_t>(ConstantStringTable::kCommonStrings[0]);
+}
+
+int ConstantString::GetReferenceCount() const
+{
+    return IsOwned() ? GetHeader()->referenceCount : 0;
+}
+
+bool ConstantString::operator==(const char* text) const
+{
+    return std::strcmp(c_str(), text ? text : "") == 0;
+}
+
+void ConstantString::Release()
+{
+    if (!IsOwned())
+        return;
+    Header* header = GetHeader();
+    if (--header->referenceCount == 0)
+        FreeWithLabel(header, static_cast<MemoryLabel>(header->label));
+    m_Word = reinterpret_cast<uintptr_t>(ConstantStringTable::kCommonStrings[0]);
+}
+
+void ConstantString::MakeOwnedCopy(const char* text, MemoryLabel label)
+{
+    const size_t length = std::strlen(text);
+    void* memory = AllocateWithLabel(kHeaderSize + length + 1, 16, label, kAllocateOptionNone, __FILE__, __LINE__);
+    Header* header = static_cast<Header*>(memory);
+    header->referenceCount = 1;
+    header->label = static_cast<uint16_t>(label);
+    std::memcpy(static_cast<char*>(memory) + kHeaderSize, text, length + 1);
+    m_Word = reinterpret_cast<uintptr_t>(memory) | 1;
+}

@@ -1,0 +1,65 @@
+// The built-in message identifiers. They are defined in this one file, in this
+// order, so that their static construction enters them in the list in this
+// order; the numbering (by name) does not depend on it.
+#include "Runtime/Core/Objects/Messages.h"
+
+MessageIdentifier kOnTriggerEnter("OnTriggerEnter", 1, 56);
+MessageIdentifier kOnTriggerExit("OnTriggerExit", 1, 56);
+MessageIdentifier kOnTriggerStay("OnTriggerStay", 1, 56);
+MessageIdentifier kOnCollisionEnter("OnCollisionEnter", 1, kMessageParameterCollision);
+MessageIdentifier kOnCollisionExit("OnCollisionExit", 1, kMessageParameterCollision);
+MessageIdentifier kOnCollisionStay("OnCollisionStay", 1, kMessageParameterCollision);
+MessageIdentifier kOnCollisionEnter2D("OnCollisionEnter2D", 1, kMessageParameterCollision2D);
+MessageIdentifier kOnCollisionExit2D("OnCollisionExit2D", 1, kMessageParameterCollision2D);
+MessageIdentifier kOnCollisionStay2D("OnCollisionStay2D", 1, kMessageParameterCollision2D);
+MessageIdentifier kOnTriggerEnter2D("OnTriggerEnter2D", 1, 53);
+MessageIdentifier kOnTriggerExit2D("OnTriggerExit2D", 1, 53);
+MessageIdentifier kOnTriggerStay2D("OnTriggerStay2D", 1, 53);
+MessageIdentifier kOnJointBreak("OnJointBreak", 1, kMessageParameterFloat);
+MessageIdentifier kOnTransformChanged("OnTransformChanged", 0, kMessageParameterInt);
+MessageIdentifier kOnBeforeTransformParentChanged("OnBeforeTransformParentChanged", 1, 0);
+MessageIdentifier kOnTransformParentChanged("OnTransformParentChanged", 1, 0);
+MessageIdentifier kOnTransformChildrenChanged("OnTransformChildrenChanged", 1, 0);
+MessageIdentifier kOnParticleCollision("OnParticleCollision", 1, 1);
+MessageIdentifier kOnDidModifyMeshValidity("OnDidModifyMeshValidity", 0, 0);
+MessageIdentifier kOnDidModifyMeshDelete("OnDidModifyMeshDelete", 0, 43);
+MessageIdentifier kOnDidModifyMeshBounds("OnDidModifyMeshBounds", 0, 0);
+MessageIdentifier kOnDidModifyMesh("OnDidModifyMesh", 0, 0);
+MessageIdentifier kOnLayersChanged("OnLayersChanged", 0, 0);
+MessageIdentifier kOnDestroyedComponent("OnDestroyedComponent", 2, 0);
+MessageIdentifier kOnDidAddComponent("OnDidAddComponent", 0, 2);
+MessageIdentifier kOnBecameVisible("OnBecameVisible", 1, 0);
+MessageIdentifier kOnBecameInvisible("OnBecameInvisible", 1, 0);
+MessageIdentifier kOnWillRenderObject("OnWillRenderObject", 5, 0);
+MessageIdentifier kOnPreCull("OnPreCull", 5, 0);
+MessageIdentifier kOnPostRender("OnPostRender", 5, 0);
+MessageIdentifier kOnPreRender("OnPreRender", 5, 0);
+MessageIdentifier kOnControllerColliderHit("OnControllerColliderHit", 1, kMessageParameterManagedObject);
+MessageIdentifier kOnAnimatorMove("OnAnimatorMove", 5, 0);
+MessageIdentifier kOnAnimatorMoveBuiltin("OnAnimatorMoveBuiltin", 0, kMessageParameterRootMotion);
+MessageIdentifier kOnAnimatorIK("OnAnimatorIK", 5, kMessageParameterInt);
+MessageIdentifier kForceRecreateCollider("ForceRecreateCollider", 0, 0);
+MessageIdentifier kRecreateRigidBodyDependencies2D("RecreateRigidBodyDependencies2D", 0, 50);
+MessageIdentifier kOnServerInitialized("OnServerInitialized", 1, kMessageParameterInt, "NetworkPlayer");
+MessageIdentifier kOnPlayerConnected("OnPlayerConnected", 1, kMessageParameterInt, "NetworkPlayer");
+MessageIdentifier kOnConnectedToServer("OnConnectedToServer", 1, 0);
+MessageIdentifier kOnPlayerDisconnected("OnPlayerDisconnected", 1, kMessageParameterInt, "NetworkPlayer");
+MessageIdentifier kOnDisconnectedFromServer("OnDisconnectedFromServer", 1, kMessageParameterInt, "NetworkDisconnection");
+MessageIdentifier kOnFailedToConnect("OnFailedToConnect", 1, kMessageParameterInt, "NetworkConnectionError");
+MessageIdentifier kOnFailedToConnectToMasterServer("OnFailedToConnectToMasterServer", 1, kMessageParameterInt, "NetworkConnectionError");
+MessageIdentifier kOnDisconnectedFromMasterServer("OnDisconnectedFromMasterServer", 1, kMessageParameterInt, "NetworkDisconnection");
+MessageIdentifier kOnMasterServerEvent("OnMasterServerEvent", 1, kMessageParameterInt, "MasterServerEvent");
+MessageIdentifier kOnLevelWasLoaded("OnLevelWasLoaded", 1, kMessageParameterInt);
+MessageIdentifier kOnApplicationPause("OnApplicationPause", 1, kMessageParameterBool);
+MessageIdentifier kOnApplicationFocus("OnApplicationFocus", 1, kMessageParameterBool);
+MessageIdentifier kOnApplicationQuit("OnApplicationQuit", 1, 0);
+MessageIdentifier kOnTerrainChanged("OnTerrainChanged", 1, kMessageParameterInt, "TerrainChangedFlags");
+MessageIdentifier kSetLightmapIndex("SetLightmapIndex", 1, kMessageParameterInt);
+MessageIdentifier kShiftLightmapIndex("ShiftLightmapIndex", 1, kMessageParameterInt);
+MessageIdentifier kOnDidModifyAnimatorController("OnDidModifyAnimatorController", 0, 0);
+MessageIdentifier kOnDidModifyMotion("OnDidModifyMotion", 0, 0);
+MessageIdentifier kOnDidVelocityChange("OnDidVelocityChange", 4, kMessageParameterVector3);
+MessageIdentifier kOnDidModifyAvatar("OnDidModifyAvatar", 0, 0);
+MessageIdentifier kOnRectTransformRemoved("OnRectTransformRemoved", 1, 0);
+MessageIdentifier kOnRectTransformDimensionsChange("OnRectTransformDimensionsChange", 1, 0);
+MessageIdentifier kOnCanvasGroupChanged("OnCanvasGroupChanged", 1, 0);
