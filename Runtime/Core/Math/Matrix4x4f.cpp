@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -419,11 +420,11 @@ namespace MatrixBatchDetail
 {
     inline const Vector3f& ReadAt(const void* base, int stride, int index)
     {
-        return *reinterpret_cast<const Vector3f*>(static_cast<const char*>(base) + static_cast<ptrdiff_t>(stride) * index);
+        return *reinterpret_cast<const Vector3f*>(static_cast<const char*>(base) + static_cast<std::ptrdiff_t>(stride) * index);
     }
     inline Vector3f& WriteAt(void* base, int stride, int index)
     {
-        return *reinterpret_cast<Vector3f*>(static_cast<char*>(base) + static_cast<ptrdiff_t>(stride) * index);
+        return *reinterpret_cast<Vector3f*>(static_cast<char*>(base) + static_cast<std::ptrdiff_t>(stride) * index);
     }
 }
 
