@@ -7,7 +7,11 @@
 namespace ConstantStringTable
 {
     // Shared names that many objects carry; pointing at them costs no memory.
-    const char* const kCommonStrings[] = { "", "TextMesh" };
+    // Aligned so that bit 0 of their address is free for the owned-copy tag
+    // (plain string literals may sit at odd addresses).
+    alignas(4) const char kEmpty[] = "";
+    alignas(4) const char kTextMesh[] = "TextMesh";
+    const char* const kCommonStrings[] = { kEmpty, kTextMesh };
 }
 
 const char* FindCommonString(const char* text)
