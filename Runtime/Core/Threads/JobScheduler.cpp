@@ -6,6 +6,8 @@
 // taken only to reserve a group and to move a worker between groups.
 #include "Runtime/Core/Threads/JobScheduler.h"
 
+#include "Runtime/Core/Memory/RuntimeInitializeTable.h"
+
 #include "Runtime/Core/Threads/AtomicOps.h"
 #include "Runtime/Core/Threads/ProcessorCount.h"
 #include "Runtime/Core/Threads/Semaphore.h"
@@ -283,4 +285,12 @@ void DestroyJobScheduler()
 JobScheduler* GetJobScheduler()
 {
     return s_JobScheduler;
+}
+
+namespace
+{
+    // A process that ends without engine clean-up (a failed graphics start,
+    // an early exit) still has its workers: join them with the runtime
+    // statics, before the memory and statics they use are torn down.
+    RegisterRuntimeInitializeAndCleanup s_JobSchedulerExitCleanup(nullptr, DestroyJobScheduler);
 }

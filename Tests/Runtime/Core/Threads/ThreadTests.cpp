@@ -184,19 +184,27 @@ TEST(Thread, SelfJoinIsReportedAndClearsTheHandle)
     static Thread thread;
     thread.SetName("Loner");
     static std::atomic<bool> done;
+    static std::atomic<bool> started;
     done = false;
+    started = false;
     struct Context
     {
         Thread* thread;
         std::atomic<bool>* done;
+        std::atomic<bool>* started;
     };
-    static Context context { &thread, &done };
+    static Context context { &thread, &done, &started };
     thread.Run([](void* data) {
         Context* c = static_cast<Context*>(data);
+        // Run records the handle after the thread may already be running;
+        // join only once it is recorded.
+        while (!c->started->load())
+            ;
         c->thread->WaitForExit();
         c->done->store(true);
         return 0;
     }, &context);
+    started = true;
     while (!done.load())
         ;
     std::string text = log.Text();
