@@ -6,10 +6,12 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Memory/RuntimeInitializeTable.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Core/Player/EngineManagerServices.h"
+#include "Runtime/Core/Player/TimeManager.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Threads/JobScheduler.h"
 #include "Runtime/Core/Threads/Thread.h"
@@ -128,9 +130,8 @@ bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string
         return false;
     }
 
-    EngineManagerServices* managers = GetEngineManagerServices();
-    std::string error = managers ? managers->PreloadSettingsManagers(kMainDataFileName)
-                                 : std::string("The settings managers are not available");
+    std::string error;
+    PreloadSettingsManagers(error, kMainDataFileName);
     if (!error.empty())
     {
         ConsolePrintf("PlayerInitEngineNoGraphics settings: %s\n", error.c_str());
@@ -145,12 +146,9 @@ bool InitializeEngineNoGraphics()
     RegisterAllClasses();
     CallRegisterClassCallbacks();
 
-    EngineManagerServices* managers = GetEngineManagerServices();
-    if (managers)
-    {
+    if (EngineManagerServices* managers = GetEngineManagerServices())
         managers->InitializeMessageIdentifiers();
-        managers->InitializeManagerClassIDs();
-    }
+    GetManagerContext().InitializeClassIDs();
     if (RenderingServices* rendering = GetRenderingServices())
     {
         rendering->CreateTemporaryRenderTexturePool();
@@ -182,9 +180,8 @@ bool PlayerInitEngineGraphics()
     if (ShellServices* shell = GetShellServices())
         shell->StartHardwareStatisticsReport();
 
-    EngineManagerServices* managers = GetEngineManagerServices();
-    std::string error = managers ? managers->LoadGlobalManagers(kMainDataFileName)
-                                 : std::string("The global managers are not available");
+    std::string error;
+    PlayerLoadGlobalManagers(error, kMainDataFileName);
     if (!error.empty())
     {
         ConsolePrintf("PlayerInitEngineGraphics: %s\n", error.c_str());
@@ -223,16 +220,16 @@ bool InitializeEngineGraphics()
 
 void LoadMainDataFiles()
 {
-    EngineManagerServices* managers = GetEngineManagerServices();
-    if (managers)
-    {
+    if (EngineManagerServices* managers = GetEngineManagerServices())
         managers->ResetLevelState(0);
-        managers->AwakeAndAssignManagers();
-    }
+    // No file has been integrated yet: the slots are re-filled from the live
+    // managers and the per-scene slots get managers made from code.
+    std::vector<int> noLoadedManagers;
+    AwakeAndAssignManagers(noLoadedManagers);
     if (LoadingServices* loading = GetLoadingServices())
         loading->LoadMainDataLevel(kMainDataFileName, kFirstSharedAssetsFile);
-    if (managers)
-        managers->ResetTime();
+    if (TimeManager* time = GetTimeManagerPtr())
+        time->ResetTime();
 }
 
 void SetPlayerPause(PlayerPauseState state)
@@ -248,7 +245,8 @@ void SetPlayerPause(PlayerPauseState state)
 
     if (IAudio* audio = GetIAudio())
         audio->SetPause(state != kPlayerRunning);
-    managers->SetTimePause(state != kPlayerRunning);
+    if (TimeManager* time = GetTimeManagerPtr())
+        time->SetPause(state != kPlayerRunning);
 
     if (state == kPlayerPaused)
     {
@@ -327,7 +325,11 @@ bool NotifyPlayerQuit(bool forceQuit)
 
     if (IAudio* audio = GetIAudio())
         audio->StopVideoTextures();
-    managers->NetworkOnApplicationQuit();
+    for (int slot : { kNetworkManagerSlot, kMasterServerInterfaceSlot })
+    {
+        if (Object* network = GetGameManagerPointerByIndex(slot))
+            static_cast<GameManager*>(network)->NetworkOnApplicationQuit();
+    }
 
     if (RenderingServices* rendering = GetRenderingServices())
     {
@@ -449,10 +451,9 @@ void CleanupAllObjects()
         SetGameManagerByIndex(slot, nullptr);
     }
 
+    // Slot 0's manager goes here; its destructor clears the slot like every
+    // other manager's.
     destroyPass([](Object&) { return true; });
-    // Slot 0's manager is gone now too; nothing may read a slot afterwards.
-    for (int slot = 0; slot < kManagerCount; ++slot)
-        SetGameManagerByIndex(slot, nullptr);
 
     if (rendering)
         rendering->ReleaseAllMaterialPropertySheets();

@@ -5,10 +5,15 @@
 #include "Runtime/Core/Player/PlayerLoop.h"
 
 #include "Platform/iOS/ShellServices.h"
+#include "Runtime/Core/GameObjects/BehaviourManager.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Player/DelayedCallManager.h"
 #include "Runtime/Core/Player/EngineManagerServices.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/PlayerLoopCallbacks.h"
+#include "Runtime/Core/Player/TimeManager.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -44,12 +49,30 @@ namespace
         uint64_t m_Start;
     };
 
-    void UpdateDelayedCalls(EngineManagerServices* managers, int mask, PlayerFrameStats& stats)
+    void UpdateDelayedCalls(int mask, PlayerFrameStats& stats)
     {
-        if (managers == nullptr)
+        DelayedCallManager* delayed = GetDelayedCallManagerPtr();
+        if (delayed == nullptr)
             return;
         ScopedFrameTimer timer(stats.delayedCallTime);
-        managers->UpdateDelayedCalls(mask);
+        delayed->Update(mask);
+    }
+
+    // A behaviour manager's pass; the managers exist from the class
+    // initialisation to the class clean-up.
+    void UpdateBehaviourList(BaseBehaviourManager* manager)
+    {
+        if (manager != nullptr)
+            manager->UpdateList();
+    }
+
+    void NetworkUpdate()
+    {
+        for (int slot : { kNetworkManagerSlot, kMasterServerInterfaceSlot })
+        {
+            if (Object* network = GetGameManagerPointerByIndex(slot))
+                static_cast<GameManager*>(network)->NetworkUpdate();
+        }
     }
 
     bool IsDeviceValid()
@@ -99,6 +122,7 @@ bool PlayerLoop(bool batchMode, bool performRendering)
     PlayerLoopCallbacks& callbacks = GetPlayerLoopCallbacks();
     PlayerFrameStats& stats = GetPlayerFrameStats();
     EngineManagerServices* managers = GetEngineManagerServices();
+    TimeManager* time = GetTimeManagerPtr();
     RenderingServices* rendering = GetRenderingServices();
     GUIServices* gui = GetGUIServices();
     ShellServices* shell = GetShellServices();
@@ -116,8 +140,8 @@ bool PlayerLoop(bool batchMode, bool performRendering)
     if (device != nullptr && !presentsAtLoopEnd)
         device->ResetFrameStats();
 
-    if (managers)
-        managers->UpdateTime();
+    if (time)
+        time->Update();
 
     // Web streams are advanced here once they exist; asynchronous loading
     // integrates its finished work on the main thread.
@@ -136,16 +160,16 @@ bool PlayerLoop(bool batchMode, bool performRendering)
 
     if (managers && playing)
         managers->ProcessInput();
-    UpdateDelayedCalls(managers, 4, stats);
+    UpdateDelayedCalls(kRunAtFrameStart, stats);
 
-    if (managers && std::fabs(managers->GetTimeScale()) < 0.000001f)
+    if (time && std::fabs(time->GetTimeScale()) < 0.000001f)
         Call(callbacks.physicsZeroTimeStep);
 
     if (shell)
         shell->RunPendingScriptNotifications();
 
     int fixedSteps = 0;
-    while (managers && managers->StepFixedTime())
+    while (time && time->StepFixedTime())
     {
         if (playing)
         {
@@ -155,7 +179,7 @@ bool PlayerLoop(bool batchMode, bool performRendering)
                 audio->FixedUpdate();
             {
                 ScopedFrameTimer timer(stats.fixedUpdateTime);
-                managers->FixedUpdateBehaviours();
+                UpdateBehaviourList(GetFixedBehaviourManagerPtr());
             }
             {
                 ScopedFrameTimer timer(stats.animationTime);
@@ -168,7 +192,7 @@ bool PlayerLoop(bool batchMode, bool performRendering)
                 Call(callbacks.physics2DFixedUpdate);
             }
             Call(callbacks.animatorFixedUpdatePost);
-            UpdateDelayedCalls(managers, 1, stats);
+            UpdateDelayedCalls(kRunInFixedStep, stats);
         }
         ++fixedSteps;
     }
@@ -192,12 +216,11 @@ bool PlayerLoop(bool batchMode, bool performRendering)
 
     Call(callbacks.navMeshUpdate);
 
-    if (managers)
     {
         ScopedFrameTimer timer(stats.updateTime);
-        managers->UpdateBehaviours();
+        UpdateBehaviourList(GetBehaviourManagerPtr());
     }
-    UpdateDelayedCalls(managers, 2, stats);
+    UpdateDelayedCalls(kRunAfterUpdate, stats);
 
     if (playing)
     {
@@ -207,19 +230,17 @@ bool PlayerLoop(bool batchMode, bool performRendering)
             Call(callbacks.animationUpdate);
             Call(callbacks.animatorUpdatePost);
         }
-        if (managers)
-            managers->NetworkUpdate();
+        NetworkUpdate();
     }
 
     if (rendering)
         rendering->BeginUpdateAllParticleSystems();
 
-    if (managers)
     {
         ScopedFrameTimer timer(stats.updateTime);
-        managers->LateUpdateBehaviours();
+        UpdateBehaviourList(GetLateBehaviourManagerPtr());
     }
-    UpdateDelayedCalls(managers, 2, stats);
+    UpdateDelayedCalls(kRunAfterUpdate, stats);
 
     if (audio)
         audio->Update();
@@ -240,8 +261,7 @@ bool PlayerLoop(bool batchMode, bool performRendering)
 
     if (shell)
         shell->DispatchScriptSendMessages();
-    if (managers)
-        managers->UpdateSecondList();
+    UpdateBehaviourList(GetUpdateManagerPtr());
     if (audio && performRendering && IsDeviceValid())
         audio->UpdateVideoTextures();
 
@@ -252,17 +272,20 @@ bool PlayerLoop(bool batchMode, bool performRendering)
 
     if (performRendering)
     {
+        DelayedCallManager* delayed = GetDelayedCallManagerPtr();
+        // The render pass of the delayed calls is not counted in the frame
+        // statistics.
         if (batchMode || device == nullptr)
         {
-            if (managers)
-                managers->UpdateDelayedCalls(32);
+            if (delayed)
+                delayed->Update(kRunAfterRender);
         }
         else
         {
             ScopedFrameTimer timer(stats.renderTime);
             PlayerRender(false);
-            if (managers)
-                managers->UpdateDelayedCalls(32);
+            if (delayed)
+                delayed->Update(kRunAfterRender);
             device->EndFrame();
             PresentAfterRender(presentsAtLoopEnd);
         }

@@ -1,10 +1,12 @@
 // The player loop's fixed frame order, fixed steps, present timing,
 // re-entry guard and device-loss handling, checked against a recording double
-// of every service the frame calls.
+// of every neighbouring service the frame calls, with the real time manager,
+// delayed calls and behaviour lists.
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Player/PlayerLoopCallbacks.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Core/Player/ManagerTestSetup.h"
 #include "Tests/Runtime/Core/Player/RecordingServices.h"
 
 #include <gtest/gtest.h>
@@ -36,15 +38,53 @@ namespace PlayerLoopTests
     NUVRA_RECORDING_CALLBACK(canvasWillRenderCanvases)
 #undef NUVRA_RECORDING_CALLBACK
 
+    // One delayed call per frame point; each run records the point and
+    // schedules itself again, so every pass of its mode shows in the log.
+    const int kDelayedCallModes[] = { kRunAtFrameStart, kRunInFixedStep, kRunAfterUpdate, kRunAfterRender };
+
+    void RecordDelayedCallPass(Object* owner, void* userData)
+    {
+        const int mode = *static_cast<const int*>(userData);
+        s_Recorder->Record("DelayedCalls " + std::to_string(mode));
+        CallDelayed(&RecordDelayedCallPass, owner, 0.0f, userData, 0.0f, nullptr, mode);
+    }
+
+    // Stands in slot 13 for the networking manager, which has no class yet.
+    class RecordingNetworkManager : public GameManager
+    {
+    public:
+        RecordingNetworkManager() : GameManager(kMemBaseObject, kCreateObjectDefault) {}
+        void NetworkUpdate() override { s_Recorder->Record("NetworkUpdate"); }
+    };
+
     class PlayerLoopTest : public ::testing::Test
     {
     protected:
         RecordingServices services;
+        ManagerTestSetup::EngineManagers managers;
+        ManagerTestSetup::RecordingBehaviour behaviour { services.calls, "Update",
+            { .update = true, .fixedUpdate = true, .lateUpdate = true } };
+        ManagerTestSetup::RecordingBehaviour secondList { services.calls, "UpdateManager",
+            { .update = false, .updateManager = true } };
+        RecordingNetworkManager network;
+
+        // The frame after the reset frame advances by the fixed 0.02 s; from
+        // the third frame on time follows the test clock.
+        void RunWarmUpFrames()
+        {
+            PlayerLoop(false, true);
+            PlayerLoop(false, true);
+            services.calls.clear();
+        }
 
         void SetUp() override
         {
-            InitializeRuntimeStatics();
             s_Recorder = &services;
+            for (const int& mode : kDelayedCallModes)
+                CallDelayed(&RecordDelayedCallPass, managers.delayed, 0.0f, const_cast<int*>(&mode), 0.0f, nullptr, mode);
+            behaviour.UpdateEnabledState(true);
+            secondList.UpdateEnabledState(true);
+            SetGameManagerByIndex(kNetworkManagerSlot, &network);
             services.Install();
             PlayerLoopCallbacks& c = GetPlayerLoopCallbacks();
             c.animatorFixedUpdatePost = animatorFixedUpdatePost;
@@ -80,10 +120,13 @@ using PlayerLoopTests::s_Recorder;
 
 TEST_F(PlayerLoopTest, FrameRunsEveryStepInTheFixedOrder)
 {
-    services.fixedStepsPerFrame = 1;
+    // The time manager's first frame after a reset runs one fixed step.
+    int frameCountSeenByUpdate = -1;
+    behaviour.onUpdate = [&] { frameCountSeenByUpdate = GetTimeManager().GetFrameCount(); };
     ASSERT_TRUE(PlayerLoop(false, true));
+    EXPECT_EQ(frameCountSeenByUpdate, 1); // time advanced before the scripts ran
     const std::vector<std::string> expected = {
-        "ProceduralMaterials", "CursorInside true", "UpdateTime", "UpdatePreloading",
+        "ProceduralMaterials", "CursorInside true", "UpdatePreloading",
         "ApplyPendingSceneChanges", "TempRTGarbageCollect 15", "TextCacheGarbageCollect", "canvasFrameStart",
         "ProcessInput", "DelayedCalls 4", "ScriptNotifications",
         // one fixed step
@@ -106,7 +149,8 @@ TEST_F(PlayerLoopTest, FrameRunsEveryStepInTheFixedOrder)
 
 TEST_F(PlayerLoopTest, ThreeDueFixedStepsRunFixedUpdateThreeTimesAndThePrePhysicsHookOnce)
 {
-    services.fixedStepsPerFrame = 3;
+    RunWarmUpFrames();
+    ManagerTestSetup::s_ClockNow += 0.065; // fixed steps at 0.04, 0.06 and 0.08
     PlayerLoop(false, true);
     EXPECT_EQ(services.Count("FixedUpdate"), 3);
     EXPECT_EQ(services.Count("physicsFixedUpdate"), 3);
@@ -117,8 +161,11 @@ TEST_F(PlayerLoopTest, ThreeDueFixedStepsRunFixedUpdateThreeTimesAndThePrePhysic
 
 TEST_F(PlayerLoopTest, StoppedTimeRunsNoFixedStepAndOneZeroTimeStepPerFrame)
 {
-    services.timeScale = 0.0f;
+    RunWarmUpFrames();
+    GetTimeManager().SetTimeScale(0.0f);
+    ManagerTestSetup::s_ClockNow += 0.1;
     PlayerLoop(false, true);
+    ManagerTestSetup::s_ClockNow += 0.1;
     PlayerLoop(false, true);
     EXPECT_EQ(services.Count("FixedUpdate"), 0);
     EXPECT_EQ(services.Count("physicsZeroTimeStep"), 2);
@@ -154,10 +201,10 @@ TEST_F(PlayerLoopTest, RecursiveCallIsRefusedAndTheOuterFrameCompletes)
 {
     LogCapture console;
     bool innerResult = false;
-    services.onUpdateBehaviours = [&] { innerResult = PlayerLoop(false, true); };
+    behaviour.onUpdate = [&] { innerResult = PlayerLoop(false, true); };
     EXPECT_TRUE(PlayerLoop(false, true));
     EXPECT_TRUE(innerResult);
-    EXPECT_EQ(services.Count("UpdateTime"), 1);
+    EXPECT_EQ(GetTimeManager().GetFrameCount(), 1);
     EXPECT_EQ(services.Count("GameCenterQueue"), 1);
     EXPECT_TRUE(console.Contains("PlayerLoop called recursively!")) << console.Text();
     EXPECT_FALSE(GetPlayerState().inLoop);
@@ -170,9 +217,9 @@ TEST_F(PlayerLoopTest, LostDeviceSkipsFramesUntilItRecovers)
     services.handleInvalidFailures = 2;
     EXPECT_FALSE(PlayerLoop(false, true));
     EXPECT_FALSE(PlayerLoop(false, true));
-    EXPECT_EQ(services.Count("UpdateTime"), 0); // time does not advance in a skipped frame
+    EXPECT_EQ(GetTimeManager().GetFrameCount(), 0); // time does not advance in a skipped frame
     EXPECT_TRUE(PlayerLoop(false, true));
-    EXPECT_EQ(services.Count("UpdateTime"), 1);
+    EXPECT_EQ(GetTimeManager().GetFrameCount(), 1);
     EXPECT_TRUE(console.Contains("Skipped frame because GfxDevice is in invalid state (device lost)"));
 }
 

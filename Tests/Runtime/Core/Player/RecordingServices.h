@@ -1,7 +1,9 @@
 // A test double for every service the engine core's start-up, player loop and
 // shutdown call: each call is recorded by name, in order, so tests can check
 // the fixed order of the frame and of the stages. Individual answers
-// (fixed steps due, device validity, quit cancelling) are set per test.
+// (device validity, settings loaded, quit cancelling) are set per test. The
+// engine core's own managers (time, delayed calls, behaviour lists, manager
+// loading) are the real ones.
 #pragma once
 
 #include "Platform/iOS/ShellServices.h"
@@ -14,7 +16,6 @@
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Mono/ScriptingServices.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,6 @@ public:
     std::vector<std::string> calls;
 
     // Answers.
-    int fixedStepsPerFrame = 0;
-    int fixedStepsLeft = 0;
-    float timeScale = 1.0f;
     bool buildSettingsLoaded = true;
     bool playerSettingsLoaded = true;
     uint32_t buildVersion = 0x04618001u; // "4.6.1f1"
@@ -45,10 +43,7 @@ public:
     int handleInvalidFailures = 0; // HandleInvalidState answers false this many times
     bool shouldQuit = false;
     bool cancelQuit = false;       // a script clears the quit flag in OnApplicationQuit
-    std::string settingsError;
-    std::string globalManagersError;
     std::string gpuSupportReason;
-    std::function<void()> onUpdateBehaviours;
     PlayerFrameStats presentedStats;
 
     void Install()
@@ -85,34 +80,14 @@ public:
 
     // EngineManagerServices
     void InitializeMessageIdentifiers() override { Record("InitializeMessageIdentifiers"); }
-    void InitializeManagerClassIDs() override { Record("InitializeManagerClassIDs"); }
     void InitializeMessageHandlers() override { Record("InitializeMessageHandlers"); }
-    std::string PreloadSettingsManagers(const std::string& file) override { Record("PreloadSettingsManagers " + file); return settingsError; }
-    std::string LoadGlobalManagers(const std::string& file) override { Record("LoadGlobalManagers " + file); return globalManagersError; }
     void ResetLevelState(int level) override { Record("ResetLevelState " + std::to_string(level)); }
-    void AwakeAndAssignManagers() override { Record("AwakeAndAssignManagers"); }
     bool IsBuildSettingsLoaded() override { return buildSettingsLoaded; }
     bool IsPlayerSettingsLoaded() override { return playerSettingsLoaded; }
     uint32_t GetBuildSettingsNumericVersion() override { return buildVersion; }
     bool GetUsesOnMouseEvents() override { return usesOnMouseEvents; }
     bool GetRunInBackground() override { return runInBackground; }
     void SetRunInBackground(bool run) override { runInBackground = run; Record(run ? "SetRunInBackground true" : "SetRunInBackground false"); }
-    void ResetTime() override { Record("ResetTime"); }
-    void SetTimePause(bool pause) override { Record(pause ? "SetTimePause true" : "SetTimePause false"); }
-    void UpdateTime() override { Record("UpdateTime"); fixedStepsLeft = fixedStepsPerFrame; }
-    bool StepFixedTime() override
-    {
-        if (fixedStepsLeft <= 0)
-            return false;
-        --fixedStepsLeft;
-        return true;
-    }
-    float GetTimeScale() override { return timeScale; }
-    void UpdateDelayedCalls(int mask) override { Record("DelayedCalls " + std::to_string(mask)); }
-    void FixedUpdateBehaviours() override { Record("FixedUpdate"); }
-    void UpdateBehaviours() override { Record("Update"); if (onUpdateBehaviours) onUpdateBehaviours(); }
-    void LateUpdateBehaviours() override { Record("LateUpdate"); }
-    void UpdateSecondList() override { Record("UpdateManager"); }
     void ProcessInput() override { Record("ProcessInput"); }
     bool GetTextFieldInput() override { return false; }
     void ClearFrameInput() override { Record("ClearFrameInput"); }
@@ -120,8 +95,6 @@ public:
     void GetMousePosition(float& x, float& y) override { x = 10; y = 10; }
     void SetShouldQuit(bool quit) override { shouldQuit = quit; }
     bool GetShouldQuit() override { return shouldQuit; }
-    void NetworkUpdate() override { Record("NetworkUpdate"); }
-    void NetworkOnApplicationQuit() override { Record("NetworkOnApplicationQuit"); }
     void SendMessageToEveryone(const char* message, bool argument) override
     {
         Record(std::string(message) + (argument ? " true" : " false"));
