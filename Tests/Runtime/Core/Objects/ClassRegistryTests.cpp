@@ -118,7 +118,7 @@ TEST_F(ClassRegistryTest, ProduceObjectHonoursAbstractClassesAndCreationModes)
     ASSERT_NE(nullptr, made);
     EXPECT_EQ(-12, made->GetInstanceID());
     EXPECT_EQ(made, InstanceIDToObjectLocked(-12));
-    EXPECT_TRUE(made->IsDerivedFrom<EditorExtension>());
+    EXPECT_TRUE(made->IsDerivedFrom<ObjectTestClasses::EditorExtension>());
     EXPECT_NE(nullptr, dynamic_cast<ObjectTestClasses::GameObject*>(made));
 
     Object* loaded = ProduceObject(ClassID::Camera, 60, kMemBaseObject, kCreateObjectFromLoadingThread);
