@@ -233,8 +233,6 @@ public:
 private:
     friend int CombineTransformType(int accumulated, const Transform& transform);
 
-    // Parent changes keep the world pose through these without announcing.
-    void SetPositionAndRotationSafeWithoutNotification(const Vector3f& position, const Quaternionf& rotation);
     // The world rotation's and position's conversion to local values.
     Vector3f WorldToLocalPosition(const Vector3f& position) const;
     Quaternionf WorldToLocalRotation(const Quaternionf& rotation) const;
