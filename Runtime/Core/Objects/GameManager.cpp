@@ -2,6 +2,7 @@
 // the manager-context slots.
 #include "Runtime/Core/Objects/GameManager.h"
 
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/LoadingServices.h"
@@ -231,6 +232,6 @@ void DestroyLevelGameManagers()
     for (int instanceID : ids)
     {
         if (Object* manager = InstanceIDToObjectThreadSafe(instanceID))
-            DestroyObjectNow(manager);
+            DestroyObjectChecked(manager);
     }
 }
