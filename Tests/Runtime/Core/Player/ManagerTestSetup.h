@@ -15,11 +15,22 @@
 #include <string>
 #include <vector>
 
-void RecordClassCallbacks_GameManager();
-void RecordClassCallbacks_GlobalGameManager();
-void RecordClassCallbacks_LevelGameManager();
-void RecordClassCallbacks_TimeManager();
-void RecordClassCallbacks_DelayedCallManager();
+// Records the engine's manager classes. The recording steps are declared
+// inside, so test files that name test classes of the same names elsewhere
+// in a combined batch never see them.
+inline void RecordManagerTestEngineClasses()
+{
+    void RecordClassCallbacks_GameManager();
+    void RecordClassCallbacks_GlobalGameManager();
+    void RecordClassCallbacks_LevelGameManager();
+    void RecordClassCallbacks_TimeManager();
+    void RecordClassCallbacks_DelayedCallManager();
+    RecordClassCallbacks_GameManager();
+    RecordClassCallbacks_GlobalGameManager();
+    RecordClassCallbacks_LevelGameManager();
+    RecordClassCallbacks_TimeManager();
+    RecordClassCallbacks_DelayedCallManager();
+}
 
 namespace ManagerTestSetup
 {
@@ -29,11 +40,7 @@ namespace ManagerTestSetup
 
     inline void RegisterManagerClasses()
     {
-        RecordClassCallbacks_GameManager();
-        RecordClassCallbacks_GlobalGameManager();
-        RecordClassCallbacks_LevelGameManager();
-        RecordClassCallbacks_TimeManager();
-        RecordClassCallbacks_DelayedCallManager();
+        RecordManagerTestEngineClasses();
         CallRegisterClassCallbacks();
         GetManagerContext().InitializeClassIDs();
     }
