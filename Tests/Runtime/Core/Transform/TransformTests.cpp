@@ -73,6 +73,22 @@ TEST_F(TransformTest, NotificationsReachTheSubtreeWithThePositionBitAdded)
     EXPECT_EQ(leaf->GetPendingChangeMask(), 0);
 }
 
+TEST_F(TransformTest, AwakeAnnouncesCreationOnlyWhenNotLoadedFromFile)
+{
+    Transform* root = NewTransform("Root", true);
+    Transform* child = NewTransform("Child", true);
+    child->SetParent(root);
+    Deliveries().clear();
+    child->SetHasChanged(false);
+
+    root->AwakeFromLoad(kAwakeLoadedFromFile);
+    EXPECT_TRUE(Deliveries().empty());
+    EXPECT_TRUE(child->GetHasChanged());
+
+    root->AwakeFromLoad(kAwakeCreatedFromCode);
+    EXPECT_EQ(Deliveries(), (Strings{"Root:OnTransformChanged:75", "Child:OnTransformChanged:75"}));
+}
+
 TEST_F(TransformTest, SendPendingChangesAnnouncesEachRecordedSubtreeOnce)
 {
     Transform* root = NewTransform("Root", true);
@@ -343,6 +359,30 @@ TEST_F(TransformTest, FindByPathBacktracksOverEquallyNamedSiblings)
     EXPECT_EQ(BuildTransformPath(hand, root), "Arm/Hand");
     EXPECT_EQ(BuildTransformPath(hand, nullptr), "Root/Arm/Hand");
     EXPECT_EQ(BuildTransformPath(root, root), "");
+}
+
+TEST_F(TransformTest, FindByPathGivesUpBeyondTwoThousandLevels)
+{
+    // Detached transforms are named after their class.
+    std::vector<Transform*> chain{NewDetachedTransform()};
+    for (int i = 0; i < 2001; ++i)
+    {
+        Transform* t = NewDetachedTransform();
+        t->SetParentInternal(chain.back());
+        chain.back()->AppendChildInternal(t);
+        chain.push_back(t);
+    }
+    auto path = [](int segments) {
+        std::string text = "Transform";
+        for (int i = 1; i < segments; ++i)
+            text += "/Transform";
+        return text;
+    };
+    // Each segment but the last is looked up one level deeper.
+    EXPECT_EQ(chain.front()->FindByPath(path(2000).c_str()), chain[2000]);
+    EXPECT_EQ(chain.front()->FindByPath(path(2001).c_str()), nullptr);
+    // The depth counter is back at zero after the refusal.
+    EXPECT_EQ(chain.front()->FindByPath(path(3).c_str()), chain[3]);
 }
 
 TEST_F(TransformTest, FindActiveGameObjectByPathMatchesWholeNames)
