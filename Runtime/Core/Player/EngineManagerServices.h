@@ -1,7 +1,6 @@
 // The engine core's parts that start-up, the player loop and shutdown call but
 // that are not built yet: the input manager, the build and player settings,
-// level-state reset, the message broadcast and identifiers, the scene-object
-// clean-up and the cursor cache. They register one implementation with
+// level-state reset and the cursor cache. They register one implementation with
 // SetEngineManagerServices; while the slot is null the player runs frames
 // without them and pause, focus and quit answers do nothing.
 #pragma once
@@ -13,9 +12,6 @@ class EngineManagerServices
 public:
     virtual ~EngineManagerServices() = default;
 
-    // Start-up.
-    virtual void InitializeMessageIdentifiers() = 0;
-    virtual void InitializeMessageHandlers() = 0;
     // Level state reset with the loaded level index.
     virtual void ResetLevelState(int loadedLevel) = 0;
 
@@ -37,13 +33,7 @@ public:
     virtual void SetShouldQuit(bool quit) = 0;
     virtual bool GetShouldQuit() = 0;
 
-    // Sends a message with one bool argument to every active game object.
-    virtual void SendMessageToEveryone(const char* message, bool argument) = 0;
-
-    // Shutdown: destroys the scene's game objects (the passes before the
-    // registry lock), then the message identifier list and the cursor cache.
-    virtual void DestroyAllGameObjects() = 0;
-    virtual void CleanupMessageIdentifierList() = 0;
+    // Shutdown: the cursor cache.
     virtual void CleanupCursor() = 0;
 };
 

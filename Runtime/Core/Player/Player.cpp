@@ -3,11 +3,15 @@
 
 #include "Platform/iOS/ShellServices.h"
 #include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Memory/RuntimeInitializeTable.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Objects/MessageIdentifier.h"
+#include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Core/Player/EngineManagerServices.h"
@@ -146,8 +150,7 @@ bool InitializeEngineNoGraphics()
     RegisterAllClasses();
     CallRegisterClassCallbacks();
 
-    if (EngineManagerServices* managers = GetEngineManagerServices())
-        managers->InitializeMessageIdentifiers();
+    GameObject::InitializeMessageIdentifiers();
     GetManagerContext().InitializeClassIDs();
     if (RenderingServices* rendering = GetRenderingServices())
     {
@@ -205,8 +208,7 @@ bool InitializeEngineGraphics()
     if (rendering)
         rendering->InitializeShaderPropertySystem();
     CallPostInitializeClassCallbacks();
-    if (EngineManagerServices* managers = GetEngineManagerServices())
-        managers->InitializeMessageHandlers();
+    GameObject::InitializeMessageHandlers();
     if (LoadingServices* loading = GetLoadingServices())
         loading->InitializeBuiltinResources();
     if (rendering)
@@ -260,7 +262,9 @@ void SetPlayerPause(PlayerPauseState state)
     if (state == kPlayerPausing)
         return;
 
-    managers->SendMessageToEveryone("OnApplicationPause", state == kPlayerPaused);
+    MessageData paused;
+    paused.SetBool(state == kPlayerPaused);
+    SendMessageToEveryone(kOnApplicationPause, paused);
 }
 
 PlayerPauseState GetPlayerPause()
@@ -276,7 +280,11 @@ void SetPlayerFocus(bool focused)
     static const bool s_ContentNewerThanFocusVersion =
         managers->GetBuildSettingsNumericVersion() > GetNumericVersion("2.6.1f3");
     if (s_ContentNewerThanFocusVersion)
-        managers->SendMessageToEveryone("OnApplicationFocus", focused);
+    {
+        MessageData focus;
+        focus.SetBool(focused);
+        SendMessageToEveryone(kOnApplicationFocus, focus);
+    }
 }
 
 bool GetRunInBackground()
@@ -319,7 +327,7 @@ bool NotifyPlayerQuit(bool forceQuit)
 
     // A script that cancels quitting clears the flag while the message runs.
     managers->SetShouldQuit(true);
-    managers->SendMessageToEveryone("OnApplicationQuit", false);
+    SendMessageToEveryone(kOnApplicationQuit, MessageData());
     if (!forceQuit && !managers->GetShouldQuit())
         return false;
 
@@ -385,9 +393,7 @@ void CleanupEngine()
 
     CleanupAllObjects();
 
-    EngineManagerServices* managers = GetEngineManagerServices();
-    if (managers)
-        managers->CleanupMessageIdentifierList();
+    CleanupMessageIdentifierList();
     CallCleanupClassCallbacks();
     RenderingServices* rendering = GetRenderingServices();
     if (rendering)
@@ -398,7 +404,7 @@ void CleanupEngine()
     if (gui)
         gui->DestroyGUIManager();
     DestroyJobScheduler();
-    if (managers)
+    if (EngineManagerServices* managers = GetEngineManagerServices())
         managers->CleanupCursor();
     if (rendering)
         rendering->DestroyScreenManager();
@@ -410,8 +416,7 @@ void CleanupAllObjects()
 {
     // The game objects go first, taking their components and children with
     // them (hide flag 4 last, persistent ones kept for the passes below).
-    if (EngineManagerServices* managers = GetEngineManagerServices())
-        managers->DestroyAllGameObjects();
+    DestroyAllGameObjects();
 
     LockObjectRegistry();
     if (GUIServices* gui = GetGUIServices())

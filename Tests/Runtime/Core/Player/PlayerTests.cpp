@@ -1,6 +1,9 @@
 // Engine start-up stages, their failure texts, pause/focus/quit answers and
 // shutdown, checked against a recording double of the neighbouring services.
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Memory/RuntimeInitializeTable.h"
+#include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/TimeManager.h"
@@ -15,6 +18,18 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+
+// The recording steps are declared inside, so no other test file of a
+// combined batch sees them.
+static void RecordPlayerTestEngineClasses()
+{
+    void RecordClassCallbacks_EditorExtension();
+    void RecordClassCallbacks_GameObject();
+    void RecordClassCallbacks_Component();
+    RecordClassCallbacks_EditorExtension();
+    RecordClassCallbacks_GameObject();
+    RecordClassCallbacks_Component();
+}
 
 namespace PlayerTests
 {
@@ -44,13 +59,70 @@ namespace PlayerTests
         std::string m_Path;
     };
 
+    RecordingServices* s_Services;
+    bool s_CancelQuit;
+
+    // A component (under a real component class id) of an active GameObject
+    // that records the application messages it receives.
+    class Pipeline : public Component
+    {
+        NUVRA_OBJECT_CLASS(Pipeline, Component)
+    public:
+        Pipeline(MemoryLabel label, ObjectCreationMode mode) : Component(label, mode) {}
+    };
+    NUVRA_IMPLEMENT_OBJECT_CLASS(Pipeline)
+    void RecordBoolMessage(const char* name, MessageData& data)
+    {
+        s_Services->Record(std::string(name) + (data.GetBool() ? " true" : " false"));
+    }
+    void OnPause(void*, int, MessageData& data) { RecordBoolMessage("OnApplicationPause", data); }
+    void OnFocus(void*, int, MessageData& data) { RecordBoolMessage("OnApplicationFocus", data); }
+    // A script that cancels quitting clears the quit flag here.
+    void OnQuit(void*, int, MessageData&)
+    {
+        s_Services->Record("OnApplicationQuit");
+        if (s_CancelQuit)
+            s_Services->SetShouldQuit(false);
+    }
+
     class PlayerTest : public ::testing::Test
     {
     protected:
         RecordingServices services;
 
-        void SetUp() override { InitializeRuntimeStatics(); }
-        void TearDown() override { RecordingServices::Uninstall(); }
+        void SetUp() override
+        {
+            InitializeRuntimeStatics();
+            s_Services = &services;
+            s_CancelQuit = false;
+        }
+        void TearDown() override
+        {
+            DestroyAllGameObjects();
+            RecordingServices::Uninstall();
+            s_Services = nullptr;
+        }
+
+        // One active GameObject whose component receives the application messages.
+        static void AddMessageReceiver()
+        {
+            RecordPlayerTestEngineClasses();
+            RecordClassCallbacks_Pipeline();
+            CallRegisterClassCallbacks();
+            GameObject::InitializeMessageIdentifiers();
+            GameObject::RegisterMessageHandler(ClassID::Pipeline, kOnApplicationPause, &OnPause, 0);
+            GameObject::RegisterMessageHandler(ClassID::Pipeline, kOnApplicationFocus, &OnFocus, 0);
+            GameObject::RegisterMessageHandler(ClassID::Pipeline, kOnApplicationQuit, &OnQuit, 0);
+            GameObject::InitializeMessageHandlers();
+
+            auto* gameObject =
+                static_cast<GameObject*>(ProduceObject(ClassID::GameObject, 0, kMemBaseObject, kCreateObjectDefault));
+            gameObject->Reset();
+            gameObject->AwakeFromLoad(kAwakeCreatedFromCode);
+            gameObject->AddComponentInternal(
+                static_cast<Component*>(ProduceObject(ClassID::Pipeline, 0, kMemBaseObject, kCreateObjectDefault)));
+            gameObject->Activate();
+        }
 
         bool Recorded(const std::string& call) const
         {
@@ -99,14 +171,13 @@ TEST_F(PlayerTest, StagesRunInOrderAndShutDownInReverse)
         << console.Text();
     EXPECT_LT(IndexOf("CreatePersistentManager"), IndexOf("SetPathAlias library/nuvra default resources -> /app/Data/nuvra default resources"));
     EXPECT_TRUE(Recorded("SetPathAlias resources/nuvra_builtin_extra -> Resources/nuvra_builtin_extra"));
-    EXPECT_LT(IndexOf("InitializeMessageIdentifiers"), IndexOf("CreateTemporaryRenderTexturePool"));
     EXPECT_LT(IndexOf("CreateScreenManager"), IndexOf("CreateGUIManager"));
+    EXPECT_NE(GameObject::GetMessageHandlerPtr(), nullptr);
     EXPECT_EQ(GetManagerClassID(kTimeManagerSlot), ClassID::TimeManager);
 
     EXPECT_FALSE(PlayerInitEngineGraphics());
     EXPECT_TRUE(console.Contains("PlayerInitEngineGraphics: PlayerLoadGlobalManagers: The persistent manager cannot list the objects of mainData\n"))
         << console.Text();
-    EXPECT_LT(IndexOf("InitializeShaderPropertySystem"), IndexOf("InitializeMessageHandlers"));
     EXPECT_LT(IndexOf("InitializeBuiltinResources"), IndexOf("LoadErrorShader"));
     EXPECT_LT(IndexOf("InvokeCallbackList 5"), IndexOf("StartHardwareStatisticsReport"));
     EXPECT_TRUE(console.Contains("Initialize engine version: 4.6.1f1 (d1db7a1b5196)\n"));
@@ -122,10 +193,9 @@ TEST_F(PlayerTest, StagesRunInOrderAndShutDownInReverse)
 
     services.calls.clear();
     EXPECT_TRUE(PlayerCleanup(true, true));
-    EXPECT_LT(IndexOf("OnApplicationQuit false"), IndexOf("StopPreloadManager"));
     EXPECT_LT(IndexOf("DestroyPreloadManager"), IndexOf("SynchronizeUserDefaults"));
     EXPECT_LT(IndexOf("ResetTouches"), IndexOf("FinishRendering"));
-    EXPECT_LT(IndexOf("DestroyAllGameObjects"), IndexOf("CleanupMessageIdentifierList"));
+    EXPECT_LT(IndexOf("FinishRendering"), IndexOf("DestroyScreenManager"));
     EXPECT_LT(IndexOf("DestroyScreenManager"), IndexOf("CleanupMonoRuntime"));
     EXPECT_LT(IndexOf("CleanupMonoRuntime"), IndexOf("DestroyPersistentManager"));
     EXPECT_LT(IndexOf("DestroyPersistentManager"), IndexOf("ReleaseHardwareStatisticsReport"));
@@ -165,6 +235,7 @@ TEST_F(PlayerTest, RuntimeStaticsAndEngineGraphicsInitialiseOnce)
 TEST_F(PlayerTest, PausingWhilePausedIsIgnoredAndPauseBroadcastsOnce)
 {
     services.Install();
+    AddMessageReceiver();
     SetPlayerPause(kPlayerPaused);
     SetPlayerPause(kPlayerPaused);
     SetPlayerPause(kPlayerPausing);
@@ -189,6 +260,7 @@ TEST_F(PlayerTest, PauseIsIgnoredWithoutBuildSettings)
 TEST_F(PlayerTest, RunInBackgroundWhilePausedResumesThePlayer)
 {
     services.Install();
+    AddMessageReceiver();
     SetPlayerPause(kPlayerPaused);
     SetRunInBackground(true);
     EXPECT_TRUE(GetRunInBackground());
@@ -199,8 +271,10 @@ TEST_F(PlayerTest, RunInBackgroundWhilePausedResumesThePlayer)
 TEST_F(PlayerTest, CancelledQuitKeepsThePlayerRunningUnlessForced)
 {
     services.Install();
-    services.cancelQuit = true;
+    AddMessageReceiver();
+    s_CancelQuit = true;
     EXPECT_FALSE(PlayerCleanup(true, false));
+    EXPECT_EQ(services.Count("OnApplicationQuit"), 1);
     EXPECT_EQ(GetPlayerPause(), kPlayerRunning);
     EXPECT_EQ(services.Count("StopPreloadManager"), 0);
     EXPECT_EQ(services.Count("CleanupMonoRuntime"), 0);
@@ -213,6 +287,7 @@ TEST_F(PlayerTest, CancelledQuitKeepsThePlayerRunningUnlessForced)
 TEST_F(PlayerTest, FocusIsSentOnlyForContentNewerThanTheFocusVersion)
 {
     services.Install();
+    AddMessageReceiver();
     SetPlayerFocus(true);
     EXPECT_EQ(services.Count("OnApplicationFocus true"), 1);
 }

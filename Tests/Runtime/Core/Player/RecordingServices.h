@@ -42,7 +42,6 @@ public:
     int invalidFramesLeft = 0;     // IsValidState answers false this many times
     int handleInvalidFailures = 0; // HandleInvalidState answers false this many times
     bool shouldQuit = false;
-    bool cancelQuit = false;       // a script clears the quit flag in OnApplicationQuit
     std::string gpuSupportReason;
     PlayerFrameStats presentedStats;
 
@@ -79,8 +78,6 @@ public:
     }
 
     // EngineManagerServices
-    void InitializeMessageIdentifiers() override { Record("InitializeMessageIdentifiers"); }
-    void InitializeMessageHandlers() override { Record("InitializeMessageHandlers"); }
     void ResetLevelState(int level) override { Record("ResetLevelState " + std::to_string(level)); }
     bool IsBuildSettingsLoaded() override { return buildSettingsLoaded; }
     bool IsPlayerSettingsLoaded() override { return playerSettingsLoaded; }
@@ -95,14 +92,6 @@ public:
     void GetMousePosition(float& x, float& y) override { x = 10; y = 10; }
     void SetShouldQuit(bool quit) override { shouldQuit = quit; }
     bool GetShouldQuit() override { return shouldQuit; }
-    void SendMessageToEveryone(const char* message, bool argument) override
-    {
-        Record(std::string(message) + (argument ? " true" : " false"));
-        if (cancelQuit && std::string(message) == "OnApplicationQuit")
-            shouldQuit = false;
-    }
-    void DestroyAllGameObjects() override { Record("DestroyAllGameObjects"); }
-    void CleanupMessageIdentifierList() override { Record("CleanupMessageIdentifierList"); }
     void CleanupCursor() override { Record("CleanupCursor"); }
 
     // RenderingServices
