@@ -1,6 +1,7 @@
 // The delayed call queue and its passes.
 #include "Runtime/Core/Player/DelayedCallManager.h"
 
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Player/TimeManager.h"
 
@@ -20,6 +21,11 @@ namespace DelayedCallClock
     {
         TimeManager* time = GetTimeManagerPtr();
         return time ? time->GetFrameCount() : 0;
+    }
+
+    void DestroyObjectCallback(Object* object, void*)
+    {
+        DestroyObjectChecked(object);
     }
 }
 
@@ -215,4 +221,10 @@ void CancelCallDelayedEither(Object* object, DelayedCallback callbackA, DelayedC
 bool HasDelayedCall(Object* object, DelayedCallback callback, DelayedCallMatch match, void* matchData)
 {
     return GetDelayedCallManager().HasDelayedCall(object ? object->GetInstanceID() : 0, callback, match, matchData);
+}
+
+void DestroyObjectDelayed(Object* object, float delay)
+{
+    CallDelayed(&DelayedCallClock::DestroyObjectCallback, object, delay, nullptr, 0.0f, nullptr,
+        kRunInFixedStep | kRunAfterUpdate);
 }

@@ -106,3 +106,6 @@ void CallDelayed(DelayedCallback callback, Object* object, float delay, void* us
 void CancelCallDelayed(Object* object, DelayedCallback callback, DelayedCallMatch match, void* matchData);
 void CancelCallDelayedEither(Object* object, DelayedCallback callbackA, DelayedCallback callbackB);
 bool HasDelayedCall(Object* object, DelayedCallback callback, DelayedCallMatch match, void* matchData);
+// Destroys the object (through the checked destroy) delay seconds from now,
+// after a fixed step or after Update, whichever pass comes first once due.
+void DestroyObjectDelayed(Object* object, float delay);

@@ -223,3 +223,20 @@ TEST_F(DelayedCallManagerTest, ClearAllRunsEveryPendingCleanup)
     EXPECT_EQ(log.cleanups, std::vector<std::string>({ "x", "y" }));
     EXPECT_EQ(delayed.GetCallCount(), 0);
 }
+
+TEST_F(DelayedCallManagerTest, DelayedDestructionRunsInTheFirstFixedStepOrUpdatePassOnceDue)
+{
+    Object* doomed = ProduceObject(ClassID::DelayedCallManager, 0, kMemBaseObject, kCreateObjectDefault);
+    SetGameManagerByIndex(kResourceManagerSlot, doomed);
+    const int id = doomed->GetInstanceID();
+    DestroyObjectDelayed(doomed, 0.03f);
+    NextFrame();
+    delayed.Update(kRunInFixedStep);
+    EXPECT_NE(InstanceIDToObjectLocked(id), nullptr);
+    NextFrame();
+    delayed.Update(kRunAfterRender);
+    EXPECT_NE(InstanceIDToObjectLocked(id), nullptr);
+    delayed.Update(kRunInFixedStep);
+    EXPECT_EQ(InstanceIDToObjectLocked(id), nullptr);
+    EXPECT_FALSE(IsGameManagerLoaded(kResourceManagerSlot));
+}
