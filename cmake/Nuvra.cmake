@@ -49,6 +49,16 @@ function(nuvra_subsystem_library name folder)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} Threads::Threads)
+  set_property(GLOBAL APPEND PROPERTY NUVRA_ENGINE_LIBRARIES ${name})
+endfunction()
+
+# nuvra_engine_libraries(<out-var>)
+#   Every engine library made so far, in the order they were made. Engine
+#   classes call across subsystems both ways (a core class's stored form goes
+#   through the loading subsystem's transfers), so executables take them all.
+function(nuvra_engine_libraries out)
+  get_property(libs GLOBAL PROPERTY NUVRA_ENGINE_LIBRARIES)
+  set(${out} ${libs} PARENT_SCOPE)
 endfunction()
 
 # nuvra_link_engine(<target> libs...)
