@@ -1,0 +1,95 @@
+// The text form of a serialized file's contents, read by the data-build tool.
+// One statement a line; '#' starts a comment outside strings.
+//
+//   format 9                      file layout settings (before any object):
+//   version "4.6.1f1"             format, version, platform, typetrees,
+//   platform 9                    longpathids, endian little|big
+//   external shared "sharedassets0.assets" [type 0] [guid <32 hex digits>]
+//   object 1 TimeManager          an object: path ID, then class name or ID
+//     "Fixed Timestep" = 0.02     indented lines set its fields
+//     m_LocalPosition = {x = 0, y = 1.5, z = 0}
+//     m_LocalPosition.y = 2       a dotted path reaches a member,
+//     m_Component[0].second = &3  [n] an element of an array
+//     m_Children = [&4, &5]       lists; &n refers to path n of this file,
+//     m_Father = &shared:7        &name:n to path n of an external, null to none
+//     m_Name = "Main \"Camera\""  strings take \" \\ \n \t and \xHH escapes
+//
+// A list or a brace group may run over several lines. Members in braces are
+// named (x = 0) or positional (in the order of the stored fields).
+#pragma once
+
+#include "Tools/DataBuild/SerializedFileWriter.h"
+
+#include <string>
+#include <vector>
+
+struct DescriptionValue
+{
+    enum Kind
+    {
+        kNumber,     // text holds the literal as written
+        kString,     // text holds the decoded bytes
+        kBool,
+        kReference,  // fileID, pathID
+        kNull,       // the null reference
+        kList,       // items
+        kStruct,     // items with names (an empty name is positional)
+    };
+
+    Kind kind = kNumber;
+    std::string text;
+    bool boolean = false;
+    int fileID = 0;
+    int pathID = 0;
+    std::vector<DescriptionValue> items;
+    std::vector<std::string> names;
+    int line = 0;
+};
+
+// One step of a field path: a member name, or an array index when index >= 0.
+struct FieldPathStep
+{
+    std::string name;
+    int index = -1;
+};
+
+struct DescriptionAssignment
+{
+    std::vector<FieldPathStep> path;
+    std::string pathText;  // as written, for messages
+    DescriptionValue value;
+    int line = 0;
+};
+
+struct DescriptionObject
+{
+    int pathID = 0;
+    std::string className;  // a class name, or a decimal class ID
+    std::vector<DescriptionAssignment> fields;
+    int line = 0;
+};
+
+struct DescriptionExternal
+{
+    std::string name;
+    SerializedFileExternal reference;
+    int line = 0;
+};
+
+struct DataDescription
+{
+    std::string fileName;
+    SerializedFileLayout layout;
+    std::vector<DescriptionExternal> externals;  // file ID = position + 1
+    std::vector<DescriptionObject> objects;      // in the order written
+};
+
+// Parses text; fileName is only used in messages. On the first error logs
+// "<fileName>:<line>: <what>" and returns false.
+bool ParseDataDescription(const std::string& text, const std::string& fileName, DataDescription& out);
+// The same over a file's contents.
+bool ReadDataDescription(const std::string& path, DataDescription& out);
+
+// Logs "<fileName>:<line>: <what>" as an error; shared by the description's
+// later stages so that every message names where it came from.
+void ReportDescriptionError(const std::string& fileName, int line, const std::string& what);

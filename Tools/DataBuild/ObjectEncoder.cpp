@@ -1,0 +1,258 @@
+// Encoding of engine objects and of text descriptions into stored bytes.
+#include "Tools/DataBuild/ObjectEncoder.h"
+
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/Cache/BlockMemoryCacheWriter.h"
+#include "Runtime/Loading/Transfer/BinaryWriteTransfer.h"
+#include "Runtime/Loading/Transfer/TypeTree.h"
+#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+
+#include <cstdlib>
+#include <set>
+
+DecodedObject::DecodedObject() = default;
+DecodedObject::~DecodedObject() = default;
+DecodedObject::DecodedObject(DecodedObject&&) noexcept = default;
+DecodedObject& DecodedObject::operator=(DecodedObject&&) noexcept = default;
+
+bool DecodeObject(Object& object, DecodedObject& out, std::string& error)
+{
+    out.tree = std::make_unique<TypeTree>();
+    GenerateTypeTree(object, *out.tree, kNoTransferFlags);
+
+    BlockMemoryCacheWriter sink(kMemSerialization);
+    BinaryWriteTransfer transfer(kNoTransferFlags);
+    transfer.GetCursor().InitWrite(sink);
+    object.VirtualTransferWrite(transfer);
+    transfer.GetCursor().CompleteWriting();
+    std::vector<uint8_t> bytes;
+    sink.CopyTo(bytes);
+
+    if (!DecodeStoredValue(*out.tree, bytes.data(), bytes.size(), out.value, error))
+    {
+        error = "the stored form of '" + std::string(object.GetClassName()) + "' does not follow its type tree: " + error;
+        return false;
+    }
+    // The decoder must give back exactly what the object wrote, or edits
+    // made through it would shift fields.
+    std::vector<uint8_t> again;
+    EncodeStoredValue(out.value, again);
+    if (again != bytes)
+    {
+        error = "the type tree of '" + std::string(object.GetClassName()) + "' does not reproduce its stored bytes";
+        return false;
+    }
+    return true;
+}
+
+void LocateReferences(StoredValue& value, const ReferenceLocator& locate)
+{
+    ForEachStoredReference(value, [&](int32_t& fileID, int32_t& pathID) {
+        // Without conversion a reference is stored as {instance ID, 0}.
+        const int instanceID = fileID;
+        int32_t foundFile = 0;
+        int32_t foundPath = 0;
+        if (instanceID == 0 || !locate || !locate(instanceID, foundFile, foundPath))
+        {
+            foundFile = 0;
+            foundPath = 0;
+        }
+        fileID = foundFile;
+        pathID = foundPath;
+    });
+}
+
+ObjectFileBuilder::ObjectFileBuilder(const SerializedFileLayout& layout) : m_Layout(layout) {}
+
+int ObjectFileBuilder::AddExternal(const std::string& path)
+{
+    m_Externals.push_back(path);
+    return static_cast<int>(m_Externals.size());
+}
+
+int ObjectFileBuilder::AddObject(Object& object, int pathID)
+{
+    if (pathID == 0)
+        pathID = m_Objects.empty() ? 1 : m_Objects.rbegin()->first + 1;
+    if (pathID < 0 || m_Objects.count(pathID) != 0)
+    {
+        ErrorString("Serialized file writer: path ID " + std::to_string(pathID) + " is negative or taken");
+        return 0;
+    }
+    m_Objects[pathID] = &object;
+    m_Locations[object.GetInstanceID()] = {0, pathID};
+    return pathID;
+}
+
+void ObjectFileBuilder::MapExternalObject(int instanceID, int fileID, int pathID)
+{
+    m_Locations[instanceID] = {fileID, pathID};
+}
+
+bool ObjectFileBuilder::Encode(SerializedFileWriter& writer)
+{
+    for (const std::string& path : m_Externals)
+        writer.AddExternal(path);
+    const ReferenceLocator locate = [this](int instanceID, int32_t& fileID, int32_t& pathID) {
+        auto found = m_Locations.find(instanceID);
+        if (found == m_Locations.end())
+            return false;
+        fileID = found->second.first;
+        pathID = found->second.second;
+        return true;
+    };
+    for (const auto& [pathID, object] : m_Objects)
+    {
+        DecodedObject decoded;
+        std::string error;
+        if (!DecodeObject(*object, decoded, error))
+        {
+            ErrorString("Serialized file writer: " + error);
+            return false;
+        }
+        LocateReferences(decoded.value, locate);
+        std::vector<uint8_t> bytes;
+        EncodeStoredValue(decoded.value, bytes);
+        if (!writer.AddObject(pathID, object->GetClassID(), std::move(bytes)))
+            return false;
+    }
+    return true;
+}
+
+bool ObjectFileBuilder::WriteToMemory(std::vector<uint8_t>& out)
+{
+    SerializedFileWriter writer(m_Layout);
+    return Encode(writer) && writer.WriteToMemory(out);
+}
+
+bool ObjectFileBuilder::WriteToFile(const std::string& path)
+{
+    SerializedFileWriter writer(m_Layout);
+    return Encode(writer) && writer.WriteToFile(path);
+}
+
+namespace ObjectEncoderDetail
+{
+    // The class a description names, by name or decimal ID; -1 when it is
+    // not a registered class that can be produced.
+    int ResolveClass(const std::string& name, std::string& error)
+    {
+        int classID = -1;
+        if (!name.empty() && name[0] >= '0' && name[0] <= '9')
+        {
+            char* end = nullptr;
+            const long parsed = std::strtol(name.c_str(), &end, 10);
+            classID = (*end == '\0' && parsed <= 0x7FFF) ? static_cast<int>(parsed) : -1;
+        }
+        else
+            classID = StringToClassID(name);
+        const ClassInfo* info = classID >= 0 ? FindClassInfo(classID) : nullptr;
+        if (info == nullptr)
+        {
+            error = "unknown class '" + name + "'";
+            return -1;
+        }
+        if (info->isAbstract || info->factory == nullptr)
+        {
+            error = "class '" + info->name + "' is abstract and cannot be stored";
+            return -1;
+        }
+        return classID;
+    }
+
+    // Produces the object, sets the described fields and encodes it.
+    bool EncodeDescribedObject(const DataDescription& description, const DescriptionObject& described,
+        const std::set<int>& pathIDs, SerializedFileWriter& writer)
+    {
+        std::string error;
+        const int classID = ResolveClass(described.className, error);
+        if (classID < 0)
+        {
+            ReportDescriptionError(description.fileName, described.line, error);
+            return false;
+        }
+        Object* object = ProduceObject(classID, 0, kMemBaseObject, kCreateObjectDefault);
+        if (object == nullptr)
+        {
+            ReportDescriptionError(description.fileName, described.line, "could not produce class '" + described.className + "'");
+            return false;
+        }
+        object->Reset();
+        DecodedObject decoded;
+        const bool decodedOK = DecodeObject(*object, decoded, error);
+        DestroyObjectLocked(object);
+        if (!decodedOK)
+        {
+            ReportDescriptionError(description.fileName, described.line, error);
+            return false;
+        }
+        // Defaults never point into the file being written.
+        LocateReferences(decoded.value, ReferenceLocator());
+
+        for (const DescriptionAssignment& field : described.fields)
+        {
+            StoredValue* target = FindStoredValue(decoded.value, field.path, error);
+            if (target == nullptr || !AssignStoredValue(*target, field.value, error))
+            {
+                ReportDescriptionError(description.fileName, field.line, "field '" + field.pathText + "': " + error);
+                return false;
+            }
+        }
+
+        bool referencesOK = true;
+        ForEachStoredReference(decoded.value, [&](int32_t& fileID, int32_t& pathID) {
+            if (!referencesOK)
+                return;
+            if (fileID < 0 || static_cast<size_t>(fileID) > description.externals.size())
+            {
+                error = "reference to file ID " + std::to_string(fileID) + ", but the file has " +
+                    std::to_string(description.externals.size()) + " externals";
+                referencesOK = false;
+            }
+            else if (fileID == 0 && pathID != 0 && pathIDs.count(pathID) == 0)
+            {
+                error = "reference to path ID " + std::to_string(pathID) + ", which no object of this file has";
+                referencesOK = false;
+            }
+        });
+        if (!referencesOK)
+        {
+            ReportDescriptionError(description.fileName, described.line,
+                "object " + std::to_string(described.pathID) + " (" + described.className + "): " + error);
+            return false;
+        }
+
+        std::vector<uint8_t> bytes;
+        EncodeStoredValue(decoded.value, bytes);
+        return writer.AddObject(described.pathID, classID, std::move(bytes));
+    }
+}
+
+bool ApplyDataDescription(const DataDescription& description, SerializedFileWriter& writer)
+{
+    writer = SerializedFileWriter(description.layout);
+    for (const DescriptionExternal& external : description.externals)
+        writer.AddExternal(external.reference);
+    std::set<int> pathIDs;
+    for (const DescriptionObject& object : description.objects)
+        pathIDs.insert(object.pathID);
+    for (const DescriptionObject& object : description.objects)
+    {
+        if (!ObjectEncoderDetail::EncodeDescribedObject(description, object, pathIDs, writer))
+            return false;
+    }
+    return true;
+}
+
+bool BuildDataFile(const std::string& descriptionPath, const std::string& outPath)
+{
+    DataDescription description;
+    if (!ReadDataDescription(descriptionPath, description))
+        return false;
+    SerializedFileWriter writer;
+    if (!ApplyDataDescription(description, writer))
+        return false;
+    return writer.WriteToFile(outPath);
+}
