@@ -6,52 +6,6 @@
 
 #include <cassert>
 
-void BehaviourListNode::RemoveFromList()
-{
-    if (m_Next == nullptr)
-        return;
-    m_Prev->m_Next = m_Next;
-    m_Next->m_Prev = m_Prev;
-    m_Prev = nullptr;
-    m_Next = nullptr;
-}
-
-BehaviourList::BehaviourList()
-{
-    m_Root.m_Prev = &m_Root;
-    m_Root.m_Next = &m_Root;
-}
-
-BehaviourList::~BehaviourList()
-{
-    while (BehaviourListNode* node = Front())
-        node->RemoveFromList();
-}
-
-void BehaviourList::PushBack(BehaviourListNode& node)
-{
-    node.RemoveFromList();
-    node.m_Prev = m_Root.m_Prev;
-    node.m_Next = &m_Root;
-    m_Root.m_Prev->m_Next = &node;
-    m_Root.m_Prev = &node;
-}
-
-void BehaviourList::AppendAll(BehaviourList& other)
-{
-    if (other.IsEmpty())
-        return;
-    BehaviourListNode* first = other.m_Root.m_Next;
-    BehaviourListNode* last = other.m_Root.m_Prev;
-    other.m_Root.m_Prev = &other.m_Root;
-    other.m_Root.m_Next = &other.m_Root;
-
-    first->m_Prev = m_Root.m_Prev;
-    m_Root.m_Prev->m_Next = first;
-    last->m_Next = &m_Root;
-    m_Root.m_Prev = last;
-}
-
 BaseBehaviourManager::~BaseBehaviourManager() = default;
 
 void BaseBehaviourManager::AddBehaviour(BehaviourListNode& node, int executionOrder)

@@ -17,52 +17,18 @@
 // thread only; no lock.
 #pragma once
 
+#include "Runtime/Core/Utility/IntrusiveList.h"
+
 #include <map>
 
 class Behaviour;
 
-// One behaviour's membership of one list: at most one list at a time; an
-// unlinked node has null links. Unlinks itself when destroyed, so a freed
-// behaviour never stays in a list.
-class BehaviourListNode
-{
-public:
-    explicit BehaviourListNode(Behaviour* owner = nullptr) : m_Owner(owner) {}
-    ~BehaviourListNode() { RemoveFromList(); }
-    BehaviourListNode(const BehaviourListNode&) = delete;
-    BehaviourListNode& operator=(const BehaviourListNode&) = delete;
-
-    Behaviour* GetOwner() const { return m_Owner; }
-    void SetOwner(Behaviour* owner) { m_Owner = owner; }
-    bool IsInList() const { return m_Next != nullptr; }
-    void RemoveFromList();
-
-private:
-    friend class BehaviourList;
-    BehaviourListNode* m_Prev = nullptr;
-    BehaviourListNode* m_Next = nullptr;
-    Behaviour* m_Owner;
-};
-
+// One behaviour's membership of one list: at most one list at a time; the
+// node unlinks itself when destroyed, so a freed behaviour never stays in a
+// list.
+typedef IntrusiveListNode<Behaviour> BehaviourListNode;
 // A circular list around a root node that never moves.
-class BehaviourList
-{
-public:
-    BehaviourList();
-    ~BehaviourList();
-    BehaviourList(const BehaviourList&) = delete;
-    BehaviourList& operator=(const BehaviourList&) = delete;
-
-    bool IsEmpty() const { return m_Root.m_Next == &m_Root; }
-    BehaviourListNode* Front() { return IsEmpty() ? nullptr : m_Root.m_Next; }
-    // Unlinks the node from any list it is in, then appends it.
-    void PushBack(BehaviourListNode& node);
-    // Moves every node of other to the end of this list, in order.
-    void AppendAll(BehaviourList& other);
-
-private:
-    BehaviourListNode m_Root;
-};
+typedef IntrusiveList<Behaviour> BehaviourList;
 
 class BaseBehaviourManager
 {
@@ -75,7 +41,7 @@ public:
     // Appends the node to the pending list of the execution order.
     void AddBehaviour(BehaviourListNode& node, int executionOrder);
     // Unlinks the node from whichever list holds it; an unlinked node is left alone.
-    static void RemoveBehaviour(BehaviourListNode& node) { node.RemoveFromList(); }
+    static void RemoveBehaviour(BehaviourListNode& node) { node.Unlink(); }
     // Moves each order's pending nodes to the end of its active list.
     void IntegrateLists();
     // One pass: the pending nodes join, then every order from the lowest runs.

@@ -4,9 +4,9 @@
 #include "Runtime/Core/GameObjects/GameObject.h"
 
 #include "Runtime/Core/GameObjects/ComponentRequirement.h"
-#include "Runtime/Core/GameObjects/TransformLinks.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/Messages.h"
+#include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Mono/ScriptingServices.h"
 
@@ -39,8 +39,8 @@ namespace GameObjectState
         Transform* transform = gameObject.GetTransformComponent();
         if (transform == nullptr)
             return nullptr;
-        Transform* parent = TransformLinks::GetParent(*transform);
-        return parent ? TransformLinks::GetGameObject(*parent) : nullptr;
+        Transform* parent = transform->GetParent();
+        return parent ? parent->GetGameObjectPtr() : nullptr;
     }
 
     MessageForwarders& Registrations()
@@ -119,42 +119,6 @@ namespace GameObjectState
 // ---------------------------------------------------------------------------
 // Active lists
 
-void GameObjectListNode::Unlink()
-{
-    if (next == nullptr)
-        return;
-    prev->next = next;
-    next->prev = prev;
-    prev = nullptr;
-    next = nullptr;
-}
-
-GameObjectList::GameObjectList()
-{
-    m_Root.prev = &m_Root;
-    m_Root.next = &m_Root;
-}
-
-GameObjectList::~GameObjectList()
-{
-    Clear();
-}
-
-void GameObjectList::PushBack(GameObjectListNode& node)
-{
-    node.Unlink();
-    node.prev = m_Root.prev;
-    node.next = &m_Root;
-    m_Root.prev->next = &node;
-    m_Root.prev = &node;
-}
-
-void GameObjectList::Clear()
-{
-    while (!empty())
-        m_Root.next->Unlink();
-}
-
 ActiveGameObjectLists* GetActiveGameObjectLists()
 {
     return GameObjectState::s_ActiveLists;
@@ -175,7 +139,7 @@ GameObject::GameObject(MemoryLabel label, ObjectCreationMode mode)
     , m_IsActivating(0)
     , m_SupportedMessages(0)
 {
-    m_ActiveGONode.owner = this;
+    m_ActiveGONode.SetOwner(this);
 }
 
 GameObject::~GameObject()
@@ -251,7 +215,7 @@ Transform* GameObject::GetTransformComponent()
     for (int i = 0; i < GetComponentCount(); ++i)
     {
         if (GameObjectState::IsTransformClass(m_Component[i].classID))
-            return reinterpret_cast<Transform*>(GetComponentPtrAtIndex(i));
+            return static_cast<Transform*>(GetComponentPtrAtIndex(i));
     }
     return nullptr;
 }
@@ -348,17 +312,14 @@ bool GameObject::IsActive()
     return ComputeIsActive();
 }
 
-void GameObject::ActivateRecursivelyInternal(DeactivateOperation operation, std::vector<Component*>& awakeQueue)
+bool GameObject::BeginActivation(bool& state, bool& changed)
 {
     if (m_IsActivating)
     {
         ErrorStringObject("GameObject is already being activated or deactivated.", GetInstanceID());
-        return;
+        return false;
     }
     m_IsActivating = 1;
-
-    bool changed;
-    bool state;
     if (m_IsActiveCached == GameObjectState::kActiveUnknown)
     {
         state = IsActive();
@@ -371,20 +332,14 @@ void GameObject::ActivateRecursivelyInternal(DeactivateOperation operation, std:
         state = IsActive();
         changed = old != (state ? 1 : 0);
     }
+    return true;
+}
 
-    if (Transform* transform = GetTransformComponent())
-    {
-        for (int i = 0; i < TransformLinks::GetChildCount(*transform); ++i)
-        {
-            Transform* child = TransformLinks::GetChild(*transform, i);
-            GameObject* childObject = child ? TransformLinks::GetGameObject(*child) : nullptr;
-            if (childObject != nullptr)
-                childObject->ActivateRecursivelyInternal(operation, awakeQueue);
-        }
-    }
-
+void GameObject::EndActivation(bool state, bool changed, DeactivateOperation operation, std::vector<Component*>& awakeQueue)
+{
     if (changed)
     {
+        // The length is read again each step: a Deactivate may remove or add.
         for (int i = 0; i < GetComponentCount(); ++i)
         {
             Component* component = GetComponentPtrAtIndex(i);
@@ -406,6 +361,43 @@ void GameObject::ActivateRecursivelyInternal(DeactivateOperation operation, std:
             m_ActiveGONode.Unlink();
     }
     m_IsActivating = 0;
+}
+
+void GameObject::ActivateRecursivelyInternal(DeactivateOperation operation, std::vector<Component*>& awakeQueue)
+{
+    // Depth first with an explicit stack: a GameObject works out its new
+    // state on the way down and tells its components on the way up, after
+    // all of its children. The child count is read again each step.
+    struct Frame
+    {
+        GameObject* gameObject;
+        int nextChild;
+        bool state;
+        bool changed;
+    };
+    Frame root = { this, 0, false, false };
+    if (!BeginActivation(root.state, root.changed))
+        return;
+    std::vector<Frame> stack;
+    stack.push_back(root);
+    while (!stack.empty())
+    {
+        Frame& top = stack.back();
+        Transform* transform = top.gameObject->GetTransformComponent();
+        if (transform != nullptr && top.nextChild < transform->GetChildrenCount())
+        {
+            Transform* child = transform->GetChild(top.nextChild++);
+            Frame frame = { child ? child->GetGameObjectPtr() : nullptr, 0, false, false };
+            // A GameObject already on the stack (a parent cycle in broken
+            // data) is refused by BeginActivation, which ends the walk there.
+            if (frame.gameObject != nullptr && frame.gameObject->BeginActivation(frame.state, frame.changed))
+                stack.push_back(frame);
+            continue;
+        }
+        const Frame done = top;
+        stack.pop_back();
+        done.gameObject->EndActivation(done.state, done.changed, operation, awakeQueue);
+    }
 }
 
 void GameObject::ActivateAwakeRecursively(DeactivateOperation operation)
@@ -446,28 +438,28 @@ void GameObject::SetActive(bool state)
 
 void GameObject::SetActiveRecursively(bool state)
 {
-    // Children first, depth first, then this GameObject.
-    std::vector<std::pair<GameObject*, int>> stack;
     Transform* root = GetTransformComponent();
     AssertMsg(root != nullptr, "SetActiveRecursively needs a transform");
     if (root != nullptr)
     {
-        struct Walker
+        // Every descendant's own flag; the order is not observable, the
+        // activation walk below tells the components.
+        std::vector<Transform*> stack;
+        stack.push_back(root);
+        while (!stack.empty())
         {
-            static void Visit(Transform& transform, bool value)
+            Transform* transform = stack.back();
+            stack.pop_back();
+            for (int i = 0; i < transform->GetChildrenCount(); ++i)
             {
-                for (int i = 0; i < TransformLinks::GetChildCount(transform); ++i)
-                {
-                    Transform* child = TransformLinks::GetChild(transform, i);
-                    if (child == nullptr)
-                        continue;
-                    Visit(*child, value);
-                    if (GameObject* go = TransformLinks::GetGameObject(*child))
-                        go->m_IsActive = value ? 1 : 0;
-                }
+                Transform* child = transform->GetChild(i);
+                if (child == nullptr)
+                    continue;
+                if (GameObject* go = child->GetGameObjectPtr())
+                    go->m_IsActive = state ? 1 : 0;
+                stack.push_back(child);
             }
-        };
-        Walker::Visit(*root, state);
+        }
     }
     m_IsActive = state ? 1 : 0;
     ActivateAwakeRecursively(kNormalDeactivate);
@@ -654,11 +646,11 @@ void GameObject::EnsureUniqueTransform(bool preferTransform, bool adding)
                 return;
 
             Component* keptComponent = GetComponentPtrAtIndex(kept);
-            Transform& keptTransform = *reinterpret_cast<Transform*>(keptComponent);
-            Transform& found = *reinterpret_cast<Transform*>(component);
+            Transform& keptTransform = *static_cast<Transform*>(keptComponent);
+            Transform& found = *static_cast<Transform*>(component);
             if (classID == m_Component[kept].classID || mismatchHandled)
             {
-                TransformLinks::TransferTransformHierarchy(found, keptTransform, false);
+                TransferTransformHierarchy(found, keptTransform, false);
                 m_Component.erase(m_Component.begin() + i);
                 DestroyObjectLocked(component);
                 continue;
@@ -666,12 +658,12 @@ void GameObject::EnsureUniqueTransform(bool preferTransform, bool adding)
             mismatchHandled = true;
             if (m_Component[kept].classID == ClassID::RectTransform && !preferTransform)
             {
-                TransformLinks::TransferTransformHierarchy(found, keptTransform, true);
+                TransferTransformHierarchy(found, keptTransform, true);
                 m_Component.erase(m_Component.begin() + i);
                 DestroyObjectLocked(component);
                 continue;
             }
-            TransformLinks::TransferTransformHierarchy(keptTransform, found, true);
+            TransferTransformHierarchy(keptTransform, found, true);
             m_Component.erase(m_Component.begin() + kept);
             DestroyObjectLocked(keptComponent);
             // The found one moved down by one with the erase.

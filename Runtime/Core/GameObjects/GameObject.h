@@ -21,6 +21,7 @@
 #include "Runtime/Core/Objects/ConstantString.h"
 #include "Runtime/Core/Objects/EditorExtension.h"
 #include "Runtime/Core/Objects/MessageHandler.h"
+#include "Runtime/Core/Utility/IntrusiveList.h"
 
 #include <cstdint>
 #include <vector>
@@ -28,38 +29,11 @@
 class GameObject;
 class Transform;
 
-// A node of one of the circular, doubly linked lists of active GameObjects.
-// Both links are null while the node is unlinked.
-struct GameObjectListNode
-{
-    GameObjectListNode* prev = nullptr;
-    GameObjectListNode* next = nullptr;
-    GameObject* owner = nullptr;
-
-    bool IsLinked() const { return next != nullptr; }
-    void Unlink();
-};
-
+// A node of one of the circular, doubly linked lists of active GameObjects;
+// both links are null while the node is unlinked.
+typedef IntrusiveListNode<GameObject> GameObjectListNode;
 // A circular list with a sentinel node; members are appended at the end.
-class GameObjectList
-{
-public:
-    GameObjectList();
-    GameObjectList(const GameObjectList&) = delete;
-    GameObjectList& operator=(const GameObjectList&) = delete;
-    ~GameObjectList();
-
-    void PushBack(GameObjectListNode& node);
-    bool empty() const { return m_Root.next == &m_Root; }
-    // Walk: for (auto* n = list.First(); n != list.End(); n = n->next)
-    GameObjectListNode* First() const { return m_Root.next; }
-    const GameObjectListNode* End() const { return &m_Root; }
-    // Unlinks every member.
-    void Clear();
-
-private:
-    mutable GameObjectListNode m_Root;
-};
+typedef IntrusiveList<GameObject> GameObjectList;
 
 struct ActiveGameObjectLists
 {
@@ -196,6 +170,11 @@ public:
 
 private:
     void ActivateRecursivelyInternal(DeactivateOperation operation, std::vector<Component*>& awakeQueue);
+    // The two halves of one GameObject's step of the walk. Begin refuses a
+    // GameObject that is already activating (false, with the error) and
+    // works out the new state; End tells the components and clears the flag.
+    bool BeginActivation(bool& state, bool& changed);
+    void EndActivation(bool state, bool changed, DeactivateOperation operation, std::vector<Component*>& awakeQueue);
     bool ComputeIsActive();
 
     Container m_Component;

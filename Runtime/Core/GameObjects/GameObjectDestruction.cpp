@@ -3,14 +3,15 @@
 
 #include "Runtime/Core/GameObjects/ComponentRequirement.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
-#include "Runtime/Core/GameObjects/TransformLinks.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Mono/ScriptingServices.h"
 
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace GameObjectDestructionState
@@ -22,56 +23,106 @@ namespace GameObjectDestructionState
     GameObject* ParentGameObjectOf(GameObject& gameObject)
     {
         Transform* transform = gameObject.GetTransformComponent();
-        Transform* parent = transform ? TransformLinks::GetParent(*transform) : nullptr;
-        return parent ? TransformLinks::GetGameObject(*parent) : nullptr;
+        Transform* parent = transform ? transform->GetParent() : nullptr;
+        return parent ? parent->GetGameObjectPtr() : nullptr;
     }
 
-    template<class Visit>
-    void ForEachChild(GameObject& gameObject, Visit visit)
+    GameObject* ChildGameObject(Transform& transform, int index)
     {
-        Transform* transform = gameObject.GetTransformComponent();
-        if (transform == nullptr)
-            return;
-        for (int i = 0; i < TransformLinks::GetChildCount(*transform); ++i)
-        {
-            Transform* child = TransformLinks::GetChild(*transform, i);
-            if (GameObject* childObject = child ? TransformLinks::GetGameObject(*child) : nullptr)
-                visit(*childObject);
-        }
+        Transform* child = transform.GetChild(index);
+        return child ? child->GetGameObjectPtr() : nullptr;
     }
 
-    void Prepare(GameObject& gameObject)
+    // The walks below hold instance ids, not pointers: a destruction callback
+    // may destroy a GameObject of the hierarchy that the walk has not reached
+    // yet. A GameObject reached twice (broken hierarchy data) is visited once.
+
+    // The GameObject first, then each child's subtree, depth first in sibling
+    // order. A GameObject that is activating is skipped with its subtree.
+    void Prepare(GameObject& root)
     {
-        if (gameObject.IsActivating())
+        std::vector<int> stack;
+        std::unordered_set<int> visited;
+        stack.push_back(root.GetInstanceID());
+        while (!stack.empty())
         {
-            ErrorStringObject(kCannotDestroyWhileActivating, gameObject.GetInstanceID());
-            return;
+            const int id = stack.back();
+            stack.pop_back();
+            GameObject* gameObject = static_cast<GameObject*>(InstanceIDToObjectNoLock(id));
+            if (gameObject == nullptr || !visited.insert(id).second)
+                continue;
+            if (gameObject->IsActivating())
+            {
+                ErrorStringObject(kCannotDestroyWhileActivating, id);
+                continue;
+            }
+            gameObject->WillDestroyGameObject();
+            // Read after the callbacks, which may have changed the children.
+            gameObject = static_cast<GameObject*>(InstanceIDToObjectNoLock(id));
+            Transform* transform = gameObject ? gameObject->GetTransformComponent() : nullptr;
+            if (transform == nullptr)
+                continue;
+            for (int i = transform->GetChildrenCount() - 1; i >= 0; --i)
+                if (GameObject* child = ChildGameObject(*transform, i))
+                    stack.push_back(child->GetInstanceID());
         }
-        gameObject.WillDestroyGameObject();
-        ForEachChild(gameObject, [](GameObject& child) { Prepare(child); });
     }
 
     // Children's subtrees first, then the components in list order, then the
-    // GameObject. The batch grows as needed: destruction callbacks of the
-    // preparation pass may have added components or children since.
-    void Collect(GameObject& gameObject, std::vector<Object*>& batch)
+    // GameObject. A child that is activating is detached and kept, with its
+    // subtree. The batch grows as needed: destruction callbacks of the
+    // preparation pass may have added components since.
+    void Collect(GameObject& root, std::vector<Object*>& batch)
     {
-        ForEachChild(gameObject, [&batch](GameObject& child) {
-            if (child.IsActivating())
-            {
-                if (Transform* transform = child.GetTransformComponent())
-                    TransformLinks::RemoveFromParent(*transform);
-                ErrorStringObject(kCannotDestroyWhileActivating, child.GetInstanceID());
-                return;
-            }
-            Collect(child, batch);
-        });
-        for (int i = 0; i < gameObject.GetComponentCount(); ++i)
+        struct Frame
         {
-            if (Component* component = gameObject.GetComponentPtrAtIndex(i))
-                batch.push_back(component);
+            GameObject* gameObject;
+            int nextChild;
+        };
+        std::vector<Frame> stack;
+        std::unordered_set<GameObject*> visited;
+        stack.push_back({ &root, 0 });
+        visited.insert(&root);
+        while (!stack.empty())
+        {
+            Frame& top = stack.back();
+            Transform* transform = top.gameObject->GetTransformComponent();
+            if (transform != nullptr && top.nextChild < transform->GetChildrenCount())
+            {
+                GameObject* child = ChildGameObject(*transform, top.nextChild);
+                if (child == nullptr || !visited.insert(child).second)
+                {
+                    ++top.nextChild;
+                    continue;
+                }
+                if (child->IsActivating())
+                {
+                    Transform* childTransform = child->GetTransformComponent();
+                    const int count = transform->GetChildrenCount();
+                    childTransform->RemoveFromParent();
+                    // The survivor must not keep a link to a parent that is
+                    // about to be freed.
+                    childTransform->SetParentInternal(nullptr);
+                    ErrorStringObject(kCannotDestroyWhileActivating, child->GetInstanceID());
+                    // The later siblings moved up by one; an entry that was
+                    // not erased is stepped over.
+                    if (transform->GetChildrenCount() >= count)
+                        ++top.nextChild;
+                    continue;
+                }
+                ++top.nextChild;
+                stack.push_back({ child, 0 });
+                continue;
+            }
+            GameObject* done = top.gameObject;
+            stack.pop_back();
+            for (int i = 0; i < done->GetComponentCount(); ++i)
+            {
+                if (Component* component = done->GetComponentPtrAtIndex(i))
+                    batch.push_back(component);
+            }
+            batch.push_back(done);
         }
-        batch.push_back(&gameObject);
     }
 
     void DeleteBatch(const std::vector<Object*>& batch)
@@ -166,10 +217,16 @@ namespace GameObjectDestructionState
 void DestroyGameObjectHierarchy(GameObject& gameObject)
 {
     using namespace GameObjectDestructionState;
+    const int id = gameObject.GetInstanceID();
     gameObject.Deactivate(kWillDestroyGameObjectDeactivate);
+    // A deactivation callback may have destroyed the GameObject already.
+    if (InstanceIDToObjectNoLock(id) == nullptr)
+        return;
     Prepare(gameObject);
+    if (InstanceIDToObjectNoLock(id) == nullptr)
+        return;
     if (Transform* transform = gameObject.GetTransformComponent())
-        TransformLinks::RemoveFromParent(*transform);
+        transform->RemoveFromParent();
     std::vector<Object*> batch;
     Collect(gameObject, batch);
     DeleteBatch(batch);

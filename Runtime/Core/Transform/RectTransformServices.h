@@ -18,6 +18,14 @@ public:
     // After a parent change that keeps the world pose, corrects the anchored
     // position from the captured state; sends nothing itself.
     virtual void RestoreAfterReparent(Transform& rectTransform, const Vector3f& worldPosition, const float layoutState[4]) = 0;
+    // A duplicate transform's pose was copied into the rect transform: its
+    // anchored position follows the local position's x and y.
+    virtual void SetAnchoredPositionFromLocal(Transform& rectTransform, float x, float y)
+    {
+        (void)rectTransform;
+        (void)x;
+        (void)y;
+    }
 };
 
 namespace RectTransformServicesDetail

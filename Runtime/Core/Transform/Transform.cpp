@@ -417,6 +417,76 @@ void Transform::RemoveFromParent()
     }
 }
 
+void TransferTransformHierarchy(Transform& from, Transform& to, bool copyPose)
+{
+    if (&from == &to)
+        return;
+    to.m_ChangeInterest = from.m_ChangeInterest;
+
+    // Broken data may hang one duplicate below the other; cut that link
+    // first so that no transform becomes its own parent.
+    if (to.GetParent() == &from)
+    {
+        from.EraseChild(&to);
+        to.m_Father.SetPointer(nullptr);
+    }
+    if (from.GetParent() == &to)
+    {
+        to.EraseChild(&from);
+        from.m_Father.SetPointer(nullptr);
+    }
+
+    if (Transform* parent = from.GetParent())
+    {
+        from.m_Father.SetPointer(nullptr);
+        if (to.GetParent() != nullptr)
+        {
+            parent->RemoveChildWithoutNotification(&from);
+        }
+        else
+        {
+            bool replaced = false;
+            for (Transform::TransformLink& link : parent->m_Children)
+                if (!replaced && LinksTo(link, &from))
+                {
+                    link.SetPointer(&to);
+                    replaced = true;
+                }
+            if (!replaced)
+                parent->AppendChildInternal(&to);
+            to.m_Father.SetPointer(parent);
+        }
+    }
+
+    for (Transform::TransformLink& link : from.m_Children)
+    {
+        Transform* child = link.Resolve();
+        if (child == nullptr || child == &to)
+            continue;
+        bool listed = false;
+        for (const Transform::TransformLink& existing : to.m_Children)
+            listed = listed || LinksTo(existing, child);
+        child->m_Father.SetPointer(&to);
+        if (!listed)
+            to.AppendChildInternal(child);
+    }
+    from.m_Children.clear();
+
+    if (copyPose)
+    {
+        to.m_LocalPosition = from.m_LocalPosition;
+        if (to.GetClassID() == ClassID::RectTransform)
+            if (IRectTransformReparent* rectService = GetRectTransformReparent())
+                rectService->SetAnchoredPositionFromLocal(to, to.m_LocalPosition.x, to.m_LocalPosition.y);
+        to.m_LocalRotation = from.m_LocalRotation;
+        to.m_LocalScale = from.m_LocalScale;
+        to.m_PendingChangeMask |= kPositionRotationAndScaleChanged;
+        to.m_WorldCacheValid = false;
+        to.m_HasChanged = true;
+        to.UpdateScaleType();
+    }
+}
+
 namespace TransformHierarchyDetail
 {
     // The notification of one transform; returns the mask its children
@@ -570,9 +640,9 @@ Transform* FindActiveGameObjectByPath(const char* path)
     const char* rest = slash ? slash + 1 : "";
     for (GameObjectList* list : {&lists->tagged, &lists->untagged})
     {
-        for (GameObjectListNode* node = list->First(); node != list->End(); node = node->next)
+        for (GameObjectListNode* node = list->First(); node != list->End(); node = node->Next())
         {
-            GameObject* gameObject = node->owner;
+            GameObject* gameObject = node->GetOwner();
             if (!NameEquals(gameObject->GetName(), path, length))
                 continue;
             Transform* transform = gameObject->GetTransformComponent();

@@ -232,6 +232,7 @@ public:
 
 private:
     friend int CombineTransformType(int accumulated, const Transform& transform);
+    friend void TransferTransformHierarchy(Transform& from, Transform& to, bool copyPose);
 
     // The world rotation's and position's conversion to local values.
     Vector3f WorldToLocalPosition(const Vector3f& position) const;
@@ -261,6 +262,13 @@ private:
 // True when ancestor is transform itself or one of its ancestors; false for
 // a null transform.
 bool IsChildOrSameTransform(const Transform* transform, const Transform* ancestor);
+// Merges a duplicate transform of one GameObject into the one that stays:
+// to takes over from's change interest, from's place under its parent (when
+// to has no parent of its own; otherwise from simply leaves the parent) and
+// from's children; with copyPose also from's local position, rotation and
+// scale. Nothing is sent; from is left without parent and children, ready to
+// be destroyed.
+void TransferTransformHierarchy(Transform& from, Transform& to, bool copyPose);
 // The scale classification of the accumulated type t of a chain ending at
 // transform: the mirror flag recomputed as the parity over the chain, and the
 // uniform bit dropped when the non-uniform bit is set.

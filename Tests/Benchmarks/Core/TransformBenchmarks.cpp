@@ -13,6 +13,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Tests/Runtime/Core/Support/SceneBuilding.h"
 
 #include <vector>
 
@@ -40,15 +41,7 @@ void CountDelivery(void*, int, MessageData&) { ++g_Deliveries; }
 
 Transform* NewSceneTransform(int index)
 {
-    GameObject* gameObject = static_cast<GameObject*>(ProduceObject(ClassID::GameObject, 0, kMemBaseObject, kCreateObjectDefault));
-    gameObject->Reset();
-    gameObject->SetName(index == 0 ? "Root" : "Node");
-    gameObject->AwakeFromLoad(kAwakeCreatedFromCode);
-    Transform* transform = static_cast<Transform*>(ProduceObject(ClassID::Transform, 0, kMemBaseObject, kCreateObjectDefault));
-    transform->Reset();
-    gameObject->AddComponentInternal(transform);
-    gameObject->AddComponentInternal(static_cast<Component*>(ProduceObject(ClassID::Pipeline, 0, kMemBaseObject, kCreateObjectDefault)));
-    gameObject->Activate();
+    Transform* transform = SceneBuilding::NewTransform(index == 0 ? "Root" : "Node", true, { ClassID::Pipeline });
     const float f = static_cast<float>(index % 17);
     transform->SetLocalTRS(Vector3f(f, 1, -f * 0.5f), AxisAngleToQuaternion(Normalize(Vector3f(1, f, 2)), 0.1f * f),
         index % 5 == 0 ? Vector3f(1, 2, 1) : Vector3f(1, 1, 1));

@@ -9,6 +9,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Tests/Runtime/Core/Support/SceneBuilding.h"
 
 #include <string>
 #include <vector>
@@ -20,9 +21,11 @@ static void RecordGameObjectTestEngineClasses()
     void RecordClassCallbacks_EditorExtension();
     void RecordClassCallbacks_GameObject();
     void RecordClassCallbacks_Component();
+    void RecordClassCallbacks_Transform();
     RecordClassCallbacks_EditorExtension();
     RecordClassCallbacks_GameObject();
     RecordClassCallbacks_Component();
+    RecordClassCallbacks_Transform();
 }
 
 namespace GameObjectTests
@@ -47,28 +50,47 @@ void CaptureErrors(const char* message, const char*, int logType)
 
 void NoClassCallback() {}
 
+// The same events with the owner's name, "<GameObject>.<Class>:<event>", for
+// the hierarchy tests; frees are recorded too.
+std::vector<std::string>& Trail()
+{
+    static std::vector<std::string> s_Trail;
+    return s_Trail;
+}
+
 // A component that logs what it is told; a test may hook its Deactivate.
 class RecordingComponent : public Component
 {
 public:
     RecordingComponent(MemoryLabel label, ObjectCreationMode mode) : Component(label, mode) {}
+    ~RecordingComponent() override { Note("free"); }
     void AwakeFromLoad(AwakeFromLoadMode mode) override
     {
         Component::AwakeFromLoad(mode);
         if (mode == kAwakeActivation)
+        {
             Events().push_back(std::string("awake:") + GetClassName());
+            Note("awake");
+        }
     }
     void Deactivate(DeactivateOperation operation) override
     {
         Events().push_back(std::string("deactivate:") + GetClassName() + ":" + std::to_string(operation));
+        Note("deactivate:" + std::to_string(operation));
         if (onDeactivate)
             onDeactivate(*this);
     }
     void WillDestroyComponent() override
     {
         Events().push_back(std::string("willdestroy:") + GetClassName());
+        Note("willdestroy");
         if (onWillDestroy)
             onWillDestroy(*this);
+    }
+    void Note(const std::string& what)
+    {
+        GameObject* owner = GetGameObjectPtr();
+        Trail().push_back(std::string(owner ? owner->GetName() : "-") + "." + GetClassName() + ":" + what);
     }
     void (*onDeactivate)(RecordingComponent&) = nullptr;
     void (*onWillDestroy)(RecordingComponent&) = nullptr;
@@ -118,6 +140,7 @@ protected:
     void SetUp() override
     {
         Events().clear();
+        Trail().clear();
         Errors().clear();
         InitializeObjectRegistry();
         InitializeEventManager();
@@ -147,22 +170,13 @@ protected:
 
     static GameObject* NewGameObject(const char* name, bool active = true)
     {
-        GameObject* gameObject =
-            static_cast<GameObject*>(ProduceObject(ClassID::GameObject, 0, kMemBaseObject, kCreateObjectDefault));
-        gameObject->Reset();
-        gameObject->SetName(name);
-        gameObject->AwakeFromLoad(kAwakeCreatedFromCode);
-        if (active)
-            gameObject->Activate();
-        return gameObject;
+        return SceneBuilding::NewGameObject(name, active);
     }
 
     template<class T>
     static T* Attach(GameObject& gameObject)
     {
-        T* component = static_cast<T*>(ProduceObject(T::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-        gameObject.AddComponentInternal(component);
-        return component;
+        return SceneBuilding::Attach<T>(gameObject);
     }
 };
 
@@ -213,7 +227,7 @@ TEST_F(GameObjectTest, LayerOutOfRangeIsRefusedAndChangesSendOneMessage)
     EXPECT_EQ(Events(), (std::vector<std::string> { "layers:BoxCollider", "layers:BoxCollider" }));
     // A tagged active GameObject moves to the tagged list.
     ASSERT_NE(GetActiveGameObjectLists(), nullptr);
-    EXPECT_EQ(GetActiveGameObjectLists()->tagged.First()->owner, gameObject);
+    EXPECT_EQ(GetActiveGameObjectLists()->tagged.First()->GetOwner(), gameObject);
 }
 
 TEST_F(GameObjectTest, ComponentAddedByAHandlerHearsTheSameMessage)
@@ -307,5 +321,190 @@ TEST_F(GameObjectTest, MaskStaysZeroWhileBeingDestroyed)
     gameObject->WillDestroyGameObject();
     gameObject->RemoveComponentAtIndex(0);
     EXPECT_EQ(gameObject->GetSupportedMessages(), 0u);
+}
+
+// ---------------------------------------------------------------------------
+// The hierarchy: Root { A { A1 }, B }. Every GameObject has a BoxCollider;
+// Root and A1 also a Rigidbody after it.
+
+struct Tree
+{
+    GameObject* root;
+    GameObject* a;
+    GameObject* a1;
+    GameObject* b;
+    GameObject* all[4];
+};
+
+Tree NewTree(bool active)
+{
+    using SceneBuilding::NewTransform;
+    Transform* root = NewTransform("Root", false, { ClassID::BoxCollider, ClassID::Rigidbody });
+    Transform* a = NewTransform("A", false, { ClassID::BoxCollider });
+    Transform* a1 = NewTransform("A1", false, { ClassID::BoxCollider, ClassID::Rigidbody });
+    Transform* b = NewTransform("B", false, { ClassID::BoxCollider });
+    a->SetParent(root);
+    a1->SetParent(a);
+    b->SetParent(root);
+    Tree tree = { &root->GetGameObject(), &a->GetGameObject(), &a1->GetGameObject(), &b->GetGameObject(), {} };
+    tree.all[0] = tree.root;
+    tree.all[1] = tree.a;
+    tree.all[2] = tree.a1;
+    tree.all[3] = tree.b;
+    if (active)
+        tree.root->SetActiveRecursively(true);
+    return tree;
+}
+
+// Each GameObject's own flag, Root, A, A1, B.
+void SetSelfActive(Tree& tree, const char* flags)
+{
+    for (int i = 0; i < 4; ++i)
+        tree.all[i]->SetActive(flags[i] == '1');
+}
+
+TEST_F(GameObjectTest, ActivationWalksTheHierarchyChildrenFirst)
+{
+    struct Case
+    {
+        const char* name;
+        const char* selfActiveBefore; // Root, A, A1, B
+        void (*act)(Tree&);
+        std::vector<std::string> told;
+        const char* activeAfter;
+    } cases[] = {
+        { "deactivating the root tells the deepest first, then in list order", "1111",
+            [](Tree& t) { t.root->Deactivate(); },
+            { "A1.BoxCollider:deactivate:0", "A1.Rigidbody:deactivate:0", "A.BoxCollider:deactivate:0",
+                "B.BoxCollider:deactivate:0", "Root.BoxCollider:deactivate:0", "Root.Rigidbody:deactivate:0" },
+            "0000" },
+        { "activating the root awakes rigid bodies first, children before parents", "0111",
+            [](Tree& t) { t.root->Activate(); },
+            { "A1.Rigidbody:awake", "Root.Rigidbody:awake", "A1.BoxCollider:awake", "A.BoxCollider:awake",
+                "B.BoxCollider:awake", "Root.BoxCollider:awake" },
+            "1111" },
+        { "an inactive child and its subtree are not told when the parent deactivates", "1011",
+            [](Tree& t) { t.root->Deactivate(); },
+            { "B.BoxCollider:deactivate:0", "Root.BoxCollider:deactivate:0", "Root.Rigidbody:deactivate:0" }, "0000" },
+        { "an inactive child and its subtree stay asleep when the parent activates", "0011",
+            [](Tree& t) { t.root->Activate(); },
+            { "Root.Rigidbody:awake", "B.BoxCollider:awake", "Root.BoxCollider:awake" }, "1001" },
+        { "activating below an inactive parent tells nobody", "0011",
+            [](Tree& t) { t.a->Activate(); }, {}, "0000" },
+        { "setting the whole hierarchy active awakes all", "0000",
+            [](Tree& t) { t.root->SetActiveRecursively(true); },
+            { "A1.Rigidbody:awake", "Root.Rigidbody:awake", "A1.BoxCollider:awake", "A.BoxCollider:awake",
+                "B.BoxCollider:awake", "Root.BoxCollider:awake" },
+            "1111" },
+        { "clearing the whole hierarchy clears every own flag", "1111",
+            [](Tree& t) {
+                t.root->SetActiveRecursively(false);
+                t.a1->GetTransformComponent()->SetParent(nullptr);
+            },
+            { "A1.BoxCollider:deactivate:0", "A1.Rigidbody:deactivate:0", "A.BoxCollider:deactivate:0",
+                "B.BoxCollider:deactivate:0", "Root.BoxCollider:deactivate:0", "Root.Rigidbody:deactivate:0" },
+            "0000" },
+        { "a subtree moved below an inactive parent sleeps until that parent activates", "1110",
+            [](Tree& t) {
+                t.a->GetTransformComponent()->SetParent(t.b->GetTransformComponent());
+                t.b->Activate();
+            },
+            { "A1.BoxCollider:deactivate:0", "A1.Rigidbody:deactivate:0", "A.BoxCollider:deactivate:0",
+                "A1.Rigidbody:awake", "A1.BoxCollider:awake", "A.BoxCollider:awake", "B.BoxCollider:awake" },
+            "1111" },
+    };
+    for (const Case& c : cases)
+    {
+        Tree tree = NewTree(false);
+        SetSelfActive(tree, c.selfActiveBefore);
+        Trail().clear();
+        c.act(tree);
+        EXPECT_EQ(Trail(), c.told) << c.name;
+        std::string active;
+        for (GameObject* gameObject : tree.all)
+        {
+            active += gameObject->IsActive() ? '1' : '0';
+            EXPECT_EQ(gameObject->GetActiveGONode().IsLinked(), gameObject->IsActive()) << c.name;
+        }
+        EXPECT_EQ(active, c.activeAfter) << c.name;
+        EXPECT_TRUE(Errors().empty()) << c.name;
+        for (GameObject* gameObject : tree.all)
+            if (gameObject->GetTransformComponent()->GetParent() == nullptr)
+                DestroyObjectChecked(gameObject);
+    }
+}
+
+int g_LateComponentID = 0;
+
+TEST_F(GameObjectTest, DestroyingAGameObjectDestroysItsHierarchyLeavesFirst)
+{
+    Transform* world = SceneBuilding::NewTransform("World");
+    Tree tree = NewTree(true);
+    tree.root->GetTransformComponent()->SetParent(world);
+    // A destruction callback adds a component to a GameObject already counted.
+    tree.root->QueryComponent<BoxCollider>()->onWillDestroy = [](RecordingComponent& component) {
+        g_LateComponentID = SceneBuilding::Attach<MeshCollider>(component.GetGameObject())->GetInstanceID();
+    };
+    std::vector<int> ids;
+    for (GameObject* gameObject : tree.all)
+        for (int i = 0; i < gameObject->GetComponentCount(); ++i)
+            ids.push_back(gameObject->GetComponentPtrAtIndex(i)->GetInstanceID());
+    for (GameObject* gameObject : tree.all)
+        ids.push_back(gameObject->GetInstanceID());
+    Trail().clear();
+
+    DestroyObjectChecked(tree.root);
+
+    const std::vector<std::string> expected = {
+        // Deactivation (mode 3): children first.
+        "A1.BoxCollider:deactivate:3", "A1.Rigidbody:deactivate:3", "A.BoxCollider:deactivate:3",
+        "B.BoxCollider:deactivate:3", "Root.BoxCollider:deactivate:3", "Root.Rigidbody:deactivate:3",
+        // Preparation: the GameObject first, then each child's subtree.
+        "Root.BoxCollider:willdestroy", "Root.Rigidbody:willdestroy", "A.BoxCollider:willdestroy",
+        "A1.BoxCollider:willdestroy", "A1.Rigidbody:willdestroy", "B.BoxCollider:willdestroy",
+        // Deletion: leaves first, components before their GameObject, the
+        // late component with its GameObject's.
+        "A1.BoxCollider:free", "A1.Rigidbody:free", "A.BoxCollider:free", "B.BoxCollider:free",
+        "Root.BoxCollider:free", "Root.Rigidbody:free", "Root.MeshCollider:free",
+    };
+    EXPECT_EQ(Trail(), expected);
+    ASSERT_NE(g_LateComponentID, 0);
+    ids.push_back(g_LateComponentID);
+    for (int id : ids)
+        EXPECT_EQ(InstanceIDToObjectNoLock(id), nullptr) << id;
+    EXPECT_EQ(world->GetChildrenCount(), 0);
+    EXPECT_TRUE(world->GetGameObject().IsActive());
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(GameObjectTest, DeepHierarchyIsActivatedAndDestroyedWithoutRecursion)
+{
+    // Deep enough that a recursive walk would exhaust an 8 MB machine stack.
+    constexpr int kDepth = 100000;
+    std::vector<Transform*> chain;
+    chain.reserve(kDepth);
+    for (int i = 0; i < kDepth; ++i)
+    {
+        Transform* link = SceneBuilding::NewTransform("Link");
+        if (!chain.empty())
+            SceneBuilding::LinkWithoutNotification(*link, *chain.back());
+        chain.push_back(link);
+    }
+    GameObject& root = chain.front()->GetGameObject();
+    GameObject& leaf = chain.back()->GetGameObject();
+    ASSERT_TRUE(leaf.IsActive());
+
+    root.Deactivate();
+    EXPECT_FALSE(leaf.IsActive());
+    EXPECT_FALSE(leaf.GetActiveGONode().IsLinked());
+    root.SetActiveRecursively(false);
+    EXPECT_FALSE(leaf.IsSelfActive());
+
+    const int leafID = leaf.GetInstanceID();
+    const int leafTransformID = chain.back()->GetInstanceID();
+    DestroyObjectChecked(&root);
+    EXPECT_EQ(InstanceIDToObjectNoLock(leafID), nullptr);
+    EXPECT_EQ(InstanceIDToObjectNoLock(leafTransformID), nullptr);
+    EXPECT_TRUE(Errors().empty());
 }
 }

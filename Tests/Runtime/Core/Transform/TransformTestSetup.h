@@ -12,6 +12,7 @@
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Tests/Runtime/Core/Support/SceneBuilding.h"
 
 #include <string>
 #include <vector>
@@ -96,17 +97,8 @@ protected:
     // component that records the transform messages.
     static Transform* NewTransform(const char* name, bool listen = false, bool active = true)
     {
-        GameObject* gameObject = static_cast<GameObject*>(ProduceObject(ClassID::GameObject, 0, kMemBaseObject, kCreateObjectDefault));
-        gameObject->Reset();
-        gameObject->SetName(name);
-        gameObject->AwakeFromLoad(kAwakeCreatedFromCode);
-        Transform* transform = static_cast<Transform*>(ProduceObject(ClassID::Transform, 0, kMemBaseObject, kCreateObjectDefault));
-        transform->Reset();
-        gameObject->AddComponentInternal(transform);
-        if (listen)
-            gameObject->AddComponentInternal(static_cast<Component*>(ProduceObject(ClassID::Pipeline, 0, kMemBaseObject, kCreateObjectDefault)));
-        if (active)
-            gameObject->Activate();
+        Transform* transform = listen ? SceneBuilding::NewTransform(name, active, { ClassID::Pipeline })
+                                      : SceneBuilding::NewTransform(name, active);
         Deliveries().clear();
         return transform;
     }

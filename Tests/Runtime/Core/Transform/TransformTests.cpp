@@ -404,4 +404,70 @@ TEST_F(TransformTest, FindActiveGameObjectByPathMatchesWholeNames)
     EXPECT_EQ(FindActiveGameObjectByPath("Sleeper"), nullptr);
     (void)inactive;
 }
+
+TEST_F(TransformTest, DuplicateTransformMergesItsPlaceChildrenAndPose)
+{
+    auto link = [](Transform* child, Transform* parent) {
+        child->SetParentInternal(parent);
+        parent->AppendChildInternal(child);
+    };
+    for (bool toHasParent : {false, true})
+    {
+        Transform* parent = NewDetachedTransform();
+        Transform* before = NewDetachedTransform();
+        Transform* from = NewDetachedTransform();
+        Transform* after = NewDetachedTransform();
+        Transform* to = NewDetachedTransform();
+        Transform* first = NewDetachedTransform();
+        Transform* second = NewDetachedTransform();
+        for (Transform* t : {before, from, after})
+            link(t, parent);
+        link(first, from);
+        link(second, from);
+        // Already listed by the kept transform: not appended twice.
+        to->AppendChildInternal(second);
+        Transform* ownParent = NewDetachedTransform();
+        if (toHasParent)
+            link(to, ownParent);
+        from->SetLocalTRS(Vector3f(1, 2, 3), Quaternionf::identity(), Vector3f(2, 2, 2));
+
+        TransferTransformHierarchy(*from, *to, true);
+
+        if (toHasParent)
+        {
+            EXPECT_EQ(Children(*parent), (std::vector<Transform*> { before, after }));
+            EXPECT_EQ(to->GetParent(), ownParent);
+        }
+        else
+        {
+            EXPECT_EQ(Children(*parent), (std::vector<Transform*> { before, to, after }));
+            EXPECT_EQ(to->GetParent(), parent);
+        }
+        EXPECT_EQ(Children(*to), (std::vector<Transform*> { second, first }));
+        EXPECT_EQ(first->GetParent(), to);
+        EXPECT_EQ(second->GetParent(), to);
+        EXPECT_EQ(from->GetParent(), nullptr);
+        EXPECT_EQ(from->GetChildrenCount(), 0);
+        EXPECT_TRUE(Near(to->GetLocalPosition(), Vector3f(1, 2, 3), 1e-6f));
+        EXPECT_TRUE(Near(to->GetLocalScale(), Vector3f(2, 2, 2), 1e-6f));
+        EXPECT_EQ(to->GetScaleType(), kUniformScaleTransform);
+        EXPECT_NE(to->GetPendingChangeMask() & kPositionRotationAndScaleChanged, 0);
+    }
+}
+
+TEST_F(TransformTest, DuplicateHungBelowTheKeptTransformMergesWithoutACycle)
+{
+    Transform* to = NewDetachedTransform();
+    Transform* from = NewDetachedTransform();
+    from->SetParentInternal(to);
+    to->AppendChildInternal(from);
+    Transform* child = NewDetachedTransform();
+    child->SetParentInternal(from);
+    from->AppendChildInternal(child);
+
+    TransferTransformHierarchy(*from, *to, false);
+    EXPECT_EQ(to->GetParent(), nullptr);
+    EXPECT_EQ(Children(*to), (std::vector<Transform*> { child }));
+    EXPECT_EQ(child->GetParent(), to);
+}
 }
