@@ -6,8 +6,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class Object;
+
+// One stored object of a file: its class id and the instance id it has (or
+// will have once loaded).
+struct StoredObjectEntry
+{
+    int classID;
+    int instanceID;
+};
 
 class LoadingServices
 {
@@ -56,6 +65,14 @@ public:
     // The id mapped to {file ID, path ID} of the file being read, a new
     // persistent id on first reference; 0 when there is no such file.
     virtual int LocalIdentifierToInstanceID(int /*fileID*/, int /*pathID*/) { return 0; }
+    // Every stored object of the file at path (resolved against the data
+    // folder) that can be produced, in path ID order; false when the file
+    // cannot be opened. Nothing is loaded.
+    virtual bool ListStoredObjects(const std::string& /*path*/, std::vector<StoredObjectEntry>& out)
+    {
+        out.clear();
+        return false;
+    }
 };
 
 inline LoadingServices* g_LoadingServices = nullptr;

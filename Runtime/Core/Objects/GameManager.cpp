@@ -3,6 +3,7 @@
 #include "Runtime/Core/Objects/GameManager.h"
 
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/LoadingServices.h"
@@ -59,16 +60,25 @@ Object* CreateGameManagerFromCode(int classID)
 bool CollectGlobalManagersInFile(const std::string& path, FileManagerList& out, std::string& error)
 {
     out.clear();
-    if (GetLoadingServices() == nullptr)
+    LoadingServices* loading = GetLoadingServices();
+    if (loading == nullptr)
     {
         error = "The persistent manager is not available";
         return false;
     }
-    // The persistent manager's service slot gives objects by id but has no
-    // listing of a file's objects yet, so the managers stored in the file
-    // cannot be found; say so rather than treating the file as empty.
-    error = "The persistent manager cannot list the objects of " + path;
-    return false;
+    // A file that cannot be opened gives an empty list: the manager loading
+    // then reports the first manager it misses.
+    std::vector<StoredObjectEntry> objects;
+    if (!loading->ListStoredObjects(path, objects))
+        return true;
+    for (const StoredObjectEntry& object : objects)
+    {
+        if (IsDerivedFromClassID(object.classID, ClassID::GlobalGameManager))
+            out.push_back(FileManagerEntry { object.classID, object.instanceID });
+    }
+    std::stable_sort(out.begin(), out.end(),
+        [](const FileManagerEntry& a, const FileManagerEntry& b) { return a.classID < b.classID; });
+    return true;
 }
 
 Object* FindManagerInFileList(const FileManagerList& managers, int classID)
