@@ -84,9 +84,18 @@ namespace BinaryTransferTestDetail
         expected.insert(expected.end(), half, half + 8);
         return expected;
     }
+
+    Bytes CountThen(int32_t count, Bytes rest)
+    {
+        Bytes out;
+        AppendInt32(out, count);
+        out.insert(out.end(), rest.begin(), rest.end());
+        return out;
+    }
 }
 
-using namespace BinaryTransferTestDetail;
+namespace BinaryTransferTestDetail
+{
 
 TEST(BinaryTransfer, WritesTheGoldenStreamOfEveryFieldShape)
 {
@@ -261,17 +270,6 @@ TEST_P(BinaryTransferCorruptCount, FailsTheReadWithOneMessageAndZerosAfter)
     EXPECT_EQ(text_.find("is corrupted"), text_.rfind("is corrupted")) << text_;
 }
 
-namespace BinaryTransferTestDetail
-{
-    Bytes CountThen(int32_t count, Bytes rest)
-    {
-        Bytes out;
-        AppendInt32(out, count);
-        out.insert(out.end(), rest.begin(), rest.end());
-        return out;
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Shapes, BinaryTransferCorruptCount,
     testing::Values(
         CorruptCountCase{"NegativeVectorCount", CountThen(-1, {}), 0},
@@ -302,3 +300,4 @@ TEST(BinaryTransfer, ReadPastTheObjectYieldsZerosAndTheError)
     EXPECT_TRUE(result.error);
     EXPECT_TRUE(log.Contains("Position out of bounds!"));
 }
+} // namespace BinaryTransferTestDetail
