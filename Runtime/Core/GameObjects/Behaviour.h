@@ -14,7 +14,11 @@
 
 class Behaviour : public Component
 {
+    // The stored node of "m_Enabled" carries these meta flags.
+    static constexpr MetaFlags kMetaEnabledFlags = 0x101;
+
     NUVRA_OBJECT_CLASS(Behaviour, Component)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
 public:
     Behaviour(MemoryLabel label, ObjectCreationMode mode);
 
@@ -24,11 +28,12 @@ public:
     // Leaves the managers; m_Enabled is kept, so reactivation adds it again.
     void Deactivate(DeactivateOperation operation) override;
 
+    // The Component part, then "m_Enabled" ("UInt8") and alignment to 4.
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer)
     {
         Super::Transfer(transfer);
-        transfer.Transfer(m_Enabled, "m_Enabled");
+        transfer.Transfer(m_Enabled, "m_Enabled", kMetaEnabledFlags);
         transfer.Align();
     }
 

@@ -4,10 +4,12 @@
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/Transfer/TransferAll.h"
 
 #include <cstdio>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS(Component)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Component)
 
 Component::Component(MemoryLabel label, ObjectCreationMode mode)
     : EditorExtension(label, mode)

@@ -9,10 +9,17 @@
 
 #include "Runtime/Core/Objects/EditorExtension.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
+#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
 
 #include <cstdint>
 
 class GameObject;
+
+// Meta flags of the structural references between GameObjects, components and
+// transforms ("m_Component", "m_GameObject", "m_Children"): a strong reference
+// whose inner fields are simple, as the stored layout records them.
+constexpr MetaFlags kStructuralReferenceMetaFlags = 0x10041;
 
 // How Component::Deactivate is told why.
 enum DeactivateOperation
@@ -86,6 +93,7 @@ private:
 class Component : public EditorExtension
 {
     NUVRA_OBJECT_CLASS(Component, EditorExtension)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
 public:
     Component(MemoryLabel label, ObjectCreationMode mode);
     ~Component() override;
@@ -121,6 +129,17 @@ public:
     // The component's GameObject leaves the active hierarchy, or the
     // component is being removed (see DeactivateOperation).
     virtual void Deactivate(DeactivateOperation operation);
+
+    // The Object part, then "m_GameObject" (PPtr<GameObject>) unless the
+    // transfer is an object-local copy, which keeps the owner link as it is.
+    // Reading leaves the link unresolved at the stored id.
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        if (!transfer.IsObjectLocalCopy())
+            TransferImmediatePtr<GameObject>(transfer, m_GameObject, "m_GameObject", kStructuralReferenceMetaFlags);
+    }
 
     // Low-level link edits used by GameObject and the loader.
     void SetGameObjectInternal(GameObject* gameObject) { m_GameObject.SetPointer(gameObject); }

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/Transfer/TransferAll.h"
 #include "Runtime/Mono/ScriptingServices.h"
 
 #include <algorithm>
@@ -128,6 +129,7 @@ ActiveGameObjectLists* GetActiveGameObjectLists()
 // GameObject
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(GameObject, &GameObject::InitializeClass, nullptr, &GameObject::CleanupClass)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(GameObject)
 
 GameObject::GameObject(MemoryLabel label, ObjectCreationMode mode)
     : EditorExtension(label, mode)

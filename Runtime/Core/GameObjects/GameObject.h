@@ -22,8 +22,10 @@
 #include "Runtime/Core/Objects/EditorExtension.h"
 #include "Runtime/Core/Objects/MessageHandler.h"
 #include "Runtime/Core/Utility/IntrusiveList.h"
+#include "Runtime/Core/Utility/NameTransfer.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class GameObject;
@@ -47,6 +49,7 @@ ActiveGameObjectLists* GetActiveGameObjectLists();
 class GameObject : public EditorExtension
 {
     NUVRA_OBJECT_CLASS(GameObject, EditorExtension)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
 public:
     struct ComponentPair
     {
@@ -165,10 +168,61 @@ public:
     static MessageHandler* GetMessageHandlerPtr();
     static MessageHandler& GetMessageHandler() { return *GetMessageHandlerPtr(); }
 
+    // Stored form, node version 4: the Object part; "m_Component" (pairs of
+    // class id and PPtr<Component>) unless the transfer is an object-local
+    // copy; "m_Layer"; "m_Name" (aligned); "m_Tag"; "m_IsActive" as a bool.
+    // Reading leaves the component links unresolved at the stored ids; load
+    // repair (CheckConsistency) and the awake follow.
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        transfer.SetVersion(4);
+        if (!transfer.IsObjectLocalCopy())
+            TransferComponentList(transfer);
+        transfer.Transfer(m_Layer, "m_Layer");
+        TransferConstantStringName(transfer, m_Name, "m_Name", GetMemoryLabel());
+        transfer.Transfer(m_Tag, "m_Tag");
+        transfer.TransferWithTypeString(m_IsActive, "m_IsActive", "bool");
+        if constexpr (TransferFunction::IsReading())
+            m_IsActive = m_IsActive != 0 ? 1 : 0;
+    }
+
     // The recursive (de)activation walk; exposed for the destruction rules.
     void ActivateAwakeRecursively(DeactivateOperation operation);
 
 private:
+    template<class TransferFunction>
+    void TransferComponentList(TransferFunction& transfer)
+    {
+        std::vector<std::pair<int, PPtr<Component>>> entries;
+        if constexpr (!TransferFunction::IsReading())
+        {
+            entries.reserve(m_Component.size());
+            for (const ComponentPair& entry : m_Component)
+                entries.emplace_back(entry.classID, PPtr<Component>(entry.component.GetInstanceID()));
+        }
+        transfer.Transfer(entries, "m_Component", kStructuralReferenceMetaFlags);
+        if constexpr (TransferFunction::IsReading())
+        {
+            m_Component.clear();
+            m_Component.reserve(entries.size());
+            for (const auto& entry : entries)
+            {
+                ComponentPair pair;
+                pair.classID = entry.first;
+                pair.component.SetUnresolvedInstanceID(entry.second.GetInstanceID());
+                m_Component.push_back(pair);
+            }
+        }
+        else if constexpr (TransferFunction::IsRemapPPtrTransfer())
+        {
+            if (transfer.IsReadingPPtr())
+                for (size_t i = 0; i < entries.size(); ++i)
+                    m_Component[i].component.SetUnresolvedInstanceID(entries[i].second.GetInstanceID());
+        }
+    }
+
     void ActivateRecursivelyInternal(DeactivateOperation operation, std::vector<Component*>& awakeQueue);
     // The two halves of one GameObject's step of the walk. Begin refuses a
     // GameObject that is already activating (false, with the error) and

@@ -10,6 +10,7 @@
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
 
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ public:
 class GlobalGameManager : public GameManager
 {
     NUVRA_OBJECT_CLASS(GlobalGameManager, GameManager)
+    // No fields of its own: the transfers run Object's, under a "Base" node
+    // of this class in the type tree.
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
 public:
     GlobalGameManager(MemoryLabel label, ObjectCreationMode mode) : GameManager(label, mode) {}
     // A settings manager is named after its class.
@@ -39,6 +43,7 @@ public:
 class LevelGameManager : public GameManager
 {
     NUVRA_OBJECT_CLASS(LevelGameManager, GameManager)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
 public:
     LevelGameManager(MemoryLabel label, ObjectCreationMode mode) : GameManager(label, mode) {}
 };

@@ -1,9 +1,12 @@
 // NamedObject's name handling and registration.
 #include "Runtime/Core/Objects/NamedObject.h"
 
+#include "Runtime/Loading/Transfer/TransferAll.h"
+
 #include <cstring>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS(NamedObject)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(NamedObject)
 
 void NamedObject::SetName(const char* name)
 {

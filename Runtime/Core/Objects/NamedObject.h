@@ -2,16 +2,18 @@
 // textures, meshes, fonts, shaders, clips ...). The name is a ConstantString,
 // so the common empty name costs nothing and an owned name is allocated under
 // the object's own memory label. Its stored form is "m_Name" (int32 length,
-// the bytes, padding to 4); the transfers are written with the serialized-file
-// layer.
+// the bytes, padding to 4).
 #pragma once
 
 #include "Runtime/Core/Objects/ConstantString.h"
 #include "Runtime/Core/Objects/EditorExtension.h"
+#include "Runtime/Core/Utility/NameTransfer.h"
+#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
 
 class NamedObject : public EditorExtension
 {
     NUVRA_OBJECT_CLASS(NamedObject, EditorExtension)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
 public:
     // The name starts as the shared empty string.
     NamedObject(MemoryLabel label, ObjectCreationMode mode) : EditorExtension(label, mode) {}
@@ -26,6 +28,16 @@ public:
     void SetNameFromStream(const char* name) { m_Name.assign(name, GetMemoryLabel()); }
 
     const ConstantString& GetNameString() const { return m_Name; }
+
+    // The Object part, then "m_Name" (aligned). The name holds no
+    // references, so the remap transfer visits nothing.
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        if constexpr (!TransferFunction::IsRemapPPtrTransfer())
+            TransferConstantStringName(transfer, m_Name, "m_Name", GetMemoryLabel());
+    }
 
 private:
     ConstantString m_Name;

@@ -4,8 +4,10 @@
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Loading/Transfer/TransferAll.h"
 
 NUVRA_IMPLEMENT_OBJECT_CLASS(DelayedCallManager)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(DelayedCallManager)
 
 namespace DelayedCallClock
 {

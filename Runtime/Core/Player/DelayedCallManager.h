@@ -33,6 +33,9 @@ typedef bool (*DelayedCallMatch)(void* callUserData, void* matchData);
 class DelayedCallManager : public GlobalGameManager
 {
     NUVRA_OBJECT_CLASS(DelayedCallManager, GlobalGameManager)
+    // Stores nothing of its own: the GlobalGameManager part under its own
+    // "Base" node.
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
 public:
     // How often one repeating call may run in a single pass when it is behind
     // by many repetitions. Further repetitions stay due for the next pass, so

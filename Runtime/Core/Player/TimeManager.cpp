@@ -5,11 +5,13 @@
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
+#include "Runtime/Loading/Transfer/TransferAll.h"
 
 #include <algorithm>
 #include <cmath>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS(TimeManager)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(TimeManager)
 
 namespace TimeManagerLimits
 {

@@ -16,6 +16,7 @@
 class TimeManager : public GlobalGameManager
 {
     NUVRA_OBJECT_CLASS(TimeManager, GlobalGameManager)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
 public:
     // The clock is monotonic seconds since start-up; tests inject their own.
     using Clock = double (*)();
@@ -29,6 +30,7 @@ public:
     // timestep at least as long.
     void CheckConsistency() override;
 
+    // The GlobalGameManager part, then three floats in this order.
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer)
     {

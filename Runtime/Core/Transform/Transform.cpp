@@ -8,11 +8,13 @@
 #include "Runtime/Core/Transform/RectTransformServices.h"
 #include "Runtime/Core/Transform/TransformWalkStack.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/Transfer/TransferAll.h"
 
 #include <cmath>
 #include <cstring>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS(Transform)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Transform)
 
 namespace TransformHierarchyDetail
 {

@@ -22,6 +22,7 @@
 #include "Runtime/Core/Math/Quaternionf.h"
 #include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Loading/Transfer/MathTransfer.h"
 
 #include <cstdint>
 #include <string>
@@ -59,6 +60,7 @@ enum SetParentOption
 class Transform : public Component
 {
     NUVRA_OBJECT_CLASS(Transform, Component)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
 public:
     typedef ObjectLinkWord<Transform> TransformLink;
     typedef std::vector<TransformLink, MemoryLabelAllocator<TransformLink, kMemDynamicArray>> TransformList;
@@ -82,6 +84,47 @@ public:
     // "OnTransformChanged".
     uint32_t GetSupportedMessages() override;
     void SetSupportedMessages(uint32_t mask) override;
+
+    // Stored form: the Component part; "m_LocalRotation", "m_LocalPosition",
+    // "m_LocalScale" (ten floats); unless the transfer is an object-local
+    // copy, "m_Children" (PPtr<Transform> each) and "m_Father". Reading
+    // recomputes the scale type after the floats and leaves both reference
+    // fields unresolved at the stored ids; a remap that stores its answers
+    // does the same with the new ids.
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        transfer.Transfer(m_LocalRotation, "m_LocalRotation", kMetaPoseFlags);
+        transfer.Transfer(m_LocalPosition, "m_LocalPosition", kMetaPoseFlags);
+        transfer.Transfer(m_LocalScale, "m_LocalScale", kMetaPoseFlags);
+        if constexpr (TransferFunction::IsReading())
+            UpdateScaleType();
+        if (transfer.IsObjectLocalCopy())
+            return;
+        std::vector<PPtr<Transform>> children;
+        if constexpr (!TransferFunction::IsReading())
+        {
+            children.reserve(m_Children.size());
+            for (const TransformLink& link : m_Children)
+                children.push_back(PPtr<Transform>(link.GetInstanceID()));
+        }
+        transfer.Transfer(children, "m_Children", kStructuralReferenceMetaFlags);
+        if constexpr (TransferFunction::IsReading())
+        {
+            m_Children.clear();
+            m_Children.reserve(children.size());
+            for (const PPtr<Transform>& child : children)
+                AppendChildUnresolved(child.GetInstanceID());
+        }
+        else if constexpr (TransferFunction::IsRemapPPtrTransfer())
+        {
+            if (transfer.IsReadingPPtr())
+                for (size_t i = 0; i < children.size(); ++i)
+                    m_Children[i].SetUnresolvedInstanceID(children[i].GetInstanceID());
+        }
+        TransferImmediatePtr<Transform>(transfer, m_Father, "m_Father", kMetaFatherFlags);
+    }
 
     // ---- hierarchy ----
 
@@ -231,6 +274,9 @@ public:
     int GetScaleType() const { return m_ScaleType; }
 
 private:
+    static constexpr MetaFlags kMetaPoseFlags = 0x800;
+    static constexpr MetaFlags kMetaFatherFlags = 0x10001;
+
     friend int CombineTransformType(int accumulated, const Transform& transform);
     friend void TransferTransformHierarchy(Transform& from, Transform& to, bool copyPose);
 
