@@ -222,6 +222,26 @@ TEST_F(MemorySerializeTest, DeserializeReadsBackAndStopsAtTheBufferEnd)
     EXPECT_TRUE(log.Contains("Error while reading serialized data."));
 }
 
+TEST_F(MemorySerializeTest, EveryTruncatedBufferIsRefused)
+{
+    Mesh* source = MakeFilledMesh();
+    source->m_StrongList = { PPtr<Object>(source) };
+    ByteBuffer full;
+    ASSERT_TRUE(SerializeObjectToBuffer(*source, full, kObjectLocalCopy));
+    for (size_t length = 0; length < full.Size(); ++length)
+    {
+        // Exactly length bytes of storage, so a read past them would leave it.
+        ByteBuffer cut;
+        cut.Resize(length);
+        cut.ShrinkToFit();
+        std::copy(full.Data(), full.Data() + length, cut.Data());
+        Mesh* copy = Make<Mesh>();
+        LogCapture log;
+        EXPECT_FALSE(DeserializeObjectFromBuffer(*copy, cut, kObjectLocalCopy)) << length;
+        EXPECT_TRUE(log.Contains("Error while reading serialized data.")) << length;
+    }
+}
+
 TEST_F(MemorySerializeTest, CorruptListCountIsAReadError)
 {
     Mesh* source = MakeFilledMesh();
