@@ -103,7 +103,7 @@ public:
     void WriteColorRGBA(const uint8_t rgba[4]) { m_Cursor.Write(rgba, 4); }
 
     // Typeless data, step 1: the int32 byte count.
-    void TransferTypelessDataSize(int& byteCount, const char* = nullptr, MetaFlags = kNoMetaFlags) { m_Cursor.WriteInt(byteCount); }
+    void TransferTypelessDataSize(const int& byteCount, const char* = nullptr, MetaFlags = kNoMetaFlags) { m_Cursor.WriteInt(byteCount); }
     // Step 2: byteCount bytes of source, then align (also for 0 bytes).
     void WriteTypelessData(int byteCount, const void* source);
     void TransferTypelessDataBytes(int byteCount, void* data) { WriteTypelessData(byteCount, data); }
