@@ -43,8 +43,10 @@ void BlobWriter::Push(int size, const void* source, int alignment)
 {
     AssertMsg(alignment > 0 && (alignment & (alignment - 1)) == 0, "Blob alignment must be a power of two");
     size_t start = BlobWriterDetail::RoundUp(m_Output->Size(), alignment);
+    // Fields are written straight into the region, so it must exist.
+    if (!m_Output->Resize(start + static_cast<size_t>(size > 0 ? size : 0)))
+        FatalErrorString("Out of memory while building a blob");
     m_Frames.push_back(BlobFrame { static_cast<std::int32_t>(start), 0, source, size });
-    m_Output->Resize(start + static_cast<size_t>(size > 0 ? size : 0));
     m_NewRegion = false;
 }
 

@@ -46,40 +46,49 @@ void ByteBuffer::AssignExternal(std::uint8_t* data, size_t size)
     m_Capacity = -static_cast<std::ptrdiff_t>(size);
 }
 
-void ByteBuffer::Reallocate(size_t capacity)
+bool ByteBuffer::Reallocate(size_t capacity)
 {
+    std::uint8_t* data = nullptr;
     if (OwnsMemory())
     {
-        m_Data = static_cast<std::uint8_t*>(NUVRA_REALLOC(m_Label, m_Data, capacity));
+        // On failure the old block stays valid and the buffer keeps it.
+        data = static_cast<std::uint8_t*>(NUVRA_REALLOC(m_Label, m_Data, capacity));
+        if (data == nullptr)
+            return false;
     }
     else
     {
         // External memory is copied, never freed.
-        std::uint8_t* owned = static_cast<std::uint8_t*>(NUVRA_MALLOC(m_Label, capacity));
+        data = static_cast<std::uint8_t*>(NUVRA_MALLOC(m_Label, capacity));
+        if (data == nullptr)
+            return false;
         if (m_Size != 0)
-            std::memcpy(owned, m_Data, m_Size < capacity ? m_Size : capacity);
-        m_Data = owned;
+            std::memcpy(data, m_Data, m_Size < capacity ? m_Size : capacity);
     }
+    m_Data = data;
     m_Capacity = static_cast<std::ptrdiff_t>(capacity);
+    return true;
 }
 
-void ByteBuffer::Reserve(size_t capacity)
+bool ByteBuffer::Reserve(size_t capacity)
 {
     if (capacity <= UsableCapacity())
-        return;
-    Reallocate(capacity);
+        return true;
+    return Reallocate(capacity);
 }
 
-void ByteBuffer::Resize(size_t size)
+bool ByteBuffer::Resize(size_t size)
 {
     if (size > UsableCapacity())
     {
         size_t grown = UsableCapacity() * 2;
-        Reallocate(grown > size ? grown : size);
+        if (!Reallocate(grown > size ? grown : size))
+            return false;
     }
     if (size > m_Size)
         std::memset(m_Data + m_Size, 0, size - m_Size);
     m_Size = size;
+    return true;
 }
 
 void ByteBuffer::ShrinkToFit()

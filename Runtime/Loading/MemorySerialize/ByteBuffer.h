@@ -25,10 +25,12 @@ public:
     void AssignExternal(std::uint8_t* data, size_t size);
 
     // Sets the size. Bytes added beyond the old size are 0; the capacity at
-    // least doubles when it has to grow.
-    void Resize(size_t size);
-    // Makes room for capacity bytes without changing the size.
-    void Reserve(size_t capacity);
+    // least doubles when it has to grow. False, with the buffer unchanged,
+    // when the memory cannot be had.
+    bool Resize(size_t size);
+    // Makes room for capacity bytes without changing the size; false, with
+    // the buffer unchanged, when the memory cannot be had.
+    bool Reserve(size_t capacity);
     // Trims owned storage to the size (an empty buffer frees it); external
     // memory is left alone.
     void ShrinkToFit();
@@ -46,7 +48,7 @@ public:
 
 private:
     size_t UsableCapacity() const { return m_Capacity < 0 ? static_cast<size_t>(-m_Capacity) : static_cast<size_t>(m_Capacity); }
-    void Reallocate(size_t capacity);
+    bool Reallocate(size_t capacity);
 
     std::uint8_t* m_Data;
     MemoryLabel m_Label;

@@ -68,7 +68,8 @@ MemoryCacheWriter::MemoryCacheWriter(ByteBuffer& buffer)
 
 bool MemoryCacheWriter::CompleteWriting(size_t length)
 {
-    m_Buffer->Resize(length);
+    if (!m_Buffer->Resize(length))
+        return false;
     m_Buffer->ShrinkToFit();
     return true;
 }
@@ -76,8 +77,10 @@ bool MemoryCacheWriter::CompleteWriting(size_t length)
 void MemoryCacheWriter::LockBlock(size_t index, std::uint8_t*& begin, std::uint8_t*& end)
 {
     size_t needed = index * kBlockSize + kBlockSize;
-    if (m_Buffer->Size() < needed)
-        m_Buffer->Resize(needed);
+    // The cursor writes into the window it gets, so a buffer that cannot
+    // grow must stop the process rather than hand out memory it lacks.
+    if (m_Buffer->Size() < needed && !m_Buffer->Resize(needed))
+        FatalErrorString("Out of memory while writing a memory stream");
     begin = m_Buffer->Data() + index * kBlockSize;
     end = begin + kBlockSize;
     ++m_LockCount;

@@ -16,11 +16,12 @@ public:
     explicit MemoryCacheWriter(ByteBuffer& buffer);
 
     // Sets the buffer's size to length, then trims owned storage to it.
-    // Always true.
+    // False only when the buffer had to grow and could not.
     bool CompleteWriting(size_t length) override;
     // Grows the buffer to at least 256 x index + 256 bytes (new bytes are 0);
     // begin = data + 256 x index, end = begin + 256. Counts the lock. The
-    // window stays valid until the next LockBlock or CompleteWriting.
+    // window stays valid until the next LockBlock or CompleteWriting. Running
+    // out of memory here stops the process.
     void LockBlock(size_t index, std::uint8_t*& begin, std::uint8_t*& end) override;
     void UnlockBlock(size_t index) override;
     size_t GetBlockSize() const override { return kBlockSize; }
