@@ -1,0 +1,156 @@
+// The application object's life cycle and input routing.
+#include "PlatformKit/App/Application.h"
+
+#include "PlatformKit/Foundation/Log.h"
+#include "PlatformKit/Notifications/NotificationCenter.h"
+#include "PlatformKit/RunLoop/RunLoop.h"
+#include "PlatformKit/Views/ViewController.h"
+#include "PlatformKit/Views/Window.h"
+
+namespace plat
+{
+namespace ApplicationDetail
+{
+Application*& Shared()
+{
+    static Application* app = nullptr;
+    return app;
+}
+} // namespace ApplicationDetail
+
+Application::Application(RunLoop& loop, std::unique_ptr<ApplicationDelegate> delegate)
+    : m_Loop(loop), m_Delegate(delegate ? std::move(delegate) : std::make_unique<ApplicationDelegate>())
+{
+    ApplicationDetail::Shared() = this;
+}
+
+Application::~Application()
+{
+    if (ApplicationDetail::Shared() == this)
+        ApplicationDetail::Shared() = nullptr;
+}
+
+Application* Application::shared()
+{
+    return ApplicationDetail::Shared();
+}
+
+void Application::windowWillClose(Window* window)
+{
+    if (m_KeyWindow == window)
+        m_KeyWindow = nullptr;
+}
+
+bool Application::openURL(const std::string& url)
+{
+    Log(LogLevel::Info, "openURL: %s", url.c_str());
+    return true;
+}
+
+bool Application::launch(const Value& launchOptions)
+{
+    if (m_Launched)
+        return true;
+    m_Launched = true;
+    return m_Delegate->didFinishLaunching(*this, launchOptions.isNull() ? Value(Value::Dictionary{}) : launchOptions);
+}
+
+void Application::activate()
+{
+    if (m_Terminated)
+        return;
+    m_State = ApplicationState::Active;
+    m_Delegate->didBecomeActive(*this);
+}
+
+void Application::resign()
+{
+    if (m_Terminated)
+        return;
+    // Touches do not survive losing the focus.
+    if (m_KeyWindow)
+        m_KeyWindow->cancelAllTouches(inputTimestamp());
+    m_Delegate->willResignActive(*this);
+    m_State = ApplicationState::Inactive;
+}
+
+void Application::enterBackground()
+{
+    if (m_Terminated)
+        return;
+    m_State = ApplicationState::Background;
+    m_Delegate->didEnterBackground(*this);
+}
+
+void Application::enterForeground()
+{
+    if (m_Terminated)
+        return;
+    m_Delegate->willEnterForeground(*this);
+    m_State = ApplicationState::Inactive;
+}
+
+void Application::memoryWarning()
+{
+    if (!m_Terminated)
+        m_Delegate->didReceiveMemoryWarning(*this);
+}
+
+void Application::receiveURL(const std::string& url, const std::string& sourceApplication, const Value& annotation)
+{
+    if (!m_Terminated)
+        m_Delegate->openURL(*this, url, sourceApplication, annotation);
+}
+
+void Application::terminate()
+{
+    if (m_Terminated)
+        return;
+    m_Terminated = true;
+    m_Delegate->willTerminate(*this);
+    m_Loop.stop();
+}
+
+double Application::inputTimestamp() const
+{
+    return m_Loop.now();
+}
+
+void Application::sendTouches(const std::vector<TouchInput>& changes)
+{
+    if (m_KeyWindow && !m_Terminated)
+        m_KeyWindow->sendTouches(changes);
+}
+
+void Application::sendKey(int keyCode, bool down)
+{
+    if (m_Keyboard.key && !m_Terminated)
+        m_Keyboard.key(keyCode, down);
+}
+
+void Application::sendText(const std::string& utf8)
+{
+    if (m_Keyboard.text && !m_Terminated)
+        m_Keyboard.text(utf8);
+}
+
+void Application::setDeviceOrientation(int orientation)
+{
+    if (orientation < kOrientationPortrait || orientation > kOrientationLandscapeRight || orientation == m_DeviceOrientation)
+        return;
+    m_DeviceOrientation = orientation;
+    NotificationCenter::defaultCenter().post(kDeviceOrientationDidChangeNotification, this);
+    attemptRotationToDeviceOrientation();
+}
+
+void Application::attemptRotationToDeviceOrientation()
+{
+    if (!m_KeyWindow || !m_KeyWindow->rootViewController())
+        return;
+    unsigned allowed = m_Delegate->supportedInterfaceOrientationsForWindow(*this, m_KeyWindow);
+    if (!(allowed & OrientationMaskBit(m_DeviceOrientation)))
+        return;
+    if (m_KeyWindow->rootViewController()->rotateTo(m_DeviceOrientation))
+        m_StatusBarOrientation = m_DeviceOrientation;
+}
+} // namespace plat

@@ -1,0 +1,140 @@
+// The application object: the one per process that owns the delegate, the
+// run loop, the windows and the life-cycle state, and turns input from the
+// timeline or the window host into delegate calls and touches.
+#pragma once
+
+#include "PlatformKit/Foundation/Value.h"
+#include "PlatformKit/Input/Touch.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat
+{
+class Application;
+class RunLoop;
+class Window;
+
+enum class ApplicationState
+{
+    Active,
+    Inactive,
+    Background
+};
+
+// The platform's calls into the application. Every method has an empty
+// default, so a delegate implements only what it needs.
+class ApplicationDelegate
+{
+public:
+    virtual ~ApplicationDelegate() = default;
+    // Launch options: a dictionary, empty for an ordinary launch. Answering
+    // false ends the run with status 1.
+    virtual bool didFinishLaunching(Application&, const Value& /*launchOptions*/) { return true; }
+    virtual void didBecomeActive(Application&) {}
+    virtual void willResignActive(Application&) {}
+    virtual void didEnterBackground(Application&) {}
+    virtual void willEnterForeground(Application&) {}
+    virtual void didReceiveMemoryWarning(Application&) {}
+    virtual void willTerminate(Application&) {}
+    // An incoming URL; the source application and annotation may be empty.
+    virtual bool openURL(Application&, const std::string& /*url*/, const std::string& /*sourceApplication*/, const Value& /*annotation*/)
+    {
+        return false;
+    }
+    virtual void didReceiveLocalNotification(Application&, const Value&) {}
+    virtual void didReceiveRemoteNotification(Application&, const Value&) {}
+    virtual unsigned supportedInterfaceOrientationsForWindow(Application&, Window*) { return 2 | 4 | 8 | 16; }
+};
+
+// Keyboard input for whoever has the keyboard (the shell's text field).
+struct KeyboardHandler
+{
+    std::function<void(int keyCode, bool down)> key;
+    std::function<void(const std::string& utf8)> text;
+};
+
+// Posted on the default centre with the application as sender.
+inline constexpr const char* kDeviceOrientationDidChangeNotification = "DeviceOrientationDidChangeNotification";
+
+class Application
+{
+public:
+    // Becomes the shared application until destroyed. The loop must outlive
+    // the application.
+    Application(RunLoop& loop, std::unique_ptr<ApplicationDelegate> delegate);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application* shared();
+
+    ApplicationDelegate* delegate() const { return m_Delegate.get(); }
+    RunLoop& runLoop() { return m_Loop; }
+    ApplicationState state() const { return m_State; }
+    bool launched() const { return m_Launched; }
+    bool terminated() const { return m_Terminated; }
+
+    // Windows: the key window receives touches.
+    Window* keyWindow() const { return m_KeyWindow; }
+    void setKeyWindow(Window* window) { m_KeyWindow = window; }
+    void windowWillClose(Window* window);
+
+    bool statusBarHidden() const { return m_StatusBarHidden; }
+    void setStatusBarHidden(bool hidden) { m_StatusBarHidden = hidden; }
+    int statusBarOrientation() const { return m_StatusBarOrientation; }
+    void setStatusBarOrientation(int orientation) { m_StatusBarOrientation = orientation; }
+    bool idleTimerDisabled() const { return m_IdleTimerDisabled; }
+    void setIdleTimerDisabled(bool disabled) { m_IdleTimerDisabled = disabled; }
+    int applicationIconBadgeNumber() const { return m_Badge; }
+    void setApplicationIconBadgeNumber(int n) { m_Badge = n; }
+
+    // Opening an outside URL: there is nothing to hand it to, so it is only
+    // logged. Answers true.
+    bool openURL(const std::string& url);
+
+    // Life-cycle events, each one delegate call, with the state change.
+    // launch answers the delegate's result; it runs once.
+    bool launch(const Value& launchOptions = Value());
+    void activate();
+    void resign();
+    void enterBackground();
+    void enterForeground();
+    void memoryWarning();
+    void receiveURL(const std::string& url, const std::string& sourceApplication = "", const Value& annotation = Value());
+    // willTerminate, then the run loop is stopped. Runs once.
+    void terminate();
+
+    // Input: touches go to the key window (ignored without one), keys and
+    // text to the keyboard handler.
+    void sendTouches(const std::vector<TouchInput>& changes);
+    // The timestamp for input events: the run loop's clock.
+    double inputTimestamp() const;
+    void setKeyboardHandler(KeyboardHandler handler) { m_Keyboard = std::move(handler); }
+    void sendKey(int keyCode, bool down);
+    void sendText(const std::string& utf8);
+
+    // Device orientation (1-4): notifies, then offers the rotation to the key
+    // window's root controller within the delegate's supported mask.
+    int deviceOrientation() const { return m_DeviceOrientation; }
+    void setDeviceOrientation(int orientation);
+    // Offers the current device orientation again.
+    void attemptRotationToDeviceOrientation();
+
+private:
+    RunLoop& m_Loop;
+    std::unique_ptr<ApplicationDelegate> m_Delegate;
+    ApplicationState m_State = ApplicationState::Inactive;
+    Window* m_KeyWindow = nullptr;
+    KeyboardHandler m_Keyboard;
+    bool m_Launched = false;
+    bool m_Terminated = false;
+    bool m_StatusBarHidden = false;
+    bool m_IdleTimerDisabled = false;
+    int m_StatusBarOrientation = 1;
+    int m_DeviceOrientation = 1;
+    int m_Badge = 0;
+};
+} // namespace plat

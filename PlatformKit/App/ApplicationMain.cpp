@@ -1,0 +1,172 @@
+// The process entry of the platform layer: set-up of the mode, folders,
+// clock, capture and timeline, then the main run loop.
+#include "PlatformKit/App/ApplicationMain.h"
+
+#include "PlatformKit/App/PlatformOptions.h"
+#include "PlatformKit/App/SdlWindowHost.h"
+#include "PlatformKit/App/TimelinePlayer.h"
+#include "PlatformKit/Bundle/Bundle.h"
+#include "PlatformKit/Bundle/Sandbox.h"
+#include "PlatformKit/DisplayLink/DisplayLink.h"
+#include "PlatformKit/Foundation/Log.h"
+#include "PlatformKit/GL/PngFile.h"
+#include "PlatformKit/RunLoop/Clock.h"
+#include "PlatformKit/RunLoop/RunLoop.h"
+#include "PlatformKit/Views/Screen.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+namespace plat
+{
+namespace ApplicationMainDetail
+{
+std::vector<std::string>& Remaining()
+{
+    static std::vector<std::string> args;
+    return args;
+}
+
+// Restores the global hooks and the main loop on every way out.
+struct GlobalsGuard
+{
+    ~GlobalsGuard()
+    {
+        DisplayLink::SetTickHook(nullptr);
+        GLBackend::setActive(nullptr);
+        RunLoop::setMain(nullptr);
+    }
+};
+} // namespace ApplicationMainDetail
+
+const std::vector<std::string>& RemainingArguments()
+{
+    return ApplicationMainDetail::Remaining();
+}
+
+std::string DefaultBundleFolder()
+{
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return "bundle";
+    return (exe.parent_path().parent_path() / "bundle").string();
+}
+
+int ApplicationMain(int argc, const char* const* argv, const DelegateFactory& makeDelegate)
+{
+    PlatformOptions options;
+    std::string error;
+    if (!ParsePlatformOptions(argc, argv, options, error))
+    {
+        Log(LogLevel::Error, "%s", error.c_str());
+        return 2;
+    }
+    return ApplicationMain(options, makeDelegate);
+}
+
+int ApplicationMain(const PlatformOptions& options, const DelegateFactory& makeDelegate)
+{
+    ApplicationMainDetail::Remaining() = options.remaining;
+
+    // Timeline first: a bad script must fail before anything starts.
+    Timeline timeline;
+    if (!options.inputFile.empty())
+    {
+        timeline = ReadTimelineFile(options.inputFile);
+        if (!timeline.ok())
+            return 2;
+    }
+    if (!options.inputText.empty())
+    {
+        Timeline extra = ParseTimeline(options.inputText, "--input-text", true);
+        if (!extra.ok())
+            return 2;
+        for (auto& e : extra.events)
+            timeline.events.push_back(std::move(e));
+        std::stable_sort(timeline.events.begin(), timeline.events.end(),
+                         [](const TimelineEvent& a, const TimelineEvent& b) { return a.frame < b.frame; });
+    }
+
+    std::string bundle = options.bundle.empty() ? DefaultBundleFolder() : options.bundle;
+    if (!Bundle::mainBundle().open(bundle) && !options.bundle.empty())
+        return 2;
+    if (!Sandbox::shared().open(options.home))
+        return 1;
+
+    ApplicationMainDetail::GlobalsGuard guard;
+    std::unique_ptr<SdlWindowHost> host;
+    bool windowed = options.mode == PlatformOptions::Mode::Windowed ||
+                    (options.mode == PlatformOptions::Mode::Auto && SdlWindowHost::displayAvailable());
+    if (windowed)
+    {
+        host = std::make_unique<SdlWindowHost>();
+        if (!host->open("Nuvra", Screen::mainScreen().bounds().size))
+        {
+            if (options.mode == PlatformOptions::Mode::Windowed)
+                return 1;
+            Log(LogLevel::Warning, "no window could be opened; running headless");
+            host.reset();
+        }
+        else
+            GLBackend::setActive(host.get());
+    }
+
+    std::optional<FrameCapture> capture;
+    if (!options.capture.empty())
+    {
+        capture.emplace(options.capture);
+        if (!capture->ok())
+            return 1;
+    }
+
+    RealClock realClock;
+    VirtualClock virtualClock;
+    Clock* clock = options.clock == PlatformOptions::ClockKind::Virtual ? static_cast<Clock*>(&virtualClock) : &realClock;
+    RunLoop loop(clock);
+    RunLoop::setMain(&loop);
+
+    int status = 0;
+    {
+        Application app(loop, makeDelegate ? makeDelegate() : nullptr);
+        TimelinePlayer player(app, std::move(timeline));
+        bool frameLimitReached = false;
+        DisplayLink::SetTickHook([&](uint64_t frame) {
+            if (options.frames >= 0 && frame > static_cast<uint64_t>(options.frames))
+            {
+                frameLimitReached = true;
+                loop.stop();
+                return false;
+            }
+            player.deliverThrough(frame);
+            return !app.terminated() && !player.quitRequested();
+        });
+        TimerId pump = 0;
+        if (host)
+            pump = loop.addTimer(0, 1.0 / 120.0, [&] { host->pumpEvents(app); });
+
+        loop.post([&] {
+            if (!app.launch())
+            {
+                status = 1;
+                loop.stop();
+                return;
+            }
+            app.activate();
+            player.deliverThrough(0);
+        });
+        if (options.frames == 0)
+            loop.post([&] { loop.stop(); });
+        loop.runUntil([&] { return app.terminated() || player.quitRequested() || frameLimitReached || status != 0; });
+        if (pump)
+            loop.cancelTimer(pump);
+    }
+    if (host)
+    {
+        GLBackend::setActive(nullptr);
+        host->close();
+    }
+    return status;
+}
+} // namespace plat

@@ -1,0 +1,215 @@
+// SDL2 window, its GLES contexts and its event translation.
+#include "PlatformKit/App/SdlWindowHost.h"
+
+#include "PlatformKit/App/Application.h"
+#include "PlatformKit/Foundation/Log.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace plat
+{
+SdlWindowHost::SdlWindowHost() = default;
+
+SdlWindowHost::~SdlWindowHost()
+{
+    close();
+}
+
+bool SdlWindowHost::displayAvailable()
+{
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+bool SdlWindowHost::open(const std::string& title, Size points)
+{
+    if (m_Window)
+        return true;
+    // EGL under X11 too, so both modes use the same GL driver path.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        Log(LogLevel::Error, "window: cannot start SDL video: %s", SDL_GetError());
+        return false;
+    }
+    m_OwnsVideo = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    int width = static_cast<int>(points.width), height = static_cast<int>(points.height);
+    if (width < 1 || height < 1 || width > 16384 || height > 16384)
+    {
+        Log(LogLevel::Error, "window: bad window size %dx%d", width, height);
+        close();
+        return false;
+    }
+    m_Window = SDL_CreateWindow(title.c_str(), 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    if (!m_Window)
+    {
+        Log(LogLevel::Error, "window: cannot open a window: %s", SDL_GetError());
+        close();
+        return false;
+    }
+    m_Points = points;
+    SDL_StartTextInput();
+    return true;
+}
+
+void SdlWindowHost::close()
+{
+    if (m_Window)
+    {
+        SDL_GL_MakeCurrent(m_Window, nullptr);
+        SDL_DestroyWindow(m_Window);
+        m_Window = nullptr;
+    }
+    if (m_OwnsVideo)
+    {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        m_OwnsVideo = false;
+    }
+}
+
+uint32_t SdlWindowHost::windowId() const
+{
+    return m_Window ? SDL_GetWindowID(m_Window) : 0;
+}
+
+void* SdlWindowHost::createContext(int api, void* share)
+{
+    if (!m_Window)
+    {
+        Log(LogLevel::Error, "window: no window for a GL context");
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, api);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, share ? 1 : 0);
+    if (share)
+        SDL_GL_MakeCurrent(m_Window, static_cast<SDL_GLContext>(share));
+    SDL_GLContext context = SDL_GL_CreateContext(m_Window);
+    if (!context)
+    {
+        Log(LogLevel::Error, "window: cannot create an OpenGL ES %d context: %s", api, SDL_GetError());
+        return nullptr;
+    }
+    // The display link paces frames; swaps must not wait for the display.
+    SDL_GL_SetSwapInterval(0);
+    return context;
+}
+
+void SdlWindowHost::destroyContext(void* context)
+{
+    if (context)
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
+}
+
+bool SdlWindowHost::makeCurrent(void* context)
+{
+    if (!m_Window)
+        return context == nullptr;
+    if (SDL_GL_MakeCurrent(m_Window, static_cast<SDL_GLContext>(context)) != 0)
+    {
+        Log(LogLevel::Error, "window: cannot make the context current: %s", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SdlWindowHost::present(int width, int height)
+{
+    if (!m_Window)
+        return;
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(m_Window, &drawableWidth, &drawableHeight);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    bool sameSize = drawableWidth == width && drawableHeight == height;
+    glBlitFramebuffer(0, 0, width, height, 0, 0, drawableWidth, drawableHeight, GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+    SDL_GL_SwapWindow(m_Window);
+}
+
+void SdlWindowHost::pumpEvents(Application& app)
+{
+    int windowWidth = 1, windowHeight = 1;
+    if (m_Window)
+        SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
+    auto toPoints = [&](double x, double y) {
+        return Point{x * m_Points.width / (windowWidth > 0 ? windowWidth : 1), y * m_Points.height / (windowHeight > 0 ? windowHeight : 1)};
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+    {
+        switch (e.type)
+        {
+        case SDL_QUIT: app.terminate(); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                app.activate();
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                app.resign();
+            else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                app.terminate();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Finger events are delivered as fingers; skip SDL's mouse copies.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                break;
+            if ((e.type == SDL_MOUSEBUTTONDOWN) == m_MouseDown)
+                break;
+            m_MouseDown = e.type == SDL_MOUSEBUTTONDOWN;
+            app.sendTouches({TouchInput{0, m_MouseDown ? TouchPhase::Began : TouchPhase::Ended, toPoints(e.button.x, e.button.y),
+                                        app.inputTimestamp(), e.button.clicks > 0 ? e.button.clicks : 1}});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !m_MouseDown)
+                break;
+            app.sendTouches({TouchInput{0, TouchPhase::Moved, toPoints(e.motion.x, e.motion.y), app.inputTimestamp(), 1}});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        {
+            int64_t finger = static_cast<int64_t>(e.tfinger.fingerId);
+            auto it = m_Fingers.find(finger);
+            if (e.type == SDL_FINGERDOWN)
+            {
+                if (it == m_Fingers.end())
+                    it = m_Fingers.emplace(finger, m_NextFinger++).first;
+            }
+            else if (it == m_Fingers.end())
+                break;
+            TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began : e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
+            Point p{e.tfinger.x * m_Points.width, e.tfinger.y * m_Points.height};
+            app.sendTouches({TouchInput{it->second, phase, p, app.inputTimestamp(), 1}});
+            if (phase == TouchPhase::Ended)
+                m_Fingers.erase(it);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        {
+            if (e.key.repeat)
+                break;
+            SDL_Keycode sym = e.key.keysym.sym;
+            if (e.type == SDL_KEYDOWN && sym >= SDLK_F1 && sym <= SDLK_F4)
+            {
+                app.setDeviceOrientation(1 + static_cast<int>(sym - SDLK_F1));
+                break;
+            }
+            app.sendKey(static_cast<int>(sym), e.type == SDL_KEYDOWN);
+            break;
+        }
+        case SDL_TEXTINPUT: app.sendText(e.text.text); break;
+        default: break;
+        }
+    }
+}
+} // namespace plat

@@ -1,0 +1,57 @@
+// The windowed mode: one SDL2 window with OpenGL ES contexts. It serves as
+// the GL back end (contexts live on the window; presenting copies the
+// presented renderbuffer to the window and swaps) and turns SDL events into
+// application events: focus to resign and become active, closing to
+// terminate, the mouse to touch 0 and fingers to touches 1 and up, keys and
+// text to the keyboard handler, F1-F4 to device orientations.
+#pragma once
+
+#include "PlatformKit/Foundation/Geometry.h"
+#include "PlatformKit/GL/GLBackend.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace plat
+{
+class Application;
+
+class SdlWindowHost final : public GLBackend
+{
+public:
+    SdlWindowHost();
+    ~SdlWindowHost() override;
+
+    // True when the environment names a display to open windows on.
+    static bool displayAvailable();
+
+    // Opens a window of the screen's size, one window pixel per point.
+    // Answers false, with a logged error, when SDL cannot open one.
+    bool open(const std::string& title, Size points);
+    void close();
+    bool isOpen() const { return m_Window != nullptr; }
+    // The SDL window id (for tools that drive it), 0 when closed.
+    uint32_t windowId() const;
+
+    // Delivers every pending SDL event to the application.
+    void pumpEvents(Application& app);
+
+    void* createContext(int api, void* share) override;
+    void destroyContext(void* context) override;
+    bool makeCurrent(void* context) override;
+    void present(int width, int height) override;
+    const char* name() const override { return "window"; }
+
+private:
+    SDL_Window* m_Window = nullptr;
+    Size m_Points;
+    bool m_OwnsVideo = false;
+    bool m_MouseDown = false;
+    std::map<int64_t, int64_t> m_Fingers; // SDL finger id -> touch number
+    int64_t m_NextFinger = 1;
+};
+} // namespace plat

@@ -1,0 +1,328 @@
+// The timeline parser: a small hand-written tokenizer, strict about numbers
+// (whole tokens, finite, in range) so a typo never turns into an event at a
+// surprising place or time.
+#include "PlatformKit/App/Timeline.h"
+
+#include "PlatformKit/Foundation/Log.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace plat
+{
+namespace TimelineDetail
+{
+constexpr size_t kMaxLineBytes = 4096;
+constexpr size_t kMaxLines = 100000;
+constexpr uintmax_t kMaxFileBytes = 16u << 20;
+constexpr uint64_t kMaxFrame = 100000000;
+constexpr int64_t kMaxTouch = 1000000;
+constexpr double kMaxCoordinate = 1e6;
+
+struct Tokens
+{
+    std::vector<std::string> words;
+    std::string quoted; // the one quoted text of a line, if any
+    bool hasQuoted = false;
+    std::string error;
+};
+
+// Splits on blanks; a double-quoted text (with \" and \\ escapes) becomes
+// the word "\"" and its content goes to `quoted`.
+Tokens Tokenize(const std::string& line)
+{
+    Tokens t;
+    size_t i = 0;
+    while (i < line.size())
+    {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r')
+        {
+            ++i;
+            continue;
+        }
+        if (c == '"')
+        {
+            if (t.hasQuoted)
+            {
+                t.error = "more than one quoted text";
+                return t;
+            }
+            std::string text;
+            ++i;
+            bool closed = false;
+            while (i < line.size())
+            {
+                char d = line[i++];
+                if (d == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\'))
+                    text += line[i++];
+                else if (d == '"')
+                {
+                    closed = true;
+                    break;
+                }
+                else
+                    text += d;
+            }
+            if (!closed)
+            {
+                t.error = "unterminated quoted text";
+                return t;
+            }
+            t.quoted = std::move(text);
+            t.hasQuoted = true;
+            t.words.push_back("\"");
+            continue;
+        }
+        size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '"')
+            ++i;
+        t.words.push_back(line.substr(start, i - start));
+    }
+    return t;
+}
+
+bool ParseUnsigned(const std::string& s, uint64_t max, uint64_t& out)
+{
+    if (s.empty() || s[0] == '+' || s[0] == '-')
+        return false;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && out <= max;
+}
+
+bool ParseCoordinate(const std::string& s, double& out)
+{
+    if (s.empty() || s[0] == '+')
+        return false;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out) && std::fabs(out) <= kMaxCoordinate;
+}
+
+bool ParsePoint(const std::string& s, Point& out)
+{
+    size_t comma = s.find(',');
+    if (comma == std::string::npos || s.find(',', comma + 1) != std::string::npos)
+        return false;
+    return ParseCoordinate(s.substr(0, comma), out.x) && ParseCoordinate(s.substr(comma + 1), out.y);
+}
+
+// Parses the words after "at frame N"; answers an error text or "".
+std::string ParseCommand(const std::vector<std::string>& w, const Tokens& tokens, TimelineEvent& e)
+{
+    using Kind = TimelineEvent::Kind;
+    auto count = w.size();
+    if (count == 0)
+        return "missing command";
+    const std::string& verb = w[0];
+
+    auto touchVerb = [&](Kind kind, bool needsPoint, bool allowsPoint, const char* pointWord) -> std::string {
+        e.kind = kind;
+        if (count < 3 || w[1] != "touch")
+            return "expected \"" + verb + " touch NUMBER\"";
+        uint64_t id = 0;
+        if (!ParseUnsigned(w[2], kMaxTouch, id))
+            return "bad touch number \"" + w[2] + "\"";
+        e.touch = static_cast<int64_t>(id);
+        if (count == 3)
+            return needsPoint ? "expected \"" + std::string(pointWord) + " X,Y\"" : "";
+        if (!allowsPoint || count != 5 || (w[3] != pointWord && w[3] != "at"))
+            return "unexpected \"" + w[3] + "\"";
+        if (!ParsePoint(w[4], e.location))
+            return "bad location \"" + w[4] + "\"";
+        e.hasLocation = true;
+        return "";
+    };
+    auto single = [&](Kind kind) -> std::string {
+        e.kind = kind;
+        return count == 1 ? "" : "unexpected \"" + w[1] + "\"";
+    };
+
+    if (verb == "begin")
+        return touchVerb(Kind::TouchBegin, true, true, "at");
+    if (verb == "move")
+        return touchVerb(Kind::TouchMove, true, true, "to");
+    if (verb == "hold")
+        return touchVerb(Kind::TouchHold, false, false, "at");
+    if (verb == "end")
+        return touchVerb(Kind::TouchEnd, false, true, "at");
+    if (verb == "cancel")
+        return touchVerb(Kind::TouchCancel, false, false, "at");
+    if (verb == "resign")
+        return single(Kind::Resign);
+    if (verb == "activate")
+        return single(Kind::Activate);
+    if (verb == "background")
+        return single(Kind::Background);
+    if (verb == "foreground")
+        return single(Kind::Foreground);
+    if (verb == "terminate")
+        return single(Kind::Terminate);
+    if (verb == "quit")
+        return single(Kind::Quit);
+    if (verb == "memory")
+    {
+        e.kind = Kind::MemoryWarning;
+        return count == 2 && w[1] == "warning" ? "" : "expected \"memory warning\"";
+    }
+    if (verb == "key")
+    {
+        size_t codeAt = 1;
+        e.kind = Kind::KeyPress;
+        if (count >= 2 && (w[1] == "down" || w[1] == "up"))
+        {
+            e.kind = w[1] == "down" ? Kind::KeyDown : Kind::KeyUp;
+            codeAt = 2;
+        }
+        uint64_t code = 0;
+        if (count != codeAt + 1 || !ParseUnsigned(w[codeAt], 0x7FFFFFFF, code))
+            return "expected \"key [down|up] CODE\"";
+        e.code = static_cast<int>(code);
+        return "";
+    }
+    if (verb == "text")
+    {
+        e.kind = Kind::Text;
+        if (count != 2 || w[1] != "\"" || !tokens.hasQuoted)
+            return "expected text \"...\"";
+        e.text = tokens.quoted;
+        return "";
+    }
+    if (verb == "open")
+    {
+        e.kind = Kind::OpenURL;
+        if (count != 3 || w[1] != "url" || w[2] == "\"")
+            return "expected \"open url URL\"";
+        e.text = w[2];
+        return "";
+    }
+    if (verb == "rotate")
+    {
+        e.kind = Kind::Rotate;
+        uint64_t o = 0;
+        if (count != 2 || !ParseUnsigned(w[1], 4, o) || o < 1)
+            return "expected \"rotate 1-4\"";
+        e.code = static_cast<int>(o);
+        return "";
+    }
+    return "unknown command \"" + verb + "\"";
+}
+
+std::vector<std::string> SplitLines(const std::string& text, bool semicolons)
+{
+    std::vector<std::string> lines;
+    std::string current;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        char c = text[i];
+        if (quoted && c == '\\' && i + 1 < text.size())
+        {
+            current += c;
+            current += text[++i];
+            continue;
+        }
+        if (c == '"')
+            quoted = !quoted;
+        if (c == '\n' || (semicolons && c == ';' && !quoted))
+        {
+            lines.push_back(std::move(current));
+            current.clear();
+            quoted = false;
+            continue;
+        }
+        current += c;
+    }
+    if (!current.empty())
+        lines.push_back(std::move(current));
+    return lines;
+}
+} // namespace TimelineDetail
+
+Timeline ParseTimeline(const std::string& text, const std::string& source, bool semicolons)
+{
+    using namespace TimelineDetail;
+    Timeline timeline;
+    auto reject = [&](int line, const std::string& reason) {
+        std::string message = source + ":" + std::to_string(line) + ": " + reason;
+        Log(LogLevel::Error, "timeline %s", message.c_str());
+        timeline.errors.push_back(std::move(message));
+    };
+    std::vector<std::string> lines = SplitLines(text, semicolons);
+    if (lines.size() > kMaxLines)
+    {
+        reject(static_cast<int>(kMaxLines) + 1, "too many lines");
+        return timeline;
+    }
+    for (size_t n = 0; n < lines.size(); ++n)
+    {
+        int lineNumber = static_cast<int>(n) + 1;
+        const std::string& line = lines[n];
+        if (line.size() > kMaxLineBytes)
+        {
+            reject(lineNumber, "line too long");
+            continue;
+        }
+        if (line.find('\0') != std::string::npos)
+        {
+            reject(lineNumber, "NUL byte in line");
+            continue;
+        }
+        size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#')
+            continue;
+        Tokens tokens = Tokenize(line);
+        if (!tokens.error.empty())
+        {
+            reject(lineNumber, tokens.error);
+            continue;
+        }
+        const auto& w = tokens.words;
+        uint64_t frame = 0;
+        if (w.size() < 3 || w[0] != "at" || w[1] != "frame")
+        {
+            reject(lineNumber, "expected \"at frame N ...\"");
+            continue;
+        }
+        if (!ParseUnsigned(w[2], kMaxFrame, frame))
+        {
+            reject(lineNumber, "bad frame number \"" + w[2] + "\"");
+            continue;
+        }
+        TimelineEvent event;
+        event.frame = frame;
+        event.line = lineNumber;
+        std::string error = ParseCommand(std::vector<std::string>(w.begin() + 3, w.end()), tokens, event);
+        if (!error.empty())
+        {
+            reject(lineNumber, error);
+            continue;
+        }
+        timeline.events.push_back(std::move(event));
+    }
+    std::stable_sort(timeline.events.begin(), timeline.events.end(),
+                     [](const TimelineEvent& a, const TimelineEvent& b) { return a.frame < b.frame; });
+    return timeline;
+}
+
+Timeline ReadTimelineFile(const std::string& path)
+{
+    std::error_code ec;
+    uintmax_t size = std::filesystem::file_size(path, ec);
+    Timeline failed;
+    if (ec || size > TimelineDetail::kMaxFileBytes)
+    {
+        std::string message = path + ": " + (ec ? "cannot read the file" : "file too large");
+        Log(LogLevel::Error, "timeline %s", message.c_str());
+        failed.errors.push_back(message);
+        return failed;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseTimeline(text.str(), path);
+}
+} // namespace plat

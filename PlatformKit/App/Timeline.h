@@ -1,0 +1,76 @@
+// Scripted input for headless runs and tests: one event per line, each
+// delivered before a given display-link frame. Lines look like
+//   at frame 12 begin touch 1 at 160,240
+//   at frame 13 move touch 1 to 170,250
+//   at frame 14 end touch 1            (also: cancel touch 1, hold touch 1)
+//   at frame 20 resign | activate | background | foreground | terminate | quit
+//   at frame 21 memory warning
+//   at frame 22 key down 27 | key up 27 | key 13   (a press: down then up)
+//   at frame 23 text "hello \"you\""
+//   at frame 24 open url nuvra://start
+//   at frame 25 rotate 3                (device orientation 1-4)
+// Touch locations are window points. Frame 0 events are delivered right
+// after launch, before any frame; frame N events just before the Nth tick.
+// Blank lines and lines starting with "#" are ignored.
+#pragma once
+
+#include "PlatformKit/Foundation/Geometry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat
+{
+struct TimelineEvent
+{
+    enum class Kind
+    {
+        TouchBegin,
+        TouchMove,
+        TouchHold,
+        TouchEnd,
+        TouchCancel,
+        Resign,
+        Activate,
+        Background,
+        Foreground,
+        Terminate,
+        Quit,
+        MemoryWarning,
+        KeyDown,
+        KeyUp,
+        KeyPress,
+        Text,
+        OpenURL,
+        Rotate
+    };
+
+    uint64_t frame = 0;
+    Kind kind = Kind::Quit;
+    int64_t touch = 0;         // touch events
+    Point location;            // touch events with a location
+    bool hasLocation = false;
+    int code = 0;              // key code, orientation
+    std::string text;          // text, URL
+    int line = 0;              // source line, for messages
+};
+
+struct Timeline
+{
+    // Events in frame order; events of one frame keep their line order.
+    std::vector<TimelineEvent> events;
+    // One "SOURCE:LINE: reason" text per rejected line (each also logged).
+    std::vector<std::string> errors;
+    bool ok() const { return errors.empty(); }
+};
+
+// Parses timeline text. With `semicolons` a ";" outside quotes also ends a
+// line (command-line text). Bad lines are rejected one by one; good lines
+// are kept. Lines longer than 4096 bytes and texts with more than 100000
+// lines are rejected.
+Timeline ParseTimeline(const std::string& text, const std::string& source, bool semicolons = false);
+
+// Reads a timeline file of at most 16 MiB; an unreadable file is one error.
+Timeline ReadTimelineFile(const std::string& path);
+} // namespace plat

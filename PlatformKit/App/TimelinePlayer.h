@@ -1,0 +1,35 @@
+// Plays a timeline into an application: the events of a frame are delivered
+// in line order, touches to the key window, life-cycle events to the
+// application, keys and text to the keyboard handler.
+#pragma once
+
+#include "PlatformKit/App/Timeline.h"
+
+#include <map>
+
+namespace plat
+{
+class Application;
+
+class TimelinePlayer
+{
+public:
+    TimelinePlayer(Application& app, Timeline timeline);
+
+    // Delivers every not yet delivered event whose frame is <= `frame`.
+    // A "quit" sets quitRequested and stops the run loop.
+    void deliverThrough(uint64_t frame);
+
+    bool quitRequested() const { return m_Quit; }
+    bool finished() const { return m_Next >= m_Timeline.events.size(); }
+
+private:
+    void deliver(const TimelineEvent& e);
+
+    Application& m_App;
+    Timeline m_Timeline;
+    size_t m_Next = 0;
+    bool m_Quit = false;
+    std::map<int64_t, Point> m_LastLocation;
+};
+} // namespace plat

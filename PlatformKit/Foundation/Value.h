@@ -1,0 +1,73 @@
+// A property-list style value: the one variant shared by notification user
+// info, launch options, the bundle's information dictionary and preferences.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat
+{
+class Value
+{
+public:
+    enum class Kind
+    {
+        Null,
+        Bool,
+        Integer,
+        Real,
+        String,
+        Data,
+        Date, // seconds since 2001-01-01, the property-list epoch
+        Array,
+        Dictionary
+    };
+    using Array = std::vector<Value>;
+    using Dictionary = std::map<std::string, Value>;
+
+    Value() = default;
+    Value(bool v) : m_Kind(Kind::Bool), m_Int(v) {}
+    Value(int v) : m_Kind(Kind::Integer), m_Int(v) {}
+    Value(int64_t v) : m_Kind(Kind::Integer), m_Int(v) {}
+    Value(double v) : m_Kind(Kind::Real), m_Real(v) {}
+    Value(const char* v) : m_Kind(Kind::String), m_String(v ? v : "") {}
+    Value(std::string v) : m_Kind(Kind::String), m_String(std::move(v)) {}
+    Value(Array v);
+    Value(Dictionary v);
+    static Value data(std::vector<uint8_t> bytes);
+    static Value date(double secondsSince2001);
+
+    Kind kind() const { return m_Kind; }
+    bool isNull() const { return m_Kind == Kind::Null; }
+
+    // Typed reads answer the fallback when the kind does not match; a number
+    // reads as either integer or real.
+    bool asBool(bool fallback = false) const;
+    int64_t asInteger(int64_t fallback = 0) const;
+    double asReal(double fallback = 0) const;
+    const std::string& asString() const; // empty unless a string
+    const std::vector<uint8_t>& asData() const;
+    const Array& asArray() const;
+    const Dictionary& asDictionary() const;
+
+    // Dictionary access: null when not a dictionary or the key is absent.
+    const Value& operator[](const std::string& key) const;
+    bool contains(const std::string& key) const;
+    // Makes this value a dictionary (when it is not one) and sets the key.
+    void set(const std::string& key, Value value);
+
+    bool operator==(const Value& other) const;
+
+private:
+    Kind m_Kind = Kind::Null;
+    int64_t m_Int = 0;
+    double m_Real = 0;
+    std::string m_String;
+    std::vector<uint8_t> m_Data;
+    std::shared_ptr<const Array> m_Array;
+    std::shared_ptr<const Dictionary> m_Dictionary;
+};
+} // namespace plat

@@ -1,0 +1,216 @@
+// View geometry, the subview tree, point conversion and hit testing.
+#include "PlatformKit/Views/View.h"
+
+#include "PlatformKit/Views/Window.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plat
+{
+View::View(Rect frame)
+{
+    setFrame(frame);
+}
+
+View::~View()
+{
+    for (auto& sub : m_Subviews)
+        sub->m_Superview = nullptr;
+}
+
+Rect View::frame() const
+{
+    Size half{m_Bounds.size.width * 0.5, m_Bounds.size.height * 0.5};
+    if (m_Transform.isIdentity())
+        return Rect(m_Center.x - half.width, m_Center.y - half.height, m_Bounds.size.width, m_Bounds.size.height);
+    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    const Point corners[4] = {{-half.width, -half.height}, {half.width, -half.height}, {-half.width, half.height}, {half.width, half.height}};
+    for (Point c : corners)
+    {
+        Point p = m_Transform.apply(c);
+        minX = std::fmin(minX, p.x);
+        maxX = std::fmax(maxX, p.x);
+        minY = std::fmin(minY, p.y);
+        maxY = std::fmax(maxY, p.y);
+    }
+    return Rect(m_Center.x + minX, m_Center.y + minY, maxX - minX, maxY - minY);
+}
+
+void View::setFrame(Rect frame)
+{
+    m_Center = frame.center();
+    if (m_Transform.isIdentity())
+        setBounds(Rect(m_Bounds.origin.x, m_Bounds.origin.y, std::fabs(frame.size.width), std::fabs(frame.size.height)));
+}
+
+void View::setBounds(Rect bounds)
+{
+    bool sizeChanged = bounds.size != m_Bounds.size;
+    m_Bounds = bounds;
+    if (sizeChanged)
+        m_NeedsLayout = true;
+    boundsDidChange();
+}
+
+void View::setContentScaleFactor(double scale)
+{
+    if (scale > 0 && std::isfinite(scale))
+        m_ContentScale = scale;
+    boundsDidChange();
+}
+
+bool View::addSubview(const std::shared_ptr<View>& view)
+{
+    if (!view || view.get() == this || isDescendantOf(view.get()))
+        return false;
+    if (view->m_Superview == this)
+    {
+        bringSubviewToFront(view.get());
+        return true;
+    }
+    std::shared_ptr<View> keep = view;
+    keep->removeFromSuperview();
+    keep->m_Superview = this;
+    m_Subviews.push_back(keep);
+    return true;
+}
+
+void View::removeFromSuperview()
+{
+    View* parent = m_Superview;
+    if (!parent)
+        return;
+    m_Superview = nullptr;
+    // The erase may drop the last reference to this view: nothing of `this`
+    // is touched after it.
+    auto& list = parent->m_Subviews;
+    auto it = std::find_if(list.begin(), list.end(), [&](const std::shared_ptr<View>& v) { return v.get() == this; });
+    if (it != list.end())
+        list.erase(it);
+}
+
+void View::bringSubviewToFront(View* view)
+{
+    auto it = std::find_if(m_Subviews.begin(), m_Subviews.end(), [&](const std::shared_ptr<View>& v) { return v.get() == view; });
+    if (it == m_Subviews.end())
+        return;
+    std::shared_ptr<View> keep = *it;
+    m_Subviews.erase(it);
+    m_Subviews.push_back(std::move(keep));
+}
+
+Window* View::window()
+{
+    View* root = this;
+    while (root->m_Superview)
+        root = root->m_Superview;
+    return dynamic_cast<Window*>(root);
+}
+
+bool View::isDescendantOf(const View* view) const
+{
+    for (const View* v = this; v; v = v->m_Superview)
+        if (v == view)
+            return true;
+    return false;
+}
+
+void View::layoutIfNeeded()
+{
+    if (!m_NeedsLayout)
+        return;
+    m_NeedsLayout = false;
+    layoutSubviews();
+}
+
+Point View::toSuperview(Point p) const
+{
+    Point local{p.x - m_Bounds.center().x, p.y - m_Bounds.center().y};
+    Point t = m_Transform.apply(local);
+    return {m_Center.x + t.x, m_Center.y + t.y};
+}
+
+Point View::fromSuperview(Point p) const
+{
+    Point t = m_Transform.inverted().apply(Point{p.x - m_Center.x, p.y - m_Center.y});
+    return {t.x + m_Bounds.center().x, t.y + m_Bounds.center().y};
+}
+
+Point View::convertPointToView(Point p, const View* view) const
+{
+    // Up to the root: the root's bounds coordinates are the window's.
+    const View* v = this;
+    while (v && v != view)
+    {
+        if (!v->m_Superview)
+        {
+            // Reached the root without meeting `view`: leave the root's own
+            // coordinates for the window space.
+            if (!dynamic_cast<const Window*>(v))
+                p = v->toSuperview(p);
+            break;
+        }
+        p = v->toSuperview(p);
+        v = v->m_Superview;
+    }
+    if (v == view)
+        return p;
+    return view ? view->convertPointFromView(p, nullptr) : p;
+}
+
+Point View::convertPointFromView(Point p, const View* view) const
+{
+    if (view)
+        p = view->convertPointToView(p, nullptr);
+    // Down from the root to this view.
+    std::vector<const View*> chain;
+    for (const View* v = this; v; v = v->m_Superview)
+        chain.push_back(v);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    {
+        const View* v = *it;
+        if (!v->m_Superview && dynamic_cast<const Window*>(v))
+            continue;
+        p = v->fromSuperview(p);
+    }
+    return p;
+}
+
+View* View::hitTest(Point p)
+{
+    if (m_Hidden || !m_UserInteraction || m_Alpha < 0.01 || !pointInside(p))
+        return nullptr;
+    for (auto it = m_Subviews.rbegin(); it != m_Subviews.rend(); ++it)
+    {
+        View* sub = it->get();
+        if (View* hit = sub->hitTest(sub->fromSuperview(p)))
+            return hit;
+    }
+    return this;
+}
+
+void View::touchesBegan(const TouchSet& touches, const TouchEvent& event)
+{
+    if (m_Superview)
+        m_Superview->touchesBegan(touches, event);
+}
+
+void View::touchesMoved(const TouchSet& touches, const TouchEvent& event)
+{
+    if (m_Superview)
+        m_Superview->touchesMoved(touches, event);
+}
+
+void View::touchesEnded(const TouchSet& touches, const TouchEvent& event)
+{
+    if (m_Superview)
+        m_Superview->touchesEnded(touches, event);
+}
+
+void View::touchesCancelled(const TouchSet& touches, const TouchEvent& event)
+{
+    if (m_Superview)
+        m_Superview->touchesCancelled(touches, event);
+}
+} // namespace plat

@@ -1,0 +1,113 @@
+// The view tree: rectangles in points with a centre, bounds and an affine
+// transform relative to their superview, shown in a window, hit-tested for
+// touches. Views are shared: a superview holds its subviews, controllers and
+// windows hold their views; the superview link is a plain back pointer.
+#pragma once
+
+#include "PlatformKit/Foundation/Geometry.h"
+
+#include <memory>
+#include <vector>
+
+namespace plat
+{
+class Touch;
+class TouchEvent;
+class Window;
+using TouchSet = std::vector<Touch*>;
+
+class View : public std::enable_shared_from_this<View>
+{
+public:
+    explicit View(Rect frame = Rect());
+    virtual ~View();
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    // Frame: the bounding box of the transformed bounds in the superview.
+    // Setting it moves the centre; it sets the bounds size only while the
+    // transform is the identity (otherwise the frame is not well defined).
+    Rect frame() const;
+    void setFrame(Rect frame);
+    Rect bounds() const { return m_Bounds; }
+    void setBounds(Rect bounds);
+    Point center() const { return m_Center; }
+    void setCenter(Point center) { m_Center = center; }
+    AffineTransform transform() const { return m_Transform; }
+    void setTransform(const AffineTransform& t) { m_Transform = t; }
+
+    double contentScaleFactor() const { return m_ContentScale; }
+    virtual void setContentScaleFactor(double scale);
+
+    bool hidden() const { return m_Hidden; }
+    void setHidden(bool hidden) { m_Hidden = hidden; }
+    double alpha() const { return m_Alpha; }
+    void setAlpha(double alpha) { m_Alpha = alpha; }
+    bool userInteractionEnabled() const { return m_UserInteraction; }
+    void setUserInteractionEnabled(bool on) { m_UserInteraction = on; }
+    bool multipleTouchEnabled() const { return m_MultipleTouch; }
+    void setMultipleTouchEnabled(bool on) { m_MultipleTouch = on; }
+    bool exclusiveTouch() const { return m_ExclusiveTouch; }
+    void setExclusiveTouch(bool on) { m_ExclusiveTouch = on; }
+    unsigned autoresizingMask() const { return m_AutoresizingMask; }
+    void setAutoresizingMask(unsigned mask) { m_AutoresizingMask = mask; }
+
+    // Subviews are kept back to front. Adding a view that has another
+    // superview moves it; adding a view to itself or to one of its own
+    // subviews (a cycle) is refused.
+    bool addSubview(const std::shared_ptr<View>& view);
+    void removeFromSuperview();
+    void bringSubviewToFront(View* view);
+    const std::vector<std::shared_ptr<View>>& subviews() const { return m_Subviews; }
+    View* superview() const { return m_Superview; }
+    // The window at the root of this view's tree, or null.
+    Window* window();
+    bool isDescendantOf(const View* view) const;
+
+    // Layout: setNeedsLayout marks, layoutIfNeeded runs layoutSubviews once.
+    virtual void layoutSubviews() {}
+    void setNeedsLayout() { m_NeedsLayout = true; }
+    void layoutIfNeeded();
+
+    // Point conversion between this view's bounds coordinates and another
+    // view's (null: the window's coordinates). Views of different trees go
+    // through their windows, which are taken to share one origin.
+    Point convertPointToView(Point p, const View* view) const;
+    Point convertPointFromView(Point p, const View* view) const;
+
+    // Hit test in this view's bounds coordinates: the deepest visible,
+    // interactive view containing the point, front subviews first; null when
+    // this view is hidden, has alpha below 0.01, refuses interaction or does
+    // not contain the point.
+    virtual View* hitTest(Point p);
+    virtual bool pointInside(Point p) const { return m_Bounds.contains(p); }
+
+    // Touch delivery. The defaults pass the touches up the superview chain.
+    virtual void touchesBegan(const TouchSet& touches, const TouchEvent& event);
+    virtual void touchesMoved(const TouchSet& touches, const TouchEvent& event);
+    virtual void touchesEnded(const TouchSet& touches, const TouchEvent& event);
+    virtual void touchesCancelled(const TouchSet& touches, const TouchEvent& event);
+
+protected:
+    virtual void boundsDidChange() {}
+
+private:
+    // Maps a point of this view's bounds to its superview's bounds.
+    Point toSuperview(Point p) const;
+    Point fromSuperview(Point p) const;
+
+    Rect m_Bounds;
+    Point m_Center;
+    AffineTransform m_Transform;
+    double m_ContentScale = 1.0;
+    double m_Alpha = 1.0;
+    bool m_Hidden = false;
+    bool m_UserInteraction = true;
+    bool m_MultipleTouch = false;
+    bool m_ExclusiveTouch = false;
+    bool m_NeedsLayout = true;
+    unsigned m_AutoresizingMask = 0;
+    View* m_Superview = nullptr;
+    std::vector<std::shared_ptr<View>> m_Subviews;
+};
+} // namespace plat

@@ -1,0 +1,168 @@
+// Windows: root view controller, key window and touch delivery.
+#include "PlatformKit/Views/Window.h"
+
+#include "PlatformKit/App/Application.h"
+#include "PlatformKit/Views/Screen.h"
+#include "PlatformKit/Views/ViewController.h"
+
+#include <algorithm>
+
+namespace plat
+{
+namespace WindowDetail
+{
+constexpr size_t kRetiredTouches = 64;
+}
+
+Window::Window(Rect frame, Screen* screen) : View(frame), m_Screen(screen ? screen : &Screen::mainScreen()) {}
+
+Window::~Window()
+{
+    if (Application* app = Application::shared())
+        app->windowWillClose(this);
+}
+
+void Window::setRootViewController(std::shared_ptr<ViewController> controller)
+{
+    if (m_RootController == controller)
+        return;
+    if (m_RootController && m_RootController->view() && m_RootController->view()->superview() == this)
+        m_RootController->view()->removeFromSuperview();
+    m_RootController = std::move(controller);
+    if (m_RootController && m_RootController->view())
+    {
+        std::shared_ptr<View> view = m_RootController->view();
+        if (view->superview() != this)
+            addSubview(view);
+    }
+}
+
+void Window::makeKeyAndVisible()
+{
+    setHidden(false);
+    if (Application* app = Application::shared())
+        app->setKeyWindow(this);
+}
+
+bool Window::isKeyWindow() const
+{
+    Application* app = Application::shared();
+    return app && app->keyWindow() == this;
+}
+
+void Window::sendTouches(const std::vector<TouchInput>& changes)
+{
+    std::vector<Touch*> changed;
+    for (const TouchInput& in : changes)
+    {
+        auto it = m_Touches.find(in.identifier);
+        if (in.phase == TouchPhase::Began)
+        {
+            if (it != m_Touches.end())
+            {
+                // A begin for a number still down: its old touch ends as
+                // cancelled in a separate event first.
+                TouchInput cancel = in;
+                cancel.phase = TouchPhase::Cancelled;
+                cancel.location = it->second->m_Location;
+                sendTouches({cancel});
+            }
+            View* hit = hitTest(in.location);
+            if (!hit)
+                continue;
+            bool refused = false;
+            for (auto& [id, t] : m_Touches)
+            {
+                if (t->m_View == hit && !hit->multipleTouchEnabled())
+                    refused = true;
+                if (t->m_View != hit && (t->m_View->exclusiveTouch() || hit->exclusiveTouch()))
+                    refused = true;
+            }
+            if (refused)
+                continue;
+            auto touch = std::make_unique<Touch>();
+            touch->m_Identifier = in.identifier;
+            touch->m_Phase = TouchPhase::Began;
+            touch->m_Timestamp = in.timestamp;
+            touch->m_TapCount = in.tapCount;
+            touch->m_Location = touch->m_PreviousLocation = in.location;
+            touch->m_View = hit;
+            touch->m_Window = this;
+            changed.push_back(touch.get());
+            m_Touches[in.identifier] = std::move(touch);
+            continue;
+        }
+        if (it == m_Touches.end())
+            continue;
+        Touch* t = it->second.get();
+        t->m_PreviousLocation = t->m_Location;
+        t->m_Location = in.location;
+        t->m_Timestamp = in.timestamp;
+        t->m_TapCount = in.tapCount;
+        t->m_Phase = in.phase;
+        if (std::find(changed.begin(), changed.end(), t) == changed.end())
+            changed.push_back(t);
+    }
+    if (changed.empty())
+        return;
+
+    TouchEvent event;
+    event.m_Timestamp = changes.back().timestamp;
+    for (auto& [id, t] : m_Touches)
+        event.m_AllTouches.push_back(t.get());
+    deliver(changed, event);
+
+    for (auto it = m_Touches.begin(); it != m_Touches.end();)
+    {
+        TouchPhase p = it->second->m_Phase;
+        if (p == TouchPhase::Ended || p == TouchPhase::Cancelled)
+        {
+            m_Retired.push_back(std::move(it->second));
+            it = m_Touches.erase(it);
+        }
+        else
+            ++it;
+    }
+    while (m_Retired.size() > WindowDetail::kRetiredTouches)
+        m_Retired.pop_front();
+}
+
+void Window::cancelAllTouches(double timestamp)
+{
+    std::vector<TouchInput> changes;
+    for (auto& [id, t] : m_Touches)
+        changes.push_back(TouchInput{id, TouchPhase::Cancelled, t->m_Location, timestamp, t->m_TapCount});
+    if (!changes.empty())
+        sendTouches(changes);
+}
+
+void Window::deliver(const std::vector<Touch*>& changed, const TouchEvent& event)
+{
+    // One call per view and phase, views in the order their first touch
+    // changed, phases in the platform's order.
+    std::vector<View*> views;
+    for (Touch* t : changed)
+        if (std::find(views.begin(), views.end(), t->m_View) == views.end())
+            views.push_back(t->m_View);
+    for (View* view : views)
+    {
+        for (TouchPhase phase : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary, TouchPhase::Ended, TouchPhase::Cancelled})
+        {
+            TouchSet set;
+            for (Touch* t : changed)
+                if (t->m_View == view && t->m_Phase == phase)
+                    set.push_back(t);
+            if (set.empty())
+                continue;
+            switch (phase)
+            {
+            case TouchPhase::Began: view->touchesBegan(set, event); break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary: view->touchesMoved(set, event); break;
+            case TouchPhase::Ended: view->touchesEnded(set, event); break;
+            case TouchPhase::Cancelled: view->touchesCancelled(set, event); break;
+            }
+        }
+    }
+}
+} // namespace plat

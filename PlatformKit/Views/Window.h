@@ -1,0 +1,57 @@
+// A window: the root of a view tree on one screen. It owns the touches it is
+// tracking and delivers raw input to views: a new touch goes to the view the
+// hit test finds at its location, later changes to the same view.
+#pragma once
+
+#include "PlatformKit/Input/Touch.h"
+#include "PlatformKit/Views/View.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+
+namespace plat
+{
+class Screen;
+class ViewController;
+
+class Window : public View
+{
+public:
+    explicit Window(Rect frame = Rect(), Screen* screen = nullptr);
+    ~Window() override;
+
+    Screen* screen() const { return m_Screen; }
+    void setScreen(Screen* screen) { m_Screen = screen; }
+
+    // The root controller's view becomes the window's first subview.
+    void setRootViewController(std::shared_ptr<ViewController> controller);
+    ViewController* rootViewController() const { return m_RootController.get(); }
+
+    // Registers the window with the application as its key window and shows it.
+    void makeKeyAndVisible();
+    bool isKeyWindow() const;
+
+    // Delivers one event made of these changes (all with the same timestamp
+    // order as given). A began touch whose number is already tracked is
+    // cancelled first; a change for an unknown number is ignored. A touch
+    // that hits no view, hits a view that refuses more touches (not
+    // multi-touch and already touched) or meets an exclusive-touch view is
+    // not tracked.
+    void sendTouches(const std::vector<TouchInput>& changes);
+    // Cancels every tracked touch (a resign, a lost window).
+    void cancelAllTouches(double timestamp);
+
+    size_t trackedTouchCount() const { return m_Touches.size(); }
+
+private:
+    void deliver(const std::vector<Touch*>& changed, const TouchEvent& event);
+
+    Screen* m_Screen;
+    std::shared_ptr<ViewController> m_RootController;
+    std::map<int64_t, std::unique_ptr<Touch>> m_Touches;
+    // Ended touches are kept a while so their addresses are not reused by the
+    // next touches: the engine's slots recognise touches by address.
+    std::deque<std::unique_ptr<Touch>> m_Retired;
+};
+} // namespace plat

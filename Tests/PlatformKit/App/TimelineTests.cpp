@@ -1,0 +1,216 @@
+// The timeline parser: a table of accepted lines with what they mean, a
+// table of rejected lines with the reason and line number, and the
+// splitting, ordering and file rules.
+#include "PlatformKit/App/Timeline.h"
+
+#include "Tests/PlatformKit/Support/PlatformTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <ostream>
+
+namespace TimelineTests
+{
+using Kind = plat::TimelineEvent::Kind;
+
+struct GoodLine
+{
+    const char* text;
+    uint64_t frame;
+    Kind kind;
+    int64_t touch;
+    bool hasLocation;
+    double x, y;
+    int code;
+    const char* payload;
+};
+
+// Test values print as their line with every other character than letters
+// and digits made "_", which keeps the test names readable and stable.
+std::string Printable(const char* text)
+{
+    std::string out;
+    for (const char* c = text; *c; ++c)
+        out += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return out;
+}
+void PrintTo(const GoodLine& g, std::ostream* os)
+{
+    *os << Printable(g.text);
+}
+
+class TimelineGoodLine : public testing::TestWithParam<GoodLine>
+{
+};
+
+TEST_P(TimelineGoodLine, ParsesIntoOneEvent)
+{
+    const GoodLine& g = GetParam();
+    plat::Timeline t = plat::ParseTimeline(g.text, "script");
+    ASSERT_TRUE(t.ok()) << t.errors.front();
+    ASSERT_EQ(t.events.size(), 1u);
+    const plat::TimelineEvent& e = t.events[0];
+    EXPECT_EQ(e.frame, g.frame);
+    EXPECT_EQ(e.kind, g.kind);
+    EXPECT_EQ(e.touch, g.touch);
+    EXPECT_EQ(e.hasLocation, g.hasLocation);
+    if (g.hasLocation)
+    {
+        EXPECT_DOUBLE_EQ(e.location.x, g.x);
+        EXPECT_DOUBLE_EQ(e.location.y, g.y);
+    }
+    EXPECT_EQ(e.code, g.code);
+    EXPECT_EQ(e.text, g.payload);
+    EXPECT_EQ(e.line, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TimelineGoodLine,
+    testing::Values(GoodLine{"at frame 12 begin touch 1 at 160,240", 12, Kind::TouchBegin, 1, true, 160, 240, 0, ""},
+                    GoodLine{"  at   frame 0\tbegin touch 0 at -5.5,1e2 ", 0, Kind::TouchBegin, 0, true, -5.5, 100, 0, ""},
+                    GoodLine{"at frame 13 move touch 1 to 170.25,250", 13, Kind::TouchMove, 1, true, 170.25, 250, 0, ""},
+                    GoodLine{"at frame 13 move touch 1 at 1,2", 13, Kind::TouchMove, 1, true, 1, 2, 0, ""},
+                    GoodLine{"at frame 14 hold touch 7", 14, Kind::TouchHold, 7, false, 0, 0, 0, ""},
+                    GoodLine{"at frame 15 end touch 1", 15, Kind::TouchEnd, 1, false, 0, 0, 0, ""},
+                    GoodLine{"at frame 15 end touch 1 at 3,4", 15, Kind::TouchEnd, 1, true, 3, 4, 0, ""},
+                    GoodLine{"at frame 16 cancel touch 2", 16, Kind::TouchCancel, 2, false, 0, 0, 0, ""},
+                    GoodLine{"at frame 20 resign", 20, Kind::Resign, 0, false, 0, 0, 0, ""},
+                    GoodLine{"at frame 21 activate", 21, Kind::Activate, 0, false, 0, 0, 0, ""},
+                    GoodLine{"at frame 22 background", 22, Kind::Background, 0, false, 0, 0, 0, ""},
+                    GoodLine{"at frame 23 foreground", 23, Kind::Foreground, 0, false, 0, 0, 0, ""},
+                    GoodLine{"at frame 24 terminate", 24, Kind::Terminate, 0, false, 0, 0, 0, ""},
+                    GoodLine{"at frame 25 quit", 25, Kind::Quit, 0, false, 0, 0, 0, ""},
+                    GoodLine{"at frame 26 memory warning", 26, Kind::MemoryWarning, 0, false, 0, 0, 0, ""},
+                    GoodLine{"at frame 27 key down 27", 27, Kind::KeyDown, 0, false, 0, 0, 27, ""},
+                    GoodLine{"at frame 27 key up 27", 27, Kind::KeyUp, 0, false, 0, 0, 27, ""},
+                    GoodLine{"at frame 28 key 13", 28, Kind::KeyPress, 0, false, 0, 0, 13, ""},
+                    GoodLine{"at frame 29 text \"hi \\\"you\\\" \\\\ ; #\"", 29, Kind::Text, 0, false, 0, 0, 0, "hi \"you\" \\ ; #"},
+                    GoodLine{"at frame 29 text \"\"", 29, Kind::Text, 0, false, 0, 0, 0, ""},
+                    GoodLine{"at frame 30 open url nuvra://start?a=1", 30, Kind::OpenURL, 0, false, 0, 0, 0, "nuvra://start?a=1"},
+                    GoodLine{"at frame 31 rotate 3", 31, Kind::Rotate, 0, false, 0, 0, 3, ""}));
+
+struct BadLine
+{
+    const char* text;
+    const char* reason;
+};
+
+void PrintTo(const BadLine& b, std::ostream* os)
+{
+    *os << Printable(b.text);
+}
+
+class TimelineBadLine : public testing::TestWithParam<BadLine>
+{
+};
+
+TEST_P(TimelineBadLine, IsRejectedWithItsLineNumber)
+{
+    const BadLine& b = GetParam();
+    PlatformTestSupport::LogCapture log;
+    // The bad line is the third; the good lines around it survive.
+    std::string text = std::string("# header\nat frame 1 resign\n") + b.text + "\nat frame 2 activate\n";
+    plat::Timeline t = plat::ParseTimeline(text, "input.txt");
+    ASSERT_EQ(t.errors.size(), 1u) << b.text;
+    EXPECT_EQ(t.errors[0].rfind("input.txt:3: ", 0), 0u) << t.errors[0];
+    EXPECT_NE(t.errors[0].find(b.reason), std::string::npos) << t.errors[0];
+    EXPECT_EQ(t.events.size(), 2u);
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find("input.txt:3"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TimelineBadLine,
+                         testing::Values(BadLine{"frame 12 resign", "expected \"at frame N"},
+                                         BadLine{"at frame", "expected \"at frame N"},
+                                         BadLine{"at frame -1 resign", "bad frame number"},
+                                         BadLine{"at frame 1x resign", "bad frame number"},
+                                         BadLine{"at frame 99999999999999999999 resign", "bad frame number"},
+                                         BadLine{"at frame 100000001 resign", "bad frame number"},
+                                         BadLine{"at frame 3", "missing command"},
+                                         BadLine{"at frame 3 jump", "unknown command"},
+                                         BadLine{"at frame 3 begin touch 1", "expected \"at X,Y\""},
+                                         BadLine{"at frame 3 begin finger 1 at 1,2", "expected \"begin touch NUMBER\""},
+                                         BadLine{"at frame 3 begin touch -1 at 1,2", "bad touch number"},
+                                         BadLine{"at frame 3 begin touch 1000001 at 1,2", "bad touch number"},
+                                         BadLine{"at frame 3 begin touch 1 at 1;2", "bad location"},
+                                         BadLine{"at frame 3 begin touch 1 at 1,2,3", "bad location"},
+                                         BadLine{"at frame 3 begin touch 1 at nan,2", "bad location"},
+                                         BadLine{"at frame 3 begin touch 1 at inf,2", "bad location"},
+                                         BadLine{"at frame 3 begin touch 1 at 2000000,2", "bad location"},
+                                         BadLine{"at frame 3 begin touch 1 at ,2", "bad location"},
+                                         BadLine{"at frame 3 begin touch 1 at 1,2 now", "unexpected"},
+                                         BadLine{"at frame 3 move touch 1", "expected \"to X,Y\""},
+                                         BadLine{"at frame 3 cancel touch 1 at 1,2", "unexpected"},
+                                         BadLine{"at frame 3 resign now", "unexpected \"now\""},
+                                         BadLine{"at frame 3 memory", "expected \"memory warning\""},
+                                         BadLine{"at frame 3 key", "expected \"key [down|up] CODE\""},
+                                         BadLine{"at frame 3 key down", "expected \"key [down|up] CODE\""},
+                                         BadLine{"at frame 3 key -4", "expected \"key [down|up] CODE\""},
+                                         BadLine{"at frame 3 key 4 5", "expected \"key [down|up] CODE\""},
+                                         BadLine{"at frame 3 text hello", "expected text"},
+                                         BadLine{"at frame 3 text \"open", "unterminated quoted text"},
+                                         BadLine{"at frame 3 text \"a\" \"b\"", "more than one quoted text"},
+                                         BadLine{"at frame 3 open url", "expected \"open url URL\""},
+                                         BadLine{"at frame 3 rotate 0", "expected \"rotate 1-4\""},
+                                         BadLine{"at frame 3 rotate 5", "expected \"rotate 1-4\""}));
+
+TEST(Timeline, RejectsOverlongLinesAndNulBytes)
+{
+    PlatformTestSupport::LogCapture log;
+    std::string text = "at frame 1 text \"" + std::string(5000, 'a') + "\"\nat frame 2 res";
+    text += '\0';
+    text += "ign\nat frame 3 quit";
+    plat::Timeline t = plat::ParseTimeline(text, "s");
+    ASSERT_EQ(t.errors.size(), 2u);
+    EXPECT_EQ(t.errors[0], "s:1: line too long");
+    EXPECT_EQ(t.errors[1], "s:2: NUL byte in line");
+    ASSERT_EQ(t.events.size(), 1u);
+    EXPECT_EQ(t.events[0].line, 3);
+}
+
+TEST(Timeline, OrdersByFrameKeepingLineOrderWithinAFrame)
+{
+    plat::Timeline t = plat::ParseTimeline("at frame 5 end touch 1\n"
+                                           "at frame 2 begin touch 1 at 1,1\n"
+                                           "\n"
+                                           "   # a comment\n"
+                                           "at frame 5 begin touch 2 at 2,2\n"
+                                           "at frame 2 move touch 1 to 3,3\n",
+                                           "s");
+    ASSERT_TRUE(t.ok());
+    ASSERT_EQ(t.events.size(), 4u);
+    EXPECT_EQ(t.events[0].line, 2);
+    EXPECT_EQ(t.events[1].line, 6);
+    EXPECT_EQ(t.events[2].line, 1);
+    EXPECT_EQ(t.events[3].line, 5);
+}
+
+TEST(Timeline, CommandLineTextSplitsOnSemicolonsOutsideQuotes)
+{
+    plat::Timeline t = plat::ParseTimeline("at frame 1 text \"a;b\"; at frame 2 quit;", "--input-text", true);
+    ASSERT_TRUE(t.ok()) << t.errors.front();
+    ASSERT_EQ(t.events.size(), 2u);
+    EXPECT_EQ(t.events[0].text, "a;b");
+    EXPECT_EQ(t.events[1].kind, Kind::Quit);
+    EXPECT_EQ(t.events[1].line, 2);
+    // In a file a semicolon is an ordinary character.
+    EXPECT_FALSE(plat::ParseTimeline("at frame 1 quit; at frame 2 quit", "f").ok());
+}
+
+TEST(Timeline, FileThatCannotBeReadIsOneError)
+{
+    PlatformTestSupport::TempFolder dir;
+    PlatformTestSupport::LogCapture log;
+    plat::Timeline missing = plat::ReadTimelineFile(dir / "absent.txt");
+    ASSERT_EQ(missing.errors.size(), 1u);
+    EXPECT_NE(missing.errors[0].find("cannot read"), std::string::npos);
+
+    std::ofstream(dir / "t.txt") << "at frame 4 key 27\nat frame 1 quit\n";
+    plat::Timeline read = plat::ReadTimelineFile(dir / "t.txt");
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.events.size(), 2u);
+    EXPECT_EQ(read.events[0].kind, Kind::Quit);
+}
+} // namespace TimelineTests

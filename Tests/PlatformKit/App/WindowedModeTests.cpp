@@ -1,0 +1,196 @@
+// Windowed mode end to end: a virtual X server, the window probe on it, and
+// a click synthesized on the probe's window, which must arrive as touch 0
+// after the probe has presented frames. Skipped when no virtual X server or
+// no click tool can be started.
+#include "Tests/PlatformKit/Support/PlatformTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace WindowedModeTests
+{
+std::string FindProgram(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= dirs.size())
+    {
+        size_t end = dirs.find(':', start);
+        std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return {};
+}
+
+// A child process started by the test, with its standard output (and, for
+// Xvfb, the display-number pipe) read line by line. The destructor ends
+// the child by its own pid.
+class Child
+{
+public:
+    bool start(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv, int childFd = 1)
+    {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0)
+            return false;
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+        {
+            std::string entry = *e;
+            bool replaced = entry.rfind("WAYLAND_DISPLAY=", 0) == 0;
+            for (const auto& extra : extraEnv)
+                replaced = replaced || entry.substr(0, entry.find('=') + 1) == extra.substr(0, extra.find('=') + 1);
+            if (!replaced)
+                env.push_back(entry);
+        }
+        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+        std::vector<char*> argv, envp;
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        for (const auto& e : env)
+            envp.push_back(const_cast<char*>(e.c_str()));
+        envp.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], childFd);
+        int rc = posix_spawn(&m_Pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (rc != 0)
+        {
+            close(fds[0]);
+            m_Pid = -1;
+            return false;
+        }
+        m_Fd = fds[0];
+        return true;
+    }
+
+    ~Child()
+    {
+        if (m_Pid > 0)
+        {
+            kill(m_Pid, SIGTERM);
+            waitpid(m_Pid, nullptr, 0);
+        }
+        if (m_Fd >= 0)
+            close(m_Fd);
+    }
+
+    // Reads until a line containing `text` arrives; false at end of output
+    // or after `seconds`.
+    bool waitForLine(const std::string& text, double seconds)
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        for (;;)
+        {
+            size_t newline;
+            while ((newline = m_Buffer.find('\n')) != std::string::npos)
+            {
+                std::string line = m_Buffer.substr(0, newline);
+                m_Buffer.erase(0, newline + 1);
+                m_Lines.push_back(line);
+                if (line.find(text) != std::string::npos)
+                    return true;
+            }
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+            if (left <= 0 || m_Fd < 0)
+                return false;
+            pollfd p{m_Fd, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(left)) <= 0)
+                return false;
+            char chunk[4096];
+            ssize_t n = read(m_Fd, chunk, sizeof chunk);
+            if (n <= 0)
+                return false;
+            m_Buffer.append(chunk, static_cast<size_t>(n));
+        }
+    }
+
+    // Waits for the exit status (-1 when it did not exit in time or crashed).
+    int wait(double seconds)
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (m_Pid > 0 && std::chrono::steady_clock::now() < deadline)
+        {
+            int status = 0;
+            if (waitpid(m_Pid, &status, WNOHANG) == m_Pid)
+            {
+                m_Pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            usleep(10000);
+        }
+        return -1;
+    }
+
+    std::string transcript() const
+    {
+        std::string all;
+        for (const auto& l : m_Lines)
+            all += l + "\n";
+        return all + m_Buffer;
+    }
+
+private:
+    pid_t m_Pid = -1;
+    int m_Fd = -1;
+    std::string m_Buffer;
+    std::vector<std::string> m_Lines;
+};
+} // namespace WindowedModeTests
+
+TEST(WindowedMode, ProbePresentsFramesAndTakesAClickAsATouch)
+{
+    std::string xvfb = WindowedModeTests::FindProgram("Xvfb");
+    if (xvfb.empty())
+        GTEST_SKIP() << "Xvfb is not installed";
+    std::string xdotool = WindowedModeTests::FindProgram("xdotool");
+    if (xdotool.empty())
+        GTEST_SKIP() << "xdotool is not installed";
+
+    // Xvfb picks a free display and writes its number to descriptor 3.
+    WindowedModeTests::Child server;
+    if (!server.start({xvfb, "-displayfd", "3", "-screen", "0", "640x960x24", "-nolisten", "tcp"}, {}, 3))
+        GTEST_SKIP() << "Xvfb cannot be started";
+    if (!server.waitForLine("", 10))
+        GTEST_SKIP() << "Xvfb did not report a display";
+    std::string display = ":" + server.transcript().substr(0, server.transcript().find('\n'));
+
+    PlatformTestSupport::TempFolder dir;
+    WindowedModeTests::Child probe;
+    ASSERT_TRUE(probe.start({NUVRA_WINDOW_PROBE, "--window", "--frames", "1200", "--home", dir / "home", "--bundle", dir.path()},
+                            {"DISPLAY=" + display}));
+    ASSERT_TRUE(probe.waitForLine("presented 5", 20)) << probe.transcript();
+    EXPECT_NE(probe.transcript().find("context OpenGL ES 3"), std::string::npos) << probe.transcript();
+
+    WindowedModeTests::Child click;
+    ASSERT_TRUE(click.start({xdotool, "search", "--sync", "--name", "Nuvra", "mousemove", "--window", "%1", "100", "150", "click", "1"},
+                            {"DISPLAY=" + display}));
+    EXPECT_EQ(click.wait(20), 0) << click.transcript();
+
+    ASSERT_TRUE(probe.waitForLine("touch began 0 100,150", 20)) << probe.transcript();
+    ASSERT_TRUE(probe.waitForLine("touch ended 0 100,150", 20)) << probe.transcript();
+    ASSERT_TRUE(probe.waitForLine("terminate", 20)) << probe.transcript();
+    EXPECT_EQ(probe.wait(20), 0) << probe.transcript();
+}

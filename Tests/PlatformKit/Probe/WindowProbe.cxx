@@ -1,0 +1,99 @@
+// A tiny windowed program for the window test: it opens the SDL window
+// through the platform's process entry, clears and presents a frame on every
+// display-link tick and reports presents and touches on standard output, one
+// line each. It terminates after the first touch ends, or at --frames.
+#include "PlatformKit/App/ApplicationMain.h"
+#include "PlatformKit/DisplayLink/DisplayLink.h"
+#include "PlatformKit/GL/GLContext.h"
+#include "PlatformKit/RunLoop/RunLoop.h"
+#include "PlatformKit/Views/GLView.h"
+#include "PlatformKit/Views/Screen.h"
+#include "PlatformKit/Views/ViewController.h"
+#include "PlatformKit/Views/Window.h"
+#include "Tests/PlatformKit/Support/SystemFramebuffer.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace WindowProbe
+{
+class ProbeView : public plat::GLView
+{
+public:
+    using plat::GLView::GLView;
+    void touchesBegan(const plat::TouchSet& t, const plat::TouchEvent&) override { report("began", t); }
+    void touchesEnded(const plat::TouchSet& t, const plat::TouchEvent&) override
+    {
+        report("ended", t);
+        if (plat::Application* app = plat::Application::shared())
+            app->runLoop().post([app] { app->terminate(); });
+    }
+
+private:
+    void report(const char* phase, const plat::TouchSet& touches)
+    {
+        for (plat::Touch* t : touches)
+        {
+            plat::Point p = t->locationInView(this);
+            std::printf("touch %s %lld %d,%d\n", phase, static_cast<long long>(t->identifier()), int(p.x), int(p.y));
+        }
+        std::fflush(stdout);
+    }
+};
+
+class ProbeDelegate : public plat::ApplicationDelegate
+{
+public:
+    bool didFinishLaunching(plat::Application&, const plat::Value&) override
+    {
+        plat::Screen& screen = plat::Screen::mainScreen();
+        m_Window = std::make_shared<plat::Window>(screen.bounds());
+        m_View = std::make_shared<ProbeView>(screen.bounds());
+        auto controller = std::make_shared<plat::ViewController>();
+        controller->setView(m_View);
+        m_Window->setRootViewController(controller);
+        m_Window->makeKeyAndVisible();
+        m_Context = plat::GLContext::create(3);
+        if (!m_Context || !plat::GLContext::setCurrent(m_Context.get()))
+            return false;
+        std::printf("context %s\n", m_Context->versionString().c_str());
+        if (!m_Surface.build(*m_Context, m_View->layer()))
+            return false;
+        m_Link = std::make_unique<plat::DisplayLink>([this](plat::DisplayLink& link) { tick(link); });
+        m_Link->addToRunLoop(*plat::RunLoop::main());
+        std::fflush(stdout);
+        return true;
+    }
+    void didBecomeActive(plat::Application&) override { line("active"); }
+    void willResignActive(plat::Application&) override { line("resign"); }
+    void willTerminate(plat::Application&) override { line("terminate"); }
+    ~ProbeDelegate() override { m_Link.reset(); }
+
+private:
+    static void line(const char* text)
+    {
+        std::printf("%s\n", text);
+        std::fflush(stdout);
+    }
+    void tick(plat::DisplayLink& link)
+    {
+        plat::GLContext::setCurrent(m_Context.get());
+        if (m_Surface.clearAndPresent(*m_Context, 0.2f, 0.4f, 0.8f))
+        {
+            std::printf("presented %llu\n", static_cast<unsigned long long>(link.frameCount()));
+            std::fflush(stdout);
+        }
+    }
+
+    std::shared_ptr<plat::Window> m_Window;
+    std::shared_ptr<ProbeView> m_View;
+    std::shared_ptr<plat::GLContext> m_Context;
+    std::unique_ptr<plat::DisplayLink> m_Link;
+    PlatformTestSupport::SystemFramebuffer m_Surface;
+};
+} // namespace WindowProbe
+
+int main(int argc, char** argv)
+{
+    return plat::ApplicationMain(argc, argv, [] { return std::make_unique<WindowProbe::ProbeDelegate>(); });
+}
