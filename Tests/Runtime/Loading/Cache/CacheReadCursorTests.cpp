@@ -95,6 +95,8 @@ struct CachePartialBlockCase
     size_t limit;       // the first position that may not be read
     const char* report; // what the overrun message compares with
 };
+inline void PrintTo(const CachePartialBlockCase& c, std::ostream* out) { *out << c.name; }
+
 
 class CacheReadCursorPartialBlockTest : public CacheReadCursorFileTest, public ::testing::WithParamInterface<CachePartialBlockCase>
 {
