@@ -232,8 +232,13 @@ bool SerializedFileWriter::WriteToFile(const std::string& path) const
     std::vector<uint8_t> bytes;
     if (!WriteToMemory(bytes))
         return false;
-    if (!WriteBytesToFile(bytes.data(), bytes.size(), path))
+    // Written beside the target and renamed over it, so that a failed or
+    // interrupted write never leaves a truncated file where the player
+    // looks for a whole one.
+    const std::string temporary = path + ".writing";
+    if (!WriteBytesToFile(bytes.data(), bytes.size(), temporary) || !RenameFile(temporary, path))
     {
+        DeleteFileOrDirectory(temporary);
         ErrorString("Serialized file writer: could not write '" + path + "'");
         return false;
     }

@@ -67,7 +67,8 @@ public:
     // The whole file. False (with an error) when the layout cannot be
     // written: an unknown format version, or a file beyond 4 GB.
     bool WriteToMemory(std::vector<uint8_t>& out) const;
-    // The same written to path, replacing any file there.
+    // The same written to path, replacing any file there only once the
+    // whole file is written.
     bool WriteToFile(const std::string& path) const;
 
 private:

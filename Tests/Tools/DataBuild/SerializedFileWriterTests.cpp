@@ -5,7 +5,11 @@
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tools/DataBuild/SerializedFileWriter.h"
 
+#include "Runtime/Core/Files/FileSystem.h"
+
 #include <cstdint>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace SerializedFileWriterTests
@@ -142,5 +146,25 @@ TEST(SerializedFileWriterTest, RefusesWhatTheTableCannotHold)
         EXPECT_FALSE(unwritable.WriteToMemory(bytes)) << version;
         EXPECT_TRUE(bytes.empty());
     }
+}
+
+TEST(SerializedFileWriterTest, WritesFilesWholeOrNotAtAll)
+{
+    SerializedFileWriter writer;
+    ASSERT_TRUE(writer.AddObject(1, 4, {0x2A, 0, 0, 0}));
+    writer.AddExternal("sharedassets0.assets");
+    const std::string path = ::testing::TempDir() + "writer-" + std::to_string(getpid());
+    ASSERT_TRUE(writer.WriteToFile(path));
+    std::string contents;
+    ASSERT_TRUE(ReadFileToBuffer(contents, path));
+    EXPECT_EQ(contents, std::string(std::begin(kTinyVersion9), std::end(kTinyVersion9)));
+    EXPECT_FALSE(FileExists(path + ".writing"));
+    DeleteFileOrDirectory(path);
+
+    LogCapture log;
+    const std::string unreachable = path + "-missing-folder/mainData";
+    EXPECT_FALSE(writer.WriteToFile(unreachable));
+    EXPECT_TRUE(log.Contains("could not write '" + unreachable + "'"));
+    EXPECT_FALSE(FileExists(unreachable));
 }
 }
