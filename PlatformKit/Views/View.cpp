@@ -8,6 +8,25 @@
 
 namespace plat
 {
+namespace ViewDetail
+{
+bool& AnimationsEnabled()
+{
+    static bool enabled = true;
+    return enabled;
+}
+} // namespace ViewDetail
+
+bool View::animationsEnabled()
+{
+    return ViewDetail::AnimationsEnabled();
+}
+
+void View::setAnimationsEnabled(bool enabled)
+{
+    ViewDetail::AnimationsEnabled() = enabled;
+}
+
 View::View(Rect frame)
 {
     setFrame(frame);

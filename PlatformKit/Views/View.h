@@ -64,6 +64,12 @@ public:
     Window* window();
     bool isDescendantOf(const View* view) const;
 
+    // The process-wide switch for view animations. Nothing animates here;
+    // the switch is kept so that code which turns it off and on again reads
+    // back what it set.
+    static bool animationsEnabled();
+    static void setAnimationsEnabled(bool enabled);
+
     // Layout: setNeedsLayout marks, layoutIfNeeded runs layoutSubviews once.
     virtual void layoutSubviews() {}
     void setNeedsLayout() { m_NeedsLayout = true; }

@@ -52,6 +52,21 @@ bool Window::isKeyWindow() const
 
 void Window::sendTouches(const std::vector<TouchInput>& changes)
 {
+    // One event holds one change per touch: a second change of the same
+    // touch (began and ended between two frames) starts the next event, so
+    // no phase is lost.
+    for (size_t i = 1; i < changes.size(); ++i)
+    {
+        for (size_t j = 0; j < i; ++j)
+        {
+            if (changes[j].identifier == changes[i].identifier)
+            {
+                sendTouches(std::vector<TouchInput>(changes.begin(), changes.begin() + static_cast<std::ptrdiff_t>(i)));
+                sendTouches(std::vector<TouchInput>(changes.begin() + static_cast<std::ptrdiff_t>(i), changes.end()));
+                return;
+            }
+        }
+    }
     std::vector<Touch*> changed;
     for (const TouchInput& in : changes)
     {
@@ -100,8 +115,7 @@ void Window::sendTouches(const std::vector<TouchInput>& changes)
         t->m_Timestamp = in.timestamp;
         t->m_TapCount = in.tapCount;
         t->m_Phase = in.phase;
-        if (std::find(changed.begin(), changed.end(), t) == changed.end())
-            changed.push_back(t);
+        changed.push_back(t);
     }
     if (changed.empty())
         return;
@@ -134,6 +148,17 @@ void Window::cancelAllTouches(double timestamp)
         changes.push_back(TouchInput{id, TouchPhase::Cancelled, t->m_Location, timestamp, t->m_TapCount});
     if (!changes.empty())
         sendTouches(changes);
+}
+
+void Window::forgetTouch(int64_t identifier)
+{
+    auto it = m_Touches.find(identifier);
+    if (it == m_Touches.end())
+        return;
+    m_Retired.push_back(std::move(it->second));
+    m_Touches.erase(it);
+    while (m_Retired.size() > WindowDetail::kRetiredTouches)
+        m_Retired.pop_front();
 }
 
 void Window::deliver(const std::vector<Touch*>& changed, const TouchEvent& event)

@@ -32,8 +32,9 @@ public:
     void makeKeyAndVisible();
     bool isKeyWindow() const;
 
-    // Delivers one event made of these changes (all with the same timestamp
-    // order as given). A began touch whose number is already tracked is
+    // Delivers the changes as one event, or as several in order when a touch
+    // changes more than once (each event holds one change per touch). A
+    // began touch whose number is already tracked is
     // cancelled first; a change for an unknown number is ignored. A touch
     // that hits no view, hits a view that refuses more touches (not
     // multi-touch and already touched) or meets an exclusive-touch view is
@@ -41,6 +42,9 @@ public:
     void sendTouches(const std::vector<TouchInput>& changes);
     // Cancels every tracked touch (a resign, a lost window).
     void cancelAllTouches(double timestamp);
+    // Stops tracking a touch without telling any view, so the next event's
+    // all-touches set no longer lists it (a touch the platform lost).
+    void forgetTouch(int64_t identifier);
 
     size_t trackedTouchCount() const { return m_Touches.size(); }
 
