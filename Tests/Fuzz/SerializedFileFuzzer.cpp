@@ -1,0 +1,106 @@
+// libFuzzer target: the serialized-file reader over arbitrary bytes. Each input
+// is served from memory blocks (so block boundaries are crossed) and, when it
+// opens, every object of the table is produced and read through a stored test
+// class, then destroyed. Any crash, hang, sanitizer report or read outside
+// the input is a fault; refusals are the expected outcome for most inputs.
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/SerializedFile/SerializedFile.h"
+#include "Runtime/Loading/Transfer/TransferAll.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace SerializedFileFuzzerDetail
+{
+    // A class with variable-length fields, so counts and strings inside
+    // object data are exercised too.
+    class FuzzStoredObject : public Object
+    {
+    public:
+        FuzzStoredObject(MemoryLabel label, ObjectCreationMode mode) : Object(label, mode) {}
+        int GetClassIDVirtual() const override { return 49; }
+        void VirtualTransferRead(BinaryReadTransfer& transfer) override
+        {
+            transfer.Transfer(m_Name, "m_Name");
+            transfer.Align();
+            transfer.Transfer(m_Values, "m_Values");
+            transfer.Transfer(m_Flag, "m_Flag");
+            transfer.Align();
+        }
+
+        std::string m_Name;
+        std::vector<int> m_Values;
+        bool m_Flag = false;
+    };
+
+    // Blocks smaller than the reader's 102400 bytes would break its contract,
+    // so inputs are copied into blocks of that size.
+    enum { kBlockSize = SerializedFile::kMemoryBlockSize };
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    using namespace SerializedFileFuzzerDetail;
+    SetLogOutputStream(nullptr);
+    InitializeRuntimeStatics();
+    if (FindClassInfo(ClassID::Object) == nullptr)
+        Object::RegisterClassCallback();
+    RegisterClass(49, ClassID::Object, "TextAsset", sizeof(FuzzStoredObject),
+        &ClassRegistryDetail::ProduceInstance<FuzzStoredObject>, false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
+{
+    using namespace SerializedFileFuzzerDetail;
+    // The first byte picks the options and a base offset, so built-in files
+    // and container members are reached as well.
+    std::uint32_t options = 0;
+    size_t baseOffset = 0;
+    if (size > 0)
+    {
+        if (data[0] & 1)
+            options |= SerializedFile::kOptionBuiltinResourcesFile;
+        baseOffset = (data[0] >> 1) & 7;
+        ++data;
+        --size;
+    }
+
+    size_t blockCount = size / kBlockSize + 1;
+    std::vector<std::vector<std::uint8_t>> blocks(blockCount, std::vector<std::uint8_t>(kBlockSize, 0));
+    std::vector<std::uint8_t*> pointers;
+    for (size_t i = 0; i < blockCount; ++i)
+    {
+        size_t begin = i * kBlockSize;
+        size_t count = begin < size ? std::min<size_t>(kBlockSize, size - begin) : 0;
+        if (count > 0)
+            std::memcpy(blocks[i].data(), data + begin, count);
+        pointers.push_back(blocks[i].data());
+    }
+
+    SerializedFile file;
+    if (!file.InitializeReadFromMemory("fuzz", pointers.data(), size, baseOffset, options))
+        return 0;
+
+    int instanceID = 2;
+    std::vector<Object*> objects;
+    for (const ObjectTableEntry& entry : file.GetObjectTable())
+    {
+        Object* object = nullptr;
+        file.ReadObject(entry.pathID, instanceID, kCreateObjectFromLoadingThread, true, object);
+        if (object != nullptr)
+            objects.push_back(object);
+        instanceID += 2;
+        if (objects.size() >= 64)
+            break;
+    }
+    for (Object* object : objects)
+        Object::DestroyAndFree(object);
+    std::vector<int> ids;
+    file.GetAllPathIDs(ids);
+    return 0;
+}
