@@ -29,8 +29,8 @@ bool BinaryReadTransfer::ValidateCount(int32_t count, size_t minimumElementSize)
     std::string path = m_Cursor.GetReader() != nullptr ? m_Cursor.GetReader()->GetPathName() : std::string("none");
     char message[512];
     std::snprintf(message, sizeof(message),
-        "The file '%s' is corrupted! Remove it and launch nuvra again!\n[Stored count %d at position %zu does not fit the %zu bytes left in the object]",
-        path.c_str(), static_cast<int>(count), position - sizeof(int32_t), left);
+        "The file '%s' is corrupted! Remove it and launch nuvra again!\n[Stored count %d does not fit the %zu bytes left at position %zu]",
+        path.c_str(), static_cast<int>(count), left, position);
     ErrorString(message);
     m_Error = true;
     return false;

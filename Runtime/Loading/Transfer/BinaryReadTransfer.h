@@ -67,7 +67,10 @@ public:
             m_Cursor.Align();
     }
 
-    // int32 length, then the bytes (the class routine aligns after it).
+    // int32 length, then the bytes. The class routine aligns after a string
+    // field; a string element of an array or map is aligned by the array
+    // transfer, since no routine runs between elements (the type tree marks
+    // every string's bytes as aligned).
     template<class S>
     void TransferString(S& data)
     {
@@ -103,7 +106,7 @@ public:
         {
             for (Element& element : data)
             {
-                Traits::Transfer(element, *this);
+                TransferElement(element);
                 if (m_Error)
                     break;
             }
@@ -119,24 +122,15 @@ public:
         for (int32_t i = 0; i < count && !m_Error; ++i)
         {
             Pair element{};
-            SerializeTraits<Pair>::Transfer(element, *this);
+            TransferElement(element.first);
+            TransferElement(element.second);
             data.insert(std::move(element));
         }
     }
 
-    // A vector of strings, each aligned after its bytes.
+    // A vector of strings (each aligned after its bytes).
     template<class Container>
-    void TransferStringVector(Container& data)
-    {
-        int32_t count = ReadCount(4);
-        data.clear();
-        data.resize(static_cast<size_t>(count));
-        for (auto& element : data)
-        {
-            TransferString(element);
-            Align();
-        }
-    }
+    void TransferStringVector(Container& data) { TransferSTLStyleArray(data); }
     // A byte array: int32 count and the bytes as one block, then aligned.
     template<class Container>
     void TransferByteArray(Container& data)
@@ -165,6 +159,16 @@ public:
     bool ValidateCount(int32_t count, size_t minimumElementSize);
 
 private:
+    // One element of an array or map (or one half of a map's pair); a string
+    // element is followed by its alignment.
+    template<class T>
+    void TransferElement(T& element)
+    {
+        SerializeTraits<T>::Transfer(element, *this);
+        if constexpr (kIsStringField<T>)
+            Align();
+    }
+
     CacheReadCursor m_Cursor;
     bool m_Error;
 };

@@ -41,7 +41,8 @@ public:
     // Zero bytes up to the next multiple of 4 of the stream position.
     void Align() { m_Cursor.Align(); }
 
-    // int32 length, then each byte (the class routine aligns after it).
+    // int32 length, then each byte; aligned by the class routine, or by the
+    // array transfer for a string element (see BinaryReadTransfer::TransferString).
     template<class S>
     void TransferString(S& data)
     {
@@ -69,7 +70,7 @@ public:
         else
         {
             for (Element& element : data)
-                Traits::Transfer(element, *this);
+                TransferElement(element);
         }
     }
     // int32 count, then each pair in container order.
@@ -79,21 +80,13 @@ public:
         m_Cursor.WriteInt(static_cast<int32_t>(data.size()));
         for (auto& element : data)
         {
-            Transfer(const_cast<typename Map::key_type&>(element.first), "first");
-            Transfer(element.second, "second");
+            TransferElement(const_cast<typename Map::key_type&>(element.first));
+            TransferElement(element.second);
         }
     }
 
     template<class Container>
-    void TransferStringVector(Container& data)
-    {
-        m_Cursor.WriteInt(static_cast<int32_t>(data.size()));
-        for (auto& element : data)
-        {
-            TransferString(element);
-            Align();
-        }
-    }
+    void TransferStringVector(Container& data) { TransferSTLStyleArray(data); }
     template<class Container>
     void TransferByteArray(Container& data)
     {
@@ -111,5 +104,13 @@ public:
     bool HasError() const { return false; }
 
 private:
+    template<class T>
+    void TransferElement(T& element)
+    {
+        SerializeTraits<T>::Transfer(element, *this);
+        if constexpr (kIsStringField<T>)
+            Align();
+    }
+
     CacheWriteCursor m_Cursor;
 };

@@ -3,7 +3,7 @@
 // reader may assume about its stream size.
 //
 // Built in: the scalar types, std::string, std::vector, std::map and
-// std::pair. A struct or class field describes itself with
+// std::multimap and std::pair. A struct or class field describes itself with
 //     static const char* GetTypeString() { return "Keyframe"; }
 //     template<class TransferFunction> void Transfer(TransferFunction& transfer);
 // Any other type gets a specialization of SerializeTraits next to its
@@ -85,7 +85,13 @@ struct SerializeTraits<std::basic_string<char, Traits, Allocator>>
     static constexpr size_t kMinimumStreamSize = 4;
 };
 
-// int32 count, then the elements back to back.
+// Whether T is stored as a "string" (its bytes are followed by alignment).
+template<class T>
+inline constexpr bool kIsStringField = false;
+template<class Traits, class Allocator>
+inline constexpr bool kIsStringField<std::basic_string<char, Traits, Allocator>> = true;
+
+// int32 count, then the elements back to back (a string element padded to 4).
 template<class T, class Allocator>
 struct SerializeTraits<std::vector<T, Allocator>>
 {
@@ -107,6 +113,16 @@ struct SerializeTraits<std::map<K, V, Compare, Allocator>>
     static constexpr size_t kMinimumStreamSize = 4;
 };
 
+template<class K, class V, class Compare, class Allocator>
+struct SerializeTraits<std::multimap<K, V, Compare, Allocator>>
+{
+    static const char* GetTypeString() { return "map"; }
+    template<class TransferFunction>
+    static void Transfer(std::multimap<K, V, Compare, Allocator>& data, TransferFunction& transfer) { transfer.TransferSTLStyleMap(data); }
+    static constexpr bool kIsPlainData = false;
+    static constexpr size_t kMinimumStreamSize = 4;
+};
+
 template<class First, class Second>
 struct SerializeTraits<std::pair<First, Second>>
 {
@@ -114,8 +130,14 @@ struct SerializeTraits<std::pair<First, Second>>
     template<class TransferFunction>
     static void Transfer(std::pair<First, Second>& data, TransferFunction& transfer)
     {
+        // A string member is padded in the stream like a string element;
+        // its type-tree node already records that.
         transfer.Transfer(data.first, "first");
+        if constexpr (kIsStringField<First> && !TransferFunction::IsTypeTreeTransfer())
+            transfer.Align();
         transfer.Transfer(data.second, "second");
+        if constexpr (kIsStringField<Second> && !TransferFunction::IsTypeTreeTransfer())
+            transfer.Align();
     }
     static constexpr bool kIsPlainData = false;
     static constexpr size_t kMinimumStreamSize = SerializeTraits<First>::kMinimumStreamSize + SerializeTraits<Second>::kMinimumStreamSize;

@@ -150,15 +150,40 @@ TEST(BinaryTransfer, EmptyStringIsItsLengthOnly)
 
 TEST(BinaryTransfer, MapIsItsCountThenPairsInKeyOrderAndReadReplacesTheContents)
 {
+    // Each key string is padded to 4, as its type-tree node says.
     std::map<std::string, int> written = {{"b", 2}, {"a", 1}};
     Bytes bytes = WriteBytes(kNoTransferFlags, [&](BinaryWriteTransfer& transfer) { transfer.Transfer(written, "m_Container"); });
-    Bytes expected = {2, 0, 0, 0, 1, 0, 0, 0, 'a', 1, 0, 0, 0, 1, 0, 0, 0, 'b', 2, 0, 0, 0};
+    Bytes expected = {2, 0, 0, 0, 1, 0, 0, 0, 'a', 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 'b', 0, 0, 0, 2, 0, 0, 0};
     EXPECT_EQ(bytes, expected);
 
     std::map<std::string, int> read = {{"stale", 9}};
     ReadResult result = ReadBytes(bytes, kNoTransferFlags, [&](BinaryReadTransfer& transfer) { transfer.Transfer(read, "m_Container"); });
     EXPECT_FALSE(result.error);
     EXPECT_EQ(read, written);
+}
+
+TEST(BinaryTransfer, StringElementsArePaddedLikeTheirTypeTreeSays)
+{
+    std::vector<std::string> names = {"ab", "cdefg"};
+    std::vector<std::pair<std::string, uint8_t>> pairs = {{"x", 9}};
+    Bytes bytes = WriteBytes(kNoTransferFlags, [&](BinaryWriteTransfer& transfer) {
+        transfer.Transfer(names, "m_Names");
+        transfer.Transfer(pairs, "m_Pairs");
+    });
+    Bytes expected = {2, 0, 0, 0, 2, 0, 0, 0, 'a', 'b', 0, 0, 5, 0, 0, 0, 'c', 'd', 'e', 'f', 'g', 0, 0, 0,
+        1, 0, 0, 0, 1, 0, 0, 0, 'x', 0, 0, 0, 9};
+    EXPECT_EQ(bytes, expected);
+
+    std::vector<std::string> readNames;
+    std::vector<std::pair<std::string, uint8_t>> readPairs;
+    ReadResult result = ReadBytes(bytes, kNoTransferFlags, [&](BinaryReadTransfer& transfer) {
+        transfer.Transfer(readNames, "m_Names");
+        transfer.Transfer(readPairs, "m_Pairs");
+    });
+    EXPECT_FALSE(result.error);
+    EXPECT_EQ(result.consumed, bytes.size());
+    EXPECT_EQ(readNames, names);
+    EXPECT_EQ(readPairs, pairs);
 }
 
 TEST(BinaryTransfer, EmptyTypelessDataAtAnUnalignedPositionIsPaddedAndReadBackTheSame)
@@ -230,6 +255,8 @@ struct CorruptCountCase
     Bytes bytes;
     int shape; // 0 vector<int>, 1 string, 2 map<int,int>, 3 typeless data, 4 vector<vector<int>>
 };
+
+void PrintTo(const CorruptCountCase& row, std::ostream* out) { *out << row.name; }
 
 class BinaryTransferCorruptCount : public testing::TestWithParam<CorruptCountCase> {};
 
