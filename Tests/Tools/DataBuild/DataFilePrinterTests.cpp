@@ -1,0 +1,88 @@
+// Printing a file as a description and building it again gives the same
+// bytes; objects that do not match their class are reported.
+#include "Tests/Tools/DataBuild/DataBuildTestClasses.h"
+
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tools/DataBuild/DataFilePrinter.h"
+#include "Tools/DataBuild/ObjectEncoder.h"
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace DataFilePrinterTests
+{
+class DataFilePrinterTest : public DataBuildTestClasses::DataBuildClassTest
+{
+protected:
+    void SetUp() override
+    {
+        DataBuildTestClasses::DataBuildClassTest::SetUp();
+        m_Path = ::testing::TempDir() + "printer-" + std::to_string(getpid());
+    }
+    void TearDown() override
+    {
+        std::remove(m_Path.c_str());
+        DataBuildTestClasses::DataBuildClassTest::TearDown();
+    }
+
+    static bool Build(const std::string& text, std::vector<uint8_t>& bytes)
+    {
+        DataDescription description;
+        SerializedFileWriter writer;
+        return ParseDataDescription(text, "printed.txt", description) && ApplyDataDescription(description, writer) &&
+            writer.WriteToMemory(bytes);
+    }
+
+    std::string m_Path;
+};
+
+TEST_F(DataFilePrinterTest, APrintedFileBuildsTheSameBytesAgain)
+{
+    const char* text =
+        "external shared \"shared \\\"assets\\\"\" type 3 guid 00112233445566778899aabbccddeeff\n"
+        "object 1 EditorExtension\n"
+        "  m_Count = -2147483648\n"
+        "  m_Flag = true\n"
+        "  m_Scale = 0.1\n"
+        "  m_Label = \"tab\\tquote\\\" newline\\n byte\\x7f\"\n"
+        "  m_Target = &shared:12\n"
+        "  m_Links = [&2, null, &1:4]\n"
+        "  m_Pairs = [{-1, &1}, {second = &2, first = 9}]\n"
+        "  m_Short = -32768\n"
+        "  m_Small = 200\n"
+        "  m_Precise = 1e-300\n"
+        "object 2 EditorExtension\n";
+    std::vector<uint8_t> original;
+    ASSERT_TRUE(Build(text, original));
+    ASSERT_TRUE(WriteBytesToFile(original.data(), original.size(), m_Path));
+
+    std::string printed;
+    ASSERT_TRUE(PrintDataFile(m_Path, printed));
+    EXPECT_NE(printed.find("m_Pairs = [{first = -1, second = &1}, {first = 9, second = &2}]"), std::string::npos) << printed;
+    std::vector<uint8_t> rebuilt;
+    ASSERT_TRUE(Build(printed, rebuilt)) << printed;
+    EXPECT_EQ(rebuilt, original) << printed;
+}
+
+TEST_F(DataFilePrinterTest, ReportsObjectsThatDoNotMatchTheirClass)
+{
+    LogCapture log;
+    std::string printed;
+    SerializedFileWriter unknownClass;
+    ASSERT_TRUE(unknownClass.AddObject(1, 99, {}));
+    ASSERT_TRUE(unknownClass.WriteToFile(m_Path));
+    EXPECT_FALSE(PrintDataFile(m_Path, printed));
+    EXPECT_TRUE(log.Contains("Cannot print object 1: class 99 is not a stored class of this engine")) << log.Text();
+
+    SerializedFileWriter truncated;
+    ASSERT_TRUE(truncated.AddObject(3, ClassID::EditorExtension, {1, 0, 0, 0, 1}));
+    ASSERT_TRUE(truncated.WriteToFile(m_Path));
+    EXPECT_FALSE(PrintDataFile(m_Path, printed));
+    EXPECT_TRUE(log.Contains("Cannot print object 3 (EditorExtension): the stored bytes end inside field")) << log.Text();
+
+    EXPECT_FALSE(PrintDataFile(m_Path + "-absent", printed));
+    EXPECT_TRUE(log.Contains("the engine's reader refuses it"));
+}
+}

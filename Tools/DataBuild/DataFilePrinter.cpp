@@ -1,0 +1,251 @@
+// Printing of serialized files as text descriptions.
+#include "Tools/DataBuild/DataFilePrinter.h"
+
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/Cache/CacheReaderBase.h"
+#include "Runtime/Loading/SerializedFile/SerializedFile.h"
+#include "Runtime/Loading/Transfer/TypeTree.h"
+#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Tools/DataBuild/ObjectEncoder.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+
+namespace DataFilePrinterDetail
+{
+    bool IsPlainName(const std::string& name)
+    {
+        if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
+            return false;
+        for (char c : name)
+        {
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+                return false;
+        }
+        return true;
+    }
+
+    void AppendQuoted(std::string& out, const std::string& text)
+    {
+        out += '"';
+        for (unsigned char c : text)
+        {
+            if (c == '"' || c == '\\')
+            {
+                out += '\\';
+                out += static_cast<char>(c);
+            }
+            else if (c == '\n')
+                out += "\\n";
+            else if (c == '\t')
+                out += "\\t";
+            else if (c < 0x20 || c >= 0x7F)
+            {
+                char escape[8];
+                std::snprintf(escape, sizeof(escape), "\\x%02x", c);
+                out += escape;
+            }
+            else
+                out += static_cast<char>(c);
+        }
+        out += '"';
+    }
+
+    void AppendName(std::string& out, const std::string& name)
+    {
+        if (IsPlainName(name))
+            out += name;
+        else
+            AppendQuoted(out, name);
+    }
+
+    std::string Str(const TypeTree::TypeTreeString& text) { return std::string(text.c_str(), text.size()); }
+
+    void AppendLeaf(std::string& out, const StoredValue& value)
+    {
+        const std::string type = Str(value.type->m_Type);
+        const int width = value.type->m_ByteSize;
+        char text[64];
+        if (type == "float" && width == 4)
+        {
+            float number;
+            std::memcpy(&number, value.scalar, 4);
+            std::snprintf(text, sizeof(text), "%.9g", number);
+        }
+        else if (type == "double" && width == 8)
+        {
+            double number;
+            std::memcpy(&number, value.scalar, 8);
+            std::snprintf(text, sizeof(text), "%.17g", number);
+        }
+        else if (type == "bool" && width == 1 && value.scalar[0] <= 1)
+            std::snprintf(text, sizeof(text), "%s", value.scalar[0] ? "true" : "false");
+        else
+        {
+            uint64_t bits = 0;
+            for (int i = 0; i < width; ++i)
+                bits |= static_cast<uint64_t>(value.scalar[i]) << (8 * i);
+            const bool isUnsigned = type == "bool" || type.rfind("UInt", 0) == 0 || type.rfind("unsigned", 0) == 0;
+            if (isUnsigned || width <= 0)
+                std::snprintf(text, sizeof(text), "%" PRIu64, bits);
+            else
+            {
+                // Sign-extend from the field's width.
+                const int shift = 64 - 8 * width;
+                const int64_t signedValue = static_cast<int64_t>(bits << shift) >> shift;
+                std::snprintf(text, sizeof(text), "%" PRId64, signedValue);
+            }
+        }
+        out += text;
+    }
+
+    // The array a list prints for: the node itself or a wrapper's single array child.
+    const StoredValue* ArrayOf(const StoredValue& value)
+    {
+        if (value.type->m_IsArray)
+            return &value;
+        if (value.children.size() == 1 && value.children[0].type->m_IsArray)
+            return &value.children[0];
+        return nullptr;
+    }
+
+    void AppendValue(std::string& out, const StoredValue& value)
+    {
+        const TypeTree& tree = *value.type;
+        if (IsReferenceNode(tree))
+        {
+            int32_t fileID = 0;
+            int32_t pathID = 0;
+            std::memcpy(&fileID, value.children[0].scalar, 4);
+            std::memcpy(&pathID, value.children[1].scalar, 4);
+            if (fileID == 0 && pathID == 0)
+                out += "null";
+            else if (fileID == 0)
+                out += "&" + std::to_string(pathID);
+            else
+                out += "&" + std::to_string(fileID) + ":" + std::to_string(pathID);
+            return;
+        }
+        if (const StoredValue* array = ArrayOf(value))
+        {
+            const TypeTree& data = array->type->m_Children.back();
+            if (tree.m_Type == "string" && data.m_ByteSize == 1 && data.m_Children.empty())
+            {
+                std::string text;
+                for (const StoredValue& element : array->elements)
+                    text += static_cast<char>(element.scalar[0]);
+                AppendQuoted(out, text);
+                return;
+            }
+            out += '[';
+            for (size_t i = 0; i < array->elements.size(); ++i)
+            {
+                if (i != 0)
+                    out += ", ";
+                AppendValue(out, array->elements[i]);
+            }
+            out += ']';
+            return;
+        }
+        if (!value.children.empty())
+        {
+            out += '{';
+            for (size_t i = 0; i < value.children.size(); ++i)
+            {
+                if (i != 0)
+                    out += ", ";
+                AppendName(out, Str(value.children[i].type->m_Name));
+                out += " = ";
+                AppendValue(out, value.children[i]);
+            }
+            out += '}';
+            return;
+        }
+        AppendLeaf(out, value);
+    }
+
+    bool PrintObject(SerializedFile& file, const ObjectTableEntry& entry, std::string& out)
+    {
+        std::string error;
+        const ClassInfo* info = FindClassInfo(entry.classID);
+        if (info == nullptr || info->factory == nullptr)
+        {
+            ErrorString("Cannot print object " + std::to_string(entry.pathID) + ": class " +
+                std::to_string(entry.classID) + " is not a stored class of this engine");
+            return false;
+        }
+        Object* object = ProduceObject(entry.classID, 0, kMemBaseObject, kCreateObjectDefault);
+        if (object == nullptr)
+        {
+            ErrorString("Cannot print object " + std::to_string(entry.pathID) + ": class " + info->name + " cannot be produced");
+            return false;
+        }
+        TypeTree tree;
+        GenerateTypeTree(*object, tree, kNoTransferFlags);
+        DestroyObjectLocked(object);
+
+        std::vector<uint8_t> bytes(static_cast<size_t>(entry.byteSize));
+        if (!bytes.empty())
+            file.GetReader()->ReadDirect(bytes.data(), file.GetBaseOffset() + static_cast<size_t>(entry.byteStart), bytes.size());
+        StoredValue value;
+        if (!DecodeStoredValue(tree, bytes.data(), bytes.size(), value, error))
+        {
+            ErrorString("Cannot print object " + std::to_string(entry.pathID) + " (" + info->name + "): " + error);
+            return false;
+        }
+        out += "\nobject " + std::to_string(entry.pathID) + " " + info->name + "\n";
+        for (const StoredValue& field : value.children)
+        {
+            out += "  ";
+            AppendName(out, Str(field.type->m_Name));
+            out += " = ";
+            AppendValue(out, field);
+            out += '\n';
+        }
+        return true;
+    }
+}
+
+bool PrintDataFile(const std::string& path, std::string& out)
+{
+    using namespace DataFilePrinterDetail;
+    SerializedFile file;
+    ResourceImage* images[SerializedFile::kResourceImageCount] = {};
+    if (!file.InitializeRead(path, images, SerializedFile::kFileBlockSize, 2, 0, 0))
+    {
+        ErrorString("Cannot print '" + path + "': the engine's reader refuses it");
+        return false;
+    }
+    out += "# " + path + "\nversion ";
+    AppendQuoted(out, file.GetVersionString());
+    out += "\nplatform " + std::to_string(file.GetTargetPlatform() < 0 ? 9 : file.GetTargetPlatform()) + "\n";
+    const SerializedFile::ExternalRefs& externals = file.GetExternalRefs();
+    for (size_t i = 0; i < externals.size(); ++i)
+    {
+        const ExternalFileRef& external = externals[i];
+        out += "external file" + std::to_string(i + 1) + " ";
+        AppendQuoted(out, external.pathName);
+        out += " type " + std::to_string(external.type) + " guid ";
+        char hex[3];
+        for (uint32_t word : external.guid)
+        {
+            for (int byte = 0; byte < 4; ++byte)
+            {
+                std::snprintf(hex, sizeof(hex), "%02x", (word >> (8 * byte)) & 0xFF);
+                out += hex;
+            }
+        }
+        out += '\n';
+    }
+    for (const ObjectTableEntry& entry : file.GetObjectTable())
+    {
+        if (entry.isDestroyed)
+            continue;
+        if (!PrintObject(file, entry, out))
+            return false;
+    }
+    return true;
+}
