@@ -1,6 +1,8 @@
 // The remap transfer's reference visits and the sorted-table remap functor.
 #include "Runtime/Loading/Transfer/PPtrRemapTransfer.h"
 
+#include "Runtime/Core/Utility/LogAssert.h"
+
 #include <algorithm>
 
 PPtrRemapTransfer::PPtrRemapTransfer(TransferFlags flags, bool readPPtrs)
@@ -15,6 +17,11 @@ PPtrRemapTransfer::PPtrRemapTransfer(TransferFlags flags, bool readPPtrs)
 
 void PPtrRemapTransfer::TransferPPtr(int& instanceID, MetaFlags metaFlags)
 {
+    if (m_GenerateIDFunctor == nullptr)
+    {
+        ErrorString("PPtrRemapTransfer used without a GenerateIDFunctor");
+        return;
+    }
     if (metaFlags != 0)
         PushMetaFlag(metaFlags);
     int answer = m_GenerateIDFunctor->GenerateInstanceID(instanceID, m_CachedMetaMask);

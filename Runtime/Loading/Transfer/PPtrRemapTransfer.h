@@ -33,9 +33,11 @@ public:
         m_MetaFlags.push_back(flags | m_CachedMetaMask);
         m_CachedMetaMask = m_MetaFlags.back();
     }
+    // Pops the top; the bottom entry (0) is never popped.
     void PopMetaFlag()
     {
-        m_MetaFlags.pop_back();
+        if (m_MetaFlags.size() > 1)
+            m_MetaFlags.pop_back();
         m_CachedMetaMask = m_MetaFlags.back();
     }
     MetaFlags GetMetaFlags() const { return m_CachedMetaMask; }
@@ -112,7 +114,8 @@ public:
     void TransferTypelessDataBytes(int, void*) {}
 
     // One reference: metaFlags pushed when non-zero, the functor asked with
-    // the id and the current flags, the answer stored when readPPtrs.
+    // the id and the current flags, the answer stored when readPPtrs. Without
+    // a functor the reference is left as it is (and an error reported).
     void TransferPPtr(int& instanceID, MetaFlags metaFlags);
     // One owner-link word (pointer, (id | 1) or 0): the functor is asked
     // with its id; the answer is stored as (answer | 1), or 0 for 0.

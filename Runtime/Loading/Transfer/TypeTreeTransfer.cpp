@@ -30,6 +30,8 @@ void TypeTreeTransfer::OpenNode(const char* name, const char* type, void* dataPo
         node = m_Root;
         node->m_Father = nullptr;
         node->m_MetaFlag = metaFlags;
+        // A root used before may carry an offset from its last build.
+        node->m_ByteOffset = -1;
     }
     node->m_Type = type;
     node->m_Name = name;
