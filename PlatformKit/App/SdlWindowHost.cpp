@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace plat
 {
@@ -29,6 +30,11 @@ bool SdlWindowHost::open(const std::string& title, Size points)
 {
     if (m_Window)
         return true;
+    if (!displayAvailable())
+    {
+        Log(LogLevel::Error, "window: cannot open a window: no display (DISPLAY is not set)");
+        return false;
+    }
     // EGL under X11 too, so both modes use the same GL driver path.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -38,6 +44,14 @@ bool SdlWindowHost::open(const std::string& title, Size points)
         return false;
     }
     m_OwnsVideo = true;
+    // SDL falls back to drivers without a screen; those show nothing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string(driver) == "offscreen" || std::string(driver) == "dummy")
+    {
+        Log(LogLevel::Error, "window: cannot open a window: no display driver (SDL chose \"%s\")", driver ? driver : "none");
+        close();
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -20,6 +20,8 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -214,4 +216,38 @@ TEST(PlatformOptions, ParsesValuesInBothFormsAndKeepsTheRest)
         EXPECT_FALSE(plat::ParsePlatformOptions(static_cast<int>(bad.args.size()), bad.args.data(), o, error)) << bad.message;
         EXPECT_NE(error.find(bad.message), std::string::npos) << error;
     }
+}
+
+TEST(ApplicationMain, RealClockRunsFramesInRealTime)
+{
+    PlatformTestSupport::TempFolder dir;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ApplicationMainTests::Run({"--headless", "--frames", "6", "--home", dir / "home", "--bundle", dir.path()}), 0);
+    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(elapsed, 6.0 / 60 - 0.005);
+    EXPECT_EQ(ApplicationMainTests::Journal().back(), "frame 6");
+}
+
+TEST(ApplicationMain, FailedLaunchAndMissingWindowEndWithStatusOne)
+{
+    PlatformTestSupport::TempFolder dir;
+    PlatformTestSupport::LogCapture log;
+    struct Refuses : plat::ApplicationDelegate
+    {
+        bool didFinishLaunching(plat::Application&, const plat::Value&) override { return false; }
+    };
+    const char* args[] = {"player", "--headless", "--home", nullptr, "--bundle", nullptr};
+    std::string home = dir / "home";
+    args[3] = home.c_str();
+    args[5] = dir.path().c_str();
+    EXPECT_EQ(plat::ApplicationMain(6, args, [] { return std::make_unique<Refuses>(); }), 1);
+
+    // Without a display a window cannot open; without --window the run falls
+    // back to headless.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    EXPECT_EQ(ApplicationMainTests::Run({"--window", "--frames", "1", "--home", home, "--bundle", dir.path()}), 1);
+    EXPECT_TRUE(log.contains("window: cannot"));
+    EXPECT_EQ(ApplicationMainTests::Run({"--frames", "1", "--clock", "virtual", "--home", home, "--bundle", dir.path()}), 0);
+    EXPECT_EQ(ApplicationMainTests::Journal().back(), "frame 1");
 }

@@ -1,6 +1,6 @@
-// Windowed mode end to end: a virtual X server, the window probe on it, and
-// a click synthesized on the probe's window, which must arrive as touch 0
-// after the probe has presented frames. Skipped when no virtual X server or
+// Windowed mode end to end: a virtual X server, the window probe on it, keys
+// typed into it, and a click synthesized on the probe's window, which must
+// arrive as touch 0 after the probe has presented frames. Skipped when no virtual X server or
 // no click tool can be started.
 #include "Tests/PlatformKit/Support/PlatformTestSupport.h"
 
@@ -160,7 +160,7 @@ private:
 };
 } // namespace WindowedModeTests
 
-TEST(WindowedMode, ProbePresentsFramesAndTakesAClickAsATouch)
+TEST(WindowedMode, ProbePresentsFramesTakesKeysAndAClickAsATouch)
 {
     std::string xvfb = WindowedModeTests::FindProgram("Xvfb");
     if (xvfb.empty())
@@ -183,6 +183,15 @@ TEST(WindowedMode, ProbePresentsFramesAndTakesAClickAsATouch)
                             {"DISPLAY=" + display}));
     ASSERT_TRUE(probe.waitForLine("presented 5", 20)) << probe.transcript();
     EXPECT_NE(probe.transcript().find("context OpenGL ES 3"), std::string::npos) << probe.transcript();
+
+    // Keys go to the focused window through the X test extension.
+    WindowedModeTests::Child keys;
+    ASSERT_TRUE(keys.start({xdotool, "search", "--sync", "--name", "Nuvra", "windowfocus", "--sync", "%1", "key", "Escape", "type", "a"},
+                           {"DISPLAY=" + display}));
+    EXPECT_EQ(keys.wait(20), 0) << keys.transcript();
+    EXPECT_TRUE(probe.waitForLine("key 27 down", 20)) << probe.transcript();
+    EXPECT_TRUE(probe.waitForLine("key 27 up", 20)) << probe.transcript();
+    EXPECT_TRUE(probe.waitForLine("text a", 20)) << probe.transcript();
 
     WindowedModeTests::Child click;
     ASSERT_TRUE(click.start({xdotool, "search", "--sync", "--name", "Nuvra", "mousemove", "--window", "%1", "100", "150", "click", "1"},

@@ -1,7 +1,8 @@
 // A tiny windowed program for the window test: it opens the SDL window
 // through the platform's process entry, clears and presents a frame on every
-// display-link tick and reports presents and touches on standard output, one
-// line each. It terminates after the first touch ends, or at --frames.
+// display-link tick and reports presents, touches, keys, text and life-cycle
+// calls on standard output, one line each. It terminates after the first
+// touch ends, or at --frames.
 #include "PlatformKit/App/ApplicationMain.h"
 #include "PlatformKit/DisplayLink/DisplayLink.h"
 #include "PlatformKit/GL/GLContext.h"
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace WindowProbe
 {
@@ -44,8 +46,17 @@ private:
 class ProbeDelegate : public plat::ApplicationDelegate
 {
 public:
-    bool didFinishLaunching(plat::Application&, const plat::Value&) override
+    bool didFinishLaunching(plat::Application& app, const plat::Value&) override
     {
+        app.setKeyboardHandler(plat::KeyboardHandler{
+            [](int code, bool down) {
+                std::printf("key %d %s\n", code, down ? "down" : "up");
+                std::fflush(stdout);
+            },
+            [](const std::string& text) {
+                std::printf("text %s\n", text.c_str());
+                std::fflush(stdout);
+            }});
         plat::Screen& screen = plat::Screen::mainScreen();
         m_Window = std::make_shared<plat::Window>(screen.bounds());
         m_View = std::make_shared<ProbeView>(screen.bounds());
