@@ -256,3 +256,13 @@ bool BuildDataFile(const std::string& descriptionPath, const std::string& outPat
         return false;
     return writer.WriteToFile(outPath);
 }
+
+bool BuildDataFileFromText(const std::string& text, const std::string& fileName, std::vector<uint8_t>& out)
+{
+    out.clear();
+    DataDescription description;
+    if (!ParseDataDescription(text, fileName, description))
+        return false;
+    SerializedFileWriter writer;
+    return ApplyDataDescription(description, writer) && writer.WriteToMemory(out);
+}

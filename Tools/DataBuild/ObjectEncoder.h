@@ -90,3 +90,6 @@ bool ApplyDataDescription(const DataDescription& description, SerializedFileWrit
 
 // Reads the description at descriptionPath and writes the file to outPath.
 bool BuildDataFile(const std::string& descriptionPath, const std::string& outPath);
+// The file a description text gives, in memory (fileName names the text in
+// messages); for fixtures that are written inline.
+bool BuildDataFileFromText(const std::string& text, const std::string& fileName, std::vector<uint8_t>& out);

@@ -27,14 +27,6 @@ protected:
         DataBuildTestClasses::DataBuildClassTest::TearDown();
     }
 
-    static bool Build(const std::string& text, std::vector<uint8_t>& bytes)
-    {
-        DataDescription description;
-        SerializedFileWriter writer;
-        return ParseDataDescription(text, "printed.txt", description) && ApplyDataDescription(description, writer) &&
-            writer.WriteToMemory(bytes);
-    }
-
     std::string m_Path;
 };
 
@@ -55,14 +47,14 @@ TEST_F(DataFilePrinterTest, APrintedFileBuildsTheSameBytesAgain)
         "  m_Precise = 1e-300\n"
         "object 2 EditorExtension\n";
     std::vector<uint8_t> original;
-    ASSERT_TRUE(Build(text, original));
+    ASSERT_TRUE(BuildDataFileFromText(text, "printed.txt", original));
     ASSERT_TRUE(WriteBytesToFile(original.data(), original.size(), m_Path));
 
     std::string printed;
     ASSERT_TRUE(PrintDataFile(m_Path, printed));
     EXPECT_NE(printed.find("m_Pairs = [{first = -1, second = &1}, {first = 9, second = &2}]"), std::string::npos) << printed;
     std::vector<uint8_t> rebuilt;
-    ASSERT_TRUE(Build(printed, rebuilt)) << printed;
+    ASSERT_TRUE(BuildDataFileFromText(printed, "printed.txt", rebuilt)) << printed;
     EXPECT_EQ(rebuilt, original) << printed;
 }
 
