@@ -88,6 +88,13 @@ std::shared_ptr<GLContext> GLContext::create(int api, GLContext* share)
     return std::shared_ptr<GLContext>(new GLContext(&backend, handle, api, std::move(group)));
 }
 
+std::shared_ptr<GLContext> GLContext::createBest()
+{
+    if (auto context = create(3))
+        return context;
+    return create(2);
+}
+
 GLContext::~GLContext()
 {
     if (GLContextDetail::tCurrent == this)

@@ -39,6 +39,8 @@ public:
     // null, with a logged error, when the back end cannot make one. The
     // current context is unchanged afterwards.
     static std::shared_ptr<GLContext> create(int api, GLContext* share = nullptr);
+    // The newest level that can be made: 3, else 2; null when neither.
+    static std::shared_ptr<GLContext> createBest();
     ~GLContext();
     GLContext(const GLContext&) = delete;
     GLContext& operator=(const GLContext&) = delete;

@@ -185,10 +185,12 @@ bool RunLoop::runUntil(const std::function<bool()>& done, double timeout)
                 return false;
             }
         }
-        if (now() >= deadline)
-            return false;
+        // Work due at the deadline itself still runs: stepping a virtual
+        // clock by one refresh must deliver that refresh's tick.
         if (runPending() > 0)
             continue;
+        if (now() >= deadline)
+            return false;
 
         double next = INFINITY;
         double fire;

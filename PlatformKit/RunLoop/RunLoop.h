@@ -60,13 +60,17 @@ public:
     // Answers how many callbacks ran.
     int runPending();
 
-    // Runs passes until `done` answers true (checked before every pass), stop
-    // was called, or `timeout` seconds of the loop's clock have gone by
-    // (timeout < 0 waits forever). Between passes a real clock sleeps until
+    // Runs passes until `done` (may be empty) answers true (checked before
+    // every pass), stop was called, or `timeout` seconds of the loop's clock
+    // have gone by and nothing due is left (timeout < 0 waits forever). Between passes a real clock sleeps until
     // the next timer or a wake; a virtual clock jumps to the next timer. With a
     // virtual clock and nothing scheduled the loop cannot make progress and
     // returns. Answers whether `done` became true.
     bool runUntil(const std::function<bool()>& done, double timeout = -1);
+
+    // Runs for `seconds` of the loop's clock, including work due at the end
+    // (with a virtual clock: steps exactly that far).
+    void runFor(double seconds) { runUntil(nullptr, seconds); }
 
     // Ends the current runUntil after its pass (thread-safe).
     void stop();

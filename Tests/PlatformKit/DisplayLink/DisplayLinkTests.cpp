@@ -42,6 +42,19 @@ TEST(DisplayLink, TicksEveryFrameIntervalRefreshesWithTimestamps)
     EXPECT_EQ(link.frameCount(), 6u);
 }
 
+TEST(DisplayLink, RunForOneRefreshAtATimeDeliversOneTickEach)
+{
+    plat::VirtualClock clock;
+    plat::RunLoop loop(&clock);
+    plat::DisplayLink link([](plat::DisplayLink&) {});
+    link.addToRunLoop(loop);
+    for (uint64_t n = 1; n <= 120; ++n)
+    {
+        loop.runFor(1.0 / plat::DisplayLink::kRefreshRate);
+        ASSERT_EQ(link.frameCount(), n);
+    }
+}
+
 TEST(DisplayLink, StaysOnTheRefreshGridOverAMinuteOfFrames)
 {
     plat::VirtualClock clock;

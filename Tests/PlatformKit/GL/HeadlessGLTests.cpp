@@ -85,6 +85,10 @@ TEST(HeadlessGL, CreatesContextsOfBothLevelsAndShares)
     EXPECT_TRUE(glIsTexture(texture));
     ASSERT_TRUE(plat::GLContext::setCurrent(nullptr));
 
+    auto best = plat::GLContext::createBest();
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best->api(), 3);
+
     PlatformTestSupport::LogCapture log;
     EXPECT_EQ(plat::GLContext::create(1), nullptr);
     EXPECT_EQ(plat::GLContext::create(2, es3.get()), nullptr);
