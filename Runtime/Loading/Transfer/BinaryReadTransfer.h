@@ -138,8 +138,19 @@ public:
         TransferSTLStyleArray(data);
         Align();
     }
-    // A 32-bit colour as its four bytes r, g, b, a.
-    void ReadColorRGBA(uint8_t rgba[4]) { ReadRaw(rgba, 4); }
+    // A float colour (any record with float members r, g, b, a): four
+    // floats in that order.
+    template<class Color>
+    void ReadColorRGBA(Color& color)
+    {
+        TransferBasicData(color.r);
+        TransferBasicData(color.g);
+        TransferBasicData(color.b);
+        TransferBasicData(color.a);
+    }
+    void ReadDouble(double& value) { TransferBasicData(value); }
+    // The engine string form: int32 length and the bytes (the caller pads).
+    void ReadStdString(std::string& value) { TransferString(value); }
 
     // Typeless data, step 1: the int32 byte count into byteCount (0 when it
     // is negative or exceeds the bytes left: the read then fails).

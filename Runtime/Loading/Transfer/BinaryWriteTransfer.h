@@ -93,7 +93,22 @@ public:
         TransferSTLStyleArray(data);
         Align();
     }
-    void WriteColorRGBA(const uint8_t rgba[4]) { m_Cursor.Write(rgba, 4); }
+    // A float colour: r, g, b, a as four floats.
+    template<class Color>
+    void WriteColorRGBA(const Color& color)
+    {
+        m_Cursor.WriteFloat(color.r);
+        m_Cursor.WriteFloat(color.g);
+        m_Cursor.WriteFloat(color.b);
+        m_Cursor.WriteFloat(color.a);
+    }
+    void WriteDouble(double value) { m_Cursor.Write(&value, sizeof(value)); }
+    void WriteStdString(const std::string& value)
+    {
+        m_Cursor.WriteInt(static_cast<int32_t>(value.size()));
+        if (!value.empty())
+            m_Cursor.Write(value.data(), value.size());
+    }
 
     // Typeless data, step 1: the int32 byte count.
     void TransferTypelessDataSize(const int& byteCount, const char* = nullptr, MetaFlags = kNoMetaFlags) { m_Cursor.WriteInt(byteCount); }

@@ -129,6 +129,24 @@ TEST(BinaryTransfer, ReadsTheGoldenStreamBackAcrossSmallBlocks)
     }
 }
 
+TEST(BinaryTransfer, FloatColourIsRedGreenBlueAlpha)
+{
+    struct Colour
+    {
+        float r, g, b, a;
+    };
+    const Colour written = {0.25f, 0.5f, 1.0f, 2.0f};
+    Bytes bytes = WriteBytes(kNoTransferFlags, [&](BinaryWriteTransfer& transfer) { transfer.WriteColorRGBA(written); });
+    const Bytes expected = {0x00, 0x00, 0x80, 0x3e, 0x00, 0x00, 0x00, 0x3f, 0x00, 0x00, 0x80, 0x3f, 0x00, 0x00, 0x00, 0x40};
+    EXPECT_EQ(bytes, expected);
+
+    Colour read = {};
+    ReadResult result = ReadBytes(bytes, kNoTransferFlags, [&](BinaryReadTransfer& transfer) { transfer.ReadColorRGBA(read); });
+    EXPECT_EQ(result.consumed, 16u);
+    EXPECT_EQ(read.r, 0.25f);
+    EXPECT_EQ(read.a, 2.0f);
+}
+
 TEST(BinaryTransfer, AnyNonZeroStoredByteReadsAsTrue)
 {
     bool value = false;
