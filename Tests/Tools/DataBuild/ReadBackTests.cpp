@@ -96,3 +96,33 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ReadBackTest,
         LayoutCase{"v4", 4, false, 1}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 }
+
+namespace ReadBackTests
+{
+class DestroyedEntryTest : public DataBuildTestClasses::DataBuildClassTest
+{
+};
+
+TEST_F(DestroyedEntryTest, TheReaderSkipsAnEntryWrittenAsDestroyed)
+{
+    SerializedFileWriter writer;
+    SerializedFileObject gone;
+    gone.pathID = 2;
+    gone.classID = gone.typeID = ClassID::EditorExtension;
+    gone.destroyed = true;
+    ASSERT_TRUE(writer.AddObject(gone));
+    ASSERT_TRUE(writer.AddObject(5, ClassID::EditorExtension, std::vector<uint8_t>(44, 0)));
+    const std::string path = ::testing::TempDir() + "destroyed-" + std::to_string(getpid());
+    ASSERT_TRUE(writer.WriteToFile(path));
+
+    SerializedFile file;
+    ResourceImage* images[SerializedFile::kResourceImageCount] = {};
+    ASSERT_TRUE(file.InitializeRead(path, images, SerializedFile::kFileBlockSize, 2, 0, 0));
+    std::remove(path.c_str());
+    EXPECT_FALSE(file.IsAvailable(2));
+    EXPECT_TRUE(file.IsAvailable(5));
+    std::vector<int> pathIDs;
+    file.GetAllPathIDs(pathIDs);
+    EXPECT_EQ(pathIDs, std::vector<int>{5});
+}
+}
