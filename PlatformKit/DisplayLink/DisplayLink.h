@@ -22,6 +22,8 @@ public:
     // answering false withholds the tick.
     using TickHook = std::function<bool(uint64_t frame)>;
 
+    // The target must not destroy the link from inside its own tick; it may
+    // invalidate it.
     explicit DisplayLink(Target target);
     ~DisplayLink();
     DisplayLink(const DisplayLink&) = delete;

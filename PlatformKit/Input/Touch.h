@@ -7,6 +7,7 @@
 #include "PlatformKit/Foundation/Geometry.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace plat
@@ -49,6 +50,9 @@ private:
     Point m_Location;
     Point m_PreviousLocation;
     View* m_View = nullptr;
+    // Keeps a shared view alive while the touch is down, so a view removed
+    // and dropped during a gesture still gets the touch's end.
+    std::shared_ptr<View> m_ViewHold;
     Window* m_Window = nullptr;
 };
 

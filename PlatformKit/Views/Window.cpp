@@ -102,6 +102,8 @@ void Window::sendTouches(const std::vector<TouchInput>& changes)
             touch->m_TapCount = in.tapCount;
             touch->m_Location = touch->m_PreviousLocation = in.location;
             touch->m_View = hit;
+            if (hit != this)
+                touch->m_ViewHold = hit->weak_from_this().lock();
             touch->m_Window = this;
             changed.push_back(touch.get());
             m_Touches[in.identifier] = std::move(touch);
@@ -131,6 +133,7 @@ void Window::sendTouches(const std::vector<TouchInput>& changes)
         TouchPhase p = it->second->m_Phase;
         if (p == TouchPhase::Ended || p == TouchPhase::Cancelled)
         {
+            it->second->m_ViewHold.reset();
             m_Retired.push_back(std::move(it->second));
             it = m_Touches.erase(it);
         }
@@ -155,6 +158,7 @@ void Window::forgetTouch(int64_t identifier)
     auto it = m_Touches.find(identifier);
     if (it == m_Touches.end())
         return;
+    it->second->m_ViewHold.reset();
     m_Retired.push_back(std::move(it->second));
     m_Touches.erase(it);
     while (m_Retired.size() > WindowDetail::kRetiredTouches)

@@ -111,3 +111,28 @@ TEST(WindowTouches, DefaultHandlersPassTouchesToTheSuperview)
     window->sendTouches({In(1, plat::TouchPhase::Ended, 20, 20)});
     EXPECT_EQ(parent->calls, (std::vector<std::string>{"began:1/1", "moved:1/1", "ended:1/1"}));
 }
+
+TEST(WindowTouches, ViewDroppedDuringAGestureStillGetsTheEnd)
+{
+    using WindowTouchTests::In;
+    // Hands its calls over when it is finally destroyed.
+    struct DroppedView : WindowTouchTests::RecordingView
+    {
+        std::vector<std::string>* out = nullptr;
+        using WindowTouchTests::RecordingView::RecordingView;
+        ~DroppedView() override { *out = calls; }
+    };
+    std::vector<std::string> finalCalls;
+    auto window = std::make_shared<plat::Window>(plat::Rect(0, 0, 320, 480));
+    auto view = std::make_shared<DroppedView>(plat::Rect(0, 0, 100, 100));
+    view->out = &finalCalls;
+    std::weak_ptr<DroppedView> watch = view;
+    window->addSubview(view);
+    window->sendTouches({In(1, plat::TouchPhase::Began, 10, 10)});
+    view->removeFromSuperview();
+    view.reset();
+    ASSERT_FALSE(watch.expired()); // the touch holds it
+    window->sendTouches({In(1, plat::TouchPhase::Ended, 10, 10)});
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(finalCalls, (std::vector<std::string>{"began:1/1", "ended:1/1"}));
+}
