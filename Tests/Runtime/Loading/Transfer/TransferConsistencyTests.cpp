@@ -141,4 +141,31 @@ TEST(TransferConsistency, WrittenStreamFollowsTheTypeTreeOfTheSameRoutine)
     EXPECT_EQ(std::memcmp(read.m_Data, record.m_Data, 3), 0);
     EXPECT_EQ(read.m_Tail, 5);
 }
+TEST(TransferConsistency, TruncatedOrDamagedStreamsFailCleanly)
+{
+    MixedRecord record;
+    Bytes bytes = WriteBytes(kNoTransferFlags, [&](BinaryWriteTransfer& transfer) { record.Transfer(transfer); });
+
+    // Every proper prefix lacks bytes the routine needs: the read must fail.
+    for (size_t length = 0; length < bytes.size(); ++length)
+    {
+        Bytes prefix(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
+        MixedRecord read;
+        ReadResult result = ReadBytes(prefix, kNoTransferFlags, [&](BinaryReadTransfer& transfer) { read.Transfer(transfer); }, 16);
+        EXPECT_TRUE(result.error) << "prefix of " << length << " bytes";
+    }
+    // Any single damaged byte (counts become huge or negative among them)
+    // reads to an end without touching bytes outside the object.
+    for (size_t at = 0; at < bytes.size(); ++at)
+    {
+        for (uint8_t value : {uint8_t(0xff), uint8_t(0x80), uint8_t(0x7f)})
+        {
+            Bytes damaged = bytes;
+            damaged[at] = value;
+            MixedRecord read;
+            ReadResult result = ReadBytes(damaged, kNoTransferFlags, [&](BinaryReadTransfer& transfer) { read.Transfer(transfer); }, 16);
+            EXPECT_LE(result.consumed, damaged.size() + 4) << at;
+        }
+    }
+}
 } // namespace TransferConsistencyTestDetail
