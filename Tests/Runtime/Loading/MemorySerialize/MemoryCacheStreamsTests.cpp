@@ -155,6 +155,27 @@ TEST(MemoryCacheStreamsTest, CursorsRoundTripAcrossBlockBoundaries)
     EXPECT_EQ(reader.GetLockCount(), 0);
 }
 
+TEST(MemoryCacheStreamsTest, BufferEndsExactlyAtTheWrittenLengthAroundBlockEnds)
+{
+    for (size_t length : { 0u, 1u, 255u, 256u, 257u, 512u, 1000u })
+    {
+        std::vector<std::uint8_t> source(length);
+        for (size_t i = 0; i < length; ++i)
+            source[i] = static_cast<std::uint8_t>(i * 31 + 1);
+        ByteBuffer buffer;
+        MemoryCacheWriter writer(buffer);
+        CacheWriteCursor cursor;
+        cursor.InitWrite(writer);
+        if (length != 0)
+            cursor.Write(source.data(), length);
+        EXPECT_TRUE(cursor.CompleteWriting()) << length;
+        EXPECT_EQ(buffer.Size(), length);
+        EXPECT_EQ(buffer.Capacity(), static_cast<std::ptrdiff_t>(length));
+        EXPECT_EQ(writer.GetLockCount(), 0) << length;
+        EXPECT_EQ(std::vector<std::uint8_t>(buffer.Data(), buffer.Data() + buffer.Size()), source) << length;
+    }
+}
+
 TEST(MemoryCacheStreamsTest, ReadingAnEmptyBufferStopsWithTheCursorError)
 {
     ByteBuffer buffer;
