@@ -1,0 +1,124 @@
+// LoadingServices over the persistent manager. Preloading, built-in
+// resources and screenshots have no engine part yet, so their calls do the
+// least that keeps start-up and shutdown sound: the main data level is read
+// through the threaded loads on the calling thread and awoken at once.
+#include "Runtime/Loading/Persistent/LoadingModule.h"
+
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Loading/Persistent/PathNamePersistentManager.h"
+
+namespace LoadingModuleDetail
+{
+    class PersistentLoadingServices : public LoadingServices
+    {
+    public:
+        void CreatePersistentManager() override
+        {
+            if (GetPersistentManagerPtr() == nullptr)
+                NUVRA_NEW(PathNamePersistentManager, kMemSerialization)();
+        }
+        void DestroyPersistentManager() override { CleanupPersistentManager(); }
+        void SetPathAlias(const std::string& alias, const std::string& path) override
+        {
+            if (PersistentManager* manager = GetPersistentManagerPtr())
+                manager->AddPathRemap(alias, path);
+        }
+        Object* LoadObject(int instanceID) override
+        {
+            PersistentManager* manager = GetPersistentManagerPtr();
+            return manager != nullptr ? manager->ReadObject(instanceID) : nullptr;
+        }
+        Object* LoadObjectThreaded(int instanceID) override
+        {
+            PersistentManager* manager = GetPersistentManagerPtr();
+            return manager != nullptr ? manager->ReadObjectThreaded(instanceID) : nullptr;
+        }
+        void MakeObjectUnpersistent(int instanceID, int mode) override
+        {
+            if (PersistentManager* manager = GetPersistentManagerPtr())
+                manager->MakeObjectUnpersistent(instanceID, mode);
+        }
+        void ReserveInstanceIDs() override
+        {
+            if (PersistentManager* manager = GetPersistentManagerPtr())
+                manager->ReserveLowInstanceIDs();
+        }
+
+        void UpdatePreloading() override
+        {
+            // Objects read on a loading thread are handed over within the
+            // normal-priority budget.
+            if (PersistentManager* manager = GetPersistentManagerPtr())
+                manager->IntegrateAllThreadedObjects(0.010);
+        }
+        void StopPreloadManager() override {}
+        void DestroyPreloadManager() override {}
+        void LoadMainDataLevel(const std::string& levelFile, const std::string& sharedAssetsFile) override
+        {
+            PersistentManager* manager = GetPersistentManagerPtr();
+            if (manager == nullptr)
+                return;
+            // The shared assets go first: the level's objects refer to them.
+            if (FileExists(PathToAbsolute(manager->ResolvePath(sharedAssetsFile))))
+                manager->LoadFileCompletelyThreaded(sharedAssetsFile, nullptr, nullptr, -1, false, nullptr);
+            manager->LoadFileCompletelyThreaded(levelFile, nullptr, nullptr, -1, false, nullptr);
+            manager->AwakeAllThreadedObjects();
+        }
+        void InitializeBuiltinResources() override {}
+        void WaitForScreenshotWriter() override {}
+
+        bool IsObjectAvailable(int instanceID) override
+        {
+            PersistentManager* manager = GetPersistentManagerPtr();
+            return manager != nullptr && manager->IsObjectAvailable(instanceID);
+        }
+        bool InstanceIDToLocalIdentifier(int instanceID, int& fileID, int& pathID) override
+        {
+            fileID = 0;
+            pathID = 0;
+            PersistentManager* manager = GetPersistentManagerPtr();
+            if (manager == nullptr)
+                return false;
+            const LocalSerializedObjectIdentifier local = manager->InstanceIDToLocalReference(instanceID);
+            fileID = local.localSerializedFileIndex;
+            pathID = local.localIdentifierInFile;
+            return pathID != 0;
+        }
+        int LocalIdentifierToInstanceID(int fileID, int pathID) override
+        {
+            PersistentManager* manager = GetPersistentManagerPtr();
+            if (manager == nullptr)
+                return 0;
+            LocalSerializedObjectIdentifier local;
+            local.localSerializedFileIndex = fileID;
+            local.localIdentifierInFile = pathID;
+            return manager->ActiveFileReferenceToInstanceID(local);
+        }
+        bool ListStoredObjects(const std::string& path, std::vector<StoredObjectEntry>& out) override
+        {
+            out.clear();
+            PersistentManager* manager = GetPersistentManagerPtr();
+            std::vector<StoredObjectInfo> objects;
+            if (manager == nullptr || !manager->ListObjectsInFile(path, objects))
+                return false;
+            out.reserve(objects.size());
+            for (const StoredObjectInfo& object : objects)
+                out.push_back(StoredObjectEntry { object.classID, object.instanceID });
+            return true;
+        }
+    };
+
+    PersistentLoadingServices s_Services;
+}
+
+void RegisterLoadingModule()
+{
+    SetLoadingServices(&LoadingModuleDetail::s_Services);
+}
+
+void UnregisterLoadingModule()
+{
+    if (GetLoadingServices() == &LoadingModuleDetail::s_Services)
+        SetLoadingServices(nullptr);
+}
