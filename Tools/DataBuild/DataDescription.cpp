@@ -340,8 +340,46 @@ namespace DataDescriptionDetail
                 return Fail(line, "expected the object's class");
             object.className = Peek().text;
             ++m_Position;
+            if (Peek().kind == Token::kWord && Peek().text == "raw")
+            {
+                ++m_Position;
+                if (Peek().kind != Token::kString)
+                    return Fail(line, "expected the raw bytes as hexadecimal digits in quotes");
+                if (!DecodeHexBytes(Peek().text, line, object.rawBytes))
+                    return false;
+                object.raw = true;
+                ++m_Position;
+            }
             m_Out.objects.push_back(object);
             return ExpectLineEnd();
+        }
+
+        // Pairs of hexadecimal digits; spaces between pairs are allowed.
+        bool DecodeHexBytes(const std::string& text, int line, std::vector<uint8_t>& out)
+        {
+            int high = -1;
+            for (char c : text)
+            {
+                if (c == ' ' || c == '\t')
+                {
+                    if (high >= 0)
+                        return Fail(line, "raw bytes are pairs of hexadecimal digits");
+                    continue;
+                }
+                const int digit = HexDigit(c);
+                if (digit < 0)
+                    return Fail(line, std::string("'") + c + "' is not a hexadecimal digit");
+                if (high < 0)
+                    high = digit;
+                else
+                {
+                    out.push_back(static_cast<uint8_t>(high * 16 + digit));
+                    high = -1;
+                }
+            }
+            if (high >= 0)
+                return Fail(line, "raw bytes are pairs of hexadecimal digits");
+            return true;
         }
 
         bool Field()
@@ -349,6 +387,8 @@ namespace DataDescriptionDetail
             const int line = Peek().line;
             if (m_Out.objects.empty())
                 return Fail(line, "a field line before the first object");
+            if (m_Out.objects.back().raw)
+                return Fail(line, "a raw object has no fields");
             DescriptionAssignment assignment;
             assignment.line = line;
             for (;;)

@@ -13,6 +13,7 @@
 //     m_Children = [&4, &5]       lists; &n refers to path n of this file,
 //     m_Father = &shared:7        &name:n to path n of an external, null to none
 //     m_Name = "Main \"Camera\""  strings take \" \\ \n \t and \xHH escapes
+//   object 7 114 raw "2a000000 01"   stored bytes as given (any class ID)
 //
 // A list or a brace group may run over several lines. Members in braces are
 // named (x = 0) or positional (in the order of the stored fields).
@@ -66,6 +67,10 @@ struct DescriptionObject
     int pathID = 0;
     std::string className;  // a class name, or a decimal class ID
     std::vector<DescriptionAssignment> fields;
+    // A raw object stores these bytes as they are, under any class ID
+    // (registered or not), and has no fields.
+    bool raw = false;
+    std::vector<uint8_t> rawBytes;
     int line = 0;
 };
 

@@ -162,11 +162,39 @@ namespace ObjectEncoderDetail
         return classID;
     }
 
+    // A raw object's class may be any 16-bit ID, registered or not, so that
+    // files can hold objects this engine cannot produce.
+    bool AddRawObject(const DataDescription& description, const DescriptionObject& described, SerializedFileWriter& writer)
+    {
+        int classID = -1;
+        const std::string& name = described.className;
+        if (!name.empty() && ((name[0] >= '0' && name[0] <= '9') || name[0] == '-'))
+        {
+            char* end = nullptr;
+            const long parsed = std::strtol(name.c_str(), &end, 10);
+            if (*end == '\0' && parsed >= -0x8000 && parsed <= 0x7FFF)
+                classID = static_cast<int>(parsed);
+            else
+            {
+                ReportDescriptionError(description.fileName, described.line, "class ID '" + name + "' does not fit 16 bits");
+                return false;
+            }
+        }
+        else if ((classID = StringToClassID(name)) < 0)
+        {
+            ReportDescriptionError(description.fileName, described.line, "unknown class '" + name + "'");
+            return false;
+        }
+        return writer.AddObject(described.pathID, classID, described.rawBytes);
+    }
+
     // Produces the object, sets the described fields and encodes it.
     bool EncodeDescribedObject(const DataDescription& description, const DescriptionObject& described,
         const std::set<int>& pathIDs, SerializedFileWriter& writer)
     {
         std::string error;
+        if (described.raw)
+            return AddRawObject(description, described, writer);
         const int classID = ResolveClass(described.className, error);
         if (classID < 0)
         {

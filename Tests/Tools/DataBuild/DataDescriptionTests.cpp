@@ -82,6 +82,17 @@ TEST(DataDescriptionTest, ReadsLayoutExternalsObjectsAndValues)
     EXPECT_EQ(list.value.items[5].line, 12);
 }
 
+TEST(DataDescriptionTest, RawObjectsTakeTheirBytesAsWritten)
+{
+    DataDescription description;
+    ASSERT_TRUE(ParseDataDescription("object 7 114 raw \"2a00 00ff  01\"\nobject 8 1 raw \"\"\n", "t.txt", description));
+    ASSERT_EQ(description.objects.size(), 2u);
+    EXPECT_TRUE(description.objects[0].raw);
+    EXPECT_EQ(description.objects[0].rawBytes, (std::vector<uint8_t>{0x2a, 0x00, 0x00, 0xff, 0x01}));
+    EXPECT_TRUE(description.objects[1].raw);
+    EXPECT_TRUE(description.objects[1].rawBytes.empty());
+}
+
 TEST(DataDescriptionTest, LeadingZerosAreDecimal)
 {
     DataDescription description;
@@ -126,7 +137,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, DataDescriptionErrorTest,
         BadDescription{"object 1 A\n  m_X = $\n", "unexpected character '$'"},
         BadDescription{"external e \"p\" guid 0011\n", "a GUID is 32 hexadecimal digits"},
         BadDescription{"external e \"p\"\nexternal e \"q\"\n", "bad.txt:2: external 'e' is declared twice"},
-        BadDescription{"endian middle\n", "expected 'little' or 'big'"}));
+        BadDescription{"endian middle\n", "expected 'little' or 'big'"},
+        BadDescription{"object 1 114 raw \"2a0\"\n", "bad.txt:1: raw bytes are pairs of hexadecimal digits"},
+        BadDescription{"object 1 114 raw \"2 a\"\n", "raw bytes are pairs of hexadecimal digits"},
+        BadDescription{"object 1 114 raw \"zz\"\n", "'z' is not a hexadecimal digit"},
+        BadDescription{"object 1 114 raw 2a\n", "expected the raw bytes as hexadecimal digits in quotes"},
+        BadDescription{"object 1 114 raw \"\"\n  m_Name = 1\n", "bad.txt:2: a raw object has no fields"}));
 
 TEST(DataDescriptionTest, RefusesValuesNestedBeyondTheBound)
 {

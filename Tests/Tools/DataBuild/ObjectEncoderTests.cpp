@@ -205,6 +205,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, ObjectEncoderFieldErrorTest,
         BadField{"  m_Target = &9\n", "objects.txt:2: object 1 (EditorExtension): reference to path ID 9, which no object of this file has"},
         BadField{"  m_Target = &2:1\n", "reference to file ID 2, but the file has 1 externals"}));
 
+TEST_F(ObjectEncoderTest, RawObjectsKeepTheirBytesAndAnyClassID)
+{
+    SerializedFileWriter writer;
+    ASSERT_TRUE(Build("object 4 114 raw \"01020304\"\nobject 5 EditorExtension raw \"\"\n", writer));
+    ASSERT_EQ(writer.GetObjects().size(), 2u);
+    EXPECT_EQ(writer.GetObjects()[0].classID, 114);
+    EXPECT_EQ(writer.GetObjects()[0].data, (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(writer.GetObjects()[1].classID, ClassID::EditorExtension);
+
+    LogCapture log;
+    EXPECT_FALSE(Build("object 4 40000 raw \"\"\n", writer));
+    EXPECT_TRUE(log.Contains("objects.txt:1: class ID '40000' does not fit 16 bits"));
+    EXPECT_FALSE(Build("object 4 Nothing raw \"\"\n", writer));
+    EXPECT_TRUE(log.Contains("unknown class 'Nothing'"));
+}
+
 TEST_F(ObjectEncoderTest, RefusesClassesThatCannotBeStored)
 {
     LogCapture log;
