@@ -167,34 +167,49 @@ namespace DataFilePrinterDetail
         AppendLeaf(out, value);
     }
 
-    bool PrintObject(SerializedFile& file, const ObjectTableEntry& entry, std::string& out)
+    // An object this engine cannot decode is printed raw, under its class
+    // ID, with the reason in a comment; the description still builds the
+    // same file.
+    void PrintRawObject(const ObjectTableEntry& entry, const std::vector<uint8_t>& bytes, const std::string& reason,
+        std::string& out)
     {
-        std::string error;
-        const ClassInfo* info = FindClassInfo(entry.classID);
-        if (info == nullptr || info->factory == nullptr)
+        out += "\n# " + reason + "\nobject " + std::to_string(entry.pathID) + " " + std::to_string(entry.classID) + " raw \"";
+        char hex[3];
+        for (size_t i = 0; i < bytes.size(); ++i)
         {
-            ErrorString("Cannot print object " + std::to_string(entry.pathID) + ": class " +
-                std::to_string(entry.classID) + " is not a stored class of this engine");
-            return false;
+            if (i != 0 && i % 4 == 0)
+                out += ' ';
+            std::snprintf(hex, sizeof(hex), "%02x", bytes[i]);
+            out += hex;
         }
-        Object* object = ProduceObject(entry.classID, 0, kMemBaseObject, kCreateObjectDefault);
+        out += "\"\n";
+    }
+
+    void PrintObject(SerializedFile& file, const ObjectTableEntry& entry, std::string& out)
+    {
+        std::vector<uint8_t> bytes(static_cast<size_t>(entry.byteSize));
+        if (!bytes.empty())
+            file.GetReader()->ReadDirect(bytes.data(), file.GetBaseOffset() + static_cast<size_t>(entry.byteStart), bytes.size());
+
+        const ClassInfo* info = FindClassInfo(entry.classID);
+        Object* object = info != nullptr && info->factory != nullptr
+            ? ProduceObject(entry.classID, 0, kMemBaseObject, kCreateObjectDefault)
+            : nullptr;
         if (object == nullptr)
         {
-            ErrorString("Cannot print object " + std::to_string(entry.pathID) + ": class " + info->name + " cannot be produced");
-            return false;
+            PrintRawObject(entry, bytes, "class " + std::to_string(entry.classID) + " is not a stored class of this engine", out);
+            return;
         }
         TypeTree tree;
         GenerateTypeTree(*object, tree, kNoTransferFlags);
         DestroyObjectLocked(object);
 
-        std::vector<uint8_t> bytes(static_cast<size_t>(entry.byteSize));
-        if (!bytes.empty())
-            file.GetReader()->ReadDirect(bytes.data(), file.GetBaseOffset() + static_cast<size_t>(entry.byteStart), bytes.size());
         StoredValue value;
+        std::string error;
         if (!DecodeStoredValue(tree, bytes.data(), bytes.size(), value, error))
         {
-            ErrorString("Cannot print object " + std::to_string(entry.pathID) + " (" + info->name + "): " + error);
-            return false;
+            PrintRawObject(entry, bytes, info->name + ": " + error, out);
+            return;
         }
         out += "\nobject " + std::to_string(entry.pathID) + " " + info->name + "\n";
         for (const StoredValue& field : value.children)
@@ -205,7 +220,6 @@ namespace DataFilePrinterDetail
             AppendValue(out, field);
             out += '\n';
         }
-        return true;
     }
 }
 
@@ -244,8 +258,7 @@ bool PrintDataFile(const std::string& path, std::string& out)
     {
         if (entry.isDestroyed)
             continue;
-        if (!PrintObject(file, entry, out))
-            return false;
+        PrintObject(file, entry, out);
     }
     return true;
 }

@@ -58,22 +58,29 @@ TEST_F(DataFilePrinterTest, APrintedFileBuildsTheSameBytesAgain)
     EXPECT_EQ(rebuilt, original) << printed;
 }
 
-TEST_F(DataFilePrinterTest, ReportsObjectsThatDoNotMatchTheirClass)
+TEST_F(DataFilePrinterTest, PrintsObjectsItCannotDecodeAsRawBytes)
+{
+    SerializedFileWriter writer;
+    ASSERT_TRUE(writer.AddObject(1, 99, {0xde, 0xad, 0xbe, 0xef, 0x01}));
+    ASSERT_TRUE(writer.AddObject(3, ClassID::EditorExtension, {1, 0, 0, 0, 1}));
+    std::vector<uint8_t> original;
+    ASSERT_TRUE(writer.WriteToMemory(original));
+    ASSERT_TRUE(WriteBytesToFile(original.data(), original.size(), m_Path));
+
+    std::string printed;
+    ASSERT_TRUE(PrintDataFile(m_Path, printed));
+    EXPECT_NE(printed.find("# class 99 is not a stored class of this engine\nobject 1 99 raw \"deadbeef 01\""),
+        std::string::npos) << printed;
+    EXPECT_NE(printed.find("# EditorExtension: the stored bytes end inside field"), std::string::npos) << printed;
+    std::vector<uint8_t> rebuilt;
+    ASSERT_TRUE(BuildDataFileFromText(printed, "printed.txt", rebuilt)) << printed;
+    EXPECT_EQ(rebuilt, original);
+}
+
+TEST_F(DataFilePrinterTest, RefusesAFileTheReaderRefuses)
 {
     LogCapture log;
     std::string printed;
-    SerializedFileWriter unknownClass;
-    ASSERT_TRUE(unknownClass.AddObject(1, 99, {}));
-    ASSERT_TRUE(unknownClass.WriteToFile(m_Path));
-    EXPECT_FALSE(PrintDataFile(m_Path, printed));
-    EXPECT_TRUE(log.Contains("Cannot print object 1: class 99 is not a stored class of this engine")) << log.Text();
-
-    SerializedFileWriter truncated;
-    ASSERT_TRUE(truncated.AddObject(3, ClassID::EditorExtension, {1, 0, 0, 0, 1}));
-    ASSERT_TRUE(truncated.WriteToFile(m_Path));
-    EXPECT_FALSE(PrintDataFile(m_Path, printed));
-    EXPECT_TRUE(log.Contains("Cannot print object 3 (EditorExtension): the stored bytes end inside field")) << log.Text();
-
     EXPECT_FALSE(PrintDataFile(m_Path + "-absent", printed));
     EXPECT_TRUE(log.Contains("the engine's reader refuses it"));
 }
