@@ -102,6 +102,30 @@ TEST_F(SerializedFileReadObjectTest, AClassThatCannotBeProducedIsReported)
     EXPECT_TRUE(log.Contains("Could not produce class with ID 77")) << log.Text();
 }
 
+TEST_F(SerializedFileReadObjectTest, ObjectsLargerThanTheCacheBlocksReadWhole)
+{
+    // Three objects; the middle one spans several 7168-byte blocks and ends
+    // where the next begins, so the bulk path runs inside a clamped range.
+    std::vector<int> many(6000);
+    for (size_t i = 0; i < many.size(); ++i)
+        many[i] = static_cast<int>(i * 2654435761u);
+    Bytes first = NumbersBytes({1});
+    Bytes large = NumbersBytes(many);
+    Bytes last = NumbersBytes({3});
+    ASSERT_TRUE(OpenObjects({{Record(1, kStoredClassID, first.size()), first}, {Record(2, kStoredClassID, large.size()), large},
+        {Record(3, kStoredClassID, last.size()), last}}));
+    LogCapture log;
+    for (int pathID : {3, 2, 1})
+    {
+        Object* object = nullptr;
+        EXPECT_TRUE(m_File->ReadObject(pathID, 2 * pathID, kCreateObjectDefault, true, object));
+        ASSERT_NE(object, nullptr);
+        const std::vector<int>& values = static_cast<StoredNumbers*>(object)->m_Values;
+        EXPECT_EQ(values, pathID == 2 ? many : std::vector<int>{pathID});
+    }
+    EXPECT_EQ(log.Text(), "");
+}
+
 // Reading fewer bytes than the entry holds is reported and the object kept.
 struct LayoutCase
 {
