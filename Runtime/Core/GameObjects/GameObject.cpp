@@ -469,6 +469,11 @@ void GameObject::SetActiveRecursively(bool state)
 
 void GameObject::TransformParentHasChanged()
 {
+    // A GameObject being destroyed was deactivated first and cannot become
+    // active again; skipping its walk keeps the detach notification of a
+    // deep hierarchy linear instead of one subtree walk per descendant.
+    if (m_IsDestroying)
+        return;
     if (m_IsActiveCached != GameObjectState::kActiveUnknown)
         ActivateAwakeRecursively(kNormalDeactivate);
 }

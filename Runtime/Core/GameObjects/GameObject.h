@@ -107,7 +107,7 @@ public:
     // deactivates the whole subtree.
     void SetActiveRecursively(bool state);
     // The transform's parent changed: re-runs the activation walk when the
-    // active state is cached.
+    // active state is cached (not while being destroyed).
     void TransformParentHasChanged();
     bool IsActivating() const { return m_IsActivating != 0; }
 

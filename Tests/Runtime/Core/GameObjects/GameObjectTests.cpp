@@ -481,13 +481,13 @@ TEST_F(GameObjectTest, DeepHierarchyIsActivatedAndDestroyedWithoutRecursion)
 {
     // Deep enough that a recursive walk would exhaust an 8 MB machine stack.
     constexpr int kDepth = 100000;
+    Transform* world = SceneBuilding::NewTransform("World");
     std::vector<Transform*> chain;
     chain.reserve(kDepth);
     for (int i = 0; i < kDepth; ++i)
     {
         Transform* link = SceneBuilding::NewTransform("Link");
-        if (!chain.empty())
-            SceneBuilding::LinkWithoutNotification(*link, *chain.back());
+        SceneBuilding::LinkWithoutNotification(*link, chain.empty() ? *world : *chain.back());
         chain.push_back(link);
     }
     GameObject& root = chain.front()->GetGameObject();
@@ -500,11 +500,13 @@ TEST_F(GameObjectTest, DeepHierarchyIsActivatedAndDestroyedWithoutRecursion)
     root.SetActiveRecursively(false);
     EXPECT_FALSE(leaf.IsSelfActive());
 
+    // Destroying detaches the chain from World with its notifications.
     const int leafID = leaf.GetInstanceID();
     const int leafTransformID = chain.back()->GetInstanceID();
     DestroyObjectChecked(&root);
     EXPECT_EQ(InstanceIDToObjectNoLock(leafID), nullptr);
     EXPECT_EQ(InstanceIDToObjectNoLock(leafTransformID), nullptr);
+    EXPECT_EQ(world->GetChildrenCount(), 0);
     EXPECT_TRUE(Errors().empty());
 }
 }
