@@ -52,12 +52,12 @@ protected:
     std::string m_Out;
 };
 
-TEST_F(BundleDataTest, MainDataHoldsTheTimeManagerAndTheFirstScene)
+TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
 {
     SerializedFile file;
     ASSERT_TRUE(BuildAndOpen("mainData", file));
-    const int expectedClasses[] = {ClassID::TimeManager, ClassID::GameObject, ClassID::Transform, ClassID::GameObject,
-        ClassID::Transform};
+    const int expectedClasses[] = {ClassID::TimeManager, ClassID::DelayedCallManager, ClassID::GameObject,
+        ClassID::Transform, ClassID::GameObject, ClassID::Transform};
     ASSERT_EQ(file.GetObjectTable().size(), std::size(expectedClasses));
     for (size_t i = 0; i < std::size(expectedClasses); ++i)
     {
@@ -67,14 +67,14 @@ TEST_F(BundleDataTest, MainDataHoldsTheTimeManagerAndTheFirstScene)
     }
 
     // Every object reads back with exactly its stored bytes.
-    for (int pathID : {1, 2, 3, 4, 5})
+    for (int pathID : {1, 2, 3, 4, 5, 6})
     {
         Object* slot = nullptr;
         EXPECT_TRUE(file.ReadObject(pathID, 100 + 2 * pathID, kCreateObjectDefault, true, slot)) << pathID;
         ASSERT_NE(slot, nullptr);
-        if (pathID == 4)
-            EXPECT_STREQ(slot->GetName(), "Child");
         if (pathID == 5)
+            EXPECT_STREQ(slot->GetName(), "Child");
+        if (pathID == 6)
             EXPECT_EQ(static_cast<Transform*>(slot)->GetLocalPosition().y, 1.0f);
         DestroyObjectLocked(slot);
     }
