@@ -213,4 +213,47 @@ TEST(Timeline, FileThatCannotBeReadIsOneError)
     ASSERT_EQ(read.events.size(), 2u);
     EXPECT_EQ(read.events[0].kind, Kind::Quit);
 }
+TEST(Timeline, EveryLineOfNoiseIsEitherAnEventOrAnErrorNamingIt)
+{
+    // Lines assembled from the grammar's own words and stray bytes, so most
+    // get deep into the parser before failing.
+    const char* words[] = {"at", "frame", "0", "12", "-3", "begin", "move", "end", "touch", "1", "to", "1,2", ",", "1e400,2", "key",
+                           "down", "text", "\"", "\"a\"", "\\", "open", "url", "rotate", "4", "memory", "warning", "quit", "#", ";", "\t"};
+    uint32_t state = 12345;
+    auto next = [&] {
+        state = state * 1103515245u + 12345u;
+        return state >> 8;
+    };
+    std::string text;
+    int lines = 2000;
+    for (int n = 0; n < lines; ++n)
+    {
+        int count = static_cast<int>(next() % 9);
+        for (int w = 0; w < count; ++w)
+        {
+            if (next() % 10 == 0)
+            {
+                char stray = static_cast<char>(1 + next() % 255);
+                text += stray == '\n' ? '\r' : stray; // keep the line count
+            }
+            else
+                text += words[next() % (sizeof(words) / sizeof(words[0]))];
+            text += ' ';
+        }
+        text += '\n';
+    }
+    PlatformTestSupport::LogCapture log;
+    plat::Timeline t = plat::ParseTimeline(text, "noise");
+    std::vector<int> accounted(lines + 1, 0);
+    for (const auto& e : t.events)
+        ++accounted[e.line];
+    for (const auto& error : t.errors)
+    {
+        ASSERT_EQ(error.rfind("noise:", 0), 0u);
+        ++accounted[std::stoi(error.substr(6))];
+    }
+    for (int n = 1; n <= lines; ++n)
+        ASSERT_LE(accounted[n], 1) << "line " << n;
+    EXPECT_GT(t.errors.size(), 100u);
+}
 } // namespace TimelineTests
