@@ -10,6 +10,7 @@
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
 
 #include <climits>
 #include <csignal>
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
 {
     InitializeRuntimeStatics();
     SetCommandLine(argc, argv);
+    RegisterLoadingModule();
     std::signal(SIGPIPE, SIG_IGN);
 
     std::string bundle = DefaultBundlePath();
@@ -72,6 +74,16 @@ int main(int argc, char** argv)
             Usage();
             return 0;
         }
+    }
+    // The data folder becomes the engine's current directory, against which
+    // every relative file name is joined, so it must itself be absolute.
+    if (!bundle.empty() && bundle.front() != '/')
+    {
+        char resolved[PATH_MAX];
+        if (realpath(bundle.c_str(), resolved) != nullptr)
+            bundle = resolved;
+        else if (getcwd(resolved, sizeof resolved) != nullptr)
+            bundle = std::string(resolved) + "/" + bundle;
     }
     if (bundle.empty() || bundle.back() != '/')
         bundle += '/';

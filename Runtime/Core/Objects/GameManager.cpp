@@ -66,11 +66,14 @@ bool CollectGlobalManagersInFile(const std::string& path, FileManagerList& out, 
         error = "The persistent manager is not available";
         return false;
     }
-    // A file that cannot be opened gives an empty list: the manager loading
-    // then reports the first manager it misses.
+    // A file that cannot be opened (absent or corrupt) is a failure, not a
+    // file without managers: start-up must not go on as if it were empty.
     std::vector<StoredObjectEntry> objects;
     if (!loading->ListStoredObjects(path, objects))
-        return true;
+    {
+        error = "Could not open the serialized file " + path;
+        return false;
+    }
     for (const StoredObjectEntry& object : objects)
     {
         if (IsDerivedFromClassID(object.classID, ClassID::GlobalGameManager))
@@ -105,6 +108,10 @@ void PreloadSettingsManagers(std::string& error, const FileManagerList& managers
     {
         const int slot = GameManagerLoading::kSettingsManagerSlots[i];
         const int classID = GetManagerClassID(slot);
+        // A settings class this build does not have has nothing to preload,
+        // as the global manager loading skips such slots too.
+        if (classID == -1)
+            continue;
         Object* manager = FindManagerInFileList(managers, classID);
         SetGameManagerByIndex(slot, manager);
         if (manager == nullptr || !manager->IsDerivedFrom(classID))

@@ -60,7 +60,7 @@ namespace LoadingModuleDetail
             if (manager == nullptr)
                 return;
             // The shared assets go first: the level's objects refer to them.
-            if (FileExists(PathToAbsolute(manager->ResolvePath(sharedAssetsFile))))
+            if (FileExists(manager->ResolvePath(sharedAssetsFile)))
                 manager->LoadFileCompletelyThreaded(sharedAssetsFile, nullptr, nullptr, -1, false, nullptr);
             manager->LoadFileCompletelyThreaded(levelFile, nullptr, nullptr, -1, false, nullptr);
             manager->AwakeAllThreadedObjects();

@@ -181,9 +181,9 @@ StreamEntry& PersistentManager::OpenStream(int fileIndex)
     const std::string path = GetPathName(fileIndex);
     if (path.empty())
         return entry;
-    // Relative paths resolve against the data folder, never the process's
-    // working directory.
-    const std::string resolved = PathToAbsolute(ResolvePath(path));
+    // Relative paths are joined to the engine's current directory (the data
+    // folder) by the file functions, never the process's working directory.
+    const std::string resolved = ResolvePath(path);
     if (!FileExists(resolved))
         return entry;
     const bool builtin = IsBuiltinResourceFile(path);
@@ -258,12 +258,11 @@ bool PersistentManager::LoadFileCompletely(const std::string& path, const std::s
         // The new file takes the slot; the old one would otherwise leak.
         DeleteStream(index);
     }
-    const std::string absolute = PathToAbsolute(filePath);
-    if (!FileExists(absolute))
+    if (!FileExists(filePath))
         return false;
     SerializedFile* file = NUVRA_NEW(SerializedFile, kMemSerialization)();
     ResourceImage* const noImages[SerializedFile::kResourceImageCount] = { nullptr, nullptr, nullptr };
-    if (!file->InitializeRead(absolute, noImages, PersistentManagerDetail::kFileBlockSize, m_CacheCount,
+    if (!file->InitializeRead(filePath, noImages, PersistentManagerDetail::kFileBlockSize, m_CacheCount,
             PersistentManagerDetail::kOptionWholeStream, 0))
     {
         NUVRA_DELETE(file, kMemSerialization);
@@ -308,12 +307,11 @@ bool PersistentManager::LoadStreamAtOffset(const std::string& path, const std::s
     const int index = InsertPathName(path, true);
     if (index < 0 || m_Streams[index].stream != nullptr)
         return false;
-    const std::string absolute = PathToAbsolute(filePath);
-    if (!FileExists(absolute))
+    if (!FileExists(filePath))
         return false;
     SerializedFile* file = NUVRA_NEW(SerializedFile, kMemSerialization)();
     ResourceImage* const noImages[SerializedFile::kResourceImageCount] = { nullptr, nullptr, nullptr };
-    if (!file->InitializeRead(absolute, noImages, PersistentManagerDetail::kFileBlockSize, m_CacheCount, options, baseOffset))
+    if (!file->InitializeRead(filePath, noImages, PersistentManagerDetail::kFileBlockSize, m_CacheCount, options, baseOffset))
     {
         NUVRA_DELETE(file, kMemSerialization);
         return false;

@@ -157,10 +157,9 @@ TEST_F(PlayerTest, StartUpWithoutTheLoadingSubsystemReportsThatSettingsCannotBeR
     EXPECT_EQ(console.Text(), "PlayerInitEngineNoGraphics settings: The persistent manager is not available\n");
 }
 
-// The recording loading services list no stored objects, so the settings
-// stage misses its first manager and the global managers are all made from
-// code; the steps around them, the main data stage and shutdown run as they
-// do with real files.
+// The recording loading services cannot open any file, so both manager
+// stages fail with that reason; the steps around them, the main data stage
+// and shutdown run as they do with real files.
 TEST_F(PlayerTest, StagesRunInOrderAndShutDownInReverse)
 {
     services.Install();
@@ -168,7 +167,7 @@ TEST_F(PlayerTest, StagesRunInOrderAndShutDownInReverse)
     LogCapture console;
 
     EXPECT_FALSE(PlayerInitEngineNoGraphics(data.Path(), "/app/"));
-    EXPECT_TRUE(console.Contains("PlayerInitEngineNoGraphics settings: Could..... not preload global game manager #0   i=0\n"))
+    EXPECT_TRUE(console.Contains("PlayerInitEngineNoGraphics settings: Could not open the serialized file mainData\n"))
         << console.Text();
     EXPECT_LT(IndexOf("CreatePersistentManager"), IndexOf("SetPathAlias library/nuvra default resources -> /app/Data/nuvra default resources"));
     EXPECT_TRUE(Recorded("SetPathAlias resources/nuvra_builtin_extra -> Resources/nuvra_builtin_extra"));
@@ -176,8 +175,9 @@ TEST_F(PlayerTest, StagesRunInOrderAndShutDownInReverse)
     EXPECT_NE(GameObject::GetMessageHandlerPtr(), nullptr);
     EXPECT_EQ(GetManagerClassID(kTimeManagerSlot), ClassID::TimeManager);
 
-    EXPECT_TRUE(PlayerInitEngineGraphics());
-    EXPECT_TRUE(console.Contains("Loading manager failed, creating from code 5\n")) << console.Text();
+    EXPECT_FALSE(PlayerInitEngineGraphics());
+    EXPECT_TRUE(console.Contains("PlayerInitEngineGraphics: PlayerLoadGlobalManagers: Could not open the serialized file mainData\n"))
+        << console.Text();
     EXPECT_LT(IndexOf("InitializeBuiltinResources"), IndexOf("LoadErrorShader"));
     EXPECT_LT(IndexOf("InvokeCallbackList 5"), IndexOf("StartHardwareStatisticsReport"));
     EXPECT_TRUE(console.Contains("Initialize engine version: 4.6.1f1 (d1db7a1b5196)\n"));

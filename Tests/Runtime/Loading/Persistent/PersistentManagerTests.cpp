@@ -322,7 +322,9 @@ namespace PersistentManagerTests
         EXPECT_EQ(InstanceIDToObjectLocked(managers[0].instanceID), nullptr);
         EXPECT_NE(FindManagerInFileList(managers, ClassID::InputManager), nullptr);
 
-        ASSERT_TRUE(CollectGlobalManagersInFile("missing", managers, error));
+        // A file that cannot be opened is not a file without managers.
+        EXPECT_FALSE(CollectGlobalManagersInFile("missing", managers, error));
         EXPECT_TRUE(managers.empty());
+        EXPECT_EQ(error, "Could not open the serialized file missing");
     }
 }

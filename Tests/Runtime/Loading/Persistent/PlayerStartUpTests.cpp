@@ -1,0 +1,102 @@
+// The player's start-up over real files: the settings managers come from
+// "mainData" in the data folder through the persistent manager, level 0 is
+// read and awoken, and a missing or corrupt main data file stops start-up
+// with its message.
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Loading/Persistent/PersistentTestSetup.h"
+
+#include <gtest/gtest.h>
+
+namespace PlayerStartUpTests
+{
+    using PersistentTestClasses::AwakeLog;
+
+    class PlayerStartUpTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            InitializeRuntimeStatics();
+            RegisterLoadingModule();
+            // Start-up registers every class; the test classes are recorded first.
+            PersistentTestClasses::RecordClassCallbacks_TerrainData();
+            PersistentTestClasses::RecordClassCallbacks_InputManager();
+            AwakeLog().clear();
+        }
+        void TearDown() override
+        {
+            if (GetPersistentManagerPtr() != nullptr)
+                PlayerCleanup(true, true);
+            UnregisterLoadingModule();
+        }
+
+        TestTempFolder app;
+        std::string DataFolder() const { return app.Path() + "/Data"; }
+        void WriteMainData(const Bytes& bytes)
+        {
+            CreateDirectory(DataFolder());
+            app.Write("Data/mainData", bytes);
+        }
+    };
+
+    TEST_F(PlayerStartUpTest, SettingsManagersAndLevelZeroLoadFromMainData)
+    {
+        WriteMainData(TestFileBuilder()
+                          .Object(1, ClassID::InputManager, Bytes())
+                          .Terrain(2, 20, 0, 3)
+                          .Terrain(3, 30)
+                          .Build());
+        LogCapture console;
+        ASSERT_TRUE(PlayerInitEngineNoGraphics(DataFolder(), app.Path() + "/")) << console.Text();
+        Object* input = GetGameManagerPointerByIndex(kInputManagerSlot);
+        ASSERT_NE(input, nullptr);
+        EXPECT_EQ(input->GetClassID(), ClassID::InputManager);
+        EXPECT_GT(input->GetInstanceID(), 0);
+        EXPECT_TRUE(input->IsPersistent());
+        ASSERT_EQ(AwakeLog().size(), 1u);
+        EXPECT_EQ(AwakeLog()[0].mode, kAwakeLoadedFromFile);
+
+        ASSERT_TRUE(PlayerInitEngineGraphics()) << console.Text();
+        AwakeLog().clear();
+        LoadMainDataFiles();
+        const int second = GetPersistentManager().GetInstanceIDFromPathAndFileID("mainData", 2);
+        const int third = GetPersistentManager().GetInstanceIDFromPathAndFileID("mainData", 3);
+        auto* terrain = dynamic_cast<PersistentTestClasses::TerrainData*>(InstanceIDToObjectLocked(second));
+        ASSERT_NE(terrain, nullptr);
+        EXPECT_EQ(terrain->m_Value, 20);
+        EXPECT_EQ(terrain->m_Other.GetInstanceID(), third);
+        // The level's objects are awoken as loading-thread reads, by id.
+        std::vector<int> awoken;
+        for (const PersistentTestClasses::AwakeRecord& record : AwakeLog())
+        {
+            EXPECT_EQ(record.mode, kAwakeLoadedThreaded);
+            awoken.push_back(record.instanceID);
+        }
+        EXPECT_EQ(awoken, (std::vector<int> { second, third }));
+        // Ids handed out after the managers are above the low range.
+        EXPECT_GE(GetPersistentManager().GetInstanceIDFromPathAndFileID("level1", 1), 10002);
+    }
+
+    TEST_F(PlayerStartUpTest, MissingMainDataStopsStartUp)
+    {
+        CreateDirectory(DataFolder());
+        LogCapture console;
+        EXPECT_FALSE(PlayerInitEngineNoGraphics(DataFolder(), app.Path() + "/"));
+        EXPECT_EQ(console.Text(), "No mainData file was found, quitting player!\n");
+    }
+
+    TEST_F(PlayerStartUpTest, CorruptMainDataStopsStartUp)
+    {
+        TestMetadata metadata;
+        metadata.targetPlatform = 5;
+        WriteMainData(BuildTestSerializedFile(metadata, Bytes()));
+        LogCapture console;
+        EXPECT_FALSE(PlayerInitEngineNoGraphics(DataFolder(), app.Path() + "/"));
+        EXPECT_TRUE(console.Contains("because it is corrupted.")) << console.Text();
+        EXPECT_TRUE(console.Contains("PlayerInitEngineNoGraphics settings: Could not open the serialized file mainData\n"))
+            << console.Text();
+    }
+}
