@@ -27,10 +27,19 @@ public:
     // Bounds in pixels.
     Size pixelSize() const { return {m_Bounds.size.width * m_Scale, m_Bounds.size.height * m_Scale}; }
 
+    // Display modes in pixels. The one mode of the screen is its pixel size;
+    // setting the current mode to the preferred one changes nothing.
+    Size currentModeSize() const { return pixelSize(); }
+    Size preferredModeSize() const { return pixelSize(); }
+    // How a screen that crops its edges is compensated (kept, not applied).
+    int overscanCompensation() const { return m_Overscan; }
+    void setOverscanCompensation(int mode) { m_Overscan = mode; }
+
     // Reconfigures the screen (device profiles, tests). Scales must be > 0.
     void configure(Size pointSize, double scale, double nativeScale = 0);
 
 private:
+    int m_Overscan = 0;
     Rect m_Bounds;
     double m_Scale;
     double m_NativeScale;
