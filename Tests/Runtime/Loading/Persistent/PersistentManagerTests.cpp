@@ -177,6 +177,17 @@ namespace PersistentManagerTests
 
         Manager().UnloadStream("CAB-member");
         EXPECT_FALSE(Manager().IsWholeStream("CAB-member"));
+
+        // Registering the memory stream again replaces the earlier file.
+        Bytes replacement = TestFileBuilder().Terrain(2, 8).Build();
+        std::vector<std::uint8_t> newMemory = replacement;
+        newMemory.resize(SerializedFile::kMemoryBlockSize);
+        std::uint8_t* newBlocks[1] = { newMemory.data() };
+        ASSERT_TRUE(Manager().LoadMemoryStream("CAB-memory", newBlocks, 0, replacement.size()));
+        memory.assign(memory.size(), 0xEE);
+        ASSERT_NE(Terrain(IDOf("CAB-memory", 2)), nullptr);
+        EXPECT_EQ(Terrain(IDOf("CAB-memory", 2))->m_Value, 8);
+        EXPECT_FALSE(Manager().GetSerializedFile("CAB-memory")->IsAvailable(1));
     }
 
     TEST_F(PersistentManagerTest, LoadFileCompletelyReportsATakenSlotAndReplacesIt)
