@@ -17,6 +17,11 @@
 #include <unistd.h>
 #include <vector>
 
+#if NUVRA_TEST_X11
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
+
 extern char** environ;
 
 namespace WindowedModeTests
@@ -158,6 +163,24 @@ private:
     std::string m_Buffer;
     std::vector<std::string> m_Lines;
 };
+#if NUVRA_TEST_X11
+// The colour of one pixel of the virtual screen, 0xRRGGBB; -1 when the
+// screen cannot be read.
+long ScreenPixel(const std::string& display, int x, int y)
+{
+    Display* dpy = XOpenDisplay(display.c_str());
+    if (!dpy)
+        return -1;
+    long value = -1;
+    if (XImage* image = XGetImage(dpy, DefaultRootWindow(dpy), x, y, 1, 1, AllPlanes, ZPixmap))
+    {
+        value = static_cast<long>(XGetPixel(image, 0, 0) & 0xFFFFFF);
+        XDestroyImage(image);
+    }
+    XCloseDisplay(dpy);
+    return value;
+}
+#endif
 } // namespace WindowedModeTests
 
 TEST(WindowedMode, ProbePresentsFramesTakesKeysAndAClickAsATouch)
@@ -183,6 +206,15 @@ TEST(WindowedMode, ProbePresentsFramesTakesKeysAndAClickAsATouch)
                             {"DISPLAY=" + display}));
     ASSERT_TRUE(probe.waitForLine("presented 5", 20)) << probe.transcript();
     EXPECT_NE(probe.transcript().find("context OpenGL ES 3"), std::string::npos) << probe.transcript();
+#if NUVRA_TEST_X11
+    // The probe clears to (0.2, 0.4, 0.8): presenting must have put that on
+    // the window, which sits at the screen's top left.
+    long pixel = WindowedModeTests::ScreenPixel(display, 50, 50);
+    ASSERT_NE(pixel, -1);
+    EXPECT_NEAR((pixel >> 16) & 0xFF, 51, 2) << std::hex << pixel;
+    EXPECT_NEAR((pixel >> 8) & 0xFF, 102, 2) << std::hex << pixel;
+    EXPECT_NEAR(pixel & 0xFF, 204, 2) << std::hex << pixel;
+#endif
 
     // Keys go to the focused window through the X test extension.
     WindowedModeTests::Child keys;
