@@ -3,10 +3,13 @@
 // change to a class's stored form that breaks a description shows here.
 #include <gtest/gtest.h>
 
+#include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 
@@ -85,5 +88,64 @@ TEST_F(BundleDataTest, SharedAssetsOfTheFirstSceneOpen)
     SerializedFile file;
     ASSERT_TRUE(BuildAndOpen("sharedassets0.assets", file));
     EXPECT_TRUE(file.GetObjectTable().empty());
+}
+
+// The data folder as the player sees it, through the loading services: the
+// scene's stored references resolve to the loaded objects.
+class BundleLoadingTest : public BundleDataTest
+{
+protected:
+    void SetUp() override
+    {
+        BundleDataTest::SetUp();
+        RegisterLoadingModule();
+        GetLoadingServices()->CreatePersistentManager();
+        m_Folder = m_Out + "-data";
+        ASSERT_TRUE(CreateDirectory(m_Folder));
+        ASSERT_TRUE(BuildDataFile(m_Descriptions + "mainData.txt", m_Folder + "/mainData"));
+        SetCurrentDirectoryPath(m_Folder);
+    }
+    void TearDown() override
+    {
+        for (Object* object : m_Loaded)
+            DestroyObjectLocked(object);
+        GetLoadingServices()->DestroyPersistentManager();
+        UnregisterLoadingModule();
+        ClearCurrentDirectoryPath();
+        DeleteRecursive(m_Folder);
+        BundleDataTest::TearDown();
+    }
+
+    std::string m_Folder;
+    std::vector<Object*> m_Loaded;
+};
+
+TEST_F(BundleLoadingTest, MainDataLoadsWithItsSceneLinked)
+{
+    std::vector<StoredObjectEntry> stored;
+    ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("mainData", stored));
+    ASSERT_EQ(stored.size(), 6u);
+    // Dereferenced as the engine does: the registry first, then the file
+    // (objects that an earlier object's awake already resolved are not read twice).
+    for (const StoredObjectEntry& entry : stored)
+    {
+        Object* object = InstanceIDToObjectThreadSafe(entry.instanceID);
+        ASSERT_NE(object, nullptr) << entry.classID;
+        EXPECT_EQ(object->GetClassID(), entry.classID);
+        m_Loaded.push_back(object);
+    }
+    GameObject* root = static_cast<GameObject*>(m_Loaded[2]);
+    Transform* rootTransform = static_cast<Transform*>(m_Loaded[3]);
+    GameObject* child = static_cast<GameObject*>(m_Loaded[4]);
+    Transform* childTransform = static_cast<Transform*>(m_Loaded[5]);
+    EXPECT_STREQ(root->GetName(), "Root");
+    ASSERT_EQ(root->GetComponentCount(), 1);
+    EXPECT_EQ(root->GetComponentPtrAtIndex(0), rootTransform);
+    EXPECT_EQ(rootTransform->GetGameObjectPtr(), root);
+    EXPECT_EQ(childTransform->GetGameObjectPtr(), child);
+    EXPECT_EQ(childTransform->GetParent(), rootTransform);
+    ASSERT_EQ(rootTransform->GetChildrenCount(), 1);
+    EXPECT_EQ(rootTransform->GetChild(0), childTransform);
+    EXPECT_EQ(rootTransform->GetParent(), nullptr);
 }
 }
