@@ -81,7 +81,7 @@ namespace DataBuildTestClasses
     void RecordClassCallbacks_Component();
 
     // The object registry with the two classes above (and nothing else)
-    // registered; an error log is collected for the test to inspect.
+    // registered, for the length of one test.
     class DataBuildClassTest : public ::testing::Test
     {
     protected:
