@@ -470,4 +470,30 @@ TEST_F(TransformTest, DuplicateHungBelowTheKeptTransformMergesWithoutACycle)
     EXPECT_EQ(Children(*to), (std::vector<Transform*> { child }));
     EXPECT_EQ(child->GetParent(), to);
 }
+
+TEST_F(TransformTest, LoadRepairMergesASecondTransformIntoTheFirst)
+{
+    Transform* parent = NewTransform("Parent");
+    Transform* kept = NewTransform("Dup");
+    GameObject& gameObject = kept->GetGameObject();
+    Transform* extra = NewDetachedTransform();
+    gameObject.AddComponentNoNotify(extra);
+    extra->SetParentInternal(parent);
+    parent->AppendChildInternal(extra);
+    Transform* child = NewTransform("Child");
+    child->SetParentInternal(extra);
+    extra->AppendChildInternal(child);
+    const int extraID = extra->GetInstanceID();
+
+    gameObject.CheckConsistency();
+
+    ASSERT_EQ(gameObject.GetComponentCount(), 1);
+    EXPECT_EQ(gameObject.GetTransformComponent(), kept);
+    EXPECT_EQ(InstanceIDToObjectNoLock(extraID), nullptr);
+    EXPECT_EQ(kept->GetParent(), parent);
+    EXPECT_EQ(Children(*parent), (std::vector<Transform*> { kept }));
+    EXPECT_EQ(Children(*kept), (std::vector<Transform*> { child }));
+    EXPECT_EQ(child->GetParent(), kept);
+    EXPECT_TRUE(Errors().empty());
+}
 }
