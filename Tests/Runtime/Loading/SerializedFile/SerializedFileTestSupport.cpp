@@ -40,6 +40,15 @@ void SerializedFileTest::SetUp()
     ASSERT_FALSE(m_Folder.Path().empty());
 }
 
+void SerializedFileTest::TearDown()
+{
+    for (int instanceID = 2; instanceID <= 64; instanceID += 2)
+    {
+        if (Object* object = InstanceIDToObjectLocked(instanceID))
+            DestroyObjectLocked(object);
+    }
+}
+
 bool SerializedFileTest::Open(const Bytes& bytes, std::uint32_t options, size_t baseOffset)
 {
     m_Path = m_Folder.Write("level0", bytes);

@@ -53,6 +53,8 @@ public:
 
 protected:
     void SetUp() override;
+    // Destroys the registered objects the tests made (instance IDs 2 to 64).
+    void TearDown() override;
 
     // Writes bytes to a file and opens it; the file is kept in m_File.
     bool Open(const Bytes& bytes, std::uint32_t options = 0, size_t baseOffset = 0);
