@@ -221,6 +221,31 @@ TEST_F(ObjectEncoderTest, RawObjectsKeepTheirBytesAndAnyClassID)
     EXPECT_TRUE(log.Contains("unknown class 'Nothing'"));
 }
 
+TEST_F(ObjectEncoderTest, EveryTruncatedOrDamagedDescriptionIsBuiltOrRefusedCleanly)
+{
+    LogCapture log;
+    const std::string text = kDescription;
+    int built = 0;
+    for (size_t length = 0; length <= text.size(); ++length)
+    {
+        SerializedFileWriter writer;
+        built += Build(text.substr(0, length), writer) ? 1 : 0;
+    }
+    // Prefixes that end at a line break are whole descriptions.
+    EXPECT_GE(built, 2);
+    const char damage[] = {'\0', '"', '[', '}', '&', '=', '\n', '-', 'x'};
+    for (size_t at = 0; at < text.size(); at += 3)
+    {
+        for (char c : damage)
+        {
+            std::string damaged = text;
+            damaged[at] = c;
+            SerializedFileWriter writer;
+            Build(damaged, writer);
+        }
+    }
+}
+
 TEST_F(ObjectEncoderTest, RefusesClassesThatCannotBeStored)
 {
     LogCapture log;
