@@ -12,6 +12,7 @@
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace PersistentManagerThreadedDetail
 {
@@ -153,11 +154,20 @@ int PersistentManager::LoadFileCompletelyThreaded(const std::string& path, const
     if (count < 0)
         count = 0;
 
+    // Path IDs come from the file: a range is only safe when every ID
+    // first + 2 x path ID lies above the IDs handed out so far and fits an
+    // int. Otherwise the objects get regular IDs.
+    int largest = 0;
+    bool rangeFits = true;
+    for (int i = 0; i < count; ++i)
+    {
+        largest = std::max(largest, pathIDs[i]);
+        rangeFits = rangeFits && pathIDs[i] > 0;
+    }
+    preallocate = preallocate && rangeFits &&
+        static_cast<long long>(m_Remapper->GetHighestInstanceID()) + 2 + 2LL * largest <= INT_MAX;
     if (preallocate)
     {
-        int largest = 0;
-        for (int i = 0; i < count; ++i)
-            largest = std::max(largest, pathIDs[i]);
         const int first = m_Remapper->GetHighestInstanceID() + 2;
         m_Remapper->SetHighestInstanceID(first + 2 * largest);
         m_Remapper->SetPreallocatedRange(first, first + 2 * largest, index);

@@ -19,7 +19,14 @@ int Remapper::GetOrCreateInstanceID(const ObjectLocation& location)
     if (location.serializedFileIndex == -1)
         return 0;
     if (m_RangeFileIndex != -1 && location.serializedFileIndex == m_RangeFileIndex)
-        return m_RangeFirst + 2 * location.pathID;
+    {
+        // A reference to a path ID outside the range (an object the load
+        // does not cover) would otherwise get an ID that later objects of
+        // other files are handed too; it gets a mapped ID instead.
+        const long long ranged = static_cast<long long>(m_RangeFirst) + 2LL * location.pathID;
+        if (ranged >= m_RangeFirst && ranged <= m_RangeLast)
+            return static_cast<int>(ranged);
+    }
 
     auto found = m_LocationToID.find(location);
     if (found != m_LocationToID.end())

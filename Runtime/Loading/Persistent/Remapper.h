@@ -22,8 +22,8 @@ public:
     Remapper(const Remapper&) = delete;
     Remapper& operator=(const Remapper&) = delete;
 
-    // 0 for file index -1. Inside an active range for the range's file: first
-    // + 2 x path ID (no entry, no bound check). Otherwise the mapped ID, or a
+    // 0 for file index -1. For the active range's file: first + 2 x path ID
+    // when that lies in the range (no entry). Otherwise the mapped ID, or a
     // new one (highest ID + 2) entered in both maps.
     int GetOrCreateInstanceID(const ObjectLocation& location);
     // The ID's location: from the active range when first <= ID <= last, else

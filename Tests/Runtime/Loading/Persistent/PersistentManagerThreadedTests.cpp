@@ -66,6 +66,21 @@ namespace PersistentManagerThreadedTests
         EXPECT_FALSE(Manager().HasThreadedObjectsToIntegrate());
     }
 
+    TEST_F(ThreadedLoadTest, PathIDsThatCannotFormARangeGetRegularIDs)
+    {
+        Write("level1", TestFileBuilder().Terrain(-4, 1).Terrain(2000000000, 2).Build());
+        const int pathIDs[2] = { -4, 2000000000 };
+        int ids[2] = { 0, 0 };
+        ASSERT_EQ(Manager().LoadFileCompletelyThreaded("level1", pathIDs, ids, 2, true, nullptr), 0);
+        ObjectLocation location;
+        ASSERT_TRUE(Manager().InstanceIDToObjectLocation(ids[0], location));
+        EXPECT_EQ(location.pathID, -4);
+        ASSERT_TRUE(Manager().InstanceIDToObjectLocation(ids[1], location));
+        EXPECT_EQ(location.pathID, 2000000000);
+        EXPECT_LT(Manager().GetRemapper().GetHighestInstanceID(), 100);
+        EXPECT_TRUE(Manager().FindThreadedObject(ids[1])->IsPersistent());
+    }
+
     TEST_F(ThreadedLoadTest, WholeFileLoadSkipsLoadedObjectsAndCountsProgress)
     {
         Write("level0", TestFileBuilder().Terrain(1, 1).Terrain(2, 2).Terrain(3, 3).Build());

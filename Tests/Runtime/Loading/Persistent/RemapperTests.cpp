@@ -50,6 +50,11 @@ namespace RemapperTests
         EXPECT_EQ(remapper.GetMappedCount(), 1u);
         // Other files still get regular ids after the range.
         EXPECT_EQ(remapper.GetOrCreateInstanceID(ObjectLocation(4, 1)), h + 14);
+        // A path ID beyond the range gets a mapped id, not one past its end
+        // that another object will be given.
+        EXPECT_EQ(remapper.GetOrCreateInstanceID(ObjectLocation(3, 9)), h + 16);
+        EXPECT_EQ(remapper.GetOrCreateInstanceID(ObjectLocation(3, -1)), h + 18);
+        EXPECT_EQ(remapper.GetOrCreateInstanceID(ObjectLocation(3, 1 << 30)), h + 20);
 
         remapper.ClearPreallocatedRange();
         EXPECT_FALSE(remapper.InstanceIDToLocation(h + 4, location));
