@@ -10,12 +10,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace plat
 {
 namespace PngFileDetail
 {
 constexpr png_uint_32 kMaxDimension = 16384;
+// A read never allocates more than 64 MiB of pixels, whatever the header says.
+constexpr uint64_t kMaxReadPixels = 16u << 20;
 
 void OnError(png_structp png, png_const_charp message)
 {
@@ -78,6 +81,12 @@ bool ReadRows(FILE* file, std::vector<uint8_t>& pixels, std::vector<png_bytep>& 
     png_read_info(png, info);
     width = png_get_image_width(png, info);
     height = png_get_image_height(png, info);
+    if (static_cast<uint64_t>(width) * height > kMaxReadPixels)
+    {
+        error = "image of " + std::to_string(width) + "x" + std::to_string(height) + " pixels is too large";
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
     int colorType = png_get_color_type(png, info);
     int depth = png_get_bit_depth(png, info);
     if (depth == 16)

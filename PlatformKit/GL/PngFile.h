@@ -14,8 +14,8 @@ namespace plat
 bool WritePng(const std::string& path, const FrameImage& image);
 
 // Reads a PNG of any colour type and depth as RGBA8. Answers false, with a
-// logged error naming the file, for a missing, truncated or corrupt file or
-// one larger than 16384 pixels on a side.
+// logged error naming the file, for a missing, truncated or corrupt file, one
+// larger than 16384 pixels on a side or one of more than 16M pixels.
 bool ReadPng(const std::string& path, FrameImage& image);
 
 // Writes every presented frame as "frame-NNNNNN.png" (numbered from 1) into

@@ -57,6 +57,31 @@ uint32_t PixelAt(const plat::FrameImage& image, int x, int y)
     const uint8_t* p = image.rgba.data() + (static_cast<size_t>(y) * image.width + x) * 4;
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
+// Rewrites the size in a PNG's header chunk and its checksum.
+void PatchPngSize(const std::string& path, uint32_t width, uint32_t height)
+{
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    uint8_t chunk[17]; // "IHDR" and its 13 bytes of data
+    f.seekg(12);
+    f.read(reinterpret_cast<char*>(chunk), sizeof chunk);
+    for (int i = 0; i < 4; ++i)
+    {
+        chunk[4 + i] = static_cast<uint8_t>(width >> (24 - 8 * i));
+        chunk[8 + i] = static_cast<uint8_t>(height >> (24 - 8 * i));
+    }
+    uint32_t crc = 0xFFFFFFFFu;
+    for (uint8_t byte : chunk)
+    {
+        crc ^= byte;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc ^= 0xFFFFFFFFu;
+    uint8_t crcBytes[4] = {uint8_t(crc >> 24), uint8_t(crc >> 16), uint8_t(crc >> 8), uint8_t(crc)};
+    f.seekp(12);
+    f.write(reinterpret_cast<const char*>(chunk), sizeof chunk);
+    f.write(reinterpret_cast<const char*>(crcBytes), 4);
+}
 } // namespace HeadlessGLTests
 
 TEST(HeadlessGL, CreatesContextsOfBothLevelsAndShares)
@@ -196,7 +221,14 @@ TEST(PngFile, RejectsMalformedImagesAndFiles)
     std::ofstream(dir / "text.png") << "not a png at all";
     EXPECT_FALSE(plat::ReadPng(dir / "text.png", read));
     EXPECT_FALSE(plat::ReadPng(dir / "absent.png", read));
-    EXPECT_EQ(log.errors().size(), 4u);
+    // A header that claims 8192x8192 over a few bytes must not make the
+    // reader allocate 256 MiB.
+    plat::FrameImage one{1, 1, std::vector<uint8_t>(4, 0)};
+    ASSERT_TRUE(plat::WritePng(dir / "huge.png", one));
+    HeadlessGLTests::PatchPngSize(dir / "huge.png", 8192, 8192);
+    EXPECT_FALSE(plat::ReadPng(dir / "huge.png", read));
+    EXPECT_TRUE(log.contains("8192x8192 pixels is too large"));
+    EXPECT_EQ(log.errors().size(), 5u);
     EXPECT_TRUE(log.contains("good.png"));
     EXPECT_EQ(read.width, 0);
 }
