@@ -71,6 +71,8 @@ public:
         {
             Events().push_back(std::string("awake:") + GetClassName());
             Note("awake");
+            if (onAwake)
+                onAwake(*this);
         }
     }
     void Deactivate(DeactivateOperation operation) override
@@ -92,6 +94,7 @@ public:
         GameObject* owner = GetGameObjectPtr();
         Trail().push_back(std::string(owner ? owner->GetName() : "-") + "." + GetClassName() + ":" + what);
     }
+    void (*onAwake)(RecordingComponent&) = nullptr;
     void (*onDeactivate)(RecordingComponent&) = nullptr;
     void (*onWillDestroy)(RecordingComponent&) = nullptr;
 };
@@ -432,6 +435,20 @@ TEST_F(GameObjectTest, ActivationWalksTheHierarchyChildrenFirst)
             if (gameObject->GetTransformComponent()->GetParent() == nullptr)
                 DestroyObjectChecked(gameObject);
     }
+}
+
+TEST_F(GameObjectTest, DeactivatingFromTheActivationAwakeIsNotRefused)
+{
+    // The awake calls run after the walk, when no GameObject is activating.
+    Tree tree = NewTree(false);
+    tree.a1->QueryComponent<Rigidbody>()->onAwake = [](RecordingComponent& component) {
+        component.GetGameObject().Deactivate();
+    };
+    tree.root->SetActiveRecursively(true);
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_FALSE(tree.a1->IsActive());
+    EXPECT_TRUE(tree.a->IsActive());
+    EXPECT_FALSE(tree.a1->GetActiveGONode().IsLinked());
 }
 
 int g_LateComponentID = 0;
