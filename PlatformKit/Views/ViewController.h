@@ -22,6 +22,27 @@ enum InterfaceOrientation : int
 constexpr unsigned OrientationMaskBit(int orientation) { return 1u << orientation; }
 constexpr unsigned kOrientationMaskAll = 2 | 4 | 8 | 16;
 
+// Something that wants to hear a controller's appearance changes answers
+// which of the four hooks it implements, so a caller can register it for
+// exactly those (the mask stands in for asking an object what it responds to).
+class AppearanceListener
+{
+public:
+    enum Hook : unsigned
+    {
+        kViewWillAppear = 1,
+        kViewDidAppear = 2,
+        kViewWillDisappear = 4,
+        kViewDidDisappear = 8
+    };
+    virtual ~AppearanceListener() = default;
+    virtual unsigned implementedHooks() const = 0;
+    virtual void viewWillAppear(bool) {}
+    virtual void viewDidAppear(bool) {}
+    virtual void viewWillDisappear(bool) {}
+    virtual void viewDidDisappear(bool) {}
+};
+
 class ViewController : public std::enable_shared_from_this<ViewController>
 {
 public:
