@@ -9,6 +9,8 @@ namespace DataBuildTestClasses
     NUVRA_IMPLEMENT_OBJECT_SERIALIZE(EditorExtension)
     NUVRA_IMPLEMENT_OBJECT_CLASS(Component)
     NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Component)
+    NUVRA_IMPLEMENT_OBJECT_CLASS(Transform)
+    NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Transform)
 
     void EditorExtension::Reset()
     {
@@ -19,9 +21,9 @@ namespace DataBuildTestClasses
         m_Short = -1;
     }
 
-    void Component::Reset()
+    void Transform::Reset()
     {
-        EditorExtension::Reset();
+        Component::Reset();
         m_Note = "odd";
     }
 
@@ -30,6 +32,7 @@ namespace DataBuildTestClasses
         InitializeObjectRegistry();
         RecordClassCallbacks_EditorExtension();
         RecordClassCallbacks_Component();
+        RecordClassCallbacks_Transform();
         CallRegisterClassCallbacks();
         CallInitializeClassCallbacks();
     }

@@ -1,10 +1,12 @@
 // Stored classes for the data-build tests, registered under the engine's
-// class ids and names of EditorExtension and Component but kept in their own
-// namespace, so the engine's classes of those names never clash with them.
+// class ids and names of EditorExtension, Component and Transform but kept in
+// their own namespace, so the engine's classes of those names never clash
+// with them.
 //
 // EditorExtension stores one field of every shape the data build edits;
-// Component (derived from it) adds a string without the alignment its type
-// tree claims, the kind of mismatch the encoder must refuse.
+// Component (derived from it) adds a map and a vector of strings; Transform
+// adds a string without the alignment its type tree claims, the kind of
+// mismatch the encoder must refuse.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "Runtime/Loading/Transfer/PPtr.h"
 #include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,12 +61,33 @@ namespace DataBuildTestClasses
         double m_Precise = 0;
     };
 
+    // Containers whose elements are strings, padded inside the container.
     class Component : public EditorExtension
     {
         NUVRA_OBJECT_CLASS(Component, EditorExtension)
         NUVRA_DECLARE_OBJECT_SERIALIZE()
     public:
         Component(MemoryLabel label, ObjectCreationMode mode) : EditorExtension(label, mode) {}
+
+        template<class TransferFunction>
+        void Transfer(TransferFunction& transfer)
+        {
+            Super::Transfer(transfer);
+            transfer.Transfer(m_Container, "m_Container");
+            transfer.Transfer(m_Names, "m_Names");
+        }
+
+        std::map<std::string, PPtr<Object>> m_Container;
+        std::vector<std::string> m_Names;
+    };
+
+    // A string without the alignment its type tree claims.
+    class Transform : public Component
+    {
+        NUVRA_OBJECT_CLASS(Transform, Component)
+        NUVRA_DECLARE_OBJECT_SERIALIZE()
+    public:
+        Transform(MemoryLabel label, ObjectCreationMode mode) : Component(label, mode) {}
         void Reset() override;
 
         template<class TransferFunction>
@@ -79,8 +103,9 @@ namespace DataBuildTestClasses
 
     void RecordClassCallbacks_EditorExtension();
     void RecordClassCallbacks_Component();
+    void RecordClassCallbacks_Transform();
 
-    // The object registry with the two classes above (and nothing else)
+    // The object registry with the three classes above (and nothing else)
     // registered, for the length of one test.
     class DataBuildClassTest : public ::testing::Test
     {

@@ -45,7 +45,10 @@ TEST_F(DataFilePrinterTest, APrintedFileBuildsTheSameBytesAgain)
         "  m_Short = -32768\n"
         "  m_Small = 200\n"
         "  m_Precise = 1e-300\n"
-        "object 2 EditorExtension\n";
+        "object 2 EditorExtension\n"
+        "object 3 Component\n"
+        "  m_Container = [{\"b\", &2}, {\"a\", &1}]\n"
+        "  m_Names = [\"one\", \"\", \"three\"]\n";
     std::vector<uint8_t> original;
     ASSERT_TRUE(BuildDataFileFromText(text, "printed.txt", original));
     ASSERT_TRUE(WriteBytesToFile(original.data(), original.size(), m_Path));

@@ -116,6 +116,31 @@ TEST_F(ObjectEncoderTest, UndescribedObjectsKeepTheirDefaultsAndTheReadTransferA
     DestroyObjectLocked(described);
 }
 
+TEST_F(ObjectEncoderTest, ContainersOfStringsKeepTheirPaddingPerElement)
+{
+    SerializedFileWriter writer;
+    ASSERT_TRUE(Build("object 1 Component\n"
+                      "  m_Container = [{\"key\", &1}, {first = \"xy\", second = null}]\n"
+                      "  m_Names = [\"a\", \"bcdef\", \"\"]\n", writer));
+    std::vector<uint8_t> bytes = writer.GetObjects()[0].data;
+    uint8_t* block = bytes.data();
+    MemoryCacherReadBlocks reader(&block, bytes.size(), bytes.size() + 4);
+    auto* object = static_cast<DataBuildTestClasses::Component*>(
+        ProduceObject(ClassID::Component, 0, kMemBaseObject, kCreateObjectDefault));
+    BinaryReadTransfer transfer(kNoTransferFlags);
+    transfer.GetCursor().InitRead(reader, 0, bytes.size());
+    object->VirtualTransferRead(transfer);
+    EXPECT_EQ(transfer.GetCursor().EndRead(), bytes.size());
+    ASSERT_EQ(object->m_Container.size(), 2u);
+    EXPECT_EQ(object->m_Container.count("key"), 1u);
+    EXPECT_EQ(object->m_Container.count("xy"), 1u);
+    EXPECT_EQ(object->m_Names, (std::vector<std::string>{"a", "bcdef", ""}));
+    // Each string element is padded to 4 inside its container, so the
+    // object ends on a multiple of 4.
+    EXPECT_EQ(bytes.size() % 4, 0u);
+    DestroyObjectLocked(object);
+}
+
 TEST_F(ObjectEncoderTest, LiveObjectsStoreReferencesAsFileAndPathIDs)
 {
     auto* first = static_cast<DataBuildTestClasses::EditorExtension*>(
@@ -160,8 +185,8 @@ TEST_F(ObjectEncoderTest, RefusesAClassWhoseBytesDoNotFollowItsTypeTree)
 {
     LogCapture log;
     SerializedFileWriter writer;
-    EXPECT_FALSE(Build("object 1 Component\n", writer));
-    EXPECT_TRUE(log.Contains("objects.txt:1: the stored form of 'Component' does not follow its type tree")) << log.Text();
+    EXPECT_FALSE(Build("object 1 Transform\n", writer));
+    EXPECT_TRUE(log.Contains("objects.txt:1: the stored form of 'Transform' does not follow its type tree")) << log.Text();
 }
 
 struct BadField
