@@ -143,6 +143,39 @@ void BM_PersistentManagerReadObject(benchmark::State& state)
 }
 BENCHMARK(BM_PersistentManagerReadObject)->Unit(benchmark::kMillisecond);
 
+// The whole file in one call, the way a scene's files are loaded: read on
+// this thread into unregistered objects, then registered and awoken as one
+// queue, as the main thread integrates them.
+void BM_PersistentManagerWholeFileLoad(benchmark::State& state)
+{
+    Fixture& fixture = GetFixture();
+    std::vector<Object*> loaded;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        GetLoadingServices()->CreatePersistentManager();
+        PersistentManager& manager = GetPersistentManager();
+        state.ResumeTiming();
+
+        if (manager.LoadFileCompletelyThreaded(fixture.fileName, nullptr, nullptr, -1, true, nullptr) != 0)
+            state.SkipWithError("the file did not load");
+        manager.AwakeAllThreadedObjects();
+
+        state.PauseTiming();
+        loaded.clear();
+        Object::FindAllDerivedObjectPointers(ClassID::Mesh, &loaded, false);
+        if (loaded.size() != static_cast<size_t>(kObjectCount))
+            state.SkipWithError("not every object loaded");
+        for (Object* object : loaded)
+            DestroyObjectLocked(object);
+        GetLoadingServices()->DestroyPersistentManager();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kObjectCount);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fixture.fileSize));
+}
+BENCHMARK(BM_PersistentManagerWholeFileLoad)->Unit(benchmark::kMillisecond);
+
 // Where the manager's time goes: producing the same number of objects and
 // reading each one's bytes with the read transfer from memory, without files,
 // object tables or instance-id mapping.
