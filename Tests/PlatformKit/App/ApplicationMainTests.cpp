@@ -15,7 +15,7 @@
 #include "PlatformKit/Views/Window.h"
 
 #include "Tests/PlatformKit/Support/PlatformTestSupport.h"
-#include "Tests/PlatformKit/Support/SystemFramebuffer.h"
+#include "Tests/PlatformKit/Support/TestShell.h"
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
@@ -62,22 +62,9 @@ public:
     bool didFinishLaunching(plat::Application&, const plat::Value& options) override
     {
         Journal().push_back("launch " + std::to_string(options.asDictionary().size()));
-        plat::Screen& screen = plat::Screen::mainScreen();
-        m_Window = std::make_shared<plat::Window>(screen.bounds());
-        m_View = std::make_shared<GameView>(screen.bounds());
-        m_View->setContentScaleFactor(0.25); // small frames keep the test quick
-        auto controller = std::make_shared<plat::ViewController>();
-        controller->setView(m_View);
-        m_Window->setRootViewController(controller);
-        m_Window->makeKeyAndVisible();
-        m_Context = plat::GLContext::create(3);
-        if (!m_Context || !plat::GLContext::setCurrent(m_Context.get()))
-            return false;
-        if (!m_Surface.build(*m_Context, m_View->layer()))
-            return false;
-        m_Link = std::make_unique<plat::DisplayLink>([this](plat::DisplayLink& link) { tick(link); });
-        m_Link->addToRunLoop(*plat::RunLoop::main());
-        return true;
+        auto view = std::make_shared<GameView>();
+        view->setContentScaleFactor(0.25); // small frames keep the test quick
+        return m_Shell.start(view, [this](plat::DisplayLink& link) { tick(link); });
     }
     void didBecomeActive(plat::Application&) override { Journal().push_back("active"); }
     void willResignActive(plat::Application&) override { Journal().push_back("resign"); }
@@ -90,29 +77,15 @@ public:
         Journal().push_back("url " + url);
         return true;
     }
-    ~Delegate() override
-    {
-        m_Link.reset();
-        if (m_Context && plat::GLContext::setCurrent(m_Context.get()))
-        {
-            m_Surface.destroy();
-            plat::GLContext::setCurrent(nullptr);
-        }
-    }
 
 private:
     void tick(plat::DisplayLink& link)
     {
         Journal().push_back("frame " + std::to_string(link.frameCount()));
-        plat::GLContext::setCurrent(m_Context.get());
-        m_Surface.clearAndPresent(*m_Context, static_cast<float>(link.frameCount()) / 255.0f, 0.5f, 0);
+        m_Shell.present(static_cast<float>(link.frameCount()) / 255.0f, 0.5f, 0);
     }
 
-    std::shared_ptr<plat::Window> m_Window;
-    std::shared_ptr<GameView> m_View;
-    std::shared_ptr<plat::GLContext> m_Context;
-    std::unique_ptr<plat::DisplayLink> m_Link;
-    PlatformTestSupport::SystemFramebuffer m_Surface;
+    PlatformTestSupport::TestShell m_Shell;
 };
 
 int Run(std::vector<std::string> args)

@@ -11,7 +11,7 @@
 #include "PlatformKit/Views/Screen.h"
 #include "PlatformKit/Views/ViewController.h"
 #include "PlatformKit/Views/Window.h"
-#include "Tests/PlatformKit/Support/SystemFramebuffer.h"
+#include "Tests/PlatformKit/Support/TestShell.h"
 
 #include <cstdio>
 #include <memory>
@@ -57,28 +57,15 @@ public:
                 std::printf("text %s\n", text.c_str());
                 std::fflush(stdout);
             }});
-        plat::Screen& screen = plat::Screen::mainScreen();
-        m_Window = std::make_shared<plat::Window>(screen.bounds());
-        m_View = std::make_shared<ProbeView>(screen.bounds());
-        auto controller = std::make_shared<plat::ViewController>();
-        controller->setView(m_View);
-        m_Window->setRootViewController(controller);
-        m_Window->makeKeyAndVisible();
-        m_Context = plat::GLContext::create(3);
-        if (!m_Context || !plat::GLContext::setCurrent(m_Context.get()))
+        if (!m_Shell.start(std::make_shared<ProbeView>(), [this](plat::DisplayLink& link) { tick(link); }))
             return false;
-        std::printf("context %s\n", m_Context->versionString().c_str());
-        if (!m_Surface.build(*m_Context, m_View->layer()))
-            return false;
-        m_Link = std::make_unique<plat::DisplayLink>([this](plat::DisplayLink& link) { tick(link); });
-        m_Link->addToRunLoop(*plat::RunLoop::main());
+        std::printf("context %s\n", m_Shell.context->versionString().c_str());
         std::fflush(stdout);
         return true;
     }
     void didBecomeActive(plat::Application&) override { line("active"); }
     void willResignActive(plat::Application&) override { line("resign"); }
     void willTerminate(plat::Application&) override { line("terminate"); }
-    ~ProbeDelegate() override { m_Link.reset(); }
 
 private:
     static void line(const char* text)
@@ -88,19 +75,14 @@ private:
     }
     void tick(plat::DisplayLink& link)
     {
-        plat::GLContext::setCurrent(m_Context.get());
-        if (m_Surface.clearAndPresent(*m_Context, 0.2f, 0.4f, 0.8f))
+        if (m_Shell.present(0.2f, 0.4f, 0.8f))
         {
             std::printf("presented %llu\n", static_cast<unsigned long long>(link.frameCount()));
             std::fflush(stdout);
         }
     }
 
-    std::shared_ptr<plat::Window> m_Window;
-    std::shared_ptr<ProbeView> m_View;
-    std::shared_ptr<plat::GLContext> m_Context;
-    std::unique_ptr<plat::DisplayLink> m_Link;
-    PlatformTestSupport::SystemFramebuffer m_Surface;
+    PlatformTestSupport::TestShell m_Shell;
 };
 } // namespace WindowProbe
 
