@@ -60,7 +60,7 @@ void CacheReadCursor::InitRead(CacheReaderBase& reader, size_t position, size_t 
     if (m_BlockSize == 0)
     {
         ErrorString("A block source with a block size of 0 cannot be read");
-        m_Error = true;
+        SetError();
         return;
     }
     LockBlockAt(position / m_BlockSize);
@@ -88,6 +88,7 @@ void CacheReadCursor::LockBlockAt(size_t index)
     m_Reader->LockBlock(index, begin, end);
     m_BlockIndex = index;
     m_BlockBegin = begin;
+    m_Cursor = begin;
     // Every block, not only the first, stops at the range end: the inline
     // readers compare against m_BlockEnd alone, so this is what keeps them
     // inside the object being read.
@@ -96,6 +97,12 @@ void CacheReadCursor::LockBlockAt(size_t index)
     if (m_RangeEnd < blockStart + valid)
         valid = m_RangeEnd > blockStart ? m_RangeEnd - blockStart : 0;
     m_BlockEnd = begin + valid;
+}
+
+void CacheReadCursor::SetError()
+{
+    m_Error = true;
+    m_BlockEnd = m_Cursor;
 }
 
 size_t CacheReadCursor::GetPosition() const
@@ -112,7 +119,7 @@ void CacheReadCursor::CheckBounds(size_t position, size_t size)
     if (m_Reader == nullptr)
     {
         ErrorString("A read cursor was used before it was attached to a source");
-        m_Error = true;
+        SetError();
         return;
     }
     size_t end = CacheReadCursorDetail::SaturatingEnd(position, size);
@@ -120,17 +127,17 @@ void CacheReadCursor::CheckBounds(size_t position, size_t size)
     if (end > fileLength)
     {
         CacheReadCursorDetail::ReportOutOfBounds(m_Reader->GetPathName(), end, ">", fileLength);
-        m_Error = true;
+        SetError();
     }
     else if (end > m_RangeEnd)
     {
         CacheReadCursorDetail::ReportOutOfBounds(m_Reader->GetPathName(), end, ">", m_RangeEnd);
-        m_Error = true;
+        SetError();
     }
     else if (position < m_RangeBegin)
     {
         CacheReadCursorDetail::ReportOutOfBounds(m_Reader->GetPathName(), end, "<", m_RangeBegin);
-        m_Error = true;
+        SetError();
     }
 }
 

@@ -40,7 +40,7 @@ public:
     // range: zero bytes, and the error.
     void Read(void* destination, size_t n)
     {
-        if (m_Cursor <= m_BlockEnd && static_cast<size_t>(m_BlockEnd - m_Cursor) >= n && m_Cursor != nullptr)
+        if (m_Cursor != nullptr && m_Cursor <= m_BlockEnd && static_cast<size_t>(m_BlockEnd - m_Cursor) >= n)
         {
             std::memcpy(destination, m_Cursor, n);
             m_Cursor += n;
@@ -85,7 +85,7 @@ private:
     template<class T>
     void ReadScalar(T& value)
     {
-        if (m_Cursor + sizeof(T) <= m_BlockEnd)
+        if (m_Cursor <= m_BlockEnd && static_cast<size_t>(m_BlockEnd - m_Cursor) >= sizeof(T))
         {
             std::memcpy(&value, m_Cursor, sizeof(T));
             m_Cursor += sizeof(T);
@@ -98,6 +98,9 @@ private:
     // to the range end.
     void LockBlockAt(size_t index);
     void UnlockCurrentBlock();
+    // Sets the error and empties the inline window, so that no inline read
+    // hands out bytes after the first failure.
+    void SetError();
 
     std::uint8_t* m_Cursor;
     std::uint8_t* m_BlockBegin;

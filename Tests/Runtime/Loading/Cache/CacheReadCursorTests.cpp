@@ -232,6 +232,50 @@ TEST_F(CacheReadCursorFileTest, AlignAndSkipMoveWithinTheRange)
     EXPECT_FALSE(cursor.HasError());
 }
 
+// After the first failure no read hands out bytes, not even one that would
+// fit in the block still locked; a range that starts past the source's end
+// fails at once.
+TEST_F(CacheReadCursorFileTest, NothingIsReadAfterAFailureOrFromARangeBeyondTheSource)
+{
+    Open(kBlock);
+    LogCapture log;
+    {
+        CacheReadCursor cursor;
+        cursor.InitRead(*m_Reader, 0, 100);
+        cursor.SetPosition(200);
+        EXPECT_TRUE(cursor.HasError());
+        std::int32_t value = -1;
+        cursor.ReadInt(value);
+        EXPECT_EQ(value, 0);
+        std::uint8_t bytes[8];
+        std::memset(bytes, 0xAA, sizeof(bytes));
+        cursor.Read(bytes, sizeof(bytes));
+        EXPECT_EQ(bytes[0], 0);
+        EXPECT_EQ(bytes[7], 0);
+    }
+    {
+        CacheReadCursor cursor;
+        cursor.InitRead(*m_Reader, kBlock + 10, 4);
+        EXPECT_TRUE(cursor.HasError());
+        std::uint32_t value = 1;
+        cursor.ReadUInt32(value);
+        EXPECT_EQ(value, 0u);
+    }
+    {
+        Bytes memory = MakeCachePattern(100);
+        std::uint8_t* blocks[1] = {memory.data()};
+        MemoryCacherReadBlocks reader(blocks, memory.size(), 256);
+        CacheReadCursor cursor;
+        cursor.InitRead(reader, 300, 8);
+        EXPECT_TRUE(cursor.HasError());
+        std::int16_t value = 5;
+        cursor.ReadInt16(value);
+        EXPECT_EQ(value, 0);
+        cursor.EndRead();
+    }
+    EXPECT_TRUE(log.Contains("[Position out of bounds! 200 > 100]")) << log.Text();
+}
+
 TEST(CacheReadCursorMemoryTest, ReadsAcrossMemoryBlocksAndKeepsToTheirLength)
 {
     Bytes bytes = MakeCachePattern(1000);
