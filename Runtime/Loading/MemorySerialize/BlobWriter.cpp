@@ -79,6 +79,15 @@ std::int32_t* BlobWriter::TransferPtr(bool hasTarget, ReduceCopyRecord* record, 
     m_NewRegion = hasTarget;
 
     BlobFrame& frame = m_Frames.back();
+    // As for scalars: a field past its region would overwrite the structure
+    // placed after it.
+    if (frame.cursor < 0 || frame.cursor + GetOffsetSlotSize() > frame.size)
+    {
+        ErrorString("Blob field written outside its structure's region");
+        if (record != nullptr)
+            *record = ReduceCopyRecord { ReduceCopyRecord::kNull, ReduceCopyRecord::kNull, ReduceCopyRecord::kNull };
+        return &frame.cursor;
+    }
     int fieldPosition = frame.start + frame.cursor;
     size_t sizeBefore = m_Output->Size();
     int targetStart = static_cast<int>(BlobWriterDetail::RoundUp(sizeBefore, alignment));

@@ -278,6 +278,17 @@ TEST(BlobWriterTest, FieldsOutsideTheirRegionAreRefused)
     writer.TransferScalar(std::int32_t(8));
     EXPECT_TRUE(log.Contains("Blob field written outside its structure's region"));
     EXPECT_EQ(output.Size(), 4u);
+
+    // A pointer field past the region would land in the target placed after it.
+    log.Clear();
+    writer.TransferPtr(true, nullptr, 4);
+    writer.Push(4, nullptr, 4);
+    writer.TransferScalar(std::int32_t(0x55));
+    writer.Pop();
+    EXPECT_TRUE(log.Contains("Blob field written outside its structure's region"));
+    std::int32_t target = 0;
+    std::memcpy(&target, output.Data() + 4, 4);
+    EXPECT_EQ(target, 0x55);
     writer.Pop();
     writer.Pop();
     EXPECT_TRUE(log.Contains("Blob structure popped without a pushed region"));
