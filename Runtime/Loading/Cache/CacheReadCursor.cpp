@@ -89,9 +89,9 @@ void CacheReadCursor::LockBlockAt(size_t index)
     m_BlockIndex = index;
     m_BlockBegin = begin;
     m_Cursor = begin;
-    // Every block, not only the first, stops at the range end: the inline
-    // readers compare against m_BlockEnd alone, so this is what keeps them
-    // inside the object being read.
+    // Every locked block stops at the range end: the inline readers compare
+    // against m_BlockEnd alone, so this is what keeps them inside the object
+    // being read, whichever block they are in.
     size_t blockStart = index * m_BlockSize;
     size_t valid = static_cast<size_t>(end - begin);
     if (m_RangeEnd < blockStart + valid)

@@ -14,10 +14,10 @@ class CacheReadCursorFileTest : public ::testing::Test
 protected:
     static constexpr size_t kBlock = 7168;
 
-    static size_t CountOf(const std::string& text, const std::string& piece)
+    static size_t CountOf(const std::string& text, const std::string& needle)
     {
         size_t count = 0;
-        for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+        for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
             ++count;
         return count;
     }
@@ -171,7 +171,7 @@ TEST_F(CacheReadCursorFileTest, OverrunByOneByteReportsOnceAndZeroFillsEveryLate
     EXPECT_EQ(CountOf(text, "is corrupted!"), 1u) << text;
 }
 
-// Every locked block is clamped to the range, not only the first one: an
+// Every locked block is clamped to the range, later ones too: an
 // inline read in a later block may not run into the next object's bytes.
 TEST_F(CacheReadCursorFileTest, OverrunInsideALaterBlockIsCaughtAtTheRead)
 {
