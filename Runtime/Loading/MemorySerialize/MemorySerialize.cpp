@@ -99,12 +99,14 @@ int IDCollectorFunctor::GenerateInstanceID(int instanceID, MetaFlags metaFlags)
 
 void IDCollectorFunctor::VisitPending()
 {
+    // One transfer serves every object: its flag stack is back at the bottom
+    // after each object's routine.
+    PPtrRemapTransfer transfer(kNoTransferFlags, false);
+    transfer.SetGenerateIDFunctor(this);
     while (!m_Pending.empty())
     {
         Object* object = m_Pending.back();
         m_Pending.pop_back();
-        PPtrRemapTransfer transfer(kNoTransferFlags, false);
-        transfer.SetGenerateIDFunctor(this);
         object->VirtualTransferRemapPPtr(transfer);
     }
 }
