@@ -418,6 +418,19 @@ void CleanupAllObjects()
     // them (hide flag 4 last, persistent ones kept for the passes below).
     DestroyAllGameObjects();
 
+    // The slot managers are forgotten by the persistent manager before the
+    // registry lock is taken: its own lock comes first in the engine's lock
+    // order, so it must not be asked for while the registry lock is held.
+    LoadingServices* loading = GetLoadingServices();
+    if (loading)
+    {
+        for (int slot = kManagerCount - 1; slot >= 1; --slot)
+        {
+            if (Object* manager = GetGameManagerPointerByIndex(slot))
+                loading->MakeObjectUnpersistent(manager->GetInstanceID(), 0);
+        }
+    }
+
     LockObjectRegistry();
     if (GUIServices* gui = GetGUIServices())
         gui->ClearTextCache();
@@ -444,14 +457,11 @@ void CleanupAllObjects()
     destroyPass([](Object& o) { return !o.IsDerivedFrom(ClassID::GameManager); });
 
     // Manager-context slots 21 down to 1; slot 0's manager goes with the last pass.
-    LoadingServices* loading = GetLoadingServices();
     for (int slot = kManagerCount - 1; slot >= 1; --slot)
     {
         Object* manager = GetGameManagerPointerByIndex(slot);
         if (manager == nullptr)
             continue;
-        if (loading)
-            loading->MakeObjectUnpersistent(manager->GetInstanceID(), 0);
         Object::DestroySingleObject(manager);
         SetGameManagerByIndex(slot, nullptr);
     }
