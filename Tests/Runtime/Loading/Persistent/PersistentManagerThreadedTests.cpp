@@ -184,6 +184,45 @@ namespace PersistentManagerThreadedTests
         EXPECT_EQ(Terrain(id)->m_Other.GetInstanceID(), IDOf("level0", 2));
     }
 
+    // A read on another thread can be in progress while integration is
+    // allowed: its record is first in the list but not completed yet.
+    TEST_F(ThreadedLoadTest, IntegrationStallsOnARecordStillBeingRead)
+    {
+        Write("level0", TestFileBuilder().Terrain(1, 1).Build());
+        const int id = IDOf("level0", 1);
+        std::atomic<bool> reading { false };
+        std::atomic<bool> release { false };
+        PersistentTestClasses::ThreadedAwakeHook() = [&] {
+            reading = true;
+            while (!release)
+                Thread::Sleep(0.001);
+        };
+        std::thread reader([&] { Manager().ReadObjectThreaded(id); });
+        std::thread loading;
+        const double deadline = GetTimeSinceStartup() + 10.0;
+        while (!reading && GetTimeSinceStartup() < deadline)
+            Thread::Sleep(0.001);
+        ASSERT_TRUE(reading.load());
+        loading = std::thread([&] { Manager().AllowIntegrationAndWait(); });
+
+        LogCapture log;
+        while (!log.Contains("Stalling Integration because ThreadAwake for object is not completed") &&
+            GetTimeSinceStartup() < deadline)
+            Manager().IntegrateAllThreadedObjects(1.0);
+        EXPECT_TRUE(log.Contains("Stalling Integration because ThreadAwake for object is not completed"));
+        EXPECT_EQ(Manager().IntegrateObject(id), nullptr);
+        EXPECT_TRUE(log.Contains("Internal thread activation error. Activating object that has not been fully thread loaded."));
+        EXPECT_TRUE(Manager().HasThreadedObjectsToIntegrate());
+
+        release = true;
+        reader.join();
+        while (InstanceIDToObjectLocked(id) == nullptr && GetTimeSinceStartup() < deadline)
+            Manager().IntegrateAllThreadedObjects(1.0);
+        loading.join();
+        EXPECT_NE(InstanceIDToObjectLocked(id), nullptr);
+        EXPECT_EQ(AwokenIDs(), (std::vector<int> { id }));
+    }
+
     TEST_F(ThreadedLoadTest, CorruptObjectOnTheLoadingThreadLeavesAnEmptyRecord)
     {
         Write("level0", TestFileBuilder().Object(1, ClassID::TerrainData, Bytes(5, 1)).Terrain(2, 2).Build());

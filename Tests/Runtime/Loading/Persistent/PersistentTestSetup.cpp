@@ -27,6 +27,12 @@ namespace PersistentTestClasses
         return s_Count;
     }
 
+    std::function<void()>& ThreadedAwakeHook()
+    {
+        static std::function<void()> s_Hook;
+        return s_Hook;
+    }
+
     void TerrainData::AwakeFromLoad(AwakeFromLoadMode mode)
     {
         AwakeLog().push_back(AwakeRecord { GetInstanceID(), mode });
@@ -35,6 +41,8 @@ namespace PersistentTestClasses
     void TerrainData::AwakeFromLoadThreaded()
     {
         ThreadedAwakeCount().fetch_add(1);
+        if (ThreadedAwakeHook())
+            ThreadedAwakeHook()();
     }
 
     void InputManager::AwakeFromLoad(AwakeFromLoadMode mode)
@@ -91,6 +99,7 @@ void PersistentManagerTest::SetUp()
     PersistentTestClasses::RegisterPersistentTestClasses();
     PersistentTestClasses::AwakeLog().clear();
     PersistentTestClasses::ThreadedAwakeCount() = 0;
+    PersistentTestClasses::ThreadedAwakeHook() = nullptr;
     ASSERT_FALSE(folder.Path().empty());
     // Relative file names resolve against the data folder, as in the player.
     SetCurrentDirectoryPath(folder.Path());

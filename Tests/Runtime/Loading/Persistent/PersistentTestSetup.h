@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ namespace PersistentTestClasses
     };
     std::vector<AwakeRecord>& AwakeLog();
     std::atomic<int>& ThreadedAwakeCount();
+    // Runs inside every TerrainData's loading-thread awake step when set.
+    std::function<void()>& ThreadedAwakeHook();
 
     // Stored as "m_Value" (int) then "m_Other" (PPtr<Object>).
     class TerrainData : public NamedObject
