@@ -589,6 +589,6 @@ bool PersistentManager::ReloadFromDisk(Object* object)
     if (!ReadObjectFromFile(*file, location.serializedFileIndex, location.pathID, object->GetInstanceID(),
             kCreateObjectDefault, true, slot))
         return false;
-    object->AwakeFromLoad(kAwakeLoadedFromFile);
+    AwakeSingleObject(object, kAwakeLoadedFromFile);
     return true;
 }

@@ -208,7 +208,7 @@ void PersistentManager::AwakeIntegratedObject(const ThreadedLoadRecord& record)
     }
     Object::RegisterInstanceID(record.object);
     m_IntegrationMutex.Unlock();
-    record.object->AwakeFromLoad(kAwakeLoadedThreaded);
+    AwakeSingleObject(record.object, kAwakeLoadedThreaded);
 }
 
 Object* PersistentManager::IntegrateObject(int instanceID)
