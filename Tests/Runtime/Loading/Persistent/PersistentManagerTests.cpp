@@ -258,11 +258,16 @@ namespace PersistentManagerTests
     TEST_F(PersistentManagerTest, MakeObjectUnpersistent)
     {
         Write("level0", TestFileBuilder().Terrain(1, 5).Terrain(2, 6).Build());
-        // A live object that is not persistent is left alone.
-        Object* runtime = ProduceObject(ClassID::TerrainData, 0, kMemBaseObject, kCreateObjectDefault);
-        Manager().MakeObjectUnpersistent(runtime->GetInstanceID(), 1);
-        EXPECT_FALSE(runtime->IsPersistent());
-        DestroyObjectNow(runtime);
+        // A live object that is not persistent is left alone, even where its
+        // id has a location: the location and the stored entry stay.
+        const int kept = IDOf("level0", 2);
+        Object* live = ProduceObject(ClassID::TerrainData, kept, kMemBaseObject, kCreateObjectDefault);
+        ASSERT_NE(live, nullptr);
+        Manager().MakeObjectUnpersistent(kept, 1);
+        ObjectLocation keptLocation;
+        EXPECT_TRUE(Manager().InstanceIDToObjectLocation(kept, keptLocation));
+        EXPECT_TRUE(Manager().GetSerializedFile("level0")->IsAvailable(2));
+        DestroyObjectLocked(live);
 
         const int id = IDOf("level0", 1);
         Object* object = Manager().ReadObject(id);
