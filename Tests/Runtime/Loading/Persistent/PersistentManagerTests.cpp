@@ -2,7 +2,10 @@
 // loading by ID across files, reference conversion both ways, stream
 // registration and closing, reloading, unpersisting, and corrupt input.
 #include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Loading/MemorySerialize/ByteBuffer.h"
+#include "Runtime/Loading/MemorySerialize/MemorySerialize.h"
 #include "Runtime/Loading/Persistent/Remapper.h"
+#include "Runtime/Loading/Transfer/TransferFlags.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Loading/Persistent/PersistentTestSetup.h"
@@ -230,6 +233,33 @@ namespace PersistentManagerTests
         EXPECT_EQ(file->GetExternalRefs()[0].pathName, "shared");
         // Read back through the same table.
         EXPECT_EQ(Manager().LocalReferenceToInstanceID(level, first), target);
+    }
+
+    // The references of an object written and read with the stored-file
+    // flag go through the manager against the active file.
+    TEST_F(PersistentManagerTest, TransfersConvertReferencesAgainstTheActiveFile)
+    {
+        Write("level0", TestFileBuilder().Terrain(1, 1).Build());
+        Write("shared", TestFileBuilder().Terrain(6, 2).Build());
+        const int level = Manager().InsertPathName("level0", true);
+        ASSERT_NE(Manager().GetSerializedFile("level0"), nullptr);
+        PersistentTestClasses::TerrainData* object = Terrain(IDOf("level0", 1));
+        ASSERT_NE(object, nullptr);
+        object->m_Value = 3;
+        object->m_Other = PPtr<Object>(IDOf("shared", 6));
+
+        ByteBuffer buffer;
+        Manager().PushActiveFile(level);
+        ASSERT_TRUE(SerializeObjectToBuffer(*object, buffer, kReadWriteFromSerializedFile));
+        Manager().PopActiveFile();
+        ASSERT_EQ(buffer.Size(), 12u);
+        EXPECT_EQ(Bytes(buffer.Data(), buffer.Data() + buffer.Size()), TerrainDataBytes(3, 1, 6));
+
+        object->m_Other = PPtr<Object>();
+        Manager().PushActiveFile(level);
+        ASSERT_TRUE(DeserializeObjectFromBuffer(*object, buffer, kReadWriteFromSerializedFile));
+        Manager().PopActiveFile();
+        EXPECT_EQ(object->m_Other.GetInstanceID(), IDOf("shared", 6));
     }
 
     TEST_F(PersistentManagerTest, ReloadRereadsDataAndReportsObjectsNotOnDisk)
