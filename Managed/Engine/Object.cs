@@ -1,18 +1,31 @@
-// Base of every engine object seen from scripts. The native side keeps the
-// link between this managed object and its engine object; scripts only pass
-// references around.
+// Base of every engine object seen from scripts. The native side binds this
+// managed object to its engine object: it writes the instance id and the
+// cached native pointer and keeps the managed object alive through a pinned
+// handle. Scripts only pass references around; an object whose engine object
+// was destroyed compares equal to null.
 using System;
+using System.Runtime.CompilerServices;
 
 namespace NuvraEngine
 {
     public class Object
     {
-        // Filled by the script host when it pairs this object with its
-        // native counterpart; no managed code assigns them.
+        // Written only by the script host when it binds or unbinds this object;
+        // no managed code assigns them. The native side finds both by name.
 #pragma warning disable 0649
-        private IntPtr m_CachedPtr;
         private int m_InstanceID;
+        private IntPtr m_CachedPtr;
+        // Set by the script host when it loads this assembly. Without it (the
+        // assembly used by plain managed tests, where nothing is ever bound)
+        // engine objects compare as ordinary references.
+        private static bool s_HostedByEngine;
 #pragma warning restore 0649
+
+        // Does nothing: the object stays unbound (instance id 0) until the
+        // engine binds it.
+        public Object()
+        {
+        }
 
         public int GetInstanceID()
         {
@@ -23,5 +36,74 @@ namespace NuvraEngine
         {
             get { return m_CachedPtr; }
         }
+
+        public override int GetHashCode()
+        {
+            return m_InstanceID;
+        }
+
+        public override bool Equals(object other)
+        {
+            return CompareBaseObjects(this, other as Object);
+        }
+
+        public static implicit operator bool(Object exists)
+        {
+            return !CompareBaseObjects(exists, null);
+        }
+
+        public static bool operator ==(Object x, Object y)
+        {
+            return CompareBaseObjects(x, y);
+        }
+
+        public static bool operator !=(Object x, Object y)
+        {
+            return !CompareBaseObjects(x, y);
+        }
+
+        // The engine's equality: a null reference, an unbound object and one
+        // whose engine object is gone all count as null. The cases that need
+        // no engine answer are settled here, so objects that were never bound
+        // can be compared without the engine (plain managed tests); only a
+        // side with an instance id but no cached pointer (destroyed, or an
+        // asset that may be loaded again) asks the engine.
+        private static bool CompareBaseObjects(Object lhs, Object rhs)
+        {
+            if (!s_HostedByEngine)
+                return ReferenceEquals(lhs, rhs);
+            bool lhsKnown = IsSettledWithoutEngine(lhs);
+            bool rhsKnown = IsSettledWithoutEngine(rhs);
+            if (!lhsKnown || !rhsKnown)
+                return AskEngine(lhs, rhs);
+            bool lhsNull = IsNullOrUnbound(lhs);
+            bool rhsNull = IsNullOrUnbound(rhs);
+            if (lhsNull || rhsNull)
+                return lhsNull == rhsNull;
+            return lhs.m_InstanceID == rhs.m_InstanceID;
+        }
+
+        // Null references, unbound objects (id 0) and bound objects (cached
+        // pointer set, hence alive) need no engine look-up.
+        private static bool IsSettledWithoutEngine(Object o)
+        {
+            return ReferenceEquals(o, null) || o.m_InstanceID == 0 || o.m_CachedPtr != IntPtr.Zero;
+        }
+
+        private static bool IsNullOrUnbound(Object o)
+        {
+            return ReferenceEquals(o, null) || o.m_CachedPtr == IntPtr.Zero;
+        }
+
+        // Kept out of line so the internal call is bound only when it is
+        // first needed, not when the comparison itself is compiled.
+        [MethodImpl(MethodImplOptions.NoInlining)]
+        private static bool AskEngine(Object lhs, Object rhs)
+        {
+            return CompareBaseObjectsInternal(lhs, rhs);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern bool CompareBaseObjectsInternal(Object lhs, Object rhs);
     }
 }
