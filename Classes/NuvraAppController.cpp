@@ -1,0 +1,443 @@
+// The application delegate: see NuvraAppController.h.
+#include "Classes/NuvraAppController.h"
+
+#include "Classes/Nuvra/DisplayManager.h"
+#include "Classes/ShellState.h"
+#include "Platform/iOS/TouchInput.h"
+#include "PlatformKit/App/Device.h"
+#include "PlatformKit/Bundle/Bundle.h"
+#include "PlatformKit/Notifications/NotificationCenter.h"
+#include "PlatformKit/RunLoop/RunLoop.h"
+#include "PlatformKit/Views/ActivityIndicatorView.h"
+#include "PlatformKit/Views/Screen.h"
+#include "PlatformKit/Views/Window.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstdio>
+
+namespace NuvraAppControllerDetail
+{
+std::shared_ptr<plat::ActivityIndicatorView> g_Indicator;
+}
+
+// ---- controllers and helpers ----
+
+NuvraViewController::NuvraViewController(int fixedOrientation)
+    : m_Fixed(fixedOrientation)
+{
+    if (fixedOrientation >= 1 && fixedOrientation <= 4)
+        setInterfaceOrientation(fixedOrientation);
+}
+
+unsigned NuvraViewController::supportedInterfaceOrientations() const
+{
+    return m_Fixed >= 1 && m_Fixed <= 4 ? plat::OrientationMaskBit(m_Fixed) : plat::kOrientationMaskAll;
+}
+
+int InterfaceOrientationFromEngine(int orientation)
+{
+    return orientation >= 1 && orientation <= 4 ? orientation : 1;
+}
+
+int EngineOrientationFromInterface(int orientation, int* maskBit)
+{
+    if (orientation < 1 || orientation > 4)
+        orientation = 1;
+    if (maskBit)
+        *maskBit = 1 << (orientation - 1);
+    return orientation;
+}
+
+NuvraAppController* GetAppController()
+{
+    plat::Application* app = plat::Application::shared();
+    return app ? dynamic_cast<NuvraAppController*>(app->delegate()) : nullptr;
+}
+
+void ShowActivityIndicator(plat::View* view, int style)
+{
+    if (NuvraAppControllerDetail::g_Indicator || style < 0 || view == nullptr)
+        return;
+    auto indicator = std::make_shared<plat::ActivityIndicatorView>(style);
+    indicator->setContentScaleFactor(plat::Screen::mainScreen().scale());
+    plat::Rect parent = view->bounds();
+    indicator->setCenter({parent.size.width * 0.5, parent.size.height * 0.5});
+    view->addSubview(indicator);
+    indicator->startAnimating();
+    NuvraAppControllerDetail::g_Indicator = indicator;
+}
+
+void HideActivityIndicator()
+{
+    auto& indicator = NuvraAppControllerDetail::g_Indicator;
+    if (!indicator)
+        return;
+    indicator->stopAnimating();
+    indicator->removeFromSuperview();
+    indicator.reset();
+}
+
+void StartActivityIndicator()
+{
+    NuvraAppController* controller = GetAppController();
+    ShowActivityIndicator(controller ? controller->nuvraView() : nullptr, GetActivityIndicatorStyle());
+}
+
+void StopActivityIndicator() { HideActivityIndicator(); }
+
+plat::ActivityIndicatorView* GetActivityIndicator() { return NuvraAppControllerDetail::g_Indicator.get(); }
+
+// ---- life cycle ----
+
+NuvraAppController::NuvraAppController(std::string bundlePath)
+    : m_BundlePath(std::move(bundlePath))
+{
+    GetShellState() = ShellState();
+    ComputeOSVersionFlags();
+    SetPlayerShellDelegate(this);
+}
+
+NuvraAppController::~NuvraAppController()
+{
+    // A run that ends without termination (a frame limit) still takes the
+    // engine down before the views and contexts go.
+    if (!m_CleanedUp && GetShellState().started)
+        PlayerCleanupIOS();
+    m_DisplayLink.reset();
+    HideActivityIndicator();
+    if (GetPlayerShellDelegate() == this)
+        SetPlayerShellDelegate(nullptr);
+    m_RootController.reset();
+    m_RootView.reset();
+    m_NuvraView.reset();
+    DisplayManager::Shutdown();
+    SetTouchReferenceView(nullptr);
+}
+
+bool NuvraAppController::didFinishLaunching(plat::Application&, const plat::Value&)
+{
+    std::puts("-> applicationDidFinishLaunching()");
+    plat::Device& device = plat::Device::current();
+    if (!device.generatesDeviceOrientationNotifications())
+        device.beginGeneratingDeviceOrientationNotifications();
+
+    const std::string bundle = m_BundlePath.empty() ? plat::Bundle::mainBundle().bundlePath() : m_BundlePath;
+    if (!PlayerInitIOSNoGraphics(bundle))
+    {
+        ShellExit(1);
+        return false;
+    }
+
+    DisplayManager::Initialize();
+    m_MainDisplay = DisplayManager::Instance().mainDisplay()->createView(true, false);
+    m_Window = m_MainDisplay->window.get();
+    createViewHierarchy();
+    return true;
+}
+
+void NuvraAppController::didBecomeActive(plat::Application& app)
+{
+    std::puts("-> applicationDidBecomeActive()");
+    ShellState& shell = GetShellState();
+    if (!shell.started)
+    {
+        // The start runs on a later pass, after the activation has returned;
+        // it is scheduled once however often the application activates.
+        if (!m_StartScheduled)
+        {
+            m_StartScheduled = true;
+            app.runLoop().post([this] { startNuvra(); });
+        }
+    }
+    else
+    {
+        if (shell.inactive)
+            PlayerSetPausedIOS(0);
+        PlayerSetFocusIOS(1);
+    }
+    shell.inactive = false;
+}
+
+void NuvraAppController::willResignActive(plat::Application&)
+{
+    std::puts("-> applicationWillResignActive()");
+    ShellState& shell = GetShellState();
+    if (shell.started)
+    {
+        PlayerSetFocusIOS(0);
+        PlayerSetPausedIOS(1);
+        PlayerLoopOnceIOS();
+        repaintDisplayLink();
+    }
+    shell.inactive = true;
+}
+
+void NuvraAppController::didEnterBackground(plat::Application&) { std::puts("-> applicationDidEnterBackground()"); }
+
+void NuvraAppController::willEnterForeground(plat::Application&)
+{
+    std::puts("-> applicationWillEnterForeground()");
+    if (m_NuvraView)
+        m_NuvraView->recreateGLESSurfaceIfNeeded();
+}
+
+void NuvraAppController::didReceiveMemoryWarning(plat::Application&)
+{
+    std::puts("WARNING -> applicationDidReceiveMemoryWarning()");
+}
+
+void NuvraAppController::willTerminate(plat::Application&)
+{
+    std::puts("-> applicationWillTerminate()");
+    if (!m_CleanedUp)
+    {
+        m_CleanedUp = true;
+        PlayerCleanupIOS();
+    }
+}
+
+bool NuvraAppController::openURL(plat::Application&, const std::string& url, const std::string& sourceApplication,
+                                 const plat::Value& annotation)
+{
+    plat::Value info;
+    info.set("url", url);
+    if (!sourceApplication.empty())
+        info.set("sourceApplication", sourceApplication);
+    if (!annotation.isNull())
+        info.set("annotation", annotation);
+    plat::NotificationCenter::defaultCenter().post("kNuvraOnOpenURL", this, info);
+    return true;
+}
+
+void NuvraAppController::didReceiveLocalNotification(plat::Application&, const plat::Value& notification)
+{
+    plat::NotificationCenter::defaultCenter().post("kNuvraDidReceiveLocalNotification", this, notification);
+}
+
+void NuvraAppController::didReceiveRemoteNotification(plat::Application&, const plat::Value& notification)
+{
+    plat::NotificationCenter::defaultCenter().post("kNuvraDidReceiveRemoteNotification", this, notification);
+}
+
+// ---- start-up ----
+
+bool NuvraAppController::CreateGfxDeviceIOS()
+{
+    int width = 0, height = 0;
+    GetSystemSurfaceSize(width, height);
+    RequestResolutionIOS(static_cast<unsigned>(width), static_cast<unsigned>(height));
+    m_MainDisplay->createContext(nullptr);
+    plat::GLContext* context = m_MainDisplay->surface.context.get();
+    if (context == nullptr || !plat::GLContext::setCurrent(context))
+        return false;
+    return GetPlayerEngine().CreateGfxDevice(context->api());
+}
+
+bool NuvraAppController::PlayerInitIOSGraphics()
+{
+    if (!CreateGfxDeviceIOS())
+    {
+        ConsolePrintf("   %s\n", "gfx device intialization failed");
+        ShellExit(1);
+        return false;
+    }
+    NotifyGfxInited();
+    if (!GetPlayerEngine().InitEngineGraphics())
+    {
+        ConsolePrintf("   %s\n", "gfx intialization failed");
+        ShellExit(1);
+        return false;
+    }
+    InitTouches();
+    return true;
+}
+
+void NuvraAppController::startNuvra()
+{
+    if (GetShellState().started)
+        return;
+    if (!PlayerInitIOSGraphics())
+        return;
+    DisplayManager::Instance().updateDisplayListInNuvra();
+    PlayerLoadMainDataIOS();
+    showGameUI();
+    createDisplayLink();
+    PlayerSetFocusIOS(1);
+}
+
+void NuvraAppController::callbackGfxInited()
+{
+    NuvraRenderingSurface& surface = m_MainDisplay->surface;
+    InitGLESExtensionFlags(surface.context ? surface.context->api() : 2);
+    GetShellState().gfxInited = true;
+    m_NuvraView->recreateGLESSurface();
+    surface.allowScreenshot = true;
+    ActivateEngineRenderBuffers(surface);
+    glViewport(0, 0, static_cast<GLsizei>(surface.targetW), static_cast<GLsizei>(surface.targetH));
+}
+
+void NuvraAppController::showGameUI()
+{
+    HideActivityIndicator();
+    updateOrientationFromController(*m_RootController);
+    m_NuvraView->recreateGLESSurface();
+    if (m_Window->rootViewController() != m_RootController.get())
+        m_Window->setRootViewController(m_RootController);
+    m_Window->bringSubviewToFront(m_RootView.get());
+
+    ShellState& shell = GetShellState();
+    shell.started = true;
+    shell.presentSuppressed = true;
+    ActivateEngineRenderBuffers(m_MainDisplay->surface);
+    PlayerRunFrameIOS();
+    shell.presentSuppressed = false;
+    repaint();
+    plat::View::setAnimationsEnabled(true);
+}
+
+std::shared_ptr<NuvraView> NuvraAppController::initNuvraView()
+{
+    m_NuvraView = NuvraView::initFromMainScreen();
+    m_NuvraView->setAutoresizingMask(18);
+    SetTouchReferenceView(m_NuvraView.get());
+    return m_NuvraView;
+}
+
+// ---- frame clock ----
+
+void NuvraAppController::createDisplayLink()
+{
+    if (m_DisplayLink)
+        return;
+    m_DisplayLink = std::make_unique<plat::DisplayLink>([this](plat::DisplayLink&) { repaintDisplayLink(); });
+    m_DisplayLink->setFrameInterval(FrameIntervalForStart(GetPlayerEngine().GetTargetFrameRate()));
+    if (plat::RunLoop* loop = plat::RunLoop::main())
+        m_DisplayLink->addToRunLoop(*loop);
+}
+
+void NuvraAppController::repaintDisplayLink()
+{
+    if (GetShellState().inactive)
+        return;
+    repaint();
+    DisplayManager::Instance().presentAllButMain();
+    if (m_MainDisplay)
+        ActivateEngineRenderBuffers(m_MainDisplay->surface);
+}
+
+void NuvraAppController::repaint()
+{
+    ContextCurrentScope scope(m_MainDisplay ? m_MainDisplay->surface.context.get() : nullptr);
+    if (m_MainDisplay)
+        ActivateEngineRenderBuffers(m_MainDisplay->surface);
+    checkOrientationRequest();
+    if (m_NuvraView)
+        m_NuvraView->recreateGLESSurfaceIfNeeded();
+    PlayerUpdateInputIOS();
+    PlayerRunFrameIOS();
+}
+
+void NuvraAppController::callbackPresent(const NuvraFrameStats&)
+{
+    const ShellState& shell = GetShellState();
+    if (shell.presentSuppressed || shell.inactive || m_MainDisplay == nullptr)
+        return;
+    m_MainDisplay->present();
+}
+
+void NuvraAppController::callbackFramerateChange(int rate)
+{
+    if (m_DisplayLink)
+        m_DisplayLink->setFrameInterval(FrameIntervalForChange(rate));
+}
+
+// ---- view hierarchy and orientation ----
+
+void NuvraAppController::createViewHierarchy()
+{
+    AssertMsg(m_NuvraView != nullptr, "_nuvraView should be inited at this point");
+    AssertMsg(m_Window != nullptr, "_window should be inited at this point");
+    if (!m_NuvraView || !m_Window)
+        return;
+    m_RootView = m_NuvraView;
+    m_RootController = createRootViewController();
+    m_RootView->setContentScaleFactor(plat::Screen::mainScreen().nativeScale());
+    m_RootView->setAutoresizingMask(18);
+    m_RootController->setWantsFullScreenLayout(true);
+    m_RootController->setView(m_RootView);
+    m_Window->makeKeyAndVisible();
+    plat::View::setAnimationsEnabled(false);
+
+    const plat::Value& style = plat::Bundle::mainBundle().objectForInfoDictionaryKey("Nuvra_LoadingActivityIndicatorStyle");
+    ShowActivityIndicator(m_Window, style.isNull() ? -1 : static_cast<int>(style.asInteger(-1)));
+}
+
+std::shared_ptr<plat::ViewController> NuvraAppController::createRootViewController()
+{
+    int requested = GetRequestedOrientation();
+    if (!IsOSVersionAtLeast(kOS_8_0) || requested == 5)
+        return std::make_shared<NuvraViewController>(0);
+    // A request outside 1-5 is taken as portrait rather than refused.
+    if (requested < 1 || requested > 4)
+        requested = 1;
+    return std::make_shared<NuvraViewController>(requested);
+}
+
+void NuvraAppController::transitionToViewController(std::shared_ptr<plat::ViewController> controller)
+{
+    if (m_RootController)
+        m_RootController->setView(nullptr);
+    controller->setView(m_RootView);
+    m_RootController = std::move(controller);
+    if (m_Window && GetShellState().started)
+        m_Window->setRootViewController(m_RootController);
+    if (m_RootView)
+        m_RootView->layoutSubviews();
+}
+
+void NuvraAppController::checkOrientationRequest()
+{
+    ShellState& shell = GetShellState();
+    const int requested = GetRequestedOrientation();
+    if (requested < 1 || requested > 5)
+        return; // not an orientation: nothing to apply
+    if (requested != 5)
+    {
+        if (m_NuvraView && requested != m_NuvraView->contentOrientation())
+            orientNuvra(requested);
+        shell.autorotationApplied = false;
+        return;
+    }
+    if (!shell.autorotationApplied)
+    {
+        transitionToViewController(createRootViewController());
+        if (plat::Application* app = plat::Application::shared())
+            app->attemptRotationToDeviceOrientation();
+        shell.autorotationApplied = true;
+    }
+}
+
+void NuvraAppController::orientNuvra(int orientation)
+{
+    if (GetShellState().started)
+        FinishRenderingIOS();
+    onForcedOrientation(orientation);
+    if (plat::Application* app = plat::Application::shared())
+        app->setStatusBarOrientation(InterfaceOrientationFromEngine(orientation));
+}
+
+void NuvraAppController::onForcedOrientation(int orientation)
+{
+    if (!m_NuvraView)
+        return;
+    m_NuvraView->willRotateTo(orientation);
+    transitionToViewController(createRootViewController());
+    m_NuvraView->didRotate();
+}
+
+void NuvraAppController::updateOrientationFromController(plat::ViewController& controller)
+{
+    orientNuvra(EngineOrientationFromInterface(controller.interfaceOrientation()));
+}

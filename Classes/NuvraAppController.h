@@ -1,0 +1,116 @@
+// The application delegate: the road from launch to the first frame (engine
+// start without graphics at launch, graphics, main data, game view and the
+// display link at the first activation), the life cycle (pause on resign,
+// resume on activation, clean-up at termination), the view hierarchy and
+// orientation requests, and the frame clock (one engine frame per display-
+// link tick). Main thread only.
+#pragma once
+
+#include "Platform/iOS/PlayerInterface.h"
+#include "PlatformKit/App/Application.h"
+#include "PlatformKit/DisplayLink/DisplayLink.h"
+#include "PlatformKit/Views/ViewController.h"
+
+#include <memory>
+#include <string>
+
+class DisplayConnection;
+class NuvraView;
+
+namespace plat
+{
+class ActivityIndicatorView;
+class Window;
+}
+
+// A root controller that keeps the content in one orientation (1-4), or
+// follows the device (0).
+class NuvraViewController : public plat::ViewController
+{
+public:
+    explicit NuvraViewController(int fixedOrientation);
+    unsigned supportedInterfaceOrientations() const override;
+    bool shouldAutorotate() const override { return m_Fixed == 0; }
+    int fixedOrientation() const { return m_Fixed; }
+
+private:
+    int m_Fixed;
+};
+
+class NuvraAppController : public plat::ApplicationDelegate, public PlayerShellDelegate
+{
+public:
+    // bundlePath: the application bundle folder (empty: the main bundle's).
+    explicit NuvraAppController(std::string bundlePath = std::string());
+    ~NuvraAppController() override;
+
+    // Life cycle.
+    bool didFinishLaunching(plat::Application& app, const plat::Value& launchOptions) override;
+    void didBecomeActive(plat::Application& app) override;
+    void willResignActive(plat::Application& app) override;
+    void didEnterBackground(plat::Application& app) override;
+    void willEnterForeground(plat::Application& app) override;
+    void didReceiveMemoryWarning(plat::Application& app) override;
+    void willTerminate(plat::Application& app) override;
+    bool openURL(plat::Application& app, const std::string& url, const std::string& sourceApplication,
+                 const plat::Value& annotation) override;
+    void didReceiveLocalNotification(plat::Application& app, const plat::Value& notification) override;
+    void didReceiveRemoteNotification(plat::Application& app, const plat::Value& notification) override;
+    unsigned supportedInterfaceOrientationsForWindow(plat::Application&, plat::Window*) override { return 30; }
+
+    // Start-up.
+    void startNuvra();
+    void showGameUI();
+    std::shared_ptr<NuvraView> initNuvraView();
+
+    // Frame clock.
+    void createDisplayLink();
+    void repaintDisplayLink();
+    void repaint();
+    void callbackPresent(const NuvraFrameStats& stats) override;
+    void callbackFramerateChange(int rate) override;
+    void callbackGfxInited() override;
+
+    // View hierarchy and orientation.
+    void createViewHierarchy();
+    std::shared_ptr<plat::ViewController> createRootViewController();
+    void transitionToViewController(std::shared_ptr<plat::ViewController> controller);
+    void checkOrientationRequest();
+    void orientNuvra(int orientation);
+    void onForcedOrientation(int orientation);
+    void updateOrientationFromController(plat::ViewController& controller);
+
+    plat::DisplayLink* displayLink() const { return m_DisplayLink.get(); }
+    DisplayConnection* mainDisplay() const { return m_MainDisplay; }
+    NuvraView* nuvraView() const { return m_NuvraView.get(); }
+    plat::ViewController* rootViewController() const { return m_RootController.get(); }
+    plat::Window* window() const { return m_Window; }
+
+private:
+    bool PlayerInitIOSGraphics();
+    bool CreateGfxDeviceIOS();
+
+    std::string m_BundlePath;
+    std::unique_ptr<plat::DisplayLink> m_DisplayLink;
+    DisplayConnection* m_MainDisplay = nullptr;
+    plat::Window* m_Window = nullptr;
+    std::shared_ptr<NuvraView> m_NuvraView;
+    std::shared_ptr<plat::View> m_RootView;
+    std::shared_ptr<plat::ViewController> m_RootController;
+    bool m_StartScheduled = false;
+    bool m_CleanedUp = false;
+};
+
+// The delegate of the shared application when it is the shell's, else null.
+NuvraAppController* GetAppController();
+
+// Orientation helpers.
+int InterfaceOrientationFromEngine(int orientation);
+int EngineOrientationFromInterface(int orientation, int* maskBit = nullptr);
+
+// The loading indicator: at most one, shown over a view.
+void ShowActivityIndicator(plat::View* view, int style);
+void HideActivityIndicator();
+void StartActivityIndicator();
+void StopActivityIndicator();
+plat::ActivityIndicatorView* GetActivityIndicator();

@@ -1,0 +1,131 @@
+// The real engine behind the player interface: the engine core's start-up,
+// player loop, pause, focus and shutdown, the GL ES device, and the input
+// state the touch layer writes. The engine has no input manager, GUI event
+// queue or script invocation yet, so those land in a small record here.
+#include "Platform/iOS/PlayerEngine.h"
+
+#include "Platform/iOS/PlayerInterface.h"
+
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Player/EngineManagerServices.h"
+#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Graphics/GfxDeviceGLES.h"
+
+#include <bitset>
+#include <memory>
+
+namespace EngineBackendDetail
+{
+class RealPlayerEngine : public PlayerEngine
+{
+public:
+    bool InitEngineNoGraphics(const std::string& dataFolder, const std::string& applicationFolder) override
+    {
+        return PlayerInitEngineNoGraphics(dataFolder, applicationFolder);
+    }
+    bool CreateGfxDevice(int api) override
+    {
+        if (api != 2 && api != 3)
+            return false;
+        m_Device = std::make_unique<GfxDeviceGLES>(api);
+        SetGfxDevice(m_Device.get());
+        return true;
+    }
+    bool InitEngineGraphics() override { return PlayerInitEngineGraphics(); }
+    void LoadMainDataFiles() override { ::LoadMainDataFiles(); }
+    void PlayerLoop() override { ::PlayerLoop(false, true); }
+    int GetPauseState() override { return static_cast<int>(GetPlayerPause()); }
+    void SetPause(int state) override { SetPlayerPause(static_cast<PlayerPauseState>(state)); }
+    void SetFocus(bool focused) override { SetPlayerFocus(focused); }
+    bool IsQuitRequested() override
+    {
+        EngineManagerServices* managers = GetEngineManagerServices();
+        return managers != nullptr && managers->GetShouldQuit();
+    }
+    bool Shutdown(bool cleanupEngine, bool force) override
+    {
+        bool done = PlayerCleanup(cleanupEngine, force);
+        if (done && m_Device && GetGfxDevicePtr() == m_Device.get())
+        {
+            SetGfxDevice(nullptr);
+            m_Device.reset();
+        }
+        return done;
+    }
+    void CleanupRuntimeStatics() override { ::CleanupRuntimeStatics(); }
+    int GetTargetFrameRate() override { return ::GetTargetFrameRate(); }
+    const ShellPlayerSettings& GetSettings() override { return m_Settings; }
+
+    void SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth) override
+    {
+        if (GfxDeviceGLES* device = GetGfxDeviceGLES())
+            device->SetBackBuffer(color, depth);
+    }
+    void FinishRendering() override
+    {
+        if (GfxDevice* device = GetGfxDevicePtr())
+            device->FinishRendering();
+    }
+
+    void SetKeyState(int keyCode, bool down) override
+    {
+        if (keyCode >= 0 && keyCode < static_cast<int>(m_Keys.size()))
+            m_Keys[keyCode] = down;
+    }
+    void SetMouse(float x, float y, float dx, float dy, float, float) override
+    {
+        m_MouseX = x;
+        m_MouseY = y;
+        m_DeltaX = dx;
+        m_DeltaY = dy;
+    }
+    void GetMouse(float& x, float& y, float& dx, float& dy) override
+    {
+        x = m_MouseX;
+        y = m_MouseY;
+        dx = m_DeltaX;
+        dy = m_DeltaY;
+    }
+    bool GetSimulateMouseWithTouches() override { return true; }
+    void QueueGUIEvent(const ShellInputEvent&) override {}
+    void GetScreenSize(int& width, int& height) override
+    {
+        width = GetScreenState().currentW;
+        height = GetScreenState().currentH;
+    }
+
+    ScriptMessageResult SendScriptMessage(const std::string& objectName, const std::string&,
+                                          const ScriptMessageArgument&) override
+    {
+        if (objectName.empty() || FindActiveGameObjectByPath(objectName.c_str()) == nullptr)
+            return ScriptMessageResult::ObjectNotFound;
+        // Script methods are invoked by name once scripts can be hosted here.
+        return ScriptMessageResult::NoReceiver;
+    }
+    void InvokeManagedStatic(const char*, const char*) override {}
+
+private:
+    std::unique_ptr<GfxDeviceGLES> m_Device;
+    ShellPlayerSettings m_Settings;
+    std::bitset<512> m_Keys;
+    float m_MouseX = 0, m_MouseY = 0, m_DeltaX = 0, m_DeltaY = 0;
+};
+
+RealPlayerEngine& Real()
+{
+    static RealPlayerEngine engine;
+    return engine;
+}
+PlayerEngine* g_Installed = nullptr;
+} // namespace EngineBackendDetail
+
+PlayerEngine& GetRealPlayerEngine() { return EngineBackendDetail::Real(); }
+
+PlayerEngine& GetPlayerEngine()
+{
+    return EngineBackendDetail::g_Installed ? *EngineBackendDetail::g_Installed : GetRealPlayerEngine();
+}
+
+void SetPlayerEngine(PlayerEngine* engine) { EngineBackendDetail::g_Installed = engine; }

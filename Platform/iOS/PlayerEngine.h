@@ -1,0 +1,112 @@
+// The engine as the shell sees it: one abstract seam behind the player
+// interface functions. The player installs the real engine (EngineBackend.cpp);
+// tests install a recording stand-in, so the shell runs without the engine.
+// Every call is made on the main thread.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct EngineRenderSurface;
+
+// A script message's argument: integer (2), float (3), text (4) or an array
+// of arguments (5); any other kind stands for null. Copies are deep.
+struct ScriptMessageArgument
+{
+    int kind = 0;
+    int intValue = 0;
+    float floatValue = 0.0f;
+    std::string text;
+    std::vector<ScriptMessageArgument> elements;
+};
+
+// What delivering one script message came to.
+enum class ScriptMessageResult
+{
+    Delivered,
+    ObjectNotFound,
+    NoReceiver
+};
+
+// Player settings and the current quality level the shell reads.
+struct ShellPlayerSettings
+{
+    int targetGlesGraphics = -1;      // above 1 or -1 permits GL ES 3
+    bool use32BitDisplayBuffer = true;
+    bool use24BitDepthBuffer = true;
+    bool useOSAutorotation = true;
+    int targetResolution = 0;
+    int accelerometerFrequency = 60;
+    int iosShowActivityIndicatorOnLoading = -1;
+    int defaultScreenOrientation = 0; // 0 portrait .. 4 auto-rotation
+    bool hasQualitySettings = false;
+    int antiAliasing = 0;             // of the current quality level
+};
+
+// The immediate-mode GUI's input event as the touch layer fills it.
+struct ShellInputEvent
+{
+    int type = 11; // 0 down, 1 up, 2 move, 3 drag, 11 ignore
+    float mouseX = 0, mouseY = 0; // GUI space, origin top left
+    float deltaX = 0, deltaY = 0;
+    int button = 0;
+    float pressure = 0;
+    int clickCount = 0;
+};
+
+class PlayerEngine
+{
+public:
+    virtual ~PlayerEngine() = default;
+
+    // Start-up stages; false (the engine printed why) stops the start.
+    virtual bool InitEngineNoGraphics(const std::string& dataFolder, const std::string& applicationFolder) = 0;
+    // Makes and installs the graphics device for a context of this API level
+    // (2 or 3); false when none results.
+    virtual bool CreateGfxDevice(int api) = 0;
+    virtual bool InitEngineGraphics() = 0;
+    virtual void LoadMainDataFiles() = 0;
+    virtual void BeginFrameStats() {}
+
+    // One player-loop frame; its present reaches the shell through
+    // NotifyPresent.
+    virtual void PlayerLoop() = 0;
+    // 0 running, 2 paused (1 also possible).
+    virtual int GetPauseState() = 0;
+    virtual void SetPause(int state) = 0;
+    virtual void SetFocus(bool focused) = 0;
+    virtual bool IsQuitRequested() = 0;
+    // False when the scripts cancelled an unforced quit.
+    virtual bool Shutdown(bool cleanupEngine, bool force) = 0;
+    virtual void CleanupRuntimeStatics() = 0;
+    virtual void SavePreferences() {}
+    virtual int GetTargetFrameRate() = 0;
+    virtual const ShellPlayerSettings& GetSettings() = 0;
+
+    // Graphics device: the pair the engine renders into next, a framebuffer
+    // cache entry, finishing queued GL work.
+    virtual void SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth) = 0;
+    virtual void FinishRendering() = 0;
+
+    // Input manager.
+    virtual void SetKeyState(int keyCode, bool down) = 0;
+    virtual void SetMouse(float x, float y, float dx, float dy, float scrollX, float scrollY) = 0;
+    virtual void GetMouse(float& x, float& y, float& dx, float& dy) = 0;
+    virtual bool GetSimulateMouseWithTouches() = 0;
+    virtual void QueueGUIEvent(const ShellInputEvent& event) = 0;
+    // The screen manager's size in pixels.
+    virtual void GetScreenSize(int& width, int& height) = 0;
+
+    // Scripts: a method invoked by name on the named active object's scripts,
+    // and a managed static method without arguments (exceptions are logged).
+    virtual ScriptMessageResult SendScriptMessage(const std::string& objectName, const std::string& method,
+                                                  const ScriptMessageArgument& argument) = 0;
+    virtual void InvokeManagedStatic(const char* className, const char* methodName) = 0;
+};
+
+// The engine behind the player interface: the installed one, else the real
+// engine. SetPlayerEngine(nullptr) returns to the real engine.
+PlayerEngine& GetPlayerEngine();
+void SetPlayerEngine(PlayerEngine* engine);
+// The real engine's seam (the default).
+PlayerEngine& GetRealPlayerEngine();

@@ -1,0 +1,347 @@
+// The player interface functions: see PlayerInterface.h.
+#include "Platform/iOS/PlayerInterface.h"
+
+#include "Platform/iOS/DeferredScriptEvents.h"
+#include "Platform/iOS/ScriptMessageQueue.h"
+#include "Platform/iOS/ShellServices.h"
+#include "Platform/iOS/TouchInput.h"
+#include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/ExternalRenderSurface.h"
+#include "Runtime/Graphics/GfxDeviceGLES.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace PlayerInterfaceDetail
+{
+PlayerShellDelegate* g_Delegate = nullptr;
+ShellExitHandler g_ExitHandler = nullptr;
+IPhoneScreenState g_Screen;
+
+class IOSShellServices : public ShellServices
+{
+public:
+    void StartHardwareStatisticsReport() override {}
+    void ReleaseHardwareStatisticsReport() override {}
+    void SynchronizeUserDefaults() override {}
+    void ResetTouches() override { ResetInputState(); }
+    void HideKeyboard() override {}
+    void NotifyFrameRateChange(int rate) override { NotifyFramerateChange(rate); }
+    void NotifyPresent(const PlayerFrameStats& stats) override { ReportFrameStatsIOS(stats); }
+    void RunPendingScriptNotifications() override { DispatchDeferredScriptEvents(); }
+    void DispatchScriptSendMessages() override { ::DispatchScriptSendMessages(); }
+    void DrainGameCenterQueue() override {}
+};
+IOSShellServices g_Services;
+} // namespace PlayerInterfaceDetail
+
+void SetPlayerShellDelegate(PlayerShellDelegate* delegate) { PlayerInterfaceDetail::g_Delegate = delegate; }
+PlayerShellDelegate* GetPlayerShellDelegate() { return PlayerInterfaceDetail::g_Delegate; }
+
+void SetShellExitHandler(ShellExitHandler handler) { PlayerInterfaceDetail::g_ExitHandler = handler; }
+
+void ShellExit(int status)
+{
+    if (PlayerInterfaceDetail::g_ExitHandler)
+        PlayerInterfaceDetail::g_ExitHandler(status);
+    else
+        std::exit(status);
+}
+
+IPhoneScreenState& GetScreenState() { return PlayerInterfaceDetail::g_Screen; }
+
+void RequestResolutionIOS(unsigned width, unsigned height)
+{
+    ConsolePrintf("Requesting Resolution: %ux%u\n", width, height);
+    IPhoneScreenState& screen = GetScreenState();
+    screen.requestedW = static_cast<int>(width);
+    screen.requestedH = static_cast<int>(height);
+}
+
+void GetRequestedRenderingSize(int& width, int& height)
+{
+    const IPhoneScreenState& screen = GetScreenState();
+    width = screen.requestedW > 0 ? screen.requestedW : screen.currentW;
+    height = screen.requestedH > 0 ? screen.requestedH : screen.currentH;
+}
+
+void GetSystemSurfaceSize(int& width, int& height)
+{
+    width = GetScreenState().systemW;
+    height = GetScreenState().systemH;
+}
+
+void UpdateSystemResolution(int width, int height, int orientation)
+{
+    IPhoneScreenState& screen = GetScreenState();
+    screen.systemW = width;
+    screen.systemH = height;
+    if (screen.currentW <= 0 || screen.currentH <= 0)
+    {
+        screen.currentW = width;
+        screen.currentH = height;
+    }
+    screen.currentOrientation = orientation;
+}
+
+void SetCurrentResolution(int width, int height)
+{
+    GetScreenState().currentW = width;
+    GetScreenState().currentH = height;
+}
+
+int GetRequestedOrientation() { return GetScreenState().requestedOrientation; }
+void RequestOrientation(int orientation) { GetScreenState().requestedOrientation = orientation; }
+
+int PlayerInitRuntimeIOS(int /*argc*/, const char* const* /*argv*/)
+{
+    // The runtime statics and the command line are set up by the process
+    // entry before the platform starts (they must precede any engine call).
+    return 1;
+}
+
+bool PlayerInitIOSNoGraphics(const std::string& bundlePath)
+{
+    std::string bundle = bundlePath;
+    if (!bundle.empty() && bundle.back() == '/')
+        bundle.pop_back();
+    const std::string dataFolder = bundle + "/Data";
+    // The managed runtime starts here once the script host can be started
+    // from the shell; until then the engine starts without it.
+    if (!GetPlayerEngine().InitEngineNoGraphics(dataFolder, bundle + "/"))
+    {
+        ConsolePrintf("   %s\n", "engine intialization failed");
+        return false;
+    }
+    const ShellPlayerSettings& settings = GetPlayerEngine().GetSettings();
+    switch (settings.defaultScreenOrientation)
+    {
+    case 0: RequestOrientation(1); break;
+    case 1: RequestOrientation(2); break;
+    case 2: RequestOrientation(4); break;
+    case 3: RequestOrientation(3); break;
+    case 4: RequestOrientation(5); break;
+    default: break;
+    }
+    return true;
+}
+
+void PlayerLoadMainDataIOS()
+{
+    GetPlayerEngine().LoadMainDataFiles();
+    GetPlayerEngine().BeginFrameStats();
+}
+
+void PlayerCleanupIOS()
+{
+    GetPlayerEngine().Shutdown(true, true);
+    GetPlayerEngine().CleanupRuntimeStatics();
+}
+
+void PlayerSetPausedIOS(int paused)
+{
+    GetPlayerEngine().SetPause(paused != 0 ? 2 : 0);
+    GetPlayerEngine().SavePreferences();
+}
+
+void PlayerSetFocusIOS(int focused) { GetPlayerEngine().SetFocus(focused != 0); }
+
+void PlayerLoopOnceIOS() { GetPlayerEngine().PlayerLoop(); }
+
+void PlayerRunFrameIOS()
+{
+    PlayerEngine& engine = GetPlayerEngine();
+    if (engine.GetPauseState() != 0)
+        return;
+    engine.PlayerLoop();
+    if (engine.IsQuitRequested())
+    {
+        engine.Shutdown(true, true);
+        engine.CleanupRuntimeStatics();
+        ShellExit(0);
+    }
+}
+
+void PlayerUpdateInputIOS()
+{
+    if (GetPlayerEngine().GetPauseState() != 0)
+        return;
+    // Motion sensors come with the sensor layer.
+    AdvanceTouchPhases();
+}
+
+int DisplayLinkFrameRate()
+{
+    int rate = GetPlayerEngine().GetTargetFrameRate();
+    if (rate < 1)
+        return 30;
+    return rate > 60 ? 60 : rate;
+}
+
+int FrameIntervalForStart(int targetRate)
+{
+    int rate = targetRate < 1 ? 30 : (targetRate > 60 ? 60 : targetRate);
+    return static_cast<int>(60.0 / rate);
+}
+
+int FrameIntervalForChange(int rate)
+{
+    if (rate < 1)
+        return 1;
+    int interval = static_cast<int>(60.0f / static_cast<float>(rate));
+    return interval < 1 ? 1 : interval;
+}
+
+void ReportFrameStatsIOS(const PlayerFrameStats& loop)
+{
+    NuvraFrameStats stats;
+    const uint64_t times[7] = {loop.fixedUpdateTime, loop.physicsTime, loop.updateTime, loop.delayedCallTime,
+                               loop.skinningTime, loop.animationTime, loop.renderTime};
+    std::copy(times, times + 7, stats.phaseTimes);
+    stats.fixedStepCount = loop.fixedStepCount;
+    if (GfxDeviceGLES* device = GetGfxDeviceGLES())
+        std::copy(device->frameCounters, device->frameCounters + 14, stats.deviceCounters);
+    NotifyPresent(stats);
+}
+
+void NotifyPresent(const NuvraFrameStats& stats)
+{
+    if (PlayerShellDelegate* delegate = GetPlayerShellDelegate())
+        delegate->callbackPresent(stats);
+}
+
+void NotifyFramerateChange(int rate)
+{
+    if (PlayerShellDelegate* delegate = GetPlayerShellDelegate())
+        delegate->callbackFramerateChange(rate);
+}
+
+void NotifyGfxInited()
+{
+    if (PlayerShellDelegate* delegate = GetPlayerShellDelegate())
+        delegate->callbackGfxInited();
+}
+
+bool IsGLESAPIAllowed(int api)
+{
+    if (api == 3)
+    {
+        int target = GetPlayerEngine().GetSettings().targetGlesGraphics;
+        return target > 1 || target == -1;
+    }
+    return api == 2;
+}
+
+int GetAntiAliasingSamples(int defaultSamples)
+{
+    const ShellPlayerSettings& settings = GetPlayerEngine().GetSettings();
+    int samples = settings.hasQualitySettings ? settings.antiAliasing : defaultSamples;
+    return std::clamp(samples, 0, 4);
+}
+
+bool GetUse32BitDisplayBuffer() { return GetPlayerEngine().GetSettings().use32BitDisplayBuffer; }
+bool GetUse24BitDepthBuffer() { return GetPlayerEngine().GetSettings().use24BitDepthBuffer; }
+bool GetUseOSAutorotation() { return GetPlayerEngine().GetSettings().useOSAutorotation; }
+int GetTargetResolution() { return GetPlayerEngine().GetSettings().targetResolution; }
+int GetActivityIndicatorStyle() { return GetPlayerEngine().GetSettings().iosShowActivityIndicatorOnLoading; }
+int GetAccelerometerFrequency() { return GetPlayerEngine().GetSettings().accelerometerFrequency; }
+
+namespace PlayerInterfaceDetail
+{
+EngineRenderSurface* MakeSurface(bool color, int api, EngineRenderSurface* surface, unsigned glTexture,
+                                 unsigned glRenderbuffer, int width, int height, int format, int samples, int flag)
+{
+    if (surface == nullptr)
+    {
+        surface = new EngineRenderSurface();
+        if (color)
+        {
+            GfxDeviceGLES* device = GetGfxDeviceGLES();
+            surface->textureID = device ? device->NewTextureID() : 0;
+        }
+    }
+    surface->isColor = color;
+    surface->api = api;
+    surface->glTexture = glTexture;
+    surface->glRenderbuffer = glRenderbuffer;
+    surface->width = width;
+    surface->height = height;
+    surface->format = format;
+    surface->samples = samples;
+    surface->flag = flag;
+    if (color)
+    {
+        if (GfxDeviceGLES* device = GetGfxDeviceGLES())
+            device->SetNativeTexture(surface->textureID, glTexture);
+    }
+    return surface;
+}
+} // namespace PlayerInterfaceDetail
+
+EngineRenderSurface* CreateExternalColorSurface(int api, EngineRenderSurface* surface, unsigned glTexture,
+                                                unsigned glRenderbuffer, int width, int height, bool use32bitColor,
+                                                int samples, int flag)
+{
+    return PlayerInterfaceDetail::MakeSurface(true, api, surface, glTexture, glRenderbuffer, width, height,
+                                              use32bitColor ? kExternalColorARGB32 : kExternalColorRGB565, samples, flag);
+}
+
+EngineRenderSurface* CreateExternalDepthSurface(int api, EngineRenderSurface* surface, unsigned glTexture,
+                                                unsigned glRenderbuffer, int width, int height, bool use24bitDepth,
+                                                int samples, int flag)
+{
+    return PlayerInterfaceDetail::MakeSurface(false, api, surface, glTexture, glRenderbuffer, width, height,
+                                              use24bitDepth ? kExternalDepth24 : kExternalDepth16, samples, flag);
+}
+
+void DestroyExternalColorSurface(int /*api*/, EngineRenderSurface* surface)
+{
+    if (surface == nullptr)
+        return;
+    if (GfxDeviceGLES* device = GetGfxDeviceGLES())
+    {
+        device->ForgetNativeTexture(surface->textureID);
+        if (device->GetBackBufferColorSurface() == surface)
+            GetPlayerEngine().SetBackBuffer(nullptr, device->GetBackBufferDepthSurface());
+    }
+    delete surface;
+}
+
+void DestroyExternalDepthSurface(int /*api*/, EngineRenderSurface* surface)
+{
+    if (surface == nullptr)
+        return;
+    if (GfxDeviceGLES* device = GetGfxDeviceGLES())
+    {
+        if (device->GetBackBufferDepthSurface() == surface)
+            GetPlayerEngine().SetBackBuffer(device->GetBackBufferColorSurface(), nullptr);
+    }
+    delete surface;
+}
+
+void RegisterExternalFramebuffer(int /*api*/, EngineRenderSurface* color, EngineRenderSurface* depth, unsigned framebuffer)
+{
+    if (color)
+        color->framebuffer = framebuffer;
+    if (depth)
+        depth->framebuffer = framebuffer;
+}
+
+void SetBackBufferSurfaces(int /*api*/, EngineRenderSurface* color, EngineRenderSurface* depth)
+{
+    GetPlayerEngine().SetBackBuffer(color, depth);
+}
+
+void FinishRenderingIOS() { GetPlayerEngine().FinishRendering(); }
+
+void RegisterShellServicesIOS() { SetShellServices(&PlayerInterfaceDetail::g_Services); }
+
+void UnregisterShellServicesIOS()
+{
+    if (GetShellServices() == &PlayerInterfaceDetail::g_Services)
+        SetShellServices(nullptr);
+}

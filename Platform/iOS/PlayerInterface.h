@@ -1,0 +1,120 @@
+// The player interface: the flat set of plain functions through which the
+// application shell and the engine reach each other. The shell calls the
+// start, frame, pause and surface functions; the engine's present and
+// frame-rate setter come back through NotifyPresent and NotifyFramerateChange,
+// which the shell's delegate receives. The engine itself is reached through
+// PlayerEngine (PlayerEngine.h). Main thread only.
+#pragma once
+
+#include "Platform/iOS/PlayerEngine.h"
+
+#include <cstdint>
+#include <string>
+
+struct EngineRenderSurface;
+struct PlayerFrameStats;
+
+// Handed to the delegate at each present: the player loop's per-phase time
+// counters, its fixed-step count, then the device's fourteen counters.
+struct NuvraFrameStats
+{
+    uint64_t phaseTimes[7] = {};
+    int32_t fixedStepCount = 0;
+    uint32_t deviceCounters[14] = {};
+};
+
+// The shell's side of the engine's call-backs (the application delegate).
+class PlayerShellDelegate
+{
+public:
+    virtual ~PlayerShellDelegate() = default;
+    virtual void callbackPresent(const NuvraFrameStats& stats) = 0;
+    virtual void callbackFramerateChange(int rate) = 0;
+    virtual void callbackGfxInited() = 0;
+};
+void SetPlayerShellDelegate(PlayerShellDelegate* delegate);
+PlayerShellDelegate* GetPlayerShellDelegate();
+
+// Ends the process with a status (exit by default; tests record it instead and
+// the caller returns).
+using ShellExitHandler = void (*)(int status);
+void SetShellExitHandler(ShellExitHandler handler);
+void ShellExit(int status);
+
+// The process-wide screen record: system, current and requested size in
+// pixels and the current and requested orientation (0 none .. 5 auto).
+struct IPhoneScreenState
+{
+    int systemW = 0, systemH = 0;
+    int currentW = 0, currentH = 0;
+    int requestedW = 0, requestedH = 0;
+    int currentOrientation = 1;
+    int requestedOrientation = 1;
+};
+IPhoneScreenState& GetScreenState();
+void RequestResolutionIOS(unsigned width, unsigned height);
+void GetRequestedRenderingSize(int& width, int& height);
+void GetSystemSurfaceSize(int& width, int& height);
+void UpdateSystemResolution(int width, int height, int orientation);
+void SetCurrentResolution(int width, int height);
+int GetRequestedOrientation();
+void RequestOrientation(int orientation);
+
+// Start and stop (the process entry and the delegate call these).
+int PlayerInitRuntimeIOS(int argc, const char* const* argv);
+// False (with "   engine intialization failed" printed) when the engine
+// cannot start; the caller ends the process with status 1.
+bool PlayerInitIOSNoGraphics(const std::string& bundlePath);
+void PlayerLoadMainDataIOS();
+void PlayerCleanupIOS();
+
+// Pause, focus, frames.
+void PlayerSetPausedIOS(int paused);
+void PlayerSetFocusIOS(int focused);
+void PlayerLoopOnceIOS();
+// One frame when the player runs; a quit asked for by the scripts shuts down
+// and ends the process with status 0.
+void PlayerRunFrameIOS();
+// Sensors and touches, when the player runs.
+void PlayerUpdateInputIOS();
+
+// Frame clock: the target frame rate clamped to 1..60 (30 below 1), the
+// display link's interval at creation, and after a change by the scripts.
+int DisplayLinkFrameRate();
+int FrameIntervalForStart(int targetRate);
+int FrameIntervalForChange(int rate);
+
+// The present path of the GL ES devices.
+void ReportFrameStatsIOS(const PlayerFrameStats& loopStats);
+void NotifyPresent(const NuvraFrameStats& stats);
+void NotifyFramerateChange(int rate);
+void NotifyGfxInited();
+
+// Player settings.
+bool IsGLESAPIAllowed(int api);
+int GetAntiAliasingSamples(int defaultSamples);
+bool GetUse32BitDisplayBuffer();
+bool GetUse24BitDepthBuffer();
+bool GetUseOSAutorotation();
+int GetTargetResolution();
+int GetActivityIndicatorStyle();
+int GetAccelerometerFrequency();
+
+// External surfaces: created over a GL texture or renderbuffer (or updated in
+// place when `surface` is given), destroyed (null does nothing).
+EngineRenderSurface* CreateExternalColorSurface(int api, EngineRenderSurface* surface, unsigned glTexture,
+                                                unsigned glRenderbuffer, int width, int height, bool use32bitColor,
+                                                int samples, int flag);
+EngineRenderSurface* CreateExternalDepthSurface(int api, EngineRenderSurface* surface, unsigned glTexture,
+                                                unsigned glRenderbuffer, int width, int height, bool use24bitDepth,
+                                                int samples, int flag);
+void DestroyExternalColorSurface(int api, EngineRenderSurface* surface);
+void DestroyExternalDepthSurface(int api, EngineRenderSurface* surface);
+void RegisterExternalFramebuffer(int api, EngineRenderSurface* color, EngineRenderSurface* depth, unsigned framebuffer);
+void SetBackBufferSurfaces(int api, EngineRenderSurface* color, EngineRenderSurface* depth);
+void FinishRenderingIOS();
+
+// Registers the shell's services with the engine core (frame-rate changes,
+// presents, queued script messages, deferred events, touch reset).
+void RegisterShellServicesIOS();
+void UnregisterShellServicesIOS();

@@ -1,0 +1,18 @@
+// Messages from native code to named script objects: any thread queues an
+// object name, a method name and a text; the player loop delivers them once
+// per frame on the main thread, in arrival order, through the engine seam.
+#pragma once
+
+#include "Platform/iOS/PlayerEngine.h"
+
+// A null object name counts as empty; the text must not be null.
+void QueueScriptSendMessage(const char* objectName, const char* methodName, const char* text);
+// Delivers every queued message, including those queued by a receiver during
+// the pass, then empties the queue.
+void DispatchScriptSendMessages();
+// Messages waiting (tests and diagnostics).
+int GetQueuedScriptMessageCount();
+// The nesting limit beyond which an argument converts to null.
+enum { kMaxScriptArgumentDepth = 10 };
+// Whether the argument (with its elements) is within the nesting limit.
+bool IsScriptArgumentWithinDepth(const ScriptMessageArgument& argument, int depth = 1);
