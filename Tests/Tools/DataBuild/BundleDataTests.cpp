@@ -76,9 +76,13 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
         EXPECT_TRUE(file.ReadObject(pathID, 100 + 2 * pathID, kCreateObjectDefault, true, slot)) << pathID;
         ASSERT_NE(slot, nullptr);
         if (pathID == 5)
+        {
             EXPECT_STREQ(slot->GetName(), "Child");
+        }
         if (pathID == 6)
+        {
             EXPECT_EQ(static_cast<Transform*>(slot)->GetLocalPosition().y, 1.0f);
+        }
         DestroyObjectLocked(slot);
     }
 }

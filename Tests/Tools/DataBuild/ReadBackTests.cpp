@@ -64,9 +64,13 @@ TEST_P(ReadBackTest, TheReaderTakesTheFileAndItsObjects)
     EXPECT_EQ(file.GetObjectTable()[1].pathID, 9);
     EXPECT_EQ(file.GetClassID(4), ClassID::EditorExtension);
     if (layout.formatVersion >= 7)
+    {
         EXPECT_EQ(file.GetVersionString(), "4.6.1f1");
+    }
     if (layout.formatVersion >= 8)
+    {
         EXPECT_EQ(file.GetTargetPlatform(), 9);
+    }
 
     ASSERT_EQ(file.GetExternalRefs().size(), 1u);
     const ExternalFileRef& external = file.GetExternalRefs()[0];
