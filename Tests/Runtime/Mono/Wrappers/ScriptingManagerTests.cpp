@@ -1,0 +1,147 @@
+// The common-class record, the ClassID tables in both directions, the class
+// of script types, the script set and the script cache map.
+#include "Tests/Runtime/Mono/Wrappers/WrapperTestSetup.h"
+
+#include "Runtime/Mono/ScriptingManager.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+
+#include <mono/metadata/class.h>
+
+using WrapperTestSetup::WrapperTest;
+
+TEST_F(WrapperTest, CommonClassesResolveAndMissesAreReportedByKind)
+{
+    LogCapture log;
+    CommonScriptingClasses record;
+    FillCommonScriptingClasses(record);
+
+    EXPECT_EQ(record.GetClass(kCommonMonoBehaviour), EngineClass("MonoBehaviour"));
+    EXPECT_EQ(record.GetClass(kCommonComponent), EngineClass("Component"));
+    EXPECT_EQ(record.GetClass(kCommonScriptableObject), EngineClass("ScriptableObject"));
+    EXPECT_EQ(record.GetClass(kCommonObject), EngineClass("Object"));
+    EXPECT_EQ(record.GetClass(23), mono_get_enum_class());
+    EXPECT_EQ(record.GetClass(33), mono_get_string_class());
+    const int methodSlots[] = { kCommonExtractStackTrace, kCommonExtractStringFromExceptionInternal,
+        kCommonPostprocessStacktrace, kCommonSetProjectFolder, 75, 77, 78 };
+    for (int slot : methodSlots)
+        EXPECT_NE(record.GetMethod(slot), nullptr) << slot;
+    EXPECT_STREQ(mono_method_get_name(record.GetMethod(kCommonPostprocessStacktrace)), "PostprocessStacktrace");
+
+    MonoClass* floats = record.GetClass(kCommonFloatArray);
+    ASSERT_NE(floats, nullptr);
+    EXPECT_EQ(mono_class_get_rank(floats), 1);
+    EXPECT_EQ(mono_class_get_element_class(floats), record.GetClass(kCommonFloat));
+
+    EXPECT_EQ(record.slots[101], nullptr);
+    EXPECT_EQ(record.slots[102], nullptr);
+
+    const std::string text = log.Text();
+    // A required engine class the assembly lacks, a required method, an
+    // engine-image class; optional entries stay silent.
+    EXPECT_NE(text.find("Unable to find type [NuvraEngine.dll]NuvraEngine.Vector2"), std::string::npos);
+    EXPECT_NE(text.find("Unable to find method CallLogCallback in [NuvraEngine.dll]NuvraEngine.Application"),
+        std::string::npos);
+    EXPECT_NE(text.find("Mono Class HideInInspector couldn't be found! This might lead to random crashes later on!"),
+        std::string::npos);
+    EXPECT_EQ(text.find("RaycastHit"), std::string::npos);
+    EXPECT_EQ(text.find("GameCenterPlatform"), std::string::npos);
+    EXPECT_EQ(text.find("FireBannerWasClicked"), std::string::npos);
+    EXPECT_EQ(record.GetClass(15), nullptr);
+}
+
+TEST_F(WrapperTest, ClassTablesMapNativeClassesToNearestWrapperAndOnlyExactOnesBack)
+{
+    ScriptingManager manager(kMemBaseObject, kCreateObjectDefault);
+    manager.RebuildClassIDToScriptingClass();
+    EXPECT_EQ(ClassIDScriptingClasses[ClassID::Component], EngineClass("Component"));
+    EXPECT_EQ(manager.GetClassForClassID(ClassID::Behaviour), EngineClass("Behaviour"));
+    // No managed Transform or TextAsset: the nearest base with a wrapper.
+    EXPECT_EQ(manager.GetClassForClassID(ClassID::Transform), EngineClass("Component"));
+    EXPECT_EQ(manager.GetClassForClassID(ClassID::TextAsset), EngineClass("Object"));
+    EXPECT_EQ(manager.GetClassForClassID(4000), nullptr);
+
+    EXPECT_EQ(manager.ClassIDForScriptingClass(EngineClass("Component")), ClassID::Component);
+    EXPECT_EQ(manager.ClassIDForScriptingClass(EngineClass("Object")), ClassID::Object);
+    EXPECT_EQ(manager.ClassIDForScriptingClass(EngineClass("StackTraceUtility")), -1);
+    EXPECT_EQ(manager.ClassIDForScriptingClass(ScriptClass("WrapperTests", "Light")), -1);
+
+    manager.ClearClassTables();
+    EXPECT_EQ(manager.GetClassForClassID(ClassID::Component), nullptr);
+    EXPECT_EQ(ClassIDScriptingClasses, nullptr);
+}
+
+TEST_F(WrapperTest, ScriptClassesMapToTheClassIDTheirObjectsAreMadeOf)
+{
+    struct Case
+    {
+        MonoClass* klass;
+        int classID;
+    };
+    const Case cases[] = {
+        { EngineClass("Component"), ClassID::Component },
+        { EngineClass("MonoBehaviour"), ClassID::MonoBehaviour },
+        { EngineClass("ScriptableObject"), ClassID::MonoBehaviour },
+        { ScriptClass("WrapperTests", "PlainScriptable"), ClassID::MonoBehaviour },
+        // Names are compared without namespace: a scriptable class named
+        // like a native class is that class, a script component is not.
+        { ScriptClass("WrapperTests", "Light"), ClassID::Light },
+        { ScriptClass("WrapperTests.Behaviours", "Light"), ClassID::MonoBehaviour },
+        { ScriptClass("WrapperTests", "NotAnEngineObject"), -1 },
+        { mono_get_string_class(), -1 },
+        { nullptr, -1 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScriptingClassToClassID(c.klass), c.classID) << (c.klass ? mono_class_get_name(c.klass) : "null");
+}
+
+TEST_F(WrapperTest, ScriptLookupDropsDestroyedScripts)
+{
+    ScriptingManager manager(kMemBaseObject, kCreateObjectDefault);
+    TextAsset* destroyed = Make<TextAsset>(ClassID::TextAsset);
+    TextAsset* kept = Make<TextAsset>(ClassID::TextAsset);
+    manager.RegisterScript(destroyed);
+    manager.RegisterScript(kept);
+    manager.RegisterScript(nullptr);
+    ASSERT_EQ(manager.GetScriptIDs().size(), 3u);
+    DestroyObjectLocked(destroyed);
+
+    // A lookup that matches nothing walks the whole set and drops the
+    // destroyed script and the null entry on the way.
+    EXPECT_EQ(manager.FindScriptByClassName("Player"), nullptr);
+    EXPECT_EQ(manager.GetScriptIDs().size(), 1u);
+    // Plain text assets all answer the empty class name.
+    EXPECT_EQ(manager.FindScriptByClassName(""), kept);
+    DestroyObjectLocked(kept);
+}
+
+TEST_F(WrapperTest, ScriptCacheMapHoldsOneReferenceAndReleasesTheLast)
+{
+    struct Cache : ScriptCacheBase
+    {
+        Cache(int key, bool& destroyed) : ScriptCacheBase(key), destroyed(destroyed) {}
+        ~Cache() override { destroyed = true; }
+        bool& destroyed;
+    };
+    ScriptingManager manager(kMemBaseObject, kCreateObjectDefault);
+    bool destroyed = false;
+    Cache* cache = new Cache(42, destroyed);
+    manager.RegisterScriptCache(cache);
+    EXPECT_EQ(manager.FindScriptCache(42), cache);
+    EXPECT_EQ(cache->GetRefCount(), 2);
+
+    bool otherDestroyed = false;
+    Cache* sameKey = new Cache(42, otherDestroyed);
+    manager.RegisterScriptCache(sameKey);
+    EXPECT_EQ(manager.FindScriptCache(42), cache);
+    sameKey->Release();
+    EXPECT_TRUE(otherDestroyed);
+
+    // Still referenced by its user: the map keeps it.
+    manager.ReleaseScriptCache(42);
+    EXPECT_EQ(manager.FindScriptCache(42), cache);
+    cache->Release();
+    EXPECT_FALSE(destroyed);
+    manager.ReleaseScriptCache(42);
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(manager.FindScriptCache(42), nullptr);
+}
