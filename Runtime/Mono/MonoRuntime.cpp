@@ -1,0 +1,316 @@
+// Start, shutdown and the small process-wide services of the hosted runtime.
+#include "Runtime/Mono/MonoRuntime.h"
+
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/Threads/Mutex.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Mono/MonoEmbedding.h"
+
+#include <mono/metadata/loader.h>
+#include <mono/metadata/mono-config.h>
+#include <mono/metadata/mono-debug.h>
+#include <mono/metadata/mono-gc.h>
+#include <mono/utils/mono-error.h>
+
+#include <cstring>
+#include <mutex>
+
+#ifndef NUVRA_MONO_LIBDIR
+#define NUVRA_MONO_LIBDIR "/usr/lib"
+#endif
+#ifndef NUVRA_MONO_SYSCONFDIR
+#define NUVRA_MONO_SYSCONFDIR "/etc"
+#endif
+
+const char* const kRootDomainName = "Nuvra Root Domain";
+const char* const kRequestedRuntimeVersion = "v2.0.50727";
+
+namespace MonoRuntimeDetail
+{
+    enum RuntimeState
+    {
+        kNotStarted,
+        kRunning,
+        kStopped,
+    };
+
+    RuntimeState g_State = kNotStarted;
+    MonoDomain* g_RootDomain = nullptr;
+    std::vector<std::string>* g_PlatformAssemblyFolders = nullptr;
+
+    // The internal-call table outlives every static initialiser that fills it.
+    struct InternalCallTable
+    {
+        std::mutex mutex;
+        std::vector<InternalCallEntry> entries;
+    };
+    InternalCallTable& GetInternalCallTable()
+    {
+        static InternalCallTable* table = new InternalCallTable();
+        return *table;
+    }
+
+    // The runtime only reports attachment through its TLS domain slot: its
+    // current-thread query asserts on a thread it does not know.
+    bool ThreadHasDomain() { return mono_domain_get() != nullptr; }
+}
+
+bool InitializeManagedRuntime(const std::vector<std::string>& monoPaths, const std::string& configPath)
+{
+    using namespace MonoRuntimeDetail;
+    if (g_State == kRunning)
+        return true;
+    if (g_State == kStopped)
+    {
+        ErrorString("The managed runtime cannot be started again after it was shut down");
+        return false;
+    }
+    if (monoPaths.empty())
+    {
+        ErrorString("The managed runtime needs at least one assembly folder");
+        return false;
+    }
+
+    std::vector<std::string>* folders = new std::vector<std::string>();
+    for (size_t i = 0; i < monoPaths.size(); ++i)
+        ConsolePrintf("Mono path[%d] = '%s'\n", static_cast<int>(i), monoPaths[i].c_str());
+    ConsolePrintf("Mono config path = '%s'\n", configPath.c_str());
+
+    // The class libraries are the system's; the engine's and the scripts'
+    // assemblies come from the given folders, searched after them.
+    mono_set_dirs(NUVRA_MONO_LIBDIR, NUVRA_MONO_SYSCONFDIR);
+    std::string joined;
+    for (size_t i = 0; i < monoPaths.size(); ++i)
+    {
+        if (i != 0)
+            joined += ':';
+        joined += monoPaths[i];
+    }
+    mono_set_assemblies_path(joined.c_str());
+    *folders = monoPaths;
+    g_PlatformAssemblyFolders = folders;
+
+    mono_config_parse(nullptr);
+
+    // Script math is evaluated in double precision: the JIT's float32 mode
+    // (single-precision evaluation of float expressions) is switched off.
+    char option[] = "-O=-float32";
+    char* options[] = { option };
+    mono_jit_parse_options(1, options);
+
+    // File and line numbers in managed stack traces.
+    mono_debug_init(MONO_DEBUG_FORMAT_MONO);
+
+    MonoDomain* domain = mono_jit_init_version(kRootDomainName, kRequestedRuntimeVersion);
+    if (domain == nullptr)
+    {
+        delete g_PlatformAssemblyFolders;
+        g_PlatformAssemblyFolders = nullptr;
+        return false;
+    }
+    g_RootDomain = domain;
+    g_State = kRunning;
+
+    // The runtime chooses the nearest version it has; say which one runs.
+    char* buildInfo = mono_get_runtime_build_info();
+    ConsolePrintf("Mono runtime version requested '%s', running '%s'\n", kRequestedRuntimeVersion,
+        buildInfo != nullptr ? buildInfo : "");
+    mono_free(buildInfo);
+
+    mono_thread_set_main(mono_thread_current());
+
+    ConfigureRuntimeSecurity();
+    RegisterEmbeddingInternalCalls();
+    RegisterAllInternalCalls();
+    return true;
+}
+
+bool IsManagedRuntimeInitialized()
+{
+    return MonoRuntimeDetail::g_State == MonoRuntimeDetail::kRunning;
+}
+
+void CleanupManagedRuntime()
+{
+    using namespace MonoRuntimeDetail;
+    if (g_State != kRunning)
+        return;
+    g_State = kStopped;
+    // This runtime has no public calls to stop the thread pool or suspend the
+    // other threads: the engine joins or detaches its own threads first, and
+    // the JIT clean-up ends what is left.
+    mono_jit_cleanup(g_RootDomain);
+    g_RootDomain = nullptr;
+    delete g_PlatformAssemblyFolders;
+    g_PlatformAssemblyFolders = nullptr;
+}
+
+MonoDomain* GetManagedRootDomain()
+{
+    return MonoRuntimeDetail::g_RootDomain;
+}
+
+const std::vector<std::string>* GetPlatformAssemblyFolders()
+{
+    return MonoRuntimeDetail::g_PlatformAssemblyFolders;
+}
+
+bool IsPlatformAssemblyPath(const char* path)
+{
+    std::string converted = path != nullptr ? path : "";
+    for (char& c : converted)
+    {
+        if (c == '\\')
+            c = '/';
+    }
+    const size_t slash = converted.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : converted.substr(0, slash);
+    const std::vector<std::string>* folders = MonoRuntimeDetail::g_PlatformAssemblyFolders;
+    if (folders != nullptr)
+    {
+        for (const std::string& candidate : *folders)
+        {
+            if (candidate == folder)
+            {
+                ConsolePrintf("Platform assembly: %s (this message is harmless)\n", path != nullptr ? path : "");
+                return true;
+            }
+        }
+    }
+    ConsolePrintf("Non platform assembly: %s (this message is harmless)\n", path != nullptr ? path : "");
+    return false;
+}
+
+void ConfigureRuntimeSecurity()
+{
+    // This runtime has no core-CLR security mode and no verifier switch in
+    // its public interface, and loads assemblies without either; what is
+    // left is the host's own socket-security flag.
+    runtime_set_socket_security_enabled(0);
+}
+
+MonoImage* LoadAssemblyImageFromMemory(const void* data, size_t length, const std::string& name,
+    const std::string& relativeName)
+{
+    if (data == nullptr || length == 0 || length > 0x7fffffffu)
+    {
+        ConsolePrintf("Failed loading assembly %s\n", relativeName.c_str());
+        return nullptr;
+    }
+    MonoImageOpenStatus status = MONO_IMAGE_OK;
+    MonoImage* image = mono_image_open_from_data_with_name(static_cast<char*>(const_cast<void*>(data)),
+        static_cast<uint32_t>(length), 1, &status, 0, name.c_str());
+    if (status != MONO_IMAGE_OK || image == nullptr)
+    {
+        ConsolePrintf("Failed loading assembly %s\n", relativeName.c_str());
+        return nullptr;
+    }
+    ConsolePrintf("Loading %s into Nuvra Child Domain\n", name.c_str());
+    status = MONO_IMAGE_OK;
+    MonoAssembly* assembly = mono_assembly_load_from_full(image, name.c_str(), &status, 0);
+    // The assembly holds its own reference to the image.
+    mono_image_close(image);
+    if (assembly == nullptr || status != MONO_IMAGE_OK)
+    {
+        ConsolePrintf("Failed loading assembly '%s'\n", relativeName.c_str());
+        return nullptr;
+    }
+    return mono_assembly_get_image(assembly);
+}
+
+MonoImage* LoadAssemblyImageFromFile(const std::string& path, const std::string& relativeName)
+{
+    std::string bytes;
+    if (!ReadFileToBuffer(bytes, path) || bytes.empty())
+        return nullptr;
+    return LoadAssemblyImageFromMemory(bytes.data(), bytes.size(), path, relativeName);
+}
+
+MonoClass* FindClassInImage(MonoImage* image, const char* nameSpace, const char* name)
+{
+    if (image == nullptr || name == nullptr)
+        return nullptr;
+    return mono_class_from_name(image, nameSpace != nullptr ? nameSpace : "", name);
+}
+
+void RegisterInternalCall(const char* name, const void* function)
+{
+    using namespace MonoRuntimeDetail;
+    if (name == nullptr || function == nullptr)
+        return;
+    {
+        InternalCallTable& table = GetInternalCallTable();
+        std::lock_guard<std::mutex> lock(table.mutex);
+        bool replaced = false;
+        for (InternalCallEntry& entry : table.entries)
+        {
+            if (std::strcmp(entry.name, name) == 0)
+            {
+                entry.function = function;
+                replaced = true;
+            }
+        }
+        if (!replaced)
+            table.entries.push_back(InternalCallEntry { name, function });
+    }
+    if (g_State == kRunning)
+        mono_add_internal_call(name, function);
+}
+
+void RegisterAllInternalCalls()
+{
+    using namespace MonoRuntimeDetail;
+    if (g_State != kRunning)
+        return;
+    std::vector<InternalCallEntry> entries = GetRegisteredInternalCalls();
+    for (const InternalCallEntry& entry : entries)
+        mono_add_internal_call(entry.name, entry.function);
+}
+
+std::vector<InternalCallEntry> GetRegisteredInternalCalls()
+{
+    MonoRuntimeDetail::InternalCallTable& table = MonoRuntimeDetail::GetInternalCallTable();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    return table.entries;
+}
+
+bool IsCurrentThreadAttachedToScripting()
+{
+    return MonoRuntimeDetail::g_State == MonoRuntimeDetail::kRunning && MonoRuntimeDetail::ThreadHasDomain();
+}
+
+MonoString* CreateManagedString(const char* text)
+{
+    MonoDomain* domain = mono_domain_get();
+    if (domain == nullptr)
+        domain = MonoRuntimeDetail::g_RootDomain;
+    if (domain == nullptr)
+        return nullptr;
+    // The runtime answers null for text that is not UTF-8.
+    MonoString* result = text != nullptr ? mono_string_new(domain, text) : nullptr;
+    if (result == nullptr)
+        result = mono_string_new(domain, "");
+    return result;
+}
+
+std::string ManagedStringToUTF8(MonoString* text)
+{
+    if (text == nullptr)
+        return std::string();
+    MonoError error;
+    char* utf8 = mono_string_to_utf8_checked(text, &error);
+    if (utf8 == nullptr)
+    {
+        mono_error_cleanup(&error);
+        return std::string();
+    }
+    std::string result(utf8);
+    mono_free(utf8);
+    return result;
+}
+
+void CollectAllManagedGarbage()
+{
+    if (IsManagedRuntimeInitialized())
+        mono_gc_collect(mono_gc_max_generation());
+}

@@ -1,0 +1,276 @@
+// Native-to-managed calls, calls by name and the thread attachment table.
+#include "Runtime/Mono/ScriptingInvocation.h"
+
+#include "Runtime/Core/Threads/Mutex.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoRuntime.h"
+
+#include <mono/metadata/class.h>
+#include <mono/metadata/loader.h>
+#include <mono/metadata/threads.h>
+
+#include <string>
+
+namespace ScriptingInvocationDetail
+{
+    ManagedExceptionLogFunction g_ExceptionLogFunction = nullptr;
+
+    // A plain "Class: message" entry, used until the exception reporting
+    // part installs its logger.
+    void LogExceptionPlainly(MonoObject* exception, int contextInstanceID, const char* prefix)
+    {
+        MonoClass* klass = mono_object_get_class(exception);
+        std::string text = prefix != nullptr ? prefix : "";
+        const char* nameSpace = mono_class_get_namespace(klass);
+        if (nameSpace != nullptr && *nameSpace != '\0')
+            text += std::string(nameSpace) + ".";
+        text += mono_class_get_name(klass);
+        MonoClassField* messageField = nullptr;
+        for (MonoClass* current = klass; current != nullptr && messageField == nullptr; current = mono_class_get_parent(current))
+            messageField = mono_class_get_field_from_name(current, "_message");
+        if (messageField != nullptr)
+        {
+            MonoString* message = nullptr;
+            mono_field_get_value(exception, messageField, &message);
+            const std::string utf8 = ManagedStringToUTF8(message);
+            if (!utf8.empty())
+                text += ": " + utf8;
+        }
+        ReportLogMessage(text.c_str(), 0, "", 0, kLogModeException | kLogModeScriptError | kLogModeLog, contextInstanceID, 0);
+    }
+
+    struct ScriptingThreadSlot
+    {
+        pthread_t thread;
+        MonoThread* runtimeThread;
+        int count;
+    };
+
+    enum { kThreadSlotCount = 4 };
+
+    struct ThreadTable
+    {
+        Mutex mutex;
+        ScriptingThreadSlot slots[kThreadSlotCount] = {};
+    };
+
+    ThreadTable& GetThreadTable()
+    {
+        // Never destroyed: a thread may detach while the process exits.
+        static ThreadTable* table = new ThreadTable();
+        return *table;
+    }
+
+    // The calling thread's slot, null when it holds none. Caller holds the mutex.
+    ScriptingThreadSlot* FindSlotOfCallingThread(ThreadTable& table)
+    {
+        const pthread_t self = pthread_self();
+        for (ScriptingThreadSlot& slot : table.slots)
+        {
+            if (slot.count > 0 && pthread_equal(slot.thread, self))
+                return &slot;
+        }
+        return nullptr;
+    }
+}
+
+void SetManagedExceptionLogFunction(ManagedExceptionLogFunction function)
+{
+    ScriptingInvocationDetail::g_ExceptionLogFunction = function;
+}
+
+void ReportManagedException(MonoObject* exception, int contextInstanceID, const char* prefix)
+{
+    if (exception == nullptr)
+        return;
+    if (ScriptingInvocationDetail::g_ExceptionLogFunction != nullptr)
+        ScriptingInvocationDetail::g_ExceptionLogFunction(exception, contextInstanceID, prefix != nullptr ? prefix : "");
+    else
+        ScriptingInvocationDetail::LogExceptionPlainly(exception, contextInstanceID, prefix);
+}
+
+// ---------------------------------------------------------------------------
+// Invocations
+
+MonoObject* ScriptingInvocationNoArgs::InvokeWithArguments(void** arguments, MonoObject** exceptionOut)
+{
+    MonoObject* localException = nullptr;
+    MonoObject** slot = exceptionOut != nullptr ? exceptionOut : &localException;
+    *slot = nullptr;
+    exception = nullptr;
+    if (method == nullptr || method->monoMethod == nullptr)
+        return nullptr;
+    MonoObject* result = mono_runtime_invoke(method->monoMethod, object, arguments, slot);
+    if (*slot != nullptr)
+    {
+        exception = *slot;
+        if (logException)
+            ReportManagedException(exception, objectInstanceIDContextForException, "");
+        return nullptr;
+    }
+    return result;
+}
+
+MonoObject* ScriptingInvocationNoArgs::Invoke(MonoObject** exceptionOut)
+{
+    ScriptingArgumentList none;
+    return InvokeWithArguments(none.GetArguments(), exceptionOut);
+}
+
+bool ScriptingInvocationNoArgs::Check()
+{
+    if (method == nullptr)
+    {
+        ErrorString("Failed to call function because it was null");
+        return false;
+    }
+    if (method->isInstance && object == nullptr)
+    {
+        const std::string text = std::string("Failed to call instance function ") + method->GetName() +
+            " because the no object was provided";
+        ErrorStringObject(text, objectInstanceIDContextForException);
+        return false;
+    }
+    if (!method->isInstance && object != nullptr)
+    {
+        const std::string text = std::string("Failed to call static function ") + method->GetName() +
+            " because an object was provided";
+        ErrorStringObject(text, objectInstanceIDContextForException);
+        return false;
+    }
+    return true;
+}
+
+ScriptingInvocation::ScriptingInvocation(MonoClass* klass, const char* methodName)
+{
+    if (MonoManager* manager = GetMonoManagerPtr())
+        method = manager->GetScriptingMethodRegistry().GetMethod(klass, methodName, kScriptingMethodAny);
+}
+
+MonoObject* ScriptingInvocation::Invoke(MonoObject** exceptionOut)
+{
+    return InvokeWithArguments(arguments.GetArguments(), exceptionOut);
+}
+
+bool ScriptingInvocation::Check()
+{
+    if (!ScriptingInvocationNoArgs::Check())
+        return false;
+    return arguments.Matches(*method);
+}
+
+bool ScriptingInvocation::InvokeReturningBool(MonoObject** exceptionOut)
+{
+    MonoObject* localException = nullptr;
+    MonoObject** slot = exceptionOut != nullptr ? exceptionOut : &localException;
+    MonoObject* result = Invoke(slot);
+    if (*slot != nullptr || result == nullptr)
+        return false;
+    return *static_cast<MonoBoolean*>(mono_object_unbox(result)) != 0;
+}
+
+void ScriptingInvocation::AdjustArgumentCount()
+{
+    if (method == nullptr)
+        return;
+    const int parameters = method->GetParameterCount();
+    if (parameters >= 0 && parameters < arguments.count)
+        arguments.count = parameters;
+}
+
+// ---------------------------------------------------------------------------
+// Calls by name
+
+MonoObject* InvokeManagedMethod(MonoMethod* method, void** arguments, MonoObject** exceptionOut)
+{
+    MonoObject* localException = nullptr;
+    MonoObject** slot = exceptionOut != nullptr ? exceptionOut : &localException;
+    *slot = nullptr;
+    MonoObject* result = nullptr;
+    if (IsCurrentThreadAttachedToScripting())
+        result = mono_runtime_invoke(method, nullptr, arguments, slot);
+    else
+        ReportLogMessage("Thread is not attached to scripting runtime", 0, __FILE__, __LINE__,
+            kLogModeNotAttached | kLogModeError, 0, 0);
+    if (*slot != nullptr)
+    {
+        ReportManagedException(*slot, 0, "");
+        return nullptr;
+    }
+    return result;
+}
+
+MonoObject* CallMethodByName(MonoClass* klass, const char* methodName, void** arguments, MonoObject** exceptionOut)
+{
+    MonoMethod* method = klass != nullptr && methodName != nullptr
+        ? mono_class_get_method_from_name(klass, methodName, -1) : nullptr;
+    if (method == nullptr)
+    {
+        const std::string text = std::string("Couldn't call method ") + (methodName != nullptr ? methodName : "") +
+            " in class " + (klass != nullptr ? mono_class_get_name(klass) : "") + " because it wasn't found.";
+        ErrorString(text);
+        return nullptr;
+    }
+    return InvokeManagedMethod(method, arguments, exceptionOut);
+}
+
+MonoObject* CallStaticMethodByName(const char* className, const char* methodName, void** arguments,
+    MonoObject** exceptionOut)
+{
+    MonoMethod* method = FindMethodInEngineNamespaces(className, methodName);
+    if (method == nullptr)
+    {
+        const std::string text = std::string("Couldn't call method ") + (methodName != nullptr ? methodName : "") +
+            " because the class " + (className != nullptr ? className : "") + " or method couldn't be found.";
+        ErrorString(text);
+        return nullptr;
+    }
+    return InvokeManagedMethod(method, arguments, exceptionOut);
+}
+
+// ---------------------------------------------------------------------------
+// Thread attachment
+
+pthread_t AttachScriptingThread(MonoDomain* domain)
+{
+    using namespace ScriptingInvocationDetail;
+    ThreadTable& table = GetThreadTable();
+    Mutex::AutoLock lock(table.mutex);
+    const pthread_t self = pthread_self();
+    if (ScriptingThreadSlot* own = FindSlotOfCallingThread(table))
+    {
+        ++own->count;
+        return self;
+    }
+    if (domain == nullptr || !IsManagedRuntimeInitialized())
+        return 0;
+    for (ScriptingThreadSlot& slot : table.slots)
+    {
+        if (slot.count == 0)
+        {
+            slot.thread = self;
+            slot.runtimeThread = mono_thread_attach(domain);
+            slot.count = 1;
+            return self;
+        }
+    }
+    return 0;
+}
+
+bool DetachScriptingThread()
+{
+    using namespace ScriptingInvocationDetail;
+    ThreadTable& table = GetThreadTable();
+    Mutex::AutoLock lock(table.mutex);
+    ScriptingThreadSlot* slot = FindSlotOfCallingThread(table);
+    if (slot == nullptr)
+        return false;
+    if (--slot->count == 0)
+    {
+        if (slot->runtimeThread != nullptr && IsManagedRuntimeInitialized())
+            mono_thread_detach(slot->runtimeThread);
+        *slot = ScriptingThreadSlot {};
+    }
+    return true;
+}

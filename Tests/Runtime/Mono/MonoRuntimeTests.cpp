@@ -1,0 +1,258 @@
+// The hosted runtime: start of the root domain, assemblies and classes,
+// internal calls by name, the embedding additions, thread attachment and
+// shutdown. Each test runs in its own process, so each starts the runtime.
+#include "Runtime/Mono/MonoEmbedding.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoRuntime.h"
+#include "Runtime/Mono/ScriptingInvocation.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <mono/metadata/debug-helpers.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
+
+namespace MonoRuntimeTestsDetail
+{
+    int NativeTwice(int value) { return value * 2; }
+
+    MonoMethod* ScriptMethod(const char* className, const char* methodName)
+    {
+        MonoClass* klass = GetMonoManager().FindClass(className, "NuvraTests");
+        return klass != nullptr ? mono_class_get_method_from_name(klass, methodName, -1) : nullptr;
+    }
+
+    int UnboxInt(MonoObject* boxed) { return boxed != nullptr ? *static_cast<int*>(mono_object_unbox(boxed)) : -1; }
+
+    // Everything the body writes to the process's standard output.
+    template<class Body>
+    std::string CaptureStandardOutput(Body&& body)
+    {
+        std::fflush(stdout);
+        char path[] = "/tmp/nuvra-mono-stdout-XXXXXX";
+        const int file = mkstemp(path);
+        const int saved = dup(1);
+        dup2(file, 1);
+        body();
+        std::fflush(stdout);
+        dup2(saved, 1);
+        close(saved);
+        std::string text;
+        ReadFileToBuffer(text, path);
+        close(file);
+        unlink(path);
+        return text;
+    }
+}
+
+TEST(MonoRuntime, RootDomainStartsAndLoadsEngineAndScriptAssemblies)
+{
+    LogCapture log;
+    MonoTestRuntime& runtime = MonoTestRuntime::Get();
+    ASSERT_TRUE(IsManagedRuntimeInitialized());
+    EXPECT_TRUE(log.Contains("Mono path[0] = '" + runtime.ManagedFolder() + "'\n"));
+    EXPECT_TRUE(log.Contains("Mono config path = '" + runtime.ManagedFolder() + "'\n"));
+    ASSERT_NE(GetManagedRootDomain(), nullptr);
+    EXPECT_STREQ(mono_domain_get_friendly_name(GetManagedRootDomain()), "Nuvra Root Domain");
+
+    log.Clear();
+    MonoManager& manager = runtime.LoadManager();
+    const std::string text = log.Text();
+    EXPECT_NE(text.find("Loading " + runtime.DataFolder() + "/Managed/NuvraEngine.dll into Nuvra Child Domain\n"),
+        std::string::npos) << text;
+    EXPECT_NE(text.find("- Completed reload, in "), std::string::npos);
+    EXPECT_EQ(text.find("failed"), std::string::npos) << text;
+
+    EXPECT_NE(manager.GetAssemblyImage(0), nullptr);
+    EXPECT_EQ(manager.GetAssemblyImage(1), nullptr);
+    EXPECT_NE(manager.GetAssemblyImage(2), nullptr);
+    EXPECT_NE(manager.GetEngineClass("Object"), nullptr);
+    EXPECT_NE(manager.GetEngineClass("MonoBehaviour"), nullptr);
+    EXPECT_NE(manager.FindClass("Calls", "NuvraTests"), nullptr);
+    EXPECT_EQ(manager.GetAssemblyIndexFromImage(manager.GetAssemblyImage(2)), 2);
+    EXPECT_EQ(manager.GetAssemblyIndexFromName("MonoTestScripts.dll"), 2);
+    EXPECT_EQ(manager.GetAssemblyIndexFromName("Other.dll"), -1);
+}
+
+TEST(MonoRuntime, PlatformAssemblyPathsCompareTheFolderPart)
+{
+    MonoTestRuntime& runtime = MonoTestRuntime::Get();
+    const std::string managed = runtime.ManagedFolder();
+    std::string backslashed = managed + "/NuvraEngine.dll";
+    for (char& c : backslashed)
+    {
+        if (c == '/')
+            c = '\\';
+    }
+    struct Case
+    {
+        std::string path;
+        bool platform;
+    } cases[] = {
+        { managed + "/NuvraEngine.dll", true },
+        { backslashed, true },
+        { managed + "/sub/Other.dll", false },
+        { "NuvraEngine.dll", false },
+        { "/usr/lib/mono/4.5/mscorlib.dll", false },
+    };
+    for (const Case& c : cases)
+    {
+        LogCapture log;
+        EXPECT_EQ(IsPlatformAssemblyPath(c.path.c_str()), c.platform) << c.path;
+        const std::string line = std::string(c.platform ? "Platform" : "Non platform") + " assembly: " + c.path +
+            " (this message is harmless)\n";
+        EXPECT_EQ(log.Text(), line);
+    }
+}
+
+TEST(MonoRuntime, InternalCallRegisteredByNameIsCallableFromScripts)
+{
+    MonoTestRuntime& runtime = MonoTestRuntime::Get();
+    runtime.LoadManager();
+    RegisterInternalCall("NuvraTests.Calls::NativeTwice", reinterpret_cast<const void*>(&MonoRuntimeTestsDetail::NativeTwice));
+
+    MonoMethod* method = MonoRuntimeTestsDetail::ScriptMethod("Calls", "CallNativeTwice");
+    ASSERT_NE(method, nullptr);
+    int value = 21;
+    void* arguments[] = { &value };
+    MonoObject* exception = nullptr;
+    MonoObject* result = InvokeManagedMethod(method, arguments, &exception);
+    EXPECT_EQ(exception, nullptr);
+    EXPECT_EQ(MonoRuntimeTestsDetail::UnboxInt(result), 42);
+
+    bool listed = false;
+    for (const InternalCallEntry& entry : GetRegisteredInternalCalls())
+        listed |= std::string(entry.name) == "NuvraTests.Calls::NativeTwice";
+    EXPECT_TRUE(listed);
+}
+
+TEST(MonoRuntime, EmbeddingHostNameSocketFlagAndLogWriter)
+{
+    MonoTestRuntime& runtime = MonoTestRuntime::Get();
+    runtime.LoadManager();
+
+    MonoString* first = Environment_get_EmbeddingHostName();
+    MonoString* second = Environment_get_EmbeddingHostName();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(ManagedStringToUTF8(first), "mono");
+    EXPECT_EQ(ManagedStringToUTF8(second), "mono");
+
+    runtime_set_socket_security_enabled(1);
+    EXPECT_TRUE(Environment_get_SocketSecurityEnabled());
+    ConfigureRuntimeSecurity();
+    EXPECT_FALSE(Environment_get_SocketSecurityEnabled());
+
+    const std::string written = MonoRuntimeTestsDetail::CaptureStandardOutput(
+        [] { NuvraLogWriter_WriteStringToNuvraLog(CreateManagedString("100% %s %d done\n")); });
+    EXPECT_EQ(written, "100% %s %d done\n");
+}
+
+TEST(MonoRuntime, ClassQueriesForInterfacesGenericParametersAndAbstractClasses)
+{
+    MonoManager& manager = MonoTestRuntime::Get().LoadManager();
+    MonoClass* thing = manager.FindClass("IThing", "NuvraTests");
+    MonoClass* abstractThing = manager.FindClass("AbstractThing", "NuvraTests");
+    MonoClass* calls = manager.FindClass("Calls", "NuvraTests");
+    MonoClass* holder = manager.FindClass("Holder`1", "NuvraTests");
+    ASSERT_TRUE(thing && abstractThing && calls && holder);
+    MonoClassField* valueField = mono_class_get_field_from_name(holder, "value");
+    ASSERT_NE(valueField, nullptr);
+    MonoClass* genericArgument = mono_class_from_mono_type(mono_field_get_type(valueField));
+
+    EXPECT_TRUE(class_is_interface_or_generic_parameter(thing));
+    EXPECT_TRUE(class_is_interface_or_generic_parameter(genericArgument));
+    EXPECT_FALSE(class_is_interface_or_generic_parameter(calls));
+    EXPECT_FALSE(class_is_interface_or_generic_parameter(abstractThing));
+    EXPECT_TRUE(class_is_abstract(abstractThing));
+    EXPECT_FALSE(class_is_abstract(calls));
+    EXPECT_FALSE(class_is_abstract(nullptr));
+}
+
+TEST(MonoRuntime, AttachedThreadCallsScriptsAndNeedsOneDetachPerAttach)
+{
+    MonoTestRuntime::Get().LoadManager();
+    MonoMethod* method = MonoRuntimeTestsDetail::ScriptMethod("Calls", "ThreadValue");
+    ASSERT_NE(method, nullptr);
+
+    std::thread worker([&] {
+        EXPECT_FALSE(IsCurrentThreadAttachedToScripting());
+        {
+            LogCapture log;
+            EXPECT_EQ(InvokeManagedMethod(method, nullptr, nullptr), nullptr);
+            EXPECT_TRUE(log.Contains("Thread is not attached to scripting runtime"));
+        }
+        EXPECT_TRUE(pthread_equal(AttachScriptingThread(GetManagedRootDomain()), pthread_self()));
+        EXPECT_TRUE(pthread_equal(AttachScriptingThread(GetManagedRootDomain()), pthread_self()));
+        EXPECT_TRUE(IsCurrentThreadAttachedToScripting());
+        MonoObject* exception = nullptr;
+        EXPECT_EQ(MonoRuntimeTestsDetail::UnboxInt(InvokeManagedMethod(method, nullptr, &exception)), 42);
+        EXPECT_TRUE(DetachScriptingThread());
+        EXPECT_TRUE(IsCurrentThreadAttachedToScripting());
+        EXPECT_TRUE(DetachScriptingThread());
+        EXPECT_FALSE(IsCurrentThreadAttachedToScripting());
+        EXPECT_FALSE(DetachScriptingThread());
+    });
+    worker.join();
+}
+
+TEST(MonoRuntime, AFifthConcurrentThreadIsRefused)
+{
+    MonoTestRuntime::Get();
+    std::atomic<int> attached { 0 };
+    std::atomic<bool> release { false };
+    std::vector<std::thread> holders;
+    for (int i = 0; i < 4; ++i)
+    {
+        holders.emplace_back([&] {
+            EXPECT_NE(AttachScriptingThread(GetManagedRootDomain()), pthread_t());
+            attached.fetch_add(1);
+            while (!release.load())
+                std::this_thread::yield();
+            EXPECT_TRUE(DetachScriptingThread());
+        });
+    }
+    while (attached.load() < 4)
+        std::this_thread::yield();
+    std::thread fifth([] {
+        EXPECT_EQ(AttachScriptingThread(GetManagedRootDomain()), pthread_t());
+        EXPECT_FALSE(IsCurrentThreadAttachedToScripting());
+        EXPECT_FALSE(DetachScriptingThread());
+    });
+    fifth.join();
+    release.store(true);
+    for (std::thread& holder : holders)
+        holder.join();
+
+    // The freed slots take new threads again.
+    std::thread later([] {
+        EXPECT_NE(AttachScriptingThread(GetManagedRootDomain()), pthread_t());
+        EXPECT_TRUE(DetachScriptingThread());
+    });
+    later.join();
+}
+
+TEST(MonoRuntime, ShutdownHappensOnceAndTheRuntimeDoesNotStartAgain)
+{
+    MonoTestRuntime& runtime = MonoTestRuntime::Get();
+    runtime.LoadManager();
+    std::thread worker([] {
+        AttachScriptingThread(GetManagedRootDomain());
+        DetachScriptingThread();
+    });
+    worker.join();
+
+    CleanupManagedRuntime();
+    EXPECT_FALSE(IsManagedRuntimeInitialized());
+    EXPECT_EQ(GetManagedRootDomain(), nullptr);
+    EXPECT_EQ(GetPlatformAssemblyFolders(), nullptr);
+    CleanupManagedRuntime();
+
+    LogCapture log;
+    EXPECT_FALSE(InitializeManagedRuntime({ runtime.ManagedFolder() }, runtime.ManagedFolder()));
+    EXPECT_TRUE(log.Contains("cannot be started again"));
+}
