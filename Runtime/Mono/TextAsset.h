@@ -45,7 +45,9 @@ public:
         if constexpr (!TransferFunction::IsRemapPPtrTransfer())
         {
             transfer.Transfer(m_Script, "m_Script");
+            transfer.Align();
             transfer.Transfer(m_PathName, "m_PathName");
+            transfer.Align();
         }
     }
 

@@ -3,6 +3,10 @@
 // one empty class name.
 #include "Runtime/Mono/TextAsset.h"
 
+#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Loading/Transfer/TypeTree.h"
+#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,5 +61,42 @@ TEST_F(TextAssetTest, PlainTextAssetsShareOneEmptyClassName)
 {
     EXPECT_EQ(asset.GetScriptClassName(), "");
     EXPECT_EQ(&asset.GetScriptClassName(), &other.GetScriptClassName());
+}
+
+// Stored form: the name, then the text, then the path, each a length, its
+// bytes and padding to 4; the text's bytes are kept whatever they are.
+TEST_F(TextAssetTest, StoresTextThenPathAndReadsThemBack)
+{
+    using namespace TransferTestSupport;
+    asset.SetName("cfg");
+    asset.SetScriptRaw(std::string("a\0\x80", 3));
+    asset.SetPathName("dir/t.txt");
+    const Bytes bytes = WriteBytes(kNoTransferFlags, [&](BinaryWriteTransfer& t) { asset.VirtualTransferWrite(t); });
+    Bytes expected;
+    auto appendString = [&](const std::string& text) {
+        AppendInt32(expected, static_cast<int32_t>(text.size()));
+        expected.insert(expected.end(), text.begin(), text.end());
+        while (expected.size() % 4 != 0)
+            expected.push_back(0);
+    };
+    appendString("cfg");
+    appendString(std::string("a\0\x80", 3));
+    appendString("dir/t.txt");
+    EXPECT_EQ(bytes, expected);
+
+    const ReadResult result =
+        ReadBytes(bytes, kNoTransferFlags, [&](BinaryReadTransfer& t) { other.VirtualTransferRead(t); }, 8);
+    EXPECT_FALSE(result.error);
+    EXPECT_EQ(result.consumed, bytes.size());
+    EXPECT_STREQ(other.GetName(), "cfg");
+    EXPECT_EQ(other.GetScript(), std::string("a\0\x80", 3));
+    EXPECT_EQ(other.GetPathName(), "dir/t.txt");
+
+    TypeTree tree;
+    GenerateTypeTree(asset, tree, kNoTransferFlags);
+    std::vector<std::string> fields;
+    for (const TypeTree& child : tree.m_Children)
+        fields.push_back(std::string(child.m_Name.c_str()) + ":" + child.m_Type.c_str());
+    EXPECT_EQ(fields, (std::vector<std::string> { "m_Name:string", "m_Script:string", "m_PathName:string" }));
 }
 }
