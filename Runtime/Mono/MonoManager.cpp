@@ -28,7 +28,6 @@ namespace MonoManagerDetail
 {
     const char* const kSourcePath = "Runtime/Mono/MonoManager";
 
-    MonoManagerHooks g_Hooks;
 
     MonoMethod* GetDirectMethodEntryMethod(MonoMethod* method)
     {
@@ -41,7 +40,9 @@ namespace MonoManagerDetail
 
 MonoManagerHooks& GetMonoManagerHooks()
 {
-    return MonoManagerDetail::g_Hooks;
+    // Filled by static initialisers of other files: made on first use.
+    static MonoManagerHooks hooks;
+    return hooks;
 }
 
 // ---------------------------------------------------------------------------
@@ -102,12 +103,13 @@ void ScriptingMethodFactory_Mono::Release(ScriptingMethod* method)
 // Manager
 
 MonoManager::MonoManager(MemoryLabel label, ObjectCreationMode mode)
-    : GlobalGameManager(label, mode)
+    : ScriptingManager(label, mode)
     , m_TypeRegistry(this)
     , m_MethodRegistry(&m_MethodFactory, &m_TypeRegistry)
 {
     g_ClassIDVTables = nullptr;
     g_ClassIDVTableCount = 0;
+    SetGameManagerByIndex(kMonoManagerSlot, this);
 }
 
 MonoManager::~MonoManager()
@@ -211,8 +213,8 @@ int MonoManager::LoadAssemblies(const AssemblyMask& mask)
 
 void MonoManager::ReleaseAllScriptingObjects()
 {
-    if (MonoManagerDetail::g_Hooks.releaseScriptInstances != nullptr)
-        MonoManagerDetail::g_Hooks.releaseScriptInstances();
+    if (GetMonoManagerHooks().releaseScriptInstances != nullptr)
+        GetMonoManagerHooks().releaseScriptInstances();
     std::vector<Object*> objects;
     Object::FindAllDerivedObjectPointers(ClassID::Object, &objects, false);
     for (Object* object : objects)
@@ -224,12 +226,12 @@ void MonoManager::ReleaseAllScriptingObjects()
 
 void MonoManager::EmptyClassTables()
 {
-    m_ClassIDToClass.clear();
+    ClearClassTables();
     m_ClassVTables.clear();
     g_ClassIDVTables = nullptr;
     g_ClassIDVTableCount = 0;
-    if (MonoManagerDetail::g_Hooks.clearCommonClasses != nullptr)
-        MonoManagerDetail::g_Hooks.clearCommonClasses();
+    if (GetMonoManagerHooks().clearCommonClasses != nullptr)
+        GetMonoManagerHooks().clearCommonClasses();
 }
 
 int MonoManager::BeginReloadAssembly(MonoReloadTime& time)
@@ -243,8 +245,8 @@ int MonoManager::BeginReloadAssembly(MonoReloadTime& time)
         ErrorString("Reload Assembly may not be called multiple times in the player");
 
     ReleaseAllScriptingObjects();
-    if (MonoManagerDetail::g_Hooks.clearCommonClasses != nullptr)
-        MonoManagerDetail::g_Hooks.clearCommonClasses();
+    if (GetMonoManagerHooks().clearCommonClasses != nullptr)
+        GetMonoManagerHooks().clearCommonClasses();
     m_MethodRegistry.Clear();
     m_TypeRegistry.Clear();
 
@@ -283,32 +285,20 @@ int MonoManager::EndReloadAssembly(const MonoReloadTime& time, const AssemblyMas
 
 void MonoManager::RebuildClassIDToScriptingClass()
 {
-    m_ClassIDToClass.assign(kClassIDMatrixSize, nullptr);
-    if (m_AssemblyImages.empty() || m_AssemblyImages[0] == nullptr)
-    {
-        m_ClassIDToClass.clear();
-    }
-    else
-    {
-        for (int classID = 0; classID < kClassIDMatrixSize; ++classID)
-        {
-            for (const ClassInfo* info = FindClassInfo(classID); info != nullptr; info = info->base)
-            {
-                if (MonoClass* klass = GetEngineClass(info->name.c_str(), true))
-                {
-                    m_ClassIDToClass[classID] = klass;
-                    break;
-                }
-            }
-        }
-    }
+    ScriptingManager::RebuildClassIDToScriptingClass();
 
-    m_ClassVTables.assign(m_ClassIDToClass.size(), nullptr);
-    MonoDomain* domain = mono_domain_get();
-    for (size_t classID = 0; classID < m_ClassIDToClass.size(); ++classID)
+    int length = 0;
+    for (int classID = 0; classID < kClassIDMatrixSize; ++classID)
     {
-        if (m_ClassIDToClass[classID] != nullptr && domain != nullptr)
-            m_ClassVTables[classID] = mono_class_vtable(domain, m_ClassIDToClass[classID]);
+        if (GetClassForClassID(classID) != nullptr)
+            length = classID + 1;
+    }
+    m_ClassVTables.assign(static_cast<size_t>(length), nullptr);
+    MonoDomain* domain = mono_domain_get();
+    for (int classID = 0; classID < length && domain != nullptr; ++classID)
+    {
+        if (MonoClass* klass = GetClassForClassID(classID))
+            m_ClassVTables[classID] = mono_class_vtable(domain, klass);
     }
     g_ClassIDVTables = m_ClassVTables.empty() ? nullptr : m_ClassVTables.data();
     g_ClassIDVTableCount = static_cast<int>(m_ClassVTables.size());
@@ -316,10 +306,10 @@ void MonoManager::RebuildClassIDToScriptingClass()
 
 void MonoManager::RebuildCommonMonoClasses()
 {
-    if (MonoManagerDetail::g_Hooks.rebuildCommonClasses != nullptr)
-        MonoManagerDetail::g_Hooks.rebuildCommonClasses(*this);
-    MonoMethod* setProjectFolder = MonoManagerDetail::g_Hooks.getSetProjectFolderMethod != nullptr
-        ? MonoManagerDetail::g_Hooks.getSetProjectFolderMethod() : nullptr;
+    if (GetMonoManagerHooks().rebuildCommonClasses != nullptr)
+        GetMonoManagerHooks().rebuildCommonClasses(*this);
+    MonoMethod* setProjectFolder = GetMonoManagerHooks().getSetProjectFolderMethod != nullptr
+        ? GetMonoManagerHooks().getSetProjectFolderMethod() : nullptr;
     if (setProjectFolder == nullptr)
         return;
     if (!IsCurrentThreadAttachedToScripting())
@@ -422,13 +412,6 @@ MonoClass* MonoManager::GetEngineClass(const char* name, const char* nameSpace, 
             " couldn't be found! This might lead to random crashes later on!");
     }
     return klass;
-}
-
-MonoClass* MonoManager::GetClassForClassID(int classID) const
-{
-    if (classID < 0 || classID >= static_cast<int>(m_ClassIDToClass.size()))
-        return nullptr;
-    return m_ClassIDToClass[classID];
 }
 
 MonoVTable* MonoManager::GetVTableForClassID(int classID) const

@@ -17,6 +17,7 @@
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Loading/Transfer/PPtr.h"
 #include "Runtime/Mono/MonoRuntime.h"
+#include "Runtime/Mono/ScriptingManager.h"
 #include "Runtime/Mono/ScriptingMethodRegistry.h"
 #include "Runtime/Mono/ScriptingTypeRegistry.h"
 
@@ -87,9 +88,9 @@ struct SerializeTraits<MonoScriptSetTransfer>
     static constexpr size_t kMinimumStreamSize = 4;
 };
 
-class MonoManager : public GlobalGameManager, public IScriptingTypeProvider
+class MonoManager : public ScriptingManager, public IScriptingTypeProvider
 {
-    NUVRA_OBJECT_CLASS(MonoManager, GlobalGameManager)
+    NUVRA_OBJECT_CLASS(MonoManager, ScriptingManager)
     NUVRA_DECLARE_OBJECT_SERIALIZE()
 public:
     MonoManager(MemoryLabel label, ObjectCreationMode mode);
@@ -136,17 +137,12 @@ public:
 
     const std::vector<std::string>& GetAssemblyNames() const { return m_AssemblyNames; }
     void SetAssemblyNames(const std::vector<std::string>& names) { m_AssemblyNames = names; }
-    const std::set<int>& GetScriptInstanceIDs() const { return m_Scripts; }
-    void SetScriptInstanceIDs(const std::set<int>& scripts) { m_Scripts = scripts; }
-
-    // The class for a ClassID (null when it has no wrapper class) and the
-    // vtable wrapper objects of that ClassID are made from.
-    MonoClass* GetClassForClassID(int classID) const;
+    // The vtable wrapper objects of a ClassID are made from (null when the
+    // ClassID has no wrapper class).
     MonoVTable* GetVTableForClassID(int classID) const;
 
-    // Each ClassID's wrapper class: the engine class of the same name, else
-    // that of the nearest base that has one. Then the vtables.
-    virtual void RebuildClassIDToScriptingClass();
+    // The scripting manager's class-per-ClassID table, then the vtables.
+    void RebuildClassIDToScriptingClass() override;
     // The classes and methods the engine calls by name, then the project
     // folder handed to the stack-trace utility.
     virtual void RebuildCommonMonoClasses();
@@ -166,12 +162,9 @@ private:
     void EmptyClassTables();
     void ReleaseAllScriptingObjects();
 
-    // The stored set of script assets (instance ids).
-    std::set<int> m_Scripts;
     ScriptingMethodFactory_Mono m_MethodFactory;
     ScriptingTypeRegistry m_TypeRegistry;
     ScriptingMethodRegistry m_MethodRegistry;
-    std::vector<MonoClass*> m_ClassIDToClass;
 
     std::vector<MonoImage*> m_AssemblyImages;
     std::vector<std::string> m_AssemblyNames;
@@ -187,15 +180,16 @@ void MonoManager::Transfer(TransferFunction& transfer)
     MonoScriptSetTransfer scripts;
     if constexpr (!TransferFunction::IsReading())
     {
-        for (int instanceID : m_Scripts)
+        for (int instanceID : GetScriptIDs())
             scripts.items.emplace_back(instanceID);
     }
     transfer.Transfer(scripts, "m_Scripts");
     if constexpr (TransferFunction::IsReading() || TransferFunction::IsRemapPPtrTransfer())
     {
-        m_Scripts.clear();
+        std::set<int>& stored = GetScriptIDsForTransfer();
+        stored.clear();
         for (const PPtr<MonoScriptReference>& script : scripts.items)
-            m_Scripts.insert(script.GetInstanceID());
+            stored.insert(script.GetInstanceID());
     }
     transfer.Transfer(m_AssemblyNames, "m_AssemblyNames");
 }

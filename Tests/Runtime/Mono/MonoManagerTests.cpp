@@ -182,16 +182,16 @@ TEST(MonoManager, StoredFormRoundTripsScriptsAndAssemblyNames)
     MonoTestRuntime::Get();
     MonoManager* written = static_cast<MonoManager*>(ProduceObject(ClassID::MonoManager, 0, kMemBaseObject, kCreateObjectDefault));
     written->SetAssemblyNames({ "NuvraEngine.dll", "", "Assembly-Scripts.dll" });
-    written->SetScriptInstanceIDs({ -8, -4 });
+    written->GetScriptIDsForTransfer() = { -8, -4 };
     Bytes bytes = WriteBytes(TransferFlags(0), [&](BinaryWriteTransfer& transfer) { written->VirtualTransferWrite(transfer); });
 
     MonoManager* read = static_cast<MonoManager*>(ProduceObject(ClassID::MonoManager, 0, kMemBaseObject, kCreateObjectDefault));
-    read->SetScriptInstanceIDs({ -100 });
+    read->GetScriptIDsForTransfer() = { -100 };
     ReadResult result = ReadBytes(bytes, TransferFlags(0), [&](BinaryReadTransfer& transfer) { read->VirtualTransferRead(transfer); }, 16);
     EXPECT_FALSE(result.error);
     EXPECT_EQ(result.consumed, bytes.size());
     EXPECT_EQ(read->GetAssemblyNames(), written->GetAssemblyNames());
-    EXPECT_EQ(read->GetScriptInstanceIDs(), (std::set<int> { -8, -4 }));
+    EXPECT_EQ(read->GetScriptIDs(), (std::set<int> { -8, -4 }));
 
     // Every truncation fails the read instead of reading past the bytes.
     for (size_t length = 0; length < bytes.size(); ++length)

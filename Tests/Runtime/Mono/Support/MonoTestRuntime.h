@@ -91,8 +91,14 @@ private:
         m_Managed = m_Data + "/Managed";
         std::error_code error;
         std::filesystem::create_directories(m_Managed, error);
-        std::filesystem::copy_file(build + "/bundle/Data/Managed/" + kEngineAssembly, m_Managed + "/" + kEngineAssembly, error);
-        std::filesystem::copy_file(build + "/tests/MonoTestData/" + kScriptAssembly, m_Managed + "/" + kScriptAssembly, error);
+        // The assemblies with their debug symbols, for file and line in traces.
+        for (const char* suffix : { "", ".mdb" })
+        {
+            std::filesystem::copy_file(build + "/bundle/Data/Managed/" + kEngineAssembly + suffix,
+                m_Managed + "/" + kEngineAssembly + suffix, error);
+            std::filesystem::copy_file(build + "/tests/MonoTestData/" + kScriptAssembly + suffix,
+                m_Managed + "/" + kScriptAssembly + suffix, error);
+        }
         s_RemoveAtExit = m_Bundle;
         std::atexit(&RemoveBundle);
 
