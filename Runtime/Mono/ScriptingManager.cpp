@@ -12,8 +12,6 @@
 
 namespace ScriptingManagerDetail
 {
-    inline ScriptingManager* g_ScriptingManager = nullptr;
-
     bool ClassPairLess(const std::pair<MonoClass*, int>& a, MonoClass* b) { return a.first < b; }
 
     // klass is root or derives from it.
@@ -26,7 +24,6 @@ namespace ScriptingManagerDetail
 ScriptingManager::ScriptingManager(MemoryLabel label, ObjectCreationMode mode)
     : GlobalGameManager(label, mode)
 {
-    ScriptingManagerDetail::g_ScriptingManager = this;
     // The runtime manager that derives from this one takes the slot itself.
     if (GetGameManagerPointerByIndex(kMonoManagerSlot) == nullptr)
         SetGameManagerByIndex(kMonoManagerSlot, this);
@@ -39,18 +36,17 @@ ScriptingManager::~ScriptingManager()
     m_ScriptCaches.clear();
     if (ClassIDScriptingClasses == m_ClassIDToClass.data())
         ClassIDScriptingClasses = nullptr;
-    if (ScriptingManagerDetail::g_ScriptingManager == this)
-        ScriptingManagerDetail::g_ScriptingManager = nullptr;
 }
 
 ScriptingManager& GetScriptingManager()
 {
-    return *ScriptingManagerDetail::g_ScriptingManager;
+    return *GetScriptingManagerPointer();
 }
 
 ScriptingManager* GetScriptingManagerPointer()
 {
-    return ScriptingManagerDetail::g_ScriptingManager;
+    // The game manager destructor clears the slot, so this never dangles.
+    return dynamic_cast<ScriptingManager*>(GetGameManagerPointerByIndex(kMonoManagerSlot));
 }
 
 void ScriptingManager::ClearClassTables()

@@ -50,7 +50,7 @@ inline MonoClass** ClassIDScriptingClasses = nullptr;
 class ScriptingManager : public GlobalGameManager
 {
 public:
-    // Empty tables; the manager registers itself as the process's scripting manager.
+    // Empty tables; the manager takes manager-context slot 5 when it is free.
     ScriptingManager(MemoryLabel label, ObjectCreationMode mode);
     ~ScriptingManager() override;
 

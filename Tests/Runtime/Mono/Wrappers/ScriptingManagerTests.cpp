@@ -51,7 +51,11 @@ TEST_F(WrapperTest, CommonClassesResolveAndMissesAreReportedByKind)
 
 TEST_F(WrapperTest, ClassTablesMapNativeClassesToNearestWrapperAndOnlyExactOnesBack)
 {
+    // The runtime manager in slot 5 is the process's scripting manager; a
+    // second one leaves the slot alone.
+    ScriptingManager* runtimeManager = &MonoTestRuntime::Get().LoadManager();
     ScriptingManager manager(kMemBaseObject, kCreateObjectDefault);
+    EXPECT_EQ(GetScriptingManagerPointer(), runtimeManager);
     manager.RebuildClassIDToScriptingClass();
     EXPECT_EQ(ClassIDScriptingClasses[ClassID::Component], EngineClass("Component"));
     EXPECT_EQ(manager.GetClassForClassID(ClassID::Behaviour), EngineClass("Behaviour"));
