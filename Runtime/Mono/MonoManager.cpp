@@ -109,7 +109,6 @@ MonoManager::MonoManager(MemoryLabel label, ObjectCreationMode mode)
 {
     g_ClassIDVTables = nullptr;
     g_ClassIDVTableCount = 0;
-    SetGameManagerByIndex(kMonoManagerSlot, this);
 }
 
 MonoManager::~MonoManager()

@@ -53,6 +53,8 @@ namespace MonoRuntimeDetail
     // The runtime only reports attachment through its TLS domain slot: its
     // current-thread query asserts on a thread it does not know.
     bool ThreadHasDomain() { return mono_domain_get() != nullptr; }
+
+    mono_bool PlatformAssemblyCallback(const char* path) { return IsPlatformAssemblyPath(path) ? 1 : 0; }
 }
 
 bool InitializeManagedRuntime(const std::vector<std::string>& monoPaths, const std::string& configPath)
@@ -139,6 +141,7 @@ void CleanupManagedRuntime()
     // This runtime has no public calls to stop the thread pool or suspend the
     // other threads: the engine joins or detaches its own threads first, and
     // the JIT clean-up ends what is left.
+    mono_runtime_set_shutting_down();
     mono_jit_cleanup(g_RootDomain);
     g_RootDomain = nullptr;
     delete g_PlatformAssemblyFolders;
@@ -183,9 +186,10 @@ bool IsPlatformAssemblyPath(const char* path)
 
 void ConfigureRuntimeSecurity()
 {
-    // This runtime has no core-CLR security mode and no verifier switch in
-    // its public interface, and loads assemblies without either; what is
-    // left is the host's own socket-security flag.
+    // The platform callback is accepted but not consulted by this runtime,
+    // which has no core-CLR security mode and no verifier switch in its
+    // public interface; what is left is the host's own socket-security flag.
+    mono_security_set_core_clr_platform_callback(&MonoRuntimeDetail::PlatformAssemblyCallback);
     runtime_set_socket_security_enabled(0);
 }
 

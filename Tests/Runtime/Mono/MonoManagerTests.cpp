@@ -205,3 +205,26 @@ TEST(MonoManager, StoredFormRoundTripsScriptsAndAssemblyNames)
     DestroyObjectNow(written);
     DestroyObjectNow(read);
 }
+
+TEST(MonoManager, LoadingTheEngineAssemblyRegistersTheUnhandledExceptionCatcherOnce)
+{
+    MonoTestRuntime& runtime = MonoTestRuntime::Get();
+    // The test scripts stand in for the engine assembly: their catcher counts calls.
+    MonoManager* manager = runtime.CreateManager({ "MonoTestScripts.dll" });
+    manager->AwakeFromLoad(kAwakeLoadedFromFile);
+    MonoClass* handler = manager->FindClass("UnhandledExceptionHandler", "NuvraEngine");
+    ASSERT_NE(handler, nullptr);
+    ASSERT_EQ(mono_class_get_image(handler), manager->GetAssemblyImage(0));
+    auto registered = [&] {
+        int value = -1;
+        mono_field_static_get_value(mono_class_vtable(mono_domain_get(), handler),
+            mono_class_get_field_from_name(handler, "s_Registered"), &value);
+        return value;
+    };
+    EXPECT_EQ(registered(), 1);
+    // Loading again with the engine slot filled does not register again.
+    AssemblyMask engine(1);
+    engine.Set(0);
+    EXPECT_EQ(manager->LoadAssemblies(engine), 0);
+    EXPECT_EQ(registered(), 1);
+}

@@ -256,3 +256,13 @@ TEST(MonoRuntime, ShutdownHappensOnceAndTheRuntimeDoesNotStartAgain)
     EXPECT_FALSE(InitializeManagedRuntime({ runtime.ManagedFolder() }, runtime.ManagedFolder()));
     EXPECT_TRUE(log.Contains("cannot be started again"));
 }
+
+TEST(MonoRuntime, FloatExpressionsAreEvaluatedInDoublePrecision)
+{
+    MonoTestRuntime::Get().LoadManager();
+    float a = 16777216.0f, b = 1.0f;
+    void* arguments[] = { &a, &b };
+    MonoObject* result = InvokeManagedMethod(MonoRuntimeTestsDetail::ScriptMethod("Calls", "FloatSumGain"), arguments, nullptr);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(*static_cast<double*>(mono_object_unbox(result)), 1.0);
+}

@@ -91,3 +91,24 @@ namespace System
     {
     }
 }
+
+namespace NuvraTests
+{
+    public partial class Calls
+    {
+        // 1 when float sums are evaluated in double precision, 0 in single.
+        public static double FloatSumGain(float a, float b) { return (double)(a + b) - (double)a; }
+    }
+}
+
+// Stands in for the engine's catcher when the test scripts are loaded as the
+// engine assembly: counts the runtime manager's registration calls.
+namespace NuvraEngine
+{
+    public class UnhandledExceptionHandler
+    {
+        public static int s_Registered;
+
+        public static void RegisterUECatcher() { s_Registered++; }
+    }
+}

@@ -1,0 +1,75 @@
+// Start-up registration of the script host and the scripting services the
+// engine core reaches through its seam.
+#include "Runtime/Mono/MonoRuntimeModule.h"
+
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/ModuleTable.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoRuntime.h"
+#include "Runtime/Mono/ScriptingInvocation.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Mono/ScriptingServices.h"
+
+#include <cstdio>
+
+namespace MonoRuntimeModuleDetail
+{
+    class MonoScriptingServices : public ScriptingServices
+    {
+    public:
+        void CleanupMonoRuntime() override { CleanupManagedRuntime(); }
+        void CollectManagedGarbage() override { CollectAllManagedGarbage(); }
+        void ReleaseScriptingObject(Object& object, uint32_t gcHandle) override { ReleaseManagedWrapper(object, gcHandle); }
+        uint32_t PinScriptingObject(_MonoObject* wrapper) override { return PinManagedWrapper(wrapper); }
+
+        void DoSendMouseEvents(int mouseUsed, int second) override
+        {
+            MonoMethod* method = GetCommonScriptingClasses().GetMethod(kCommonDoSendMouseEvents);
+            if (method == nullptr || !IsCurrentThreadAttachedToScripting())
+                return;
+            ScriptingMethod record;
+            record.monoMethod = method;
+            ScriptingInvocation invocation(&record);
+            invocation.arguments.PushInt(mouseUsed);
+            invocation.arguments.PushInt(second);
+            invocation.InvokeLogged();
+        }
+    };
+
+    MonoScriptingServices g_Services;
+    bool g_Registered = false;
+
+    void RecordMonoModuleClasses(void*) { RecordClassCallbacks_MonoManager(); }
+}
+
+void RegisterPrecompiledModules()
+{
+    g_DirectCallSwitch = 0;
+}
+
+void RegisterMonoModule()
+{
+    using namespace MonoRuntimeModuleDetail;
+    if (g_Registered)
+        return;
+    g_Registered = true;
+    RegisterPrecompiledModules();
+    RegisterModuleCallbacks(ModuleEntry { &RecordMonoModuleClasses, nullptr });
+    SetScriptingServices(&g_Services);
+}
+
+bool PlayerInitManagedRuntime(const std::string& bundleFolder)
+{
+    std::string bundle = bundleFolder;
+    while (bundle.size() > 1 && bundle.back() == '/')
+        bundle.pop_back();
+    const std::string managed = bundle + "/Data/Managed";
+    if (!MonoManager::InitializeDomain({ managed }, managed))
+    {
+        std::printf("   %s\n", "mono intialization failed");
+        std::fflush(stdout);
+        return false;
+    }
+    return true;
+}
