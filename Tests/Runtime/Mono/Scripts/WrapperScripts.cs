@@ -77,3 +77,63 @@ namespace WrapperTests.Behaviours
     {
     }
 }
+
+namespace WrapperTests.Attributes
+{
+    [RequiredComponents(typeof(Component))]
+    public class RequiresOne : MonoBehaviour
+    {
+    }
+
+    [RequiredComponents(typeof(Component))]
+    public class RequiringBase : MonoBehaviour
+    {
+    }
+
+    [RequiredComponents(typeof(Behaviour))]
+    public class RequiringDerived : RequiringBase
+    {
+    }
+
+    public class RequiresNothing : MonoBehaviour
+    {
+    }
+
+    [DisallowMultipleInclusion]
+    public class SingleBase : MonoBehaviour
+    {
+    }
+
+    [DisallowMultipleInclusion]
+    public class SingleDerived : SingleBase
+    {
+    }
+
+    [EditorScript]
+    public class EditorBase : MonoBehaviour
+    {
+    }
+
+    public class EditorDerived : EditorBase
+    {
+    }
+
+    // Overloads told apart by whether an argument is passed at all.
+    public class Target
+    {
+        private string Echo()
+        {
+            return "none";
+        }
+
+        private string Echo(object value)
+        {
+            return "one:" + value;
+        }
+
+        private static string StaticEcho(object value)
+        {
+            return "static:" + value;
+        }
+    }
+}
