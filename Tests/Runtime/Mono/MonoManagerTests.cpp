@@ -228,3 +228,32 @@ TEST(MonoManager, LoadingTheEngineAssemblyRegistersTheUnhandledExceptionCatcherO
     EXPECT_EQ(manager->LoadAssemblies(engine), 0);
     EXPECT_EQ(registered(), 1);
 }
+
+TEST(MonoManager, TypeTreeDescribesTheScriptSetAndTheAssemblyNames)
+{
+    MonoTestRuntime::Get();
+    MonoManager* manager = static_cast<MonoManager*>(ProduceObject(ClassID::MonoManager, 0, kMemBaseObject, kCreateObjectDefault));
+    TypeTree tree;
+    GenerateTypeTree(*manager, tree, kNoTransferFlags);
+    const std::string text = TypeTreeToString(tree);
+    const char* expected[] = {
+        "Base (MonoManager) size -1 index 0 version 2",
+        "  m_Scripts (set) size -1",
+        "    Array (Array) size -1",
+        "      data (PPtr<MonoScript>)",
+        "        m_FileID (int) size 4",
+        "        m_PathID (int) size 4",
+        "  m_AssemblyNames (vector) size -1",
+        "      data (string) size -1",
+        "          data (char) size 1",
+    };
+    size_t at = 0;
+    for (const char* line : expected)
+    {
+        const size_t found = text.find(std::string("\n") + line, at == 0 ? 0 : at);
+        const bool first = at == 0 && text.rfind(line, 0) == 0;
+        ASSERT_TRUE(first || found != std::string::npos) << line << "\n" << text;
+        at = first ? 1 : found + 1;
+    }
+    DestroyObjectNow(manager);
+}
