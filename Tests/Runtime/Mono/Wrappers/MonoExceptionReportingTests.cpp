@@ -10,6 +10,7 @@
 
 
 #include <fstream>
+#include <thread>
 #include <vector>
 
 namespace MonoExceptionReportingTests
@@ -156,6 +157,37 @@ TEST_F(ExceptionReportingTest, InvocationReportsItsExceptionOnce)
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0].message, "InvalidOperationException: broken state");
     EXPECT_NE(logged[0].stack.find("(at "), std::string::npos);
+}
+
+TEST_F(ExceptionReportingTest, PostprocessingOnAThreadOutsideTheRuntimeLogsAndGivesEmptyText)
+{
+    std::string processed = "stale";
+    std::thread outside([&] { PostprocessManagedStacktrace("  at A.B () [0x00001] in /x/a.cs:3", processed); });
+    outside.join();
+    EXPECT_EQ(processed, "");
+    const std::vector<Entry> errors = OfType(kLogTypeError);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].message, "Thread is not attached to scripting runtime");
+
+    // On the main thread the same text becomes our frame form.
+    PostprocessManagedStacktrace("  at A.B () [0x00001] in /x/a.cs:3", processed);
+    EXPECT_EQ(processed, "A.B () (at /x/a.cs:3)\n");
+}
+
+// Before the runtime runs there is nothing to extract, yet the entry goes out.
+TEST(ManagedExceptionReporting, BeforeTheRuntimeStartsTheEntryStillGoesOut)
+{
+    ASSERT_FALSE(IsManagedRuntimeInitialized());
+    Entries().clear();
+    SetLogCallback(&Record, true);
+    LogCapture console;
+    LogManagedException(nullptr, 0, "Early failure");
+    SetLogCallback(nullptr, false);
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_EQ(Entries()[0].message, "Early failure");
+    EXPECT_EQ(Entries()[0].logType, kLogTypeException);
+    EXPECT_EQ(console.Text().rfind("Early failure", 0), 0u) << console.Text();
+    EXPECT_NE(console.Text().find("(Filename:  Line: -1)"), std::string::npos) << console.Text();
 }
 
 // Frame locations: the first usable "(at file:line)" frame wins.
