@@ -257,3 +257,24 @@ TEST(MonoManager, TypeTreeDescribesTheScriptSetAndTheAssemblyNames)
     }
     DestroyObjectNow(manager);
 }
+
+TEST(MonoManager, AMethodWithoutReadableSignatureGivesNoRecordAndAnError)
+{
+    MonoManager& manager = MonoTestRuntime::Get().LoadManager();
+    MonoClass* klass = manager.FindClass("UsesMissing", "NuvraTests");
+    ASSERT_NE(klass, nullptr);
+    MonoMethod* take = nullptr;
+    void* iterator = nullptr;
+    while (MonoMethod* method = mono_class_get_methods(klass, &iterator))
+    {
+        if (std::string(mono_method_get_name(method)) == "Take")
+            take = method;
+    }
+    ASSERT_NE(take, nullptr);
+    LogCapture log;
+    EXPECT_EQ(manager.GetScriptingMethodFactory().ProduceForMethod(take), nullptr);
+    EXPECT_TRUE(log.Contains("Error looking up signature for method")) << log.Text();
+    // The registry remembers no record for it, and the factory skips it.
+    EXPECT_EQ(manager.GetScriptingMethodRegistry().GetMethod(take), nullptr);
+    EXPECT_EQ(manager.GetScriptingMethodFactory().Produce(klass, "Take", 0), nullptr);
+}

@@ -112,3 +112,12 @@ namespace NuvraEngine
         public static void RegisterUECatcher() { s_Registered++; }
     }
 }
+
+namespace NuvraTests
+{
+    // Its method's signature names a type from an assembly the bundle lacks.
+    public class UsesMissing
+    {
+        public static void Take(NuvraTestsMissing.MissingType value) { }
+    }
+}
