@@ -12,6 +12,7 @@
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/GfxDeviceGLES.h"
+#include "Runtime/Mono/MonoRuntime.h"
 
 #include <bitset>
 #include <memory>
@@ -21,6 +22,10 @@ namespace EngineBackendDetail
 class RealPlayerEngine : public PlayerEngine
 {
 public:
+    bool InitManagedRuntime(const std::string& managedFolder) override
+    {
+        return InitializeManagedRuntime({managedFolder}, managedFolder);
+    }
     bool InitEngineNoGraphics(const std::string& dataFolder, const std::string& applicationFolder) override
     {
         return PlayerInitEngineNoGraphics(dataFolder, applicationFolder);

@@ -60,6 +60,9 @@ public:
     virtual ~PlayerEngine() = default;
 
     // Start-up stages; false (the engine printed why) stops the start.
+    // The managed runtime's root domain over the data folder's "Managed"
+    // (assemblies and configuration); its internal calls are registered then.
+    virtual bool InitManagedRuntime(const std::string& /*managedFolder*/) { return true; }
     virtual bool InitEngineNoGraphics(const std::string& dataFolder, const std::string& applicationFolder) = 0;
     // Makes and installs the graphics device for a context of this API level
     // (2 or 3); false when none results.

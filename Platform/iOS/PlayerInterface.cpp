@@ -5,6 +5,8 @@
 #include "Platform/iOS/ScriptMessageQueue.h"
 #include "Platform/iOS/ShellServices.h"
 #include "Platform/iOS/TouchInput.h"
+#include "Runtime/Core/Files/CommandLine.h"
+#include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/ExternalRenderSurface.h"
@@ -97,10 +99,10 @@ void SetCurrentResolution(int width, int height)
 int GetRequestedOrientation() { return GetScreenState().requestedOrientation; }
 void RequestOrientation(int orientation) { GetScreenState().requestedOrientation = orientation; }
 
-int PlayerInitRuntimeIOS(int /*argc*/, const char* const* /*argv*/)
+int PlayerInitRuntimeIOS(int argc, const char* const* argv)
 {
-    // The runtime statics and the command line are set up by the process
-    // entry before the platform starts (they must precede any engine call).
+    InitializeRuntimeStatics();
+    SetCommandLine(argc, argv);
     return 1;
 }
 
@@ -110,8 +112,11 @@ bool PlayerInitIOSNoGraphics(const std::string& bundlePath)
     if (!bundle.empty() && bundle.back() == '/')
         bundle.pop_back();
     const std::string dataFolder = bundle + "/Data";
-    // The managed runtime starts here once the script host can be started
-    // from the shell; until then the engine starts without it.
+    if (!GetPlayerEngine().InitManagedRuntime(dataFolder + "/Managed"))
+    {
+        ConsolePrintf("   %s\n", "mono intialization failed");
+        return false;
+    }
     if (!GetPlayerEngine().InitEngineNoGraphics(dataFolder, bundle + "/"))
     {
         ConsolePrintf("   %s\n", "engine intialization failed");

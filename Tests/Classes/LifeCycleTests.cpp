@@ -22,7 +22,9 @@ TEST(LifeCycle, LaunchStartsTheEngineWithoutGraphicsAndActivationStartsTheRestLa
 {
     ShellHarness shell;
     ASSERT_TRUE(shell.launch());
-    EXPECT_EQ(shell.engine.calls, std::vector<std::string>{"InitEngineNoGraphics"});
+    const std::vector<std::string> launch = {"InitManagedRuntime", "InitEngineNoGraphics"};
+    EXPECT_EQ(shell.engine.calls, launch);
+    EXPECT_EQ(shell.engine.managedFolder, "/nonexistent-bundle/Data/Managed");
     EXPECT_NE(shell.controller().nuvraView(), nullptr);
 
     shell.app().activate();
@@ -101,21 +103,23 @@ TEST(LifeCycle, ResignWhileTheStartIsPendingLeavesTicksIdleUntilActivation)
 struct StartFailure
 {
     const char* name;
-    bool noGraphics, device, graphics;
+    bool managed, noGraphics, device, graphics;
     const char* message;
 };
 
 TEST(LifeCycle, StartFailuresPrintTheirLineAndExitWithOne)
 {
     const StartFailure cases[] = {
-        {"engine", true, false, false, "   engine intialization failed\n"},
-        {"device", false, true, false, "   gfx device intialization failed\n"},
-        {"graphics", false, false, true, "   gfx intialization failed\n"},
+        {"managed", true, false, false, false, "   mono intialization failed\n"},
+        {"engine", false, true, false, false, "   engine intialization failed\n"},
+        {"device", false, false, true, false, "   gfx device intialization failed\n"},
+        {"graphics", false, false, false, true, "   gfx intialization failed\n"},
     };
     for (const StartFailure& c : cases)
     {
         SCOPED_TRACE(c.name);
         ShellHarness shell;
+        shell.engine.failManaged = c.managed;
         shell.engine.failNoGraphics = c.noGraphics;
         shell.engine.failDevice = c.device;
         shell.engine.failGraphics = c.graphics;

@@ -37,6 +37,8 @@ public:
     int pause = 0;
     int loops = 0;
     bool quitRequested = false;
+    bool failManaged = false;
+    std::string managedFolder;
     bool failNoGraphics = false, failDevice = false, failGraphics = false;
     int deviceApi = 0;
     bool presentInLoop = true;
@@ -70,6 +72,12 @@ public:
     }
     bool has(const std::string& call) const { return count(call) > 0; }
 
+    bool InitManagedRuntime(const std::string& folder) override
+    {
+        calls.push_back("InitManagedRuntime");
+        managedFolder = folder;
+        return !failManaged;
+    }
     bool InitEngineNoGraphics(const std::string&, const std::string&) override
     {
         calls.push_back("InitEngineNoGraphics");

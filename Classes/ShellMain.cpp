@@ -1,0 +1,106 @@
+// The player's process entry: see ShellMain.h.
+#include "Classes/ShellMain.h"
+
+#include "Classes/Managed/ManagedRegistration.h"
+#include "Classes/NuvraAppController.h"
+#include "Classes/ShellState.h"
+#include "Platform/iOS/PlayerInterface.h"
+#include "Platform/iOS/UncaughtExceptions.h"
+#include "PlatformKit/App/ApplicationMain.h"
+#include "PlatformKit/App/PlatformOptions.h"
+#include "PlatformKit/Bundle/Sandbox.h"
+#include "PlatformKit/Foundation/Log.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
+
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace ShellMainDetail
+{
+void Usage()
+{
+    std::fprintf(stderr, "usage: player [--bundle DIR] [--frames N] [--headless | --window] [--capture DIR] "
+                         "[--input FILE] [--input-text TEXT] [--clock real|virtual] [--home DIR]\n");
+}
+
+// The data folder becomes the engine's current directory, against which
+// every relative file name is joined, so the bundle must be absolute.
+std::string AbsoluteFolder(std::string folder)
+{
+    if (!folder.empty() && folder.front() != '/')
+    {
+        char resolved[PATH_MAX];
+        if (realpath(folder.c_str(), resolved) != nullptr)
+            folder = resolved;
+        else if (getcwd(resolved, sizeof resolved) != nullptr)
+            folder = std::string(resolved) + "/" + folder;
+    }
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+} // namespace ShellMainDetail
+
+int ConsoleToSystemLog(int /*channel*/, const char* format, va_list args)
+{
+    char text[2048];
+    va_list copy;
+    va_copy(copy, args);
+    std::vsnprintf(text, sizeof text, format, copy);
+    va_end(copy);
+    size_t length = std::strlen(text);
+    if (length > 0 && text[length - 1] == '\n')
+        text[length - 1] = '\0';
+    plat::Log(plat::LogLevel::Info, "%s", text);
+    return 1;
+}
+
+void InitializeShell(const std::string& homeFolder)
+{
+    InstallExceptionLogger();
+    ComputeOSVersionFlags();
+    std::fputc('\n', stdout);
+    if (std::ftell(stdout) < 0)
+        SetConsolePrintHook(ConsoleToSystemLog);
+    const std::string home = homeFolder.empty() ? plat::Sandbox::defaultHome() : homeFolder;
+    setenv("XDG_CONFIG_HOME", (home + "/Documents").c_str(), 1);
+}
+
+int ShellMain(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--help") == 0)
+        {
+            ShellMainDetail::Usage();
+            return 0;
+        }
+    }
+    plat::PlatformOptions options;
+    std::string error;
+    if (!plat::ParsePlatformOptions(argc, argv, options, error))
+    {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        ShellMainDetail::Usage();
+        return 2;
+    }
+
+    InitializeShell(options.home);
+    PlayerInitRuntimeIOS(argc, argv);
+    RegisterLoadingModule();
+    RegisterManagedModules();
+    std::printf("-> registered mono modules %p\n", static_cast<const void*>(&GetPInvokeEntryPoints()));
+    std::signal(SIGPIPE, SIG_IGN);
+    RegisterShellServicesIOS();
+
+    options.bundle = ShellMainDetail::AbsoluteFolder(options.bundle.empty() ? plat::DefaultBundleFolder() : options.bundle);
+    const std::string bundle = options.bundle;
+    int status = plat::ApplicationMain(options, [bundle] { return std::make_unique<NuvraAppController>(bundle); });
+    UnregisterShellServicesIOS();
+    return status;
+}
