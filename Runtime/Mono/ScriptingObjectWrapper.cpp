@@ -51,7 +51,10 @@ bool InitializeScriptingObjectLayout(MonoClass* engineObjectClass)
     // From now on scripts compare engine objects by the engine's rule.
     MonoClassField* hosted = mono_class_get_field_from_name(engineObjectClass, "s_HostedByEngine");
     MonoDomain* domain = mono_domain_get();
-    MonoVTable* vtable = domain != nullptr ? mono_class_vtable(domain, engineObjectClass) : nullptr;
+    // The static lives with the class that declares it, whichever class the
+    // offsets were read from.
+    MonoClass* declaring = hosted != nullptr ? mono_field_get_parent(hosted) : nullptr;
+    MonoVTable* vtable = domain != nullptr && declaring != nullptr ? mono_class_vtable(domain, declaring) : nullptr;
     if (hosted != nullptr && vtable != nullptr)
     {
         MonoBoolean yes = 1;
