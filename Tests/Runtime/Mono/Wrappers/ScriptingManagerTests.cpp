@@ -36,12 +36,17 @@ TEST_F(WrapperTest, CommonClassesResolveAndMissesAreReportedByKind)
     EXPECT_EQ(record.slots[102], nullptr);
 
     const std::string text = log.Text();
-    // A required engine class the assembly lacks, a required method, an
-    // engine-image class; optional entries stay silent.
+    // The serialization markers, among them the engine-image classes and
+    // the one of the serialization namespace.
+    for (int slot = 52; slot <= 57; ++slot)
+        EXPECT_NE(record.slots[slot], nullptr) << slot;
+    EXPECT_NE(record.GetClass(22), nullptr);
+    EXPECT_EQ(text.find("couldn't be found"), std::string::npos);
+
+    // A required engine class the assembly lacks and a required method are
+    // reported; optional entries stay silent.
     EXPECT_NE(text.find("Unable to find type [NuvraEngine.dll]NuvraEngine.Vector2"), std::string::npos);
     EXPECT_NE(text.find("Unable to find method CallLogCallback in [NuvraEngine.dll]NuvraEngine.Application"),
-        std::string::npos);
-    EXPECT_NE(text.find("Mono Class HideInInspector couldn't be found! This might lead to random crashes later on!"),
         std::string::npos);
     EXPECT_EQ(text.find("RaycastHit"), std::string::npos);
     EXPECT_EQ(text.find("GameCenterPlatform"), std::string::npos);
