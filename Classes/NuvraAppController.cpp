@@ -15,6 +15,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cmath>
 #include <cstdio>
 
 namespace NuvraAppControllerDetail
@@ -48,6 +49,34 @@ int EngineOrientationFromInterface(int orientation, int* maskBit)
     if (maskBit)
         *maskBit = 1 << (orientation - 1);
     return orientation;
+}
+
+plat::AffineTransform TransformForOrientation(int orientation)
+{
+    switch (orientation)
+    {
+    case 2: return plat::AffineTransform::rotation(3.1415927);
+    case 3: return plat::AffineTransform::rotation(1.5707964);
+    case 4: return plat::AffineTransform::rotation(-1.5707964);
+    default: return plat::AffineTransform::identity();
+    }
+}
+
+plat::AffineTransform TransformBetweenOrientations(int from, int to)
+{
+    return TransformForOrientation(from).inverted().concat(TransformForOrientation(to));
+}
+
+void OrientView(plat::ViewController& controller, plat::View& view, int orientation)
+{
+    const int current = EngineOrientationFromInterface(controller.interfaceOrientation());
+    const plat::AffineTransform t = IsOSVersionAtLeast(kOS_8_0) ? TransformBetweenOrientations(current, orientation)
+                                                                : TransformForOrientation(orientation);
+    const plat::Size size = view.bounds().size;
+    const plat::AffineTransform m = view.transform().inverted().concat(t);
+    view.setTransform(t);
+    view.setBounds(plat::Rect(0, 0, std::fabs(size.width * m.a + size.height * m.c),
+                              std::fabs(size.width * m.b + size.height * m.d)));
 }
 
 NuvraAppController* GetAppController()

@@ -107,6 +107,12 @@ NuvraAppController* GetAppController();
 // Orientation helpers.
 int InterfaceOrientationFromEngine(int orientation);
 int EngineOrientationFromInterface(int orientation, int* maskBit = nullptr);
+plat::AffineTransform TransformForOrientation(int orientation);
+// The inverse of from's transform, then to's.
+plat::AffineTransform TransformBetweenOrientations(int from, int to);
+// Turns a view to an engine orientation relative to the controller, keeping
+// its size carried through the rotation.
+void OrientView(plat::ViewController& controller, plat::View& view, int orientation);
 
 // The loading indicator: at most one, shown over a view.
 void ShowActivityIndicator(plat::View* view, int style);
