@@ -36,6 +36,8 @@ namespace MonoRuntimeDetail
 
     RuntimeState g_State = kNotStarted;
     MonoDomain* g_RootDomain = nullptr;
+    // Image sizes are 32-bit in the runtime; no assembly comes near this.
+    constexpr int64_t kMaximumAssemblySize = 256 * 1024 * 1024;
     std::vector<std::string>* g_PlatformAssemblyFolders = nullptr;
 
     // The internal-call table outlives every static initialiser that fills it.
@@ -196,7 +198,7 @@ void ConfigureRuntimeSecurity()
 MonoImage* LoadAssemblyImageFromMemory(const void* data, size_t length, const std::string& name,
     const std::string& relativeName)
 {
-    if (data == nullptr || length == 0 || length > 0x7fffffffu)
+    if (data == nullptr || length == 0 || length > MonoRuntimeDetail::kMaximumAssemblySize)
     {
         ConsolePrintf("Failed loading assembly %s\n", relativeName.c_str());
         return nullptr;
@@ -224,6 +226,13 @@ MonoImage* LoadAssemblyImageFromMemory(const void* data, size_t length, const st
 
 MonoImage* LoadAssemblyImageFromFile(const std::string& path, const std::string& relativeName)
 {
+    // Assemblies are opened from one in-memory copy; a file beyond what an
+    // image can describe is refused before it is read.
+    if (GetFileLength(path) > MonoRuntimeDetail::kMaximumAssemblySize)
+    {
+        ConsolePrintf("Failed loading assembly %s\n", relativeName.c_str());
+        return nullptr;
+    }
     std::string bytes;
     if (!ReadFileToBuffer(bytes, path) || bytes.empty())
         return nullptr;

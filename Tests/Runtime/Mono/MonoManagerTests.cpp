@@ -278,3 +278,32 @@ TEST(MonoManager, AMethodWithoutReadableSignatureGivesNoRecordAndAnError)
     EXPECT_EQ(manager.GetScriptingMethodRegistry().GetMethod(take), nullptr);
     EXPECT_EQ(manager.GetScriptingMethodFactory().Produce(klass, "Take", 0), nullptr);
 }
+
+TEST(MonoManager, TruncatedAssembliesAreRefusedWithoutHarm)
+{
+    MonoTestRuntime& runtime = MonoTestRuntime::Get();
+    runtime.LoadManager();
+    std::string bytes;
+    ASSERT_TRUE(ReadFileToBuffer(bytes, runtime.ManagedFolder() + "/MonoTestScripts.dll"));
+    // Cuts into the headers or the metadata are refused; the last cuts only
+    // drop the file's tail padding and must merely do no harm.
+    const struct
+    {
+        size_t length;
+        bool refused;
+    } cases[] = {
+        { 0, true }, { 1, true }, { 2, true }, { 64, true }, { 128, true }, { 300, true },
+        { bytes.size() / 4, true }, { bytes.size() / 2, true }, { bytes.size() - 16, false }, { bytes.size() - 1, false },
+    };
+    for (const auto& c : cases)
+    {
+        const std::string name = "Truncated" + std::to_string(c.length) + ".dll";
+        LogCapture log;
+        MonoImage* image = LoadAssemblyImageFromMemory(bytes.data(), c.length, runtime.ManagedFolder() + "/" + name, "Managed/" + name);
+        if (c.refused)
+        {
+            EXPECT_EQ(image, nullptr) << c.length;
+            EXPECT_TRUE(log.Contains("Failed loading assembly")) << c.length;
+        }
+    }
+}
