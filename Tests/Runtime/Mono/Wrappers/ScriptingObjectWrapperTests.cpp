@@ -9,6 +9,9 @@
 #include <atomic>
 #include <cstring>
 #include <thread>
+#include <vector>
+
+#include <mono/metadata/mono-gc.h>
 
 using WrapperTestSetup::WrapperTest;
 
@@ -32,6 +35,34 @@ TEST_F(WrapperTest, TwinIsMadeOnceBoundAndPinned)
     EXPECT_EQ(GetManagedObjectForInstanceID(component->GetInstanceID()), twin);
     EXPECT_EQ(ScriptingObjectToObject(twin), component);
     DestroyObjectLocked(component);
+}
+
+// The native side keeps raw twin pointers, so a twin must never move: many
+// fresh (nursery) twins survive minor and full collections under allocation
+// pressure at the same address with their fields intact.
+TEST_F(WrapperTest, TwinsStayInPlaceThroughCollections)
+{
+    std::vector<Object*> objects;
+    std::vector<MonoObject*> twins;
+    for (int i = 0; i < 200; ++i)
+    {
+        objects.push_back(Make(ClassID::Component));
+        twins.push_back(GetOrCreateManagedObject(objects.back()));
+        ASSERT_NE(twins.back(), nullptr);
+        for (int garbage = 0; garbage < 20; ++garbage)
+            CreateManagedString("garbage that fills the nursery");
+    }
+    mono_gc_collect(0);
+    CollectAllManagedGarbage();
+    for (size_t i = 0; i < objects.size(); ++i)
+    {
+        EXPECT_EQ(mono_gchandle_get_target(objects[i]->GetGCHandle()), twins[i]) << i;
+        EXPECT_EQ(objects[i]->GetCachedScriptingObject(), twins[i]) << i;
+        EXPECT_EQ(ScriptingWrapperGetCachedPtr(twins[i]), objects[i]) << i;
+        EXPECT_EQ(ScriptingWrapperGetInstanceID(twins[i]), objects[i]->GetInstanceID()) << i;
+    }
+    for (Object* object : objects)
+        DestroyObjectLocked(object);
 }
 
 TEST_F(WrapperTest, ClassWithoutWrapperGetsNearestBaseWrapperAndNoneGivesNull)
