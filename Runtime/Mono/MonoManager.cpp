@@ -107,14 +107,24 @@ MonoManager::MonoManager(MemoryLabel label, ObjectCreationMode mode)
     , m_TypeRegistry(this)
     , m_MethodRegistry(&m_MethodFactory, &m_TypeRegistry)
 {
-    g_ClassIDVTables = nullptr;
-    g_ClassIDVTableCount = 0;
+    // A second manager (a copy being read or written) leaves the live
+    // manager's tables alone.
+    if (GetGameManagerPointerByIndex(kMonoManagerSlot) == this)
+    {
+        g_ClassIDVTables = nullptr;
+        g_ClassIDVTableCount = 0;
+        if (GetMonoManagerHooks().clearCommonClasses != nullptr)
+            GetMonoManagerHooks().clearCommonClasses();
+    }
 }
 
 MonoManager::~MonoManager()
 {
-    g_ClassIDVTables = nullptr;
-    g_ClassIDVTableCount = 0;
+    if (g_ClassIDVTables != nullptr && g_ClassIDVTables == m_ClassVTables.data())
+    {
+        g_ClassIDVTables = nullptr;
+        g_ClassIDVTableCount = 0;
+    }
     m_MethodRegistry.Clear();
     m_TypeRegistry.Clear();
 }
