@@ -361,9 +361,13 @@ void DisplayManager::registerScreen(plat::Screen* screen)
 
 void DisplayManager::updateDisplayListInNuvra()
 {
-    // The engine's display list follows the available screens; the scripts
-    // hear of the change in the next frame.
+    // The scripts hear of the change in the next frame; the list itself is
+    // the available screens in the order of the screen list.
     NotifyDisplaysUpdated();
+    std::vector<const void*> screens;
+    for (plat::Screen* screen : AvailableDisplayScreens())
+        screens.push_back(screen);
+    GetPlayerEngine().RecreateDisplayList(screens);
 }
 
 void DisplayManager::presentAll()

@@ -12,9 +12,12 @@
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/GfxDeviceGLES.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoRuntime.h"
+#include "Runtime/Mono/ScriptingInvocation.h"
 
 #include <bitset>
+#include <cstring>
 #include <memory>
 
 namespace EngineBackendDetail
@@ -109,7 +112,48 @@ public:
         // Script methods are invoked by name once scripts can be hosted here.
         return ScriptMessageResult::NoReceiver;
     }
-    void InvokeManagedStatic(const char*, const char*) override {}
+    // The static methods come from the scripting runtime's cache of common
+    // engine methods; a method the loaded assemblies lack is skipped.
+    void InvokeManagedStatic(const char* className, const char* methodName) override
+    {
+        static const struct
+        {
+            const char* className;
+            const char* methodName;
+            int slot;
+        } kMethods[] = {
+            {"Display", "FireDisplaysUpdated", 124},
+            {"ADBannerView", "FireBannerWasClicked", 127},
+            {"ADBannerView", "FireBannerWasLoaded", 128},
+            {"ADInterstitialAd", "FireInterstitialWasLoaded", 129},
+        };
+        if (!IsManagedRuntimeInitialized())
+            return;
+        for (const auto& entry : kMethods)
+        {
+            if (std::strcmp(entry.className, className) != 0 || std::strcmp(entry.methodName, methodName) != 0)
+                continue;
+            if (MonoMethod* method = GetCommonScriptingClasses().GetMethod(entry.slot))
+            {
+                MonoObject* exception = nullptr;
+                InvokeManagedMethod(method, nullptr, &exception);
+            }
+            return;
+        }
+    }
+    void RecreateDisplayList(const std::vector<const void*>& screens) override
+    {
+        MonoDomain* domain = mono_domain_get();
+        MonoMethod* method = GetCommonScriptingClasses().GetMethod(123);
+        if (!IsManagedRuntimeInitialized() || domain == nullptr || method == nullptr)
+            return;
+        MonoArray* array = mono_array_new(domain, mono_get_intptr_class(), screens.size());
+        for (size_t i = 0; i < screens.size(); ++i)
+            mono_array_set(array, const void*, i, screens[i]);
+        void* arguments[1] = {array};
+        MonoObject* exception = nullptr;
+        InvokeManagedMethod(method, arguments, &exception);
+    }
 
 private:
     std::unique_ptr<GfxDeviceGLES> m_Device;

@@ -105,6 +105,9 @@ public:
     virtual ScriptMessageResult SendScriptMessage(const std::string& objectName, const std::string& method,
                                                   const ScriptMessageArgument& argument) = 0;
     virtual void InvokeManagedStatic(const char* className, const char* methodName) = 0;
+    // Hands the available screens (in screen-list order) to the scripts'
+    // display list.
+    virtual void RecreateDisplayList(const std::vector<const void*>& /*screens*/) {}
 };
 
 // The engine behind the player interface: the installed one, else the real

@@ -21,6 +21,10 @@ TEST(Displays, ExternalScreenIsBuiltOnDemandResizedAfterPresentAndRemoved)
     center.post(kNuvraScreenDidConnectNotification, &external);
     EXPECT_EQ(DisplayCount(), 2);
     EXPECT_TRUE(DisplayAvailable(&external));
+    // The platform's screen list has only the main screen: the list handed
+    // over holds the screens that are both listed and available.
+    ASSERT_FALSE(shell.engine.displayLists.empty());
+    EXPECT_EQ(shell.engine.displayLists.back(), 1u);
     shell.tick(1);
     EXPECT_EQ(shell.engine.staticCalls, std::vector<std::string>{"Display.FireDisplaysUpdated"});
 

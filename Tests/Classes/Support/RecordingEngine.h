@@ -189,6 +189,8 @@ public:
             onDeliver(delivered.back());
         return ScriptMessageResult::Delivered;
     }
+    std::vector<size_t> displayLists;
+    void RecreateDisplayList(const std::vector<const void*>& screens) override { displayLists.push_back(screens.size()); }
     void InvokeManagedStatic(const char* className, const char* methodName) override
     {
         std::string name = std::string(className) + "." + methodName;
