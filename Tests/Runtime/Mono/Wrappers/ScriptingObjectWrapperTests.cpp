@@ -3,6 +3,9 @@
 // boundary, binding races, tracked wrappers and the string helpers.
 #include "Tests/Runtime/Mono/Wrappers/WrapperTestSetup.h"
 
+#include "Runtime/Loading/LoadingServices.h"
+#include "Tests/Runtime/Loading/Support/NullLoadingServices.h"
+
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/threads.h>
 
@@ -148,6 +151,52 @@ TEST_F(WrapperTest, TwinWithoutPointerIsAliveWhileItsIdResolvesUnlessItIsAScript
     EXPECT_TRUE(CallProbe("IsNull", unbound));
     DestroyObjectLocked(asset);
     DestroyObjectLocked(script);
+}
+
+namespace ScriptingObjectWrapperTests
+{
+// Loads one stored asset on request, as the persistent manager would from its file.
+class OneStoredAsset : public NullLoadingServices
+{
+public:
+    static constexpr int kStoredID = 20002;
+    Object* LoadObject(int instanceID) override { return Load(instanceID); }
+    Object* LoadObjectThreaded(int instanceID) override { return Load(instanceID); }
+    int loads = 0;
+
+private:
+    Object* Load(int instanceID)
+    {
+        if (instanceID != kStoredID)
+            return nullptr;
+        ++loads;
+        return ProduceObject(ClassID::TextAsset, instanceID, kMemBaseObject, kCreateObjectDefault);
+    }
+};
+}
+
+TEST_F(WrapperTest, UnloadedAssetsTwinIsAliveBecauseItCanBeLoadedAgain)
+{
+    using ScriptingObjectWrapperTests::OneStoredAsset;
+    OneStoredAsset loading;
+    LoadingServices* previous = GetLoadingServices();
+    SetLoadingServices(&loading);
+
+    Object* asset = ProduceObject(ClassID::TextAsset, OneStoredAsset::kStoredID, kMemBaseObject, kCreateObjectDefault);
+    MonoObject* twin = GetOrCreateManagedObject(asset);
+    ASSERT_NE(twin, nullptr);
+    // Unloaded from memory: the twin keeps only the id.
+    DestroyObjectLocked(asset);
+    ASSERT_EQ(ScriptingWrapperGetCachedPtr(twin), nullptr);
+
+    EXPECT_TRUE(IsManagedObjectAlive(twin));
+    EXPECT_EQ(loading.loads, 1);
+    EXPECT_FALSE(CompareManagedObjects(twin, nullptr));
+    Object* reloaded = ScriptingObjectToObject(twin);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(reloaded->GetInstanceID(), OneStoredAsset::kStoredID);
+    DestroyObjectLocked(reloaded);
+    SetLoadingServices(previous);
 }
 
 TEST_F(WrapperTest, BindKeepsTheFirstTwinAndRacingBindersAgree)
