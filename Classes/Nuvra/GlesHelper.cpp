@@ -4,6 +4,8 @@
 #include "Classes/Nuvra/GlesHelper.h"
 
 #include "Platform/iOS/PlayerInterface.h"
+#include "PlatformKit/Notifications/NotificationCenter.h"
+#include "PlatformKit/Views/ViewController.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 
 #include <GLES3/gl3.h>
@@ -345,4 +347,33 @@ void DestroyWholeRenderingSurface(NuvraRenderingSurface& s)
     if (plat::GLContext::current() == s.context.get() && s.context)
         plat::GLContext::setCurrent(nullptr);
     s = NuvraRenderingSurface();
+}
+
+void AddMainViewListener(plat::AppearanceListener* listener)
+{
+    if (listener == nullptr)
+        return;
+    using Hook = plat::AppearanceListener;
+    const unsigned hooks = listener->implementedHooks();
+    auto& center = plat::NotificationCenter::defaultCenter();
+    if (hooks & Hook::kViewDidDisappear)
+        center.addObserver(listener, "kNuvraMainViewDidDisappear", nullptr,
+                           [listener](const plat::Notification&) { listener->viewDidDisappear(false); });
+    if (hooks & Hook::kViewWillDisappear)
+        center.addObserver(listener, "kNuvraMainViewWillDisappear", nullptr,
+                           [listener](const plat::Notification&) { listener->viewWillDisappear(false); });
+    if (hooks & Hook::kViewDidAppear)
+        center.addObserver(listener, "kNuvraMainViewDidAppear", nullptr,
+                           [listener](const plat::Notification&) { listener->viewDidAppear(false); });
+    if (hooks & Hook::kViewWillAppear)
+        center.addObserver(listener, "kNuvraMainViewWillAppear", nullptr,
+                           [listener](const plat::Notification&) { listener->viewWillAppear(false); });
+}
+
+void RemoveMainViewListener(plat::AppearanceListener* listener)
+{
+    auto& center = plat::NotificationCenter::defaultCenter();
+    for (const char* name : {"kNuvraMainViewDidDisappear", "kNuvraMainViewWillDisappear", "kNuvraMainViewDidAppear",
+                             "kNuvraMainViewWillAppear"})
+        center.removeObserver(listener, name);
 }

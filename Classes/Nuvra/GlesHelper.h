@@ -12,6 +12,11 @@
 
 struct EngineRenderSurface;
 
+namespace plat
+{
+class AppearanceListener;
+}
+
 struct NuvraRenderingSurface
 {
     plat::GLLayer* layer = nullptr;            // not owned
@@ -90,5 +95,11 @@ void PreparePresentRenderingSurface(NuvraRenderingSurface& surface, plat::GLCont
 void ActivateEngineRenderBuffers(NuvraRenderingSurface& surface);
 // Tears the whole surface down and releases the context.
 void DestroyWholeRenderingSurface(NuvraRenderingSurface& surface);
+// Registers a listener of the main view's appearance with the default
+// notification centre, for the hooks it implements only; removal drops it
+// from all four names.
+void AddMainViewListener(plat::AppearanceListener* listener);
+void RemoveMainViewListener(plat::AppearanceListener* listener);
+
 // The framebuffer the engine renders into.
 unsigned EngineFramebuffer(const NuvraRenderingSurface& surface);

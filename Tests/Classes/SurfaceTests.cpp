@@ -4,6 +4,8 @@
 #include "Tests/Classes/Support/ShellHarness.h"
 
 #include "PlatformKit/GL/PngFile.h"
+#include "PlatformKit/Notifications/NotificationCenter.h"
+#include "PlatformKit/Views/ViewController.h"
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
@@ -183,4 +185,27 @@ TEST(Surface, PresentedFrameCanBeSavedAsPng)
     EXPECT_EQ(back.height, 120);
     EXPECT_EQ(back.rgba[0], 255);
     EXPECT_EQ(back.rgba[1], 0);
+}
+
+TEST(Surface, MainViewListenerIsRegisteredForTheHooksItAnswersOnly)
+{
+    struct Listener : plat::AppearanceListener
+    {
+        std::vector<std::string> heard;
+        unsigned implementedHooks() const override { return kViewDidDisappear | kViewWillAppear; }
+        void viewWillAppear(bool) override { heard.push_back("willAppear"); }
+        void viewDidAppear(bool) override { heard.push_back("didAppear"); }
+        void viewDidDisappear(bool) override { heard.push_back("didDisappear"); }
+    } listener;
+    auto& center = plat::NotificationCenter::defaultCenter();
+    const size_t observers = center.observerCount();
+    AddMainViewListener(&listener);
+    EXPECT_EQ(center.observerCount(), observers + 2);
+    for (const char* name : {"kNuvraMainViewWillAppear", "kNuvraMainViewDidAppear", "kNuvraMainViewDidDisappear",
+                             "kNuvraMainViewWillDisappear"})
+        center.post(name);
+    const std::vector<std::string> expected = {"willAppear", "didDisappear"};
+    EXPECT_EQ(listener.heard, expected);
+    RemoveMainViewListener(&listener);
+    EXPECT_EQ(center.observerCount(), observers);
 }
