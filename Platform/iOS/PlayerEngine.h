@@ -39,6 +39,10 @@ struct ShellPlayerSettings
     int accelerometerFrequency = 60;
     int iosShowActivityIndicatorOnLoading = -1;
     int defaultScreenOrientation = 0; // 0 portrait .. 4 auto-rotation
+    bool allowedAutorotateToPortrait = true;
+    bool allowedAutorotateToPortraitUpsideDown = true;
+    bool allowedAutorotateToLandscapeRight = true;
+    bool allowedAutorotateToLandscapeLeft = true;
     bool hasQualitySettings = false;
     int antiAliasing = 0;             // of the current quality level
 };

@@ -96,6 +96,14 @@ void SetCurrentResolution(int width, int height)
     GetScreenState().currentH = height;
 }
 
+void SetAllowedAutorotation(unsigned maskBit, bool allowed)
+{
+    unsigned& mask = GetScreenState().autorotationMask;
+    mask = allowed ? (mask | maskBit) : (mask & ~maskBit);
+}
+
+bool IsAutorotationAllowed(unsigned maskBit) { return (GetScreenState().autorotationMask & maskBit) != 0; }
+
 int GetRequestedOrientation() { return GetScreenState().requestedOrientation; }
 void RequestOrientation(int orientation) { GetScreenState().requestedOrientation = orientation; }
 
@@ -123,6 +131,10 @@ bool PlayerInitIOSNoGraphics(const std::string& bundlePath)
         return false;
     }
     const ShellPlayerSettings& settings = GetPlayerEngine().GetSettings();
+    SetAllowedAutorotation(1, settings.allowedAutorotateToPortrait);
+    SetAllowedAutorotation(2, settings.allowedAutorotateToPortraitUpsideDown);
+    SetAllowedAutorotation(8, settings.allowedAutorotateToLandscapeRight);
+    SetAllowedAutorotation(4, settings.allowedAutorotateToLandscapeLeft);
     switch (settings.defaultScreenOrientation)
     {
     case 0: RequestOrientation(1); break;

@@ -45,6 +45,7 @@ void ShellExit(int status);
 // pixels and the current and requested orientation (0 none .. 5 auto).
 struct IPhoneScreenState
 {
+    unsigned autorotationMask = 0;
     int systemW = 0, systemH = 0;
     int currentW = 0, currentH = 0;
     int requestedW = 0, requestedH = 0;
@@ -59,6 +60,9 @@ void UpdateSystemResolution(int width, int height, int orientation);
 void SetCurrentResolution(int width, int height);
 int GetRequestedOrientation();
 void RequestOrientation(int orientation);
+// The auto-rotation mask: bits 1, 2, 4, 8 for orientations 1-4.
+void SetAllowedAutorotation(unsigned maskBit, bool allowed);
+bool IsAutorotationAllowed(unsigned maskBit);
 
 // Start and stop (the process entry and the delegate call these).
 int PlayerInitRuntimeIOS(int argc, const char* const* argv);

@@ -156,3 +156,22 @@ TEST(LifeCycle, OpenURLPostsOnlyTheGivenFields)
     EXPECT_FALSE(info.contains("sourceApplication"));
     EXPECT_FALSE(info.contains("annotation"));
 }
+
+TEST(LifeCycle, LaunchTakesAutorotationAndTheDefaultOrientationFromTheSettings)
+{
+    const int expectedRequest[] = {1, 2, 4, 3, 5};
+    for (int setting = 0; setting <= 5; ++setting)
+    {
+        ShellHarness shell;
+        shell.engine.settings.defaultScreenOrientation = setting;
+        shell.engine.settings.allowedAutorotateToPortraitUpsideDown = false;
+        shell.engine.settings.allowedAutorotateToLandscapeRight = false;
+        GetScreenState().requestedOrientation = 0;
+        ASSERT_TRUE(shell.launch());
+        EXPECT_EQ(GetRequestedOrientation(), setting <= 4 ? expectedRequest[setting] : 0) << setting;
+        EXPECT_TRUE(IsAutorotationAllowed(1));
+        EXPECT_FALSE(IsAutorotationAllowed(2));
+        EXPECT_TRUE(IsAutorotationAllowed(4));  // landscape left
+        EXPECT_FALSE(IsAutorotationAllowed(8)); // landscape right
+    }
+}
