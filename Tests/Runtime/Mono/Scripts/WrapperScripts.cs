@@ -49,6 +49,11 @@ namespace WrapperTests
             }
         }
 
+        public static void ThrowBlank()
+        {
+            throw new InvalidOperationException("   ");
+        }
+
         // An exception that was never thrown has no stack trace.
         public static Exception Unthrown()
         {
