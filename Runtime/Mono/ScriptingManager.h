@@ -83,12 +83,12 @@ public:
     // reference remains, the key is erased and the cache destroyed.
     void ReleaseScriptCache(int keyHash);
 
-protected:
-    // The first script whose text asset satisfies match, pruning stale ids.
+private:
+    // The first script whose text asset satisfies match, pruning stale ids
+    // (defined with the lookups that use it).
     template<class Match>
     TextAsset* FindScript(Match match);
 
-private:
     std::set<int> m_Scripts;
     std::vector<MonoClass*> m_ClassIDToClass;
     // Sorted by class handle, searched by binary search.
