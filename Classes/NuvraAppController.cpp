@@ -132,7 +132,7 @@ NuvraAppController::~NuvraAppController()
 {
     // A run that ends without termination (a frame limit) still takes the
     // engine down before the views and contexts go.
-    if (!m_CleanedUp && GetShellState().started)
+    if (GetShellState().started)
         PlayerCleanupIOS();
     m_DisplayLink.reset();
     HideActivityIndicator();
@@ -220,11 +220,7 @@ void NuvraAppController::didReceiveMemoryWarning(plat::Application&)
 void NuvraAppController::willTerminate(plat::Application&)
 {
     std::puts("-> applicationWillTerminate()");
-    if (!m_CleanedUp)
-    {
-        m_CleanedUp = true;
-        PlayerCleanupIOS();
-    }
+    PlayerCleanupIOS();
 }
 
 bool NuvraAppController::openURL(plat::Application&, const std::string& url, const std::string& sourceApplication,
@@ -292,6 +288,8 @@ void NuvraAppController::startNuvra()
     DisplayManager::Instance().updateDisplayListInNuvra();
     PlayerLoadMainDataIOS();
     showGameUI();
+    if (IsPlayerShutDown())
+        return; // the scripts quit during the first frames
     createDisplayLink();
     PlayerSetFocusIOS(1);
 }

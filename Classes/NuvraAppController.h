@@ -98,7 +98,6 @@ private:
     std::shared_ptr<plat::View> m_RootView;
     std::shared_ptr<plat::ViewController> m_RootController;
     bool m_StartScheduled = false;
-    bool m_CleanedUp = false;
 };
 
 // The delegate of the shared application when it is the shell's, else null.

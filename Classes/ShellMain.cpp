@@ -10,6 +10,7 @@
 #include "PlatformKit/App/PlatformOptions.h"
 #include "PlatformKit/Bundle/Sandbox.h"
 #include "PlatformKit/Foundation/Log.h"
+#include "PlatformKit/RunLoop/RunLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 
@@ -22,6 +23,21 @@
 
 namespace ShellMainDetail
 {
+int g_ExitStatus = -1;
+
+// The shell asks to end the process (the scripts' quit, a failed start): the
+// run loop stops after its pass and the platform's main returns, so the
+// views, contexts and the engine come down in order instead of from exit().
+void StopWithStatus(int status)
+{
+    if (g_ExitStatus < 0)
+        g_ExitStatus = status;
+    if (plat::RunLoop* loop = plat::RunLoop::main())
+        loop->stop();
+    else
+        std::exit(status);
+}
+
 void Usage()
 {
     std::fprintf(stderr, "usage: player [--bundle DIR] [--frames N] [--headless | --window] [--capture DIR] "
@@ -73,6 +89,7 @@ void InitializeShell(const std::string& homeFolder)
 
 int ShellMain(int argc, char** argv)
 {
+    ShellMainDetail::g_ExitStatus = -1;
     for (int i = 1; i < argc; ++i)
     {
         if (std::strcmp(argv[i], "--help") == 0)
@@ -97,10 +114,12 @@ int ShellMain(int argc, char** argv)
     std::printf("-> registered mono modules %p\n", static_cast<const void*>(&GetPInvokeEntryPoints()));
     std::signal(SIGPIPE, SIG_IGN);
     RegisterShellServicesIOS();
+    SetShellExitHandler(ShellMainDetail::StopWithStatus);
 
     options.bundle = ShellMainDetail::AbsoluteFolder(options.bundle.empty() ? plat::DefaultBundleFolder() : options.bundle);
     const std::string bundle = options.bundle;
     int status = plat::ApplicationMain(options, [bundle] { return std::make_unique<NuvraAppController>(bundle); });
     UnregisterShellServicesIOS();
-    return status;
+    SetShellExitHandler(nullptr);
+    return ShellMainDetail::g_ExitStatus >= 0 ? ShellMainDetail::g_ExitStatus : status;
 }

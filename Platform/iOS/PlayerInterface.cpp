@@ -21,6 +21,7 @@
 namespace PlayerInterfaceDetail
 {
 PlayerShellDelegate* g_Delegate = nullptr;
+bool g_ShutDown = false;
 ShellExitHandler g_ExitHandler = nullptr;
 IPhoneScreenState g_Screen;
 
@@ -130,6 +131,7 @@ bool PlayerInitIOSNoGraphics(const std::string& bundlePath)
         ConsolePrintf("   %s\n", "engine intialization failed");
         return false;
     }
+    PlayerInterfaceDetail::g_ShutDown = false;
     const ShellPlayerSettings& settings = GetPlayerEngine().GetSettings();
     SetAllowedAutorotation(1, settings.allowedAutorotateToPortrait);
     SetAllowedAutorotation(2, settings.allowedAutorotateToPortraitUpsideDown);
@@ -153,8 +155,13 @@ void PlayerLoadMainDataIOS()
     GetPlayerEngine().BeginFrameStats();
 }
 
+bool IsPlayerShutDown() { return PlayerInterfaceDetail::g_ShutDown; }
+
 void PlayerCleanupIOS()
 {
+    if (PlayerInterfaceDetail::g_ShutDown)
+        return;
+    PlayerInterfaceDetail::g_ShutDown = true;
     GetPlayerEngine().Shutdown(true, true);
     GetPlayerEngine().CleanupRuntimeStatics();
 }
@@ -172,13 +179,12 @@ void PlayerLoopOnceIOS() { GetPlayerEngine().PlayerLoop(); }
 void PlayerRunFrameIOS()
 {
     PlayerEngine& engine = GetPlayerEngine();
-    if (engine.GetPauseState() != 0)
+    if (engine.GetPauseState() != 0 || IsPlayerShutDown())
         return;
     engine.PlayerLoop();
     if (engine.IsQuitRequested())
     {
-        engine.Shutdown(true, true);
-        engine.CleanupRuntimeStatics();
+        PlayerCleanupIOS();
         ShellExit(0);
     }
 }

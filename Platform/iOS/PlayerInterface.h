@@ -70,7 +70,11 @@ int PlayerInitRuntimeIOS(int argc, const char* const* argv);
 // cannot start; the caller ends the process with status 1.
 bool PlayerInitIOSNoGraphics(const std::string& bundlePath);
 void PlayerLoadMainDataIOS();
+// Shuts the engine down and cleans up the runtime statics; once per start.
 void PlayerCleanupIOS();
+// True from the engine's shutdown (termination or the scripts' quit) until
+// the next start; no frame runs then.
+bool IsPlayerShutDown();
 
 // Pause, focus, frames.
 void PlayerSetPausedIOS(int paused);

@@ -44,15 +44,29 @@ TEST(ProcessEntry, BadOptionsEndWithTwo)
     EXPECT_EQ(RunShellMain({"player", "--frames", "many"}), 2);
 }
 
-TEST(ProcessEntry, EngineThatCannotStartEndsTheProcessWithOne)
+TEST(ProcessEntry, StartFailureEndsWithOneAndTheScriptsQuitWithZero)
 {
-    EXPECT_EXIT(
-        {
-            ShellTestSupport::RecordingEngine engine;
-            engine.failNoGraphics = true;
-            SetPlayerEngine(&engine);
-            RunShellMain({"player", "--headless", "--clock", "virtual", "--frames", "1", "--home",
-                          testing::TempDir() + "shell-home", "--bundle", testing::TempDir()});
-        },
-        testing::ExitedWithCode(1), "");
+    plat::Screen::mainScreen().configure({160, 120}, 1.0);
+    const std::string home = testing::TempDir() + "shell-home";
+    {
+        ShellTestSupport::RecordingEngine engine;
+        engine.failDevice = true;
+        SetPlayerEngine(&engine);
+        EXPECT_EQ(RunShellMain({"player", "--headless", "--clock", "virtual", "--frames", "5", "--home", home,
+                                "--bundle", testing::TempDir()}),
+                  1);
+        EXPECT_EQ(engine.loops, 0);
+    }
+    {
+        ShellTestSupport::RecordingEngine engine;
+        engine.inLoop = [&] { engine.quitRequested = engine.loops == 4; };
+        SetPlayerEngine(&engine);
+        EXPECT_EQ(RunShellMain({"player", "--headless", "--clock", "virtual", "--frames", "50", "--home", home,
+                                "--bundle", testing::TempDir()}),
+                  0);
+        EXPECT_EQ(engine.loops, 4);
+        EXPECT_EQ(engine.count("Shutdown 11"), 1);
+        EXPECT_EQ(engine.count("CleanupRuntimeStatics"), 1);
+    }
+    SetPlayerEngine(nullptr);
 }
