@@ -105,3 +105,5 @@ void RegisterManagedModules()
                          reinterpret_cast<const void*>(&Handheld_StopActivityIndicator));
     RegisterInternalCall("NuvraEngine.Application::OpenURL", reinterpret_cast<const void*>(&Application_OpenURL));
 }
+
+#undef NUVRA_EXPORT

@@ -377,3 +377,5 @@ void RemoveMainViewListener(plat::AppearanceListener* listener)
                              "kNuvraMainViewWillAppear"})
         center.removeObserver(listener, name);
 }
+
+#undef GLES_CHK
