@@ -3,6 +3,9 @@
 
 #include "Runtime/Core/Utility/LogAssert.h"
 
+#include <mono/metadata/appdomain.h>
+#include <mono/metadata/object.h>
+
 #include <mutex>
 #include <string>
 #include <vector>
@@ -30,7 +33,54 @@ ScriptMessageQueue& Queue()
     static ScriptMessageQueue* queue = new ScriptMessageQueue();
     return *queue;
 }
+// Nesting depth of the conversion in progress, process-wide.
+int g_ConvertDepth = 0;
+
+struct DepthScope
+{
+    DepthScope() { ++g_ConvertDepth; }
+    ~DepthScope() { --g_ConvertDepth; }
+};
 } // namespace ScriptMessageQueueDetail
+
+_MonoObject* ConvertMessageArgument(const ScriptMessageArgument& argument)
+{
+    ScriptMessageQueueDetail::DepthScope depth;
+    if (ScriptMessageQueueDetail::g_ConvertDepth > kMaxScriptArgumentDepth)
+        return nullptr;
+    MonoDomain* domain = mono_domain_get();
+    if (domain == nullptr)
+        return nullptr;
+    switch (argument.kind)
+    {
+    case 2:
+    {
+        int32_t value = argument.intValue;
+        return mono_value_box(domain, mono_get_int32_class(), &value);
+    }
+    case 3:
+    {
+        float value = argument.floatValue;
+        return mono_value_box(domain, mono_get_single_class(), &value);
+    }
+    case 4:
+    {
+        MonoString* text = mono_string_new_len(domain, argument.text.data(), static_cast<unsigned>(argument.text.size()));
+        if (text == nullptr)
+            text = mono_string_new(domain, "");
+        return reinterpret_cast<MonoObject*>(text);
+    }
+    case 5:
+    {
+        MonoArray* array = mono_array_new(domain, mono_get_object_class(), argument.elements.size());
+        for (size_t i = 0; i < argument.elements.size(); ++i)
+            mono_array_setref(array, i, ConvertMessageArgument(argument.elements[i]));
+        return reinterpret_cast<MonoObject*>(array);
+    }
+    default:
+        return nullptr;
+    }
+}
 
 void QueueScriptSendMessage(const char* objectName, const char* methodName, const char* text)
 {

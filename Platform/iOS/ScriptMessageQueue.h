@@ -14,5 +14,11 @@ void DispatchScriptSendMessages();
 int GetQueuedScriptMessageCount();
 // The nesting limit beyond which an argument converts to null.
 enum { kMaxScriptArgumentDepth = 10 };
+// The managed value of an argument, made in the calling thread's domain:
+// boxed int (2), boxed float (3), string (4; empty when it cannot be made),
+// object array (5); null for any other kind, without a domain, and for
+// arguments nested deeper than the limit.
+struct _MonoObject;
+_MonoObject* ConvertMessageArgument(const ScriptMessageArgument& argument);
 // Whether the argument (with its elements) is within the nesting limit.
 bool IsScriptArgumentWithinDepth(const ScriptMessageArgument& argument, int depth = 1);
