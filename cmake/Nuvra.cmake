@@ -91,5 +91,8 @@ function(nuvra_gtest name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "NUVRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};NUVRA_BUILD_DIR=${CMAKE_BINARY_DIR}")
+    # One value per property: the discovery script passes properties on as a
+    # flat list, so a two-entry ENVIRONMENT would lose its second entry.
+    PROPERTIES ENVIRONMENT "NUVRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+               ENVIRONMENT_MODIFICATION "NUVRA_BUILD_DIR=set:${CMAKE_BINARY_DIR}")
 endfunction()
