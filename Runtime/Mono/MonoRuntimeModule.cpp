@@ -10,6 +10,7 @@
 #include "Runtime/Mono/ScriptingInvocation.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Mono/TextAsset.h"
 
 #include <cstdio>
 
@@ -40,7 +41,13 @@ namespace MonoRuntimeModuleDetail
     MonoScriptingServices g_Services;
     bool g_Registered = false;
 
-    void RecordMonoModuleClasses(void*) { RecordClassCallbacks_MonoManager(); }
+    // The script host's own stored classes, recorded with the engine's class
+    // list when start-up registers the modules.
+    void RecordMonoModuleClasses(void*)
+    {
+        RecordClassCallbacks_MonoManager();
+        RecordClassCallbacks_TextAsset();
+    }
 }
 
 void RegisterPrecompiledModules()

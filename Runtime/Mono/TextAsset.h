@@ -60,3 +60,7 @@ private:
 // Whether bytes are well-formed UTF-8 (no overlong forms, surrogates or code
 // points above U+10FFFF; NUL bytes count as characters).
 bool IsValidUTF8(const char* bytes, size_t length);
+
+// Records the class with the class registry (the script host module's
+// class-recording step).
+void RecordClassCallbacks_TextAsset();
