@@ -4,7 +4,7 @@
 
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Loading/LoadingServices.h"
+#include "Tests/Runtime/Loading/Support/NullLoadingServices.h"
 #include "Runtime/Mono/ScriptingServices.h"
 #include "Tests/Runtime/Core/Objects/ObjectTestClasses.h"
 
@@ -17,22 +17,12 @@ namespace ObjectTests
 using namespace ObjectTestClasses;
 
 // Records what the registry asks of the loading subsystem.
-class RecordingLoadingServices : public LoadingServices
+class RecordingLoadingServices : public NullLoadingServices
 {
 public:
-    void CreatePersistentManager() override {}
-    void DestroyPersistentManager() override {}
-    void SetPathAlias(const std::string&, const std::string&) override {}
     Object* LoadObject(int instanceID) override { loads.push_back(instanceID); return loadResult; }
     Object* LoadObjectThreaded(int instanceID) override { threadedLoads.push_back(instanceID); return loadResult; }
     void MakeObjectUnpersistent(int instanceID, int mode) override { unpersisted.push_back({ instanceID, mode }); }
-    void ReserveInstanceIDs() override {}
-    void UpdatePreloading() override {}
-    void StopPreloadManager() override {}
-    void DestroyPreloadManager() override {}
-    void LoadMainDataLevel(const std::string&, const std::string&) override {}
-    void InitializeBuiltinResources() override {}
-    void WaitForScreenshotWriter() override {}
 
     std::vector<int> loads;
     std::vector<int> threadedLoads;

@@ -3,7 +3,7 @@
 // calls, stored answers and meta-flag accumulation.
 #include <gtest/gtest.h>
 
-#include "Runtime/Loading/LoadingServices.h"
+#include "Tests/Runtime/Loading/Support/NullLoadingServices.h"
 #include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
 
 #include <map>
@@ -16,22 +16,9 @@ namespace PPtrTransferTestDetail
     using namespace TransferTestSupport;
 
     // Maps instance id 20 to {file 1, path 7} and back; everything else has no location.
-    class FakeLoadingServices : public LoadingServices
+    class FakeLoadingServices : public NullLoadingServices
     {
     public:
-        void CreatePersistentManager() override {}
-        void DestroyPersistentManager() override {}
-        void SetPathAlias(const std::string&, const std::string&) override {}
-        Object* LoadObject(int) override { return nullptr; }
-        Object* LoadObjectThreaded(int) override { return nullptr; }
-        void MakeObjectUnpersistent(int, int) override {}
-        void ReserveInstanceIDs() override {}
-        void UpdatePreloading() override {}
-        void StopPreloadManager() override {}
-        void DestroyPreloadManager() override {}
-        void LoadMainDataLevel(const std::string&, const std::string&) override {}
-        void InitializeBuiltinResources() override {}
-        void WaitForScreenshotWriter() override {}
         bool InstanceIDToLocalIdentifier(int instanceID, int& fileID, int& pathID) override
         {
             if (instanceID != 20)
