@@ -7,6 +7,7 @@
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntime.h"
+#include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingInvocation.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingServices.h"
@@ -47,6 +48,7 @@ namespace MonoRuntimeModuleDetail
     {
         RecordClassCallbacks_MonoManager();
         RecordClassCallbacks_TextAsset();
+        RecordClassCallbacks_MonoScript();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntime.h"
+#include "Runtime/Mono/MonoScript.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,8 @@ private:
         RecordClassCallbacks_GameManager();
         RecordClassCallbacks_GlobalGameManager();
         RecordClassCallbacks_MonoManager();
+        RecordClassCallbacks_TextAsset();
+        RecordClassCallbacks_MonoScript();
         CallRegisterClassCallbacks();
         GetManagerContext().InitializeClassIDs();
     }
