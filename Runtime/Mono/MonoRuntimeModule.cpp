@@ -5,6 +5,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/ModuleTable.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntime.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -49,6 +50,7 @@ namespace MonoRuntimeModuleDetail
         RecordClassCallbacks_MonoManager();
         RecordClassCallbacks_TextAsset();
         RecordClassCallbacks_MonoScript();
+        RecordClassCallbacks_MonoBehaviour();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Player/Player.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntime.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -131,6 +132,7 @@ private:
         RecordClassCallbacks_MonoManager();
         RecordClassCallbacks_TextAsset();
         RecordClassCallbacks_MonoScript();
+        RecordClassCallbacks_MonoBehaviour();
         CallRegisterClassCallbacks();
         GetManagerContext().InitializeClassIDs();
     }

@@ -1,0 +1,675 @@
+// Script components: binding a behaviour to its script's class, the life
+// cycle (Awake, OnEnable, Start, the update passes, OnDisable, OnDestroy) and
+// built-in messages, each call followed by the alive test where the script
+// may have destroyed its own object.
+#include "Runtime/Mono/MonoBehaviour.h"
+
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Objects/MessageHandler.h"
+#include "Runtime/Core/Player/DelayedCallManager.h"
+#include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/ScriptingInvocation.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+
+#include <mono/metadata/appdomain.h>
+#include <mono/metadata/class.h>
+#include <mono/metadata/object.h>
+#include <mono/metadata/threads.h>
+
+#include <cstdio>
+#include <cstring>
+
+NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(MonoBehaviour, &MonoBehaviour::InitializeClass, nullptr, &MonoBehaviour::CleanupClass)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(MonoBehaviour)
+
+namespace MonoBehaviourDetail
+{
+    constexpr int kPlayModeLogMode = 512;
+    constexpr int kErrorLogMode = 1;
+    constexpr int kNotAttachedLogMode = 0x40001;
+    // Due 10 seconds ago: it runs in the next delayed-call pass, ahead of
+    // other calls due then.
+    constexpr float kStartDelay = -10.0f;
+    constexpr int kStartModeMask = kRunInFixedStep | kRunAfterUpdate | kRunAtFrameStart;
+
+    void Log(const std::string& message, int mode, const Object* context)
+    {
+        ReportLogMessage(message.c_str(), 0, "", 0, mode, context != nullptr ? context->GetInstanceID() : 0);
+    }
+
+    void HandleMessageCallback(void* receiver, int messageIndex, MessageData& data)
+    {
+        static_cast<MonoBehaviour*>(receiver)->HandleMessage(messageIndex, data);
+    }
+
+    bool CanHandleMessageCallback(void* receiver, int messageIndex, MessageData&)
+    {
+        return static_cast<MonoBehaviour*>(receiver)->CanHandleMessage(messageIndex);
+    }
+
+    bool IsPrimitive(int type) { return type >= MONO_TYPE_BOOLEAN && type <= MONO_TYPE_R8; }
+}
+
+MonoBehaviour::MonoBehaviour(MemoryLabel label, ObjectCreationMode mode)
+    : Behaviour(label, mode)
+    , m_UpdateNode(this)
+    , m_FixedUpdateNode(this)
+    , m_LateUpdateNode(this)
+    , m_GUINode(this)
+    , m_RenderObjectNode(this)
+{
+}
+
+MonoBehaviour::~MonoBehaviour()
+{
+    ReleaseMonoInstance();
+    m_UpdateNode.Unlink();
+    m_FixedUpdateNode.Unlink();
+    m_LateUpdateNode.Unlink();
+    m_GUINode.Unlink();
+    m_RenderObjectNode.Unlink();
+}
+
+void MonoBehaviour::InitializeClass()
+{
+    GameObject::RegisterAllMessagesHandler(ClassID::MonoBehaviour, &MonoBehaviourDetail::HandleMessageCallback,
+        &MonoBehaviourDetail::CanHandleMessageCallback);
+}
+
+void MonoBehaviour::CleanupClass() {}
+
+bool MonoBehaviour::IsAlive() const
+{
+    MonoObject* instance = GetCachedScriptingObject();
+    return instance != nullptr && ScriptingWrapperGetCachedPtr(instance) == this;
+}
+
+bool MonoBehaviour::IsGameObjectActive() const
+{
+    GameObject* gameObject = GetGameObjectPtr();
+    return gameObject != nullptr && gameObject->IsActive();
+}
+
+const char* MonoBehaviour::GetName() const
+{
+    if (GameObject* gameObject = GetGameObjectPtr())
+        return gameObject->GetName();
+    return m_Name.c_str();
+}
+
+void MonoBehaviour::SetName(const char* name)
+{
+    if (GameObject* gameObject = GetGameObjectPtr())
+        gameObject->SetName(name);
+    else
+        m_Name = name != nullptr ? name : "";
+}
+
+// ---------------------------------------------------------------------------
+// Script binding
+
+void MonoBehaviour::SetScript(const PPtr<MonoScript>& script, MonoObject* existing)
+{
+    if (script.GetInstanceID() == m_Script.GetInstanceID())
+    {
+        CheckMissingScript();
+        return;
+    }
+    m_Script = script;
+    MonoScript* asset = m_Script.Dereference();
+    ChangeScript(asset != nullptr ? asset->GetClass() : nullptr, existing);
+}
+
+void MonoBehaviour::ChangeScript(MonoClass* klass, MonoObject* existing)
+{
+    const bool added = IsAddedToManager();
+    if (added)
+        RemoveFromManager();
+    InstantiateScript(klass, existing);
+    if (added)
+        AddToManager();
+}
+
+void MonoBehaviour::RebuildCache(MonoClass* klass)
+{
+    if (MonoScript* script = m_Script.Dereference())
+        klass = script->GetClass();
+    MonoScriptCache* cache = MonoScriptCache::Build(klass, this);
+    if (m_Cache != nullptr)
+        m_Cache->Release();
+    m_Cache = cache;
+}
+
+void MonoBehaviour::InstantiateScript(MonoClass* klass, MonoObject* existing)
+{
+    using namespace MonoBehaviourDetail;
+    ReleaseMonoInstance();
+    RebuildCache(klass);
+    const int type = m_Cache->GetScriptType();
+    if (!IsValidScriptType(type))
+    {
+        if (IsInPlayMode())
+            Log(GetScriptErrorMessage(type, GetScriptFullClassName()), kPlayModeLogMode, this);
+        return;
+    }
+    m_Methods = m_Cache;
+    if (existing != nullptr)
+    {
+        BindManagedObject(existing, *this);
+        return;
+    }
+    MonoObject* instance = InstantiateScriptingObject(m_Cache->GetClass());
+    if (instance == nullptr)
+    {
+        if (IsInPlayMode())
+        {
+            char buffer[1024];
+            std::snprintf(buffer, sizeof(buffer), "The script behaviour '%s' could not be instantiated!", GetScriptFullClassName().c_str());
+            Log(buffer, kPlayModeLogMode, this);
+        }
+        return;
+    }
+    instance = BindManagedObject(instance, *this);
+    MonoObject* exception = nullptr;
+    MonoMethod* constructor = mono_class_get_method_from_name(m_Cache->GetClass(), ".ctor", 0);
+    if (constructor != nullptr)
+        mono_runtime_invoke(constructor, instance, nullptr, &exception);
+    if (exception != nullptr)
+        ReportManagedException(exception, GetInstanceID(), nullptr);
+}
+
+void MonoBehaviour::CheckMissingScript()
+{
+    if ((m_Cache == nullptr || m_Cache->GetClass() == nullptr) && IsInPlayMode())
+        MonoBehaviourDetail::Log("The referenced script on this Behaviour is missing!", MonoBehaviourDetail::kPlayModeLogMode, this);
+}
+
+void MonoBehaviour::ReleaseMonoInstance()
+{
+    if (GetCachedScriptingObject() != nullptr)
+        SetCachedScriptingObject(nullptr);
+    m_Methods = nullptr;
+    if (m_Cache != nullptr)
+        m_Cache->Release();
+    m_Cache = nullptr;
+}
+
+std::string MonoBehaviour::GetScriptClassName() const
+{
+    if (MonoScript* script = m_Script.Dereference())
+        return script->GetScriptClassName();
+    if (GetClass() != nullptr)
+        return mono_class_get_name(GetClass());
+    return std::string();
+}
+
+std::string MonoBehaviour::GetScriptFullClassName() const
+{
+    if (MonoScript* script = m_Script.Dereference())
+        return script->GetScriptFullClassName();
+    if (MonoClass* klass = GetClass())
+    {
+        const char* nameSpace = mono_class_get_namespace(klass);
+        if (nameSpace != nullptr && *nameSpace != '\0')
+            return std::string(nameSpace) + "." + mono_class_get_name(klass);
+        return mono_class_get_name(klass);
+    }
+    return std::string();
+}
+
+ScriptingMethod* MonoBehaviour::FindMethod(const char* name) const
+{
+    return GetCachedScriptingObject() != nullptr && m_Cache != nullptr ? m_Cache->FindMethodByName(name) : nullptr;
+}
+
+void CreateScriptInstance(MonoBehaviour& behaviour, MonoClass* klass, MonoObject* existing)
+{
+    if (klass == nullptr)
+    {
+        behaviour.CheckMissingScript();
+        return;
+    }
+    ScriptingManager* manager = GetScriptingManagerPointer();
+    MonoScript* script = manager != nullptr ? dynamic_cast<MonoScript*>(manager->FindScriptByClassName(mono_class_get_name(klass))) : nullptr;
+    if (script != nullptr && script->GetClass() != klass)
+        script = nullptr;
+    if (script != nullptr && IsValidScriptType(script->GetScriptType()))
+    {
+        behaviour.SetScript(PPtr<MonoScript>(script), existing);
+        return;
+    }
+    if (script != nullptr)
+    {
+        char buffer[1024];
+        std::snprintf(buffer, sizeof(buffer),
+            "Instance of %s couldn't be created. The the script class needs to derive from ScriptableObject.", mono_class_get_name(klass));
+        MonoBehaviourDetail::Log(buffer, MonoBehaviourDetail::kErrorLogMode, nullptr);
+    }
+    behaviour.ChangeScript(klass, existing);
+}
+
+void ResetAndAwakeFromCode(Object& object)
+{
+    object.Reset();
+    object.ResetWithScriptCallback();
+    object.AwakeFromLoad(kAwakeCreatedFromCode);
+}
+
+// ---------------------------------------------------------------------------
+// Life cycle
+
+void MonoBehaviour::AwakeFromLoad(AwakeFromLoadMode mode)
+{
+    if (GameObject* gameObject = GetGameObjectPtr())
+        gameObject->UpdateSupportedMessages();
+    if (GetCachedScriptingObject() == nullptr)
+    {
+        Behaviour::AwakeFromLoad(mode);
+        return;
+    }
+    const bool active = IsGameObjectActive();
+    if ((mode & 16) != 0 && active && GetMethod(kMonoScriptDidApplyAnimationProperties) != nullptr)
+    {
+        ScriptingInvocationNoArgs call(GetMethod(kMonoScriptDidApplyAnimationProperties));
+        call.object = GetCachedScriptingObject();
+        call.objectInstanceIDContextForException = GetInstanceID();
+        call.InvokeLogged();
+    }
+    if (GetEnabled() && active)
+    {
+        Behaviour::AwakeFromLoad(mode);
+        return;
+    }
+    if (!m_DidAwake)
+    {
+        const bool scriptable = GetScriptType() == kScriptTypeScriptableObjectDerived;
+        if (active || scriptable)
+        {
+            CallAwake();
+            if (!IsAlive())
+                return;
+        }
+        if (scriptable && GetMethod(kMonoScriptOnEnable) != nullptr)
+        {
+            CallMethodInactive(GetMethod(kMonoScriptOnEnable));
+            if (!IsAlive())
+                return;
+        }
+    }
+    Behaviour::AwakeFromLoad(mode);
+}
+
+void MonoBehaviour::CallAwake()
+{
+    m_DidAwake = true;
+    if (ScriptingMethod* awake = GetMethod(kMonoScriptAwake))
+        if (!CallMethodInactive(awake))
+            SetEnabled(false);
+}
+
+void MonoBehaviour::CallStartIfNeededDelayed(Object* object, void*)
+{
+    static_cast<MonoBehaviour*>(object)->CallStartIfNeeded();
+}
+
+void MonoBehaviour::AddToUpdateLists()
+{
+    MonoScript* script = m_Script.Dereference();
+    const int order = script != nullptr ? script->GetExecutionOrder() : 0;
+    if (GetMethod(kMonoScriptUpdate) != nullptr && GetBehaviourManagerPtr() != nullptr)
+        GetBehaviourManager().AddBehaviour(m_UpdateNode, order);
+    if (GetMethod(kMonoScriptFixedUpdate) != nullptr && GetFixedBehaviourManagerPtr() != nullptr)
+        GetFixedBehaviourManager().AddBehaviour(m_FixedUpdateNode, order);
+    if (GetMethod(kMonoScriptLateUpdate) != nullptr && GetLateBehaviourManagerPtr() != nullptr)
+        GetLateBehaviourManager().AddBehaviour(m_LateUpdateNode, order);
+    // The render and GUI managers do not exist yet; their nodes stay unlinked.
+}
+
+void MonoBehaviour::AddToManager()
+{
+    if (GetCachedScriptingObject() == nullptr)
+        return;
+    if ((GetMethod(kMonoScriptCoroutineStart) != nullptr || GetMethod(kMonoScriptCoroutineMain) != nullptr) &&
+        GetDelayedCallManagerPtr() != nullptr)
+        CallDelayed(&CallStartIfNeededDelayed, this, MonoBehaviourDetail::kStartDelay, nullptr, 0.0f, nullptr,
+            MonoBehaviourDetail::kStartModeMask);
+    AddToUpdateLists();
+    if (!m_DidAwake)
+    {
+        CallAwake();
+        if (!IsAlive() || !GetEnabled())
+            return;
+    }
+    if (ScriptingMethod* onEnable = GetMethod(kMonoScriptOnEnable))
+    {
+        if (IsGameObjectActive())
+        {
+            ScriptingInvocationNoArgs call(onEnable);
+            call.object = GetCachedScriptingObject();
+            call.objectInstanceIDContextForException = GetInstanceID();
+            call.InvokeLogged();
+            if (!IsAlive() || !GetEnabled())
+                return;
+        }
+    }
+}
+
+void MonoBehaviour::RemoveFromManager()
+{
+    m_UpdateNode.Unlink();
+    m_FixedUpdateNode.Unlink();
+    m_LateUpdateNode.Unlink();
+    m_GUINode.Unlink();
+    m_RenderObjectNode.Unlink();
+    if (GetCachedScriptingObject() == nullptr)
+        return;
+    if (IsAlive() && m_DidAwake && GetMethod(kMonoScriptOnDisable) != nullptr)
+        CallMethodInactive(GetMethod(kMonoScriptOnDisable));
+    if (IsAlive() && m_DidAwake && GetMethod(kMonoScriptOnDisableInternal) != nullptr)
+        CallMethodInactive(GetMethod(kMonoScriptOnDisableInternal));
+    if (IsAlive() && (GetMethod(kMonoScriptCoroutineStart) != nullptr || GetMethod(kMonoScriptCoroutineMain) != nullptr) &&
+        GetDelayedCallManagerPtr() != nullptr)
+        CancelCallDelayed(this, &CallStartIfNeededDelayed, nullptr, nullptr);
+}
+
+void MonoBehaviour::CallStartIfNeeded()
+{
+    if (m_DidStart)
+        return;
+    m_DidStart = true;
+    if (ScriptingMethod* main = GetMethod(kMonoScriptCoroutineMain))
+    {
+        CallMethodWithCoroutine(main, nullptr);
+        if (!IsAlive())
+            return;
+    }
+    if (ScriptingMethod* start = GetMethod(kMonoScriptCoroutineStart))
+        CallMethodWithCoroutine(start, nullptr);
+}
+
+void MonoBehaviour::CallUpdateMethod(int index)
+{
+    if (GetCachedScriptingObject() == nullptr)
+        return;
+    CallStartIfNeeded();
+    ScriptingMethod* method = GetMethod(index);
+    if (!IsAlive() || method == nullptr || !IsGameObjectActive())
+        return;
+    ScriptingInvocationNoArgs call(method);
+    call.object = GetCachedScriptingObject();
+    call.objectInstanceIDContextForException = GetInstanceID();
+    call.InvokeLogged();
+}
+
+void MonoBehaviour::Deactivate(DeactivateOperation operation)
+{
+    // Coroutines are stopped here once they exist.
+    Behaviour::Deactivate(operation);
+}
+
+void MonoBehaviour::WillDestroyComponent()
+{
+    if (m_WillDestroy)
+    {
+        MonoBehaviourDetail::Log("DestroyImmediate should not be called on the same game object when destroying a MonoBehaviour",
+            MonoBehaviourDetail::kErrorLogMode, this);
+        return;
+    }
+    m_WillDestroy = true;
+    Behaviour::WillDestroyComponent();
+    if (GetCachedScriptingObject() == nullptr || !m_DidAwake)
+        return;
+    if (GetScriptType() == kScriptTypeScriptableObjectDerived)
+    {
+        if (GetMethod(kMonoScriptOnDisable) != nullptr)
+            CallMethodInactive(GetMethod(kMonoScriptOnDisable));
+        if (IsAlive() && GetMethod(kMonoScriptOnDisableInternal) != nullptr)
+            CallMethodInactive(GetMethod(kMonoScriptOnDisableInternal));
+    }
+    if (IsAlive() && GetMethod(kMonoScriptOnDestroy) != nullptr)
+        CallMethodInactive(GetMethod(kMonoScriptOnDestroy));
+}
+
+bool MonoBehaviour::WillUnloadScriptableObject()
+{
+    if (GetCachedScriptingObject() == nullptr || m_Cache == nullptr)
+        return true;
+    if (GetScriptType() == kScriptTypeScriptableObjectDerived)
+    {
+        if (GetMethod(kMonoScriptOnDisable) != nullptr)
+            CallMethodInactive(GetMethod(kMonoScriptOnDisable));
+        if (IsAlive() && GetMethod(kMonoScriptOnDisableInternal) != nullptr)
+            CallMethodInactive(GetMethod(kMonoScriptOnDisableInternal));
+    }
+    return IsAlive();
+}
+
+uint32_t MonoBehaviour::GetSupportedMessages()
+{
+    MessageHandler* handler = GameObject::GetMessageHandlerPtr();
+    if (GetCachedScriptingObject() == nullptr || handler == nullptr)
+        return 0;
+    auto has = [&](const char* name) {
+        const int index = handler->MessageNameToIndex(name);
+        return index >= 0 && GetMethod(kMonoScriptMethodCount + index) != nullptr;
+    };
+    uint32_t mask = 0;
+    if (has("OnCollisionStay"))
+        mask |= 0x1;
+    if (has("OnCollisionEnter") || has("OnCollisionExit"))
+        mask |= 0x2;
+    if (has("OnWillRenderObject"))
+        mask |= 0x10;
+    if (has("OnAnimatorMove"))
+        mask |= 0x40;
+    if (has("OnAnimatorIK"))
+        mask |= 0x80;
+    if (has("OnCollisionEnter2D") || has("OnCollisionExit2D") || has("OnCollisionStay2D"))
+        mask |= 0x100;
+    return mask;
+}
+
+// ---------------------------------------------------------------------------
+// Calls and messages
+
+bool MonoBehaviour::CallMethodInactive(ScriptingMethod* method)
+{
+    ScriptingInvocation call(method);
+    call.object = GetCachedScriptingObject();
+    call.objectInstanceIDContextForException = GetInstanceID();
+    call.AdjustArgumentCount();
+    call.CheckAndInvoke();
+    return call.exception == nullptr;
+}
+
+bool MonoBehaviour::CallMethodInactive(const char* methodName)
+{
+    MonoManager* manager = GetMonoManagerPtr();
+    if (GetClass() == nullptr || manager == nullptr)
+        return false;
+    ScriptingMethod* method = manager->GetScriptingMethodRegistry().GetMethod(GetClass(), methodName, kScriptingMethodNoParameters);
+    return method != nullptr && CallMethodInactive(method);
+}
+
+bool MonoBehaviour::CanHandleMessage(int messageIndex) const
+{
+    return messageIndex >= 0 && GetMethod(kMonoScriptMethodCount + messageIndex) != nullptr;
+}
+
+void MonoBehaviour::HandleMessage(int messageIndex, MessageData& data)
+{
+    using namespace MonoBehaviourDetail;
+    ScriptingMethod* method = GetCachedScriptingObject() != nullptr && messageIndex >= 0
+        ? GetMethod(kMonoScriptMethodCount + messageIndex)
+        : nullptr;
+    if (method == nullptr)
+        return;
+    const MessageHandler* handler = GameObject::GetMessageHandlerPtr();
+    const MessageIdentifier* identifier = handler != nullptr ? handler->GetMessageIdentifier(messageIndex) : nullptr;
+    if (!GetEnabled() && identifier != nullptr && (identifier->options & MessageIdentifier::kDontSendToDisabled) != 0)
+        return;
+
+    ScriptingInvocation call(method);
+    call.object = GetCachedScriptingObject();
+    call.objectInstanceIDContextForException = GetInstanceID();
+    const bool takesArgument = method->GetParameterCount() == 1;
+    switch (data.type)
+    {
+        case kMessageParameterNone:
+            break;
+        case kMessageParameterInt:
+            call.arguments.PushInt(data.GetInt());
+            break;
+        case kMessageParameterBool:
+            call.arguments.PushBool(data.GetBool());
+            break;
+        case kMessageParameterFloat:
+            call.arguments.PushFloat(data.GetFloat());
+            break;
+        case kMessageParameterManagedObject:
+        {
+            MonoObject* argument = data.scriptParameter;
+            if (argument != nullptr && takesArgument)
+            {
+                MonoMethodSignature* signature = mono_method_signature(method->monoMethod);
+                void* iterator = nullptr;
+                MonoType* parameter = signature != nullptr ? mono_signature_get_params(signature, &iterator) : nullptr;
+                MonoClass* expected = parameter != nullptr ? mono_class_from_mono_type(parameter) : nullptr;
+                MonoClass* actual = mono_object_get_class(argument);
+                if (expected != nullptr && actual != expected && !mono_class_is_subclass_of(actual, expected, 1))
+                {
+                    char buffer[1024];
+                    std::snprintf(buffer, sizeof(buffer), "%s couldn't be called because the expected parameter %s doesn't match %s.",
+                        method->GetName(), mono_class_get_name(expected), mono_class_get_name(actual));
+                    Log(buffer, kErrorLogMode, this);
+                    return;
+                }
+            }
+            call.arguments.PushObject(argument);
+            break;
+        }
+        case kMessageParameterCollision:
+        case kMessageParameterCollision2D:
+        case kMessageParameterVector3:
+        case kMessageParameterRootMotion:
+            // The physics and animation modules make these values; without
+            // them the method is called without its argument.
+            call.arguments.PushObject(nullptr);
+            break;
+        default:
+            call.arguments.PushObject(GetOrCreateManagedObject(data.GetPointer<Object>()));
+            break;
+    }
+    call.AdjustArgumentCount();
+    call.CheckAndInvoke();
+}
+
+MonoObject* MonoBehaviour::InvokeWithArgument(ScriptingMethod* method, MonoObject* argument, MonoObject** exceptionOut)
+{
+    using namespace MonoBehaviourDetail;
+    *exceptionOut = nullptr;
+    MonoObject* instance = GetCachedScriptingObject();
+    if (method == nullptr || method->monoMethod == nullptr || instance == nullptr)
+        return nullptr;
+    const int parameterCount = method->GetParameterCount();
+    if (parameterCount > 1 || (parameterCount == 1 && argument == nullptr) || parameterCount < 0)
+    {
+        char buffer[1024];
+        std::snprintf(buffer, sizeof(buffer), "Failed to call function %s of class %s\n", method->GetName(), GetScriptClassName().c_str());
+        std::string message = buffer;
+        std::snprintf(buffer, sizeof(buffer),
+            argument != nullptr ? "Calling function %s with 1 parameter but the function requires %d."
+                                : "Calling function %s with no parameters but the function requires %d.",
+            method->GetName(), parameterCount);
+        Log(message + buffer, kErrorLogMode, this);
+        return nullptr;
+    }
+    if (mono_thread_current() == nullptr)
+    {
+        Log("Thread is not attached to scripting runtime", kNotAttachedLogMode, this);
+        return nullptr;
+    }
+    if (parameterCount == 0 || argument == nullptr)
+        return mono_runtime_invoke(method->monoMethod, instance, nullptr, exceptionOut);
+
+    MonoMethodSignature* signature = mono_method_signature(method->monoMethod);
+    void* iterator = nullptr;
+    MonoType* parameter = mono_signature_get_params(signature, &iterator);
+    const int T = parameter != nullptr ? mono_type_get_type(parameter) : 0;
+    MonoClass* parameterClass = parameter != nullptr ? mono_class_from_mono_type(parameter) : nullptr;
+    MonoClass* K = mono_object_get_class(argument);
+    const int A = mono_type_get_type(mono_class_get_type(K));
+
+    void* direct = nullptr;
+    bool hasDirect = false;
+    // Storage for a converted numeric argument.
+    union { double d; float f; int32_t i; } converted;
+    if (IsPrimitive(T))
+    {
+        void* value = mono_object_unbox(argument);
+        if (A == T)
+        {
+            direct = value;
+            hasDirect = true;
+        }
+        else if (IsPrimitive(A))
+        {
+            const double asDouble = A == MONO_TYPE_R8 ? *static_cast<double*>(value)
+                : A == MONO_TYPE_R4 ? *static_cast<float*>(value)
+                : A == MONO_TYPE_I4 ? *static_cast<int32_t*>(value) : 0.0;
+            const bool fromNumber = A == MONO_TYPE_R8 || A == MONO_TYPE_R4 || A == MONO_TYPE_I4;
+            if (fromNumber && A != T)
+            {
+                if (T == MONO_TYPE_R8) { converted.d = asDouble; hasDirect = true; }
+                else if (T == MONO_TYPE_R4) { converted.f = static_cast<float>(asDouble); hasDirect = true; }
+                else if (T == MONO_TYPE_I4) { converted.i = static_cast<int32_t>(asDouble); hasDirect = true; }
+                direct = &converted;
+            }
+        }
+    }
+    else if (T == MONO_TYPE_STRING)
+    {
+        hasDirect = A == MONO_TYPE_STRING;
+        direct = argument;
+    }
+    else if (T == MONO_TYPE_OBJECT)
+    {
+        hasDirect = true;
+        direct = argument;
+    }
+    else if (T == MONO_TYPE_VALUETYPE)
+    {
+        hasDirect = K == parameterClass;
+        direct = hasDirect ? mono_object_unbox(argument) : nullptr;
+    }
+    else if (T == MONO_TYPE_CLASS)
+    {
+        hasDirect = parameterClass != nullptr && (K == parameterClass || mono_class_is_subclass_of(K, parameterClass, 0));
+        direct = argument;
+    }
+
+    if (hasDirect)
+    {
+        void* arguments[1] = { direct };
+        return mono_runtime_invoke(method->monoMethod, instance, arguments, exceptionOut);
+    }
+    MonoManager* manager = GetMonoManagerPtr();
+    MonoClass* helper = manager != nullptr ? manager->GetEngineClass("SetupCoroutine", true) : nullptr;
+    MonoMethod* invokeMember = helper != nullptr ? mono_class_get_method_from_name(helper, "InvokeMember", 3) : nullptr;
+    if (invokeMember == nullptr)
+        return nullptr;
+    void* arguments[3] = { instance, mono_string_new_wrapper(method->GetName()), argument };
+    return mono_runtime_invoke(invokeMember, nullptr, arguments, exceptionOut);
+}
+
+MonoObject* MonoBehaviour::CallMethodWithCoroutine(ScriptingMethod* method, MonoObject* argument)
+{
+    MonoObject* exception = nullptr;
+    InvokeWithArgument(method, argument, &exception);
+    if (exception != nullptr)
+        ReportManagedException(exception, GetInstanceID(), nullptr);
+    return nullptr;
+}

@@ -1,0 +1,157 @@
+// MonoBehaviour: the component that carries a script. A native Behaviour
+// paired with one managed object of the script's class; it turns the engine's
+// life-cycle events (load, enable, disable, destroy, the update passes and
+// built-in messages) into calls of the script's methods through the shared
+// method table of its class (MonoScriptCache.h). The same class carries
+// scripts derived from ScriptableObject, which have no GameObject.
+//
+// "Alive" means the managed instance still points back at this behaviour: a
+// script that destroys its own object makes it not alive, and every call
+// sequence stops at the next alive test. Main thread only.
+#pragma once
+
+#include "Runtime/Core/GameObjects/Behaviour.h"
+#include "Runtime/Core/GameObjects/BehaviourManager.h"
+#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Mono/MonoScriptCache.h"
+
+#include <mono/metadata/object.h>
+
+#include <string>
+
+struct MessageData;
+
+class MonoBehaviour : public Behaviour
+{
+    NUVRA_OBJECT_CLASS(MonoBehaviour, Behaviour)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    MonoBehaviour(MemoryLabel label, ObjectCreationMode mode);
+    // Unbinds the managed instance under the object-registry lock, releases
+    // the cache and unlinks every list node.
+    ~MonoBehaviour() override;
+
+    void AwakeFromLoad(AwakeFromLoadMode mode) override;
+    const char* GetName() const override;
+    void SetName(const char* name) override;
+    bool HasPerInstanceTypeTree() const override { return true; }
+    uint32_t GetSupportedMessages() override;
+    void WillDestroyComponent() override;
+    void Deactivate(DeactivateOperation operation) override;
+    void Update() override { CallUpdateMethod(kMonoScriptUpdate); }
+    void FixedUpdate() override { CallUpdateMethod(kMonoScriptFixedUpdate); }
+    void LateUpdate() override { CallUpdateMethod(kMonoScriptLateUpdate); }
+    void AddToManager() override;
+    void RemoveFromManager() override;
+
+    // The Behaviour part, "m_Script" (PPtr<MonoScript>) and "m_Name" (aligned).
+    // Reading binds the script read (SetScript), which makes the instance.
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer);
+
+    // Script binding.
+    // Only CheckMissingScript when the reference is unchanged; else stores it
+    // and ChangeScript with the script's class (null when it does not load).
+    void SetScript(const PPtr<MonoScript>& script, MonoObject* existing = nullptr);
+    // Leaves the managers, makes the new instance and joins them again.
+    void ChangeScript(MonoClass* klass, MonoObject* existing = nullptr);
+    void InstantiateScript(MonoClass* klass, MonoObject* existing);
+    // In play mode, logs when the cache has no class.
+    void CheckMissingScript();
+    // Unbinds the managed instance, clears the method table and releases the cache.
+    void ReleaseMonoInstance();
+
+    PPtr<MonoScript> GetScript() const { return m_Script; }
+    MonoObject* GetInstance() const { return GetCachedScriptingObject(); }
+    // The managed instance still points back at this behaviour.
+    bool IsAlive() const;
+    MonoClass* GetClass() const { return m_Cache != nullptr ? m_Cache->GetClass() : nullptr; }
+    int GetScriptType() const { return m_Cache != nullptr ? m_Cache->GetScriptType() : kScriptTypeNotInitialized; }
+    std::string GetScriptClassName() const;
+    std::string GetScriptFullClassName() const;
+    // The cache's method of that name; null without instance.
+    ScriptingMethod* FindMethod(const char* name) const;
+    ScriptingMethod* GetMethod(int index) const { return m_Methods != nullptr ? m_Cache->GetMethod(index) : nullptr; }
+    bool GetDidAwake() const { return m_DidAwake; }
+    bool GetDidStart() const { return m_DidStart; }
+    bool IsBeingDestroyed() const { return m_WillDestroy; }
+    bool GetUseGUILayout() const { return m_UseGUILayout; }
+    void SetUseGUILayout(bool use) { m_UseGUILayout = use; }
+
+    // Calls into the script.
+    // Calls method on the instance with the exception logged; true when
+    // nothing was thrown (also when the invocation check refused the call).
+    bool CallMethodInactive(ScriptingMethod* method);
+    // The parameterless method of that name; false when there is none.
+    bool CallMethodInactive(const char* methodName);
+    // Index 0 Update, 1 LateUpdate, 2 FixedUpdate: Start first when due, then
+    // the entry when alive and the GameObject is active.
+    void CallUpdateMethod(int index);
+    // Once: "Main", then "Start".
+    void CallStartIfNeeded();
+    void CallAwake();
+    // Calls method with at most one argument, converting between numeric
+    // types and reaching other mismatches through the managed InvokeMember
+    // helper; null with a log entry for a parameter count it cannot serve.
+    MonoObject* InvokeWithArgument(ScriptingMethod* method, MonoObject* argument, MonoObject** exceptionOut);
+    // InvokeWithArgument with the exception logged. Coroutines are not run
+    // here: the result of an IEnumerator method is dropped.
+    MonoObject* CallMethodWithCoroutine(ScriptingMethod* method, MonoObject* argument);
+    // Calls the message's method with the data as its argument.
+    void HandleMessage(int messageIndex, MessageData& data);
+    bool CanHandleMessage(int messageIndex) const;
+    // Scriptable objects: "OnDisable", then "OnDisableINTERNAL"; whether alive.
+    bool WillUnloadScriptableObject();
+
+    static void InitializeClass();
+    static void CleanupClass();
+
+private:
+    // Builds and holds the cache of the script's class (else of klass).
+    void RebuildCache(MonoClass* klass);
+    void AddToUpdateLists();
+    bool IsGameObjectActive() const;
+    static void CallStartIfNeededDelayed(Object* object, void* userData);
+
+    PPtr<MonoScript> m_Script;
+    std::string m_Name;
+    MonoScriptCache* m_Cache = nullptr;
+    // Set while the cache has a method table.
+    const MonoScriptCache* m_Methods = nullptr;
+    BehaviourListNode m_UpdateNode;
+    BehaviourListNode m_FixedUpdateNode;
+    BehaviourListNode m_LateUpdateNode;
+    BehaviourListNode m_GUINode;
+    BehaviourListNode m_RenderObjectNode;
+    bool m_DidAwake = false;
+    bool m_DidStart = false;
+    bool m_UseGUILayout = true;
+    bool m_WillDestroy = false;
+};
+
+template<class TransferFunction>
+void MonoBehaviour::Transfer(TransferFunction& transfer)
+{
+    Super::Transfer(transfer);
+    PPtr<MonoScript> script = m_Script;
+    transfer.Transfer(script, "m_Script");
+    transfer.Transfer(m_Name, "m_Name", kMetaSimpleField);
+    transfer.Align();
+    if constexpr (TransferFunction::IsReading())
+        SetScript(script);
+    else if constexpr (TransferFunction::IsRemapPPtrTransfer())
+    {
+        if (transfer.IsReadingPPtr())
+            SetScript(script);
+    }
+}
+
+// Binds a script component made from code to a class: through the script
+// asset of the class when one is known, else to the bare class.
+void CreateScriptInstance(MonoBehaviour& behaviour, MonoClass* klass, MonoObject* existing = nullptr);
+
+// Reset, ResetWithScriptCallback and AwakeFromLoad as made from code.
+void ResetAndAwakeFromCode(Object& object);
+
+void RecordClassCallbacks_MonoBehaviour();

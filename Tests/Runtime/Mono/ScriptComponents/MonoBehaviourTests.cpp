@@ -1,0 +1,231 @@
+// Script components inside the real managed runtime: the order of the
+// life-cycle calls through the behaviour managers, an exception inside
+// Update, a throwing Awake, a script destroying its own object, messages and
+// argument conversion.
+#include "Runtime/Core/GameObjects/BehaviourManager.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
+#include "Runtime/Core/Objects/MessageHandler.h"
+#include "Runtime/Core/Objects/Messages.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Mono/ScriptingServices.h"
+#include "Tests/Runtime/Core/Support/SceneBuilding.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <mono/metadata/appdomain.h>
+#include <mono/metadata/class.h>
+#include <mono/metadata/loader.h>
+#include <mono/metadata/object.h>
+
+#include <string>
+
+void RecordClassCallbacks_EditorExtension();
+void RecordClassCallbacks_Component();
+void RecordClassCallbacks_Behaviour();
+void RecordClassCallbacks_GameObject();
+
+namespace MonoBehaviourTestsDetail
+{
+    // Binding through Object::SetCachedScriptingObject needs a host that pins twins.
+    class PinningServices : public ScriptingServices
+    {
+    public:
+        void CleanupMonoRuntime() override {}
+        void CollectManagedGarbage() override {}
+        void ReleaseScriptingObject(Object& object, uint32_t gcHandle) override { ReleaseManagedWrapper(object, gcHandle); }
+        void DoSendMouseEvents(int, int) override {}
+        uint32_t PinScriptingObject(_MonoObject* wrapper) override { return PinManagedWrapper(wrapper); }
+    };
+
+    void DestroyOwnGameObject(MonoObject* behaviour)
+    {
+        Object* native = ScriptingWrapperGetCachedPtr(behaviour);
+        if (Component* component = dynamic_cast<Component*>(native))
+            DestroyObjectChecked(component->GetGameObjectPtr());
+    }
+
+    MonoClass* TestClass(const char* name) { return GetMonoManager().FindClass(name, "NuvraTests"); }
+
+    std::string Recorded()
+    {
+        MonoMethod* text = mono_class_get_method_from_name(TestClass("Recorder"), "Text", 0);
+        MonoObject* exception = nullptr;
+        MonoString* result = reinterpret_cast<MonoString*>(mono_runtime_invoke(text, nullptr, nullptr, &exception));
+        return exception == nullptr ? ManagedStringToUTF8(result) : "<exception>";
+    }
+
+    void ClearRecorded()
+    {
+        MonoObject* exception = nullptr;
+        mono_runtime_invoke(mono_class_get_method_from_name(TestClass("Recorder"), "Clear", 0), nullptr, nullptr, &exception);
+    }
+
+    class MonoBehaviourTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            ASSERT_TRUE(MonoTestRuntime::Get().Started());
+            static bool s_Prepared = false;
+            if (!s_Prepared)
+            {
+                s_Prepared = true;
+                RecordClassCallbacks_EditorExtension();
+                RecordClassCallbacks_Component();
+                RecordClassCallbacks_Behaviour();
+                RecordClassCallbacks_GameObject();
+                CallRegisterClassCallbacks();
+                static PinningServices s_Services;
+                if (GetScriptingServices() == nullptr)
+                    SetScriptingServices(&s_Services);
+                MonoTestRuntime::Get().LoadManager();
+                CreateBehaviourManagers();
+                GameObject::InitializeClass();
+                GameObject::InitializeMessageIdentifiers();
+                MonoBehaviour::InitializeClass();
+                GameObject::InitializeMessageHandlers();
+                mono_add_internal_call("NuvraTests.SelfDestroyer::DestroyOwnGameObject",
+                    reinterpret_cast<const void*>(&DestroyOwnGameObject));
+            }
+            ClearRecorded();
+        }
+
+        // An active GameObject carrying a script component of the class.
+        MonoBehaviour* NewScript(const char* className, bool enabled = true)
+        {
+            GameObject* gameObject = SceneBuilding::NewGameObject(className, false);
+            MonoBehaviour* behaviour = SceneBuilding::Attach<MonoBehaviour>(*gameObject);
+            CreateScriptInstance(*behaviour, TestClass(className));
+            if (!enabled)
+                behaviour->SetEnabled(false);
+            gameObject->Activate();
+            return behaviour;
+        }
+
+        static void RunFrame()
+        {
+            GetFixedBehaviourManager().UpdateList();
+            GetBehaviourManager().UpdateList();
+            GetLateBehaviourManager().UpdateList();
+        }
+    };
+}
+
+using MonoBehaviourTestsDetail::MonoBehaviourTest;
+
+TEST_F(MonoBehaviourTest, LifeCycleRunsInOrderThroughTheManagers)
+{
+    using namespace MonoBehaviourTestsDetail;
+    MonoBehaviour* behaviour = NewScript("Recorder");
+    ASSERT_NE(behaviour->GetInstance(), nullptr);
+    EXPECT_EQ(Recorded(), "Recorder.Awake Recorder.OnEnable ");
+
+    RunFrame();
+    RunFrame();
+    // Start comes before the first update call, whichever pass that is.
+    EXPECT_EQ(Recorded(), "Recorder.Awake Recorder.OnEnable Recorder.Start Recorder.FixedUpdate Recorder.Update "
+                          "Recorder.LateUpdate Recorder.FixedUpdate Recorder.Update Recorder.LateUpdate ");
+
+    ClearRecorded();
+    behaviour->SetEnabled(false);
+    RunFrame();
+    behaviour->SetEnabled(true);
+    EXPECT_EQ(Recorded(), "Recorder.OnDisable Recorder.OnEnable ") << "no second Awake or Start";
+
+    ClearRecorded();
+    DestroyObjectChecked(&behaviour->GetGameObject());
+    EXPECT_EQ(Recorded(), "Recorder.OnDisable Recorder.OnDestroy ");
+    RunFrame();
+    EXPECT_EQ(Recorded(), "Recorder.OnDisable Recorder.OnDestroy ");
+}
+
+TEST_F(MonoBehaviourTest, DisabledBehaviourIsAwokenButStartsOnlyWhenEnabled)
+{
+    using namespace MonoBehaviourTestsDetail;
+    MonoBehaviour* behaviour = NewScript("Recorder", false);
+    RunFrame();
+    EXPECT_EQ(Recorded(), "Recorder.Awake ");
+    behaviour->SetEnabled(true);
+    RunFrame();
+    EXPECT_EQ(Recorded(), "Recorder.Awake Recorder.OnEnable Recorder.Start Recorder.FixedUpdate Recorder.Update Recorder.LateUpdate ");
+    DestroyObjectChecked(&behaviour->GetGameObject());
+}
+
+TEST_F(MonoBehaviourTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn)
+{
+    using namespace MonoBehaviourTestsDetail;
+    MonoBehaviour* thrower = NewScript("ThrowingUpdate");
+    MonoBehaviour* after = NewScript("Recorder");
+    ClearRecorded();
+    LogCapture log;
+    RunFrame();
+    RunFrame();
+    EXPECT_TRUE(log.Contains("update failed on purpose")) << log.Text();
+    // Without a delayed-call pass each Start runs at its behaviour's first update call.
+    EXPECT_EQ(Recorded(), "ThrowingUpdate.Start ThrowingUpdate.FixedUpdate Recorder.Start Recorder.FixedUpdate "
+                          "ThrowingUpdate.Update Recorder.Update ThrowingUpdate.LateUpdate Recorder.LateUpdate "
+                          "ThrowingUpdate.FixedUpdate Recorder.FixedUpdate ThrowingUpdate.Update Recorder.Update "
+                          "ThrowingUpdate.LateUpdate Recorder.LateUpdate ");
+    EXPECT_TRUE(thrower->GetEnabled()) << "an Update exception changes no state";
+    DestroyObjectChecked(&thrower->GetGameObject());
+    DestroyObjectChecked(&after->GetGameObject());
+}
+
+TEST_F(MonoBehaviourTest, ThrowingAwakeDisablesTheBehaviour)
+{
+    using namespace MonoBehaviourTestsDetail;
+    LogCapture log;
+    MonoBehaviour* behaviour = NewScript("ThrowingAwake");
+    RunFrame();
+    EXPECT_TRUE(log.Contains("awake failed on purpose"));
+    EXPECT_FALSE(behaviour->GetEnabled());
+    // Disabling an awoken behaviour sends OnDisable; nothing else follows.
+    EXPECT_EQ(Recorded(), "ThrowingAwake.Awake ThrowingAwake.OnDisable ") << "no OnEnable, Start or Update";
+    DestroyObjectChecked(&behaviour->GetGameObject());
+}
+
+TEST_F(MonoBehaviourTest, ScriptDestroyingItsOwnObjectEndsItsCalls)
+{
+    using namespace MonoBehaviourTestsDetail;
+    NewScript("SelfDestroyer");
+    RunFrame();
+    RunFrame();
+    EXPECT_EQ(Recorded(), "SelfDestroyer.Awake SelfDestroyer.OnEnable SelfDestroyer.Start SelfDestroyer.FixedUpdate "
+                          "SelfDestroyer.Update SelfDestroyer.OnDisable SelfDestroyer.OnDestroy SelfDestroyer.AfterDestroy ");
+}
+
+TEST_F(MonoBehaviourTest, MessagesAndArgumentsReachTheScript)
+{
+    using namespace MonoBehaviourTestsDetail;
+    MonoBehaviour* behaviour = NewScript("Converting");
+    ClearRecorded();
+    GameObject& gameObject = behaviour->GetGameObject();
+
+    MessageData paused;
+    paused.SetBool(true);
+    gameObject.SendMessageAny(kOnApplicationPause, paused);
+    MessageData force;
+    force.SetFloat(2.5f);
+    gameObject.SendMessageAny(kOnJointBreak, force);
+    EXPECT_EQ(Recorded(), "Converting.Pause(True) Converting.JointBreak(2.5) ");
+
+    ClearRecorded();
+    int three = 3;
+    MonoObject* boxed = mono_value_box(mono_domain_get(), mono_get_int32_class(), &three);
+    MonoObject* exception = nullptr;
+    behaviour->InvokeWithArgument(behaviour->FindMethod("TakesFloat"), boxed, &exception);
+    EXPECT_EQ(exception, nullptr);
+    EXPECT_EQ(Recorded(), "Converting.TakesFloat(3) ");
+
+    LogCapture log;
+    EXPECT_EQ(behaviour->InvokeWithArgument(behaviour->FindMethod("TakesTwo"), boxed, &exception), nullptr);
+    EXPECT_TRUE(log.Contains("Failed to call function TakesTwo of class Converting\n"
+                             "Calling function TakesTwo with 1 parameter but the function requires 2."))
+        << log.Text();
+    DestroyObjectChecked(&gameObject);
+}

@@ -1,0 +1,58 @@
+// Script components that record their life-cycle calls in one shared text,
+// so native tests can check the order of Awake, OnEnable, Start, the update
+// passes, OnDisable and OnDestroy.
+using System;
+using System.Runtime.CompilerServices;
+using NuvraEngine;
+
+namespace NuvraTests
+{
+    public class Recorder : MonoBehaviour
+    {
+        public static string s_Log = "";
+        public static void Clear() { s_Log = ""; }
+        public static string Text() { return s_Log; }
+        protected void Record(string what) { s_Log += GetType().Name + "." + what + " "; }
+
+        void Awake() { Record("Awake"); }
+        void OnEnable() { Record("OnEnable"); }
+        void Start() { Record("Start"); }
+        void Update() { Record("Update"); }
+        void LateUpdate() { Record("LateUpdate"); }
+        void FixedUpdate() { Record("FixedUpdate"); }
+        void OnDisable() { Record("OnDisable"); }
+        void OnDestroy() { Record("OnDestroy"); }
+        void OnApplicationPause(bool paused) { Record("Pause(" + paused + ")"); }
+        void OnJointBreak(float force) { Record("JointBreak(" + force + ")"); }
+    }
+
+    public class ThrowingUpdate : Recorder
+    {
+        void Update() { Record("Update"); throw new InvalidOperationException("update failed on purpose"); }
+    }
+
+    public class ThrowingAwake : Recorder
+    {
+        void Awake() { Record("Awake"); throw new InvalidOperationException("awake failed on purpose"); }
+    }
+
+    public class SelfDestroyer : Recorder
+    {
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void DestroyOwnGameObject(SelfDestroyer behaviour);
+
+        void Update()
+        {
+            Record("Update");
+            DestroyOwnGameObject(this);
+            Record(ReferenceEquals(this, null) ? "Live" : "AfterDestroy");
+        }
+    }
+
+    public class Converting : Recorder
+    {
+        public void TakesFloat(float value) { Record("TakesFloat(" + value + ")"); }
+        public void TakesString(string value) { Record("TakesString(" + value + ")"); }
+        public void TakesTwo(int a, int b) { Record("TakesTwo"); }
+    }
+}
