@@ -15,6 +15,7 @@
 #include "Runtime/Mono/TextAsset.h"
 
 #include <cstdio>
+#include <string>
 
 namespace MonoRuntimeModuleDetail
 {
@@ -25,6 +26,28 @@ namespace MonoRuntimeModuleDetail
         void CollectManagedGarbage() override { CollectAllManagedGarbage(); }
         void ReleaseScriptingObject(Object& object, uint32_t gcHandle) override { ReleaseManagedWrapper(object, gcHandle); }
         uint32_t PinScriptingObject(_MonoObject* wrapper) override { return PinManagedWrapper(wrapper); }
+
+        int GetScriptExecutionOrder(Object& scriptComponent) override
+        {
+            MonoBehaviour* behaviour = dynamic_cast<MonoBehaviour*>(&scriptComponent);
+            MonoScript* script = behaviour != nullptr ? behaviour->GetScript().Dereference() : nullptr;
+            return script != nullptr ? script->GetExecutionOrder() : 0;
+        }
+
+        bool IsScriptBeingDestroyed(Object& scriptComponent) override
+        {
+            MonoBehaviour* behaviour = dynamic_cast<MonoBehaviour*>(&scriptComponent);
+            return behaviour != nullptr && behaviour->IsBeingDestroyed();
+        }
+
+        // The text lives until the next call on this thread.
+        const char* GetScriptFullClassName(Object& scriptComponent) override
+        {
+            thread_local std::string name;
+            MonoBehaviour* behaviour = dynamic_cast<MonoBehaviour*>(&scriptComponent);
+            name = behaviour != nullptr ? behaviour->GetScriptFullClassName() : std::string();
+            return name.c_str();
+        }
 
         void DoSendMouseEvents(int mouseUsed, int second) override
         {

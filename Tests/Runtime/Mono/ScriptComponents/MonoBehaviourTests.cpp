@@ -9,6 +9,7 @@
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingServices.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
@@ -31,17 +32,6 @@ void RecordClassCallbacks_GameObject();
 
 namespace MonoBehaviourTestsDetail
 {
-    // Binding through Object::SetCachedScriptingObject needs a host that pins twins.
-    class PinningServices : public ScriptingServices
-    {
-    public:
-        void CleanupMonoRuntime() override {}
-        void CollectManagedGarbage() override {}
-        void ReleaseScriptingObject(Object& object, uint32_t gcHandle) override { ReleaseManagedWrapper(object, gcHandle); }
-        void DoSendMouseEvents(int, int) override {}
-        uint32_t PinScriptingObject(_MonoObject* wrapper) override { return PinManagedWrapper(wrapper); }
-    };
-
     void DestroyOwnGameObject(MonoObject* behaviour)
     {
         Object* native = ScriptingWrapperGetCachedPtr(behaviour);
@@ -80,17 +70,18 @@ namespace MonoBehaviourTestsDetail
                 RecordClassCallbacks_Behaviour();
                 RecordClassCallbacks_GameObject();
                 CallRegisterClassCallbacks();
-                static PinningServices s_Services;
+                // The script host's own services: binding, and the script
+                // component answers the destruction code asks for.
                 if (GetScriptingServices() == nullptr)
-                    SetScriptingServices(&s_Services);
+                    RegisterMonoModule();
                 MonoTestRuntime::Get().LoadManager();
                 CreateBehaviourManagers();
                 GameObject::InitializeClass();
                 GameObject::InitializeMessageIdentifiers();
                 MonoBehaviour::InitializeClass();
                 GameObject::InitializeMessageHandlers();
-                mono_add_internal_call("NuvraTests.SelfDestroyer::DestroyOwnGameObject",
-                    reinterpret_cast<const void*>(&DestroyOwnGameObject));
+                for (const char* name : { "NuvraTests.SelfDestroyer::DestroyOwnGameObject", "NuvraTests.DestroyAgain::DestroyOwnGameObject" })
+                    mono_add_internal_call(name, reinterpret_cast<const void*>(&DestroyOwnGameObject));
             }
             ClearRecorded();
         }
@@ -228,4 +219,38 @@ TEST_F(MonoBehaviourTest, MessagesAndArgumentsReachTheScript)
                              "Calling function TakesTwo with 1 parameter but the function requires 2."))
         << log.Text();
     DestroyObjectChecked(&gameObject);
+}
+
+TEST_F(MonoBehaviourTest, DestroyingAgainFromOnDestroyIsRefused)
+{
+    using namespace MonoBehaviourTestsDetail;
+    MonoBehaviour* behaviour = NewScript("DestroyAgain");
+    ClearRecorded();
+    LogCapture log;
+    DestroyObjectChecked(&behaviour->GetGameObject());
+    EXPECT_EQ(Recorded(), "DestroyAgain.OnDisable DestroyAgain.OnDestroy ") << "no callback runs twice";
+    EXPECT_TRUE(log.Contains("Destroying object multiple times. Don't use DestroyImmediate on the same object in OnDisable or OnDestroy."))
+        << log.Text();
+}
+
+// A scriptable object has no GameObject: it is awoken and enabled when
+// loaded, and gets OnDisable before OnDestroy.
+TEST_F(MonoBehaviourTest, ScriptableObjectIsAwokenWithoutGameObject)
+{
+    using namespace MonoBehaviourTestsDetail;
+    MonoBehaviour* asset = static_cast<MonoBehaviour*>(ProduceObject(ClassID::MonoBehaviour, 0, kMemBaseObject, kCreateObjectDefault));
+    CreateScriptInstance(*asset, TestClass("ScriptableRecorder"));
+    ASSERT_EQ(asset->GetScriptType(), kScriptTypeScriptableObjectDerived);
+    asset->SetName("data");
+    EXPECT_STREQ(asset->GetName(), "data");
+    asset->AwakeFromLoad(kAwakeLoadedFromFile);
+    EXPECT_EQ(Recorded(), "ScriptableRecorder.Awake ScriptableRecorder.OnEnable ");
+    ClearRecorded();
+    asset->WillDestroyComponent();
+    EXPECT_EQ(Recorded(), "ScriptableRecorder.OnDisable ScriptableRecorder.OnDestroy ");
+    LogCapture log;
+    asset->WillDestroyComponent();
+    EXPECT_TRUE(log.Contains("DestroyImmediate should not be called on the same game object when destroying a MonoBehaviour"));
+    EXPECT_EQ(Recorded(), "ScriptableRecorder.OnDisable ScriptableRecorder.OnDestroy ") << "the second request calls nothing";
+    DestroyObjectLocked(asset);
 }

@@ -56,3 +56,27 @@ namespace NuvraTests
         public void TakesTwo(int a, int b) { Record("TakesTwo"); }
     }
 }
+
+namespace NuvraTests
+{
+    public class DestroyAgain : Recorder
+    {
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void DestroyOwnGameObject(DestroyAgain behaviour);
+
+        void OnDestroy()
+        {
+            Record("OnDestroy");
+            DestroyOwnGameObject(this);
+        }
+    }
+
+    public class ScriptableRecorder : ScriptableObject
+    {
+        void Record(string what) { Recorder.s_Log += "ScriptableRecorder." + what + " "; }
+        void Awake() { Record("Awake"); }
+        void OnEnable() { Record("OnEnable"); }
+        void OnDisable() { Record("OnDisable"); }
+        void OnDestroy() { Record("OnDestroy"); }
+    }
+}
