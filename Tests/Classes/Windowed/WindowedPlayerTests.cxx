@@ -1,0 +1,342 @@
+// The player's process entry windowed on a virtual X server over the real
+// engine and the built bundle: it must present frames (captured as PNGs of
+// the window's size) and a click synthesized on its window must reach the
+// engine's touch slots as touch 0 with began and ended phases, pressing and
+// releasing the emulated mouse button 0. The entry runs in this process with
+// a forwarding engine in front of the real one, so the engine-side input
+// record is read on the main thread once per player-loop frame. Skipped when
+// no virtual X server or no click tool is installed.
+#include "Classes/ShellMain.h"
+#include "Platform/iOS/PlayerEngine.h"
+#include "Platform/iOS/TouchInput.h"
+#include "PlatformKit/Views/Screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <poll.h>
+#include <set>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace WindowedPlayerTestsDetail
+{
+using Clock = std::chrono::steady_clock;
+
+std::string FindProgram(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    size_t start = 0;
+    for (;;)
+    {
+        size_t end = dirs.find(':', start);
+        std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        if (end == std::string::npos)
+            return {};
+        start = end + 1;
+    }
+}
+
+// A child program started by the test; `outputFd` of the child goes to a
+// pipe the test reads. The destructor ends the child by its own pid.
+class Child
+{
+public:
+    bool start(const std::vector<std::string>& args, int outputFd = -1)
+    {
+        int fds[2] = {-1, -1};
+        if (outputFd >= 0 && pipe2(fds, O_CLOEXEC) != 0)
+            return false;
+        std::vector<char*> argv;
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (outputFd >= 0)
+            posix_spawn_file_actions_adddup2(&actions, fds[1], outputFd);
+        int rc = posix_spawn(&m_Pid, args[0].c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (fds[1] >= 0)
+            close(fds[1]);
+        m_Fd = fds[0];
+        if (rc != 0)
+            m_Pid = -1;
+        return rc == 0;
+    }
+
+    ~Child()
+    {
+        if (m_Pid > 0)
+        {
+            kill(m_Pid, SIGTERM);
+            waitpid(m_Pid, nullptr, 0);
+        }
+        if (m_Fd >= 0)
+            close(m_Fd);
+    }
+
+    // The first line of the child's output; empty when none came in time.
+    std::string readLine(double seconds)
+    {
+        const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+        std::string text;
+        while (m_Fd >= 0 && text.find('\n') == std::string::npos)
+        {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            pollfd p{m_Fd, POLLIN, 0};
+            if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0)
+                return {};
+            char chunk[256];
+            ssize_t n = read(m_Fd, chunk, sizeof chunk);
+            if (n <= 0)
+                return {};
+            text.append(chunk, static_cast<size_t>(n));
+        }
+        return text.substr(0, text.find('\n'));
+    }
+
+    // The exit status; -1 when the child did not end in time (it is then
+    // ended) or did not exit normally.
+    int wait(double seconds)
+    {
+        const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+        while (m_Pid > 0)
+        {
+            int status = 0;
+            if (waitpid(m_Pid, &status, WNOHANG) == m_Pid)
+            {
+                m_Pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            if (Clock::now() >= deadline)
+                break;
+            usleep(10000);
+        }
+        return -1;
+    }
+
+private:
+    pid_t m_Pid = -1;
+    int m_Fd = -1;
+};
+
+// Width and height from a PNG's header; false when the file is not a PNG.
+bool PngSize(const std::string& file, uint32_t& width, uint32_t& height)
+{
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+        return false;
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(kSignature, kSignature + 8, header) || std::string(reinterpret_cast<char*>(header + 12), 4) != "IHDR")
+        return false;
+    auto be32 = [&](int at) {
+        return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 | header[at + 3];
+    };
+    width = be32(16);
+    height = be32(20);
+    return true;
+}
+
+// A scratch folder for the run's home and captured frames, removed at the end.
+struct ScratchFolder
+{
+    std::filesystem::path path = std::filesystem::path(testing::TempDir()) / ("windowed-player-" + std::to_string(getpid()));
+    ScratchFolder() { std::filesystem::create_directories(path / "frames"); }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+// The real engine behind a pass-through that, after every player-loop
+// frame, records the phases of touch 0 in the engine's touch slots and the
+// emulated mouse button 0, and asks the shell to quit once the touch has
+// both begun and ended.
+class ObservingEngine : public PlayerEngine
+{
+public:
+    std::set<int> touchPhases;
+    float beganX = -1, beganY = -1;
+    bool buttonPressed = false, buttonReleased = false;
+    std::atomic<bool> touchSeen{false};
+    int frames = 0;
+
+    bool InitManagedRuntime(const std::string& folder) override { return m_Real.InitManagedRuntime(folder); }
+    bool InitEngineNoGraphics(const std::string& data, const std::string& application) override
+    {
+        return m_Real.InitEngineNoGraphics(data, application);
+    }
+    bool CreateGfxDevice(int api) override { return m_Real.CreateGfxDevice(api); }
+    bool InitEngineGraphics() override { return m_Real.InitEngineGraphics(); }
+    void LoadMainDataFiles() override { m_Real.LoadMainDataFiles(); }
+    void BeginFrameStats() override { m_Real.BeginFrameStats(); }
+    void PlayerLoop() override
+    {
+        m_Real.PlayerLoop();
+        ++frames;
+        TouchRecord touch;
+        for (int i = 0; GetTouch(i, touch); ++i)
+        {
+            if (touch.fingerId != 0)
+                continue;
+            if (touch.phase == 0)
+            {
+                beganX = touch.rawPositionX;
+                beganY = touch.rawPositionY;
+            }
+            touchPhases.insert(touch.phase);
+        }
+        if (touchPhases.count(0) && touchPhases.count(3) && buttonPressed && buttonReleased)
+            touchSeen = true;
+    }
+    int GetPauseState() override { return m_Real.GetPauseState(); }
+    void SetPause(int state) override { m_Real.SetPause(state); }
+    void SetFocus(bool focused) override { m_Real.SetFocus(focused); }
+    bool IsQuitRequested() override { return m_Real.IsQuitRequested() || touchSeen; }
+    bool Shutdown(bool cleanupEngine, bool force) override { return m_Real.Shutdown(cleanupEngine, force); }
+    void CleanupRuntimeStatics() override { m_Real.CleanupRuntimeStatics(); }
+    void SavePreferences() override { m_Real.SavePreferences(); }
+    int GetTargetFrameRate() override { return m_Real.GetTargetFrameRate(); }
+    const ShellPlayerSettings& GetSettings() override { return m_Real.GetSettings(); }
+    void SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth) override { m_Real.SetBackBuffer(color, depth); }
+    void FinishRendering() override { m_Real.FinishRendering(); }
+    void SetKeyState(int keyCode, bool down) override
+    {
+        // The touch layer drives mouse button 0 as key code 323.
+        if (keyCode == 323)
+            (down ? buttonPressed : buttonReleased) = true;
+        m_Real.SetKeyState(keyCode, down);
+    }
+    void SetMouse(float x, float y, float dx, float dy, float sx, float sy) override { m_Real.SetMouse(x, y, dx, dy, sx, sy); }
+    void GetMouse(float& x, float& y, float& dx, float& dy) override { m_Real.GetMouse(x, y, dx, dy); }
+    bool GetSimulateMouseWithTouches() override { return m_Real.GetSimulateMouseWithTouches(); }
+    void QueueGUIEvent(const ShellInputEvent& event) override { m_Real.QueueGUIEvent(event); }
+    void GetScreenSize(int& width, int& height) override { m_Real.GetScreenSize(width, height); }
+    ScriptMessageResult SendScriptMessage(const std::string& object, const std::string& method,
+                                          const ScriptMessageArgument& argument) override
+    {
+        return m_Real.SendScriptMessage(object, method, argument);
+    }
+    void InvokeManagedStatic(const char* className, const char* methodName) override
+    {
+        m_Real.InvokeManagedStatic(className, methodName);
+    }
+    void RecreateDisplayList(const std::vector<const void*>& screens) override { m_Real.RecreateDisplayList(screens); }
+
+private:
+    PlayerEngine& m_Real = GetRealPlayerEngine();
+};
+} // namespace WindowedPlayerTestsDetail
+
+TEST(WindowedPlayer, PresentsFramesAndTakesAClickAsATouch)
+{
+    using namespace WindowedPlayerTestsDetail;
+    const std::string xvfb = FindProgram("Xvfb");
+    if (xvfb.empty())
+        GTEST_SKIP() << "Xvfb is not installed";
+    const std::string xdotool = FindProgram("xdotool");
+    if (xdotool.empty())
+        GTEST_SKIP() << "xdotool is not installed";
+    const char* buildDir = std::getenv("NUVRA_BUILD_DIR");
+    ASSERT_NE(buildDir, nullptr) << "NUVRA_BUILD_DIR is not set";
+    const std::string bundle = std::string(buildDir) + "/bundle";
+    ASSERT_TRUE(std::filesystem::is_directory(bundle + "/Data")) << "no built bundle at " << bundle;
+
+    // Xvfb picks a free display and writes its number to descriptor 3.
+    Child server;
+    if (!server.start({xvfb, "-displayfd", "3", "-screen", "0", "640x960x24", "-nolisten", "tcp"}, 3))
+        GTEST_SKIP() << "Xvfb cannot be started";
+    const std::string number = server.readLine(10);
+    if (number.empty())
+        GTEST_SKIP() << "Xvfb did not report a display";
+    const std::string display = ":" + number;
+    setenv("DISPLAY", display.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+
+    ScratchFolder scratch;
+    const std::string captures = (scratch.path / "frames").string();
+
+    // The window opens at the main screen's size in points; the click lands
+    // at a point inside it.
+    const plat::Size points = plat::Screen::mainScreen().bounds().size;
+    const double scale = plat::Screen::mainScreen().scale();
+    const int clickX = static_cast<int>(points.width / 3), clickY = static_cast<int>(points.height / 3);
+
+    // Clicks on the player's window, repeated until the engine has seen the
+    // touch or the deadline passes; each click tool run is bounded too.
+    ObservingEngine engine;
+    std::atomic<bool> entryDone{false};
+    std::atomic<int> clicksSent{0};
+    std::thread clicker([&] {
+        const auto deadline = Clock::now() + std::chrono::seconds(20);
+        while (!engine.touchSeen && !entryDone && Clock::now() < deadline)
+        {
+            Child click;
+            if (click.start({xdotool, "search", "--name", "Nuvra", "mousemove", "--window", "%1", std::to_string(clickX),
+                             std::to_string(clickY), "click", "1"}) &&
+                click.wait(5) == 0)
+                ++clicksSent;
+            for (int i = 0; i < 30 && !engine.touchSeen && !entryDone; ++i)
+                usleep(10000);
+        }
+    });
+
+    SetPlayerEngine(&engine);
+    std::vector<std::string> args = {"player", "--window", "--frames", "300", "--capture", captures,
+                                      "--home", (scratch.path / "home").string(), "--bundle", bundle};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const int status = ShellMain(static_cast<int>(args.size()), argv.data());
+    SetPlayerEngine(nullptr);
+    entryDone = true;
+    clicker.join();
+
+    EXPECT_EQ(status, 0);
+    EXPECT_GT(engine.frames, 0);
+
+    // Presented frames were captured at the window's size in pixels.
+    int captured = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(captures))
+    {
+        const std::string name = entry.path().string();
+        uint32_t width = 0, height = 0;
+        ASSERT_TRUE(PngSize(name, width, height)) << name;
+        EXPECT_EQ(width, static_cast<uint32_t>(points.width * scale)) << name;
+        EXPECT_EQ(height, static_cast<uint32_t>(points.height * scale)) << name;
+        ++captured;
+    }
+    EXPECT_GT(captured, 0) << "no frame was captured";
+
+    // The click reached the engine as touch 0 that began where it was made
+    // and ended, and the emulated mouse button 0 went down and up.
+    EXPECT_GT(clicksSent, 0) << "the click tool never reached the window";
+    EXPECT_TRUE(engine.touchPhases.count(0)) << "no began phase";
+    EXPECT_TRUE(engine.touchPhases.count(3)) << "no ended phase";
+    EXPECT_NEAR(engine.beganX, clickX, 1.0);
+    EXPECT_NEAR(engine.beganY, clickY, 1.0);
+    EXPECT_TRUE(engine.buttonPressed);
+    EXPECT_TRUE(engine.buttonReleased);
+}
