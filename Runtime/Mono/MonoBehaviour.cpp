@@ -93,6 +93,12 @@ bool MonoBehaviour::IsGameObjectActive() const
     return gameObject != nullptr && gameObject->IsActive();
 }
 
+void MonoBehaviour::ResetWithScriptCallback()
+{
+    if (!IsInPlayMode() && GetCachedScriptingObject() != nullptr)
+        CallMethodInactive("Reset");
+}
+
 const char* MonoBehaviour::GetName() const
 {
     if (GameObject* gameObject = GetGameObjectPtr())

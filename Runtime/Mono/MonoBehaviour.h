@@ -33,6 +33,8 @@ public:
     ~MonoBehaviour() override;
 
     void AwakeFromLoad(AwakeFromLoadMode mode) override;
+    // Outside play mode: the script's parameterless "Reset", when it has one.
+    void ResetWithScriptCallback() override;
     const char* GetName() const override;
     void SetName(const char* name) override;
     bool HasPerInstanceTypeTree() const override { return true; }

@@ -7,12 +7,14 @@
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/MessageHandler.h"
 #include "Runtime/Core/Objects/Messages.h"
+#include "Runtime/Loading/Transfer/TransferAll.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingServices.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
+#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
 
@@ -253,4 +255,56 @@ TEST_F(MonoBehaviourTest, ScriptableObjectIsAwokenWithoutGameObject)
     EXPECT_TRUE(log.Contains("DestroyImmediate should not be called on the same game object when destroying a MonoBehaviour"));
     EXPECT_EQ(Recorded(), "ScriptableRecorder.OnDisable ScriptableRecorder.OnDestroy ") << "the second request calls nothing";
     DestroyObjectLocked(asset);
+}
+
+// Update lists are ordered by the script asset's execution order, and the
+// stored form binds the script it reads.
+TEST_F(MonoBehaviourTest, ScriptAssetOrdersUpdatesAndIsBoundOnRead)
+{
+    using namespace MonoBehaviourTestsDetail;
+    using namespace TransferTestSupport;
+    MonoScript* early = CreateMonoScriptFromClass(TestClass("EarlyRecorder"));
+    early->SetExecutionOrder(-100);
+    MonoBehaviour* late = NewScript("Recorder");
+    MonoBehaviour* first = NewScript("EarlyRecorder");
+    EXPECT_EQ(first->GetScript().GetInstanceID(), early->GetInstanceID()) << "bound through its script asset";
+    ClearRecorded();
+    GetBehaviourManager().UpdateList();
+    EXPECT_EQ(Recorded(), "EarlyRecorder.Start EarlyRecorder.Update Recorder.Start Recorder.Update ");
+
+    const Bytes bytes = WriteBytes(kNoTransferFlags, [&](BinaryWriteTransfer& t) { first->VirtualTransferWrite(t); });
+    MonoBehaviour* copy = static_cast<MonoBehaviour*>(ProduceObject(ClassID::MonoBehaviour, 0, kMemBaseObject, kCreateObjectDefault));
+    const ReadResult result = ReadBytes(bytes, kNoTransferFlags, [&](BinaryReadTransfer& t) { copy->VirtualTransferRead(t); });
+    EXPECT_FALSE(result.error);
+    EXPECT_EQ(copy->GetScript().GetInstanceID(), early->GetInstanceID());
+    ASSERT_NE(copy->GetInstance(), nullptr);
+    EXPECT_EQ(mono_object_get_class(copy->GetInstance()), TestClass("EarlyRecorder"));
+    EXPECT_EQ(copy->GetScriptFullClassName(), "NuvraTests.EarlyRecorder");
+    DestroyObjectLocked(copy);
+    DestroyObjectChecked(&late->GetGameObject());
+    DestroyObjectChecked(&first->GetGameObject());
+}
+
+TEST_F(MonoBehaviourTest, ManagedObjectMessageOfTheWrongClassIsNotDelivered)
+{
+    using namespace MonoBehaviourTestsDetail;
+    MonoBehaviour* receiver = NewScript("HitReceiver");
+    MonoBehaviour* other = NewScript("Recorder");
+    ClearRecorded();
+    MessageData hit;
+    hit.type = kMessageParameterManagedObject;
+    hit.scriptParameter = other->GetInstance();
+    receiver->GetGameObject().SendMessageAny(kOnControllerColliderHit, hit);
+    EXPECT_EQ(Recorded(), "HitReceiver.Hit(Recorder) ");
+
+    LogCapture log;
+    ClearRecorded();
+    MonoObject* stranger = mono_object_new(mono_domain_get(), TestClass("NotARecorder"));
+    hit.scriptParameter = stranger;
+    receiver->GetGameObject().SendMessageAny(kOnControllerColliderHit, hit);
+    EXPECT_EQ(Recorded(), "");
+    EXPECT_TRUE(log.Contains("OnControllerColliderHit couldn't be called because the expected parameter Recorder doesn't match NotARecorder."))
+        << log.Text();
+    DestroyObjectChecked(&receiver->GetGameObject());
+    DestroyObjectChecked(&other->GetGameObject());
 }

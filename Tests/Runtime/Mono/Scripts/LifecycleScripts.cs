@@ -80,3 +80,20 @@ namespace NuvraTests
         void OnDestroy() { Record("OnDestroy"); }
     }
 }
+
+namespace NuvraTests
+{
+    public class EarlyRecorder : Recorder
+    {
+        void Update() { Record("Update"); }
+    }
+
+    public class HitReceiver : Recorder
+    {
+        void OnControllerColliderHit(Recorder hit) { Record("Hit(" + hit.GetType().Name + ")"); }
+    }
+
+    public class NotARecorder
+    {
+    }
+}
