@@ -1,0 +1,137 @@
+// The renderer's one capability record. The device fills it once at creation,
+// on the main thread, before anything is drawn; everything else reads it
+// instead of asking GL again.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Texture and render-texture format counts of the texture subsystem.
+enum
+{
+    kTexFormatCount = 60,
+    kRTFormatCount = 21,
+};
+
+// Formats the capability detection refers to by number.
+enum
+{
+    kTexFormatDXT1 = 10,
+    kTexFormatDXT3 = 11,
+    kTexFormatDXT5 = 12,
+    kTexFormatBGRA32 = 14,
+    kTexFormatPVRTC_RGB2 = 30,
+    kTexFormatETC_RGB4 = 34,
+    kTexFormatATC_RGB4 = 35,
+    kTexFormatATC_RGBA8 = 36,
+    kTexFormatEAC_R = 41,
+    kTexFormatETC2_RGBA8 = 47,
+    kTexFormatASTC_First = 48,
+    kTexFormatASTC_Last = 59,
+};
+
+// The OpenGL ES part of the record.
+struct GfxCapsGLES
+{
+    int maxAttributes = 0;
+    int maxVaryings = 0;
+    int maxSamples = 0;
+    int maxVertexTextures = 0;
+    unsigned samplesQueryEnum = 0;
+    unsigned halfFloatVertexType = 0;
+
+    bool isPowerVR = false;
+    bool isMali = false;
+    bool isAdreno = false;
+    bool isTegra = false;
+    bool isIntel = false;
+
+    bool hasBinaryShaderCache = false;
+    bool hasUniformBuffers = false;
+    bool hasDebugMarker = false;
+    bool useHighpFragmentPrecision = false;
+    bool hasAlphaTestQCOM = false;
+    bool hasDebugKHR = false;
+    bool skipTinyAlphaGreaterTest = false;
+    bool dynamicGeometryFromClientMemory = false;
+    // Read with the above by the vertex-buffer draw code.
+    bool dynamicGeometryFromClientMemoryIndices = false;
+    bool hasDepth24 = false;
+    bool hasMapBuffer = false;
+    bool hasMapBufferRange = false;
+    bool hasDiscardFramebuffer = false;
+    bool hasHalfFloatLinearFilter = false;
+    bool hasAppleMultisample = false;
+    bool hasMultisampledRenderToTexture = false;
+    bool fullColorMaskOnMultisample = false;
+    bool finishBeforeTextureUpdate = false;
+    bool emulateColorMaskZero = false;
+    bool hasNVDepthNonlinear = false;
+    bool hasNVDrawBuffers = false;
+
+    int maxUniformBlockSize = 0;
+    int maxVertexUniformComponents = 0;
+
+    // ES 3.0 settings read by transform-feedback skinning and the buffers.
+    bool useProgramBinaryCache = false;
+    bool useVertexArrayObjects = false;
+    bool hasTransformFeedbackSkinning = false;
+    bool useBufferOrphaning = false;
+    bool requireBufferRebindAfterMap = false;
+    bool isMaliEmulator = false;
+};
+
+struct GfxCaps
+{
+    std::string rendererString;
+    std::string vendorString;
+    std::string versionString;
+    std::string fullVersionString;
+    std::string driverVersionString;
+    int32_t vendorID = 0;
+    int32_t rendererID = 0;
+    int32_t shaderLevel = 0;
+    float videoMemoryMB = 0.0f;
+    int32_t maxLights = 0;
+    int32_t maxAnisotropy = 1;
+    int32_t maxTexUnits = 1;
+    int32_t maxTexImageUnits = 1;
+    int32_t maxTexCoords = 1;
+    int32_t maxTextureSize = 0;
+    int32_t maxCubeMapSize = 0;
+    int32_t maxRenderTextureSize = 0;
+    int32_t maxRenderTargets = 1;
+
+    bool hasAnisotropicFilter = false;
+    bool hasMipLodBias = false;
+    bool hasMipMaxLevel = false;
+    bool hasMultisample = false;
+    bool hasMultisampleRenderToTexture = false;
+    bool hasBlendMinMax = false;
+    // True on the ES 2.0 device only; read by render textures.
+    bool needsRenderTextureResolveWorkaround = false;
+
+    bool supportsTextureFormat[kTexFormatCount] = {};
+    bool supportsRenderTextureFormat[kRTFormatCount] = {};
+    bool supports3DTextures = false;
+    int32_t npotSupport = 0;
+    int32_t npotRenderTextureSupport = 0;
+    bool hasSRGB = false;
+    bool supportsRenderToCubemap = false;
+    bool supportsStencil = false;
+    bool hasPackedDepthStencil = false;
+    bool hasDepthTexture = false;
+    bool hasStencilInDepthTexture = false;
+    bool hasShadowSamplers = false;
+    bool clearOnFrameStart = false;
+    bool hasTwoSidedStencil = false;
+    bool hasHalfFloatVertex = false;
+
+    GfxCapsGLES gles;
+};
+
+// The process's record, filled by the active device's detection.
+GfxCaps& GetGraphicsCaps();
+// The GL ES part as the GL code reaches it; null before any detection.
+GfxCapsGLES* GetGraphicsCapsGLES();
+void SetGraphicsCapsGLES(GfxCapsGLES* gles);
