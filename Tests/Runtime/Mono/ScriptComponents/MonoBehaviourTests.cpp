@@ -13,6 +13,7 @@
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingServices.h"
+#include "Tests/Runtime/Core/Player/ManagerTestSetup.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -307,4 +308,29 @@ TEST_F(MonoBehaviourTest, ManagedObjectMessageOfTheWrongClassIsNotDelivered)
         << log.Text();
     DestroyObjectChecked(&receiver->GetGameObject());
     DestroyObjectChecked(&other->GetGameObject());
+}
+
+// With a delayed-call manager, Start runs in the next delayed-call pass; a
+// behaviour disabled before that pass gets Start only once enabled again.
+TEST_F(MonoBehaviourTest, StartIsScheduledAndCancelledWithTheBehaviour)
+{
+    using namespace MonoBehaviourTestsDetail;
+    ManagerTestSetup::EngineManagers managers;
+    MonoBehaviour* scheduled = NewScript("Recorder");
+    MonoBehaviour* disabled = NewScript("EarlyRecorder");
+    disabled->SetEnabled(false);
+    ClearRecorded();
+    managers.delayed->Update(kRunAfterUpdate);
+    EXPECT_EQ(Recorded(), "Recorder.Start ");
+    EXPECT_TRUE(scheduled->GetDidStart());
+    EXPECT_FALSE(disabled->GetDidStart());
+
+    disabled->SetEnabled(true);
+    ClearRecorded();
+    managers.delayed->Update(kRunAfterUpdate);
+    EXPECT_EQ(Recorded(), "EarlyRecorder.Start ");
+    managers.delayed->Update(kRunAfterUpdate);
+    EXPECT_EQ(Recorded(), "EarlyRecorder.Start ") << "Start runs once";
+    DestroyObjectChecked(&scheduled->GetGameObject());
+    DestroyObjectChecked(&disabled->GetGameObject());
 }
