@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ShellMainDetail
@@ -60,6 +61,18 @@ std::string AbsoluteFolder(std::string folder)
         folder += '/';
     return folder;
 }
+
+// Whether the standard output and the system log (the standard error here)
+// reach the same file, as when both go to one terminal or one pipe: then the
+// console lines already show once and a copy in the log would double them.
+bool ConsoleSharesSystemLog()
+{
+    struct stat out;
+    struct stat err;
+    if (fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0)
+        return false;
+    return out.st_dev == err.st_dev && out.st_ino == err.st_ino;
+}
 } // namespace ShellMainDetail
 
 int ConsoleToSystemLog(int /*channel*/, const char* format, va_list args)
@@ -81,7 +94,7 @@ void InitializeShell(const std::string& homeFolder)
     InstallExceptionLogger();
     ComputeOSVersionFlags();
     std::fputc('\n', stdout);
-    if (std::ftell(stdout) < 0)
+    if (std::ftell(stdout) < 0 && !ShellMainDetail::ConsoleSharesSystemLog())
         SetConsolePrintHook(ConsoleToSystemLog);
     const std::string home = homeFolder.empty() ? plat::Sandbox::defaultHome() : homeFolder;
     setenv("XDG_CONFIG_HOME", (home + "/Documents").c_str(), 1);
