@@ -1,0 +1,13 @@
+// Start values of the built-in shader parameters.
+#include "Runtime/Graphics/Device/BuiltinShaderValues.h"
+
+BuiltinShaderValues::BuiltinShaderValues()
+    : m_InstanceScale(0.0f, 0.0f, 0.0f, 0.0f)
+{
+    for (Vector4f& v : m_Vectors)
+        v = Vector4f(0.0f, 0.0f, 0.0f, 0.0f);
+    for (Matrix4x4f& m : m_Matrices)
+        m.SetZero();
+    for (int i = 0; i < 8; ++i)
+        m_Vectors[BuiltinShaderParam::kVectorLightPosition0 + i].x = 1.0f;
+}

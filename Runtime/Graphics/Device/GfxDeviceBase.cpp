@@ -1,0 +1,177 @@
+// API-independent operations of the graphics device base.
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
+
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
+
+#include <cmath>
+
+namespace GfxDeviceBaseDetail
+{
+inline void LogRecordingRefused()
+{
+    ErrorString("GfxDevice does not support recording");
+}
+}
+
+FramebufferDepthFormat DepthFormatForBits(int depthBits)
+{
+    if (depthBits == 0)
+        return kDepthFormatNone;
+    return depthBits == 16 ? kDepthFormat16 : kDepthFormat24;
+}
+
+GfxDeviceBase::GfxDeviceBase()
+{
+    m_VBOList.m_ListPrev = m_VBOList.m_ListNext = &m_VBOList;
+    ResetState();
+}
+
+GfxDeviceBase::~GfxDeviceBase()
+{
+    VBO* node = m_VBOList.m_ListNext;
+    while (node != &m_VBOList)
+    {
+        VBO* next = node->m_ListNext;
+        node->m_ListPrev = node->m_ListNext = nullptr;
+        node = next;
+    }
+    m_VBOList.m_ListPrev = m_VBOList.m_ListNext = &m_VBOList;
+}
+
+void GfxDeviceBase::ResetState()
+{
+    m_InsideFrame = false;
+    m_IsRecording = false;
+    m_ActiveRenderTexture = nullptr;
+    m_ProjectionFlipY = false;
+    m_FramebufferDepthFormat = kDepthFormatNone;
+}
+
+void GfxDeviceBase::SetProjectionFlipY(bool flip)
+{
+    if (flip == m_ProjectionFlipY)
+        return;
+    m_ProjectionFlipY = flip;
+    Vector4f params = m_BuiltinValues.GetVector(BuiltinShaderParam::kVectorProjectionParams);
+    params.x = flip ? -1.0f : 1.0f;
+    m_BuiltinValues.SetVector(BuiltinShaderParam::kVectorProjectionParams, params);
+    Matrix4x4f& projection = m_BuiltinValues.GetWritableMatrix(BuiltinShaderParam::kMatrixProjection);
+    projection.Get(1, 1) = -projection.Get(1, 1);
+    projection.Get(1, 3) = -projection.Get(1, 3);
+}
+
+void GfxDeviceBase::SetWorldMatrixAndType(const float matrix[16], int typeBits)
+{
+    SetWorldMatrix(matrix);
+    SetWorldTransformType(typeBits & 3, ((typeBits >> 2) & 1) != 0);
+}
+
+void GfxDeviceBase::SetupVertexLight(int index, const GfxVertexLight& light)
+{
+    if (index < 0 || index >= 8)
+        return;
+    using namespace BuiltinShaderParam;
+    const Matrix4x4f& view = m_BuiltinValues.GetMatrix(kMatrixView);
+
+    m_BuiltinValues.SetVector(kVectorLightColor0 + index, light.color);
+
+    const Vector3f viewDirection = view.MultiplyVector3(light.direction);
+    if (light.type == GfxVertexLight::kDirectional)
+        m_BuiltinValues.SetVector(kVectorLightPosition0 + index, Vector4f(-viewDirection.x, -viewDirection.y, -viewDirection.z, 0.0f));
+    else
+    {
+        const Vector3f viewPosition = view.MultiplyPoint3(light.position);
+        m_BuiltinValues.SetVector(kVectorLightPosition0 + index, Vector4f(viewPosition.x, viewPosition.y, viewPosition.z, 1.0f));
+    }
+
+    const float rangeSquared = light.range * light.range;
+    if (light.spotAngle > 0.0f)
+    {
+        const float angle = light.spotAngle / 360.0f * 2.0f * float(M_PI);
+        const float cosHalf = std::cos(angle / 2.0f);
+        const float difference = std::cos(angle / 4.0f) - cosHalf;
+        m_BuiltinValues.SetVector(kVectorSpotDirection0 + index, Vector4f(-viewDirection.x, -viewDirection.y, -viewDirection.z, 0.0f));
+        m_BuiltinValues.SetVector(kVectorLightAtten0 + index,
+            Vector4f(cosHalf, difference == 0.0f ? 1.0f : 1.0f / difference, light.attenuation, rangeSquared));
+    }
+    else
+    {
+        m_BuiltinValues.SetVector(kVectorSpotDirection0 + index, Vector4f(0.0f, 0.0f, 1.0f, 0.0f));
+        m_BuiltinValues.SetVector(kVectorLightAtten0 + index, Vector4f(-1.0f, 1.0f, light.attenuation, rangeSquared));
+    }
+}
+
+void GfxDeviceBase::RecordSetBlendState() { GfxDeviceBaseDetail::LogRecordingRefused(); }
+void GfxDeviceBase::RecordSetMaterial() { GfxDeviceBaseDetail::LogRecordingRefused(); }
+void GfxDeviceBase::RecordSetColor() { GfxDeviceBaseDetail::LogRecordingRefused(); }
+void GfxDeviceBase::RecordEnableFog() { GfxDeviceBaseDetail::LogRecordingRefused(); }
+
+bool GfxDeviceBase::CanCreateRenderTexture(int width, int height) const
+{
+    const int limit = GetGraphicsCaps().maxRenderTextureSize;
+    return width <= limit && height <= limit;
+}
+
+void GfxDeviceBase::RegisterVBO(VBO* vbo)
+{
+    if (vbo == nullptr || vbo->m_ListNext != nullptr)
+        return;
+    vbo->m_ListPrev = m_VBOList.m_ListPrev;
+    vbo->m_ListNext = &m_VBOList;
+    m_VBOList.m_ListPrev->m_ListNext = vbo;
+    m_VBOList.m_ListPrev = vbo;
+}
+
+void GfxDeviceBase::UnregisterVBO(VBO* vbo)
+{
+    if (vbo == nullptr || vbo->m_ListNext == nullptr)
+        return;
+    vbo->m_ListPrev->m_ListNext = vbo->m_ListNext;
+    vbo->m_ListNext->m_ListPrev = vbo->m_ListPrev;
+    vbo->m_ListPrev = vbo->m_ListNext = nullptr;
+}
+
+void GfxDeviceBase::RecreateAllVBOs()
+{
+    for (VBO* node = m_VBOList.m_ListNext; node != &m_VBOList; node = node->m_ListNext)
+        node->Recreate();
+}
+
+void GfxDeviceBase::MarkAllVBOsLost()
+{
+    for (VBO* node = m_VBOList.m_ListNext; node != &m_VBOList; node = node->m_ListNext)
+        node->MarkBuffersLost();
+}
+
+int GfxDeviceBase::GetRegisteredVBOCount() const
+{
+    int count = 0;
+    for (const VBO* node = m_VBOList.m_ListNext; node != &m_VBOList; node = node->m_ListNext)
+        ++count;
+    return count;
+}
+
+Matrix4x4f GfxDeviceBase::AdjustProjectionForDevice(const Matrix4x4f& matrix, bool keepAsIs, bool flipY)
+{
+    Matrix4x4f result = matrix;
+    if (keepAsIs)
+        return result;
+    for (int column = 0; column < 4; ++column)
+    {
+        if (flipY)
+            result.Get(1, column) = -result.Get(1, column);
+        result.Get(2, column) = result.Get(2, column) * 0.5f + result.Get(3, column) * 0.5f;
+    }
+    return result;
+}
+
+void GfxThreadableDevice::SetShadersMainThread()
+{
+    ErrorString("Don't call SetShadersMainThread on threadable device! Use GraphicsHelper instead");
+}
+
+GfxDevice& GetRealGfxDevice()
+{
+    return GetGfxDevice();
+}

@@ -1,0 +1,215 @@
+// The state and the API-independent operations every graphics device shares:
+// built-in shader values, the projection flip, per-light built-in vectors,
+// back-buffer surfaces, the registry of live vertex buffers, render-texture
+// size limits and the refusal of recording. It implements the engine core's
+// device seam (GfxDevice), so the player loop drives any derived device; the
+// GL ES devices derive from GfxThreadableDevice.
+#pragma once
+
+#include "Runtime/Core/Math/Matrix4x4f.h"
+#include "Runtime/Core/Math/Vector3f.h"
+#include "Runtime/Core/Math/Vector4f.h"
+#include "Runtime/Graphics/Device/BuiltinShaderValues.h"
+#include "Runtime/Graphics/GfxDevice.h"
+
+class RenderTexture;
+
+// Renderer kinds program-text selection compares with.
+enum GfxDeviceRenderer
+{
+    kGfxRendererAny = 4,
+    kGfxRendererOpenGLES20 = 8,
+    kGfxRendererOpenGLES = 10,
+    kGfxRendererOpenGLES30 = 11,
+};
+
+// Depth format of the framebuffer the device draws into.
+enum FramebufferDepthFormat
+{
+    kDepthFormatNone = 0,
+    kDepthFormat16 = 1,
+    kDepthFormat24 = 2,
+};
+
+// The depth format for a depth bit count: 0 none, 16 16-bit, any other 24-bit.
+FramebufferDepthFormat DepthFormatForBits(int depthBits);
+
+// A render surface owned by the device implementation; null is "none".
+struct RenderSurfaceHandle
+{
+    void* object = nullptr;
+    bool IsValid() const { return object != nullptr; }
+};
+
+// A vertex buffer the device keeps track of so that a context loss can
+// recreate or mark every live buffer. Each buffer is an element of the
+// device's circular list while registered.
+class VBO
+{
+public:
+    virtual ~VBO() = default;
+    // Builds the buffer's GL objects again after the context was recreated.
+    virtual void Recreate() {}
+    // Forgets the GL objects of a lost context without deleting them.
+    virtual void MarkBuffersLost() {}
+
+private:
+    friend class GfxDeviceBase;
+    VBO* m_ListPrev = nullptr;
+    VBO* m_ListNext = nullptr;
+};
+
+// A fixed-function light as the built-in light vectors take it; position,
+// direction and spot direction are in world space.
+struct GfxVertexLight
+{
+    enum Type
+    {
+        kSpot = 0,
+        kDirectional = 1,
+        kPoint = 2,
+    };
+    Vector4f color{0.0f, 0.0f, 0.0f, 0.0f};
+    Vector3f position{0.0f, 0.0f, 0.0f};
+    // The direction the light shines in.
+    Vector3f direction{0.0f, 0.0f, 1.0f};
+    int type = kPoint;
+    float range = 0.0f;
+    float attenuation = 0.0f;
+    // Degrees; zero or less for lights without a cone.
+    float spotAngle = 0.0f;
+};
+
+class GfxDeviceBase : public GfxDevice
+{
+public:
+    GfxDeviceBase();
+    // Unlinks every buffer still registered without destroying it.
+    ~GfxDeviceBase() override;
+    GfxDeviceBase(const GfxDeviceBase&) = delete;
+    GfxDeviceBase& operator=(const GfxDeviceBase&) = delete;
+
+    // Plug-in events may change any GL state behind the device's back.
+    void BeginPluginEvent() override { InvalidateState(); }
+    void EndPluginEvent() override { InvalidateState(); }
+    bool HandleInvalidState() override { return true; }
+
+    virtual void SetMaxBufferedFrames(int frames) { m_MaxBufferedFrames = frames; }
+    int GetMaxBufferedFrames() const { return m_MaxBufferedFrames; }
+
+    // With a change of the flag: _ProjectionParams.x becomes -1 (flipped) or
+    // 1, and the second row's y and w of the built-in projection are negated.
+    virtual void SetProjectionFlipY(bool flip);
+    bool GetProjectionFlipY() const { return m_ProjectionFlipY; }
+
+    // Matrix slots the device implementation supplies.
+    virtual void SetWorldMatrix(const float matrix[16]) = 0;
+    virtual void SetViewMatrix(const float matrix[16]) = 0;
+    virtual void SetProjectionMatrix(const Matrix4x4f& matrix) = 0;
+    // transformType: bits 0-1 of the world transform's type bits;
+    // oddNegativeScale: bit 2.
+    virtual void SetWorldTransformType(int transformType, bool oddNegativeScale) = 0;
+    // SetWorldMatrix, then the transform type from the type bits.
+    virtual void SetWorldMatrixAndType(const float matrix[16], int typeBits);
+
+    virtual void SetInverseScale(float s) { m_BuiltinValues.SetInverseScale(s); }
+
+    // Fills the built-in colour, position, spot direction and attenuation
+    // vectors of fixed-function light `index` (0-7; others are ignored) from
+    // `light`, in the view space of the built-in view matrix.
+    void SetupVertexLight(int index, const GfxVertexLight& light);
+
+    // Recording is not supported: each logs "GfxDevice does not support
+    // recording" as an error and changes nothing.
+    virtual void RecordSetBlendState();
+    virtual void RecordSetMaterial();
+    virtual void RecordSetColor();
+    virtual void RecordEnableFog();
+
+    // Back-buffer surfaces.
+    RenderSurfaceHandle GetBackBufferColorSurface() const { return m_BackBufferColor; }
+    RenderSurfaceHandle GetBackBufferDepthSurface() const { return m_BackBufferDepth; }
+    void SetBackBufferColorSurface(RenderSurfaceHandle surface) { m_BackBufferColor = surface; }
+    void SetBackBufferDepthSurface(RenderSurfaceHandle surface) { m_BackBufferDepth = surface; }
+
+    // True when both sides are at most the detected render-texture limit.
+    virtual bool CanCreateRenderTexture(int width, int height) const;
+
+    // Vertex buffer registry. A buffer is registered at most once and must be
+    // unregistered before it is destroyed.
+    void RegisterVBO(VBO* vbo);
+    void UnregisterVBO(VBO* vbo);
+    // Calls Recreate on every registered buffer.
+    void RecreateAllVBOs();
+    // Calls MarkBuffersLost on every registered buffer.
+    void MarkAllVBOsLost();
+    int GetRegisteredVBOCount() const;
+
+    // Sparse textures are served as single texels of tile size (1, 1).
+    virtual void CreateSparseTexture(int /*textureID*/, int /*width*/, int /*height*/, int /*format*/, int /*mipCount*/,
+        bool /*linear*/, int& tileWidth, int& tileHeight)
+    {
+        tileWidth = 1;
+        tileHeight = 1;
+    }
+    virtual int GetDefaultRenderTextureFormat() const { return 0; }
+    virtual int GetDefaultHDRRenderTextureFormat() const { return 2; }
+    virtual void* TranslateNativeTexture(void* handle) { return handle; }
+    // Fences are not tracked: placing answers 0 and waiting is free.
+    virtual unsigned PlaceFence() { return 0; }
+    virtual unsigned PeekNextFence() { return 0; }
+    virtual void WaitForFence(unsigned /*fence*/) {}
+
+    // The matrix as the device's clip space wants it: unchanged with
+    // keepAsIs, else the second row negated when flipY, then the third row
+    // moved from the -1..1 depth range to 0..1.
+    static Matrix4x4f AdjustProjectionForDevice(const Matrix4x4f& matrix, bool keepAsIs, bool flipY);
+
+    BuiltinShaderValues& GetBuiltinParamValues() { return m_BuiltinValues; }
+    const BuiltinShaderValues& GetBuiltinParamValues() const { return m_BuiltinValues; }
+
+    GfxDeviceRenderer GetRenderer() const { return m_Renderer; }
+    bool IsRecording() const { return m_IsRecording; }
+    bool IsThreadable() const { return m_IsThreadable; }
+    bool GetRenderTargetOriginFlag() const { return m_RenderTargetOriginFlag; }
+    FramebufferDepthFormat GetFramebufferDepthFormat() const { return m_FramebufferDepthFormat; }
+    RenderTexture* GetActiveRenderTexture() const { return m_ActiveRenderTexture; }
+    void SetActiveRenderTexture(RenderTexture* rt) { m_ActiveRenderTexture = rt; }
+
+protected:
+    // Clears the per-device flags; a concrete device calls it again after
+    // setting itself up.
+    void ResetState();
+
+    BuiltinShaderValues m_BuiltinValues;
+    bool m_IsRecording = false;
+    bool m_IsThreadable = false;
+    RenderTexture* m_ActiveRenderTexture = nullptr;
+    bool m_ProjectionFlipY = false;
+    GfxDeviceRenderer m_Renderer = kGfxRendererAny;
+    bool m_RenderTargetOriginFlag = false;
+    int m_MaxBufferedFrames = 0;
+    FramebufferDepthFormat m_FramebufferDepthFormat = kDepthFormatNone;
+    RenderSurfaceHandle m_BackBufferColor;
+    RenderSurfaceHandle m_BackBufferDepth;
+
+private:
+    // Head of the circular list of registered buffers; it links to itself
+    // when the list is empty.
+    VBO m_VBOList;
+};
+
+// The base of the GL ES devices: shader binding hands programs over through
+// the threadable entry points.
+class GfxThreadableDevice : public GfxDeviceBase
+{
+public:
+    GfxThreadableDevice() { m_IsThreadable = true; }
+    // Logs "Don't call SetShadersMainThread on threadable device! Use
+    // GraphicsHelper instead" as an error and does nothing else.
+    void SetShadersMainThread();
+};
+
+// The device that owns the GPU objects; in this system always the active one.
+GfxDevice& GetRealGfxDevice();
+inline bool IsGfxDeviceCreated() { return IsGfxDevicePresent(); }
