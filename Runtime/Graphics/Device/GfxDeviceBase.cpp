@@ -102,6 +102,13 @@ void GfxDeviceBase::SetupVertexLight(int index, const GfxVertexLight& light)
     }
 }
 
+void GfxDeviceBase::ApplyCombinerTexture(int unit, int samplerUnit, const TexEnvBinding& binding)
+{
+    SetTexture(kShaderFragment, unit, samplerUnit, binding.textureID, binding.GetDimension(), binding.mipBias);
+    if (unit < 8)
+        SetTextureTransform(unit, binding.GetDimension(), binding.GetTexGen(), binding.IsIdentityMatrix(), binding.matrix.GetPtr());
+}
+
 void GfxDeviceBase::RecordSetBlendState() { GfxDeviceBaseDetail::LogRecordingRefused(); }
 void GfxDeviceBase::RecordSetMaterial() { GfxDeviceBaseDetail::LogRecordingRefused(); }
 void GfxDeviceBase::RecordSetColor() { GfxDeviceBaseDetail::LogRecordingRefused(); }

@@ -80,6 +80,36 @@ struct GfxVertexLight
     float spotAngle = 0.0f;
 };
 
+// A texture unit's binding as the fixed-function combiners hand it over.
+struct TexEnvBinding
+{
+    enum
+    {
+        kDimensionMask = 0x0F,
+        kTexGenShift = 4,
+        kTexGenMask = 0xF0,
+        kIdentityMatrixFlag = 0x100,
+    };
+    int textureID = 0;
+    float mipBias = 0.0f;
+    // Dimension in bits 0-3, texture-coordinate generation in bits 4-7,
+    // bit 8 set when the texture matrix is the identity.
+    unsigned flags = 0;
+    Matrix4x4f matrix;
+
+    int GetDimension() const { return int(flags & kDimensionMask); }
+    int GetTexGen() const { return int((flags & kTexGenMask) >> kTexGenShift); }
+    bool IsIdentityMatrix() const { return (flags & kIdentityMatrixFlag) != 0; }
+};
+
+// Program stages; the fragment stage is the one texture units feed.
+enum ShaderType
+{
+    kShaderNone = 0,
+    kShaderVertex = 1,
+    kShaderFragment = 2,
+};
+
 class GfxDeviceBase : public GfxDevice
 {
 public:
@@ -118,6 +148,33 @@ public:
     // vectors of fixed-function light `index` (0-7; others are ignored) from
     // `light`, in the view space of the built-in view matrix.
     void SetupVertexLight(int index, const GfxVertexLight& light);
+
+    // Texture and render-target slots the device implementation supplies.
+    virtual void SetTexture(ShaderType stage, int unit, int samplerUnit, int textureID, int dimension, float mipBias) = 0;
+    virtual void SetTextureTransform(int unit, int dimension, int texGen, bool identity, const float matrix[16]) = 0;
+    virtual void SetRenderTargets(int colorCount, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel, int cubeFace) = 0;
+    // SetRenderTargets with the same arguments.
+    virtual void SetRenderTarget(int colorCount, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel, int cubeFace)
+    {
+        SetRenderTargets(colorCount, colors, depth, mipLevel, cubeFace);
+    }
+
+    // Binds `binding` to fragment texture `unit`; units 0-7 also get the
+    // binding's texture transform for the fixed-function path.
+    void ApplyCombinerTexture(int unit, int samplerUnit, const TexEnvBinding& binding);
+
+    // Services only some devices have; the base bodies do nothing.
+    virtual void CreateConstantBuffer(const char* /*name*/, int /*size*/) {}
+    virtual void IgnoreNextUnresolveOnCurrentTarget() {}
+    virtual void IgnoreNextUnresolveOnTarget(RenderSurfaceHandle /*surface*/) {}
+    virtual void ResolveDepthIntoTexture(RenderSurfaceHandle /*color*/, RenderSurfaceHandle /*depth*/) {}
+    virtual void UploadSparseTextureTile(int /*textureID*/, int /*tileX*/, int /*tileY*/, int /*mip*/, const void* /*data*/, int /*size*/) {}
+    virtual void* GetNativeTexturePointer(int /*textureID*/) { return nullptr; }
+    // Compute work has no effect on the GL ES devices.
+    virtual int CreateComputeProgram(const void* /*code*/, int /*size*/) { return 0; }
+    virtual void DestroyComputeProgram(int& /*program*/) {}
+    virtual void DispatchComputeProgram(int /*program*/, int /*x*/, int /*y*/, int /*z*/) {}
+    virtual void DrawNullGeometry(int /*topology*/, int /*vertexCount*/, int /*instanceCount*/) {}
 
     // Recording is not supported: each logs "GfxDevice does not support
     // recording" as an error and changes nothing.

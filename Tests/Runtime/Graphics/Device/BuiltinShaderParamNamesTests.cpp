@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace
+namespace BuiltinShaderParamNamesTestsDetail
 {
 using BuiltinShaderParam::Table;
 

@@ -16,7 +16,7 @@
 #include <set>
 #include <string>
 
-namespace
+namespace GLESCapsTestsDetail
 {
 TEST(GLESCaps, DriverVersionIsTheTextAfterTheThirdWord)
 {

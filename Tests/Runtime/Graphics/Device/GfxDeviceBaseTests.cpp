@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace
+namespace GfxDeviceBaseTestsDetail
 {
 using namespace BuiltinShaderParam;
 
@@ -34,6 +34,26 @@ public:
         oddNegativeScale = oddNegative;
     }
 
+    void SetTexture(ShaderType stage, int unit, int samplerUnit, int textureID, int dimension, float mipBias) override
+    {
+        ++textures;
+        lastTexture = {stage, unit, samplerUnit, textureID, dimension, mipBias};
+    }
+    void SetTextureTransform(int unit, int dimension, int texGen, bool identity, const float matrix[16]) override
+    {
+        ++transforms;
+        lastTransform = {unit, dimension, texGen, identity, matrix};
+    }
+    void SetRenderTargets(int colorCount, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel, int cubeFace) override
+    {
+        lastTargets = {colorCount, colors, depth.object, mipLevel, cubeFace};
+    }
+
+    struct { ShaderType stage; int unit, samplerUnit, textureID, dimension; float mipBias; } lastTexture{};
+    struct { int unit, dimension, texGen; bool identity; const float* matrix; } lastTransform{};
+    struct { int count; RenderSurfaceHandle* colors; void* depth; int mip, face; } lastTargets{};
+    int textures = 0;
+    int transforms = 0;
     const float* worldMatrix = nullptr;
     int transformType = -1;
     bool oddNegativeScale = false;
@@ -257,5 +277,48 @@ TEST(GfxDeviceBase, DepthFormatFromDepthBits)
     EXPECT_EQ(DepthFormatForBits(16), kDepthFormat16);
     EXPECT_EQ(DepthFormatForBits(24), kDepthFormat24);
     EXPECT_EQ(DepthFormatForBits(8), kDepthFormat24);
+}
+}
+
+namespace GfxDeviceBaseTestsDetail
+{
+TEST(GfxDeviceBase, CombinerTextureSetsFragmentTextureAndTransformOnFirstEightUnits)
+{
+    TestDevice device;
+    TexEnvBinding binding;
+    binding.textureID = 42;
+    binding.mipBias = -0.5f;
+    binding.flags = 2 | (3 << TexEnvBinding::kTexGenShift) | TexEnvBinding::kIdentityMatrixFlag;
+    binding.matrix.SetIdentity();
+
+    device.ApplyCombinerTexture(7, 3, binding);
+    EXPECT_EQ(device.lastTexture.stage, kShaderFragment);
+    EXPECT_EQ(device.lastTexture.unit, 7);
+    EXPECT_EQ(device.lastTexture.samplerUnit, 3);
+    EXPECT_EQ(device.lastTexture.textureID, 42);
+    EXPECT_EQ(device.lastTexture.dimension, 2);
+    EXPECT_EQ(device.lastTexture.mipBias, -0.5f);
+    EXPECT_EQ(device.lastTransform.unit, 7);
+    EXPECT_EQ(device.lastTransform.dimension, 2);
+    EXPECT_EQ(device.lastTransform.texGen, 3);
+    EXPECT_TRUE(device.lastTransform.identity);
+    EXPECT_EQ(device.lastTransform.matrix, binding.matrix.GetPtr());
+
+    device.ApplyCombinerTexture(8, 8, binding);
+    EXPECT_EQ(device.textures, 2);
+    EXPECT_EQ(device.transforms, 1);
+}
+
+TEST(GfxDeviceBase, SingleRenderTargetForwardsItsArguments)
+{
+    TestDevice device;
+    int colorObject = 0, depthObject = 0;
+    RenderSurfaceHandle color{&colorObject};
+    device.SetRenderTarget(1, &color, RenderSurfaceHandle{&depthObject}, 2, 5);
+    EXPECT_EQ(device.lastTargets.count, 1);
+    EXPECT_EQ(device.lastTargets.colors, &color);
+    EXPECT_EQ(device.lastTargets.depth, &depthObject);
+    EXPECT_EQ(device.lastTargets.mip, 2);
+    EXPECT_EQ(device.lastTargets.face, 5);
 }
 }
