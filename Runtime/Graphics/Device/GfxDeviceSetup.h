@@ -1,0 +1,23 @@
+// Engine graphics start-up and shutdown: the device is made for the API level
+// the view's GL context reports, by the creator registered for that level
+// (the ES 2.0 and ES 3.0 devices register theirs), and installed as the
+// process's one device.
+#pragma once
+
+class GfxDevice;
+
+// Makes a new device for the current context; null when it cannot.
+using GfxDeviceCreator = GfxDevice* (*)();
+
+// Registers the creator for API level 2 or 3 (null removes it); other levels
+// are ignored.
+void SetGfxDeviceCreator(int apiLevel, GfxDeviceCreator creator);
+
+// Creates the device for `viewApiLevel` (3: ES 3.0, 2: ES 2.0, anything else:
+// none) and installs it with SetGfxDevice, also when none was made. Returns
+// true when a device was created; the caller then stops graphics start-up on
+// false. The device made here is owned until CleanupGfxDevice.
+bool InitializeGfxDevice(int viewApiLevel);
+
+// Uninstalls and destroys the device InitializeGfxDevice made.
+void CleanupGfxDevice();
