@@ -1,0 +1,199 @@
+// Scripts ending objects' lives (at once or after a delay, through the
+// delayed-call manager) and making scriptable objects, inside the real
+// managed runtime.
+#include "Runtime/Core/GameObjects/BehaviourManager.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoRuntimeModule.h"
+#include "Runtime/Mono/ScriptingDestruction.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Mono/ScriptingServices.h"
+#include "Tests/Runtime/Core/Player/ManagerTestSetup.h"
+#include "Tests/Runtime/Core/Support/SceneBuilding.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <mono/metadata/appdomain.h>
+#include <mono/metadata/class.h>
+#include <mono/metadata/object.h>
+
+// At file scope so the declarations inside name the engine's functions.
+inline void ScriptingDestructionTestsRecordClasses()
+{
+    {
+        void RecordClassCallbacks_EditorExtension();
+        void RecordClassCallbacks_Component();
+        void RecordClassCallbacks_Behaviour();
+        void RecordClassCallbacks_GameObject();
+        void RecordClassCallbacks_Transform();
+        RecordClassCallbacks_EditorExtension();
+        RecordClassCallbacks_Component();
+        RecordClassCallbacks_Behaviour();
+        RecordClassCallbacks_GameObject();
+        RecordClassCallbacks_Transform();
+    }
+}
+
+namespace ScriptingDestructionTestsDetail
+{
+    MonoClass* TestClass(const char* name) { return GetMonoManager().FindClass(name, "NuvraTests"); }
+
+    bool Exists(int instanceID) { return InstanceIDToObjectLocked(instanceID) != nullptr; }
+
+    class ScriptingDestructionTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            ASSERT_TRUE(MonoTestRuntime::Get().Started());
+            static bool s_Prepared = false;
+            if (!s_Prepared)
+            {
+                s_Prepared = true;
+                ScriptingDestructionTestsRecordClasses();
+                CallRegisterClassCallbacks();
+                if (GetScriptingServices() == nullptr)
+                    RegisterMonoModule();
+                MonoTestRuntime::Get().LoadManager();
+                CreateBehaviourManagers();
+                GameObject::InitializeClass();
+                GameObject::InitializeMessageIdentifiers();
+                MonoBehaviour::InitializeClass();
+                GameObject::InitializeMessageHandlers();
+            }
+        }
+
+        // A game object with a Transform and a Recorder script, below parent
+        // when one is given; activated.
+        MonoBehaviour* NewNode(const char* name, MonoBehaviour* parent = nullptr)
+        {
+            GameObject* gameObject = SceneBuilding::NewGameObject(name, false);
+            Transform* transform = SceneBuilding::Attach<Transform>(*gameObject);
+            MonoBehaviour* behaviour = SceneBuilding::Attach<MonoBehaviour>(*gameObject);
+            CreateScriptInstance(*behaviour, TestClass("Recorder"));
+            if (parent != nullptr)
+                SceneBuilding::LinkWithoutNotification(*transform, *parent->GetGameObject().GetTransformComponent());
+            gameObject->Activate();
+            return behaviour;
+        }
+    };
+}
+
+using ScriptingDestructionTestsDetail::ScriptingDestructionTest;
+
+// Without delay the behaviour is disabled before the call returns and gone at
+// the next pass; with a delay it stays enabled until the delay has passed.
+TEST_F(ScriptingDestructionTest, DestroyDisablesAtOnceOnlyWithoutDelay)
+{
+    using namespace ScriptingDestructionTestsDetail;
+    struct Case
+    {
+        float delay;
+        bool enabledAfterCall;
+        int framesUntilGone;
+    };
+    for (const Case& c : { Case { 0.0f, false, 0 }, Case { 2.0f, true, 2 } })
+    {
+        ManagerTestSetup::EngineManagers managers;
+        managers.time->SetCaptureFrameRate(1); // one second a frame
+        MonoBehaviour* behaviour = NewNode("Target");
+        const int id = behaviour->GetInstanceID();
+        const int gameObjectID = behaviour->GetGameObject().GetInstanceID();
+        DestroyObjectFromScript(behaviour->GetInstance(), c.delay);
+        EXPECT_EQ(behaviour->GetEnabled(), c.enabledAfterCall) << "delay " << c.delay;
+        for (int frame = 0; frame < c.framesUntilGone; ++frame)
+        {
+            managers.delayed->Update(kRunAfterUpdate);
+            ASSERT_TRUE(Exists(id)) << "delay " << c.delay << " frame " << frame;
+            managers.time->Update();
+        }
+        managers.delayed->Update(kRunAfterUpdate);
+        EXPECT_FALSE(Exists(id)) << "delay " << c.delay;
+        DestroyObjectChecked(InstanceIDToObjectLocked(gameObjectID));
+    }
+}
+
+TEST_F(ScriptingDestructionTest, DestroyingGameObjectDisablesDirectChildrenOnly)
+{
+    using namespace ScriptingDestructionTestsDetail;
+    ManagerTestSetup::EngineManagers managers;
+    MonoBehaviour* root = NewNode("Root");
+    MonoBehaviour* child = NewNode("Child", root);
+    MonoBehaviour* grandchild = NewNode("Grandchild", child);
+    const int rootID = root->GetGameObject().GetInstanceID();
+
+    DestroyObjectFromScript(&root->GetGameObject(), 0.0f);
+    EXPECT_FALSE(root->GetEnabled());
+    EXPECT_FALSE(child->GetEnabled());
+    EXPECT_TRUE(grandchild->GetEnabled());
+    EXPECT_TRUE(Exists(rootID));
+
+    managers.delayed->Update(kRunAfterUpdate);
+    EXPECT_FALSE(Exists(rootID));
+}
+
+TEST_F(ScriptingDestructionTest, NullAndNonBehaviourReferences)
+{
+    using namespace ScriptingDestructionTestsDetail;
+    ManagerTestSetup::EngineManagers managers;
+    DestroyObjectFromScript(static_cast<MonoObject*>(nullptr), 0.0f);
+    DestroyObjectFromScript(static_cast<Object*>(nullptr), 0.0f);
+    EXPECT_EQ(managers.delayed->GetCallCount(), 0);
+
+    MonoBehaviour* behaviour = NewNode("Node");
+    EXPECT_EQ(AsBehaviour(behaviour), behaviour);
+    EXPECT_EQ(AsBehaviour(&behaviour->GetGameObject()), nullptr);
+    EXPECT_EQ(AsBehaviour(nullptr), nullptr);
+    const int id = behaviour->GetGameObject().GetInstanceID();
+    DestroyObjectImmediateFromScript(&behaviour->GetGameObject());
+    EXPECT_FALSE(Exists(id));
+}
+
+TEST_F(ScriptingDestructionTest, CreateByUnknownNameLogsAndReturnsNull)
+{
+    LogCapture log;
+    EXPECT_EQ(CreateScriptableObjectFromName("NoSuchScript"), nullptr);
+    EXPECT_TRUE(log.Contains("Instance of NoSuchScript couldn't be created because there is no script with that name."))
+        << log.Text();
+}
+
+TEST_F(ScriptingDestructionTest, CreateFromTypeGivesBoundScriptableObject)
+{
+    using namespace ScriptingDestructionTestsDetail;
+    MonoClass* klass = TestClass("ScriptableRecorder");
+    ASSERT_NE(klass, nullptr);
+    MonoReflectionType* type = mono_type_get_object(mono_domain_get(), mono_class_get_type(klass));
+    MonoObject* instance = CreateScriptableObjectFromType(type);
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(mono_object_get_class(instance), klass);
+    Object* native = ScriptingObjectToObject(instance);
+    ASSERT_NE(native, nullptr);
+    EXPECT_TRUE(native->IsDerivedFrom(ClassID::MonoBehaviour));
+    EXPECT_EQ(CreateScriptableObjectFromType(nullptr), nullptr);
+    DestroyObjectImmediateFromScript(native);
+}
+
+// A scriptable object made with `new` warns once and is bound afterwards; a
+// second call for the same instance does nothing.
+TEST_F(ScriptingDestructionTest, ScriptableObjectMadeWithNewWarnsOnceAndIsBound)
+{
+    using namespace ScriptingDestructionTestsDetail;
+    MonoClass* klass = TestClass("ScriptableRecorder");
+    ASSERT_NE(klass, nullptr);
+    MonoObject* instance = mono_object_new(mono_domain_get(), klass);
+    LogCapture log;
+    CreateScriptableObjectForManagedInstance(instance);
+    CreateScriptableObjectForManagedInstance(instance);
+    const std::string warning = "NuvraTests.ScriptableRecorder must be instantiated using the ScriptableObject.CreateInstance "
+                                "method instead of new ScriptableRecorder.";
+    EXPECT_TRUE(log.Contains(warning)) << log.Text();
+    EXPECT_EQ(log.Text().find(warning), log.Text().rfind(warning)) << "warned once";
+    EXPECT_NE(ScriptingWrapperGetInstanceID(instance), 0);
+    Object* native = ScriptingObjectToObject(instance);
+    ASSERT_NE(native, nullptr);
+    DestroyObjectImmediateFromScript(native);
+}
