@@ -105,5 +105,40 @@ namespace NuvraEngine
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern bool CompareBaseObjectsInternal(Object lhs, Object rhs);
+
+        // Whether the script host loaded this assembly (see s_HostedByEngine).
+        internal static bool hostedByEngine
+        {
+            get { return s_HostedByEngine; }
+        }
+
+        // Ends the object's life after t seconds (at the next delayed-call pass
+        // for 0). Without delay a behaviour, or the behaviours of a game object
+        // and of its direct children, are disabled at once.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void Destroy(Object obj, float t);
+
+        public static void Destroy(Object obj)
+        {
+            Destroy(obj, 0.0f);
+        }
+
+        // The older name of Destroy.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void DestroyObject(Object obj, float t);
+
+        public static void DestroyObject(Object obj)
+        {
+            DestroyObject(obj, 0.0f);
+        }
+
+        // Destroys the object at once, refusing components others depend on.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void DestroyImmediate(Object obj, bool allowDestroyingAssets);
+
+        public static void DestroyImmediate(Object obj)
+        {
+            DestroyImmediate(obj, false);
+        }
     }
 }

@@ -197,3 +197,60 @@ TEST_F(ScriptingDestructionTest, ScriptableObjectMadeWithNewWarnsOnceAndIsBound)
     ASSERT_NE(native, nullptr);
     DestroyObjectImmediateFromScript(native);
 }
+
+namespace ScriptingDestructionTestsDetail
+{
+    // Calls the static method of NuvraTests.DestructionCalls; null on an
+    // exception (which fails the test).
+    MonoObject* CallManaged(const char* method, int argumentCount, void** arguments)
+    {
+        MonoMethod* target = mono_class_get_method_from_name(TestClass("DestructionCalls"), method, argumentCount);
+        EXPECT_NE(target, nullptr) << method;
+        if (target == nullptr)
+            return nullptr;
+        MonoObject* exception = nullptr;
+        MonoObject* result = mono_runtime_invoke(target, nullptr, arguments, &exception);
+        EXPECT_EQ(exception, nullptr) << method;
+        return exception == nullptr ? result : nullptr;
+    }
+}
+
+// The managed calls reach the native bodies: `new` warns and binds, creation
+// by type binds silently, Destroy disables at once and DestroyImmediate ends
+// the object before returning.
+TEST_F(ScriptingDestructionTest, ManagedCallsReachTheEngine)
+{
+    using namespace ScriptingDestructionTestsDetail;
+    ManagerTestSetup::EngineManagers managers;
+    LogCapture log;
+    MonoObject* made = CallManaged("MakeWithNew", 0, nullptr);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(ScriptingWrapperGetInstanceID(made), 0);
+    EXPECT_TRUE(log.Contains("NuvraTests.PlainScriptable must be instantiated using the ScriptableObject.CreateInstance method "
+                             "instead of new PlainScriptable."))
+        << log.Text();
+
+    MonoObject* byType = CallManaged("MakeByType", 0, nullptr);
+    ASSERT_NE(byType, nullptr);
+    EXPECT_NE(ScriptingWrapperGetInstanceID(byType), 0);
+    EXPECT_EQ(log.Text().find("PlainScriptable must be"), log.Text().rfind("PlainScriptable must be")) << "no warning by type";
+
+    void* unknown[] = { mono_string_new(mono_domain_get(), "NoSuchScript") };
+    EXPECT_EQ(CallManaged("MakeByName", 1, unknown), nullptr);
+    EXPECT_TRUE(log.Contains("Instance of NoSuchScript couldn't be created because there is no script with that name."));
+
+    MonoBehaviour* behaviour = NewNode("Target");
+    const int id = behaviour->GetInstanceID();
+    void* target[] = { behaviour->GetInstance() };
+    CallManaged("DestroyNow", 1, target);
+    EXPECT_FALSE(behaviour->GetEnabled());
+    EXPECT_TRUE(Exists(id));
+    managers.delayed->Update(kRunAfterUpdate);
+    EXPECT_FALSE(Exists(id));
+
+    const int madeID = ScriptingWrapperGetInstanceID(made);
+    void* immediate[] = { made };
+    CallManaged("DestroyAtOnce", 1, immediate);
+    EXPECT_FALSE(Exists(madeID));
+    DestroyObjectImmediateFromScript(ScriptingObjectToObject(byType));
+}
