@@ -65,6 +65,12 @@ MonoBehaviour::MonoBehaviour(MemoryLabel label, ObjectCreationMode mode)
 
 MonoBehaviour::~MonoBehaviour()
 {
+    // Records outlive their owner only through references; none may point back.
+    while (Coroutine* coroutine = m_ActiveCoroutines.first)
+    {
+        coroutine->RemoveFromList();
+        coroutine->owner = nullptr;
+    }
     ReleaseMonoInstance();
     m_UpdateNode.Unlink();
     m_FixedUpdateNode.Unlink();
@@ -77,6 +83,7 @@ void MonoBehaviour::InitializeClass()
 {
     GameObject::RegisterAllMessagesHandler(ClassID::MonoBehaviour, &MonoBehaviourDetail::HandleMessageCallback,
         &MonoBehaviourDetail::CanHandleMessageCallback);
+    Coroutine::RegisterInternalCalls();
 }
 
 void MonoBehaviour::CleanupClass() {}
@@ -412,7 +419,8 @@ void MonoBehaviour::CallUpdateMethod(int index)
 
 void MonoBehaviour::Deactivate(DeactivateOperation operation)
 {
-    // Coroutines are stopped here once they exist.
+    if (operation != 1)
+        StopAllCoroutines();
     Behaviour::Deactivate(operation);
 }
 
@@ -425,6 +433,7 @@ void MonoBehaviour::WillDestroyComponent()
         return;
     }
     m_WillDestroy = true;
+    StopAllCoroutines();
     Behaviour::WillDestroyComponent();
     if (GetCachedScriptingObject() == nullptr || !m_DidAwake)
         return;
@@ -674,8 +683,11 @@ MonoObject* MonoBehaviour::InvokeWithArgument(ScriptingMethod* method, MonoObjec
 MonoObject* MonoBehaviour::CallMethodWithCoroutine(ScriptingMethod* method, MonoObject* argument)
 {
     MonoObject* exception = nullptr;
-    InvokeWithArgument(method, argument, &exception);
+    MonoObject* result = InvokeWithArgument(method, argument, &exception);
     if (exception != nullptr)
+    {
         ReportManagedException(exception, GetInstanceID(), nullptr);
-    return nullptr;
+        return nullptr;
+    }
+    return WrapCoroutine(StartCoroutineFromResult(method, result));
 }

@@ -13,6 +13,7 @@
 #include "Runtime/Core/GameObjects/Behaviour.h"
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
 #include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoScriptCache.h"
 
@@ -97,14 +98,30 @@ public:
     // types and reaching other mismatches through the managed InvokeMember
     // helper; null with a log entry for a parameter count it cannot serve.
     MonoObject* InvokeWithArgument(ScriptingMethod* method, MonoObject* argument, MonoObject** exceptionOut);
-    // InvokeWithArgument with the exception logged. Coroutines are not run
-    // here: the result of an IEnumerator method is dropped.
+    // InvokeWithArgument with the exception logged; the result of an
+    // IEnumerator method runs as a coroutine, whose managed object is returned.
     MonoObject* CallMethodWithCoroutine(ScriptingMethod* method, MonoObject* argument);
     // Calls the message's method with the data as its argument.
     void HandleMessage(int messageIndex, MessageData& data);
     bool CanHandleMessage(int messageIndex) const;
     // Scriptable objects: "OnDisable", then "OnDisableINTERNAL"; whether alive.
     bool WillUnloadScriptableObject();
+
+    // Coroutines (implemented in Coroutine.cpp). Starting needs an active
+    // GameObject; the managed Coroutine returned is null when the coroutine
+    // finished in its first step.
+    MonoObject* StartCoroutineManaged(MonoObject* enumerator);
+    MonoObject* StartCoroutineByName(const char* name, MonoObject* argument);
+    // A coroutine of result when method returns IEnumerator; else null.
+    Coroutine* StartCoroutineFromResult(ScriptingMethod* method, MonoObject* result);
+    Coroutine* CreateCoroutine(MonoObject* enumerator, ScriptingMethod* startedMethod);
+    void StopCoroutineByName(const char* name);
+    void StopCoroutineByEnumerator(MonoObject* enumerator);
+    void StopCoroutineObject(Coroutine* coroutine);
+    void StopAllCoroutines();
+    // Unlinks the record and clears its owner; pending calls are not cancelled.
+    void StopCoroutine(Coroutine* coroutine);
+    const CoroutineList& GetActiveCoroutines() const { return m_ActiveCoroutines; }
 
     static void InitializeClass();
     static void CleanupClass();
@@ -130,6 +147,7 @@ private:
     bool m_DidStart = false;
     bool m_UseGUILayout = true;
     bool m_WillDestroy = false;
+    CoroutineList m_ActiveCoroutines;
 };
 
 template<class TransferFunction>

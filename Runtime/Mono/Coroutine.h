@@ -1,0 +1,73 @@
+// Coroutine: the native record of a managed enumerator that a script
+// component steps once per resumption. Each step calls "MoveNext"; the value
+// read through "get_Current" says when to step again (next frame, after some
+// seconds, after the next fixed step, after rendering, or when another
+// coroutine finished). Resumptions come through the delayed-call manager.
+//
+// Records are reference counted: the creation, each running step, each
+// pending delayed call and a waiting coroutine's own wait hold one each; the
+// owner's list does not count. A managed Coroutine object keeps the record
+// alive through a flag until it is finalized. Main thread only, except
+// ReleaseCoroutine, which the finalizer thread queues.
+#pragma once
+
+#include "Runtime/Mono/ScriptingMethodRegistry.h"
+
+#include <mono/metadata/object.h>
+
+#include <cstdint>
+
+class MonoBehaviour;
+class Object;
+struct Coroutine;
+
+// The owner's coroutines in start order; links live in the records.
+struct CoroutineList
+{
+    Coroutine* first = nullptr;
+    Coroutine* last = nullptr;
+
+    bool Empty() const { return first == nullptr; }
+    void PushBack(Coroutine& coroutine);
+    void Remove(Coroutine& coroutine);
+};
+
+struct Coroutine
+{
+    Coroutine* previous = nullptr;
+    Coroutine* next = nullptr;
+    MonoObject* enumerator = nullptr;
+    uint32_t handle = 0;
+    ScriptingMethod* startedMethod = nullptr;
+    ScriptingMethod* moveNext = nullptr;
+    ScriptingMethod* current = nullptr;
+    MonoBehaviour* owner = nullptr;
+    int32_t refCount = 0;
+    intptr_t isReferencedByMono = 0;
+    bool doneRunning = false;
+    Coroutine* waitingForMe = nullptr;
+    Coroutine* waitingOn = nullptr;
+    CoroutineList* list = nullptr;
+
+    bool IsInList() const { return list != nullptr; }
+    void RemoveFromList();
+
+    // Steps the enumerator once and schedules the next step.
+    static void Run(Coroutine* coroutine);
+    static void ProcessCurrent(Coroutine* coroutine);
+    static void HandleYieldValue(Coroutine* coroutine, MonoObject* value);
+    // Delayed-call callback: runs the record when object is its owner.
+    static void ContinueCoroutine(Object* object, void* userData);
+    // Drops one reference; the last one ends the record.
+    static void CleanupCoroutine(void* userData);
+    // The finalizer of the managed Coroutine object (main thread).
+    static void ReleaseCoroutine(Coroutine* coroutine);
+    // Runs the releases the finalizer thread queued; main thread only.
+    static void ProcessQueuedReleases();
+    // Binds the managed internal calls of the Coroutine class.
+    static void RegisterInternalCalls();
+};
+
+// A managed Coroutine object holding the record (flagged as referenced);
+// null for null.
+MonoObject* WrapCoroutine(Coroutine* coroutine);

@@ -1,0 +1,240 @@
+// Coroutines of script components inside the real managed runtime: in which
+// pass of the frame each yield kind resumes, waits on other coroutines,
+// starting and stopping by name, and stopping when the GameObject goes away.
+#include "Runtime/Core/GameObjects/BehaviourManager.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Player/DelayedCallManager.h"
+#include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Mono/Coroutine.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoRuntimeModule.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Mono/ScriptingServices.h"
+#include "Tests/Runtime/Core/Player/ManagerTestSetup.h"
+#include "Tests/Runtime/Core/Support/SceneBuilding.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <mono/metadata/class.h>
+#include <mono/metadata/loader.h>
+#include <mono/metadata/object.h>
+
+#include <string>
+
+void RecordClassCallbacks_EditorExtension();
+void RecordClassCallbacks_Component();
+void RecordClassCallbacks_Behaviour();
+void RecordClassCallbacks_GameObject();
+
+namespace CoroutineTestsDetail
+{
+    MonoClass* TestClass(const char* name) { return GetMonoManager().FindClass(name, "NuvraTests"); }
+    MonoBehaviour* Native(MonoObject* behaviour) { return dynamic_cast<MonoBehaviour*>(ScriptingWrapperGetCachedPtr(behaviour)); }
+
+    MonoObject* Begin(MonoObject* behaviour, MonoObject* routine) { return Native(behaviour)->StartCoroutineManaged(routine); }
+    MonoObject* BeginByName(MonoObject* behaviour, MonoString* name, MonoObject* argument)
+    {
+        return Native(behaviour)->StartCoroutineByName(ManagedStringToUTF8(name).c_str(), argument);
+    }
+    void EndByName(MonoObject* behaviour, MonoString* name)
+    {
+        Native(behaviour)->StopCoroutineByName(ManagedStringToUTF8(name).c_str());
+    }
+
+    MonoObject* CallLog(const char* method, int count, void** arguments)
+    {
+        MonoObject* exception = nullptr;
+        return mono_runtime_invoke(mono_class_get_method_from_name(TestClass("CoroutineLog"), method, count), nullptr,
+            arguments, &exception);
+    }
+    std::string Logged() { return ManagedStringToUTF8(reinterpret_cast<MonoString*>(CallLog("Text", 0, nullptr))); }
+    void Mark(const char* text)
+    {
+        void* arguments[1] = { mono_string_new_wrapper(text) };
+        CallLog("Add", 1, arguments);
+    }
+
+    class CoroutineTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            ASSERT_TRUE(MonoTestRuntime::Get().Started());
+            static bool s_Prepared = false;
+            if (!s_Prepared)
+            {
+                s_Prepared = true;
+                RecordManagerTestEngineClasses();
+                RecordClassCallbacks_EditorExtension();
+                RecordClassCallbacks_Component();
+                RecordClassCallbacks_Behaviour();
+                RecordClassCallbacks_GameObject();
+                CallRegisterClassCallbacks();
+                GetManagerContext().InitializeClassIDs();
+                if (GetScriptingServices() == nullptr)
+                    RegisterMonoModule();
+                MonoTestRuntime::Get().LoadManager();
+                CreateBehaviourManagers();
+                GameObject::InitializeClass();
+                GameObject::InitializeMessageIdentifiers();
+                MonoBehaviour::InitializeClass();
+                GameObject::InitializeMessageHandlers();
+                mono_add_internal_call("NuvraTests.CoroutineLog::Begin", reinterpret_cast<const void*>(&Begin));
+                mono_add_internal_call("NuvraTests.CoroutineLog::BeginByName", reinterpret_cast<const void*>(&BeginByName));
+                mono_add_internal_call("NuvraTests.CoroutineLog::EndByName", reinterpret_cast<const void*>(&EndByName));
+                s_Time = static_cast<TimeManager*>(ProduceObject(ClassID::TimeManager, 0, kMemBaseObject, kCreateObjectDefault));
+                s_Time->SetClock(&ManagerTestSetup::ReadClock);
+                s_Time->ResetTime();
+                s_Time->SetCaptureFrameRate(50);
+                SetGameManagerByIndex(kTimeManagerSlot, s_Time);
+                SetGameManagerByIndex(kDelayedCallManagerSlot,
+                    ProduceObject(ClassID::DelayedCallManager, 0, kMemBaseObject, kCreateObjectDefault));
+            }
+            CallLog("Clear", 0, nullptr);
+        }
+        void TearDown() override { GetDelayedCallManager().ClearAll(); }
+
+        MonoBehaviour* NewScript(const char* className, bool active = true)
+        {
+            GameObject* gameObject = SceneBuilding::NewGameObject(className, false);
+            MonoBehaviour* behaviour = SceneBuilding::Attach<MonoBehaviour>(*gameObject);
+            CreateScriptInstance(*behaviour, TestClass(className));
+            if (active)
+                gameObject->Activate();
+            return behaviour;
+        }
+
+        MonoObject* Routine(MonoBehaviour* behaviour, const char* name, void** arguments = nullptr, int count = 0)
+        {
+            MonoObject* exception = nullptr;
+            MonoMethod* method = mono_class_get_method_from_name(behaviour->GetClass(), name, count);
+            return mono_runtime_invoke(method, behaviour->GetInstance(), arguments, &exception);
+        }
+
+        // One frame in player-loop order; lower-case marks show the passes.
+        static void Frame()
+        {
+            DelayedCallManager& delayed = GetDelayedCallManager();
+            s_Time->Update();
+            Mark("/");
+            delayed.Update(kRunAtFrameStart);
+            GetFixedBehaviourManager().UpdateList();
+            delayed.Update(kRunInFixedStep);
+            Mark("f");
+            GetBehaviourManager().UpdateList();
+            delayed.Update(kRunAfterUpdate);
+            Mark("u");
+            GetLateBehaviourManager().UpdateList();
+            delayed.Update(kRunAfterUpdate);
+            delayed.Update(kRunAfterRender);
+            Mark("r");
+        }
+
+        static inline TimeManager* s_Time = nullptr;
+    };
+}
+
+using CoroutineTestsDetail::CoroutineTest;
+
+TEST_F(CoroutineTest, EachYieldKindResumesInItsPass)
+{
+    using namespace CoroutineTestsDetail;
+    MonoBehaviour* behaviour = NewScript("YieldKinds");
+    for (int frame = 0; frame < 5; ++frame)
+        Frame();
+    // Start runs at frame start; null and a zero-second wait resume after the
+    // next frame's Update, the fixed wait after the next fixed step, the end of
+    // frame wait after rendering of the same frame.
+    EXPECT_EQ(Logged(), "/Afur/fBur/fCur/DfuEr/fur");
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().Empty());
+    EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0);
+    DestroyObjectChecked(&behaviour->GetGameObject());
+}
+
+TEST_F(CoroutineTest, WaitsOnOtherCoroutines)
+{
+    using namespace CoroutineTestsDetail;
+    MonoBehaviour* behaviour = NewScript("Nesting");
+    for (int frame = 0; frame < 5; ++frame)
+        Frame();
+    // A coroutine that ends in its first step gives null; the outer one
+    // resumes inside the inner one's last step; yielding a finished coroutine
+    // continues at once.
+    EXPECT_EQ(Logged(), "/Nnull Oiifur/fjPjur/fur/f<>ur/fur");
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().Empty());
+    DestroyObjectChecked(&behaviour->GetGameObject());
+}
+
+TEST_F(CoroutineTest, SecondWaiterOnOneCoroutineIsRefusedAndNeverResumes)
+{
+    using namespace CoroutineTestsDetail;
+    LogCapture log;
+    MonoBehaviour* behaviour = NewScript("SharedWait");
+    for (int frame = 0; frame < 4; ++frame)
+        Frame();
+    EXPECT_TRUE(log.Contains("Another coroutine is already waiting for this coroutine!")) << log.Text();
+    EXPECT_EQ(Logged(), "/fur/fur/fS1ur/fur");
+    // The refused waiter held no reference for a resumption and is gone.
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().Empty());
+    EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0);
+    DestroyObjectChecked(&behaviour->GetGameObject());
+}
+
+TEST_F(CoroutineTest, StartAndStopByName)
+{
+    using namespace CoroutineTestsDetail;
+    MonoBehaviour* behaviour = NewScript("Timed");
+    float seconds = 1.0f;
+    MonoObject* argument = mono_value_box(mono_domain_get(), mono_get_single_class(), &seconds);
+    MonoObject* started = behaviour->StartCoroutineByName("Wait", argument);
+    EXPECT_NE(started, nullptr);
+    EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 1) << "the timer";
+    behaviour->StopCoroutineByName("Wait");
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().Empty());
+    for (int frame = 0; frame < 60; ++frame)
+        Frame();
+    EXPECT_EQ(Logged().find('U'), std::string::npos) << "a stopped timer never resumes";
+    EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0);
+
+    CallLog("Clear", 0, nullptr);
+    int value = 7;
+    EXPECT_EQ(behaviour->StartCoroutineByName("Plain", mono_value_box(mono_domain_get(), mono_get_int32_class(), &value)), nullptr);
+    EXPECT_EQ(Logged(), "plain7") << "a method without an enumerator runs once";
+
+    LogCapture log;
+    EXPECT_EQ(behaviour->StartCoroutineByName("Missing", nullptr), nullptr);
+    EXPECT_TRUE(log.Contains("Coroutine 'Missing' couldn't be started!")) << log.Text();
+    DestroyObjectChecked(&behaviour->GetGameObject());
+}
+
+TEST_F(CoroutineTest, InactiveObjectRefusesAndDeactivationOrDestructionStops)
+{
+    using namespace CoroutineTestsDetail;
+    MonoBehaviour* behaviour = NewScript("Timed", false);
+    {
+        LogCapture log;
+        EXPECT_EQ(behaviour->StartCoroutineManaged(Routine(behaviour, "Forever")), nullptr);
+        EXPECT_TRUE(log.Contains("Coroutine couldn't be started because the the game object 'Timed' is inactive!")) << log.Text();
+    }
+    behaviour->GetGameObject().Activate();
+    EXPECT_NE(behaviour->StartCoroutineManaged(Routine(behaviour, "Forever")), nullptr);
+    Frame();
+    behaviour->GetGameObject().Deactivate();
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().Empty());
+    CallLog("Clear", 0, nullptr);
+    Frame();
+    EXPECT_EQ(Logged(), "/fur");
+
+    behaviour->GetGameObject().Activate();
+    behaviour->StartCoroutineManaged(Routine(behaviour, "Forever"));
+    DestroyObjectChecked(&behaviour->GetGameObject());
+    CallLog("Clear", 0, nullptr);
+    Frame();
+    EXPECT_EQ(Logged(), "/fur");
+    EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0);
+}

@@ -1,0 +1,92 @@
+// Script components that run coroutines: each step appends a mark to a shared
+// log so tests can see in which pass of the frame a coroutine resumed.
+using System.Collections;
+using System.Runtime.CompilerServices;
+using NuvraEngine;
+
+namespace NuvraTests
+{
+    public class CoroutineLog : MonoBehaviour
+    {
+        public static string s_Log = "";
+        public static void Clear() { s_Log = ""; }
+        public static string Text() { return s_Log; }
+        public static void Add(string what) { s_Log += what; }
+
+        // Bound by the tests to the native start and stop entry points.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern Coroutine Begin(MonoBehaviour behaviour, IEnumerator routine);
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern Coroutine BeginByName(MonoBehaviour behaviour, string name, object argument);
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void EndByName(MonoBehaviour behaviour, string name);
+    }
+
+    public class YieldKinds : CoroutineLog
+    {
+        IEnumerator Start()
+        {
+            Add("A");
+            yield return null;
+            Add("B");
+            yield return new WaitForSeconds(0);
+            Add("C");
+            yield return new WaitForFixedUpdate();
+            Add("D");
+            yield return new WaitForEndOfFrame();
+            Add("E");
+        }
+    }
+
+    public class Nesting : CoroutineLog
+    {
+        public IEnumerator Inner() { Add("i"); yield return null; Add("j"); }
+        IEnumerator Nothing() { Add("N"); yield break; }
+
+        void Start()
+        {
+            Add(Begin(this, Nothing()) == null ? "null " : "set ");
+            Begin(this, Outer());
+            Begin(this, LateWaiter());
+        }
+
+        IEnumerator Outer()
+        {
+            Add("O");
+            yield return Begin(this, Inner());
+            Add("P");
+        }
+
+        // Yields a coroutine that has already finished: continues in the same step.
+        IEnumerator LateWaiter()
+        {
+            Coroutine finished = Begin(this, Inner());
+            yield return null;
+            yield return null;
+            yield return null;
+            Add("<");
+            yield return finished;
+            Add(">");
+        }
+    }
+
+    public class SharedWait : CoroutineLog
+    {
+        void Start()
+        {
+            Coroutine shared = Begin(this, Slow());
+            Begin(this, Waiter(shared, "1"));
+            Begin(this, Waiter(shared, "2"));
+        }
+
+        IEnumerator Slow() { yield return null; yield return null; Add("S"); }
+        IEnumerator Waiter(Coroutine other, string name) { yield return other; Add(name); }
+    }
+
+    public class Timed : CoroutineLog
+    {
+        public IEnumerator Wait(float seconds) { Add("T"); yield return new WaitForSeconds(seconds); Add("U"); }
+        public IEnumerator Forever() { while (true) { Add("."); yield return null; } }
+        public void Plain(int value) { Add("plain" + value); }
+    }
+}
