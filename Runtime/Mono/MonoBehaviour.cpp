@@ -12,6 +12,7 @@
 #include "Runtime/Loading/Transfer/TransferAll.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptingInvocation.h"
+#include "Runtime/Mono/ScriptFieldAnimationBinding.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 
 #include <mono/metadata/appdomain.h>
@@ -83,10 +84,14 @@ void MonoBehaviour::InitializeClass()
 {
     GameObject::RegisterAllMessagesHandler(ClassID::MonoBehaviour, &MonoBehaviourDetail::HandleMessageCallback,
         &MonoBehaviourDetail::CanHandleMessageCallback);
+    InitializeMonoBehaviourAnimationBinding();
     Coroutine::RegisterInternalCalls();
 }
 
-void MonoBehaviour::CleanupClass() {}
+void MonoBehaviour::CleanupClass()
+{
+    CleanupMonoBehaviourAnimationBinding();
+}
 
 bool MonoBehaviour::IsAlive() const
 {
