@@ -254,3 +254,23 @@ TEST_F(ScriptingDestructionTest, ManagedCallsReachTheEngine)
     EXPECT_FALSE(Exists(madeID));
     DestroyObjectImmediateFromScript(ScriptingObjectToObject(byType));
 }
+
+// By name only a compiled script deriving from ScriptableObject is made.
+TEST_F(ScriptingDestructionTest, CreateByNameNeedsAScriptableObjectScript)
+{
+    using namespace ScriptingDestructionTestsDetail;
+    ASSERT_NE(CreateMonoScriptFromClass(TestClass("Recorder")), nullptr);
+    ASSERT_NE(CreateMonoScriptFromClass(TestClass("PlainScriptable")), nullptr);
+    LogCapture log;
+    EXPECT_EQ(CreateScriptableObjectFromName("Recorder"), nullptr);
+    EXPECT_TRUE(log.Contains("Instance of Recorder couldn't be created. The the script class needs to derive from ScriptableObject."))
+        << log.Text();
+
+    MonoObject* made = CreateScriptableObjectFromName("PlainScriptable");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(mono_object_get_class(made), TestClass("PlainScriptable"));
+    EXPECT_EQ(log.Text().find("Instance of PlainScriptable"), std::string::npos) << log.Text();
+    Object* native = ScriptingObjectToObject(made);
+    ASSERT_NE(native, nullptr);
+    DestroyObjectImmediateFromScript(native);
+}
