@@ -97,6 +97,9 @@ namespace CoroutineDetail
         Coroutine* record = RecordOf(self);
         if (record == nullptr)
             return;
+        // A second release of the same object finds nothing to hand back.
+        Coroutine* none = nullptr;
+        std::memcpy(reinterpret_cast<char*>(self) + sizeof(MonoObject), &none, sizeof(none));
         Mutex::AutoLock lock(QueueMutex());
         Queue().push_back(record);
     }
@@ -227,6 +230,10 @@ void Coroutine::HandleYieldValue(Coroutine* coroutine, MonoObject* value)
 
 void Coroutine::ContinueCoroutine(Object* object, void* userData)
 {
+    // Records the finalizer thread gave back are freed here as well, so they
+    // do not wait for the next start. The record being continued holds this
+    // call's reference and is never freed by that.
+    Coroutine::ProcessQueuedReleases();
     Coroutine* coroutine = static_cast<Coroutine*>(userData);
     if (object == nullptr || object != coroutine->owner)
     {

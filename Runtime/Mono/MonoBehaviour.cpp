@@ -424,6 +424,7 @@ void MonoBehaviour::CallUpdateMethod(int index)
 
 void MonoBehaviour::Deactivate(DeactivateOperation operation)
 {
+    // Operation code 1 keeps the coroutines running; every other stops them.
     if (operation != 1)
         StopAllCoroutines();
     Behaviour::Deactivate(operation);

@@ -238,3 +238,49 @@ TEST_F(CoroutineTest, InactiveObjectRefusesAndDeactivationOrDestructionStops)
     EXPECT_EQ(Logged(), "/fur");
     EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0);
 }
+
+TEST_F(CoroutineTest, StoppedRecordHeldByManagedObjectLivesUntilReleased)
+{
+    using namespace CoroutineTestsDetail;
+    MonoBehaviour* behaviour = NewScript("Timed");
+    float seconds = 1.0f;
+    void* arguments[1] = { &seconds };
+    MonoObject* managed = behaviour->StartCoroutineManaged(Routine(behaviour, "Wait", arguments, 1));
+    ASSERT_NE(managed, nullptr);
+    Coroutine* record = behaviour->GetActiveCoroutines().first;
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->isReferencedByMono, 1);
+    behaviour->StopCoroutineObject(record);
+    EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0) << "the timer is cancelled";
+    // The cancelled timer dropped the last reference; the managed object keeps the record.
+    EXPECT_TRUE(record->doneRunning);
+    EXPECT_EQ(record->refCount, 0);
+    EXPECT_FALSE(record->IsInList());
+    // The finalizer's release is queued and done on the main thread; a repeat finds nothing.
+    MonoMethod* release = mono_class_get_method_from_name(mono_object_get_class(managed), "ReleaseCoroutine", 0);
+    ASSERT_NE(release, nullptr);
+    MonoObject* exception = nullptr;
+    mono_runtime_invoke(release, managed, nullptr, &exception);
+    mono_runtime_invoke(release, managed, nullptr, &exception);
+    EXPECT_EQ(exception, nullptr);
+    Coroutine::ProcessQueuedReleases();
+    for (int frame = 0; frame < 60; ++frame)
+        Frame();
+    EXPECT_EQ(Logged().find('U'), std::string::npos);
+    DestroyObjectChecked(&behaviour->GetGameObject());
+}
+
+TEST_F(CoroutineTest, ExceptionInAStepIsLoggedAndEndsTheCoroutine)
+{
+    using namespace CoroutineTestsDetail;
+    MonoBehaviour* behaviour = NewScript("Timed");
+    LogCapture log;
+    EXPECT_NE(behaviour->StartCoroutineManaged(Routine(behaviour, "Throws")), nullptr);
+    for (int frame = 0; frame < 3; ++frame)
+        Frame();
+    EXPECT_TRUE(log.Contains("coroutine failed on purpose")) << log.Text();
+    EXPECT_EQ(Logged(), "t/fur/fur/fur");
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().Empty());
+    EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0);
+    DestroyObjectChecked(&behaviour->GetGameObject());
+}
