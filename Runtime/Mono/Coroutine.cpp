@@ -302,6 +302,74 @@ void Coroutine::RegisterInternalCalls()
 {
     mono_add_internal_call("NuvraEngine.Coroutine::ReleaseCoroutine",
         reinterpret_cast<const void*>(&CoroutineDetail::ReleaseCoroutineFromFinalizer));
+    struct Binding
+    {
+        const char* name;
+        const void* function;
+    };
+    const Binding bindings[] = {
+        { "NuvraEngine.MonoBehaviour::StartCoroutineManaged", reinterpret_cast<const void*>(&CoroutineBindings::StartCoroutineManaged) },
+        { "NuvraEngine.MonoBehaviour::StartCoroutineByName", reinterpret_cast<const void*>(&CoroutineBindings::StartCoroutineByName) },
+        { "NuvraEngine.MonoBehaviour::StopCoroutineByName", reinterpret_cast<const void*>(&CoroutineBindings::StopCoroutineByName) },
+        { "NuvraEngine.MonoBehaviour::StopCoroutineByEnumerator", reinterpret_cast<const void*>(&CoroutineBindings::StopCoroutineByEnumerator) },
+        { "NuvraEngine.MonoBehaviour::StopCoroutineObject", reinterpret_cast<const void*>(&CoroutineBindings::StopCoroutineObject) },
+        { "NuvraEngine.MonoBehaviour::StopAllCoroutines", reinterpret_cast<const void*>(&CoroutineBindings::StopAllCoroutines) },
+    };
+    for (const Binding& binding : bindings)
+        mono_add_internal_call(binding.name, binding.function);
+}
+
+namespace CoroutineDetail
+{
+    MonoBehaviour* BehaviourOf(MonoObject* self)
+    {
+        return self != nullptr ? dynamic_cast<MonoBehaviour*>(ScriptingWrapperGetCachedPtr(self)) : nullptr;
+    }
+}
+
+MonoObject* CoroutineBindings::StartCoroutineManaged(MonoObject* self, MonoObject* routine)
+{
+    MonoBehaviour* behaviour = CoroutineDetail::BehaviourOf(self);
+    return behaviour != nullptr ? behaviour->StartCoroutineManaged(routine) : nullptr;
+}
+
+MonoObject* CoroutineBindings::StartCoroutineByName(MonoObject* self, MonoString* name, MonoObject* argument)
+{
+    MonoBehaviour* behaviour = CoroutineDetail::BehaviourOf(self);
+    if (behaviour == nullptr || name == nullptr)
+        return nullptr;
+    std::string text;
+    ManagedStringToStdString(text, name);
+    return behaviour->StartCoroutineByName(text.c_str(), argument);
+}
+
+void CoroutineBindings::StopCoroutineByName(MonoObject* self, MonoString* name)
+{
+    MonoBehaviour* behaviour = CoroutineDetail::BehaviourOf(self);
+    if (behaviour == nullptr || name == nullptr)
+        return;
+    std::string text;
+    ManagedStringToStdString(text, name);
+    behaviour->StopCoroutineByName(text.c_str());
+}
+
+void CoroutineBindings::StopCoroutineByEnumerator(MonoObject* self, MonoObject* routine)
+{
+    if (MonoBehaviour* behaviour = CoroutineDetail::BehaviourOf(self))
+        behaviour->StopCoroutineByEnumerator(routine);
+}
+
+void CoroutineBindings::StopCoroutineObject(MonoObject* self, MonoObject* coroutine)
+{
+    MonoBehaviour* behaviour = CoroutineDetail::BehaviourOf(self);
+    if (behaviour != nullptr && coroutine != nullptr)
+        behaviour->StopCoroutineObject(CoroutineDetail::RecordOf(coroutine));
+}
+
+void CoroutineBindings::StopAllCoroutines(MonoObject* self)
+{
+    if (MonoBehaviour* behaviour = CoroutineDetail::BehaviourOf(self))
+        behaviour->StopAllCoroutines();
 }
 
 MonoObject* WrapCoroutine(Coroutine* coroutine)

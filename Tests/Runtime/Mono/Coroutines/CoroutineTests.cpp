@@ -34,17 +34,7 @@ void RecordClassCallbacks_GameObject();
 namespace CoroutineTestsDetail
 {
     MonoClass* TestClass(const char* name) { return GetMonoManager().FindClass(name, "NuvraTests"); }
-    MonoBehaviour* Native(MonoObject* behaviour) { return dynamic_cast<MonoBehaviour*>(ScriptingWrapperGetCachedPtr(behaviour)); }
 
-    MonoObject* Begin(MonoObject* behaviour, MonoObject* routine) { return Native(behaviour)->StartCoroutineManaged(routine); }
-    MonoObject* BeginByName(MonoObject* behaviour, MonoString* name, MonoObject* argument)
-    {
-        return Native(behaviour)->StartCoroutineByName(ManagedStringToUTF8(name).c_str(), argument);
-    }
-    void EndByName(MonoObject* behaviour, MonoString* name)
-    {
-        Native(behaviour)->StopCoroutineByName(ManagedStringToUTF8(name).c_str());
-    }
 
     MonoObject* CallLog(const char* method, int count, void** arguments)
     {
@@ -84,9 +74,9 @@ namespace CoroutineTestsDetail
                 GameObject::InitializeMessageIdentifiers();
                 MonoBehaviour::InitializeClass();
                 GameObject::InitializeMessageHandlers();
-                mono_add_internal_call("NuvraTests.CoroutineLog::Begin", reinterpret_cast<const void*>(&Begin));
-                mono_add_internal_call("NuvraTests.CoroutineLog::BeginByName", reinterpret_cast<const void*>(&BeginByName));
-                mono_add_internal_call("NuvraTests.CoroutineLog::EndByName", reinterpret_cast<const void*>(&EndByName));
+                mono_add_internal_call("NuvraTests.CoroutineLog::Begin", reinterpret_cast<const void*>(&CoroutineBindings::StartCoroutineManaged));
+                mono_add_internal_call("NuvraTests.CoroutineLog::BeginByName", reinterpret_cast<const void*>(&CoroutineBindings::StartCoroutineByName));
+                mono_add_internal_call("NuvraTests.CoroutineLog::EndByName", reinterpret_cast<const void*>(&CoroutineBindings::StopCoroutineByName));
                 s_Time = static_cast<TimeManager*>(ProduceObject(ClassID::TimeManager, 0, kMemBaseObject, kCreateObjectDefault));
                 s_Time->SetClock(&ManagerTestSetup::ReadClock);
                 s_Time->ResetTime();
@@ -194,7 +184,7 @@ TEST_F(CoroutineTest, StartAndStopByName)
     MonoObject* started = behaviour->StartCoroutineByName("Wait", argument);
     EXPECT_NE(started, nullptr);
     EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 1) << "the timer";
-    behaviour->StopCoroutineByName("Wait");
+    Routine(behaviour, "StopWait");
     EXPECT_TRUE(behaviour->GetActiveCoroutines().Empty());
     for (int frame = 0; frame < 60; ++frame)
         Frame();

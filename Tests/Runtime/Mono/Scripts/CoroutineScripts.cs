@@ -88,6 +88,7 @@ namespace NuvraTests
         public IEnumerator Wait(float seconds) { Add("T"); yield return new WaitForSeconds(seconds); Add("U"); }
         public IEnumerator Forever() { while (true) { Add("."); yield return null; } }
         public void Plain(int value) { Add("plain" + value); }
+        public void StopWait() { EndByName(this, "Wait"); }
         public IEnumerator Throws() { Add("t"); yield return null; throw new System.InvalidOperationException("coroutine failed on purpose"); }
     }
 }
