@@ -6,21 +6,9 @@
 #include "Runtime/Mono/ScriptFieldAnimationBinding.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
+#include "Tests/Runtime/Mono/Support/ScriptComponentTestSetup.h"
 
 #include <gtest/gtest.h>
-
-// At file scope so the declarations inside name the engine's functions.
-inline void ScriptFieldAnimationBindingTestsRecordClasses()
-{
-    void RecordClassCallbacks_EditorExtension();
-    void RecordClassCallbacks_Component();
-    void RecordClassCallbacks_Behaviour();
-    void RecordClassCallbacks_GameObject();
-    RecordClassCallbacks_EditorExtension();
-    RecordClassCallbacks_Component();
-    RecordClassCallbacks_Behaviour();
-    RecordClassCallbacks_GameObject();
-}
 
 TEST(ScriptFieldAnimationBinding, RegisteredOnceAndForgottenAtCleanup)
 {
@@ -47,8 +35,7 @@ TEST(ScriptFieldAnimationBinding, OnlyTheEnabledFloatCurveIsBound)
 TEST(ScriptFieldAnimationBinding, CurveValuesSetAndReadTheEnabledState)
 {
     ASSERT_TRUE(MonoTestRuntime::Get().Started());
-    ScriptFieldAnimationBindingTestsRecordClasses();
-    CallRegisterClassCallbacks();
+    PrepareScriptComponentTests();
     GameObject* gameObject = SceneBuilding::NewGameObject("Animated", false);
     MonoBehaviour* behaviour = SceneBuilding::Attach<MonoBehaviour>(*gameObject);
     MonoBehaviourPropertyBinding binding;

@@ -14,29 +14,13 @@
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
+#include "Tests/Runtime/Mono/Support/ScriptComponentTestSetup.h"
 
 #include <gtest/gtest.h>
 
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/class.h>
 #include <mono/metadata/object.h>
-
-// At file scope so the declarations inside name the engine's functions.
-inline void ScriptingDestructionTestsRecordClasses()
-{
-    {
-        void RecordClassCallbacks_EditorExtension();
-        void RecordClassCallbacks_Component();
-        void RecordClassCallbacks_Behaviour();
-        void RecordClassCallbacks_GameObject();
-        void RecordClassCallbacks_Transform();
-        RecordClassCallbacks_EditorExtension();
-        RecordClassCallbacks_Component();
-        RecordClassCallbacks_Behaviour();
-        RecordClassCallbacks_GameObject();
-        RecordClassCallbacks_Transform();
-    }
-}
 
 namespace ScriptingDestructionTestsDetail
 {
@@ -50,21 +34,7 @@ namespace ScriptingDestructionTestsDetail
         void SetUp() override
         {
             ASSERT_TRUE(MonoTestRuntime::Get().Started());
-            static bool s_Prepared = false;
-            if (!s_Prepared)
-            {
-                s_Prepared = true;
-                ScriptingDestructionTestsRecordClasses();
-                CallRegisterClassCallbacks();
-                if (GetScriptingServices() == nullptr)
-                    RegisterMonoModule();
-                MonoTestRuntime::Get().LoadManager();
-                CreateBehaviourManagers();
-                GameObject::InitializeClass();
-                GameObject::InitializeMessageIdentifiers();
-                MonoBehaviour::InitializeClass();
-                GameObject::InitializeMessageHandlers();
-            }
+            PrepareScriptComponentTests();
         }
 
         // A game object with a Transform and a Recorder script, below parent

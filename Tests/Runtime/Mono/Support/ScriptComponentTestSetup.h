@@ -1,0 +1,41 @@
+// Once per test process: the engine classes that script components need
+// (game objects, components, behaviours, transforms), the script host's
+// services, the loaded managed assemblies, the behaviour managers and the
+// class set-up of GameObject and MonoBehaviour. Fixtures of script-component
+// tests call it from SetUp; later calls do nothing.
+#pragma once
+
+#include "Runtime/Core/GameObjects/BehaviourManager.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoRuntimeModule.h"
+#include "Runtime/Mono/ScriptingServices.h"
+#include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
+
+// At file scope so the declarations inside name the engine's functions.
+inline void PrepareScriptComponentTests()
+{
+    static bool s_Prepared = false;
+    if (s_Prepared)
+        return;
+    s_Prepared = true;
+    void RecordClassCallbacks_EditorExtension();
+    void RecordClassCallbacks_Component();
+    void RecordClassCallbacks_Behaviour();
+    void RecordClassCallbacks_GameObject();
+    void RecordClassCallbacks_Transform();
+    RecordClassCallbacks_EditorExtension();
+    RecordClassCallbacks_Component();
+    RecordClassCallbacks_Behaviour();
+    RecordClassCallbacks_GameObject();
+    RecordClassCallbacks_Transform();
+    CallRegisterClassCallbacks();
+    if (GetScriptingServices() == nullptr)
+        RegisterMonoModule();
+    MonoTestRuntime::Get().LoadManager();
+    CreateBehaviourManagers();
+    GameObject::InitializeClass();
+    GameObject::InitializeMessageIdentifiers();
+    MonoBehaviour::InitializeClass();
+    GameObject::InitializeMessageHandlers();
+}
