@@ -222,7 +222,14 @@ TEST_F(ScriptingDestructionTest, ManagedCallsReachTheEngine)
     void* immediate[] = { made };
     CallManaged("DestroyAtOnce", 1, immediate);
     EXPECT_FALSE(Exists(madeID));
-    DestroyObjectImmediateFromScript(ScriptingObjectToObject(byType));
+
+    const int byTypeID = ScriptingWrapperGetInstanceID(byType);
+    void* unload[] = { byType };
+    CallManaged("Unload", 1, unload);
+    EXPECT_FALSE(Exists(byTypeID));
+    void* none[] = { nullptr };
+    CallManaged("Unload", 1, none);
+    CallManaged("DestroyNow", 1, none);
 }
 
 // By name only a compiled script deriving from ScriptableObject is made.

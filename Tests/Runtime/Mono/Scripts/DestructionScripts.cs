@@ -39,5 +39,10 @@ namespace NuvraTests
         {
             Object.DestroyImmediate(target);
         }
+
+        public static void Unload(Object target)
+        {
+            Resources.UnloadAsset(target);
+        }
     }
 }
