@@ -585,7 +585,8 @@ void MonoBehaviour::HandleMessage(int messageIndex, MessageData& data)
             break;
     }
     call.AdjustArgumentCount();
-    call.CheckAndInvoke();
+    // A message method that returns IEnumerator runs as a coroutine.
+    StartCoroutineFromResult(method, call.CheckAndInvoke());
 }
 
 MonoObject* MonoBehaviour::InvokeWithArgument(ScriptingMethod* method, MonoObject* argument, MonoObject** exceptionOut)

@@ -5,6 +5,8 @@
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Objects/MessageHandler.h"
+#include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Player/DelayedCallManager.h"
 #include "Runtime/Core/Player/TimeManager.h"
 #include "Runtime/Mono/Coroutine.h"
@@ -272,5 +274,18 @@ TEST_F(CoroutineTest, ExceptionInAStepIsLoggedAndEndsTheCoroutine)
     EXPECT_EQ(Logged(), "t/fur/fur/fur");
     EXPECT_TRUE(behaviour->GetActiveCoroutines().Empty());
     EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0);
+    DestroyObjectChecked(&behaviour->GetGameObject());
+}
+
+TEST_F(CoroutineTest, MessageReturningAnEnumeratorRunsAsACoroutine)
+{
+    using namespace CoroutineTestsDetail;
+    MonoBehaviour* behaviour = NewScript("PauseRoutine");
+    MessageData paused;
+    paused.SetBool(true);
+    behaviour->GetGameObject().SendMessageAny(kOnApplicationPause, paused);
+    Frame();
+    Frame();
+    EXPECT_EQ(Logged(), "p/fqur/fur") << "resumed in the first frame after the one it started in";
     DestroyObjectChecked(&behaviour->GetGameObject());
 }

@@ -83,6 +83,11 @@ namespace NuvraTests
         IEnumerator Waiter(Coroutine other, string name) { yield return other; Add(name); }
     }
 
+    public class PauseRoutine : CoroutineLog
+    {
+        IEnumerator OnApplicationPause(bool paused) { Add(paused ? "p" : "-"); yield return null; Add("q"); }
+    }
+
     public class Timed : CoroutineLog
     {
         public IEnumerator Wait(float seconds) { Add("T"); yield return new WaitForSeconds(seconds); Add("U"); }
