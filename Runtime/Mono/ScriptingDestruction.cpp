@@ -10,7 +10,9 @@
 #include "Runtime/Core/Player/DelayedCallManager.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntime.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingManager.h"
@@ -28,6 +30,14 @@ namespace ScriptingDestructionDetail
     MonoBehaviour* NewScriptableObjectBehaviour()
     {
         return static_cast<MonoBehaviour*>(ProduceObject(ClassID::MonoBehaviour, 0, kMemBaseObject, kCreateObjectDefault));
+    }
+
+    bool DerivesFromScriptableObject(MonoClass* klass)
+    {
+        MonoClass* scriptable = GetCommonScriptingClasses().GetClass(kCommonScriptableObject);
+        if (scriptable == nullptr)
+            scriptable = GetMonoManager().FindClass("ScriptableObject", "NuvraEngine");
+        return scriptable != nullptr && mono_class_is_subclass_of(klass, scriptable, false);
     }
 
     void LogInstanceError(const char* format, const std::string& className)
@@ -106,6 +116,15 @@ MonoObject* CreateScriptableObjectFromType(MonoReflectionType* type)
     MonoClass* klass = mono_class_from_mono_type(mono_reflection_type_get_type(type));
     if (klass == nullptr)
         return nullptr;
+    // Binding writes the engine object's fields into the instance, so a
+    // class outside the ScriptableObject hierarchy is refused.
+    if (!ScriptingDestructionDetail::DerivesFromScriptableObject(klass))
+    {
+        ScriptingDestructionDetail::LogInstanceError(
+            "Instance of %s couldn't be created. The the script class needs to derive from ScriptableObject.",
+            mono_class_get_name(klass));
+        return nullptr;
+    }
     MonoBehaviour* behaviour = ScriptingDestructionDetail::NewScriptableObjectBehaviour();
     CreateScriptInstance(*behaviour, klass);
     ResetAndAwakeFromCode(*behaviour);

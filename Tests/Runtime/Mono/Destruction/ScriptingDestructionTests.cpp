@@ -144,6 +144,14 @@ TEST_F(ScriptingDestructionTest, CreateFromTypeGivesBoundScriptableObject)
     ASSERT_NE(native, nullptr);
     EXPECT_TRUE(native->IsDerivedFrom(ClassID::MonoBehaviour));
     EXPECT_EQ(CreateScriptableObjectFromType(nullptr), nullptr);
+
+    // A script component class or a class outside the engine is refused.
+    for (MonoClass* refused : { TestClass("Recorder"), mono_get_string_class() })
+    {
+        LogCapture log;
+        EXPECT_EQ(CreateScriptableObjectFromType(mono_type_get_object(mono_domain_get(), mono_class_get_type(refused))), nullptr);
+        EXPECT_TRUE(log.Contains("The the script class needs to derive from ScriptableObject.")) << log.Text();
+    }
     DestroyObjectImmediateFromScript(native);
 }
 
