@@ -45,9 +45,9 @@ namespace NuvraTests
 
         void Start()
         {
-            Add(Begin(this, Nothing()) == null ? "null " : "set ");
-            Begin(this, Outer());
-            Begin(this, LateWaiter());
+            Add(StartCoroutine(Nothing()) == null ? "null " : "set ");
+            StartCoroutine(Outer());
+            StartCoroutine(LateWaiter());
         }
 
         IEnumerator Outer()
@@ -93,7 +93,7 @@ namespace NuvraTests
         public IEnumerator Wait(float seconds) { Add("T"); yield return new WaitForSeconds(seconds); Add("U"); }
         public IEnumerator Forever() { while (true) { Add("."); yield return null; } }
         public void Plain(int value) { Add("plain" + value); }
-        public void StopWait() { EndByName(this, "Wait"); }
+        public void StopWait() { StopCoroutine("Wait"); }
         public IEnumerator Throws() { Add("t"); yield return null; throw new System.InvalidOperationException("coroutine failed on purpose"); }
     }
 }
