@@ -19,6 +19,7 @@
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
+#include "Tests/Runtime/Mono/Support/ScriptComponentTestSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,6 @@
 #include <mono/metadata/object.h>
 
 #include <string>
-
-void RecordClassCallbacks_EditorExtension();
-void RecordClassCallbacks_Component();
-void RecordClassCallbacks_Behaviour();
-void RecordClassCallbacks_GameObject();
 
 namespace CoroutineTestsDetail
 {
@@ -61,21 +57,8 @@ namespace CoroutineTestsDetail
             if (!s_Prepared)
             {
                 s_Prepared = true;
-                RecordManagerTestEngineClasses();
-                RecordClassCallbacks_EditorExtension();
-                RecordClassCallbacks_Component();
-                RecordClassCallbacks_Behaviour();
-                RecordClassCallbacks_GameObject();
-                CallRegisterClassCallbacks();
+                PrepareScriptComponentTests(&RecordManagerTestEngineClasses);
                 GetManagerContext().InitializeClassIDs();
-                if (GetScriptingServices() == nullptr)
-                    RegisterMonoModule();
-                MonoTestRuntime::Get().LoadManager();
-                CreateBehaviourManagers();
-                GameObject::InitializeClass();
-                GameObject::InitializeMessageIdentifiers();
-                MonoBehaviour::InitializeClass();
-                GameObject::InitializeMessageHandlers();
                 mono_add_internal_call("NuvraTests.CoroutineLog::Begin", reinterpret_cast<const void*>(&CoroutineBindings::StartCoroutineManaged));
                 mono_add_internal_call("NuvraTests.CoroutineLog::BeginByName", reinterpret_cast<const void*>(&CoroutineBindings::StartCoroutineByName));
                 mono_add_internal_call("NuvraTests.CoroutineLog::EndByName", reinterpret_cast<const void*>(&CoroutineBindings::StopCoroutineByName));

@@ -18,6 +18,7 @@
 #include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
+#include "Tests/Runtime/Mono/Support/ScriptComponentTestSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,6 @@
 #include <mono/metadata/object.h>
 
 #include <string>
-
-void RecordClassCallbacks_EditorExtension();
-void RecordClassCallbacks_Component();
-void RecordClassCallbacks_Behaviour();
-void RecordClassCallbacks_GameObject();
 
 namespace MonoBehaviourTestsDetail
 {
@@ -68,21 +64,7 @@ namespace MonoBehaviourTestsDetail
             if (!s_Prepared)
             {
                 s_Prepared = true;
-                RecordClassCallbacks_EditorExtension();
-                RecordClassCallbacks_Component();
-                RecordClassCallbacks_Behaviour();
-                RecordClassCallbacks_GameObject();
-                CallRegisterClassCallbacks();
-                // The script host's own services: binding, and the script
-                // component answers the destruction code asks for.
-                if (GetScriptingServices() == nullptr)
-                    RegisterMonoModule();
-                MonoTestRuntime::Get().LoadManager();
-                CreateBehaviourManagers();
-                GameObject::InitializeClass();
-                GameObject::InitializeMessageIdentifiers();
-                MonoBehaviour::InitializeClass();
-                GameObject::InitializeMessageHandlers();
+                PrepareScriptComponentTests();
                 for (const char* name : { "NuvraTests.SelfDestroyer::DestroyOwnGameObject", "NuvraTests.DestroyAgain::DestroyOwnGameObject" })
                     mono_add_internal_call(name, reinterpret_cast<const void*>(&DestroyOwnGameObject));
             }

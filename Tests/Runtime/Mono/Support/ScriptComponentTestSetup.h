@@ -2,7 +2,8 @@
 // (game objects, components, behaviours, transforms), the script host's
 // services, the loaded managed assemblies, the behaviour managers and the
 // class set-up of GameObject and MonoBehaviour. Fixtures of script-component
-// tests call it from SetUp; later calls do nothing.
+// tests call it from SetUp; later calls do nothing. recordExtraClasses, when
+// given, records a fixture's further classes before the classes register.
 #pragma once
 
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
@@ -13,7 +14,7 @@
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
 
 // At file scope so the declarations inside name the engine's functions.
-inline void PrepareScriptComponentTests()
+inline void PrepareScriptComponentTests(void (*recordExtraClasses)() = nullptr)
 {
     static bool s_Prepared = false;
     if (s_Prepared)
@@ -29,6 +30,8 @@ inline void PrepareScriptComponentTests()
     RecordClassCallbacks_Behaviour();
     RecordClassCallbacks_GameObject();
     RecordClassCallbacks_Transform();
+    if (recordExtraClasses != nullptr)
+        recordExtraClasses();
     CallRegisterClassCallbacks();
     if (GetScriptingServices() == nullptr)
         RegisterMonoModule();
