@@ -1,0 +1,348 @@
+// The shared glue of the internal-call bodies: resolution, raising, strings,
+// arrays and the native-structure field.
+#include "Runtime/Bindings/BindingHelpers.h"
+
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoRuntime.h"
+
+#include <mono/metadata/appdomain.h>
+#include <mono/metadata/exception.h>
+#include <mono/metadata/reflection.h>
+#include <mono/utils/mono-error.h>
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace BindingHelpersDetail
+{
+    // Messages of raised exceptions are formatted into this many bytes.
+    constexpr size_t kExceptionMessageBytes = 5120;
+    // Managed strings up to this length that are pure ASCII skip the runtime's converter.
+    constexpr int kDirectCopyLimit = 256;
+
+    void FormatMessage(char (&buffer)[kExceptionMessageBytes], const char* format, va_list args)
+    {
+        // vsnprintf cuts at the buffer's size less one, always terminated.
+        std::vsnprintf(buffer, sizeof(buffer), format != nullptr ? format : "", args);
+    }
+
+    void RaiseByName(MonoImage* image, const char* nameSpace, const char* className, const char* message)
+    {
+        if (image == nullptr || GetManagedRootDomain() == nullptr)
+        {
+            ErrorString("A managed exception could not be raised: the runtime or its assembly is not loaded");
+            return;
+        }
+        MonoException* exception = mono_exception_from_name_msg(image, nameSpace, className, message);
+        RaiseManagedException(exception);
+    }
+
+    void RaiseSystem(const char* className, const char* format, va_list args)
+    {
+        char buffer[kExceptionMessageBytes];
+        FormatMessage(buffer, format, args);
+        RaiseByName(mono_get_corlib(), "System", className, buffer);
+    }
+
+    // UTF-16 to UTF-8 that never fails: an unpaired surrogate becomes U+FFFD.
+    std::string ConvertUTF16(const mono_unichar2* units, size_t count)
+    {
+        std::string out;
+        out.reserve(count);
+        for (size_t i = 0; i < count; ++i)
+        {
+            uint32_t code = units[i];
+            if (code >= 0xD800 && code <= 0xDBFF && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
+            {
+                code = 0x10000 + ((code - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+                ++i;
+            }
+            else if (code >= 0xD800 && code <= 0xDFFF)
+                code = 0xFFFD;
+            if (code < 0x80)
+                out += static_cast<char>(code);
+            else if (code < 0x800)
+            {
+                out += static_cast<char>(0xC0 | (code >> 6));
+                out += static_cast<char>(0x80 | (code & 0x3F));
+            }
+            else if (code < 0x10000)
+            {
+                out += static_cast<char>(0xE0 | (code >> 12));
+                out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (code & 0x3F));
+            }
+            else
+            {
+                out += static_cast<char>(0xF0 | (code >> 18));
+                out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+                out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (code & 0x3F));
+            }
+        }
+        return out;
+    }
+
+    MonoDomain* CurrentDomain()
+    {
+        MonoDomain* domain = mono_domain_get();
+        return domain != nullptr ? domain : GetManagedRootDomain();
+    }
+}
+
+void BindingTableRegistrar::Register(const BindingEntry* entries, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        RegisterInternalCall(entries[i].name, entries[i].function);
+}
+
+bool IsObjectOfClass(Object* object, int classID)
+{
+    return object != nullptr && object->IsDerivedFrom(classID);
+}
+
+Object* ResolveNativeObjectOfClass(MonoObject* reference, int classID)
+{
+    if (reference == nullptr)
+        return nullptr;
+    Object* object = ScriptingWrapperGetCachedPtr(reference);
+    if (object == nullptr)
+    {
+        const int instanceID = ScriptingWrapperGetInstanceID(reference);
+        if (instanceID == 0)
+            return nullptr;
+        object = InstanceIDToObjectThreadSafe(instanceID);
+    }
+    return IsObjectOfClass(object, classID) ? object : nullptr;
+}
+
+void RaiseManagedException(MonoException* exception)
+{
+    // Not overwriting keeps the first failure of a body as the one scripts see.
+    if (exception != nullptr)
+        mono_runtime_set_pending_exception(exception, 0);
+}
+
+void RaiseNuvraException(const char* format, ...)
+{
+    using namespace BindingHelpersDetail;
+    char buffer[kExceptionMessageBytes];
+    va_list args;
+    va_start(args, format);
+    FormatMessage(buffer, format, args);
+    va_end(args);
+    MonoImage* engine = FindLoadedAssemblyImage("NuvraEngine.dll");
+    if (engine == nullptr)
+    {
+        // Without the engine assembly the nearest honest class is the core one.
+        RaiseByName(mono_get_corlib(), "System", "Exception", buffer);
+        return;
+    }
+    RaiseByName(engine, "NuvraEngine", "NuvraException", buffer);
+}
+
+void RaiseNullException(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    BindingHelpersDetail::RaiseSystem("NullReferenceException", format, args);
+    va_end(args);
+}
+
+void RaiseArgumentException(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    BindingHelpersDetail::RaiseSystem("ArgumentException", format, args);
+    va_end(args);
+}
+
+void RaiseIndexOutOfRangeException(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    BindingHelpersDetail::RaiseSystem("IndexOutOfRangeException", format, args);
+    va_end(args);
+}
+
+void RaiseSecurityException(const char* format, ...)
+{
+    using namespace BindingHelpersDetail;
+    char buffer[kExceptionMessageBytes];
+    va_list args;
+    va_start(args, format);
+    FormatMessage(buffer, format, args);
+    va_end(args);
+    RaiseByName(mono_get_corlib(), "System.Security", "SecurityException", buffer);
+}
+
+void RaiseSystemException(const char* className, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    BindingHelpersDetail::RaiseSystem(className, format, args);
+    va_end(args);
+}
+
+void RaiseNullExceptionObject()
+{
+    BindingHelpersDetail::RaiseByName(mono_get_corlib(), "System", "NullReferenceException", "");
+}
+
+std::string ScriptingStringToStdString(MonoString* text)
+{
+    using namespace BindingHelpersDetail;
+    if (text == nullptr)
+        return std::string();
+    const int length = mono_string_length(text);
+    const mono_unichar2* units = mono_string_chars(text);
+    if (length <= kDirectCopyLimit)
+    {
+        bool ascii = true;
+        for (int i = 0; i < length && ascii; ++i)
+            ascii = units[i] < 128;
+        if (ascii)
+        {
+            std::string out(static_cast<size_t>(length), '\0');
+            for (int i = 0; i < length; ++i)
+                out[static_cast<size_t>(i)] = static_cast<char>(units[i]);
+            return out;
+        }
+    }
+    MonoError error;
+    char* utf8 = mono_string_to_utf8_checked(text, &error);
+    if (utf8 == nullptr)
+    {
+        mono_error_cleanup(&error);
+        return ConvertUTF16(units, static_cast<size_t>(length));
+    }
+    // The runtime's copy ends at the string's length, not at an embedded NUL:
+    // its own conversion of an embedded NUL is cut, so fall back in that case.
+    std::string out(utf8);
+    mono_free(utf8);
+    if (out.size() < static_cast<size_t>(length))
+    {
+        for (int i = 0; i < length; ++i)
+        {
+            if (units[i] == 0)
+                return ConvertUTF16(units, static_cast<size_t>(length));
+        }
+    }
+    return out;
+}
+
+MonoString* CStringToScriptingStringLength(const char* text, size_t length)
+{
+    MonoDomain* domain = BindingHelpersDetail::CurrentDomain();
+    if (domain == nullptr)
+        return nullptr;
+    MonoString* result = text != nullptr ? mono_string_new_len(domain, text, static_cast<unsigned int>(length)) : nullptr;
+    if (result == nullptr)
+        result = mono_string_new(domain, "");
+    return result;
+}
+
+MonoString* CreateScriptingStringOrEmpty(const char* text)
+{
+    return CStringToScriptingStringLength(text != nullptr ? text : "", text != nullptr ? std::strlen(text) : 0);
+}
+
+MonoString* CStringToScriptingString(const char* text)
+{
+    return CreateScriptingStringOrEmpty(text);
+}
+
+MonoString* StdStringToScriptingString(const std::string& text)
+{
+    return CStringToScriptingStringLength(text.data(), text.size());
+}
+
+size_t GetScriptingArrayLength(MonoArray* array)
+{
+    return array == nullptr ? 0 : static_cast<size_t>(mono_array_length(array));
+}
+
+void* GetScriptingArrayElementAddress(MonoArray* array, size_t elementSize, size_t index)
+{
+    return mono_array_addr_with_size(array, static_cast<int>(elementSize), index);
+}
+
+MonoArray* CreateScriptingArray(MonoClass* elementClass, size_t count)
+{
+    MonoDomain* domain = BindingHelpersDetail::CurrentDomain();
+    if (elementClass == nullptr || domain == nullptr)
+        return nullptr;
+    return mono_array_new(domain, elementClass, count);
+}
+
+void SetScriptingArrayObjectElement(MonoArray* array, size_t index, MonoObject* value)
+{
+    mono_array_setref(array, index, value);
+}
+
+MonoObject* GetScriptingArrayObjectElement(MonoArray* array, size_t index)
+{
+    return mono_array_get(array, MonoObject*, index);
+}
+
+MonoArray* CreateScriptingArrayOfObjects(MonoClass* elementClass, const std::vector<Object*>& objects)
+{
+    MonoArray* array = CreateScriptingArray(elementClass, objects.size());
+    if (array == nullptr)
+        return nullptr;
+    for (size_t i = 0; i < objects.size(); ++i)
+        SetScriptingArrayObjectElement(array, i, GetOrCreateManagedObject(objects[i]));
+    return array;
+}
+
+MonoArray* CreateScriptingStringArray(const std::vector<std::string>& texts)
+{
+    MonoArray* array = CreateScriptingArray(mono_get_string_class(), texts.size());
+    if (array == nullptr)
+        return nullptr;
+    for (size_t i = 0; i < texts.size(); ++i)
+        SetScriptingArrayObjectElement(array, i, reinterpret_cast<MonoObject*>(StdStringToScriptingString(texts[i])));
+    return array;
+}
+
+MonoClass* SystemTypeToScriptingClass(MonoReflectionType* type)
+{
+    if (type == nullptr)
+        return nullptr;
+    if (MonoManagerExists())
+        return GetMonoManager().GetScriptingTypeRegistry().GetTypeForSystemType(type);
+    MonoType* runtimeType = mono_reflection_type_get_type(type);
+    return runtimeType != nullptr ? mono_class_from_mono_type(runtimeType) : nullptr;
+}
+
+void* GetNativeStructurePointer(MonoObject* wrapper)
+{
+    void* pointer = nullptr;
+    if (wrapper != nullptr)
+        std::memcpy(&pointer, reinterpret_cast<char*>(wrapper) + sizeof(MonoObject), sizeof(pointer));
+    if (pointer == nullptr)
+        RaiseNullException("GetRef");
+    return pointer;
+}
+
+void SetNativeStructurePointer(MonoObject* wrapper, void* pointer)
+{
+    // A plain word, not a managed reference: no write barrier.
+    if (wrapper != nullptr)
+        std::memcpy(reinterpret_cast<char*>(wrapper) + sizeof(MonoObject), &pointer, sizeof(pointer));
+}
+
+void ReportBindingMessage(const char* message, int mode, int line, int contextInstanceID)
+{
+    ReportLogMessage(message, 0, "", line, mode, contextInstanceID, 0);
+}
+
+void RaiseForNativeException(const char* what)
+{
+    std::string message = "Internal call failed: ";
+    message += what != nullptr ? what : "";
+    ErrorString(message);
+    RaiseNuvraException("%s", message.c_str());
+}

@@ -1,0 +1,230 @@
+// What every internal-call body of the engine's managed API shares: turning a
+// managed engine-object reference into its native object (with the class
+// test), handing native objects back, raising managed exceptions without
+// unwinding native frames, string and array glue, the native-structure
+// wrapper field, the catch-all guard and the registration table.
+//
+// Rules for a body (all bodies run on the main thread with the scripts):
+// - Resolve `this` with ResolveNativeObjectOrThrow<T>; when it returns null an
+//   exception is already pending and the body returns at once (with a zero
+//   or null result).
+// - Raise* only records the exception; it is thrown when the body returns to
+//   managed code. So a body releases what it owns and returns right after a
+//   Raise*. The first exception recorded in a call wins.
+// - Managed references are never kept across calls in native memory except
+//   as GC handles (the collector moves objects).
+// - Every reference stored into a managed array goes through
+//   SetScriptingArrayObjectElement (write barrier).
+// - Script-supplied text goes to the printf-style helpers only as a "%s"
+//   argument, never as the format.
+// - Bodies that can reach code which throws C++ exceptions wrap themselves in
+//   GuardInternalCall, so nothing unwinds into managed frames.
+#pragma once
+
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+
+#include <mono/metadata/object.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// Registration.
+
+// One row of a binding file's table: the managed name
+// ("NuvraEngine.Class::Method"; properties "get_x"/"set_x"; value-type
+// wrappers "INTERNAL_get_x", "INTERNAL_set_x", "INTERNAL_CALL_x") and the body.
+struct BindingEntry
+{
+    const char* name;
+    const void* function;
+};
+
+#define NUVRA_BINDING(managedName, function) BindingEntry { managedName, reinterpret_cast<const void*>(&(function)) }
+
+// Records every row with the managed runtime's internal-call table (before
+// the runtime starts, the rows wait and are added at start). A binding file
+// keeps its table and one registrar in its own uniquely named namespace:
+//   namespace TimeBindingsDetail {
+//       const BindingEntry kBindings[] = { NUVRA_BINDING("NuvraEngine.Time::get_time", Time_get_time), };
+//       inline const BindingTableRegistrar g_Registrar(kBindings);
+//   }
+struct BindingTableRegistrar
+{
+    template<size_t N>
+    explicit BindingTableRegistrar(const BindingEntry (&entries)[N]) { Register(entries, N); }
+    static void Register(const BindingEntry* entries, size_t count);
+};
+
+// ---------------------------------------------------------------------------
+// Managed reference -> native object.
+
+// The class test behind the resolution: obj's class is classID or derives
+// from it. Null gives false.
+bool IsObjectOfClass(Object* object, int classID);
+
+// The native object a managed reference stands for, or null: null reference,
+// instance id 0, no object under the id (a stored object is loaded when it
+// can be), or an object whose class is not classID nor derived from it. The
+// cached pointer is used when set (no registry look-up), but the class test
+// is made on it too, so a reference of an unrelated class never reaches a
+// body as the wrong type.
+Object* ResolveNativeObjectOfClass(MonoObject* reference, int classID);
+
+template<class T>
+T* ResolveNativeObject(MonoObject* reference)
+{
+    return static_cast<T*>(ResolveNativeObjectOfClass(reference, T::kClassID));
+}
+
+// The same; where the result would be null, System.NullReferenceException
+// with an empty message is made pending and null is returned.
+template<class T>
+T* ResolveNativeObjectOrThrow(MonoObject* reference);
+
+// The instance id of a reference (0 for null or unbound): the form for bodies
+// that only pass a persistent reference on.
+inline int GetInstanceIDOfReference(MonoObject* reference) { return ScriptingWrapperGetInstanceID(reference); }
+
+// Native object -> managed reference: GetOrCreateManagedObject and
+// BindManagedObject of ScriptingObjectWrapper.h (null for null, for a script
+// component without instance, and when no wrapper class is known).
+
+// ---------------------------------------------------------------------------
+// Raising managed exceptions (pending; see the rules above). The message is
+// formatted into 5120 bytes (longer texts are cut to 5119).
+
+void RaiseNuvraException(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void RaiseNullException(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void RaiseArgumentException(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void RaiseIndexOutOfRangeException(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void RaiseSecurityException(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Any class of namespace "System" by its name ("InvalidOperationException").
+void RaiseSystemException(const char* className, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// System.NullReferenceException with an empty message: the missing-object case.
+void RaiseNullExceptionObject();
+// Makes a given exception object pending (first one wins); null does nothing.
+void RaiseManagedException(MonoException* exception);
+
+// Returns pointer; when it is null raises System.NullReferenceException with
+// the message "(null)" (and still returns null: the caller returns at once).
+template<class T>
+T* ThrowNullReferenceIfNull(T* pointer)
+{
+    if (pointer == nullptr)
+        RaiseNullException("(null)");
+    return pointer;
+}
+
+// ---------------------------------------------------------------------------
+// Strings.
+
+// UTF-8 bytes of a managed string; "" for null. Strings of at most 256 pure
+// ASCII units are copied directly; others go through the runtime's
+// conversion, and where it refuses (a lone surrogate) through our own, which
+// writes U+FFFD for each unpaired surrogate. Embedded NULs are kept.
+std::string ScriptingStringToStdString(MonoString* text);
+
+// New managed strings from UTF-8; bytes the runtime cannot decode give the
+// empty managed string (never null while the runtime runs).
+MonoString* CStringToScriptingString(const char* text);
+MonoString* StdStringToScriptingString(const std::string& text);
+// Exactly length bytes (NULs included).
+MonoString* CStringToScriptingStringLength(const char* text, size_t length);
+MonoString* CreateScriptingStringOrEmpty(const char* text);
+
+// ---------------------------------------------------------------------------
+// Arrays.
+
+// Element count; 0 for null.
+size_t GetScriptingArrayLength(MonoArray* array);
+// Address of element index for elements of elementSize bytes (no bounds test:
+// callers test against GetScriptingArrayLength first).
+void* GetScriptingArrayElementAddress(MonoArray* array, size_t elementSize, size_t index);
+template<class T>
+T* GetScriptingArrayElementPtr(MonoArray* array, size_t index)
+{
+    static_assert(std::is_trivially_copyable_v<T>, "only plain records are read in place");
+    return static_cast<T*>(GetScriptingArrayElementAddress(array, sizeof(T), index));
+}
+// New managed array of count elements of the class (reference or value
+// type); null for a null class or before the runtime runs.
+MonoArray* CreateScriptingArray(MonoClass* elementClass, size_t count);
+// Stores a reference with the collector's write barrier.
+void SetScriptingArrayObjectElement(MonoArray* array, size_t index, MonoObject* value);
+MonoObject* GetScriptingArrayObjectElement(MonoArray* array, size_t index);
+// A new array of elementClass holding the wrapper of each object in order
+// (GetOrCreateManagedObject; an object without a wrapper leaves null).
+MonoArray* CreateScriptingArrayOfObjects(MonoClass* elementClass, const std::vector<Object*>& objects);
+// A managed string[] from UTF-8 texts.
+MonoArray* CreateScriptingStringArray(const std::vector<std::string>& texts);
+
+// The runtime class a System.Type argument stands for; null for null or a
+// type the runtime has no class for.
+MonoClass* SystemTypeToScriptingClass(MonoReflectionType* type);
+
+// ---------------------------------------------------------------------------
+// Native-structure wrappers: managed classes whose first (and only) instance
+// field is an IntPtr to a native record that is not an engine object. The
+// class declares it first with [StructLayout(LayoutKind.Sequential)] so it
+// sits right after the object header.
+
+// The record pointer, or null with System.NullReferenceException "GetRef"
+// pending when the reference or its pointer is null.
+void* GetNativeStructurePointer(MonoObject* wrapper);
+template<class T>
+T* GetNativeStructure(MonoObject* wrapper)
+{
+    return static_cast<T*>(GetNativeStructurePointer(wrapper));
+}
+// Writes the record pointer (null clears it).
+void SetNativeStructurePointer(MonoObject* wrapper, void* pointer);
+
+// ---------------------------------------------------------------------------
+// Log output of bodies that report instead of raising: an entry with an
+// empty file name and the given line (mode kLogModeError, kLogModeWarning or
+// kLogModeLog of LogAssert.h).
+void ReportBindingMessage(const char* message, int mode, int line, int contextInstanceID = 0);
+
+// ---------------------------------------------------------------------------
+// Catch-all guard: runs body(); a C++ exception escaping it is logged and
+// turned into a pending NuvraEngine.NuvraException, and the result is the
+// value-initialised result type.
+void RaiseForNativeException(const char* what);
+
+template<class Body>
+auto GuardInternalCall(Body&& body) -> decltype(body())
+{
+    using Result = decltype(body());
+    try
+    {
+        return body();
+    }
+    catch (const std::exception& exception)
+    {
+        RaiseForNativeException(exception.what());
+    }
+    catch (...)
+    {
+        RaiseForNativeException("unknown exception");
+    }
+    if constexpr (!std::is_void_v<Result>)
+        return Result {};
+}
+
+// ---------------------------------------------------------------------------
+
+template<class T>
+T* ResolveNativeObjectOrThrow(MonoObject* reference)
+{
+    T* object = ResolveNativeObject<T>(reference);
+    if (object == nullptr)
+        RaiseNullExceptionObject();
+    return object;
+}
