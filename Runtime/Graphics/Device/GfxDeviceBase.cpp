@@ -2,9 +2,11 @@
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace GfxDeviceBaseDetail
 {
@@ -19,6 +21,71 @@ FramebufferDepthFormat DepthFormatForBits(int depthBits)
     if (depthBits == 0)
         return kDepthFormatNone;
     return depthBits == 16 ? kDepthFormat16 : kDepthFormat24;
+}
+
+void GfxDeviceStats::SetScreenParams(int width, int height, int colorBytes, int displayBytes, int depthBytes, int samples)
+{
+    screenWidth = width;
+    screenHeight = height;
+    if (colorBytes >= 0)
+        colorBytesPerSample = colorBytes;
+    if (displayBytes >= 0)
+        displayBytesPerPixel = displayBytes;
+    if (depthBytes >= 0)
+        depthBytesPerSample = depthBytes;
+    if (samples >= 0)
+        antiAliasing = samples;
+    const int64_t sampleCount = antiAliasing > 1 ? antiAliasing : 1;
+    const int64_t bytes = int64_t(width) * height * (displayBytesPerPixel + sampleCount * (colorBytesPerSample + depthBytesPerSample));
+    // A screen that large does not exist; clamp instead of wrapping around.
+    screenBytes = bytes > INT32_MAX ? INT32_MAX : (bytes < 0 ? 0 : int(bytes));
+}
+
+void GfxDeviceStats::ResetCounters()
+{
+    renderTargetChanges = vertexUploads = vertexUploadBytes = indexUploads = indexUploadBytes = 0;
+    drawCalls = triangles = primitives = vertices = 0;
+    batches = batchedDrawCalls = batchedTriangles = batchedVertices = 0;
+    drawTime = batchTime = 0;
+    reservedCounters[0] = reservedCounters[1] = reservedCounters[2] = 0;
+    reservedTimes[0] = reservedTimes[1] = 0;
+}
+
+void GfxDeviceStats::CopyCountersFrom(const GfxDeviceStats& o)
+{
+    renderTargetChanges = o.renderTargetChanges;
+    vertexUploads = o.vertexUploads;
+    vertexUploadBytes = o.vertexUploadBytes;
+    indexUploads = o.indexUploads;
+    indexUploadBytes = o.indexUploadBytes;
+    drawCalls = o.drawCalls;
+    triangles = o.triangles;
+    primitives = o.primitives;
+    vertices = o.vertices;
+    batches = o.batches;
+    batchedDrawCalls = o.batchedDrawCalls;
+    batchedTriangles = o.batchedTriangles;
+    batchedVertices = o.batchedVertices;
+    drawTime = o.drawTime;
+    batchTime = o.batchTime;
+    for (int i = 0; i < 3; ++i)
+        reservedCounters[i] = o.reservedCounters[i];
+    reservedTimes[0] = o.reservedTimes[0];
+    reservedTimes[1] = o.reservedTimes[1];
+    frameTime = o.frameTime;
+    savedCounter = o.savedCounter;
+}
+
+void GfxDeviceBase::BeginFrameStats()
+{
+    m_Stats.timing = true;
+    m_Stats.frameStart = GetTimeSinceStartup();
+}
+
+void GfxDeviceBase::EndFrameStats()
+{
+    m_Stats.timing = false;
+    m_Stats.frameTime += float(GetTimeSinceStartup() - m_Stats.frameStart);
 }
 
 GfxDeviceBase::GfxDeviceBase()
@@ -41,6 +108,8 @@ GfxDeviceBase::~GfxDeviceBase()
 
 void GfxDeviceBase::ResetState()
 {
+    m_Stats.ResetCounters();
+    m_SavedStats.ResetCounters();
     m_InsideFrame = false;
     m_IsRecording = false;
     m_ActiveRenderTexture = nullptr;

@@ -12,6 +12,8 @@
 #include "Runtime/Graphics/Device/BuiltinShaderValues.h"
 #include "Runtime/Graphics/GfxDevice.h"
 
+#include <cstdint>
+
 class RenderTexture;
 
 // Renderer kinds program-text selection compares with.
@@ -33,6 +35,61 @@ enum FramebufferDepthFormat
 
 // The depth format for a depth bit count: 0 none, 16 16-bit, any other 24-bit.
 FramebufferDepthFormat DepthFormatForBits(int depthBits);
+
+// Statistics of the current frame: what the device drew and uploaded, the
+// time spent drawing and the screen's memory.
+struct GfxDeviceStats
+{
+    int renderTargetChanges = 0;
+    int vertexUploads = 0;
+    int vertexUploadBytes = 0;
+    int indexUploads = 0;
+    int indexUploadBytes = 0;
+    int drawCalls = 0;
+    int triangles = 0;
+    int primitives = 0;
+    int vertices = 0;
+    int batches = 0;
+    int batchedDrawCalls = 0;
+    int batchedTriangles = 0;
+    int batchedVertices = 0;
+    int64_t drawTime = 0;
+    int64_t batchTime = 0;
+    // Kept for the device implementation and the frame profiler.
+    int reservedCounters[3] = {0, 0, 0};
+    int64_t reservedTimes[2] = {0, 0};
+    // Screen parameters; not touched by reset, save or restore.
+    int screenWidth = 0;
+    int screenHeight = 0;
+    int displayBytesPerPixel = 0;
+    int colorBytesPerSample = 0;
+    int depthBytesPerSample = 0;
+    int antiAliasing = 0;
+    int screenBytes = 0;
+    double frameStart = 0.0;
+    float frameTime = 0.0f;
+    int savedCounter = 0;
+    bool timing = false;
+
+    GfxDeviceStats() { SetScreenParams(64, 64, 4, 4, 4, 0); }
+    virtual ~GfxDeviceStats() = default;
+    // A negative byte count or sample count keeps the stored value; the
+    // screen's byte size is recomputed (samples 0 count as 1).
+    virtual void SetScreenParams(int width, int height, int colorBytes, int displayBytes, int depthBytes, int samples);
+    // Zeroes every counter from renderTargetChanges through the reserved ones.
+    void ResetCounters();
+    // Copies the counters, frameTime and savedCounter (not the screen).
+    void CopyCountersFrom(const GfxDeviceStats& other);
+    // Adds one draw of `primitives` primitives and `vertices` vertices.
+    void AddDraw(int primitiveCount, int vertexCount, int64_t ticks)
+    {
+        ++drawCalls;
+        triangles += primitiveCount;
+        primitives += primitiveCount;
+        vertices += vertexCount;
+        drawTime += ticks;
+    }
+};
 
 // A render surface owned by the device implementation; null is "none".
 struct RenderSurfaceHandle
@@ -222,6 +279,17 @@ public:
     // moved from the -1..1 depth range to 0..1.
     static Matrix4x4f AdjustProjectionForDevice(const Matrix4x4f& matrix, bool keepAsIs, bool flipY);
 
+    // Frame statistics: reset zeroes the counters; begin/end time the frame
+    // (end adds the time since the last begin, so a second end adds it
+    // again); save/restore keep a copy of the counters.
+    void ResetFrameStats() override { m_Stats.ResetCounters(); }
+    void BeginFrameStats() override;
+    virtual void EndFrameStats();
+    virtual void SaveStats() { m_SavedStats.CopyCountersFrom(m_Stats); }
+    virtual void RestoreStats() { m_Stats.CopyCountersFrom(m_SavedStats); }
+    GfxDeviceStats& GetFrameStats() { return m_Stats; }
+    const GfxDeviceStats& GetFrameStats() const { return m_Stats; }
+
     BuiltinShaderValues& GetBuiltinParamValues() { return m_BuiltinValues; }
     const BuiltinShaderValues& GetBuiltinParamValues() const { return m_BuiltinValues; }
 
@@ -239,6 +307,8 @@ protected:
     void ResetState();
 
     BuiltinShaderValues m_BuiltinValues;
+    GfxDeviceStats m_Stats;
+    GfxDeviceStats m_SavedStats;
     bool m_IsRecording = false;
     bool m_IsThreadable = false;
     RenderTexture* m_ActiveRenderTexture = nullptr;

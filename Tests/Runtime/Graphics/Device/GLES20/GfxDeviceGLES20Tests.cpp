@@ -1,0 +1,374 @@
+// The ES 2.0 device on a real headless context: creation defaults, the state
+// cache sending each state to GL once, clearing, frames and presenting.
+#include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+
+#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Device/GfxDeviceSetup.h"
+#include "Tests/Runtime/Graphics/Support/GLCallRecorder.h"
+#include "Tests/Runtime/Graphics/Support/ReadBack.h"
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace GfxDeviceGLES20TestsDetail
+{
+using GLTest::GLCallRecorder;
+
+class GfxDeviceGLES20Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Context.ok());
+        m_Target = std::make_unique<GLTest::OffscreenTarget>(16, 16);
+        ASSERT_TRUE(m_Target->ok());
+        ASSERT_TRUE(InitializeGfxDevice(2));
+        m_Device = GetGfxDeviceGLES20();
+        ASSERT_NE(m_Device, nullptr);
+        m_Device->SetBackBuffer(m_Target->color(), m_Target->depth());
+    }
+    void TearDown() override
+    {
+        CleanupGfxDevice();
+        m_Target.reset();
+    }
+
+    GfxDeviceGLES20& Device() { return *m_Device; }
+    StateCacheGLES20& Cache() { return m_Device->GetStateCache(); }
+
+    GLTest::ContextScope m_Context{2};
+    std::unique_ptr<GLTest::OffscreenTarget> m_Target;
+    GfxDeviceGLES20* m_Device = nullptr;
+};
+
+GLint GetInt(GLenum name)
+{
+    GLint value = -1;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+TEST_F(GfxDeviceGLES20Test, StartsWithDepthOffClockwiseFrontAndItsRendererFlags)
+{
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_EQ(GetInt(GL_DEPTH_WRITEMASK), GL_FALSE);
+    EXPECT_EQ(GetInt(GL_FRONT_FACE), GL_CW);
+    ASSERT_NE(Cache().GetDepthState(), nullptr);
+    EXPECT_FALSE(Cache().GetDepthState()->desc.write);
+    EXPECT_EQ(Cache().GetDepthState()->desc.func, 0);
+    EXPECT_EQ(Cache().GetBlendState(), nullptr);
+    EXPECT_EQ(Cache().GetStencilState(), nullptr);
+    EXPECT_EQ(Cache().GetRasterState(), nullptr);
+    EXPECT_EQ(Device().GetRenderer(), kGfxRendererOpenGLES20);
+    EXPECT_TRUE(Device().IsThreadable());
+    EXPECT_TRUE(Device().GetRenderTargetOriginFlag());
+    EXPECT_TRUE(Device().IsValidState());
+    EXPECT_TRUE(Device().PresentsAtLoopEnd());
+    EXPECT_EQ(GetStateCacheGLES20(), &Cache());
+    EXPECT_EQ(Device().GetFogMode(), -1);
+}
+
+TEST_F(GfxDeviceGLES20Test, FlipWindingTurnsTheFrontFaceAndInvalidateKeepsTheUserFlip)
+{
+    Device().SetFlipWinding(true);
+    EXPECT_EQ(GetInt(GL_FRONT_FACE), GL_CCW);
+    Device().SetWorldTransformType(0, true);
+    EXPECT_EQ(GetInt(GL_FRONT_FACE), GL_CW) << "odd negative scale and the user flip cancel out";
+    Device().InvalidateState();
+    EXPECT_EQ(GetInt(GL_FRONT_FACE), GL_CCW) << "reset clears the odd-scale flag only";
+}
+
+// One state setter: what it does to the device and the GL call it must make.
+struct SetterCase
+{
+    const char* name;
+    std::function<void(GfxDeviceGLES20&)> set;
+    const char* glFunction;
+};
+
+TEST_F(GfxDeviceGLES20Test, EachStateReachesGLOnceUntilInvalidated)
+{
+    GLuint buffers[2] = {0, 0};
+    glGenBuffers(2, buffers);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+
+    BlendStateDescription alphaBlend;
+    alphaBlend.srcColor = alphaBlend.srcAlpha = 5;
+    alphaBlend.dstColor = alphaBlend.dstAlpha = 10;
+    DepthStateDescription lessEqual;
+    lessEqual.func = 4;
+    lessEqual.write = true;
+    RasterStateDescription biased;
+    biased.cullMode = 1;
+    biased.depthBias = 2;
+    StencilStateDescription stencil;
+    stencil.enabled = true;
+
+    const SetterCase cases[] = {
+        {"program", [&](GfxDeviceGLES20& d) { d.GetStateCache().UseProgram(0); }, "glUseProgram"},
+        {"array buffer", [&](GfxDeviceGLES20& d) { d.GetStateCache().BindArrayBuffer(buffers[0]); }, "glBindBuffer"},
+        {"element buffer", [&](GfxDeviceGLES20& d) { d.GetStateCache().BindElementBuffer(buffers[1]); }, "glBindBuffer"},
+        {"active unit", [&](GfxDeviceGLES20& d) { d.GetStateCache().ActiveTexture(3); }, "glActiveTexture"},
+        {"texture", [&](GfxDeviceGLES20& d) { d.GetStateCache().BindTexture(1, GL_TEXTURE_2D, texture); }, "glBindTexture"},
+        {"vertex array", [&](GfxDeviceGLES20& d) { d.GetStateCache().EnableVertexAttrib(2); }, "glEnableVertexAttribArray"},
+        {"viewport", [&](GfxDeviceGLES20& d) { d.SetViewport(1, 2, 8, 9); }, "glViewport"},
+        {"scissor", [&](GfxDeviceGLES20& d) { d.SetScissorRect(1, 1, 4, 4); }, "glScissor"},
+        {"colour mask", [&](GfxDeviceGLES20& d) { d.GetStateCache().SetColorMask(8); }, "glColorMask"},
+        {"blend", [&](GfxDeviceGLES20& d) { d.SetBlendState(d.CreateBlendState(alphaBlend), 0.5f); }, "glBlendFuncSeparate"},
+        {"depth", [&](GfxDeviceGLES20& d) { d.SetDepthState(d.CreateDepthState(lessEqual)); }, "glDepthFunc"},
+        {"raster", [&](GfxDeviceGLES20& d) { d.SetRasterState(d.CreateRasterState(biased)); }, "glCullFace"},
+        {"stencil", [&](GfxDeviceGLES20& d) { d.SetStencilState(d.CreateStencilState(stencil), 3); }, "glStencilMask"},
+        {"texture by ID", [&](GfxDeviceGLES20& d) { SetGLTexture(9001, texture); d.SetTexture(kShaderFragment, 4, 0, 9001, 2, 0.0f); }, "glBindTexture"},
+    };
+    for (const SetterCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        GLCallRecorder recorder;
+        c.set(Device());
+        c.set(Device());
+        EXPECT_EQ(recorder.Count(c.glFunction), 1u) << recorder.Dump();
+        Device().InvalidateState();
+        recorder.Clear();
+        c.set(Device());
+        EXPECT_EQ(recorder.Count(c.glFunction), 1u) << "after invalidation\n" << recorder.Dump();
+        EXPECT_TRUE(CheckGLESErrors(c.name));
+    }
+    RemoveGLTexture(9001);
+    glDeleteTextures(1, &texture);
+    glDeleteBuffers(2, buffers);
+}
+
+TEST_F(GfxDeviceGLES20Test, VertexArraysChangeOnlyWhereTheMaskDiffers)
+{
+    GLCallRecorder recorder;
+    Cache().SetEnabledVertexAttribs(0b1011);
+    EXPECT_EQ(recorder.Count("glEnableVertexAttribArray"), 3u);
+    recorder.Clear();
+    Cache().SetEnabledVertexAttribs(0b0110);
+    EXPECT_EQ(recorder.Count("glEnableVertexAttribArray", 2), 1u);
+    EXPECT_EQ(recorder.Count("glDisableVertexAttribArray", 0), 1u);
+    EXPECT_EQ(recorder.Count("glDisableVertexAttribArray", 3), 1u);
+    EXPECT_EQ(recorder.Total(), 3u) << recorder.Dump();
+    GLint enabled = 0;
+    glGetVertexAttribiv(2, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
+    EXPECT_EQ(enabled, GL_TRUE);
+
+    recorder.Clear();
+    Device().InvalidateState();
+    EXPECT_EQ(Cache().GetEnabledVertexAttribs(), 0u);
+    EXPECT_EQ(recorder.Count("glDisableVertexAttribArray"), size_t(GetGraphicsCaps().gles.maxAttributes))
+        << "every array is disabled on reset";
+}
+
+TEST_F(GfxDeviceGLES20Test, DeletedBuffersAreForgottenSoTheNextBindReachesGL)
+{
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    Cache().BindArrayBuffer(buffer);
+    Cache().ForgetBuffer(buffer);
+    glDeleteBuffers(1, &buffer);
+    EXPECT_EQ(Cache().GetBoundArrayBuffer(), 0);
+    GLCallRecorder recorder;
+    Cache().BindArrayBuffer(0);
+    EXPECT_EQ(recorder.Count("glBindBuffer"), 0u) << "GL unbound the deleted buffer already";
+}
+
+TEST_F(GfxDeviceGLES20Test, ClearsTheBackBufferToTheColour)
+{
+    Device().BeginFrame();
+    const float color[4] = {1.0f, 0.5f, 0.25f, 1.0f};
+    Device().Clear(kGfxClearAll, color, 1.0f, 0);
+    Device().EndFrame();
+    const plat::FrameImage image = m_Target->Read();
+    EXPECT_EQ(GLTest::PixelAt(image, 0, 0), 0xFF8040FFu);
+    EXPECT_TRUE(GLTest::MatchesGolden(image, "clear"));
+}
+
+TEST_F(GfxDeviceGLES20Test, ClearRestoresAFullColourMaskAndForgetsTheBlendState)
+{
+    BlendStateDescription redOnly;
+    redOnly.writeMask = 8;
+    const DeviceBlendState* blend = Device().CreateBlendState(redOnly);
+    Device().SetBlendState(blend, 0.0f);
+    const float color[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+    Device().Clear(kGfxClearColor, color, 1.0f, 0);
+    EXPECT_EQ(GLTest::PixelAt(m_Target->Read(), 3, 3), 0x00FF00FFu) << "the whole colour was cleared";
+    EXPECT_EQ(Cache().GetBlendState(), nullptr);
+    GLCallRecorder recorder;
+    Device().SetBlendState(blend, 0.0f);
+    EXPECT_EQ(recorder.Count("glColorMask"), 1u) << "the blend state's mask is applied again";
+}
+
+TEST_F(GfxDeviceGLES20Test, ColourClearOfADepthOnlyTargetClearsNothing)
+{
+    EngineRenderSurface noColor;
+    noColor.framebuffer = m_Target->framebuffer();
+    RenderSurfaceHandle colors[1] = {RenderSurfaceHandle{&noColor}};
+    Device().SetRenderTargets(1, colors, RenderSurfaceHandle{m_Target->depth()}, 0, 0);
+    GLCallRecorder recorder;
+    const float color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    Device().Clear(kGfxClearColor, color, 1.0f, 0);
+    EXPECT_EQ(recorder.Count("glClear", 0), 1u) << recorder.Dump();
+    EXPECT_EQ(recorder.Count("glClearColor"), 0u);
+}
+
+TEST_F(GfxDeviceGLES20Test, DepthClearLeavesWritesOnAndTheNextComparisonEnablesTheTest)
+{
+    const float color[4] = {0, 0, 0, 0};
+    Device().Clear(kGfxClearDepth | kGfxClearStencil, color, 1.0f, 0);
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_EQ(GetInt(GL_DEPTH_WRITEMASK), GL_TRUE);
+    EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));
+    EXPECT_EQ(GetInt(GL_STENCIL_WRITEMASK) & 0xFF, 0xFF);
+    EXPECT_EQ(Cache().GetStencilState(), nullptr);
+
+    DepthStateDescription less;
+    less.func = 2;
+    less.write = true;
+    GLCallRecorder recorder;
+    Device().SetDepthState(Device().CreateDepthState(less));
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_EQ(GetInt(GL_DEPTH_FUNC), GL_LESS);
+    EXPECT_EQ(recorder.Count("glDepthMask"), 0u) << "writes were already on";
+}
+
+TEST_F(GfxDeviceGLES20Test, BlendStatesFollowTheirDescriptions)
+{
+    // Null forgets the state and touches nothing.
+    GLCallRecorder recorder;
+    Device().SetBlendState(nullptr, 0.3f);
+    EXPECT_EQ(recorder.Total(), 0u);
+
+    // One/zero factors are opaque whatever the operations say.
+    BlendStateDescription opaqueSubtract;
+    opaqueSubtract.colorOp = opaqueSubtract.alphaOp = 1;
+    glEnable(GL_BLEND);
+    Device().InvalidateState();
+    Device().SetBlendState(Device().CreateBlendState(opaqueSubtract), 0.0f);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+
+    // Without min/max blending the equation stays as it was.
+    GetGraphicsCaps().hasBlendMinMax = false;
+    BlendStateDescription additive;
+    additive.srcColor = additive.dstColor = additive.srcAlpha = additive.dstAlpha = 1;
+    Device().SetBlendState(Device().CreateBlendState(additive), 0.0f);
+    BlendStateDescription maxBlend = additive;
+    maxBlend.colorOp = 4;
+    recorder.Clear();
+    Device().SetBlendState(Device().CreateBlendState(maxBlend), 0.0f);
+    EXPECT_EQ(recorder.Count("glBlendEquationSeparate"), 0u);
+    EXPECT_EQ(GetInt(GL_BLEND_EQUATION_RGB), GL_FUNC_ADD);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+
+    // Equal descriptions share one object; any differing field makes another.
+    EXPECT_EQ(Device().CreateBlendState(additive), Device().CreateBlendState(additive));
+    BlendStateDescription other = additive;
+    other.reserved = 1;
+    EXPECT_NE(Device().CreateBlendState(additive), Device().CreateBlendState(other));
+}
+
+TEST_F(GfxDeviceGLES20Test, StencilWithANewReferenceIsSetUpAgainWhole)
+{
+    StencilStateDescription desc;
+    desc.enabled = true;
+    desc.frontFunc = 3;
+    desc.frontPass = 2;
+    const DeviceStencilState* state = Device().CreateStencilState(desc);
+    Device().SetStencilState(state, 1);
+    GLCallRecorder recorder;
+    Device().SetStencilState(state, 1);
+    EXPECT_EQ(recorder.Total(), 0u);
+    Device().SetStencilState(state, 2);
+    EXPECT_EQ(recorder.Count("glEnable", GL_STENCIL_TEST), 1u);
+    EXPECT_EQ(recorder.Count("glStencilMask"), 1u);
+    EXPECT_EQ(recorder.Count("glStencilFuncSeparate") + recorder.Count("glStencilFunc"), GetGraphicsCaps().hasTwoSidedStencil ? 2u : 1u);
+    EXPECT_EQ(GetInt(GL_STENCIL_REF), 2);
+    EXPECT_EQ(GetInt(GL_STENCIL_FUNC), GL_EQUAL);
+    EXPECT_EQ(GetInt(GL_STENCIL_PASS_DEPTH_PASS), GL_REPLACE);
+}
+
+TEST_F(GfxDeviceGLES20Test, RasterStateWithoutBiasTurnsPolygonOffsetOff)
+{
+    RasterStateDescription biased;
+    biased.depthBias = 4;
+    biased.slopeDepthBias = 1.5f;
+    Device().SetRasterState(Device().CreateRasterState(biased));
+    EXPECT_TRUE(glIsEnabled(GL_POLYGON_OFFSET_FILL));
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    RasterStateDescription plain;
+    plain.cullMode = 0;
+    GLCallRecorder recorder;
+    Device().SetRasterState(Device().CreateRasterState(plain));
+    EXPECT_EQ(recorder.Count("glPolygonOffset"), 1u);
+    EXPECT_FALSE(glIsEnabled(GL_POLYGON_OFFSET_FILL));
+    EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
+}
+
+TEST_F(GfxDeviceGLES20Test, OutOfTableDescriptionsAreRefusedWithoutReadingPastTheTables)
+{
+    DepthStateDescription bad;
+    bad.func = 42;
+    const DeviceDepthState* state = Device().CreateDepthState(bad);
+    EXPECT_EQ(state->glFunc, GLenum(GL_ALWAYS));
+    StencilStateDescription badStencil;
+    badStencil.frontPass = -3;
+    EXPECT_EQ(Device().CreateStencilState(badStencil)->frontPass, GLenum(GL_KEEP));
+}
+
+class CountingShell : public ShellServices
+{
+public:
+    void StartHardwareStatisticsReport() override {}
+    void ReleaseHardwareStatisticsReport() override {}
+    void SynchronizeUserDefaults() override {}
+    void ResetTouches() override {}
+    void HideKeyboard() override {}
+    void NotifyFrameRateChange(int) override {}
+    void NotifyPresent(const PlayerFrameStats&) override { ++presents; }
+    void RunPendingScriptNotifications() override {}
+    void DispatchScriptSendMessages() override {}
+    void DrainGameCenterQueue() override {}
+    int presents = 0;
+};
+
+TEST_F(GfxDeviceGLES20Test, FramesSetTheInsideFlagAndPresentTellsTheShell)
+{
+    CountingShell shell;
+    ShellServices* previous = GetShellServices();
+    SetShellServices(&shell);
+    EXPECT_FALSE(Device().IsInsideFrame());
+    Device().BeginFrame();
+    EXPECT_TRUE(Device().IsInsideFrame());
+    Device().EndFrame();
+    EXPECT_FALSE(Device().IsInsideFrame());
+    Device().PresentFrameWrapper(0);
+    EXPECT_EQ(shell.presents, 1);
+    SetShellServices(previous);
+
+    GLCallRecorder recorder;
+    Device().FinishRendering();
+    EXPECT_EQ(recorder.Count("glFinish"), 1u);
+}
+
+TEST_F(GfxDeviceGLES20Test, BeginFrameRebindsTheBackBufferAfterAnotherTarget)
+{
+    GLTest::OffscreenTarget other(8, 8);
+    RenderSurfaceHandle colors[1] = {RenderSurfaceHandle{other.color()}};
+    Device().SetRenderTargets(1, colors, RenderSurfaceHandle{other.depth()}, 0, 0);
+    Device().BindPendingRenderTarget();
+    EXPECT_EQ(GLuint(GetInt(GL_FRAMEBUFFER_BINDING)), other.framebuffer());
+    Device().BeginFrame();
+    const float color[4] = {0, 0, 1, 1};
+    Device().Clear(kGfxClearColor, color, 1.0f, 0);
+    EXPECT_EQ(GLuint(GetInt(GL_FRAMEBUFFER_BINDING)), m_Target->framebuffer());
+    EXPECT_EQ(GLTest::PixelAt(m_Target->Read(), 0, 0), 0x0000FFFFu);
+}
+}
