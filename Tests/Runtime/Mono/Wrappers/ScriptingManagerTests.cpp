@@ -64,8 +64,9 @@ TEST_F(WrapperTest, ClassTablesMapNativeClassesToNearestWrapperAndOnlyExactOnesB
     manager.RebuildClassIDToScriptingClass();
     EXPECT_EQ(ClassIDScriptingClasses[ClassID::Component], EngineClass("Component"));
     EXPECT_EQ(manager.GetClassForClassID(ClassID::Behaviour), EngineClass("Behaviour"));
-    // No managed Transform or TextAsset: the nearest base with a wrapper.
-    EXPECT_EQ(manager.GetClassForClassID(ClassID::Transform), EngineClass("Component"));
+    // Transform has a managed class of its own; TextAsset has none and gets
+    // the nearest base with a wrapper.
+    EXPECT_EQ(manager.GetClassForClassID(ClassID::Transform), EngineClass("Transform"));
     EXPECT_EQ(manager.GetClassForClassID(ClassID::TextAsset), EngineClass("Object"));
     EXPECT_EQ(manager.GetClassForClassID(4000), nullptr);
 

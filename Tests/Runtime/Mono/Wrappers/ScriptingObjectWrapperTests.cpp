@@ -70,11 +70,11 @@ TEST_F(WrapperTest, TwinsStayInPlaceThroughCollections)
 
 TEST_F(WrapperTest, ClassWithoutWrapperGetsNearestBaseWrapperAndNoneGivesNull)
 {
-    // Transform has no managed class of its own; Component is its nearest base with one.
-    Object* transform = Make(ClassID::Transform);
-    MonoObject* twin = GetOrCreateManagedObject(transform);
+    // TextAsset has no managed class of its own; Object is its nearest base with one.
+    Object* asset = Make(ClassID::TextAsset);
+    MonoObject* twin = GetOrCreateManagedObject(asset);
     ASSERT_NE(twin, nullptr);
-    EXPECT_EQ(mono_object_get_class(twin), EngineClass("Component"));
+    EXPECT_EQ(mono_object_get_class(twin), EngineClass("Object"));
 
     // A script component's twin is only ever its script instance.
     Object* script = Make(ClassID::MonoBehaviour);
@@ -83,7 +83,7 @@ TEST_F(WrapperTest, ClassWithoutWrapperGetsNearestBaseWrapperAndNoneGivesNull)
 
     EXPECT_EQ(GetOrCreateManagedObject(nullptr), nullptr);
     EXPECT_EQ(GetManagedObjectForInstanceID(0), nullptr);
-    DestroyObjectLocked(transform);
+    DestroyObjectLocked(asset);
     DestroyObjectLocked(script);
 }
 
