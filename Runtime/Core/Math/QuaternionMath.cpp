@@ -99,7 +99,9 @@ Quaternionf MatrixToQuaternion(const Matrix3x3f& m)
 Quaternionf QuaternionLerp(const Quaternionf& q1, const Quaternionf& q2, float t)
 {
     const Quaternionf target = Dot(q1, q2) < 0.0f ? -q2 : q2;
-    return Normalize(q1 + (target - q1) * t);
+    const Quaternionf r = q1 + (target - q1) * t;
+    const float length = Magnitude(r);
+    return Quaternionf(r.x / length, r.y / length, r.z / length, r.w / length);
 }
 
 Quaternionf QuaternionSlerp(const Quaternionf& q1, const Quaternionf& q2, float t)

@@ -43,7 +43,9 @@ Vector3f OrthoNormalVector(const Vector3f& n)
 Vector3f MoveTowards(const Vector3f& current, const Vector3f& target, float maxDistanceDelta)
 {
     const Vector3f d = target - current;
-    if (SqrMagnitude(d) <= maxDistanceDelta * maxDistanceDelta)
+    // Written as "not greater" so that a NaN distance or delta ends the move
+    // at target instead of producing NaN components.
+    if (!(SqrMagnitude(d) > maxDistanceDelta * maxDistanceDelta))
         return target;
     const float length = Magnitude(d);
     if (length <= kLengthTolerance)
