@@ -1,0 +1,140 @@
+// Attribute array set-up of the OpenGL ES 2.0 device.
+#include "Runtime/Graphics/Device/VertexBuffers/VertexAttributesGLES20.h"
+
+#include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VBODeviceHooks.h"
+
+#include <GLES2/gl2.h>
+
+namespace VertexAttributesGLES20Detail
+{
+uint32_t g_EnabledArrays = 0;
+
+// The shader input each attribute location is fed for.
+const int kLocationInputs[kGLES20AttributeLocationCount] = {
+    kVertexCompVertex, kVertexCompColor, kVertexCompNormal,
+    5, 6, 7, 8, 9, 10, 11, 12};
+
+// The input a missing channel takes out of the program's mask.
+const int kMissingChannelInput[kShaderChannelCount] = {
+    kVertexCompVertex, kVertexCompNormal, kVertexCompColor, 5, 6, 7};
+
+bool Normalized(int location, unsigned type)
+{
+    if (location == 0)
+        return false;
+    if (location == 1)
+        return true;
+    return type == GL_BYTE;
+}
+
+void Enable(int location, uint32_t& enabled)
+{
+    if (((g_EnabledArrays | enabled) & (1u << location)) == 0)
+        glEnableVertexAttribArray(GLuint(location));
+    enabled |= 1u << location;
+}
+
+// Feeds texture units' generated coordinates from `channel`, for every unit
+// the predicate selects.
+template<class Needs>
+void FeedTexGen(int channel, const VertexChannelPointers& data, uint32_t& enabled, Needs needs)
+{
+    const GfxCaps& caps = GetGraphicsCaps();
+    int units = caps.maxTexUnits < 8 ? caps.maxTexUnits : 8;
+    for (int unit = 0; unit < units; ++unit)
+    {
+        if (!needs(unit))
+            continue;
+        const int location = 3 + unit;
+        Enable(location, enabled);
+        glVertexAttribPointer(GLuint(location), data.components[channel], data.types[channel], GL_FALSE,
+            data.strides[channel], data.pointers[channel]);
+    }
+}
+} // namespace VertexAttributesGLES20Detail
+
+unsigned GetVertexFormatGLTypeGLES20(int format)
+{
+    switch (format)
+    {
+        case kChannelFormatFloat: return GL_FLOAT;
+        case kChannelFormatFloat16:
+        {
+            const GfxCapsGLES* gles = GetGraphicsCapsGLES();
+            return gles != nullptr ? gles->halfFloatVertexType : 0;
+        }
+        case kChannelFormatColor: return GL_UNSIGNED_BYTE;
+        case kChannelFormatByte: return GL_BYTE;
+        default: return 0;
+    }
+}
+
+bool GetPrimitiveGLModeGLES20(int topology, unsigned& mode)
+{
+    switch (topology)
+    {
+        case kPrimitiveTriangles: mode = GL_TRIANGLES; return true;
+        case kPrimitiveTriangleStripDeprecated: mode = GL_TRIANGLE_STRIP; return true;
+        case kPrimitiveQuads: mode = GL_TRIANGLES; return true;
+        case kPrimitiveLines: mode = GL_LINES; return true;
+        case kPrimitiveLineStrip: mode = GL_LINE_STRIP; return true;
+        case kPrimitivePoints: mode = GL_POINTS; return true;
+        default: return false;
+    }
+}
+
+void SetupVertexAttributesGLES20(const ChannelAssigns& channels, const VertexChannelPointers& data, uint32_t missingChannels)
+{
+    using namespace VertexAttributesGLES20Detail;
+    uint32_t inputs = channels.targetMap;
+    for (int c = 0; c < kShaderChannelCount; ++c)
+        if (missingChannels & (1u << c))
+            inputs &= ~(1u << kMissingChannelInput[c]);
+
+    uint32_t enabled = 0;
+    for (int location = 0; location < kGLES20AttributeLocationCount; ++location)
+    {
+        const int input = kLocationInputs[location];
+        const int channel = channels.GetSourceForTarget(input);
+        // An input fed by no channel, by a missing one or by one without a GL
+        // type would make GL read through a stale or null pointer: leave it.
+        const bool use = (inputs & (1u << input)) != 0 && channel >= 0 && channel < kShaderChannelCount &&
+                         (missingChannels & (1u << channel)) == 0 && data.types[channel] != 0;
+        if (!use)
+            continue;
+        Enable(location, enabled);
+        glVertexAttribPointer(GLuint(location), data.components[channel], data.types[channel],
+            Normalized(location, data.types[channel]) ? GL_TRUE : GL_FALSE, data.strides[channel], data.pointers[channel]);
+    }
+
+    VBODeviceHooks& hooks = GetVBODeviceHooks();
+    if (hooks.AnyTexUnitNeedsPosition() && (channels.sourceMap & (1u << kShaderChannelVertex)) &&
+        !(missingChannels & (1u << kShaderChannelVertex)) && data.types[kShaderChannelVertex] != 0)
+        FeedTexGen(kShaderChannelVertex, data, enabled, [&](int unit) { return hooks.TexUnitNeedsPosition(unit); });
+    if (hooks.AnyTexUnitNeedsNormal() && (channels.sourceMap & (1u << kShaderChannelNormal)) &&
+        !(missingChannels & (1u << kShaderChannelNormal)) && data.types[kShaderChannelNormal] != 0)
+        FeedTexGen(kShaderChannelNormal, data, enabled, [&](int unit) { return hooks.TexUnitNeedsNormal(unit); });
+
+    const uint32_t toDisable = g_EnabledArrays & ~enabled;
+    for (int location = 0; location < 32; ++location)
+        if (toDisable & (1u << location))
+            glDisableVertexAttribArray(GLuint(location));
+    g_EnabledArrays = enabled;
+}
+
+void ResetVertexAttributesGLES20()
+{
+    const GfxCapsGLES* gles = GetGraphicsCapsGLES();
+    int count = gles != nullptr ? gles->maxAttributes : kGLES20AttributeLocationCount;
+    if (count > 32)
+        count = 32;
+    for (int location = 0; location < count; ++location)
+        glDisableVertexAttribArray(GLuint(location));
+    VertexAttributesGLES20Detail::g_EnabledArrays = 0;
+}
+
+uint32_t GetEnabledVertexAttributesGLES20()
+{
+    return VertexAttributesGLES20Detail::g_EnabledArrays;
+}

@@ -1,0 +1,119 @@
+// Default channel layout, channel assignment, quad expansion and primitive
+// counts shared by the vertex buffers of every device.
+#include "Runtime/Graphics/Device/VertexBuffers/VertexData.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace VertexDataDetail
+{
+const int kDefaultByteSize[kShaderChannelCount] = {12, 12, 4, 8, 8, 16};
+const int kDefaultDimension[kShaderChannelCount] = {3, 3, 1, 2, 2, 4};
+const int kDefaultFormat[kShaderChannelCount] = {
+    kChannelFormatFloat, kChannelFormatFloat, kChannelFormatColor,
+    kChannelFormatFloat, kChannelFormatFloat, kChannelFormatFloat};
+
+bool IsChannel(int channel) { return channel >= 0 && channel < kShaderChannelCount; }
+} // namespace VertexDataDetail
+
+int GetDefaultChannelByteSize(int channel)
+{
+    return VertexDataDetail::IsChannel(channel) ? VertexDataDetail::kDefaultByteSize[channel] : 0;
+}
+
+int GetDefaultChannelDimension(int channel)
+{
+    return VertexDataDetail::IsChannel(channel) ? VertexDataDetail::kDefaultDimension[channel] : 0;
+}
+
+int GetDefaultChannelFormat(int channel)
+{
+    return VertexDataDetail::IsChannel(channel) ? VertexDataDetail::kDefaultFormat[channel] : 0;
+}
+
+int GetDefaultStride(uint32_t mask)
+{
+    int stride = 0;
+    for (int c = 0; c < kShaderChannelCount; ++c)
+        if (mask & (1u << c))
+            stride += VertexDataDetail::kDefaultByteSize[c];
+    return stride;
+}
+
+void ChannelAssigns::Bind(int channel, int input)
+{
+    if (!VertexDataDetail::IsChannel(channel) || input <= 0 || input >= kVertexCompCount)
+        return;
+    // An input fed before by another channel gives up that channel's bit only
+    // when no other input still reads it.
+    Unbind(input);
+    channels[input] = int8_t(channel);
+    targetMap |= 1u << input;
+    sourceMap |= 1u << channel;
+}
+
+void ChannelAssigns::Unbind(int input)
+{
+    if (input <= 0 || input >= kVertexCompCount || channels[input] < 0)
+        return;
+    const int old = channels[input];
+    channels[input] = -1;
+    targetMap &= ~(1u << input);
+    for (int i = 1; i < kVertexCompCount; ++i)
+        if (channels[i] == old)
+            return;
+    sourceMap &= ~(1u << old);
+}
+
+int ChannelAssigns::GetChannelFromName(const char* name)
+{
+    if (name == nullptr)
+        return -1;
+    static const char* const kNames[kShaderChannelCount] = {"VERTEX", "NORMAL", "COLOR", "TEXCOORD", "TEXCOORD1", "TANGENT"};
+    char upper[16];
+    size_t n = std::strlen(name);
+    if (n >= sizeof(upper))
+        return -1;
+    for (size_t i = 0; i <= n; ++i)
+        upper[i] = char(std::toupper((unsigned char)name[i]));
+    for (int c = 0; c < kShaderChannelCount; ++c)
+        if (std::strcmp(upper, kNames[c]) == 0)
+            return c;
+    return -1;
+}
+
+int QuadsToTriangles(uint16_t* dst, size_t dstBytes, const uint16_t* quadIndices, int quadCount)
+{
+    size_t fit = dstBytes / 12;
+    int quads = quadCount < 0 ? 0 : (size_t(quadCount) < fit ? quadCount : int(fit));
+    if (quads < 1 || dst == nullptr || quadIndices == nullptr)
+        return 0;
+    for (int q = 0; q < quads; ++q)
+    {
+        const uint16_t* s = quadIndices + q * 4;
+        uint16_t* d = dst + q * 6;
+        d[0] = s[0];
+        d[1] = s[1];
+        d[2] = s[2];
+        d[3] = s[0];
+        d[4] = s[2];
+        d[5] = s[3];
+    }
+    return quads;
+}
+
+int GetPrimitiveCount(int n, int topology)
+{
+    int count = 0;
+    switch (topology)
+    {
+        case kPrimitiveTriangles: count = n / 3; break;
+        case kPrimitiveTriangleStripDeprecated: count = n - 2; break;
+        case kPrimitiveQuads: count = n / 4 * 2; break;
+        case kPrimitiveLines: count = n / 2; break;
+        case kPrimitiveLineStrip: count = n - 1; break;
+        case kPrimitivePoints: count = n; break;
+        default: count = 0; break;
+    }
+    return count < 0 ? 0 : count;
+}

@@ -1,0 +1,589 @@
+// The OpenGL ES 2.0 vertex buffer against a real headless context: where data
+// is placed for each capability profile, draws read back as pixels on every
+// index path, stream mapping on each mapping path, the dynamic ring, context
+// loss, attribute arrays, refused input and the memory tracker.
+#include "Runtime/Graphics/Device/VertexBuffers/GLES2VBO.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VBODeviceHooks.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VertexAttributesGLES20.h"
+
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Graphics/Device/GLESCaps.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Graphics/Device/VertexBuffers/VertexBufferTestSupport.h"
+#include "Tests/Runtime/Graphics/Support/GLCallRecorder.h"
+#include "Tests/Runtime/Graphics/Support/ReadBack.h"
+
+#include <GLES2/gl2.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace GLES2VBOTestsDetail
+{
+using namespace VertexBufferTest;
+
+const uint32_t kRed = 0xFF0000FF;
+const uint32_t kGreen = 0x00FF00FF;
+const uint32_t kBlue = 0x0000FFFF;
+const uint32_t kClear = 0x000000FF;
+
+// Remembers what the buffers told the device before each draw.
+class RecordingHooks : public VBODeviceHooks
+{
+public:
+    int lastTopology = -1;
+    bool lastHasColor = false;
+    int beforeDrawCalls = 0;
+    void BeforeDraw(int topology, bool hasVertexColor) override
+    {
+        lastTopology = topology;
+        lastHasColor = hasVertexColor;
+        ++beforeDrawCalls;
+    }
+};
+
+class GLES2VBOTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Scope = std::make_unique<GLTest::ContextScope>(2);
+        ASSERT_TRUE(m_Scope->ok());
+        InitGLES20Caps(GetGraphicsCaps());
+        m_Detected = GetGraphicsCaps().gles;
+        m_Target = std::make_unique<GLTest::OffscreenTarget>(64, 64);
+        ASSERT_TRUE(m_Target->ok());
+        m_Program = std::make_unique<ColorProgram>();
+        ASSERT_TRUE(m_Program->ok());
+        SetVBODeviceHooks(&m_Hooks);
+        ResetVertexAttributesGLES20();
+        Profile(false, false);
+        Clear();
+    }
+
+    void TearDown() override
+    {
+        m_Hooks.ReleaseBuffers();
+        SetVBODeviceHooks(nullptr);
+        m_Program.reset();
+        m_Target.reset();
+        GetGraphicsCaps().gles = m_Detected;
+        m_Scope.reset();
+    }
+
+    // The two placement preferences; mapping as the context offers it.
+    static void Profile(bool clientMemory, bool clientIndices)
+    {
+        GfxCapsGLES& gles = GetGraphicsCaps().gles;
+        gles.dynamicGeometryFromClientMemory = clientMemory;
+        gles.dynamicGeometryFromClientMemoryIndices = clientIndices;
+    }
+
+    void Clear()
+    {
+        m_Target->Bind();
+        glViewport(0, 0, 64, 64);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        m_Program->Use();
+    }
+
+    uint32_t Pixel(int x, int y) { return GLTest::PixelAt(m_Target->Read(), x, y); }
+
+    // A buffer of the given quads (as triangles) with the stream's mode.
+    std::unique_ptr<GLES2VBO> MakeQuads(const std::vector<ColoredVertex>& vertices, int mode, bool dynamicIndices = false)
+    {
+        auto vbo = std::make_unique<GLES2VBO>();
+        vbo->SetVertexStreamMode(0, mode);
+        vbo->SetIndicesDynamic(dynamicIndices);
+        vbo->UpdateVertexData(ColoredLayout(vertices));
+        const std::vector<uint16_t> indices = QuadTriangleIndices(int(vertices.size() / 4));
+        vbo->UpdateIndexData({indices.data(), int(indices.size())});
+        return vbo;
+    }
+
+    std::unique_ptr<GLTest::ContextScope> m_Scope;
+    std::unique_ptr<GLTest::OffscreenTarget> m_Target;
+    std::unique_ptr<ColorProgram> m_Program;
+    RecordingHooks m_Hooks;
+    GfxCapsGLES m_Detected;
+};
+
+// Many quads of one colour over the left half, `count` x 4 vertices.
+std::vector<ColoredVertex> LeftHalfQuads(int count, uint32_t color)
+{
+    std::vector<ColoredVertex> vertices;
+    for (int i = 0; i < count; ++i)
+    {
+        auto q = Quad(-1, -1, 0, 1, color);
+        vertices.insert(vertices.end(), q.begin(), q.end());
+    }
+    return vertices;
+}
+
+TEST_F(GLES2VBOTest, VerticesArePlacedByModeSizeAndClientMemoryPreference)
+{
+    const struct
+    {
+        const char* name;
+        bool clientMemory;
+        int mode;
+        int quads;
+        bool inBuffer;
+        int ringNames;
+        unsigned usage;
+        bool keepsCopy;
+    } cases[] = {
+        // 16 quads of 16-byte vertices are exactly 1024 bytes.
+        {"small dynamic, client memory", true, kStreamModeDynamic, 16, false, 0, GL_STREAM_DRAW, true},
+        {"one vertex more", true, kStreamModeDynamic, 17, true, 3, GL_STREAM_DRAW, true},
+        {"small static", true, kStreamModeNoAccess, 16, true, 1, GL_STATIC_DRAW, false},
+        {"small persistent", true, kStreamModeWritePersist, 16, true, 1, GL_STATIC_DRAW, true},
+        {"small dynamic, GL buffers", false, kStreamModeDynamic, 16, true, 3, GL_STREAM_DRAW, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Profile(c.clientMemory, c.clientMemory);
+        std::vector<ColoredVertex> vertices = LeftHalfQuads(c.quads, kRed);
+        if (c.quads == 17)
+            vertices.pop_back(), vertices.pop_back(), vertices.pop_back();
+        auto vbo = MakeQuads(vertices, c.mode);
+        EXPECT_EQ(vbo->AreVerticesInBuffer(), c.inBuffer);
+        EXPECT_EQ(vbo->IsUsingSourceVertices(), !c.inBuffer);
+        int names = 0;
+        for (int i = 0; i < GLES2VBO::kDynamicRingSize; ++i)
+            names += vbo->GetVertexBufferName(i) != 0;
+        EXPECT_EQ(names, c.ringNames);
+        EXPECT_EQ(vbo->GetVertexUsage(), c.usage);
+        EXPECT_EQ(vbo->GetCpuCopy() != nullptr, c.keepsCopy);
+
+        Clear();
+        vbo->Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+        EXPECT_EQ(Pixel(16, 32), kRed);
+        EXPECT_EQ(Pixel(48, 32), kClear);
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(GLES2VBOTest, IndicesStayInClientMemoryOnlyWhenDynamicAndSmall)
+{
+    const struct { bool clientMemory; bool dynamic; int count; bool inBuffer; unsigned usage; } cases[] = {
+        {true, true, 512, false, GL_STREAM_DRAW},
+        {true, true, 513, true, GL_STREAM_DRAW},
+        {true, false, 512, true, GL_STATIC_DRAW},
+        {false, true, 512, true, GL_STREAM_DRAW},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        Profile(c.clientMemory, c.clientMemory);
+        GLES2VBO vbo;
+        vbo.SetIndicesDynamic(c.dynamic);
+        std::vector<uint16_t> indices(size_t(c.count), 0);
+        vbo.UpdateIndexData({indices.data(), c.count});
+        EXPECT_EQ(vbo.AreIndicesInBuffer(), c.inBuffer);
+        EXPECT_EQ(vbo.IsUsingSourceIndices(), !c.inBuffer);
+        EXPECT_EQ(vbo.GetIndexUsage(), c.usage);
+    }
+}
+
+TEST_F(GLES2VBOTest, EveryIndexPathDrawsTheSamePixelsAndStatistics)
+{
+    const struct
+    {
+        const char* name;
+        bool clientMemory;
+        bool clientIndices;
+        int mode;
+        bool dynamicIndices;
+        int topology;
+        bool custom;
+    } cases[] = {
+        {"GL buffers", false, false, kStreamModeNoAccess, false, kPrimitiveTriangles, false},
+        {"client vertices and indices", true, true, kStreamModeDynamic, true, kPrimitiveTriangles, false},
+        {"quads expanded in client memory", true, true, kStreamModeDynamic, false, kPrimitiveQuads, false},
+        {"quads expanded into the device's buffer", false, false, kStreamModeNoAccess, false, kPrimitiveQuads, false},
+        {"custom indices from client memory", false, true, kStreamModeNoAccess, false, kPrimitiveTriangles, true},
+        {"custom indices through the device's buffer", false, false, kStreamModeNoAccess, false, kPrimitiveTriangles, true},
+        {"custom quads", false, false, kStreamModeNoAccess, false, kPrimitiveQuads, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Profile(c.clientMemory, c.clientIndices);
+        std::vector<ColoredVertex> vertices = Quad(-1, -1, 0, 1, kGreen);
+        auto right = Quad(0, -1, 1, 1, kBlue);
+        vertices.insert(vertices.end(), right.begin(), right.end());
+
+        auto vbo = std::make_unique<GLES2VBO>();
+        vbo->SetVertexStreamMode(0, c.mode);
+        vbo->SetIndicesDynamic(c.dynamicIndices);
+        vbo->UpdateVertexData(ColoredLayout(vertices));
+        const std::vector<uint16_t> triangles = QuadTriangleIndices(2);
+        const std::vector<uint16_t> quads = {0, 1, 2, 3, 4, 5, 6, 7};
+        const std::vector<uint16_t>& indices = c.topology == kPrimitiveQuads ? quads : triangles;
+        vbo->UpdateIndexData({indices.data(), int(indices.size())});
+
+        Clear();
+        m_Hooks.ResetStats();
+        GLTest::GLCallRecorder recorder;
+        // Only the second quad: the draw starts one quad into the indices.
+        const uint32_t perQuad = c.topology == kPrimitiveQuads ? 4 : 6;
+        if (c.custom)
+            vbo->DrawCustomIndexed(m_Program->Channels(), indices.data() + perQuad, perQuad, c.topology, 4, 8, 4);
+        else
+            vbo->Draw(m_Program->Channels(), perQuad * 2, perQuad, c.topology, 0, 4);
+        EXPECT_EQ(recorder.Count("glDrawElements"), 1u);
+        EXPECT_EQ(Pixel(16, 32), kClear);
+        EXPECT_EQ(Pixel(48, 32), kBlue);
+        EXPECT_EQ(m_Hooks.GetStats().drawCalls, 1u);
+        EXPECT_EQ(m_Hooks.GetStats().primitives, 2u);
+        EXPECT_EQ(m_Hooks.GetStats().vertices, 4u);
+        EXPECT_EQ(m_Hooks.lastTopology, c.topology);
+        EXPECT_TRUE(m_Hooks.lastHasColor);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+}
+
+TEST_F(GLES2VBOTest, QuadIndexCountIsRoundedDownToWholeQuads)
+{
+    std::vector<ColoredVertex> vertices = Quad(-1, -1, 0, 1, kGreen);
+    auto right = Quad(0, -1, 1, 1, kBlue);
+    vertices.insert(vertices.end(), right.begin(), right.end());
+    for (bool clientMemory : {true, false})
+    {
+        SCOPED_TRACE(clientMemory);
+        Profile(clientMemory, clientMemory);
+        GLES2VBO vbo;
+        vbo.UpdateVertexData(ColoredLayout(vertices));
+        const uint16_t quads[] = {0, 1, 2, 3, 4, 5, 6, 7};
+        vbo.UpdateIndexData({quads, 8});
+        Clear();
+        m_Hooks.ResetStats();
+        GLTest::GLCallRecorder recorder;
+        vbo.Draw(m_Program->Channels(), 0, 7, kPrimitiveQuads, 0, 8);
+        ASSERT_EQ(recorder.Count("glDrawElements"), 1u);
+        // Six indices as triangles.
+        EXPECT_EQ(recorder.Calls().back().args[0], double(GL_TRIANGLES));
+        EXPECT_EQ(recorder.Calls().back().args[1], 6.0);
+        EXPECT_EQ(m_Hooks.GetStats().primitives, 2u);
+        EXPECT_EQ(Pixel(16, 32), kGreen);
+        EXPECT_EQ(Pixel(48, 32), kClear);
+    }
+}
+
+TEST_F(GLES2VBOTest, RefusesDrawsBeyondItsIndicesAndUnknownTopologies)
+{
+    auto vbo = MakeQuads(Quad(-1, -1, 1, 1, kRed), kStreamModeNoAccess);
+    const struct { const char* name; uint32_t firstByte; uint32_t count; int topology; } cases[] = {
+        {"count past the end", 0, 7, kPrimitiveTriangles},
+        {"start past the end", 14, 1, kPrimitiveTriangles},
+        {"odd start", 1, 2, kPrimitiveTriangles},
+        {"huge count", 0, 0x80000000u, kPrimitiveTriangles},
+        {"unknown topology", 0, 6, 6},
+        {"negative topology", 0, 6, -1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        GLTest::GLCallRecorder recorder;
+        vbo->Draw(m_Program->Channels(), c.firstByte, c.count, c.topology, 0, 4);
+        EXPECT_EQ(recorder.Count("glDrawElements"), 0u);
+        EXPECT_NE(log.Text().find("Vertex buffer draw"), std::string::npos) << log.Text();
+    }
+    LogCapture log;
+    vbo->DrawCustomIndexed(m_Program->Channels(), nullptr, 6, kPrimitiveTriangles, 0, 4, 4);
+    vbo->DrawCustomIndexed(m_Program->Channels(), QuadTriangleIndices(1).data(), 6, 9, 0, 4, 4);
+    EXPECT_NE(log.Text().find("unknown primitive topology"), std::string::npos);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(GLES2VBOTest, VertexDataThatDoesNotFitIsRefusedAndTheOldDataKept)
+{
+    auto vertices = Quad(-1, -1, 0, 1, kRed);
+    auto vbo = MakeQuads(vertices, kStreamModeDynamic);
+    VertexBufferData bad = ColoredLayout(vertices);
+    bad.vertexCount = 5;
+    LogCapture log;
+    vbo->UpdateVertexData(bad);
+    EXPECT_NE(log.Text().find("Vertex stream extends beyond the vertex data"), std::string::npos) << log.Text();
+    LogCapture negative;
+    vbo->UpdateIndexData({nullptr, -3});
+    EXPECT_NE(negative.Text().find("Index count of a vertex buffer is negative"), std::string::npos);
+    EXPECT_EQ(vbo->GetIndexCount(), 6);
+    Clear();
+    vbo->Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_EQ(Pixel(16, 32), kRed);
+
+    // Indices given as storage only hold nothing to draw.
+    vbo->UpdateIndexData({nullptr, 6});
+    LogCapture storage;
+    vbo->Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_NE(storage.Text().find("beyond its index data"), std::string::npos);
+}
+
+// Positions in stream 0, colours in stream 1 (mode dynamic).
+struct TwoStreamQuad
+{
+    std::vector<uint8_t> bytes;
+    VertexBufferData data;
+    TwoStreamQuad()
+    {
+        const float positions[] = {-1, -1, 0, 1, -1, 0, 1, 1, 0, -1, 1, 0};
+        bytes.resize(sizeof(positions) + 16);
+        std::memcpy(bytes.data(), positions, sizeof(positions));
+        std::memset(bytes.data() + sizeof(positions), 0x80, 16);
+        data.channels[kShaderChannelVertex] = {0, 0, kChannelFormatFloat, 3};
+        data.channels[kShaderChannelColor] = {1, 0, kChannelFormatColor, 1};
+        data.streams[0] = {1u << kShaderChannelVertex, 0, 12};
+        data.streams[1] = {1u << kShaderChannelColor, uint32_t(sizeof(positions)), 4};
+        data.buffer = bytes.data();
+        data.bufferSize = bytes.size();
+        data.vertexCount = 4;
+    }
+};
+
+TEST_F(GLES2VBOTest, MappingTheSecondStreamHandsOutItsFirstVertexOnEveryPath)
+{
+    const struct { const char* name; bool clientMemory; bool range; bool whole; bool viaCopy; } cases[] = {
+        {"mapped range", false, true, false, false},
+        {"whole-buffer map cannot take a part: CPU copy", false, false, true, true},
+        {"no mapping: CPU copy", false, false, false, true},
+        {"client memory: CPU copy", true, true, true, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.range && !m_Detected.hasMapBufferRange)
+            GTEST_SKIP() << "context has no buffer range mapping";
+        Profile(c.clientMemory, c.clientMemory);
+        GfxCapsGLES& gles = GetGraphicsCaps().gles;
+        gles.hasMapBufferRange = c.range;
+        gles.hasMapBuffer = c.whole && m_Detected.hasMapBuffer;
+
+        TwoStreamQuad source;
+        GLES2VBO vbo;
+        vbo.SetVertexStreamMode(1, kStreamModeDynamic);
+        vbo.UpdateVertexData(source.data);
+        const std::vector<uint16_t> indices = QuadTriangleIndices(1);
+        vbo.UpdateIndexData({indices.data(), 6});
+
+        VertexStreamData out;
+        ASSERT_TRUE(vbo.MapVertexStream(out, 1));
+        EXPECT_TRUE(vbo.IsVertexStreamMapped(1));
+        EXPECT_EQ(out.channelMask, 1u << kShaderChannelColor);
+        EXPECT_EQ(out.stride, 4);
+        EXPECT_EQ(out.vertexCount, 4);
+        if (c.viaCopy)
+        {
+            EXPECT_EQ(out.buffer, vbo.GetCpuCopy() + vbo.GetStream(1).offset);
+        }
+        for (int v = 0; v < 4; ++v)
+        {
+            const uint8_t blue[4] = {0, 0, 255, 255};
+            std::memcpy(out.buffer + v * out.stride, blue, 4);
+        }
+        vbo.UnmapVertexStream(1);
+        EXPECT_FALSE(vbo.IsVertexStreamMapped(1));
+
+        Clear();
+        vbo.Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+        EXPECT_EQ(Pixel(32, 32), kBlue);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+}
+
+TEST_F(GLES2VBOTest, WholeStreamMapsTheWholeBuffer)
+{
+    if (!m_Detected.hasMapBuffer)
+        GTEST_SKIP() << "context has no whole-buffer mapping";
+    GfxCapsGLES& gles = GetGraphicsCaps().gles;
+    gles.hasMapBufferRange = false;
+    // Four 16-byte vertices fill the block exactly, so the stream is whole.
+    auto vbo = MakeQuads(Quad(-1, -1, 1, 1, kRed), kStreamModeDynamic);
+    VertexStreamData out;
+    ASSERT_TRUE(vbo->MapVertexStream(out, 0));
+    EXPECT_EQ(vbo->GetCpuCopy(), nullptr);
+    auto green = Quad(-1, -1, 1, 1, kGreen);
+    std::memcpy(out.buffer, green.data(), 64);
+    vbo->UnmapVertexStream(0);
+    Clear();
+    vbo->Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_EQ(Pixel(32, 32), kGreen);
+    EXPECT_FALSE(vbo->IsUsingSourceVertices());
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(GLES2VBOTest, DynamicMapsRotateThroughThreeBuffersAndStaticOnesDoNot)
+{
+    GetGraphicsCaps().gles.hasMapBufferRange = m_Detected.hasMapBufferRange;
+    auto vbo = MakeQuads(Quad(-1, -1, 1, 1, kRed), kStreamModeDynamic);
+    const uint32_t colors[] = {kGreen, kBlue, kRed, kGreen};
+    const int expectedRing[] = {1, 2, 0, 1};
+    for (int frame = 0; frame < 4; ++frame)
+    {
+        VertexStreamData out;
+        ASSERT_TRUE(vbo->MapVertexStream(out, 0));
+        EXPECT_EQ(vbo->GetCurrentRingIndex(), expectedRing[frame]);
+        auto q = Quad(-1, -1, 1, 1, colors[frame]);
+        std::memcpy(out.buffer, q.data(), 64);
+        vbo->UnmapVertexStream(0);
+        Clear();
+        vbo->Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+        EXPECT_EQ(Pixel(32, 32), colors[frame]) << frame;
+    }
+    EXPECT_NE(vbo->GetVertexBufferName(0), vbo->GetVertexBufferName(1));
+    EXPECT_NE(vbo->GetVertexBufferName(1), vbo->GetVertexBufferName(2));
+
+    auto persistent = MakeQuads(Quad(-1, -1, 1, 1, kRed), kStreamModeWritePersist);
+    VertexStreamData out;
+    ASSERT_TRUE(persistent->MapVertexStream(out, 0));
+    EXPECT_EQ(persistent->GetCurrentRingIndex(), 0);
+    persistent->UnmapVertexStream(0);
+
+    // Back to static: the ring shrinks to one buffer.
+    vbo->SetVertexStreamMode(0, kStreamModeNoAccess);
+    vbo->UpdateVertexData(ColoredLayout(Quad(-1, -1, 1, 1, kRed)));
+    EXPECT_NE(vbo->GetVertexBufferName(0), 0u);
+    EXPECT_EQ(vbo->GetVertexBufferName(1), 0u);
+    EXPECT_EQ(vbo->GetVertexBufferName(2), 0u);
+}
+
+TEST_F(GLES2VBOTest, LostBuffersAreNotDrawnUntilUploadedAgain)
+{
+    for (bool clientMemory : {false, true})
+    {
+        SCOPED_TRACE(clientMemory);
+        Profile(clientMemory, clientMemory);
+        auto vertices = Quad(-1, -1, 1, 1, kRed);
+        auto vbo = MakeQuads(vertices, kStreamModeDynamic, true);
+        EXPECT_FALSE(vbo->IsVertexBufferLost());
+        vbo->MarkBuffersLost();
+        EXPECT_TRUE(vbo->IsVertexBufferLost());
+        EXPECT_TRUE(vbo->IsIndexBufferLost());
+        {
+            GLTest::GLCallRecorder recorder;
+            vbo->Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+            EXPECT_EQ(recorder.Count("glDrawElements"), 0u);
+        }
+        vbo->UpdateVertexData(ColoredLayout(vertices));
+        EXPECT_FALSE(vbo->IsVertexBufferLost());
+        const std::vector<uint16_t> indices = QuadTriangleIndices(1);
+        vbo->UpdateIndexData({indices.data(), 6});
+        EXPECT_FALSE(vbo->IsIndexBufferLost());
+        Clear();
+        vbo->Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+        EXPECT_EQ(Pixel(32, 32), kRed);
+    }
+}
+
+TEST_F(GLES2VBOTest, RecreateRebuildsFromTheCopyAndLeavesCopylessBuffersLost)
+{
+    auto dynamic = MakeQuads(Quad(-1, -1, 1, 1, kBlue), kStreamModeDynamic);
+    auto fixed = MakeQuads(Quad(-1, -1, 1, 1, kRed), kStreamModeNoAccess);
+    dynamic->Recreate();
+    fixed->Recreate();
+    EXPECT_FALSE(dynamic->IsVertexBufferLost());
+    EXPECT_FALSE(dynamic->IsIndexBufferLost());
+    EXPECT_TRUE(fixed->IsVertexBufferLost());
+    EXPECT_FALSE(fixed->IsIndexBufferLost());
+    Clear();
+    fixed->Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_EQ(Pixel(32, 32), kClear);
+    dynamic->Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_EQ(Pixel(32, 32), kBlue);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(GLES2VBOTest, AttributeArraysChangeOnlyWhenTheirStateChanges)
+{
+    auto vbo = MakeQuads(Quad(-1, -1, 1, 1, kRed), kStreamModeNoAccess);
+    {
+        GLTest::GLCallRecorder recorder;
+        vbo->Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+        EXPECT_EQ(recorder.Count("glEnableVertexAttribArray"), 2u);
+        EXPECT_EQ(GetEnabledVertexAttributesGLES20(), 0x3u);
+    }
+    {
+        GLTest::GLCallRecorder recorder;
+        vbo->Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+        EXPECT_EQ(recorder.Count("glEnableVertexAttribArray"), 0u);
+        EXPECT_EQ(recorder.Count("glDisableVertexAttribArray"), 0u);
+    }
+    ColorProgram white(false);
+    ASSERT_TRUE(white.ok());
+    white.Use();
+    {
+        GLTest::GLCallRecorder recorder;
+        vbo->Draw(white.Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+        EXPECT_EQ(recorder.Count("glEnableVertexAttribArray"), 0u);
+        EXPECT_EQ(recorder.Count("glDisableVertexAttribArray", 1), 1u);
+        EXPECT_EQ(recorder.Count("glDisableVertexAttribArray"), 1u);
+        EXPECT_EQ(GetEnabledVertexAttributesGLES20(), 0x1u);
+        EXPECT_FALSE(m_Hooks.lastHasColor);
+    }
+    {
+        GLTest::GLCallRecorder recorder;
+        ResetVertexAttributesGLES20();
+        EXPECT_EQ(recorder.Count("glDisableVertexAttribArray"), size_t(GetGraphicsCaps().gles.maxAttributes));
+        EXPECT_EQ(GetEnabledVertexAttributesGLES20(), 0u);
+    }
+}
+
+TEST_F(GLES2VBOTest, MissingAndUndrawableChannelsAreNotBound)
+{
+    // Positions only, while the program also reads colour.
+    std::vector<float> positions = {-1, -1, 0, 1, -1, 0, 1, 1, 0, -1, 1, 0};
+    VertexBufferData data;
+    data.channels[kShaderChannelVertex] = {0, 0, kChannelFormatFloat, 3};
+    data.streams[0] = {1u << kShaderChannelVertex, 0, 12};
+    data.buffer = reinterpret_cast<const uint8_t*>(positions.data());
+    data.bufferSize = positions.size() * 4;
+    data.vertexCount = 4;
+    GLES2VBO vbo;
+    vbo.UpdateVertexData(data);
+    const std::vector<uint16_t> indices = QuadTriangleIndices(1);
+    vbo.UpdateIndexData({indices.data(), 6});
+    vbo.Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_EQ(GetEnabledVertexAttributesGLES20(), 0x1u);
+
+    // A colour channel of an unknown format is reported and left unbound.
+    auto vertices = Quad(-1, -1, 1, 1, kRed);
+    VertexBufferData odd = ColoredLayout(vertices);
+    odd.channels[kShaderChannelColor].format = 7;
+    GLES2VBO oddVbo;
+    oddVbo.UpdateVertexData(odd);
+    oddVbo.UpdateIndexData({indices.data(), 6});
+    LogCapture log;
+    oddVbo.Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_NE(log.Text().find("Vertex channel has invalid type for GLES"), std::string::npos);
+    EXPECT_EQ(GetEnabledVertexAttributesGLES20(), 0x1u);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(GLES2VBOTest, GLBuffersAreTrackedAsGpuMemoryUntilDeleted)
+{
+    const size_t before = GetExternalAllocationTotal();
+    {
+        auto vbo = MakeQuads(LeftHalfQuads(4, kRed), kStreamModeDynamic);
+        // Three ring buffers of 256 bytes and 48 bytes of indices.
+        EXPECT_EQ(GetExternalAllocationTotal() - before, 3 * 256u + 48u);
+        vbo->UpdateVertexData(ColoredLayout(LeftHalfQuads(8, kRed)));
+        EXPECT_EQ(GetExternalAllocationTotal() - before, 3 * 512u + 48u);
+        GLTest::GLCallRecorder recorder;
+        vbo->UpdateVertexData(ColoredLayout(LeftHalfQuads(8, kGreen)));
+        // Same size: refilled in place.
+        EXPECT_EQ(recorder.Count("glBufferSubData"), 3u);
+        EXPECT_EQ(recorder.Count("glBufferData"), 0u);
+        vbo->MarkBuffersLost();
+        EXPECT_EQ(GetExternalAllocationTotal(), before);
+        vbo->UpdateVertexData(ColoredLayout(LeftHalfQuads(8, kGreen)));
+        EXPECT_EQ(GetExternalAllocationTotal() - before, 3 * 512u);
+    }
+    EXPECT_EQ(GetExternalAllocationTotal(), before);
+}
+} // namespace GLES2VBOTestsDetail
