@@ -5,11 +5,43 @@
 #include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 #include <cstdint>
 
 namespace GfxDeviceBaseDetail
 {
+inline std::atomic<int> g_TextureIDCounter{10};
+inline std::atomic<int> g_ComputeBufferIDCounter{0};
+
+inline std::unordered_map<int, intptr_t>& NativeTextures()
+{
+    static std::unordered_map<int, intptr_t> map;
+    return map;
+}
+
+inline std::vector<RenderPluginEventCallback>& PluginCallbacks()
+{
+    static std::vector<RenderPluginEventCallback> callbacks;
+    return callbacks;
+}
+
+inline GraphicsResourceReloadHook g_ReloadHooks[3] = {nullptr, nullptr, nullptr};
+
+inline int ReloadHookIndex(GraphicsResourceKind kind)
+{
+    switch (kind)
+    {
+    case kReloadRenderTextures: return 0;
+    case kReloadShaders: return 1;
+    case kReloadTextures: return 2;
+    }
+    return -1;
+}
+
 inline void LogRecordingRefused()
 {
     ErrorString("GfxDevice does not support recording");
@@ -245,6 +277,78 @@ Matrix4x4f GfxDeviceBase::AdjustProjectionForDevice(const Matrix4x4f& matrix, bo
 void GfxThreadableDevice::SetShadersMainThread()
 {
     ErrorString("Don't call SetShadersMainThread on threadable device! Use GraphicsHelper instead");
+}
+
+int GfxDeviceBase::CreateTextureID()
+{
+    return GfxDeviceBaseDetail::g_TextureIDCounter.fetch_add(1, std::memory_order_seq_cst) + 1;
+}
+
+int GfxDeviceBase::CreateComputeBufferID()
+{
+    return GfxDeviceBaseDetail::g_ComputeBufferIDCounter.fetch_add(1, std::memory_order_seq_cst) + 1;
+}
+
+void GfxDeviceBase::RegisterNativeTexture(int textureID, intptr_t nativeName)
+{
+    GfxDeviceBaseDetail::NativeTextures()[textureID] = nativeName;
+}
+
+intptr_t GfxDeviceBase::GetNativeTextureID(int textureID) const
+{
+    const auto& map = GfxDeviceBaseDetail::NativeTextures();
+    auto it = map.find(textureID);
+    return it == map.end() ? 0 : it->second;
+}
+
+void GfxDeviceBase::UnregisterNativeTexture(int textureID)
+{
+    GfxDeviceBaseDetail::NativeTextures().erase(textureID);
+}
+
+void GfxDeviceBase::IssuePluginEvent(int eventID)
+{
+    // A callback may unregister plug-ins; walk a copy.
+    const std::vector<RenderPluginEventCallback> callbacks = GfxDeviceBaseDetail::PluginCallbacks();
+    for (RenderPluginEventCallback callback : callbacks)
+    {
+        BeginPluginEvent();
+        callback(eventID);
+        EndPluginEvent();
+    }
+}
+
+void AddRenderPluginEventCallback(RenderPluginEventCallback callback)
+{
+    auto& callbacks = GfxDeviceBaseDetail::PluginCallbacks();
+    if (callback && std::find(callbacks.begin(), callbacks.end(), callback) == callbacks.end())
+        callbacks.push_back(callback);
+}
+
+void RemoveRenderPluginEventCallback(RenderPluginEventCallback callback)
+{
+    auto& callbacks = GfxDeviceBaseDetail::PluginCallbacks();
+    callbacks.erase(std::remove(callbacks.begin(), callbacks.end(), callback), callbacks.end());
+}
+
+void SetGraphicsResourceReloadHook(GraphicsResourceKind kind, GraphicsResourceReloadHook hook)
+{
+    const int index = GfxDeviceBaseDetail::ReloadHookIndex(kind);
+    if (index >= 0)
+        GfxDeviceBaseDetail::g_ReloadHooks[index] = hook;
+}
+
+void ReloadResourceKinds(int flags)
+{
+    using GfxDeviceBaseDetail::g_ReloadHooks;
+    // Textures come back before the shaders and render textures that may
+    // sample them.
+    if ((flags & kReloadTextures) && g_ReloadHooks[2])
+        g_ReloadHooks[2]();
+    if ((flags & kReloadShaders) && g_ReloadHooks[1])
+        g_ReloadHooks[1]();
+    if ((flags & kReloadRenderTextures) && g_ReloadHooks[0])
+        g_ReloadHooks[0]();
 }
 
 GfxDevice& GetRealGfxDevice()

@@ -11,6 +11,7 @@
 #include "Runtime/Core/Math/Vector4f.h"
 #include "Runtime/Graphics/Device/BuiltinShaderValues.h"
 #include "Runtime/Graphics/GfxDevice.h"
+#include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
 
 #include <cstdint>
 
@@ -290,6 +291,28 @@ public:
     GfxDeviceStats& GetFrameStats() { return m_Stats; }
     const GfxDeviceStats& GetFrameStats() const { return m_Stats; }
 
+    // Per-draw property overrides: replaced by copies of the block's entries
+    // and values.
+    virtual void SetMaterialProperties(const MaterialPropertyBlock& block) { m_MaterialProperties.CopyFrom(block); }
+    const MaterialPropertyBlock& GetMaterialProperties() const { return m_MaterialProperties; }
+
+    // Texture IDs are process-wide and never reused; the first is 11 (IDs up
+    // to 10 are never handed out). Thread-safe. Freeing does nothing.
+    virtual int CreateTextureID();
+    virtual void FreeTextureID(int /*textureID*/) {}
+    // Compute-buffer IDs, the first being 1; the same rules.
+    virtual int CreateComputeBufferID();
+    virtual void FreeComputeBufferID(int /*bufferID*/) {}
+    // The native texture name recorded for a texture ID (replacing an entry
+    // of the same ID), and the lookup of it: 0 when none is recorded.
+    virtual void RegisterNativeTexture(int textureID, intptr_t nativeName);
+    virtual intptr_t GetNativeTextureID(int textureID) const;
+    void UnregisterNativeTexture(int textureID);
+
+    // Calls BeginPluginEvent, every registered render plug-in's event
+    // callback with `eventID`, then EndPluginEvent, per plug-in.
+    void IssuePluginEvent(int eventID);
+
     BuiltinShaderValues& GetBuiltinParamValues() { return m_BuiltinValues; }
     const BuiltinShaderValues& GetBuiltinParamValues() const { return m_BuiltinValues; }
 
@@ -309,6 +332,7 @@ protected:
     BuiltinShaderValues m_BuiltinValues;
     GfxDeviceStats m_Stats;
     GfxDeviceStats m_SavedStats;
+    MaterialPropertyBlock m_MaterialProperties;
     bool m_IsRecording = false;
     bool m_IsThreadable = false;
     RenderTexture* m_ActiveRenderTexture = nullptr;
@@ -336,6 +360,27 @@ public:
     // GraphicsHelper instead" as an error and does nothing else.
     void SetShadersMainThread();
 };
+
+// Render plug-ins' event callbacks, called in registration order by
+// GfxDeviceBase::IssuePluginEvent; a callback is registered once.
+using RenderPluginEventCallback = void (*)(int eventID);
+void AddRenderPluginEventCallback(RenderPluginEventCallback callback);
+void RemoveRenderPluginEventCallback(RenderPluginEventCallback callback);
+
+// What a resource reload after a context loss brings back; the owners of
+// each kind register how (textures, shaders, render textures).
+enum GraphicsResourceKind
+{
+    kReloadRenderTextures = 1,
+    kReloadShaders = 2,
+    kReloadTextures = 4,
+};
+using GraphicsResourceReloadHook = void (*)();
+// Sets the hook of one kind (null removes it).
+void SetGraphicsResourceReloadHook(GraphicsResourceKind kind, GraphicsResourceReloadHook hook);
+// Runs the hooks of the kinds set in `flags`: textures (4) first, then
+// shaders (2), then render textures (1); kinds without a hook are skipped.
+void ReloadResourceKinds(int flags);
 
 // The device that owns the GPU objects; in this system always the active one.
 GfxDevice& GetRealGfxDevice();
