@@ -689,12 +689,17 @@ MonoObject* MonoBehaviour::InvokeWithArgument(ScriptingMethod* method, MonoObjec
 
 MonoObject* MonoBehaviour::CallMethodWithCoroutine(ScriptingMethod* method, MonoObject* argument)
 {
+    // The method may destroy this behaviour; nothing of it is touched
+    // afterwards unless it still exists.
+    const int instanceID = GetInstanceID();
     MonoObject* exception = nullptr;
     MonoObject* result = InvokeWithArgument(method, argument, &exception);
     if (exception != nullptr)
     {
-        ReportManagedException(exception, GetInstanceID(), nullptr);
+        ReportManagedException(exception, instanceID, nullptr);
         return nullptr;
     }
+    if (result == nullptr || InstanceIDToObjectNoLock(instanceID) != this)
+        return nullptr;
     return WrapCoroutine(StartCoroutineFromResult(method, result));
 }

@@ -123,6 +123,25 @@ public:
     void StopCoroutine(Coroutine* coroutine);
     const CoroutineList& GetActiveCoroutines() const { return m_ActiveCoroutines; }
 
+    // Timed calls (implemented in DelayedInvokes.cpp). Schedules the script's
+    // parameterless method of that name (a null name reads as "") to run after
+    // delay seconds and then every repeatRate seconds (0: once), in the
+    // delayed-call manager's fixed-step and update passes, also while the
+    // behaviour is disabled, until cancelled or the behaviour is destroyed. A
+    // repeat rate that is not 0 and not above 0.00001 schedules nothing and
+    // hands back, unraised, a NuvraEngine.NuvraException "Invoke repeat rate
+    // has to be larger than 0.00001F)" for the binding to raise.
+    void InvokeRepeating(MonoString* methodName, float delay, float repeatRate, MonoException** exceptionOut);
+    // InvokeRepeating with repeat rate 0 (never refused).
+    void Invoke(MonoString* methodName, float delay);
+    // Removes the timed calls of that name (byte-equal UTF-8 names); an
+    // unknown name removes nothing.
+    void CancelInvoke(MonoString* methodName);
+    void CancelAllInvokes();
+    // Whether a timed call of that name (or any) is pending; nothing is removed.
+    bool IsInvoking(MonoString* methodName);
+    bool IsInvokingAny();
+
     static void InitializeClass();
     static void CleanupClass();
 

@@ -20,6 +20,8 @@
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
 #include "Tests/Runtime/Mono/Support/ScriptComponentTestSetup.h"
+#include "Tests/Runtime/Mono/Support/ScriptFrameTestSetup.h"
+#include "Tests/Runtime/Mono/Support/ScriptTestLog.h"
 
 #include <gtest/gtest.h>
 
@@ -34,18 +36,9 @@ namespace CoroutineTestsDetail
     MonoClass* TestClass(const char* name) { return GetMonoManager().FindClass(name, "NuvraTests"); }
 
 
-    MonoObject* CallLog(const char* method, int count, void** arguments)
-    {
-        MonoObject* exception = nullptr;
-        return mono_runtime_invoke(mono_class_get_method_from_name(TestClass("CoroutineLog"), method, count), nullptr,
-            arguments, &exception);
-    }
-    std::string Logged() { return ManagedStringToUTF8(reinterpret_cast<MonoString*>(CallLog("Text", 0, nullptr))); }
-    void Mark(const char* text)
-    {
-        void* arguments[1] = { mono_string_new_wrapper(text) };
-        CallLog("Add", 1, arguments);
-    }
+    ScriptTestLog s_Log("CoroutineLog");
+    std::string Logged() { return s_Log.Text(); }
+    void Mark(const char* text) { s_Log.Add(text); }
 
     class CoroutineTest : public ::testing::Test
     {
@@ -57,20 +50,12 @@ namespace CoroutineTestsDetail
             if (!s_Prepared)
             {
                 s_Prepared = true;
-                PrepareScriptComponentTests(&RecordManagerTestEngineClasses);
-                GetManagerContext().InitializeClassIDs();
+                s_Time = &PrepareScriptFrameTests();
                 mono_add_internal_call("NuvraTests.CoroutineLog::Begin", reinterpret_cast<const void*>(&CoroutineBindings::StartCoroutineManaged));
                 mono_add_internal_call("NuvraTests.CoroutineLog::BeginByName", reinterpret_cast<const void*>(&CoroutineBindings::StartCoroutineByName));
                 mono_add_internal_call("NuvraTests.CoroutineLog::EndByName", reinterpret_cast<const void*>(&CoroutineBindings::StopCoroutineByName));
-                s_Time = static_cast<TimeManager*>(ProduceObject(ClassID::TimeManager, 0, kMemBaseObject, kCreateObjectDefault));
-                s_Time->SetClock(&ManagerTestSetup::ReadClock);
-                s_Time->ResetTime();
-                s_Time->SetCaptureFrameRate(50);
-                SetGameManagerByIndex(kTimeManagerSlot, s_Time);
-                SetGameManagerByIndex(kDelayedCallManagerSlot,
-                    ProduceObject(ClassID::DelayedCallManager, 0, kMemBaseObject, kCreateObjectDefault));
             }
-            CallLog("Clear", 0, nullptr);
+            s_Log.Clear();
         }
         void TearDown() override { GetDelayedCallManager().ClearAll(); }
 
@@ -176,7 +161,7 @@ TEST_F(CoroutineTest, StartAndStopByName)
     EXPECT_EQ(Logged().find('U'), std::string::npos) << "a stopped timer never resumes";
     EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0);
 
-    CallLog("Clear", 0, nullptr);
+    s_Log.Clear();
     int value = 7;
     EXPECT_EQ(behaviour->StartCoroutineByName("Plain", mono_value_box(mono_domain_get(), mono_get_int32_class(), &value)), nullptr);
     EXPECT_EQ(Logged(), "plain7") << "a method without an enumerator runs once";
@@ -201,14 +186,14 @@ TEST_F(CoroutineTest, InactiveObjectRefusesAndDeactivationOrDestructionStops)
     Frame();
     behaviour->GetGameObject().Deactivate();
     EXPECT_TRUE(behaviour->GetActiveCoroutines().Empty());
-    CallLog("Clear", 0, nullptr);
+    s_Log.Clear();
     Frame();
     EXPECT_EQ(Logged(), "/fur");
 
     behaviour->GetGameObject().Activate();
     behaviour->StartCoroutineManaged(Routine(behaviour, "Forever"));
     DestroyObjectChecked(&behaviour->GetGameObject());
-    CallLog("Clear", 0, nullptr);
+    s_Log.Clear();
     Frame();
     EXPECT_EQ(Logged(), "/fur");
     EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0);

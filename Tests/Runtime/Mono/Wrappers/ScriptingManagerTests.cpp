@@ -7,6 +7,9 @@
 
 #include <mono/metadata/class.h>
 
+#include <string>
+#include <utility>
+
 using WrapperTestSetup::WrapperTest;
 
 TEST_F(WrapperTest, CommonClassesResolveAndMissesAreReportedByKind)
@@ -43,11 +46,17 @@ TEST_F(WrapperTest, CommonClassesResolveAndMissesAreReportedByKind)
     EXPECT_NE(record.GetClass(22), nullptr);
     EXPECT_EQ(text.find("couldn't be found"), std::string::npos);
 
-    // A required engine class the assembly lacks and a required method are
-    // reported; optional entries stay silent.
-    EXPECT_NE(text.find("Unable to find type [NuvraEngine.dll]NuvraEngine.Vector2"), std::string::npos);
-    EXPECT_NE(text.find("Unable to find method CallLogCallback in [NuvraEngine.dll]NuvraEngine.Application"),
-        std::string::npos);
+    // A required engine class or method the assembly lacks is reported
+    // (which ones are still missing changes as the engine assembly grows);
+    // optional entries stay silent.
+    const std::pair<int, const char*> requiredClasses[] = { { 3, "Vector2" }, { 6, "Rect" }, { 10, "Bounds" } };
+    for (const auto& [slot, name] : requiredClasses)
+        EXPECT_TRUE(record.slots[slot] != nullptr ||
+            text.find(std::string("Unable to find type [NuvraEngine.dll]NuvraEngine.") + name) != std::string::npos) << name;
+    EXPECT_EQ(GetRequiredScriptingClass("NuvraEngine.dll", "NuvraEngine", "NoSuchEngineClass"), nullptr);
+    EXPECT_EQ(GetRequiredScriptingMethod("NuvraEngine.dll", "NuvraEngine", "Object", "NoSuchEngineMethod"), nullptr);
+    EXPECT_TRUE(log.Contains("Unable to find type [NuvraEngine.dll]NuvraEngine.NoSuchEngineClass")) << log.Text();
+    EXPECT_TRUE(log.Contains("Unable to find method NoSuchEngineMethod in [NuvraEngine.dll]NuvraEngine.Object")) << log.Text();
     EXPECT_EQ(text.find("RaycastHit"), std::string::npos);
     EXPECT_EQ(text.find("GameCenterPlatform"), std::string::npos);
     EXPECT_EQ(text.find("FireBannerWasClicked"), std::string::npos);
