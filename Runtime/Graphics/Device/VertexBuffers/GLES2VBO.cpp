@@ -175,7 +175,6 @@ void GLES2VBO::UploadVertices(bool respecify)
         for (int i = 0; i < ringLength; ++i)
             if (generate[i])
                 glGenBuffers(1, &m_VertexBuffers[i]);
-        VBODrawStats& stats = hooks.GetStats();
         for (int i = 0; i < ringLength; ++i)
         {
             hooks.BindArrayBuffer(m_VertexBuffers[i]);
@@ -188,8 +187,7 @@ void GLES2VBO::UploadVertices(bool respecify)
             {
                 glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(m_DataSize), m_Data);
             }
-            ++stats.vertexUploads;
-            stats.vertexUploadBytes += m_DataSize;
+            hooks.AddVertexUpload(m_DataSize);
         }
         if (respecify)
             m_VertexBufferSize = m_DataSize;
@@ -241,9 +239,7 @@ void GLES2VBO::UploadIndices()
     hooks.BindElementArrayBuffer(m_IndexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(bytes), m_Indices.empty() ? nullptr : m_Indices.data(), m_IndexUsage);
     GLES2VBODetail::RegisterBuffer(m_IndexBuffer, bytes, this);
-    VBODrawStats& stats = hooks.GetStats();
-    ++stats.indexUploads;
-    stats.indexUploadBytes += bytes;
+    hooks.AddIndexUpload(bytes);
     m_IndexBufferSize = bytes;
     hooks.BindElementArrayBuffer(0);
 }
@@ -366,9 +362,7 @@ void GLES2VBO::UnmapVertexStream(unsigned stream)
     else
     {
         glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(m_DataSize), m_Data);
-        VBODrawStats& stats = hooks.GetStats();
-        ++stats.vertexUploads;
-        stats.vertexUploadBytes += m_DataSize;
+        hooks.AddVertexUpload(m_DataSize);
     }
     hooks.BindArrayBuffer(0);
     m_WholeBufferMapped = false;
@@ -424,7 +418,7 @@ void GLES2VBO::DrawInternal(const ChannelAssigns& channels, unsigned indexBuffer
     const MonotonicTicks start = GetMonotonicTicks();
     glDrawElements(mode, GLsizei(indexCount), GL_UNSIGNED_SHORT, indices);
     const MonotonicTicks end = GetMonotonicTicks();
-    hooks.GetStats().AddDraw(primitiveCount, vertexCount, end - start);
+    hooks.AddDraw(primitiveCount, vertexCount, end - start);
 }
 
 void GLES2VBO::Draw(const ChannelAssigns& channels, uint32_t firstIndexByte, uint32_t indexCount, int topology,

@@ -4,10 +4,12 @@
 // that generate coordinates from positions or normals, space in the device's
 // dynamic buffer for expanded and custom indices, and the frame statistics.
 //
-// One hooks object is installed per process (the active device installs its
-// own). Until one is installed a default serves: it binds buffers with plain
-// GL calls, reports no coordinate generation, lends index space from a GL
-// buffer of its own and keeps the statistics itself.
+// One hooks object serves the process. The default routes through the
+// installed OpenGL ES 2.0 device when there is one (its state cache for
+// buffer bindings and attribute arrays, its pending render target before a
+// draw, its frame statistics and texture units); without a device it calls GL
+// directly and keeps the attribute mask itself. It lends index space from GL
+// buffers of its own. Tests may install their own hooks.
 #pragma once
 
 #include <cstddef>
@@ -48,21 +50,34 @@ public:
     VBODeviceHooks& operator=(const VBODeviceHooks&) = delete;
 
     // Called before every draw: the topology (0-5) for the device state,
-    // whether the draw supplies per-vertex colour, then the device binds the
-    // pending programs.
-    virtual void BeforeDraw(int /*topology*/, bool /*hasVertexColor*/) {}
+    // whether the draw supplies per-vertex colour; the device then binds its
+    // pending render target and programs.
+    virtual void BeforeDraw(int topology, bool hasVertexColor);
 
-    // Bind through the device's state cache; the default calls GL.
+    // Bind through the device's state cache.
     virtual void BindArrayBuffer(unsigned buffer);
     virtual void BindElementArrayBuffer(unsigned buffer);
-    // A buffer is about to be deleted: a cache must forget it.
-    virtual void OnBufferDeleted(unsigned /*buffer*/) {}
+    // A buffer is about to be deleted: the cache forgets it.
+    virtual void OnBufferDeleted(unsigned buffer);
+
+    // Enables the attribute arrays of `mask` (bit n = location n) and
+    // disables the others, calling GL only for arrays whose state changes.
+    virtual void SetEnabledVertexAttributes(uint32_t mask);
+    virtual uint32_t GetEnabledVertexAttributes() const;
+    // Disables every array below `count` and forgets the mask.
+    virtual void ResetVertexAttributes(int count);
 
     // Texture-coordinate generation of the fixed-function texture units.
-    virtual bool AnyTexUnitNeedsPosition() const { return false; }
-    virtual bool TexUnitNeedsPosition(int /*unit*/) const { return false; }
-    virtual bool AnyTexUnitNeedsNormal() const { return false; }
-    virtual bool TexUnitNeedsNormal(int /*unit*/) const { return false; }
+    virtual bool AnyTexUnitNeedsPosition() const;
+    virtual bool TexUnitNeedsPosition(int unit) const;
+    virtual bool AnyTexUnitNeedsNormal() const;
+    virtual bool TexUnitNeedsNormal(int unit) const;
+
+    // Statistics of draws and uploads: kept here and added to the device's
+    // frame statistics.
+    virtual void AddDraw(uint64_t primitives, uint64_t vertices, uint64_t ticks);
+    virtual void AddVertexUpload(uint64_t bytes);
+    virtual void AddIndexUpload(uint64_t bytes);
 
     // Space for `size` bytes bound for `target` (GL_ARRAY_BUFFER or
     // GL_ELEMENT_ARRAY_BUFFER). Exactly one lock may be open. With
@@ -89,6 +104,8 @@ private:
     size_t m_BufferSizes[2] = {0, 0};
     int m_LockedTarget = -1;
     size_t m_LockedSize = 0;
+    // The attribute arrays enabled when no device cache tracks them.
+    uint32_t m_EnabledAttributes = 0;
 };
 
 // The installed hooks, or the process's default.

@@ -8,8 +8,6 @@
 
 namespace VertexAttributesGLES20Detail
 {
-uint32_t g_EnabledArrays = 0;
-
 // The shader input each attribute location is fed for.
 const int kLocationInputs[kGLES20AttributeLocationCount] = {
     kVertexCompVertex, kVertexCompColor, kVertexCompNormal,
@@ -28,12 +26,6 @@ bool Normalized(int location, unsigned type)
     return type == GL_BYTE;
 }
 
-void Enable(int location, uint32_t& enabled)
-{
-    if (((g_EnabledArrays | enabled) & (1u << location)) == 0)
-        glEnableVertexAttribArray(GLuint(location));
-    enabled |= 1u << location;
-}
 
 // Feeds texture units' generated coordinates from `channel`, for every unit
 // the predicate selects.
@@ -47,7 +39,7 @@ void FeedTexGen(int channel, const VertexChannelPointers& data, uint32_t& enable
         if (!needs(unit))
             continue;
         const int location = 3 + unit;
-        Enable(location, enabled);
+        enabled |= 1u << location;
         glVertexAttribPointer(GLuint(location), data.components[channel], data.types[channel], GL_FALSE,
             data.strides[channel], data.pointers[channel]);
     }
@@ -103,7 +95,7 @@ void SetupVertexAttributesGLES20(const ChannelAssigns& channels, const VertexCha
                          (missingChannels & (1u << channel)) == 0 && data.types[channel] != 0;
         if (!use)
             continue;
-        Enable(location, enabled);
+        enabled |= 1u << location;
         glVertexAttribPointer(GLuint(location), data.components[channel], data.types[channel],
             Normalized(location, data.types[channel]) ? GL_TRUE : GL_FALSE, data.strides[channel], data.pointers[channel]);
     }
@@ -116,25 +108,18 @@ void SetupVertexAttributesGLES20(const ChannelAssigns& channels, const VertexCha
         !(missingChannels & (1u << kShaderChannelNormal)) && data.types[kShaderChannelNormal] != 0)
         FeedTexGen(kShaderChannelNormal, data, enabled, [&](int unit) { return hooks.TexUnitNeedsNormal(unit); });
 
-    const uint32_t toDisable = g_EnabledArrays & ~enabled;
-    for (int location = 0; location < 32; ++location)
-        if (toDisable & (1u << location))
-            glDisableVertexAttribArray(GLuint(location));
-    g_EnabledArrays = enabled;
+    // Pointers are set while arrays may still be disabled; GL reads them only
+    // at the draw, so enabling afterwards touches just the changed arrays.
+    hooks.SetEnabledVertexAttributes(enabled);
 }
 
 void ResetVertexAttributesGLES20()
 {
     const GfxCapsGLES* gles = GetGraphicsCapsGLES();
-    int count = gles != nullptr ? gles->maxAttributes : kGLES20AttributeLocationCount;
-    if (count > 32)
-        count = 32;
-    for (int location = 0; location < count; ++location)
-        glDisableVertexAttribArray(GLuint(location));
-    VertexAttributesGLES20Detail::g_EnabledArrays = 0;
+    GetVBODeviceHooks().ResetVertexAttributes(gles != nullptr ? gles->maxAttributes : kGLES20AttributeLocationCount);
 }
 
 uint32_t GetEnabledVertexAttributesGLES20()
 {
-    return VertexAttributesGLES20Detail::g_EnabledArrays;
+    return GetVBODeviceHooks().GetEnabledVertexAttributes();
 }

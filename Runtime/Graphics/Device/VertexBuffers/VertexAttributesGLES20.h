@@ -1,7 +1,8 @@
-// The vertex attribute arrays of the OpenGL ES 2.0 device: one process-wide
-// mask of the arrays currently enabled, so that a draw enables or disables
-// only the arrays whose state changes. Shared by the vertex buffers, the
-// dynamic buffer, immediate mode and the device's state invalidation.
+// The vertex attribute arrays of the OpenGL ES 2.0 device: one mask of the
+// arrays currently enabled (the device's state cache, or the vertex-buffer
+// hooks' own without a device), so that a draw enables or disables only the
+// arrays whose state changes. Shared by the vertex buffers, the dynamic
+// buffer, immediate mode and the device's state invalidation.
 //
 // Fixed attribute locations: 0 position (shader input 1), 1 colour (input 2),
 // 2 normal (input 3), 3-10 texture coordinates 0-7 (inputs 5-12).

@@ -7,6 +7,8 @@
 #include "Runtime/Graphics/Device/VertexBuffers/VertexAttributesGLES20.h"
 
 #include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Graphics/Device/GLESCaps.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -587,3 +589,80 @@ TEST_F(GLES2VBOTest, GLBuffersAreTrackedAsGpuMemoryUntilDeleted)
     EXPECT_EQ(GetExternalAllocationTotal(), before);
 }
 } // namespace GLES2VBOTestsDetail
+
+namespace GLES2VBODeviceTestsDetail
+{
+using namespace VertexBufferTest;
+
+// With the ES 2.0 device installed the buffers go through its state cache,
+// its pending render target and its frame statistics.
+class GLES2VBOOnDeviceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Context.ok());
+        m_Target = std::make_unique<GLTest::OffscreenTarget>(64, 64);
+        ASSERT_TRUE(m_Target->ok());
+        ASSERT_TRUE(InitializeGfxDevice(2));
+        m_Device = GetGfxDeviceGLES20();
+        ASSERT_NE(m_Device, nullptr);
+        m_Device->SetBackBuffer(m_Target->color(), m_Target->depth());
+        m_Program = std::make_unique<ColorProgram>();
+        ASSERT_TRUE(m_Program->ok());
+        GetGraphicsCaps().gles.dynamicGeometryFromClientMemory = false;
+    }
+    void TearDown() override
+    {
+        m_Program.reset();
+        GetVBODeviceHooks().ReleaseBuffers();
+        CleanupGfxDevice();
+        m_Target.reset();
+    }
+
+    GLTest::ContextScope m_Context{2};
+    std::unique_ptr<GLTest::OffscreenTarget> m_Target;
+    std::unique_ptr<ColorProgram> m_Program;
+    GfxDeviceGLES20* m_Device = nullptr;
+};
+
+TEST_F(GLES2VBOOnDeviceTest, DrawsThroughTheDeviceCacheAndAfterItsInvalidation)
+{
+    StateCacheGLES20& cache = m_Device->GetStateCache();
+    m_Device->GetFrameStats().ResetCounters();
+    auto vbo = std::make_unique<GLES2VBO>();
+    vbo->SetVertexStreamMode(0, kStreamModeDynamic);
+    vbo->UpdateVertexData(ColoredLayout(Quad(-1, -1, 1, 1, 0xFF0000FF)));
+    const std::vector<uint16_t> indices = QuadTriangleIndices(1);
+    vbo->UpdateIndexData({indices.data(), 6});
+    EXPECT_EQ(m_Device->GetFrameStats().vertexUploads, 3);
+    EXPECT_EQ(m_Device->GetFrameStats().indexUploadBytes, 12);
+
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        m_Device->BeginFrame();
+        m_Device->SetViewport(0, 0, 64, 64);
+        const float black[4] = {0, 0, 0, 1};
+        m_Device->Clear(kGfxClearColor, black, 1.0f, 0);
+        m_Program->Use();
+        vbo->Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+        EXPECT_EQ(cache.GetEnabledVertexAttribs(), 0x3u);
+        EXPECT_EQ(cache.GetBoundArrayBuffer(), int(vbo->GetVertexBufferName(0)));
+        EXPECT_EQ(cache.GetBoundElementBuffer(), int(vbo->GetIndexBufferName()));
+        EXPECT_EQ(GLTest::PixelAt(m_Target->Read(), 32, 32), 0xFF0000FFu);
+        m_Device->EndFrame();
+        // Invalidation disables every array behind the buffers' back; the
+        // next draw must enable them again.
+        m_Device->InvalidateState();
+    }
+    EXPECT_EQ(m_Device->GetFrameStats().drawCalls, 2);
+    EXPECT_EQ(m_Device->GetFrameStats().vertices, 8);
+
+    vbo->Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+    vbo.reset();
+    EXPECT_EQ(cache.GetBoundArrayBuffer(), 0);
+    EXPECT_EQ(cache.GetBoundElementBuffer(), 0);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+} // namespace GLES2VBODeviceTestsDetail
