@@ -93,17 +93,6 @@ namespace TransformTestsDetail
         return Unbox<T>(Call(method, std::move(arguments)));
     }
 
-    // The managed Quaternion's conversions (Euler angles, from-to, look and
-    // axis rotations) are bound by the math bindings; without them the
-    // members built on them cannot run.
-    bool QuaternionConversionsBound()
-    {
-        bool found = false;
-        for (const InternalCallEntry& entry : GetRegisteredInternalCalls())
-            found = found || std::strcmp(entry.name, "NuvraEngine.Quaternion::INTERNAL_CALL_Internal_FromEulerRad") == 0;
-        return found;
-    }
-
     MonoObject* Wrap(Transform* transform) { return GetOrCreateManagedObject(transform); }
     Transform* Native(MonoObject* wrapper) { return static_cast<Transform*>(ScriptingObjectToObject(wrapper)); }
 
@@ -225,8 +214,6 @@ TEST_F(TransformBindingsTest, LocalRotationIsStoredNormalised)
 TEST_F(TransformBindingsTest, EulerAnglesAndDirections)
 {
     using namespace TransformTestsDetail;
-    if (!QuaternionConversionsBound())
-        GTEST_SKIP() << "the Quaternion conversions are not bound";
     Transform* node = Node("Node");
     Vector3f euler(0, 90, 0);
     Call("SetEulerAngles", { Wrap(node), &euler });
@@ -309,8 +296,6 @@ TEST_F(TransformBindingsTest, TranslateInEachSpace)
 TEST_F(TransformBindingsTest, RotateInEachSpace)
 {
     using namespace TransformTestsDetail;
-    if (!QuaternionConversionsBound())
-        GTEST_SKIP() << "the Quaternion conversions are not bound";
     Transform* node = Node("Node");
     const Quaternionf start = AxisAngleToQuaternion(Vector3f(1, 0, 0), 1.5707964f); // y -> z
     const Quaternionf quarterY = AxisAngleToQuaternion(Vector3f(0, 1, 0), 1.5707964f);
