@@ -108,6 +108,14 @@ void GfxDeviceStats::CopyCountersFrom(const GfxDeviceStats& o)
     savedCounter = o.savedCounter;
 }
 
+void GfxDeviceStats::GetCounters(uint32_t out[14]) const
+{
+    const int counters[14] = {renderTargetChanges, vertexUploads, vertexUploadBytes, indexUploads, indexUploadBytes, drawCalls,
+        triangles, primitives, vertices, batches, batchedDrawCalls, batchedTriangles, batchedVertices, reservedCounters[0]};
+    for (int i = 0; i < 14; ++i)
+        out[i] = uint32_t(counters[i]);
+}
+
 void GfxDeviceBase::BeginFrameStats()
 {
     m_Stats.timing = true;
@@ -349,6 +357,11 @@ void ReloadResourceKinds(int flags)
         g_ReloadHooks[1]();
     if ((flags & kReloadRenderTextures) && g_ReloadHooks[0])
         g_ReloadHooks[0]();
+}
+
+GfxDeviceBase* GetGfxDeviceBase()
+{
+    return dynamic_cast<GfxDeviceBase*>(GetGfxDevicePtr());
 }
 
 GfxDevice& GetRealGfxDevice()

@@ -81,6 +81,10 @@ struct GfxDeviceStats
     void ResetCounters();
     // Copies the counters, frameTime and savedCounter (not the screen).
     void CopyCountersFrom(const GfxDeviceStats& other);
+    // The fourteen 32-bit counters the shell receives with each present:
+    // renderTargetChanges through batchedVertices in declaration order, then
+    // the first reserved counter.
+    void GetCounters(uint32_t out[14]) const;
     // Adds one draw of `primitives` primitives and `vertices` vertices.
     void AddDraw(int primitiveCount, int vertexCount, int64_t ticks)
     {
@@ -381,6 +385,9 @@ void SetGraphicsResourceReloadHook(GraphicsResourceKind kind, GraphicsResourceRe
 // Runs the hooks of the kinds set in `flags`: textures (4) first, then
 // shaders (2), then render textures (1); kinds without a hook are skipped.
 void ReloadResourceKinds(int flags);
+
+// The installed device as the base class, or null when none is installed.
+GfxDeviceBase* GetGfxDeviceBase();
 
 // The device that owns the GPU objects; in this system always the active one.
 GfxDevice& GetRealGfxDevice();

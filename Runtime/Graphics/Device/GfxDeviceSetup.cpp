@@ -23,6 +23,12 @@ void SetGfxDeviceCreator(int apiLevel, GfxDeviceCreator creator)
         *slot = creator;
 }
 
+GfxDeviceCreator GetGfxDeviceCreator(int apiLevel)
+{
+    GfxDeviceCreator* slot = GfxDeviceSetupDetail::CreatorSlot(apiLevel);
+    return slot ? *slot : nullptr;
+}
+
 bool InitializeGfxDevice(int viewApiLevel)
 {
     using namespace GfxDeviceSetupDetail;

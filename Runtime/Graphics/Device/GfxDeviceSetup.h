@@ -13,6 +13,9 @@ using GfxDeviceCreator = GfxDevice* (*)();
 // are ignored.
 void SetGfxDeviceCreator(int apiLevel, GfxDeviceCreator creator);
 
+// The creator registered for the level, or null.
+GfxDeviceCreator GetGfxDeviceCreator(int apiLevel);
+
 // Creates the device for `viewApiLevel` (3: ES 3.0, 2: ES 2.0, anything else:
 // none) and installs it with SetGfxDevice, also when none was made. Returns
 // true when a device was created; the caller then stops graphics start-up on

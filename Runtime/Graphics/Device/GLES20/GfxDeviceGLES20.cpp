@@ -11,14 +11,24 @@
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Graphics/ExternalRenderSurface.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <cstring>
 
 namespace GfxDeviceGLES20Detail
 {
 // Registers the ES 2.0 device as the creator for contexts of API level 2.
+// ES 3.0 contexts run ES 2.0 code unchanged, so until a device of its own
+// registers for level 3 this one serves those contexts as well; a level-3
+// device replaces it whenever it registers.
 struct RegisterCreator
 {
-    RegisterCreator() { SetGfxDeviceCreator(2, CreateGfxDeviceGLES20); }
+    RegisterCreator()
+    {
+        SetGfxDeviceCreator(2, CreateGfxDeviceGLES20);
+        if (GetGfxDeviceCreator(3) == nullptr)
+            SetGfxDeviceCreator(3, CreateGfxDeviceGLES20);
+    }
 };
 inline RegisterCreator g_RegisterCreator;
 
@@ -141,12 +151,12 @@ void GfxDeviceGLES20::BindPendingRenderTarget()
         framebuffer = m_ActiveColor->framebuffer;
     else if (m_ActiveDepth && m_ActiveDepth->framebuffer != 0)
         framebuffer = m_ActiveDepth->framebuffer;
+    // The shell binds its own framebuffers between frames (resolve, present),
+    // so a pending binding is always made; only a real change is counted.
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (m_BoundFramebuffer != int(framebuffer))
-    {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        m_BoundFramebuffer = int(framebuffer);
         ++m_Stats.renderTargetChanges;
-    }
+    m_BoundFramebuffer = int(framebuffer);
     m_TargetPending = false;
 }
 
@@ -205,6 +215,19 @@ void GfxDeviceGLES20::BeginFrame()
 
 void GfxDeviceGLES20::EndFrame()
 {
+    // The back buffer's depth is not needed after the frame; telling GL saves
+    // tile-based GPUs writing it back to memory.
+    if (m_ActiveDepth != nullptr && m_ActiveDepth == m_BackDepth && GetGraphicsCaps().gles.hasDiscardFramebuffer)
+    {
+        using DiscardFn = void (*)(GLenum, GLsizei, const GLenum*);
+        GLESExtensionEntries* entries = GetCurrentGLESExtensionEntries();
+        if (entries && entries->discardFramebuffer)
+        {
+            BindPendingRenderTarget();
+            const GLenum attachment = m_BoundFramebuffer == 0 ? GL_DEPTH_EXT : GL_DEPTH_ATTACHMENT;
+            reinterpret_cast<DiscardFn>(entries->discardFramebuffer)(GL_FRAMEBUFFER, 1, &attachment);
+        }
+    }
     m_InsideFrame = false;
 }
 

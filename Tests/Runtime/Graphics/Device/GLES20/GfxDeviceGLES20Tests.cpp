@@ -372,3 +372,37 @@ TEST_F(GfxDeviceGLES20Test, BeginFrameRebindsTheBackBufferAfterAnotherTarget)
     EXPECT_EQ(GLTest::PixelAt(m_Target->Read(), 0, 0), 0x0000FFFFu);
 }
 }
+
+namespace GfxDeviceGLES20TestsDetail
+{
+TEST(GfxDeviceGLES20Creation, ServesLevelTwoAndLevelThreeContextsUntilALevelThreeDeviceRegisters)
+{
+    for (int level : {2, 3})
+    {
+        SCOPED_TRACE(level);
+        GLTest::ContextScope context(level);
+        ASSERT_TRUE(context.ok());
+        ASSERT_TRUE(InitializeGfxDevice(level));
+        ASSERT_NE(GetGfxDeviceGLES20(), nullptr);
+        EXPECT_EQ(GetGfxDeviceGLES20()->GetRenderer(), kGfxRendererOpenGLES20);
+        EXPECT_GT(GetGraphicsCaps().gles.maxAttributes, 0) << "creation detects the capabilities first";
+        CleanupGfxDevice();
+        EXPECT_EQ(GetStateCacheGLES20(), nullptr);
+    }
+}
+
+TEST(GfxDeviceGLES20Creation, FrameCountersForTheShellFollowTheStatistics)
+{
+    GfxDeviceStats stats;
+    stats.renderTargetChanges = 1;
+    stats.AddDraw(7, 21, 0);
+    stats.batchedVertices = 5;
+    uint32_t counters[14];
+    stats.GetCounters(counters);
+    EXPECT_EQ(counters[0], 1u);
+    EXPECT_EQ(counters[5], 1u) << "draw calls";
+    EXPECT_EQ(counters[6], 7u) << "triangles";
+    EXPECT_EQ(counters[8], 21u) << "vertices";
+    EXPECT_EQ(counters[12], 5u);
+}
+}
