@@ -112,6 +112,99 @@ namespace NuvraEngine
             get { return s_HostedByEngine; }
         }
 
+        // The object's name: a component's is its game object's.
+        public extern string name
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        // Only the low four bits are kept.
+        public extern HideFlags hideFlags
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        // "name (class)", or "null" once the engine object is gone.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public override extern string ToString();
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern Object Internal_CloneSingle(Object data);
+
+        private static Object Internal_InstantiateSingle(Object data, Vector3 pos, Quaternion rot)
+        {
+            return INTERNAL_CALL_Internal_InstantiateSingle(data, ref pos, ref rot);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern Object INTERNAL_CALL_Internal_InstantiateSingle(Object data, ref Vector3 pos, ref Quaternion rot);
+
+        // A copy of original (with its whole game object when it is a game
+        // object or a component), placed at position and rotation.
+        public static Object Instantiate(Object original, Vector3 position, Quaternion rotation)
+        {
+            CheckNullArgument(original, "The prefab you want to instantiate is null.");
+            return Internal_InstantiateSingle(original, position, rotation);
+        }
+
+        public static Object Instantiate(Object original)
+        {
+            CheckNullArgument(original, "The thing you want to instantiate is null.");
+            return Internal_CloneSingle(original);
+        }
+
+        // A plain reference test: an engine object that was destroyed is
+        // still a reference here and is left to the engine's own check.
+        private static void CheckNullArgument(object arg, string message)
+        {
+            if (arg == null)
+                throw new ArgumentException(message);
+        }
+
+        // Loaded scene objects of the type, in ascending instance id; objects of
+        // inactive game objects and assets are left out.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern Object[] FindObjectsOfType(Type type);
+
+        public static T[] FindObjectsOfType<T>() where T : Object
+        {
+            Object[] found = FindObjectsOfType(typeof(T));
+            if (found == null)
+                return null;
+            T[] result = new T[found.Length];
+            for (int i = 0; i < found.Length; ++i)
+                result[i] = (T)found[i];
+            return result;
+        }
+
+        public static Object FindObjectOfType(Type type)
+        {
+            Object[] found = FindObjectsOfType(type);
+            return found.Length > 0 ? found[0] : null;
+        }
+
+        public static T FindObjectOfType<T>() where T : Object
+        {
+            return (T)FindObjectOfType(typeof(T));
+        }
+
+        // The object survives the loading of another level.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void DontDestroyOnLoad(Object target);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern Object[] FindSceneObjectsOfType(Type type);
+
+        // Every loaded object of the type, assets and inactive ones included.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern Object[] FindObjectsOfTypeIncludingAssets(Type type);
+
         // Ends the object's life after t seconds (at the next delayed-call pass
         // for 0). Without delay a behaviour, or the behaviours of a game object
         // and of its direct children, are disabled at once.

@@ -28,15 +28,34 @@ namespace BindingHelpersDetail
         std::vsnprintf(buffer, sizeof(buffer), format != nullptr ? format : "", args);
     }
 
+    // The exception object is made without running its constructor: a body
+    // may raise again after a first raise, and running managed code while an
+    // exception is pending would throw that one inside the native frame.
+    // Only the message (and the engine exception's result code) are set.
     void RaiseByName(MonoImage* image, const char* nameSpace, const char* className, const char* message)
     {
-        if (image == nullptr || GetManagedRootDomain() == nullptr)
+        MonoDomain* domain = mono_domain_get();
+        MonoClass* klass = image != nullptr ? mono_class_from_name(image, nameSpace, className) : nullptr;
+        if (klass == nullptr || domain == nullptr)
         {
-            ErrorString("A managed exception could not be raised: the runtime or its assembly is not loaded");
+            ErrorString("A managed exception could not be raised: its class or the runtime is not loaded");
             return;
         }
-        MonoException* exception = mono_exception_from_name_msg(image, nameSpace, className, message);
-        RaiseManagedException(exception);
+        MonoObject* exception = mono_object_new(domain, klass);
+        MonoClass* baseClass = mono_get_exception_class();
+        if (exception == nullptr || !mono_object_isinst(exception, baseClass))
+            return;
+        if (MonoClassField* field = mono_class_get_field_from_name(baseClass, "_message"))
+            mono_field_set_value(exception, field, CreateScriptingStringOrEmpty(message));
+        if (std::strcmp(className, "NuvraException") == 0)
+        {
+            if (MonoClassField* field = mono_class_get_field_from_name(baseClass, "_HResult"))
+            {
+                int32_t result = static_cast<int32_t>(0x80004003u);
+                mono_field_set_value(exception, field, &result);
+            }
+        }
+        RaiseManagedException(reinterpret_cast<MonoException*>(exception));
     }
 
     void RaiseSystem(const char* className, const char* format, va_list args)

@@ -1,0 +1,615 @@
+// Internal calls of NuvraEngine.Application: quitting, level bookkeeping and
+// level-file resolution, platform and version, the application's folders,
+// URLs, frame rate, the script log callback, screenshots, the system
+// language, reachability and user authorization; and the one internal call
+// of NuvraEngine.WeakListenerBindings.
+#include "Runtime/Bindings/ApplicationBindings.h"
+
+#include "Runtime/Bindings/AsyncOperation.h"
+#include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/Player/EngineManagerServices.h"
+#include "Runtime/Core/Player/LevelState.h"
+#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/Persistent/PersistentManager.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/MonoExceptionReporting.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoRuntime.h"
+
+#include <mono/metadata/threads.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace ApplicationBindingsDetail
+{
+    constexpr int kPlatformIPhonePlayer = 8;
+    constexpr const char* kEngineVersion = "4.6.1f1";
+    // The build settings' version before any settings are loaded.
+    constexpr const char* kDefaultContentVersion = "1.6.0";
+    // The common-classes slot of Application.CallLogCallback.
+    constexpr int kCallLogCallbackSlot = 76;
+
+    // Loading-thread priority while no loading manager runs (normal).
+    int g_BackgroundLoadingPriority = 2;
+
+    uint32_t DigitValue(char c) { return static_cast<uint32_t>(static_cast<unsigned char>(c) - '0'); }
+
+    uint32_t ReleaseKindCode(char c)
+    {
+        switch (c)
+        {
+        case 'd': case 'D': return 2;
+        case 'a': case 'A': return 4;
+        case 'b': case 'B': return 6;
+        case 'f': case 'F': case 'r': case 'R': return 8;
+        case 'p': case 'P': return 10;
+        default: return 0;
+        }
+    }
+
+    struct LanguageCode
+    {
+        const char* code;
+        int value;
+    };
+    // In the order codes are tried.
+    constexpr LanguageCode kLanguageCodes[] = {
+        { "af", 0 }, { "ar", 1 }, { "eu", 2 }, { "be", 3 }, { "bg", 4 }, { "ca", 5 }, { "zh", 6 }, { "hr", 31 },
+        { "cs", 7 }, { "da", 8 }, { "nl", 9 }, { "en", 10 }, { "et", 11 }, { "fo", 12 }, { "fi", 13 }, { "fr", 14 },
+        { "de", 15 }, { "el", 16 }, { "he", 17 }, { "iw", 17 }, { "hu", 18 }, { "is", 19 }, { "id", 20 }, { "in", 20 },
+        { "it", 21 }, { "ja", 22 }, { "ko", 23 }, { "lv", 24 }, { "lt", 25 }, { "no", 26 }, { "nb", 26 }, { "pl", 27 },
+        { "pt", 28 }, { "ro", 29 }, { "ru", 30 }, { "sr", 31 }, { "sk", 32 }, { "sl", 33 }, { "es", 34 }, { "sv", 35 },
+        { "th", 36 }, { "tr", 37 }, { "uk", 38 }, { "vi", 39 },
+    };
+    constexpr int kUnknownLanguage = 40;
+
+    std::string Environment(const char* name)
+    {
+        const char* value = std::getenv(name);
+        return value != nullptr ? value : "";
+    }
+
+    std::string ParentFolder(const std::string& path)
+    {
+        const size_t slash = path.find_last_of('/');
+        return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
+    }
+
+    // The home the shell uses when it is not given one.
+    std::string DefaultHome()
+    {
+        const std::string home = Environment("NUVRA_HOME");
+        if (!home.empty())
+            return home;
+        const std::string data = Environment("XDG_DATA_HOME");
+        if (!data.empty())
+            return data + "/nuvra";
+        return Environment("HOME") + "/.local/share/nuvra";
+    }
+
+    // mkdir -p; true when the folder exists afterwards.
+    bool CreateDirectoryRecursive(const std::string& path)
+    {
+        if (path.empty())
+            return false;
+        for (size_t i = 1; i <= path.size(); ++i)
+        {
+            if (i != path.size() && path[i] != '/')
+                continue;
+            const std::string prefix = path.substr(0, i);
+            if (mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST)
+                return false;
+        }
+        return DirectoryExists(path);
+    }
+
+    MonoString* FolderOrEmpty(const std::string& folder)
+    {
+        return CreateScriptingStringOrEmpty(CreateDirectoryRecursive(folder) ? folder.c_str() : "");
+    }
+
+    // The request that waits for the user's reply; done once no mode is requested.
+    class UserAuthorizationRequest;
+    struct UserAuthorizationState
+    {
+        int authorized = 3;
+        int requested = 0;
+        UserAuthorizationRequest* pending = nullptr;
+    };
+    UserAuthorizationState& GetUserAuthorizationState()
+    {
+        static UserAuthorizationState* state = new UserAuthorizationState();
+        return *state;
+    }
+
+    class UserAuthorizationRequest : public AsyncOperation
+    {
+    public:
+        bool IsDone() override { return GetUserAuthorizationState().requested == 0; }
+        float GetProgress() override { return 0.0f; }
+        void Finish() { Complete(); }
+    };
+
+    // The central log's script callback: hands each entry to Application.CallLogCallback.
+    void ForwardLogToScripts(const char* message, const char* stack, int logType)
+    {
+        if (!MonoManagerExists() || GetManagedRootDomain() == nullptr)
+            return;
+        MonoMethod* method = GetCommonScriptingClasses().GetMethod(kCallLogCallbackSlot);
+        if (method == nullptr)
+            return;
+        // Entries of other threads arrive only for a handler registered as
+        // threaded; such a thread joins the runtime on its first entry.
+        if (!IsCurrentThreadAttachedToScripting())
+            mono_thread_attach(GetManagedRootDomain());
+        void* arguments[3] = { CreateScriptingStringOrEmpty(message), CreateScriptingStringOrEmpty(stack), &logType };
+        MonoObject* exception = nullptr;
+        mono_runtime_invoke(method, nullptr, arguments, &exception);
+        // A handler that throws is not reported: the report would be a log
+        // entry made inside the log, which the log drops.
+    }
+}
+
+uint32_t ParseNumericNuvraVersion(const std::string& version)
+{
+    using namespace ApplicationBindingsDetail;
+    if (version.empty())
+        return 0;
+    const size_t length = version.size();
+    size_t pos = 0;
+    uint32_t major = DigitValue(version[pos++]);
+    if (pos < length && version[pos] >= '0' && version[pos] <= '8')
+        major = major * 10 + DigitValue(version[pos++]);
+    uint32_t minor = 0;
+    uint32_t patch = 0;
+    uint32_t kind = 8;
+    uint32_t build = 0;
+    bool ended = false;
+    for (uint32_t* part : { &minor, &patch })
+    {
+        if (pos < length && version[pos] == '.' && pos + 1 < length)
+        {
+            *part = DigitValue(version[pos + 1]);
+            pos += 2;
+        }
+    }
+    if (pos >= length)
+        ended = true;
+    if (!ended)
+    {
+        kind = ReleaseKindCode(version[pos++]);
+        for (int i = 0; i < 3 && pos < length; ++i)
+            build = build * 10 + DigitValue(version[pos++]);
+    }
+    return (((major / 10) % 16) << 28) | ((major % 10) << 24) | ((minor % 10) << 20) | ((patch % 10) << 16)
+        | (kind << 12) | (((build / 100) % 10) << 8) | (((build / 10) % 10) << 4) | (build % 10);
+}
+
+int LanguageKindForCode(const std::string& code)
+{
+    using namespace ApplicationBindingsDetail;
+    if (code.size() < 2)
+        return kUnknownLanguage;
+    for (const LanguageCode& entry : kLanguageCodes)
+    {
+        if (code[0] == entry.code[0] && code[1] == entry.code[1])
+            return entry.value;
+    }
+    return kUnknownLanguage;
+}
+
+int GetSystemLanguageKind()
+{
+    using namespace ApplicationBindingsDetail;
+    static const int language = [] {
+        std::string code = Environment("LANGUAGE");
+        code = code.substr(0, code.find(':'));
+        for (const char* name : { "LC_ALL", "LC_MESSAGES", "LANG" })
+        {
+            if (!code.empty())
+                break;
+            code = Environment(name);
+        }
+        return LanguageKindForCode(code);
+    }();
+    return language;
+}
+
+bool IsOpenableURL(const std::string& url)
+{
+    for (char c : url)
+    {
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F)
+            return false;
+    }
+    for (const char* scheme : { "http://", "https://", "mailto:" })
+    {
+        if (url.compare(0, std::strlen(scheme), scheme) == 0 && url.size() > std::strlen(scheme))
+            return true;
+    }
+    return false;
+}
+
+bool IsSafeScreenshotName(const std::string& name)
+{
+    if (name.empty() || name[0] == '/')
+        return false;
+    size_t start = 0;
+    while (start <= name.size())
+    {
+        const size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0 && end - start == 2)
+            return false;
+        start = end + 1;
+    }
+    for (char c : name)
+    {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+PendingScreenshot& GetPendingScreenshot()
+{
+    static PendingScreenshot* screenshot = new PendingScreenshot();
+    return *screenshot;
+}
+
+std::string GetApplicationDocumentsFolder()
+{
+    // The shell points XDG_CONFIG_HOME at its Documents folder before the engine starts.
+    const std::string documents = ApplicationBindingsDetail::Environment("XDG_CONFIG_HOME");
+    if (!documents.empty())
+        return documents;
+    return ApplicationBindingsDetail::DefaultHome() + "/Documents";
+}
+
+std::string GetApplicationCachesFolder()
+{
+    return ApplicationBindingsDetail::ParentFolder(GetApplicationDocumentsFolder()) + "/Library/Caches";
+}
+
+namespace ApplicationBindingsDetail
+{
+    void Application_Quit()
+    {
+        if (EngineManagerServices* managers = GetEngineManagerServices())
+            managers->SetShouldQuit(true);
+    }
+
+    void Application_CancelQuit()
+    {
+        if (EngineManagerServices* managers = GetEngineManagerServices())
+            managers->SetShouldQuit(false);
+    }
+
+    int Application_get_loadedLevel() { return GetLevelState().loadedLevel; }
+
+    MonoString* Application_get_loadedLevelName()
+    {
+        const LevelState& state = GetLevelState();
+        if (state.loadedLevel >= 0)
+            return StdStringToScriptingString(GetBuildLevelName(state.loadedLevel));
+        return StdStringToScriptingString(state.streamedLevelName);
+    }
+
+    MonoObject* Application_LoadLevelAsync(MonoString* monoLevelName, int index, MonoBoolean additive,
+        MonoBoolean mustCompleteNextFrame)
+    {
+        (void)additive;
+        (void)mustCompleteNextFrame;
+        const std::string name = ScriptingStringToStdString(monoLevelName);
+        std::string levelPath;
+        std::string sharedAssetsPath;
+        int resolvedIndex = index;
+        if (!PrepareLevelFiles(name, index, levelPath, sharedAssetsPath, resolvedIndex))
+            return nullptr;
+        // The files exist, but this player has no level-load operation yet
+        // to read them and replace or extend the scene.
+        ErrorString("Level '" + name + "' could not be loaded: level loading is not available in this player");
+        return nullptr;
+    }
+
+    // No loading manager runs operations in this player yet.
+    MonoBoolean Application_get_isLoadingLevel() { return 0; }
+
+    int Application_get_levelCount() { return static_cast<int>(GetLevelState().buildLevels.size()); }
+
+    float Application_GetStreamProgressForLevelByName(MonoString*) { return 1.0f; }
+
+    float Application_GetStreamProgressForLevel(int level)
+    {
+        return level >= 0 && level < Application_get_levelCount() ? 1.0f : 0.0f;
+    }
+
+    int Application_get_streamedBytes() { return 0; }
+
+    MonoBoolean Application_CanStreamedLevelBeLoadedByName(MonoString* levelName)
+    {
+        const std::string name = ScriptingStringToStdString(levelName);
+        if (GetBuildLevelIndexByName(name) != -1)
+            return 1;
+        PersistentManager* manager = GetPersistentManagerPtr();
+        return manager != nullptr && manager->IsStreamLoaded("BuildPlayer-" + name) ? 1 : 0;
+    }
+
+    MonoBoolean Application_CanStreamedLevelBeLoaded(int level)
+    {
+        return level >= 0 && level < Application_get_levelCount() ? 1 : 0;
+    }
+
+    void Application_DontDestroyOnLoad(MonoObject* target)
+    {
+        if (Object* object = ResolveNativeObject<Object>(target))
+            AddToDontDestroyOnLoad(object->GetInstanceID());
+    }
+
+    MonoBoolean Application_get_isPlaying() { return IsInPlayMode() ? 1 : 0; }
+    MonoBoolean Application_get_isEditor() { return 0; }
+    int Application_get_platform() { return kPlatformIPhonePlayer; }
+    MonoString* Application_get_nuvraVersion() { return CreateScriptingStringOrEmpty(kEngineVersion); }
+
+    int Application_GetBuildNuvraVersion()
+    {
+        EngineManagerServices* managers = GetEngineManagerServices();
+        if (managers != nullptr && managers->IsBuildSettingsLoaded())
+            return static_cast<int>(managers->GetBuildSettingsNumericVersion());
+        return static_cast<int>(ParseNumericNuvraVersion(kDefaultContentVersion));
+    }
+
+    int Application_GetNumericNuvraVersion(MonoString* version)
+    {
+        return static_cast<int>(ParseNumericNuvraVersion(ScriptingStringToStdString(version)));
+    }
+
+    // The player runs with its bundle's Data folder as the current folder.
+    MonoString* Application_get_dataPath() { return StdStringToScriptingString(GetCurrentDirectoryPath()); }
+
+    MonoString* Application_get_streamingAssetsPath()
+    {
+        return StdStringToScriptingString(GetCurrentDirectoryPath() + "/Raw");
+    }
+
+    MonoString* Application_get_persistentDataPath() { return FolderOrEmpty(GetApplicationDocumentsFolder()); }
+    MonoString* Application_get_temporaryCachePath() { return FolderOrEmpty(GetApplicationCachesFolder()); }
+
+    // Texts of the player settings that nothing sets on this platform.
+    MonoString* Application_get_srcValue() { return CreateScriptingStringOrEmpty(""); }
+    MonoString* Application_get_absoluteURL() { return CreateScriptingStringOrEmpty(""); }
+    MonoBoolean Application_get_webSecurityEnabled() { return 0; }
+    MonoString* Application_get_webSecurityHostUrl() { return CreateScriptingStringOrEmpty(""); }
+
+    int Application_get_systemLanguage() { return GetSystemLanguageKind(); }
+
+    // 2 (local network) when an interface other than loopback is up and
+    // running with an address; this platform has no carrier network.
+    int Application_get_internetReachability()
+    {
+        ifaddrs* list = nullptr;
+        if (getifaddrs(&list) != 0)
+            return 0;
+        int result = 0;
+        for (ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next)
+        {
+            if (entry->ifa_addr == nullptr || (entry->ifa_flags & IFF_LOOPBACK) != 0)
+                continue;
+            if ((entry->ifa_flags & IFF_UP) == 0 || (entry->ifa_flags & IFF_RUNNING) == 0)
+                continue;
+            const int family = entry->ifa_addr->sa_family;
+            if (family == AF_INET || family == AF_INET6)
+            {
+                result = 2;
+                break;
+            }
+        }
+        freeifaddrs(list);
+        return result;
+    }
+
+    MonoBoolean Application_get_runInBackground() { return GetRunInBackground() ? 1 : 0; }
+    void Application_set_runInBackground(MonoBoolean run) { SetRunInBackground(run != 0); }
+    int Application_get_targetFrameRate() { return GetTargetFrameRate(); }
+    void Application_set_targetFrameRate(int rate) { SetTargetFrameRate(rate); }
+    int Application_get_backgroundLoadingPriority() { return g_BackgroundLoadingPriority; }
+    void Application_set_backgroundLoadingPriority(int priority) { g_BackgroundLoadingPriority = priority; }
+
+    void Application_CaptureScreenshot(MonoString* filename, int superSize)
+    {
+        const std::string name = ScriptingStringToStdString(filename);
+        if (!IsSafeScreenshotName(name))
+        {
+            ErrorString("CaptureScreenshot refused the file name '" + name +
+                "': it must be a relative name inside the documents folder");
+            return;
+        }
+        PendingScreenshot& screenshot = GetPendingScreenshot();
+        screenshot.pending = true;
+        screenshot.path = GetApplicationDocumentsFolder() + "/" + name;
+        screenshot.superSize = superSize < 0 ? 0 : (superSize > 16 ? 16 : superSize);
+    }
+
+    void Application_OpenURL(MonoString* url)
+    {
+        const std::string text = ScriptingStringToStdString(url);
+        if (!IsOpenableURL(text))
+        {
+            ErrorString("OpenURL refused '" + text + "': only http, https and mailto addresses are opened");
+            return;
+        }
+        // No shell: the URL is one argument of the opener.
+        char program[] = "xdg-open";
+        std::string argument = text;
+        char* argv[] = { program, argument.data(), nullptr };
+        pid_t child = 0;
+        const int error = posix_spawnp(&child, program, nullptr, nullptr, argv, environ);
+        if (error != 0)
+        {
+            ErrorString(std::string("OpenURL could not start xdg-open: ") + std::strerror(error));
+            return;
+        }
+        // The opener is reaped off the main thread so it leaves no zombie.
+        std::thread([child] {
+            int status = 0;
+            waitpid(child, &status, 0);
+        }).detach();
+    }
+
+    void Application_Internal_ExternalCall(MonoString* script)
+    {
+        const std::string text = "External Call: " + ScriptingStringToStdString(script);
+        ReportBindingMessage(text.c_str(), kLogModeLog, 334);
+    }
+
+    void Application_CommitSuicide(int mode)
+    {
+        switch (mode)
+        {
+        case 0:
+            ConsolePrintf("Committing suicide -- Intentionally Dereferencing NULL pointer\n");
+            std::abort();
+        case 1:
+            ReportBindingMessage("Intentionally caused fatal error", 0x8011, 429);
+            break;
+        case 2:
+            std::abort();
+        default:
+            break;
+        }
+    }
+
+    void Application_SetLogCallbackDefined(MonoBoolean defined, MonoBoolean threaded)
+    {
+        SetLogCallback(defined != 0 ? &ForwardLogToScripts : nullptr, threaded != 0);
+    }
+
+    MonoObject* Application_RequestUserAuthorization(int mode)
+    {
+        UserAuthorizationState& state = GetUserAuthorizationState();
+        if (state.pending != nullptr)
+        {
+            ReportBindingMessage("A RequestUserAuthorization is already pending.", kLogModeError, 69);
+            return CreateManagedAsyncOperation(new FinishedAsyncOperation());
+        }
+        if ((mode & state.authorized) == mode)
+            return CreateManagedAsyncOperation(new FinishedAsyncOperation());
+        state.requested = mode;
+        state.pending = new UserAuthorizationRequest();
+        // One reference for the manager, one for the managed handle.
+        state.pending->Retain();
+        return CreateManagedAsyncOperation(state.pending);
+    }
+
+    MonoBoolean Application_HasUserAuthorization(int mode)
+    {
+        return (mode & GetUserAuthorizationState().authorized) == mode ? 1 : 0;
+    }
+
+    void Application_ReplyToUserAuthorizationRequest(MonoBoolean reply, MonoBoolean /*remember*/)
+    {
+        UserAuthorizationState& state = GetUserAuthorizationState();
+        if (reply != 0)
+            state.authorized |= state.requested;
+        state.requested = 0;
+        if (UserAuthorizationRequest* pending = state.pending)
+        {
+            state.pending = nullptr;
+            pending->Finish();
+            pending->Release();
+        }
+    }
+
+    int Application_GetUserAuthorizationRequestMode_Internal() { return GetUserAuthorizationState().requested; }
+
+    // Invokes each method of the handle's array of method handles on inst;
+    // a method that throws is logged and the next one still runs.
+    void WeakListenerBindings_InvokeCallbacks(MonoObject* inst, intptr_t gcHandle, MonoArray* parameters)
+    {
+        if (inst == nullptr)
+            return;
+        MonoArray* methods = reinterpret_cast<MonoArray*>(mono_gchandle_get_target(static_cast<uint32_t>(gcHandle)));
+        const size_t count = GetScriptingArrayLength(methods);
+        const size_t parameterCount = GetScriptingArrayLength(parameters);
+        std::vector<void*> arguments(parameterCount);
+        for (size_t i = 0; i < count; ++i)
+        {
+            MonoMethod* method = *GetScriptingArrayElementPtr<MonoMethod*>(methods, i);
+            if (method == nullptr)
+                continue;
+            // Boxed values are passed unboxed, references as they are.
+            for (size_t p = 0; p < parameterCount; ++p)
+            {
+                MonoObject* value = GetScriptingArrayObjectElement(parameters, p);
+                arguments[p] = value != nullptr && mono_class_is_valuetype(mono_object_get_class(value))
+                    ? mono_object_unbox(value) : value;
+            }
+            MonoObject* exception = nullptr;
+            mono_runtime_invoke(method, inst, arguments.data(), &exception);
+            if (exception != nullptr)
+                LogManagedException(exception, 0, "Error Invoking NuvraEvent");
+        }
+    }
+
+    const BindingEntry kBindings[] = {
+        NUVRA_BINDING("NuvraEngine.Application::Quit", Application_Quit),
+        NUVRA_BINDING("NuvraEngine.Application::CancelQuit", Application_CancelQuit),
+        NUVRA_BINDING("NuvraEngine.Application::get_loadedLevel", Application_get_loadedLevel),
+        NUVRA_BINDING("NuvraEngine.Application::get_loadedLevelName", Application_get_loadedLevelName),
+        NUVRA_BINDING("NuvraEngine.Application::LoadLevelAsync", Application_LoadLevelAsync),
+        NUVRA_BINDING("NuvraEngine.Application::get_isLoadingLevel", Application_get_isLoadingLevel),
+        NUVRA_BINDING("NuvraEngine.Application::get_levelCount", Application_get_levelCount),
+        NUVRA_BINDING("NuvraEngine.Application::GetStreamProgressForLevelByName", Application_GetStreamProgressForLevelByName),
+        NUVRA_BINDING("NuvraEngine.Application::GetStreamProgressForLevel", Application_GetStreamProgressForLevel),
+        NUVRA_BINDING("NuvraEngine.Application::get_streamedBytes", Application_get_streamedBytes),
+        NUVRA_BINDING("NuvraEngine.Application::CanStreamedLevelBeLoadedByName", Application_CanStreamedLevelBeLoadedByName),
+        NUVRA_BINDING("NuvraEngine.Application::CanStreamedLevelBeLoaded", Application_CanStreamedLevelBeLoaded),
+        NUVRA_BINDING("NuvraEngine.Application::DontDestroyOnLoad", Application_DontDestroyOnLoad),
+        NUVRA_BINDING("NuvraEngine.Application::get_isPlaying", Application_get_isPlaying),
+        NUVRA_BINDING("NuvraEngine.Application::get_isEditor", Application_get_isEditor),
+        NUVRA_BINDING("NuvraEngine.Application::get_platform", Application_get_platform),
+        NUVRA_BINDING("NuvraEngine.Application::get_nuvraVersion", Application_get_nuvraVersion),
+        NUVRA_BINDING("NuvraEngine.Application::GetBuildNuvraVersion", Application_GetBuildNuvraVersion),
+        NUVRA_BINDING("NuvraEngine.Application::GetNumericNuvraVersion", Application_GetNumericNuvraVersion),
+        NUVRA_BINDING("NuvraEngine.Application::get_dataPath", Application_get_dataPath),
+        NUVRA_BINDING("NuvraEngine.Application::get_streamingAssetsPath", Application_get_streamingAssetsPath),
+        NUVRA_BINDING("NuvraEngine.Application::get_persistentDataPath", Application_get_persistentDataPath),
+        NUVRA_BINDING("NuvraEngine.Application::get_temporaryCachePath", Application_get_temporaryCachePath),
+        NUVRA_BINDING("NuvraEngine.Application::get_srcValue", Application_get_srcValue),
+        NUVRA_BINDING("NuvraEngine.Application::get_absoluteURL", Application_get_absoluteURL),
+        NUVRA_BINDING("NuvraEngine.Application::get_webSecurityEnabled", Application_get_webSecurityEnabled),
+        NUVRA_BINDING("NuvraEngine.Application::get_webSecurityHostUrl", Application_get_webSecurityHostUrl),
+        NUVRA_BINDING("NuvraEngine.Application::get_systemLanguage", Application_get_systemLanguage),
+        NUVRA_BINDING("NuvraEngine.Application::get_internetReachability", Application_get_internetReachability),
+        NUVRA_BINDING("NuvraEngine.Application::get_runInBackground", Application_get_runInBackground),
+        NUVRA_BINDING("NuvraEngine.Application::set_runInBackground", Application_set_runInBackground),
+        NUVRA_BINDING("NuvraEngine.Application::get_targetFrameRate", Application_get_targetFrameRate),
+        NUVRA_BINDING("NuvraEngine.Application::set_targetFrameRate", Application_set_targetFrameRate),
+        NUVRA_BINDING("NuvraEngine.Application::get_backgroundLoadingPriority", Application_get_backgroundLoadingPriority),
+        NUVRA_BINDING("NuvraEngine.Application::set_backgroundLoadingPriority", Application_set_backgroundLoadingPriority),
+        NUVRA_BINDING("NuvraEngine.Application::CaptureScreenshot", Application_CaptureScreenshot),
+        NUVRA_BINDING("NuvraEngine.Application::OpenURL", Application_OpenURL),
+        NUVRA_BINDING("NuvraEngine.Application::Internal_ExternalCall", Application_Internal_ExternalCall),
+        NUVRA_BINDING("NuvraEngine.Application::CommitSuicide", Application_CommitSuicide),
+        NUVRA_BINDING("NuvraEngine.Application::SetLogCallbackDefined", Application_SetLogCallbackDefined),
+        NUVRA_BINDING("NuvraEngine.Application::RequestUserAuthorization", Application_RequestUserAuthorization),
+        NUVRA_BINDING("NuvraEngine.Application::HasUserAuthorization", Application_HasUserAuthorization),
+        NUVRA_BINDING("NuvraEngine.Application::ReplyToUserAuthorizationRequest", Application_ReplyToUserAuthorizationRequest),
+        NUVRA_BINDING("NuvraEngine.Application::GetUserAuthorizationRequestMode_Internal",
+            Application_GetUserAuthorizationRequestMode_Internal),
+        NUVRA_BINDING("NuvraEngine.WeakListenerBindings::InvokeCallbacks", WeakListenerBindings_InvokeCallbacks),
+    };
+    inline const BindingTableRegistrar g_Registrar(kBindings);
+}

@@ -1,0 +1,40 @@
+// The pieces of the Application internal calls that are plain functions of
+// their input, and the pending screenshot request, for the renderer that
+// will take it and for tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The packed engine version of a version text: 4 bits a field from the top,
+// major tens and units, minor, patch, release kind ("d" 2, "a" 4, "b" 6,
+// "f"/"r" 8, "p" 10, others 0), build hundreds, tens and units. "4.6.1f1"
+// gives 0x04618001; "" gives 0.
+uint32_t ParseNumericNuvraVersion(const std::string& version);
+
+// The language value (0 to 39, 40 unknown) of a locale or language code: its
+// first two characters, compared case-sensitively.
+int LanguageKindForCode(const std::string& code);
+// The system language from the environment (LANGUAGE's first entry, then
+// LC_ALL, LC_MESSAGES, LANG), computed once.
+int GetSystemLanguageKind();
+
+// Whether a URL may be handed to the desktop's opener: an http, https or
+// mailto address, no leading '-', no control characters or spaces.
+bool IsOpenableURL(const std::string& url);
+// Whether a screenshot name stays inside the documents folder: not empty,
+// not absolute, no ".." component, no control characters.
+bool IsSafeScreenshotName(const std::string& name);
+
+// The last screenshot that scripts asked for and that no renderer took yet.
+struct PendingScreenshot
+{
+    bool pending = false;
+    std::string path;
+    int superSize = 0;
+};
+PendingScreenshot& GetPendingScreenshot();
+
+// The documents and caches folders of the application (not created).
+std::string GetApplicationDocumentsFolder();
+std::string GetApplicationCachesFolder();

@@ -1,0 +1,231 @@
+// The Application and AsyncOperation API: the version parser, the language
+// table, the URL and screenshot-name checks as plain functions; and through
+// scripts the level queries and level-file resolution, platform values,
+// user authorization with its operations, external calls that are only
+// logged, the folders, and a log handler that logs from inside itself.
+#include "Runtime/Bindings/ApplicationBindings.h"
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/Player/LevelState.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace ApplicationTestsDetail
+{
+    using namespace BindingTestSupport;
+
+    constexpr const char* kCalls = "ApplicationCalls";
+
+    using ApplicationApiTest = BindingTest;
+}
+
+using ApplicationTestsDetail::ApplicationApiTest;
+
+TEST(ApplicationVersionParser, PacksVersionTexts)
+{
+    struct Case
+    {
+        const char* text;
+        uint32_t packed;
+    };
+    const Case cases[] = {
+        { "4.6.1f1", 0x04618001u },
+        { "4.6.1", 0x04618000u },
+        { "", 0u },
+        { "1.6.0", 0x01608000u },
+        { "10.2.3b45", 0x10236045u },
+        // A second character 9 is not a second digit: it is the release kind.
+        { "19", 0x01000000u },
+        { "3.5.2p123", 0x0352A123u },
+        { "4.6.1x9", 0x04610009u },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseNumericNuvraVersion(c.text), c.packed) << '"' << c.text << '"';
+}
+
+TEST(ApplicationLanguage, FirstTwoCharactersPickTheLanguage)
+{
+    struct Case
+    {
+        const char* code;
+        int value;
+    };
+    const Case cases[] = {
+        { "zh-Hant-TW", 6 }, { "zh_TW.UTF-8", 6 }, { "pt_BR", 28 }, { "en_US.UTF-8", 10 }, { "nb", 26 },
+        { "iw", 17 }, { "in", 20 }, { "hr", 31 }, { "sr", 31 }, { "vi", 39 }, { "xx", 40 }, { "EN", 40 },
+        { "C", 40 }, { "", 40 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LanguageKindForCode(c.code), c.value) << c.code;
+}
+
+TEST(ApplicationOutsideInput, UrlsAndScreenshotNamesAreChecked)
+{
+    struct Case
+    {
+        const char* text;
+        bool accepted;
+    };
+    const Case urls[] = {
+        { "http://example.org/a?b=c", true }, { "https://example.org", true }, { "mailto:someone@example.org", true },
+        { "file:///etc/passwd", false }, { "-h", false }, { "http://a b", false }, { "http://a\nb", false },
+        { "javascript:alert(1)", false }, { "https://", false }, { "", false },
+    };
+    for (const Case& c : urls)
+        EXPECT_EQ(IsOpenableURL(c.text), c.accepted) << c.text;
+    const Case names[] = {
+        { "shot.png", true }, { "shots/one.png", true }, { "a..b.png", true }, { "/tmp/shot.png", false },
+        { "../shot.png", false }, { "shots/../../x.png", false }, { "..", false }, { "", false }, { "a\tb", false },
+    };
+    for (const Case& c : names)
+        EXPECT_EQ(IsSafeScreenshotName(c.text), c.accepted) << c.text;
+}
+
+TEST_F(ApplicationApiTest, PlatformAndLevelQueries)
+{
+    using namespace ApplicationTestsDetail;
+    EXPECT_EQ(CallText(kCalls, "Platform"), "8|True|False|False|False|4.6.1f1");
+    EXPECT_EQ(Unbox<int>(Call(kCalls, "TargetFrameRate")), -1);
+    GetLevelState().buildLevels = { "Levels/Menu.level", "Levels/Battle.level" };
+    int before = -1;
+    int count = 2;
+    int first = 0;
+    EXPECT_EQ(CallText(kCalls, "StreamProgress", { &before, Managed("anything") }), "0|1|False");
+    EXPECT_EQ(CallText(kCalls, "StreamProgress", { &count, Managed("") }), "0|1|False");
+    EXPECT_EQ(CallText(kCalls, "StreamProgress", { &first, Managed("Menu") }), "1|1|True");
+    GetLevelState().buildLevels.clear();
+}
+
+TEST_F(ApplicationApiTest, LevelNamesResolveWithoutCaseAndUnknownOnesAreReported)
+{
+    using namespace ApplicationTestsDetail;
+    const std::string folder = MonoTestRuntime::Get().DataFolder();
+    const std::string level = folder + "/Battle.level";
+    ASSERT_TRUE(WriteBytesToFile("x", 1, level));
+    GetLevelState().buildLevels = { folder + "/Menu.level", level };
+    std::string path;
+    std::string shared;
+    int index = 0;
+    for (const char* name : { "BATTLE", "battle" })
+    {
+        ASSERT_TRUE(PrepareLevelFiles(name, -1, path, shared, index)) << name;
+        EXPECT_EQ(index, 1);
+        EXPECT_EQ(path, level);
+        EXPECT_EQ(shared, "sharedassets1.assets");
+    }
+
+    LogCapture log;
+    EXPECT_EQ(Call(kCalls, "LoadByName", { Managed("Nowhere") }), nullptr);
+    EXPECT_TRUE(log.Contains("Level 'Nowhere' (-1) couldn't be loaded because it has not been added to the build settings.\n"
+                             "To add a level to the build settings use the menu File->Build Settings..."))
+        << log.Text();
+    // A listed level whose file is missing is reported the same way.
+    log.Clear();
+    int missing = 0;
+    Call(kCalls, "LoadByIndex", { &missing });
+    EXPECT_TRUE(log.Contains("Level '' (0) couldn't be loaded because it has not been added to the build settings.")) << log.Text();
+    GetLevelState().buildLevels.clear();
+    std::remove(level.c_str());
+}
+
+TEST_F(ApplicationApiTest, UserAuthorizationRequestsAndReplies)
+{
+    using namespace ApplicationTestsDetail;
+    int both = 3;
+    int webCam = 1;
+    int other = 4;
+    EXPECT_TRUE(Unbox<MonoBoolean>(Call(kCalls, "Has", { &both })));
+    // Granted modes answer with an operation that is already done.
+    MonoObject* granted = Call(kCalls, "Request", { &webCam });
+    EXPECT_EQ(CallText(kCalls, "Describe", { granted }), "True|0|0|True");
+
+    MonoObject* pending = Call(kCalls, "Request", { &other });
+    EXPECT_EQ(CallText(kCalls, "Describe", { pending }), "False|0|0|True");
+    EXPECT_EQ(Unbox<int>(Call(kCalls, "RequestedMode")), 4);
+    {
+        LogCapture log;
+        MonoObject* second = Call(kCalls, "Request", { &other });
+        EXPECT_TRUE(log.Contains("A RequestUserAuthorization is already pending.")) << log.Text();
+        EXPECT_EQ(CallText(kCalls, "Describe", { second }), "True|0|0|True");
+    }
+    {
+        LogCapture log;
+        int negative = -3;
+        EXPECT_EQ(Unbox<int>(Call(kCalls, "SetPriority", { pending, &negative })), 0);
+        EXPECT_TRUE(log.Contains("Priority can't be set to negative value")) << log.Text();
+    }
+    MonoBoolean yes = 1;
+    Call(kCalls, "Reply", { &yes });
+    EXPECT_EQ(CallText(kCalls, "Describe", { pending }), "True|0|0|True");
+    EXPECT_EQ(Unbox<int>(Call(kCalls, "RequestedMode")), 0);
+    EXPECT_TRUE(Unbox<MonoBoolean>(Call(kCalls, "Has", { &other })));
+}
+
+TEST_F(ApplicationApiTest, ExternalCallsAreOnlyLogged)
+{
+    using namespace ApplicationTestsDetail;
+    struct Case
+    {
+        const char* script;
+        const char* logged;
+    };
+    for (const Case& c : { Case { "run()", "External Call: run();" }, Case { "run();", "External Call: run();" },
+             Case { "", "External Call: " } })
+    {
+        LogCapture log;
+        Call(kCalls, "Eval", { Managed(c.script) });
+        EXPECT_EQ(log.Text().rfind(std::string(c.logged) + "\n", 0), 0u) << log.Text();
+        EXPECT_TRUE(log.Contains("(Filename:  Line: 334)")) << log.Text();
+    }
+    LogCapture log;
+    Call(kCalls, "Call", { Managed("notify") });
+    EXPECT_TRUE(log.Contains("External Call: notify(\"a\\\"b\", 3, 1.5, null, [1, 2])")) << log.Text();
+}
+
+TEST_F(ApplicationApiTest, UnsafeScreenshotNamesAndUrlsAreRefused)
+{
+    using namespace ApplicationTestsDetail;
+    int size = 40;
+    for (const char* name : { "/tmp/evil.png", "../evil.png" })
+    {
+        LogCapture log;
+        GetPendingScreenshot() = PendingScreenshot();
+        Call(kCalls, "Screenshot", { Managed(name), &size });
+        EXPECT_FALSE(GetPendingScreenshot().pending) << name;
+        EXPECT_TRUE(log.Contains("CaptureScreenshot refused")) << log.Text();
+    }
+    Call(kCalls, "Screenshot", { Managed("shot.png"), &size });
+    EXPECT_TRUE(GetPendingScreenshot().pending);
+    EXPECT_EQ(GetPendingScreenshot().superSize, 16);
+    EXPECT_EQ(GetPendingScreenshot().path, GetApplicationDocumentsFolder() + "/shot.png");
+
+    LogCapture log;
+    Call(kCalls, "Open", { Managed("file:///etc/passwd") });
+    EXPECT_TRUE(log.Contains("OpenURL refused 'file:///etc/passwd'")) << log.Text();
+}
+
+TEST_F(ApplicationApiTest, FoldersAreMadeUnderTheHome)
+{
+    using namespace ApplicationTestsDetail;
+    const std::string home = MonoTestRuntime::Get().BundleFolder() + "/home";
+    setenv("XDG_CONFIG_HOME", (home + "/Documents").c_str(), 1);
+    const std::string data = GetCurrentDirectoryPath();
+    EXPECT_EQ(CallText(kCalls, "Folders"),
+        data + "|" + data + "/Raw|" + home + "/Documents|" + home + "/Library/Caches");
+    EXPECT_TRUE(DirectoryExists(home + "/Documents"));
+    EXPECT_TRUE(DirectoryExists(home + "/Library/Caches"));
+    // A folder that cannot be made gives the empty path.
+    setenv("XDG_CONFIG_HOME", "/proc/no-such-place/Documents", 1);
+    EXPECT_EQ(CallText(kCalls, "Folders"), data + "|" + data + "/Raw||");
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+// The handler's own entries are dropped by the log, so it is called once.
+TEST_F(ApplicationApiTest, LogHandlerThatLogsDoesNotRecurse)
+{
+    using namespace ApplicationTestsDetail;
+    LogCapture log;
+    EXPECT_EQ(CallText(kCalls, "LogThroughReentrantHandler"), "1|outer;");
+}

@@ -1,0 +1,128 @@
+// Script-side callers of the Application and AsyncOperation API for the
+// native Application tests.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+namespace NuvraTests
+{
+    public static class ApplicationCalls
+    {
+        public static string StreamProgress(int index, string name)
+        {
+            return Application.GetStreamProgressForLevel(index) + "|" + Application.GetStreamProgressForLevel(name) +
+                "|" + Application.CanStreamedLevelBeLoaded(index);
+        }
+
+        public static string Platform()
+        {
+            return (int)Application.platform + "|" + Application.isHandheldPlatform + "|" + Application.isWebPlayer + "|" +
+                Application.isStationaryPlatform + "|" + Application.isEditor + "|" + Application.nuvraVersion;
+        }
+
+        public static int Version(string text)
+        {
+            return Application.GetNumericNuvraVersion(text);
+        }
+
+        public static int TargetFrameRate()
+        {
+            return Application.targetFrameRate;
+        }
+
+        public static bool Has(int mode)
+        {
+            return Application.HasUserAuthorization((UserAuthorization)mode);
+        }
+
+        public static AsyncOperation Request(int mode)
+        {
+            return Application.RequestUserAuthorization((UserAuthorization)mode);
+        }
+
+        public static string Describe(AsyncOperation operation)
+        {
+            return operation.isDone + "|" + operation.progress + "|" + operation.priority + "|" + operation.allowSceneActivation;
+        }
+
+        public static int SetPriority(AsyncOperation operation, int priority)
+        {
+            operation.priority = priority;
+            return operation.priority;
+        }
+
+        public static void Reply(bool reply)
+        {
+            Application.ReplyToUserAuthorizationRequest(reply);
+        }
+
+        public static int RequestedMode()
+        {
+            return (int)Application.GetUserAuthorizationRequestMode();
+        }
+
+        public static void Eval(string script)
+        {
+            Application.ExternalEval(script);
+        }
+
+        public static void Call(string function)
+        {
+            Application.ExternalCall(function, "a\"b", 3, 1.5f, null, new int[] { 1, 2 });
+        }
+
+        public static AsyncOperation LoadByName(string name)
+        {
+            return Application.LoadLevelAsync(name);
+        }
+
+        public static void LoadByIndex(int index)
+        {
+            Application.LoadLevel(index);
+        }
+
+        public static void Screenshot(string name, int superSize)
+        {
+            Application.CaptureScreenshot(name, superSize);
+        }
+
+        public static void Open(string url)
+        {
+            Application.OpenURL(url);
+        }
+
+        public static string Folders()
+        {
+            return Application.dataPath + "|" + Application.streamingAssetsPath + "|" + Application.persistentDataPath + "|" +
+                Application.temporaryCachePath;
+        }
+
+        private static int s_HandlerCalls;
+        private static string s_HandlerSeen = "";
+
+        // A handler that logs from inside itself.
+        private static void Reentrant(string condition, string stackTrace, LogType type)
+        {
+            ++s_HandlerCalls;
+            s_HandlerSeen += condition + ";";
+            Debug.Log("from the handler");
+        }
+
+        public static string LogThroughReentrantHandler()
+        {
+            s_HandlerCalls = 0;
+            s_HandlerSeen = "";
+            Application.RegisterLogCallback(Reentrant);
+            Debug.Log("outer");
+            Application.RegisterLogCallback(null);
+            Debug.Log("after removal");
+            return s_HandlerCalls + "|" + s_HandlerSeen;
+        }
+
+        // A coroutine-free wait: counts the frames until the operation is done.
+        public static bool IsDone(AsyncOperation operation)
+        {
+            return operation.isDone;
+        }
+    }
+}
