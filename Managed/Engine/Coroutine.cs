@@ -8,7 +8,7 @@ namespace NuvraEngine
 {
     public sealed class Coroutine : YieldInstruction
     {
-        internal IntPtr m_Ptr;
+        internal IntPtr nativeCoroutine;
 
         private Coroutine() {}
 

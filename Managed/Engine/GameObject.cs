@@ -1,24 +1,316 @@
-// A node of the scene graph that owns components.
+// A node of the scene: a named, tagged, layered entity with an ordered list of
+// components, placed in the hierarchy through its Transform. Scripts create
+// game objects, add and query components, switch them on and off, find them
+// by name or tag and send them messages.
 using System;
+using System.Collections.Generic;
 using System.Runtime.CompilerServices;
 
 namespace NuvraEngine
 {
     public sealed class GameObject : Object
     {
-        // Adds a new component of the given engine or script type and returns
-        // it, or null when the engine refuses it.
+        // A new active game object with a Transform, named "New Game Object"
+        // when name is null.
+        public GameObject(string name)
+        {
+            Internal_CreateGameObject(this, name);
+        }
+
+        public GameObject()
+        {
+            Internal_CreateGameObject(this, null);
+        }
+
+        // Then adds a component of each type, in order.
+        public GameObject(string name, params Type[] components)
+        {
+            Internal_CreateGameObject(this, name);
+            foreach (Type t in components)
+                AddComponent(t);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void Internal_CreateGameObject(GameObject mono, string name);
+
+        // A game object named after the shape; null for an unknown type.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern GameObject CreatePrimitive(PrimitiveType type);
+
+        // Components.
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern Component GetComponent(Type type);
+
+        public T GetComponent<T>() where T : Component
+        {
+            return GetComponent(typeof(T)) as T;
+        }
+
+        public Component GetComponent(string type)
+        {
+            return GetComponentByName(type);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern Component GetComponentByName(string type);
+
+        public void GetComponentsInParent<T>(bool includeInactive, List<T> results) where T : Component
+        {
+            GetComponentsForListInternal(typeof(T), typeof(T), true, includeInactive, true, results);
+        }
+
+        public Component[] GetComponents(Type type)
+        {
+            return (Component[])GetComponentsInternal(type, false, false, true, false);
+        }
+
+        public T[] GetComponents<T>() where T : Component
+        {
+            return (T[])GetComponentsInternal(typeof(T), true, false, true, false);
+        }
+
+        public void GetComponents(Type type, List<Component> results)
+        {
+            GetComponentsForListInternal(type, typeof(Component), false, true, false, results);
+        }
+
+        public void GetComponents<T>(List<T> results) where T : Component
+        {
+            GetComponentsForListInternal(typeof(T), typeof(T), false, true, false, results);
+        }
+
+        public Component[] GetComponentsInChildren(Type type)
+        {
+            return GetComponentsInChildren(type, false);
+        }
+
+        public Component[] GetComponentsInChildren(Type type, bool includeInactive)
+        {
+            return (Component[])GetComponentsInternal(type, false, true, includeInactive, false);
+        }
+
+        public T[] GetComponentsInChildren<T>(bool includeInactive) where T : Component
+        {
+            return (T[])GetComponentsInternal(typeof(T), true, true, includeInactive, false);
+        }
+
+        public void GetComponentsInChildren<T>(bool includeInactive, List<T> results) where T : Component
+        {
+            GetComponentsForListInternal(typeof(T), typeof(T), true, includeInactive, false, results);
+        }
+
+        public T[] GetComponentsInChildren<T>() where T : Component
+        {
+            return GetComponentsInChildren<T>(false);
+        }
+
+        public void GetComponentsInChildren<T>(List<T> results) where T : Component
+        {
+            GetComponentsInChildren<T>(false, results);
+        }
+
+        public Component[] GetComponentsInParent(Type type)
+        {
+            return GetComponentsInParent(type, false);
+        }
+
+        public Component[] GetComponentsInParent(Type type, bool includeInactive)
+        {
+            return (Component[])GetComponentsInternal(type, false, true, includeInactive, true);
+        }
+
+        public T[] GetComponentsInParent<T>(bool includeInactive) where T : Component
+        {
+            return (T[])GetComponentsInternal(typeof(T), true, true, includeInactive, true);
+        }
+
+        public T[] GetComponentsInParent<T>() where T : Component
+        {
+            return GetComponentsInParent<T>(false);
+        }
+
+        // Fills results in place: exactly the found components, in order.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void GetComponentsForListInternal(Type searchType, Type elementType, bool recursive,
+            bool includeInactive, bool upwards, object results);
+
+        // A new array of the found components: of the searched type when
+        // typedResult is set, else of Component.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern Array GetComponentsInternal(Type type, bool typedResult, bool recursive, bool includeInactive,
+            bool upwards);
+
+        // Adds a component of the engine or script class of that name; null,
+        // with the engine's reason logged, when it is refused.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern Component AddComponent(string className);
+
         public Component AddComponent(Type componentType)
         {
             return Internal_AddComponentWithType(componentType);
         }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern Component Internal_AddComponentWithType(Type componentType);
 
         public T AddComponent<T>() where T : Component
         {
             return AddComponent(typeof(T)) as T;
         }
 
+        // Static batching is not supported: always false, and setting it does
+        // nothing. The object is still checked to exist.
+        public extern bool isStatic
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        internal extern bool isStaticBatchable
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        // State.
+
+        // 0 to 31; other values are refused with an error and change nothing.
+        public extern int layer
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        // The older name of activeInHierarchy and SetActive.
+        public extern bool active
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
-        private extern Component Internal_AddComponentWithType(Type componentType);
+        public extern void SetActive(bool value);
+
+        // The game object's own flag, whatever its parents'.
+        public extern bool activeSelf
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        // Its own flag is set, it is not stored in an asset file, and its
+        // parent's game object is active in the hierarchy.
+        public extern bool activeInHierarchy
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        // Sets the own flag of this game object and of every descendant.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void SetActiveRecursively(bool state);
+
+        public extern string tag
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern bool CompareTag(string tag);
+
+        public GameObject gameObject
+        {
+            get { return this; }
+        }
+
+        // Searches.
+
+        // The first active game object with the tag, null when none; an
+        // undefined tag raises.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern GameObject FindGameObjectWithTag(string tag);
+
+        public static GameObject FindWithTag(string tag)
+        {
+            return FindGameObjectWithTag(tag);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern GameObject[] FindGameObjectsWithTag(string tag);
+
+        // The first active game object at the path ("Name", "Parent/Child";
+        // a leading "/" for root game objects only), null when none.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern GameObject Find(string name);
+
+        // Messages: the options are not used.
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void SendMessageUpwards(string methodName, object value, SendMessageOptions options);
+
+        public void SendMessageUpwards(string methodName, object value)
+        {
+            SendMessageUpwards(methodName, value, SendMessageOptions.RequireReceiver);
+        }
+
+        public void SendMessageUpwards(string methodName)
+        {
+            SendMessageUpwards(methodName, null, SendMessageOptions.RequireReceiver);
+        }
+
+        public void SendMessageUpwards(string methodName, SendMessageOptions options)
+        {
+            SendMessageUpwards(methodName, null, options);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void SendMessage(string methodName, object value, SendMessageOptions options);
+
+        public void SendMessage(string methodName, object value)
+        {
+            SendMessage(methodName, value, SendMessageOptions.RequireReceiver);
+        }
+
+        public void SendMessage(string methodName)
+        {
+            SendMessage(methodName, null, SendMessageOptions.RequireReceiver);
+        }
+
+        public void SendMessage(string methodName, SendMessageOptions options)
+        {
+            SendMessage(methodName, null, options);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void BroadcastMessage(string methodName, object parameter, SendMessageOptions options);
+
+        public void BroadcastMessage(string methodName, object parameter)
+        {
+            BroadcastMessage(methodName, parameter, SendMessageOptions.RequireReceiver);
+        }
+
+        public void BroadcastMessage(string methodName)
+        {
+            BroadcastMessage(methodName, null, SendMessageOptions.RequireReceiver);
+        }
+
+        public void BroadcastMessage(string methodName, SendMessageOptions options)
+        {
+            BroadcastMessage(methodName, null, options);
+        }
+
+        // Animation: only an error is logged, the game object is not read.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void StopAnimation();
     }
 }

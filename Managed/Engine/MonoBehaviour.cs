@@ -1,5 +1,8 @@
 // Base class of script components: the engine calls their Awake, Start and
-// Update methods from the player loop, and runs their coroutines.
+// Update methods from the player loop, calls their methods by name after a
+// delay (Invoke) and runs their coroutines. Script components are made by the
+// engine (adding a component, loading a scene); one made with new stays
+// unbound and every engine call on it raises NullReferenceException.
 using System.Collections;
 using System.Runtime.CompilerServices;
 
@@ -7,61 +10,100 @@ namespace NuvraEngine
 {
     public class MonoBehaviour : Behaviour
     {
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern MonoBehaviour();
+
+        // Calls the named method after time seconds (at the next delayed-call
+        // pass for 0), whether or not the behaviour is enabled.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void Invoke(string methodName, float time);
+
+        // The same, then every repeatRate seconds; a rate of 0 calls once. A
+        // negative rate, or one in (0, 0.00001], raises NuvraException.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void InvokeRepeating(string methodName, float time, float repeatRate);
+
+        // Cancels every invoke of this behaviour.
+        public void CancelInvoke()
+        {
+            Internal_CancelInvokeAll();
+        }
+
+        // Cancels the invokes of that exact (case-sensitive) name.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void CancelInvoke(string methodName);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void Internal_CancelInvokeAll();
+
+        public bool IsInvoking()
+        {
+            return Internal_IsInvokingAll();
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern bool IsInvoking(string methodName);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern bool Internal_IsInvokingAll();
+
+        // Starts a coroutine; it runs up to its first yield at once. The
+        // handle is null when it finished in that first step.
+        public Coroutine StartCoroutine(IEnumerator routine)
+        {
+            return StartCoroutine_Auto(routine);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern Coroutine StartCoroutine_Auto(IEnumerator routine);
+
+        // Starts the named method of this script as a coroutine, with an
+        // optional argument; only such a coroutine can be stopped by name.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern Coroutine StartCoroutine(string methodName, object value);
+
+        public Coroutine StartCoroutine(string methodName)
+        {
+            return StartCoroutine(methodName, null);
+        }
+
+        // Stops the first running coroutine started from that method name.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void StopCoroutine(string methodName);
+
+        public void StopCoroutine(IEnumerator routine)
+        {
+            StopCoroutineViaEnumerator_Auto(routine);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal extern void StopCoroutineViaEnumerator_Auto(IEnumerator routine);
+
+        public void StopCoroutine(Coroutine routine)
+        {
+            StopCoroutine_Auto(routine);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal extern void StopCoroutine_Auto(Coroutine routine);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void StopAllCoroutines();
+
         // Writes the message's text as a plain engine log line.
         public static void PrintMessage(object message)
         {
             Debug.Log(message);
         }
 
-        // Starts a coroutine; it first runs up to its first yield at once.
-        public Coroutine StartCoroutine(IEnumerator routine)
+        // Whether the behaviour's GUI method lays out with GUILayout (true
+        // for a new behaviour).
+        public extern bool useGUILayout
         {
-            return StartCoroutineManaged(routine);
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
         }
-
-        // Starts the named method of this script as a coroutine, with an
-        // optional argument; only such a coroutine can be stopped by name.
-        public Coroutine StartCoroutine(string methodName, object value)
-        {
-            return StartCoroutineByName(methodName, value);
-        }
-
-        public Coroutine StartCoroutine(string methodName)
-        {
-            return StartCoroutineByName(methodName, null);
-        }
-
-        public void StopCoroutine(string methodName)
-        {
-            StopCoroutineByName(methodName);
-        }
-
-        public void StopCoroutine(IEnumerator routine)
-        {
-            StopCoroutineByEnumerator(routine);
-        }
-
-        public void StopCoroutine(Coroutine routine)
-        {
-            StopCoroutineObject(routine);
-        }
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern void StopAllCoroutines();
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern Coroutine StartCoroutineManaged(IEnumerator routine);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern Coroutine StartCoroutineByName(string methodName, object value);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void StopCoroutineByName(string methodName);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void StopCoroutineByEnumerator(IEnumerator routine);
-
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        extern void StopCoroutineObject(Coroutine routine);
     }
 }

@@ -1,0 +1,400 @@
+// Internal-call bodies of NuvraEngine.GameObject: creation, component queries
+// and additions, layer, tag and active state, the searches by name and tag
+// and the messages; also the helpers it shares with the Component bodies.
+#include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/GameObjectBindingSupport.h"
+#include "Runtime/Core/GameObjects/ComponentRequirement.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectCreation.h"
+#include "Runtime/Core/GameObjects/TagManager.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Mono/ComponentQueries.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Mono/ScriptMessages.h"
+#include "Runtime/Mono/ScriptingManager.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+
+#include <mono/metadata/class.h>
+#include <mono/metadata/object.h>
+
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// Shared with the Component bodies.
+
+GameObject* GameObjectBindingSupport::AttachedGameObjectOrThrow(MonoObject* self)
+{
+    Component* component = ResolveNativeObjectOrThrow<Component>(self);
+    if (component == nullptr)
+        return nullptr;
+    GameObject* gameObject = component->GetGameObjectPtr();
+    if (gameObject == nullptr)
+        RaiseNuvraException("The component is not attached to any game object!");
+    return gameObject;
+}
+
+int GameObjectBindingSupport::TagIDOrThrow(MonoString* name)
+{
+    const std::string text = ScriptingStringToStdString(name);
+    const int tag = StringToTag(text);
+    if (tag < 0)
+        RaiseNuvraException("Tag: %s is not defined!", text.c_str());
+    return tag;
+}
+
+MonoString* GameObjectBindingSupport::GetTag(GameObject& gameObject)
+{
+    const std::string& name = TagToString(gameObject.GetTag());
+    if (name.empty())
+    {
+        RaiseNuvraException("GameObject has undefined tag!");
+        return nullptr;
+    }
+    return StdStringToScriptingString(name);
+}
+
+void GameObjectBindingSupport::SetTag(GameObject& gameObject, MonoString* name)
+{
+    const int tag = TagIDOrThrow(name);
+    if (tag >= 0)
+        gameObject.SetTag(static_cast<uint16_t>(tag));
+}
+
+void GameObjectBindingSupport::DeliverMessage(GameObject& gameObject, MonoString* methodName, MonoObject* value,
+    MessageReach reach)
+{
+    const std::string name = ScriptingStringToStdString(methodName);
+    switch (reach)
+    {
+        case kMessageSelf:
+            SendScriptMessage(gameObject, name.c_str(), value);
+            break;
+        case kMessageUpwards:
+            SendScriptMessageUpwards(gameObject, name.c_str(), value);
+            break;
+        case kMessageBroadcast:
+            BroadcastScriptMessage(gameObject, name.c_str(), value);
+            break;
+    }
+}
+
+MonoObject* GameObjectBindingSupport::ShortcutComponent(GameObject& gameObject, int classID, bool exact)
+{
+    Component* component =
+        exact ? gameObject.QueryComponentOfExactClass(classID) : gameObject.QueryComponentDerivedFrom(classID);
+    return GetOrCreateManagedObject(component);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace GameObjectBindingsDetail
+{
+    using namespace GameObjectBindingSupport;
+
+    // The refusal reasons of the component rules are plain log entries with
+    // the game object as context (while it still exists).
+    void LogRefusal(const std::string& reason, int gameObjectID)
+    {
+        const int context = InstanceIDToObjectNoLock(gameObjectID) != nullptr ? gameObjectID : 0;
+        ReportBindingMessage(reason.c_str(), kLogModeLog, 0, context);
+    }
+
+    // A script component of klass added through the component rules: its
+    // requirements first, then the behaviour, bound to the script class before
+    // it joins the game object so that it awakes as the script.
+    Component* AddScriptComponent(GameObject& gameObject, MonoClass* klass, std::string& error)
+    {
+        ComponentsToAdd toAdd;
+        ComponentsToAdd pending;
+        if (!CanAddComponent(gameObject, ClassID::MonoBehaviour, klass, toAdd, pending, &error))
+            return nullptr;
+        const int gameObjectID = gameObject.GetInstanceID();
+        Component* last = nullptr;
+        for (const ComponentToAdd& entry : toAdd)
+        {
+            if (InstanceIDToObjectNoLock(gameObjectID) == nullptr)
+                return nullptr;
+            if (entry.classID != ClassID::MonoBehaviour || entry.scriptClass == nullptr)
+            {
+                std::string entryError;
+                last = AddComponentUnchecked(gameObject, entry.classID, entry.scriptClass, &entryError);
+                error += entryError;
+                continue;
+            }
+            MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(
+                ProduceObject(ClassID::MonoBehaviour, 0, kMemBaseObject, kCreateObjectDefault));
+            const int behaviourID = behaviour->GetInstanceID();
+            behaviour->Reset();
+            CreateScriptInstance(*behaviour, entry.scriptClass);
+            gameObject.AddComponentInternal(behaviour);
+            // Awake or OnEnable may have destroyed it again.
+            if (InstanceIDToObjectNoLock(behaviourID) == nullptr)
+                return nullptr;
+            behaviour->ResetWithScriptCallback();
+            behaviour->AwakeFromLoad(kAwakeCreatedFromCode);
+            last = InstanceIDToObjectNoLock(behaviourID) != nullptr ? behaviour : nullptr;
+        }
+        return last;
+    }
+
+    bool DerivesFromMonoBehaviour(MonoClass* klass)
+    {
+        MonoClass* monoBehaviour = GetMonoManagerPtr() != nullptr ? GetMonoManager().GetEngineClass("MonoBehaviour", true) : nullptr;
+        return monoBehaviour != nullptr && klass != nullptr &&
+               (klass == monoBehaviour || mono_class_is_subclass_of(klass, monoBehaviour, false));
+    }
+
+    // The wrapper of an added component (a script component's instance).
+    MonoObject* WrapperOf(Component* component) { return GetOrCreateManagedObject(component); }
+
+    GameObject* Self(MonoObject* self) { return ResolveNativeObjectOrThrow<GameObject>(self); }
+
+    void Internal_CreateGameObject(MonoObject* self, MonoString* name)
+    {
+        const std::string text = name != nullptr ? ScriptingStringToStdString(name) : std::string("New Game Object");
+        GameObject& gameObject = CreateGameObject(text.c_str(), "Transform", nullptr);
+        if (self != nullptr)
+            BindManagedObject(self, gameObject);
+    }
+
+    MonoObject* CreatePrimitive(int type)
+    {
+        return GetOrCreateManagedObject(CreatePrimitiveObject(type));
+    }
+
+    MonoObject* GetComponent(MonoObject* self, MonoReflectionType* type)
+    {
+        GameObject* gameObject = Self(self);
+        if (gameObject == nullptr)
+            return nullptr;
+        MonoException* exception = nullptr;
+        MonoObject* result = GetComponentOfType(*gameObject, type, &exception);
+        if (exception != nullptr)
+            RaiseManagedException(exception);
+        return result;
+    }
+
+    MonoObject* GetComponentByName(MonoObject* self, MonoString* name)
+    {
+        GameObject* gameObject = Self(self);
+        if (gameObject == nullptr)
+            return nullptr;
+        return GameObjectGetComponentByName(*gameObject, ScriptingStringToStdString(name).c_str());
+    }
+
+    void GetComponentsForListInternal(MonoObject* self, MonoReflectionType* searchType, MonoReflectionType* elementType,
+        MonoBoolean recursive, MonoBoolean includeInactive, MonoBoolean upwards, MonoObject* results)
+    {
+        GameObject* gameObject = Self(self);
+        if (gameObject == nullptr)
+            return;
+        MonoException* exception = nullptr;
+        GetComponentsIntoList(*gameObject, searchType, elementType, recursive != 0, includeInactive != 0, upwards != 0,
+            results, &exception);
+        if (exception != nullptr)
+            RaiseManagedException(exception);
+    }
+
+    MonoArray* GetComponentsInternal(MonoObject* self, MonoReflectionType* type, MonoBoolean typedResult,
+        MonoBoolean recursive, MonoBoolean includeInactive, MonoBoolean upwards)
+    {
+        GameObject* gameObject = Self(self);
+        if (gameObject == nullptr)
+            return nullptr;
+        return GetComponentsArray(*gameObject, type, typedResult != 0, recursive != 0, includeInactive != 0, upwards != 0);
+    }
+
+    MonoObject* get_transform(MonoObject* self)
+    {
+        GameObject* gameObject = Self(self);
+        return gameObject != nullptr ? GetOrCreateManagedObject(gameObject->GetTransformComponent()) : nullptr;
+    }
+
+    MonoObject* AddComponent(MonoObject* self, MonoString* className)
+    {
+        GameObject* gameObject = Self(self);
+        if (gameObject == nullptr)
+            return nullptr;
+        const std::string name = ScriptingStringToStdString(className);
+        const int gameObjectID = gameObject->GetInstanceID();
+        std::string error;
+        Component* added = nullptr;
+        // A name that is no engine class may name a script the build knows.
+        MonoScript* script = nullptr;
+        if (StringToClassID(name) < 0 && !name.empty() && GetScriptingManagerPointer() != nullptr)
+            script = dynamic_cast<MonoScript*>(GetScriptingManager().FindScriptByClassName(name));
+        if (script != nullptr && script->GetClass() != nullptr)
+            added = AddScriptComponent(*gameObject, script->GetClass(), error);
+        else
+            added = AddComponentByName(*gameObject, name.c_str(), &error);
+        if (added == nullptr && !error.empty())
+            LogRefusal(error, gameObjectID);
+        return WrapperOf(added);
+    }
+
+    MonoObject* Internal_AddComponentWithType(MonoObject* self, MonoReflectionType* type)
+    {
+        GameObject* gameObject = Self(self);
+        if (gameObject == nullptr)
+            return nullptr;
+        MonoClass* klass = SystemTypeToScriptingClass(type);
+        if (klass == nullptr)
+            return nullptr;
+        const int gameObjectID = gameObject->GetInstanceID();
+        std::string error;
+        Component* added = nullptr;
+        if (DerivesFromMonoBehaviour(klass))
+            added = AddScriptComponent(*gameObject, klass, error);
+        else
+            added = AddComponentByName(*gameObject, mono_class_get_name(klass), &error);
+        if (added == nullptr && !error.empty())
+            LogRefusal(error, gameObjectID);
+        return WrapperOf(added);
+    }
+
+    MonoBoolean get_isStatic(MonoObject* self)
+    {
+        Self(self);
+        return 0;
+    }
+
+    void set_isStatic(MonoObject* self, MonoBoolean)
+    {
+        Self(self);
+    }
+
+    MonoBoolean get_isStaticBatchable(MonoObject* self)
+    {
+        Self(self);
+        return 0;
+    }
+
+    int get_layer(MonoObject* self)
+    {
+        GameObject* gameObject = Self(self);
+        return gameObject != nullptr ? static_cast<int>(gameObject->GetLayer()) : 0;
+    }
+
+    void set_layer(MonoObject* self, int layer)
+    {
+        // Negative layers read as large unsigned values and are refused.
+        if (GameObject* gameObject = Self(self))
+            gameObject->SetLayer(static_cast<uint32_t>(layer));
+    }
+
+    MonoBoolean get_activeInHierarchy(MonoObject* self)
+    {
+        GameObject* gameObject = Self(self);
+        return gameObject != nullptr && gameObject->IsActive();
+    }
+
+    MonoBoolean get_activeSelf(MonoObject* self)
+    {
+        GameObject* gameObject = Self(self);
+        return gameObject != nullptr && gameObject->IsSelfActive();
+    }
+
+    void SetActive(MonoObject* self, MonoBoolean value)
+    {
+        if (GameObject* gameObject = Self(self))
+            gameObject->SetActive(value != 0);
+    }
+
+    void SetActiveRecursively(MonoObject* self, MonoBoolean value)
+    {
+        if (GameObject* gameObject = Self(self))
+            gameObject->SetActiveRecursively(value != 0);
+    }
+
+    // Active game objects of the tag, in the order of the engine's tagged list.
+    void CollectTagged(int tag, bool firstOnly, std::vector<Object*>& out)
+    {
+        ActiveGameObjectLists* lists = GetActiveGameObjectLists();
+        if (lists == nullptr)
+            return;
+        GameObjectList& tagged = lists->tagged;
+        for (GameObjectListNode* node = tagged.First(); node != tagged.End(); node = node->Next())
+        {
+            GameObject* gameObject = node->GetOwner();
+            if (gameObject->GetTag() != tag)
+                continue;
+            out.push_back(gameObject);
+            if (firstOnly)
+                return;
+        }
+    }
+
+    MonoObject* FindGameObjectWithTag(MonoString* name)
+    {
+        const int tag = TagIDOrThrow(name);
+        if (tag < 0)
+            return nullptr;
+        std::vector<Object*> found;
+        CollectTagged(tag, true, found);
+        return found.empty() ? nullptr : GetOrCreateManagedObject(found.front());
+    }
+
+    MonoArray* FindGameObjectsWithTag(MonoString* name)
+    {
+        const int tag = TagIDOrThrow(name);
+        if (tag < 0)
+            return nullptr;
+        std::vector<Object*> found;
+        CollectTagged(tag, false, found);
+        return CreateScriptingArrayOfObjects(GetMonoManager().GetEngineClass("GameObject"), found);
+    }
+
+    MonoObject* Find(MonoString* name)
+    {
+        const std::string path = ScriptingStringToStdString(name);
+        Transform* transform = FindActiveGameObjectByPath(path.c_str());
+        return transform != nullptr ? GetOrCreateManagedObject(transform->GetGameObjectPtr()) : nullptr;
+    }
+
+    void StopAnimation(MonoObject*)
+    {
+        ReportBindingMessage("gameObject.StopAnimation(); is not supported anymore. Use animation.Stop();", kLogModeError, 0);
+    }
+
+    using Members = SharedMembers<&Self>;
+
+    const BindingEntry kBindings[] = {
+        NUVRA_BINDING("NuvraEngine.GameObject::Internal_CreateGameObject", Internal_CreateGameObject),
+        NUVRA_BINDING("NuvraEngine.GameObject::CreatePrimitive", CreatePrimitive),
+        NUVRA_BINDING("NuvraEngine.GameObject::GetComponent", GetComponent),
+        NUVRA_BINDING("NuvraEngine.GameObject::GetComponentByName", GetComponentByName),
+        NUVRA_BINDING("NuvraEngine.GameObject::GetComponentsForListInternal", GetComponentsForListInternal),
+        NUVRA_BINDING("NuvraEngine.GameObject::GetComponentsInternal", GetComponentsInternal),
+        NUVRA_BINDING("NuvraEngine.GameObject::get_transform", get_transform),
+        NUVRA_SHORTCUT_GETTERS("GameObject", Members),
+        NUVRA_BINDING("NuvraEngine.GameObject::AddComponent", AddComponent),
+        NUVRA_BINDING("NuvraEngine.GameObject::Internal_AddComponentWithType", Internal_AddComponentWithType),
+        NUVRA_BINDING("NuvraEngine.GameObject::get_isStatic", get_isStatic),
+        NUVRA_BINDING("NuvraEngine.GameObject::set_isStatic", set_isStatic),
+        NUVRA_BINDING("NuvraEngine.GameObject::get_isStaticBatchable", get_isStaticBatchable),
+        NUVRA_BINDING("NuvraEngine.GameObject::get_layer", get_layer),
+        NUVRA_BINDING("NuvraEngine.GameObject::set_layer", set_layer),
+        NUVRA_BINDING("NuvraEngine.GameObject::get_active", get_activeInHierarchy),
+        NUVRA_BINDING("NuvraEngine.GameObject::set_active", SetActive),
+        NUVRA_BINDING("NuvraEngine.GameObject::SetActive", SetActive),
+        NUVRA_BINDING("NuvraEngine.GameObject::get_activeSelf", get_activeSelf),
+        NUVRA_BINDING("NuvraEngine.GameObject::get_activeInHierarchy", get_activeInHierarchy),
+        NUVRA_BINDING("NuvraEngine.GameObject::SetActiveRecursively", SetActiveRecursively),
+        NUVRA_BINDING("NuvraEngine.GameObject::get_tag", Members::get_tag),
+        NUVRA_BINDING("NuvraEngine.GameObject::set_tag", Members::set_tag),
+        NUVRA_BINDING("NuvraEngine.GameObject::CompareTag", Members::CompareTag),
+        NUVRA_BINDING("NuvraEngine.GameObject::FindGameObjectWithTag", FindGameObjectWithTag),
+        NUVRA_BINDING("NuvraEngine.GameObject::FindGameObjectsWithTag", FindGameObjectsWithTag),
+        NUVRA_BINDING("NuvraEngine.GameObject::Find", Find),
+        NUVRA_BINDING("NuvraEngine.GameObject::SendMessageUpwards", Members::Message<kMessageUpwards>),
+        NUVRA_BINDING("NuvraEngine.GameObject::SendMessage", Members::Message<kMessageSelf>),
+        NUVRA_BINDING("NuvraEngine.GameObject::BroadcastMessage", Members::Message<kMessageBroadcast>),
+        NUVRA_BINDING("NuvraEngine.GameObject::StopAnimation", StopAnimation),
+    };
+    inline const BindingTableRegistrar g_Registrar(kBindings);
+}
