@@ -2,12 +2,14 @@
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/GfxDevice.h"
 
 namespace GfxDeviceSetupDetail
 {
 inline GfxDeviceCreator g_Creators[2] = {nullptr, nullptr};
 inline GfxDevice* g_OwnedDevice = nullptr;
+inline bool g_BuiltinDevicesRegistered = false;
 
 inline GfxDeviceCreator* CreatorSlot(int apiLevel)
 {
@@ -32,6 +34,13 @@ GfxDeviceCreator GetGfxDeviceCreator(int apiLevel)
 bool InitializeGfxDevice(int viewApiLevel)
 {
     using namespace GfxDeviceSetupDetail;
+    // The devices this engine has register once, into the levels no one set
+    // before the first start-up.
+    if (!g_BuiltinDevicesRegistered)
+    {
+        g_BuiltinDevicesRegistered = true;
+        RegisterGfxDeviceGLES20();
+    }
     CleanupGfxDevice();
     GfxDevice* device = nullptr;
     if (GfxDeviceCreator* slot = CreatorSlot(viewApiLevel))

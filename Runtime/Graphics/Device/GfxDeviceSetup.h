@@ -17,7 +17,8 @@ void SetGfxDeviceCreator(int apiLevel, GfxDeviceCreator creator);
 GfxDeviceCreator GetGfxDeviceCreator(int apiLevel);
 
 // Creates the device for `viewApiLevel` (3: ES 3.0, 2: ES 2.0, anything else:
-// none) and installs it with SetGfxDevice, also when none was made. Returns
+// none) and installs it with SetGfxDevice, also when none was made. The first
+// call registers the engine's own devices into the levels still free. Returns
 // true when a device was created; the caller then stops graphics start-up on
 // false. The device made here is owned until CleanupGfxDevice.
 bool InitializeGfxDevice(int viewApiLevel);

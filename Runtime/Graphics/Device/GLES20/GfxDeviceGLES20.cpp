@@ -17,20 +17,6 @@
 
 namespace GfxDeviceGLES20Detail
 {
-// Registers the ES 2.0 device as the creator for contexts of API level 2.
-// ES 3.0 contexts run ES 2.0 code unchanged, so until a device of its own
-// registers for level 3 this one serves those contexts as well; a level-3
-// device replaces it whenever it registers.
-struct RegisterCreator
-{
-    RegisterCreator()
-    {
-        SetGfxDeviceCreator(2, CreateGfxDeviceGLES20);
-        if (GetGfxDeviceCreator(3) == nullptr)
-            SetGfxDeviceCreator(3, CreateGfxDeviceGLES20);
-    }
-};
-inline RegisterCreator g_RegisterCreator;
 
 // A surface has colour storage when a texture or renderbuffer backs it; a
 // colour surface without either belongs to a depth-only target.
@@ -44,6 +30,16 @@ inline int MaxAttributes()
     const int count = GetGraphicsCaps().gles.maxAttributes;
     return count > 0 ? count : 8;
 }
+}
+
+void RegisterGfxDeviceGLES20()
+{
+    // ES 3.0 contexts run ES 2.0 code unchanged, so until a device of its own
+    // registers for level 3 this one serves those contexts as well.
+    if (GetGfxDeviceCreator(2) == nullptr)
+        SetGfxDeviceCreator(2, CreateGfxDeviceGLES20);
+    if (GetGfxDeviceCreator(3) == nullptr)
+        SetGfxDeviceCreator(3, CreateGfxDeviceGLES20);
 }
 
 GfxDevice* CreateGfxDeviceGLES20()

@@ -128,8 +128,12 @@ private:
 };
 
 // Fills the capability record for ES 2.0 and makes the device; the ES 2.0
-// context must be current. Registered as the creator for level 2.
+// context must be current.
 GfxDevice* CreateGfxDeviceGLES20();
+// Registers CreateGfxDeviceGLES20 for level 2, and for level 3 while no
+// level-3 device is registered; slots already taken are left alone.
+// Graphics start-up calls it once.
+void RegisterGfxDeviceGLES20();
 
 // The installed device when it is the ES 2.0 device, else null.
 GfxDeviceGLES20* GetGfxDeviceGLES20();
