@@ -256,6 +256,7 @@ TEST_F(GfxDeviceGLES20Test, BlendStatesFollowTheirDescriptions)
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
 
     // Without min/max blending the equation stays as it was.
+    const bool hadMinMax = GetGraphicsCaps().hasBlendMinMax;
     GetGraphicsCaps().hasBlendMinMax = false;
     BlendStateDescription additive;
     additive.srcColor = additive.dstColor = additive.srcAlpha = additive.dstAlpha = 1;
@@ -267,6 +268,7 @@ TEST_F(GfxDeviceGLES20Test, BlendStatesFollowTheirDescriptions)
     EXPECT_EQ(recorder.Count("glBlendEquationSeparate"), 0u);
     EXPECT_EQ(GetInt(GL_BLEND_EQUATION_RGB), GL_FUNC_ADD);
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    GetGraphicsCaps().hasBlendMinMax = hadMinMax;
 
     // Equal descriptions share one object; any differing field makes another.
     EXPECT_EQ(Device().CreateBlendState(additive), Device().CreateBlendState(additive));
