@@ -298,6 +298,12 @@ void Coroutine::ProcessQueuedReleases()
         ReleaseCoroutine(coroutine);
 }
 
+size_t Coroutine::QueuedReleaseCount()
+{
+    Mutex::AutoLock lock(CoroutineDetail::QueueMutex());
+    return CoroutineDetail::Queue().size();
+}
+
 void Coroutine::RegisterInternalCalls()
 {
     mono_add_internal_call("NuvraEngine.Coroutine::ReleaseCoroutine",

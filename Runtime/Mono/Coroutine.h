@@ -15,6 +15,7 @@
 
 #include <mono/metadata/object.h>
 
+#include <cstddef>
 #include <cstdint>
 
 class MonoBehaviour;
@@ -62,8 +63,12 @@ struct Coroutine
     static void CleanupCoroutine(void* userData);
     // The finalizer of the managed Coroutine object (main thread).
     static void ReleaseCoroutine(Coroutine* coroutine);
-    // Runs the releases the finalizer thread queued; main thread only.
+    // Runs the releases the finalizer thread queued; main thread only. The
+    // player loop drains the queue once per frame, and starting or continuing
+    // a coroutine drains it as well.
     static void ProcessQueuedReleases();
+    // Releases queued and not yet run (any thread).
+    static size_t QueuedReleaseCount();
     // Binds the managed internal calls of the Coroutine class.
     static void RegisterInternalCalls();
 };

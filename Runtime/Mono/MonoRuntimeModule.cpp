@@ -5,6 +5,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/ModuleTable.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntime.h"
@@ -26,6 +27,7 @@ namespace MonoRuntimeModuleDetail
         void CollectManagedGarbage() override { CollectAllManagedGarbage(); }
         void ReleaseScriptingObject(Object& object, uint32_t gcHandle) override { ReleaseManagedWrapper(object, gcHandle); }
         uint32_t PinScriptingObject(_MonoObject* wrapper) override { return PinManagedWrapper(wrapper); }
+        void ProcessEndOfFrame() override { Coroutine::ProcessQueuedReleases(); }
 
         int GetScriptExecutionOrder(Object& scriptComponent) override
         {

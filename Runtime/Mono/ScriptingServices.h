@@ -33,6 +33,12 @@ public:
     // native object destroyed; the object still holds its wrapper during that call.
     virtual uint32_t PinScriptingObject(_MonoObject* /*wrapper*/) { return 0; }
 
+    // The script host's end-of-frame work on the main thread, once per frame:
+    // what the runtime's finalizer thread handed back for release (coroutine
+    // records of collected managed Coroutine objects) is freed here, so it
+    // does not wait for the next coroutine to start or continue.
+    virtual void ProcessEndOfFrame() {}
+
     // Script components as game objects and the component rules see them. The
     // defaults answer as for a component without a script: no execution
     // order, no running destruction, no script class.

@@ -312,6 +312,8 @@ bool PlayerLoop(bool batchMode, bool performRendering)
     if (managers && !textFieldInputBefore && managers->GetTextFieldInput())
         managers->ResetInputState();
 
+    if (ScriptingServices* scripting = GetScriptingServices())
+        scripting->ProcessEndOfFrame();
     GetMemoryManager().FrameMaintenance(false);
     if (shell)
         shell->DrainGameCenterQueue();

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Objects/MessageHandler.h"
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Player/DelayedCallManager.h"
+#include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Player/TimeManager.h"
 #include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -216,14 +217,17 @@ TEST_F(CoroutineTest, StoppedRecordHeldByManagedObjectLivesUntilReleased)
     EXPECT_TRUE(record->doneRunning);
     EXPECT_EQ(record->refCount, 0);
     EXPECT_FALSE(record->IsInList());
-    // The finalizer's release is queued and done on the main thread; a repeat finds nothing.
+    // The finalizer's release is queued and done on the main thread by the
+    // next frame; a repeat finds nothing.
     MonoMethod* release = mono_class_get_method_from_name(mono_object_get_class(managed), "ReleaseCoroutine", 0);
     ASSERT_NE(release, nullptr);
     MonoObject* exception = nullptr;
     mono_runtime_invoke(release, managed, nullptr, &exception);
     mono_runtime_invoke(release, managed, nullptr, &exception);
     EXPECT_EQ(exception, nullptr);
-    Coroutine::ProcessQueuedReleases();
+    EXPECT_EQ(Coroutine::QueuedReleaseCount(), 1u);
+    PlayerLoop(true, false);
+    EXPECT_EQ(Coroutine::QueuedReleaseCount(), 0u);
     for (int frame = 0; frame < 60; ++frame)
         Frame();
     EXPECT_EQ(Logged().find('U'), std::string::npos);
