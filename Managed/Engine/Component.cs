@@ -14,6 +14,15 @@ namespace NuvraEngine
         {
         }
 
+        // The game object's Transform (or RectTransform), null when it has none.
+        public Transform transform
+        {
+            get { return InternalGetTransform(); }
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal extern Transform InternalGetTransform();
+
         // The game object this component is attached to; null when detached.
         public GameObject gameObject
         {
@@ -37,6 +46,16 @@ namespace NuvraEngine
         public Component GetComponent(string type)
         {
             return gameObject.GetComponent(type);
+        }
+
+        public Component GetComponentInChildren(Type t)
+        {
+            return gameObject.GetComponentInChildren(t);
+        }
+
+        public T GetComponentInChildren<T>() where T : Component
+        {
+            return GetComponentInChildren(typeof(T)) as T;
         }
 
         public Component[] GetComponentsInChildren(Type t)
@@ -67,6 +86,16 @@ namespace NuvraEngine
         public void GetComponentsInChildren<T>(List<T> results) where T : Component
         {
             GetComponentsInChildren<T>(false, results);
+        }
+
+        public Component GetComponentInParent(Type t)
+        {
+            return gameObject.GetComponentInParent(t);
+        }
+
+        public T GetComponentInParent<T>() where T : Component
+        {
+            return GetComponentInParent(typeof(T)) as T;
         }
 
         public Component[] GetComponentsInParent(Type t)

@@ -55,6 +55,67 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         private extern Component GetComponentByName(string type);
 
+        // This game object's component when it is active in the hierarchy,
+        // else the first found below it, children in order, depth first.
+        public Component GetComponentInChildren(Type type)
+        {
+            if (activeInHierarchy)
+            {
+                Component own = GetComponent(type);
+                if (own != null)
+                    return own;
+            }
+            Transform t = transform;
+            if (t != null)
+            {
+                int count = t.childCount;
+                for (int i = 0; i < count; i++)
+                {
+                    Component found = t.GetChild(i).gameObject.GetComponentInChildren(type);
+                    if (found != null)
+                        return found;
+                }
+            }
+            return null;
+        }
+
+        public T GetComponentInChildren<T>() where T : Component
+        {
+            return GetComponentInChildren(typeof(T)) as T;
+        }
+
+        // This game object's component when it is active in the hierarchy,
+        // else the first of an active ancestor, walking up to the root.
+        public Component GetComponentInParent(Type type)
+        {
+            if (activeInHierarchy)
+            {
+                Component own = GetComponent(type);
+                if (own != null)
+                    return own;
+            }
+            Transform t = transform;
+            if (t != null)
+            {
+                for (Transform p = t.parent; p != null; p = p.parent)
+                {
+                    GameObject holder = p.gameObject;
+                    if (holder.activeInHierarchy)
+                    {
+                        Component found = holder.GetComponent(type);
+                        if (found != null)
+                            return found;
+                    }
+                }
+            }
+            return null;
+        }
+
+        public T GetComponentInParent<T>() where T : Component
+        {
+            return GetComponentInParent(typeof(T)) as T;
+        }
+
         public void GetComponentsInParent<T>(bool includeInactive, List<T> results) where T : Component
         {
             GetComponentsForListInternal(typeof(T), typeof(T), true, includeInactive, true, results);
@@ -140,6 +201,13 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         private extern Array GetComponentsInternal(Type type, bool typedResult, bool recursive, bool includeInactive,
             bool upwards);
+
+        // The Transform (or RectTransform), null when there is none.
+        public extern Transform transform
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
 
         // Adds a component of the engine or script class of that name; null,
         // with the engine's reason logged, when it is refused.

@@ -44,6 +44,7 @@ namespace ComponentTestsDetail
         EXPECT_EQ(CallText(kCalls, "Queries", { Probe() }),
             "True|d|True|2|Component[]|MessageProbe[]|ArgumentException: Type cannot be null.");
         EXPECT_EQ(Unbox<int>(Call(kCalls, "ListForm", { Probe() })), 2);
+        EXPECT_EQ(CallText(kCalls, "Hierarchy", { Probe() }), "True|True|d|d");
         EXPECT_EQ(CallText(kCalls, "Tags", { Probe() }),
             "Finish|Finish|True|NuvraException: Tag: Nope is not defined!");
         EXPECT_EQ(GameObjectOf(m_Host).GetTag(), 2);
@@ -87,7 +88,7 @@ namespace ComponentTestsDetail
         ASSERT_NE(wrapper, nullptr);
         const std::string notAttached = "NuvraException: The component is not attached to any game object!";
         EXPECT_EQ(CallText(kCalls, "Attachment", { wrapper }),
-            "null|" + notAttached + "|" + notAttached + "|False|" + notAttached + "|" + notAttached +
+            "null|" + notAttached + "|" + notAttached + "|" + notAttached + "|False|" + notAttached + "|" + notAttached +
                 "|NullReferenceException: Object reference not set to an instance of an object");
         DestroyObjectLocked(detached);
     }

@@ -130,6 +130,18 @@ TEST_F(GameObjectApiTest, ManyResultSearchesAndInactiveObjects)
     EXPECT_EQ(count("CountInParent", grand, true), 3);
     // GetComponents ignores the active state.
     EXPECT_EQ(CallText(kCalls, "Components", { grand }), "Transform;MessageProbe;");
+
+    // The single-result searches skip game objects that are not active in
+    // the hierarchy, on the way down and on the way up.
+    MonoReflectionType* probe = TypeOf("MessageProbe");
+    MonoReflectionType* derived = TypeOf("DerivedProbe");
+    Call(kCalls, "AddByType", { grand, derived });
+    EXPECT_EQ(CallText(kCalls, "InChildren", { root, probe }), "r");
+    EXPECT_EQ(CallText(kCalls, "InChildren", { root, derived }), "null");
+    EXPECT_EQ(CallText(kCalls, "InParent", { grand, probe }), "r");
+    SetActive(child, true);
+    EXPECT_EQ(CallText(kCalls, "InChildren", { root, derived }), "");
+    EXPECT_EQ(CallText(kCalls, "InParent", { grand, probe }), "g");
 }
 
 TEST_F(GameObjectApiTest, ListFormKeepsALongerBackingArray)

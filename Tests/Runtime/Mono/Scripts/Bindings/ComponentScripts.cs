@@ -11,7 +11,8 @@ namespace NuvraTests
     {
         public static string Attachment(Component c)
         {
-            return ApiOutcome.Of(() => c.gameObject) + "|" + ApiOutcome.Of(() => c.GetComponent(typeof(Component))) + "|" +
+            return ApiOutcome.Of(() => c.gameObject) + "|" + ApiOutcome.Of(() => c.transform) + "|" +
+                   ApiOutcome.Of(() => c.GetComponent(typeof(Component))) + "|" +
                    ApiOutcome.Of(() => c.tag) + "|" + ApiOutcome.Of(() => c.active) + "|" +
                    ApiOutcome.Of(() => c.GetComponents(typeof(Component))) + "|" +
                    ApiOutcome.Of(() => { c.SendMessage("Ping"); }) + "|" +
@@ -27,6 +28,14 @@ namespace NuvraTests
                    ApiOutcome.Of(() => c.GetComponents(typeof(MessageProbe)).GetType().Name) + "|" +
                    ApiOutcome.Of(() => c.GetComponents<MessageProbe>().GetType().Name) + "|" +
                    ApiOutcome.Of(() => c.GetComponent((Type)null));
+        }
+
+        // The transform is the game object's, and the single-result searches
+        // start at it.
+        public static string Hierarchy(Component c)
+        {
+            return (c.transform == c.gameObject.transform) + "|" + (c.transform.gameObject == c.gameObject) + "|" +
+                   c.GetComponentInChildren<DerivedProbe>().label + "|" + c.GetComponentInParent<DerivedProbe>().label;
         }
 
         public static string Tags(Component c)

@@ -118,6 +118,19 @@ namespace NuvraTests
                    ApiOutcome.Of(() => go.GetComponents(typeof(MessageProbe)).GetType().Name);
         }
 
+        // The label of the single-result search's probe, "null" for none.
+        public static string InChildren(GameObject go, Type type)
+        {
+            MessageProbe found = go.GetComponentInChildren(type) as MessageProbe;
+            return found == null ? "null" : found.label;
+        }
+
+        public static string InParent(GameObject go, Type type)
+        {
+            MessageProbe found = go.GetComponentInParent(type) as MessageProbe;
+            return found == null ? "null" : found.label;
+        }
+
         public static int CountInChildren(GameObject go, bool includeInactive)
         {
             return go.GetComponentsInChildren(typeof(MessageProbe), includeInactive).Length;
