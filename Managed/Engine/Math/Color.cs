@@ -109,12 +109,12 @@ namespace NuvraEngine
 
         public override string ToString()
         {
-            return String.Format("RGBA({0:F3}, {1:F3}, {2:F3}, {3:F3})", r, g, b, a);
+            return StringFormatHelper.Format("RGBA({0:F3}, {1:F3}, {2:F3}, {3:F3})", r, g, b, a);
         }
 
         public string ToString(string format)
         {
-            return String.Format(ChannelListFormat, r.ToString(format), g.ToString(format), b.ToString(format), a.ToString(format));
+            return StringFormatHelper.Format(ChannelListFormat, r.ToString(format), g.ToString(format), b.ToString(format), a.ToString(format));
         }
 
         public override int GetHashCode()

@@ -50,12 +50,12 @@ namespace NuvraEngine
 
         public override string ToString()
         {
-            return String.Format(Color.ChannelListFormat, r, g, b, a);
+            return StringFormatHelper.Format(Color.ChannelListFormat, r, g, b, a);
         }
 
         public string ToString(string format)
         {
-            return String.Format(Color.ChannelListFormat, r.ToString(format), g.ToString(format), b.ToString(format), a.ToString(format));
+            return StringFormatHelper.Format(Color.ChannelListFormat, r.ToString(format), g.ToString(format), b.ToString(format), a.ToString(format));
         }
     }
 }

@@ -218,6 +218,28 @@ namespace NuvraEngine
             return output;
         }
 
+        // Steps by the frame's Time.deltaTime.
+        public static float DampTowards(float current, float target, ref float currentVelocity, float smoothTime, float maxSpeed)
+        {
+            return DampTowards(current, target, ref currentVelocity, smoothTime, maxSpeed, Time.deltaTime);
+        }
+
+        // Unlimited speed, stepping by the frame's Time.deltaTime.
+        public static float DampTowards(float current, float target, ref float currentVelocity, float smoothTime)
+        {
+            return DampTowards(current, target, ref currentVelocity, smoothTime, float.PositiveInfinity, Time.deltaTime);
+        }
+
+        public static float DampTowardsAngle(float current, float target, ref float currentVelocity, float smoothTime, float maxSpeed)
+        {
+            return DampTowardsAngle(current, target, ref currentVelocity, smoothTime, maxSpeed, Time.deltaTime);
+        }
+
+        public static float DampTowardsAngle(float current, float target, ref float currentVelocity, float smoothTime)
+        {
+            return DampTowardsAngle(current, target, ref currentVelocity, smoothTime, float.PositiveInfinity, Time.deltaTime);
+        }
+
         public static float DampTowardsAngle(float current, float target, ref float currentVelocity, float smoothTime, float maxSpeed, float deltaTime)
         {
             target = current + DeltaAngle(current, target);

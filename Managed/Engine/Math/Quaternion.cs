@@ -304,12 +304,12 @@ namespace NuvraEngine
 
         public override string ToString()
         {
-            return String.Format("({0:F1}, {1:F1}, {2:F1}, {3:F1})", x, y, z, w);
+            return StringFormatHelper.Format("({0:F1}, {1:F1}, {2:F1}, {3:F1})", x, y, z, w);
         }
 
         public string ToString(string format)
         {
-            return String.Format("({0}, {1}, {2}, {3})", x.ToString(format), y.ToString(format),
+            return StringFormatHelper.Format("({0}, {1}, {2}, {3})", x.ToString(format), y.ToString(format),
                 z.ToString(format), w.ToString(format));
         }
 

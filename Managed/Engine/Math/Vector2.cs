@@ -92,12 +92,12 @@ namespace NuvraEngine
 
         public override string ToString()
         {
-            return String.Format("({0:F1}, {1:F1})", x, y);
+            return StringFormatHelper.Format("({0:F1}, {1:F1})", x, y);
         }
 
         public string ToString(string format)
         {
-            return String.Format("({0}, {1})", x.ToString(format), y.ToString(format));
+            return StringFormatHelper.Format("({0}, {1})", x.ToString(format), y.ToString(format));
         }
 
         public override int GetHashCode()
@@ -174,6 +174,18 @@ namespace NuvraEngine
         }
 
         // The spring of Vector3.DampTowards on two components.
+        // Steps by the frame's Time.deltaTime.
+        public static Vector2 DampTowards(Vector2 current, Vector2 target, ref Vector2 velocity, float smoothTime, float maxSpeed)
+        {
+            return DampTowards(current, target, ref velocity, smoothTime, maxSpeed, Time.deltaTime);
+        }
+
+        // Unlimited speed, stepping by the frame's Time.deltaTime.
+        public static Vector2 DampTowards(Vector2 current, Vector2 target, ref Vector2 velocity, float smoothTime)
+        {
+            return DampTowards(current, target, ref velocity, smoothTime, float.PositiveInfinity, Time.deltaTime);
+        }
+
         public static Vector2 DampTowards(Vector2 current, Vector2 target, ref Vector2 velocity, float smoothTime, float maxSpeed, float deltaTime)
         {
             smoothTime = Mathf.Max(0.0001f, smoothTime);

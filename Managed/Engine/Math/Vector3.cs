@@ -99,12 +99,12 @@ namespace NuvraEngine
 
         public override string ToString()
         {
-            return String.Format("({0:F1}, {1:F1}, {2:F1})", x, y, z);
+            return StringFormatHelper.Format("({0:F1}, {1:F1}, {2:F1})", x, y, z);
         }
 
         public string ToString(string format)
         {
-            return String.Format("({0}, {1}, {2})", x.ToString(format), y.ToString(format), z.ToString(format));
+            return StringFormatHelper.Format("({0}, {1}, {2})", x.ToString(format), y.ToString(format), z.ToString(format));
         }
 
         public override int GetHashCode()
@@ -187,6 +187,18 @@ namespace NuvraEngine
 
         // A critically damped spring towards target whose state is velocity;
         // the speed is limited to maxSpeed and the output never passes target.
+        // Steps by the frame's Time.deltaTime.
+        public static Vector3 DampTowards(Vector3 current, Vector3 target, ref Vector3 velocity, float smoothTime, float maxSpeed)
+        {
+            return DampTowards(current, target, ref velocity, smoothTime, maxSpeed, Time.deltaTime);
+        }
+
+        // Unlimited speed, stepping by the frame's Time.deltaTime.
+        public static Vector3 DampTowards(Vector3 current, Vector3 target, ref Vector3 velocity, float smoothTime)
+        {
+            return DampTowards(current, target, ref velocity, smoothTime, float.PositiveInfinity, Time.deltaTime);
+        }
+
         public static Vector3 DampTowards(Vector3 current, Vector3 target, ref Vector3 velocity, float smoothTime, float maxSpeed, float deltaTime)
         {
             smoothTime = Mathf.Max(0.0001f, smoothTime);

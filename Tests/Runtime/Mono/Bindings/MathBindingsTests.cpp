@@ -5,10 +5,12 @@
 // builders and readers, matrix builders and inverses) give scripts the values
 // their native bodies compute, including through ref and out parameters.
 #include "Runtime/Bindings/MathTypeLayouts.h"
+#include "Runtime/Core/Player/TimeManager.h"
 #include "Runtime/Core/Math/QuaternionMath.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntime.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -456,4 +458,31 @@ TEST_F(MathBindingsTest, InverseInvertAndTranspose)
     Matrix4x4f transposed = m;
     transposed.Transpose();
     EXPECT_TRUE(Near(Get<Matrix4x4f>("Transpose", { &m }), transposed, 0.0f));
+}
+
+namespace MathBindingsTestsDetail
+{
+    // With the engine's time manager, for the members that read the frame time.
+    class MathTimeTest : public BindingTestSupport::BindingTest
+    {
+    };
+}
+
+using MathBindingsTestsDetail::MathTimeTest;
+
+TEST_F(MathTimeTest, DampTowardsWithoutDeltaTimeUsesTheFrameTime)
+{
+    using namespace MathBindingsTestsDetail;
+    TimeManager& time = GetTimeManager();
+    // A capture rate of 10 makes every frame after the first two a tenth of
+    // a second long.
+    time.SetCaptureFrameRate(10);
+    time.Update();
+    time.Update();
+    time.Update();
+    float delta = time.GetDeltaTime();
+    ASSERT_FLOAT_EQ(delta, 0.1f);
+    MonoObject* mismatch = Call("DampTowardsShortForms", { &delta });
+    EXPECT_EQ(ManagedStringToUTF8(reinterpret_cast<MonoString*>(mismatch)), "");
+    time.SetCaptureFrameRate(0);
 }

@@ -105,6 +105,38 @@ namespace NuvraTests
             return dest;
         }
 
+        // "" when each form of DampTowards without a deltaTime matches the full
+        // form given delta (the frame's Time.deltaTime) and, for the shortest
+        // form, an unlimited speed; else the name of the first that differs.
+        public static string DampTowardsShortForms(float delta)
+        {
+            float inf = float.PositiveInfinity;
+            float a = 1f, b = 1f;
+            if (Mathf.DampTowards(0f, 10f, ref a, 0.5f, 3f) != Mathf.DampTowards(0f, 10f, ref b, 0.5f, 3f, delta) || a != b)
+                return "Mathf.DampTowards/5";
+            if (Mathf.DampTowards(0f, 10f, ref a, 0.5f) != Mathf.DampTowards(0f, 10f, ref b, 0.5f, inf, delta) || a != b)
+                return "Mathf.DampTowards/4";
+            if (Mathf.DampTowardsAngle(350f, 10f, ref a, 0.5f, 3f) != Mathf.DampTowardsAngle(350f, 10f, ref b, 0.5f, 3f, delta) || a != b)
+                return "Mathf.DampTowardsAngle/5";
+            if (Mathf.DampTowardsAngle(350f, 10f, ref a, 0.5f) != Mathf.DampTowardsAngle(350f, 10f, ref b, 0.5f, inf, delta) || a != b)
+                return "Mathf.DampTowardsAngle/4";
+
+            Vector3 target3 = new Vector3(4f, -2f, 9f);
+            Vector3 v3a = Vector3.one, v3b = Vector3.one;
+            if (!Vector3.DampTowards(Vector3.zero, target3, ref v3a, 0.3f, 2f).Equals(Vector3.DampTowards(Vector3.zero, target3, ref v3b, 0.3f, 2f, delta)) || !v3a.Equals(v3b))
+                return "Vector3.DampTowards/5";
+            if (!Vector3.DampTowards(Vector3.zero, target3, ref v3a, 0.3f).Equals(Vector3.DampTowards(Vector3.zero, target3, ref v3b, 0.3f, inf, delta)) || !v3a.Equals(v3b))
+                return "Vector3.DampTowards/4";
+
+            Vector2 target2 = new Vector2(4f, -2f);
+            Vector2 v2a = Vector2.one, v2b = Vector2.one;
+            if (!Vector2.DampTowards(Vector2.zero, target2, ref v2a, 0.3f, 2f).Equals(Vector2.DampTowards(Vector2.zero, target2, ref v2b, 0.3f, 2f, delta)) || !v2a.Equals(v2b))
+                return "Vector2.DampTowards/5";
+            if (!Vector2.DampTowards(Vector2.zero, target2, ref v2a, 0.3f).Equals(Vector2.DampTowards(Vector2.zero, target2, ref v2b, 0.3f, inf, delta)) || !v2a.Equals(v2b))
+                return "Vector2.DampTowards/4";
+            return "";
+        }
+
         // The source is left as it was by Inverse and Invert.
         public static bool InverseKeepsSource(Matrix4x4 m)
         {
