@@ -8,6 +8,7 @@
 #include "Runtime/Graphics/Device/GLSL/GlslGpuProgramGLES.h"
 #include "Runtime/Graphics/Device/GLSL/Sha256.h"
 #include "Tests/Runtime/Graphics/Device/GLSL/GLSLTestSupport.h"
+#include "Tests/Runtime/Graphics/Support/GLCallRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -185,7 +186,12 @@ TEST_P(ProgramBinaryCacheOnContext, SecondBuildLoadsTheStoredBinary)
     EXPECT_EQ(Build(kProgramA), 2u);
     EXPECT_EQ(CacheFileCount(), 1u);
     EXPECT_TRUE(std::filesystem::exists(FileOf(kProgramA)));
-    EXPECT_EQ(Build(kProgramA), 0u) << "nothing is compiled the second time";
+    {
+        GLTest::GLCallRecorder recorder;
+        EXPECT_EQ(Build(kProgramA), 0u) << "nothing is compiled the second time";
+        EXPECT_EQ(recorder.Count("glCompileShader"), 0u);
+        EXPECT_EQ(recorder.Count("glLinkProgram"), 0u);
+    }
 
     // The loaded program is the same program: same parameters and locations.
     GpuProgramCreateResult result;
