@@ -588,6 +588,117 @@ TEST_F(GLES2VBOTest, GLBuffersAreTrackedAsGpuMemoryUntilDeleted)
     }
     EXPECT_EQ(GetExternalAllocationTotal(), before);
 }
+
+// One vertex channel of each format, fed to every attribute location kind:
+// the GL type, component count and normalisation glVertexAttribPointer gets.
+TEST_F(GLES2VBOTest, ChannelFormatsReachGLWithTheirTypeComponentsAndNormalisation)
+{
+    const struct
+    {
+        int channel;
+        int input;
+        int format;
+        int dimension;
+        unsigned type;
+        int components;
+        bool normalized;
+    } cases[] = {
+        {kShaderChannelVertex, kVertexCompVertex, kChannelFormatFloat, 3, GL_FLOAT, 3, false},
+        {kShaderChannelVertex, kVertexCompVertex, kChannelFormatByte, 4, GL_BYTE, 4, false},
+        {kShaderChannelColor, kVertexCompColor, kChannelFormatColor, 1, GL_UNSIGNED_BYTE, 4, true},
+        {kShaderChannelColor, kVertexCompColor, kChannelFormatFloat, 4, GL_FLOAT, 4, true},
+        {kShaderChannelNormal, kVertexCompNormal, kChannelFormatByte, 3, GL_BYTE, 3, true},
+        {kShaderChannelNormal, kVertexCompNormal, kChannelFormatFloat16, 3, 0x8D61, 3, false},
+        {kShaderChannelTexCoord0, kVertexCompTexCoord0, kChannelFormatByte, 2, GL_BYTE, 2, true},
+        {kShaderChannelTexCoord1, kVertexCompTexCoord0 + 1, kChannelFormatFloat, 2, GL_FLOAT, 2, false},
+        {kShaderChannelTangent, kVertexCompTexCoord0 + 2, kChannelFormatFloat16, 4, 0x8D61, 4, false},
+    };
+    const int kLocations[] = {0, 1, 2};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.channel * 10 + c.format);
+        std::vector<uint8_t> bytes(4 * 16, 0);
+        VertexBufferData data;
+        data.channels[c.channel] = {0, 0, uint8_t(c.format), uint8_t(c.dimension)};
+        data.streams[0] = {1u << c.channel, 0, 16};
+        data.buffer = bytes.data();
+        data.bufferSize = bytes.size();
+        data.vertexCount = 4;
+        GLES2VBO vbo;
+        vbo.UpdateVertexData(data);
+        const std::vector<uint16_t> indices = QuadTriangleIndices(1);
+        vbo.UpdateIndexData({indices.data(), 6});
+        ChannelAssigns channels;
+        channels.Bind(c.channel, c.input);
+        GLTest::GLCallRecorder recorder;
+        vbo.Draw(channels, 0, 6, kPrimitiveTriangles, 0, 4);
+        const int location = c.input >= kVertexCompTexCoord0 ? 3 + c.input - kVertexCompTexCoord0 : kLocations[c.input - 1];
+        ASSERT_EQ(recorder.Count("glVertexAttribPointer"), 1u) << recorder.Dump();
+        for (const GLTest::GLCall& call : recorder.Calls())
+        {
+            if (std::strcmp(call.function, "glVertexAttribPointer") != 0)
+                continue;
+            EXPECT_EQ(call.args[0], double(location));
+            EXPECT_EQ(call.args[1], double(c.components));
+            EXPECT_EQ(call.args[2], double(c.type));
+            EXPECT_EQ(call.args[3], c.normalized ? 1.0 : 0.0);
+            EXPECT_EQ(call.args[4], 16.0);
+        }
+        EXPECT_EQ(GetEnabledVertexAttributesGLES20(), 1u << location);
+    }
+}
+
+// Texture units that generate coordinates from positions or normals get
+// their attribute location fed from channel 0 or 1.
+class TexGenHooks : public VBODeviceHooks
+{
+public:
+    uint32_t positionUnits = 0;
+    uint32_t normalUnits = 0;
+    bool AnyTexUnitNeedsPosition() const override { return positionUnits != 0; }
+    bool TexUnitNeedsPosition(int unit) const override { return (positionUnits >> unit) & 1; }
+    bool AnyTexUnitNeedsNormal() const override { return normalUnits != 0; }
+    bool TexUnitNeedsNormal(int unit) const override { return (normalUnits >> unit) & 1; }
+};
+
+TEST_F(GLES2VBOTest, GeneratedTextureCoordinatesAreFedFromPositionsAndNormals)
+{
+    TexGenHooks hooks;
+    hooks.positionUnits = (1u << 0) | (1u << 2);
+    hooks.normalUnits = 1u << 1;
+    SetVBODeviceHooks(&hooks);
+    hooks.ResetVertexAttributes(16);
+    std::vector<float> vertices(4 * 6, 0.0f);
+    VertexBufferData data;
+    data.channels[kShaderChannelVertex] = {0, 0, kChannelFormatFloat, 3};
+    data.channels[kShaderChannelNormal] = {0, 12, kChannelFormatFloat, 3};
+    data.streams[0] = {(1u << kShaderChannelVertex) | (1u << kShaderChannelNormal), 0, 24};
+    data.buffer = reinterpret_cast<const uint8_t*>(vertices.data());
+    data.bufferSize = vertices.size() * 4;
+    data.vertexCount = 4;
+    GLES2VBO vbo;
+    vbo.UpdateVertexData(data);
+    const std::vector<uint16_t> indices = QuadTriangleIndices(1);
+    vbo.UpdateIndexData({indices.data(), 6});
+
+    ChannelAssigns channels;
+    channels.Bind(kShaderChannelVertex, kVertexCompVertex);
+    channels.Bind(kShaderChannelNormal, kVertexCompNormal);
+    vbo.Draw(channels, 0, 6, kPrimitiveTriangles, 0, 4);
+    // Position 0, normal 2, units 0 and 2 from positions (3, 5), unit 1 from
+    // normals (4).
+    EXPECT_EQ(hooks.GetEnabledVertexAttributes(), (1u << 0) | (1u << 2) | (1u << 3) | (1u << 4) | (1u << 5));
+
+    // Without the normal channel among the program's needs, no unit is fed
+    // from normals.
+    ChannelAssigns positionsOnly;
+    positionsOnly.Bind(kShaderChannelVertex, kVertexCompVertex);
+    vbo.Draw(positionsOnly, 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_EQ(hooks.GetEnabledVertexAttributes(), (1u << 0) | (1u << 3) | (1u << 5));
+    hooks.ResetVertexAttributes(16);
+    SetVBODeviceHooks(&m_Hooks);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
 } // namespace GLES2VBOTestsDetail
 
 namespace GLES2VBODeviceTestsDetail
