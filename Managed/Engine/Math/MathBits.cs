@@ -28,21 +28,6 @@ namespace NuvraEngine
             return u.i;
         }
 
-        // The exact bit pattern, -0 and NaN payloads included.
-        internal static int RawBits(float value)
-        {
-            FloatIntUnion u = new FloatIntUnion();
-            u.f = value;
-            return u.i;
-        }
-
-        internal static float FromBits(int bits)
-        {
-            FloatIntUnion u = new FloatIntUnion();
-            u.i = bits;
-            return u.f;
-        }
-
         // A double converted to int with results beyond the int range held at
         // the nearest limit and NaN giving 0, where a plain cast is undefined.
         internal static int SaturatingToInt(double value)
