@@ -1,0 +1,155 @@
+// Cost of transform.position read and written from a script (a managed loop
+// over the bound property, so the figure is the property's cost without the
+// native-to-managed call) against the same read and write made natively.
+// Each benchmark iteration does kAccesses accesses; the "per_access" counter
+// is the time of one.
+#include <benchmark/benchmark.h>
+
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Benchmarks/Scripting/ScriptingBenchmarkSetup.h"
+#include "Tests/Runtime/Core/Support/SceneBuilding.h"
+
+#include <mono/metadata/object.h>
+
+namespace TransformBindingBenchmarks
+{
+    constexpr int kAccesses = 1000;
+
+    // A root with one child, the transform measured (its world position
+    // goes through the parent).
+    Transform* MeasuredTransform()
+    {
+        static Transform* child = [] {
+            Transform* parent = SceneBuilding::NewTransform("Parent");
+            parent->SetLocalPosition(Vector3f(1, 2, 3));
+            Transform* node = SceneBuilding::NewTransform("Child");
+            node->SetParent(parent, kLocalPositionStays);
+            node->SetLocalPosition(Vector3f(0, 1, 0));
+            return node;
+        }();
+        return child;
+    }
+
+    void SetPerAccessCounter(benchmark::State& state)
+    {
+        state.counters["per_access"] = benchmark::Counter(static_cast<double>(state.iterations()) * kAccesses,
+            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    }
+
+    void RunManagedLoop(benchmark::State& state, const char* method)
+    {
+        MonoMethod* loop = ScriptingBenchmarkSetup::FindStaticMethod("NuvraTests", "TransformLoops", method, 2);
+        if (loop == nullptr)
+        {
+            state.SkipWithError("TransformLoops is missing from the test scripts");
+            return;
+        }
+        MonoObject* wrapper = GetOrCreateManagedObject(MeasuredTransform());
+        const uint32_t pin = mono_gchandle_new(wrapper, true);
+        int count = kAccesses;
+        for (auto _ : state)
+        {
+            void* arguments[] = { wrapper, &count };
+            MonoObject* exception = nullptr;
+            benchmark::DoNotOptimize(mono_runtime_invoke(loop, nullptr, arguments, &exception));
+            if (exception != nullptr)
+            {
+                state.SkipWithError("the loop raised");
+                break;
+            }
+        }
+        mono_gchandle_free(pin);
+        SetPerAccessCounter(state);
+    }
+}
+
+static void BM_ScriptReadsPosition(benchmark::State& state)
+{
+    if (!ScriptingBenchmarkSetup::Prepare())
+    {
+        state.SkipWithError("the managed runtime did not start");
+        return;
+    }
+    TransformBindingBenchmarks::RunManagedLoop(state, "ReadPosition");
+}
+BENCHMARK(BM_ScriptReadsPosition);
+
+static void BM_ScriptWritesPosition(benchmark::State& state)
+{
+    if (!ScriptingBenchmarkSetup::Prepare())
+    {
+        state.SkipWithError("the managed runtime did not start");
+        return;
+    }
+    TransformBindingBenchmarks::RunManagedLoop(state, "WritePosition");
+}
+BENCHMARK(BM_ScriptWritesPosition);
+
+static void BM_NativeReadsPosition(benchmark::State& state)
+{
+    if (!ScriptingBenchmarkSetup::Prepare())
+    {
+        state.SkipWithError("the managed runtime did not start");
+        return;
+    }
+    Transform* transform = TransformBindingBenchmarks::MeasuredTransform();
+    for (auto _ : state)
+    {
+        float sum = 0.0f;
+        for (int i = 0; i < TransformBindingBenchmarks::kAccesses; ++i)
+        {
+            benchmark::DoNotOptimize(transform);
+            sum += transform->GetPosition().x;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    TransformBindingBenchmarks::SetPerAccessCounter(state);
+}
+BENCHMARK(BM_NativeReadsPosition);
+
+// The stored field alone, the floor under every read.
+static void BM_NativeReadsLocalPositionField(benchmark::State& state)
+{
+    if (!ScriptingBenchmarkSetup::Prepare())
+    {
+        state.SkipWithError("the managed runtime did not start");
+        return;
+    }
+    Transform* transform = TransformBindingBenchmarks::MeasuredTransform();
+    for (auto _ : state)
+    {
+        float sum = 0.0f;
+        for (int i = 0; i < TransformBindingBenchmarks::kAccesses; ++i)
+        {
+            benchmark::DoNotOptimize(transform);
+            sum += transform->GetLocalPosition().x;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    TransformBindingBenchmarks::SetPerAccessCounter(state);
+}
+BENCHMARK(BM_NativeReadsLocalPositionField);
+
+static void BM_NativeWritesPosition(benchmark::State& state)
+{
+    if (!ScriptingBenchmarkSetup::Prepare())
+    {
+        state.SkipWithError("the managed runtime did not start");
+        return;
+    }
+    Transform* transform = TransformBindingBenchmarks::MeasuredTransform();
+    for (auto _ : state)
+    {
+        Vector3f value(1, 2, 3);
+        for (int i = 0; i < TransformBindingBenchmarks::kAccesses; ++i)
+        {
+            value.x = static_cast<float>(i);
+            transform->SetPosition(value);
+        }
+        benchmark::ClobberMemory();
+    }
+    TransformBindingBenchmarks::SetPerAccessCounter(state);
+}
+BENCHMARK(BM_NativeWritesPosition);
