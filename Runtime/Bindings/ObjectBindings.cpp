@@ -1,7 +1,8 @@
 // Internal calls of NuvraEngine.Object: names, hide flags, the text form,
-// searches over loaded objects and protection from level unloading. Equality
+// cloning, searches over loaded objects and protection from level unloading. Equality
 // and destruction are bound by the script host itself.
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/ObjectCloning.h"
 #include "Runtime/Core/Math/Quaternionf.h"
 #include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Core/Player/LevelState.h"
@@ -62,6 +63,22 @@ namespace ObjectBindingsDetail
         return StdStringToScriptingString(text);
     }
 
+    MonoObject* Object_Internal_CloneSingle(MonoObject* data)
+    {
+        Object* source = ResolveNativeObjectOrThrow<Object>(data);
+        if (source == nullptr)
+            return nullptr;
+        return GuardInternalCall([&] { return GetOrCreateManagedObject(CloneObject(source)); });
+    }
+
+    MonoObject* Object_INTERNAL_CALL_Internal_InstantiateSingle(MonoObject* data, Vector3f* position, Quaternionf* rotation)
+    {
+        Object* source = ResolveNativeObjectOrThrow<Object>(data);
+        if (source == nullptr)
+            return nullptr;
+        return GuardInternalCall([&] { return GetOrCreateManagedObject(InstantiateObject(source, *position, *rotation)); });
+    }
+
     void Object_DontDestroyOnLoad(MonoObject* target)
     {
         if (Object* object = ResolveNativeObject<Object>(target))
@@ -84,6 +101,9 @@ namespace ObjectBindingsDetail
         NUVRA_BINDING("NuvraEngine.Object::get_hideFlags", Object_get_hideFlags),
         NUVRA_BINDING("NuvraEngine.Object::set_hideFlags", Object_set_hideFlags),
         NUVRA_BINDING("NuvraEngine.Object::ToString", Object_ToString),
+        NUVRA_BINDING("NuvraEngine.Object::Internal_CloneSingle", Object_Internal_CloneSingle),
+        NUVRA_BINDING("NuvraEngine.Object::INTERNAL_CALL_Internal_InstantiateSingle",
+            Object_INTERNAL_CALL_Internal_InstantiateSingle),
         NUVRA_BINDING("NuvraEngine.Object::DontDestroyOnLoad", Object_DontDestroyOnLoad),
         NUVRA_BINDING("NuvraEngine.Object::FindObjectsOfType", Object_FindObjectsOfType),
         NUVRA_BINDING("NuvraEngine.Object::FindSceneObjectsOfType", Object_FindObjectsOfType),

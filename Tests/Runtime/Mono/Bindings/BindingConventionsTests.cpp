@@ -92,6 +92,51 @@ namespace BindingConventionsTestsDetail
 
 using BindingConventionsTestsDetail::BindingConventionsTest;
 
+// Every extern method of the engine assembly has a native body: an
+// unregistered one would fail only when a script first calls it.
+TEST_F(BindingConventionsTest, EveryEngineInternalCallIsRegistered)
+{
+    using namespace BindingConventionsTestsDetail;
+    std::set<std::string> registered;
+    for (const InternalCallEntry& entry : GetRegisteredInternalCalls())
+        registered.insert(entry.name);
+
+    // Known gaps, each reported to its owner: the coroutine's finalizer call is
+    // bound with the runtime directly instead of through the table, and the
+    // preferences class has no native side yet. Remove a line once it is fixed.
+    const std::set<std::string> knownGaps = {
+        "NuvraEngine.Coroutine::ReleaseCoroutine",
+        "NuvraEngine.PlayerPrefs::GetInt",
+    };
+
+    MonoImage* engine = FindLoadedAssemblyImage("NuvraEngine.dll");
+    ASSERT_NE(engine, nullptr);
+    const int rows = mono_image_get_table_rows(engine, MONO_TABLE_TYPEDEF);
+    int internalCalls = 0;
+    std::string missing;
+    for (int row = 1; row < rows; ++row)
+    {
+        MonoClass* klass = mono_class_get(engine, 0x02000000u | static_cast<uint32_t>(row + 1));
+        if (klass == nullptr)
+            continue;
+        void* iterator = nullptr;
+        while (MonoMethod* method = mono_class_get_methods(klass, &iterator))
+        {
+            uint32_t implementationFlags = 0;
+            mono_method_get_flags(method, &implementationFlags);
+            if ((implementationFlags & MONO_METHOD_IMPL_ATTR_INTERNAL_CALL) == 0)
+                continue;
+            ++internalCalls;
+            const std::string name = InternalCallName(method);
+            if (registered.count(name) == 0 && knownGaps.count(name) == 0)
+                missing += name + "\n";
+        }
+    }
+    EXPECT_GT(internalCalls, 0);
+    EXPECT_EQ(missing, "") << "internal calls without a native body";
+    EXPECT_TRUE(registered.count("NuvraEngine.Time::get_deltaTime") != 0);
+}
+
 // The raising form: null, unbound, destroyed and wrong-class references all
 // give NullReferenceException with an empty message; a live one resolves.
 TEST_F(BindingConventionsTest, ResolutionRaisesEmptyNullReferenceForEveryMissingCase)

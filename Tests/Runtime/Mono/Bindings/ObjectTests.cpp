@@ -111,3 +111,55 @@ TEST_F(ObjectApiTest, DontDestroyOnLoadRecordsLiveObjectsOnly)
     EXPECT_EQ(GetLevelState().keptObjectIDs, (std::vector<int> { kept->GetInstanceID(), kept->GetInstanceID() }));
     DestroyObjectChecked(kept);
 }
+
+// Instantiate copies the whole game-object hierarchy of a component: the
+// copied root is named "(Clone)", has no parent, is active, keeps the local
+// pose and the children's order and names, and script components get an
+// instance of their class; the copy of the given component is returned.
+TEST_F(ObjectApiTest, InstantiateCopiesTheWholeHierarchy)
+{
+    using namespace ObjectTestsDetail;
+    Transform* parent = SceneBuilding::NewTransform("Holder");
+    Transform* root = SceneBuilding::NewTransform("Root", false);
+    Transform* child = SceneBuilding::NewTransform("Child", false);
+    MonoBehaviour* script = SceneBuilding::Attach<MonoBehaviour>(root->GetGameObject());
+    CreateScriptInstance(*script, GetMonoManager().FindClass("Recorder", "NuvraTests"));
+    SceneBuilding::LinkWithoutNotification(*root, *parent);
+    SceneBuilding::LinkWithoutNotification(*child, *root);
+    root->GetGameObject().Activate();
+    child->GetGameObject().Activate();
+    root->SetLocalPosition(Vector3f(1, 2, 3));
+
+    MonoObject* copied = Call(kCalls, "Copy", { GetOrCreateManagedObject(root) });
+    Transform* copy = dynamic_cast<Transform*>(ScriptingObjectToObject(copied));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, root);
+    GameObject& copyObject = copy->GetGameObject();
+    EXPECT_STREQ(copyObject.GetName(), "Root(Clone)");
+    EXPECT_EQ(copy->GetParent(), nullptr);
+    EXPECT_TRUE(copyObject.IsActive());
+    EXPECT_EQ(copy->GetLocalPosition().y, 2.0f);
+    ASSERT_EQ(copy->GetChildrenCount(), 1);
+    EXPECT_STREQ(copy->GetChild(0)->GetGameObject().GetName(), "Child");
+    EXPECT_EQ(copy->GetChild(0)->GetParent(), copy);
+    EXPECT_NE(copy->GetChild(0), child);
+    ASSERT_EQ(copyObject.GetComponentCount(), 2);
+    MonoBehaviour* scriptCopy = dynamic_cast<MonoBehaviour*>(copyObject.GetComponentPtrAtIndex(1));
+    ASSERT_NE(scriptCopy, nullptr);
+    EXPECT_EQ(scriptCopy->GetClass(), script->GetClass());
+    EXPECT_NE(scriptCopy->GetInstance(), script->GetInstance());
+    // The source is untouched.
+    EXPECT_EQ(root->GetParent(), parent);
+    EXPECT_EQ(root->GetChildrenCount(), 1);
+
+    // Placed at a world position.
+    float x = 5, y = 6, z = 7;
+    MonoObject* placed = Call(kCalls, "CopyAt", { GetOrCreateManagedObject(&child->GetGameObject()), &x, &y, &z });
+    GameObject* placedObject = dynamic_cast<GameObject*>(ScriptingObjectToObject(placed));
+    ASSERT_NE(placedObject, nullptr);
+    EXPECT_STREQ(placedObject->GetName(), "Child(Clone)");
+    EXPECT_EQ(placedObject->GetTransformComponent()->GetPosition().z, 7.0f);
+
+    for (GameObject* gameObject : { &copyObject, placedObject, &parent->GetGameObject() })
+        DestroyObjectChecked(gameObject);
+}

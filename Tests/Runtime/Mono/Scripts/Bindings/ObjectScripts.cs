@@ -59,6 +59,16 @@ namespace NuvraTests
             Object.DontDestroyOnLoad(target);
         }
 
+        public static Object Copy(Object original)
+        {
+            return Object.Instantiate(original);
+        }
+
+        public static Object CopyAt(Object original, float x, float y, float z)
+        {
+            return Object.Instantiate(original, new Vector3(x, y, z), Quaternion.identity);
+        }
+
         public static void InstantiateNull()
         {
             Object.Instantiate(null);

@@ -1,0 +1,178 @@
+// Cloning of objects and game-object hierarchies.
+#include "Runtime/Bindings/ObjectCloning.h"
+
+#include "Runtime/Core/GameObjects/Component.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Math/Quaternionf.h"
+#include "Runtime/Core/Math/Vector3f.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Loading/MemorySerialize/MemorySerialize.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ObjectCloningDetail
+{
+    struct ClonePair
+    {
+        Object* source;
+        Object* copy;
+    };
+
+    Object* MakeCopyOf(Object& source)
+    {
+        return ProduceObject(source.GetClassID(), 0, source.GetMemoryLabel(), kCreateObjectDefault);
+    }
+
+    // The game objects of root's hierarchy, parents before their children.
+    // An explicit work list keeps deep hierarchies off the native stack.
+    std::vector<GameObject*> CollectHierarchy(GameObject& root)
+    {
+        std::vector<GameObject*> order { &root };
+        for (size_t i = 0; i < order.size(); ++i)
+        {
+            Transform* transform = order[i]->GetTransformComponent();
+            if (transform == nullptr)
+                continue;
+            for (int child = 0; child < transform->GetChildrenCount(); ++child)
+            {
+                Transform* childTransform = transform->GetChild(child);
+                if (childTransform != nullptr && childTransform->GetGameObjectPtr() != nullptr)
+                    order.push_back(childTransform->GetGameObjectPtr());
+            }
+        }
+        return order;
+    }
+
+    void CopyStates(std::vector<ClonePair>& pairs)
+    {
+        RemapFunctorTempRemapTable::RemapTable table;
+        table.reserve(pairs.size());
+        for (const ClonePair& pair : pairs)
+            table.emplace_back(pair.source->GetInstanceID(), pair.copy->GetInstanceID());
+        std::sort(table.begin(), table.end());
+        CloneSerializer serializer(table);
+        for (ClonePair& pair : pairs)
+            serializer.CopyState(*pair.source, *pair.copy);
+    }
+
+    void AppendCloneSuffix(Object& copy, Object& source)
+    {
+        const std::string name = std::string(source.GetName()) + "(Clone)";
+        copy.SetName(name.c_str());
+    }
+
+    Object* CloneHierarchy(GameObject& root, Object& returned)
+    {
+        const std::vector<GameObject*> gameObjects = CollectHierarchy(root);
+        std::vector<ClonePair> pairs;
+        std::vector<GameObject*> gameObjectCopies;
+        for (GameObject* gameObject : gameObjects)
+        {
+            GameObject* copy = static_cast<GameObject*>(MakeCopyOf(*gameObject));
+            gameObjectCopies.push_back(copy);
+            pairs.push_back({ gameObject, copy });
+            for (int i = 0; i < gameObject->GetComponentCount(); ++i)
+            {
+                Component* component = gameObject->GetComponentPtrAtIndex(i);
+                if (component != nullptr)
+                    pairs.push_back({ component, MakeCopyOf(*component) });
+            }
+        }
+        CopyStates(pairs);
+
+        // The root copy is made inactive while it has no components and no
+        // children, so nothing is deactivated that was never activated; once
+        // the copies are linked and awoken one activation pass brings up
+        // every copy whose own flag is set.
+        GameObject* rootCopy = gameObjectCopies[0];
+        const bool rootWasActive = rootCopy->IsSelfActive();
+        rootCopy->Deactivate();
+
+        // The stored state leaves out the structure: component lists and the
+        // Transform links are rebuilt over the copies, in the sources' order.
+        Object* result = nullptr;
+        for (const ClonePair& pair : pairs)
+        {
+            if (pair.source == &returned)
+                result = pair.copy;
+        }
+        size_t next = 0;
+        for (size_t g = 0; g < gameObjects.size(); ++g)
+        {
+            GameObject* copy = gameObjectCopies[g];
+            ++next;
+            for (int i = 0; i < gameObjects[g]->GetComponentCount(); ++i)
+            {
+                if (gameObjects[g]->GetComponentPtrAtIndex(i) == nullptr)
+                    continue;
+                Component* componentCopy = static_cast<Component*>(pairs[next++].copy);
+                copy->AddComponentInternal(componentCopy);
+                if (componentCopy->GetClassID() == ClassID::MonoBehaviour)
+                {
+                    MonoBehaviour* sourceBehaviour = static_cast<MonoBehaviour*>(pairs[next - 1].source);
+                    if (sourceBehaviour->GetClass() != nullptr)
+                        CreateScriptInstance(*static_cast<MonoBehaviour*>(componentCopy), sourceBehaviour->GetClass());
+                }
+            }
+        }
+        for (size_t g = 1; g < gameObjects.size(); ++g)
+        {
+            Transform* parent = gameObjects[g]->GetTransformComponent()->GetParent();
+            const auto found = std::find(gameObjects.begin(), gameObjects.end(), parent->GetGameObjectPtr());
+            Transform* parentCopy = gameObjectCopies[static_cast<size_t>(found - gameObjects.begin())]->GetTransformComponent();
+            Transform* childCopy = gameObjectCopies[g]->GetTransformComponent();
+            childCopy->SetParentInternal(parentCopy);
+            parentCopy->AppendChildInternal(childCopy);
+        }
+
+        AppendCloneSuffix(*gameObjectCopies[0], root);
+        for (ClonePair& pair : pairs)
+            pair.copy->AwakeFromLoad(kAwakeCreatedFromCode);
+        if (rootWasActive)
+            rootCopy->Activate();
+        return result;
+    }
+}
+
+Object* CloneObject(Object* source)
+{
+    using namespace ObjectCloningDetail;
+    if (source == nullptr)
+        return nullptr;
+    GameObject* root = nullptr;
+    if (source->IsDerivedFrom(ClassID::GameObject))
+        root = static_cast<GameObject*>(source);
+    else if (source->IsDerivedFrom(ClassID::Component))
+        root = static_cast<Component*>(source)->GetGameObjectPtr();
+    if (root != nullptr)
+        return CloneHierarchy(*root, *source);
+
+    std::vector<ClonePair> pairs { { source, MakeCopyOf(*source) } };
+    CopyStates(pairs);
+    AppendCloneSuffix(*pairs[0].copy, *source);
+    pairs[0].copy->AwakeFromLoad(kAwakeCreatedFromCode);
+    return pairs[0].copy;
+}
+
+Object* InstantiateObject(Object* source, const Vector3f& position, const Quaternionf& rotation)
+{
+    Object* clone = CloneObject(source);
+    if (clone == nullptr)
+        return nullptr;
+    GameObject* gameObject = nullptr;
+    if (clone->IsDerivedFrom(ClassID::GameObject))
+        gameObject = static_cast<GameObject*>(clone);
+    else if (clone->IsDerivedFrom(ClassID::Component))
+        gameObject = static_cast<Component*>(clone)->GetGameObjectPtr();
+    if (gameObject != nullptr)
+    {
+        if (Transform* transform = gameObject->GetTransformComponent())
+            transform->SetPositionAndRotation(position, rotation);
+    }
+    return clone;
+}
