@@ -7,6 +7,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace MonoBehaviourBindingsDetail
@@ -50,13 +51,26 @@ namespace MonoBehaviourBindingsDetail
             behaviour->Invoke(methodName, time);
     }
 
+    // The delay of a repeating invoke. The scheduler makes a delay of 0 due a
+    // second in the past (so it runs at the next pass) and a negative one due
+    // in the past as well, and it re-schedules each repeat from the previous
+    // due time: a repeating call due in the past would run once for every
+    // rate step it is behind, all in its first pass. Such a call is made due
+    // now instead, which still runs it at the next pass.
+    float RepeatingDelay(float time, float repeatRate)
+    {
+        if (repeatRate != 0.0f && time <= 0.0f)
+            return -std::numeric_limits<float>::min();
+        return time;
+    }
+
     void InvokeRepeating(MonoObject* self, MonoString* methodName, float time, float repeatRate)
     {
         MonoBehaviour* behaviour = Self(self);
         if (behaviour == nullptr)
             return;
         MonoException* exception = nullptr;
-        behaviour->InvokeRepeating(methodName, time, repeatRate, &exception);
+        behaviour->InvokeRepeating(methodName, RepeatingDelay(time, repeatRate), repeatRate, &exception);
         if (exception != nullptr)
             RaiseManagedException(exception);
     }

@@ -103,6 +103,20 @@ namespace BehaviourTestsDetail
         EXPECT_EQ(InvokeRepeating("tick", 0.1f, 0.2f), "ok");
         Frames(50);
         EXPECT_EQ(Log(), "ttttt");
+
+        // A repeating invoke due at once (time 0 or below) starts now: one
+        // call in the first frame, not one for each rate step in the past.
+        for (float time : { 0.0f, -3.0f })
+        {
+            Call(kCalls, "Cancel", { m_Probe, nullptr });
+            Call(kCalls, "ClearLog");
+            EXPECT_EQ(InvokeRepeating("tick", time, 0.2f), "ok");
+            EXPECT_EQ(Log(), "");
+            Frame();
+            EXPECT_EQ(Log(), "t") << time;
+            Frames(20);
+            EXPECT_EQ(Log(), "ttt") << time; // due at 0, 0.2 and 0.4 s of 0.42 s
+        }
     }
 
     TEST_F(BehaviourApiTest, CancelAndIsInvokingMatchNamesExactly)
