@@ -335,3 +335,8 @@ void GfxDeviceGLES20::SetBackBuffer(EngineRenderSurface* color, EngineRenderSurf
     SetRenderTargets(color ? 1 : 0, &colorHandle, RenderSurfaceHandle{depth}, 0, 0);
     BindPendingRenderTarget();
 }
+
+void* GfxDeviceGLES20::GetNativeTexturePointer(int textureID)
+{
+    return reinterpret_cast<void*>(uintptr_t(LookupGLTexture(textureID)));
+}

@@ -103,6 +103,9 @@ public:
     // Binds the active target's framebuffer when a change is pending.
     void BindPendingRenderTarget();
 
+    // The GL texture name of a texture ID, as a pointer-sized value.
+    void* GetNativeTexturePointer(int textureID) override;
+
     StateCacheGLES20& GetStateCache() { return m_Cache; }
     const StateCacheGLES20& GetStateCache() const { return m_Cache; }
 

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace GfxDeviceGLES20TestsDetail
 {
@@ -406,5 +407,142 @@ TEST(GfxDeviceGLES20Creation, FrameCountersForTheShellFollowTheStatistics)
     EXPECT_EQ(counters[6], 7u) << "triangles";
     EXPECT_EQ(counters[8], 21u) << "vertices";
     EXPECT_EQ(counters[12], 5u);
+}
+}
+
+namespace GfxDeviceGLES20TestsDetail
+{
+// After every step of a seeded random sequence of state changes, each value
+// the cache claims to know must be what GL reports.
+void ExpectCacheMatchesGL(const StateCacheGLES20& cache, int step)
+{
+    SCOPED_TRACE(step);
+    if (cache.GetBoundArrayBuffer() >= 0)
+    {
+        EXPECT_EQ(GetInt(GL_ARRAY_BUFFER_BINDING), cache.GetBoundArrayBuffer());
+    }
+    if (cache.GetBoundElementBuffer() >= 0)
+    {
+        EXPECT_EQ(GetInt(GL_ELEMENT_ARRAY_BUFFER_BINDING), cache.GetBoundElementBuffer());
+    }
+    if (cache.GetUsedProgram() >= 0)
+    {
+        EXPECT_EQ(GetInt(GL_CURRENT_PROGRAM), cache.GetUsedProgram());
+    }
+    const int unit = cache.GetActiveTextureUnit();
+    if (unit >= 0)
+    {
+        EXPECT_EQ(GetInt(GL_ACTIVE_TEXTURE), GL_TEXTURE0 + unit);
+        const TextureUnitCacheGLES& t = cache.textureUnits[unit];
+        if (t.texture != GLuint(-1) && t.dimension == 2)
+        {
+            EXPECT_EQ(GLuint(GetInt(GL_TEXTURE_BINDING_2D)), t.texture);
+        }
+    }
+    for (int i = 0; i < 8; ++i)
+    {
+        GLint enabled = 0;
+        glGetVertexAttribiv(GLuint(i), GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
+        EXPECT_EQ(enabled != 0, (cache.GetEnabledVertexAttribs() >> i & 1) != 0) << "attribute " << i;
+    }
+    if (cache.GetScissorEnabled() >= 0)
+    {
+        EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST) != 0, cache.GetScissorEnabled() == 1);
+    }
+    if (cache.GetColorMask() >= 0)
+    {
+        GLboolean mask[4];
+        glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+        const int m = cache.GetColorMask();
+        EXPECT_EQ((mask[0] ? 8 : 0) | (mask[1] ? 4 : 0) | (mask[2] ? 2 : 0) | (mask[3] ? 1 : 0), m);
+    }
+    if (cache.blendEnabled >= 0)
+    {
+        EXPECT_EQ(glIsEnabled(GL_BLEND) != 0, cache.blendEnabled == 1);
+    }
+    if (cache.blendSrcColor >= 0)
+    {
+        EXPECT_EQ(GetInt(GL_BLEND_SRC_RGB), cache.blendSrcColor);
+        EXPECT_EQ(GetInt(GL_BLEND_DST_ALPHA), cache.blendDstAlpha);
+    }
+    if (const DeviceDepthState* depth = cache.GetDepthState())
+    {
+        EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST) != 0, depth->desc.func != 0);
+        EXPECT_EQ(GetInt(GL_DEPTH_WRITEMASK) != 0, depth->desc.write);
+        if (depth->desc.func != 0)
+        {
+            EXPECT_EQ(GLenum(GetInt(GL_DEPTH_FUNC)), depth->glFunc);
+        }
+    }
+    if (cache.cullMode >= 0)
+    {
+        EXPECT_EQ(glIsEnabled(GL_CULL_FACE) != 0, cache.cullMode != 0);
+        if (cache.cullMode != 0)
+        {
+            EXPECT_EQ(GetInt(GL_CULL_FACE_MODE), cache.cullMode == 2 ? GL_BACK : GL_FRONT);
+        }
+    }
+}
+
+TEST_F(GfxDeviceGLES20Test, CacheAgreesWithGLThroughRandomStateChanges)
+{
+    GLuint buffers[3];
+    glGenBuffers(3, buffers);
+    GLuint textures[3];
+    glGenTextures(3, textures);
+    std::vector<const DeviceBlendState*> blends;
+    for (int src : {0, 1, 5})
+        for (int dst : {0, 10})
+            for (int mask : {15, 8, 0})
+            {
+                BlendStateDescription d;
+                d.srcColor = d.srcAlpha = src;
+                d.dstColor = d.dstAlpha = dst;
+                d.writeMask = mask;
+                blends.push_back(Device().CreateBlendState(d));
+            }
+    std::vector<const DeviceDepthState*> depths;
+    for (int func : {0, 2, 4, 8})
+        for (bool write : {false, true})
+            depths.push_back(Device().CreateDepthState(DepthStateDescription{write, func}));
+    std::vector<const DeviceRasterState*> rasters;
+    for (int cull : {0, 1, 2})
+        for (int bias : {0, 3})
+            rasters.push_back(Device().CreateRasterState(RasterStateDescription{cull, bias, float(bias) * 0.5f}));
+
+    uint32_t seed = 12345;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    const float color[4] = {0.1f, 0.2f, 0.3f, 1.0f};
+    for (int step = 0; step < 400; ++step)
+    {
+        switch (next(12))
+        {
+        case 0: Cache().BindArrayBuffer(next(2) ? buffers[next(3)] : 0); break;
+        case 1: Cache().BindElementBuffer(next(2) ? buffers[next(3)] : 0); break;
+        case 2: Cache().ActiveTexture(int(next(4))); break;
+        case 3: Cache().BindTexture(int(next(4)), GL_TEXTURE_2D, textures[next(3)]); break;
+        case 4: Cache().SetEnabledVertexAttribs(next(256)); break;
+        case 5: Device().SetScissorRect(int(next(4)), 0, 8, 8); break;
+        case 6: Device().DisableScissor(); break;
+        case 7: Device().SetBlendState(blends[next(uint32_t(blends.size()))], 0.0f); break;
+        case 8: Device().SetDepthState(depths[next(uint32_t(depths.size()))]); break;
+        case 9: Device().SetRasterState(rasters[next(uint32_t(rasters.size()))]); break;
+        case 10: Device().Clear(next(8), color, 1.0f, 0); break;
+        case 11:
+            if (next(8) == 0)
+                Device().InvalidateState();
+            else
+                Cache().UseProgram(0);
+            break;
+        }
+        ExpectCacheMatchesGL(Cache(), step);
+        if (HasFailure())
+            break;
+    }
+    glDeleteTextures(3, textures);
+    glDeleteBuffers(3, buffers);
 }
 }
