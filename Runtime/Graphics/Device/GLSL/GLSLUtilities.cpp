@@ -262,6 +262,15 @@ bool BindFixedGLSLAttributes(GLuint program, const std::string& vertexSource, Ve
     return true;
 }
 
+void BindAllFixedGLSLAttributes(GLuint program)
+{
+    using namespace GLSLUtilitiesDetail;
+    const int maxAttributes = GLESCaps().maxAttributes;
+    for (const FixedAttribute& row : kFixedAttributes)
+        if (row.location >= 0 && row.location < maxAttributes)
+            glBindAttribLocation(program, GLuint(row.location), row.name);
+}
+
 void CopyGLSLAttributeLocations(GLuint from, GLuint to)
 {
     GLint count = 0;

@@ -51,6 +51,10 @@ void ReportGLSLCompileError(GLuint object, int kind, const char* source);
 // attribute count; the names after it are then not bound.
 bool BindFixedGLSLAttributes(GLuint program, const std::string& vertexSource, VertexChannelMap& channels);
 
+// Binds every fixed attribute name whose location the device has, whatever
+// the shaders use (for generated programs).
+void BindAllFixedGLSLAttributes(GLuint program);
+
 // Gives `to` the attribute locations `from` has for the same names.
 void CopyGLSLAttributeLocations(GLuint from, GLuint to);
 

@@ -269,6 +269,19 @@ TEST_P(GlslProgramOnContext, FogVariantsAreMadeOnceAndCarryFogUniforms)
         EXPECT_FLOAT_EQ(values[i], expected[i]) << i;
     glGetUniformfv(gl, program.GetFogColorLocation(kFogLinear), values);
     EXPECT_EQ(values[1], 1.0f);
+
+    // Without two spare varyings the fog factor alone is passed on and mixed
+    // per fragment; that form links too.
+    GetGraphicsCaps().gles.maxVaryings = 2;
+    GpuProgramCreateResult tight;
+    GlslGpuProgramGLES floatForm(kFogProgram, tight);
+    for (int mode = kFogLinear; mode <= kFogExp2; ++mode)
+    {
+        ProgramParameterSet modeParams;
+        VertexChannelMap modeChannels;
+        EXPECT_EQ(floatForm.GetFogVariant(mode, modeParams, modeChannels), mode);
+        EXPECT_GE(floatForm.GetFogColorLocation(mode), 0) << "the float form reads the colour per fragment";
+    }
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
