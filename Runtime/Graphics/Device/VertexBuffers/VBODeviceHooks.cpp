@@ -6,6 +6,7 @@
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GLES20/StateCacheGLES20.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Device/VertexBuffers/DynamicGLES2VBO.h"
 
 #include <GLES2/gl2.h>
 
@@ -19,20 +20,6 @@ VBODeviceHooks& Default()
     return hooks;
 }
 
-int SlotForTarget(unsigned target)
-{
-    if (target == GL_ARRAY_BUFFER)
-        return 0;
-    if (target == GL_ELEMENT_ARRAY_BUFFER)
-        return 1;
-    return -1;
-}
-
-bool FromClientMemory()
-{
-    const GfxCapsGLES* gles = GetGraphicsCapsGLES();
-    return gles != nullptr && gles->dynamicGeometryFromClientMemory;
-}
 } // namespace VBODeviceHooksDetail
 
 VBODeviceHooks::~VBODeviceHooks() = default;
@@ -161,78 +148,31 @@ void VBODeviceHooks::AddIndexUpload(uint64_t bytes)
 
 void* VBODeviceHooks::LockDynamicBufferChunk(unsigned target, size_t size, bool force)
 {
-    const int slot = VBODeviceHooksDetail::SlotForTarget(target);
-    if (slot < 0 || m_LockedTarget >= 0)
-        return nullptr;
-    // Staging only grows, so the space of a frame's largest draw is reused.
-    std::vector<uint8_t>& staging = m_Staging[slot];
-    if (staging.size() < size)
-        staging.resize((size + 7) & ~size_t(7));
-    m_LockedTarget = slot;
-    m_LockedSize = size;
-    (void)force;
-    return staging.data();
+    return GetDynamicVBO().LockBufferChunk(target, size, force);
 }
 
 unsigned VBODeviceHooks::UnlockDynamicBufferChunk(bool force)
 {
-    const int slot = m_LockedTarget;
-    const size_t size = m_LockedSize;
-    m_LockedTarget = -1;
-    m_LockedSize = 0;
-    if (slot < 0)
-        return 0;
-    if (VBODeviceHooksDetail::FromClientMemory() && !force)
-        return 0;
-
-    const unsigned target = slot == 0 ? GL_ARRAY_BUFFER : GL_ELEMENT_ARRAY_BUFFER;
-    unsigned& buffer = m_Buffers[slot];
-    if (buffer == 0)
-    {
-        glGenBuffers(1, &buffer);
-        m_BufferSizes[slot] = 0;
-    }
-    if (slot == 0)
-        BindArrayBuffer(buffer);
-    else
-        BindElementArrayBuffer(buffer);
-    // Storage grows when needed; otherwise the old contents are orphaned by
-    // respecifying the same size so a draw still reading them is not stalled.
-    const size_t storage = size > m_BufferSizes[slot] ? size : m_BufferSizes[slot];
-    if (storage != m_BufferSizes[slot])
-    {
-        UnregisterExternalAllocation(GpuMemoryKeyForBuffer(buffer));
-        RegisterExternalAllocation(GpuMemoryKeyForBuffer(buffer), storage, this, __FILE__, __LINE__);
-        m_BufferSizes[slot] = storage;
-    }
-    glBufferData(target, GLsizeiptr(storage), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(target, 0, GLsizeiptr(size), m_Staging[slot].data());
-    return buffer;
+    return GetDynamicVBO().UnlockBufferChunk(force);
 }
 
-void VBODeviceHooks::MarkBuffersLost()
+DynamicGLES2VBO& VBODeviceHooks::GetDynamicVBO()
 {
-    for (int i = 0; i < 2; ++i)
-    {
-        if (m_Buffers[i] != 0)
-            UnregisterExternalAllocation(GpuMemoryKeyForBuffer(m_Buffers[i]));
-        m_Buffers[i] = 0;
-        m_BufferSizes[i] = 0;
-    }
+    if (m_Dynamic == nullptr)
+        m_Dynamic = new DynamicGLES2VBO();
+    return *m_Dynamic;
+}
+
+void VBODeviceHooks::RecreateBuffers()
+{
+    if (m_Dynamic != nullptr)
+        m_Dynamic->Recreate();
 }
 
 void VBODeviceHooks::ReleaseBuffers()
 {
-    for (int i = 0; i < 2; ++i)
-    {
-        if (m_Buffers[i] == 0)
-            continue;
-        UnregisterExternalAllocation(GpuMemoryKeyForBuffer(m_Buffers[i]));
-        OnBufferDeleted(m_Buffers[i]);
-        glDeleteBuffers(1, &m_Buffers[i]);
-        m_Buffers[i] = 0;
-        m_BufferSizes[i] = 0;
-    }
+    delete m_Dynamic;
+    m_Dynamic = nullptr;
 }
 
 VBODeviceHooks& GetVBODeviceHooks()

@@ -8,13 +8,15 @@
 // installed OpenGL ES 2.0 device when there is one (its state cache for
 // buffer bindings and attribute arrays, its pending render target before a
 // draw, its frame statistics and texture units); without a device it calls GL
-// directly and keeps the attribute mask itself. It lends index space from GL
-// buffers of its own. Tests may install their own hooks.
+// directly and keeps the attribute mask itself. It owns the device's dynamic
+// buffer (DynamicGLES2VBO), which lends index space to the vertex buffers.
+// Tests may install their own hooks.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+
+class DynamicGLES2VBO;
 
 // The statistics the vertex buffers add to: per draw one call, its primitives
 // (two counters, both incremented), its vertices and the clock ticks spent in
@@ -79,8 +81,8 @@ public:
     virtual void AddVertexUpload(uint64_t bytes);
     virtual void AddIndexUpload(uint64_t bytes);
 
-    // Space for `size` bytes bound for `target` (GL_ARRAY_BUFFER or
-    // GL_ELEMENT_ARRAY_BUFFER). Exactly one lock may be open. With
+    // Space in the device's dynamic buffer for `size` bytes bound for `target`
+    // (GL_ARRAY_BUFFER or GL_ELEMENT_ARRAY_BUFFER). One lock may be open. With
     // dynamicGeometryFromClientMemory and no `force` the bytes stay in client
     // memory; otherwise they go into a GL buffer on unlock. Null when the
     // space cannot be had.
@@ -89,9 +91,14 @@ public:
     // offset 0, or 0 when they stay in client memory (the locked pointer).
     virtual unsigned UnlockDynamicBufferChunk(bool force);
 
-    // The context of the default's GL buffers is gone: forget their names.
-    virtual void MarkBuffersLost();
-    // Deletes the default's GL buffers; the context must be current.
+    // The device's dynamic buffer, made on first use with the capabilities
+    // of that moment; it serves the two calls above. Needs a current context.
+    virtual DynamicGLES2VBO& GetDynamicVBO();
+    // After a context loss, with the new context current: the dynamic
+    // buffer's GL objects are made again.
+    virtual void RecreateBuffers();
+    // Destroys the dynamic buffer and its GL buffers; the context must be
+    // current.
     virtual void ReleaseBuffers();
 
     VBODrawStats& GetStats() { return m_Stats; }
@@ -99,11 +106,7 @@ public:
 
 private:
     VBODrawStats m_Stats;
-    std::vector<uint8_t> m_Staging[2];
-    unsigned m_Buffers[2] = {0, 0};
-    size_t m_BufferSizes[2] = {0, 0};
-    int m_LockedTarget = -1;
-    size_t m_LockedSize = 0;
+    DynamicGLES2VBO* m_Dynamic = nullptr;
     // The attribute arrays enabled when no device cache tracks them.
     uint32_t m_EnabledAttributes = 0;
 };
