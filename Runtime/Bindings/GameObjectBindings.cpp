@@ -104,6 +104,26 @@ namespace GameObjectBindingsDetail
         ReportBindingMessage(reason.c_str(), kLogModeLog, 0, context);
     }
 
+    // The script asset of klass, made and entered in the scripting manager's
+    // script set when the build has none, so the class is known by its name
+    // (GetComponent by name) and its behaviours carry their script.
+    void EnsureScriptForClass(MonoClass* klass)
+    {
+        ScriptingManager* manager = GetScriptingManagerPointer();
+        if (manager == nullptr)
+            return;
+        MonoScript* known = dynamic_cast<MonoScript*>(manager->FindScriptByClassName(mono_class_get_name(klass)));
+        if (known != nullptr)
+            return;
+        MonoScript* script =
+            static_cast<MonoScript*>(ProduceObject(ClassID::MonoScript, 0, kMemBaseObject, kCreateObjectDefault));
+        if (script == nullptr)
+            return;
+        script->Reset();
+        script->InitFromClass(klass);
+        script->AwakeFromLoad(kAwakeCreatedFromCode);
+    }
+
     // A script component of klass added through the component rules: its
     // requirements first, then the behaviour, bound to the script class before
     // it joins the game object so that it awakes as the script.
@@ -249,7 +269,10 @@ namespace GameObjectBindingsDetail
         std::string error;
         Component* added = nullptr;
         if (DerivesFromMonoBehaviour(klass))
+        {
+            EnsureScriptForClass(klass);
             added = AddScriptComponent(*gameObject, klass, error);
+        }
         else
             added = AddComponentByName(*gameObject, mono_class_get_name(klass), &error);
         if (added == nullptr && !error.empty())

@@ -83,7 +83,13 @@ TEST_F(GameObjectApiTest, ComponentQueriesByTypeAndName)
     MonoObject* go = Probed("Host", "a");
     Call(kCalls, "AddByType", { go, TypeOf("DerivedProbe") });
     EXPECT_EQ(CallText(kCalls, "Queries", { go }),
-        "MessageProbe|DerivedProbe|MessageProbe|Transform|null|ArgumentException: Type cannot be null.|2|Component[]");
+        "MessageProbe|DerivedProbe|MessageProbe|DerivedProbe|Transform|null|ArgumentException: Type cannot be null.|2|Component[]");
+
+    // A script class added once by type is known by its name.
+    MonoObject* byName = Call(kCalls, "AddByName", { go, Text("DerivedProbe") });
+    ASSERT_NE(byName, nullptr);
+    EXPECT_STREQ(mono_class_get_name(mono_object_get_class(byName)), "DerivedProbe");
+    EXPECT_EQ(CallText(kCalls, "Components", { go }), "Transform;MessageProbe;DerivedProbe;DerivedProbe;");
 }
 
 TEST_F(GameObjectApiTest, RefusedAdditionsLogThePlainReasonAndReturnNull)

@@ -111,6 +111,7 @@ namespace NuvraTests
             return ApiOutcome.Of(() => go.GetComponent(typeof(MessageProbe)).GetType().Name) + "|" +
                    ApiOutcome.Of(() => go.GetComponent<DerivedProbe>().GetType().Name) + "|" +
                    ApiOutcome.Of(() => go.GetComponent("NuvraTests.MessageProbe").GetType().Name) + "|" +
+                   ApiOutcome.Of(() => go.GetComponent("DerivedProbe").GetType().Name) + "|" +
                    ApiOutcome.Of(() => go.GetComponent("Transform").GetType().Name) + "|" +
                    ApiOutcome.Of(() => go.GetComponent("NoSuchThing")) + "|" +
                    ApiOutcome.Of(() => go.GetComponent((Type)null)) + "|" +
