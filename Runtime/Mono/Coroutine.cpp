@@ -2,6 +2,7 @@
 // coroutines, stopping, and the managed Coroutine object's release.
 #include "Runtime/Mono/Coroutine.h"
 
+#include "Runtime/Bindings/AsyncOperation.h"
 #include "Runtime/Core/Player/DelayedCallManager.h"
 #include "Runtime/Core/Threads/Mutex.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -71,6 +72,24 @@ namespace CoroutineDetail
     }
 
     void ReleaseCoroutineFromFinalizer(MonoObject* self);
+
+    // The completion callback of an awaited operation: the wait is over, the
+    // record resumes when it still has an owner.
+    void OperationCompleted(AsyncOperation* operation, void* userData)
+    {
+        Coroutine* coroutine = static_cast<Coroutine*>(userData);
+        if (coroutine->awaitedOperation == operation)
+        {
+            coroutine->awaitedOperation = nullptr;
+            operation->Release();
+        }
+        if (coroutine->owner != nullptr)
+            Coroutine::ContinueCoroutine(coroutine->owner, coroutine);
+    }
+
+    // The callback's clean-up (after completion or when removed): drops the
+    // waiting reference.
+    void OperationWaitEnded(void* userData) { Coroutine::CleanupCoroutine(userData); }
 
     Mutex& QueueMutex()
     {
@@ -223,9 +242,38 @@ void Coroutine::HandleYieldValue(Coroutine* coroutine, MonoObject* value)
         coroutine->waitingOn = awaited;
         return;
     }
-    // Downloads and asynchronous operations do not exist here yet: any other
-    // value resumes in the next frame.
+    // Downloads do not exist here yet; their values resume in the next frame
+    // like any other.
+    if (IsClass(klass, "AsyncOperation"))
+    {
+        AsyncOperation* operation = GetAsyncOperationOfManagedObject(value);
+        if (operation != nullptr && !operation->IsDone())
+        {
+            if (!operation->HasCompletionCallback())
+            {
+                coroutine->refCount++;
+                operation->Retain();
+                coroutine->awaitedOperation = operation;
+                operation->SetCompletionCallback(&OperationCompleted, coroutine, &OperationWaitEnded);
+                return;
+            }
+            Log("This asynchronous operation is already being yielded from another coroutine. An asynchronous operation can only be yielded once.",
+                kErrorMode, nullptr);
+        }
+    }
     Schedule(coroutine, 0.0f, kNextFrameAfterUpdate);
+}
+
+void Coroutine::AbandonAwaitedOperation(Coroutine* coroutine)
+{
+    AsyncOperation* operation = coroutine->awaitedOperation;
+    if (operation == nullptr)
+        return;
+    coroutine->awaitedOperation = nullptr;
+    // Removing the callback runs its clean-up, which may end the record:
+    // nothing of it is used after this call.
+    operation->CancelCompletionCallback();
+    operation->Release();
 }
 
 void Coroutine::ContinueCoroutine(Object* object, void* userData)
@@ -470,6 +518,8 @@ void MonoBehaviour::StopCoroutine(Coroutine* coroutine)
         coroutine->waitingOn = nullptr;
         Coroutine::CleanupCoroutine(coroutine);
     }
+    else if (coroutine->awaitedOperation != nullptr)
+        Coroutine::AbandonAwaitedOperation(coroutine);
 }
 
 void MonoBehaviour::StopCoroutineByName(const char* name)

@@ -1,8 +1,10 @@
 // Coroutine: the native record of a managed enumerator that a script
 // component steps once per resumption. Each step calls "MoveNext"; the value
 // read through "get_Current" says when to step again (next frame, after some
-// seconds, after the next fixed step, after rendering, or when another
-// coroutine finished). Resumptions come through the delayed-call manager.
+// seconds, after the next fixed step, after rendering, when another
+// coroutine finished, or when an asynchronous operation completed).
+// Resumptions come through the delayed-call manager or the operation's
+// completion callback.
 //
 // Records are reference counted: the creation, each running step, each
 // pending delayed call and a waiting coroutine's own wait hold one each; the
@@ -18,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 
+class AsyncOperation;
 class MonoBehaviour;
 class Object;
 struct Coroutine;
@@ -48,6 +51,9 @@ struct Coroutine
     bool doneRunning = false;
     Coroutine* waitingForMe = nullptr;
     Coroutine* waitingOn = nullptr;
+    // The operation this one waits for; one reference of it is held, and the
+    // operation's completion callback holds the record's waiting reference.
+    AsyncOperation* awaitedOperation = nullptr;
     CoroutineList* list = nullptr;
 
     bool IsInList() const { return list != nullptr; }
@@ -59,6 +65,9 @@ struct Coroutine
     static void HandleYieldValue(Coroutine* coroutine, MonoObject* value);
     // Delayed-call callback: runs the record when object is its owner.
     static void ContinueCoroutine(Object* object, void* userData);
+    // Stops waiting for the awaited operation: its callback is removed, which
+    // drops the waiting reference, and the operation is released.
+    static void AbandonAwaitedOperation(Coroutine* coroutine);
     // Drops one reference; the last one ends the record.
     static void CleanupCoroutine(void* userData);
     // The finalizer of the managed Coroutine object (main thread).

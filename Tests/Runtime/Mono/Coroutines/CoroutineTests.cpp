@@ -1,6 +1,7 @@
 // Coroutines of script components inside the real managed runtime: in which
 // pass of the frame each yield kind resumes, waits on other coroutines,
 // starting and stopping by name, and stopping when the GameObject goes away.
+#include "Runtime/Bindings/AsyncOperation.h"
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
@@ -40,6 +41,23 @@ namespace CoroutineTestsDetail
     ScriptTestLog s_Log("CoroutineLog");
     std::string Logged() { return s_Log.Text(); }
     void Mark(const char* text) { s_Log.Add(text); }
+
+    // An engine operation that the test finishes by hand.
+    class ManualOperation : public AsyncOperation
+    {
+    public:
+        bool IsDone() override { return m_Done; }
+        float GetProgress() override { return m_Done ? 1.0f : 0.0f; }
+        void Finish()
+        {
+            m_Done = true;
+            Complete();
+        }
+        void SetDone() { m_Done = true; }
+
+    private:
+        bool m_Done = false;
+    };
 
     class CoroutineTest : public ::testing::Test
     {
@@ -260,4 +278,71 @@ TEST_F(CoroutineTest, MessageReturningAnEnumeratorRunsAsACoroutine)
     Frame();
     EXPECT_EQ(Logged(), "p/fqur/fur") << "resumed in the first frame after the one it started in";
     DestroyObjectChecked(&behaviour->GetGameObject());
+}
+
+TEST_F(CoroutineTest, YieldedOperationResumesWhenItCompletes)
+{
+    using namespace CoroutineTestsDetail;
+    MonoBehaviour* behaviour = NewScript("OperationWaiter");
+    ManualOperation* operation = new ManualOperation();
+    operation->Retain(); // the managed handle takes this one
+    MonoObject* handle = CreateManagedAsyncOperation(operation);
+    auto wait = [&](const char* name) {
+        void* arguments[2] = { handle, mono_string_new_wrapper(name) };
+        return behaviour->StartCoroutineManaged(Routine(behaviour, "WaitOn", arguments, 2));
+    };
+
+    EXPECT_NE(wait("a"), nullptr);
+    EXPECT_TRUE(operation->HasCompletionCallback());
+    EXPECT_EQ(operation->GetRefCount(), 3) << "the waiting coroutine holds the operation";
+    // Yielding it a second time is refused and resumes next frame.
+    LogCapture log;
+    wait("b");
+    EXPECT_TRUE(log.Contains("This asynchronous operation is already being yielded from another coroutine. "
+                             "An asynchronous operation can only be yielded once.")) << log.Text();
+    for (int frame = 0; frame < 3; ++frame)
+        Frame();
+    EXPECT_EQ(Logged(), "ab/fBur/fur/fur");
+    // Completion resumes the waiter at once, inside the operation's call.
+    Mark("!");
+    operation->Finish();
+    EXPECT_EQ(Logged(), "ab/fBur/fur/fur!A");
+    EXPECT_FALSE(operation->HasCompletionCallback());
+    EXPECT_EQ(operation->GetRefCount(), 2);
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().Empty());
+
+    // An operation that is already done resumes after the next Update.
+    s_Log.Clear();
+    wait("c");
+    Frame();
+    EXPECT_EQ(Logged(), "c/fCur");
+    DestroyObjectChecked(&behaviour->GetGameObject());
+    operation->Release();
+}
+
+TEST_F(CoroutineTest, StoppingAWaitOnAnOperationDropsIt)
+{
+    using namespace CoroutineTestsDetail;
+    MonoBehaviour* behaviour = NewScript("OperationWaiter");
+    ManualOperation* operation = new ManualOperation();
+    operation->Retain();
+    MonoObject* handle = CreateManagedAsyncOperation(operation);
+    void* arguments[2] = { handle, mono_string_new_wrapper("a") };
+    behaviour->StartCoroutineManaged(Routine(behaviour, "WaitOn", arguments, 2));
+    behaviour->StopAllCoroutines();
+    EXPECT_FALSE(operation->HasCompletionCallback());
+    EXPECT_EQ(operation->GetRefCount(), 2);
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().Empty());
+
+    // Destroying the owner ends the wait the same way; completing later
+    // resumes nothing.
+    arguments[1] = mono_string_new_wrapper("b");
+    behaviour->StartCoroutineManaged(Routine(behaviour, "WaitOn", arguments, 2));
+    EXPECT_TRUE(operation->HasCompletionCallback());
+    DestroyObjectChecked(&behaviour->GetGameObject());
+    EXPECT_FALSE(operation->HasCompletionCallback());
+    operation->Finish();
+    EXPECT_EQ(Logged(), "ab");
+    EXPECT_EQ(operation->GetRefCount(), 2);
+    operation->Release();
 }

@@ -96,4 +96,10 @@ namespace NuvraTests
         public void StopWait() { StopCoroutine("Wait"); }
         public IEnumerator Throws() { Add("t"); yield return null; throw new System.InvalidOperationException("coroutine failed on purpose"); }
     }
+
+    // Waits for an engine operation handed in by the test.
+    public class OperationWaiter : CoroutineLog
+    {
+        public IEnumerator WaitOn(AsyncOperation operation, string name) { Add(name); yield return operation; Add(name.ToUpper()); }
+    }
 }

@@ -1,0 +1,107 @@
+// Cost of one Update call from native code into a script component: the
+// behaviour manager's pass over 10,000 script components whose Update only
+// counts, against the same pass made as a plain native virtual call on
+// 10,000 native objects. The "per_call" counter is the time of one call.
+#include <benchmark/benchmark.h>
+
+#include "Runtime/Core/GameObjects/BehaviourManager.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Tests/Benchmarks/Scripting/ScriptingBenchmarkSetup.h"
+#include "Tests/Runtime/Core/Support/SceneBuilding.h"
+
+#include <mono/metadata/appdomain.h>
+#include <mono/metadata/class.h>
+#include <mono/metadata/object.h>
+
+#include <memory>
+#include <vector>
+
+namespace UpdateCallBenchmarks
+{
+    constexpr int kComponents = 10000;
+
+    // 10,000 active GameObjects, each with one CountingUpdate script; made
+    // once, they stay in the update list for the whole run. False when the
+    // script class is missing.
+    bool MakeScriptComponents()
+    {
+        static const bool s_Made = [] {
+            MonoClass* klass = ScriptingBenchmarkSetup::FindScriptClass("NuvraTests", "CountingUpdate");
+            if (klass == nullptr)
+                return false;
+            for (int i = 0; i < kComponents; ++i)
+            {
+                GameObject* gameObject = SceneBuilding::NewGameObject("Counting", false);
+                MonoBehaviour* behaviour = SceneBuilding::Attach<MonoBehaviour>(*gameObject);
+                CreateScriptInstance(*behaviour, klass);
+                gameObject->Activate();
+            }
+            return true;
+        }();
+        return s_Made;
+    }
+
+    // The native counterpart: a virtual Update that counts.
+    class NativeUpdatable
+    {
+    public:
+        virtual ~NativeUpdatable() = default;
+        virtual void Update() = 0;
+    };
+
+    class CountingNativeUpdate : public NativeUpdatable
+    {
+    public:
+        // Kept out of line so every call is a real indirect call.
+        __attribute__((noinline)) void Update() override { ++s_Calls; }
+        static inline int s_Calls = 0;
+    };
+
+    void SetPerCallCounter(benchmark::State& state)
+    {
+        state.counters["per_call"] = benchmark::Counter(static_cast<double>(state.iterations()) * kComponents,
+            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    }
+}
+
+static void BM_ScriptUpdatePass(benchmark::State& state)
+{
+    using namespace UpdateCallBenchmarks;
+    if (!ScriptingBenchmarkSetup::Prepare() || !MakeScriptComponents())
+    {
+        state.SkipWithError("the managed runtime or the CountingUpdate script is missing");
+        return;
+    }
+    BehaviourManager& manager = GetBehaviourManager();
+    // The first pass runs each script's Start check once; keep it out.
+    manager.UpdateList();
+    for (auto _ : state)
+        manager.UpdateList();
+    // A pass that reached no script would measure nothing.
+    MonoClass* klass = ScriptingBenchmarkSetup::FindScriptClass("NuvraTests", "CountingUpdate");
+    int calls = 0;
+    mono_field_static_get_value(mono_class_vtable(mono_domain_get(), klass), mono_class_get_field_from_name(klass, "s_Calls"), &calls);
+    if (calls < kComponents)
+        state.SkipWithError("the scripts' Update did not run");
+    SetPerCallCounter(state);
+}
+BENCHMARK(BM_ScriptUpdatePass)->Unit(benchmark::kMicrosecond);
+
+static void BM_NativeVirtualUpdatePass(benchmark::State& state)
+{
+    using namespace UpdateCallBenchmarks;
+    std::vector<std::unique_ptr<NativeUpdatable>> objects;
+    objects.reserve(kComponents);
+    for (int i = 0; i < kComponents; ++i)
+        objects.push_back(std::make_unique<CountingNativeUpdate>());
+    for (auto _ : state)
+    {
+        for (const std::unique_ptr<NativeUpdatable>& object : objects)
+            object->Update();
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(CountingNativeUpdate::s_Calls);
+    SetPerCallCounter(state);
+}
+BENCHMARK(BM_NativeVirtualUpdatePass)->Unit(benchmark::kMicrosecond);
