@@ -10,6 +10,7 @@
 #include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Core/Math/Vector4f.h"
 #include "Runtime/Graphics/Device/BuiltinShaderValues.h"
+#include "Runtime/Graphics/Device/RenderStateDescriptions.h"
 #include "Runtime/Graphics/GfxDevice.h"
 #include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
 
@@ -193,6 +194,31 @@ public:
     // 1, and the second row's y and w of the built-in projection are negated.
     virtual void SetProjectionFlipY(bool flip);
     bool GetProjectionFlipY() const { return m_ProjectionFlipY; }
+
+    // Clearing and render state, supplied by the GL devices; the base has no
+    // GL and does nothing (state creation answers null). Clear flags: bit 0
+    // colour, bit 1 depth, bit 2 stencil.
+    virtual void Clear(unsigned /*flags*/, const float /*color*/[4], float /*depth*/, int /*stencil*/) {}
+    virtual const DeviceBlendState* CreateBlendState(const BlendStateDescription&) { return nullptr; }
+    virtual const DeviceDepthState* CreateDepthState(const DepthStateDescription&) { return nullptr; }
+    virtual const DeviceStencilState* CreateStencilState(const StencilStateDescription&) { return nullptr; }
+    virtual const DeviceRasterState* CreateRasterState(const RasterStateDescription&) { return nullptr; }
+    virtual void SetBlendState(const DeviceBlendState* /*state*/, float /*alphaReference*/) {}
+    virtual void SetRasterState(const DeviceRasterState* /*state*/) {}
+    virtual void SetDepthState(const DeviceDepthState* /*state*/) {}
+    virtual void SetStencilState(const DeviceStencilState* /*state*/, int /*stencilReference*/) {}
+    virtual void SetSRGBWrite(bool /*enable*/) {}
+    virtual bool GetSRGBWrite() { return false; }
+    virtual void SetFlipWinding(bool /*flip*/) {}
+    virtual void SetWireframe(bool /*wireframe*/) {}
+    virtual bool GetWireframe() { return false; }
+    virtual void SetViewport(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
+    // x, y, width, height.
+    virtual void GetViewport(int out[4]) { out[0] = out[1] = out[2] = out[3] = 0; }
+    virtual void SetScissorRect(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
+    virtual void DisableScissor() {}
+    virtual bool IsScissorEnabled() { return false; }
+    virtual void GetScissorRect(int out[4]) { out[0] = out[1] = out[2] = out[3] = 0; }
 
     // Matrix slots the device implementation supplies.
     virtual void SetWorldMatrix(const float matrix[16]) = 0;

@@ -39,7 +39,7 @@ public:
     // flags: kGfxClear* bits; colour as four floats. Clears the active target
     // (colour only when it has colour storage) and issues glClear also when
     // no buffer is left to clear.
-    void Clear(unsigned flags, const float color[4], float depth, int stencil);
+    void Clear(unsigned flags, const float color[4], float depth, int stencil) override;
 
     bool PresentsAtLoopEnd() override { return true; }
     bool IsValidState() override { return true; }
@@ -53,31 +53,31 @@ public:
 
     // Constant on this device.
     void SetProjectionFlipY(bool) override {}
-    void SetSRGBWrite(bool) {}
-    bool GetSRGBWrite() const { return false; }
-    void SetWireframe(bool) {}
-    bool GetWireframe() const { return false; }
+    void SetSRGBWrite(bool) override {}
+    bool GetSRGBWrite() override { return false; }
+    void SetWireframe(bool) override {}
+    bool GetWireframe() override { return false; }
     bool IsThreadableDevice() const { return true; }
 
     // Render state objects (see StateCacheGLES20).
-    const DeviceBlendState* CreateBlendState(const BlendStateDescription& d) { return m_Cache.CreateBlendState(d); }
-    const DeviceDepthState* CreateDepthState(const DepthStateDescription& d) { return m_Cache.CreateDepthState(d); }
-    const DeviceStencilState* CreateStencilState(const StencilStateDescription& d) { return m_Cache.CreateStencilState(d); }
-    const DeviceRasterState* CreateRasterState(const RasterStateDescription& d) { return m_Cache.CreateRasterState(d); }
-    void SetBlendState(const DeviceBlendState* state, float alphaRef) { m_Cache.SetBlendState(state, alphaRef); }
-    void SetDepthState(const DeviceDepthState* state) { m_Cache.SetDepthState(state); }
-    void SetStencilState(const DeviceStencilState* state, int ref) { m_Cache.SetStencilState(state, ref); }
-    void SetRasterState(const DeviceRasterState* state) { m_Cache.SetRasterState(state); }
+    const DeviceBlendState* CreateBlendState(const BlendStateDescription& d) override { return m_Cache.CreateBlendState(d); }
+    const DeviceDepthState* CreateDepthState(const DepthStateDescription& d) override { return m_Cache.CreateDepthState(d); }
+    const DeviceStencilState* CreateStencilState(const StencilStateDescription& d) override { return m_Cache.CreateStencilState(d); }
+    const DeviceRasterState* CreateRasterState(const RasterStateDescription& d) override { return m_Cache.CreateRasterState(d); }
+    void SetBlendState(const DeviceBlendState* state, float alphaRef) override { m_Cache.SetBlendState(state, alphaRef); }
+    void SetDepthState(const DeviceDepthState* state) override { m_Cache.SetDepthState(state); }
+    void SetStencilState(const DeviceStencilState* state, int ref) override { m_Cache.SetStencilState(state, ref); }
+    void SetRasterState(const DeviceRasterState* state) override { m_Cache.SetRasterState(state); }
     // The user flip of the winding order; applied to glFrontFace at once.
-    void SetFlipWinding(bool flip);
+    void SetFlipWinding(bool flip) override;
 
-    void SetViewport(int x, int y, int width, int height) { m_Cache.SetViewport(x, y, width, height); }
-    void GetViewport(int out[4]) const { m_Cache.GetViewport(out); }
+    void SetViewport(int x, int y, int width, int height) override { m_Cache.SetViewport(x, y, width, height); }
+    void GetViewport(int out[4]) override { m_Cache.GetViewport(out); }
     // Enables the scissor test with the rectangle.
-    void SetScissorRect(int x, int y, int width, int height);
-    void DisableScissor() { m_Cache.SetScissorEnabled(false); }
-    bool IsScissorEnabled() const { return m_Cache.GetScissorEnabled() == 1; }
-    void GetScissorRect(int out[4]) const { m_Cache.GetScissorRect(out); }
+    void SetScissorRect(int x, int y, int width, int height) override;
+    void DisableScissor() override { m_Cache.SetScissorEnabled(false); }
+    bool IsScissorEnabled() override { return m_Cache.GetScissorEnabled() == 1; }
+    void GetScissorRect(int out[4]) override { m_Cache.GetScissorRect(out); }
 
     // Transforms are kept in the cache and marked dirty for the next draw.
     void SetWorldMatrix(const float matrix[16]) override;

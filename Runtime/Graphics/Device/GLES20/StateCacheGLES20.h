@@ -8,14 +8,13 @@
 #pragma once
 
 #include "Runtime/Core/Math/Matrix4x4f.h"
+#include "Runtime/Graphics/Device/RenderStateDescriptions.h"
 
 #include <GLES2/gl2.h>
 
 #include <cstdint>
 #include <map>
 #include <vector>
-
-struct DepthStateDescription;
 
 // One texture unit's cached binding and fixed-function texture state.
 struct TextureUnitCacheGLES
@@ -39,53 +38,6 @@ struct TextureUnitCacheGLES
     TextureUnitCacheGLES() { Reset(); }
     // The unknown state: identity matrix, nothing bound, no generation.
     void Reset();
-};
-
-// Render state descriptions as materials give them; every field takes part
-// in the state-object key.
-struct BlendStateDescription
-{
-    int srcColor = 1;
-    int dstColor = 0;
-    int srcAlpha = 1;
-    int dstAlpha = 0;
-    int colorOp = 0;
-    int alphaOp = 0;
-    // Bit 3 red, 2 green, 1 blue, 0 alpha; 15 = all.
-    int writeMask = 15;
-    // Alpha-test comparison (0 = disabled).
-    int alphaTest = 0;
-    int reserved = 0;
-};
-
-struct DepthStateDescription
-{
-    bool write = true;
-    // Comparison index (0 = test disabled).
-    int func = 4;
-};
-
-struct StencilStateDescription
-{
-    bool enabled = false;
-    uint8_t readMask = 255;
-    uint8_t writeMask = 255;
-    int frontFunc = 8;
-    int frontPass = 0;
-    int frontFail = 0;
-    int frontDepthFail = 0;
-    int backFunc = 8;
-    int backPass = 0;
-    int backFail = 0;
-    int backDepthFail = 0;
-};
-
-struct RasterStateDescription
-{
-    // 0 off, 1 front faces, 2 back faces.
-    int cullMode = 2;
-    int depthBias = 0;
-    float slopeDepthBias = 0.0f;
 };
 
 // State objects: one per distinct description, owned by the cache for the
