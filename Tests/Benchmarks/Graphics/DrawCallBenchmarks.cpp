@@ -1,6 +1,7 @@
 // Draw calls per second of the ES 2.0 device for 1,000 small dynamic meshes
-// (a quad of four 16-byte vertices each, its stream rewritten every frame),
-// against the same draws issued as raw GL calls in the same process. One
+// (a quad of four 16-byte vertices each, rewritten every frame), through
+// vertex buffers with a dynamic stream and through the device's dynamic
+// buffer, against the same draws issued as raw GL calls in the same process. One
 // iteration is one frame: every mesh refilled and drawn, then glFinish so the
 // GPU's work is counted too. Both sides run with the vertices in GL buffers
 // (a ring of three per mesh, refilled with glBufferSubData) and in client
@@ -12,6 +13,7 @@
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
+#include "Runtime/Graphics/Device/VertexBuffers/DynamicGLES2VBO.h"
 #include "Runtime/Graphics/Device/VertexBuffers/GLES2VBO.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBODeviceHooks.h"
 #include "Runtime/Graphics/ExternalRenderSurface.h"
@@ -203,6 +205,47 @@ void BM_DeviceDynamicMeshes(benchmark::State& state)
         state.SkipWithError("GL reported an error");
 }
 BENCHMARK(BM_DeviceDynamicMeshes)->ArgName("clientMemory")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The device's dynamic buffer: each mesh one chunk per frame (get, write,
+// release, draw), as batched and immediate geometry goes.
+void BM_DeviceDynamicChunks(benchmark::State& state)
+{
+    Scene& scene = GetScene();
+    if (!scene.ok)
+    {
+        state.SkipWithError("no headless GL ES 2.0 context, device or program");
+        return;
+    }
+    const bool clientMemory = state.range(0) != 0;
+    SetPlacement(clientMemory);
+    auto dynamic = std::make_unique<DynamicGLES2VBO>();
+    const uint32_t mask = (1u << kShaderChannelVertex) | (1u << kShaderChannelColor);
+    int frame = 0;
+    for (auto _ : state)
+    {
+        BeginFrame(scene);
+        for (int m = 0; m < kMeshCount; ++m)
+        {
+            void* vertices = nullptr;
+            void* indices = nullptr;
+            if (!dynamic->GetChunk(mask, 4, 6, kDynamicPrimitiveTriangles, &vertices, &indices))
+                continue;
+            FillQuad(static_cast<Vertex*>(vertices), m, frame);
+            std::memcpy(indices, kQuadIndices, sizeof(kQuadIndices));
+            dynamic->ReleaseChunk(4, 6);
+            dynamic->DrawChunk(scene.channels);
+        }
+        glFinish();
+        scene.device->EndFrame();
+        ++frame;
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kMeshCount);
+    state.counters["draws_per_second"] = benchmark::Counter(double(state.iterations()) * kMeshCount, benchmark::Counter::kIsRate);
+    dynamic.reset();
+    if (glGetError() != GL_NO_ERROR)
+        state.SkipWithError("GL reported an error");
+}
+BENCHMARK(BM_DeviceDynamicChunks)->ArgName("clientMemory")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same frames as plain GL calls: the refill, buffer binds, two attribute
 // pointers and the indexed draw per mesh, attribute arrays enabled once.
