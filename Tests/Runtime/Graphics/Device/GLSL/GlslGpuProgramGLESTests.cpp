@@ -110,6 +110,32 @@ TEST_P(GlslProgramOnContext, CompilesLinksAndReflectsUniforms)
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+TEST_P(GlslProgramOnContext, ArraysLongerThan99RegisterTheFirst99)
+{
+    LogCapture log;
+    GpuProgramCreateResult result;
+    GlslGpuProgramGLES program(
+        "#ifdef VERTEX\n"
+        "attribute vec4 _glesVertex;\n"
+        "uniform vec4 big[120];\n"
+        "void main() { gl_Position = _glesVertex + big[int(_glesVertex.w)]; }\n"
+        "#endif\n"
+        "#ifdef FRAGMENT\n"
+        "void main() { gl_FragColor = vec4(1.0); }\n"
+        "#endif\n",
+        result);
+    ASSERT_TRUE(program.IsSupported());
+    EXPECT_TRUE(log.Contains("GLSL: array sizes larger than 99 not supported"));
+    const GLuint gl = program.GetGLProgram(0);
+    ProgramParameterSet& params = result.GetParams();
+    int cb = 0;
+    const ValueParameter* last = params.FindValueParam(FastPropertyName::Intern("big98"), cb);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->location, glGetUniformLocation(gl, "big[98]"));
+    EXPECT_EQ(params.FindValueParam(FastPropertyName::Intern("big99"), cb), nullptr);
+    EXPECT_EQ(params.GetValueParams().size(), 99u);
+}
+
 TEST_P(GlslProgramOnContext, UploadsValuesOnceThroughTheCache)
 {
     GpuProgramCreateResult result;
