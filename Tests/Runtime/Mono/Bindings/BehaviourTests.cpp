@@ -29,7 +29,7 @@ namespace BehaviourTestsDetail
         void SetUp() override
         {
             ScriptApiTest::SetUp();
-            m_Host = Call("GameObjectCalls", "Create", { Text("Host") });
+            m_Host = Call("GameObjectCalls", "Create", { Managed("Host") });
             m_Probe = Call(kCalls, "Add", { m_Host });
             Call(kCalls, "ClearLog");
         }
@@ -40,10 +40,10 @@ namespace BehaviourTestsDetail
             for (int i = 0; i < count; ++i)
                 Frame();
         }
-        void Invoke(const char* name, float time) { Call(kCalls, "Invoke", { m_Probe, Text(name), &time }); }
+        void Invoke(const char* name, float time) { Call(kCalls, "Invoke", { m_Probe, Managed(name), &time }); }
         std::string InvokeRepeating(const char* name, float time, float rate)
         {
-            return CallText(kCalls, "InvokeRepeating", { m_Probe, Text(name), &time, &rate });
+            return CallText(kCalls, "InvokeRepeating", { m_Probe, Managed(name), &time, &rate });
         }
         std::string Invoking() { return CallText(kCalls, "Invoking", { m_Probe }); }
         MonoBehaviour& Native() { return *ScriptApiTestSupport::Native<MonoBehaviour>(m_Probe); }
@@ -123,9 +123,9 @@ namespace BehaviourTestsDetail
     {
         InvokeRepeating("Tick", 0.1f, 0.1f);
         EXPECT_EQ(Invoking(), "True,True,False");
-        Call(kCalls, "Cancel", { m_Probe, Text("tick") });
+        Call(kCalls, "Cancel", { m_Probe, Managed("tick") });
         EXPECT_EQ(Invoking(), "True,True,False");
-        Call(kCalls, "Cancel", { m_Probe, Text("Tick") });
+        Call(kCalls, "Cancel", { m_Probe, Managed("Tick") });
         EXPECT_EQ(Invoking(), "False,False,False");
 
         InvokeRepeating("Tick", 0.1f, 0.1f);
@@ -149,10 +149,10 @@ namespace BehaviourTestsDetail
 
     TEST_F(BehaviourApiTest, StopByNameStopsOnlyTheFirstOfThatName)
     {
-        Call(kCalls, "StartNamed", { m_Probe, Text("Named") });
-        Call(kCalls, "StartNamed", { m_Probe, Text("Named") });
+        Call(kCalls, "StartNamed", { m_Probe, Managed("Named") });
+        Call(kCalls, "StartNamed", { m_Probe, Managed("Named") });
         EXPECT_EQ(Log(), "nn");
-        Call(kCalls, "StopNamed", { m_Probe, Text("Named") });
+        Call(kCalls, "StopNamed", { m_Probe, Managed("Named") });
         Call(kCalls, "ClearLog");
         Frames(2);
         EXPECT_EQ(Log(), "nn");

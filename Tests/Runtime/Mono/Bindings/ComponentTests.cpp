@@ -24,11 +24,11 @@ namespace ComponentTestsDetail
         void SetUp() override
         {
             ScriptApiTest::SetUp();
-            m_Host = Call(kGameObjectCalls, "Create", { Text("Host") });
-            Call(kGameObjectCalls, "AddProbe", { m_Host, Text("a") });
+            m_Host = Call(kGameObjectCalls, "Create", { Managed("Host") });
+            Call(kGameObjectCalls, "AddProbe", { m_Host, Managed("a") });
             MonoObject* derived = Call(kGameObjectCalls, "AddByType", { m_Host, TypeOf("DerivedProbe") });
             mono_field_set_value(derived, mono_class_get_field_from_name(mono_object_get_class(derived), "label"),
-                Text("d"));
+                Managed("d"));
             Call(kGameObjectCalls, "ClearLog");
         }
 
@@ -54,18 +54,18 @@ namespace ComponentTestsDetail
     {
         int seven = 7;
         MonoObject* boxed = mono_value_box(mono_domain_get(), mono_get_int32_class(), &seven);
-        Call(kCalls, "Send", { Probe(), Text("Hit"), boxed });
+        Call(kCalls, "Send", { Probe(), Managed("Hit"), boxed });
         EXPECT_EQ(CallText(kGameObjectCalls, "Log"), "a.Hit7;d.Hit7;");
 
-        MonoObject* child = Call(kGameObjectCalls, "Create", { Text("Child") });
-        Call(kGameObjectCalls, "AddProbe", { child, Text("c") });
+        MonoObject* child = Call(kGameObjectCalls, "Create", { Managed("Child") });
+        Call(kGameObjectCalls, "AddProbe", { child, Managed("c") });
         GameObjectOf(child).GetTransformComponent()->SetParent(GameObjectOf(m_Host).GetTransformComponent());
         MonoObject* childProbe = GameObjectOf(child).GetComponentAtIndex(1).GetCachedScriptingObject();
         Call(kGameObjectCalls, "ClearLog");
-        Call(kCalls, "SendUpwards", { childProbe, Text("Ping") });
+        Call(kCalls, "SendUpwards", { childProbe, Managed("Ping") });
         EXPECT_EQ(CallText(kGameObjectCalls, "Log"), "c.Ping;a.Ping;d.Ping;");
         Call(kGameObjectCalls, "ClearLog");
-        Call(kCalls, "Broadcast", { Probe(), Text("Ping") });
+        Call(kCalls, "Broadcast", { Probe(), Managed("Ping") });
         EXPECT_EQ(CallText(kGameObjectCalls, "Log"), "a.Ping;d.Ping;c.Ping;");
     }
 

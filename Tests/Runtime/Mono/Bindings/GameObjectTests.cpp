@@ -28,7 +28,7 @@ namespace GameObjectTestsDetail
             Call(kCalls, "ClearLog");
         }
 
-        static MonoObject* Create(const char* name) { return Call(kCalls, "Create", { Text(name) }); }
+        static MonoObject* Create(const char* name) { return Call(kCalls, "Create", { Managed(name) }); }
         static GameObject& NativeOf(MonoObject* go) { return *Native<GameObject>(go); }
         static std::string Log() { return CallText(kCalls, "Log"); }
         // The name of the game object Find gives, "null" for none.
@@ -42,7 +42,7 @@ namespace GameObjectTestsDetail
         static MonoObject* Probed(const char* name, const char* label, MonoObject* parent = nullptr)
         {
             MonoObject* go = Create(name);
-            Call(kCalls, "AddProbe", { go, Text(label) });
+            Call(kCalls, "AddProbe", { go, Managed(label) });
             if (parent != nullptr)
                 NativeOf(go).GetTransformComponent()->SetParent(NativeOf(parent).GetTransformComponent());
             return go;
@@ -69,7 +69,7 @@ TEST_F(GameObjectApiTest, ConstructorsNameBindAndAddComponents)
         EXPECT_NE(native.GetTransformComponent(), nullptr);
     }
 
-    MonoObject* made = Call(kCalls, "CreateWith", { Text("Made") });
+    MonoObject* made = Call(kCalls, "CreateWith", { Managed("Made") });
     GameObject& native = NativeOf(made);
     EXPECT_EQ(native.GetCachedScriptingObject(), made);
     EXPECT_TRUE(native.IsActive());
@@ -86,7 +86,7 @@ TEST_F(GameObjectApiTest, ComponentQueriesByTypeAndName)
         "MessageProbe|DerivedProbe|MessageProbe|DerivedProbe|Transform|null|ArgumentException: Type cannot be null.|2|Component[]");
 
     // A script class added once by type is known by its name.
-    MonoObject* byName = Call(kCalls, "AddByName", { go, Text("DerivedProbe") });
+    MonoObject* byName = Call(kCalls, "AddByName", { go, Managed("DerivedProbe") });
     ASSERT_NE(byName, nullptr);
     EXPECT_STREQ(mono_class_get_name(mono_object_get_class(byName)), "DerivedProbe");
     EXPECT_EQ(CallText(kCalls, "Components", { go }), "Transform;MessageProbe;DerivedProbe;DerivedProbe;");
@@ -111,7 +111,7 @@ TEST_F(GameObjectApiTest, RefusedAdditionsLogThePlainReasonAndReturnNull)
     {
         LogCapture log;
         MonoObject* added = c.byName
-            ? Call(kCalls, "AddByName", { go, c.what != nullptr ? static_cast<void*>(Text(c.what)) : nullptr })
+            ? Call(kCalls, "AddByName", { go, c.what != nullptr ? static_cast<void*>(Managed(c.what)) : nullptr })
             : Call(kCalls, "AddByType", { go, TypeOf(c.what, "NuvraEngine") });
         EXPECT_EQ(added, nullptr) << c.reason;
         EXPECT_TRUE(log.Contains(c.reason)) << log.Text();
@@ -193,12 +193,12 @@ TEST_F(GameObjectApiTest, FindByPathSeesOnlyActiveObjects)
         { "/FindChild", "null" }, { "FindRoot/FindChild", "FindChild" }, { "", "null" }, { "/", "null" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Find(Text(c.first)), c.second) << c.first;
+        EXPECT_EQ(Find(Managed(c.first)), c.second) << c.first;
     EXPECT_EQ(Find(nullptr), "null");
 
     SetActive(child, false);
-    EXPECT_EQ(Find(Text("FindRoot/FindChild")), "null");
-    EXPECT_EQ(Find(Text("FindChild")), "null");
+    EXPECT_EQ(Find(Managed("FindRoot/FindChild")), "null");
+    EXPECT_EQ(Find(Managed("FindChild")), "null");
 }
 
 TEST_F(GameObjectApiTest, ActiveFlagsAndRecursiveActivation)
@@ -253,17 +253,17 @@ TEST_F(GameObjectApiTest, MessagesReachScriptsSelfUpwardsAndBroadcast)
     for (const Case& c : cases)
     {
         Call(kCalls, "ClearLog");
-        Call(kCalls, "Send", { c.target, Text(c.kind), Text(c.method), c.value });
+        Call(kCalls, "Send", { c.target, Managed(c.kind), Managed(c.method), c.value });
         EXPECT_EQ(Log(), c.expected) << c.kind << " " << c.method;
     }
 
     // An inactive game object receives nothing.
     SetActive(grand, false);
     Call(kCalls, "ClearLog");
-    Call(kCalls, "Send", { root, Text("broadcast"), Text("Ping"), nullptr });
+    Call(kCalls, "Send", { root, Managed("broadcast"), Managed("Ping"), nullptr });
     EXPECT_EQ(Log(), "r.Ping;c.Ping;");
     Call(kCalls, "ClearLog");
-    Call(kCalls, "Send", { grand, Text("self"), Text("Ping"), nullptr });
+    Call(kCalls, "Send", { grand, Managed("self"), Managed("Ping"), nullptr });
     EXPECT_EQ(Log(), "");
 }
 
@@ -271,9 +271,9 @@ TEST_F(GameObjectApiTest, ReceiverThatDestroysItsGameObjectEndsTheDelivery)
 {
     MonoObject* go = Create("Doomed");
     Call(kCalls, "AddByType", { go, TypeOf("SelfDestroyingProbe") });
-    Call(kCalls, "AddProbe", { go, Text("after") });
+    Call(kCalls, "AddProbe", { go, Managed("after") });
     Call(kCalls, "ClearLog");
-    Call(kCalls, "Send", { go, Text("self"), Text("Ping"), nullptr });
+    Call(kCalls, "Send", { go, Managed("self"), Managed("Ping"), nullptr });
     EXPECT_EQ(Log(), "destroy;");
 }
 
