@@ -20,7 +20,8 @@ public:
     DeviceVBO(const DeviceVBO&) = delete;
     DeviceVBO& operator=(const DeviceVBO&) = delete;
 
-    // Links the buffer into `device`'s list of live buffers (once).
+    // Links the buffer into `device`'s list of live buffers (once). The
+    // buffer must be destroyed before the device.
     void RegisterWith(GfxDeviceBase& device);
     GfxDeviceBase* GetRegisteredDevice() const { return m_Device; }
 
