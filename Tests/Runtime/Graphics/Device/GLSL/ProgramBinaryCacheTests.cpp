@@ -244,18 +244,23 @@ TEST_P(ProgramBinaryCacheOnContext, BadEntriesAreRebuiltAndReplaced)
     const std::vector<uint8_t> foreign = ReadBytes(FileOf(kProgramB));
     ASSERT_GT(good.size(), 40u);
 
-    // An entry whose check digest is right but whose format word the driver
-    // does not know: only the driver's link can turn it down.
-    std::vector<uint8_t> unknownFormat(good.begin(), good.end() - Sha256::kDigestSize);
-    unknownFormat[0] ^= 0x5A;
-    {
+    // Entries whose check digest is right but whose contents the driver
+    // turns down: only its link status can reject them.
+    auto resign = [&](std::vector<uint8_t> payload) {
         Sha256 sha;
         sha.Update(path.substr(path.rfind('/') + 1));
-        sha.Update(unknownFormat.data(), unknownFormat.size());
+        sha.Update(payload.data(), payload.size());
         uint8_t digest[Sha256::kDigestSize];
         sha.Final(digest);
-        unknownFormat.insert(unknownFormat.end(), digest, digest + Sha256::kDigestSize);
-    }
+        payload.insert(payload.end(), digest, digest + Sha256::kDigestSize);
+        return payload;
+    };
+    std::vector<uint8_t> unknownFormat(good.begin(), good.end() - Sha256::kDigestSize);
+    unknownFormat[0] ^= 0x5A;
+    unknownFormat = resign(unknownFormat);
+    std::vector<uint8_t> damagedBinary(good.begin(), good.end() - Sha256::kDigestSize);
+    damagedBinary[damagedBinary.size() / 2] ^= 0xFF;
+    damagedBinary = resign(damagedBinary);
 
     const struct
     {
@@ -269,6 +274,7 @@ TEST_P(ProgramBinaryCacheOnContext, BadEntriesAreRebuiltAndReplaced)
         {"a changed binary byte", [&] { auto b = good; b[b.size() / 2] ^= 0x01; return b; }},
         {"another program's entry", [&] { return foreign; }},
         {"an unknown binary format", [&] { return unknownFormat; }},
+        {"a binary the driver rejects", [&] { return damagedBinary; }},
     };
     for (const auto& c : cases)
     {
