@@ -18,6 +18,7 @@ enum CommonScriptingSlot : int
     kCommonExtractStackTrace = 72,
     kCommonExtractStringFromExceptionInternal = 73,
     kCommonPostprocessStacktrace = 74,
+    kCommonGetRequiredComponents = 79,
     kCommonDoSendMouseEvents = 99,
     kCommonSetProjectFolder = 100,
     kCommonFloatArray = 110,

@@ -10,6 +10,7 @@
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptingInvocation.h"
 #include "Runtime/Mono/ScriptFieldAnimationBinding.h"
@@ -197,6 +198,30 @@ void MonoBehaviour::InstantiateScript(MonoClass* klass, MonoObject* existing)
         mono_runtime_invoke(constructor, instance, nullptr, &exception);
     if (exception != nullptr)
         ReportManagedException(exception, GetInstanceID(), nullptr);
+}
+
+void MonoBehaviour::CopyScriptFrom(const MonoBehaviour& other)
+{
+    if (other.m_Script.Dereference() != nullptr)
+        SetScript(other.m_Script);
+    else
+        CreateScriptInstance(*this, other.GetClass());
+}
+
+MonoArray* GetRequiredComponents(MonoClass* klass)
+{
+    MonoMethod* helper = GetCommonScriptingClasses().GetMethod(kCommonGetRequiredComponents);
+    if (klass == nullptr || helper == nullptr)
+        return nullptr;
+    void* arguments[1] = { mono_type_get_object(mono_domain_get(), mono_class_get_type(klass)) };
+    MonoObject* exception = nullptr;
+    MonoObject* result = InvokeManagedMethod(helper, arguments, &exception);
+    return exception == nullptr ? reinterpret_cast<MonoArray*>(result) : nullptr;
+}
+
+MonoArray* GetRequiredComponents(MonoScript* script)
+{
+    return script != nullptr ? GetRequiredComponents(script->GetClass()) : nullptr;
 }
 
 void MonoBehaviour::CheckMissingScript()
@@ -414,6 +439,20 @@ void MonoBehaviour::CallUpdateMethod(int index)
         return;
     CallStartIfNeeded();
     ScriptingMethod* method = GetMethod(index);
+    if (!IsAlive() || method == nullptr || !IsGameObjectActive())
+        return;
+    ScriptingInvocationNoArgs call(method);
+    call.object = GetCachedScriptingObject();
+    call.objectInstanceIDContextForException = GetInstanceID();
+    call.InvokeLogged();
+}
+
+void MonoBehaviour::CallOnRenderObject()
+{
+    if (GetCachedScriptingObject() == nullptr)
+        return;
+    CallStartIfNeeded();
+    ScriptingMethod* method = GetMethod(kMonoScriptRenderObject);
     if (!IsAlive() || method == nullptr || !IsGameObjectActive())
         return;
     ScriptingInvocationNoArgs call(method);

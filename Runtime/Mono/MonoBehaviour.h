@@ -60,6 +60,9 @@ public:
     // Leaves the managers, makes the new instance and joins them again.
     void ChangeScript(MonoClass* klass, MonoObject* existing = nullptr);
     void InstantiateScript(MonoClass* klass, MonoObject* existing);
+    // Takes the other behaviour's script when its reference loads, else binds
+    // to the other's class as a script added from code (copies made from code).
+    void CopyScriptFrom(const MonoBehaviour& other);
     // In play mode, logs when the cache has no class.
     void CheckMissingScript();
     // Unbinds the managed instance, clears the method table and releases the cache.
@@ -93,6 +96,9 @@ public:
     void CallUpdateMethod(int index);
     // Once: "Main", then "Start".
     void CallStartIfNeeded();
+    // The scene render manager's call for its list: Start first when due,
+    // then "OnRenderObject" when the GameObject is active.
+    void CallOnRenderObject();
     void CallAwake();
     // Calls method with at most one argument, converting between numeric
     // types and reaching other mismatches through the managed InvokeMember
@@ -189,6 +195,14 @@ void MonoBehaviour::Transfer(TransferFunction& transfer)
 // Binds a script component made from code to a class: through the script
 // asset of the class when one is known, else to the bare class.
 void CreateScriptInstance(MonoBehaviour& behaviour, MonoClass* klass, MonoObject* existing = nullptr);
+
+// The component classes a script class requires (System.Type objects of its
+// RequireComponent attributes, nulls possible), from the managed helper
+// AttributeHelperEngine.GetRequiredComponents; null when it requires none,
+// for a null class and when the helper is missing or throws (logged). The
+// form with a script asks for the script's class.
+MonoArray* GetRequiredComponents(MonoClass* klass);
+MonoArray* GetRequiredComponents(MonoScript* script);
 
 // Reset, ResetWithScriptCallback and AwakeFromLoad as made from code.
 void ResetAndAwakeFromCode(Object& object);

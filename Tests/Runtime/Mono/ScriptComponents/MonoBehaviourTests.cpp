@@ -316,3 +316,54 @@ TEST_F(MonoBehaviourTest, StartIsScheduledAndCancelledWithTheBehaviour)
     DestroyObjectChecked(&scheduled->GetGameObject());
     DestroyObjectChecked(&disabled->GetGameObject());
 }
+
+TEST_F(MonoBehaviourTest, RenderObjectCallRunsStartFirstAndNeedsAnActiveGameObject)
+{
+    using namespace MonoBehaviourTestsDetail;
+    MonoBehaviour* behaviour = NewScript("RenderRecorder");
+    behaviour->CallOnRenderObject();
+    behaviour->CallOnRenderObject();
+    EXPECT_EQ(Recorded(), "Start OnRenderObject OnRenderObject ");
+    behaviour->GetGameObject().Deactivate();
+    behaviour->CallOnRenderObject();
+    EXPECT_EQ(Recorded(), "Start OnRenderObject OnRenderObject ");
+    DestroyObjectChecked(&behaviour->GetGameObject());
+}
+
+TEST_F(MonoBehaviourTest, RequiredComponentsComeFromTheClassAttributes)
+{
+    using namespace MonoBehaviourTestsDetail;
+    auto names = [](MonoArray* array) {
+        std::string text;
+        for (uintptr_t i = 0; array != nullptr && i < mono_array_length(array); ++i)
+        {
+            MonoReflectionType* type = mono_array_get(array, MonoReflectionType*, i);
+            text += type != nullptr ? mono_class_get_name(mono_class_from_mono_type(mono_reflection_type_get_type(type))) : "null";
+            text += " ";
+        }
+        return text;
+    };
+    // One attribute directly below MonoBehaviour gives its three slots.
+    EXPECT_EQ(names(GetRequiredComponents(TestClass("NeedsRecorder"))), "Recorder null null ");
+    // Otherwise the set types of every attribute of the chain, nearest first.
+    const std::string more = names(GetRequiredComponents(TestClass("NeedsMore")));
+    EXPECT_NE(more.find("RenderRecorder NeedsRecorder"), std::string::npos) << more;
+    EXPECT_EQ(more.find("null"), std::string::npos) << more;
+    EXPECT_EQ(GetRequiredComponents(TestClass("Recorder")), nullptr);
+    EXPECT_EQ(GetRequiredComponents(static_cast<MonoClass*>(nullptr)), nullptr);
+}
+
+TEST_F(MonoBehaviourTest, CopiedScriptBindsToTheSameClass)
+{
+    using namespace MonoBehaviourTestsDetail;
+    MonoBehaviour* original = NewScript("Recorder");
+    GameObject* target = SceneBuilding::NewGameObject("Copy", false);
+    MonoBehaviour* copy = SceneBuilding::Attach<MonoBehaviour>(*target);
+    copy->CopyScriptFrom(*original);
+    EXPECT_EQ(copy->GetClass(), original->GetClass());
+    ASSERT_NE(copy->GetInstance(), nullptr);
+    EXPECT_NE(copy->GetInstance(), original->GetInstance());
+    EXPECT_TRUE(copy->IsAlive());
+    DestroyObjectChecked(target);
+    DestroyObjectChecked(&original->GetGameObject());
+}

@@ -96,4 +96,21 @@ namespace NuvraTests
     public class NotARecorder
     {
     }
+
+    public class RenderRecorder : MonoBehaviour
+    {
+        void Start() { Recorder.s_Log += "Start "; }
+        void OnRenderObject() { Recorder.s_Log += "OnRenderObject "; }
+    }
+
+    [RequiredComponents(typeof(Recorder))]
+    public class NeedsRecorder : MonoBehaviour
+    {
+    }
+
+    [RequiredComponents(typeof(Recorder))]
+    [RequiredComponents(typeof(RenderRecorder), typeof(NeedsRecorder))]
+    public class NeedsMore : NeedsRecorder
+    {
+    }
 }
