@@ -14,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -96,8 +98,9 @@ public:
     }
     ~TemporaryFolder()
     {
+        std::error_code ignored;
         if (!m_Path.empty())
-            std::system(("rm -rf '" + m_Path + "'").c_str());
+            std::filesystem::remove_all(m_Path, ignored);
     }
     const std::string& Path() const { return m_Path; }
 
