@@ -19,6 +19,8 @@
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntime.h"
 
+#include <mono/metadata/loader.h>
+#include <mono/metadata/metadata.h>
 #include <mono/metadata/threads.h>
 
 #include <cerrno>
@@ -152,12 +154,16 @@ namespace ApplicationBindingsDetail
         if (method == nullptr)
             return;
         // Entries of other threads arrive only for a handler registered as
-        // threaded; such a thread joins the runtime on its first entry.
+        // threaded; such a thread joins the runtime for the call and leaves
+        // it again, so engine threads do not stay known to the collector.
+        MonoThread* attached = nullptr;
         if (!IsCurrentThreadAttachedToScripting())
-            mono_thread_attach(GetManagedRootDomain());
+            attached = mono_thread_attach(GetManagedRootDomain());
         void* arguments[3] = { CreateScriptingStringOrEmpty(message), CreateScriptingStringOrEmpty(stack), &logType };
         MonoObject* exception = nullptr;
         mono_runtime_invoke(method, nullptr, arguments, &exception);
+        if (attached != nullptr)
+            mono_thread_detach(attached);
         // A handler that throws is not reported: the report would be a log
         // entry made inside the log, which the log drops.
     }
@@ -535,7 +541,9 @@ namespace ApplicationBindingsDetail
     int Application_GetUserAuthorizationRequestMode_Internal() { return GetUserAuthorizationState().requested; }
 
     // Invokes each method of the handle's array of method handles on inst;
-    // a method that throws is logged and the next one still runs.
+    // a method that throws is logged and the next one still runs. A method
+    // whose parameter count differs from the arguments is skipped with an
+    // error rather than called with a short argument list.
     void WeakListenerBindings_InvokeCallbacks(MonoObject* inst, intptr_t gcHandle, MonoArray* parameters)
     {
         if (inst == nullptr)
@@ -549,12 +557,21 @@ namespace ApplicationBindingsDetail
             MonoMethod* method = *GetScriptingArrayElementPtr<MonoMethod*>(methods, i);
             if (method == nullptr)
                 continue;
-            // Boxed values are passed unboxed, references as they are.
+            MonoMethodSignature* signature = mono_method_signature(method);
+            if (signature == nullptr || mono_signature_get_param_count(signature) != parameterCount)
+            {
+                ErrorString(std::string("Error Invoking NuvraEvent: ") + mono_method_get_name(method) +
+                    " does not take the event's arguments");
+                continue;
+            }
+            // Value-type parameters take the boxed value's contents,
+            // reference parameters the reference itself.
+            void* iterator = nullptr;
             for (size_t p = 0; p < parameterCount; ++p)
             {
+                MonoType* type = mono_signature_get_params(signature, &iterator);
                 MonoObject* value = GetScriptingArrayObjectElement(parameters, p);
-                arguments[p] = value != nullptr && mono_class_is_valuetype(mono_object_get_class(value))
-                    ? mono_object_unbox(value) : value;
+                arguments[p] = value != nullptr && !mono_type_is_reference(type) ? mono_object_unbox(value) : value;
             }
             MonoObject* exception = nullptr;
             mono_runtime_invoke(method, inst, arguments.data(), &exception);

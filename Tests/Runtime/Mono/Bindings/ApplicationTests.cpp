@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace ApplicationTestsDetail
 {
@@ -228,4 +229,40 @@ TEST_F(ApplicationApiTest, LogHandlerThatLogsDoesNotRecurse)
     using namespace ApplicationTestsDetail;
     LogCapture log;
     EXPECT_EQ(CallText(kCalls, "LogThroughReentrantHandler"), "1|outer;");
+}
+
+// Entries logged on another thread reach a handler registered as threaded,
+// on that thread, and never one registered for the main thread only.
+TEST_F(ApplicationApiTest, OnlyThreadedHandlersSeeOtherThreadsEntries)
+{
+    using namespace ApplicationTestsDetail;
+    for (MonoBoolean threaded : { MonoBoolean(1), MonoBoolean(0) })
+    {
+        LogCapture log;
+        Call(kCalls, "ListenOnAllThreads", { &threaded });
+        std::thread worker([] { ReportLogMessage("from a worker", 0, "", 1, kLogModeLog, 0, 0); });
+        worker.join();
+        ReportLogMessage("from the main thread", 0, "", 1, kLogModeLog, 0, 0);
+        EXPECT_EQ(CallText(kCalls, "StopListeningOnAllThreads"),
+            threaded ? "from a worker;from the main thread;" : "from the main thread;");
+    }
+}
+
+// Each stored listener runs on the target with the event's argument (a value
+// type unboxed, a reference as it is); one that throws is logged with the
+// event prefix and the rest still run; one whose parameters do not fit is
+// skipped; a null target runs nothing.
+TEST_F(ApplicationApiTest, EventListenersRunInTurnAndFailuresAreLogged)
+{
+    using namespace ApplicationTestsDetail;
+    LogCapture log;
+    EXPECT_EQ(CallText(kCalls, "InvokeListeners"), "int7;object7;");
+    EXPECT_TRUE(log.Contains("Error Invoking NuvraEventInvalidOperationException: listener failed")) << log.Text();
+    EXPECT_TRUE(log.Contains("Error Invoking NuvraEvent: NoArguments does not take the event's arguments")) << log.Text();
+}
+
+TEST_F(ApplicationApiTest, ContentVersionBeforeAnySettingsAreLoaded)
+{
+    using namespace ApplicationTestsDetail;
+    EXPECT_EQ(Unbox<int>(Call(kCalls, "BuildVersion")), 0x01608000);
 }

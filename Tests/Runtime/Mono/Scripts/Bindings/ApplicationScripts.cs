@@ -2,6 +2,7 @@
 // native Application tests.
 using System;
 using System.Collections;
+using System.Runtime.InteropServices;
 using NuvraEngine;
 
 namespace NuvraTests
@@ -23,6 +24,11 @@ namespace NuvraTests
         public static int Version(string text)
         {
             return Application.GetNumericNuvraVersion(text);
+        }
+
+        public static int BuildVersion()
+        {
+            return Application.GetBuildNuvraVersion();
         }
 
         public static int TargetFrameRate()
@@ -124,5 +130,58 @@ namespace NuvraTests
         {
             return operation.isDone;
         }
+
+        private static string s_ThreadSeen = "";
+        private static readonly object s_ThreadLock = new object();
+
+        private static void RecordFromAnyThread(string condition, string stackTrace, LogType type)
+        {
+            lock (s_ThreadLock)
+                s_ThreadSeen += condition + ";";
+        }
+
+        public static void ListenOnAllThreads(bool threaded)
+        {
+            s_ThreadSeen = "";
+            if (threaded)
+                Application.RegisterLogCallbackThreaded(RecordFromAnyThread);
+            else
+                Application.RegisterLogCallback(RecordFromAnyThread);
+        }
+
+        public static string StopListeningOnAllThreads()
+        {
+            Application.RegisterLogCallback(null);
+            lock (s_ThreadLock)
+                return s_ThreadSeen;
+        }
+
+        private static IntPtr HandleOf(string name)
+        {
+            return typeof(ListenerTarget).GetMethod(name).MethodHandle.Value;
+        }
+
+        // The listeners of an event invoked on one target with one argument.
+        public static string InvokeListeners()
+        {
+            ListenerTarget target = new ListenerTarget();
+            IntPtr[] handles = { HandleOf("Counted"), HandleOf("Throws"), HandleOf("Boxed"), HandleOf("NoArguments") };
+            GCHandle handle = GCHandle.Alloc(handles);
+            Type bindings = typeof(Application).Assembly.GetType("NuvraEngine.WeakListenerBindings");
+            bindings.GetMethod("InvokeCallbacks").Invoke(null, new object[] { target, handle, new object[] { 7 } });
+            bindings.GetMethod("InvokeCallbacks").Invoke(null, new object[] { null, handle, new object[] { 8 } });
+            handle.Free();
+            return target.seen;
+        }
+    }
+
+    public class ListenerTarget
+    {
+        public string seen = "";
+
+        public void Counted(int value) { seen += "int" + value + ";"; }
+        public void Throws(int value) { throw new InvalidOperationException("listener failed"); }
+        public void Boxed(object value) { seen += "object" + value + ";"; }
+        public void NoArguments() { seen += "none;"; }
     }
 }
