@@ -776,4 +776,19 @@ TEST_F(GLES2VBOOnDeviceTest, DrawsThroughTheDeviceCacheAndAfterItsInvalidation)
     EXPECT_EQ(cache.GetBoundElementBuffer(), 0);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
+TEST_F(GLES2VBOOnDeviceTest, RegisteredBuffersAreMarkedLostByTheDevice)
+{
+    const int before = m_Device->GetRegisteredVBOCount();
+    GLES2VBO* vbo = CreateGLES2VBO(*m_Device);
+    EXPECT_EQ(vbo->GetRegisteredDevice(), m_Device);
+    EXPECT_EQ(m_Device->GetRegisteredVBOCount(), before + 1);
+    vbo->UpdateVertexData(ColoredLayout(Quad(-1, -1, 1, 1, 0xFF0000FF)));
+    const std::vector<uint16_t> indices = QuadTriangleIndices(1);
+    vbo->UpdateIndexData({indices.data(), 6});
+    m_Device->MarkAllVBOsLost();
+    EXPECT_TRUE(vbo->IsVertexBufferLost());
+    EXPECT_TRUE(vbo->IsIndexBufferLost());
+    delete vbo;
+    EXPECT_EQ(m_Device->GetRegisteredVBOCount(), before);
+}
 } // namespace GLES2VBODeviceTestsDetail
