@@ -13,6 +13,7 @@
 #include "PlatformKit/RunLoop/RunLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
+#include "Runtime/Mono/MonoRuntimeModule.h"
 
 #include <climits>
 #include <csignal>
@@ -123,6 +124,9 @@ int ShellMain(int argc, char** argv)
     InitializeShell(options.home);
     PlayerInitRuntimeIOS(argc, argv);
     RegisterLoadingModule();
+    // The script host's classes and services, before the engine registers
+    // its classes, so the runtime manager and script components load.
+    RegisterMonoModule();
     RegisterManagedModules();
     std::printf("-> registered mono modules %p\n", static_cast<const void*>(&GetPInvokeEntryPoints()));
     std::signal(SIGPIPE, SIG_IGN);

@@ -6,7 +6,10 @@
 
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Loading/Persistent/LoadedObjectAwakeQueue.h"
 #include "Runtime/Loading/Persistent/PathNamePersistentManager.h"
+
+#include <set>
 
 namespace LoadingModuleDetail
 {
@@ -63,7 +66,17 @@ namespace LoadingModuleDetail
             if (FileExists(manager->ResolvePath(sharedAssetsFile)))
                 manager->LoadFileCompletelyThreaded(sharedAssetsFile, nullptr, nullptr, -1, false, nullptr);
             manager->LoadFileCompletelyThreaded(levelFile, nullptr, nullptr, -1, false, nullptr);
-            manager->AwakeAllThreadedObjects();
+            LoadedObjectAwakeQueue queue(kMemTempAlloc);
+            manager->ExtractAwakeQueue(queue);
+            queue.RegisterInstanceIDs();
+            // The level's objects become scene objects before they awake: a
+            // game object still marked as stored in a file is never active,
+            // so the level's behaviours would never run.
+            std::set<int> levelObjects;
+            manager->GetLoadedInstanceIDsAtPath(levelFile, levelObjects);
+            for (int instanceID : levelObjects)
+                manager->MakeObjectUnpersistent(instanceID, 0);
+            PersistentManager::AwakeQueueAfterThreadedLoad(queue);
         }
         void InitializeBuiltinResources() override {}
         void WaitForScreenshotWriter() override {}

@@ -38,8 +38,38 @@ namespace TransformBindingBenchmarks
             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }
 
+    // False, with the benchmark skipped, when the runtime is not up.
+    bool Ready(benchmark::State& state)
+    {
+        if (ScriptingBenchmarkSetup::Prepare())
+            return true;
+        state.SkipWithError("the managed runtime did not start");
+        return false;
+    }
+
+    // access(transform, i) kAccesses times per iteration, natively.
+    template<class Access>
+    void RunNativeLoop(benchmark::State& state, Access access)
+    {
+        if (!Ready(state))
+            return;
+        Transform* transform = MeasuredTransform();
+        for (auto _ : state)
+        {
+            for (int i = 0; i < kAccesses; ++i)
+            {
+                benchmark::DoNotOptimize(transform);
+                access(*transform, i);
+            }
+            benchmark::ClobberMemory();
+        }
+        SetPerAccessCounter(state);
+    }
+
     void RunManagedLoop(benchmark::State& state, const char* method)
     {
+        if (!Ready(state))
+            return;
         MonoMethod* loop = ScriptingBenchmarkSetup::FindStaticMethod("NuvraTests", "TransformLoops", method, 2);
         if (loop == nullptr)
         {
@@ -67,89 +97,39 @@ namespace TransformBindingBenchmarks
 
 static void BM_ScriptReadsPosition(benchmark::State& state)
 {
-    if (!ScriptingBenchmarkSetup::Prepare())
-    {
-        state.SkipWithError("the managed runtime did not start");
-        return;
-    }
     TransformBindingBenchmarks::RunManagedLoop(state, "ReadPosition");
 }
 BENCHMARK(BM_ScriptReadsPosition);
 
 static void BM_ScriptWritesPosition(benchmark::State& state)
 {
-    if (!ScriptingBenchmarkSetup::Prepare())
-    {
-        state.SkipWithError("the managed runtime did not start");
-        return;
-    }
     TransformBindingBenchmarks::RunManagedLoop(state, "WritePosition");
 }
 BENCHMARK(BM_ScriptWritesPosition);
 
 static void BM_NativeReadsPosition(benchmark::State& state)
 {
-    if (!ScriptingBenchmarkSetup::Prepare())
-    {
-        state.SkipWithError("the managed runtime did not start");
-        return;
-    }
-    Transform* transform = TransformBindingBenchmarks::MeasuredTransform();
-    for (auto _ : state)
-    {
-        float sum = 0.0f;
-        for (int i = 0; i < TransformBindingBenchmarks::kAccesses; ++i)
-        {
-            benchmark::DoNotOptimize(transform);
-            sum += transform->GetPosition().x;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    TransformBindingBenchmarks::SetPerAccessCounter(state);
+    TransformBindingBenchmarks::RunNativeLoop(state, [](Transform& transform, int) {
+        Vector3f position = transform.GetPosition();
+        benchmark::DoNotOptimize(position);
+    });
 }
 BENCHMARK(BM_NativeReadsPosition);
 
 // The stored field alone, the floor under every read.
 static void BM_NativeReadsLocalPositionField(benchmark::State& state)
 {
-    if (!ScriptingBenchmarkSetup::Prepare())
-    {
-        state.SkipWithError("the managed runtime did not start");
-        return;
-    }
-    Transform* transform = TransformBindingBenchmarks::MeasuredTransform();
-    for (auto _ : state)
-    {
-        float sum = 0.0f;
-        for (int i = 0; i < TransformBindingBenchmarks::kAccesses; ++i)
-        {
-            benchmark::DoNotOptimize(transform);
-            sum += transform->GetLocalPosition().x;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    TransformBindingBenchmarks::SetPerAccessCounter(state);
+    TransformBindingBenchmarks::RunNativeLoop(state, [](Transform& transform, int) {
+        Vector3f position = transform.GetLocalPosition();
+        benchmark::DoNotOptimize(position);
+    });
 }
 BENCHMARK(BM_NativeReadsLocalPositionField);
 
 static void BM_NativeWritesPosition(benchmark::State& state)
 {
-    if (!ScriptingBenchmarkSetup::Prepare())
-    {
-        state.SkipWithError("the managed runtime did not start");
-        return;
-    }
-    Transform* transform = TransformBindingBenchmarks::MeasuredTransform();
-    for (auto _ : state)
-    {
-        Vector3f value(1, 2, 3);
-        for (int i = 0; i < TransformBindingBenchmarks::kAccesses; ++i)
-        {
-            value.x = static_cast<float>(i);
-            transform->SetPosition(value);
-        }
-        benchmark::ClobberMemory();
-    }
-    TransformBindingBenchmarks::SetPerAccessCounter(state);
+    TransformBindingBenchmarks::RunNativeLoop(state, [](Transform& transform, int i) {
+        transform.SetPosition(Vector3f(static_cast<float>(i), 2.0f, 3.0f));
+    });
 }
 BENCHMARK(BM_NativeWritesPosition);

@@ -11,6 +11,10 @@
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoRuntimeModule.h"
+#include "Runtime/Mono/MonoScript.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 
 #include <cstdio>
@@ -26,6 +30,8 @@ protected:
     void SetUp() override
     {
         InitializeRuntimeStatics();
+        // The script host's stored classes, as the player registers them.
+        RegisterMonoModule();
         RegisterAllClasses();
         CallRegisterClassCallbacks();
         GameObject::InitializeMessageIdentifiers();
@@ -60,7 +66,8 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
     SerializedFile file;
     ASSERT_TRUE(BuildAndOpen("mainData", file));
     const int expectedClasses[] = {ClassID::TimeManager, ClassID::DelayedCallManager, ClassID::GameObject,
-        ClassID::Transform, ClassID::GameObject, ClassID::Transform};
+        ClassID::Transform, ClassID::GameObject, ClassID::Transform, ClassID::MonoManager, ClassID::MonoScript,
+        ClassID::MonoBehaviour};
     ASSERT_EQ(file.GetObjectTable().size(), std::size(expectedClasses));
     for (size_t i = 0; i < std::size(expectedClasses); ++i)
     {
@@ -70,7 +77,7 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
     }
 
     // Every object reads back with exactly its stored bytes.
-    for (int pathID : {1, 2, 3, 4, 5, 6})
+    for (int pathID : {1, 2, 3, 4, 5, 6, 7, 8, 9})
     {
         Object* slot = nullptr;
         EXPECT_TRUE(file.ReadObject(pathID, 100 + 2 * pathID, kCreateObjectDefault, true, slot)) << pathID;
@@ -82,6 +89,20 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
         if (pathID == 6)
         {
             EXPECT_EQ(static_cast<Transform*>(slot)->GetLocalPosition().y, 1.0f);
+        }
+        // The script host: the engine assembly first, the sample scripts'
+        // assembly among the script assemblies, and the script asset naming
+        // the sample's class in it.
+        if (pathID == 7)
+        {
+            const std::vector<std::string> expected = {"NuvraEngine.dll", "NuvraEngine.UI.dll", "SampleScripts.dll"};
+            EXPECT_EQ(static_cast<MonoManager*>(slot)->GetAssemblyNames(), expected);
+        }
+        if (pathID == 8)
+        {
+            MonoScript* script = static_cast<MonoScript*>(slot);
+            EXPECT_EQ(script->GetScriptFullClassName(), "NuvraSample.SampleMover");
+            EXPECT_EQ(script->GetAssemblyName(), "SampleScripts.dll");
         }
         DestroyObjectLocked(slot);
     }
@@ -112,7 +133,8 @@ protected:
     void TearDown() override
     {
         for (Object* object : m_Loaded)
-            DestroyObjectLocked(object);
+            if (object != nullptr)
+                DestroyObjectLocked(object);
         GetLoadingServices()->DestroyPersistentManager();
         UnregisterLoadingModule();
         ClearCurrentDirectoryPath();
@@ -128,11 +150,18 @@ TEST_F(BundleLoadingTest, MainDataLoadsWithItsSceneLinked)
 {
     std::vector<StoredObjectEntry> stored;
     ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("mainData", stored));
-    ASSERT_EQ(stored.size(), 6u);
+    ASSERT_EQ(stored.size(), 9u);
     // Dereferenced as the engine does: the registry first, then the file
     // (objects that an earlier object's awake already resolved are not read twice).
+    // The runtime manager is left out: its awake loads the assemblies into
+    // the managed runtime, which this test does not start.
     for (const StoredObjectEntry& entry : stored)
     {
+        if (entry.classID == ClassID::MonoManager)
+        {
+            m_Loaded.push_back(nullptr);
+            continue;
+        }
         Object* object = InstanceIDToObjectThreadSafe(entry.instanceID);
         ASSERT_NE(object, nullptr) << entry.classID;
         EXPECT_EQ(object->GetClassID(), entry.classID);
@@ -142,14 +171,65 @@ TEST_F(BundleLoadingTest, MainDataLoadsWithItsSceneLinked)
     Transform* rootTransform = static_cast<Transform*>(m_Loaded[3]);
     GameObject* child = static_cast<GameObject*>(m_Loaded[4]);
     Transform* childTransform = static_cast<Transform*>(m_Loaded[5]);
+    MonoScript* script = static_cast<MonoScript*>(m_Loaded[7]);
+    MonoBehaviour* mover = static_cast<MonoBehaviour*>(m_Loaded[8]);
     EXPECT_STREQ(root->GetName(), "Root");
-    ASSERT_EQ(root->GetComponentCount(), 1);
+    ASSERT_EQ(root->GetComponentCount(), 2);
     EXPECT_EQ(root->GetComponentPtrAtIndex(0), rootTransform);
+    EXPECT_EQ(root->GetComponentPtrAtIndex(1), mover);
+    EXPECT_EQ(mover->GetGameObjectPtr(), root);
+    EXPECT_EQ(mover->GetScript().GetInstanceID(), script->GetInstanceID());
     EXPECT_EQ(rootTransform->GetGameObjectPtr(), root);
     EXPECT_EQ(childTransform->GetGameObjectPtr(), child);
     EXPECT_EQ(childTransform->GetParent(), rootTransform);
     ASSERT_EQ(rootTransform->GetChildrenCount(), 1);
     EXPECT_EQ(rootTransform->GetChild(0), childTransform);
     EXPECT_EQ(rootTransform->GetParent(), nullptr);
+}
+}
+
+namespace BundleDataTests
+{
+// Loading the first level makes its objects scene objects: a game object
+// still marked as stored in a file never counts as active, and its
+// behaviours would never run.
+TEST_F(BundleLoadingTest, FirstLevelLoadsAsActiveSceneObjects)
+{
+    const std::string description = m_Folder + "/scene.txt";
+    const std::string text = "object 1 GameObject\n"
+                             "  m_Component = [{4, &2}]\n"
+                             "  m_Name = \"Root\"\n"
+                             "  m_IsActive = true\n"
+                             "object 2 Transform\n"
+                             "  m_GameObject = &1\n"
+                             "  m_LocalRotation = {0, 0, 0, 1}\n"
+                             "  m_LocalScale = {1, 1, 1}\n"
+                             "  m_Children = [&4]\n"
+                             "object 3 GameObject\n"
+                             "  m_Component = [{4, &4}]\n"
+                             "  m_Name = \"Child\"\n"
+                             "  m_IsActive = true\n"
+                             "object 4 Transform\n"
+                             "  m_GameObject = &3\n"
+                             "  m_LocalRotation = {0, 0, 0, 1}\n"
+                             "  m_LocalScale = {1, 1, 1}\n"
+                             "  m_Father = &2\n";
+    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), description));
+    ASSERT_TRUE(BuildDataFile(description, m_Folder + "/level"));
+    std::vector<StoredObjectEntry> stored;
+    ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("level", stored));
+    ASSERT_EQ(stored.size(), 4u);
+
+    GetLoadingServices()->LoadMainDataLevel("level", "sharedassets0.assets");
+    for (const StoredObjectEntry& entry : stored)
+    {
+        Object* object = InstanceIDToObjectLocked(entry.instanceID);
+        ASSERT_NE(object, nullptr) << entry.classID;
+        EXPECT_FALSE(object->IsPersistent()) << entry.classID;
+        m_Loaded.push_back(object);
+    }
+    EXPECT_TRUE(static_cast<GameObject*>(m_Loaded[0])->IsActive());
+    EXPECT_TRUE(static_cast<GameObject*>(m_Loaded[2])->IsActive());
+    EXPECT_EQ(static_cast<Transform*>(m_Loaded[3])->GetParent(), m_Loaded[1]);
 }
 }

@@ -4,8 +4,8 @@
 //   databuild <description.txt> <out-file>
 //   databuild --print <file>
 //
-// The engine's classes are registered as at player start-up, so every class
-// the player can load can be described. Exit status 0 on success, 1 when the
+// The engine's classes, the script host's included, are registered as at
+// player start-up, so every class the player can load can be described. Exit status 0 on success, 1 when the
 // description or the file could not be written (the log says why), 2 for a
 // wrong command line.
 #include "Tools/DataBuild/DataFilePrinter.h"
@@ -14,6 +14,7 @@
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Player/Player.h"
+#include "Runtime/Mono/MonoRuntimeModule.h"
 
 #include <cstdio>
 #include <cstring>
@@ -28,6 +29,9 @@ int main(int argc, char** argv)
         return 2;
     }
     InitializeRuntimeStatics();
+    // The script host's stored classes (the managed runtime itself is not
+    // started: script assets and components are written as plain data).
+    RegisterMonoModule();
     RegisterAllClasses();
     CallRegisterClassCallbacks();
     GameObject::InitializeMessageIdentifiers();

@@ -61,13 +61,16 @@ namespace PlayerStartUpTests
 
         ASSERT_TRUE(PlayerInitEngineGraphics()) << console.Text();
         AwakeLog().clear();
-        LoadMainDataFiles();
+        // Taken before the load: the level's objects become scene objects,
+        // and the persistent manager forgets their file locations.
         const int second = GetPersistentManager().GetInstanceIDFromPathAndFileID("mainData", 2);
         const int third = GetPersistentManager().GetInstanceIDFromPathAndFileID("mainData", 3);
+        LoadMainDataFiles();
         auto* terrain = dynamic_cast<PersistentTestClasses::TerrainData*>(InstanceIDToObjectLocked(second));
         ASSERT_NE(terrain, nullptr);
         EXPECT_EQ(terrain->m_Value, 20);
         EXPECT_EQ(terrain->m_Other.GetInstanceID(), third);
+        EXPECT_FALSE(terrain->IsPersistent());
         // The level's objects are awoken as loading-thread reads, by id.
         std::vector<int> awoken;
         for (const PersistentTestClasses::AwakeRecord& record : AwakeLog())

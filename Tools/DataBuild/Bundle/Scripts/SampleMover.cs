@@ -1,0 +1,34 @@
+// The sample level's script component: moves the game object it sits on a
+// fixed step along x every frame and logs the new position through the
+// engine log, so a run of the player shows the script being updated.
+using NuvraEngine;
+
+namespace NuvraSample
+{
+    public class SampleMover : MonoBehaviour
+    {
+        // World units per frame.
+        private const float kStep = 0.5f;
+        private int frame;
+
+        void Start()
+        {
+            Debug.Log("SampleMover started at " + Describe(transform.position));
+        }
+
+        void Update()
+        {
+            ++frame;
+            transform.position = transform.position + new Vector3(kStep, 0.0f, 0.0f);
+            Debug.Log("SampleMover frame " + frame + " position " + Describe(transform.position));
+        }
+
+        // Fixed two-decimal form, independent of the process's culture.
+        private static string Describe(Vector3 position)
+        {
+            return "(" + position.x.ToString("F2", System.Globalization.CultureInfo.InvariantCulture) + ", " +
+                position.y.ToString("F2", System.Globalization.CultureInfo.InvariantCulture) + ", " +
+                position.z.ToString("F2", System.Globalization.CultureInfo.InvariantCulture) + ")";
+        }
+    }
+}
