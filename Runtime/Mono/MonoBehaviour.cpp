@@ -624,8 +624,13 @@ void MonoBehaviour::HandleMessage(int messageIndex, MessageData& data)
             break;
     }
     call.AdjustArgumentCount();
+    // The method may destroy this behaviour; it is used afterwards only
+    // while it still exists.
+    const int instanceID = GetInstanceID();
+    MonoObject* result = call.CheckAndInvoke();
     // A message method that returns IEnumerator runs as a coroutine.
-    StartCoroutineFromResult(method, call.CheckAndInvoke());
+    if (result != nullptr && InstanceIDToObjectNoLock(instanceID) == this)
+        StartCoroutineFromResult(method, result);
 }
 
 MonoObject* MonoBehaviour::InvokeWithArgument(ScriptingMethod* method, MonoObject* argument, MonoObject** exceptionOut)
@@ -648,7 +653,9 @@ MonoObject* MonoBehaviour::InvokeWithArgument(ScriptingMethod* method, MonoObjec
         Log(message + buffer, kErrorLogMode, this);
         return nullptr;
     }
-    if (mono_thread_current() == nullptr)
+    // The runtime's current-thread query is not an attachment test (it
+    // expects an attached thread); the invocation table's test is.
+    if (!IsCurrentThreadAttachedToScripting())
     {
         Log("Thread is not attached to scripting runtime", kNotAttachedLogMode, this);
         return nullptr;

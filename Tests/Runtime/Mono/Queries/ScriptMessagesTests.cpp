@@ -174,6 +174,18 @@ TEST_F(ScriptMessagesTest, ReceiverDestroyingAGameObjectEndsTheWalkThere)
     EXPECT_TRUE(SendScriptMessage(*alone, "Ping", nullptr));
     EXPECT_EQ(Logged(), "x ");
 
+    // A receiver that throws after destroying itself: the exception is
+    // logged without touching the destroyed behaviour.
+    s_Log.Clear();
+    GameObject* thrower = Make({ "ThrowingDestroyer", "Receiver" }, nullptr, true, { "late" });
+    SetVictim(thrower);
+    {
+        LogCapture log;
+        EXPECT_TRUE(SendScriptMessage(*thrower, "Ping", nullptr));
+        EXPECT_TRUE(log.Contains("receiver failed after destroying")) << log.Text();
+    }
+    EXPECT_EQ(Logged(), "y ");
+
     // Broadcast: the destroyed child's subtree is skipped, its sibling is not.
     s_Log.Clear();
     GameObject* root = Make({ "Receiver" }, nullptr, true, { "a" });

@@ -68,6 +68,12 @@ namespace NuvraTests
         public void Ping() { Add("x "); Object.DestroyImmediate(s_Victim); }
     }
 
+    // Destroys s_Victim at once, then throws.
+    public class ThrowingDestroyer : MessageLog
+    {
+        public void Ping() { Add("y "); Object.DestroyImmediate(s_Victim); throw new System.InvalidOperationException("receiver failed after destroying"); }
+    }
+
     public class InvokeTarget : MessageLog
     {
         public void Tick() { Add("t"); }
