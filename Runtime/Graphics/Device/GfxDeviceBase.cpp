@@ -4,6 +4,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VertexData.h"
 
 #include <algorithm>
 #include <atomic>
@@ -312,6 +313,103 @@ intptr_t GfxDeviceBase::GetNativeTextureID(int textureID) const
 void GfxDeviceBase::UnregisterNativeTexture(int textureID)
 {
     GfxDeviceBaseDetail::NativeTextures().erase(textureID);
+}
+
+void GfxDeviceBase::ImmediateShape(float x, float y, float z, float size, int shape)
+{
+    if (shape != kImmediateShapeCube && shape != kImmediateShapeSphere)
+    {
+        ErrorString("Unknown ImmediateShape");
+        return;
+    }
+    ImmediateNormal(0.0f, 0.0f, 0.0f);
+    if (shape == kImmediateShapeCube)
+    {
+        // Each face: its axis, its side, and the two axes it spans, corners
+        // in the order (-,-), (+,-), (+,+), (-,+).
+        ImmediateBegin(kPrimitiveQuads);
+        const float center[3] = {x, y, z};
+        for (int axis = 0; axis < 3; ++axis)
+            for (float side : {-1.0f, 1.0f})
+            {
+                const int u = (axis + 1) % 3;
+                const int v = (axis + 2) % 3;
+                const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+                for (int c = 0; c < 4; ++c)
+                {
+                    // Back faces run the other way round so every face winds
+                    // the same seen from outside.
+                    const int k = side > 0 ? c : 3 - c;
+                    float p[3];
+                    p[axis] = center[axis] + side * size;
+                    p[u] = center[u] + corners[k][0] * size;
+                    p[v] = center[v] + corners[k][1] * size;
+                    ImmediateVertex(p[0], p[1], p[2]);
+                }
+            }
+        ImmediateEnd();
+        return;
+    }
+
+    // The dodecahedron's 20 vertex directions in four rings of five.
+    static const float kRing[4][5][2] = {
+        {{0.607f, 0.0f}, {0.188f, 0.577f}, {-0.491f, 0.357f}, {-0.491f, -0.357f}, {0.188f, -0.577f}},
+        {{0.982f, 0.0f}, {0.304f, 0.934f}, {-0.795f, 0.577f}, {-0.795f, -0.577f}, {0.304f, -0.934f}},
+        {{-0.982f, 0.0f}, {-0.304f, -0.934f}, {0.795f, -0.577f}, {0.795f, 0.577f}, {-0.304f, 0.934f}},
+        {{-0.607f, 0.0f}, {-0.188f, -0.577f}, {0.491f, -0.357f}, {0.491f, 0.357f}, {-0.188f, 0.577f}},
+    };
+    static const float kRingZ[4] = {0.795f, 0.188f, -0.188f, -0.795f};
+    Vector3f directions[20];
+    for (int ring = 0; ring < 4; ++ring)
+        for (int i = 0; i < 5; ++i)
+            directions[ring * 5 + i] = Vector3f(kRing[ring][i][0], kRing[ring][i][1], kRingZ[ring]);
+
+    // Face centres are the directions of the dual icosahedron: the two
+    // poles, five above the equator between the upper edges and five below.
+    Vector3f centres[12];
+    centres[0] = Vector3f(0.0f, 0.0f, 1.0f);
+    centres[1] = Vector3f(0.0f, 0.0f, -1.0f);
+    const float ringRadius = 2.0f / std::sqrt(5.0f);
+    const float ringHeight = 1.0f / std::sqrt(5.0f);
+    for (int k = 0; k < 5; ++k)
+    {
+        const float upper = float(M_PI) / 180.0f * (36.0f + 72.0f * float(k));
+        const float lower = float(M_PI) / 180.0f * (72.0f * float(k));
+        centres[2 + k] = Vector3f(ringRadius * std::cos(upper), ringRadius * std::sin(upper), ringHeight);
+        centres[7 + k] = Vector3f(ringRadius * std::cos(lower), ringRadius * std::sin(lower), -ringHeight);
+    }
+
+    const float radius = size * 1.258408f;
+    ImmediateBegin(kPrimitiveTriangles);
+    for (const Vector3f& c : centres)
+    {
+        // The face is the five vertices nearest its centre, ordered by angle
+        // around it so the fan covers the pentagon.
+        int order[20];
+        for (int i = 0; i < 20; ++i)
+            order[i] = i;
+        std::partial_sort(order, order + 5, order + 20,
+            [&](int l, int r) { return Dot(directions[l], c) > Dot(directions[r], c); });
+        int face[5] = {order[0], order[1], order[2], order[3], order[4]};
+        const Vector3f axisU = Normalize(Cross(std::fabs(c.z) > 0.9f ? Vector3f(1.0f, 0.0f, 0.0f) : Vector3f(0.0f, 0.0f, 1.0f), c));
+        const Vector3f axisV = Cross(c, axisU);
+        float angle[5];
+        for (int i = 0; i < 5; ++i)
+            angle[i] = std::atan2(Dot(directions[face[i]], axisV), Dot(directions[face[i]], axisU));
+        for (int i = 1; i < 5; ++i)
+            for (int j = i; j > 0 && angle[j - 1] > angle[j]; --j)
+            {
+                std::swap(angle[j - 1], angle[j]);
+                std::swap(face[j - 1], face[j]);
+            }
+        for (int t = 1; t < 4; ++t)
+            for (int corner : {face[0], face[t], face[t + 1]})
+            {
+                const Vector3f& d = directions[corner];
+                ImmediateVertex(x + d.x * radius, y + d.y * radius, z + d.z * radius);
+            }
+    }
+    ImmediateEnd();
 }
 
 void GfxDeviceBase::IssuePluginEvent(int eventID)

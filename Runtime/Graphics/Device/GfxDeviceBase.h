@@ -165,6 +165,13 @@ struct TexEnvBinding
     bool IsIdentityMatrix() const { return (flags & kIdentityMatrixFlag) != 0; }
 };
 
+// Built-in immediate-mode shapes.
+enum GfxImmediateShape
+{
+    kImmediateShapeCube = 0,
+    kImmediateShapeSphere = 1,
+};
+
 // Program stages; the fragment stage is the one texture units feed.
 enum ShaderType
 {
@@ -338,6 +345,18 @@ public:
     virtual void RegisterNativeTexture(int textureID, intptr_t nativeName);
     virtual intptr_t GetNativeTextureID(int textureID) const;
     void UnregisterNativeTexture(int textureID);
+
+    // Immediate-mode geometry, supplied by the GL devices (no-ops here).
+    // type: a GfxPrimitiveType (VertexBuffers/VertexData.h).
+    virtual void ImmediateBegin(int /*type*/) {}
+    virtual void ImmediateVertex(float /*x*/, float /*y*/, float /*z*/) {}
+    virtual void ImmediateNormal(float /*x*/, float /*y*/, float /*z*/) {}
+    virtual void ImmediateEnd() {}
+    // Draws a debug shape centred at (x, y, z) through the immediate slots,
+    // normal (0, 0, 0): a cube of half-extent `size` as 6 quads, or a
+    // dodecahedron whose faces touch the sphere of radius `size` as 36
+    // triangles. Another shape logs "Unknown ImmediateShape" and draws nothing.
+    virtual void ImmediateShape(float x, float y, float z, float size, int shape);
 
     // Calls BeginPluginEvent, every registered render plug-in's event
     // callback with `eventID`, then EndPluginEvent, per plug-in.

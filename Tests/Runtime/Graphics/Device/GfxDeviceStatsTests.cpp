@@ -3,7 +3,11 @@
 // resource reload hooks.
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -170,5 +174,85 @@ TEST(GfxDeviceBase, ResourceReloadRunsTheHooksOfTheFlaggedKinds)
     g_Reloads.clear();
     ReloadResourceKinds(2);
     EXPECT_EQ(g_Reloads, "");
+}
+}
+
+namespace GfxDeviceStatsTestsDetail
+{
+class ImmediateRecorder : public PlainDevice
+{
+public:
+    void ImmediateBegin(int type) override { calls.push_back("begin " + std::to_string(int(type))); }
+    void ImmediateVertex(float x, float y, float z) override { vertices.push_back(Vector3f(x, y, z)); }
+    void ImmediateNormal(float x, float y, float z) override
+    {
+        calls.push_back("normal");
+        EXPECT_EQ(Vector3f(x, y, z), Vector3f(0.0f, 0.0f, 0.0f));
+    }
+    void ImmediateEnd() override { calls.push_back("end"); }
+
+    std::vector<std::string> calls;
+    std::vector<Vector3f> vertices;
+};
+
+TEST(GfxDeviceImmediateShape, CubeIsSixQuadsOnTheFacesOfTheBox)
+{
+    ImmediateRecorder device;
+    const Vector3f centre(1.0f, 2.0f, 3.0f);
+    device.ImmediateShape(centre.x, centre.y, centre.z, 0.5f, kImmediateShapeCube);
+    EXPECT_EQ(device.calls, (std::vector<std::string>{"normal", "begin 2", "end"}));
+    ASSERT_EQ(device.vertices.size(), 24u);
+    for (size_t q = 0; q < 24; q += 4)
+    {
+        // The four corners of a face share the one coordinate on its axis
+        // and differ from each other.
+        Vector3f faceNormal(0, 0, 0);
+        for (int i = 0; i < 4; ++i)
+        {
+            const Vector3f p = device.vertices[q + i] - centre;
+            EXPECT_FLOAT_EQ(std::fabs(p.x), 0.5f);
+            EXPECT_FLOAT_EQ(std::fabs(p.y), 0.5f);
+            EXPECT_FLOAT_EQ(std::fabs(p.z), 0.5f);
+            faceNormal = faceNormal + p;
+        }
+        const Vector3f winding = Cross(device.vertices[q + 1] - device.vertices[q], device.vertices[q + 2] - device.vertices[q]);
+        EXPECT_GT(Dot(winding, faceNormal), 0.0f) << "every face winds the same seen from outside";
+    }
+}
+
+TEST(GfxDeviceImmediateShape, SphereIsADodecahedronTouchingTheSphere)
+{
+    ImmediateRecorder device;
+    const float size = 2.0f;
+    device.ImmediateShape(0.0f, 0.0f, 0.0f, size, kImmediateShapeSphere);
+    EXPECT_EQ(device.calls, (std::vector<std::string>{"normal", "begin 0", "end"}));
+    ASSERT_EQ(device.vertices.size(), 108u);
+    const float circumradius = size * 1.258408f;
+    float volume = 0.0f;
+    for (size_t t = 0; t < 108; t += 3)
+    {
+        const Vector3f& a = device.vertices[t];
+        const Vector3f& b = device.vertices[t + 1];
+        const Vector3f& c = device.vertices[t + 2];
+        for (const Vector3f* p : {&a, &b, &c})
+            EXPECT_NEAR(Magnitude(*p), circumradius, 0.01f);
+        const float signedVolume = Dot(a, Cross(b, c)) / 6.0f;
+        EXPECT_GT(signedVolume, 0.0f) << "triangle " << t / 3 << " faces outward";
+        volume += signedVolume;
+    }
+    // The triangles close the solid exactly once: the dodecahedron's volume
+    // (15 + 7 sqrt 5) / 4 edge^3, edge = 4 R / (sqrt 3 (1 + sqrt 5)).
+    const float edge = 4.0f * circumradius / (std::sqrt(3.0f) * (1.0f + std::sqrt(5.0f)));
+    EXPECT_NEAR(volume, (15.0f + 7.0f * std::sqrt(5.0f)) / 4.0f * edge * edge * edge, volume * 0.01f);
+}
+
+TEST(GfxDeviceImmediateShape, UnknownShapeIsReportedAndDrawsNothing)
+{
+    ImmediateRecorder device;
+    LogCapture log;
+    device.ImmediateShape(0.0f, 0.0f, 0.0f, 1.0f, 2);
+    EXPECT_TRUE(log.Contains("Unknown ImmediateShape"));
+    EXPECT_TRUE(device.calls.empty());
+    EXPECT_TRUE(device.vertices.empty());
 }
 }
