@@ -154,6 +154,13 @@ Object* CloneObject(Object* source)
 
     std::vector<ClonePair> pairs { { source, MakeCopyOf(*source) } };
     CopyStates(pairs);
+    // A scriptable object's copy needs its own script instance.
+    if (source->GetClassID() == ClassID::MonoBehaviour)
+    {
+        MonoBehaviour* sourceBehaviour = static_cast<MonoBehaviour*>(source);
+        if (sourceBehaviour->GetClass() != nullptr)
+            CreateScriptInstance(*static_cast<MonoBehaviour*>(pairs[0].copy), sourceBehaviour->GetClass());
+    }
     AppendCloneSuffix(*pairs[0].copy, *source);
     pairs[0].copy->AwakeFromLoad(kAwakeCreatedFromCode);
     return pairs[0].copy;

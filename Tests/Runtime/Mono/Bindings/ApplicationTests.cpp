@@ -6,6 +6,7 @@
 #include "Runtime/Bindings/ApplicationBindings.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Player/LevelState.h"
+#include "Tests/Runtime/Core/Player/RecordingServices.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
 
@@ -265,4 +266,23 @@ TEST_F(ApplicationApiTest, ContentVersionBeforeAnySettingsAreLoaded)
 {
     using namespace ApplicationTestsDetail;
     EXPECT_EQ(Unbox<int>(Call(kCalls, "BuildVersion")), 0x01608000);
+}
+
+// Quitting, running in the background and the content version go to the
+// engine's settings and input managers once they exist.
+TEST_F(ApplicationApiTest, QuitBackgroundAndVersionReachTheEngineManagers)
+{
+    using namespace ApplicationTestsDetail;
+    RecordingServices managers;
+    SetEngineManagerServices(&managers);
+    Call(kCalls, "Quit");
+    EXPECT_TRUE(managers.shouldQuit);
+    Call(kCalls, "CancelQuit");
+    EXPECT_FALSE(managers.shouldQuit);
+    MonoBoolean run = 1;
+    EXPECT_TRUE(Unbox<MonoBoolean>(Call(kCalls, "SetRunInBackground", { &run })));
+    EXPECT_EQ(managers.Count("SetRunInBackground true"), 1);
+    managers.buildVersion = 0x04618001u;
+    EXPECT_EQ(Unbox<int>(Call(kCalls, "BuildVersion")), 0x04618001);
+    SetEngineManagerServices(nullptr);
 }

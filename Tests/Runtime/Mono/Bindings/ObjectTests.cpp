@@ -163,3 +163,9 @@ TEST_F(ObjectApiTest, InstantiateCopiesTheWholeHierarchy)
     for (GameObject* gameObject : { &copyObject, placedObject, &parent->GetGameObject() })
         DestroyObjectChecked(gameObject);
 }
+
+TEST_F(ObjectApiTest, InstantiateGivesAScriptableObjectItsOwnScriptInstance)
+{
+    using namespace ObjectTestsDetail;
+    EXPECT_EQ(CallText(kCalls, "CopyScriptable"), "Settings(Clone)|PlainScriptable|False");
+}

@@ -26,6 +26,15 @@ namespace NuvraTests
             return Application.GetNumericNuvraVersion(text);
         }
 
+        public static void Quit() { Application.Quit(); }
+        public static void CancelQuit() { Application.CancelQuit(); }
+
+        public static bool SetRunInBackground(bool run)
+        {
+            Application.runInBackground = run;
+            return Application.runInBackground;
+        }
+
         public static int BuildVersion()
         {
             return Application.GetBuildNuvraVersion();

@@ -69,6 +69,15 @@ namespace NuvraTests
             return Object.Instantiate(original, new Vector3(x, y, z), Quaternion.identity);
         }
 
+        // "name|class|same" of a scriptable object's copy.
+        public static string CopyScriptable()
+        {
+            PlainScriptable original = ScriptableObject.CreateInstance<PlainScriptable>();
+            original.name = "Settings";
+            PlainScriptable copy = (PlainScriptable)Object.Instantiate(original);
+            return copy.name + "|" + copy.GetType().Name + "|" + ReferenceEquals(copy, original);
+        }
+
         public static void InstantiateNull()
         {
             Object.Instantiate(null);
