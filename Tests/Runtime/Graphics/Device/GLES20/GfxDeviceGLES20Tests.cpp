@@ -546,3 +546,32 @@ TEST_F(GfxDeviceGLES20Test, CacheAgreesWithGLThroughRandomStateChanges)
     glDeleteBuffers(3, buffers);
 }
 }
+
+namespace GfxDeviceGLES20TestsDetail
+{
+GLuint g_PluginSawFramebuffer = 0;
+void PluginThatEnablesBlending(int)
+{
+    g_PluginSawFramebuffer = GLuint(GetInt(GL_FRAMEBUFFER_BINDING));
+    glEnable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+TEST_F(GfxDeviceGLES20Test, PluginEventsDrawIntoThePendingTargetAndLeaveNoStaleCache)
+{
+    const DeviceBlendState* opaque = Device().CreateBlendState(BlendStateDescription{});
+    Device().SetBlendState(opaque, 0.0f);
+    ASSERT_FALSE(glIsEnabled(GL_BLEND));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Device().BeginFrame();
+
+    AddRenderPluginEventCallback(PluginThatEnablesBlending);
+    Device().IssuePluginEvent(1);
+    RemoveRenderPluginEventCallback(PluginThatEnablesBlending);
+    EXPECT_EQ(g_PluginSawFramebuffer, m_Target->framebuffer()) << "the plug-in draws into the frame's target";
+
+    Device().SetBlendState(opaque, 0.0f);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND)) << "the cache was reset after the plug-in";
+    EXPECT_EQ(GetInt(GL_DEPTH_WRITEMASK), GL_FALSE);
+}
+}
