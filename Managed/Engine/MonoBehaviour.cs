@@ -10,8 +10,12 @@ namespace NuvraEngine
 {
     public class MonoBehaviour : Behaviour
     {
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public extern MonoBehaviour();
+        // Does nothing: a behaviour made with new stays unbound. Managed, so
+        // game code that makes behaviours outside the engine (plain managed
+        // tests) can still construct them.
+        public MonoBehaviour()
+        {
+        }
 
         // Calls the named method after time seconds (at the next delayed-call
         // pass for 0), whether or not the behaviour is enabled.

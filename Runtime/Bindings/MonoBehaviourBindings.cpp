@@ -43,8 +43,6 @@ namespace MonoBehaviourBindingsDetail
         return record;
     }
 
-    void Constructor(MonoObject*) {}
-
     void Invoke(MonoObject* self, MonoString* methodName, float time)
     {
         if (MonoBehaviour* behaviour = Self(self))
@@ -168,7 +166,6 @@ namespace MonoBehaviourBindingsDetail
     }
 
     const BindingEntry kBindings[] = {
-        NUVRA_BINDING("NuvraEngine.MonoBehaviour::.ctor", Constructor),
         NUVRA_BINDING("NuvraEngine.MonoBehaviour::Invoke", Invoke),
         NUVRA_BINDING("NuvraEngine.MonoBehaviour::InvokeRepeating", InvokeRepeating),
         NUVRA_BINDING("NuvraEngine.MonoBehaviour::CancelInvoke", CancelInvoke),
