@@ -286,3 +286,17 @@ TEST_F(ApplicationApiTest, QuitBackgroundAndVersionReachTheEngineManagers)
     EXPECT_EQ(Unbox<int>(Call(kCalls, "BuildVersion")), 0x04618001);
     SetEngineManagerServices(nullptr);
 }
+
+// Only modes 0 and 2 end the process; 1 logs the fatal-error entry and
+// returns, and other modes do nothing.
+TEST_F(ApplicationApiTest, CommitSuicideModesThatReturn)
+{
+    using namespace ApplicationTestsDetail;
+    LogCapture log;
+    int report = 1;
+    int nothing = 7;
+    Call(kCalls, "Suicide", { &nothing });
+    EXPECT_EQ(log.Text(), "");
+    Call(kCalls, "Suicide", { &report });
+    EXPECT_TRUE(log.Contains("Intentionally caused fatal error")) << log.Text();
+}

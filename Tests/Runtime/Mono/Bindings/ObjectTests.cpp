@@ -167,5 +167,5 @@ TEST_F(ObjectApiTest, InstantiateCopiesTheWholeHierarchy)
 TEST_F(ObjectApiTest, InstantiateGivesAScriptableObjectItsOwnScriptInstance)
 {
     using namespace ObjectTestsDetail;
-    EXPECT_EQ(CallText(kCalls, "CopyScriptable"), "Settings(Clone)|PlainScriptable|False");
+    EXPECT_EQ(CallText(kCalls, "CopyScriptable"), "Settings(Clone)|PlainScriptable|False|Settings(Clone) (NuvraTests.PlainScriptable)");
 }

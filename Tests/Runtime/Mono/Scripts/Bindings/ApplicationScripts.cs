@@ -35,6 +35,13 @@ namespace NuvraTests
             return Application.runInBackground;
         }
 
+        public static void Suicide(int mode)
+        {
+            // Internal to the engine: reached the way a diagnostic tool would.
+            typeof(Application).GetMethod("CommitSuicide", System.Reflection.BindingFlags.NonPublic |
+                System.Reflection.BindingFlags.Static).Invoke(null, new object[] { mode });
+        }
+
         public static int BuildVersion()
         {
             return Application.GetBuildNuvraVersion();

@@ -75,7 +75,7 @@ namespace NuvraTests
             PlainScriptable original = ScriptableObject.CreateInstance<PlainScriptable>();
             original.name = "Settings";
             PlainScriptable copy = (PlainScriptable)Object.Instantiate(original);
-            return copy.name + "|" + copy.GetType().Name + "|" + ReferenceEquals(copy, original);
+            return copy.name + "|" + copy.GetType().Name + "|" + ReferenceEquals(copy, original) + "|" + copy;
         }
 
         public static void InstantiateNull()
