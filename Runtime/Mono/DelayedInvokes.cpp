@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace DelayedInvokesDetail
@@ -40,6 +41,19 @@ namespace DelayedInvokesDetail
         return callUserData != nullptr && std::strcmp(static_cast<const char*>(callUserData), static_cast<const char*>(matchData)) == 0;
     }
 
+    // The delay handed to the delayed-call manager. The manager makes a
+    // delay of 0 (and a negative one) due in the past and schedules each
+    // repeat from the previous due time, so a repeating call started that way
+    // would run once per rate step it is behind, all in its first pass. A
+    // repeating call that is due at once is made due now instead: it still
+    // runs at the next pass, once.
+    float FirstRunDelay(float delay, float repeatRate)
+    {
+        if (repeatRate != 0.0f && !(delay > 0.0f))
+            return -std::numeric_limits<float>::min();
+        return delay;
+    }
+
     MonoException* EngineException(const char* message)
     {
         MonoClass* klass = GetMonoManagerPtr() != nullptr ? GetMonoManager().GetEngineClass("NuvraException", true) : nullptr;
@@ -64,7 +78,7 @@ void MonoBehaviour::InvokeRepeating(MonoString* methodName, float delay, float r
     char* name = CopyName(methodName);
     if (name == nullptr)
         return;
-    CallDelayed(&InvokeDelayedMethod, this, delay, name, repeatRate, &FreeName, kInvokeMode);
+    CallDelayed(&InvokeDelayedMethod, this, FirstRunDelay(delay, repeatRate), name, repeatRate, &FreeName, kInvokeMode);
 }
 
 void MonoBehaviour::Invoke(MonoString* methodName, float delay)

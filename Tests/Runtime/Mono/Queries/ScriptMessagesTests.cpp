@@ -23,7 +23,6 @@
 #include <mono/metadata/class.h>
 #include <mono/metadata/object.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -258,9 +257,11 @@ TEST_F(ScriptMessagesTest, TimedCallsRunByNameUntilCancelled)
     for (int frame = 0; frame < 4; ++frame)
         Frame();
     EXPECT_TRUE(log.Contains("timed call failed on purpose")) << log.Text();
+    // Due at once means due now, not a second ago with one run for every
+    // step of the rate behind that: the first frame's time step makes it due
+    // twice, then once per frame at this rate.
     const std::string logged = Logged();
-    EXPECT_GE(std::count(logged.begin(), logged.end(), 't'), 3) << logged;
-    EXPECT_GE(std::count(logged.begin(), logged.end(), 'f'), 3 + 4) << logged;
+    EXPECT_EQ(logged, "/tftffu/tffu/tffu/tffu") << logged;
     EXPECT_EQ(logged.find('p'), std::string::npos) << logged;
     EXPECT_TRUE(behaviour->IsInvoking(Name("Fails")));
     EXPECT_TRUE(behaviour->IsInvoking(Name("Take")));
