@@ -44,7 +44,11 @@ namespace BindingHelpersDetail
         MonoObject* exception = mono_object_new(domain, klass);
         MonoClass* baseClass = mono_get_exception_class();
         if (exception == nullptr || !mono_object_isinst(exception, baseClass))
+        {
+            ErrorString(std::string("A managed exception could not be raised: ") + nameSpace + "." + className +
+                " is not an exception class");
             return;
+        }
         if (MonoClassField* field = mono_class_get_field_from_name(baseClass, "_message"))
             mono_field_set_value(exception, field, CreateScriptingStringOrEmpty(message));
         if (std::strcmp(className, "NuvraException") == 0)
