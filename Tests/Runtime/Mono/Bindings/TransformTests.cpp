@@ -10,6 +10,7 @@
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
 #include "Tests/Runtime/Mono/Support/ScriptComponentTestSetup.h"
 
@@ -609,4 +610,30 @@ TEST_F(TransformBindingsTest, DestroyedTransformRaisesNullReference)
     for (const auto& [method, arguments] : calls)
         EXPECT_EQ(Invoke(method, arguments).exception, "System.NullReferenceException:") << method;
     mono_gchandle_free(keep);
+}
+
+// Re-parenting while the parent is being deactivated is refused with an
+// error and leaves the hierarchy as it was; DetachChildren then stops
+// instead of trying the refused child for ever.
+TEST_F(TransformBindingsTest, ReparentingDuringDeactivationIsRefused)
+{
+    using namespace TransformTestsDetail;
+    for (const char* script : { "ReparentOnDisable", "DetachSiblingsOnDisable" })
+    {
+        Transform* parent = Node("Parent");
+        Transform* child = SceneBuilding::NewTransform("Child", false);
+        MonoBehaviour* behaviour = SceneBuilding::Attach<MonoBehaviour>(child->GetGameObject());
+        CreateScriptInstance(*behaviour, GetMonoManager().FindClass(script, "NuvraTests"));
+        ASSERT_NE(behaviour->GetInstance(), nullptr) << script;
+        child->SetParent(parent, kLocalPositionStays);
+        child->GetGameObject().Activate();
+        ASSERT_TRUE(behaviour->IsAddedToManager()) << script;
+
+        LogCapture log;
+        parent->GetGameObject().Deactivate();
+        EXPECT_TRUE(log.Contains("Cannot change GameObject hierarchy while activating or deactivating the parent."))
+            << script << ": " << log.Text();
+        EXPECT_EQ(child->GetParent(), parent) << script;
+        EXPECT_EQ(parent->GetChildrenCount(), 1) << script;
+    }
 }

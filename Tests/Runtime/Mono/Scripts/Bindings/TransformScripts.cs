@@ -164,3 +164,26 @@ namespace NuvraTests
         }
     }
 }
+
+namespace NuvraTests
+{
+    // Re-parents its transform to the root while its parent is being
+    // deactivated (the engine refuses that).
+    public class ReparentOnDisable : MonoBehaviour
+    {
+        void OnDisable()
+        {
+            transform.parent = null;
+        }
+    }
+
+    // Detaches its parent's children while the parent is being deactivated
+    // (the engine refuses every move; the call must still end).
+    public class DetachSiblingsOnDisable : MonoBehaviour
+    {
+        void OnDisable()
+        {
+            transform.parent.DetachChildren();
+        }
+    }
+}
