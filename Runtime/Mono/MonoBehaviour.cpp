@@ -447,20 +447,6 @@ void MonoBehaviour::CallUpdateMethod(int index)
     call.InvokeLogged();
 }
 
-void MonoBehaviour::CallOnRenderObject()
-{
-    if (GetCachedScriptingObject() == nullptr)
-        return;
-    CallStartIfNeeded();
-    ScriptingMethod* method = GetMethod(kMonoScriptRenderObject);
-    if (!IsAlive() || method == nullptr || !IsGameObjectActive())
-        return;
-    ScriptingInvocationNoArgs call(method);
-    call.object = GetCachedScriptingObject();
-    call.objectInstanceIDContextForException = GetInstanceID();
-    call.InvokeLogged();
-}
-
 void MonoBehaviour::Deactivate(DeactivateOperation operation)
 {
     // Operation code 1 keeps the coroutines running; every other stops them.

@@ -91,14 +91,15 @@ public:
     bool CallMethodInactive(ScriptingMethod* method);
     // The parameterless method of that name; false when there is none.
     bool CallMethodInactive(const char* methodName);
-    // Index 0 Update, 1 LateUpdate, 2 FixedUpdate: Start first when due, then
-    // the entry when alive and the GameObject is active.
+    // Index 0 Update, 1 LateUpdate, 2 FixedUpdate (or any other method-table
+    // entry without parameters): Start first when due, then the entry when
+    // alive and the GameObject is active.
     void CallUpdateMethod(int index);
     // Once: "Main", then "Start".
     void CallStartIfNeeded();
     // The scene render manager's call for its list: Start first when due,
     // then "OnRenderObject" when the GameObject is active.
-    void CallOnRenderObject();
+    void CallOnRenderObject() { CallUpdateMethod(kMonoScriptRenderObject); }
     void CallAwake();
     // Calls method with at most one argument, converting between numeric
     // types and reaching other mismatches through the managed InvokeMember

@@ -96,23 +96,7 @@ namespace CoroutineTestsDetail
         }
 
         // One frame in player-loop order; lower-case marks show the passes.
-        static void Frame()
-        {
-            DelayedCallManager& delayed = GetDelayedCallManager();
-            s_Time->Update();
-            Mark("/");
-            delayed.Update(kRunAtFrameStart);
-            GetFixedBehaviourManager().UpdateList();
-            delayed.Update(kRunInFixedStep);
-            Mark("f");
-            GetBehaviourManager().UpdateList();
-            delayed.Update(kRunAfterUpdate);
-            Mark("u");
-            GetLateBehaviourManager().UpdateList();
-            delayed.Update(kRunAfterUpdate);
-            delayed.Update(kRunAfterRender);
-            Mark("r");
-        }
+        static void Frame() { RunScriptFrame(*s_Time, &Mark); }
 
         static inline TimeManager* s_Time = nullptr;
     };

@@ -94,21 +94,7 @@ namespace ScriptMessagesTestsDetail
         }
 
         // One frame in player-loop order; the marks show the passes.
-        void Frame()
-        {
-            DelayedCallManager& delayed = GetDelayedCallManager();
-            m_Time->Update();
-            Mark("/");
-            delayed.Update(kRunAtFrameStart);
-            delayed.Update(kRunInFixedStep);
-            Mark("f");
-            GetBehaviourManager().UpdateList();
-            delayed.Update(kRunAfterUpdate);
-            Mark("u");
-            GetLateBehaviourManager().UpdateList();
-            delayed.Update(kRunAfterUpdate);
-            delayed.Update(kRunAfterRender);
-        }
+        void Frame() { RunScriptFrame(*m_Time, &Mark); }
 
         TimeManager* m_Time = nullptr;
         std::vector<int> m_Roots;
@@ -139,7 +125,7 @@ TEST_F(ScriptMessagesTest, EnumeratorResultRunsAsCoroutine)
     GameObject* gameObject = Make({ "Receiver" }, nullptr, true, { "a" });
     EXPECT_TRUE(SendScriptMessage(*gameObject, "Steps", nullptr));
     Frame();
-    EXPECT_EQ(Logged(), "a1 /fa2 u");
+    EXPECT_EQ(Logged(), "a1 /fa2 ur");
 }
 
 TEST_F(ScriptMessagesTest, BroadcastAndUpwardsWalkTheHierarchyInOrder)
@@ -242,7 +228,7 @@ TEST_F(ScriptMessagesTest, TimedCallsRunByNameUntilCancelled)
     Frame();
     Frame();
     // Due at once: the first fixed-step pass runs them, once each.
-    EXPECT_EQ(Logged(), "/tsfu/fu");
+    EXPECT_EQ(Logged(), "/tsfur/fur");
     EXPECT_FALSE(behaviour->IsInvokingAny());
 
     // Repeating, also while the behaviour is disabled; an exception is logged
@@ -261,7 +247,7 @@ TEST_F(ScriptMessagesTest, TimedCallsRunByNameUntilCancelled)
     // step of the rate behind that: the first frame's time step makes it due
     // twice, then once per frame at this rate.
     const std::string logged = Logged();
-    EXPECT_EQ(logged, "/tftffu/tffu/tffu/tffu") << logged;
+    EXPECT_EQ(logged, "/tftffur/tffur/tffur/tffur") << logged;
     EXPECT_EQ(logged.find('p'), std::string::npos) << logged;
     EXPECT_TRUE(behaviour->IsInvoking(Name("Fails")));
     EXPECT_TRUE(behaviour->IsInvoking(Name("Take")));
@@ -289,6 +275,6 @@ TEST_F(ScriptMessagesTest, DestroyedBehaviourDropsItsTimedCalls)
     Frame();
     Frame();
     Frame();
-    EXPECT_EQ(Logged(), "/fu/fu/fu/fu");
+    EXPECT_EQ(Logged(), "/fur/fur/fur/fur");
     EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0);
 }
