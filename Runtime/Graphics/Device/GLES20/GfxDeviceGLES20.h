@@ -33,6 +33,8 @@ public:
     // depth test off with writes off, front face from the winding flags, every
     // vertex attribute array disabled.
     void InvalidateState() override;
+    // Binds the pending render target, so that a native plug-in draws into
+    // the frame's target; after the event every cached value is reset.
     void BeginPluginEvent() override;
     void EndPluginEvent() override { InvalidateState(); }
 
@@ -57,7 +59,6 @@ public:
     bool GetSRGBWrite() override { return false; }
     void SetWireframe(bool) override {}
     bool GetWireframe() override { return false; }
-    bool IsThreadableDevice() const { return true; }
 
     // Render state objects (see StateCacheGLES20).
     const DeviceBlendState* CreateBlendState(const BlendStateDescription& d) override { return m_Cache.CreateBlendState(d); }
