@@ -12,28 +12,10 @@ namespace ComponentBindingsDetail
 {
     using namespace GameObjectBindingSupport;
 
-    MonoObject* InternalGetTransform(MonoObject* self)
-    {
-        GameObject* gameObject = AttachedGameObjectOrThrow(self);
-        return gameObject != nullptr ? GetOrCreateManagedObject(gameObject->GetTransformComponent()) : nullptr;
-    }
-
     MonoObject* InternalGetGameObject(MonoObject* self)
     {
         Component* component = ResolveNativeObjectOrThrow<Component>(self);
         return component != nullptr ? GetOrCreateManagedObject(component->GetGameObjectPtr()) : nullptr;
-    }
-
-    MonoObject* GetComponent(MonoObject* self, MonoReflectionType* type)
-    {
-        GameObject* gameObject = AttachedGameObjectOrThrow(self);
-        if (gameObject == nullptr)
-            return nullptr;
-        MonoException* exception = nullptr;
-        MonoObject* result = GetComponentOfType(*gameObject, type, &exception);
-        if (exception != nullptr)
-            RaiseManagedException(exception);
-        return result;
     }
 
     template<bool kTypedResult>
@@ -74,9 +56,9 @@ namespace ComponentBindingsDetail
     using Members = SharedMembers<&AttachedGameObjectOrThrow>;
 
     const BindingEntry kBindings[] = {
-        NUVRA_BINDING("NuvraEngine.Component::InternalGetTransform", InternalGetTransform),
+        NUVRA_BINDING("NuvraEngine.Component::InternalGetTransform", Members::GetTransform),
         NUVRA_BINDING("NuvraEngine.Component::InternalGetGameObject", InternalGetGameObject),
-        NUVRA_BINDING("NuvraEngine.Component::GetComponent", GetComponent),
+        NUVRA_BINDING("NuvraEngine.Component::GetComponent", Members::GetComponent),
         NUVRA_BINDING("NuvraEngine.Component::GetComponents", GetComponents<false>),
         NUVRA_BINDING("NuvraEngine.Component::GetComponentsWithCorrectReturnType", GetComponents<true>),
         NUVRA_BINDING("NuvraEngine.Component::GetComponentsForListInternal", GetComponentsForListInternal),

@@ -5,7 +5,10 @@
 // Defined in GameObjectBindings.cpp. Main thread only.
 #pragma once
 
+#include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Mono/ComponentQueries.h"
 
 #include <mono/metadata/object.h>
 
@@ -45,6 +48,26 @@ namespace GameObjectBindingSupport
     template<GameObject* (*kResolve)(MonoObject*)>
     struct SharedMembers
     {
+        // The Transform (or RectTransform), null when there is none.
+        static MonoObject* GetTransform(MonoObject* self)
+        {
+            GameObject* gameObject = kResolve(self);
+            return gameObject != nullptr ? GetOrCreateManagedObject(gameObject->GetTransformComponent()) : nullptr;
+        }
+
+        // The single-result search by managed type.
+        static MonoObject* GetComponent(MonoObject* self, MonoReflectionType* type)
+        {
+            GameObject* gameObject = kResolve(self);
+            if (gameObject == nullptr)
+                return nullptr;
+            MonoException* exception = nullptr;
+            MonoObject* result = GetComponentOfType(*gameObject, type, &exception);
+            if (exception != nullptr)
+                RaiseManagedException(exception);
+            return result;
+        }
+
         static MonoString* get_tag(MonoObject* self)
         {
             GameObject* gameObject = kResolve(self);

@@ -187,18 +187,6 @@ namespace GameObjectBindingsDetail
         return GetOrCreateManagedObject(CreatePrimitiveObject(type));
     }
 
-    MonoObject* GetComponent(MonoObject* self, MonoReflectionType* type)
-    {
-        GameObject* gameObject = Self(self);
-        if (gameObject == nullptr)
-            return nullptr;
-        MonoException* exception = nullptr;
-        MonoObject* result = GetComponentOfType(*gameObject, type, &exception);
-        if (exception != nullptr)
-            RaiseManagedException(exception);
-        return result;
-    }
-
     MonoObject* GetComponentByName(MonoObject* self, MonoString* name)
     {
         GameObject* gameObject = Self(self);
@@ -227,12 +215,6 @@ namespace GameObjectBindingsDetail
         if (gameObject == nullptr)
             return nullptr;
         return GetComponentsArray(*gameObject, type, typedResult != 0, recursive != 0, includeInactive != 0, upwards != 0);
-    }
-
-    MonoObject* get_transform(MonoObject* self)
-    {
-        GameObject* gameObject = Self(self);
-        return gameObject != nullptr ? GetOrCreateManagedObject(gameObject->GetTransformComponent()) : nullptr;
     }
 
     MonoObject* AddComponent(MonoObject* self, MonoString* className)
@@ -389,11 +371,11 @@ namespace GameObjectBindingsDetail
     const BindingEntry kBindings[] = {
         NUVRA_BINDING("NuvraEngine.GameObject::Internal_CreateGameObject", Internal_CreateGameObject),
         NUVRA_BINDING("NuvraEngine.GameObject::CreatePrimitive", CreatePrimitive),
-        NUVRA_BINDING("NuvraEngine.GameObject::GetComponent", GetComponent),
+        NUVRA_BINDING("NuvraEngine.GameObject::GetComponent", Members::GetComponent),
         NUVRA_BINDING("NuvraEngine.GameObject::GetComponentByName", GetComponentByName),
         NUVRA_BINDING("NuvraEngine.GameObject::GetComponentsForListInternal", GetComponentsForListInternal),
         NUVRA_BINDING("NuvraEngine.GameObject::GetComponentsInternal", GetComponentsInternal),
-        NUVRA_BINDING("NuvraEngine.GameObject::get_transform", get_transform),
+        NUVRA_BINDING("NuvraEngine.GameObject::get_transform", Members::GetTransform),
         NUVRA_SHORTCUT_GETTERS("GameObject", Members),
         NUVRA_BINDING("NuvraEngine.GameObject::AddComponent", AddComponent),
         NUVRA_BINDING("NuvraEngine.GameObject::Internal_AddComponentWithType", Internal_AddComponentWithType),
