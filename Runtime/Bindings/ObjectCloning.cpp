@@ -23,6 +23,16 @@ namespace ObjectCloningDetail
         Object* copy;
     };
 
+    // The game object an object stands for: itself, or a component's; null otherwise.
+    GameObject* GameObjectOf(Object& object)
+    {
+        if (object.IsDerivedFrom(ClassID::GameObject))
+            return static_cast<GameObject*>(&object);
+        if (object.IsDerivedFrom(ClassID::Component))
+            return static_cast<Component*>(&object)->GetGameObjectPtr();
+        return nullptr;
+    }
+
     Object* MakeCopyOf(Object& source)
     {
         return ProduceObject(source.GetClassID(), 0, source.GetMemoryLabel(), kCreateObjectDefault);
@@ -144,12 +154,7 @@ Object* CloneObject(Object* source)
     using namespace ObjectCloningDetail;
     if (source == nullptr)
         return nullptr;
-    GameObject* root = nullptr;
-    if (source->IsDerivedFrom(ClassID::GameObject))
-        root = static_cast<GameObject*>(source);
-    else if (source->IsDerivedFrom(ClassID::Component))
-        root = static_cast<Component*>(source)->GetGameObjectPtr();
-    if (root != nullptr)
+    if (GameObject* root = GameObjectOf(*source))
         return CloneHierarchy(*root, *source);
 
     std::vector<ClonePair> pairs { { source, MakeCopyOf(*source) } };
@@ -171,12 +176,7 @@ Object* InstantiateObject(Object* source, const Vector3f& position, const Quater
     Object* clone = CloneObject(source);
     if (clone == nullptr)
         return nullptr;
-    GameObject* gameObject = nullptr;
-    if (clone->IsDerivedFrom(ClassID::GameObject))
-        gameObject = static_cast<GameObject*>(clone);
-    else if (clone->IsDerivedFrom(ClassID::Component))
-        gameObject = static_cast<Component*>(clone)->GetGameObjectPtr();
-    if (gameObject != nullptr)
+    if (GameObject* gameObject = ObjectCloningDetail::GameObjectOf(*clone))
     {
         if (Transform* transform = gameObject->GetTransformComponent())
             transform->SetPositionAndRotation(position, rotation);
