@@ -12,6 +12,10 @@
 // completes (Complete()), and then the clean-up with the same user data. A
 // waiter that stops early calls CancelCompletionCallback(), which runs only
 // the clean-up. One waiter at a time: setting a new callback cancels the old.
+// A waiter holds its own reference (Retain when it starts waiting, Release in
+// its clean-up): the managed handle's reference is dropped on the collector's
+// finalizer thread, and the last reference must not go there while a waiter
+// still counts on the operation.
 //
 // Reference counting is atomic (loading threads hold operations); everything
 // else is main thread only.
