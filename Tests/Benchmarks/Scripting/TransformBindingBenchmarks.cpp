@@ -1,6 +1,7 @@
 // Cost of transform.position read and written from a script (a managed loop
 // over the bound property, so the figure is the property's cost without the
-// native-to-managed call) against the same read and write made natively.
+// native-to-managed call), on a held Transform and through a component's
+// transform property, against the same read and write made natively.
 // Each benchmark iteration does kAccesses accesses; the "per_access" counter
 // is the time of one.
 #include <benchmark/benchmark.h>
@@ -66,7 +67,19 @@ namespace TransformBindingBenchmarks
         SetPerAccessCounter(state);
     }
 
-    void RunManagedLoop(benchmark::State& state, const char* method)
+    // The loop's first argument: the measured transform itself, or (for
+    // the methods that go through Component.transform) another component
+    // of its game object.
+    MonoObject* LoopTarget(bool throughComponent)
+    {
+        Transform* transform = MeasuredTransform();
+        if (!throughComponent)
+            return GetOrCreateManagedObject(transform);
+        static Component* other = SceneBuilding::Attach(transform->GetGameObject(), ClassID::Component);
+        return GetOrCreateManagedObject(other);
+    }
+
+    void RunManagedLoop(benchmark::State& state, const char* method, bool throughComponent = false)
     {
         if (!Ready(state))
             return;
@@ -76,7 +89,7 @@ namespace TransformBindingBenchmarks
             state.SkipWithError("TransformLoops is missing from the test scripts");
             return;
         }
-        MonoObject* wrapper = GetOrCreateManagedObject(MeasuredTransform());
+        MonoObject* wrapper = LoopTarget(throughComponent);
         const uint32_t pin = mono_gchandle_new(wrapper, true);
         int count = kAccesses;
         for (auto _ : state)
@@ -106,6 +119,19 @@ static void BM_ScriptWritesPosition(benchmark::State& state)
     TransformBindingBenchmarks::RunManagedLoop(state, "WritePosition");
 }
 BENCHMARK(BM_ScriptWritesPosition);
+
+// this.transform.position: the component's transform look-up each time too.
+static void BM_ScriptReadsOwnTransformPosition(benchmark::State& state)
+{
+    TransformBindingBenchmarks::RunManagedLoop(state, "ReadOwnPosition", true);
+}
+BENCHMARK(BM_ScriptReadsOwnTransformPosition);
+
+static void BM_ScriptWritesOwnTransformPosition(benchmark::State& state)
+{
+    TransformBindingBenchmarks::RunManagedLoop(state, "WriteOwnPosition", true);
+}
+BENCHMARK(BM_ScriptWritesOwnTransformPosition);
 
 static void BM_NativeReadsPosition(benchmark::State& state)
 {

@@ -145,6 +145,26 @@ namespace NuvraTests
     // position from managed code in one managed call.
     public static class TransformLoops
     {
+        // Through the component's own transform property, as a script
+        // usually writes it.
+        public static float ReadOwnPosition(Component c, int count)
+        {
+            float sum = 0.0f;
+            for (int i = 0; i < count; ++i)
+                sum += c.transform.position.x;
+            return sum;
+        }
+
+        public static void WriteOwnPosition(Component c, int count)
+        {
+            Vector3 value = new Vector3(1.0f, 2.0f, 3.0f);
+            for (int i = 0; i < count; ++i)
+            {
+                value.x = i;
+                c.transform.position = value;
+            }
+        }
+
         public static float ReadPosition(Transform t, int count)
         {
             float sum = 0.0f;
