@@ -551,6 +551,8 @@ TEST_F(TransformBindingsTest, FindByPath)
         { root, "../A", nullptr },
         { target, "..", secondA },
         { target, "../../Other", other },
+        { target, "/Root/A/B", target }, // from the roots of the scene
+        { root, "/A", nullptr },         // "A" is no root
     };
     for (const Case& c : cases)
     {
