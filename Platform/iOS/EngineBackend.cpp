@@ -11,7 +11,8 @@
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Transform/Transform.h"
-#include "Runtime/Graphics/GfxDeviceGLES.h"
+#include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoRuntime.h"
 #include "Runtime/Mono/ScriptingInvocation.h"
@@ -33,14 +34,9 @@ public:
     {
         return PlayerInitEngineNoGraphics(dataFolder, applicationFolder);
     }
-    bool CreateGfxDevice(int api) override
-    {
-        if (api != 2 && api != 3)
-            return false;
-        m_Device = std::make_unique<GfxDeviceGLES>(api);
-        SetGfxDevice(m_Device.get());
-        return true;
-    }
+    // The device registered for the context's API level, installed as the
+    // engine's one device.
+    bool CreateGfxDevice(int api) override { return InitializeGfxDevice(api); }
     bool InitEngineGraphics() override { return PlayerInitEngineGraphics(); }
     void LoadMainDataFiles() override { ::LoadMainDataFiles(); }
     void PlayerLoop() override { ::PlayerLoop(false, true); }
@@ -55,11 +51,8 @@ public:
     bool Shutdown(bool cleanupEngine, bool force) override
     {
         bool done = PlayerCleanup(cleanupEngine, force);
-        if (done && m_Device && GetGfxDevicePtr() == m_Device.get())
-        {
-            SetGfxDevice(nullptr);
-            m_Device.reset();
-        }
+        if (done)
+            CleanupGfxDevice();
         return done;
     }
     void CleanupRuntimeStatics() override { ::CleanupRuntimeStatics(); }
@@ -68,7 +61,7 @@ public:
 
     void SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth) override
     {
-        if (GfxDeviceGLES* device = GetGfxDeviceGLES())
+        if (GfxDeviceGLES20* device = GetGfxDeviceGLES20())
             device->SetBackBuffer(color, depth);
     }
     void FinishRendering() override
@@ -156,7 +149,6 @@ public:
     }
 
 private:
-    std::unique_ptr<GfxDeviceGLES> m_Device;
     ShellPlayerSettings m_Settings;
     std::bitset<512> m_Keys;
     float m_MouseX = 0, m_MouseY = 0, m_DeltaX = 0, m_DeltaY = 0;

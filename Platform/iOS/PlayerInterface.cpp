@@ -10,7 +10,8 @@
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/ExternalRenderSurface.h"
-#include "Runtime/Graphics/GfxDeviceGLES.h"
+#include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
 
 #include <GLES3/gl3.h>
 
@@ -226,8 +227,8 @@ void ReportFrameStatsIOS(const PlayerFrameStats& loop)
                                loop.skinningTime, loop.animationTime, loop.renderTime};
     std::copy(times, times + 7, stats.phaseTimes);
     stats.fixedStepCount = loop.fixedStepCount;
-    if (GfxDeviceGLES* device = GetGfxDeviceGLES())
-        std::copy(device->frameCounters, device->frameCounters + 14, stats.deviceCounters);
+    if (GfxDeviceBase* device = GetGfxDeviceBase())
+        device->GetFrameStats().GetCounters(stats.deviceCounters);
     NotifyPresent(stats);
 }
 
@@ -283,8 +284,8 @@ EngineRenderSurface* MakeSurface(bool color, int api, EngineRenderSurface* surfa
         surface = new EngineRenderSurface();
         if (color)
         {
-            GfxDeviceGLES* device = GetGfxDeviceGLES();
-            surface->textureID = device ? device->NewTextureID() : 0;
+            GfxDeviceBase* device = GetGfxDeviceBase();
+            surface->textureID = device ? device->CreateTextureID() : 0;
         }
     }
     surface->isColor = color;
@@ -298,8 +299,11 @@ EngineRenderSurface* MakeSurface(bool color, int api, EngineRenderSurface* surfa
     surface->flag = flag;
     if (color)
     {
-        if (GfxDeviceGLES* device = GetGfxDeviceGLES())
-            device->SetNativeTexture(surface->textureID, glTexture);
+        if (GfxDeviceBase* device = GetGfxDeviceBase())
+        {
+            device->RegisterNativeTexture(surface->textureID, intptr_t(glTexture));
+            SetGLTexture(surface->textureID, glTexture);
+        }
     }
     return surface;
 }
@@ -325,11 +329,15 @@ void DestroyExternalColorSurface(int /*api*/, EngineRenderSurface* surface)
 {
     if (surface == nullptr)
         return;
-    if (GfxDeviceGLES* device = GetGfxDeviceGLES())
+    if (GfxDeviceBase* device = GetGfxDeviceBase())
     {
-        device->ForgetNativeTexture(surface->textureID);
-        if (device->GetBackBufferColorSurface() == surface)
-            GetPlayerEngine().SetBackBuffer(nullptr, device->GetBackBufferDepthSurface());
+        device->UnregisterNativeTexture(surface->textureID);
+        RemoveGLTexture(surface->textureID);
+    }
+    if (GfxDeviceGLES20* device = GetGfxDeviceGLES20())
+    {
+        if (device->GetBackBufferColor() == surface)
+            GetPlayerEngine().SetBackBuffer(nullptr, device->GetBackBufferDepth());
     }
     delete surface;
 }
@@ -338,10 +346,10 @@ void DestroyExternalDepthSurface(int /*api*/, EngineRenderSurface* surface)
 {
     if (surface == nullptr)
         return;
-    if (GfxDeviceGLES* device = GetGfxDeviceGLES())
+    if (GfxDeviceGLES20* device = GetGfxDeviceGLES20())
     {
-        if (device->GetBackBufferDepthSurface() == surface)
-            GetPlayerEngine().SetBackBuffer(device->GetBackBufferColorSurface(), nullptr);
+        if (device->GetBackBufferDepth() == surface)
+            GetPlayerEngine().SetBackBuffer(device->GetBackBufferColor(), nullptr);
     }
     delete surface;
 }

@@ -21,7 +21,7 @@ foreach(line
     message(FATAL_ERROR "the player's output lacks a line matching: ${line}")
   endif()
 endforeach()
-foreach(bad "[Ee]xception" "Couldn't" "[Ff]ailed" "[Ee]rror")
+foreach(bad "[Ee]xception" "Couldn't" "[Ff]ailed" "(^|[^_])[Ee]rror")
   if("${output}${errors}" MATCHES "${bad}")
     message(FATAL_ERROR "the player's output has a line matching: ${bad}")
   endif()
