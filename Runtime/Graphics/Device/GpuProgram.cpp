@@ -1,5 +1,4 @@
-// Program creation by text prefix, the creation record and the vertex
-// channel map.
+// Program creation by text prefix and the creation record.
 #include "Runtime/Graphics/Device/GpuProgram.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -9,21 +8,6 @@
 
 namespace GpuProgramDetail
 {
-// The channel that feeds each input when a mesh is drawn as it is laid out.
-inline int NaturalChannel(int input)
-{
-    switch (input)
-    {
-    case 1: return kVertexChannelVertex;
-    case 2: return kVertexChannelColor;
-    case 3: return kVertexChannelNormal;
-    case 5: return kVertexChannelTexCoord0;
-    case 6: return kVertexChannelTexCoord1;
-    case 7: return kVertexChannelTangent;
-    default: return -2;
-    }
-}
-
 inline bool StartsWith(const std::string& text, const char* prefix)
 {
     return text.compare(0, std::strlen(prefix), prefix) == 0;
@@ -47,58 +31,6 @@ inline std::string& CurrentShaderNameSlot()
     static std::string name;
     return name;
 }
-}
-
-VertexChannelMap::VertexChannelMap()
-{
-    std::memset(m_Channels, -1, sizeof(m_Channels));
-}
-
-void VertexChannelMap::Bind(int channel, int input)
-{
-    if (channel < 0 || channel >= kVertexChannelCount || input < 0 || input >= kInputCount)
-        return;
-    m_SourceMap |= 1u << channel;
-    if (input == 0)
-        return;
-    m_TargetMap |= 1u << input;
-    m_Channels[input] = int8_t(channel);
-    if (GpuProgramDetail::NaturalChannel(input) != channel)
-        m_DirectlyWired = false;
-}
-
-void VertexChannelMap::Unbind(int input)
-{
-    if (input < 0 || input >= kInputCount)
-        return;
-    m_TargetMap &= ~(1u << input);
-    m_Channels[input] = -1;
-    m_DirectlyWired = true;
-    for (int i = 0; i < kInputCount; ++i)
-        if (m_Channels[i] >= 0 && GpuProgramDetail::NaturalChannel(i) != m_Channels[i])
-            m_DirectlyWired = false;
-}
-
-int VertexChannelMap::GetChannel(int input) const
-{
-    return input >= 0 && input < kInputCount ? m_Channels[input] : -1;
-}
-
-int VertexChannelMap::GetChannelFromName(const char* name)
-{
-    if (!name)
-        return -1;
-    static const char* const kNames[] = {"VERTEX", "NORMAL", "COLOR", "TEXCOORD", "TEXCOORD1", "TANGENT"};
-    for (int i = 0; i < kVertexChannelCount; ++i)
-        if (strcasecmp(name, kNames[i]) == 0)
-            return i;
-    return -1;
-}
-
-bool VertexChannelMap::operator==(const VertexChannelMap& other) const
-{
-    return m_TargetMap == other.m_TargetMap && m_SourceMap == other.m_SourceMap
-        && std::memcmp(m_Channels, other.m_Channels, sizeof(m_Channels)) == 0;
 }
 
 ProgramParameterSet& GpuProgramCreateResult::GetParams()

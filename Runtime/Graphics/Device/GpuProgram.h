@@ -1,11 +1,11 @@
 // GPU programs as the device creates them from a shader pass's program text:
 // the program base with its "not supported" verdict, the record creation
-// fills (parameters, vertex channel map, errors), the map of which vertex
-// channel feeds which program input, and the choice of program kind by the
-// text's prefix for the running renderer.
+// fills (parameters, vertex channel map, errors) and the choice of program
+// kind by the text's prefix for the running renderer.
 #pragma once
 
 #include "Runtime/Graphics/Device/ProgramParameterSet.h"
+#include "Runtime/Graphics/Device/VertexChannelMap.h"
 
 #include <cstdint>
 #include <memory>
@@ -41,54 +41,6 @@ class GpuProgramGL : public GpuProgram
 {
 protected:
     explicit GpuProgramGL(int kind) { m_Kind = kind; }
-};
-
-// Vertex channels of a mesh.
-enum VertexChannel
-{
-    kVertexChannelVertex = 0,
-    kVertexChannelNormal = 1,
-    kVertexChannelColor = 2,
-    kVertexChannelTexCoord0 = 3,
-    kVertexChannelTexCoord1 = 4,
-    kVertexChannelTangent = 5,
-    kVertexChannelCount = 6,
-};
-
-// Which vertex channel feeds which program input. Inputs: 1 vertex, 2 colour,
-// 3 normal, 4 the texture coordinate of every unit, 5-12 texture coordinates
-// 0-7, 13-28 generic attributes 0-15; 0 is no input.
-class VertexChannelMap
-{
-public:
-    enum { kInputCount = 29 };
-
-    VertexChannelMap();
-
-    // Feeds `input` from `channel`. Input 0 records the channel as read but
-    // binds no input. Channels outside 0-5 and inputs outside 0-28 are
-    // ignored.
-    void Bind(int channel, int input);
-    void Unbind(int input);
-    // True when every bound input is fed by its natural channel.
-    bool IsDirectlyWired() const { return m_DirectlyWired; }
-    // The channel feeding `input`, -1 when none.
-    int GetChannel(int input) const;
-    // The vertex channel named VERTEX, NORMAL, COLOR, TEXCOORD, TEXCOORD1 or
-    // TANGENT in any letter case; -1 for any other name or null.
-    static int GetChannelFromName(const char* name);
-
-    uint32_t GetTargetMap() const { return m_TargetMap; }
-    uint32_t GetSourceMap() const { return m_SourceMap; }
-
-    // Maps and channel bytes; the directly-wired flag is not compared.
-    bool operator==(const VertexChannelMap& other) const;
-
-private:
-    uint32_t m_TargetMap = 0;
-    uint32_t m_SourceMap = 0;
-    int8_t m_Channels[kInputCount];
-    bool m_DirectlyWired = true;
 };
 
 // What creating a program produces besides the program: its parameters, its

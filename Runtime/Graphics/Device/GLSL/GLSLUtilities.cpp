@@ -249,12 +249,12 @@ bool BindFixedGLSLAttributes(GLuint program, const std::string& vertexSource, Ve
         // leaves free; its attribute location follows the fixed table.
         for (int input = 7; input <= 11; ++input)
         {
-            if (channels.GetChannel(input) >= 0)
+            if (channels.GetSourceForTarget(input) >= 0)
                 continue;
             const int location = input - 2;
             if (location >= maxAttributes)
                 break;
-            channels.Bind(kVertexChannelTangent, input);
+            channels.Bind(kShaderChannelTangent, input);
             glBindAttribLocation(program, GLuint(location), "_glesTANGENT");
             break;
         }

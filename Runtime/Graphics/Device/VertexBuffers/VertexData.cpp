@@ -1,9 +1,6 @@
-// Default channel layout, channel assignment, quad expansion and primitive
-// counts shared by the vertex buffers of every device.
+// Default channel layout, quad expansion and primitive counts shared by the
+// vertex buffers of every device.
 #include "Runtime/Graphics/Device/VertexBuffers/VertexData.h"
-
-#include <cctype>
-#include <cstring>
 
 namespace VertexDataDetail
 {
@@ -38,48 +35,6 @@ int GetDefaultStride(uint32_t mask)
         if (mask & (1u << c))
             stride += VertexDataDetail::kDefaultByteSize[c];
     return stride;
-}
-
-void ChannelAssigns::Bind(int channel, int input)
-{
-    if (!VertexDataDetail::IsChannel(channel) || input <= 0 || input >= kVertexCompCount)
-        return;
-    // An input fed before by another channel gives up that channel's bit only
-    // when no other input still reads it.
-    Unbind(input);
-    channels[input] = int8_t(channel);
-    targetMap |= 1u << input;
-    sourceMap |= 1u << channel;
-}
-
-void ChannelAssigns::Unbind(int input)
-{
-    if (input <= 0 || input >= kVertexCompCount || channels[input] < 0)
-        return;
-    const int old = channels[input];
-    channels[input] = -1;
-    targetMap &= ~(1u << input);
-    for (int i = 1; i < kVertexCompCount; ++i)
-        if (channels[i] == old)
-            return;
-    sourceMap &= ~(1u << old);
-}
-
-int ChannelAssigns::GetChannelFromName(const char* name)
-{
-    if (name == nullptr)
-        return -1;
-    static const char* const kNames[kShaderChannelCount] = {"VERTEX", "NORMAL", "COLOR", "TEXCOORD", "TEXCOORD1", "TANGENT"};
-    char upper[16];
-    size_t n = std::strlen(name);
-    if (n >= sizeof(upper))
-        return -1;
-    for (size_t i = 0; i <= n; ++i)
-        upper[i] = char(std::toupper((unsigned char)name[i]));
-    for (int c = 0; c < kShaderChannelCount; ++c)
-        if (std::strcmp(upper, kNames[c]) == 0)
-            return c;
-    return -1;
 }
 
 int QuadsToTriangles(uint16_t* dst, size_t dstBytes, const uint16_t* quadIndices, int quadCount)

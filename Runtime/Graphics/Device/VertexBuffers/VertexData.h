@@ -1,26 +1,16 @@
-// The records every device's vertex buffers share: vertex channels and their
-// formats, vertex streams, the input records of an upload (vertex data, index
-// data), the description a mapped stream hands out, the channel-to-shader-input
-// assignment of a program, primitive topologies, the default channel layout
-// used when a layout is built from a channel mask alone, and quad expansion.
+// The records every device's vertex buffers share: vertex channel formats,
+// vertex streams, the input records of an upload (vertex data, index data),
+// the description a mapped stream hands out, primitive topologies, the
+// default channel layout used when a layout is built from a channel mask
+// alone, and quad expansion. The channels and the channel-to-input map of a
+// program are in VertexChannelMap.h.
 // No GL here: the GL types of the formats live with the GL code.
 #pragma once
 
+#include "Runtime/Graphics/Device/VertexChannelMap.h"
+
 #include <cstddef>
 #include <cstdint>
-
-// Vertex channels; bit n of a channel mask is channel n.
-enum ShaderChannel
-{
-    kShaderChannelNone = -1,
-    kShaderChannelVertex = 0,
-    kShaderChannelNormal = 1,
-    kShaderChannelColor = 2,
-    kShaderChannelTexCoord0 = 3,
-    kShaderChannelTexCoord1 = 4,
-    kShaderChannelTangent = 5,
-    kShaderChannelCount = 6,
-};
 
 enum
 {
@@ -60,22 +50,6 @@ enum GfxPrimitiveType
     kPrimitiveLineStrip = 4,
     kPrimitivePoints = 5,
     kPrimitiveTypeCount = 6,
-};
-
-// Shader inputs (vertex components) as programs number them: 1 position,
-// 2 colour, 3 normal, 4 texture coordinate of every unit, 5-12 texture
-// coordinates 0-7, 13-28 generic attributes 0-15; 0 is no input.
-enum VertexComponent
-{
-    kVertexCompNone = 0,
-    kVertexCompVertex = 1,
-    kVertexCompColor = 2,
-    kVertexCompNormal = 3,
-    kVertexCompTexCoord = 4,
-    kVertexCompTexCoord0 = 5,
-    kVertexCompTexCoord7 = 12,
-    kVertexCompAttrib0 = 13,
-    kVertexCompCount = 29,
 };
 
 // One channel of a vertex layout; dimension 0 means the channel is absent.
@@ -127,33 +101,8 @@ struct VertexStreamData
     int vertexCount = 0;
 };
 
-// Which vertex channel feeds which shader input of a program: the inputs in
-// use, the channels the program reads, and per input the feeding channel
-// (negative: none). Programs fill it once; every draw reads it.
-struct ChannelAssigns
-{
-    uint32_t targetMap = 0;
-    uint32_t sourceMap = 0;
-    int8_t channels[kVertexCompCount];
-
-    ChannelAssigns()
-    {
-        for (int8_t& c : channels)
-            c = -1;
-    }
-    // Feeds `input` (1-28) from `channel` (0-5); out-of-range values are
-    // ignored.
-    void Bind(int channel, int input);
-    void Unbind(int input);
-    // The channel feeding `input`, or kShaderChannelNone.
-    int GetSourceForTarget(int input) const
-    {
-        return (input > 0 && input < kVertexCompCount) ? int(channels[input]) : int(kShaderChannelNone);
-    }
-    // The channel number of a program text's channel name: "Vertex", "Normal",
-    // "Color", "TexCoord", "TexCoord1", "Tangent" in any case; -1 otherwise.
-    static int GetChannelFromName(const char* name);
-};
+// The vertex buffers' name for the channel map a draw hands them.
+using ChannelAssigns = VertexChannelMap;
 
 // The default layout of a channel: the one dynamic geometry and layouts built
 // from a channel mask use. Byte sizes 12, 12, 4, 8, 8, 16; colour is one

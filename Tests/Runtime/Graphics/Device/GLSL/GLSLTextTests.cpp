@@ -189,19 +189,42 @@ TEST(GpuProgramText, ChannelMapsAndDirectWiring)
 
     VertexChannelMap map;
     EXPECT_TRUE(map.IsDirectlyWired());
-    map.Bind(kVertexChannelTexCoord0, 5);
+    map.Bind(kShaderChannelTexCoord0, 5);
     EXPECT_TRUE(map.IsDirectlyWired());
-    map.Bind(kVertexChannelTexCoord0, 6);
+    map.Bind(kShaderChannelTexCoord0, 6);
     EXPECT_FALSE(map.IsDirectlyWired());
     map.Unbind(6);
     EXPECT_TRUE(map.IsDirectlyWired());
-    EXPECT_EQ(map.GetChannel(5), kVertexChannelTexCoord0);
-    EXPECT_EQ(map.GetSourceMap(), 1u << kVertexChannelTexCoord0);
-    map.Bind(kVertexChannelTangent, 0);
-    EXPECT_EQ(map.GetTargetMap(), 1u << 5) << "input 0 records the channel only";
+    EXPECT_EQ(map.GetSourceForTarget(5), kShaderChannelTexCoord0);
+    EXPECT_EQ(map.sourceMap, 1u << kShaderChannelTexCoord0);
+    map.Bind(kShaderChannelTangent, 0);
+    EXPECT_EQ(map.targetMap, 1u << 5) << "input 0 records the channel only";
     map.Bind(9, 5);
     map.Bind(0, 40);
-    EXPECT_EQ(map.GetChannel(5), kVertexChannelTexCoord0) << "out-of-range channels and inputs are ignored";
+    EXPECT_EQ(map.GetSourceForTarget(5), kShaderChannelTexCoord0) << "out-of-range channels and inputs are ignored";
+
+    // Feeding an input from another channel gives up the old channel when
+    // nothing else reads it.
+    VertexChannelMap rebound;
+    rebound.Bind(kShaderChannelTexCoord0, 5);
+    rebound.Bind(kShaderChannelTangent, 5);
+    EXPECT_EQ(rebound.sourceMap, 1u << kShaderChannelTangent);
+    EXPECT_EQ(rebound.targetMap, 1u << 5);
+    EXPECT_FALSE(rebound.IsDirectlyWired());
+
+    // A map filled byte by byte (as from a parsed channel table) gets its
+    // wiring verdict from the bytes; equality ignores the verdict.
+    VertexChannelMap copied;
+    copied.targetMap = rebound.targetMap;
+    copied.sourceMap = rebound.sourceMap;
+    copied.channels[5] = int8_t(kShaderChannelTangent);
+    EXPECT_TRUE(copied == rebound);
+    copied.RecomputeDirectlyWired();
+    EXPECT_FALSE(copied.IsDirectlyWired());
+    copied.channels[5] = int8_t(kShaderChannelTexCoord0);
+    copied.RecomputeDirectlyWired();
+    EXPECT_TRUE(copied.IsDirectlyWired());
+    EXPECT_FALSE(copied == rebound);
 }
 
 TEST(GpuProgramText, ParameterSetsKeepInstanceValuesInSlotsAndSortByName)

@@ -70,10 +70,10 @@ TEST_P(GlslProgramOnContext, CompilesLinksAndReflectsUniforms)
     EXPECT_EQ(glGetAttribLocation(gl, "_glesColor"), 1);
     EXPECT_EQ(glGetAttribLocation(gl, "_glesMultiTexCoord0"), 3);
     const VertexChannelMap& channels = result.GetChannels();
-    EXPECT_EQ(channels.GetChannel(1), kVertexChannelVertex);
-    EXPECT_EQ(channels.GetChannel(2), kVertexChannelColor);
-    EXPECT_EQ(channels.GetChannel(5), kVertexChannelTexCoord0);
-    EXPECT_EQ(channels.GetChannel(3), -1);
+    EXPECT_EQ(channels.GetSourceForTarget(1), kShaderChannelVertex);
+    EXPECT_EQ(channels.GetSourceForTarget(2), kShaderChannelColor);
+    EXPECT_EQ(channels.GetSourceForTarget(5), kShaderChannelTexCoord0);
+    EXPECT_EQ(channels.GetSourceForTarget(3), -1);
     EXPECT_TRUE(channels.IsDirectlyWired());
 
     ProgramParameterSet& params = result.GetParams();

@@ -88,8 +88,8 @@ TEST_F(GlslTriangleGolden, DrawsAVertexColouredTriangle)
     const float positions[] = {-0.8f, -0.8f, 0.0f, 1.0f, 0.0f, 0.8f, 0.0f, 1.0f, 0.8f, -0.8f, 0.0f, 1.0f};
     const uint8_t colors[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255};
     const VertexChannelMap& channels = result.GetChannels();
-    ASSERT_EQ(channels.GetChannel(1), kVertexChannelVertex);
-    ASSERT_EQ(channels.GetChannel(2), kVertexChannelColor);
+    ASSERT_EQ(channels.GetSourceForTarget(1), kShaderChannelVertex);
+    ASSERT_EQ(channels.GetSourceForTarget(2), kShaderChannelColor);
     StateCacheGLES20& cache = m_Device->GetStateCache();
     cache.BindArrayBuffer(0);
     cache.SetEnabledVertexAttribs(0x3);

@@ -107,7 +107,7 @@ protected:
         GpuProgramCreateResult result;
         GlslGpuProgramGLES program(text, result);
         EXPECT_EQ(program.IsSupported(), expectSupported);
-        EXPECT_EQ(result.GetChannels().GetChannel(1), kVertexChannelVertex) << "the channel map is filled on both roads";
+        EXPECT_EQ(result.GetChannels().GetSourceForTarget(1), kShaderChannelVertex) << "the channel map is filled on both roads";
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
         return GetGLSLShaderCompileCount() - before;
     }
