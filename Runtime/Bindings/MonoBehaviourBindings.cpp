@@ -7,7 +7,6 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 
 #include <cstring>
-#include <limits>
 #include <string>
 
 namespace MonoBehaviourBindingsDetail
@@ -49,26 +48,13 @@ namespace MonoBehaviourBindingsDetail
             behaviour->Invoke(methodName, time);
     }
 
-    // The delay of a repeating invoke. The scheduler makes a delay of 0 due a
-    // second in the past (so it runs at the next pass) and a negative one due
-    // in the past as well, and it re-schedules each repeat from the previous
-    // due time: a repeating call due in the past would run once for every
-    // rate step it is behind, all in its first pass. Such a call is made due
-    // now instead, which still runs it at the next pass.
-    float RepeatingDelay(float time, float repeatRate)
-    {
-        if (repeatRate != 0.0f && time <= 0.0f)
-            return -std::numeric_limits<float>::min();
-        return time;
-    }
-
     void InvokeRepeating(MonoObject* self, MonoString* methodName, float time, float repeatRate)
     {
         MonoBehaviour* behaviour = Self(self);
         if (behaviour == nullptr)
             return;
         MonoException* exception = nullptr;
-        behaviour->InvokeRepeating(methodName, RepeatingDelay(time, repeatRate), repeatRate, &exception);
+        behaviour->InvokeRepeating(methodName, time, repeatRate, &exception);
         if (exception != nullptr)
             RaiseManagedException(exception);
     }
@@ -112,24 +98,12 @@ namespace MonoBehaviourBindingsDetail
         return behaviour->StartCoroutineByName(name.c_str(), value);
     }
 
-    // Stops the first running coroutine started from a method of that name,
-    // with its own pending resumptions only: cancelling those of every
-    // coroutine of the name would leave the later ones listed as running but
-    // never resumed again.
+    // No class test here: any script behaviour stops by name; a null name
+    // is the empty name, which no method has.
     void StopCoroutine(MonoObject* self, MonoString* methodName)
     {
-        MonoBehaviour* behaviour = Self(self);
-        if (behaviour == nullptr)
-            return;
-        const std::string name = ScriptingStringToStdString(methodName);
-        for (Coroutine* coroutine = behaviour->GetActiveCoroutines().first; coroutine != nullptr; coroutine = coroutine->next)
-        {
-            if (coroutine->startedMethod != nullptr && name == coroutine->startedMethod->GetName())
-            {
-                behaviour->StopCoroutineObject(coroutine);
-                return;
-            }
-        }
+        if (MonoBehaviour* behaviour = Self(self))
+            behaviour->StopCoroutineByName(ScriptingStringToStdString(methodName).c_str());
     }
 
     void StopCoroutineViaEnumerator_Auto(MonoObject* self, MonoObject* routine)

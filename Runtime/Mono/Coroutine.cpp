@@ -8,6 +8,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoRuntime.h"
 #include "Runtime/Mono/ScriptingInvocation.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 
@@ -61,10 +62,6 @@ namespace CoroutineDetail
     }
 
     bool MatchRecord(void* callUserData, void* matchData) { return callUserData == matchData; }
-    bool MatchEnumerator(void* callUserData, void* matchData)
-    {
-        return static_cast<Coroutine*>(callUserData)->enumerator == matchData;
-    }
     bool MatchStartedName(void* callUserData, void* matchData)
     {
         ScriptingMethod* method = static_cast<Coroutine*>(callUserData)->startedMethod;
@@ -354,76 +351,8 @@ size_t Coroutine::QueuedReleaseCount()
 
 void Coroutine::RegisterInternalCalls()
 {
-    mono_add_internal_call("NuvraEngine.Coroutine::ReleaseCoroutine",
+    RegisterInternalCall("NuvraEngine.Coroutine::ReleaseCoroutine",
         reinterpret_cast<const void*>(&CoroutineDetail::ReleaseCoroutineFromFinalizer));
-    struct Binding
-    {
-        const char* name;
-        const void* function;
-    };
-    const Binding bindings[] = {
-        { "NuvraEngine.MonoBehaviour::StartCoroutineManaged", reinterpret_cast<const void*>(&CoroutineBindings::StartCoroutineManaged) },
-        { "NuvraEngine.MonoBehaviour::StartCoroutineByName", reinterpret_cast<const void*>(&CoroutineBindings::StartCoroutineByName) },
-        { "NuvraEngine.MonoBehaviour::StopCoroutineByName", reinterpret_cast<const void*>(&CoroutineBindings::StopCoroutineByName) },
-        { "NuvraEngine.MonoBehaviour::StopCoroutineByEnumerator", reinterpret_cast<const void*>(&CoroutineBindings::StopCoroutineByEnumerator) },
-        { "NuvraEngine.MonoBehaviour::StopCoroutineObject", reinterpret_cast<const void*>(&CoroutineBindings::StopCoroutineObject) },
-        { "NuvraEngine.MonoBehaviour::StopAllCoroutines", reinterpret_cast<const void*>(&CoroutineBindings::StopAllCoroutines) },
-    };
-    for (const Binding& binding : bindings)
-        mono_add_internal_call(binding.name, binding.function);
-}
-
-namespace CoroutineDetail
-{
-    MonoBehaviour* BehaviourOf(MonoObject* self)
-    {
-        return self != nullptr ? dynamic_cast<MonoBehaviour*>(ScriptingWrapperGetCachedPtr(self)) : nullptr;
-    }
-}
-
-MonoObject* CoroutineBindings::StartCoroutineManaged(MonoObject* self, MonoObject* routine)
-{
-    MonoBehaviour* behaviour = CoroutineDetail::BehaviourOf(self);
-    return behaviour != nullptr ? behaviour->StartCoroutineManaged(routine) : nullptr;
-}
-
-MonoObject* CoroutineBindings::StartCoroutineByName(MonoObject* self, MonoString* name, MonoObject* argument)
-{
-    MonoBehaviour* behaviour = CoroutineDetail::BehaviourOf(self);
-    if (behaviour == nullptr || name == nullptr)
-        return nullptr;
-    std::string text;
-    ManagedStringToStdString(text, name);
-    return behaviour->StartCoroutineByName(text.c_str(), argument);
-}
-
-void CoroutineBindings::StopCoroutineByName(MonoObject* self, MonoString* name)
-{
-    MonoBehaviour* behaviour = CoroutineDetail::BehaviourOf(self);
-    if (behaviour == nullptr || name == nullptr)
-        return;
-    std::string text;
-    ManagedStringToStdString(text, name);
-    behaviour->StopCoroutineByName(text.c_str());
-}
-
-void CoroutineBindings::StopCoroutineByEnumerator(MonoObject* self, MonoObject* routine)
-{
-    if (MonoBehaviour* behaviour = CoroutineDetail::BehaviourOf(self))
-        behaviour->StopCoroutineByEnumerator(routine);
-}
-
-void CoroutineBindings::StopCoroutineObject(MonoObject* self, MonoObject* coroutine)
-{
-    MonoBehaviour* behaviour = CoroutineDetail::BehaviourOf(self);
-    if (behaviour != nullptr && coroutine != nullptr)
-        behaviour->StopCoroutineObject(CoroutineDetail::RecordOf(coroutine));
-}
-
-void CoroutineBindings::StopAllCoroutines(MonoObject* self)
-{
-    if (MonoBehaviour* behaviour = CoroutineDetail::BehaviourOf(self))
-        behaviour->StopAllCoroutines();
 }
 
 MonoObject* WrapCoroutine(Coroutine* coroutine)
@@ -522,28 +451,28 @@ void MonoBehaviour::StopCoroutine(Coroutine* coroutine)
         Coroutine::AbandonAwaitedOperation(coroutine);
 }
 
+// Stopping by name or by enumerator stops the first matching record in start
+// order with its own pending resumptions only. Cancelling the resumptions of
+// every match would leave the later ones listed as running but never resumed
+// again; they keep running instead.
 void MonoBehaviour::StopCoroutineByName(const char* name)
 {
     if (name == nullptr)
         return;
-    if (GetDelayedCallManagerPtr() != nullptr)
-        CancelCallDelayed(this, &Coroutine::ContinueCoroutine, &CoroutineDetail::MatchStartedName, const_cast<char*>(name));
     for (Coroutine* coroutine = m_ActiveCoroutines.first; coroutine != nullptr; coroutine = coroutine->next)
         if (CoroutineDetail::MatchStartedName(coroutine, const_cast<char*>(name)))
         {
-            StopCoroutine(coroutine);
+            StopCoroutineObject(coroutine);
             return;
         }
 }
 
 void MonoBehaviour::StopCoroutineByEnumerator(MonoObject* enumerator)
 {
-    if (GetDelayedCallManagerPtr() != nullptr)
-        CancelCallDelayed(this, &Coroutine::ContinueCoroutine, &CoroutineDetail::MatchEnumerator, enumerator);
     for (Coroutine* coroutine = m_ActiveCoroutines.first; coroutine != nullptr; coroutine = coroutine->next)
         if (coroutine->enumerator == enumerator)
         {
-            StopCoroutine(coroutine);
+            StopCoroutineObject(coroutine);
             return;
         }
 }

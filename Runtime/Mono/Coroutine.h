@@ -78,23 +78,10 @@ struct Coroutine
     static void ProcessQueuedReleases();
     // Releases queued and not yet run (any thread).
     static size_t QueuedReleaseCount();
-    // Binds the managed internal calls of the Coroutine class.
+    // Registers the Coroutine class's finalizer call (its only internal call).
     static void RegisterInternalCalls();
 };
 
 // A managed Coroutine object holding the record (flagged as referenced);
 // null for null.
 MonoObject* WrapCoroutine(Coroutine* coroutine);
-
-// The managed MonoBehaviour's coroutine methods as internal calls (bound by
-// Coroutine::RegisterInternalCalls under "NuvraEngine.MonoBehaviour::<name>").
-// self is the script instance; a destroyed behaviour starts and stops nothing.
-namespace CoroutineBindings
-{
-    MonoObject* StartCoroutineManaged(MonoObject* self, MonoObject* routine);
-    MonoObject* StartCoroutineByName(MonoObject* self, MonoString* name, MonoObject* argument);
-    void StopCoroutineByName(MonoObject* self, MonoString* name);
-    void StopCoroutineByEnumerator(MonoObject* self, MonoObject* routine);
-    void StopCoroutineObject(MonoObject* self, MonoObject* coroutine);
-    void StopAllCoroutines(MonoObject* self);
-}

@@ -70,9 +70,6 @@ namespace CoroutineTestsDetail
             {
                 s_Prepared = true;
                 s_Time = &PrepareScriptFrameTests();
-                mono_add_internal_call("NuvraTests.CoroutineLog::Begin", reinterpret_cast<const void*>(&CoroutineBindings::StartCoroutineManaged));
-                mono_add_internal_call("NuvraTests.CoroutineLog::BeginByName", reinterpret_cast<const void*>(&CoroutineBindings::StartCoroutineByName));
-                mono_add_internal_call("NuvraTests.CoroutineLog::EndByName", reinterpret_cast<const void*>(&CoroutineBindings::StopCoroutineByName));
             }
             s_Log.Clear();
         }
@@ -172,6 +169,28 @@ TEST_F(CoroutineTest, StartAndStopByName)
     LogCapture log;
     EXPECT_EQ(behaviour->StartCoroutineByName("Missing", nullptr), nullptr);
     EXPECT_TRUE(log.Contains("Coroutine 'Missing' couldn't be started!")) << log.Text();
+    DestroyObjectChecked(&behaviour->GetGameObject());
+}
+
+// Of two coroutines of one name, stopping by that name ends the first started
+// with its timer; the second keeps its own resumption and finishes.
+TEST_F(CoroutineTest, StopByNameLeavesLaterCoroutinesOfTheNameRunning)
+{
+    using namespace CoroutineTestsDetail;
+    MonoBehaviour* behaviour = NewScript("Timed");
+    float seconds = 0.0f;
+    MonoObject* argument = mono_value_box(mono_domain_get(), mono_get_single_class(), &seconds);
+    ASSERT_NE(behaviour->StartCoroutineByName("Wait", argument), nullptr);
+    ASSERT_NE(behaviour->StartCoroutineByName("Wait", argument), nullptr);
+    Coroutine* second = behaviour->GetActiveCoroutines().last;
+    Routine(behaviour, "StopWait");
+    EXPECT_EQ(behaviour->GetActiveCoroutines().first, second);
+    EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 1) << "the second one's timer";
+    s_Log.Clear();
+    Frame();
+    EXPECT_EQ(Logged(), "/fUur");
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().Empty());
+    EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0);
     DestroyObjectChecked(&behaviour->GetGameObject());
 }
 

@@ -1,7 +1,6 @@
 // Script components that run coroutines: each step appends a mark to a shared
 // log so tests can see in which pass of the frame a coroutine resumed.
 using System.Collections;
-using System.Runtime.CompilerServices;
 using NuvraEngine;
 
 namespace NuvraTests
@@ -12,14 +11,6 @@ namespace NuvraTests
         public static void Clear() { s_Log = ""; }
         public static string Text() { return s_Log; }
         public static void Add(string what) { s_Log += what; }
-
-        // Bound by the tests to the native start and stop entry points.
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern Coroutine Begin(MonoBehaviour behaviour, IEnumerator routine);
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern Coroutine BeginByName(MonoBehaviour behaviour, string name, object argument);
-        [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern void EndByName(MonoBehaviour behaviour, string name);
     }
 
     public class YieldKinds : CoroutineLog
@@ -53,14 +44,14 @@ namespace NuvraTests
         IEnumerator Outer()
         {
             Add("O");
-            yield return Begin(this, Inner());
+            yield return StartCoroutine(Inner());
             Add("P");
         }
 
         // Yields a coroutine that has already finished: continues in the same step.
         IEnumerator LateWaiter()
         {
-            Coroutine finished = Begin(this, Inner());
+            Coroutine finished = StartCoroutine(Inner());
             yield return null;
             yield return null;
             yield return null;
@@ -74,9 +65,9 @@ namespace NuvraTests
     {
         void Start()
         {
-            Coroutine shared = Begin(this, Slow());
-            Begin(this, Waiter(shared, "1"));
-            Begin(this, Waiter(shared, "2"));
+            Coroutine shared = StartCoroutine(Slow());
+            StartCoroutine(Waiter(shared, "1"));
+            StartCoroutine(Waiter(shared, "2"));
         }
 
         IEnumerator Slow() { yield return null; yield return null; Add("S"); }
