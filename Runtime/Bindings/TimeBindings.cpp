@@ -2,6 +2,7 @@
 // time manager; doubles are handed to scripts as floats.
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Core/Utility/LogAssert.h"
 
 #include <cmath>
 

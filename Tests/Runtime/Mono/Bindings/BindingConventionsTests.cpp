@@ -101,14 +101,6 @@ TEST_F(BindingConventionsTest, EveryEngineInternalCallIsRegistered)
     for (const InternalCallEntry& entry : GetRegisteredInternalCalls())
         registered.insert(entry.name);
 
-    // Known gaps, each reported to its owner: the coroutine's finalizer call is
-    // bound with the runtime directly instead of through the table, and the
-    // preferences class has no native side yet. Remove a line once it is fixed.
-    const std::set<std::string> knownGaps = {
-        "NuvraEngine.Coroutine::ReleaseCoroutine",
-        "NuvraEngine.PlayerPrefs::GetInt",
-    };
-
     MonoImage* engine = FindLoadedAssemblyImage("NuvraEngine.dll");
     ASSERT_NE(engine, nullptr);
     const int rows = mono_image_get_table_rows(engine, MONO_TABLE_TYPEDEF);
@@ -128,7 +120,7 @@ TEST_F(BindingConventionsTest, EveryEngineInternalCallIsRegistered)
                 continue;
             ++internalCalls;
             const std::string name = InternalCallName(method);
-            if (registered.count(name) == 0 && knownGaps.count(name) == 0)
+            if (registered.count(name) == 0)
                 missing += name + "\n";
         }
     }
