@@ -6,6 +6,8 @@
 
 #include "Platform/iOS/PlayerInterface.h"
 
+#include "PlatformKit/Bundle/Sandbox.h"
+
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Player/EngineManagerServices.h"
 #include "Runtime/Core/Player/Player.h"
@@ -35,8 +37,14 @@ public:
         return PlayerInitEngineNoGraphics(dataFolder, applicationFolder);
     }
     // The device registered for the context's API level, installed as the
-    // engine's one device.
-    bool CreateGfxDevice(int api) override { return InitializeGfxDevice(api); }
+    // engine's one device; linked programs are kept in the sandbox's Caches
+    // folder so later runs skip compiling them.
+    bool CreateGfxDevice(int api) override
+    {
+        const plat::Sandbox& sandbox = plat::Sandbox::shared();
+        SetGfxDeviceCachesFolder(sandbox.homeDirectory().empty() ? std::string() : sandbox.cachesDirectory());
+        return InitializeGfxDevice(api);
+    }
     bool InitEngineGraphics() override { return PlayerInitEngineGraphics(); }
     void LoadMainDataFiles() override { ::LoadMainDataFiles(); }
     void PlayerLoop() override { ::PlayerLoop(false, true); }

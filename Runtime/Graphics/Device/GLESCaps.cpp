@@ -494,8 +494,8 @@ void InitGLES20Caps(GfxCaps& caps)
     DetectGLES20Multisample(caps);
     DetectGLESRenderer(caps);
     gles.halfFloatVertexType = kGLHalfFloatOES;
-    // The program binary cache is set up by the GLSL program cache; until it
-    // reports in, programs are compiled every time.
+    // Graphics start-up sets the program binary cache up once the device
+    // exists; until then programs are compiled every time.
     gles.hasBinaryShaderCache = false;
 
     SetCommonLimits(caps);
@@ -608,9 +608,18 @@ void InitGLES30Caps(GfxCaps& caps)
     gles.hasUniformBuffers = true;
     gles.useHighpFragmentPrecision = true;
     gles.isMaliEmulator = caps.rendererString.find("Mali OpenGL ES Emulator") != std::string::npos;
-    gles.useProgramBinaryCache = gles.hasBinaryShaderCache || caps.rendererString != "Mali OpenGL ES Emulator";
+    // The binary cache is set up after detection; graphics start-up calls
+    // this again once its verdict is known.
+    UpdateGLESCapsForBinaryCache(caps);
     gles.useVertexArrayObjects = !gles.isAdreno;
     gles.hasTransformFeedbackSkinning = true;
     gles.useBufferOrphaning = !gles.isAdreno;
     gles.requireBufferRebindAfterMap = gles.isAdreno;
+}
+
+void UpdateGLESCapsForBinaryCache(GfxCaps& caps)
+{
+    if (GetCurrentGLESExtensionEntries() != &GetGLES30ExtensionEntries())
+        return;
+    caps.gles.useProgramBinaryCache = caps.gles.hasBinaryShaderCache || caps.rendererString != "Mali OpenGL ES Emulator";
 }

@@ -77,6 +77,13 @@ GLCapsSource& GetGLCapsSource();
 // Fill `caps` for the ES 2.0 or ES 3.0 device. The context must be current.
 void InitGLES20Caps(GfxCaps& caps);
 void InitGLES30Caps(GfxCaps& caps);
+
+// Recomputes the switches that follow the program binary cache's verdict
+// (caps.gles.hasBinaryShaderCache), once its set-up has run after detection:
+// for the ES 3.0 entry table, useProgramBinaryCache is on when the cache is
+// on or the renderer is not "Mali OpenGL ES Emulator". ES 2.0 leaves it as
+// detected.
+void UpdateGLESCapsForBinaryCache(GfxCaps& caps);
 // Strings, vendor family, limits, debug and alpha-test extensions, log lines.
 void DetectGLESRenderer(GfxCaps& caps);
 

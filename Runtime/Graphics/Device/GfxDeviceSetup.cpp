@@ -1,8 +1,13 @@
-// Device creation by API level and its installation.
+// Device creation by API level, the program binary cache's set-up for a new
+// GL ES device, and the device's installation.
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/Graphics/Device/GLESCaps.h"
+#include "Runtime/Graphics/Device/GLSL/ProgramBinaryCache.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/GfxDevice.h"
 
 namespace GfxDeviceSetupDetail
@@ -10,6 +15,23 @@ namespace GfxDeviceSetupDetail
 inline GfxDeviceCreator g_Creators[2] = {nullptr, nullptr};
 inline GfxDevice* g_OwnedDevice = nullptr;
 inline bool g_BuiltinDevicesRegistered = false;
+
+inline std::string& CachesFolderSlot()
+{
+    static std::string folder;
+    return folder;
+}
+
+// True for the devices that detected GL ES capabilities on creation; other
+// devices (test doubles, the null device) leave the capability record alone.
+inline bool IsGLESDevice(GfxDevice* device)
+{
+    const GfxDeviceBase* base = dynamic_cast<const GfxDeviceBase*>(device);
+    if (base == nullptr)
+        return false;
+    const GfxDeviceRenderer renderer = base->GetRenderer();
+    return renderer == kGfxRendererOpenGLES20 || renderer == kGfxRendererOpenGLES || renderer == kGfxRendererOpenGLES30;
+}
 
 inline GfxDeviceCreator* CreatorSlot(int apiLevel)
 {
@@ -23,6 +45,16 @@ void SetGfxDeviceCreator(int apiLevel, GfxDeviceCreator creator)
 {
     if (GfxDeviceCreator* slot = GfxDeviceSetupDetail::CreatorSlot(apiLevel))
         *slot = creator;
+}
+
+void SetGfxDeviceCachesFolder(const std::string& folder)
+{
+    GfxDeviceSetupDetail::CachesFolderSlot() = folder;
+}
+
+const std::string& GetGfxDeviceCachesFolder()
+{
+    return GfxDeviceSetupDetail::CachesFolderSlot();
 }
 
 GfxDeviceCreator GetGfxDeviceCreator(int apiLevel)
@@ -48,6 +80,15 @@ bool InitializeGfxDevice(int viewApiLevel)
             device = (*slot)();
     if (device == nullptr)
         ErrorString("Failed to create a graphics device for the view's OpenGL ES level");
+    else if (IsGLESDevice(device))
+    {
+        // The creator detected the capabilities with the device's context
+        // current; the cache's verdict needs both, and the programs the
+        // device builds from now on read it.
+        GfxCaps& caps = GetGraphicsCaps();
+        SetupShaderBinaryCache(caps, CachesFolderSlot());
+        UpdateGLESCapsForBinaryCache(caps);
+    }
     g_OwnedDevice = device;
     SetGfxDevice(device);
     return device != nullptr;

@@ -12,6 +12,7 @@
 #include "PlatformKit/GL/GLContext.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,6 +52,17 @@ protected:
     std::shared_ptr<plat::GLContext> m_Context;
     GfxCaps m_SavedCaps;
 };
+
+// Whether the current context offers program binaries at all. Mesa offers
+// them only while its own shader cache works (not with
+// MESA_SHADER_CACHE_DISABLE=true, nor without a writable cache folder); the
+// engine's cache then stays off, which is not a fault.
+inline bool DriverOffersProgramBinaries()
+{
+    GLint formats = 0;
+    glGetIntegerv(0x87FE /* GL_NUM_PROGRAM_BINARY_FORMATS */, &formats);
+    return formats > 0;
+}
 
 // A buffer laid out as the program reads gathered values: every value
 // parameter of the prepared list (a vector as 16 bytes, a matrix as a count

@@ -81,6 +81,8 @@ protected:
     {
         GLSLContextTest::SetUp();
         ASSERT_FALSE(m_Home.Path().empty());
+        if (!GLSLTestSupport::DriverOffersProgramBinaries())
+            GTEST_SKIP() << "the driver offers no program binaries";
         ASSERT_TRUE(SetupShaderBinaryCache(GetGraphicsCaps(), m_Home.Path()));
     }
     void TearDown() override
