@@ -4,6 +4,8 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Device/GpuProgram.h"
+#include "Runtime/Graphics/Device/VertexBuffers/DeviceVBO.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VertexData.h"
 
 #include <algorithm>
@@ -465,4 +467,29 @@ GfxDeviceBase* GetGfxDeviceBase()
 GfxDevice& GetRealGfxDevice()
 {
     return GetGfxDevice();
+}
+
+GpuProgram* GfxDeviceBase::CreateGpuProgram(const std::string& text, GpuProgramCreateResult& result)
+{
+    return ::CreateGpuProgram(int(m_Renderer), text, result);
+}
+
+void GfxDeviceBase::DestroyGpuProgram(GpuProgram* program)
+{
+    delete program;
+}
+
+void GfxDeviceBase::DisableFog()
+{
+    if (m_FogParams.mode != kFogDisabled)
+    {
+        m_FogParams.mode = kFogDisabled;
+        m_FogParams.density = 0.0f;
+    }
+}
+
+void GfxDeviceBase::DeleteVBO(DeviceVBO* vbo)
+{
+    // The buffer's destructor unlinks it from the device's list.
+    delete vbo;
 }

@@ -10,13 +10,21 @@
 #include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Core/Math/Vector4f.h"
 #include "Runtime/Graphics/Device/BuiltinShaderValues.h"
+#include "Runtime/Graphics/Device/GfxFogParams.h"
 #include "Runtime/Graphics/Device/RenderStateDescriptions.h"
 #include "Runtime/Graphics/GfxDevice.h"
 #include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
 
 #include <cstdint>
+#include <string>
 
+class DeviceVBO;
+class DynamicVBO;
+class GpuProgram;
+class GpuProgramCreateResult;
+class ProgramParameterSet;
 class RenderTexture;
+class VertexChannelMap;
 
 // Renderer kinds program-text selection compares with.
 enum GfxDeviceRenderer
@@ -178,6 +186,9 @@ enum ShaderType
     kShaderNone = 0,
     kShaderVertex = 1,
     kShaderFragment = 2,
+    // Stages a pass binds programs for (vertex, fragment and the stages the
+    // GL ES devices do not run).
+    kShaderStageCount = 6,
 };
 
 class GfxDeviceBase : public GfxDevice
@@ -257,6 +268,33 @@ public:
     // Binds `binding` to fragment texture `unit`; units 0-7 also get the
     // binding's texture transform for the fixed-function path.
     void ApplyCombinerTexture(int unit, int samplerUnit, const TexEnvBinding& binding);
+
+    // GPU programs. CreateGpuProgram builds the program for `text` that the
+    // device's renderer runs (null otherwise), filling `result`; the caller
+    // owns the program and destroys it with DestroyGpuProgram (null is
+    // ignored).
+    virtual GpuProgram* CreateGpuProgram(const std::string& text, GpuProgramCreateResult& result);
+    virtual void DestroyGpuProgram(GpuProgram* program);
+    // Whether a GPU program is bound for `stage`; the base binds none.
+    virtual bool IsShaderActive(ShaderType /*stage*/) const { return false; }
+    // Finishes the per-draw state and binds the program a draw uses, right
+    // before every draw call. The base has no programs and does nothing.
+    virtual void SetShaders(bool /*immediateMode*/) {}
+
+    // Fog: the record draws read (mode kFogUnknown after InvalidateState).
+    // DisableFog sets mode 0 and density 0 unless fog is already off.
+    virtual void EnableFog(const GfxFogParams& fog) { m_FogParams = fog; }
+    virtual void DisableFog();
+    const GfxFogParams& GetFogParams() const { return m_FogParams; }
+
+    // Vertex buffers of this device. CreateVBO answers a new buffer
+    // registered with the device (null when the device has none); the owner
+    // destroys it with DeleteVBO before the device goes. GetDynamicVBO is the
+    // device's buffer for per-frame geometry, the same object until the
+    // device is destroyed; null when the device has none.
+    virtual DeviceVBO* CreateVBO() { return nullptr; }
+    virtual void DeleteVBO(DeviceVBO* vbo);
+    virtual DynamicVBO* GetDynamicVBO() { return nullptr; }
 
     // Services only some devices have; the base bodies do nothing.
     virtual void CreateConstantBuffer(const char* /*name*/, int /*size*/) {}
@@ -392,6 +430,7 @@ protected:
     FramebufferDepthFormat m_FramebufferDepthFormat = kDepthFormatNone;
     RenderSurfaceHandle m_BackBufferColor;
     RenderSurfaceHandle m_BackBufferDepth;
+    GfxFogParams m_FogParams;
 
 private:
     // Head of the circular list of registered buffers; it links to itself
@@ -408,6 +447,28 @@ public:
     // Logs "Don't call SetShadersMainThread on threadable device! Use
     // GraphicsHelper instead" as an error and does nothing else.
     void SetShadersMainThread();
+
+    // Hands over the programs of a pass, per stage (kShaderStageCount
+    // entries each): the programs (null: none), their parameter sets and
+    // the gathered values of each set (GetValuesSize bytes, or null). The
+    // device copies what it keeps; nothing need outlive the call except the
+    // programs and parameter sets, which stay alive while bound.
+    virtual void SetShadersThreadable(GpuProgram* const programs[kShaderStageCount],
+        ProgramParameterSet* const params[kShaderStageCount], const uint8_t* const values[kShaderStageCount])
+    {
+        (void)programs;
+        (void)params;
+        (void)values;
+    }
+    // Builds the parameters of `program`'s variant for `fogMode` (negative:
+    // variant 0) into `params` and `channels`, which the caller keeps per
+    // fog mode; answers the variant index made. The base has no programs
+    // and answers 0.
+    virtual int CreateShaderParameters(GpuProgram& /*program*/, int /*fogMode*/, ProgramParameterSet& /*params*/,
+        VertexChannelMap& /*channels*/)
+    {
+        return 0;
+    }
 };
 
 // Render plug-ins' event callbacks, called in registration order by

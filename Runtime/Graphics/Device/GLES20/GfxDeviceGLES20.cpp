@@ -8,7 +8,11 @@
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
 #include "Runtime/Graphics/Device/GLESCaps.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Device/GLSL/GlslGpuProgramGLES.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
+#include "Runtime/Graphics/Device/VertexBuffers/DynamicGLES2VBO.h"
+#include "Runtime/Graphics/Device/VertexBuffers/GLES2VBO.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VBODeviceHooks.h"
 #include "Runtime/Graphics/ExternalRenderSurface.h"
 
 #include <GLES2/gl2ext.h>
@@ -48,13 +52,9 @@ GfxDevice* CreateGfxDeviceGLES20()
     return new GfxDeviceGLES20();
 }
 
-GfxDeviceGLES20* GetGfxDeviceGLES20()
-{
-    return dynamic_cast<GfxDeviceGLES20*>(GetGfxDevicePtr());
-}
-
 GfxDeviceGLES20::GfxDeviceGLES20()
 {
+    GfxDeviceGLES20Detail::g_LiveDevice = this;
     ConsolePrintf("Creating OpenGLES2.0 graphics device\n");
     ResetState();
     InvalidateState();
@@ -74,6 +74,11 @@ GfxDeviceGLES20::GfxDeviceGLES20()
 
 GfxDeviceGLES20::~GfxDeviceGLES20()
 {
+    // The dynamic buffer's GL buffers go while this device's context is
+    // still current.
+    GetVBODeviceHooks().ReleaseBuffers();
+    if (GfxDeviceGLES20Detail::g_LiveDevice == this)
+        GfxDeviceGLES20Detail::g_LiveDevice = nullptr;
     if (m_Cache.readbackFramebuffer != 0)
         glDeleteFramebuffers(1, &m_Cache.readbackFramebuffer);
     if (m_Cache.grabFramebuffer != 0)
@@ -82,15 +87,19 @@ GfxDeviceGLES20::~GfxDeviceGLES20()
 
 void GfxDeviceGLES20::InvalidateState()
 {
-    m_FogMode = -1;
-    for (float& f : m_FogParams)
+    m_FogParams.mode = kFogUnknown;
+    for (float& f : m_FogParams.color)
         f = -1.0f;
+    m_FogParams.start = m_FogParams.end = m_FogParams.density = -1.0f;
 
     m_Cache.Invalidate(GfxDeviceGLES20Detail::MaxAttributes());
     m_Cache.transformDirtyFlags = 7;
 
-    // During construction the device is not installed yet and the target is
-    // bound before the first clear or draw anyway.
+    // Whatever changed GL behind the cache may also have bound another
+    // framebuffer or viewport, so the target is bound again with its
+    // rectangles. During construction the device is not installed yet and
+    // the target is bound before the first clear or draw anyway.
+    m_TargetPending = true;
     if (IsGfxDevicePresent() && GetGfxDevicePtr() == this)
         BindPendingRenderTarget();
     else
@@ -154,6 +163,40 @@ void GfxDeviceGLES20::BindPendingRenderTarget()
         ++m_Stats.renderTargetChanges;
     m_BoundFramebuffer = int(framebuffer);
     m_TargetPending = false;
+    m_Cache.SetViewport(m_TargetViewport[0], m_TargetViewport[1], m_TargetViewport[2], m_TargetViewport[3]);
+    if (m_TargetScissorSet)
+        m_Cache.SetScissorRect(m_TargetScissor[0], m_TargetScissor[1], m_TargetScissor[2], m_TargetScissor[3]);
+}
+
+void GfxDeviceGLES20::ResetViewportToBackBuffer()
+{
+    const EngineRenderSurface* surface = m_BackColor != nullptr ? m_BackColor : m_BackDepth;
+    if (surface == nullptr || surface->width <= 0 || surface->height <= 0)
+        return;
+    m_TargetViewport[0] = 0;
+    m_TargetViewport[1] = 0;
+    m_TargetViewport[2] = surface->width;
+    m_TargetViewport[3] = surface->height;
+}
+
+void GfxDeviceGLES20::SetViewport(int x, int y, int width, int height)
+{
+    m_TargetViewport[0] = x;
+    m_TargetViewport[1] = y;
+    m_TargetViewport[2] = width;
+    m_TargetViewport[3] = height;
+    if (!m_TargetPending)
+        m_Cache.SetViewport(x, y, width, height);
+}
+
+void GfxDeviceGLES20::GetViewport(int out[4])
+{
+    std::memcpy(out, m_TargetViewport, sizeof(m_TargetViewport));
+}
+
+void GfxDeviceGLES20::GetScissorRect(int out[4])
+{
+    std::memcpy(out, m_TargetScissor, sizeof(m_TargetScissor));
 }
 
 void GfxDeviceGLES20::Clear(unsigned flags, const float color[4], float depth, int stencil)
@@ -202,6 +245,7 @@ void GfxDeviceGLES20::Clear(unsigned flags, const float color[4], float depth, i
 void GfxDeviceGLES20::BeginFrame()
 {
     m_InsideFrame = true;
+    ResetViewportToBackBuffer();
     m_ActiveColor = m_BackColor;
     m_ActiveDepth = m_BackDepth;
     m_Cache.activeTargetHasColor = GfxDeviceGLES20Detail::HasColorStorage(m_ActiveColor);
@@ -246,7 +290,13 @@ void GfxDeviceGLES20::SetFlipWinding(bool flip)
 void GfxDeviceGLES20::SetScissorRect(int x, int y, int width, int height)
 {
     m_Cache.SetScissorEnabled(true);
-    m_Cache.SetScissorRect(x, y, width, height);
+    m_TargetScissor[0] = x;
+    m_TargetScissor[1] = y;
+    m_TargetScissor[2] = width;
+    m_TargetScissor[3] = height;
+    m_TargetScissorSet = true;
+    if (!m_TargetPending)
+        m_Cache.SetScissorRect(x, y, width, height);
 }
 
 void GfxDeviceGLES20::SetWorldMatrix(const float matrix[16])
@@ -331,6 +381,7 @@ void GfxDeviceGLES20::SetBackBuffer(EngineRenderSurface* color, EngineRenderSurf
     m_BackDepth = depth;
     SetBackBufferColorSurface(RenderSurfaceHandle{color});
     SetBackBufferDepthSurface(RenderSurfaceHandle{depth});
+    ResetViewportToBackBuffer();
     RenderSurfaceHandle colorHandle{color};
     SetRenderTargets(color ? 1 : 0, &colorHandle, RenderSurfaceHandle{depth}, 0, 0);
     BindPendingRenderTarget();
@@ -339,4 +390,223 @@ void GfxDeviceGLES20::SetBackBuffer(EngineRenderSurface* color, EngineRenderSurf
 void* GfxDeviceGLES20::GetNativeTexturePointer(int textureID)
 {
     return reinterpret_cast<void*>(uintptr_t(LookupGLTexture(textureID)));
+}
+
+DeviceVBO* GfxDeviceGLES20::CreateVBO()
+{
+    return CreateGLES2VBO(*this);
+}
+
+DynamicVBO* GfxDeviceGLES20::GetDynamicVBO()
+{
+    return &GetVBODeviceHooks().GetDynamicVBO();
+}
+
+void GfxDeviceGLES20::ReloadResources()
+{
+    // The old context's GL names are gone: the buffers forget theirs before
+    // anything makes new ones that could reuse a name.
+    MarkAllVBOsLost();
+    VBODeviceHooks& hooks = GetVBODeviceHooks();
+    hooks.GetDynamicVBO();
+    hooks.RecreateBuffers();
+    ReloadResourceKinds(kReloadTextures | kReloadShaders | kReloadRenderTextures);
+    m_Cache.readbackFramebuffer = 0;
+    m_Cache.grabFramebuffer = 0;
+    InvalidateState();
+}
+
+void GfxDeviceGLES20::SetShadersThreadable(GpuProgram* const programs[kShaderStageCount],
+    ProgramParameterSet* const params[kShaderStageCount], const uint8_t* const values[kShaderStageCount])
+{
+    GpuProgram* vertex = programs != nullptr ? programs[kShaderVertex] : nullptr;
+    GlslGpuProgramGLES* glsl = vertex != nullptr && vertex->GetKind() == kGpuProgramGLSL ? dynamic_cast<GlslGpuProgramGLES*>(vertex) : nullptr;
+    ProgramParameterSet* bindings = glsl != nullptr && params != nullptr ? params[kShaderVertex] : nullptr;
+    if (glsl == nullptr || bindings == nullptr)
+    {
+        m_Cache.boundGpuProgram = nullptr;
+        m_Cache.boundProgramParams = nullptr;
+        m_Cache.programParamValues.clear();
+        return;
+    }
+    m_Cache.boundGpuProgram = glsl;
+    m_Cache.boundProgramParams = bindings;
+    const uint8_t* bytes = values != nullptr ? values[kShaderVertex] : nullptr;
+    const int size = bindings->GetValuesSize();
+    // Without values the program reads none: ApplyGLSLProgram stops at the
+    // end of what is there.
+    if (bytes != nullptr && size > 0)
+        m_Cache.programParamValues.assign(bytes, bytes + size);
+    else
+        m_Cache.programParamValues.clear();
+}
+
+int GfxDeviceGLES20::CreateShaderParameters(GpuProgram& program, int fogMode, ProgramParameterSet& params, VertexChannelMap& channels)
+{
+    GlslGpuProgramGLES* glsl = program.GetKind() == kGpuProgramGLSL ? dynamic_cast<GlslGpuProgramGLES*>(&program) : nullptr;
+    if (glsl == nullptr)
+        return 0;
+    // Variant 0's parameters are the ones creation filled.
+    return glsl->GetFogVariant(fogMode < 0 ? kFogDisabled : fogMode, params, channels);
+}
+
+namespace GfxDeviceGLES20Detail
+{
+// `m` with its upper-left 3x3 scaled by `scale` when the transform is
+// uniformly scaled (type 1), else unchanged.
+inline Matrix4x4f ScaledForTransformType(const Matrix4x4f& m, int transformType, float scale)
+{
+    Matrix4x4f out = m;
+    if (transformType == 1)
+        for (int column = 0; column < 3; ++column)
+            for (int row = 0; row < 3; ++row)
+                out.Get(row, column) *= scale;
+    return out;
+}
+
+inline Matrix4x4f Inverted(const Matrix4x4f& m)
+{
+    Matrix4x4f out;
+    if (!InvertMatrix4x4Full(m, out))
+        out.SetIdentity();
+    return out;
+}
+
+inline Matrix4x4f Transposed(const Matrix4x4f& m)
+{
+    Matrix4x4f out = m;
+    out.Transpose();
+    return out;
+}
+}
+
+void GfxDeviceGLES20::UploadBuiltinMatrices(const ProgramParameterSet& params)
+{
+    using namespace GfxDeviceGLES20Detail;
+    const BuiltinProgramSlots& slots = params.GetBuiltinSlots();
+    const Matrix4x4f& world = m_Cache.worldMatrix;
+    const Matrix4x4f& worldView = m_Cache.worldViewMatrix;
+    const float scale = m_BuiltinValues.GetInstanceScale().w;
+    const int type = m_Cache.transformType;
+
+    auto upload = [&](int slot, const Matrix4x4f& m) {
+        const int location = slots.matrices[slot].location;
+        if (location >= 0)
+            glUniformMatrix4fv(location, 1, GL_FALSE, m.GetPtr());
+    };
+    enum
+    {
+        kMVP = 0,
+        kModelView = 1,
+        kObjectToWorld = 2,
+        kWorldToObject = 3,
+        kTransposeModelView = 4,
+        kInvTransModelView = 5,
+        kTexture0 = 6,
+        kNormalMatrix = 14,
+    };
+    if (slots.matrices[kMVP].location >= 0)
+    {
+        Matrix4x4f mvp;
+        MultiplyMatrices4x4(&m_BuiltinValues.GetMatrix(BuiltinShaderParam::kMatrixProjection), &worldView, &mvp);
+        upload(kMVP, mvp);
+    }
+    upload(kModelView, worldView);
+    upload(kObjectToWorld, world);
+    if (slots.matrices[kWorldToObject].location >= 0)
+        upload(kWorldToObject, Inverted(ScaledForTransformType(world, type, scale)));
+    if (slots.matrices[kTransposeModelView].location >= 0)
+        upload(kTransposeModelView, Transposed(worldView));
+    if (slots.matrices[kInvTransModelView].location >= 0)
+        upload(kInvTransModelView, Transposed(Inverted(ScaledForTransformType(worldView, type, scale))));
+    if (slots.matrices[kNormalMatrix].location >= 0)
+    {
+        const Matrix4x4f m = ScaledForTransformType(worldView, type, scale);
+        const float normal[9] = {m[0], m[1], m[2], m[4], m[5], m[6], m[8], m[9], m[10]};
+        glUniformMatrix3fv(slots.matrices[kNormalMatrix].location, 1, GL_FALSE, normal);
+    }
+
+    for (int unit = 0; unit < 8; ++unit)
+    {
+        if (slots.matrices[kTexture0 + unit].location < 0)
+            continue;
+        Matrix4x4f m;
+        m.SetIdentity();
+        const TextureUnitCacheGLES& cache = m_Cache.textureUnits[unit];
+        if (unit < m_Cache.texUnitsInUse)
+        {
+            switch (cache.texGen)
+            {
+            case 3: // eye-linear
+                MultiplyMatrices4x4(&cache.matrix, &worldView, &m);
+                break;
+            case 4: // cube reflect
+            case 5: // cube normal
+            {
+                m = worldView;
+                const float length = Magnitude(world.GetAxisX());
+                const float inverse = length > 0.0f ? 1.0f / length : 1.0f;
+                for (int i = 0; i < 12; ++i)
+                    m[i] *= inverse;
+                m[12] = m[13] = m[14] = 0.0f;
+                break;
+            }
+            case -1: // never set since the reset: no generation
+            case 0:
+            case 1:
+            case 2:
+                if (!cache.identityMatrix)
+                    m = cache.matrix;
+                break;
+            default:
+                ErrorString("Unknown TexGen mode " + std::to_string(cache.texGen));
+                continue;
+            }
+        }
+        upload(kTexture0 + unit, m);
+    }
+}
+
+void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
+{
+    using namespace BuiltinShaderParam;
+    BindPendingRenderTarget();
+    if (m_Cache.transformDirtyFlags & 3)
+    {
+        MultiplyMatrices4x4(&m_BuiltinValues.GetMatrix(kMatrixView), &m_Cache.worldMatrix, &m_Cache.worldViewMatrix);
+        m_Cache.transformDirtyFlags &= ~3;
+    }
+    if (m_Cache.lightingEnabled)
+    {
+        auto vec = [](const float v[4]) { return Vector4f(v[0], v[1], v[2], v[3]); };
+        // Emission, ambient, diffuse, specular and the shininess vector.
+        m_BuiltinValues.SetVector(110, vec(m_Cache.materialEmission));
+        m_BuiltinValues.SetVector(111, vec(m_Cache.materialAmbient));
+        m_BuiltinValues.SetVector(112, vec(m_Cache.materialDiffuse));
+        m_BuiltinValues.SetVector(113, vec(m_Cache.materialSpecular));
+        const float s = m_Cache.shininess;
+        m_BuiltinValues.SetVector(114, Vector4f(s, s, s, s));
+    }
+    if (m_FogParams.mode >= kFogLinear)
+    {
+        const float* c = m_FogParams.color;
+        m_BuiltinValues.SetVector(kVectorFogColorGLES, Vector4f(c[0], c[1], c[2], c[3]));
+        float fog[4];
+        ComputeGLSLFogParams(m_FogParams, fog);
+        m_BuiltinValues.SetVector(kVectorFogParams, Vector4f(fog[0], fog[1], fog[2], fog[3]));
+    }
+    const float alpha = m_Cache.alphaReference;
+    m_BuiltinValues.SetVector(kVectorAlphaTestReference, Vector4f(alpha, alpha, alpha, alpha));
+
+    if (m_Cache.boundGpuProgram != nullptr && m_Cache.boundProgramParams != nullptr)
+    {
+        // Both were stored from writable objects by SetShadersThreadable.
+        GlslGpuProgramGLES* program = static_cast<GlslGpuProgramGLES*>(const_cast<void*>(m_Cache.boundGpuProgram));
+        ProgramParameterSet* params = static_cast<ProgramParameterSet*>(const_cast<void*>(m_Cache.boundProgramParams));
+        const std::vector<uint8_t>& values = m_Cache.programParamValues;
+        program->ApplyGLSLProgram(*params, values.empty() ? nullptr : values.data(), values.size(), m_FogParams);
+        UploadBuiltinMatrices(*params);
+    }
+    // Per-draw properties hold for one draw only.
+    m_MaterialProperties.Clear();
 }

@@ -60,6 +60,36 @@ public:
     void SetWireframe(bool) override {}
     bool GetWireframe() override { return false; }
 
+    // Vertex buffers: ES 2.0 buffers registered with this device, and the
+    // device's dynamic buffer (made on first use, released with the device).
+    DeviceVBO* CreateVBO() override;
+    DynamicVBO* GetDynamicVBO() override;
+    // After the context was recreated: every registered buffer marks its GL
+    // buffers lost, the dynamic buffer makes its GL objects again, textures,
+    // shaders and render textures reload, the read-back framebuffers are
+    // forgotten and the state cache is reset.
+    void ReloadResources();
+
+    // Programs. SetShadersThreadable keeps the vertex stage's GLSL program
+    // with its parameters and a copy of its values (any other program binds
+    // none). CreateShaderParameters builds the program's fog variant.
+    void SetShadersThreadable(GpuProgram* const programs[kShaderStageCount],
+        ProgramParameterSet* const params[kShaderStageCount], const uint8_t* const values[kShaderStageCount]) override;
+    int CreateShaderParameters(GpuProgram& program, int fogMode, ProgramParameterSet& params, VertexChannelMap& channels) override;
+    bool IsShaderActive(ShaderType /*stage*/) const override { return m_Cache.boundGpuProgram != nullptr; }
+    // Before every draw: binds the pending target, finishes the world-view
+    // matrix and the built-in fog and alpha values, applies the bound
+    // program's values and uploads the built-in matrices it reads. Without a
+    // bound program the program current in GL is left as it is.
+    void SetShaders(bool immediateMode) override;
+    // What the vertex buffers record before a draw: the topology (0-5) and
+    // whether the vertices carry per-vertex colour.
+    void SetDrawTopology(int topology, bool hasVertexColor)
+    {
+        m_Cache.primitiveTopology = topology;
+        m_Cache.vertexDataHasColors = hasVertexColor ? 1 : 0;
+    }
+
     // Render state objects (see StateCacheGLES20).
     const DeviceBlendState* CreateBlendState(const BlendStateDescription& d) override { return m_Cache.CreateBlendState(d); }
     const DeviceDepthState* CreateDepthState(const DepthStateDescription& d) override { return m_Cache.CreateDepthState(d); }
@@ -72,13 +102,17 @@ public:
     // The user flip of the winding order; applied to glFrontFace at once.
     void SetFlipWinding(bool flip) override;
 
-    void SetViewport(int x, int y, int width, int height) override { m_Cache.SetViewport(x, y, width, height); }
-    void GetViewport(int out[4]) override { m_Cache.GetViewport(out); }
+    // The viewport and scissor rectangles belong to the render target: they
+    // reach GL at once while the target is bound, else when it is bound. A
+    // frame begins, and a new back buffer starts, with the viewport covering
+    // the whole back buffer.
+    void SetViewport(int x, int y, int width, int height) override;
+    void GetViewport(int out[4]) override;
     // Enables the scissor test with the rectangle.
     void SetScissorRect(int x, int y, int width, int height) override;
     void DisableScissor() override { m_Cache.SetScissorEnabled(false); }
     bool IsScissorEnabled() override { return m_Cache.GetScissorEnabled() == 1; }
-    void GetScissorRect(int out[4]) override { m_Cache.GetScissorRect(out); }
+    void GetScissorRect(int out[4]) override;
 
     // Transforms are kept in the cache and marked dirty for the next draw.
     void SetWorldMatrix(const float matrix[16]) override;
@@ -111,14 +145,19 @@ public:
     const StateCacheGLES20& GetStateCache() const { return m_Cache; }
 
     // Fog mode of the base block; -1 after InvalidateState.
-    int GetFogMode() const { return m_FogMode; }
+    int GetFogMode() const { return m_FogParams.mode; }
 
 private:
     void RecordDefaultFramebuffer();
+    // The viewport of the whole back buffer, when its size is known.
+    void ResetViewportToBackBuffer();
+    void UploadBuiltinMatrices(const ProgramParameterSet& params);
 
     StateCacheGLES20 m_Cache;
-    int m_FogMode = -1;
-    float m_FogParams[7] = {-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f};
+    // The active target's viewport and scissor rectangles.
+    int m_TargetViewport[4] = {0, 0, 0, 0};
+    int m_TargetScissor[4] = {0, 0, 0, 0};
+    bool m_TargetScissorSet = false;
 
     EngineRenderSurface* m_BackColor = nullptr;
     EngineRenderSurface* m_BackDepth = nullptr;
@@ -139,5 +178,17 @@ GfxDevice* CreateGfxDeviceGLES20();
 // Graphics start-up calls it once.
 void RegisterGfxDeviceGLES20();
 
-// The installed device when it is the ES 2.0 device, else null.
-GfxDeviceGLES20* GetGfxDeviceGLES20();
+namespace GfxDeviceGLES20Detail
+{
+// The ES 2.0 device alive last (set by its constructor, cleared by its
+// destructor); read through GetGfxDeviceGLES20.
+inline GfxDeviceGLES20* g_LiveDevice = nullptr;
+}
+
+// The installed device when it is the ES 2.0 device, else null. Cheap enough
+// for every draw: a comparison with the installed device, no cast.
+inline GfxDeviceGLES20* GetGfxDeviceGLES20()
+{
+    GfxDeviceGLES20* device = GfxDeviceGLES20Detail::g_LiveDevice;
+    return device != nullptr && static_cast<GfxDevice*>(device) == GetGfxDevicePtr() ? device : nullptr;
+}

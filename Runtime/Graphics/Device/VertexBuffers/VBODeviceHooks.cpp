@@ -24,10 +24,14 @@ VBODeviceHooks& Default()
 
 VBODeviceHooks::~VBODeviceHooks() = default;
 
-void VBODeviceHooks::BeforeDraw(int /*topology*/, bool /*hasVertexColor*/)
+void VBODeviceHooks::BeforeDraw(int topology, bool hasVertexColor)
 {
     if (GfxDeviceGLES20* device = GetGfxDeviceGLES20())
-        device->BindPendingRenderTarget();
+    {
+        device->SetDrawTopology(topology, hasVertexColor);
+        // Binds the pending target, then the program with its values.
+        device->SetShaders(false);
+    }
 }
 
 void VBODeviceHooks::BindArrayBuffer(unsigned buffer)

@@ -51,9 +51,10 @@ public:
     VBODeviceHooks(const VBODeviceHooks&) = delete;
     VBODeviceHooks& operator=(const VBODeviceHooks&) = delete;
 
-    // Called before every draw: the topology (0-5) for the device state,
-    // whether the draw supplies per-vertex colour; the device then binds its
-    // pending render target and programs.
+    // Called before every draw: the topology (0-5) and whether the draw
+    // supplies per-vertex colour are recorded in the device state, then the
+    // device binds its pending render target and its program
+    // (GfxDeviceGLES20::SetShaders).
     virtual void BeforeDraw(int topology, bool hasVertexColor);
 
     // Bind through the device's state cache.

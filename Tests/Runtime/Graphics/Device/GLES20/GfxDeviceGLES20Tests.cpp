@@ -120,8 +120,8 @@ TEST_F(GfxDeviceGLES20Test, EachStateReachesGLOnceUntilInvalidated)
         {"active unit", [&](GfxDeviceGLES20& d) { d.GetStateCache().ActiveTexture(3); }, "glActiveTexture"},
         {"texture", [&](GfxDeviceGLES20& d) { d.GetStateCache().BindTexture(1, GL_TEXTURE_2D, texture); }, "glBindTexture"},
         {"vertex array", [&](GfxDeviceGLES20& d) { d.GetStateCache().EnableVertexAttrib(2); }, "glEnableVertexAttribArray"},
-        {"viewport", [&](GfxDeviceGLES20& d) { d.SetViewport(1, 2, 8, 9); }, "glViewport"},
-        {"scissor", [&](GfxDeviceGLES20& d) { d.SetScissorRect(1, 1, 4, 4); }, "glScissor"},
+        // Viewport and scissor belong to the render target and are applied
+        // again by the invalidation itself (GfxDeviceGLES20DrawTests).
         {"colour mask", [&](GfxDeviceGLES20& d) { d.GetStateCache().SetColorMask(8); }, "glColorMask"},
         {"blend", [&](GfxDeviceGLES20& d) { d.SetBlendState(d.CreateBlendState(alphaBlend), 0.5f); }, "glBlendFuncSeparate"},
         {"depth", [&](GfxDeviceGLES20& d) { d.SetDepthState(d.CreateDepthState(lessEqual)); }, "glDepthFunc"},

@@ -1,0 +1,309 @@
+// Drawing through the ES 2.0 device on a real headless context: programs the
+// device makes and binds, vertex buffers it makes, the state recorded before
+// each draw, the viewport of the frame's target, and the dynamic buffer's
+// life across a resource reload and the device's destruction.
+#include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+
+#include "Runtime/Graphics/Device/GLSL/GlslGpuProgramGLES.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Device/GfxDeviceSetup.h"
+#include "Runtime/Graphics/Device/VertexBuffers/DeviceVBO.h"
+#include "Runtime/Graphics/Device/VertexBuffers/DynamicGLES2VBO.h"
+#include "Tests/Runtime/Graphics/Device/GLSL/GLSLTestSupport.h"
+#include "Tests/Runtime/Graphics/Support/GLCallRecorder.h"
+#include "Tests/Runtime/Graphics/Support/ReadBack.h"
+
+#include <GLES2/gl2.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace GfxDeviceGLES20DrawTestsDetail
+{
+// The golden triangle's program, placed by the built-in model-view-projection
+// matrix instead of an offset, so it only lands where the golden has it when
+// the device uploads that matrix.
+const char* const kTriangleProgram =
+    "!!GLES"
+    "varying lowp vec4 vColor;\n"
+    "#ifdef VERTEX\n"
+    "attribute vec4 _glesVertex;\n"
+    "attribute vec4 _glesColor;\n"
+    "uniform mat4 glstate_matrix_mvp;\n"
+    "void main() {\n"
+    "  gl_Position = glstate_matrix_mvp * _glesVertex;\n"
+    "  vColor = _glesColor;\n"
+    "}\n"
+    "#endif\n"
+    "#ifdef FRAGMENT\n"
+    "uniform lowp vec4 _Tint;\n"
+    "void main() {\n"
+    "  gl_FragColor = vColor * _Tint;\n"
+    "}\n"
+    "#endif\n";
+
+// One interleaved stream: a float4 position and a byte colour per vertex.
+struct TriangleVertex
+{
+    float position[4];
+    uint8_t color[4];
+};
+
+class GfxDeviceGLES20Draw : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Context.ok());
+        m_Target = std::make_unique<GLTest::OffscreenTarget>(64, 64);
+        ASSERT_TRUE(m_Target->ok());
+        ASSERT_TRUE(InitializeGfxDevice(2));
+        m_Device = GetGfxDeviceGLES20();
+        ASSERT_NE(m_Device, nullptr);
+        m_Device->SetBackBuffer(m_Target->color(), m_Target->depth());
+        Matrix4x4f identity;
+        identity.SetIdentity();
+        m_Device->SetProjectionMatrix(identity);
+        m_Device->SetViewMatrix(identity.GetPtr());
+        m_Device->SetWorldMatrix(identity.GetPtr());
+    }
+    void TearDown() override
+    {
+        CleanupGfxDevice();
+        m_Target.reset();
+    }
+
+    // A device-made buffer holding the clockwise golden triangle.
+    DeviceVBO* MakeTriangle()
+    {
+        static const TriangleVertex vertices[3] = {
+            {{-0.8f, -0.8f, 0.0f, 1.0f}, {255, 0, 0, 255}},
+            {{0.0f, 0.8f, 0.0f, 1.0f}, {0, 255, 0, 255}},
+            {{0.8f, -0.8f, 0.0f, 1.0f}, {0, 0, 255, 255}},
+        };
+        static const uint16_t indices[3] = {0, 1, 2};
+        DeviceVBO* vbo = m_Device->CreateVBO();
+        VertexBufferData data;
+        data.channels[kShaderChannelVertex] = ChannelInfo{0, 0, kChannelFormatFloat, 4};
+        data.channels[kShaderChannelColor] = ChannelInfo{0, 16, kChannelFormatColor, 4};
+        data.streams[0].channelMask = (1u << kShaderChannelVertex) | (1u << kShaderChannelColor);
+        data.streams[0].stride = sizeof(TriangleVertex);
+        data.buffer = reinterpret_cast<const uint8_t*>(vertices);
+        data.bufferSize = sizeof(vertices);
+        data.vertexCount = 3;
+        vbo->UpdateVertexData(data);
+        vbo->UpdateIndexData(IndexBufferData{indices, 3});
+        return vbo;
+    }
+
+    // Binds `program` for the vertex stage as a pass would, with `values`.
+    void Bind(GpuProgram* program, ProgramParameterSet* params, const std::vector<uint8_t>& values)
+    {
+        GpuProgram* programs[kShaderStageCount] = {};
+        ProgramParameterSet* sets[kShaderStageCount] = {};
+        const uint8_t* buffers[kShaderStageCount] = {};
+        programs[kShaderVertex] = program;
+        sets[kShaderVertex] = params;
+        buffers[kShaderVertex] = values.empty() ? nullptr : values.data();
+        m_Device->SetShadersThreadable(programs, sets, buffers);
+    }
+
+    void BeginCleared()
+    {
+        m_Device->BeginFrame();
+        const float black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+        m_Device->Clear(kGfxClearAll, black, 1.0f, 0);
+    }
+
+    GLTest::ContextScope m_Context{2};
+    std::unique_ptr<GLTest::OffscreenTarget> m_Target;
+    GfxDeviceGLES20* m_Device = nullptr;
+};
+
+GLint GetInt(GLenum name)
+{
+    GLint value = -1;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+TEST_F(GfxDeviceGLES20Draw, DeviceMadeBufferAndProgramDrawTheGoldenTriangle)
+{
+    GpuProgramCreateResult result;
+    std::unique_ptr<GpuProgram> program(m_Device->CreateGpuProgram(kTriangleProgram, result));
+    ASSERT_NE(program, nullptr);
+    ASSERT_TRUE(program->IsSupported());
+    ProgramParameterSet& params = result.GetParams();
+    const std::vector<uint8_t> values = GLSLTestSupport::GatherValues(params, {{"_Tint", {1, 1, 1, 1}}});
+    Bind(program.get(), &params, values);
+    EXPECT_TRUE(m_Device->IsShaderActive(kShaderVertex));
+
+    DeviceVBO* vbo = MakeTriangle();
+    // No SetViewport: the frame's viewport is the whole back buffer.
+    BeginCleared();
+    m_Device->GetStateCache().UseProgram(0);
+    vbo->Draw(result.GetChannels(), 0, 3, kPrimitiveTriangles, 0, 3);
+    EXPECT_EQ(m_Device->GetStateCache().GetUsedProgram(), int(static_cast<GlslGpuProgramGLES*>(program.get())->GetGLProgram(0)))
+        << "the draw binds the device's program";
+    EXPECT_EQ(m_Device->GetStateCache().primitiveTopology, kPrimitiveTriangles);
+    EXPECT_EQ(m_Device->GetStateCache().vertexDataHasColors, 1);
+    m_Device->EndFrame();
+
+    EXPECT_TRUE(GLTest::MatchesGolden(m_Target->Read(), "triangle"));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+
+    // The same vertices as points, read by a map without the colour channel.
+    ChannelAssigns positionsOnly;
+    positionsOnly.Bind(kShaderChannelVertex, kVertexCompVertex);
+    vbo->Draw(positionsOnly, 0, 3, kPrimitivePoints, 0, 3);
+    EXPECT_EQ(m_Device->GetStateCache().primitiveTopology, kPrimitivePoints);
+    EXPECT_EQ(m_Device->GetStateCache().vertexDataHasColors, 0);
+
+    m_Device->DeleteVBO(vbo);
+    EXPECT_EQ(m_Device->GetRegisteredVBOCount(), 0);
+}
+
+TEST_F(GfxDeviceGLES20Draw, FogVariantIsMadeByCreateShaderParametersAndDrawnWhileFogIsOn)
+{
+    GpuProgramCreateResult result;
+    std::unique_ptr<GpuProgram> program(m_Device->CreateGpuProgram(kTriangleProgram, result));
+    ASSERT_NE(program, nullptr);
+    GlslGpuProgramGLES& glsl = static_cast<GlslGpuProgramGLES&>(*program);
+
+    ProgramParameterSet fogParams;
+    VertexChannelMap fogChannels;
+    EXPECT_EQ(m_Device->CreateShaderParameters(*program, -1, fogParams, fogChannels), 0) << "negative modes select variant 0";
+    ASSERT_EQ(m_Device->CreateShaderParameters(*program, kFogLinear, fogParams, fogChannels), kFogLinear);
+    const std::vector<uint8_t> values = GLSLTestSupport::GatherValues(fogParams, {{"_Tint", {1, 1, 1, 1}}});
+    Bind(program.get(), &fogParams, values);
+
+    GfxFogParams fog;
+    fog.mode = kFogLinear;
+    fog.start = 0.0f;
+    fog.end = 10.0f;
+    m_Device->EnableFog(fog);
+    DeviceVBO* vbo = MakeTriangle();
+    BeginCleared();
+    vbo->Draw(fogChannels, 0, 3, kPrimitiveTriangles, 0, 3);
+    EXPECT_EQ(m_Device->GetStateCache().GetUsedProgram(), int(glsl.GetGLProgram(kFogLinear)));
+    const Vector4f& built = m_Device->GetBuiltinParamValues().GetVector(BuiltinShaderParam::kVectorFogParams);
+    EXPECT_FLOAT_EQ(built.z, -0.1f);
+    EXPECT_FLOAT_EQ(built.w, 1.0f);
+
+    m_Device->DisableFog();
+    EXPECT_EQ(m_Device->GetFogParams().mode, kFogDisabled);
+    m_Device->DeleteVBO(vbo);
+}
+
+TEST_F(GfxDeviceGLES20Draw, OnlyAVertexStageGLSLProgramIsBoundAndWithoutOneTheGLProgramStays)
+{
+    GpuProgramCreateResult result;
+    std::unique_ptr<GpuProgram> program(m_Device->CreateGpuProgram(kTriangleProgram, result));
+    ASSERT_NE(program, nullptr);
+    const std::vector<uint8_t> values = GLSLTestSupport::GatherValues(result.GetParams(), {});
+
+    GpuProgram* programs[kShaderStageCount] = {};
+    ProgramParameterSet* sets[kShaderStageCount] = {};
+    const uint8_t* buffers[kShaderStageCount] = {};
+    programs[kShaderFragment] = program.get();
+    sets[kShaderFragment] = &result.GetParams();
+    buffers[kShaderFragment] = values.data();
+    m_Device->SetShadersThreadable(programs, sets, buffers);
+    EXPECT_FALSE(m_Device->IsShaderActive(kShaderVertex));
+
+    Bind(program.get(), &result.GetParams(), values);
+    EXPECT_TRUE(m_Device->IsShaderActive(kShaderVertex));
+    Bind(nullptr, nullptr, {});
+    EXPECT_FALSE(m_Device->IsShaderActive(kShaderVertex));
+
+    // With nothing bound the program a caller made current is drawn with.
+    m_Device->GetStateCache().UseProgram(0);
+    GLTest::GLCallRecorder recorder;
+    m_Device->SetShaders(false);
+    EXPECT_EQ(recorder.Count("glUseProgram"), 0u);
+    EXPECT_EQ(recorder.Count("glUniformMatrix4fv"), 0u);
+}
+
+TEST_F(GfxDeviceGLES20Draw, ViewportBelongsToTheTargetAndSurvivesInvalidation)
+{
+    auto viewport = []() {
+        GLint v[4] = {-1, -1, -1, -1};
+        glGetIntegerv(GL_VIEWPORT, v);
+        return std::vector<int>(v, v + 4);
+    };
+    m_Device->BeginFrame();
+    int stored[4];
+    m_Device->GetViewport(stored);
+    EXPECT_EQ(std::vector<int>(stored, stored + 4), (std::vector<int>{0, 0, 64, 64}));
+
+    // Pending until the target is bound, then applied once.
+    glViewport(0, 0, 1, 1);
+    m_Device->SetViewport(2, 3, 20, 30);
+    EXPECT_EQ(viewport(), (std::vector<int>{0, 0, 1, 1}));
+    {
+        GLTest::GLCallRecorder recorder;
+        m_Device->BindPendingRenderTarget();
+        m_Device->SetViewport(2, 3, 20, 30);
+        EXPECT_EQ(recorder.Count("glViewport"), 1u);
+    }
+    EXPECT_EQ(viewport(), (std::vector<int>{2, 3, 20, 30}));
+
+    // Code that changes GL behind the device ends with an invalidation,
+    // which binds the target again with its rectangles.
+    m_Device->SetScissorRect(4, 4, 8, 8);
+    glViewport(0, 0, 1, 1);
+    glScissor(0, 0, 1, 1);
+    m_Device->EndPluginEvent();
+    EXPECT_EQ(viewport(), (std::vector<int>{2, 3, 20, 30}));
+    GLint scissor[4];
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    EXPECT_EQ(std::vector<int>(scissor, scissor + 4), (std::vector<int>{4, 4, 8, 8}));
+
+    // The next frame starts on the whole back buffer again.
+    m_Device->BeginFrame();
+    m_Device->BindPendingRenderTarget();
+    EXPECT_EQ(viewport(), (std::vector<int>{0, 0, 64, 64}));
+    m_Device->EndFrame();
+}
+
+TEST_F(GfxDeviceGLES20Draw, DynamicBufferLivesWithTheDeviceAndIsRebuiltByAReload)
+{
+    // GL rings make the buffer's GL objects visible to the test.
+    GfxCapsGLES& gles = GetGraphicsCaps().gles;
+    const GfxCapsGLES saved = gles;
+    gles.dynamicGeometryFromClientMemory = false;
+    gles.dynamicGeometryFromClientMemoryIndices = false;
+
+    DynamicVBO* dynamic = m_Device->GetDynamicVBO();
+    ASSERT_NE(dynamic, nullptr);
+    EXPECT_EQ(m_Device->GetDynamicVBO(), dynamic);
+    DynamicGLES2VBO& gl = static_cast<DynamicGLES2VBO&>(*dynamic);
+    ASSERT_TRUE(gl.HasRings());
+    void* vertices = nullptr;
+    void* indices = nullptr;
+    ASSERT_TRUE(dynamic->GetChunk(1u << kShaderChannelVertex, 3, 3, kDynamicPrimitiveTriangles, &vertices, &indices));
+    dynamic->ReleaseChunk(3, 3);
+    const unsigned before = gl.GetSmallVertexRing()->GetLastFilled();
+    ASSERT_NE(before, 0u);
+
+    DeviceVBO* vbo = MakeTriangle();
+    EXPECT_FALSE(vbo->IsVertexBufferLost());
+    m_Device->ReloadResources();
+    EXPECT_TRUE(vbo->IsVertexBufferLost()) << "every registered buffer forgets its names";
+    EXPECT_EQ(m_Device->GetDynamicVBO(), dynamic);
+    m_Device->DeleteVBO(vbo);
+
+    // The names the reload made are deleted with the device, while its
+    // context is still current.
+    ASSERT_TRUE(dynamic->GetChunk(1u << kShaderChannelVertex, 3, 3, kDynamicPrimitiveTriangles, &vertices, &indices));
+    dynamic->ReleaseChunk(3, 3);
+    const GLuint rebuilt = gl.GetSmallVertexRing()->GetLastFilled();
+    ASSERT_TRUE(glIsBuffer(rebuilt));
+    CleanupGfxDevice();
+    EXPECT_EQ(GetGfxDeviceGLES20(), nullptr);
+    EXPECT_FALSE(glIsBuffer(rebuilt));
+    gles = saved;
+}
+}
