@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <sched.h>
 #include <time.h>
 
 struct PriorityCase
@@ -73,6 +74,10 @@ namespace
     void CountThreadSignal(int) { ++s_ThreadSignals; }
 }
 
+// The signal is sent only once the sleeper is about to sleep, and the sleeper
+// stays alive until it has been sent, so the signal always reaches a living
+// thread however late either thread is scheduled. The sleep is timed inside
+// the sleeper: an interrupted sleep that did not resume ends early.
 TEST(Thread, SleepResumesAfterSignal)
 {
     s_ThreadSignals = 0;
@@ -80,22 +85,34 @@ TEST(Thread, SleepResumesAfterSignal)
     action.sa_handler = CountThreadSignal;
     sigaction(SIGUSR1, &action, nullptr); // no SA_RESTART: nanosleep returns EINTR
 
+    struct Shared
+    {
+        std::atomic<bool> sleeping { false };
+        std::atomic<bool> signalSent { false };
+        double slept = 0.0;
+    } shared;
     struct Sleeper
     {
-        static int Entry(void*)
+        static int Entry(void* data)
         {
-            Thread::Sleep(0.02);
+            Shared& s = *static_cast<Shared*>(data);
+            const MonotonicTicks start = GetMonotonicTicks();
+            s.sleeping.store(true);
+            Thread::Sleep(0.05);
+            s.slept = MonotonicTicksToSeconds(GetMonotonicTicks() - start);
+            while (!s.signalSent.load())
+                sched_yield();
             return 0;
         }
     };
     Thread sleeper;
-    MonotonicTicks start = GetMonotonicTicks();
-    sleeper.Run(Sleeper::Entry, nullptr);
-    timespec pause { 0, 2000000 };
-    nanosleep(&pause, nullptr);
+    sleeper.Run(Sleeper::Entry, &shared);
+    while (!shared.sleeping.load())
+        sched_yield();
     pthread_kill(sleeper.GetPlatformThread().GetHandle(), SIGUSR1);
+    shared.signalSent.store(true);
     sleeper.WaitForExit();
-    EXPECT_GE(MonotonicTicksToSeconds(GetMonotonicTicks() - start), 0.02);
+    EXPECT_GE(shared.slept, 0.05);
     EXPECT_EQ(s_ThreadSignals.load(), 1);
 }
 
