@@ -9,6 +9,7 @@
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Graphics/Device/VertexBuffers/DeviceVBO.h"
 #include "Runtime/Graphics/Device/VertexBuffers/DynamicGLES2VBO.h"
+#include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
 #include "Tests/Runtime/Graphics/Device/GLSL/GLSLTestSupport.h"
 #include "Tests/Runtime/Graphics/Support/GLCallRecorder.h"
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
@@ -56,23 +57,13 @@ class GfxDeviceGLES20Draw : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_Context.ok());
-        m_Target = std::make_unique<GLTest::OffscreenTarget>(64, 64);
-        ASSERT_TRUE(m_Target->ok());
-        ASSERT_TRUE(InitializeGfxDevice(2));
-        m_Device = GetGfxDeviceGLES20();
-        ASSERT_NE(m_Device, nullptr);
-        m_Device->SetBackBuffer(m_Target->color(), m_Target->depth());
+        ASSERT_TRUE(m_Setup.ok());
+        m_Device = m_Setup.device();
         Matrix4x4f identity;
         identity.SetIdentity();
         m_Device->SetProjectionMatrix(identity);
         m_Device->SetViewMatrix(identity.GetPtr());
         m_Device->SetWorldMatrix(identity.GetPtr());
-    }
-    void TearDown() override
-    {
-        CleanupGfxDevice();
-        m_Target.reset();
     }
 
     // A device-made buffer holding the clockwise golden triangle.
@@ -117,17 +108,9 @@ protected:
         m_Device->Clear(kGfxClearAll, black, 1.0f, 0);
     }
 
-    GLTest::ContextScope m_Context{2};
-    std::unique_ptr<GLTest::OffscreenTarget> m_Target;
+    GLES20DeviceTest::DeviceOnTarget m_Setup{64};
     GfxDeviceGLES20* m_Device = nullptr;
 };
-
-GLint GetInt(GLenum name)
-{
-    GLint value = -1;
-    glGetIntegerv(name, &value);
-    return value;
-}
 
 TEST_F(GfxDeviceGLES20Draw, DeviceMadeBufferAndProgramDrawTheGoldenTriangle)
 {
@@ -151,7 +134,7 @@ TEST_F(GfxDeviceGLES20Draw, DeviceMadeBufferAndProgramDrawTheGoldenTriangle)
     EXPECT_EQ(m_Device->GetStateCache().vertexDataHasColors, 1);
     m_Device->EndFrame();
 
-    EXPECT_TRUE(GLTest::MatchesGolden(m_Target->Read(), "triangle"));
+    EXPECT_TRUE(GLTest::MatchesGolden(m_Setup.target().Read(), "triangle"));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 
     // The same vertices as points, read by a map without the colour channel.

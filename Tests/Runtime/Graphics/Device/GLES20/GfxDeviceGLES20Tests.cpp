@@ -6,6 +6,7 @@
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
+#include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
 #include "Tests/Runtime/Graphics/Support/GLCallRecorder.h"
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
 
@@ -27,25 +28,14 @@ class GfxDeviceGLES20Test : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_Context.ok());
-        m_Target = std::make_unique<GLTest::OffscreenTarget>(16, 16);
-        ASSERT_TRUE(m_Target->ok());
-        ASSERT_TRUE(InitializeGfxDevice(2));
-        m_Device = GetGfxDeviceGLES20();
-        ASSERT_NE(m_Device, nullptr);
-        m_Device->SetBackBuffer(m_Target->color(), m_Target->depth());
-    }
-    void TearDown() override
-    {
-        CleanupGfxDevice();
-        m_Target.reset();
+        ASSERT_TRUE(m_Setup.ok());
+        m_Device = m_Setup.device();
     }
 
     GfxDeviceGLES20& Device() { return *m_Device; }
     StateCacheGLES20& Cache() { return m_Device->GetStateCache(); }
 
-    GLTest::ContextScope m_Context{2};
-    std::unique_ptr<GLTest::OffscreenTarget> m_Target;
+    GLES20DeviceTest::DeviceOnTarget m_Setup{16};
     GfxDeviceGLES20* m_Device = nullptr;
 };
 
@@ -188,7 +178,7 @@ TEST_F(GfxDeviceGLES20Test, ClearsTheBackBufferToTheColour)
     const float color[4] = {1.0f, 0.5f, 0.25f, 1.0f};
     Device().Clear(kGfxClearAll, color, 1.0f, 0);
     Device().EndFrame();
-    const plat::FrameImage image = m_Target->Read();
+    const plat::FrameImage image = m_Setup.target().Read();
     EXPECT_EQ(GLTest::PixelAt(image, 0, 0), 0xFF8040FFu);
     EXPECT_TRUE(GLTest::MatchesGolden(image, "clear"));
 }
@@ -201,7 +191,7 @@ TEST_F(GfxDeviceGLES20Test, ClearRestoresAFullColourMaskAndForgetsTheBlendState)
     Device().SetBlendState(blend, 0.0f);
     const float color[4] = {0.0f, 1.0f, 0.0f, 1.0f};
     Device().Clear(kGfxClearColor, color, 1.0f, 0);
-    EXPECT_EQ(GLTest::PixelAt(m_Target->Read(), 3, 3), 0x00FF00FFu) << "the whole colour was cleared";
+    EXPECT_EQ(GLTest::PixelAt(m_Setup.target().Read(), 3, 3), 0x00FF00FFu) << "the whole colour was cleared";
     EXPECT_EQ(Cache().GetBlendState(), nullptr);
     GLCallRecorder recorder;
     Device().SetBlendState(blend, 0.0f);
@@ -211,9 +201,9 @@ TEST_F(GfxDeviceGLES20Test, ClearRestoresAFullColourMaskAndForgetsTheBlendState)
 TEST_F(GfxDeviceGLES20Test, ColourClearOfADepthOnlyTargetClearsNothing)
 {
     EngineRenderSurface noColor;
-    noColor.framebuffer = m_Target->framebuffer();
+    noColor.framebuffer = m_Setup.target().framebuffer();
     RenderSurfaceHandle colors[1] = {RenderSurfaceHandle{&noColor}};
-    Device().SetRenderTargets(1, colors, RenderSurfaceHandle{m_Target->depth()}, 0, 0);
+    Device().SetRenderTargets(1, colors, RenderSurfaceHandle{m_Setup.target().depth()}, 0, 0);
     GLCallRecorder recorder;
     const float color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     Device().Clear(kGfxClearColor, color, 1.0f, 0);
@@ -371,8 +361,8 @@ TEST_F(GfxDeviceGLES20Test, BeginFrameRebindsTheBackBufferAfterAnotherTarget)
     Device().BeginFrame();
     const float color[4] = {0, 0, 1, 1};
     Device().Clear(kGfxClearColor, color, 1.0f, 0);
-    EXPECT_EQ(GLuint(GetInt(GL_FRAMEBUFFER_BINDING)), m_Target->framebuffer());
-    EXPECT_EQ(GLTest::PixelAt(m_Target->Read(), 0, 0), 0x0000FFFFu);
+    EXPECT_EQ(GLuint(GetInt(GL_FRAMEBUFFER_BINDING)), m_Setup.target().framebuffer());
+    EXPECT_EQ(GLTest::PixelAt(m_Setup.target().Read(), 0, 0), 0x0000FFFFu);
 }
 }
 
@@ -568,7 +558,7 @@ TEST_F(GfxDeviceGLES20Test, PluginEventsDrawIntoThePendingTargetAndLeaveNoStaleC
     AddRenderPluginEventCallback(PluginThatEnablesBlending);
     Device().IssuePluginEvent(1);
     RemoveRenderPluginEventCallback(PluginThatEnablesBlending);
-    EXPECT_EQ(g_PluginSawFramebuffer, m_Target->framebuffer()) << "the plug-in draws into the frame's target";
+    EXPECT_EQ(g_PluginSawFramebuffer, m_Setup.target().framebuffer()) << "the plug-in draws into the frame's target";
 
     Device().SetBlendState(opaque, 0.0f);
     EXPECT_FALSE(glIsEnabled(GL_BLEND)) << "the cache was reset after the plug-in";

@@ -11,6 +11,7 @@
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
+#include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
 #include "Tests/Runtime/Graphics/Device/VertexBuffers/VertexBufferTestSupport.h"
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
 
@@ -37,13 +38,8 @@ class DynamicVertexBufferGolden : public ::testing::TestWithParam<Placement>
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_Context.ok());
-        m_Target = std::make_unique<GLTest::OffscreenTarget>(64, 64);
-        ASSERT_TRUE(m_Target->ok());
-        ASSERT_TRUE(InitializeGfxDevice(2));
-        m_Device = GetGfxDeviceGLES20();
-        ASSERT_NE(m_Device, nullptr);
-        m_Device->SetBackBuffer(m_Target->color(), m_Target->depth());
+        ASSERT_TRUE(m_Setup.ok());
+        m_Device = m_Setup.device();
         m_Program = std::make_unique<ColorProgram>();
         ASSERT_TRUE(m_Program->ok());
         GfxCapsGLES& gles = GetGraphicsCaps().gles;
@@ -55,16 +51,8 @@ protected:
             gles.hasMapBuffer = false;
         }
     }
-    void TearDown() override
-    {
-        m_Program.reset();
-        GetVBODeviceHooks().ReleaseBuffers();
-        CleanupGfxDevice();
-        m_Target.reset();
-    }
 
-    GLTest::ContextScope m_Context{2};
-    std::unique_ptr<GLTest::OffscreenTarget> m_Target;
+    GLES20DeviceTest::DeviceOnTarget m_Setup{64};
     std::unique_ptr<ColorProgram> m_Program;
     GfxDeviceGLES20* m_Device = nullptr;
 };
@@ -106,7 +94,7 @@ TEST_P(DynamicVertexBufferGolden, QuadMovedBetweenFramesMatchesEachFrame)
         m_Device->Clear(kGfxClearColor, black, 1.0f, 0);
         m_Program->Use();
         vbo.Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
-        EXPECT_TRUE(GLTest::MatchesGolden(m_Target->Read(), "dynamic_frame" + std::to_string(frame)));
+        EXPECT_TRUE(GLTest::MatchesGolden(m_Setup.target().Read(), "dynamic_frame" + std::to_string(frame)));
         m_Device->EndFrame();
     }
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));

@@ -11,6 +11,7 @@
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Graphics/Device/GLESCaps.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Device/VertexBuffers/VertexBufferTestSupport.h"
 #include "Tests/Runtime/Graphics/Support/GLCallRecorder.h"
@@ -712,27 +713,14 @@ class GLES2VBOOnDeviceTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_Context.ok());
-        m_Target = std::make_unique<GLTest::OffscreenTarget>(64, 64);
-        ASSERT_TRUE(m_Target->ok());
-        ASSERT_TRUE(InitializeGfxDevice(2));
-        m_Device = GetGfxDeviceGLES20();
-        ASSERT_NE(m_Device, nullptr);
-        m_Device->SetBackBuffer(m_Target->color(), m_Target->depth());
+        ASSERT_TRUE(m_Setup.ok());
+        m_Device = m_Setup.device();
         m_Program = std::make_unique<ColorProgram>();
         ASSERT_TRUE(m_Program->ok());
         GetGraphicsCaps().gles.dynamicGeometryFromClientMemory = false;
     }
-    void TearDown() override
-    {
-        m_Program.reset();
-        GetVBODeviceHooks().ReleaseBuffers();
-        CleanupGfxDevice();
-        m_Target.reset();
-    }
 
-    GLTest::ContextScope m_Context{2};
-    std::unique_ptr<GLTest::OffscreenTarget> m_Target;
+    GLES20DeviceTest::DeviceOnTarget m_Setup{64};
     std::unique_ptr<ColorProgram> m_Program;
     GfxDeviceGLES20* m_Device = nullptr;
 };
@@ -761,7 +749,7 @@ TEST_F(GLES2VBOOnDeviceTest, DrawsThroughTheDeviceCacheAndAfterItsInvalidation)
         EXPECT_EQ(cache.GetEnabledVertexAttribs(), 0x3u);
         EXPECT_EQ(cache.GetBoundArrayBuffer(), int(vbo->GetVertexBufferName(0)));
         EXPECT_EQ(cache.GetBoundElementBuffer(), int(vbo->GetIndexBufferName()));
-        EXPECT_EQ(GLTest::PixelAt(m_Target->Read(), 32, 32), 0xFF0000FFu);
+        EXPECT_EQ(GLTest::PixelAt(m_Setup.target().Read(), 32, 32), 0xFF0000FFu);
         m_Device->EndFrame();
         // Invalidation disables every array behind the buffers' back; the
         // next draw must enable them again.
