@@ -209,24 +209,23 @@ TEST(MonoManager, StoredFormRoundTripsScriptsAndAssemblyNames)
 TEST(MonoManager, LoadingTheEngineAssemblyRegistersTheUnhandledExceptionCatcherOnce)
 {
     MonoTestRuntime& runtime = MonoTestRuntime::Get();
-    // The test scripts stand in for the engine assembly: their catcher counts calls.
-    MonoManager* manager = runtime.CreateManager({ "MonoTestScripts.dll" });
-    manager->AwakeFromLoad(kAwakeLoadedFromFile);
-    MonoClass* handler = manager->FindClass("UnhandledExceptionHandler", "NuvraEngine");
-    ASSERT_NE(handler, nullptr);
-    ASSERT_EQ(mono_class_get_image(handler), manager->GetAssemblyImage(0));
-    auto registered = [&] {
-        int value = -1;
-        mono_field_static_get_value(mono_class_vtable(mono_domain_get(), handler),
-            mono_class_get_field_from_name(handler, "s_Registered"), &value);
-        return value;
+    MonoManager& manager = runtime.LoadManager();
+    MonoClass* probe = manager.FindClass("UnhandledExceptions", "NuvraTests");
+    ASSERT_NE(probe, nullptr);
+    MonoMethod* count = mono_class_get_method_from_name(probe, "EngineCatcherSubscriptions", 0);
+    ASSERT_NE(count, nullptr);
+    auto subscriptions = [&] {
+        MonoObject* exception = nullptr;
+        MonoObject* result = mono_runtime_invoke(count, nullptr, nullptr, &exception);
+        EXPECT_EQ(exception, nullptr);
+        return result != nullptr ? *static_cast<int*>(mono_object_unbox(result)) : -1;
     };
-    EXPECT_EQ(registered(), 1);
+    EXPECT_EQ(subscriptions(), 1);
     // Loading again with the engine slot filled does not register again.
-    AssemblyMask engine(1);
+    AssemblyMask engine(3);
     engine.Set(0);
-    EXPECT_EQ(manager->LoadAssemblies(engine), 0);
-    EXPECT_EQ(registered(), 1);
+    EXPECT_EQ(manager.LoadAssemblies(engine), 0);
+    EXPECT_EQ(subscriptions(), 1);
 }
 
 TEST(MonoManager, TypeTreeDescribesTheScriptSetAndTheAssemblyNames)

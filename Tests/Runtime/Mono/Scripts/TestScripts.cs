@@ -101,18 +101,6 @@ namespace NuvraTests
     }
 }
 
-// Stands in for the engine's catcher when the test scripts are loaded as the
-// engine assembly: counts the runtime manager's registration calls.
-namespace NuvraEngine
-{
-    public class UnhandledExceptionHandler
-    {
-        public static int s_Registered;
-
-        public static void RegisterUECatcher() { s_Registered++; }
-    }
-}
-
 namespace NuvraTests
 {
     // Its method's signature names a type from an assembly the bundle lacks.

@@ -34,6 +34,19 @@ namespace NuvraTests
             subscribers(AppDomain.CurrentDomain, new UnhandledExceptionEventArgs(exceptionObject, true));
         }
 
+        // How many times the engine's catcher subscribed to the current domain.
+        public static int EngineCatcherSubscriptions()
+        {
+            FieldInfo field = typeof(AppDomain).GetField("UnhandledException", BindingFlags.NonPublic | BindingFlags.Instance);
+            Delegate subscribers = (Delegate)field.GetValue(AppDomain.CurrentDomain);
+            int count = 0;
+            if (subscribers != null)
+                foreach (Delegate subscriber in subscribers.GetInvocationList())
+                    if (subscriber.Method.DeclaringType.FullName == "NuvraEngine.UnhandledExceptionHandler")
+                        count++;
+            return count;
+        }
+
         public static void RaiseChain() { RaiseOnThisThread(Chain()); }
         public static void RaiseNonException() { RaiseOnThisThread("not an exception"); }
     }

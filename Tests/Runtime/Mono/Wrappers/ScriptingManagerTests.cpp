@@ -49,7 +49,9 @@ TEST_F(WrapperTest, CommonClassesResolveAndMissesAreReportedByKind)
     // A required engine class or method the assembly lacks is reported
     // (which ones are still missing changes as the engine assembly grows);
     // optional entries stay silent.
-    const std::pair<int, const char*> requiredClasses[] = { { 3, "Vector2" }, { 6, "Rect" }, { 10, "Bounds" } };
+    EXPECT_NE(record.slots[3], nullptr) << "Vector2";
+    EXPECT_EQ(text.find("NuvraEngine.Vector2"), std::string::npos);
+    const std::pair<int, const char*> requiredClasses[] = { { 6, "Rect" }, { 10, "Bounds" } };
     for (const auto& [slot, name] : requiredClasses)
         EXPECT_TRUE(record.slots[slot] != nullptr ||
             text.find(std::string("Unable to find type [NuvraEngine.dll]NuvraEngine.") + name) != std::string::npos) << name;
