@@ -17,6 +17,7 @@
 
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace GfxDeviceGLES20Detail
@@ -604,9 +605,46 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
         GlslGpuProgramGLES* program = static_cast<GlslGpuProgramGLES*>(const_cast<void*>(m_Cache.boundGpuProgram));
         ProgramParameterSet* params = static_cast<ProgramParameterSet*>(const_cast<void*>(m_Cache.boundProgramParams));
         const std::vector<uint8_t>& values = m_Cache.programParamValues;
-        program->ApplyGLSLProgram(*params, values.empty() ? nullptr : values.data(), values.size(), m_FogParams);
+        const int variant = program->ApplyGLSLProgram(*params, values.empty() ? nullptr : values.data(), values.size(), m_FogParams);
         UploadBuiltinMatrices(*params);
+        ApplyMaterialProperties(*program, variant, *params);
     }
     // Per-draw properties hold for one draw only.
     m_MaterialProperties.Clear();
+}
+
+void GfxDeviceGLES20::ApplyMaterialProperties(GlslGpuProgramGLES& program, int variant, const ProgramParameterSet& params)
+{
+    const std::vector<float>& values = m_MaterialProperties.GetValues();
+    // The variant's upload cache must see per-draw values too, or the
+    // material's own value would be taken as already uploaded next draw.
+    UniformCacheGLES& cache = const_cast<UniformCacheGLES&>(program.GetUniformCache(variant));
+    for (const MaterialPropertyBlock::Property& property : m_MaterialProperties.GetProperties())
+    {
+        const float* value = values.data() + property.offset;
+        if (property.textureDimension != 0)
+        {
+            const TextureParameter* texture = params.FindTextureParam(property.nameID, property.textureDimension);
+            if (texture == nullptr)
+                continue;
+            int textureID;
+            std::memcpy(&textureID, value, sizeof(textureID));
+            SetTexture(kShaderFragment, texture->location, texture->samplerUnit, textureID, property.textureDimension, 0.0f);
+            continue;
+        }
+        int constantBuffer = -1;
+        const ValueParameter* param = params.FindValueParam(property.nameID, constantBuffer);
+        if (param == nullptr || constantBuffer >= 0 || param->location < 0)
+            continue;
+        if (property.rows == 4 && param->rows == 4 && param->cols == 4 && property.cols == 4)
+        {
+            glUniformMatrix4fv(param->location, 1, GL_FALSE, value);
+        }
+        else if (property.rows == 1 && param->rows == 1 && param->arraySize <= 1)
+        {
+            float vector[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+            std::memcpy(vector, value, sizeof(float) * std::min<size_t>(property.cols, 4));
+            SetUniformN(cache, param->cols, param->type == kShaderParamInt, param->location, vector);
+        }
+    }
 }

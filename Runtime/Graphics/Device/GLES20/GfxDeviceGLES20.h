@@ -9,6 +9,7 @@
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 
 struct EngineRenderSurface;
+class GlslGpuProgramGLES;
 
 // Clear flags.
 enum GfxClearFlags
@@ -80,7 +81,8 @@ public:
     // Before every draw: binds the pending target, finishes the world-view
     // matrix and the built-in fog and alpha values, applies the bound
     // program's values and uploads the built-in matrices it reads. Without a
-    // bound program the program current in GL is left as it is.
+    // bound program the program current in GL is left as it is. The
+    // per-draw property block is applied to the bound program, then emptied.
     void SetShaders(bool immediateMode) override;
     // What the vertex buffers record before a draw: the topology (0-5) and
     // whether the vertices carry per-vertex colour.
@@ -152,6 +154,9 @@ private:
     // The viewport of the whole back buffer, when its size is known.
     void ResetViewportToBackBuffer();
     void UploadBuiltinMatrices(const ProgramParameterSet& params);
+    // The per-draw property block's entries that `params` reads: textures
+    // bound to their units, 4x4 matrices and vectors uploaded.
+    void ApplyMaterialProperties(GlslGpuProgramGLES& program, int variant, const ProgramParameterSet& params);
 
     StateCacheGLES20 m_Cache;
     // The active target's viewport and scissor rectangles.

@@ -4,6 +4,7 @@
 // life across a resource reload and the device's destruction.
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 
+#include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Device/GLSL/GlslGpuProgramGLES.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
@@ -146,6 +147,38 @@ TEST_F(GfxDeviceGLES20Draw, DeviceMadeBufferAndProgramDrawTheGoldenTriangle)
 
     m_Device->DeleteVBO(vbo);
     EXPECT_EQ(m_Device->GetRegisteredVBOCount(), 0);
+}
+
+TEST_F(GfxDeviceGLES20Draw, PerDrawPropertiesOverrideTheMaterialForOneDrawOnly)
+{
+    GpuProgramCreateResult result;
+    std::unique_ptr<GpuProgram> program(m_Device->CreateGpuProgram(kTriangleProgram, result));
+    ASSERT_NE(program, nullptr);
+    ProgramParameterSet& params = result.GetParams();
+    const std::vector<uint8_t> values = GLSLTestSupport::GatherValues(params, {{"_Tint", {1, 1, 1, 1}}});
+    Bind(program.get(), &params, values);
+    DeviceVBO* vbo = MakeTriangle();
+    auto centreAfterDraw = [&]() {
+        BeginCleared();
+        vbo->Draw(result.GetChannels(), 0, 3, kPrimitiveTriangles, 0, 3);
+        m_Device->EndFrame();
+        return GLTest::PixelAt(m_Setup.target().Read(), 32, 36);
+    };
+
+    MaterialPropertyBlock block;
+    const float redOnly[4] = {1.0f, 0.0f, 0.0f, 1.0f};
+    block.AddProperty(FastPropertyName::Intern("_Tint"), redOnly, 1, 4, 1);
+    m_Device->SetMaterialProperties(block);
+    const uint32_t tinted = centreAfterDraw();
+    EXPECT_NE(tinted & 0xFF000000u, 0u);
+    EXPECT_EQ(tinted & 0x00FFFF00u, 0u) << "the block's tint replaced the material's";
+    EXPECT_TRUE(m_Device->GetMaterialProperties().IsEmpty());
+
+    // The material's tint is uploaded again for the next draw.
+    const uint32_t plain = centreAfterDraw();
+    EXPECT_NE(plain & 0x00FF0000u, 0u);
+    EXPECT_NE(plain & 0x0000FF00u, 0u);
+    m_Device->DeleteVBO(vbo);
 }
 
 TEST_F(GfxDeviceGLES20Draw, FogVariantIsMadeByCreateShaderParametersAndDrawnWhileFogIsOn)
