@@ -12,24 +12,20 @@
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
-#include "Runtime/Core/Player/Player.h"
-#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntime.h"
-#include "Runtime/Mono/MonoScript.h"
+#include "Tests/Runtime/Mono/Support/ScriptingRuntimeStart.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 class MonoTestRuntime
 {
 public:
-    static constexpr const char* kEngineAssembly = "NuvraEngine.dll";
-    static constexpr const char* kScriptAssembly = "MonoTestScripts.dll";
+    static constexpr const char* kEngineAssembly = ScriptingRuntimeStart::kEngineAssembly;
+    static constexpr const char* kScriptAssembly = ScriptingRuntimeStart::kScriptAssembly;
 
     // The started runtime; a failed start fails the calling test.
     static MonoTestRuntime& Get()
@@ -82,68 +78,15 @@ public:
 private:
     MonoTestRuntime()
     {
-        const std::string build = BuildFolder();
-        if (build.empty())
-            return;
-        char pattern[] = "/tmp/nuvra-mono-test-XXXXXX";
-        if (mkdtemp(pattern) == nullptr)
-            return;
-        m_Bundle = pattern;
-        m_Data = m_Bundle + "/Data";
-        m_Managed = m_Data + "/Managed";
-        std::error_code error;
-        std::filesystem::create_directories(m_Managed, error);
-        // The assemblies with their debug symbols, for file and line in traces.
-        for (const char* suffix : { "", ".mdb" })
-        {
-            std::filesystem::copy_file(build + "/bundle/Data/Managed/" + kEngineAssembly + suffix,
-                m_Managed + "/" + kEngineAssembly + suffix, error);
-            std::filesystem::copy_file(build + "/tests/MonoTestData/" + kScriptAssembly + suffix,
-                m_Managed + "/" + kScriptAssembly + suffix, error);
-        }
-        s_RemoveAtExit = m_Bundle;
-        std::atexit(&RemoveBundle);
-
-        InitializeRuntimeStatics();
-        RegisterTestClasses();
-        SetCurrentDirectoryPath(m_Data);
-        m_Started = MonoManager::InitializeDomain({ m_Managed }, m_Managed);
+        ScriptingRuntimeStart::Folders folders;
+        std::string error;
+        m_Started = ScriptingRuntimeStart::Start("nuvra-mono-test", folders, error);
+        if (!m_Started)
+            ADD_FAILURE() << error;
+        m_Bundle = folders.bundle;
+        m_Data = folders.data;
+        m_Managed = folders.managed;
     }
-
-    // NUVRA_BUILD_DIR when set, else the folder above this executable's
-    // "tests" folder.
-    static std::string BuildFolder()
-    {
-        if (const char* buildDir = std::getenv("NUVRA_BUILD_DIR"))
-            return buildDir;
-        std::error_code error;
-        const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-        if (error)
-            return std::string();
-        return executable.parent_path().parent_path().string();
-    }
-
-    static void RegisterTestClasses()
-    {
-        void RecordClassCallbacks_GameManager();
-        void RecordClassCallbacks_GlobalGameManager();
-        RecordClassCallbacks_GameManager();
-        RecordClassCallbacks_GlobalGameManager();
-        RecordClassCallbacks_MonoManager();
-        RecordClassCallbacks_TextAsset();
-        RecordClassCallbacks_MonoScript();
-        RecordClassCallbacks_MonoBehaviour();
-        CallRegisterClassCallbacks();
-        GetManagerContext().InitializeClassIDs();
-    }
-
-    static void RemoveBundle()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(s_RemoveAtExit, error);
-    }
-
-    static inline std::string s_RemoveAtExit;
 
     std::string m_Bundle;
     std::string m_Data;
