@@ -122,8 +122,12 @@ public:
     // A coroutine of result when method returns IEnumerator; else null.
     Coroutine* StartCoroutineFromResult(ScriptingMethod* method, MonoObject* result);
     Coroutine* CreateCoroutine(MonoObject* enumerator, ScriptingMethod* startedMethod);
+    // Stop the first coroutine (in start order) started from a method of
+    // that name, or driven by that enumerator, with its pending resumptions;
+    // later ones of the same name or enumerator keep running.
     void StopCoroutineByName(const char* name);
     void StopCoroutineByEnumerator(MonoObject* enumerator);
+    // Cancels the record's pending resumptions and stops it.
     void StopCoroutineObject(Coroutine* coroutine);
     void StopAllCoroutines();
     // Unlinks the record and clears its owner; pending calls are not cancelled.

@@ -209,6 +209,6 @@ namespace BehaviourTestsDetail
     TEST_F(BehaviourApiTest, UnboundBehaviourRaisesWithAnEmptyMessage)
     {
         const std::string missing = "NullReferenceException: ";
-        EXPECT_EQ(CallText(kCalls, "OnUnbound"), missing + "|" + missing + "|" + missing + "|" + missing);
+        EXPECT_EQ(CallText(kCalls, "OnUnbound"), missing + "|" + missing + "|" + missing + "|" + missing + "|" + missing);
     }
 }

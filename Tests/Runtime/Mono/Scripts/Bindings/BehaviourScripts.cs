@@ -117,7 +117,8 @@ namespace NuvraTests
         {
             UnboundProbe probe = new UnboundProbe();
             return ApiOutcome.Of(() => { probe.Invoke("Tick", 0); }) + "|" + ApiOutcome.Of(() => probe.enabled) + "|" +
-                   ApiOutcome.Of(() => probe.IsInvoking()) + "|" + ApiOutcome.Of(() => probe.StartCoroutine("Tick"));
+                   ApiOutcome.Of(() => probe.IsInvoking()) + "|" + ApiOutcome.Of(() => probe.StartCoroutine("Tick")) + "|" +
+                   ApiOutcome.Of(() => { probe.StopAllCoroutines(); });
         }
     }
 }
