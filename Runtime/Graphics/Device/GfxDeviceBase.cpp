@@ -5,7 +5,6 @@
 #include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GpuProgram.h"
-#include "Runtime/Graphics/Device/VertexBuffers/DeviceVBO.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VertexData.h"
 
 #include <algorithm>
@@ -139,11 +138,12 @@ GfxDeviceBase::GfxDeviceBase()
 
 GfxDeviceBase::~GfxDeviceBase()
 {
-    VBO* node = m_VBOList.m_ListNext;
+    ListElement* node = m_VBOList.m_ListNext;
     while (node != &m_VBOList)
     {
-        VBO* next = node->m_ListNext;
+        ListElement* next = node->m_ListNext;
         node->m_ListPrev = node->m_ListNext = nullptr;
+        static_cast<VBO*>(node)->m_Device = nullptr;
         node = next;
     }
     m_VBOList.m_ListPrev = m_VBOList.m_ListNext = &m_VBOList;
@@ -240,33 +240,35 @@ void GfxDeviceBase::RegisterVBO(VBO* vbo)
     vbo->m_ListNext = &m_VBOList;
     m_VBOList.m_ListPrev->m_ListNext = vbo;
     m_VBOList.m_ListPrev = vbo;
+    vbo->m_Device = this;
 }
 
 void GfxDeviceBase::UnregisterVBO(VBO* vbo)
 {
-    if (vbo == nullptr || vbo->m_ListNext == nullptr)
+    if (vbo == nullptr || vbo->m_ListNext == nullptr || vbo->m_Device != this)
         return;
     vbo->m_ListPrev->m_ListNext = vbo->m_ListNext;
     vbo->m_ListNext->m_ListPrev = vbo->m_ListPrev;
     vbo->m_ListPrev = vbo->m_ListNext = nullptr;
+    vbo->m_Device = nullptr;
 }
 
 void GfxDeviceBase::RecreateAllVBOs()
 {
-    for (VBO* node = m_VBOList.m_ListNext; node != &m_VBOList; node = node->m_ListNext)
-        node->Recreate();
+    for (ListElement* node = m_VBOList.m_ListNext; node != &m_VBOList; node = node->m_ListNext)
+        static_cast<VBO*>(node)->Recreate();
 }
 
 void GfxDeviceBase::MarkAllVBOsLost()
 {
-    for (VBO* node = m_VBOList.m_ListNext; node != &m_VBOList; node = node->m_ListNext)
-        node->MarkBuffersLost();
+    for (ListElement* node = m_VBOList.m_ListNext; node != &m_VBOList; node = node->m_ListNext)
+        static_cast<VBO*>(node)->MarkBuffersLost();
 }
 
 int GfxDeviceBase::GetRegisteredVBOCount() const
 {
     int count = 0;
-    for (const VBO* node = m_VBOList.m_ListNext; node != &m_VBOList; node = node->m_ListNext)
+    for (const ListElement* node = m_VBOList.m_ListNext; node != &m_VBOList; node = node->m_ListNext)
         ++count;
     return count;
 }
@@ -488,7 +490,7 @@ void GfxDeviceBase::DisableFog()
     }
 }
 
-void GfxDeviceBase::DeleteVBO(DeviceVBO* vbo)
+void GfxDeviceBase::DeleteVBO(VBO* vbo)
 {
     // The buffer's destructor unlinks it from the device's list.
     delete vbo;

@@ -12,13 +12,13 @@
 #include "Runtime/Graphics/Device/BuiltinShaderValues.h"
 #include "Runtime/Graphics/Device/GfxFogParams.h"
 #include "Runtime/Graphics/Device/RenderStateDescriptions.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
 #include "Runtime/Graphics/GfxDevice.h"
 #include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
 
 #include <cstdint>
 #include <string>
 
-class DeviceVBO;
 class DynamicVBO;
 class GpuProgram;
 class GpuProgramCreateResult;
@@ -110,24 +110,6 @@ struct RenderSurfaceHandle
 {
     void* object = nullptr;
     bool IsValid() const { return object != nullptr; }
-};
-
-// A vertex buffer the device keeps track of so that a context loss can
-// recreate or mark every live buffer. Each buffer is an element of the
-// device's circular list while registered.
-class VBO
-{
-public:
-    virtual ~VBO() = default;
-    // Builds the buffer's GL objects again after the context was recreated.
-    virtual void Recreate() {}
-    // Forgets the GL objects of a lost context without deleting them.
-    virtual void MarkBuffersLost() {}
-
-private:
-    friend class GfxDeviceBase;
-    VBO* m_ListPrev = nullptr;
-    VBO* m_ListNext = nullptr;
 };
 
 // A fixed-function light as the built-in light vectors take it; position,
@@ -292,8 +274,8 @@ public:
     // destroys it with DeleteVBO before the device goes. GetDynamicVBO is the
     // device's buffer for per-frame geometry, the same object until the
     // device is destroyed; null when the device has none.
-    virtual DeviceVBO* CreateVBO() { return nullptr; }
-    virtual void DeleteVBO(DeviceVBO* vbo);
+    virtual VBO* CreateVBO() { return nullptr; }
+    virtual void DeleteVBO(VBO* vbo);
     virtual DynamicVBO* GetDynamicVBO() { return nullptr; }
 
     // Services only some devices have; the base bodies do nothing.
@@ -325,8 +307,9 @@ public:
     // True when both sides are at most the detected render-texture limit.
     virtual bool CanCreateRenderTexture(int width, int height) const;
 
-    // Vertex buffer registry. A buffer is registered at most once and must be
-    // unregistered before it is destroyed.
+    // Vertex buffer registry. A buffer is in at most one device's list at a
+    // time; destroying it unlinks it, and a device going first forgets the
+    // buffers it still holds without destroying them.
     void RegisterVBO(VBO* vbo);
     void UnregisterVBO(VBO* vbo);
     // Calls Recreate on every registered buffer.
@@ -435,7 +418,7 @@ protected:
 private:
     // Head of the circular list of registered buffers; it links to itself
     // when the list is empty.
-    VBO m_VBOList;
+    ListElement m_VBOList;
 };
 
 // The base of the GL ES devices: shader binding hands programs over through

@@ -393,7 +393,7 @@ void* GfxDeviceGLES20::GetNativeTexturePointer(int textureID)
     return reinterpret_cast<void*>(uintptr_t(LookupGLTexture(textureID)));
 }
 
-DeviceVBO* GfxDeviceGLES20::CreateVBO()
+VBO* GfxDeviceGLES20::CreateVBO()
 {
     return CreateGLES2VBO(*this);
 }

@@ -63,7 +63,7 @@ public:
 
     // Vertex buffers: ES 2.0 buffers registered with this device, and the
     // device's dynamic buffer (made on first use, released with the device).
-    DeviceVBO* CreateVBO() override;
+    VBO* CreateVBO() override;
     DynamicVBO* GetDynamicVBO() override;
     // After the context was recreated: every registered buffer marks its GL
     // buffers lost, the dynamic buffer makes its GL objects again, textures,

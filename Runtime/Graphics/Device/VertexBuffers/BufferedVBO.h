@@ -4,9 +4,9 @@
 // buffers from it after a context loss and hands it out for CPU writes.
 #pragma once
 
-#include "Runtime/Graphics/Device/VertexBuffers/DeviceVBO.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
 
-class BufferedVBO : public DeviceVBO
+class BufferedVBO : public VBO
 {
 public:
     BufferedVBO();

@@ -8,7 +8,7 @@
 #include "Runtime/Graphics/Device/GLSL/GlslGpuProgramGLES.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
-#include "Runtime/Graphics/Device/VertexBuffers/DeviceVBO.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
 #include "Runtime/Graphics/Device/VertexBuffers/DynamicGLES2VBO.h"
 #include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
 #include "Tests/Runtime/Graphics/Device/GLSL/GLSLTestSupport.h"
@@ -68,7 +68,7 @@ protected:
     }
 
     // A device-made buffer holding the clockwise golden triangle.
-    DeviceVBO* MakeTriangle()
+    VBO* MakeTriangle()
     {
         static const TriangleVertex vertices[3] = {
             {{-0.8f, -0.8f, 0.0f, 1.0f}, {255, 0, 0, 255}},
@@ -76,7 +76,7 @@ protected:
             {{0.8f, -0.8f, 0.0f, 1.0f}, {0, 0, 255, 255}},
         };
         static const uint16_t indices[3] = {0, 1, 2};
-        DeviceVBO* vbo = m_Device->CreateVBO();
+        VBO* vbo = m_Device->CreateVBO();
         VertexBufferData data;
         data.channels[kShaderChannelVertex] = ChannelInfo{0, 0, kChannelFormatFloat, 4};
         data.channels[kShaderChannelColor] = ChannelInfo{0, 16, kChannelFormatColor, 4};
@@ -124,7 +124,7 @@ TEST_F(GfxDeviceGLES20Draw, DeviceMadeBufferAndProgramDrawTheGoldenTriangle)
     Bind(program.get(), &params, values);
     EXPECT_TRUE(m_Device->IsShaderActive(kShaderVertex));
 
-    DeviceVBO* vbo = MakeTriangle();
+    VBO* vbo = MakeTriangle();
     // No SetViewport: the frame's viewport is the whole back buffer.
     BeginCleared();
     m_Device->GetStateCache().UseProgram(0);
@@ -157,7 +157,7 @@ TEST_F(GfxDeviceGLES20Draw, PerDrawPropertiesOverrideTheMaterialForOneDrawOnly)
     ProgramParameterSet& params = result.GetParams();
     const std::vector<uint8_t> values = GLSLTestSupport::GatherValues(params, {{"_Tint", {1, 1, 1, 1}}});
     Bind(program.get(), &params, values);
-    DeviceVBO* vbo = MakeTriangle();
+    VBO* vbo = MakeTriangle();
     auto centreAfterDraw = [&]() {
         BeginCleared();
         vbo->Draw(result.GetChannels(), 0, 3, kPrimitiveTriangles, 0, 3);
@@ -200,7 +200,7 @@ TEST_F(GfxDeviceGLES20Draw, FogVariantIsMadeByCreateShaderParametersAndDrawnWhil
     fog.start = 0.0f;
     fog.end = 10.0f;
     m_Device->EnableFog(fog);
-    DeviceVBO* vbo = MakeTriangle();
+    VBO* vbo = MakeTriangle();
     BeginCleared();
     vbo->Draw(fogChannels, 0, 3, kPrimitiveTriangles, 0, 3);
     EXPECT_EQ(m_Device->GetStateCache().GetUsedProgram(), int(glsl.GetGLProgram(kFogLinear)));
@@ -304,7 +304,7 @@ TEST_F(GfxDeviceGLES20Draw, DynamicBufferLivesWithTheDeviceAndIsRebuiltByAReload
     const unsigned before = gl.GetSmallVertexRing()->GetLastFilled();
     ASSERT_NE(before, 0u);
 
-    DeviceVBO* vbo = MakeTriangle();
+    VBO* vbo = MakeTriangle();
     EXPECT_FALSE(vbo->IsVertexBufferLost());
     m_Device->ReloadResources();
     EXPECT_TRUE(vbo->IsVertexBufferLost()) << "every registered buffer forgets its names";

@@ -2,7 +2,7 @@
 // counts, channel assignment and the checks that refuse vertex data whose
 // description does not fit its bytes.
 #include "Runtime/Graphics/Device/VertexBuffers/VertexData.h"
-#include "Runtime/Graphics/Device/VertexBuffers/DeviceVBO.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
 
 #include <gtest/gtest.h>
 

@@ -1,29 +1,28 @@
 // Registration, stream modes and checks every device's vertex buffer shares.
-#include "Runtime/Graphics/Device/VertexBuffers/DeviceVBO.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
 
-DeviceVBO::DeviceVBO() = default;
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
 
-DeviceVBO::~DeviceVBO()
+VBO::VBO() = default;
+
+VBO::~VBO()
 {
     if (m_Device != nullptr)
         m_Device->UnregisterVBO(this);
 }
 
-void DeviceVBO::RegisterWith(GfxDeviceBase& device)
+void VBO::RegisterWith(GfxDeviceBase& device)
 {
-    if (m_Device != nullptr)
-        return;
-    m_Device = &device;
     device.RegisterVBO(this);
 }
 
-void DeviceVBO::SetVertexStreamMode(unsigned stream, int mode)
+void VBO::SetVertexStreamMode(unsigned stream, int mode)
 {
     if (stream < kMaxVertexStreams)
         m_StreamModes[stream] = uint8_t(mode);
 }
 
-bool DeviceVBO::HasStreamWithMode(int mode) const
+bool VBO::HasStreamWithMode(int mode) const
 {
     for (int s = 0; s < kMaxVertexStreams; ++s)
         if (m_StreamModes[s] == mode && m_Streams[s].channelMask != 0)
@@ -31,7 +30,7 @@ bool DeviceVBO::HasStreamWithMode(int mode) const
     return false;
 }
 
-namespace DeviceVBODetail
+namespace VBODetail
 {
 // Bytes one channel occupies in a vertex; 0 for a format that cannot be drawn
 // (the draw reports it).
@@ -46,7 +45,7 @@ int ChannelByteSize(const ChannelInfo& channel)
         default: return 0;
     }
 }
-} // namespace DeviceVBODetail
+} // namespace VBODetail
 
 bool ValidateVertexBufferData(const VertexBufferData& data, const char** error)
 {
@@ -73,7 +72,7 @@ bool ValidateVertexBufferData(const VertexBufferData& data, const char** error)
             continue;
         if (channel.stream >= kMaxVertexStreams || (data.streams[channel.stream].channelMask & (1u << c)) == 0)
             problem = "Vertex channel is not stored in its stream";
-        else if (channel.offset + DeviceVBODetail::ChannelByteSize(channel) > data.streams[channel.stream].stride)
+        else if (channel.offset + VBODetail::ChannelByteSize(channel) > data.streams[channel.stream].stride)
             problem = "Vertex channel extends beyond its stream's stride";
     }
     if (error != nullptr)
