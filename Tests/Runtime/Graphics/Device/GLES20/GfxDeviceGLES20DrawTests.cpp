@@ -147,6 +147,16 @@ TEST_F(GfxDeviceGLES20Draw, DeviceMadeBufferAndProgramDrawTheGoldenTriangle)
 
     m_Device->DeleteVBO(vbo);
     EXPECT_EQ(m_Device->GetRegisteredVBOCount(), 0);
+
+    // However a buffer joined the list, destroying it takes it out.
+    {
+        VBO plain;
+        m_Device->RegisterVBO(&plain);
+        EXPECT_EQ(plain.GetRegisteredDevice(), m_Device);
+        EXPECT_EQ(m_Device->GetRegisteredVBOCount(), 1);
+    }
+    EXPECT_EQ(m_Device->GetRegisteredVBOCount(), 0);
+    m_Device->MarkAllVBOsLost();
 }
 
 TEST_F(GfxDeviceGLES20Draw, PerDrawPropertiesOverrideTheMaterialForOneDrawOnly)
