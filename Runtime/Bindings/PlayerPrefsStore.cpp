@@ -7,6 +7,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,11 @@ namespace PlayerPrefsStoreDetail
             "' was not stored: keys and texts cannot hold a NUL character").c_str());
         return false;
     }
+
+    // Values written since the last Save reach the file when the process
+    // ends normally, as the platform's own defaults write themselves at
+    // termination; nothing is written when nothing changed.
+    void SaveAtExit() { plat::UserDefaults::standard().synchronize(); }
 
     plat::Value Read(const std::string& key)
     {
@@ -45,7 +51,13 @@ plat::UserDefaults& PlayerPrefsStore::Defaults()
     if (PlayerPrefsStoreDetail::g_Override != nullptr)
         return *PlayerPrefsStoreDetail::g_Override;
     if (!plat::Sandbox::shared().homeDirectory().empty())
+    {
+        // Registered after the sandbox and the defaults exist, so it runs
+        // before anything they rely on is torn down.
+        static const bool s_SaveAtExit = [] { return std::atexit(&PlayerPrefsStoreDetail::SaveAtExit) == 0; }();
+        (void)s_SaveAtExit;
         return plat::UserDefaults::standard();
+    }
     // No sandbox: an empty path, so nothing is ever read from or written to
     // a folder this process does not own.
     static plat::UserDefaults* memoryOnly = [] {

@@ -43,6 +43,7 @@ namespace PlayerPrefsStore
     void DeleteAll();
     // Writes the defaults to their file now (atomically, owner-only); a
     // failure is logged by the platform layer and the values stay pending.
+    // The standard defaults are also written at normal process exit.
     void Save();
 
     // The defaults the store works on: the one given to UseDefaults, else the

@@ -37,6 +37,8 @@ namespace PlayerPrefsTestsDetail
         void TearDown() override
         {
             BindingTest::TearDown();
+            // Written now, so the write at exit finds nothing left to do.
+            PlayerPrefsStore::Save();
             std::error_code error;
             std::filesystem::remove_all(m_Home, error);
         }
@@ -136,4 +138,25 @@ TEST_F(PlayerPrefsTest, TextsWithANulAreRefused)
     EXPECT_EQ(ReadAll("a"), "7,1,'d',False");
     EXPECT_FALSE(PlayerPrefsStore::HasKey(std::string("a\0b", 3)));
     EXPECT_EQ(CallText(kCalls, "TrySetString", { Managed("a"), Managed("ok") }), "ok");
+}
+
+// Values not yet saved reach the file when the process exits normally. The
+// child never starts the managed runtime.
+TEST(PlayerPrefsStore, UnsavedValuesAreWrittenAtExit)
+{
+    char pattern[] = "/tmp/nuvra-prefs-exit-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string home = pattern;
+    EXPECT_EXIT(
+        {
+            plat::Sandbox::shared().open(home);
+            PlayerPrefsStore::TrySetInt("kept", 4);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    plat::Sandbox::shared().open(home);
+    plat::UserDefaults reread(plat::UserDefaults::standard().path());
+    EXPECT_EQ(reread.integerForKey("kept"), 4);
+    std::error_code error;
+    std::filesystem::remove_all(home, error);
 }
