@@ -110,18 +110,6 @@ TEST_F(GfxDeviceSetupTest, NoDeviceForOtherLevelsOrFailedCreation)
     EXPECT_FALSE(InitializeGfxDevice(3));
 }
 
-const char* const kProgram =
-    "#ifdef VERTEX\n"
-    "attribute vec4 _glesVertex;\n"
-    "attribute vec4 _glesColor;\n"
-    "varying lowp vec4 vColor;\n"
-    "void main() { gl_Position = _glesVertex; vColor = _glesColor; }\n"
-    "#endif\n"
-    "#ifdef FRAGMENT\n"
-    "varying lowp vec4 vColor;\n"
-    "void main() { gl_FragColor = vColor; }\n"
-    "#endif\n";
-
 class GfxDeviceSetupOnContext : public GfxDeviceSetupTest, public ::testing::WithParamInterface<int>
 {
 protected:
@@ -139,7 +127,7 @@ protected:
         plat::GLContext::setCurrent(nullptr);
     }
 
-    // Starts the engine's device for the context's level, builds kProgram
+    // Starts the engine's device for the context's level, builds a program
     // and answers how many shaders that compiled.
     uint64_t StartAndBuild()
     {
@@ -147,7 +135,7 @@ protected:
         EXPECT_TRUE(InitializeGfxDevice(GetParam()));
         const uint64_t before = GetGLSLShaderCompileCount();
         GpuProgramCreateResult result;
-        GlslGpuProgramGLES program(kProgram, result);
+        GlslGpuProgramGLES program(GLSLTestSupport::kVertexColorProgram, result);
         EXPECT_TRUE(program.IsSupported());
         EXPECT_EQ(result.GetChannels().GetSourceForTarget(1), kShaderChannelVertex);
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));

@@ -53,6 +53,20 @@ protected:
     GfxCaps m_SavedCaps;
 };
 
+// A program drawing its vertex colours times the _Tint uniform.
+inline const char* const kVertexColorProgram =
+    "#ifdef VERTEX\n"
+    "attribute vec4 _glesVertex;\n"
+    "attribute vec4 _glesColor;\n"
+    "varying lowp vec4 vColor;\n"
+    "void main() { gl_Position = _glesVertex; vColor = _glesColor; }\n"
+    "#endif\n"
+    "#ifdef FRAGMENT\n"
+    "varying lowp vec4 vColor;\n"
+    "uniform lowp vec4 _Tint;\n"
+    "void main() { gl_FragColor = vColor * _Tint; }\n"
+    "#endif\n";
+
 // Whether the current context offers program binaries at all. Mesa offers
 // them only while its own shader cache works (not with
 // MESA_SHADER_CACHE_DISABLE=true, nor without a writable cache folder); the

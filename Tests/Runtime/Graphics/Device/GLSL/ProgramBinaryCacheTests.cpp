@@ -23,18 +23,7 @@ namespace ProgramBinaryCacheTestsDetail
 using GLSLTestSupport::GLSLContextTest;
 using GLSLTestSupport::TemporaryFolder;
 
-const char* const kProgramA =
-    "#ifdef VERTEX\n"
-    "attribute vec4 _glesVertex;\n"
-    "attribute vec4 _glesColor;\n"
-    "varying lowp vec4 vColor;\n"
-    "void main() { gl_Position = _glesVertex; vColor = _glesColor; }\n"
-    "#endif\n"
-    "#ifdef FRAGMENT\n"
-    "varying lowp vec4 vColor;\n"
-    "uniform lowp vec4 _Tint;\n"
-    "void main() { gl_FragColor = vColor * _Tint; }\n"
-    "#endif\n";
+const char* const kProgramA = GLSLTestSupport::kVertexColorProgram;
 
 const char* const kProgramB =
     "#ifdef VERTEX\n"
