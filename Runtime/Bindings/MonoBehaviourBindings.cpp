@@ -6,7 +6,6 @@
 #include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 
-#include <cstring>
 #include <string>
 
 namespace MonoBehaviourBindingsDetail
@@ -33,14 +32,6 @@ namespace MonoBehaviourBindingsDetail
 
     constexpr const char* kStartError = "Coroutines can only be started from a MonoBehaviour";
     constexpr const char* kStopError = "Coroutines can only be stopped on a MonoBehaviour";
-
-    // The native record a managed Coroutine handle holds (its first field).
-    Coroutine* RecordOf(MonoObject* handle)
-    {
-        Coroutine* record = nullptr;
-        std::memcpy(&record, reinterpret_cast<char*>(handle) + sizeof(MonoObject), sizeof(record));
-        return record;
-    }
 
     void Invoke(MonoObject* self, MonoString* methodName, float time)
     {
@@ -115,7 +106,7 @@ namespace MonoBehaviourBindingsDetail
     void StopCoroutine_Auto(MonoObject* self, MonoObject* handle)
     {
         // A handle whose record is gone counts as null.
-        Coroutine* record = handle != nullptr ? RecordOf(handle) : nullptr;
+        Coroutine* record = GetCoroutineOfManagedObject(handle);
         MonoBehaviour* behaviour = CoroutineOwner(self, record != nullptr ? handle : nullptr, kStopError);
         if (behaviour != nullptr)
             behaviour->StopCoroutineObject(record);

@@ -99,12 +99,7 @@ namespace CoroutineDetail
         return *queue;
     }
 
-    Coroutine* RecordOf(MonoObject* managed)
-    {
-        Coroutine* record = nullptr;
-        std::memcpy(&record, reinterpret_cast<char*>(managed) + sizeof(MonoObject), sizeof(record));
-        return record;
-    }
+    Coroutine* RecordOf(MonoObject* managed) { return GetCoroutineOfManagedObject(managed); }
 
     void ReleaseCoroutineFromFinalizer(MonoObject* self)
     {
@@ -353,6 +348,14 @@ void Coroutine::RegisterInternalCalls()
 {
     RegisterInternalCall("NuvraEngine.Coroutine::ReleaseCoroutine",
         reinterpret_cast<const void*>(&CoroutineDetail::ReleaseCoroutineFromFinalizer));
+}
+
+Coroutine* GetCoroutineOfManagedObject(MonoObject* managed)
+{
+    Coroutine* record = nullptr;
+    if (managed != nullptr)
+        std::memcpy(&record, reinterpret_cast<char*>(managed) + sizeof(MonoObject), sizeof(record));
+    return record;
 }
 
 MonoObject* WrapCoroutine(Coroutine* coroutine)

@@ -85,3 +85,6 @@ struct Coroutine
 // A managed Coroutine object holding the record (flagged as referenced);
 // null for null.
 MonoObject* WrapCoroutine(Coroutine* coroutine);
+// The record a managed Coroutine object holds in its first field; null for a
+// null object or one whose record was handed back.
+Coroutine* GetCoroutineOfManagedObject(MonoObject* managed);
