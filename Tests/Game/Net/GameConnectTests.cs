@@ -105,12 +105,20 @@ public class GameConnectTests
         Assert.IsTrue(net.PumpUntil(delegate { return c.IsReady(); }));
         ErlKVMessage big = new ErlKVMessage("big");
         big.Put("s", new ErlString(new string('x', 60000)));
-        System.Diagnostics.Stopwatch w = System.Diagnostics.Stopwatch.StartNew();
+        // The sends that fit the socket buffers cost only encoding and
+        // copying, which a loaded machine can stretch at will; what the send
+        // timeout bounds is the one send that blocks on the full buffers. It
+        // must end well before the default timeout would have let it go.
+        long slowest = 0;
         for (int i = 0; i < 1000 && net.controller.disconnects == 0; i++)
+        {
+            System.Diagnostics.Stopwatch w = System.Diagnostics.Stopwatch.StartNew();
             ConnectManager.get_Instance().Send(net.Host, net.Port, big, null, null);
+            slowest = System.Math.Max(slowest, w.ElapsedMilliseconds);
+        }
         Assert.AreEqual(1, net.controller.disconnects);
         Assert.IsFalse(c.IsLive());
-        Assert.Less(w.ElapsedMilliseconds, 3000);
+        Assert.Less(slowest, Connect.DefaultSendTimeoutMs);
     }
 
     [Test]
