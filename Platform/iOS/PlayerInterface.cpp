@@ -5,6 +5,7 @@
 #include "Platform/iOS/ScriptMessageQueue.h"
 #include "Platform/iOS/ShellServices.h"
 #include "Platform/iOS/TouchInput.h"
+#include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Core/Files/CommandLine.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
@@ -31,7 +32,9 @@ class IOSShellServices : public ShellServices
 public:
     void StartHardwareStatisticsReport() override {}
     void ReleaseHardwareStatisticsReport() override {}
-    void SynchronizeUserDefaults() override {}
+    // The engine asks for this at shutdown: the player preferences reach
+    // their file now rather than only at process exit.
+    void SynchronizeUserDefaults() override { PlayerPrefsStore::Save(); }
     void ResetTouches() override { ResetInputState(); }
     void HideKeyboard() override {}
     void NotifyFrameRateChange(int rate) override { NotifyFramerateChange(rate); }
