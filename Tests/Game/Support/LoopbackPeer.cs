@@ -73,11 +73,21 @@ public sealed class LoopbackPeer : IDisposable
     private void Run()
     {
         Socket s;
+        // Dispose may stop the listener before this thread gets to accept (a
+        // test that ends before its client connected, or a late-started
+        // thread on a loaded machine): the accept then throws
+        // InvalidOperationException or ObjectDisposedException instead of
+        // SocketException. Any of them ends the peer quietly, since an
+        // exception escaping this thread would end the whole test run.
         try
         {
             s = listener.AcceptSocket();
         }
         catch (SocketException)
+        {
+            return;
+        }
+        catch (InvalidOperationException)
         {
             return;
         }
