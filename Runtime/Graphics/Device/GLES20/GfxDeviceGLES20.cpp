@@ -442,6 +442,17 @@ void GfxDeviceGLES20::SetShadersThreadable(GpuProgram* const programs[kShaderSta
         m_Cache.programParamValues.clear();
 }
 
+void GfxDeviceGLES20::DestroyGpuProgram(GpuProgram* program)
+{
+    if (program != nullptr && m_Cache.boundGpuProgram == static_cast<const void*>(dynamic_cast<GlslGpuProgramGLES*>(program)))
+    {
+        m_Cache.boundGpuProgram = nullptr;
+        m_Cache.boundProgramParams = nullptr;
+        m_Cache.programParamValues.clear();
+    }
+    GfxThreadableDevice::DestroyGpuProgram(program);
+}
+
 int GfxDeviceGLES20::CreateShaderParameters(GpuProgram& program, int fogMode, ProgramParameterSet& params, VertexChannelMap& channels)
 {
     GlslGpuProgramGLES* glsl = program.GetKind() == kGpuProgramGLSL ? dynamic_cast<GlslGpuProgramGLES*>(&program) : nullptr;

@@ -78,6 +78,8 @@ public:
         ProgramParameterSet* const params[kShaderStageCount], const uint8_t* const values[kShaderStageCount]) override;
     int CreateShaderParameters(GpuProgram& program, int fogMode, ProgramParameterSet& params, VertexChannelMap& channels) override;
     bool IsShaderActive(ShaderType /*stage*/) const override { return m_Cache.boundGpuProgram != nullptr; }
+    // A bound program that is destroyed is unbound first.
+    void DestroyGpuProgram(GpuProgram* program) override;
     // Before every draw: binds the pending target, finishes the world-view
     // matrix and the built-in fog and alpha values, applies the bound
     // program's values and uploads the built-in matrices it reads. Without a

@@ -250,6 +250,12 @@ TEST_F(GfxDeviceGLES20Draw, OnlyAVertexStageGLSLProgramIsBoundAndWithoutOneTheGL
     m_Device->SetShaders(false);
     EXPECT_EQ(recorder.Count("glUseProgram"), 0u);
     EXPECT_EQ(recorder.Count("glUniformMatrix4fv"), 0u);
+
+    // Destroying the bound program unbinds it: later draws do not reach it.
+    Bind(program.get(), &result.GetParams(), values);
+    m_Device->DestroyGpuProgram(program.release());
+    EXPECT_FALSE(m_Device->IsShaderActive(kShaderVertex));
+    m_Device->SetShaders(false);
 }
 
 TEST_F(GfxDeviceGLES20Draw, ViewportBelongsToTheTargetAndSurvivesInvalidation)
