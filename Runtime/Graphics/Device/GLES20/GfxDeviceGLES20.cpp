@@ -311,7 +311,12 @@ void GfxDeviceGLES20::SetViewMatrix(const float matrix[16])
     Matrix4x4f view;
     std::memcpy(view.GetPtr(), matrix, sizeof(float) * 16);
     m_BuiltinValues.SetMatrix(BuiltinShaderParam::kMatrixView, view);
-    m_Cache.transformDirtyFlags |= 2;
+    Matrix4x4f viewProjection;
+    MultiplyMatrices4x4(&m_BuiltinValues.GetMatrix(BuiltinShaderParam::kMatrixProjection), &view, &viewProjection);
+    m_BuiltinValues.SetMatrix(BuiltinShaderParam::kMatrixViewProjection, viewProjection);
+    // A new view starts a camera's objects: none has set its world yet.
+    m_Cache.worldMatrix.SetIdentity();
+    m_Cache.transformDirtyFlags |= 3;
 }
 
 void GfxDeviceGLES20::SetProjectionMatrix(const Matrix4x4f& matrix)

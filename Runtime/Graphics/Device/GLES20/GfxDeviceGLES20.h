@@ -119,6 +119,8 @@ public:
     void GetScissorRect(int out[4]) override;
 
     // Transforms are kept in the cache and marked dirty for the next draw.
+    // A view matrix also sets the built-in view-projection (with the
+    // projection set before it) and resets the world matrix to identity.
     void SetWorldMatrix(const float matrix[16]) override;
     void SetViewMatrix(const float matrix[16]) override;
     void SetProjectionMatrix(const Matrix4x4f& matrix) override;

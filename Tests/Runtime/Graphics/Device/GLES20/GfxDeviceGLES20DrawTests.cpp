@@ -159,6 +159,44 @@ TEST_F(GfxDeviceGLES20Draw, DeviceMadeBufferAndProgramDrawTheGoldenTriangle)
     m_Device->MarkAllVBOsLost();
 }
 
+TEST_F(GfxDeviceGLES20Draw, ModelViewProjectionFollowsTheTransformsAtEachDraw)
+{
+    GpuProgramCreateResult result;
+    std::unique_ptr<GpuProgram> program(m_Device->CreateGpuProgram(kTriangleProgram, result));
+    ASSERT_NE(program, nullptr);
+    const std::vector<uint8_t> values = GLSLTestSupport::GatherValues(result.GetParams(), {{"_Tint", {1, 1, 1, 1}}});
+    Bind(program.get(), &result.GetParams(), values);
+    VBO* vbo = MakeTriangle();
+    auto drawn = [&]() {
+        BeginCleared();
+        vbo->Draw(result.GetChannels(), 0, 3, kPrimitiveTriangles, 0, 3);
+        m_Device->EndFrame();
+        return m_Setup.target().Read();
+    };
+    const uint32_t black = 0x000000FFu;
+
+    // A world matrix off screen is dropped by the next view matrix.
+    Matrix4x4f matrix;
+    matrix.SetTranslate(Vector3f(5.0f, 0.0f, 0.0f));
+    m_Device->SetWorldMatrix(matrix.GetPtr());
+    matrix.SetIdentity();
+    m_Device->SetViewMatrix(matrix.GetPtr());
+    Matrix4x4f world;
+    std::memcpy(world.GetPtr(), m_Device->GetStateCache().worldMatrix.GetPtr(), sizeof(float) * 16);
+    EXPECT_TRUE(world.IsIdentity());
+    plat::FrameImage image = drawn();
+    EXPECT_NE(GLTest::PixelAt(image, 32, 36), black);
+    EXPECT_NE(GLTest::PixelAt(image, 13, 54), black) << "near the lower left corner";
+
+    // The projection is read at the draw: a quarter-size triangle.
+    matrix.SetScale(Vector3f(0.25f, 0.25f, 1.0f));
+    m_Device->SetProjectionMatrix(matrix);
+    image = drawn();
+    EXPECT_NE(GLTest::PixelAt(image, 32, 33), black);
+    EXPECT_EQ(GLTest::PixelAt(image, 13, 54), black);
+    m_Device->DeleteVBO(vbo);
+}
+
 TEST_F(GfxDeviceGLES20Draw, PerDrawPropertiesOverrideTheMaterialForOneDrawOnly)
 {
     GpuProgramCreateResult result;
