@@ -58,7 +58,7 @@ struct Scene
     EngineRenderSurface depth;
     GfxDeviceGLES20* device = nullptr;
     GLuint program = 0;
-    ChannelAssigns channels;
+    VertexChannelMap channels;
     bool ok = false;
 };
 

@@ -386,7 +386,7 @@ void DynamicGLES2VBO::MakeQuadIndexBuffer()
     DynamicGLES2VBODetail::RegisterBuffer(m_QuadIndexBuffer, bytes, this);
 }
 
-void DynamicGLES2VBO::DrawChunk(const ChannelAssigns& channels)
+void DynamicGLES2VBO::DrawChunk(const VertexChannelMap& channels)
 {
     using namespace DynamicGLES2VBODetail;
     if (m_ChunkChannels == 0)

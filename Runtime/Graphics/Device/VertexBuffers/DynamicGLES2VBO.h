@@ -73,7 +73,7 @@ public:
         void** outVertices, void** outIndices) override;
     // Counts above the chunk's maxima are clamped to them.
     void ReleaseChunk(uint32_t vertexCount, uint32_t indexCount) override;
-    void DrawChunk(const ChannelAssigns& channels) override;
+    void DrawChunk(const VertexChannelMap& channels) override;
     // New GL names for every ring; the quad index buffer is made again on
     // its next use.
     void Recreate() override;

@@ -33,7 +33,7 @@ public:
         void** outVertices, void** outIndices) = 0;
     // Ends the chunk with the counts actually written (at most the maxima).
     virtual void ReleaseChunk(uint32_t vertexCount, uint32_t indexCount) = 0;
-    virtual void DrawChunk(const ChannelAssigns& channels) = 0;
+    virtual void DrawChunk(const VertexChannelMap& channels) = 0;
     // After a context loss.
     virtual void Recreate() {}
 

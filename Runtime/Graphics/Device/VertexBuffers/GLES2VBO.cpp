@@ -375,7 +375,7 @@ bool GLES2VBO::CanDrawVertices() const
     return m_VerticesInBuffer ? m_VertexBuffers[m_CurrentBuffer] != 0 : m_Data != nullptr;
 }
 
-void GLES2VBO::FillChannelPointers(const ChannelAssigns& channels, VertexChannelPointers& out, uint32_t& missing) const
+void GLES2VBO::FillChannelPointers(const VertexChannelMap& channels, VertexChannelPointers& out, uint32_t& missing) const
 {
     uint32_t present = 0;
     for (int c = 0; c < kShaderChannelCount; ++c)
@@ -400,8 +400,8 @@ void GLES2VBO::FillChannelPointers(const ChannelAssigns& channels, VertexChannel
     missing = channels.sourceMap & ~present & uint32_t(kAllChannelsMask);
 }
 
-void GLES2VBO::DrawInternal(const ChannelAssigns& channels, unsigned indexBuffer, const void* indices, uint32_t indexCount,
-    int topology, uint32_t primitiveCount, uint32_t vertexCount)
+void GLES2VBO::DrawInternal(const VertexChannelMap& channels, unsigned indexBuffer, const void* indices,
+    uint32_t indexCount, int topology, uint32_t primitiveCount, uint32_t vertexCount)
 {
     VBODeviceHooks& hooks = GetVBODeviceHooks();
     hooks.BeforeDraw(topology, channels.GetSourceForTarget(kVertexCompColor) == kShaderChannelColor);
@@ -421,7 +421,7 @@ void GLES2VBO::DrawInternal(const ChannelAssigns& channels, unsigned indexBuffer
     hooks.AddDraw(primitiveCount, vertexCount, end - start);
 }
 
-void GLES2VBO::Draw(const ChannelAssigns& channels, uint32_t firstIndexByte, uint32_t indexCount, int topology,
+void GLES2VBO::Draw(const VertexChannelMap& channels, uint32_t firstIndexByte, uint32_t indexCount, int topology,
     uint32_t /*unused*/, uint32_t vertexCount)
 {
     if (!GLES2VBODetail::IsValidTopology(topology))
@@ -473,8 +473,8 @@ void GLES2VBO::Draw(const ChannelAssigns& channels, uint32_t firstIndexByte, uin
         DrawInternal(channels, 0, source, indexCount, topology, primitives, vertexCount);
 }
 
-void GLES2VBO::DrawCustomIndexed(const ChannelAssigns& channels, const uint16_t* indices, uint32_t indexCount, int topology,
-    uint32_t /*vertexRangeBegin*/, uint32_t /*vertexRangeEnd*/, uint32_t vertexCount)
+void GLES2VBO::DrawCustomIndexed(const VertexChannelMap& channels, const uint16_t* indices, uint32_t indexCount,
+    int topology, uint32_t /*vertexRangeBegin*/, uint32_t /*vertexRangeEnd*/, uint32_t vertexCount)
 {
     if (!GLES2VBODetail::IsValidTopology(topology))
     {

@@ -29,9 +29,9 @@ public:
 
     void UpdateVertexData(const VertexBufferData& data) override;
     void UpdateIndexData(const IndexBufferData& data) override;
-    void Draw(const ChannelAssigns& channels, uint32_t firstIndexByte, uint32_t indexCount, int topology,
+    void Draw(const VertexChannelMap& channels, uint32_t firstIndexByte, uint32_t indexCount, int topology,
         uint32_t unused, uint32_t vertexCount) override;
-    void DrawCustomIndexed(const ChannelAssigns& channels, const uint16_t* indices, uint32_t indexCount, int topology,
+    void DrawCustomIndexed(const VertexChannelMap& channels, const uint16_t* indices, uint32_t indexCount, int topology,
         uint32_t vertexRangeBegin, uint32_t vertexRangeEnd, uint32_t vertexCount) override;
 
     // Marks the buffers lost, then uploads again what the CPU copies hold. A
@@ -73,10 +73,10 @@ private:
     void ForgetBufferNames();
     // Channel pointers into the CPU copy or offsets into the GL buffer; the
     // mask of the program's channels that the buffer lacks or cannot draw.
-    void FillChannelPointers(const ChannelAssigns& channels, struct VertexChannelPointers& out, uint32_t& missing) const;
+    void FillChannelPointers(const VertexChannelMap& channels, struct VertexChannelPointers& out, uint32_t& missing) const;
     // Binds, sets up the arrays and issues the draw; `indices` is a client
     // pointer when `indexBuffer` is 0, else an offset into it.
-    void DrawInternal(const ChannelAssigns& channels, unsigned indexBuffer, const void* indices, uint32_t indexCount,
+    void DrawInternal(const VertexChannelMap& channels, unsigned indexBuffer, const void* indices, uint32_t indexCount,
         int topology, uint32_t primitiveIndexCount, uint32_t vertexCount);
     // Whether the vertices can be drawn now (uploaded and not lost).
     bool CanDrawVertices() const;

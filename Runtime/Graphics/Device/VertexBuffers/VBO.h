@@ -51,12 +51,12 @@ public:
     virtual void UpdateIndexData(const IndexBufferData& /*data*/) {}
     // Draws `indexCount` indices starting `firstIndexByte` bytes into the
     // index data. `vertexCount` goes to the statistics.
-    virtual void Draw(const ChannelAssigns& /*channels*/, uint32_t /*firstIndexByte*/, uint32_t /*indexCount*/,
+    virtual void Draw(const VertexChannelMap& /*channels*/, uint32_t /*firstIndexByte*/, uint32_t /*indexCount*/,
         int /*topology*/, uint32_t /*unused*/, uint32_t /*vertexCount*/)
     {
     }
     // Draws `indexCount` indices of the caller's, which stay valid for the call.
-    virtual void DrawCustomIndexed(const ChannelAssigns& /*channels*/, const uint16_t* /*indices*/,
+    virtual void DrawCustomIndexed(const VertexChannelMap& /*channels*/, const uint16_t* /*indices*/,
         uint32_t /*indexCount*/, int /*topology*/, uint32_t /*vertexRangeBegin*/, uint32_t /*vertexRangeEnd*/,
         uint32_t /*vertexCount*/)
     {

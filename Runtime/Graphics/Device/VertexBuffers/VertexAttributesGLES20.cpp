@@ -76,7 +76,8 @@ bool GetPrimitiveGLModeGLES20(int topology, unsigned& mode)
     }
 }
 
-void SetupVertexAttributesGLES20(const ChannelAssigns& channels, const VertexChannelPointers& data, uint32_t missingChannels)
+void SetupVertexAttributesGLES20(const VertexChannelMap& channels, const VertexChannelPointers& data,
+    uint32_t missingChannels)
 {
     using namespace VertexAttributesGLES20Detail;
     uint32_t inputs = channels.targetMap;

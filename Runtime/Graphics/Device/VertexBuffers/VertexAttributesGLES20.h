@@ -34,7 +34,8 @@ struct VertexChannelPointers
 // has no GL type. Texture units that generate coordinates from positions or
 // normals (asked of the installed vertex-buffer device hooks) get their
 // location fed from channel 0 or 1.
-void SetupVertexAttributesGLES20(const ChannelAssigns& channels, const VertexChannelPointers& data, uint32_t missingChannels);
+void SetupVertexAttributesGLES20(const VertexChannelMap& channels, const VertexChannelPointers& data,
+    uint32_t missingChannels);
 // Disables every array below the device's attribute limit and clears the mask.
 void ResetVertexAttributesGLES20();
 // The arrays enabled now (bit n = location n).

@@ -101,9 +101,6 @@ struct VertexStreamData
     int vertexCount = 0;
 };
 
-// The vertex buffers' name for the channel map a draw hands them.
-using ChannelAssigns = VertexChannelMap;
-
 // The default layout of a channel: the one dynamic geometry and layouts built
 // from a channel mask use. Byte sizes 12, 12, 4, 8, 8, 16; colour is one
 // packed four-byte component of format kChannelFormatColor. Channels outside

@@ -139,7 +139,7 @@ TEST_F(GfxDeviceGLES20Draw, DeviceMadeBufferAndProgramDrawTheGoldenTriangle)
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 
     // The same vertices as points, read by a map without the colour channel.
-    ChannelAssigns positionsOnly;
+    VertexChannelMap positionsOnly;
     positionsOnly.Bind(kShaderChannelVertex, kVertexCompVertex);
     vbo->Draw(positionsOnly, 0, 3, kPrimitivePoints, 0, 3);
     EXPECT_EQ(m_Device->GetStateCache().primitiveTopology, kPrimitivePoints);

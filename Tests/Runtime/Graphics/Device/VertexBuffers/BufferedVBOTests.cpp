@@ -19,8 +19,10 @@ public:
         std::memcpy(m_Streams, m_CopyStreams, sizeof(m_Streams));
     }
     void UpdateIndexData(const IndexBufferData&) override {}
-    void Draw(const ChannelAssigns&, uint32_t, uint32_t, int, uint32_t, uint32_t) override {}
-    void DrawCustomIndexed(const ChannelAssigns&, const uint16_t*, uint32_t, int, uint32_t, uint32_t, uint32_t) override {}
+    void Draw(const VertexChannelMap&, uint32_t, uint32_t, int, uint32_t, uint32_t) override {}
+    void DrawCustomIndexed(const VertexChannelMap&, const uint16_t*, uint32_t, int, uint32_t, uint32_t, uint32_t) override
+    {
+    }
     bool IsVertexBufferLost() const override { return false; }
 };
 

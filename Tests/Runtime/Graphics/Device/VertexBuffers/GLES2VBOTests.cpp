@@ -629,7 +629,7 @@ TEST_F(GLES2VBOTest, ChannelFormatsReachGLWithTheirTypeComponentsAndNormalisatio
         vbo.UpdateVertexData(data);
         const std::vector<uint16_t> indices = QuadTriangleIndices(1);
         vbo.UpdateIndexData({indices.data(), 6});
-        ChannelAssigns channels;
+        VertexChannelMap channels;
         channels.Bind(c.channel, c.input);
         GLTest::GLCallRecorder recorder;
         vbo.Draw(channels, 0, 6, kPrimitiveTriangles, 0, 4);
@@ -682,7 +682,7 @@ TEST_F(GLES2VBOTest, GeneratedTextureCoordinatesAreFedFromPositionsAndNormals)
     const std::vector<uint16_t> indices = QuadTriangleIndices(1);
     vbo.UpdateIndexData({indices.data(), 6});
 
-    ChannelAssigns channels;
+    VertexChannelMap channels;
     channels.Bind(kShaderChannelVertex, kVertexCompVertex);
     channels.Bind(kShaderChannelNormal, kVertexCompNormal);
     vbo.Draw(channels, 0, 6, kPrimitiveTriangles, 0, 4);
@@ -692,7 +692,7 @@ TEST_F(GLES2VBOTest, GeneratedTextureCoordinatesAreFedFromPositionsAndNormals)
 
     // Without the normal channel among the program's needs, no unit is fed
     // from normals.
-    ChannelAssigns positionsOnly;
+    VertexChannelMap positionsOnly;
     positionsOnly.Bind(kShaderChannelVertex, kVertexCompVertex);
     vbo.Draw(positionsOnly, 0, 6, kPrimitiveTriangles, 0, 4);
     EXPECT_EQ(hooks.GetEnabledVertexAttributes(), (1u << 0) | (1u << 3) | (1u << 5));

@@ -31,11 +31,11 @@ public:
     bool ok() const { return m_Program != 0; }
     void Use() const;
     // Inputs 1 (position, channel 0) and, with colour, 2 (colour, channel 2).
-    const ChannelAssigns& Channels() const { return m_Channels; }
+    const VertexChannelMap& Channels() const { return m_Channels; }
 
 private:
     unsigned m_Program = 0;
-    ChannelAssigns m_Channels;
+    VertexChannelMap m_Channels;
 };
 
 // An axis-aligned quad from (x0, y0) to (x1, y1) in clip space, four

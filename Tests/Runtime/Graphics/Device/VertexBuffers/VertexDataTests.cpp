@@ -54,9 +54,9 @@ TEST(VertexData, PrimitiveCountsPerTopology)
         EXPECT_EQ(GetPrimitiveCount(c.indices, c.topology), c.primitives) << c.topology << " " << c.indices;
 }
 
-TEST(VertexData, ChannelAssignsTrackInputsAndChannels)
+TEST(VertexData, VertexChannelMapTracksInputsAndChannels)
 {
-    ChannelAssigns a;
+    VertexChannelMap a;
     EXPECT_EQ(a.GetSourceForTarget(kVertexCompVertex), -1);
     a.Bind(kShaderChannelVertex, kVertexCompVertex);
     a.Bind(kShaderChannelTexCoord0, kVertexCompTexCoord0);
@@ -75,12 +75,12 @@ TEST(VertexData, ChannelAssignsTrackInputsAndChannels)
     EXPECT_EQ(a.targetMap, 1u << 1);
     EXPECT_EQ(a.GetSourceForTarget(40), -1);
 
-    EXPECT_EQ(ChannelAssigns::GetChannelFromName("Vertex"), 0);
-    EXPECT_EQ(ChannelAssigns::GetChannelFromName("texcoord1"), 4);
-    EXPECT_EQ(ChannelAssigns::GetChannelFromName("TANGENT"), 5);
-    EXPECT_EQ(ChannelAssigns::GetChannelFromName("TexCoord2"), -1);
-    EXPECT_EQ(ChannelAssigns::GetChannelFromName("a-very-long-channel-name"), -1);
-    EXPECT_EQ(ChannelAssigns::GetChannelFromName(nullptr), -1);
+    EXPECT_EQ(VertexChannelMap::GetChannelFromName("Vertex"), 0);
+    EXPECT_EQ(VertexChannelMap::GetChannelFromName("texcoord1"), 4);
+    EXPECT_EQ(VertexChannelMap::GetChannelFromName("TANGENT"), 5);
+    EXPECT_EQ(VertexChannelMap::GetChannelFromName("TexCoord2"), -1);
+    EXPECT_EQ(VertexChannelMap::GetChannelFromName("a-very-long-channel-name"), -1);
+    EXPECT_EQ(VertexChannelMap::GetChannelFromName(nullptr), -1);
 }
 
 // Position (12 bytes) and colour (4) in stream 0 of three 16-byte vertices.
