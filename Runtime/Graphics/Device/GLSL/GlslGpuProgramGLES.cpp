@@ -4,6 +4,7 @@
 
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
+#include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GLSL/GLSLUtilities.h"
 #include "Runtime/Graphics/Device/GLSL/ProgramBinaryCache.h"
 #include "Runtime/Graphics/Device/GLSLFogPatch.h"
@@ -19,11 +20,6 @@ namespace GlslGpuProgramDetail
 // GL reports small dense locations; a cache larger than this would only
 // come from a misbehaving driver, so locations past it go uncached.
 enum { kMaxCachedLocation = 65535 };
-
-inline GfxDeviceBase* ActiveDevice()
-{
-    return IsGfxDevicePresent() ? dynamic_cast<GfxDeviceBase*>(GetGfxDevicePtr()) : nullptr;
-}
 
 // Reads gathered values in order without ever passing the buffer's end.
 class GatheredReader
@@ -149,7 +145,7 @@ GlslGpuProgramGLES::GlslGpuProgramGLES(const std::string& source, GpuProgramCrea
 
     UseGLSLProgram(m_Programs[0]);
     FillParamsFromProgramUniforms(m_Programs[0], params, result.usedNames, true);
-    if (GfxDeviceBase* device = GlslGpuProgramDetail::ActiveDevice())
+    if (GfxDeviceGLES20* device = GetGfxDeviceGLES20())
         for (const ConstantBuffer& buffer : params.GetConstantBuffers())
             device->CreateConstantBuffer(FastPropertyName::GetName(buffer.name), buffer.size);
     m_UniformCaches[0].Build(&params, -1, -1);
@@ -323,7 +319,7 @@ int GlslGpuProgramGLES::ApplyGLSLProgram(ProgramParameterSet& params, const uint
                 complete = reader.TakeFloats(count) != nullptr;
         }
     }
-    GfxDeviceBase* device = GlslGpuProgramDetail::ActiveDevice();
+    GfxDeviceGLES20* device = GetGfxDeviceGLES20();
     for (const TextureParameter& texture : params.GetTextureParams())
     {
         const uint8_t* bytes = complete ? reader.Take(kGatheredTextureSize) : nullptr;
