@@ -12,6 +12,7 @@
 #include <mono/metadata/mono-gc.h>
 #include <mono/utils/mono-error.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -74,6 +75,18 @@ bool InitializeManagedRuntime(const std::vector<std::string>& monoPaths, const s
         ErrorString("The managed runtime needs at least one assembly folder");
         return false;
     }
+
+    // Engine code holds managed objects in native frames and calls runtime
+    // functions (memory-only allocation through a vtable among them) that do
+    // not switch the thread into managed-code state first. Under the
+    // runtime's default hybrid suspension an attached thread in native code
+    // is in the blocking state: the collector neither stops nor fully scans
+    // it, and a collection started from such a function aborts the process
+    // ("Cannot transition thread ... from STATE_BLOCKING"). Signal-based
+    // suspension stops every attached thread wherever it is and scans its
+    // whole stack, which is what this code relies on. Read once, when the
+    // runtime starts its thread support below.
+    setenv("MONO_THREADS_SUSPEND", "preemptive", 1);
 
     std::vector<std::string>* folders = new std::vector<std::string>();
     for (size_t i = 0; i < monoPaths.size(); ++i)

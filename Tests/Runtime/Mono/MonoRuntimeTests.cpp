@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <mono/metadata/debug-helpers.h>
+#include <mono/metadata/mono-gc.h>
 
 #include <atomic>
 #include <cstdio>
@@ -129,6 +130,52 @@ TEST(MonoRuntime, InternalCallRegisteredByNameIsCallableFromScripts)
     for (const InternalCallEntry& entry : GetRegisteredInternalCalls())
         listed |= std::string(entry.name) == "NuvraTests.Calls::NativeTwice";
     EXPECT_TRUE(listed);
+}
+
+namespace MonoRuntimeTestsDetail
+{
+    // Allocates like the engine's wrapper code does (memory only, through the
+    // vtable) until the young generation has filled several times, so
+    // collections start from inside the allocations.
+    void AllocateManyObjects()
+    {
+        MonoVTable* vtable = mono_class_vtable(mono_domain_get(), mono_get_object_class());
+        for (int i = 0; i < 1000000; ++i)
+            mono_object_new_alloc_specific(vtable);
+    }
+
+    int AllocatingTwice(int value)
+    {
+        AllocateManyObjects();
+        return value * 2;
+    }
+}
+
+// Collections may start inside runtime calls made from engine code, on the
+// main thread directly and inside an internal call body: the thread is
+// suspended and scanned as usual instead of the process aborting over a
+// thread left in the blocking state.
+TEST(MonoRuntime, CollectionsStartedFromEngineCode)
+{
+    using namespace MonoRuntimeTestsDetail;
+    MonoTestRuntime& runtime = MonoTestRuntime::Get();
+    runtime.LoadManager();
+
+    int collections = mono_gc_collection_count(0);
+    AllocateManyObjects();
+    EXPECT_GT(mono_gc_collection_count(0), collections) << "native code started no collection";
+
+    RegisterInternalCall("NuvraTests.Calls::NativeTwice", reinterpret_cast<const void*>(&AllocatingTwice));
+    MonoMethod* method = ScriptMethod("Calls", "CallNativeTwice");
+    ASSERT_NE(method, nullptr);
+    collections = mono_gc_collection_count(0);
+    int value = 21;
+    void* arguments[] = { &value };
+    MonoObject* exception = nullptr;
+    MonoObject* result = InvokeManagedMethod(method, arguments, &exception);
+    EXPECT_EQ(exception, nullptr);
+    EXPECT_EQ(UnboxInt(result), 42);
+    EXPECT_GT(mono_gc_collection_count(0), collections) << "the internal call started no collection";
 }
 
 TEST(MonoRuntime, EmbeddingHostNameSocketFlagAndLogWriter)
