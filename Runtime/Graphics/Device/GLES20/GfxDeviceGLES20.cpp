@@ -634,7 +634,7 @@ void GfxDeviceGLES20::ApplyMaterialProperties(GlslGpuProgramGLES& program, int v
     const std::vector<float>& values = m_MaterialProperties.GetValues();
     // The variant's upload cache must see per-draw values too, or the
     // material's own value would be taken as already uploaded next draw.
-    UniformCacheGLES& cache = const_cast<UniformCacheGLES&>(program.GetUniformCache(variant));
+    UniformCacheGLES& cache = program.GetUniformCache(variant);
     for (const MaterialPropertyBlock::Property& property : m_MaterialProperties.GetProperties())
     {
         const float* value = values.data() + property.offset;

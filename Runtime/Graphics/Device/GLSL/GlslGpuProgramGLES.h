@@ -82,6 +82,9 @@ public:
     int GetFogParamsLocation(int variant) const { return m_FogParamsLocation[variant]; }
     int GetFogColorLocation(int variant) const { return m_FogColorLocation[variant]; }
     const UniformCacheGLES& GetUniformCache(int variant) const { return m_UniformCaches[variant]; }
+    // The upload cache of `variant` (0 to kVariantCount - 1) for a device that
+    // sets the variant's uniforms itself, so the cache stays in step with GL.
+    UniformCacheGLES& GetUniformCache(int variant) { return m_UniformCaches[variant]; }
     const std::string& GetVertexSource() const { return m_VertexSource; }
     const std::string& GetFragmentSource() const { return m_FragmentSource; }
 
