@@ -713,6 +713,8 @@ class GLES2VBOOnDeviceTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Kept first, so TearDown restores it even when set-up stops early.
+        m_DetectedClientMemory = GetGraphicsCaps().gles.dynamicGeometryFromClientMemory;
         ASSERT_TRUE(m_Setup.ok());
         m_Device = m_Setup.device();
         m_Program = std::make_unique<ColorProgram>();
@@ -720,9 +722,14 @@ protected:
         GetGraphicsCaps().gles.dynamicGeometryFromClientMemory = false;
     }
 
+    // The capabilities outlive the fixture: later tests in this process must
+    // see the placement the context detected, not this fixture's choice.
+    void TearDown() override { GetGraphicsCaps().gles.dynamicGeometryFromClientMemory = m_DetectedClientMemory; }
+
     GLES20DeviceTest::DeviceOnTarget m_Setup{64};
     std::unique_ptr<ColorProgram> m_Program;
     GfxDeviceGLES20* m_Device = nullptr;
+    bool m_DetectedClientMemory = false;
 };
 
 TEST_F(GLES2VBOOnDeviceTest, DrawsThroughTheDeviceCacheAndAfterItsInvalidation)
