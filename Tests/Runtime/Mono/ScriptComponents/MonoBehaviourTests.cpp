@@ -66,7 +66,7 @@ namespace MonoBehaviourTestsDetail
                 s_Prepared = true;
                 PrepareScriptComponentTests();
                 for (const char* name : { "NuvraTests.SelfDestroyer::DestroyOwnGameObject", "NuvraTests.DestroyAgain::DestroyOwnGameObject" })
-                    mono_add_internal_call(name, reinterpret_cast<const void*>(&DestroyOwnGameObject));
+                    RegisterInternalCall(name, reinterpret_cast<const void*>(&DestroyOwnGameObject));
             }
             ClearRecorded();
         }
