@@ -5,8 +5,6 @@
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 
-#include <cstring>
-
 namespace AsyncOperationDetail
 {
     // The common-classes slot that holds NuvraEngine.AsyncOperation.
@@ -81,9 +79,5 @@ _MonoObject* CreateManagedAsyncOperation(AsyncOperation* operation)
 
 AsyncOperation* GetAsyncOperationOfManagedObject(_MonoObject* managed)
 {
-    if (managed == nullptr)
-        return nullptr;
-    void* pointer = nullptr;
-    std::memcpy(&pointer, reinterpret_cast<char*>(managed) + sizeof(MonoObject), sizeof(pointer));
-    return static_cast<AsyncOperation*>(pointer);
+    return static_cast<AsyncOperation*>(ReadNativeStructurePointer(managed));
 }

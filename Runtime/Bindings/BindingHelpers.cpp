@@ -340,11 +340,17 @@ MonoClass* SystemTypeToScriptingClass(MonoReflectionType* type)
     return runtimeType != nullptr ? mono_class_from_mono_type(runtimeType) : nullptr;
 }
 
-void* GetNativeStructurePointer(MonoObject* wrapper)
+void* ReadNativeStructurePointer(MonoObject* wrapper)
 {
     void* pointer = nullptr;
     if (wrapper != nullptr)
         std::memcpy(&pointer, reinterpret_cast<char*>(wrapper) + sizeof(MonoObject), sizeof(pointer));
+    return pointer;
+}
+
+void* GetNativeStructurePointer(MonoObject* wrapper)
+{
+    void* pointer = ReadNativeStructurePointer(wrapper);
     if (pointer == nullptr)
         RaiseNullException("GetRef");
     return pointer;

@@ -175,6 +175,8 @@ MonoClass* SystemTypeToScriptingClass(MonoReflectionType* type);
 // class declares it first with [StructLayout(LayoutKind.Sequential)] so it
 // sits right after the object header.
 
+// The record pointer; null for a null reference or pointer (nothing raised).
+void* ReadNativeStructurePointer(MonoObject* wrapper);
 // The record pointer, or null with System.NullReferenceException "GetRef"
 // pending when the reference or its pointer is null.
 void* GetNativeStructurePointer(MonoObject* wrapper);
