@@ -1,6 +1,8 @@
 // Command line, its flags, and the text copy buffer.
 #include "Runtime/Core/Files/CommandLine.h"
 
+#include "Runtime/Core/Utility/AsciiCase.h"
+
 #include <atomic>
 #include <mutex>
 
@@ -18,17 +20,7 @@ namespace
     {
         if (argument == nullptr || argument[0] != '-')
             return false;
-        const char* a = argument + 1;
-        const char* b = name;
-        for (;; ++a, ++b)
-        {
-            char ca = (*a >= 'A' && *a <= 'Z') ? char(*a - 'A' + 'a') : *a;
-            char cb = (*b >= 'A' && *b <= 'Z') ? char(*b - 'A' + 'a') : *b;
-            if (ca != cb)
-                return false;
-            if (ca == '\0')
-                return true;
-        }
+        return EqualsIgnoringAsciiCase(argument + 1, name);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "Runtime/Core/Files/FileSystem.h"
 
 #include "Runtime/Core/Files/File.h"
+#include "Runtime/Core/Utility/AsciiCase.h"
 
 #include <cerrno>
 #include <cstring>
@@ -30,21 +31,6 @@ namespace
             joined += '/';
         joined.append(name, name.front() == '/' ? 1 : 0, std::string::npos);
         return joined;
-    }
-
-    char FoldAsciiCase(char c)
-    {
-        return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-    }
-
-    bool EqualsIgnoringAsciiCase(const char* a, const char* b, size_t length)
-    {
-        for (size_t i = 0; i < length; ++i)
-        {
-            if (FoldAsciiCase(a[i]) != FoldAsciiCase(b[i]))
-                return false;
-        }
-        return true;
     }
 
     bool IsFileInUse(const std::string& absolutePath)
@@ -193,11 +179,11 @@ bool IsIgnoredFileName(const char* name, size_t length)
 {
     if (length == 0 || name[0] == '.')
         return true;
-    if (length == 3 && EqualsIgnoringAsciiCase(name, "cvs", 3))
+    if (length == 3 && EqualsIgnoringAsciiCase(std::string_view(name, 3), "cvs"))
         return true;
     if (name[length - 1] == '~')
         return true;
-    if (length >= 4 && EqualsIgnoringAsciiCase(name + length - 4, ".tmp", 4))
+    if (length >= 4 && EqualsIgnoringAsciiCase(std::string_view(name + length - 4, 4), ".tmp"))
         return true;
     return false;
 }

@@ -2,27 +2,11 @@
 #include "Runtime/Core/Player/LevelState.h"
 
 #include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/Utility/AsciiCase.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
 
 #include <cstdio>
-
-namespace LevelStateDetail
-{
-    char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-    bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b)
-    {
-        if (a.size() != b.size())
-            return false;
-        for (size_t i = 0; i < a.size(); ++i)
-        {
-            if (AsciiLower(a[i]) != AsciiLower(b[i]))
-                return false;
-        }
-        return true;
-    }
-}
 
 LevelState& GetLevelState()
 {
@@ -50,7 +34,7 @@ int GetBuildLevelIndexByName(const std::string& name)
     const std::vector<std::string>& levels = GetLevelState().buildLevels;
     for (size_t i = 0; i < levels.size(); ++i)
     {
-        if (LevelStateDetail::EqualsIgnoringAsciiCase(LevelNameFromPath(levels[i]), name))
+        if (EqualsIgnoringAsciiCase(LevelNameFromPath(levels[i]), name))
             return static_cast<int>(i);
     }
     return -1;

@@ -19,6 +19,7 @@
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Threads/JobScheduler.h"
 #include "Runtime/Core/Threads/Thread.h"
+#include "Runtime/Core/Utility/AsciiCase.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/NumericVersion.h"
 #include "Runtime/Graphics/GfxDevice.h"
@@ -58,21 +59,10 @@ namespace
         return b.front() == '/' ? a + b : a + "/" + b;
     }
 
-    // ASCII A-Z only, as the built-in file alias is stored.
-    std::string ToLowerASCII(std::string text)
-    {
-        for (char& c : text)
-        {
-            if (c >= 'A' && c <= 'Z')
-                c = char(c - 'A' + 'a');
-        }
-        return text;
-    }
-
     void RegisterBuiltinResourceFiles(LoadingServices& loading, const std::string& applicationFolder)
     {
         loading.SetPathAlias("library/nuvra default resources", AppendPathName(applicationFolder, "Data/nuvra default resources"));
-        loading.SetPathAlias(ToLowerASCII("Resources/nuvra_builtin_extra"), "Resources/nuvra_builtin_extra");
+        loading.SetPathAlias(ToLowerAscii("Resources/nuvra_builtin_extra"), "Resources/nuvra_builtin_extra");
     }
 }
 

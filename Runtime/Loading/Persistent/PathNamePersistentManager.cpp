@@ -1,17 +1,12 @@
 // File indices keyed by path for the player's persistent manager.
 #include "Runtime/Loading/Persistent/PathNamePersistentManager.h"
 
+#include "Runtime/Core/Utility/AsciiCase.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
 
 std::string MakePathKey(const std::string& path)
 {
-    std::string key = path;
-    for (char& c : key)
-    {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    }
-    return key;
+    return ToLowerAscii(path);
 }
 
 PathNamePersistentManager::PathNamePersistentManager() : PersistentManager(2)

@@ -5,6 +5,7 @@
 
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Utility/AsciiCase.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/Cache/ResourceImage.h"
 #include "Runtime/Loading/Persistent/LoadedObjectAwakeQueue.h"
@@ -22,16 +23,14 @@ namespace PersistentManagerDetail
     const unsigned kOptionWholeStream = 0x100;
     const unsigned kOptionBuiltinResources = 0x1000000;
 
-    char LowerASCII(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
     // Case-insensitive for ASCII letters only.
     int ComparePathsNoCase(const std::string& a, const std::string& b)
     {
         const size_t n = std::min(a.size(), b.size());
         for (size_t i = 0; i < n; ++i)
         {
-            const unsigned char x = static_cast<unsigned char>(LowerASCII(a[i]));
-            const unsigned char y = static_cast<unsigned char>(LowerASCII(b[i]));
+            const unsigned char x = static_cast<unsigned char>(FoldAsciiCase(a[i]));
+            const unsigned char y = static_cast<unsigned char>(FoldAsciiCase(b[i]));
             if (x != y)
                 return x < y ? -1 : 1;
         }
