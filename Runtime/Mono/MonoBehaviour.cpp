@@ -174,7 +174,6 @@ void MonoBehaviour::InstantiateScript(MonoClass* klass, MonoObject* existing)
             Log(GetScriptErrorMessage(type, GetScriptFullClassName()), kPlayModeLogMode, this);
         return;
     }
-    m_Methods = m_Cache;
     if (existing != nullptr)
     {
         BindManagedObject(existing, *this);
@@ -234,7 +233,6 @@ void MonoBehaviour::ReleaseMonoInstance()
 {
     if (GetCachedScriptingObject() != nullptr)
         SetCachedScriptingObject(nullptr);
-    m_Methods = nullptr;
     if (m_Cache != nullptr)
         m_Cache->Release();
     m_Cache = nullptr;

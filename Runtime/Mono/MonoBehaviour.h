@@ -78,7 +78,8 @@ public:
     std::string GetScriptFullClassName() const;
     // The cache's method of that name; null without instance.
     ScriptingMethod* FindMethod(const char* name) const;
-    ScriptingMethod* GetMethod(int index) const { return m_Methods != nullptr ? m_Cache->GetMethod(index) : nullptr; }
+    // Null without cache and for every index of an invalid script class.
+    ScriptingMethod* GetMethod(int index) const { return m_Cache != nullptr ? m_Cache->GetMethod(index) : nullptr; }
     bool GetDidAwake() const { return m_DidAwake; }
     bool GetDidStart() const { return m_DidStart; }
     bool IsBeingDestroyed() const { return m_WillDestroy; }
@@ -166,8 +167,6 @@ private:
     PPtr<MonoScript> m_Script;
     std::string m_Name;
     MonoScriptCache* m_Cache = nullptr;
-    // Set while the cache has a method table.
-    const MonoScriptCache* m_Methods = nullptr;
     BehaviourListNode m_UpdateNode;
     BehaviourListNode m_FixedUpdateNode;
     BehaviourListNode m_LateUpdateNode;
