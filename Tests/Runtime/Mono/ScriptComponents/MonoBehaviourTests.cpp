@@ -19,6 +19,7 @@
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
 #include "Tests/Runtime/Mono/Support/ScriptComponentTestSetup.h"
+#include "Tests/Runtime/Mono/Support/ScriptTestLog.h"
 
 #include <gtest/gtest.h>
 
@@ -40,19 +41,7 @@ namespace MonoBehaviourTestsDetail
 
     MonoClass* TestClass(const char* name) { return GetMonoManager().FindClass(name, "NuvraTests"); }
 
-    std::string Recorded()
-    {
-        MonoMethod* text = mono_class_get_method_from_name(TestClass("Recorder"), "Text", 0);
-        MonoObject* exception = nullptr;
-        MonoString* result = reinterpret_cast<MonoString*>(mono_runtime_invoke(text, nullptr, nullptr, &exception));
-        return exception == nullptr ? ManagedStringToUTF8(result) : "<exception>";
-    }
-
-    void ClearRecorded()
-    {
-        MonoObject* exception = nullptr;
-        mono_runtime_invoke(mono_class_get_method_from_name(TestClass("Recorder"), "Clear", 0), nullptr, nullptr, &exception);
-    }
+    ScriptTestLog s_Log("Recorder");
 
     class MonoBehaviourTest : public ::testing::Test
     {
@@ -68,7 +57,7 @@ namespace MonoBehaviourTestsDetail
                 for (const char* name : { "NuvraTests.SelfDestroyer::DestroyOwnGameObject", "NuvraTests.DestroyAgain::DestroyOwnGameObject" })
                     RegisterInternalCall(name, reinterpret_cast<const void*>(&DestroyOwnGameObject));
             }
-            ClearRecorded();
+            s_Log.Clear();
         }
 
         // An active GameObject carrying a script component of the class.
@@ -99,25 +88,25 @@ TEST_F(MonoBehaviourTest, LifeCycleRunsInOrderThroughTheManagers)
     using namespace MonoBehaviourTestsDetail;
     MonoBehaviour* behaviour = NewScript("Recorder");
     ASSERT_NE(behaviour->GetInstance(), nullptr);
-    EXPECT_EQ(Recorded(), "Recorder.Awake Recorder.OnEnable ");
+    EXPECT_EQ(s_Log.Text(), "Recorder.Awake Recorder.OnEnable ");
 
     RunFrame();
     RunFrame();
     // Start comes before the first update call, whichever pass that is.
-    EXPECT_EQ(Recorded(), "Recorder.Awake Recorder.OnEnable Recorder.Start Recorder.FixedUpdate Recorder.Update "
-                          "Recorder.LateUpdate Recorder.FixedUpdate Recorder.Update Recorder.LateUpdate ");
+    EXPECT_EQ(s_Log.Text(), "Recorder.Awake Recorder.OnEnable Recorder.Start Recorder.FixedUpdate Recorder.Update "
+                            "Recorder.LateUpdate Recorder.FixedUpdate Recorder.Update Recorder.LateUpdate ");
 
-    ClearRecorded();
+    s_Log.Clear();
     behaviour->SetEnabled(false);
     RunFrame();
     behaviour->SetEnabled(true);
-    EXPECT_EQ(Recorded(), "Recorder.OnDisable Recorder.OnEnable ") << "no second Awake or Start";
+    EXPECT_EQ(s_Log.Text(), "Recorder.OnDisable Recorder.OnEnable ") << "no second Awake or Start";
 
-    ClearRecorded();
+    s_Log.Clear();
     DestroyObjectChecked(&behaviour->GetGameObject());
-    EXPECT_EQ(Recorded(), "Recorder.OnDisable Recorder.OnDestroy ");
+    EXPECT_EQ(s_Log.Text(), "Recorder.OnDisable Recorder.OnDestroy ");
     RunFrame();
-    EXPECT_EQ(Recorded(), "Recorder.OnDisable Recorder.OnDestroy ");
+    EXPECT_EQ(s_Log.Text(), "Recorder.OnDisable Recorder.OnDestroy ");
 }
 
 TEST_F(MonoBehaviourTest, DisabledBehaviourIsAwokenButStartsOnlyWhenEnabled)
@@ -125,10 +114,10 @@ TEST_F(MonoBehaviourTest, DisabledBehaviourIsAwokenButStartsOnlyWhenEnabled)
     using namespace MonoBehaviourTestsDetail;
     MonoBehaviour* behaviour = NewScript("Recorder", false);
     RunFrame();
-    EXPECT_EQ(Recorded(), "Recorder.Awake ");
+    EXPECT_EQ(s_Log.Text(), "Recorder.Awake ");
     behaviour->SetEnabled(true);
     RunFrame();
-    EXPECT_EQ(Recorded(), "Recorder.Awake Recorder.OnEnable Recorder.Start Recorder.FixedUpdate Recorder.Update Recorder.LateUpdate ");
+    EXPECT_EQ(s_Log.Text(), "Recorder.Awake Recorder.OnEnable Recorder.Start Recorder.FixedUpdate Recorder.Update Recorder.LateUpdate ");
     DestroyObjectChecked(&behaviour->GetGameObject());
 }
 
@@ -137,16 +126,16 @@ TEST_F(MonoBehaviourTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn)
     using namespace MonoBehaviourTestsDetail;
     MonoBehaviour* thrower = NewScript("ThrowingUpdate");
     MonoBehaviour* after = NewScript("Recorder");
-    ClearRecorded();
+    s_Log.Clear();
     LogCapture log;
     RunFrame();
     RunFrame();
     EXPECT_TRUE(log.Contains("update failed on purpose")) << log.Text();
     // Without a delayed-call pass each Start runs at its behaviour's first update call.
-    EXPECT_EQ(Recorded(), "ThrowingUpdate.Start ThrowingUpdate.FixedUpdate Recorder.Start Recorder.FixedUpdate "
-                          "ThrowingUpdate.Update Recorder.Update ThrowingUpdate.LateUpdate Recorder.LateUpdate "
-                          "ThrowingUpdate.FixedUpdate Recorder.FixedUpdate ThrowingUpdate.Update Recorder.Update "
-                          "ThrowingUpdate.LateUpdate Recorder.LateUpdate ");
+    EXPECT_EQ(s_Log.Text(), "ThrowingUpdate.Start ThrowingUpdate.FixedUpdate Recorder.Start Recorder.FixedUpdate "
+                            "ThrowingUpdate.Update Recorder.Update ThrowingUpdate.LateUpdate Recorder.LateUpdate "
+                            "ThrowingUpdate.FixedUpdate Recorder.FixedUpdate ThrowingUpdate.Update Recorder.Update "
+                            "ThrowingUpdate.LateUpdate Recorder.LateUpdate ");
     EXPECT_TRUE(thrower->GetEnabled()) << "an Update exception changes no state";
     DestroyObjectChecked(&thrower->GetGameObject());
     DestroyObjectChecked(&after->GetGameObject());
@@ -161,7 +150,7 @@ TEST_F(MonoBehaviourTest, ThrowingAwakeDisablesTheBehaviour)
     EXPECT_TRUE(log.Contains("awake failed on purpose"));
     EXPECT_FALSE(behaviour->GetEnabled());
     // Disabling an awoken behaviour sends OnDisable; nothing else follows.
-    EXPECT_EQ(Recorded(), "ThrowingAwake.Awake ThrowingAwake.OnDisable ") << "no OnEnable, Start or Update";
+    EXPECT_EQ(s_Log.Text(), "ThrowingAwake.Awake ThrowingAwake.OnDisable ") << "no OnEnable, Start or Update";
     DestroyObjectChecked(&behaviour->GetGameObject());
 }
 
@@ -171,15 +160,15 @@ TEST_F(MonoBehaviourTest, ScriptDestroyingItsOwnObjectEndsItsCalls)
     NewScript("SelfDestroyer");
     RunFrame();
     RunFrame();
-    EXPECT_EQ(Recorded(), "SelfDestroyer.Awake SelfDestroyer.OnEnable SelfDestroyer.Start SelfDestroyer.FixedUpdate "
-                          "SelfDestroyer.Update SelfDestroyer.OnDisable SelfDestroyer.OnDestroy SelfDestroyer.AfterDestroy ");
+    EXPECT_EQ(s_Log.Text(), "SelfDestroyer.Awake SelfDestroyer.OnEnable SelfDestroyer.Start SelfDestroyer.FixedUpdate "
+                            "SelfDestroyer.Update SelfDestroyer.OnDisable SelfDestroyer.OnDestroy SelfDestroyer.AfterDestroy ");
 }
 
 TEST_F(MonoBehaviourTest, MessagesAndArgumentsReachTheScript)
 {
     using namespace MonoBehaviourTestsDetail;
     MonoBehaviour* behaviour = NewScript("Converting");
-    ClearRecorded();
+    s_Log.Clear();
     GameObject& gameObject = behaviour->GetGameObject();
 
     MessageData paused;
@@ -188,15 +177,15 @@ TEST_F(MonoBehaviourTest, MessagesAndArgumentsReachTheScript)
     MessageData force;
     force.SetFloat(2.5f);
     gameObject.SendMessageAny(kOnJointBreak, force);
-    EXPECT_EQ(Recorded(), "Converting.Pause(True) Converting.JointBreak(2.5) ");
+    EXPECT_EQ(s_Log.Text(), "Converting.Pause(True) Converting.JointBreak(2.5) ");
 
-    ClearRecorded();
+    s_Log.Clear();
     int three = 3;
     MonoObject* boxed = mono_value_box(mono_domain_get(), mono_get_int32_class(), &three);
     MonoObject* exception = nullptr;
     behaviour->InvokeWithArgument(behaviour->FindMethod("TakesFloat"), boxed, &exception);
     EXPECT_EQ(exception, nullptr);
-    EXPECT_EQ(Recorded(), "Converting.TakesFloat(3) ");
+    EXPECT_EQ(s_Log.Text(), "Converting.TakesFloat(3) ");
 
     LogCapture log;
     EXPECT_EQ(behaviour->InvokeWithArgument(behaviour->FindMethod("TakesTwo"), boxed, &exception), nullptr);
@@ -210,10 +199,10 @@ TEST_F(MonoBehaviourTest, DestroyingAgainFromOnDestroyIsRefused)
 {
     using namespace MonoBehaviourTestsDetail;
     MonoBehaviour* behaviour = NewScript("DestroyAgain");
-    ClearRecorded();
+    s_Log.Clear();
     LogCapture log;
     DestroyObjectChecked(&behaviour->GetGameObject());
-    EXPECT_EQ(Recorded(), "DestroyAgain.OnDisable DestroyAgain.OnDestroy ") << "no callback runs twice";
+    EXPECT_EQ(s_Log.Text(), "DestroyAgain.OnDisable DestroyAgain.OnDestroy ") << "no callback runs twice";
     EXPECT_TRUE(log.Contains("Destroying object multiple times. Don't use DestroyImmediate on the same object in OnDisable or OnDestroy."))
         << log.Text();
 }
@@ -229,14 +218,14 @@ TEST_F(MonoBehaviourTest, ScriptableObjectIsAwokenWithoutGameObject)
     asset->SetName("data");
     EXPECT_STREQ(asset->GetName(), "data");
     asset->AwakeFromLoad(kAwakeLoadedFromFile);
-    EXPECT_EQ(Recorded(), "ScriptableRecorder.Awake ScriptableRecorder.OnEnable ");
-    ClearRecorded();
+    EXPECT_EQ(s_Log.Text(), "ScriptableRecorder.Awake ScriptableRecorder.OnEnable ");
+    s_Log.Clear();
     asset->WillDestroyComponent();
-    EXPECT_EQ(Recorded(), "ScriptableRecorder.OnDisable ScriptableRecorder.OnDestroy ");
+    EXPECT_EQ(s_Log.Text(), "ScriptableRecorder.OnDisable ScriptableRecorder.OnDestroy ");
     LogCapture log;
     asset->WillDestroyComponent();
     EXPECT_TRUE(log.Contains("DestroyImmediate should not be called on the same game object when destroying a MonoBehaviour"));
-    EXPECT_EQ(Recorded(), "ScriptableRecorder.OnDisable ScriptableRecorder.OnDestroy ") << "the second request calls nothing";
+    EXPECT_EQ(s_Log.Text(), "ScriptableRecorder.OnDisable ScriptableRecorder.OnDestroy ") << "the second request calls nothing";
     DestroyObjectLocked(asset);
 }
 
@@ -251,9 +240,9 @@ TEST_F(MonoBehaviourTest, ScriptAssetOrdersUpdatesAndIsBoundOnRead)
     MonoBehaviour* late = NewScript("Recorder");
     MonoBehaviour* first = NewScript("EarlyRecorder");
     EXPECT_EQ(first->GetScript().GetInstanceID(), early->GetInstanceID()) << "bound through its script asset";
-    ClearRecorded();
+    s_Log.Clear();
     GetBehaviourManager().UpdateList();
-    EXPECT_EQ(Recorded(), "EarlyRecorder.Start EarlyRecorder.Update Recorder.Start Recorder.Update ");
+    EXPECT_EQ(s_Log.Text(), "EarlyRecorder.Start EarlyRecorder.Update Recorder.Start Recorder.Update ");
 
     const Bytes bytes = WriteBytes(kNoTransferFlags, [&](BinaryWriteTransfer& t) { first->VirtualTransferWrite(t); });
     MonoBehaviour* copy = static_cast<MonoBehaviour*>(ProduceObject(ClassID::MonoBehaviour, 0, kMemBaseObject, kCreateObjectDefault));
@@ -273,19 +262,19 @@ TEST_F(MonoBehaviourTest, ManagedObjectMessageOfTheWrongClassIsNotDelivered)
     using namespace MonoBehaviourTestsDetail;
     MonoBehaviour* receiver = NewScript("HitReceiver");
     MonoBehaviour* other = NewScript("Recorder");
-    ClearRecorded();
+    s_Log.Clear();
     MessageData hit;
     hit.type = kMessageParameterManagedObject;
     hit.scriptParameter = other->GetInstance();
     receiver->GetGameObject().SendMessageAny(kOnControllerColliderHit, hit);
-    EXPECT_EQ(Recorded(), "HitReceiver.Hit(Recorder) ");
+    EXPECT_EQ(s_Log.Text(), "HitReceiver.Hit(Recorder) ");
 
     LogCapture log;
-    ClearRecorded();
+    s_Log.Clear();
     MonoObject* stranger = mono_object_new(mono_domain_get(), TestClass("NotARecorder"));
     hit.scriptParameter = stranger;
     receiver->GetGameObject().SendMessageAny(kOnControllerColliderHit, hit);
-    EXPECT_EQ(Recorded(), "");
+    EXPECT_EQ(s_Log.Text(), "");
     EXPECT_TRUE(log.Contains("OnControllerColliderHit couldn't be called because the expected parameter Recorder doesn't match NotARecorder."))
         << log.Text();
     DestroyObjectChecked(&receiver->GetGameObject());
@@ -301,18 +290,18 @@ TEST_F(MonoBehaviourTest, StartIsScheduledAndCancelledWithTheBehaviour)
     MonoBehaviour* scheduled = NewScript("Recorder");
     MonoBehaviour* disabled = NewScript("EarlyRecorder");
     disabled->SetEnabled(false);
-    ClearRecorded();
+    s_Log.Clear();
     managers.delayed->Update(kRunAfterUpdate);
-    EXPECT_EQ(Recorded(), "Recorder.Start ");
+    EXPECT_EQ(s_Log.Text(), "Recorder.Start ");
     EXPECT_TRUE(scheduled->GetDidStart());
     EXPECT_FALSE(disabled->GetDidStart());
 
     disabled->SetEnabled(true);
-    ClearRecorded();
+    s_Log.Clear();
     managers.delayed->Update(kRunAfterUpdate);
-    EXPECT_EQ(Recorded(), "EarlyRecorder.Start ");
+    EXPECT_EQ(s_Log.Text(), "EarlyRecorder.Start ");
     managers.delayed->Update(kRunAfterUpdate);
-    EXPECT_EQ(Recorded(), "EarlyRecorder.Start ") << "Start runs once";
+    EXPECT_EQ(s_Log.Text(), "EarlyRecorder.Start ") << "Start runs once";
     DestroyObjectChecked(&scheduled->GetGameObject());
     DestroyObjectChecked(&disabled->GetGameObject());
 }
@@ -323,10 +312,10 @@ TEST_F(MonoBehaviourTest, RenderObjectCallRunsStartFirstAndNeedsAnActiveGameObje
     MonoBehaviour* behaviour = NewScript("RenderRecorder");
     behaviour->CallOnRenderObject();
     behaviour->CallOnRenderObject();
-    EXPECT_EQ(Recorded(), "Start OnRenderObject OnRenderObject ");
+    EXPECT_EQ(s_Log.Text(), "Start OnRenderObject OnRenderObject ");
     behaviour->GetGameObject().Deactivate();
     behaviour->CallOnRenderObject();
-    EXPECT_EQ(Recorded(), "Start OnRenderObject OnRenderObject ");
+    EXPECT_EQ(s_Log.Text(), "Start OnRenderObject OnRenderObject ");
     DestroyObjectChecked(&behaviour->GetGameObject());
 }
 
