@@ -49,20 +49,7 @@ namespace MathBindingsTestsDetail
     // so MathCalls has no overloads.
     MonoObject* Call(const char* method, std::vector<void*> arguments = {})
     {
-        MonoClass* calls = GetMonoManager().FindClass("MathCalls", "NuvraTests");
-        MonoMethod* target = calls != nullptr
-            ? mono_class_get_method_from_name(calls, method, static_cast<int>(arguments.size()))
-            : nullptr;
-        if (target == nullptr)
-        {
-            ADD_FAILURE() << "no MathCalls." << method;
-            return nullptr;
-        }
-        MonoObject* exception = nullptr;
-        MonoObject* result = mono_runtime_invoke(target, nullptr, arguments.data(), &exception);
-        EXPECT_EQ(exception, nullptr) << method << " raised "
-                                      << (exception != nullptr ? mono_class_get_name(mono_object_get_class(exception)) : "");
-        return exception == nullptr ? result : nullptr;
+        return BindingTestSupport::Call("MathCalls", method, std::move(arguments));
     }
 
     template<class T>
