@@ -26,7 +26,8 @@ namespace PerlinNoiseDetail
         222, 114, 67, 29, 24, 72, 243, 141, 128, 195, 78, 66, 215, 61, 156, 180,
     };
 
-    // The permutation repeated to 512 entries, so P[i + 1] needs no wrap.
+    // The permutation read modulo 256: the same values as the reference
+    // table repeated to 512 entries, without storing the repeat.
     inline int P(int index) { return kPermutation[index & 255]; }
 
     inline float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
