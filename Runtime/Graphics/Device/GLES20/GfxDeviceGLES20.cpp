@@ -106,16 +106,7 @@ void GfxDeviceGLES20::InvalidateState()
     else
         m_BoundFramebuffer = -1;
 
-    DepthStateDescription noDepth;
-    noDepth.write = false;
-    noDepth.func = 0;
-    m_Cache.AssumeDepthState(m_Cache.CreateDepthState(noDepth));
-    glDepthFunc(GL_NEVER);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    m_Cache.depthTestEnabled = 0;
-    m_Cache.depthFunc = GL_NEVER;
-    m_Cache.depthWrite = 0;
+    m_Cache.ForceDepthTestOff(false);
 
     using namespace BuiltinShaderParam;
     const Vector4f one(1.0f, 1.0f, 1.0f, 1.0f);
@@ -218,16 +209,7 @@ void GfxDeviceGLES20::Clear(unsigned flags, const float color[4], float depth, i
     }
     if (flags & kGfxClearDepth)
     {
-        DepthStateDescription writeOnly;
-        writeOnly.write = true;
-        writeOnly.func = 0;
-        m_Cache.AssumeDepthState(m_Cache.CreateDepthState(writeOnly));
-        glDepthFunc(GL_NEVER);
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_TRUE);
-        m_Cache.depthTestEnabled = 0;
-        m_Cache.depthFunc = GL_NEVER;
-        m_Cache.depthWrite = 1;
+        m_Cache.ForceDepthTestOff(true);
         glClearDepthf(depth);
         mask |= GL_DEPTH_BUFFER_BIT;
     }

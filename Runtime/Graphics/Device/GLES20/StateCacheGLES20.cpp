@@ -581,6 +581,20 @@ void StateCacheGLES20::SetDepthState(const DeviceDepthState* state)
     }
 }
 
+void StateCacheGLES20::ForceDepthTestOff(bool write)
+{
+    DepthStateDescription desc;
+    desc.write = write;
+    desc.func = 0;
+    AssumeDepthState(CreateDepthState(desc));
+    glDepthFunc(GL_NEVER);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(write ? GL_TRUE : GL_FALSE);
+    depthTestEnabled = 0;
+    depthFunc = GL_NEVER;
+    depthWrite = int(write);
+}
+
 void StateCacheGLES20::SetStencilState(const DeviceStencilState* state, int stencilRef)
 {
     if (state == m_CurrentStencil && stencilRef == m_StencilRef)

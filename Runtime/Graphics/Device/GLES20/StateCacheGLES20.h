@@ -178,6 +178,10 @@ public:
     void ForgetStencilState() { m_CurrentStencil = nullptr; m_StencilRef = -1; }
     // Records `state` as current without GL calls (the caller set GL itself).
     void AssumeDepthState(const DeviceDepthState* state) { m_CurrentDepth = state; }
+    // Turns the depth test off (function GL_NEVER) with the given write mask
+    // by making every GL call whatever the cache holds, and records the
+    // matching object and cached values as current.
+    void ForceDepthTestOff(bool write);
 
     // --- Fields the device parts share ------------------------------------
     // Transforms.
