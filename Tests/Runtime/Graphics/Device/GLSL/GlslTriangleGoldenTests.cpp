@@ -5,7 +5,7 @@
 
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
-#include "Runtime/Graphics/Device/GfxDeviceSetup.h"
+#include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
 #include "Tests/Runtime/Graphics/Device/GLSL/GLSLTestSupport.h"
 #include "Tests/Runtime/Graphics/Support/GLCallRecorder.h"
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
@@ -13,8 +13,6 @@
 #include <GLES2/gl2.h>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace GlslTriangleGoldenTestsDetail
 {
@@ -41,22 +39,11 @@ class GlslTriangleGolden : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_Context.ok());
-        m_Target = std::make_unique<GLTest::OffscreenTarget>(64, 64);
-        ASSERT_TRUE(m_Target->ok());
-        ASSERT_TRUE(InitializeGfxDevice(2));
-        m_Device = GetGfxDeviceGLES20();
-        ASSERT_NE(m_Device, nullptr);
-        m_Device->SetBackBuffer(m_Target->color(), m_Target->depth());
-    }
-    void TearDown() override
-    {
-        CleanupGfxDevice();
-        m_Target.reset();
+        ASSERT_TRUE(m_Setup.ok());
+        m_Device = m_Setup.device();
     }
 
-    GLTest::ContextScope m_Context{2};
-    std::unique_ptr<GLTest::OffscreenTarget> m_Target;
+    GLES20DeviceTest::DeviceOnTarget m_Setup{64};
     GfxDeviceGLES20* m_Device = nullptr;
 };
 
@@ -99,7 +86,7 @@ TEST_F(GlslTriangleGolden, DrawsAVertexColouredTriangle)
     cache.SetEnabledVertexAttribs(0);
     m_Device->EndFrame();
 
-    const plat::FrameImage image = m_Target->Read();
+    const plat::FrameImage image = m_Setup.target().Read();
     EXPECT_EQ(GLTest::PixelAt(image, 0, 0), 0x000000FFu);
     const uint32_t centre = GLTest::PixelAt(image, 32, 36);
     EXPECT_NE(centre & 0xFF000000u, 0u);
