@@ -53,6 +53,20 @@ namespace ComponentQueriesDetail
         out.push_back(component);
     }
 
+    // Whether the GameObject's component entry at index matches the key;
+    // component is then the entry's resolved object. Only script components
+    // need the object for the test; the others are resolved once they match.
+    bool EntryMatches(GameObject& gameObject, const ComponentSearchKey& key, int index, Component*& component)
+    {
+        const int classID = gameObject.GetComponentClassIDAtIndex(index);
+        component = classID == ClassID::MonoBehaviour ? gameObject.GetComponentPtrAtIndex(index) : nullptr;
+        if (!ComponentMatchesSearch(key, classID, component))
+            return false;
+        if (component == nullptr)
+            component = gameObject.GetComponentPtrAtIndex(index);
+        return true;
+    }
+
     Transform* TransformOf(GameObject& gameObject) { return gameObject.GetTransformComponent(); }
 
     // Depth first, parent before children, through an explicit stack so deep
@@ -153,14 +167,9 @@ bool CollectComponentsOnGameObject(GameObject& gameObject, const ComponentSearch
     bool added = false;
     for (int i = 0; i < gameObject.GetComponentCount(); ++i)
     {
-        const int classID = gameObject.GetComponentClassIDAtIndex(i);
-        // Only script components need the object for the test; the others
-        // are resolved once they match.
-        Component* component = classID == ClassID::MonoBehaviour ? gameObject.GetComponentPtrAtIndex(i) : nullptr;
-        if (!ComponentMatchesSearch(key, classID, component))
+        Component* component = nullptr;
+        if (!ComponentQueriesDetail::EntryMatches(gameObject, key, i, component))
             continue;
-        if (component == nullptr)
-            component = gameObject.GetComponentPtrAtIndex(i);
         ComponentQueriesDetail::Append(out, component);
         added = true;
     }
@@ -262,12 +271,12 @@ bool FindComponentOfType(GameObject& gameObject, MonoClass* klass, Component*& o
     const ComponentSearchKey key = ClassifyComponentSearch(klass);
     for (int i = 0; i < gameObject.GetComponentCount(); ++i)
     {
-        const int classID = gameObject.GetComponentClassIDAtIndex(i);
-        Component* component = classID == ClassID::MonoBehaviour ? gameObject.GetComponentPtrAtIndex(i) : nullptr;
-        if (!ComponentMatchesSearch(key, classID, component))
-            continue;
-        out = component != nullptr ? component : gameObject.GetComponentPtrAtIndex(i);
-        return true;
+        Component* component = nullptr;
+        if (ComponentQueriesDetail::EntryMatches(gameObject, key, i, component))
+        {
+            out = component;
+            return true;
+        }
     }
     return false;
 }
