@@ -62,11 +62,11 @@ namespace BindingHelpersDetail
         RaiseManagedException(reinterpret_cast<MonoException*>(exception));
     }
 
-    void RaiseSystem(const char* className, const char* format, va_list args)
+    void RaiseCorlib(const char* nameSpace, const char* className, const char* format, va_list args)
     {
         char buffer[kExceptionMessageBytes];
         FormatMessage(buffer, format, args);
-        RaiseByName(mono_get_corlib(), "System", className, buffer);
+        RaiseByName(mono_get_corlib(), nameSpace, className, buffer);
     }
 
     // UTF-16 to UTF-8 that never fails: an unpaired surrogate becomes U+FFFD.
@@ -170,7 +170,7 @@ void RaiseNullException(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    BindingHelpersDetail::RaiseSystem("NullReferenceException", format, args);
+    BindingHelpersDetail::RaiseCorlib("System", "NullReferenceException", format, args);
     va_end(args);
 }
 
@@ -178,7 +178,7 @@ void RaiseArgumentException(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    BindingHelpersDetail::RaiseSystem("ArgumentException", format, args);
+    BindingHelpersDetail::RaiseCorlib("System", "ArgumentException", format, args);
     va_end(args);
 }
 
@@ -186,26 +186,23 @@ void RaiseIndexOutOfRangeException(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    BindingHelpersDetail::RaiseSystem("IndexOutOfRangeException", format, args);
+    BindingHelpersDetail::RaiseCorlib("System", "IndexOutOfRangeException", format, args);
     va_end(args);
 }
 
 void RaiseSecurityException(const char* format, ...)
 {
-    using namespace BindingHelpersDetail;
-    char buffer[kExceptionMessageBytes];
     va_list args;
     va_start(args, format);
-    FormatMessage(buffer, format, args);
+    BindingHelpersDetail::RaiseCorlib("System.Security", "SecurityException", format, args);
     va_end(args);
-    RaiseByName(mono_get_corlib(), "System.Security", "SecurityException", buffer);
 }
 
 void RaiseSystemException(const char* className, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    BindingHelpersDetail::RaiseSystem(className, format, args);
+    BindingHelpersDetail::RaiseCorlib("System", className, format, args);
     va_end(args);
 }
 
