@@ -25,31 +25,13 @@ using namespace VertexBufferTest;
 
 const uint32_t kColored = (1u << kShaderChannelVertex) | (1u << kShaderChannelColor);
 
-class DynamicGLES2VBOTest : public ::testing::Test
+class DynamicGLES2VBOTest : public ContextBufferTest<VBODeviceHooks>
 {
 protected:
-    void SetUp() override
-    {
-        m_Scope = std::make_unique<GLTest::ContextScope>(2);
-        ASSERT_TRUE(m_Scope->ok());
-        InitGLES20Caps(GetGraphicsCaps());
-        m_Detected = GetGraphicsCaps().gles;
-        m_Target = std::make_unique<GLTest::OffscreenTarget>(64, 64);
-        ASSERT_TRUE(m_Target->ok());
-        m_Program = std::make_unique<ColorProgram>();
-        ASSERT_TRUE(m_Program->ok());
-        SetVBODeviceHooks(&m_Hooks);
-        ResetVertexAttributesGLES20();
-    }
     void TearDown() override
     {
         m_Dynamic.reset();
-        m_Hooks.ReleaseBuffers();
-        SetVBODeviceHooks(nullptr);
-        m_Program.reset();
-        m_Target.reset();
-        GetGraphicsCaps().gles = m_Detected;
-        m_Scope.reset();
+        ContextBufferTest::TearDown();
     }
 
     // A dynamic buffer made under the given placement preferences.
@@ -62,23 +44,7 @@ protected:
         return *m_Dynamic;
     }
 
-    void Clear()
-    {
-        m_Target->Bind();
-        glViewport(0, 0, 64, 64);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        m_Program->Use();
-    }
-
-    uint32_t Pixel(int x, int y) { return GLTest::PixelAt(m_Target->Read(), x, y); }
-
-    std::unique_ptr<GLTest::ContextScope> m_Scope;
-    std::unique_ptr<GLTest::OffscreenTarget> m_Target;
-    std::unique_ptr<ColorProgram> m_Program;
     std::unique_ptr<DynamicGLES2VBO> m_Dynamic;
-    VBODeviceHooks m_Hooks;
-    GfxCapsGLES m_Detected;
 };
 
 TEST_F(DynamicGLES2VBOTest, RingsAreChosenByRequestSize)

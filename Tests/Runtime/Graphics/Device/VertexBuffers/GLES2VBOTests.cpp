@@ -47,33 +47,16 @@ public:
     }
 };
 
-class GLES2VBOTest : public ::testing::Test
+class GLES2VBOTest : public ContextBufferTest<RecordingHooks>
 {
 protected:
     void SetUp() override
     {
-        m_Scope = std::make_unique<GLTest::ContextScope>(2);
-        ASSERT_TRUE(m_Scope->ok());
-        InitGLES20Caps(GetGraphicsCaps());
-        m_Detected = GetGraphicsCaps().gles;
-        m_Target = std::make_unique<GLTest::OffscreenTarget>(64, 64);
-        ASSERT_TRUE(m_Target->ok());
-        m_Program = std::make_unique<ColorProgram>();
-        ASSERT_TRUE(m_Program->ok());
-        SetVBODeviceHooks(&m_Hooks);
-        ResetVertexAttributesGLES20();
+        ContextBufferTest::SetUp();
+        if (HasFatalFailure())
+            return;
         Profile(false, false);
         Clear();
-    }
-
-    void TearDown() override
-    {
-        m_Hooks.ReleaseBuffers();
-        SetVBODeviceHooks(nullptr);
-        m_Program.reset();
-        m_Target.reset();
-        GetGraphicsCaps().gles = m_Detected;
-        m_Scope.reset();
     }
 
     // The two placement preferences; mapping as the context offers it.
@@ -83,17 +66,6 @@ protected:
         gles.dynamicGeometryFromClientMemory = clientMemory;
         gles.dynamicGeometryFromClientMemoryIndices = clientIndices;
     }
-
-    void Clear()
-    {
-        m_Target->Bind();
-        glViewport(0, 0, 64, 64);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        m_Program->Use();
-    }
-
-    uint32_t Pixel(int x, int y) { return GLTest::PixelAt(m_Target->Read(), x, y); }
 
     // A buffer of the given quads (as triangles) with the stream's mode.
     std::unique_ptr<GLES2VBO> MakeQuads(const std::vector<ColoredVertex>& vertices, int mode, bool dynamicIndices = false)
@@ -106,12 +78,6 @@ protected:
         vbo->UpdateIndexData({indices.data(), int(indices.size())});
         return vbo;
     }
-
-    std::unique_ptr<GLTest::ContextScope> m_Scope;
-    std::unique_ptr<GLTest::OffscreenTarget> m_Target;
-    std::unique_ptr<ColorProgram> m_Program;
-    RecordingHooks m_Hooks;
-    GfxCapsGLES m_Detected;
 };
 
 // Many quads of one colour over the left half, `count` x 4 vertices.
