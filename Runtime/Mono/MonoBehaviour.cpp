@@ -467,14 +467,17 @@ void MonoBehaviour::WillDestroyComponent()
     if (GetCachedScriptingObject() == nullptr || !m_DidAwake)
         return;
     if (GetScriptType() == kScriptTypeScriptableObjectDerived)
-    {
-        if (GetMethod(kMonoScriptOnDisable) != nullptr)
-            CallMethodInactive(GetMethod(kMonoScriptOnDisable));
-        if (IsAlive() && GetMethod(kMonoScriptOnDisableInternal) != nullptr)
-            CallMethodInactive(GetMethod(kMonoScriptOnDisableInternal));
-    }
+        CallScriptableObjectDisable();
     if (IsAlive() && GetMethod(kMonoScriptOnDestroy) != nullptr)
         CallMethodInactive(GetMethod(kMonoScriptOnDestroy));
+}
+
+void MonoBehaviour::CallScriptableObjectDisable()
+{
+    if (GetMethod(kMonoScriptOnDisable) != nullptr)
+        CallMethodInactive(GetMethod(kMonoScriptOnDisable));
+    if (IsAlive() && GetMethod(kMonoScriptOnDisableInternal) != nullptr)
+        CallMethodInactive(GetMethod(kMonoScriptOnDisableInternal));
 }
 
 bool MonoBehaviour::WillUnloadScriptableObject()
@@ -482,12 +485,7 @@ bool MonoBehaviour::WillUnloadScriptableObject()
     if (GetCachedScriptingObject() == nullptr || m_Cache == nullptr)
         return true;
     if (GetScriptType() == kScriptTypeScriptableObjectDerived)
-    {
-        if (GetMethod(kMonoScriptOnDisable) != nullptr)
-            CallMethodInactive(GetMethod(kMonoScriptOnDisable));
-        if (IsAlive() && GetMethod(kMonoScriptOnDisableInternal) != nullptr)
-            CallMethodInactive(GetMethod(kMonoScriptOnDisableInternal));
-    }
+        CallScriptableObjectDisable();
     return IsAlive();
 }
 
