@@ -431,7 +431,7 @@ void GfxDeviceGLES20::SetShadersThreadable(GpuProgram* const programs[kShaderSta
 
 void GfxDeviceGLES20::DestroyGpuProgram(GpuProgram* program)
 {
-    if (program != nullptr && m_Cache.boundGpuProgram == static_cast<const void*>(dynamic_cast<GlslGpuProgramGLES*>(program)))
+    if (program != nullptr && m_Cache.boundGpuProgram == dynamic_cast<GlslGpuProgramGLES*>(program))
     {
         m_Cache.boundGpuProgram = nullptr;
         m_Cache.boundProgramParams = nullptr;
@@ -599,9 +599,8 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
 
     if (m_Cache.boundGpuProgram != nullptr && m_Cache.boundProgramParams != nullptr)
     {
-        // Both were stored from writable objects by SetShadersThreadable.
-        GlslGpuProgramGLES* program = static_cast<GlslGpuProgramGLES*>(const_cast<void*>(m_Cache.boundGpuProgram));
-        ProgramParameterSet* params = static_cast<ProgramParameterSet*>(const_cast<void*>(m_Cache.boundProgramParams));
+        GlslGpuProgramGLES* program = m_Cache.boundGpuProgram;
+        ProgramParameterSet* params = m_Cache.boundProgramParams;
         const std::vector<uint8_t>& values = m_Cache.programParamValues;
         const int variant = program->ApplyGLSLProgram(*params, values.empty() ? nullptr : values.data(), values.size(), m_FogParams);
         UploadBuiltinMatrices(*params);

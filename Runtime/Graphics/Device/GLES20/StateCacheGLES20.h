@@ -16,6 +16,9 @@
 #include <map>
 #include <vector>
 
+class GlslGpuProgramGLES;
+class ProgramParameterSet;
+
 // One texture unit's cached binding and fixed-function texture state.
 struct TextureUnitCacheGLES
 {
@@ -200,8 +203,8 @@ public:
 
     // Bound GPU program of the engine (null = fixed function), its bindings
     // and a copy of its parameter values.
-    const void* boundGpuProgram = nullptr;
-    const void* boundProgramParams = nullptr;
+    GlslGpuProgramGLES* boundGpuProgram = nullptr;
+    ProgramParameterSet* boundProgramParams = nullptr;
     std::vector<uint8_t> programParamValues;
 
     // Fixed-function lighting.
