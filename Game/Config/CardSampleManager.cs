@@ -145,26 +145,35 @@ public class CardSampleManager : SampleManagerBase
 
     public int GetBaseAttr(int sid, int attr)
     {
-        if (attr < 0 || attr > 4) throw new ConfigException("card base attribute index out of range: " + attr);
+        AttributeIndex.Check(attr, "card base attribute index out of range: ");
         CardSample s = GetSample(sid);
-        return AttrOf(attr, s.baseAttack, s.baseHp, s.baseDefence, s.baseMagic, s.baseAgility);
+        return AttributeIndex.Pick(attr, s.baseAttack, s.baseHp, s.baseDefence, s.baseMagic, s.baseAgility);
     }
 
     public int GetAttrGrowth(int sid, int attr)
     {
-        if (attr < 0 || attr > 4) throw new ConfigException("card attribute growth index out of range: " + attr);
+        AttributeIndex.Check(attr, "card attribute growth index out of range: ");
         CardSample s = GetSample(sid);
-        return AttrOf(attr, s.attackGrowth, s.hpGrowth, s.defenceGrowth, s.magicGrowth, s.agilityGrowth);
+        return AttributeIndex.Pick(attr, s.attackGrowth, s.hpGrowth, s.defenceGrowth, s.magicGrowth, s.agilityGrowth);
     }
 
     public int GetAttrWeight(int attr)
     {
-        if (attr < 0 || attr > 4) throw new ConfigException("card attribute weight index out of range: " + attr);
+        AttributeIndex.Check(attr, "card attribute weight index out of range: ");
         return attr == 1 ? 300 : 100;
     }
+}
 
-    // attr is 0..4 in attribute order.
-    public static int AttrOf(int attr, int attack, int hp, int defence, int magic, int agility)
+// The attribute order of the attribute helpers: 0 attack, 1 hp, 2 defence,
+// 3 magic, 4 agility.
+public static class AttributeIndex
+{
+    public static void Check(int attr, string errorText)
+    {
+        if (attr < 0 || attr > 4) throw new ConfigException(errorText + attr);
+    }
+
+    public static int Pick(int attr, int attack, int hp, int defence, int magic, int agility)
     {
         switch (attr)
         {

@@ -120,16 +120,16 @@ public class EquipSampleManager : SampleManagerBase
 
     public int GetBaseAttr(int sid, int attr)
     {
-        if (attr < 0 || attr > 4) throw new ConfigException("equipment base attribute index out of range: " + attr);
+        AttributeIndex.Check(attr, "equipment base attribute index out of range: ");
         EquipSample s = GetSample(sid);
-        return CardSampleManager.AttrOf(attr, s.baseAttack, s.baseHp, s.baseDefence, s.baseMagic, s.baseAgility);
+        return AttributeIndex.Pick(attr, s.baseAttack, s.baseHp, s.baseDefence, s.baseMagic, s.baseAgility);
     }
 
     public int GetAttrGrowth(int sid, int attr)
     {
-        if (attr < 0 || attr > 4) throw new ConfigException("equipment attribute growth index out of range: " + attr);
+        AttributeIndex.Check(attr, "equipment attribute growth index out of range: ");
         EquipSample s = GetSample(sid);
-        return CardSampleManager.AttrOf(attr, s.attackGrowth, s.hpGrowth, s.defenceGrowth, s.magicGrowth, s.agilityGrowth);
+        return AttributeIndex.Pick(attr, s.attackGrowth, s.hpGrowth, s.defenceGrowth, s.magicGrowth, s.agilityGrowth);
     }
 }
 

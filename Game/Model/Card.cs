@@ -15,7 +15,7 @@ public class Card : StorageItem
     // The surmount and rule tables; null gives no bonus, limit or refund.
     public static ICardRules rules;
     // The equipment storage's worn marks; null marks nothing.
-    public static IEquipWornMarks equipMarks;
+    public static IEquipLookup equipMarks;
     // The level of the player's main card, or -1 when no player is loaded;
     // it caps the experience that can be fed to another card.
     public static Func<int> mainCardLevel = () => -1;
@@ -202,8 +202,17 @@ public class Card : StorageItem
     public int GetStarCount() { return GetSample().starCount; }
     public int GetSampleGroupId() { return GetSample().groupId; }
     public int GetCardType() { return GetSample().cardType; }
-    public int GetQuality() { return GetSample().quality; }
-    public int GetIconId() { return GetSample().iconId; }
+    public int GetQuality()
+    {
+        int q = rules != null && IsMainCard() ? rules.MainCardQuality(this) : -1;
+        return q >= 0 ? q : GetSample().quality;
+    }
+
+    public int GetIconId()
+    {
+        int icon = rules != null ? rules.IconId(this) : -1;
+        return icon >= 0 ? icon : GetSample().iconId;
+    }
     public bool IsBeast() { return GetSample().category == 2; }
     public bool IsCategory3() { return GetSample().category == 3; }
     public bool IsMainCard() { return sid >= 1 && sid <= 10; }
@@ -445,6 +454,28 @@ public class Card : StorageItem
     public bool IsEquipWorn(string uid)
     {
         return equipUids != null && Array.IndexOf(equipUids, uid) >= 0;
+    }
+
+    // The worn equipment of a suit: keys above 10000 * 1000 carry a grade,
+    // and a key without a grade counts every grade of its suit.
+    public int CountEquipOfSuit(int key)
+    {
+        if (equipUids == null || equipMarks == null) return 0;
+        int n = 0;
+        foreach (string u in equipUids)
+        {
+            if (IsEmptySlot(u)) continue;
+            int k = equipMarks.SuitKey(u);
+            if (k >= 0 && SuitMatches(k, key)) n++;
+        }
+        return n;
+    }
+
+    public static bool SuitMatches(int k, int key)
+    {
+        if (k / 1000 <= 10000) return k == key;
+        if (key / 1000 < 10000) return k / 1000 == key;
+        return k / 1000 == key / 1000 && k >= key;
     }
 
     // --- star souls ---

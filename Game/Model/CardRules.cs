@@ -11,13 +11,25 @@ public interface ICardRules
 
     // The coin refund of each breakthrough step (step 1 at index 0).
     int[] RefundList(Card card);
+
+    // The surmount quality of the main card; -1 keeps the sample's.
+    int MainCardQuality(Card card);
+
+    // The surmount icon of the main card or the rule icon of another card
+    // for its step while a player is loaded; -1 keeps the sample's.
+    int IconId(Card card);
 }
 
-// Marks equipment as worn (state bit 1) in the equipment storage.
-public interface IEquipWornMarks
+// The equipment storage as the card sees it: the worn mark (state bit 1)
+// and the suit key of an equipment.
+public interface IEquipLookup
 {
     bool IsWorn(string uid);
     void SetWorn(string uid, bool worn);
+
+    // The set id, or set id * 1000 + grade for a positive grade; -1 when
+    // the storage holds no such equipment.
+    int SuitKey(string uid);
 }
 
 // One star-soul slot of a card: the slot position and the star soul's uid.

@@ -36,6 +36,21 @@ public class TextTableManagerTests
     }
 
     [Test]
+    public void NumbersShowTheSameInEveryCulture()
+    {
+        System.Globalization.CultureInfo saved = System.Threading.Thread.CurrentThread.CurrentCulture;
+        try
+        {
+            System.Threading.Thread.CurrentThread.CurrentCulture = new System.Globalization.CultureInfo("de-DE");
+            Assert.AreEqual("1.5 then 2", T.GetTextWithTwoArgs("pair", 1.5, 2));
+        }
+        finally
+        {
+            System.Threading.Thread.CurrentThread.CurrentCulture = saved;
+        }
+    }
+
+    [Test]
     public void TenOrMoreArgumentsEachFindTheirPlace()
     {
         object[] args = { "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k" };

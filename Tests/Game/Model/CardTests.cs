@@ -11,11 +11,15 @@ public class CardTests
         public int MaxLevelBonus(Card card) { return bonus; }
         public int BreakthroughLimit(Card card) { return limit; }
         public int[] RefundList(Card card) { return new[] { 100, 0, 300 }; }
+        public int MainCardQuality(Card card) { return 6; }
+        public int IconId(Card card) { return card.breakthrough > 0 ? 77 : -1; }
     }
 
-    private class Marks : IEquipWornMarks
+    private class Marks : IEquipLookup
     {
         public readonly HashSet<string> worn = new HashSet<string>();
+        public readonly Dictionary<string, int> keys = new Dictionary<string, int>();
+        public int SuitKey(string uid) { int k; return keys.TryGetValue(uid, out k) ? k : -1; }
         public bool IsWorn(string uid) { return worn.Contains(uid); }
         public void SetWorn(string uid, bool on) { if (on) worn.Add(uid); else worn.Remove(uid); }
     }
@@ -206,6 +210,40 @@ public class CardTests
         c.UnequipAll();
         Assert.IsEmpty(marks.worn);
         Assert.AreEqual(new[] { "e4", ConfigMarkers.None }, c.equipUids);
+    }
+
+    [TestCase(5, 5, true)]
+    [TestCase(5, 6, false)]
+    [TestCase(10001002, 10001, true)]
+    [TestCase(10001002, 10002, false)]
+    [TestCase(10001002, 10001001, true)]
+    [TestCase(10001002, 10001003, false)]
+    public void SuitKeysMatch(int k, int key, bool match)
+    {
+        Assert.AreEqual(match, Card.SuitMatches(k, key));
+    }
+
+    [Test]
+    public void CountsWornEquipmentOfASuit()
+    {
+        Marks marks = new Marks();
+        marks.keys["a"] = 10001002;
+        marks.keys["b"] = 10001000;
+        Card.equipMarks = marks;
+        Card c = new Card { equipUids = new[] { "a", "b", ConfigMarkers.None, "gone" } };
+        Assert.AreEqual(2, c.CountEquipOfSuit(10001));
+        Assert.AreEqual(1, c.CountEquipOfSuit(10001001));
+    }
+
+    [Test]
+    public void QualityAndIconFollowTheRules()
+    {
+        Card main = new Card("m", 1, 0, 0, 0, 0, 0, 0, 0, null, null, null, null, 0, 0, 0, 0, 0, 0);
+        Card other = new Card("o", 101, 0, 0, 0, 0, 0, 0, 0, null, null, null, null, 0, 1, 0, 0, 0, 0);
+        Assert.AreEqual(new[] { 3, 4 }, new[] { main.GetQuality(), other.GetQuality() });
+        Card.rules = new FixedRules();
+        Assert.AreEqual(new[] { 6, 4 }, new[] { main.GetQuality(), other.GetQuality() });
+        Assert.AreEqual(new[] { 0, 77 }, new[] { main.GetIconId(), other.GetIconId() });
     }
 
     [Test]
