@@ -1,7 +1,8 @@
 // One award item: what kind of thing (a type code), which thing (a sid in
 // the table of its kind) and how many. Award texts are "type,sid,num" or
 // "lead,type,sid,num"; "0" means no award. The display getters answer for
-// any kind from the card, equipment and item tables or from fixed texts.
+// any kind from the card, equipment, item and gift-box tables or from fixed
+// texts.
 using System.Collections.Generic;
 
 public class PrizeSample : CloneableObject
@@ -159,6 +160,7 @@ public class PrizeSample : CloneableObject
             case TypeCard2: return CardSampleManager.GetInstance().GetSample(sid).name;
             case TypeEquip: return EquipSampleManager.GetInstance().GetSample(sid).name;
             case TypeItem: return PropSampleManager.GetInstance().GetSample(sid).name;
+            case TypeGiftBox: return GiftBoxSampleManager.GetInstance().GetSample(sid).name;
             default: return KeyText(FixedKind(type)[1]);
         }
     }
@@ -171,6 +173,7 @@ public class PrizeSample : CloneableObject
             case TypeCard2: return "";
             case TypeEquip: return EquipSampleManager.GetInstance().GetSample(sid).effectText;
             case TypeItem: return PropSampleManager.GetInstance().GetSample(sid).description;
+            case TypeGiftBox: return GiftBoxSampleManager.GetInstance().GetSample(sid).description;
             default: return KeyText(FixedKind(type)[2]);
         }
     }
@@ -183,6 +186,7 @@ public class PrizeSample : CloneableObject
             case TypeCard2:
             case TypeEquip:
             case TypeItem: return IconPrefix + GetIconId();
+            case TypeGiftBox: return IconPrefix + GiftBoxSampleManager.GetInstance().GetSample(sid).iconText;
             default: return (string)FixedKind(type)[3];
         }
     }
@@ -196,6 +200,7 @@ public class PrizeSample : CloneableObject
             case TypeCard2: return CardSampleManager.GetInstance().GetSample(sid).pictureId;
             case TypeEquip: return EquipSampleManager.GetInstance().GetSample(sid).iconId;
             case TypeItem: return PropSampleManager.GetInstance().GetSample(sid).iconId;
+            case TypeGiftBox: return GameUtil.ParseInt(GiftBoxSampleManager.GetInstance().GetSample(sid).iconText);
             default: return (int)FixedKind(type)[4];
         }
     }
@@ -208,6 +213,7 @@ public class PrizeSample : CloneableObject
             case TypeCard2: return CardSampleManager.GetInstance().GetSample(sid).quality;
             case TypeEquip: return EquipSampleManager.GetInstance().GetSample(sid).quality;
             case TypeItem: return PropSampleManager.GetInstance().GetSample(sid).quality;
+            case TypeGiftBox: return GiftBoxSampleManager.GetInstance().GetSample(sid).quality;
             default: return (int)FixedKind(type)[5];
         }
     }

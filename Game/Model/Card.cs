@@ -577,6 +577,7 @@ public class Card : StorageItem
         breakthrough = rules == null ? n : Math.Min(n, rules.BreakthroughLimit(this));
     }
 
+    public void AddBreakthrough(int n) { breakthrough += n; }
     public void AddSurmount() { surmount++; }
     public void SetSurmount(int n) { surmount = n; }
 

@@ -161,6 +161,7 @@ namespace ConfigGen
                 case "4": case "equipment": case "equip": return EquipSampleManager.TableName;
                 case "5": case "6": case "card": case "card2": return CardSampleManager.TableName;
                 case "15": case "starsoul": return StarSoulSampleManager.TableName;
+                case "21": case "gift": return GiftBoxSampleManager.TableName;
                 default: return null;
             }
         }

@@ -107,6 +107,11 @@ namespace ConfigGen
                 .F("propType", I, "1").F("param9", I, "0").F("param10", I, "0").F("param11", I, "0")
                 .F("linkedSid", I, "0"));
             all[all.Count - 1].Find("linkedSid").Ref(PropSampleManager.TableName);
+
+            all.Add(new TableSchema(GiftBoxSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("quality", I, "1").F("iconText", T, null).F("number4", I, "0")
+                .F("contents", FieldType.Prizes, "0").F("field6", T, "0").F("text7", T, "")
+                .F("description", T, ""));
             return all;
         }
     }

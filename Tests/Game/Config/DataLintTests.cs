@@ -35,6 +35,7 @@ public class DataLintTests
         yield return EquipSampleManager.GetInstance();
         yield return EquipLevelBonusSampleManager.GetInstance();
         yield return PropSampleManager.GetInstance();
+        yield return GiftBoxSampleManager.GetInstance();
         yield return IdTextTable.GetInstance();
     }
 
@@ -138,7 +139,9 @@ public class DataLintTests
             Assert.AreNotEqual("", PrizeSample.ConstructFromValues(PrizeSample.TypeItem, sid, 1).GetName());
         foreach (int sid in EquipSampleManager.GetInstance().GetAllSids())
             Assert.AreNotEqual("", PrizeSample.ConstructFromValues(PrizeSample.TypeEquip, sid, 1).GetName());
-        for (int type = 0; type <= 21; type++)
+        foreach (int sid in GiftBoxSampleManager.GetInstance().GetAllSids())
+            Assert.AreNotEqual("", PrizeSample.ConstructFromValues(PrizeSample.TypeGiftBox, sid, 1).GetName());
+        for (int type = 0; type < PrizeSample.TypeGiftBox; type++)
             if (type != 3 && type != 4 && type != 5 && type != 6)
                 StringAssert.DoesNotStartWith(TextTableManager.MissingMarker, PrizeSample.ConstructFromValues(type, 0, 1).GetName());
     }

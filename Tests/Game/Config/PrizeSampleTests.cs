@@ -60,5 +60,9 @@ public class PrizeSampleTests
                 new object[] { other.GetIconPath(), other.GetIconId(), other.GetQuality(), other.GetName() });
         }
         Assert.Throws<ConfigException>(delegate { PrizeSample.ConstructFromValues(5, 8, 1).GetName(); });
+        ConfigFixture.Write(GiftBoxSampleManager.TableName, "501|Chest|2|77|0|0|0|t|Inside: coins");
+        PrizeSample box = PrizeSample.ConstructFromValues(21, 501, 1);
+        Assert.AreEqual(new object[] { "Chest", "Inside: coins", PrizeSample.IconPrefix + "77", 77, 2 },
+            new object[] { box.GetName(), box.GetDescription(), box.GetIconPath(), box.GetIconId(), box.GetQuality() });
     }
 }
