@@ -37,10 +37,15 @@ public static class ConfigFixture
         ConfigAssets.localResources = false;
     }
 
+    // Leaves no table source behind for the tests of other fixtures.
     public static void Cleanup()
     {
         if (root != null && Directory.Exists(root)) Directory.Delete(root, true);
         root = null;
+        ConfigAssets.resources = null;
+        ConfigAssets.cacheRoot = null;
+        ConfigAssets.bundle = null;
+        ConfigAssets.localResources = false;
     }
 
     // Writes a table file into the resources.
