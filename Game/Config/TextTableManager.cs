@@ -36,11 +36,21 @@ public class TextTableManager : ConfigManagerBase
     }
 
     // Reads the texts again from the current source, when the table exists.
+    // A source whose texts fail to load leaves the texts read before, and
+    // the failure is logged.
     public static void ReloadIfCreated()
     {
         if (instance == null) return;
-        instance.Clear();
-        instance.Init();
+        Dictionary<string, string> previous = instance.texts;
+        try
+        {
+            instance.Init();
+        }
+        catch (ConfigException e)
+        {
+            instance.texts = previous;
+            Log.Error("texts not reloaded: " + e.Message, null);
+        }
     }
 
     public void Init()

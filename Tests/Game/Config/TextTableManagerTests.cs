@@ -89,6 +89,18 @@ public class TextTableManagerTests
         Assert.AreEqual("from the bundle", T.GetText("wrap"));
     }
 
+    [TestCase(null)]
+    [TestCase("wrap|x\nwrap|y")]
+    public void BadBundleKeepsTheTextsReadBefore(string bundleText)
+    {
+        Assert.AreEqual("a\nb", T.GetText("wrap"));
+        MemoryBundle bundle = new MemoryBundle();
+        if (bundleText != null) bundle.assets[TextTableManager.TableName] = bundleText;
+        ConfigAssets.OnBundleLoaded(bundle);
+        Assert.AreEqual("a\nb", T.GetText("wrap"));
+        Assert.AreEqual(1, TestWorld.sink.Count("log:[ERROR] texts not reloaded"));
+    }
+
     [TestCase("k|a\nk|b")]
     [TestCase("k|a\nnopipe")]
     public void BrokenTableFailsAndIsLoadedAgainNextTime(string text)
