@@ -6,40 +6,6 @@
 using System;
 using System.IO;
 
-// A loaded configuration bundle. LoadText gives the text asset of that name,
-// or null when the bundle holds no such asset.
-public interface IConfigBundle
-{
-    string LoadText(string name);
-}
-
-// The built-in resources. LoadText takes a resource path without extension
-// and gives its text, or null when there is none.
-public interface IConfigResources
-{
-    string LoadText(string path);
-}
-
-// Resources kept as "<path>.txt" files below one folder.
-public class FolderConfigResources : IConfigResources, IConfigBundle
-{
-    public const string Extension = ".txt";
-
-    private readonly string root;
-
-    public FolderConfigResources(string root)
-    {
-        this.root = Path.GetFullPath(root);
-    }
-
-    public string LoadText(string path)
-    {
-        string file = ConfigAssets.ResolveUnder(root, path + Extension);
-        if (file == null || !File.Exists(file)) return null;
-        return File.ReadAllText(file);
-    }
-}
-
 public static class ConfigAssets
 {
     // The entry name of the configuration bundle.
