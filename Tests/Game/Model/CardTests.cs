@@ -97,6 +97,20 @@ public class CardTests
     }
 
     [Test]
+    public void DisplayCardOfASampleId()
+    {
+        Card c = CardManager.GetInstance().CreateCardBySid(101);
+        Assert.AreEqual(new object[] { "", 101, 1, 3, 10 }, new object[] { c.uid, c.sid, c.GetLevel(), c.GetSkillCount(), c.training1 });
+        Assert.AreEqual(1003, c.skills2[0].sid);
+        CardManager first = CardManager.GetInstance();
+        Assert.AreSame(first, CardManager.GetInstance());
+        SingletonRegistry.Reset();
+        Assert.AreNotSame(first, CardManager.GetInstance(), "a new manager after logout");
+        SingletonRegistry.get_Instance().Register("CardManager", new StorageManager());
+        Assert.IsNull(CardManager.GetInstance());
+    }
+
+    [Test]
     public void ShortRecordStopsAfterStoringWhatCameBefore()
     {
         ErlArray full = Record(A(), null);
