@@ -1,0 +1,83 @@
+// Base of the id-keyed tables: loading keeps each raw row under its integer
+// id; a row becomes a typed sample the first time its id is asked for, and
+// that sample is then shared by every caller.
+using System.Collections.Generic;
+
+public class SampleManagerBase : ConfigManagerBase
+{
+    public const string MissingRowText = " has no row for id ";
+
+    protected Dictionary<int, string> rows = new Dictionary<int, string>();
+    protected Dictionary<int, object> samples = new Dictionary<int, object>();
+
+    // A duplicate id fails the load.
+    public override void ParseRow(string row)
+    {
+        int id = GameUtil.ParseInt(SplitFields(row)[0]);
+        if (rows.ContainsKey(id)) throw new ConfigException(GetType().Name + ": duplicate id " + id);
+        rows.Add(id, row);
+    }
+
+    public bool IsSampleCreated(int id)
+    {
+        return samples != null && samples.ContainsKey(id);
+    }
+
+    public bool IsRowMissing(int id)
+    {
+        return !rows.ContainsKey(id);
+    }
+
+    public string GetRow(int id)
+    {
+        string row;
+        if (rows == null || !rows.TryGetValue(id, out row)) throw new ConfigException(GetType().Name + MissingRowText + id);
+        return row;
+    }
+
+    public void EnsureSample(int id)
+    {
+        if (samples == null) samples = new Dictionary<int, object>();
+        CreateSample(id);
+    }
+
+    public void Clear()
+    {
+        if (rows != null) rows.Clear();
+        if (samples != null) samples.Clear();
+    }
+
+    public virtual void CreateSample(int id)
+    {
+    }
+
+    // The ids of every raw row.
+    public int[] GetAllSids()
+    {
+        int[] ids = new int[rows.Count];
+        rows.Keys.CopyTo(ids, 0);
+        return ids;
+    }
+
+    // The typed getter behind every table's GetSample.
+    protected T GetSampleOf<T>(int id) where T : class
+    {
+        if (!IsSampleCreated(id)) EnsureSample(id);
+        object sample;
+        samples.TryGetValue(id, out sample);
+        return sample as T;
+    }
+
+    // Parses the id's row into sample and stores it; a row that fails to
+    // parse stores nothing, so the next request tries again.
+    protected void AddParsed(int id, ConfigSample sample)
+    {
+        sample.Parse(id, GetRow(id));
+        samples[id] = sample;
+    }
+
+    protected void AddSample(int id, object sample)
+    {
+        samples[id] = sample;
+    }
+}

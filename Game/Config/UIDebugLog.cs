@@ -1,0 +1,9 @@
+// The on-screen debug log of the development build. Until the screen panel
+// exists its lines go to the game log.
+public static class UIDebugLog
+{
+    public static void Log(params object[] parts)
+    {
+        global::Log.Debug(string.Join(" ", System.Array.ConvertAll(parts, p => System.Convert.ToString(p))));
+    }
+}

@@ -1,0 +1,613 @@
+// One character card: its sample id and its own progress (experience and
+// level, training values, breakthrough and surmount steps, state bits),
+// its skills, the uids of the equipment it wears, its star-soul slots and
+// attached cards. What is fixed about its kind is read from the card table.
+using System;
+using System.Collections.Generic;
+
+public class Card : StorageItem
+{
+    public const int TrainingCurve = 66;
+    public const int RefundItem = 71150;
+    public const int RareRefundItem = 71151;
+    public const int WornBit = 1;
+
+    // The surmount and rule tables; null gives no bonus, limit or refund.
+    public static ICardRules rules;
+    // The equipment storage's worn marks; null marks nothing.
+    public static IEquipLookup equipMarks;
+    // The level of the player's main card, or -1 when no player is loaded;
+    // it caps the experience that can be fed to another card.
+    public static Func<int> mainCardLevel = () => -1;
+
+    public object bondList;
+    public List<StarSoulSlot> starSoulSlots;
+    public string[] equipUids;
+    public Skill[] skills2;
+    public Skill[] skills1;
+    public Skill[] skills3;
+    public string[] attachedCardUids;
+    public Dictionary<int, object> starSoulMap;
+    public bool foreign;
+    public long exp;
+    public int state;
+    public int level;
+    public int training1;
+    public int training2;
+    public int training3;
+    public int training4;
+    public int training5;
+    public int breakthrough;
+    public int surmount;
+    public int skillSlots2;
+    public int skillSlots3;
+    public int skillSlots1;
+    public int extraValue;
+    public int combatPower;
+    public bool recomputeFromZero;
+    public int plainValue1;
+    public int plainValue2;
+    public long pendingExp;
+
+    public Card()
+    {
+        starSoulMap = new Dictionary<int, object>();
+        count = 1;
+        storageFlag = true;
+    }
+
+    public Card(string uid, int sid, int position, long exp, int t1, int t2, int t3, int t4, int t5,
+        Skill[] skills2, Skill[] skills1, Skill[] skills3, string[] equipUids, int state, int breakthrough,
+        int surmount, int slots2, int slots3, int slots1)
+        : this(uid, sid, position, exp, t1, t2, t3, t4, t5, skills2, skills1, skills3, equipUids, state,
+            breakthrough, surmount, slots2, slots3, slots1, false)
+    {
+    }
+
+    // A foreign card's level is never clamped to its maximum level.
+    public Card(string uid, int sid, int position, long exp, int t1, int t2, int t3, int t4, int t5,
+        Skill[] skills2, Skill[] skills1, Skill[] skills3, string[] equipUids, int state, int breakthrough,
+        int surmount, int slots2, int slots3, int slots1, bool foreign)
+        : this()
+    {
+        this.uid = uid;
+        this.sid = sid;
+        storagePosition = position;
+        training1 = t1;
+        training2 = t2;
+        training3 = t3;
+        training4 = t4;
+        training5 = t5;
+        this.skills2 = skills2;
+        this.skills1 = skills1;
+        this.skills3 = skills3;
+        this.equipUids = equipUids;
+        this.state = state;
+        this.breakthrough = breakthrough;
+        this.surmount = surmount;
+        skillSlots2 = slots2;
+        skillSlots3 = slots3;
+        skillSlots1 = slots1;
+        this.foreign = foreign;
+        SetExp(exp);
+    }
+
+    public Card(string uid, int sid, int position, long exp, int t1, int t2, int t3, int t4, int t5,
+        Skill[] skills2, Skill[] skills1, Skill[] skills3, string[] equipUids, int state, int breakthrough,
+        int surmount, int slots2, int slots3, int slots1, string[] attachedUids)
+        : this(uid, sid, position, exp, t1, t2, t3, t4, t5, skills2, skills1, skills3, equipUids, state,
+            breakthrough, surmount, slots2, slots3, slots1, false)
+    {
+        attachedCardUids = attachedUids;
+    }
+
+    public override void CopyTo(object target)
+    {
+        Card c = (Card)target;
+        c.equipUids = CopyArray(equipUids);
+        c.skills1 = CloneEach(skills1);
+        c.skills2 = CloneEach(skills2);
+        c.skills3 = CloneEach(skills3);
+    }
+
+    public override bool IsSameItem(StorageItem other)
+    {
+        return other != null && other.uid == uid;
+    }
+
+    // The server's card record from start on; start+19 (attached uids) is
+    // optional. A record too short for start+18 fails after storing what
+    // came before.
+    public override void UpdateFromErlArray(int start, ErlArray array)
+    {
+        ErlTerm[] v = array.value;
+        pendingExp = 0;
+        uid = Text(v, start);
+        sid = GameUtil.ParseInt(Text(v, start + 1));
+        pendingExp = GameUtil.ParseLong(Text(v, start + 2));
+        training1 = GameUtil.ParseInt(Text(v, start + 3));
+        training2 = GameUtil.ParseInt(Text(v, start + 4));
+        training4 = GameUtil.ParseInt(Text(v, start + 5));
+        training3 = GameUtil.ParseInt(Text(v, start + 6));
+        training5 = GameUtil.ParseInt(Text(v, start + 7));
+        skills3 = SkillManager.ParseSkills(Element(v, start + 8) as ErlArray, 3);
+        skills1 = SkillManager.ParseSkills(Element(v, start + 9) as ErlArray, 1);
+        skills2 = SkillManager.ParseSkills(Element(v, start + 10) as ErlArray, 2);
+        equipUids = ParseEquipUids(Element(v, start + 11) as ErlArray);
+        state = GameUtil.ParseInt(Text(v, start + 12));
+        breakthrough = GameUtil.ParseInt(Text(v, start + 13));
+        surmount = GameUtil.ParseInt(Text(v, start + 14));
+        skillSlots2 = GameUtil.ParseInt(Text(v, start + 15));
+        skillSlots3 = GameUtil.ParseInt(Text(v, start + 16));
+        skillSlots1 = GameUtil.ParseInt(Text(v, start + 17));
+        SetExp(pendingExp);
+        ErlArray slots = Element(v, start + 18) as ErlArray;
+        if (slots != null && slots.value.Length > 0)
+        {
+            List<StarSoulSlot> list = new List<StarSoulSlot>();
+            foreach (ErlTerm t in slots.value)
+            {
+                ErlArray pair = t as ErlArray;
+                if (pair != null && pair.value.Length >= 2) list.Add(StarSoulSlot.FromErlArray(pair));
+            }
+            starSoulSlots = list;
+        }
+        if (start + 19 < v.Length)
+        {
+            ErlArray attached = v[start + 19] as ErlArray;
+            if (attached != null && attached.value.Length > 0)
+            {
+                attachedCardUids = new string[attached.value.Length];
+                for (int i = 0; i < attachedCardUids.Length; i++) attachedCardUids[i] = attached.value[i].GetValueText();
+            }
+            else
+            {
+                attachedCardUids = null;
+            }
+        }
+    }
+
+    private static ErlTerm Element(ErlTerm[] v, int i)
+    {
+        if (i < 0 || i >= v.Length)
+            throw new IndexOutOfRangeException("card record has no element " + i + " (length " + v.Length + ")");
+        return v[i];
+    }
+
+    private static string Text(ErlTerm[] v, int i)
+    {
+        ErlTerm t = Element(v, i);
+        return t == null ? null : t.GetValueText();
+    }
+
+    // The uid of every worn equipment, in slot order.
+    public static string[] ParseEquipUids(ErlArray array)
+    {
+        if (array == null) return null;
+        string[] uids = new string[array.value.Length];
+        for (int i = 0; i < uids.Length; i++) uids[i] = array.value[i].GetValueText();
+        return uids;
+    }
+
+    // --- the sample ---
+
+    public CardSample GetSample()
+    {
+        return CardSampleManager.GetInstance().GetSample(sid);
+    }
+
+    public string GetName() { return GetSample().name; }
+    public int GetPictureId() { return GetSample().pictureId; }
+    public int GetExpType() { return GetSample().expCurveSid; }
+    public int GetStarCount() { return GetSample().starCount; }
+    public int GetSampleGroupId() { return GetSample().groupId; }
+    public int GetCardType() { return GetSample().cardType; }
+    public int GetQuality()
+    {
+        int q = rules != null && IsMainCard() ? rules.MainCardQuality(this) : -1;
+        return q >= 0 ? q : GetSample().quality;
+    }
+
+    public int GetIconId()
+    {
+        int icon = rules != null ? rules.IconId(this) : -1;
+        return icon >= 0 ? icon : GetSample().iconId;
+    }
+    public bool IsBeast() { return GetSample().category == 2; }
+    public bool IsCategory3() { return GetSample().category == 3; }
+    public bool IsMainCard() { return sid >= 1 && sid <= 10; }
+
+    // --- level and experience ---
+
+    public void SetExp(long value)
+    {
+        exp = value;
+        if (recomputeFromZero)
+        {
+            level = LevelExpSampleManager.GetInstance().GetLevelForExp(GetExpType(), exp);
+            recomputeFromZero = false;
+        }
+        else
+        {
+            RecomputeLevel();
+        }
+    }
+
+    public void RecomputeLevel()
+    {
+        level = LevelExpSampleManager.GetInstance().GetLevelForExpFrom(GetExpType(), exp, level);
+        int max = GetMaxLevel();
+        if (level >= max && !foreign) level = max;
+    }
+
+    public long GetExp() { return exp; }
+    public int GetLevel() { return level; }
+    public void SetLevel(int value) { level = value; }
+
+    public long GetLevelStartExp() { return GetLevelStartExp(level); }
+    public long GetNextLevelExp() { return GetNextLevelExp(level); }
+    public long GetLevelStartExp(int atLevel) { return LevelExpSampleManager.GetInstance().GetLevelStartExp(GetExpType(), atLevel); }
+    public long GetNextLevelExp(int atLevel) { return LevelExpSampleManager.GetInstance().GetNextLevelExp(GetExpType(), atLevel); }
+    public long GetExpInLevel() { return GetNextLevelExp() - GetLevelStartExp(); }
+
+    // Beasts take no bonus.
+    public int GetMaxLevel()
+    {
+        int max = GetSample().maxLevel;
+        return IsBeast() ? max : max + Bonus();
+    }
+
+    public int GetMaxLevelWithBonus()
+    {
+        return GetSample().maxLevel + Bonus();
+    }
+
+    private int Bonus()
+    {
+        return rules == null ? 0 : rules.MaxLevelBonus(this);
+    }
+
+    public bool IsMaxLevel() { return level >= GetMaxLevel(); }
+
+    // The largest experience the card may hold after gaining gain, or -1
+    // when the gain stays below the cap (its own, and the main card's level
+    // for other cards).
+    public long GetExpCapForGain(long gain)
+    {
+        int limit = GetMaxLevel();
+        int main = mainCardLevel();
+        if (!IsMainCard() && main >= 0 && !foreign) limit = Math.Min(limit, main);
+        int newLevel = LevelExpSampleManager.GetInstance().GetLevelForExp(GetExpType(), exp + gain);
+        if (newLevel > limit) return GetNextLevelExp(limit) - 1;
+        return -1;
+    }
+
+    // --- training ---
+
+    public static int GetTrainingLevel(long value)
+    {
+        return LevelExpSampleManager.GetInstance().GetLevelForExp(TrainingCurve, value) - 1;
+    }
+
+    public int GetTrainingLevel1() { return GetTrainingLevel(training1); }
+    public int GetTrainingLevel2() { return GetTrainingLevel(training2); }
+    public int GetTrainingLevel3() { return GetTrainingLevel(training3); }
+    public int GetTrainingLevel4() { return GetTrainingLevel(training4); }
+    public int GetTrainingLevel5() { return GetTrainingLevel(training5); }
+
+    public void InitTrainingFromSample()
+    {
+        int[] t = GetSample().trainingValues;
+        training1 = t[0];
+        training2 = t[1];
+        training3 = t[2];
+        training4 = t[3];
+        training5 = t[4];
+    }
+
+    // --- skills ---
+
+    public int GetSkillCount()
+    {
+        return Length(skills1) + Length(skills2) + Length(skills3);
+    }
+
+    private static int Length(Array a) { return a == null ? 0 : a.Length; }
+
+    public int[] GetSkillSlotCounts()
+    {
+        return new[] { skillSlots1, skillSlots2, skillSlots3 };
+    }
+
+    public void InitSkillsFromSample()
+    {
+        CardSample s = GetSample();
+        if (s.skillSids1 != null) { skills1 = NewSkills(s.skillSids1, 1); skillSlots1 = skills1.Length; }
+        if (s.skillSids2 != null) { skills2 = NewSkills(s.skillSids2, 2); skillSlots2 = skills2.Length; }
+        if (s.skillSids3 != null) { skills3 = NewSkills(s.skillSids3, 3); skillSlots3 = skills3.Length; }
+    }
+
+    private static Skill[] NewSkills(int[] sids, int kind)
+    {
+        Skill[] list = new Skill[sids.Length];
+        for (int i = 0; i < sids.Length; i++)
+        {
+            list[i] = SkillManager.CreateSkillBySid(sids[i]);
+            list[i].kind = kind;
+        }
+        return list;
+    }
+
+    private IEnumerable<Skill> AllSkills()
+    {
+        foreach (Skill[] a in new[] { skills2, skills1, skills3 })
+            if (a != null)
+                foreach (Skill s in a) yield return s;
+    }
+
+    private int SkillCap(Skill s)
+    {
+        return Math.Min(s.GetMaxLevel(), level + 5);
+    }
+
+    public bool AreAllSkillsMaxed()
+    {
+        foreach (Skill s in AllSkills())
+            if (s.level < SkillCap(s)) return false;
+        return true;
+    }
+
+    public bool IsFullyTrained() { return AreAllSkillsMaxed() && IsMaxLevel(); }
+
+    public bool WouldSkillExpOverflow(long gain)
+    {
+        foreach (Skill s in AllSkills())
+            if (s.exp + gain > SkillManager.GetExpForLevel(s, SkillCap(s))) return true;
+        return false;
+    }
+
+    public bool CanUpgradeFirstSkill()
+    {
+        if (skills2 == null || skills2.Length == 0) return false;
+        Skill s = skills2[0];
+        return s.level < s.GetMaxLevel() && s.level < level + 5;
+    }
+
+    public long GetTotalSkillExp()
+    {
+        long total = 0;
+        foreach (Skill s in AllSkills()) total += s.exp;
+        return total;
+    }
+
+    // --- equipment ---
+
+    private static bool IsEmptySlot(string uid)
+    {
+        return uid == null || uid == ConfigMarkers.None;
+    }
+
+    private static void MarkWorn(string uid, bool worn)
+    {
+        if (equipMarks != null && !IsEmptySlot(uid)) equipMarks.SetWorn(uid, worn);
+    }
+
+    public string[] GetEquipUids() { return equipUids; }
+
+    public void SetEquipUidsCopy(IList<string> list)
+    {
+        equipUids = list == null ? null : new List<string>(list).ToArray();
+    }
+
+    public void AddEquip(string uid)
+    {
+        MarkWorn(uid, true);
+        List<string> list = equipUids == null ? new List<string>() : new List<string>(equipUids);
+        list.Add(uid);
+        equipUids = list.ToArray();
+    }
+
+    public void ReplaceEquip(string newUid, string oldUid)
+    {
+        if (newUid == ConfigMarkers.None)
+        {
+            MarkWorn(oldUid, false);
+            if (equipUids != null) equipUids = Array.FindAll(equipUids, u => u != oldUid);
+            return;
+        }
+        if (equipUids != null)
+            for (int i = 0; i < equipUids.Length; i++)
+                if (equipUids[i] == oldUid) equipUids[i] = newUid;
+        MarkWorn(oldUid, false);
+        MarkWorn(newUid, true);
+    }
+
+    public void ChangeEquip(string newUid, string oldUid)
+    {
+        if (string.IsNullOrEmpty(oldUid) || oldUid == ConfigMarkers.None) AddEquip(newUid);
+        else ReplaceEquip(newUid, oldUid);
+    }
+
+    public void SetEquips(string[] uids)
+    {
+        string[] previous = equipUids;
+        equipUids = uids == null ? null : (string[])uids.Clone();
+        if (equipUids != null)
+            foreach (string u in equipUids)
+                if (equipMarks != null && !IsEmptySlot(u) && !equipMarks.IsWorn(u)) MarkWorn(u, true);
+        if (previous != null)
+            foreach (string u in previous)
+                if (equipUids == null || Array.IndexOf(equipUids, u) < 0) MarkWorn(u, false);
+    }
+
+    public void UnequipAll()
+    {
+        if (equipUids != null)
+            foreach (string u in equipUids) MarkWorn(u, false);
+    }
+
+    public void ReleaseEquip(string uid)
+    {
+        if (equipMarks != null && equipMarks.IsWorn(uid)) MarkWorn(uid, false);
+    }
+
+    public bool IsEquipWorn(string uid)
+    {
+        return equipUids != null && Array.IndexOf(equipUids, uid) >= 0;
+    }
+
+    // The worn equipment of a suit: keys above 10000 * 1000 carry a grade,
+    // and a key without a grade counts every grade of its suit.
+    public int CountEquipOfSuit(int key)
+    {
+        if (equipUids == null || equipMarks == null) return 0;
+        int n = 0;
+        foreach (string u in equipUids)
+        {
+            if (IsEmptySlot(u)) continue;
+            int k = equipMarks.SuitKey(u);
+            if (k >= 0 && SuitMatches(k, key)) n++;
+        }
+        return n;
+    }
+
+    public static bool SuitMatches(int k, int key)
+    {
+        if (k / 1000 <= 10000) return k == key;
+        if (key / 1000 < 10000) return k / 1000 == key;
+        return k / 1000 == key / 1000 && k >= key;
+    }
+
+    // --- star souls ---
+
+    public List<StarSoulSlot> GetStarSoulSlots() { return starSoulSlots; }
+
+    public StarSoulSlot FindStarSoulSlotByPosition(int pos)
+    {
+        return starSoulSlots == null ? null : starSoulSlots.Find(s => s.IsAt(pos));
+    }
+
+    public StarSoulSlot FindStarSoulSlotByUid(string soulUid)
+    {
+        return starSoulSlots == null ? null : starSoulSlots.Find(s => s.Holds(soulUid));
+    }
+
+    public void SetStarSoul(string soulUid, int pos)
+    {
+        if (starSoulSlots == null) starSoulSlots = new List<StarSoulSlot>();
+        StarSoulSlot slot = FindStarSoulSlotByPosition(pos);
+        if (slot != null) slot.uid = soulUid;
+        else starSoulSlots.Add(new StarSoulSlot(soulUid, pos));
+    }
+
+    // Returns the removed slot so the caller can release its star soul.
+    public StarSoulSlot RemoveStarSoulAt(int pos)
+    {
+        StarSoulSlot slot = FindStarSoulSlotByPosition(pos);
+        if (slot != null) starSoulSlots.Remove(slot);
+        return slot;
+    }
+
+    // Removes slots from the front until none is left; returns them in that
+    // order so the caller can release their star souls.
+    public List<StarSoulSlot> RemoveAllStarSouls()
+    {
+        List<StarSoulSlot> removed = new List<StarSoulSlot>();
+        while (starSoulSlots != null && starSoulSlots.Count > 0)
+        {
+            removed.Add(starSoulSlots[0]);
+            starSoulSlots.RemoveAt(0);
+        }
+        return removed;
+    }
+
+    public bool HasStarSoul(string soulUid)
+    {
+        return FindStarSoulSlotByUid(soulUid) != null;
+    }
+
+    public void SetStarSoulInMap(int pos, object starSoul)
+    {
+        starSoulMap[pos] = starSoul;
+    }
+
+    // --- attached cards ---
+
+    public void SetAttachedCardUid(string cardUid, int index)
+    {
+        if (attachedCardUids == null || attachedCardUids.Length <= index)
+        {
+            string[] grown = new string[index + 1];
+            if (attachedCardUids != null) Array.Copy(attachedCardUids, grown, attachedCardUids.Length);
+            attachedCardUids = grown;
+        }
+        attachedCardUids[index] = cardUid;
+    }
+
+    public string GetAttachedCardUid(int index)
+    {
+        if (attachedCardUids == null || index < 0 || index >= attachedCardUids.Length || attachedCardUids[index] == null)
+            return ConfigMarkers.None;
+        return attachedCardUids[index];
+    }
+
+    public int GetAttachedCardCount()
+    {
+        int n = 0;
+        if (attachedCardUids != null)
+            foreach (string u in attachedCardUids)
+                if (!IsEmptySlot(u)) n++;
+        return n;
+    }
+
+    // --- state bits ---
+
+    public bool HasStateFlag(int bits) { return bits == state || (bits & state) > 0; }
+    public void AddStateFlag(int bits) { if (!HasStateFlag(bits)) state += bits; }
+    public void RemoveStateFlag(int bits) { if (HasStateFlag(bits)) state -= bits; }
+    public bool HasNoState() { return state == 0; }
+
+    // --- breakthrough and surmount ---
+
+    public int GetBreakthrough() { return breakthrough; }
+    public int GetSurmount() { return surmount; }
+
+    public void SetBreakthrough(int n)
+    {
+        breakthrough = rules == null ? n : Math.Min(n, rules.BreakthroughLimit(this));
+    }
+
+    public void AddBreakthrough(int n) { breakthrough += n; }
+    public void AddSurmount() { surmount++; }
+    public void SetSurmount(int n) { surmount = n; }
+
+    // The sample's per-step values scaled by the step + 1.
+    public int[] GetBreakthroughScaledValues()
+    {
+        int[] values = GetSample().breakthroughValues;
+        if (values == null) return null;
+        int[] scaled = new int[values.Length];
+        for (int i = 0; i < values.Length; i++) scaled[i] = values[i] * (breakthrough + 1);
+        return scaled;
+    }
+
+    public List<PrizeSample> GetBreakthroughRefund()
+    {
+        List<PrizeSample> prizes = new List<PrizeSample>();
+        int s = breakthrough;
+        if (s == 0) return prizes;
+        int[] refunds = rules == null ? null : rules.RefundList(this);
+        if (refunds != null && s - 1 < refunds.Length && refunds[s - 1] > 0)
+            prizes.Add(PrizeSample.ConstructFromValues(1, 0, refunds[s - 1]));
+        int quality = GetQuality();
+        int item = quality == 5 ? RareRefundItem : RefundItem;
+        int n = quality == 3 ? s : quality == 4 || quality == 5 ? 10 * s : 0;
+        if (n > 0) prizes.Add(PrizeSample.ConstructFromValues(PrizeSample.TypeItem, item, n));
+        return prizes;
+    }
+
+    // --- combat power ---
+
+    public int GetCombatPower() { return combatPower; }
+    public void SetCombatPower(int value) { combatPower = value; }
+}

@@ -1,0 +1,22 @@
+// Base of the items kept in the player's storages (cards, equipment, items,
+// star souls): identified by a uid text, typed by a sample id.
+public class StorageItem : CloneableObject
+{
+    public const int MaxCount = 999999999;
+
+    public string uid;
+    public int sid;
+    public int count = 1;
+    public int storagePosition;
+    public bool storageFlag;
+
+    // Refreshes the item from the server's positional array at start.
+    public virtual void UpdateFromErlArray(int start, ErlArray array)
+    {
+    }
+
+    public virtual bool IsSameItem(StorageItem other)
+    {
+        return false;
+    }
+}

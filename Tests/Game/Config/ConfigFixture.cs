@@ -1,0 +1,66 @@
+// A fresh table world for each test: every table class forgets its instance,
+// the resources and the cache copies live in a temporary folder, and no
+// configuration bundle is loaded.
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Reflection;
+
+public class MemoryBundle : IConfigBundle
+{
+    public readonly Dictionary<string, string> assets = new Dictionary<string, string>();
+
+    public string LoadText(string name)
+    {
+        string text;
+        return assets.TryGetValue(name, out text) ? text : null;
+    }
+}
+
+public static class ConfigFixture
+{
+    public static string root;
+
+    public static string ResourcesDir { get { return Path.Combine(root, "res"); } }
+    public static string CacheDir { get { return Path.Combine(root, "cache"); } }
+
+    public static void Reset()
+    {
+        TestWorld.Reset();
+        ResetTables(typeof(ConfigManagerBase).Assembly);
+        ResetTables(typeof(ConfigFixture).Assembly);
+        root = Path.Combine(Path.GetTempPath(), "cfgtest-" + Guid.NewGuid().ToString("N"));
+        Directory.CreateDirectory(Path.Combine(ResourcesDir, "config"));
+        ConfigAssets.resources = new FolderConfigResources(ResourcesDir);
+        ConfigAssets.cacheRoot = CacheDir;
+        ConfigAssets.bundle = null;
+        ConfigAssets.localResources = false;
+    }
+
+    // Leaves no table source behind for the tests of other fixtures.
+    public static void Cleanup()
+    {
+        if (root != null && Directory.Exists(root)) Directory.Delete(root, true);
+        root = null;
+        ConfigAssets.resources = null;
+        ConfigAssets.cacheRoot = null;
+        ConfigAssets.bundle = null;
+        ConfigAssets.localResources = false;
+    }
+
+    // Writes a table file into the resources.
+    public static void Write(string table, string text)
+    {
+        File.WriteAllText(Path.Combine(ResourcesDir, "config", table + ".txt"), text);
+    }
+
+    private static void ResetTables(Assembly assembly)
+    {
+        foreach (Type t in assembly.GetTypes())
+        {
+            if (!typeof(ConfigManagerBase).IsAssignableFrom(t)) continue;
+            FieldInfo f = t.GetField("instance", BindingFlags.Static | BindingFlags.NonPublic);
+            if (f != null) f.SetValue(null, null);
+        }
+    }
+}

@@ -1,0 +1,148 @@
+// Loads every generated table of the bundle through the real table classes
+// and requests every sample, so a bad row fails the build's tests instead of
+// the first window that asks for it.
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Reflection;
+using NUnit.Framework;
+
+[TestFixture]
+public class DataLintTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        string build = Environment.GetEnvironmentVariable("NUVRA_BUILD_DIR");
+        Assert.IsNotNull(build, "NUVRA_BUILD_DIR names the build folder");
+        string resources = Path.Combine(build, "bundle", "Data", "Resources");
+        Assert.IsTrue(File.Exists(Path.Combine(resources, "config", CardSampleManager.TableName + ".txt")), "tables generated");
+        ConfigAssets.resources = new FolderConfigResources(resources);
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    private static IEnumerable<SampleManagerBase> SampleTables()
+    {
+        yield return LevelExpSampleManager.GetInstance();
+        yield return CardSampleManager.GetInstance();
+        yield return SkillSampleManager.GetInstance();
+        yield return StarSoulSampleManager.GetInstance();
+        yield return StarSoulGroupSampleManager.GetInstance();
+        yield return EquipSetSampleManager.GetInstance();
+        yield return EquipSampleManager.GetInstance();
+        yield return EquipLevelBonusSampleManager.GetInstance();
+        yield return PropSampleManager.GetInstance();
+        yield return GiftBoxSampleManager.GetInstance();
+        yield return IdTextTable.GetInstance();
+    }
+
+    [Test]
+    public void EverySampleOfEveryTableParses()
+    {
+        foreach (SampleManagerBase t in SampleTables())
+        {
+            int[] ids = t.GetAllSids();
+            Assert.IsNotEmpty(ids, t.GetType().Name);
+            MethodInfo get = t.GetType().GetMethod("GetSample") ?? t.GetType().GetMethod("GetText");
+            foreach (int id in ids)
+            {
+                try
+                {
+                    Assert.IsNotNull(get.Invoke(t, new object[] { id }), t.GetType().Name + " " + id);
+                }
+                catch (TargetInvocationException e)
+                {
+                    Assert.Fail(t.GetType().Name + " " + id + ": " + e.InnerException.Message);
+                }
+            }
+        }
+    }
+
+    [Test]
+    public void EveryListTableLoads()
+    {
+        Assert.IsNotNull(SidCategoryManager.GetInstance().GetSidsOfKind(1));
+        Assert.IsNotEmpty(SidListTable.GetInstance().sids);
+        Assert.IsNotEmpty(IdRowTable.GetInstance().GetValues());
+        Assert.AreNotEqual(0, NumberTableA.GetInstance().GetValue());
+        Assert.AreNotEqual(0, NumberTableB.GetInstance().GetValue());
+        Assert.IsNotEmpty(TextRowTable.GetInstance().GetEntries());
+        Assert.IsNotEmpty(ThreeGroupTable.GetInstance().texts1);
+        Assert.IsNotEmpty(LevelTipTable.GetInstance().GetCurrentTip());
+        Assert.IsNotEmpty(DungeonPairTable.GetInstance().GetPairs());
+        Assert.AreNotEqual("", PrefixedTextTable.GetInstance().GetPrefixedText(1000));
+    }
+
+    [Test]
+    public void IdsTheCodeNamesExist()
+    {
+        LevelExpSampleManager curves = LevelExpSampleManager.GetInstance();
+        foreach (int curve in new[] { 1, LevelExpSampleManager.BeastCurve, Card.TrainingCurve })
+            Assert.IsFalse(curves.IsRowMissing(curve), "curve " + curve);
+        foreach (int item in new[] { Card.RefundItem, Card.RareRefundItem })
+            Assert.IsFalse(PropSampleManager.GetInstance().IsRowMissing(item), "item " + item);
+        GuideStepTable guide = GuideStepTable.GetInstance();
+        CollectionAssert.Contains(guide.GetStepIds(), 104);
+        CollectionAssert.Contains(guide.GetStepIds(), 101007000);
+        KeyValueConfigManager settings = KeyValueConfigManager.GetInstance();
+        Assert.IsNotNull(settings.listD);
+        Assert.IsNotNull(settings.listE);
+        Assert.IsNotNull(settings.listA);
+        Assert.AreNotEqual(0f, settings.GetFactor());
+        Assert.IsFalse(CardSampleManager.GetInstance().IsRowMissing(1), "a main card");
+    }
+
+    [Test]
+    public void EveryTextKeyHasItsText()
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        foreach (Type t in typeof(TextTableManager).Assembly.GetTypes())
+            foreach (FieldInfo f in t.GetFields(BindingFlags.Public | BindingFlags.Static))
+                if (f.IsLiteral && f.FieldType == typeof(string) && (f.Name.Contains("TextId") || f.Name.EndsWith("TextKey")))
+                {
+                    string key = (string)f.GetRawConstantValue();
+                    Assert.AreNotEqual(TextTableManager.MissingMarker + key, texts.GetText(key), t.Name + "." + f.Name);
+                }
+    }
+
+    [Test]
+    public void CardsSkillsEffectsAndAwardsResolve()
+    {
+        CardSampleManager cards = CardSampleManager.GetInstance();
+        SkillSampleManager skills = SkillSampleManager.GetInstance();
+        LevelExpSampleManager curves = LevelExpSampleManager.GetInstance();
+        foreach (int sid in cards.GetAllSids())
+        {
+            CardSample c = cards.GetSample(sid);
+            Assert.Greater(curves.GetMaxLevel(c.expCurveSid), 0);
+            foreach (int[] group in new[] { c.skillSids1, c.skillSids2, c.skillSids3 })
+                if (group != null)
+                    foreach (int skill in group) Assert.IsNotNull(skills.GetSample(skill), "card " + sid + " skill " + skill);
+            Assert.GreaterOrEqual(c.trainingValues.Length, 5, "card " + sid);
+            Assert.AreEqual(c.name, PrizeSample.ConstructFromValues(PrizeSample.TypeCard, sid, 1).GetName());
+        }
+        foreach (int sid in skills.GetAllSids())
+        {
+            SkillSample s = skills.GetSample(sid);
+            if (s.effects != null)
+                foreach (LevelEffect e in s.effects) e.ValueAtLevel(s.maxLevel);
+        }
+        foreach (int sid in EquipLevelBonusSampleManager.GetInstance().GetAllSids())
+        {
+            EquipLevelBonusSample b = EquipLevelBonusSampleManager.GetInstance().GetSample(sid);
+            for (int level = 1; b.levelTexts != null && level <= b.levelTexts.Length; level++) b.GetLevelEffects(level);
+        }
+        foreach (int sid in PropSampleManager.GetInstance().GetAllSids())
+            Assert.AreNotEqual("", PrizeSample.ConstructFromValues(PrizeSample.TypeItem, sid, 1).GetName());
+        foreach (int sid in EquipSampleManager.GetInstance().GetAllSids())
+            Assert.AreNotEqual("", PrizeSample.ConstructFromValues(PrizeSample.TypeEquip, sid, 1).GetName());
+        foreach (int sid in GiftBoxSampleManager.GetInstance().GetAllSids())
+            Assert.AreNotEqual("", PrizeSample.ConstructFromValues(PrizeSample.TypeGiftBox, sid, 1).GetName());
+        for (int type = 0; type < PrizeSample.TypeGiftBox; type++)
+            if (type != 3 && type != 4 && type != 5 && type != 6)
+                StringAssert.DoesNotStartWith(TextTableManager.MissingMarker, PrizeSample.ConstructFromValues(type, 0, 1).GetName());
+    }
+}

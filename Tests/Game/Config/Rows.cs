@@ -1,0 +1,15 @@
+// Builds table rows for tests: an id and n data fields, all "0" unless set.
+using System.Collections.Generic;
+
+public static class Rows
+{
+    public static string Make(int id, int fields, Dictionary<int, string> set)
+    {
+        string[] f = new string[fields + 1];
+        f[0] = id.ToString();
+        for (int i = 1; i <= fields; i++) f[i] = "0";
+        if (set != null)
+            foreach (KeyValuePair<int, string> kv in set) f[kv.Key] = kv.Value;
+        return string.Join("|", f);
+    }
+}

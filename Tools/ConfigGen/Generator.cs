@@ -1,0 +1,221 @@
+// Turns the records of every table into table rows: fills the defaults,
+// checks every value against its field type, writes exact rows, builds the
+// text table from the key constants, and lints duplicate ids, references
+// between tables and chains that loop.
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Text;
+
+namespace ConfigGen
+{
+    public class Generator
+    {
+        private readonly List<TableSchema> schemas;
+        private readonly Dictionary<string, List<Record>> records = new Dictionary<string, List<Record>>();
+        private readonly Dictionary<string, HashSet<string>> ids = new Dictionary<string, HashSet<string>>();
+        public readonly List<string> errors = new List<string>();
+        public readonly List<string> warnings = new List<string>();
+
+        public Generator(List<TableSchema> schemas)
+        {
+            this.schemas = schemas;
+        }
+
+        public const string RecordsExtension = ".rec";
+        public const string Header = "// generated from the records; edit those, not this file";
+
+        public void ReadAll(string dataDir)
+        {
+            foreach (TableSchema s in schemas)
+            {
+                string path = Path.Combine(dataDir, s.table + RecordsExtension);
+                if (!File.Exists(path))
+                {
+                    errors.Add(path + ": no records for table " + s.table);
+                    records[s.table] = new List<Record>();
+                    continue;
+                }
+                try
+                {
+                    records[s.table] = RecordReader.Read(path, s.kind);
+                }
+                catch (GenException e)
+                {
+                    errors.Add(e.Message);
+                    records[s.table] = new List<Record>();
+                }
+            }
+            foreach (TableSchema s in schemas) ids[s.table] = CollectIds(s);
+        }
+
+        private HashSet<string> CollectIds(TableSchema s)
+        {
+            HashSet<string> seen = new HashSet<string>(s.builtinIds);
+            foreach (Record r in records[s.table])
+            {
+                if (s.kind == TableKind.Records && !Values.IsInt(r.id) && s.fields.Count > 0)
+                    errors.Add(r.Where + ": id " + r.id + " is not an integer");
+                if (!seen.Add(r.id)) errors.Add(r.Where + ": duplicate id " + r.id + " in " + s.table);
+            }
+            return seen;
+        }
+
+        // The rows of a table, in record order.
+        public List<string> Rows(TableSchema s, ICollection<string> textKeys)
+        {
+            List<string> rows = new List<string>();
+            if (s.kind == TableKind.Texts)
+            {
+                Dictionary<string, string> texts = new Dictionary<string, string>();
+                foreach (Record r in records[s.table])
+                {
+                    string v = r.values["value"];
+                    if (v.Length == 0 || v.IndexOf('|') >= 0) errors.Add(r.Where + ": text of " + r.id + " is empty or holds \"|\"");
+                    texts[r.id] = v;
+                }
+                foreach (string key in textKeys)
+                    if (!texts.ContainsKey(key)) errors.Add(s.table + ": no text for key " + key);
+                foreach (Record r in records[s.table])
+                {
+                    if (!textKeys.Contains(r.id)) warnings.Add(r.Where + ": text key " + r.id + " has no constant");
+                    rows.Add(r.id + "|" + r.values["value"]);
+                }
+                return rows;
+            }
+            foreach (Record r in records[s.table])
+            {
+                if (s.kind == TableKind.Lines)
+                {
+                    rows.Add(r.values["value"]);
+                    continue;
+                }
+                rows.Add(RecordRow(s, r));
+            }
+            return rows;
+        }
+
+        private string RecordRow(TableSchema s, Record r)
+        {
+            StringBuilder row = new StringBuilder(r.id);
+            foreach (string name in r.values.Keys)
+                if (s.Find(name) == null) errors.Add(r.Where + ": " + s.table + " has no field " + name);
+            foreach (Field f in s.fields)
+            {
+                string v;
+                if (!r.values.TryGetValue(f.name, out v))
+                {
+                    v = f.defaultValue;
+                    if (v == null)
+                    {
+                        errors.Add(r.Where + ": field " + f.name + " is required");
+                        v = "";
+                    }
+                }
+                string problem = Values.Check(f, v);
+                if (problem != null) errors.Add(r.Where + ": " + f.name + " " + problem);
+                else CheckReferences(s, f, v, r);
+                row.Append('|').Append(v);
+            }
+            return row.ToString();
+        }
+
+        private void CheckReferences(TableSchema s, Field f, string v, Record r)
+        {
+            if (f.type == FieldType.Prizes)
+            {
+                foreach (string p in v.Split('#'))
+                {
+                    string[] parts = p == "0" ? null : Values.AwardParts(p);
+                    string table = parts == null ? null : AwardTable(parts[0]);
+                    if (table != null) Expect(table, parts[1], f, r);
+                }
+                return;
+            }
+            string target = f.chain ? s.table : f.refTable;
+            if (target == null) return;
+            if (f.type == FieldType.SkillGroups)
+            {
+                foreach (string g in v.Split('#'))
+                    if (g != "-")
+                        foreach (string id in g.Split(',')) Expect(target, id, f, r);
+                return;
+            }
+            foreach (string id in f.type == FieldType.IntList ? v.Split(f.separator) : new[] { v })
+                if (id != "0") Expect(target, id, f, r);
+        }
+
+        private void Expect(string table, string id, Field f, Record r)
+        {
+            HashSet<string> known;
+            if (!ids.TryGetValue(table, out known)) errors.Add(r.Where + ": " + f.name + " refers to unknown table " + table);
+            else if (!known.Contains(id)) errors.Add(r.Where + ": " + f.name + " refers to " + table + " id " + id + ", which does not exist");
+        }
+
+        // The table an award type refers into; null for amount-only kinds.
+        public static string AwardTable(string type)
+        {
+            switch (type)
+            {
+                case "3": case "item": case "prop": return PropSampleManager.TableName;
+                case "4": case "equipment": case "equip": return EquipSampleManager.TableName;
+                case "5": case "6": case "card": case "card2": return CardSampleManager.TableName;
+                case "15": case "starsoul": return StarSoulSampleManager.TableName;
+                case "21": case "gift": return GiftBoxSampleManager.TableName;
+                default: return null;
+            }
+        }
+
+        // Chain fields must not lead back to a record they started from.
+        public void CheckChains()
+        {
+            foreach (TableSchema s in schemas)
+                foreach (Field f in s.fields)
+                {
+                    if (!f.chain) continue;
+                    Dictionary<string, string> next = new Dictionary<string, string>();
+                    foreach (Record r in records[s.table])
+                    {
+                        string v;
+                        if (!r.values.TryGetValue(f.name, out v)) v = f.defaultValue;
+                        next[r.id] = v;
+                    }
+                    foreach (Record r in records[s.table])
+                    {
+                        HashSet<string> visited = new HashSet<string>();
+                        string at = r.id;
+                        while (at != null && at != "0" && visited.Add(at))
+                        {
+                            string n;
+                            at = next.TryGetValue(at, out n) ? n : null;
+                        }
+                        if (at != null && at != "0")
+                        {
+                            errors.Add(r.Where + ": " + f.name + " chain of " + s.table + " loops back to " + at);
+                            break;
+                        }
+                    }
+                }
+        }
+
+        // Writes every table as "<table>.txt"; returns false on any error,
+        // before anything is written.
+        public bool Generate(string dataDir, string outDir, ICollection<string> textKeys)
+        {
+            ReadAll(dataDir);
+            Dictionary<string, List<string>> tables = new Dictionary<string, List<string>>();
+            foreach (TableSchema s in schemas) tables[s.table] = Rows(s, textKeys);
+            CheckChains();
+            if (errors.Count > 0) return false;
+            Directory.CreateDirectory(outDir);
+            foreach (KeyValuePair<string, List<string>> t in tables)
+            {
+                StringBuilder text = new StringBuilder(Header).Append('\n');
+                foreach (string row in t.Value) text.Append(row).Append('\n');
+                string path = Path.Combine(outDir, t.Key + ".txt");
+                File.WriteAllText(path, text.ToString(), new UTF8Encoding(false));
+            }
+            return true;
+        }
+    }
+}

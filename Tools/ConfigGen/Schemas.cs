@@ -1,0 +1,118 @@
+// One schema per generated table, in the field order of its table class.
+using System.Collections.Generic;
+
+namespace ConfigGen
+{
+    public static class Schemas
+    {
+        private const FieldType I = FieldType.Int;
+        private const FieldType T = FieldType.Text;
+
+        public static List<TableSchema> All()
+        {
+            List<TableSchema> all = new List<TableSchema>();
+
+            all.Add(new TableSchema(TextTableManager.TableName, TableKind.Texts));
+
+            all.Add(new TableSchema(LevelExpSampleManager.TableName, TableKind.Records)
+                .F("exps", FieldType.LongList, null));
+
+            TableSchema card = new TableSchema(CardSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("iconId", I, "0").F("pictureId", I, "0")
+                .F("expCurveSid", I, "2").F("quality", I, "1").F("maxLevel", I, "60").F("number7", I, "0")
+                .F("baseHp", I, "0").F("baseAttack", I, "0").F("baseDefence", I, "0").F("baseMagic", I, "0")
+                .F("baseAgility", I, "0").F("hpGrowth", I, "0").F("attackGrowth", I, "0")
+                .F("defenceGrowth", I, "0").F("magicGrowth", I, "0").F("agilityGrowth", I, "0")
+                .F("text18", T, "").F("number19", I, "0").F("textList20", FieldType.TextList, "")
+                .F("category", I, "0").F("numberList22", FieldType.IntList, "0").F("number23", I, "0")
+                .F("number24", I, "0").F("cardType", I, "1").F("number26", I, "0")
+                .F("skills", FieldType.SkillGroups, "-#-#-").F("breakthroughValues", FieldType.IntList, "0")
+                .F("trainingValues", FieldType.IntList, "0,0,0,0,0").F("number30", I, "0").F("groupId", I, "0")
+                .F("starCount", I, "1").F("number33", I, "1").F("text34", T, "");
+            card.Find("expCurveSid").Ref(LevelExpSampleManager.TableName);
+            card.Find("skills").Ref(SkillSampleManager.TableName);
+            all.Add(card);
+
+            all.Add(new TableSchema(SidCategoryManager.TableName, TableKind.Records)
+                .F("sids", FieldType.IntList, null).F("text", T, ""));
+            foreach (string single in new[]
+                {
+                    SidListTable.TableName, IdRowTable.TableName, NumberTableA.TableName, NumberTableB.TableName,
+                    TextRowTable.TableName, KeyValueConfigManager.TableName, ThreeGroupTable.TableName,
+                })
+                all.Add(new TableSchema(single, TableKind.Lines));
+
+            TableSchema guide = new TableSchema(GuideStepTable.TableName, TableKind.Records)
+                .F("value1", I, "0").F("value2", I, "0").F("actions", T, "-").F("text", T, "");
+            all.Add(guide);
+            all.Add(new TableSchema(LevelTipTable.TableName, TableKind.Records)
+                .F("tip1", T, null).F("tip2", T, "").F("tip3", T, null));
+            all.Add(new TableSchema(IdTextTable.TableName, TableKind.Records).F("text", T, null));
+            all.Add(new TableSchema(PrefixedTextTable.TableName, TableKind.Records).F("text", T, null));
+            all.Add(new TableSchema(DungeonPairTable.TableName, TableKind.Records).F("key", I, null));
+
+            TableSchema skill = new TableSchema(SkillSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("iconName", T, "").F("expCurveSid", I, "5")
+                .F("effects", FieldType.Effects, "0").F("effectTemplate", T, "").F("type", I, "2")
+                .F("actionKind", I, "0").F("number8", I, "0").F("tipTextIdA", I, "0")
+                .F("firstTextFlag", FieldType.Flag, "0").F("tipTextIdC", I, "0").F("tipTextIdB", I, "0")
+                .F("tipTextIdD", I, "0").F("maxLevel", I, "10").F("quality", I, "1")
+                .F("numberFlag", FieldType.Flag, "0").F("secondTextFlag", FieldType.Flag, "0")
+                .F("battleMode", I, "0").F("cardBookVisibility", I, "0").F("castEffectMode", I, "0")
+                .F("tipTextIdE", I, "1000").F("castAnimationKind", I, "2").F("extraText", T, "")
+                .F("castEffectName", T, "").F("soundId", I, "0");
+            skill.Find("expCurveSid").Ref(LevelExpSampleManager.TableName);
+            foreach (string tip in new[] { "tipTextIdA", "tipTextIdB", "tipTextIdC", "tipTextIdD", "tipTextIdE" })
+                skill.Find(tip).Ref(PrefixedTextTable.TableName);
+            foreach (int builtin in new[] { -3, -4, -5, -6, -7, -8, -9, -10 }) skill.builtinIds.Add(builtin.ToString());
+            all.Add(skill);
+
+            TableSchema soul = new TableSchema(StarSoulSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("iconId", I, "0").F("quality", I, "1").F("maxLevel", I, "10")
+                .F("expCurveSid", I, "6").F("baseExp", I, "0").F("groupId", I, "0").F("number8", I, "0")
+                .F("effects", FieldType.Effects, "0").F("effectTemplate", T, "").F("valueBase", I, "0")
+                .F("valueStep", I, "0").F("type", I, "1");
+            soul.Find("expCurveSid").Ref(LevelExpSampleManager.TableName);
+            soul.Find("groupId").Ref(StarSoulGroupSampleManager.TableName);
+            all.Add(soul);
+            all.Add(new TableSchema(StarSoulGroupSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("members", FieldType.IntList, null).F("effects", FieldType.Effects, "0")
+                .F("text", T, ""));
+            all[all.Count - 1].Find("members").Ref(StarSoulSampleManager.TableName);
+            all.Add(new TableSchema(EquipSetSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("number2", I, "0").F("pieces", FieldType.IntList, null)
+                .F("steps", FieldType.SetSteps, null).F("number5", I, "0"));
+            all[all.Count - 1].Find("pieces").Ref(EquipSampleManager.TableName);
+
+            TableSchema equip = new TableSchema(EquipSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("iconId", I, "0").F("expCurveSid", I, "3").F("maxLevel", I, "60")
+                .F("quality", I, "1").F("equipType", I, "1").F("setId", I, "0")
+                .F("baseHp", I, "0").F("baseAttack", I, "0").F("baseDefence", I, "0").F("baseMagic", I, "0")
+                .F("baseAgility", I, "0").F("hpGrowth", I, "0").F("attackGrowth", I, "0")
+                .F("defenceGrowth", I, "0").F("magicGrowth", I, "0").F("agilityGrowth", I, "0")
+                .F("numberList18", FieldType.IntList, "0").F("materialExp", I, "0")
+                .F("wearerList", FieldType.IntList, "0").F("sellPrice", I, "0")
+                .F("effects", FieldType.Effects, "0").F("effectText", T, "").F("number24", I, "0")
+                .F("resolveGroups", T, "0").F("bonusSid", I, "0");
+            equip.Find("expCurveSid").Ref(LevelExpSampleManager.TableName);
+            equip.Find("setId").Ref(EquipSetSampleManager.TableName);
+            equip.Find("bonusSid").Ref(EquipLevelBonusSampleManager.TableName);
+            all.Add(equip);
+            all.Add(new TableSchema(EquipLevelBonusSampleManager.TableName, TableKind.Records)
+                .F("levels", T, null));
+
+            all.Add(new TableSchema(PropSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("iconId", I, "0").F("description", T, "").F("quality", I, "1")
+                .F("levelLimit", I, "0").F("flag", FieldType.Flag, "0").F("param7", I, "0")
+                .F("propType", I, "1").F("param9", I, "0").F("param10", I, "0").F("param11", I, "0")
+                .F("linkedSid", I, "0"));
+            all[all.Count - 1].Find("linkedSid").Ref(PropSampleManager.TableName);
+
+            all.Add(new TableSchema(GiftBoxSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("quality", I, "1").F("iconText", T, null).F("number4", I, "0")
+                .F("contents", FieldType.Prizes, "0").F("field6", T, "0").F("text7", T, "")
+                .F("description", T, ""));
+            return all;
+        }
+    }
+}
