@@ -310,3 +310,82 @@ TEST(CacheReadCursorMemoryTest, ReadsAcrossMemoryBlocksAndKeepsToTheirLength)
     reader.LockBlock(3, begin, end);
     EXPECT_EQ(end - begin, 1000 - 768);
 }
+
+// Blocks smaller than the values read: a value can span three or more blocks.
+// Every read of a run of mixed sizes, at every start, must give the file's
+// bytes, through the file cache (block sizes are multiples of 4) and over
+// memory blocks of any size.
+class CacheReadCursorTinyBlockTest : public CacheReadCursorFileTest, public ::testing::WithParamInterface<size_t>
+{
+protected:
+    static constexpr size_t kLength = 64;
+
+    // Reads 1-, 2-, 4- and 8-byte values back to back from start and checks
+    // each against the pattern.
+    void ExpectMixedReads(CacheReaderBase& reader, size_t start)
+    {
+        CacheReadCursor cursor;
+        cursor.InitRead(reader, 0, kLength);
+        cursor.SetPosition(start);
+        size_t at = start;
+        const size_t sizes[] = {8, 1, 8, 2, 4, 8, 4};
+        for (size_t size : sizes)
+        {
+            if (at + size > kLength)
+                break;
+            std::uint8_t value[8] = {};
+            if (size == 4)
+            {
+                std::uint32_t word = 0;
+                cursor.ReadUInt32(word);
+                std::memcpy(value, &word, 4);
+            }
+            else
+                cursor.Read(value, size);
+            EXPECT_EQ(0, std::memcmp(value, m_Bytes.data() + at, size)) << "block " << reader.GetBlockSize() << " at " << at << " size " << size;
+            at += size;
+            EXPECT_EQ(cursor.GetPosition(), at);
+        }
+        EXPECT_FALSE(cursor.HasError());
+        cursor.EndRead();
+    }
+};
+
+TEST_P(CacheReadCursorTinyBlockTest, ValuesSpanningSeveralBlocksReadWhole)
+{
+    const size_t blockSize = GetParam();
+    m_Bytes = MakeCachePattern(kLength);
+    std::vector<std::uint8_t*> blocks;
+    for (size_t at = 0; at < kLength; at += blockSize)
+        blocks.push_back(m_Bytes.data() + at);
+    MemoryCacherReadBlocks memory(blocks.data(), kLength, blockSize);
+    for (size_t start = 0; start + 8 <= kLength; ++start)
+        ExpectMixedReads(memory, start);
+
+    if (blockSize % 4 != 0)
+        return;
+    m_Path = m_Folder.Write("tiny.bin", m_Bytes);
+    FileCacherRead file(m_Path, blockSize, 2);
+    for (size_t start = 0; start + 8 <= kLength; ++start)
+        ExpectMixedReads(file, start);
+}
+
+INSTANTIATE_TEST_SUITE_P(BlockSizes, CacheReadCursorTinyBlockTest, ::testing::Values(1, 2, 3, 4, 5, 7, 8, 12));
+
+TEST(CacheReadCursorMemoryTest, DirectReadWhoseEndWrapsTouchesNothing)
+{
+    Bytes bytes = MakeCachePattern(12);
+    std::uint8_t* blocks[] = {bytes.data(), bytes.data() + 4, bytes.data() + 8};
+    MemoryCacherReadBlocks reader(blocks, bytes.size(), 4);
+    std::vector<std::uint8_t> out(16, 0xAA);
+    LogCapture log;
+    reader.ReadDirect(out.data(), 2, static_cast<size_t>(-1) - 1);
+    EXPECT_TRUE(log.Contains("m_FileSize - position < size")) << log.Text();
+    EXPECT_EQ(std::vector<std::uint8_t>(16, 0xAA), out);
+
+    // Far past the end with a small size: reported and zero-filled.
+    reader.ReadDirect(out.data(), static_cast<size_t>(-1) - 4, 4);
+    EXPECT_EQ(0, out[0]);
+    EXPECT_EQ(0, out[3]);
+    EXPECT_EQ(0xAA, out[4]);
+}
