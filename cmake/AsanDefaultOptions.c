@@ -7,9 +7,10 @@
  *   scans native thread stacks for references; frames moved to the
  *   sanitizer's separate stack would hide live objects from it.
  * - allow_user_segv_handler=1: the managed runtime turns SIGSEGV in managed
- *   code into NullReferenceException with a handler of its own; it passes
- *   faults that are not its own on to the sanitizer's handler.
- * - abort_on_error=0, exitcode 1 (the default): a report fails the test. */
+ *   code into NullReferenceException with a handler of its own, installed
+ *   over the sanitizer's. Memory errors are caught by the instrumentation,
+ *   not by that signal.
+ * A report ends the process with status 1 (the default), failing the test. */
 const char* __asan_default_options(void);
 
 __attribute__((used, visibility("default"))) const char* __asan_default_options(void)
