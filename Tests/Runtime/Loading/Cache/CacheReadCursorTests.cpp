@@ -3,6 +3,8 @@
 #include "Runtime/Loading/Cache/CacheReadCursor.h"
 #include "Runtime/Loading/Cache/FileCacherRead.h"
 #include "Runtime/Loading/Cache/MemoryCacherReadBlocks.h"
+#include "Runtime/Loading/MemorySerialize/ByteBuffer.h"
+#include "Runtime/Loading/MemorySerialize/MemoryCacheReader.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Loading/Cache/CacheTestReaders.h"
 #include "Tests/Runtime/Loading/Support/ByteBuilder.h"
@@ -372,20 +374,29 @@ TEST_P(CacheReadCursorTinyBlockTest, ValuesSpanningSeveralBlocksReadWhole)
 
 INSTANTIATE_TEST_SUITE_P(BlockSizes, CacheReadCursorTinyBlockTest, ::testing::Values(1, 2, 3, 4, 5, 7, 8, 12));
 
-TEST(CacheReadCursorMemoryTest, DirectReadWhoseEndWrapsTouchesNothing)
+TEST_F(CacheReadCursorFileTest, DirectReadWhoseEndWrapsTouchesNothing)
 {
-    Bytes bytes = MakeCachePattern(12);
-    std::uint8_t* blocks[] = {bytes.data(), bytes.data() + 4, bytes.data() + 8};
-    MemoryCacherReadBlocks reader(blocks, bytes.size(), 4);
-    std::vector<std::uint8_t> out(16, 0xAA);
-    LogCapture log;
-    reader.ReadDirect(out.data(), 2, static_cast<size_t>(-1) - 1);
-    EXPECT_TRUE(log.Contains("m_FileSize - position < size")) << log.Text();
-    EXPECT_EQ(std::vector<std::uint8_t>(16, 0xAA), out);
+    m_Bytes = MakeCachePattern(12);
+    std::uint8_t* blocks[] = {m_Bytes.data(), m_Bytes.data() + 4, m_Bytes.data() + 8};
+    MemoryCacherReadBlocks memory(blocks, m_Bytes.size(), 4);
+    FileCacherRead file(m_Folder.Write("wrap.bin", m_Bytes), 4, 2);
+    ByteBuffer buffer;
+    ASSERT_TRUE(buffer.Resize(m_Bytes.size()));
+    std::memcpy(buffer.Data(), m_Bytes.data(), m_Bytes.size());
+    MemoryCacheReader stream(buffer);
 
-    // Far past the end with a small size: reported and zero-filled.
-    reader.ReadDirect(out.data(), static_cast<size_t>(-1) - 4, 4);
-    EXPECT_EQ(0, out[0]);
-    EXPECT_EQ(0, out[3]);
-    EXPECT_EQ(0xAA, out[4]);
+    for (CacheReaderBase* reader : {static_cast<CacheReaderBase*>(&memory), static_cast<CacheReaderBase*>(&file),
+             static_cast<CacheReaderBase*>(&stream)})
+    {
+        std::vector<std::uint8_t> out(16, 0xAA);
+        LogCapture log;
+        reader->ReadDirect(out.data(), 2, static_cast<size_t>(-1) - 1);
+        EXPECT_FALSE(log.Text().empty()) << reader->GetPathName();
+        EXPECT_EQ(std::vector<std::uint8_t>(16, 0xAA), out) << reader->GetPathName();
+
+        // Far past the end with a small size: reported and zero-filled.
+        reader->ReadDirect(out.data(), static_cast<size_t>(-1) - 4, 4);
+        EXPECT_EQ(std::vector<std::uint8_t>({0, 0, 0, 0, 0xAA}), std::vector<std::uint8_t>(out.begin(), out.begin() + 5))
+            << reader->GetPathName();
+    }
 }
