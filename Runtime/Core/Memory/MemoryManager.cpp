@@ -356,11 +356,12 @@ void MemoryManager::ThreadCleanup()
 void MemoryManager::ShutDownAllocators()
 {
     // Everything a running thread can still read is switched to the fallback
-    // allocator before any allocator goes.
-    m_TempAllocator.store(nullptr, std::memory_order_release);
+    // allocator before any allocator goes; the active flag first, since
+    // every entry point tests it before it reads the rest.
     m_IsActive.store(false, std::memory_order_release);
     for (std::atomic<BaseAllocator*>& route : m_AllocatorMap)
         route.store(m_FallbackAllocator, std::memory_order_release);
+    m_TempAllocator.store(nullptr, std::memory_order_release);
     int count = m_NumAllocators.exchange(0, std::memory_order_acq_rel);
     for (int i = count - 1; i >= 0; --i)
     {
