@@ -127,21 +127,29 @@ namespace GameObjectDestructionState
 
     void DeleteBatch(const std::vector<Object*>& batch)
     {
-        LoadingServices* loading = GetLoadingServices();
-        ObjectRegistryAutoLock lock;
         // An object reached twice (broken hierarchy data) is deleted once.
         std::vector<Object*> unique;
         unique.reserve(batch.size());
         std::set<Object*> seen;
         for (Object* object : batch)
         {
-            if (object == nullptr || !seen.insert(object).second)
-                continue;
-            unique.push_back(object);
-            if (object->IsPersistent() && loading != nullptr)
-                loading->MakeObjectUnpersistent(object->GetInstanceID(), 1);
-            Object::UnregisterForDestroy(object);
+            if (object != nullptr && seen.insert(object).second)
+                unique.push_back(object);
         }
+        // The objects leave their files before the registry lock is taken:
+        // the persistent manager's lock comes first wherever both are held
+        // (a loading thread registers what it reads under it).
+        if (LoadingServices* loading = GetLoadingServices())
+        {
+            for (Object* object : unique)
+            {
+                if (object->IsPersistent())
+                    loading->MakeObjectUnpersistent(object->GetInstanceID(), 1);
+            }
+        }
+        ObjectRegistryAutoLock lock;
+        for (Object* object : unique)
+            Object::UnregisterForDestroy(object);
         for (Object* object : unique)
             Object::DestroyAndFree(object);
     }

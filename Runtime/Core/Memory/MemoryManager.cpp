@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <pthread.h>
 
 namespace MemoryManagerDetail
 {
@@ -44,7 +45,22 @@ namespace MemoryManagerDetail
 
     // The temp allocator object outlives the routing: threads that end after
     // shutdown still hand their stacks back through it.
-    TLSAllocator* g_TempAllocatorObject = nullptr;
+    std::atomic<TLSAllocator*> g_TempAllocatorObject{nullptr};
+
+    // Taken by every thread's memory clean-up, so that a thread that ends
+    // while the main thread shuts down never walks allocators being
+    // destroyed. Constant-initialised and never destroyed: threads may end
+    // before static initialisation is over and after static destruction.
+    pthread_mutex_t g_ThreadCleanupMutex = PTHREAD_MUTEX_INITIALIZER;
+
+    class ThreadCleanupLock
+    {
+    public:
+        ThreadCleanupLock() { pthread_mutex_lock(&g_ThreadCleanupMutex); }
+        ~ThreadCleanupLock() { pthread_mutex_unlock(&g_ThreadCleanupMutex); }
+        ThreadCleanupLock(const ThreadCleanupLock&) = delete;
+        ThreadCleanupLock& operator=(const ThreadCleanupLock&) = delete;
+    };
 
     thread_local bool t_ReportingOutOfMemory = false;
 
@@ -99,16 +115,15 @@ MemoryManager& GetMemoryManager()
 
 MemoryManager::MemoryManager()
     : m_NumAllocators(0)
-    , m_SystemAllocator(nullptr)
     , m_TempAllocator(nullptr)
     , m_IsInitialized(false)
     , m_IsActive(false)
 {
-    for (BaseAllocator*& allocator : m_Allocators)
-        allocator = nullptr;
+    for (std::atomic<BaseAllocator*>& allocator : m_Allocators)
+        allocator.store(nullptr, std::memory_order_relaxed);
     m_FallbackAllocator = new (MemoryManagerDetail::g_MemoryArena.fallback) DynamicHeapAllocator(MemoryManagerDetail::kFallbackPoolSize, 0, true, "ALLOC_FALLBACK");
-    for (BaseAllocator*& route : m_AllocatorMap)
-        route = m_FallbackAllocator;
+    for (std::atomic<BaseAllocator*>& route : m_AllocatorMap)
+        route.store(m_FallbackAllocator, std::memory_order_release);
 }
 
 MemoryManager::~MemoryManager()
@@ -122,46 +137,50 @@ BaseAllocator* MemoryManager::GetFallbackAllocator() const
 
 BaseAllocator* MemoryManager::GetTempAllocator() const
 {
-    return m_TempAllocator;
+    return m_TempAllocator.load(std::memory_order_acquire);
 }
 
 void MemoryManager::RegisterAllocator(BaseAllocator* allocator)
 {
-    if (m_NumAllocators >= kMaxAllocators)
+    int count = m_NumAllocators.load(std::memory_order_relaxed);
+    if (count >= kMaxAllocators)
         FatalErrorString("Too many allocators registered with the memory manager");
-    m_Allocators[m_NumAllocators++] = allocator;
+    m_Allocators[count].store(allocator, std::memory_order_release);
+    m_NumAllocators.store(count + 1, std::memory_order_release);
 }
 
 void MemoryManager::InitializeDefaultAllocators()
 {
-    MemoryManagerDetail::g_TempAllocatorObject = new (MemoryManagerDetail::g_MemoryArena.temp) TLSAllocator("ALLOC_TEMP_THREAD");
+    TLSAllocator* temp = new (MemoryManagerDetail::g_MemoryArena.temp) TLSAllocator("ALLOC_TEMP_THREAD");
+    MemoryManagerDetail::g_TempAllocatorObject.store(temp, std::memory_order_release);
+    auto route = [this](MemoryLabel label, BaseAllocator* allocator) { m_AllocatorMap[label].store(allocator, std::memory_order_release); };
 
     BaseAllocator* defaultAllocator = new (MemoryManagerDetail::g_MemoryArena.defaultAllocator) NuvraDefaultAllocator("ALLOC_DEFAULT");
     RegisterAllocator(defaultAllocator);
-    for (BaseAllocator*& route : m_AllocatorMap)
-        route = defaultAllocator;
-    m_AllocatorMap[kMemTempAlloc] = MemoryManagerDetail::g_TempAllocatorObject;
-    m_AllocatorMap[kMemStaticString] = m_FallbackAllocator;
+    for (int label = 0; label < kMemLabelCount; ++label)
+        route(static_cast<MemoryLabel>(label), defaultAllocator);
+    route(kMemTempAlloc, temp);
+    route(kMemStaticString, m_FallbackAllocator);
 
-    m_SystemAllocator = new (MemoryManagerDetail::g_MemoryArena.newDelete) IphoneNewLabelAllocator("IOS new_delete");
-    RegisterAllocator(m_SystemAllocator);
-    m_AllocatorMap[kMemNewDelete] = m_SystemAllocator;
+    BaseAllocator* newDelete = new (MemoryManagerDetail::g_MemoryArena.newDelete) IphoneNewLabelAllocator("IOS new_delete");
+    RegisterAllocator(newDelete);
+    route(kMemNewDelete, newDelete);
 
     BaseAllocator* gameObject = new (MemoryManagerDetail::g_MemoryArena.gameObject) NuvraDefaultAllocator("ALLOC_GAMEOBJECT");
     RegisterAllocator(gameObject);
-    m_AllocatorMap[kMemBaseObject] = gameObject;
+    route(kMemBaseObject, gameObject);
 
     BaseAllocator* gfx = new (MemoryManagerDetail::g_MemoryArena.gfx) NuvraDefaultAllocator("ALLOC_GFX");
     RegisterAllocator(gfx);
     for (MemoryLabel label : {kMemDynamicGeometry, kMemVertexData, kMemImmediateGeometry, kMemGeometry, kMemBatchedGeometry, kMemTexture})
-        m_AllocatorMap[label] = gfx;
+        route(label, gfx);
 
     BaseAllocator* profiler = new (MemoryManagerDetail::g_MemoryArena.profiler) NuvraDefaultAllocator("ALLOC_PROFILER");
     RegisterAllocator(profiler);
     for (MemoryLabel label : {kMemProfiler, kMemMemoryProfiler, kMemMemoryProfilerString})
-        m_AllocatorMap[label] = profiler;
+        route(label, profiler);
 
-    m_TempAllocator = MemoryManagerDetail::g_TempAllocatorObject;
+    m_TempAllocator.store(temp, std::memory_order_release);
     m_IsInitialized.store(true, std::memory_order_release);
     m_IsActive.store(true, std::memory_order_release);
 }
@@ -170,42 +189,28 @@ BaseAllocator* MemoryManager::GetAllocator(MemoryLabel label)
 {
     if (label < 0 || label >= kMemLabelCount)
         return nullptr;
-    return m_AllocatorMap[label];
-}
-
-BaseAllocator* MemoryManager::FindTrackedOwner(const void* ptr)
-{
-    for (int i = 0; i < m_NumAllocators; ++i)
-    {
-        BaseAllocator* allocator = m_Allocators[i];
-        if (allocator != m_SystemAllocator && allocator->IsActive() && allocator->Contains(ptr))
-            return allocator;
-    }
-    if (m_FallbackAllocator->Contains(ptr))
-        return m_FallbackAllocator;
-    if (m_TempAllocator != nullptr && m_TempAllocator->Contains(ptr))
-        return m_TempAllocator;
-    return nullptr;
+    return m_AllocatorMap[label].load(std::memory_order_acquire);
 }
 
 BaseAllocator* MemoryManager::FindAllocator(const void* ptr)
 {
     if (ptr == nullptr)
         return nullptr;
-    if (BaseAllocator* owner = FindTrackedOwner(ptr))
-        return owner;
-    // The system heap cannot be asked about arbitrary addresses: a block that
-    // no other allocator owns is taken to be a system block.
-    if (m_SystemAllocator != nullptr && m_SystemAllocator->Contains(ptr))
-        return m_SystemAllocator;
+    int count = m_NumAllocators.load(std::memory_order_acquire);
+    for (int i = 0; i < count; ++i)
+    {
+        BaseAllocator* allocator = m_Allocators[i].load(std::memory_order_acquire);
+        if (allocator != nullptr && allocator->IsActive() && allocator->Contains(ptr))
+            return allocator;
+    }
+    if (m_FallbackAllocator->Contains(ptr))
+        return m_FallbackAllocator;
+    TLSAllocator* temp = m_TempAllocator.load(std::memory_order_acquire);
+    if (temp != nullptr && temp->Contains(ptr))
+        return temp;
+    // Nobody's: another thread's temporary memory, a block of an allocator
+    // destroyed at shutdown, or an address no allocator ever handed out.
     return nullptr;
-}
-
-bool MemoryManager::Owns(BaseAllocator* allocator, const void* ptr)
-{
-    if (allocator == m_SystemAllocator)
-        return FindAllocator(ptr) == m_SystemAllocator;
-    return allocator->Contains(ptr);
 }
 
 void* MemoryManager::AllocateRouted(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
@@ -224,7 +229,8 @@ void* MemoryManager::Allocate(size_t size, size_t align, MemoryLabel label, int 
         return m_FallbackAllocator->Allocate(size, align);
     if (label == kMemTempAlloc)
     {
-        if (void* ptr = m_TempAllocator->Allocate(size, align))
+        TLSAllocator* temp = m_TempAllocator.load(std::memory_order_acquire);
+        if (void* ptr = temp != nullptr ? temp->Allocate(size, align) : nullptr)
             return ptr;
         // No stack on this thread, or its overflow failed.
         label = kMemDefault;
@@ -243,12 +249,13 @@ void MemoryManager::Deallocate(void* ptr, MemoryLabel label)
     }
     if (label == kMemTempAlloc)
     {
-        if (m_TempAllocator->TryDeallocate(ptr))
+        TLSAllocator* temp = m_TempAllocator.load(std::memory_order_acquire);
+        if (temp != nullptr && temp->TryDeallocate(ptr))
             return;
         label = kMemDefault;
     }
     BaseAllocator* allocator = GetAllocator(label);
-    if (allocator != nullptr && Owns(allocator, ptr))
+    if (allocator != nullptr && allocator->Contains(ptr))
         allocator->Deallocate(ptr);
     else
         DeallocateFromOwner(ptr);
@@ -259,12 +266,12 @@ void MemoryManager::DeallocateFromOwner(void* ptr)
     if (ptr == nullptr)
         return;
     BaseAllocator* owner = FindAllocator(ptr);
-    if (owner == m_TempAllocator && owner != nullptr)
-        m_TempAllocator->TryDeallocate(ptr);
-    else if (owner != nullptr)
+    if (owner == nullptr)
+        return; // not freed: see FindAllocator
+    if (owner == MemoryManagerDetail::g_TempAllocatorObject.load(std::memory_order_acquire))
+        static_cast<TLSAllocator*>(owner)->TryDeallocate(ptr);
+    else
         owner->Deallocate(ptr);
-    // No owner: after shutdown this is a block of a destroyed allocator,
-    // which is dropped.
 }
 
 void* MemoryManager::Reallocate(void* ptr, size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
@@ -282,13 +289,14 @@ void* MemoryManager::Reallocate(void* ptr, size_t size, size_t align, MemoryLabe
     }
     if (label == kMemTempAlloc)
     {
-        if (void* resized = m_TempAllocator->Reallocate(ptr, size, align))
+        TLSAllocator* temp = m_TempAllocator.load(std::memory_order_acquire);
+        if (void* resized = temp != nullptr ? temp->Reallocate(ptr, size, align) : nullptr)
             return resized;
         label = kMemDefault;
     }
 
     BaseAllocator* allocator = GetAllocator(label);
-    if (allocator != nullptr && Owns(allocator, ptr))
+    if (allocator != nullptr && allocator->Contains(ptr))
     {
         void* resized = allocator->Reallocate(ptr, size, align);
         if (resized == nullptr && (options & kAllocateOptionReturnNullIfOutOfMemory) == 0)
@@ -316,7 +324,8 @@ void MemoryManager::ThreadInitialize(size_t stackSize)
         InitializeDefaultAllocators();
     // Before start-up, and after shutdown, threads get no stack: their
     // temporary memory comes from the fallback allocator like the rest.
-    if (!IsActive() || m_TempAllocator->GetCurrentStack() != nullptr)
+    TLSAllocator* temp = m_TempAllocator.load(std::memory_order_acquire);
+    if (!IsActive() || temp == nullptr || temp->GetCurrentStack() != nullptr)
         return;
 
     if (stackSize == 0)
@@ -325,61 +334,73 @@ void MemoryManager::ThreadInitialize(size_t stackSize)
     if (memory == nullptr)
         return;
     StackAllocator* stack = new (memory) StackAllocator(stackSize, "ALLOC_TEMP_THREAD");
-    m_TempAllocator->ThreadInitialize(stack);
+    temp->ThreadInitialize(stack);
 }
 
 void MemoryManager::ThreadCleanup()
 {
-    for (int i = 0; i < m_NumAllocators; ++i)
-        m_Allocators[i]->ThreadCleanup();
-    if (MemoryManagerDetail::g_TempAllocatorObject != nullptr)
-        MemoryManagerDetail::g_TempAllocatorObject->ThreadCleanup();
-
-    if (!CurrentThreadIsMainThread() || !IsActive())
-        return;
-    m_TempAllocator = nullptr;
-    m_IsActive.store(false, std::memory_order_release);
-    for (int i = m_NumAllocators - 1; i >= 0; --i)
+    MemoryManagerDetail::ThreadCleanupLock lock;
+    int count = m_NumAllocators.load(std::memory_order_acquire);
+    for (int i = 0; i < count; ++i)
     {
-        m_Allocators[i]->~BaseAllocator();
-        m_Allocators[i] = nullptr;
+        if (BaseAllocator* allocator = m_Allocators[i].load(std::memory_order_acquire))
+            allocator->ThreadCleanup();
     }
-    m_NumAllocators = 0;
-    m_SystemAllocator = nullptr;
-    for (BaseAllocator*& route : m_AllocatorMap)
-        route = m_FallbackAllocator;
+    if (TLSAllocator* temp = MemoryManagerDetail::g_TempAllocatorObject.load(std::memory_order_acquire))
+        temp->ThreadCleanup();
+
+    if (CurrentThreadIsMainThread() && IsActive())
+        ShutDownAllocators();
+}
+
+void MemoryManager::ShutDownAllocators()
+{
+    // Everything a running thread can still read is switched to the fallback
+    // allocator before any allocator goes; the active flag first, since
+    // every entry point tests it before it reads the rest.
+    m_IsActive.store(false, std::memory_order_release);
+    for (std::atomic<BaseAllocator*>& route : m_AllocatorMap)
+        route.store(m_FallbackAllocator, std::memory_order_release);
+    m_TempAllocator.store(nullptr, std::memory_order_release);
+    int count = m_NumAllocators.exchange(0, std::memory_order_acq_rel);
+    for (int i = count - 1; i >= 0; --i)
+    {
+        BaseAllocator* allocator = m_Allocators[i].exchange(nullptr, std::memory_order_acq_rel);
+        if (allocator != nullptr)
+            allocator->~BaseAllocator();
+    }
 }
 
 void MemoryManager::SetTempAllocatorSize(size_t size)
 {
-    if (m_TempAllocator == nullptr)
+    TLSAllocator* temp = m_TempAllocator.load(std::memory_order_acquire);
+    if (temp == nullptr)
         return;
-    StackAllocator* stack = m_TempAllocator->GetCurrentStack();
+    StackAllocator* stack = temp->GetCurrentStack();
     if (stack != nullptr && !stack->SetBlockSize(size))
         ErrorString("The temporary allocator of this thread is in use and cannot change its size");
 }
 
 void MemoryManager::FrameMaintenance(bool cleanup)
 {
-    if (m_TempAllocator != nullptr)
-        m_TempAllocator->FrameMaintenance(cleanup);
-    for (int i = 0; i < m_NumAllocators; ++i)
-        m_Allocators[i]->FrameMaintenance(cleanup);
+    if (TLSAllocator* temp = m_TempAllocator.load(std::memory_order_acquire))
+        temp->FrameMaintenance(cleanup);
+    ForEachTableAllocator([cleanup](BaseAllocator* allocator) { allocator->FrameMaintenance(cleanup); });
 }
 
 size_t MemoryManager::GetTotalAllocatedMemory()
 {
-    size_t total = m_TempAllocator != nullptr ? m_TempAllocator->GetAllocatedBytes() : 0;
-    for (int i = 0; i < m_NumAllocators; ++i)
-        total += m_Allocators[i]->GetAllocatedBytes();
+    TLSAllocator* temp = m_TempAllocator.load(std::memory_order_acquire);
+    size_t total = temp != nullptr ? temp->GetAllocatedBytes() : 0;
+    ForEachTableAllocator([&total](BaseAllocator* allocator) { total += allocator->GetAllocatedBytes(); });
     return total;
 }
 
 size_t MemoryManager::GetTotalReservedMemory()
 {
-    size_t total = m_TempAllocator != nullptr ? m_TempAllocator->GetReservedBytes() : 0;
-    for (int i = 0; i < m_NumAllocators; ++i)
-        total += m_Allocators[i]->GetReservedBytes();
+    TLSAllocator* temp = m_TempAllocator.load(std::memory_order_acquire);
+    size_t total = temp != nullptr ? temp->GetReservedBytes() : 0;
+    ForEachTableAllocator([&total](BaseAllocator* allocator) { total += allocator->GetReservedBytes(); });
     return total;
 }
 
@@ -393,12 +414,10 @@ size_t MemoryManager::GetTotalUnusedReservedMemory()
 void MemoryManager::AppendMemoryOverview(char* buffer, size_t capacity)
 {
     MemoryManagerDetail::AppendFormat(buffer, capacity, "%s", "Memory overview\n\n");
-    for (int i = 0; i < m_NumAllocators; ++i)
-    {
-        BaseAllocator* allocator = m_Allocators[i];
+    ForEachTableAllocator([buffer, capacity](BaseAllocator* allocator) {
         MemoryManagerDetail::AppendFormat(buffer, capacity, "\n[ %s ] used: %zuB | peak: %zuB | reserved: %zuB \n", allocator->GetName(),
             allocator->GetAllocatedBytes(), allocator->GetPeakAllocatedBytes(), allocator->GetReservedBytes());
-    }
+    });
 }
 
 void MemoryManager::ReportOutOfMemory(size_t size, size_t align, MemoryLabel label, int line, const char* file)

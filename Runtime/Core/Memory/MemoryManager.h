@@ -134,9 +134,13 @@ class TLSAllocator;
 // main thread's ThreadCleanup, every request is served by a fallback allocator,
 // so memory works before start-up and after shutdown.
 //
-// The manager takes no lock: each allocator protects itself. The routing
-// table is written only on the main thread, before other engine threads start
-// and after they have ended.
+// The manager takes no lock on allocation: each allocator protects itself.
+// The routing table, the allocator table and the temp allocator are written
+// only on the main thread, at start-up and at shutdown; they are atomics so
+// that a thread still running then reads either the old or the new value,
+// never a torn one. Shutdown first routes everything to the fallback
+// allocator and empties the table, and only then destroys the allocators; a
+// thread ending at the same time is kept out of that step by a lock.
 class MemoryManager
 {
 public:
@@ -190,8 +194,8 @@ public:
     bool IsInitialized() const { return m_IsInitialized.load(std::memory_order_acquire); }
 
     // Table allocators, in registration order (for reports and tests).
-    int GetAllocatorCount() const { return m_NumAllocators; }
-    BaseAllocator* GetAllocatorAt(int index) const { return m_Allocators[index]; }
+    int GetAllocatorCount() const { return m_NumAllocators.load(std::memory_order_acquire); }
+    BaseAllocator* GetAllocatorAt(int index) const { return m_Allocators[index].load(std::memory_order_acquire); }
     BaseAllocator* GetFallbackAllocator() const;
     BaseAllocator* GetTempAllocator() const;
 
@@ -200,16 +204,28 @@ public:
 private:
     void InitializeDefaultAllocators();
     void RegisterAllocator(BaseAllocator* allocator);
-    BaseAllocator* FindTrackedOwner(const void* ptr);
-    bool Owns(BaseAllocator* allocator, const void* ptr);
     void* AllocateRouted(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line);
 
-    BaseAllocator* m_Allocators[kMaxAllocators];
-    int m_NumAllocators;
-    BaseAllocator* m_AllocatorMap[kMemLabelCount];
-    BaseAllocator* m_SystemAllocator; // "IOS new_delete": owner of last resort
-    DynamicHeapAllocator* m_FallbackAllocator;
-    TLSAllocator* m_TempAllocator; // null once shut down
+    // Routes everything to the fallback allocator and destroys the table
+    // allocators (main thread, under the thread clean-up lock).
+    void ShutDownAllocators();
+    // Calls visit on each table allocator in table order.
+    template<class Visit>
+    void ForEachTableAllocator(Visit visit)
+    {
+        int count = m_NumAllocators.load(std::memory_order_acquire);
+        for (int i = 0; i < count; ++i)
+        {
+            if (BaseAllocator* allocator = m_Allocators[i].load(std::memory_order_acquire))
+                visit(allocator);
+        }
+    }
+
+    std::atomic<BaseAllocator*> m_Allocators[kMaxAllocators];
+    std::atomic<int> m_NumAllocators;
+    std::atomic<BaseAllocator*> m_AllocatorMap[kMemLabelCount];
+    DynamicHeapAllocator* m_FallbackAllocator; // set once, in the constructor
+    std::atomic<TLSAllocator*> m_TempAllocator; // null before start-up and once shut down
     std::atomic<bool> m_IsInitialized;
     std::atomic<bool> m_IsActive;
 };

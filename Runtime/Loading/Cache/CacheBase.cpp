@@ -4,10 +4,22 @@
 
 #include "Runtime/Core/Utility/LogAssert.h"
 
+#include <algorithm>
+#include <limits>
+
 void* CacheReaderBase::GetAddressOfMemory()
 {
     ErrorString("GetAddressOfMemory called on CacheReaderBase which does not support it");
     return nullptr;
+}
+
+bool CacheReaderBase::ClipDirectRead(size_t position, size_t size, size_t length, const char* error, size_t& inside)
+{
+    inside = position < length ? std::min(size, length - position) : 0;
+    if (inside == size)
+        return true;
+    ErrorString(error);
+    return size <= std::numeric_limits<size_t>::max() - position;
 }
 
 void* CacheWriterBase::GetAddressOfMemory()

@@ -208,23 +208,30 @@ void CacheReadCursor::ReadAcrossBlocks(void* destination, size_t n)
     }
     SetPosition(position);
 
-    size_t available = m_Cursor <= m_BlockEnd ? static_cast<size_t>(m_BlockEnd - m_Cursor) : 0;
-    size_t first = std::min(available, n);
-    std::memcpy(out, m_Cursor, first);
-    if (first == n)
+    // A value can span more than two blocks when the blocks are smaller than
+    // it (an 8-byte value over 4-byte blocks): take what each block holds in
+    // turn. The bounds check above guarantees the bytes exist and lie in the
+    // range, but the copy stays within what each block reports either way.
+    size_t done = 0;
+    for (;;)
     {
-        m_Cursor += n;
-        return;
+        size_t available = m_Cursor <= m_BlockEnd ? static_cast<size_t>(m_BlockEnd - m_Cursor) : 0;
+        size_t count = std::min(available, n - done);
+        if (count > 0)
+            std::memcpy(out + done, m_Cursor, count);
+        m_Cursor += count;
+        done += count;
+        if (done == n)
+            return;
+        if (count == 0 && m_Cursor != m_BlockBegin)
+            break;
+        SetPosition(position + done);
+        if (m_Error || m_BlockEnd == m_BlockBegin)
+            break;
     }
-
-    // The rest starts the next block; the bounds check above guarantees the
-    // bytes exist and lie in the range, but the copy stays within what the
-    // block reports either way.
+    // The source reported fewer bytes than its length promised.
+    std::memset(out + done, 0, n - done);
     SetPosition(position + n);
-    size_t rest = n - first;
-    size_t inNext = std::min(rest, static_cast<size_t>(m_BlockEnd - m_BlockBegin));
-    std::memcpy(out + first, m_BlockBegin, inNext);
-    std::memset(out + first + inNext, 0, rest - inNext);
 }
 
 void CacheReadCursor::Skip(size_t n)

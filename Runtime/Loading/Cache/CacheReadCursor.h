@@ -48,7 +48,8 @@ public:
         }
         ReadSlow(destination, n);
     }
-    // The block-crossing copy of at most one block size of bytes.
+    // The block-crossing copy of n bytes, over as many blocks as they span
+    // (a value can be longer than a block).
     void ReadAcrossBlocks(void* destination, size_t n);
     void Skip(size_t n);
     // Moves to the next multiple of 4 relative to the block start (block

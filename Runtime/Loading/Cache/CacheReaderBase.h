@@ -15,7 +15,9 @@ public:
 
     // Copies size bytes at an absolute position into destination, bypassing
     // any cursor's locked block. Bytes that lie beyond the source's end are
-    // zero-filled (after a reported error), never read from outside it.
+    // zero-filled (after a reported error), never read from outside it. A
+    // request whose end wraps around (position + size past the largest size)
+    // describes no real destination: it is reported and nothing is written.
     virtual void ReadDirect(void* destination, size_t position, size_t size) = 0;
     // Makes block index readable. begin is its first byte, end one past its
     // last valid byte; a block at or past the source's end is empty
@@ -31,4 +33,11 @@ public:
     // base reports "GetAddressOfMemory called on CacheReaderBase which does not
     // support it" and answers null.
     virtual void* GetAddressOfMemory();
+
+protected:
+    // Sets inside to the number of bytes of [position, position + size) that
+    // lie inside a source of length bytes, computed without wrapping. A request that runs
+    // past the end is reported here with error; a wrapping one also answers
+    // false, and the reader then writes nothing.
+    static bool ClipDirectRead(size_t position, size_t size, size_t length, const char* error, size_t& inside);
 };

@@ -103,12 +103,12 @@ int FileCacherRead::GetBlockLockCount(size_t index) const
 void FileCacherRead::ReadDirect(void* destination, size_t position, size_t size)
 {
     std::uint8_t* out = static_cast<std::uint8_t*>(destination);
-    size_t available = position < m_FileLength ? m_FileLength - position : 0;
-    if (available < size)
-        ErrorString("m_FileSize - position < size");
+    size_t inside = 0;
+    if (!ClipDirectRead(position, size, m_FileLength, "m_FileSize - position < size", inside))
+        return;
     size_t got = 0;
-    if (m_File.IsOpen() && size > 0)
-        got = m_File.ReadAt(static_cast<int64_t>(position), out, size);
+    if (m_File.IsOpen() && inside > 0)
+        got = m_File.ReadAt(static_cast<int64_t>(position), out, inside);
     if (got < size)
         std::memset(out + got, 0, size - got);
 }

@@ -36,15 +36,12 @@ void MemoryCacherReadBlocks::ReadDirect(void* destination, size_t position, size
     std::uint8_t* out = static_cast<std::uint8_t*>(destination);
     if (size == 0)
         return;
-    size_t end = position + size;
+    // Without a block size no byte can be located.
+    size_t length = m_BlockSize != 0 ? m_Length : 0;
     size_t inside = 0;
-    if (position < m_Length)
-        inside = std::min(end, m_Length) - position;
-    if (inside < size || end < position)
-    {
-        ErrorString("m_FileSize - position < size");
-        std::memset(out + inside, 0, size - inside);
-    }
+    if (!ClipDirectRead(position, size, length, "m_FileSize - position < size", inside))
+        return;
+    std::memset(out + inside, 0, size - inside);
     size_t done = 0;
     while (done < inside)
     {

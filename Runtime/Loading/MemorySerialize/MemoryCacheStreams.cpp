@@ -15,16 +15,13 @@ MemoryCacheReader::MemoryCacheReader(const ByteBuffer& buffer)
 
 void MemoryCacheReader::ReadDirect(void* destination, size_t position, size_t size)
 {
-    size_t length = m_Buffer->Size();
-    size_t available = position < length ? length - position : 0;
-    size_t copied = size < available ? size : available;
+    size_t copied = 0;
+    if (!ClipDirectRead(position, size, m_Buffer->Size(), "Read beyond the end of a memory stream", copied))
+        return;
     if (copied != 0)
         std::memcpy(destination, m_Buffer->Data() + position, copied);
     if (copied < size)
-    {
-        ErrorString("Read beyond the end of a memory stream");
         std::memset(static_cast<std::uint8_t*>(destination) + copied, 0, size - copied);
-    }
 }
 
 void MemoryCacheReader::LockBlock(size_t index, std::uint8_t*& begin, std::uint8_t*& end)

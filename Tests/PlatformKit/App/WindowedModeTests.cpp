@@ -198,7 +198,7 @@ TEST(WindowedMode, ProbePresentsFramesTakesKeysAndAClickAsATouch)
         GTEST_SKIP() << "Xvfb cannot be started";
     if (!server.waitForLine("", 10))
         GTEST_SKIP() << "Xvfb did not report a display";
-    std::string display = ":" + server.transcript().substr(0, server.transcript().find('\n'));
+    std::string display = std::string(":").append(server.transcript(), 0, server.transcript().find('\n'));
 
     PlatformTestSupport::TempFolder dir;
     WindowedModeTests::Child probe;

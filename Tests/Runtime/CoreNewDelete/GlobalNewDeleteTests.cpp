@@ -86,11 +86,13 @@ TEST(GlobalNewDelete, RunningProcessUsesTheSystemHeapWithoutHeaders)
     BaseAllocator* fallback = GetMemoryManager().GetFallbackAllocator();
     std::string* text = new std::string(200, 'n');
     EXPECT_FALSE(fallback->Contains(text));
-    EXPECT_STREQ("IOS new_delete", NewDeleteOwner(text));
-    // Engine code may free a block of global new through the manager.
-    std::string* viaManager = new std::string();
-    viaManager->~basic_string();
-    FreeWithLabel(viaManager, kMemDefault);
+    // Global new keeps no record of its blocks, so no allocator of the
+    // manager owns them and the manager never frees one: a block of global
+    // new handed to it stays allocated, for global delete to free.
+    EXPECT_STREQ("none", NewDeleteOwner(text));
+    FreeWithLabel(text, kMemDefault);
+    FreeWithLabel(text, kMemNewDelete);
+    EXPECT_EQ(std::string(200, 'n'), *text);
     delete text;
 
     void* empty = ::operator new(0);

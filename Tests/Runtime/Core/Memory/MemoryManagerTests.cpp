@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -128,6 +130,90 @@ TEST_F(MemoryManagerRunning, TempMemoryOnAThreadWithoutAStackComesFromTheDefault
         NUVRA_FREE(kMemTempAlloc, ptr);
     }).join();
     EXPECT_EQ(0u, Manager().GetAllocator(kMemDefault)->GetNumberOfAllocations() - 1); // the main thread's stack object
+}
+
+TEST_F(MemoryManagerRunning, TempMemoryFreedOnAnotherThreadIsLeftToItsOwnThread)
+{
+    StackAllocator* stack = static_cast<TLSAllocator*>(Manager().GetTempAllocator())->GetCurrentStack();
+    char* ptr = static_cast<char*>(NUVRA_MALLOC(kMemTempAlloc, 256));
+    std::memcpy(ptr, "still here", 11);
+    // Another thread's stack does not know the block, and no other allocator
+    // owns it: freeing or resizing it there must leave it alone, with or
+    // without a stack of its own on that thread.
+    for (bool withStack : {true, false})
+    {
+        std::thread([ptr, withStack] {
+            if (withStack)
+                InitializeMemoryForCurrentThread();
+            EXPECT_STREQ("none", OwnerName(ptr));
+            NUVRA_FREE(kMemTempAlloc, ptr);
+            NUVRA_FREE(kMemDefault, ptr);
+            EXPECT_EQ(nullptr, NUVRA_REALLOC(kMemTempAlloc, ptr, 512));
+            if (withStack)
+                CleanupMemoryForCurrentThread();
+        }).join();
+    }
+    EXPECT_STREQ("still here", ptr);
+    EXPECT_STREQ("ALLOC_TEMP_THREAD", OwnerName(ptr));
+    NUVRA_FREE(kMemTempAlloc, ptr);
+    EXPECT_TRUE(stack->IsEmpty());
+}
+
+TEST_F(MemoryManagerRunning, AddressesNoAllocatorHandedOutAreNotFreed)
+{
+    alignas(16) static char staticBlock[64];
+    alignas(16) char localBlock[64];
+    void* fromMalloc = std::malloc(64);
+    char* fromSystem = static_cast<char*>(NUVRA_MALLOC(kMemNewDelete, 64));
+    char* fromDefault = static_cast<char*>(NUVRA_MALLOC(kMemDefault, 64));
+    for (void* stray : {static_cast<void*>(staticBlock), static_cast<void*>(localBlock), fromMalloc,
+             static_cast<void*>(fromSystem + 16), static_cast<void*>(fromDefault + 32)})
+    {
+        EXPECT_STREQ("none", OwnerName(stray));
+        for (MemoryLabel label : {kMemNewDelete, kMemDefault, kMemTempAlloc})
+            FreeWithLabel(stray, label);
+    }
+    EXPECT_STREQ("IOS new_delete", OwnerName(fromSystem));
+    EXPECT_EQ(1u, Manager().GetAllocator(kMemNewDelete)->GetPtrSize(fromSystem) / 64);
+    EXPECT_EQ(0u, Manager().GetAllocator(kMemNewDelete)->GetPtrSize(fromMalloc));
+    NUVRA_FREE(kMemDefault, fromSystem);
+    EXPECT_STREQ("none", OwnerName(fromSystem));
+    NUVRA_FREE(kMemDefault, fromDefault);
+    std::free(fromMalloc);
+}
+
+TEST_F(MemoryManagerRunning, ThreadsEndingWhileTheMainThreadShutsDownKeepWorking)
+{
+    const int kThreads = 4;
+    std::atomic<int> ready{0};
+    std::atomic<bool> go{false};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+    {
+        threads.emplace_back([&ready, &go, i] {
+            InitializeMemoryForCurrentThread();
+            ++ready;
+            while (!go.load())
+                std::this_thread::yield();
+            // Half end at once, against the main thread's clean-up; the
+            // others use temporary memory across it first.
+            for (int n = 0; i % 2 == 1 && n < 20000; ++n)
+            {
+                void* ptr = NUVRA_MALLOC(kMemTempAlloc, 32);
+                EXPECT_NE(nullptr, ptr);
+                NUVRA_FREE(kMemTempAlloc, ptr);
+            }
+            CleanupMemoryForCurrentThread();
+        });
+    }
+    while (ready.load() < kThreads)
+        std::this_thread::yield();
+    go = true;
+    CleanupMemoryForCurrentThread();
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_FALSE(Manager().IsActive());
+    EXPECT_EQ(0, Manager().GetAllocatorCount());
 }
 
 TEST_F(MemoryManagerRunning, TempMemoryIsTheCallingThreadsStack)

@@ -3,6 +3,8 @@
 #include "Runtime/Loading/Cache/CacheReadCursor.h"
 #include "Runtime/Loading/Cache/FileCacherRead.h"
 #include "Runtime/Loading/Cache/MemoryCacherReadBlocks.h"
+#include "Runtime/Loading/MemorySerialize/ByteBuffer.h"
+#include "Runtime/Loading/MemorySerialize/MemoryCacheReader.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Loading/Cache/CacheTestReaders.h"
 #include "Tests/Runtime/Loading/Support/ByteBuilder.h"
@@ -309,4 +311,92 @@ TEST(CacheReadCursorMemoryTest, ReadsAcrossMemoryBlocksAndKeepsToTheirLength)
     EXPECT_EQ(begin, end);
     reader.LockBlock(3, begin, end);
     EXPECT_EQ(end - begin, 1000 - 768);
+}
+
+// Blocks smaller than the values read: a value can span three or more blocks.
+// Every read of a run of mixed sizes, at every start, must give the file's
+// bytes, through the file cache (block sizes are multiples of 4) and over
+// memory blocks of any size.
+class CacheReadCursorTinyBlockTest : public CacheReadCursorFileTest, public ::testing::WithParamInterface<size_t>
+{
+protected:
+    static constexpr size_t kLength = 64;
+
+    // Reads 1-, 2-, 4- and 8-byte values back to back from start and checks
+    // each against the pattern.
+    void ExpectMixedReads(CacheReaderBase& reader, size_t start)
+    {
+        CacheReadCursor cursor;
+        cursor.InitRead(reader, 0, kLength);
+        cursor.SetPosition(start);
+        size_t at = start;
+        const size_t sizes[] = {8, 1, 8, 2, 4, 8, 4};
+        for (size_t size : sizes)
+        {
+            if (at + size > kLength)
+                break;
+            std::uint8_t value[8] = {};
+            if (size == 4)
+            {
+                std::uint32_t word = 0;
+                cursor.ReadUInt32(word);
+                std::memcpy(value, &word, 4);
+            }
+            else
+                cursor.Read(value, size);
+            EXPECT_EQ(0, std::memcmp(value, m_Bytes.data() + at, size)) << "block " << reader.GetBlockSize() << " at " << at << " size " << size;
+            at += size;
+            EXPECT_EQ(cursor.GetPosition(), at);
+        }
+        EXPECT_FALSE(cursor.HasError());
+        cursor.EndRead();
+    }
+};
+
+TEST_P(CacheReadCursorTinyBlockTest, ValuesSpanningSeveralBlocksReadWhole)
+{
+    const size_t blockSize = GetParam();
+    m_Bytes = MakeCachePattern(kLength);
+    std::vector<std::uint8_t*> blocks;
+    for (size_t at = 0; at < kLength; at += blockSize)
+        blocks.push_back(m_Bytes.data() + at);
+    MemoryCacherReadBlocks memory(blocks.data(), kLength, blockSize);
+    for (size_t start = 0; start + 8 <= kLength; ++start)
+        ExpectMixedReads(memory, start);
+
+    if (blockSize % 4 != 0)
+        return;
+    m_Path = m_Folder.Write("tiny.bin", m_Bytes);
+    FileCacherRead file(m_Path, blockSize, 2);
+    for (size_t start = 0; start + 8 <= kLength; ++start)
+        ExpectMixedReads(file, start);
+}
+
+INSTANTIATE_TEST_SUITE_P(BlockSizes, CacheReadCursorTinyBlockTest, ::testing::Values(1, 2, 3, 4, 5, 7, 8, 12));
+
+TEST_F(CacheReadCursorFileTest, DirectReadWhoseEndWrapsTouchesNothing)
+{
+    m_Bytes = MakeCachePattern(12);
+    std::uint8_t* blocks[] = {m_Bytes.data(), m_Bytes.data() + 4, m_Bytes.data() + 8};
+    MemoryCacherReadBlocks memory(blocks, m_Bytes.size(), 4);
+    FileCacherRead file(m_Folder.Write("wrap.bin", m_Bytes), 4, 2);
+    ByteBuffer buffer;
+    ASSERT_TRUE(buffer.Resize(m_Bytes.size()));
+    std::memcpy(buffer.Data(), m_Bytes.data(), m_Bytes.size());
+    MemoryCacheReader stream(buffer);
+
+    for (CacheReaderBase* reader : {static_cast<CacheReaderBase*>(&memory), static_cast<CacheReaderBase*>(&file),
+             static_cast<CacheReaderBase*>(&stream)})
+    {
+        std::vector<std::uint8_t> out(16, 0xAA);
+        LogCapture log;
+        reader->ReadDirect(out.data(), 2, static_cast<size_t>(-1) - 1);
+        EXPECT_FALSE(log.Text().empty()) << reader->GetPathName();
+        EXPECT_EQ(std::vector<std::uint8_t>(16, 0xAA), out) << reader->GetPathName();
+
+        // Far past the end with a small size: reported and zero-filled.
+        reader->ReadDirect(out.data(), static_cast<size_t>(-1) - 4, 4);
+        EXPECT_EQ(std::vector<std::uint8_t>({0, 0, 0, 0, 0xAA}), std::vector<std::uint8_t>(out.begin(), out.begin() + 5))
+            << reader->GetPathName();
+    }
 }

@@ -7,6 +7,8 @@
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -89,7 +91,7 @@ namespace BinaryTransferTestDetail
     {
         Bytes out;
         AppendInt32(out, count);
-        out.insert(out.end(), rest.begin(), rest.end());
+        std::copy(rest.begin(), rest.end(), std::back_inserter(out));
         return out;
     }
 }
