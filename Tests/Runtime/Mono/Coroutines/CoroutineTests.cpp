@@ -194,6 +194,34 @@ TEST_F(CoroutineTest, StopByNameLeavesLaterCoroutinesOfTheNameRunning)
     DestroyObjectChecked(&behaviour->GetGameObject());
 }
 
+// A timer whose managed handle was finalized is held by its pending
+// resumption alone: cancelling that resumption ends the record, and the stop
+// must not touch it afterwards (seen under valgrind and AddressSanitizer).
+TEST_F(CoroutineTest, StoppingTimersWhoseHandlesWereCollectedEndsEachOnce)
+{
+    using namespace CoroutineTestsDetail;
+    for (MonoBoolean byName : { MonoBoolean(1), MonoBoolean(0) })
+    {
+        SCOPED_TRACE(byName ? "by name" : "by enumerator");
+        MonoBehaviour* behaviour = NewScript("Timed");
+        int count = 16;
+        void* arguments[2] = { &count, &byName };
+        Routine(behaviour, "StartTimersAndDropTheirHandles", arguments, 2);
+        ASSERT_GT(Coroutine::QueuedReleaseCount(), 0u) << "no handle was finalized";
+        Coroutine::ProcessQueuedReleases();
+        EXPECT_EQ(GetDelayedCallManager().GetCallCount(), count);
+        Routine(behaviour, "StopTimers", arguments, 2);
+        EXPECT_TRUE(behaviour->GetActiveCoroutines().Empty());
+        EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0);
+        s_Log.Clear();
+        for (int frame = 0; frame < 60; ++frame)
+            Frame();
+        EXPECT_EQ(Logged().find('U'), std::string::npos) << "a stopped timer never resumes";
+        DestroyObjectChecked(&behaviour->GetGameObject());
+        Coroutine::ProcessQueuedReleases();
+    }
+}
+
 TEST_F(CoroutineTest, InactiveObjectRefusesAndDeactivationOrDestructionStops)
 {
     using namespace CoroutineTestsDetail;
