@@ -55,6 +55,13 @@ namespace MonoBehaviourDetail
     bool IsPrimitive(int type) { return type >= MONO_TYPE_BOOLEAN && type <= MONO_TYPE_R8; }
 }
 
+// A script call can destroy its behaviour at once (DestroyImmediate), which
+// frees it: the instance id is looked up before anything of it is read again.
+bool MonoBehaviour::IsAliveAfterScriptCall(const MonoBehaviour* behaviour, int instanceID)
+{
+    return InstanceIDToObjectNoLock(instanceID) == behaviour && behaviour->IsAlive();
+}
+
 MonoBehaviour::MonoBehaviour(MemoryLabel label, ObjectCreationMode mode)
     : Behaviour(label, mode)
     , m_UpdateNode(this)
@@ -314,10 +321,13 @@ void MonoBehaviour::AwakeFromLoad(AwakeFromLoadMode mode)
     const bool active = IsGameObjectActive();
     if ((mode & 16) != 0 && active && GetMethod(kMonoScriptDidApplyAnimationProperties) != nullptr)
     {
+        const int instanceID = GetInstanceID();
         ScriptingInvocationNoArgs call(GetMethod(kMonoScriptDidApplyAnimationProperties));
         call.object = GetCachedScriptingObject();
-        call.objectInstanceIDContextForException = GetInstanceID();
+        call.objectInstanceIDContextForException = instanceID;
         call.InvokeLogged();
+        if (!IsAliveAfterScriptCall(this, instanceID))
+            return;
     }
     if (GetEnabled() && active)
     {
@@ -327,28 +337,33 @@ void MonoBehaviour::AwakeFromLoad(AwakeFromLoadMode mode)
     if (!m_DidAwake)
     {
         const bool scriptable = GetScriptType() == kScriptTypeScriptableObjectDerived;
-        if (active || scriptable)
-        {
-            CallAwake();
-            if (!IsAlive())
-                return;
-        }
+        if ((active || scriptable) && !CallAwake())
+            return;
         if (scriptable && GetMethod(kMonoScriptOnEnable) != nullptr)
         {
+            const int instanceID = GetInstanceID();
             CallMethodInactive(GetMethod(kMonoScriptOnEnable));
-            if (!IsAlive())
+            if (!IsAliveAfterScriptCall(this, instanceID))
                 return;
         }
     }
     Behaviour::AwakeFromLoad(mode);
 }
 
-void MonoBehaviour::CallAwake()
+bool MonoBehaviour::CallAwake()
 {
     m_DidAwake = true;
-    if (ScriptingMethod* awake = GetMethod(kMonoScriptAwake))
-        if (!CallMethodInactive(awake))
-            SetEnabled(false);
+    ScriptingMethod* awake = GetMethod(kMonoScriptAwake);
+    if (awake == nullptr)
+        return IsAlive();
+    const int instanceID = GetInstanceID();
+    const bool threw = !CallMethodInactive(awake);
+    if (!IsAliveAfterScriptCall(this, instanceID))
+        return false;
+    if (threw)
+        SetEnabled(false);
+    // Disabling runs OnDisable, which may destroy the behaviour as well.
+    return IsAliveAfterScriptCall(this, instanceID);
 }
 
 void MonoBehaviour::CallStartIfNeededDelayed(Object* object, void*)
@@ -378,24 +393,16 @@ void MonoBehaviour::AddToManager()
         CallDelayed(&CallStartIfNeededDelayed, this, MonoBehaviourDetail::kStartDelay, nullptr, 0.0f, nullptr,
             MonoBehaviourDetail::kStartModeMask);
     AddToUpdateLists();
-    if (!m_DidAwake)
-    {
-        CallAwake();
-        if (!IsAlive() || !GetEnabled())
-            return;
-    }
-    if (ScriptingMethod* onEnable = GetMethod(kMonoScriptOnEnable))
-    {
-        if (IsGameObjectActive())
-        {
-            ScriptingInvocationNoArgs call(onEnable);
-            call.object = GetCachedScriptingObject();
-            call.objectInstanceIDContextForException = GetInstanceID();
-            call.InvokeLogged();
-            if (!IsAlive() || !GetEnabled())
-                return;
-        }
-    }
+    if (!m_DidAwake && (!CallAwake() || !GetEnabled()))
+        return;
+    ScriptingMethod* onEnable = GetMethod(kMonoScriptOnEnable);
+    if (onEnable == nullptr || !IsGameObjectActive())
+        return;
+    ScriptingInvocationNoArgs call(onEnable);
+    call.object = GetCachedScriptingObject();
+    call.objectInstanceIDContextForException = GetInstanceID();
+    call.InvokeLogged();
+    // OnEnable is the last step: whatever it destroyed, nothing follows.
 }
 
 void MonoBehaviour::RemoveFromManager()
@@ -407,10 +414,19 @@ void MonoBehaviour::RemoveFromManager()
     m_RenderObjectNode.Unlink();
     if (GetCachedScriptingObject() == nullptr)
         return;
+    const int instanceID = GetInstanceID();
     if (IsAlive() && m_DidAwake && GetMethod(kMonoScriptOnDisable) != nullptr)
+    {
         CallMethodInactive(GetMethod(kMonoScriptOnDisable));
+        if (!IsAliveAfterScriptCall(this, instanceID))
+            return;
+    }
     if (IsAlive() && m_DidAwake && GetMethod(kMonoScriptOnDisableInternal) != nullptr)
+    {
         CallMethodInactive(GetMethod(kMonoScriptOnDisableInternal));
+        if (!IsAliveAfterScriptCall(this, instanceID))
+            return;
+    }
     if (IsAlive() && (GetMethod(kMonoScriptCoroutineStart) != nullptr || GetMethod(kMonoScriptCoroutineMain) != nullptr) &&
         GetDelayedCallManagerPtr() != nullptr)
         CancelCallDelayed(this, &CallStartIfNeededDelayed, nullptr, nullptr);
@@ -421,10 +437,11 @@ void MonoBehaviour::CallStartIfNeeded()
     if (m_DidStart)
         return;
     m_DidStart = true;
+    const int instanceID = GetInstanceID();
     if (ScriptingMethod* main = GetMethod(kMonoScriptCoroutineMain))
     {
         CallMethodWithCoroutine(main, nullptr);
-        if (!IsAlive())
+        if (!IsAliveAfterScriptCall(this, instanceID))
             return;
     }
     if (ScriptingMethod* start = GetMethod(kMonoScriptCoroutineStart))
@@ -435,9 +452,15 @@ void MonoBehaviour::CallUpdateMethod(int index)
 {
     if (GetCachedScriptingObject() == nullptr)
         return;
-    CallStartIfNeeded();
+    if (!m_DidStart)
+    {
+        const int instanceID = GetInstanceID();
+        CallStartIfNeeded();
+        if (!IsAliveAfterScriptCall(this, instanceID))
+            return;
+    }
     ScriptingMethod* method = GetMethod(index);
-    if (!IsAlive() || method == nullptr || !IsGameObjectActive())
+    if (method == nullptr || !IsAlive() || !IsGameObjectActive())
         return;
     ScriptingInvocationNoArgs call(method);
     call.object = GetCachedScriptingObject();

@@ -101,7 +101,13 @@ public:
     // The scene render manager's call for its list: Start first when due,
     // then "OnRenderObject" when the GameObject is active.
     void CallOnRenderObject() { CallUpdateMethod(kMonoScriptRenderObject); }
-    void CallAwake();
+    // Marks the behaviour awake and calls "Awake"; a throwing Awake disables
+    // the behaviour. False when the behaviour did not survive the call.
+    bool CallAwake();
+    // After a script call made while the behaviour had that instance id: it
+    // still exists (the call did not destroy it at once) and is alive. Reads
+    // nothing of a destroyed behaviour.
+    static bool IsAliveAfterScriptCall(const MonoBehaviour* behaviour, int instanceID);
     // Calls method with at most one argument, converting between numeric
     // types and reaching other mismatches through the managed InvokeMember
     // helper; null with a log entry for a parameter count it cannot serve.

@@ -28,6 +28,7 @@
 #include <mono/metadata/loader.h>
 #include <mono/metadata/object.h>
 
+#include <cstring>
 #include <string>
 
 namespace MonoBehaviourTestsDetail
@@ -162,6 +163,54 @@ TEST_F(MonoBehaviourTest, ScriptDestroyingItsOwnObjectEndsItsCalls)
     RunFrame();
     EXPECT_EQ(s_Log.Text(), "SelfDestroyer.Awake SelfDestroyer.OnEnable SelfDestroyer.Start SelfDestroyer.FixedUpdate "
                             "SelfDestroyer.Update SelfDestroyer.OnDisable SelfDestroyer.OnDestroy SelfDestroyer.AfterDestroy ");
+}
+
+// DestroyImmediate frees the behaviour inside the script call; the call
+// sequence that made the call stops without reading the freed behaviour
+// (seen under valgrind and AddressSanitizer).
+TEST_F(MonoBehaviourTest, ScriptDestroyingItsGameObjectAtOnceEndsTheCallSequence)
+{
+    using namespace MonoBehaviourTestsDetail;
+    struct Case
+    {
+        const char* step;
+        const char* log;
+    };
+    const Case cases[] = {
+        { "Awake", "Awake OnDisable OnDestroy " },
+        { "OnEnable", "Awake OnEnable OnDisable OnDestroy " },
+        { "Start", "Awake OnEnable Start OnDisable OnDestroy " },
+        { "Update", "Awake OnEnable Start Update OnDisable OnDestroy " },
+        { "OnDisable", "Awake OnEnable Start Update Update OnDisable OnDestroy " },
+    };
+    MonoClass* klass = TestClass("ImmediateDestroyer");
+    MonoMethod* destroyIn = mono_class_get_method_from_name(klass, "DestroyIn", 1);
+    ASSERT_NE(destroyIn, nullptr);
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.step);
+        void* step[1] = { mono_string_new_wrapper(row.step) };
+        mono_runtime_invoke(destroyIn, nullptr, step, nullptr);
+        s_Log.Clear();
+        GameObject* gameObject = SceneBuilding::NewGameObject("ImmediateDestroyer", false);
+        MonoBehaviour* behaviour = SceneBuilding::Attach<MonoBehaviour>(*gameObject);
+        CreateScriptInstance(*behaviour, klass);
+        const int id = behaviour->GetInstanceID();
+        gameObject->Activate();
+        for (int frame = 0; frame < 2 && InstanceIDToObjectNoLock(id) != nullptr; ++frame)
+            GetBehaviourManager().UpdateList();
+        if (InstanceIDToObjectNoLock(id) != nullptr)
+            behaviour->SetEnabled(false);
+        EXPECT_EQ(InstanceIDToObjectNoLock(id), nullptr);
+        std::string expected;
+        for (const char* at = row.log; *at != '\0';)
+        {
+            const char* end = std::strchr(at, ' ');
+            expected += "ImmediateDestroyer." + std::string(at, end + 1);
+            at = end + 1;
+        }
+        EXPECT_EQ(s_Log.Text(), expected);
+    }
 }
 
 TEST_F(MonoBehaviourTest, MessagesAndArgumentsReachTheScript)

@@ -114,3 +114,27 @@ namespace NuvraTests
     {
     }
 }
+
+namespace NuvraTests
+{
+    // Destroys its own GameObject at once in the step DestroyIn names.
+    public class ImmediateDestroyer : Recorder
+    {
+        static string s_Step = "";
+        public static void DestroyIn(string step) { s_Step = step; }
+
+        void Step(string name)
+        {
+            Record(name);
+            if (name == s_Step)
+                DestroyImmediate(gameObject);
+        }
+
+        void Awake() { Step("Awake"); }
+        void OnEnable() { Step("OnEnable"); }
+        void Start() { Step("Start"); }
+        void Update() { Step("Update"); }
+        void OnDisable() { Step("OnDisable"); }
+        void OnDestroy() { Record("OnDestroy"); }
+    }
+}
