@@ -112,8 +112,7 @@ namespace GameObjectBindingsDetail
         ScriptingManager* manager = GetScriptingManagerPointer();
         if (manager == nullptr)
             return;
-        MonoScript* known = dynamic_cast<MonoScript*>(manager->FindScriptByClassName(mono_class_get_name(klass)));
-        if (known != nullptr)
+        if (manager->FindScriptByClass(klass) != nullptr)
             return;
         MonoScript* script =
             static_cast<MonoScript*>(ProduceObject(ClassID::MonoScript, 0, kMemBaseObject, kCreateObjectDefault));

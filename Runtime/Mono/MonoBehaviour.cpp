@@ -9,6 +9,7 @@
 #include "Runtime/Core/Player/DelayedCallManager.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/Persistent/LoadedObjectAwakeQueue.h"
 #include "Runtime/Loading/Transfer/TransferAll.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoManager.h"
@@ -21,8 +22,10 @@
 #include <mono/metadata/object.h>
 #include <mono/metadata/threads.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(MonoBehaviour, &MonoBehaviour::InitializeClass, nullptr, &MonoBehaviour::CleanupClass)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(MonoBehaviour)
@@ -88,8 +91,31 @@ MonoBehaviour::~MonoBehaviour()
     m_RenderObjectNode.Unlink();
 }
 
+namespace MonoBehaviourDetail
+{
+    // Before the assemblies are reloaded every script component lets go of
+    // its managed instance, in script execution order (ties by instance id).
+    // Its coroutines stop first: their method records go with the method
+    // registry, which the reload empties next.
+    void ReleaseAllScriptInstances()
+    {
+        std::vector<int> ids;
+        Object::FindAllDerivedObjects(ClassID::MonoBehaviour, &ids, false);
+        std::sort(ids.begin(), ids.end(), &CompareInstanceIDsByExecutionOrder);
+        for (int id : ids)
+        {
+            MonoBehaviour* behaviour = dynamic_cast<MonoBehaviour*>(InstanceIDToObjectNoLock(id));
+            if (behaviour == nullptr)
+                continue;
+            behaviour->StopAllCoroutines();
+            behaviour->ReleaseMonoInstance();
+        }
+    }
+}
+
 void MonoBehaviour::InitializeClass()
 {
+    GetMonoManagerHooks().releaseScriptInstances = &MonoBehaviourDetail::ReleaseAllScriptInstances;
     GameObject::RegisterAllMessagesHandler(ClassID::MonoBehaviour, &MonoBehaviourDetail::HandleMessageCallback,
         &MonoBehaviourDetail::CanHandleMessageCallback);
     InitializeMonoBehaviourAnimationBinding();
@@ -98,6 +124,7 @@ void MonoBehaviour::InitializeClass()
 
 void MonoBehaviour::CleanupClass()
 {
+    GetMonoManagerHooks().releaseScriptInstances = nullptr;
     CleanupMonoBehaviourAnimationBinding();
 }
 
@@ -281,9 +308,8 @@ void CreateScriptInstance(MonoBehaviour& behaviour, MonoClass* klass, MonoObject
         return;
     }
     ScriptingManager* manager = GetScriptingManagerPointer();
-    MonoScript* script = manager != nullptr ? dynamic_cast<MonoScript*>(manager->FindScriptByClassName(mono_class_get_name(klass))) : nullptr;
-    if (script != nullptr && script->GetClass() != klass)
-        script = nullptr;
+    // By the class itself: classes of one name in two namespaces have scripts of their own.
+    MonoScript* script = manager != nullptr ? manager->FindScriptByClass(klass) : nullptr;
     if (script != nullptr && IsValidScriptType(script->GetScriptType()))
     {
         behaviour.SetScript(PPtr<MonoScript>(script), existing);

@@ -132,6 +132,14 @@ namespace NuvraTests
         }
     }
 
+    // Runs across an assembly reload: an Update and a coroutine that never ends.
+    public class ReloadedTicker : CoroutineLog
+    {
+        void Start() { StartCoroutine(Ticks()); }
+        void Update() { Add("U"); }
+        IEnumerator Ticks() { while (true) { Add("t"); yield return null; } }
+    }
+
     // Waits for an engine operation handed in by the test.
     public class OperationWaiter : CoroutineLog
     {

@@ -219,3 +219,14 @@ namespace NuvraTests
         public static GameObject Primitive(int type) { return GameObject.CreatePrimitive((PrimitiveType)type); }
     }
 }
+
+namespace NuvraTests
+{
+    // Named like the class of the namespace below.
+    public class Twin : MonoBehaviour {}
+}
+
+namespace NuvraTests.Other
+{
+    public class Twin : MonoBehaviour {}
+}
