@@ -148,7 +148,9 @@ public:
     // behaviour is disabled, until cancelled or the behaviour is destroyed. A
     // repeat rate that is not 0 and not above 0.00001 schedules nothing and
     // hands back, unraised, a NuvraEngine.NuvraException "Invoke repeat rate
-    // has to be larger than 0.00001F)" for the binding to raise.
+    // has to be larger than 0.00001F)" for the binding to raise. A name
+    // holding a NUL character names no method: nothing is scheduled, removed
+    // or found for it.
     void InvokeRepeating(MonoString* methodName, float delay, float repeatRate, MonoException** exceptionOut);
     // InvokeRepeating with repeat rate 0 (never refused).
     void Invoke(MonoString* methodName, float delay);

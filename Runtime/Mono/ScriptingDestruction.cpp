@@ -202,8 +202,9 @@ namespace ScriptingDestructionDetail
     {
         if (className == nullptr)
             return nullptr;
+        // A NUL in the name names no script: the usual "no script" error.
         std::string name;
-        ManagedStringToStdString(name, className);
+        ManagedStringToName(name, className);
         return CreateScriptableObjectFromName(name);
     }
 

@@ -114,6 +114,20 @@ TEST_F(GameObjectApiTest, ClassesOfOneNameInTwoNamespacesGetScriptsOfTheirOwn)
     EXPECT_EQ(GetScriptingManager().FindScriptByClass(nullptr), nullptr);
 }
 
+// A name with a NUL could otherwise reach a C-string look-up and match the
+// shorter name before the NUL.
+TEST_F(GameObjectApiTest, NamesWithANulNameNothing)
+{
+    MonoObject* go = Probed("NulHost", "a");
+    Call(kCalls, "ClearLog");
+    LogCapture log;
+    EXPECT_EQ(CallText(kCalls, "NulNames", { go }),
+        "find:null|get:null|add:null|NuvraException: Tag: Untagged is not defined!|start:null|invoke:none|Renamed|");
+    EXPECT_EQ(CallText(kCalls, "Components", { go }), "Transform;MessageProbe;");
+    EXPECT_TRUE(log.Contains("Can't add component because the class name holds a NUL character!")) << log.Text();
+    EXPECT_TRUE(log.Contains("The object name 'Renamed' was cut at a NUL character: names cannot hold one")) << log.Text();
+}
+
 TEST_F(GameObjectApiTest, RefusedAdditionsLogThePlainReasonAndReturnNull)
 {
     MonoObject* go = Create("Host");
