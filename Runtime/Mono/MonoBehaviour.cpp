@@ -23,8 +23,10 @@
 #include <mono/metadata/threads.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(MonoBehaviour, &MonoBehaviour::InitializeClass, nullptr, &MonoBehaviour::CleanupClass)
@@ -56,6 +58,19 @@ namespace MonoBehaviourDetail
     }
 
     bool IsPrimitive(int type) { return type >= MONO_TYPE_BOOLEAN && type <= MONO_TYPE_R8; }
+
+    // A number for an int parameter: truncated toward zero, clamped to the
+    // int range, 0 for NaN (a plain cast is undefined for those).
+    int32_t SaturatedInt32(double value)
+    {
+        if (std::isnan(value))
+            return 0;
+        if (value >= 2147483647.0)
+            return std::numeric_limits<int32_t>::max();
+        if (value <= -2147483648.0)
+            return std::numeric_limits<int32_t>::min();
+        return static_cast<int32_t>(value);
+    }
 }
 
 // A script call can destroy its behaviour at once (DestroyImmediate), which
@@ -724,7 +739,7 @@ MonoObject* MonoBehaviour::InvokeWithArgument(ScriptingMethod* method, MonoObjec
             {
                 if (T == MONO_TYPE_R8) { converted.d = asDouble; hasDirect = true; }
                 else if (T == MONO_TYPE_R4) { converted.f = static_cast<float>(asDouble); hasDirect = true; }
-                else if (T == MONO_TYPE_I4) { converted.i = static_cast<int32_t>(asDouble); hasDirect = true; }
+                else if (T == MONO_TYPE_I4) { converted.i = SaturatedInt32(asDouble); hasDirect = true; }
                 direct = &converted;
             }
         }

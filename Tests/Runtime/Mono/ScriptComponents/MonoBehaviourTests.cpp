@@ -244,6 +244,23 @@ TEST_F(MonoBehaviourTest, MessagesAndArgumentsReachTheScript)
     DestroyObjectChecked(&gameObject);
 }
 
+// A double sent to an int parameter is truncated, and saturates where it has
+// no int value (NaN gives 0).
+TEST_F(MonoBehaviourTest, SentDoublesReachAnIntParameterSaturated)
+{
+    using namespace MonoBehaviourTestsDetail;
+    MonoBehaviour* behaviour = NewScript("Converting");
+    s_Log.Clear();
+    MonoObject* exception = nullptr;
+    mono_runtime_invoke(mono_class_get_method_from_name(behaviour->GetClass(), "SendDoublesToTakesInt", 0),
+        behaviour->GetInstance(), nullptr, &exception);
+    EXPECT_EQ(exception, nullptr);
+    EXPECT_EQ(s_Log.Text(), "Converting.TakesInt(2) Converting.TakesInt(-2) Converting.TakesInt(0) "
+                            "Converting.TakesInt(2147483647) Converting.TakesInt(-2147483648) "
+                            "Converting.TakesInt(2147483647) Converting.TakesInt(-2147483648) ");
+    DestroyObjectChecked(&behaviour->GetGameObject());
+}
+
 TEST_F(MonoBehaviourTest, DestroyingAgainFromOnDestroyIsRefused)
 {
     using namespace MonoBehaviourTestsDetail;

@@ -54,6 +54,14 @@ namespace NuvraTests
         public void TakesFloat(float value) { Record("TakesFloat(" + value + ")"); }
         public void TakesString(string value) { Record("TakesString(" + value + ")"); }
         public void TakesTwo(int a, int b) { Record("TakesTwo"); }
+        public void TakesInt(int value) { Record("TakesInt(" + value + ")"); }
+
+        // Doubles a message hands to an int parameter, the awkward ones included.
+        public void SendDoublesToTakesInt()
+        {
+            foreach (double value in new double[] { 2.9, -2.9, double.NaN, 1e10, -1e10, double.PositiveInfinity, double.NegativeInfinity })
+                SendMessage("TakesInt", value);
+        }
     }
 }
 
