@@ -530,18 +530,24 @@ void MonoBehaviour::WillDestroyComponent()
     Behaviour::WillDestroyComponent();
     if (GetCachedScriptingObject() == nullptr || !m_DidAwake)
         return;
-    if (GetScriptType() == kScriptTypeScriptableObjectDerived)
-        CallScriptableObjectDisable();
+    if (GetScriptType() == kScriptTypeScriptableObjectDerived && !CallScriptableObjectDisable())
+        return;
     if (IsAlive() && GetMethod(kMonoScriptOnDestroy) != nullptr)
         CallMethodInactive(GetMethod(kMonoScriptOnDestroy));
 }
 
-void MonoBehaviour::CallScriptableObjectDisable()
+bool MonoBehaviour::CallScriptableObjectDisable()
 {
+    const int instanceID = GetInstanceID();
     if (GetMethod(kMonoScriptOnDisable) != nullptr)
+    {
         CallMethodInactive(GetMethod(kMonoScriptOnDisable));
+        if (!IsAliveAfterScriptCall(this, instanceID))
+            return false;
+    }
     if (IsAlive() && GetMethod(kMonoScriptOnDisableInternal) != nullptr)
         CallMethodInactive(GetMethod(kMonoScriptOnDisableInternal));
+    return IsAliveAfterScriptCall(this, instanceID);
 }
 
 bool MonoBehaviour::WillUnloadScriptableObject()
@@ -549,7 +555,7 @@ bool MonoBehaviour::WillUnloadScriptableObject()
     if (GetCachedScriptingObject() == nullptr || m_Cache == nullptr)
         return true;
     if (GetScriptType() == kScriptTypeScriptableObjectDerived)
-        CallScriptableObjectDisable();
+        return CallScriptableObjectDisable();
     return IsAlive();
 }
 

@@ -169,8 +169,9 @@ private:
     // Builds and holds the cache of the script's class (else of klass).
     void RebuildCache(MonoClass* klass);
     void AddToUpdateLists();
-    // OnDisable, then the internal OnDisable while the instance is alive.
-    void CallScriptableObjectDisable();
+    // OnDisable, then the internal OnDisable while the instance is alive;
+    // whether the behaviour is still there and alive afterwards.
+    bool CallScriptableObjectDisable();
     bool IsGameObjectActive() const;
     static void CallStartIfNeededDelayed(Object* object, void* userData);
 

@@ -244,6 +244,27 @@ TEST_F(MonoBehaviourTest, MessagesAndArgumentsReachTheScript)
     DestroyObjectChecked(&gameObject);
 }
 
+// The same for a scriptable object made from a script: its creation hands
+// back nothing once Awake or OnEnable destroyed it.
+TEST_F(MonoBehaviourTest, ScriptableObjectDestroyingItselfAtOnceIsNotHandedBack)
+{
+    using namespace MonoBehaviourTestsDetail;
+    MonoMethod* create = mono_class_get_method_from_name(TestClass("ImmediateScriptable"), "CreateDestroyingIn", 1);
+    ASSERT_NE(create, nullptr);
+    for (const char* step : { "Awake", "OnEnable" })
+    {
+        SCOPED_TRACE(step);
+        s_Log.Clear();
+        void* arguments[1] = { mono_string_new_wrapper(step) };
+        MonoObject* exception = nullptr;
+        MonoObject* gone = mono_runtime_invoke(create, nullptr, arguments, &exception);
+        ASSERT_EQ(exception, nullptr);
+        EXPECT_TRUE(*static_cast<MonoBoolean*>(mono_object_unbox(gone)));
+        EXPECT_EQ(s_Log.Text().rfind("ImmediateScriptable.", 0), 0u) << s_Log.Text();
+        EXPECT_NE(s_Log.Text().find(std::string("ImmediateScriptable.") + step + " "), std::string::npos) << s_Log.Text();
+    }
+}
+
 // A double sent to an int parameter is truncated, and saturates where it has
 // no int value (NaN gives 0).
 TEST_F(MonoBehaviourTest, SentDoublesReachAnIntParameterSaturated)

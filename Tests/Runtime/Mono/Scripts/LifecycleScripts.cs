@@ -146,3 +146,29 @@ namespace NuvraTests
         void OnDestroy() { Record("OnDestroy"); }
     }
 }
+
+namespace NuvraTests
+{
+    // A scriptable object that destroys itself at once in the step it is made for.
+    public class ImmediateScriptable : ScriptableObject
+    {
+        static string s_Step = "";
+
+        public static bool CreateDestroyingIn(string step)
+        {
+            s_Step = step;
+            return CreateInstance<ImmediateScriptable>() == null;
+        }
+
+        void Step(string name)
+        {
+            Recorder.s_Log += "ImmediateScriptable." + name + " ";
+            if (name == s_Step)
+                DestroyImmediate(this);
+        }
+
+        void Awake() { Step("Awake"); }
+        void OnEnable() { Step("OnEnable"); }
+        void OnDestroy() { Recorder.s_Log += "ImmediateScriptable.OnDestroy "; }
+    }
+}
