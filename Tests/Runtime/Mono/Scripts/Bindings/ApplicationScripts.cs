@@ -202,7 +202,7 @@ namespace NuvraTests
             MethodInfo invoke = typeof(Application).Assembly.GetType("NuvraEngine.WeakListenerBindings").GetMethod("InvokeCallbacks");
             GCHandle handle = GCHandle.Alloc(handles);
             invoke.Invoke(null, new object[] { target, handle, new object[] { 7 } });
-            // A value parameter given null.
+            // Null fits the reference parameter only.
             invoke.Invoke(null, new object[] { target, handle, new object[] { null } });
             handle.Free();
             foreach (object wrong in new object[] { new string[] { "Counted" }, new long[] { 0, 1 }, "text" })
@@ -223,7 +223,7 @@ namespace NuvraTests
         public void Throws(int value) { throw new InvalidOperationException("listener failed"); }
         public void Boxed(object value) { seen += "object" + value + ";"; }
         public void NoArguments() { seen += "none;"; }
-        public void Text(string value) { seen += "text" + value.Length + ";"; }
+        public void Text(string value) { seen += "text:" + value + ";"; }
         public void Wide(long value) { seen += "long" + value + ";"; }
         public void ByReference(ref int value) { seen += "ref" + value + ";"; }
         public static void Static(int value) { }
