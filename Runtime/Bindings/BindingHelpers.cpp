@@ -11,7 +11,6 @@
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/exception.h>
 #include <mono/metadata/reflection.h>
-#include <mono/utils/mono-error.h>
 
 #include <cstdarg>
 #include <cstdio>
