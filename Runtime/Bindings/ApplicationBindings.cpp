@@ -540,15 +540,61 @@ namespace ApplicationBindingsDetail
 
     int Application_GetUserAuthorizationRequestMode_Internal() { return GetUserAuthorizationState().requested; }
 
-    // Invokes each method of the handle's array of method handles on inst;
-    // a method that throws is logged and the next one still runs. A method
-    // whose parameter count differs from the arguments is skipped with an
-    // error rather than called with a short argument list.
+    // Whether value can be passed for a parameter of that type: a reference
+    // of the parameter's class (or null) for a reference type, a boxed value
+    // of exactly the parameter's class for a value type. By-reference
+    // parameters are never served.
+    bool ArgumentFits(MonoType* type, MonoObject* value)
+    {
+        if (type == nullptr || mono_type_is_byref(type))
+            return false;
+        MonoClass* parameterClass = mono_class_from_mono_type(type);
+        if (parameterClass == nullptr)
+            return false;
+        if (mono_type_is_reference(type))
+            return value == nullptr || mono_object_isinst(value, parameterClass) != nullptr;
+        return value != nullptr && mono_object_get_class(value) == parameterClass;
+    }
+
+    // A listener can be called on inst with the parameters: an instance
+    // method of inst's class or one of its bases whose parameters each fit.
+    bool ListenerFits(MonoMethod* method, MonoObject* inst, MonoArray* parameters, size_t parameterCount)
+    {
+        MonoMethodSignature* signature = mono_method_signature(method);
+        if (signature == nullptr || !mono_signature_is_instance(signature) ||
+            mono_signature_get_param_count(signature) != parameterCount)
+            return false;
+        MonoClass* owner = mono_method_get_class(method);
+        MonoClass* instClass = mono_object_get_class(inst);
+        if (owner == nullptr || (instClass != owner && !mono_class_is_subclass_of(instClass, owner, 1)))
+            return false;
+        void* iterator = nullptr;
+        for (size_t p = 0; p < parameterCount; ++p)
+        {
+            if (!ArgumentFits(mono_signature_get_params(signature, &iterator), GetScriptingArrayObjectElement(parameters, p)))
+                return false;
+        }
+        return true;
+    }
+
+    // Invokes each method of the handle's array of method handles (IntPtr[])
+    // on inst; a method that throws is logged and the next one still runs. A
+    // handle whose target is not such an array invokes nothing, and a method
+    // that cannot take inst and the arguments (another class's, a parameter
+    // count or type that differs) is skipped with an error rather than called
+    // with arguments it would misread.
     void WeakListenerBindings_InvokeCallbacks(MonoObject* inst, intptr_t gcHandle, MonoArray* parameters)
     {
         if (inst == nullptr)
             return;
-        MonoArray* methods = reinterpret_cast<MonoArray*>(mono_gchandle_get_target(static_cast<uint32_t>(gcHandle)));
+        MonoObject* target = gcHandle != 0 ? mono_gchandle_get_target(static_cast<uint32_t>(gcHandle)) : nullptr;
+        MonoClass* handleArrayClass = mono_array_class_get(mono_get_intptr_class(), 1);
+        if (target == nullptr || mono_object_get_class(target) != handleArrayClass)
+        {
+            ErrorString("Error Invoking NuvraEvent: the listener handle does not hold an array of method handles");
+            return;
+        }
+        MonoArray* methods = reinterpret_cast<MonoArray*>(target);
         const size_t count = GetScriptingArrayLength(methods);
         const size_t parameterCount = GetScriptingArrayLength(parameters);
         std::vector<void*> arguments(parameterCount);
@@ -557,8 +603,7 @@ namespace ApplicationBindingsDetail
             MonoMethod* method = *GetScriptingArrayElementPtr<MonoMethod*>(methods, i);
             if (method == nullptr)
                 continue;
-            MonoMethodSignature* signature = mono_method_signature(method);
-            if (signature == nullptr || mono_signature_get_param_count(signature) != parameterCount)
+            if (!ListenerFits(method, inst, parameters, parameterCount))
             {
                 ErrorString(std::string("Error Invoking NuvraEvent: ") + mono_method_get_name(method) +
                     " does not take the event's arguments");
@@ -569,9 +614,9 @@ namespace ApplicationBindingsDetail
             void* iterator = nullptr;
             for (size_t p = 0; p < parameterCount; ++p)
             {
-                MonoType* type = mono_signature_get_params(signature, &iterator);
+                MonoType* type = mono_signature_get_params(mono_method_signature(method), &iterator);
                 MonoObject* value = GetScriptingArrayObjectElement(parameters, p);
-                arguments[p] = value != nullptr && !mono_type_is_reference(type) ? mono_object_unbox(value) : value;
+                arguments[p] = mono_type_is_reference(type) ? static_cast<void*>(value) : mono_object_unbox(value);
             }
             MonoObject* exception = nullptr;
             mono_runtime_invoke(method, inst, arguments.data(), &exception);

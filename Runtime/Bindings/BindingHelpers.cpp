@@ -6,11 +6,11 @@
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntime.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/exception.h>
 #include <mono/metadata/reflection.h>
-#include <mono/utils/mono-error.h>
 
 #include <cstdarg>
 #include <cstdio>
@@ -19,8 +19,6 @@ namespace BindingHelpersDetail
 {
     // Messages of raised exceptions are formatted into this many bytes.
     constexpr size_t kExceptionMessageBytes = 5120;
-    // Managed strings up to this length that are pure ASCII skip the runtime's converter.
-    constexpr int kDirectCopyLimit = 256;
 
     void FormatMessage(char (&buffer)[kExceptionMessageBytes], const char* format, va_list args)
     {
@@ -67,45 +65,6 @@ namespace BindingHelpersDetail
         char buffer[kExceptionMessageBytes];
         FormatMessage(buffer, format, args);
         RaiseByName(mono_get_corlib(), nameSpace, className, buffer);
-    }
-
-    // UTF-16 to UTF-8 that never fails: an unpaired surrogate becomes U+FFFD.
-    std::string ConvertUTF16(const mono_unichar2* units, size_t count)
-    {
-        std::string out;
-        out.reserve(count);
-        for (size_t i = 0; i < count; ++i)
-        {
-            uint32_t code = units[i];
-            if (code >= 0xD800 && code <= 0xDBFF && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
-            {
-                code = 0x10000 + ((code - 0xD800) << 10) + (units[i + 1] - 0xDC00);
-                ++i;
-            }
-            else if (code >= 0xD800 && code <= 0xDFFF)
-                code = 0xFFFD;
-            if (code < 0x80)
-                out += static_cast<char>(code);
-            else if (code < 0x800)
-            {
-                out += static_cast<char>(0xC0 | (code >> 6));
-                out += static_cast<char>(0x80 | (code & 0x3F));
-            }
-            else if (code < 0x10000)
-            {
-                out += static_cast<char>(0xE0 | (code >> 12));
-                out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                out += static_cast<char>(0x80 | (code & 0x3F));
-            }
-            else
-            {
-                out += static_cast<char>(0xF0 | (code >> 18));
-                out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-                out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                out += static_cast<char>(0x80 | (code & 0x3F));
-            }
-        }
-        return out;
     }
 
     MonoDomain* CurrentDomain()
@@ -213,44 +172,17 @@ void RaiseNullExceptionObject()
 
 std::string ScriptingStringToStdString(MonoString* text)
 {
-    using namespace BindingHelpersDetail;
-    if (text == nullptr)
-        return std::string();
-    const int length = mono_string_length(text);
-    const mono_unichar2* units = mono_string_chars(text);
-    if (length <= kDirectCopyLimit)
-    {
-        bool ascii = true;
-        for (int i = 0; i < length && ascii; ++i)
-            ascii = units[i] < 128;
-        if (ascii)
-        {
-            std::string out(static_cast<size_t>(length), '\0');
-            for (int i = 0; i < length; ++i)
-                out[static_cast<size_t>(i)] = static_cast<char>(units[i]);
-            return out;
-        }
-    }
-    MonoError error;
-    char* utf8 = mono_string_to_utf8_checked(text, &error);
-    if (utf8 == nullptr)
-    {
-        mono_error_cleanup(&error);
-        return ConvertUTF16(units, static_cast<size_t>(length));
-    }
-    // The runtime's copy ends at the string's length, not at an embedded NUL:
-    // its own conversion of an embedded NUL is cut, so fall back in that case.
-    std::string out(utf8);
-    mono_free(utf8);
-    if (out.size() < static_cast<size_t>(length))
-    {
-        for (int i = 0; i < length; ++i)
-        {
-            if (units[i] == 0)
-                return ConvertUTF16(units, static_cast<size_t>(length));
-        }
-    }
-    return out;
+    return ManagedStringToUTF8(text);
+}
+
+std::string ObjectNameOf(MonoString* text)
+{
+    std::string name;
+    if (ManagedStringToName(name, text))
+        return name;
+    ManagedStringToStdString(name, text);
+    ErrorString("The object name '" + name + "' was cut at a NUL character: names cannot hold one");
+    return name;
 }
 
 MonoString* CStringToScriptingStringLength(const char* text, size_t length)

@@ -125,11 +125,14 @@ T* ThrowNullReferenceIfNull(T* pointer)
 // ---------------------------------------------------------------------------
 // Strings.
 
-// UTF-8 bytes of a managed string; "" for null. Strings of at most 256 pure
-// ASCII units are copied directly; others go through the runtime's
-// conversion, and where it refuses (a lone surrogate) through our own, which
-// writes U+FFFD for each unpaired surrogate. Embedded NULs are kept.
+// UTF-8 bytes of a managed string, embedded NULs kept; "" for null
+// (ManagedStringToUTF8). Where the text names something, ManagedStringToName
+// refuses a NUL instead.
 std::string ScriptingStringToStdString(MonoString* text);
+// The name an object takes from a managed string: the text before a NUL
+// character, which names cannot hold. The cut is logged as an error, since the
+// object then answers to a shorter name than the script gave it.
+std::string ObjectNameOf(MonoString* text);
 
 // New managed strings from UTF-8; bytes the runtime cannot decode give the
 // empty managed string (never null while the runtime runs).

@@ -40,8 +40,12 @@ GameObject* GameObjectBindingSupport::AttachedGameObjectOrThrow(MonoObject* self
 
 int GameObjectBindingSupport::TagIDOrThrow(MonoString* name)
 {
-    const std::string text = ScriptingStringToStdString(name);
-    const int tag = StringToTag(text);
+    // No tag holds a NUL; the message shows the text before it.
+    std::string text;
+    const bool plain = ManagedStringToName(text, name);
+    if (!plain)
+        ManagedStringToStdString(text, name);
+    const int tag = plain ? StringToTag(text) : -1;
     if (tag < 0)
         RaiseNuvraException("Tag: %s is not defined!", text.c_str());
     return tag;
@@ -68,7 +72,10 @@ void GameObjectBindingSupport::SetTag(GameObject& gameObject, MonoString* name)
 void GameObjectBindingSupport::DeliverMessage(GameObject& gameObject, MonoString* methodName, MonoObject* value,
     MessageReach reach)
 {
-    const std::string name = ScriptingStringToStdString(methodName);
+    // No method is named with a NUL: such a message reaches nobody.
+    std::string name;
+    if (!ManagedStringToName(name, methodName))
+        return;
     switch (reach)
     {
         case kMessageSelf:
@@ -112,8 +119,7 @@ namespace GameObjectBindingsDetail
         ScriptingManager* manager = GetScriptingManagerPointer();
         if (manager == nullptr)
             return;
-        MonoScript* known = dynamic_cast<MonoScript*>(manager->FindScriptByClassName(mono_class_get_name(klass)));
-        if (known != nullptr)
+        if (manager->FindScriptByClass(klass) != nullptr)
             return;
         MonoScript* script =
             static_cast<MonoScript*>(ProduceObject(ClassID::MonoScript, 0, kMemBaseObject, kCreateObjectDefault));
@@ -176,7 +182,7 @@ namespace GameObjectBindingsDetail
 
     void Internal_CreateGameObject(MonoObject* self, MonoString* name)
     {
-        const std::string text = name != nullptr ? ScriptingStringToStdString(name) : std::string("New Game Object");
+        const std::string text = name != nullptr ? ObjectNameOf(name) : std::string("New Game Object");
         GameObject& gameObject = CreateGameObject(text.c_str(), "Transform", nullptr);
         if (self != nullptr)
             BindManagedObject(self, gameObject);
@@ -192,7 +198,10 @@ namespace GameObjectBindingsDetail
         GameObject* gameObject = Self(self);
         if (gameObject == nullptr)
             return nullptr;
-        return GameObjectGetComponentByName(*gameObject, ScriptingStringToStdString(name).c_str());
+        std::string text;
+        if (!ManagedStringToName(text, name))
+            return nullptr;
+        return GameObjectGetComponentByName(*gameObject, text.c_str());
     }
 
     void GetComponentsForListInternal(MonoObject* self, MonoReflectionType* searchType, MonoReflectionType* elementType,
@@ -222,9 +231,15 @@ namespace GameObjectBindingsDetail
         GameObject* gameObject = Self(self);
         if (gameObject == nullptr)
             return nullptr;
-        const std::string name = ScriptingStringToStdString(className);
+        std::string name;
+        const bool plainName = ManagedStringToName(name, className);
         const int gameObjectID = gameObject->GetInstanceID();
         std::string error;
+        if (!plainName)
+        {
+            LogRefusal("Can't add component because the class name holds a NUL character!", gameObjectID);
+            return nullptr;
+        }
         Component* added = nullptr;
         // A name that is no engine class may name a script the build knows.
         MonoScript* script = nullptr;
@@ -356,7 +371,9 @@ namespace GameObjectBindingsDetail
 
     MonoObject* Find(MonoString* name)
     {
-        const std::string path = ScriptingStringToStdString(name);
+        std::string path;
+        if (!ManagedStringToName(path, name))
+            return nullptr;
         Transform* transform = FindActiveGameObjectByPath(path.c_str());
         return transform != nullptr ? GetOrCreateManagedObject(transform->GetGameObjectPtr()) : nullptr;
     }

@@ -85,16 +85,21 @@ namespace MonoBehaviourBindingsDetail
         MonoBehaviour* behaviour = CoroutineOwner(self, reinterpret_cast<MonoObject*>(methodName), kStartError);
         if (behaviour == nullptr)
             return nullptr;
-        const std::string name = ScriptingStringToStdString(methodName);
+        // A NUL in the name names no method: the start fails as for a missing one.
+        std::string name;
+        ManagedStringToName(name, methodName);
         return behaviour->StartCoroutineByName(name.c_str(), value);
     }
 
     // No class test here: any script behaviour stops by name; a null name
-    // is the empty name, which no method has.
+    // is the empty name, which no method has, and so is a name with a NUL.
     void StopCoroutine(MonoObject* self, MonoString* methodName)
     {
+        std::string name;
+        if (!ManagedStringToName(name, methodName))
+            return;
         if (MonoBehaviour* behaviour = Self(self))
-            behaviour->StopCoroutineByName(ScriptingStringToStdString(methodName).c_str());
+            behaviour->StopCoroutineByName(name.c_str());
     }
 
     void StopCoroutineViaEnumerator_Auto(MonoObject* self, MonoObject* routine)

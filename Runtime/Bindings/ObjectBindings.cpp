@@ -25,8 +25,7 @@ namespace ObjectBindingsDetail
         Object* object = ResolveNativeObjectOrThrow<Object>(self);
         if (object == nullptr)
             return;
-        const std::string name = ScriptingStringToStdString(value);
-        object->SetName(name.c_str());
+        object->SetName(ObjectNameOf(value).c_str());
     }
 
     int Object_get_hideFlags(MonoObject* self)

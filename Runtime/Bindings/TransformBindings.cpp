@@ -202,8 +202,8 @@ namespace TransformBindingsDetail
         Transform* transform = Self(self);
         if (transform == nullptr)
             return nullptr;
-        const std::string text = ScriptingStringToStdString(path);
-        if (text.find('\0') != std::string::npos)
+        std::string text;
+        if (!ManagedStringToName(text, path))
             return nullptr;
         return GetOrCreateManagedObject(transform->FindByPath(text.c_str()));
     }

@@ -287,7 +287,9 @@ MonoImage* FindLoadedAssemblyImage(const char* assembly)
     if (parsed == nullptr)
         return nullptr;
     MonoAssembly* loaded = mono_assembly_loaded(parsed);
+    // Frees the members only; the record itself is ours to free.
     mono_assembly_name_free(parsed);
+    mono_free(parsed);
     return loaded != nullptr ? mono_assembly_get_image(loaded) : nullptr;
 }
 

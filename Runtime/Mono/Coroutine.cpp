@@ -484,10 +484,15 @@ void MonoBehaviour::StopCoroutineObject(Coroutine* coroutine)
 {
     if (coroutine == nullptr)
         return;
+    // The cancelled resumption's clean-up drops its reference, which can be
+    // the record's last one once its managed handle was collected: the stop
+    // holds a reference of its own until it is done with the record.
+    coroutine->refCount++;
     if (GetDelayedCallManagerPtr() != nullptr)
         CancelCallDelayed(this, &Coroutine::ContinueCoroutine, &CoroutineDetail::MatchRecord, coroutine);
     if (coroutine->owner == this)
         StopCoroutine(coroutine);
+    Coroutine::CleanupCoroutine(coroutine);
 }
 
 void MonoBehaviour::StopAllCoroutines()

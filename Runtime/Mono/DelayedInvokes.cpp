@@ -23,11 +23,13 @@ namespace DelayedInvokesDetail
     constexpr int kInvokeMode = kRunInFixedStep | kRunAfterUpdate;
     constexpr float kMinimumRepeatRate = 0.00001f;
 
-    // A heap copy of the name that the entry owns; released by FreeName.
+    // A heap copy of the name that the entry owns; released by FreeName. Null
+    // for a name with a NUL character, which names no method.
     char* CopyName(MonoString* methodName)
     {
         std::string name;
-        ManagedStringToStdString(name, methodName);
+        if (!ManagedStringToName(name, methodName))
+            return nullptr;
         char* copy = static_cast<char*>(std::malloc(name.size() + 1));
         if (copy != nullptr)
             std::memcpy(copy, name.c_str(), name.size() + 1);
@@ -92,7 +94,8 @@ void MonoBehaviour::CancelInvoke(MonoString* methodName)
     if (GetDelayedCallManagerPtr() == nullptr)
         return;
     std::string name;
-    ManagedStringToStdString(name, methodName);
+    if (!ManagedStringToName(name, methodName))
+        return;
     CancelCallDelayed(this, &InvokeDelayedMethod, &DelayedInvokesDetail::MatchName, const_cast<char*>(name.c_str()));
 }
 
@@ -107,7 +110,8 @@ bool MonoBehaviour::IsInvoking(MonoString* methodName)
     if (GetDelayedCallManagerPtr() == nullptr)
         return false;
     std::string name;
-    ManagedStringToStdString(name, methodName);
+    if (!ManagedStringToName(name, methodName))
+        return false;
     return HasDelayedCall(this, &InvokeDelayedMethod, &DelayedInvokesDetail::MatchName, const_cast<char*>(name.c_str()));
 }
 

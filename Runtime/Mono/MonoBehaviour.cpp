@@ -9,6 +9,7 @@
 #include "Runtime/Core/Player/DelayedCallManager.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/Persistent/LoadedObjectAwakeQueue.h"
 #include "Runtime/Loading/Transfer/TransferAll.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoManager.h"
@@ -21,8 +22,12 @@
 #include <mono/metadata/object.h>
 #include <mono/metadata/threads.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(MonoBehaviour, &MonoBehaviour::InitializeClass, nullptr, &MonoBehaviour::CleanupClass)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(MonoBehaviour)
@@ -53,6 +58,26 @@ namespace MonoBehaviourDetail
     }
 
     bool IsPrimitive(int type) { return type >= MONO_TYPE_BOOLEAN && type <= MONO_TYPE_R8; }
+
+    // A number for an int parameter: truncated toward zero, clamped to the
+    // int range, 0 for NaN (a plain cast is undefined for those).
+    int32_t SaturatedInt32(double value)
+    {
+        if (std::isnan(value))
+            return 0;
+        if (value >= 2147483647.0)
+            return std::numeric_limits<int32_t>::max();
+        if (value <= -2147483648.0)
+            return std::numeric_limits<int32_t>::min();
+        return static_cast<int32_t>(value);
+    }
+}
+
+// A script call can destroy its behaviour at once (DestroyImmediate), which
+// frees it: the instance id is looked up before anything of it is read again.
+bool MonoBehaviour::IsAliveAfterScriptCall(const MonoBehaviour* behaviour, int instanceID)
+{
+    return InstanceIDToObjectNoLock(instanceID) == behaviour && behaviour->IsAlive();
 }
 
 MonoBehaviour::MonoBehaviour(MemoryLabel label, ObjectCreationMode mode)
@@ -81,8 +106,31 @@ MonoBehaviour::~MonoBehaviour()
     m_RenderObjectNode.Unlink();
 }
 
+namespace MonoBehaviourDetail
+{
+    // Before the assemblies are reloaded every script component lets go of
+    // its managed instance, in script execution order (ties by instance id).
+    // Its coroutines stop first: their method records go with the method
+    // registry, which the reload empties next.
+    void ReleaseAllScriptInstances()
+    {
+        std::vector<int> ids;
+        Object::FindAllDerivedObjects(ClassID::MonoBehaviour, &ids, false);
+        std::sort(ids.begin(), ids.end(), &CompareInstanceIDsByExecutionOrder);
+        for (int id : ids)
+        {
+            MonoBehaviour* behaviour = dynamic_cast<MonoBehaviour*>(InstanceIDToObjectNoLock(id));
+            if (behaviour == nullptr)
+                continue;
+            behaviour->StopAllCoroutines();
+            behaviour->ReleaseMonoInstance();
+        }
+    }
+}
+
 void MonoBehaviour::InitializeClass()
 {
+    GetMonoManagerHooks().releaseScriptInstances = &MonoBehaviourDetail::ReleaseAllScriptInstances;
     GameObject::RegisterAllMessagesHandler(ClassID::MonoBehaviour, &MonoBehaviourDetail::HandleMessageCallback,
         &MonoBehaviourDetail::CanHandleMessageCallback);
     InitializeMonoBehaviourAnimationBinding();
@@ -91,6 +139,7 @@ void MonoBehaviour::InitializeClass()
 
 void MonoBehaviour::CleanupClass()
 {
+    GetMonoManagerHooks().releaseScriptInstances = nullptr;
     CleanupMonoBehaviourAnimationBinding();
 }
 
@@ -274,9 +323,8 @@ void CreateScriptInstance(MonoBehaviour& behaviour, MonoClass* klass, MonoObject
         return;
     }
     ScriptingManager* manager = GetScriptingManagerPointer();
-    MonoScript* script = manager != nullptr ? dynamic_cast<MonoScript*>(manager->FindScriptByClassName(mono_class_get_name(klass))) : nullptr;
-    if (script != nullptr && script->GetClass() != klass)
-        script = nullptr;
+    // By the class itself: classes of one name in two namespaces have scripts of their own.
+    MonoScript* script = manager != nullptr ? manager->FindScriptByClass(klass) : nullptr;
     if (script != nullptr && IsValidScriptType(script->GetScriptType()))
     {
         behaviour.SetScript(PPtr<MonoScript>(script), existing);
@@ -314,10 +362,13 @@ void MonoBehaviour::AwakeFromLoad(AwakeFromLoadMode mode)
     const bool active = IsGameObjectActive();
     if ((mode & 16) != 0 && active && GetMethod(kMonoScriptDidApplyAnimationProperties) != nullptr)
     {
+        const int instanceID = GetInstanceID();
         ScriptingInvocationNoArgs call(GetMethod(kMonoScriptDidApplyAnimationProperties));
         call.object = GetCachedScriptingObject();
-        call.objectInstanceIDContextForException = GetInstanceID();
+        call.objectInstanceIDContextForException = instanceID;
         call.InvokeLogged();
+        if (!IsAliveAfterScriptCall(this, instanceID))
+            return;
     }
     if (GetEnabled() && active)
     {
@@ -327,28 +378,33 @@ void MonoBehaviour::AwakeFromLoad(AwakeFromLoadMode mode)
     if (!m_DidAwake)
     {
         const bool scriptable = GetScriptType() == kScriptTypeScriptableObjectDerived;
-        if (active || scriptable)
-        {
-            CallAwake();
-            if (!IsAlive())
-                return;
-        }
+        if ((active || scriptable) && !CallAwake())
+            return;
         if (scriptable && GetMethod(kMonoScriptOnEnable) != nullptr)
         {
+            const int instanceID = GetInstanceID();
             CallMethodInactive(GetMethod(kMonoScriptOnEnable));
-            if (!IsAlive())
+            if (!IsAliveAfterScriptCall(this, instanceID))
                 return;
         }
     }
     Behaviour::AwakeFromLoad(mode);
 }
 
-void MonoBehaviour::CallAwake()
+bool MonoBehaviour::CallAwake()
 {
     m_DidAwake = true;
-    if (ScriptingMethod* awake = GetMethod(kMonoScriptAwake))
-        if (!CallMethodInactive(awake))
-            SetEnabled(false);
+    ScriptingMethod* awake = GetMethod(kMonoScriptAwake);
+    if (awake == nullptr)
+        return IsAlive();
+    const int instanceID = GetInstanceID();
+    const bool threw = !CallMethodInactive(awake);
+    if (!IsAliveAfterScriptCall(this, instanceID))
+        return false;
+    if (threw)
+        SetEnabled(false);
+    // Disabling runs OnDisable, which may destroy the behaviour as well.
+    return IsAliveAfterScriptCall(this, instanceID);
 }
 
 void MonoBehaviour::CallStartIfNeededDelayed(Object* object, void*)
@@ -378,24 +434,16 @@ void MonoBehaviour::AddToManager()
         CallDelayed(&CallStartIfNeededDelayed, this, MonoBehaviourDetail::kStartDelay, nullptr, 0.0f, nullptr,
             MonoBehaviourDetail::kStartModeMask);
     AddToUpdateLists();
-    if (!m_DidAwake)
-    {
-        CallAwake();
-        if (!IsAlive() || !GetEnabled())
-            return;
-    }
-    if (ScriptingMethod* onEnable = GetMethod(kMonoScriptOnEnable))
-    {
-        if (IsGameObjectActive())
-        {
-            ScriptingInvocationNoArgs call(onEnable);
-            call.object = GetCachedScriptingObject();
-            call.objectInstanceIDContextForException = GetInstanceID();
-            call.InvokeLogged();
-            if (!IsAlive() || !GetEnabled())
-                return;
-        }
-    }
+    if (!m_DidAwake && (!CallAwake() || !GetEnabled()))
+        return;
+    ScriptingMethod* onEnable = GetMethod(kMonoScriptOnEnable);
+    if (onEnable == nullptr || !IsGameObjectActive())
+        return;
+    ScriptingInvocationNoArgs call(onEnable);
+    call.object = GetCachedScriptingObject();
+    call.objectInstanceIDContextForException = GetInstanceID();
+    call.InvokeLogged();
+    // OnEnable is the last step: whatever it destroyed, nothing follows.
 }
 
 void MonoBehaviour::RemoveFromManager()
@@ -407,10 +455,19 @@ void MonoBehaviour::RemoveFromManager()
     m_RenderObjectNode.Unlink();
     if (GetCachedScriptingObject() == nullptr)
         return;
+    const int instanceID = GetInstanceID();
     if (IsAlive() && m_DidAwake && GetMethod(kMonoScriptOnDisable) != nullptr)
+    {
         CallMethodInactive(GetMethod(kMonoScriptOnDisable));
+        if (!IsAliveAfterScriptCall(this, instanceID))
+            return;
+    }
     if (IsAlive() && m_DidAwake && GetMethod(kMonoScriptOnDisableInternal) != nullptr)
+    {
         CallMethodInactive(GetMethod(kMonoScriptOnDisableInternal));
+        if (!IsAliveAfterScriptCall(this, instanceID))
+            return;
+    }
     if (IsAlive() && (GetMethod(kMonoScriptCoroutineStart) != nullptr || GetMethod(kMonoScriptCoroutineMain) != nullptr) &&
         GetDelayedCallManagerPtr() != nullptr)
         CancelCallDelayed(this, &CallStartIfNeededDelayed, nullptr, nullptr);
@@ -421,10 +478,11 @@ void MonoBehaviour::CallStartIfNeeded()
     if (m_DidStart)
         return;
     m_DidStart = true;
+    const int instanceID = GetInstanceID();
     if (ScriptingMethod* main = GetMethod(kMonoScriptCoroutineMain))
     {
         CallMethodWithCoroutine(main, nullptr);
-        if (!IsAlive())
+        if (!IsAliveAfterScriptCall(this, instanceID))
             return;
     }
     if (ScriptingMethod* start = GetMethod(kMonoScriptCoroutineStart))
@@ -435,9 +493,15 @@ void MonoBehaviour::CallUpdateMethod(int index)
 {
     if (GetCachedScriptingObject() == nullptr)
         return;
-    CallStartIfNeeded();
+    if (!m_DidStart)
+    {
+        const int instanceID = GetInstanceID();
+        CallStartIfNeeded();
+        if (!IsAliveAfterScriptCall(this, instanceID))
+            return;
+    }
     ScriptingMethod* method = GetMethod(index);
-    if (!IsAlive() || method == nullptr || !IsGameObjectActive())
+    if (method == nullptr || !IsAlive() || !IsGameObjectActive())
         return;
     ScriptingInvocationNoArgs call(method);
     call.object = GetCachedScriptingObject();
@@ -466,18 +530,24 @@ void MonoBehaviour::WillDestroyComponent()
     Behaviour::WillDestroyComponent();
     if (GetCachedScriptingObject() == nullptr || !m_DidAwake)
         return;
-    if (GetScriptType() == kScriptTypeScriptableObjectDerived)
-        CallScriptableObjectDisable();
+    if (GetScriptType() == kScriptTypeScriptableObjectDerived && !CallScriptableObjectDisable())
+        return;
     if (IsAlive() && GetMethod(kMonoScriptOnDestroy) != nullptr)
         CallMethodInactive(GetMethod(kMonoScriptOnDestroy));
 }
 
-void MonoBehaviour::CallScriptableObjectDisable()
+bool MonoBehaviour::CallScriptableObjectDisable()
 {
+    const int instanceID = GetInstanceID();
     if (GetMethod(kMonoScriptOnDisable) != nullptr)
+    {
         CallMethodInactive(GetMethod(kMonoScriptOnDisable));
+        if (!IsAliveAfterScriptCall(this, instanceID))
+            return false;
+    }
     if (IsAlive() && GetMethod(kMonoScriptOnDisableInternal) != nullptr)
         CallMethodInactive(GetMethod(kMonoScriptOnDisableInternal));
+    return IsAliveAfterScriptCall(this, instanceID);
 }
 
 bool MonoBehaviour::WillUnloadScriptableObject()
@@ -485,7 +555,7 @@ bool MonoBehaviour::WillUnloadScriptableObject()
     if (GetCachedScriptingObject() == nullptr || m_Cache == nullptr)
         return true;
     if (GetScriptType() == kScriptTypeScriptableObjectDerived)
-        CallScriptableObjectDisable();
+        return CallScriptableObjectDisable();
     return IsAlive();
 }
 
@@ -675,7 +745,7 @@ MonoObject* MonoBehaviour::InvokeWithArgument(ScriptingMethod* method, MonoObjec
             {
                 if (T == MONO_TYPE_R8) { converted.d = asDouble; hasDirect = true; }
                 else if (T == MONO_TYPE_R4) { converted.f = static_cast<float>(asDouble); hasDirect = true; }
-                else if (T == MONO_TYPE_I4) { converted.i = static_cast<int32_t>(asDouble); hasDirect = true; }
+                else if (T == MONO_TYPE_I4) { converted.i = SaturatedInt32(asDouble); hasDirect = true; }
                 direct = &converted;
             }
         }

@@ -101,7 +101,13 @@ public:
     // The scene render manager's call for its list: Start first when due,
     // then "OnRenderObject" when the GameObject is active.
     void CallOnRenderObject() { CallUpdateMethod(kMonoScriptRenderObject); }
-    void CallAwake();
+    // Marks the behaviour awake and calls "Awake"; a throwing Awake disables
+    // the behaviour. False when the behaviour did not survive the call.
+    bool CallAwake();
+    // After a script call made while the behaviour had that instance id: it
+    // still exists (the call did not destroy it at once) and is alive. Reads
+    // nothing of a destroyed behaviour.
+    static bool IsAliveAfterScriptCall(const MonoBehaviour* behaviour, int instanceID);
     // Calls method with at most one argument, converting between numeric
     // types and reaching other mismatches through the managed InvokeMember
     // helper; null with a log entry for a parameter count it cannot serve.
@@ -142,7 +148,9 @@ public:
     // behaviour is disabled, until cancelled or the behaviour is destroyed. A
     // repeat rate that is not 0 and not above 0.00001 schedules nothing and
     // hands back, unraised, a NuvraEngine.NuvraException "Invoke repeat rate
-    // has to be larger than 0.00001F)" for the binding to raise.
+    // has to be larger than 0.00001F)" for the binding to raise. A name
+    // holding a NUL character names no method: nothing is scheduled, removed
+    // or found for it.
     void InvokeRepeating(MonoString* methodName, float delay, float repeatRate, MonoException** exceptionOut);
     // InvokeRepeating with repeat rate 0 (never refused).
     void Invoke(MonoString* methodName, float delay);
@@ -161,8 +169,9 @@ private:
     // Builds and holds the cache of the script's class (else of klass).
     void RebuildCache(MonoClass* klass);
     void AddToUpdateLists();
-    // OnDisable, then the internal OnDisable while the instance is alive.
-    void CallScriptableObjectDisable();
+    // OnDisable, then the internal OnDisable while the instance is alive;
+    // whether the behaviour is still there and alive afterwards.
+    bool CallScriptableObjectDisable();
     bool IsGameObjectActive() const;
     static void CallStartIfNeededDelayed(Object* object, void* userData);
 

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/ScriptingInvocation.h"
 
 #include <mono/metadata/assembly.h>
@@ -388,22 +389,7 @@ MonoClass* MonoManager::FindClassInAssembly(const char* name, const char* nameSp
         image = GetAssemblyImage(index);
     }
     else
-    {
-        std::string assemblyName = assembly;
-        const size_t dll = assemblyName.rfind(".dll");
-        if (dll != std::string::npos)
-            assemblyName.erase(dll);
-        // This runtime parses assembly names through mono_assembly_name_new.
-        MonoAssemblyName* parsed = mono_assembly_name_new(assemblyName.c_str());
-        if (parsed != nullptr)
-        {
-            if (MonoAssembly* loaded = mono_assembly_loaded(parsed))
-                image = mono_assembly_get_image(loaded);
-            // Frees the members only; the record itself is the caller's.
-            mono_assembly_name_free(parsed);
-            mono_free(parsed);
-        }
-    }
+        image = FindLoadedAssemblyImage(assembly);
     return FindClassInImage(image, nameSpace, name);
 }
 

@@ -319,20 +319,87 @@ MonoString* CreateManagedString(const char* text)
     return result;
 }
 
+namespace MonoRuntimeStrings
+{
+    // Managed strings up to this length that are pure ASCII skip the runtime's converter.
+    constexpr int kDirectCopyLimit = 256;
+
+    // UTF-16 to UTF-8 that never fails: an unpaired surrogate becomes U+FFFD.
+    std::string ConvertUTF16(const mono_unichar2* units, size_t count)
+    {
+        std::string out;
+        out.reserve(count);
+        for (size_t i = 0; i < count; ++i)
+        {
+            uint32_t code = units[i];
+            if (code >= 0xD800 && code <= 0xDBFF && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
+            {
+                code = 0x10000 + ((code - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+                ++i;
+            }
+            else if (code >= 0xD800 && code <= 0xDFFF)
+                code = 0xFFFD;
+            if (code < 0x80)
+                out += static_cast<char>(code);
+            else if (code < 0x800)
+            {
+                out += static_cast<char>(0xC0 | (code >> 6));
+                out += static_cast<char>(0x80 | (code & 0x3F));
+            }
+            else if (code < 0x10000)
+            {
+                out += static_cast<char>(0xE0 | (code >> 12));
+                out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (code & 0x3F));
+            }
+            else
+            {
+                out += static_cast<char>(0xF0 | (code >> 18));
+                out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+                out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (code & 0x3F));
+            }
+        }
+        return out;
+    }
+
+}
+
 std::string ManagedStringToUTF8(MonoString* text)
 {
+    using namespace MonoRuntimeStrings;
     if (text == nullptr)
         return std::string();
-    MonoError error;
-    char* utf8 = mono_string_to_utf8_checked(text, &error);
-    if (utf8 == nullptr)
+    const int length = mono_string_length(text);
+    const mono_unichar2* units = mono_string_chars(text);
+    bool ascii = length <= kDirectCopyLimit;
+    bool hasNul = false;
+    for (int i = 0; i < length; ++i)
     {
-        mono_error_cleanup(&error);
-        return std::string();
+        ascii = ascii && units[i] < 128;
+        hasNul = hasNul || units[i] == 0;
     }
-    std::string result(utf8);
-    mono_free(utf8);
-    return result;
+    if (ascii)
+    {
+        std::string out(static_cast<size_t>(length), '\0');
+        for (int i = 0; i < length; ++i)
+            out[static_cast<size_t>(i)] = static_cast<char>(units[i]);
+        return out;
+    }
+    // The runtime's converter hands back a C string, which ends at an
+    // embedded NUL, and refuses a lone surrogate: both take our own way.
+    if (!hasNul)
+    {
+        MonoError error;
+        if (char* utf8 = mono_string_to_utf8_checked(text, &error))
+        {
+            std::string out(utf8);
+            mono_free(utf8);
+            return out;
+        }
+        mono_error_cleanup(&error);
+    }
+    return ConvertUTF16(units, static_cast<size_t>(length));
 }
 
 void CollectAllManagedGarbage()

@@ -110,7 +110,11 @@ bool IsCurrentThreadAttachedToScripting();
 // Managed string from UTF-8 text; the empty managed string for null or
 // invalid text, null only before the runtime runs.
 MonoString* CreateManagedString(const char* text);
-// UTF-8 copy of a managed string; "" for null.
+// UTF-8 bytes of a managed string, all of its length; "" for null. Strings of
+// at most 256 pure ASCII units are copied directly, others go through the
+// runtime's conversion; a string it cannot serve (an embedded NUL, a lone
+// surrogate) goes through our own, which keeps NULs and writes U+FFFD for
+// each unpaired surrogate.
 std::string ManagedStringToUTF8(MonoString* text);
 
 // Full collection of the managed heap.

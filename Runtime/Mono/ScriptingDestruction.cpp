@@ -40,6 +40,15 @@ namespace ScriptingDestructionDetail
         return scriptable != nullptr && mono_class_is_subclass_of(klass, scriptable, false);
     }
 
+    // Awake and OnEnable may destroy the new object at once: its instance is
+    // handed back only while it still exists.
+    MonoObject* AwakeAndHandBack(MonoBehaviour& behaviour)
+    {
+        const int instanceID = behaviour.GetInstanceID();
+        ResetAndAwakeFromCode(behaviour);
+        return InstanceIDToObjectNoLock(instanceID) == &behaviour ? behaviour.GetInstance() : nullptr;
+    }
+
     void LogInstanceError(const char* format, const std::string& className)
     {
         char message[512];
@@ -127,8 +136,7 @@ MonoObject* CreateScriptableObjectFromType(MonoReflectionType* type)
     }
     MonoBehaviour* behaviour = ScriptingDestructionDetail::NewScriptableObjectBehaviour();
     CreateScriptInstance(*behaviour, klass);
-    ResetAndAwakeFromCode(*behaviour);
-    return behaviour->GetInstance();
+    return ScriptingDestructionDetail::AwakeAndHandBack(*behaviour);
 }
 
 MonoObject* CreateScriptableObjectFromName(const std::string& className)
@@ -153,8 +161,7 @@ MonoObject* CreateScriptableObjectFromName(const std::string& className)
     }
     MonoBehaviour* behaviour = NewScriptableObjectBehaviour();
     behaviour->SetScript(PPtr<MonoScript>(script));
-    ResetAndAwakeFromCode(*behaviour);
-    return behaviour->GetInstance();
+    return AwakeAndHandBack(*behaviour);
 }
 
 void CreateScriptableObjectForManagedInstance(MonoObject* instance)
@@ -202,8 +209,9 @@ namespace ScriptingDestructionDetail
     {
         if (className == nullptr)
             return nullptr;
+        // A NUL in the name names no script: the usual "no script" error.
         std::string name;
-        ManagedStringToStdString(name, className);
+        ManagedStringToName(name, className);
         return CreateScriptableObjectFromName(name);
     }
 

@@ -5,6 +5,7 @@
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/TextAsset.h"
 
 #include <algorithm>
@@ -141,6 +142,26 @@ TextAsset* ScriptingManager::FindScript(Match match)
 TextAsset* ScriptingManager::FindScriptByClassName(const std::string& name)
 {
     return FindScript([&name](TextAsset& script) { return script.GetScriptClassName() == name; });
+}
+
+MonoScript* ScriptingManager::FindScriptByFullName(const std::string& className, const std::string& nameSpace,
+    const std::string& assemblyName)
+{
+    return static_cast<MonoScript*>(FindScript([&](TextAsset& asset) {
+        const MonoScript* script = dynamic_cast<const MonoScript*>(&asset);
+        return script != nullptr && script->GetScriptClassName() == className && script->GetNameSpace() == nameSpace &&
+            script->GetAssemblyName() == assemblyName;
+    }));
+}
+
+MonoScript* ScriptingManager::FindScriptByClass(MonoClass* klass)
+{
+    if (klass == nullptr)
+        return nullptr;
+    return static_cast<MonoScript*>(FindScript([klass](TextAsset& asset) {
+        const MonoScript* script = dynamic_cast<const MonoScript*>(&asset);
+        return script != nullptr && script->GetClass() == klass;
+    }));
 }
 
 void ScriptingManager::RegisterScript(TextAsset* script)

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+class MonoScript;
 class TextAsset;
 
 // What the manager needs of a per-class script cache: the key it is stored
@@ -71,6 +72,11 @@ public:
     // its script (it may be loaded from its file); ids that no longer resolve
     // are erased on the way. The first match is returned, null when none.
     TextAsset* FindScriptByClassName(const std::string& name);
+    // The script whose class name, namespace and assembly name all equal these.
+    MonoScript* FindScriptByFullName(const std::string& className, const std::string& nameSpace,
+        const std::string& assemblyName);
+    // The script whose class is klass; null for a null class.
+    MonoScript* FindScriptByClass(MonoClass* klass);
     void RegisterScript(TextAsset* script);
     const std::set<int>& GetScriptIDs() const { return m_Scripts; }
     std::set<int>& GetScriptIDsForTransfer() { return m_Scripts; }

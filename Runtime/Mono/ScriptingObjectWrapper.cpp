@@ -205,6 +205,15 @@ void ManagedStringToStdString(std::string& out, MonoString* text)
     out.assign(utf8.c_str());
 }
 
+bool ManagedStringToName(std::string& out, MonoString* text)
+{
+    out = ManagedStringToUTF8(text);
+    if (out.find('\0') == std::string::npos)
+        return true;
+    out.clear();
+    return false;
+}
+
 int ManagedStringLength(MonoString* text)
 {
     return text == nullptr ? 0 : static_cast<int>(mono_string_length(text));

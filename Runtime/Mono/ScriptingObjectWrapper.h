@@ -65,6 +65,11 @@ MonoObject* GetOrCreateTrackedManagedObject(void* record, MonoClass* klass);
 
 // UTF-8 text of a managed string, cut at its first NUL character; empty for null.
 void ManagedStringToStdString(std::string& out, MonoString* text);
+// UTF-8 text of a managed string used as a name (of an object, a tag, a
+// class, a method, a coroutine or a path); "" for null. False, with out
+// empty, when the text holds a NUL character: no name can hold one, and a
+// C-string look-up would stop there and find a shorter name.
+bool ManagedStringToName(std::string& out, MonoString* text);
 // Length in UTF-16 units; 0 for null.
 int ManagedStringLength(MonoString* text);
 

@@ -192,9 +192,16 @@ TEST_F(BehaviourOnGameObjectTest, DestroyingTheGameObjectDuringAnUpdateStopsItsB
     GameObject* doomed = NewGameObject(true);
     GameObject* survivor = NewGameObject(true);
     RecordingBehaviour* killer = Attach(*survivor, "killer");
+    const int doomedID = doomed->GetInstanceID();
     Attach(*doomed, "victim");
-    killer->onUpdate = [&] { DestroyObjectChecked(doomed); };
+    // Destroyed once: the pointer is dead after the first pass.
+    killer->onUpdate = [&] {
+        if (doomed != nullptr)
+            DestroyObjectChecked(doomed);
+        doomed = nullptr;
+    };
     Pass();
     Pass();
+    EXPECT_EQ(InstanceIDToObjectNoLock(doomedID), nullptr);
     EXPECT_EQ(log, std::vector<std::string>({ "killer", "killer" }));
 }

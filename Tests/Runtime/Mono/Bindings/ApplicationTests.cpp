@@ -262,6 +262,23 @@ TEST_F(ApplicationApiTest, EventListenersRunInTurnAndFailuresAreLogged)
     EXPECT_TRUE(log.Contains("Error Invoking NuvraEvent: NoArguments does not take the event's arguments")) << log.Text();
 }
 
+// Only listeners of the target that take the arguments by type run (the int
+// one for 7, the string one for null); the others, and every list that is
+// not an array of method handles, are refused.
+TEST_F(ApplicationApiTest, EventListenersOfOtherTypesAreNotCalled)
+{
+    using namespace ApplicationTestsDetail;
+    LogCapture log;
+    EXPECT_EQ(CallText(kCalls, "InvokeMismatchedListeners"), "int7;text:;");
+    for (const char* name : { "Text", "Wide", "ByReference", "Static", "Counted" })
+        EXPECT_TRUE(log.Contains(std::string("Error Invoking NuvraEvent: ") + name + " does not take the event's arguments")) << name;
+    const std::string refusal = "Error Invoking NuvraEvent: the listener handle does not hold an array of method handles";
+    size_t refusals = 0;
+    for (size_t at = log.Text().find(refusal); at != std::string::npos; at = log.Text().find(refusal, at + 1))
+        ++refusals;
+    EXPECT_EQ(refusals, 3u) << log.Text();
+}
+
 TEST_F(ApplicationApiTest, ContentVersionBeforeAnySettingsAreLoaded)
 {
     using namespace ApplicationTestsDetail;

@@ -15,6 +15,8 @@
 #include <mono/metadata/metadata.h>
 #include <mono/metadata/attrdefs.h>
 
+#include <malloc.h>
+
 #include <set>
 #include <stdexcept>
 
@@ -180,6 +182,26 @@ TEST_F(BindingConventionsTest, RaisedExceptionsReachScriptsWithTheirClassAndCutM
     LogCapture log;
     for (const Case& c : cases)
         EXPECT_EQ(BindingTestSupport::CallText("BindingProbe", c.method, c.arguments), c.expected) << c.method;
+}
+
+// Raising an engine exception looks the engine assembly up by name; the
+// look-up's parsed name record once leaked on every raise.
+TEST_F(BindingConventionsTest, RaisingEngineExceptionsHoldsNoNativeMemory)
+{
+    GameObject* target = SceneBuilding::NewGameObject("Tagged", true);
+    MonoObject* managed = GetOrCreateManagedObject(target);
+    auto raise = [&](int count) {
+        MonoObject* caught = BindingTestSupport::Call("BindingProbe", "RaiseUndefinedTags", { managed, &count });
+        return caught != nullptr ? *static_cast<int*>(mono_object_unbox(caught)) : -1;
+    };
+    LogCapture log;
+    EXPECT_EQ(raise(200), 200) << "warm-up: the JIT and the runtime's own tables";
+    constexpr int kRaises = 4000;
+    const size_t before = mallinfo2().uordblks;
+    EXPECT_EQ(raise(kRaises), kRaises);
+    const size_t after = mallinfo2().uordblks;
+    EXPECT_LT(after > before ? after - before : 0, size_t(kRaises) * 8) << "bytes held per raise";
+    DestroyObjectChecked(target);
 }
 
 // A handle whose native record is gone raises "GetRef" from every member.

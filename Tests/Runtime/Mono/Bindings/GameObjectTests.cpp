@@ -6,6 +6,8 @@
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoScript.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Bindings/ScriptApiTestSupport.h"
 
@@ -90,6 +92,40 @@ TEST_F(GameObjectApiTest, ComponentQueriesByTypeAndName)
     ASSERT_NE(byName, nullptr);
     EXPECT_STREQ(mono_class_get_name(mono_object_get_class(byName)), "DerivedProbe");
     EXPECT_EQ(CallText(kCalls, "Components", { go }), "Transform;MessageProbe;DerivedProbe;DerivedProbe;");
+}
+
+// Script assets are found by the class itself, not by its short name.
+TEST_F(GameObjectApiTest, ClassesOfOneNameInTwoNamespacesGetScriptsOfTheirOwn)
+{
+    MonoObject* go = Create("Twins");
+    for (const char* nameSpace : { "NuvraTests", "NuvraTests.Other", "NuvraTests" })
+    {
+        SCOPED_TRACE(nameSpace);
+        MonoBehaviour* added = Native<MonoBehaviour>(Call(kCalls, "AddByType", { go, TypeOf("Twin", nameSpace) }));
+        ASSERT_NE(added, nullptr);
+        MonoScript* script = added->GetScript().Dereference();
+        ASSERT_NE(script, nullptr);
+        EXPECT_EQ(script->GetNameSpace(), nameSpace);
+        EXPECT_EQ(script->GetClass(), added->GetClass());
+        EXPECT_EQ(GetScriptingManager().FindScriptByClass(added->GetClass()), script);
+        EXPECT_EQ(GetScriptingManager().FindScriptByFullName("Twin", nameSpace, MonoTestRuntime::kScriptAssembly), script);
+    }
+    EXPECT_EQ(GetScriptingManager().FindScriptByFullName("Twin", "NuvraTests", "Other.dll"), nullptr);
+    EXPECT_EQ(GetScriptingManager().FindScriptByClass(nullptr), nullptr);
+}
+
+// A name with a NUL could otherwise reach a C-string look-up and match the
+// shorter name before the NUL.
+TEST_F(GameObjectApiTest, NamesWithANulNameNothing)
+{
+    MonoObject* go = Probed("NulHost", "a");
+    Call(kCalls, "ClearLog");
+    LogCapture log;
+    EXPECT_EQ(CallText(kCalls, "NulNames", { go }),
+        "find:null|get:null|add:null|NuvraException: Tag: Untagged is not defined!|start:null|invoke:none|Renamed|");
+    EXPECT_EQ(CallText(kCalls, "Components", { go }), "Transform;MessageProbe;");
+    EXPECT_TRUE(log.Contains("Can't add component because the class name holds a NUL character!")) << log.Text();
+    EXPECT_TRUE(log.Contains("The object name 'Renamed' was cut at a NUL character: names cannot hold one")) << log.Text();
 }
 
 TEST_F(GameObjectApiTest, RefusedAdditionsLogThePlainReasonAndReturnNull)

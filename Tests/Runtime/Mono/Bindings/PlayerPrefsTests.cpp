@@ -130,13 +130,19 @@ TEST_F(PlayerPrefsTest, TextsWithANulAreRefused)
 {
     using namespace PlayerPrefsTestsDetail;
     LogCapture log;
-    MonoString* nulKey = mono_string_new_len(mono_domain_get(), "a\0b", 3);
-    EXPECT_EQ(CallText(kCalls, "TrySetString", { nulKey, Managed("v") }), "PlayerPrefsException: Could not store preference value");
-    MonoString* nulText = mono_string_new_len(mono_domain_get(), "x\0y", 3);
-    EXPECT_EQ(CallText(kCalls, "TrySetString", { Managed("a"), nulText }), "PlayerPrefsException: Could not store preference value");
+    // The second has more UTF-8 bytes before its NUL than it has characters.
+    const std::u16string refused[] = { std::u16string(u"a\0b", 3), std::u16string(u"\u00e9\u00e9\u00e9\0b", 5) };
+    for (const std::u16string& units : refused)
+    {
+        MonoString* text = mono_string_new_utf16(mono_domain_get(), reinterpret_cast<const mono_unichar2*>(units.data()),
+            static_cast<int32_t>(units.size()));
+        EXPECT_EQ(CallText(kCalls, "TrySetString", { text, Managed("v") }), "PlayerPrefsException: Could not store preference value");
+        EXPECT_EQ(CallText(kCalls, "TrySetString", { Managed("a"), text }), "PlayerPrefsException: Could not store preference value");
+    }
     EXPECT_TRUE(log.Contains("cannot hold a NUL character")) << log.Text();
     EXPECT_EQ(ReadAll("a"), "7,1,'d',False");
     EXPECT_FALSE(PlayerPrefsStore::HasKey(std::string("a\0b", 3)));
+    EXPECT_FALSE(PlayerPrefsStore::HasKey("\xc3\xa9\xc3\xa9\xc3\xa9")) << "no key merged into the text before the NUL";
     EXPECT_EQ(CallText(kCalls, "TrySetString", { Managed("a"), Managed("ok") }), "ok");
 }
 

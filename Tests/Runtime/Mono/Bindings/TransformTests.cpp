@@ -536,6 +536,7 @@ TEST_F(TransformBindingsTest, FindByPath)
     Transform* target = Node("B", secondA);
     Transform* other = Node("Other", root);
     Node("C", firstA);
+    Node("\xc3\xa9\xc3\xa9\xc3\xa9", root);
     struct Case
     {
         Transform* from;
@@ -559,8 +560,14 @@ TEST_F(TransformBindingsTest, FindByPath)
         MonoString* path = mono_string_new_len(mono_domain_get(), c.path, std::strlen(c.path));
         EXPECT_EQ(Native(Call("Find", { Wrap(c.from), path })), c.expected) << '"' << c.path << '"';
     }
-    MonoString* nulPath = mono_string_new_len(mono_domain_get(), "A\0C", 3);
-    EXPECT_EQ(Call("Find", { Wrap(root), nulPath }), nullptr) << "a path with a NUL names nothing";
+    // A path with a NUL names nothing, also when the text before the NUL has
+    // more UTF-8 bytes than the path has characters.
+    for (const std::u16string& units : { std::u16string(u"A\0C", 3), std::u16string(u"\u00e9\u00e9\u00e9\0x", 5) })
+    {
+        MonoString* nulPath = mono_string_new_utf16(mono_domain_get(), reinterpret_cast<const mono_unichar2*>(units.data()),
+            static_cast<int32_t>(units.size()));
+        EXPECT_EQ(Call("Find", { Wrap(root), nulPath }), nullptr) << units.size();
+    }
     MonoString* path = mono_string_new(mono_domain_get(), "A/B");
     EXPECT_EQ(Native(Call("FindChild", { Wrap(root), path })), target);
 }

@@ -194,6 +194,70 @@ TEST_F(CoroutineTest, StopByNameLeavesLaterCoroutinesOfTheNameRunning)
     DestroyObjectChecked(&behaviour->GetGameObject());
 }
 
+// A timer whose managed handle was finalized is held by its pending
+// resumption alone: cancelling that resumption ends the record, and the stop
+// must not touch it afterwards (seen under valgrind and AddressSanitizer).
+TEST_F(CoroutineTest, StoppingTimersWhoseHandlesWereCollectedEndsEachOnce)
+{
+    using namespace CoroutineTestsDetail;
+    for (MonoBoolean byName : { MonoBoolean(1), MonoBoolean(0) })
+    {
+        SCOPED_TRACE(byName ? "by name" : "by enumerator");
+        MonoBehaviour* behaviour = NewScript("Timed");
+        int count = 16;
+        void* arguments[2] = { &count, &byName };
+        Routine(behaviour, "StartTimersAndDropTheirHandles", arguments, 2);
+        ASSERT_GT(Coroutine::QueuedReleaseCount(), 0u) << "no handle was finalized";
+        Coroutine::ProcessQueuedReleases();
+        EXPECT_EQ(GetDelayedCallManager().GetCallCount(), count);
+        Routine(behaviour, "StopTimers", arguments, 2);
+        EXPECT_TRUE(behaviour->GetActiveCoroutines().Empty());
+        EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0);
+        s_Log.Clear();
+        for (int frame = 0; frame < 60; ++frame)
+            Frame();
+        EXPECT_EQ(Logged().find('U'), std::string::npos) << "a stopped timer never resumes";
+        DestroyObjectChecked(&behaviour->GetGameObject());
+        Coroutine::ProcessQueuedReleases();
+    }
+}
+
+// A reload frees the method records that script caches and coroutines
+// point at: live script components let go of their instances first, their
+// coroutines stop, and their update calls do nothing afterwards.
+TEST_F(CoroutineTest, AssemblyReloadReleasesScriptInstancesAndStopsTheirCoroutines)
+{
+    using namespace CoroutineTestsDetail;
+    MonoBehaviour* running = NewScript("ReloadedTicker");
+    Frame();
+    Frame();
+    EXPECT_EQ(Logged(), "/tfUur/fUtur");
+    ASSERT_FALSE(running->GetActiveCoroutines().Empty());
+
+    MonoManager& manager = GetMonoManager();
+    LogCapture log;
+    MonoReloadTime time;
+    ASSERT_EQ(manager.BeginReloadAssembly(time), 0);
+    EXPECT_EQ(running->GetInstance(), nullptr);
+    EXPECT_EQ(running->GetClass(), nullptr) << "the script cache is released";
+    EXPECT_TRUE(running->GetActiveCoroutines().Empty());
+    EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0);
+    ASSERT_EQ(manager.EndReloadAssembly(time, manager.GetAvailableAssemblyMask()), 0);
+    EXPECT_TRUE(log.Contains("Object::FindAllDerivedObjects (ClassID(MonoBehaviour), NULL) != 0")) << log.Text();
+
+    s_Log.Clear();
+    Frame();
+    Frame();
+    EXPECT_EQ(Logged(), "/fur/fur") << "the released component runs nothing";
+    // New script components of the reloaded classes run as before.
+    MonoBehaviour* fresh = NewScript("ReloadedTicker");
+    s_Log.Clear();
+    Frame();
+    EXPECT_EQ(Logged(), "/tfUur");
+    DestroyObjectChecked(&running->GetGameObject());
+    DestroyObjectChecked(&fresh->GetGameObject());
+}
+
 TEST_F(CoroutineTest, InactiveObjectRefusesAndDeactivationOrDestructionStops)
 {
     using namespace CoroutineTestsDetail;

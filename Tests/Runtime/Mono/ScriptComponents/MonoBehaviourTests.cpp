@@ -28,6 +28,7 @@
 #include <mono/metadata/loader.h>
 #include <mono/metadata/object.h>
 
+#include <cstring>
 #include <string>
 
 namespace MonoBehaviourTestsDetail
@@ -164,6 +165,54 @@ TEST_F(MonoBehaviourTest, ScriptDestroyingItsOwnObjectEndsItsCalls)
                             "SelfDestroyer.Update SelfDestroyer.OnDisable SelfDestroyer.OnDestroy SelfDestroyer.AfterDestroy ");
 }
 
+// DestroyImmediate frees the behaviour inside the script call; the call
+// sequence that made the call stops without reading the freed behaviour
+// (seen under valgrind and AddressSanitizer).
+TEST_F(MonoBehaviourTest, ScriptDestroyingItsGameObjectAtOnceEndsTheCallSequence)
+{
+    using namespace MonoBehaviourTestsDetail;
+    struct Case
+    {
+        const char* step;
+        const char* log;
+    };
+    const Case cases[] = {
+        { "Awake", "Awake OnDisable OnDestroy " },
+        { "OnEnable", "Awake OnEnable OnDisable OnDestroy " },
+        { "Start", "Awake OnEnable Start OnDisable OnDestroy " },
+        { "Update", "Awake OnEnable Start Update OnDisable OnDestroy " },
+        { "OnDisable", "Awake OnEnable Start Update Update OnDisable OnDestroy " },
+    };
+    MonoClass* klass = TestClass("ImmediateDestroyer");
+    MonoMethod* destroyIn = mono_class_get_method_from_name(klass, "DestroyIn", 1);
+    ASSERT_NE(destroyIn, nullptr);
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.step);
+        void* step[1] = { mono_string_new_wrapper(row.step) };
+        mono_runtime_invoke(destroyIn, nullptr, step, nullptr);
+        s_Log.Clear();
+        GameObject* gameObject = SceneBuilding::NewGameObject("ImmediateDestroyer", false);
+        MonoBehaviour* behaviour = SceneBuilding::Attach<MonoBehaviour>(*gameObject);
+        CreateScriptInstance(*behaviour, klass);
+        const int id = behaviour->GetInstanceID();
+        gameObject->Activate();
+        for (int frame = 0; frame < 2 && InstanceIDToObjectNoLock(id) != nullptr; ++frame)
+            GetBehaviourManager().UpdateList();
+        if (InstanceIDToObjectNoLock(id) != nullptr)
+            behaviour->SetEnabled(false);
+        EXPECT_EQ(InstanceIDToObjectNoLock(id), nullptr);
+        std::string expected;
+        for (const char* at = row.log; *at != '\0';)
+        {
+            const char* end = std::strchr(at, ' ');
+            expected += "ImmediateDestroyer." + std::string(at, end + 1);
+            at = end + 1;
+        }
+        EXPECT_EQ(s_Log.Text(), expected);
+    }
+}
+
 TEST_F(MonoBehaviourTest, MessagesAndArgumentsReachTheScript)
 {
     using namespace MonoBehaviourTestsDetail;
@@ -193,6 +242,44 @@ TEST_F(MonoBehaviourTest, MessagesAndArgumentsReachTheScript)
                              "Calling function TakesTwo with 1 parameter but the function requires 2."))
         << log.Text();
     DestroyObjectChecked(&gameObject);
+}
+
+// The same for a scriptable object made from a script: its creation hands
+// back nothing once Awake or OnEnable destroyed it.
+TEST_F(MonoBehaviourTest, ScriptableObjectDestroyingItselfAtOnceIsNotHandedBack)
+{
+    using namespace MonoBehaviourTestsDetail;
+    MonoMethod* create = mono_class_get_method_from_name(TestClass("ImmediateScriptable"), "CreateDestroyingIn", 1);
+    ASSERT_NE(create, nullptr);
+    for (const char* step : { "Awake", "OnEnable" })
+    {
+        SCOPED_TRACE(step);
+        s_Log.Clear();
+        void* arguments[1] = { mono_string_new_wrapper(step) };
+        MonoObject* exception = nullptr;
+        MonoObject* gone = mono_runtime_invoke(create, nullptr, arguments, &exception);
+        ASSERT_EQ(exception, nullptr);
+        EXPECT_TRUE(*static_cast<MonoBoolean*>(mono_object_unbox(gone)));
+        EXPECT_EQ(s_Log.Text().rfind("ImmediateScriptable.", 0), 0u) << s_Log.Text();
+        EXPECT_NE(s_Log.Text().find(std::string("ImmediateScriptable.") + step + " "), std::string::npos) << s_Log.Text();
+    }
+}
+
+// A double sent to an int parameter is truncated, and saturates where it has
+// no int value (NaN gives 0).
+TEST_F(MonoBehaviourTest, SentDoublesReachAnIntParameterSaturated)
+{
+    using namespace MonoBehaviourTestsDetail;
+    MonoBehaviour* behaviour = NewScript("Converting");
+    s_Log.Clear();
+    MonoObject* exception = nullptr;
+    mono_runtime_invoke(mono_class_get_method_from_name(behaviour->GetClass(), "SendDoublesToTakesInt", 0),
+        behaviour->GetInstance(), nullptr, &exception);
+    EXPECT_EQ(exception, nullptr);
+    EXPECT_EQ(s_Log.Text(), "Converting.TakesInt(2) Converting.TakesInt(-2) Converting.TakesInt(0) "
+                            "Converting.TakesInt(2147483647) Converting.TakesInt(-2147483648) "
+                            "Converting.TakesInt(2147483647) Converting.TakesInt(-2147483648) ");
+    DestroyObjectChecked(&behaviour->GetGameObject());
 }
 
 TEST_F(MonoBehaviourTest, DestroyingAgainFromOnDestroyIsRefused)

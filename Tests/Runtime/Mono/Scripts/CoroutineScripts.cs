@@ -1,6 +1,8 @@
 // Script components that run coroutines: each step appends a mark to a shared
 // log so tests can see in which pass of the frame a coroutine resumed.
 using System.Collections;
+using System.Collections.Generic;
+using System.Runtime.CompilerServices;
 using NuvraEngine;
 
 namespace NuvraTests
@@ -86,6 +88,56 @@ namespace NuvraTests
         public void Plain(int value) { Add("plain" + value); }
         public void StopWait() { StopCoroutine("Wait"); }
         public IEnumerator Throws() { Add("t"); yield return null; throw new System.InvalidOperationException("coroutine failed on purpose"); }
+
+        // One-second timers whose Coroutine handles nobody keeps: collected
+        // and finalized before the test stops them again.
+        List<IEnumerator> m_Timers = new List<IEnumerator>();
+
+        public void StartTimersAndDropTheirHandles(int count, bool byName)
+        {
+            StartTimers(count, byName);
+            for (int i = 0; i < 2; ++i)
+            {
+                System.GC.Collect();
+                System.GC.WaitForPendingFinalizers();
+            }
+        }
+
+        [MethodImpl(MethodImplOptions.NoInlining)]
+        void StartTimers(int count, bool byName)
+        {
+            for (int i = 0; i < count; ++i)
+            {
+                if (byName)
+                    StartCoroutine("Wait", 1.0f);
+                else
+                {
+                    IEnumerator timer = Wait(1.0f);
+                    m_Timers.Add(timer);
+                    StartCoroutine(timer);
+                }
+            }
+        }
+
+        public void StopTimers(int count, bool byName)
+        {
+            for (int i = 0; i < count; ++i)
+            {
+                if (byName)
+                    StopCoroutine("Wait");
+                else
+                    StopCoroutine(m_Timers[i]);
+            }
+            m_Timers.Clear();
+        }
+    }
+
+    // Runs across an assembly reload: an Update and a coroutine that never ends.
+    public class ReloadedTicker : CoroutineLog
+    {
+        void Start() { StartCoroutine(Ticks()); }
+        void Update() { Add("U"); }
+        IEnumerator Ticks() { while (true) { Add("t"); yield return null; } }
     }
 
     // Waits for an engine operation handed in by the test.

@@ -54,6 +54,14 @@ namespace NuvraTests
         public void TakesFloat(float value) { Record("TakesFloat(" + value + ")"); }
         public void TakesString(string value) { Record("TakesString(" + value + ")"); }
         public void TakesTwo(int a, int b) { Record("TakesTwo"); }
+        public void TakesInt(int value) { Record("TakesInt(" + value + ")"); }
+
+        // Doubles a message hands to an int parameter, the awkward ones included.
+        public void SendDoublesToTakesInt()
+        {
+            foreach (double value in new double[] { 2.9, -2.9, double.NaN, 1e10, -1e10, double.PositiveInfinity, double.NegativeInfinity })
+                SendMessage("TakesInt", value);
+        }
     }
 }
 
@@ -112,5 +120,55 @@ namespace NuvraTests
     [RequiredComponents(typeof(RenderRecorder), typeof(NeedsRecorder))]
     public class NeedsMore : NeedsRecorder
     {
+    }
+}
+
+namespace NuvraTests
+{
+    // Destroys its own GameObject at once in the step DestroyIn names.
+    public class ImmediateDestroyer : Recorder
+    {
+        static string s_Step = "";
+        public static void DestroyIn(string step) { s_Step = step; }
+
+        void Step(string name)
+        {
+            Record(name);
+            if (name == s_Step)
+                DestroyImmediate(gameObject);
+        }
+
+        void Awake() { Step("Awake"); }
+        void OnEnable() { Step("OnEnable"); }
+        void Start() { Step("Start"); }
+        void Update() { Step("Update"); }
+        void OnDisable() { Step("OnDisable"); }
+        void OnDestroy() { Record("OnDestroy"); }
+    }
+}
+
+namespace NuvraTests
+{
+    // A scriptable object that destroys itself at once in the step it is made for.
+    public class ImmediateScriptable : ScriptableObject
+    {
+        static string s_Step = "";
+
+        public static bool CreateDestroyingIn(string step)
+        {
+            s_Step = step;
+            return CreateInstance<ImmediateScriptable>() == null;
+        }
+
+        void Step(string name)
+        {
+            Recorder.s_Log += "ImmediateScriptable." + name + " ";
+            if (name == s_Step)
+                DestroyImmediate(this);
+        }
+
+        void Awake() { Step("Awake"); }
+        void OnEnable() { Step("OnEnable"); }
+        void OnDestroy() { Recorder.s_Log += "ImmediateScriptable.OnDestroy "; }
     }
 }

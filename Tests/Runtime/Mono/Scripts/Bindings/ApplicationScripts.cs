@@ -2,6 +2,7 @@
 // native Application tests.
 using System;
 using System.Collections;
+using System.Reflection;
 using System.Runtime.InteropServices;
 using NuvraEngine;
 
@@ -189,6 +190,29 @@ namespace NuvraTests
             handle.Free();
             return target.seen;
         }
+
+        // Listeners that cannot take the target or the argument, and handles
+        // that do not hold method handles: none is called.
+        public static string InvokeMismatchedListeners()
+        {
+            ListenerTarget target = new ListenerTarget();
+            IntPtr[] handles = {
+                HandleOf("Text"), HandleOf("Wide"), HandleOf("ByReference"), HandleOf("Static"),
+                typeof(OtherTarget).GetMethod("Counted").MethodHandle.Value, HandleOf("Counted") };
+            MethodInfo invoke = typeof(Application).Assembly.GetType("NuvraEngine.WeakListenerBindings").GetMethod("InvokeCallbacks");
+            GCHandle handle = GCHandle.Alloc(handles);
+            invoke.Invoke(null, new object[] { target, handle, new object[] { 7 } });
+            // Null fits the reference parameter only.
+            invoke.Invoke(null, new object[] { target, handle, new object[] { null } });
+            handle.Free();
+            foreach (object wrong in new object[] { new string[] { "Counted" }, new long[] { 0, 1 }, "text" })
+            {
+                GCHandle other = GCHandle.Alloc(wrong);
+                invoke.Invoke(null, new object[] { target, other, new object[] { 9 } });
+                other.Free();
+            }
+            return target.seen;
+        }
     }
 
     public class ListenerTarget
@@ -199,5 +223,15 @@ namespace NuvraTests
         public void Throws(int value) { throw new InvalidOperationException("listener failed"); }
         public void Boxed(object value) { seen += "object" + value + ";"; }
         public void NoArguments() { seen += "none;"; }
+        public void Text(string value) { seen += "text:" + value + ";"; }
+        public void Wide(long value) { seen += "long" + value + ";"; }
+        public void ByReference(ref int value) { seen += "ref" + value + ";"; }
+        public static void Static(int value) { }
+    }
+
+    public class OtherTarget
+    {
+        public string other = "";
+        public void Counted(int value) { other += "int" + value + ";"; }
     }
 }

@@ -103,6 +103,25 @@ namespace NuvraTests
         }
 
         public static Component AddByType(GameObject go, Type type) { return go.AddComponent(type); }
+
+        // Each place where a script's string becomes a name, given a name that
+        // is followed by a NUL and more text: each names nothing, and an
+        // object name keeps only the text before the NUL.
+        public static string NulNames(GameObject go)
+        {
+            MessageProbe probe = go.GetComponent<MessageProbe>();
+            string text = (GameObject.Find("NulHost\0x") == null ? "find:null" : "find:found") + "|";
+            text += (go.GetComponent("MessageProbe\0x") == null ? "get:null" : "get:found") + "|";
+            text += (go.AddComponent("MessageProbe\0x") == null ? "add:null" : "add:added") + "|";
+            text += ApiOutcome.Of(() => go.CompareTag("Untagged\0x")) + "|";
+            go.SendMessage("Ping\0x");
+            text += (probe.StartCoroutine("Ping\0x") == null ? "start:null" : "start:started") + "|";
+            probe.Invoke("Ping\0x", 5);
+            text += (probe.IsInvoking("Ping") ? "invoke:pending" : "invoke:none") + "|";
+            go.name = "Renamed\0x";
+            text += go.name + "|" + MessageProbe.s_Log;
+            return text;
+        }
         public static Component AddByName(GameObject go, string name) { return go.AddComponent(name); }
 
         // The component found by each query form, as class names.
@@ -218,4 +237,15 @@ namespace NuvraTests
 
         public static GameObject Primitive(int type) { return GameObject.CreatePrimitive((PrimitiveType)type); }
     }
+}
+
+namespace NuvraTests
+{
+    // Named like the class of the namespace below.
+    public class Twin : MonoBehaviour {}
+}
+
+namespace NuvraTests.Other
+{
+    public class Twin : MonoBehaviour {}
 }

@@ -122,6 +122,18 @@ namespace NuvraTests
             }
         }
 
+        // Sets an undefined tag count times; each raises an engine exception.
+        public static int RaiseUndefinedTags(GameObject target, int count)
+        {
+            int caught = 0;
+            for (int i = 0; i < count; ++i)
+            {
+                try { target.tag = "NoSuchTag"; }
+                catch (NuvraException) { ++caught; }
+            }
+            return caught;
+        }
+
         public static string Resolve(Object target)
         {
             return Outcome(() => ResolveGameObjectName(target));
