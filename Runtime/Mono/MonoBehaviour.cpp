@@ -21,6 +21,8 @@
 #include <mono/metadata/object.h>
 #include <mono/metadata/threads.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -53,6 +55,19 @@ namespace MonoBehaviourDetail
     }
 
     bool IsPrimitive(int type) { return type >= MONO_TYPE_BOOLEAN && type <= MONO_TYPE_R8; }
+
+    // A number handed to an int parameter: truncated toward zero, saturated
+    // at the int range, NaN as 0 (a plain cast is undefined for those).
+    int32_t TruncateToInt32(double value)
+    {
+        if (std::isnan(value))
+            return 0;
+        if (value >= 2147483647.0)
+            return INT32_MAX;
+        if (value <= -2147483648.0)
+            return INT32_MIN;
+        return static_cast<int32_t>(value);
+    }
 }
 
 MonoBehaviour::MonoBehaviour(MemoryLabel label, ObjectCreationMode mode)
@@ -675,7 +690,7 @@ MonoObject* MonoBehaviour::InvokeWithArgument(ScriptingMethod* method, MonoObjec
             {
                 if (T == MONO_TYPE_R8) { converted.d = asDouble; hasDirect = true; }
                 else if (T == MONO_TYPE_R4) { converted.f = static_cast<float>(asDouble); hasDirect = true; }
-                else if (T == MONO_TYPE_I4) { converted.i = static_cast<int32_t>(asDouble); hasDirect = true; }
+                else if (T == MONO_TYPE_I4) { converted.i = TruncateToInt32(asDouble); hasDirect = true; }
                 direct = &converted;
             }
         }
