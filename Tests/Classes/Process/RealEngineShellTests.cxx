@@ -8,13 +8,13 @@
 // the preferences are saved when the player pauses, and timeline touches of
 // frame 0 reach the engine's touch slots without blocking later ones.
 #include "Classes/Managed/ManagedRegistration.h"
-#include "Classes/ShellMain.h"
 #include "Platform/iOS/ScriptMessageQueue.h"
 #include "Platform/iOS/TouchInput.h"
 #include "PlatformKit/Preferences/UserDefaults.h"
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Tests/Classes/Support/ForwardingEngine.h"
+#include "Tests/Classes/Support/RunShellMain.h"
 
 #include <gtest/gtest.h>
 
@@ -105,16 +105,11 @@ TEST(RealEngineShell, MessagesNumbersStatsPreferencesAndEarlyTouchesReachTheEngi
     WatchingEngine engine;
     engine.preferencesFile = (home / "Library/Preferences/nuvra.plist").string();
     SetPlayerEngine(&engine);
-    std::vector<std::string> args = {"player", "--headless", "--clock", "virtual", "--frames", "12", "--home", home.string(),
-                                     "--bundle", bundle, "--input-text",
-                                     "at frame 0 begin touch 1 at 100,100; at frame 2 end touch 1;"
-                                     "at frame 3 begin touch 2 at 50,60; at frame 4 end touch 2;"
-                                     "at frame 6 resign; at frame 7 activate"};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const int status = ShellMain(static_cast<int>(args.size()), argv.data());
+    const int status = ShellTestSupport::RunShellMain({"player", "--headless", "--clock", "virtual", "--frames", "12", "--home",
+                                                       home.string(), "--bundle", bundle, "--input-text",
+                                                       "at frame 0 begin touch 1 at 100,100; at frame 2 end touch 1;"
+                                                       "at frame 3 begin touch 2 at 50,60; at frame 4 end touch 2;"
+                                                       "at frame 6 resign; at frame 7 activate"});
     SetPlayerEngine(nullptr);
     SetSdkBridgeTarget(nullptr);
     ASSERT_EQ(status, 0);

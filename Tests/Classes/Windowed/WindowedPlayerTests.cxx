@@ -6,12 +6,12 @@
 // a forwarding engine in front of the real one, so the engine-side input
 // record is read on the main thread once per player-loop frame. Skipped when
 // no virtual X server or no click tool is installed.
-#include "Classes/ShellMain.h"
 #include "Platform/iOS/PlayerEngine.h"
 #include "Platform/iOS/TouchInput.h"
 #include "PlatformKit/Views/Screen.h"
 #include "Tests/Classes/Support/ChildProcess.h"
 #include "Tests/Classes/Support/ForwardingEngine.h"
+#include "Tests/Classes/Support/RunShellMain.h"
 
 #include <gtest/gtest.h>
 
@@ -179,13 +179,8 @@ TEST(WindowedPlayer, PresentsFramesAndTakesAClickAsATouch)
     });
 
     SetPlayerEngine(&engine);
-    std::vector<std::string> args = {"player", "--window", "--frames", "300", "--capture", captures,
-                                      "--home", (scratch.path / "home").string(), "--bundle", bundle};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const int status = ShellMain(static_cast<int>(args.size()), argv.data());
+    const int status = ShellTestSupport::RunShellMain({"player", "--window", "--frames", "300", "--capture", captures,
+                                                       "--home", (scratch.path / "home").string(), "--bundle", bundle});
     SetPlayerEngine(nullptr);
     entryDone = true;
     clicker.join();

@@ -182,6 +182,21 @@ long ScreenPixel(const std::string& display, int x, int y)
 }
 #endif
 
+// The probe clears to (0.2, 0.4, 0.8): presenting must have put that on the
+// window, which sits at the screen's top left. Nothing is checked without Xlib.
+void ExpectProbeColourOnScreen(const std::string& display)
+{
+#if NUVRA_TEST_X11
+    long pixel = ScreenPixel(display, 50, 50);
+    ASSERT_NE(pixel, -1);
+    EXPECT_NEAR((pixel >> 16) & 0xFF, 51, 2) << std::hex << pixel;
+    EXPECT_NEAR((pixel >> 8) & 0xFF, 102, 2) << std::hex << pixel;
+    EXPECT_NEAR(pixel & 0xFF, 204, 2) << std::hex << pixel;
+#else
+    (void)display;
+#endif
+}
+
 // Starts a virtual X server, which picks a free display and writes its
 // number to descriptor 3; answers why not when it cannot be had.
 const char* StartVirtualScreen(Child& server, std::string& display)
@@ -193,7 +208,9 @@ const char* StartVirtualScreen(Child& server, std::string& display)
         return "Xvfb cannot be started";
     if (!server.waitForLine("", 10))
         return "Xvfb did not report a display";
-    display = ":" + server.transcript().substr(0, server.transcript().find('\n'));
+    const std::string transcript = server.transcript();
+    display.assign(1, ':');
+    display.append(transcript, 0, transcript.find('\n'));
     return nullptr;
 }
 } // namespace WindowedModeTests
@@ -214,15 +231,7 @@ TEST(WindowedMode, ProbePresentsFramesTakesKeysAndAClickAsATouch)
                             {"DISPLAY=" + display}));
     ASSERT_TRUE(probe.waitForLine("presented 5", 20)) << probe.transcript();
     EXPECT_NE(probe.transcript().find("context OpenGL ES 3"), std::string::npos) << probe.transcript();
-#if NUVRA_TEST_X11
-    // The probe clears to (0.2, 0.4, 0.8): presenting must have put that on
-    // the window, which sits at the screen's top left.
-    long pixel = WindowedModeTests::ScreenPixel(display, 50, 50);
-    ASSERT_NE(pixel, -1);
-    EXPECT_NEAR((pixel >> 16) & 0xFF, 51, 2) << std::hex << pixel;
-    EXPECT_NEAR((pixel >> 8) & 0xFF, 102, 2) << std::hex << pixel;
-    EXPECT_NEAR(pixel & 0xFF, 204, 2) << std::hex << pixel;
-#endif
+    WindowedModeTests::ExpectProbeColourOnScreen(display);
 
     // Keys go to the focused window through the X test extension.
     WindowedModeTests::Child keys;
@@ -259,12 +268,6 @@ TEST(WindowedMode, ProbePresentsThroughAnES2OnlyDriver)
                             {"DISPLAY=" + display, "MESA_GLES_VERSION_OVERRIDE=2.0"}));
     ASSERT_TRUE(probe.waitForLine("presented 5", 20)) << probe.transcript();
     EXPECT_NE(probe.transcript().find("context OpenGL ES 2.0"), std::string::npos) << probe.transcript();
-#if NUVRA_TEST_X11
-    long pixel = WindowedModeTests::ScreenPixel(display, 50, 50);
-    ASSERT_NE(pixel, -1);
-    EXPECT_NEAR((pixel >> 16) & 0xFF, 51, 2) << std::hex << pixel;
-    EXPECT_NEAR((pixel >> 8) & 0xFF, 102, 2) << std::hex << pixel;
-    EXPECT_NEAR(pixel & 0xFF, 204, 2) << std::hex << pixel;
-#endif
+    WindowedModeTests::ExpectProbeColourOnScreen(display);
     EXPECT_EQ(probe.wait(20), 0) << probe.transcript();
 }
