@@ -3,6 +3,7 @@
 // executable, where the runtime looks "__Internal" names up first.
 #include "Classes/Managed/ManagedRegistration.h"
 
+#include "Classes/Managed/PlatformObjectHandles.h"
 #include "Classes/NuvraAppController.h"
 #include "PlatformKit/App/Application.h"
 #include "Runtime/Mono/MonoRuntime.h"
@@ -97,6 +98,12 @@ void RegisterManagedModules()
         {"_loginServer", reinterpret_cast<const void*>(&_loginServer)},
         {"_gameStepInfo", reinterpret_cast<const void*>(&_gameStepInfo)},
         {"_updateInfo", reinterpret_cast<const void*>(&_updateInfo)},
+        {"NuvraNSObject_RetainObject", reinterpret_cast<const void*>(&NuvraNSObject_RetainObject)},
+        {"NuvraNSObject_ReleaseObject", reinterpret_cast<const void*>(&NuvraNSObject_ReleaseObject)},
+        {"NuvraNSError_Code", reinterpret_cast<const void*>(&NuvraNSError_Code)},
+        {"NuvraNSError_Description", reinterpret_cast<const void*>(&NuvraNSError_Description)},
+        {"NuvraNSError_Reason", reinterpret_cast<const void*>(&NuvraNSError_Reason)},
+        {"NuvraNSNotification_Name", reinterpret_cast<const void*>(&NuvraNSNotification_Name)},
     };
     // The shell's own internal calls; the engine's bindings register theirs.
     RegisterInternalCall("NuvraEngine.Handheld::StartActivityIndicator",

@@ -1,6 +1,8 @@
-// Rendering surfaces over GL ES: see GlesHelper.h. GL ES 3 calls stand in for
-// the ES 2 extension entry points (multisampled storage, resolve, discard):
-// the contexts made here are served by a GL that has them.
+// Rendering surfaces over GL ES: see GlesHelper.h. Level-3 surfaces use the
+// GL ES 3 calls (multisampled storage, blit resolve, invalidate); level-2
+// ones only OpenGL ES 2.0 and its extensions (the multisample and resolve
+// extension, the discard extension, a textured quad for the target copy),
+// since a true ES 2.0 driver has none of the ES 3 calls.
 #include "Classes/Nuvra/GlesHelper.h"
 
 #include "Platform/iOS/PlayerInterface.h"
@@ -8,6 +10,7 @@
 #include "PlatformKit/Views/ViewController.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 
 #include <cstring>
@@ -20,10 +23,57 @@ namespace GlesHelperDetail
 {
 GLESExtensionFlags g_Flags;
 
-void Discard(GLenum target, int count, const GLenum* attachments)
+// The level-2 extension entry points and names (the extensions' own values).
+using DiscardFramebufferFn = void (*)(GLenum target, GLsizei count, const GLenum* attachments);
+using RenderbufferStorageMultisampleFn = void (*)(GLenum target, GLsizei samples, GLenum format, GLsizei width, GLsizei height);
+using ResolveMultisampleFramebufferFn = void (*)();
+constexpr GLenum kReadFramebufferApple = 0x8CA8;
+constexpr GLenum kDrawFramebufferApple = 0x8CA9;
+
+struct LevelTwoEntryPoints
 {
-    if (GetGLESExtensionFlags().supportsDiscardFramebuffer)
+    DiscardFramebufferFn discard = nullptr;
+    RenderbufferStorageMultisampleFn storageMultisample = nullptr;
+    ResolveMultisampleFramebufferFn resolve = nullptr;
+};
+
+const LevelTwoEntryPoints& LevelTwo()
+{
+    static const LevelTwoEntryPoints entries = [] {
+        LevelTwoEntryPoints e;
+        e.discard = reinterpret_cast<DiscardFramebufferFn>(eglGetProcAddress("glDiscardFramebufferEXT"));
+        e.storageMultisample =
+            reinterpret_cast<RenderbufferStorageMultisampleFn>(eglGetProcAddress("glRenderbufferStorageMultisampleAPPLE"));
+        e.resolve = reinterpret_cast<ResolveMultisampleFramebufferFn>(eglGetProcAddress("glResolveMultisampleFramebufferAPPLE"));
+        return e;
+    }();
+    return entries;
+}
+
+int ApiLevel(const NuvraRenderingSurface& s) { return s.context ? s.context->api() : 3; }
+
+// Level 3 discards the attachments of the framebuffer bound to `target`;
+// level 2 those of `framebuffer`, which it binds (the extension takes only
+// the one framebuffer target).
+void Discard(int api, GLenum target, GLuint framebuffer, int count, const GLenum* attachments)
+{
+    if (!GetGLESExtensionFlags().supportsDiscardFramebuffer)
+        return;
+    if (api >= 3)
         GLES_CHK(glInvalidateFramebuffer(target, count, attachments));
+    else if (LevelTwo().discard != nullptr)
+    {
+        GLES_CHK(glBindFramebuffer(GL_FRAMEBUFFER, framebuffer));
+        GLES_CHK(LevelTwo().discard(GL_FRAMEBUFFER, count, attachments));
+    }
+}
+
+void RenderbufferStorageMultisample(int api, int samples, GLenum format, unsigned width, unsigned height)
+{
+    if (api >= 3)
+        GLES_CHK(glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height));
+    else if (LevelTwo().storageMultisample != nullptr)
+        GLES_CHK(LevelTwo().storageMultisample(GL_RENDERBUFFER, samples, format, width, height));
 }
 } // namespace GlesHelperDetail
 
@@ -180,7 +230,8 @@ void CreateRenderingSurface(NuvraRenderingSurface& s)
         GLES_CHK(glBindRenderbuffer(GL_RENDERBUFFER, s.msaaColorRB));
         GLES_CHK(glGenFramebuffers(1, &s.msaaFB));
         GLES_CHK(glBindFramebuffer(GL_FRAMEBUFFER, s.msaaFB));
-        GLES_CHK(glRenderbufferStorageMultisample(GL_RENDERBUFFER, s.msaaSamples, s.colorFormat, s.targetW, s.targetH));
+        GlesHelperDetail::RenderbufferStorageMultisample(GlesHelperDetail::ApiLevel(s), s.msaaSamples, s.colorFormat,
+                                                         s.targetW, s.targetH);
         GLES_CHK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.msaaColorRB));
     }
 }
@@ -234,7 +285,8 @@ void CreateSharedDepthbuffer(NuvraRenderingSurface& s)
     if (!flags.supportsMSAA || s.msaaSamples <= 1)
         GLES_CHK(glRenderbufferStorage(GL_RENDERBUFFER, s.depthFormat, s.targetW, s.targetH));
     else
-        GLES_CHK(glRenderbufferStorageMultisample(GL_RENDERBUFFER, s.msaaSamples, s.depthFormat, s.targetW, s.targetH));
+        GlesHelperDetail::RenderbufferStorageMultisample(GlesHelperDetail::ApiLevel(s), s.msaaSamples, s.depthFormat,
+                                                         s.targetW, s.targetH);
     GLES_CHK(glBindFramebuffer(GL_FRAMEBUFFER, EngineFramebuffer(s)));
     GLES_CHK(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s.depthRB));
     if (flags.supportsPackedDepthStencil && s.use24bitDepth)
@@ -285,17 +337,34 @@ void DestroyEngineRenderBuffers(NuvraRenderingSurface& s)
 
 void PreparePresentRenderingSurface(NuvraRenderingSurface& s, plat::GLContext* mainContext)
 {
+    using namespace GlesHelperDetail;
     const GLESExtensionFlags& flags = GetGLESExtensionFlags();
     const GLenum depthStencil[2] = {GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT};
     const GLenum all[3] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT};
+    const int api = ApiLevel(s);
+    const GLuint resolved = s.targetFB ? s.targetFB : s.systemFB;
     {
         ContextCurrentScope scope(s.context.get());
         if (s.msaaSamples > 1 && flags.supportsMSAA && s.msaaFB)
         {
-            GLES_CHK(glBindFramebuffer(GL_READ_FRAMEBUFFER, s.msaaFB));
-            GLES_CHK(glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.targetFB ? s.targetFB : s.systemFB));
-            GlesHelperDetail::Discard(GL_READ_FRAMEBUFFER, 2, depthStencil);
-            GLES_CHK(glBlitFramebuffer(0, 0, s.targetW, s.targetH, 0, 0, s.targetW, s.targetH, GL_COLOR_BUFFER_BIT, GL_NEAREST));
+            if (api >= 3)
+            {
+                GLES_CHK(glBindFramebuffer(GL_READ_FRAMEBUFFER, s.msaaFB));
+                GLES_CHK(glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved));
+                Discard(api, GL_READ_FRAMEBUFFER, s.msaaFB, 2, depthStencil);
+                GLES_CHK(glBlitFramebuffer(0, 0, s.targetW, s.targetH, 0, 0, s.targetW, s.targetH, GL_COLOR_BUFFER_BIT,
+                                           GL_NEAREST));
+            }
+            else
+            {
+                // The depth and stencil are never resolved; discarding them
+                // first binds the multisampled framebuffer for both uses.
+                Discard(api, GL_FRAMEBUFFER, s.msaaFB, 2, depthStencil);
+                GLES_CHK(glBindFramebuffer(kReadFramebufferApple, s.msaaFB));
+                GLES_CHK(glBindFramebuffer(kDrawFramebufferApple, resolved));
+                if (LevelTwo().resolve != nullptr)
+                    GLES_CHK(LevelTwo().resolve());
+            }
         }
         // Screenshots and render plug-ins are served once the engine has them.
     }
@@ -308,31 +377,41 @@ void PreparePresentRenderingSurface(NuvraRenderingSurface& s, plat::GLContext* m
         }
         else
         {
-            SetBackBufferSurfaces(s.context ? s.context->api() : 3, s.systemColorBuffer, s.systemDepthBuffer);
-            // The copy of the target onto the whole system framebuffer, filtered.
-            GLES_CHK(glBindFramebuffer(GL_READ_FRAMEBUFFER, s.targetFB));
-            GLES_CHK(glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.systemFB));
-            GLES_CHK(glBlitFramebuffer(0, 0, s.targetW, s.targetH, 0, 0, s.systemW, s.systemH, GL_COLOR_BUFFER_BIT, GL_LINEAR));
+            SetBackBufferSurfaces(api, s.systemColorBuffer, s.systemDepthBuffer);
+            // The copy of the target onto the whole system framebuffer,
+            // filtered: a blit on level 3, the texture drawn as a quad on 2.
+            if (api >= 3)
+            {
+                GLES_CHK(glBindFramebuffer(GL_READ_FRAMEBUFFER, s.targetFB));
+                GLES_CHK(glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.systemFB));
+                GLES_CHK(glBlitFramebuffer(0, 0, s.targetW, s.targetH, 0, 0, s.systemW, s.systemH, GL_COLOR_BUFFER_BIT,
+                                           GL_LINEAR));
+            }
+            else if (plat::GLContext* current = plat::GLContext::current())
+            {
+                current->drawTexture(s.targetColorRT, s.systemFB, static_cast<int>(s.systemW), static_cast<int>(s.systemH));
+                CheckGLESError(__FILE__, __LINE__);
+            }
         }
     }
     if (flags.supportsDiscardFramebuffer)
     {
         ContextCurrentScope scope(s.context.get());
         if (s.msaaFB)
-            GlesHelperDetail::Discard(GL_READ_FRAMEBUFFER, 3, all);
+            Discard(api, GL_READ_FRAMEBUFFER, s.msaaFB, 3, all);
         if (s.targetFB)
         {
             GLES_CHK(glBindFramebuffer(GL_FRAMEBUFFER, s.targetFB));
-            GlesHelperDetail::Discard(GL_FRAMEBUFFER, 3, all);
+            Discard(api, GL_FRAMEBUFFER, s.targetFB, 3, all);
         }
         GLES_CHK(glBindFramebuffer(GL_FRAMEBUFFER, s.systemFB));
-        GlesHelperDetail::Discard(GL_FRAMEBUFFER, 2, depthStencil);
+        Discard(api, GL_FRAMEBUFFER, s.systemFB, 2, depthStencil);
     }
 }
 
 void ActivateEngineRenderBuffers(NuvraRenderingSurface& s)
 {
-    SetBackBufferSurfaces(s.context ? s.context->api() : 3, s.nuvraColorBuffer, s.nuvraDepthBuffer);
+    SetBackBufferSurfaces(GlesHelperDetail::ApiLevel(s), s.nuvraColorBuffer, s.nuvraDepthBuffer);
 }
 
 void DestroyWholeRenderingSurface(NuvraRenderingSurface& s)

@@ -1,13 +1,16 @@
 // The real engine behind the player interface: the engine core's start-up,
-// player loop, pause, focus and shutdown, the GL ES device, and the input
-// state the touch layer writes. The engine has no input manager, GUI event
-// queue or script invocation yet, so those land in a small record here.
+// player loop, pause, focus and shutdown, the GL ES device, the player
+// preferences, script messages, and the input state the touch layer writes.
+// The engine has no input manager or GUI event queue yet, so those land in a
+// small record here.
 #include "Platform/iOS/PlayerEngine.h"
 
 #include "Platform/iOS/PlayerInterface.h"
+#include "Platform/iOS/ScriptMessageQueue.h"
 
 #include "PlatformKit/Bundle/Sandbox.h"
 
+#include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Player/EngineManagerServices.h"
 #include "Runtime/Core/Player/Player.h"
@@ -17,6 +20,7 @@
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoRuntime.h"
+#include "Runtime/Mono/ScriptMessages.h"
 #include "Runtime/Mono/ScriptingInvocation.h"
 
 #include <bitset>
@@ -47,6 +51,11 @@ public:
     }
     bool InitEngineGraphics() override { return PlayerInitEngineGraphics(); }
     void LoadMainDataFiles() override { ::LoadMainDataFiles(); }
+    void BeginFrameStats() override
+    {
+        if (GfxDevice* device = GetGfxDevicePtr())
+            device->BeginFrameStats();
+    }
     void PlayerLoop() override { ::PlayerLoop(false, true); }
     int GetPauseState() override { return static_cast<int>(GetPlayerPause()); }
     void SetPause(int state) override { SetPlayerPause(static_cast<PlayerPauseState>(state)); }
@@ -64,6 +73,7 @@ public:
         return done;
     }
     void CleanupRuntimeStatics() override { ::CleanupRuntimeStatics(); }
+    void SavePreferences() override { PlayerPrefsStore::Save(); }
     int GetTargetFrameRate() override { return ::GetTargetFrameRate(); }
     const ShellPlayerSettings& GetSettings() override { return m_Settings; }
 
@@ -105,13 +115,21 @@ public:
         height = GetScreenState().currentH;
     }
 
-    ScriptMessageResult SendScriptMessage(const std::string& objectName, const std::string&,
-                                          const ScriptMessageArgument&) override
+    // The object is looked up among the active ones by name or path; the
+    // argument becomes a managed value in the current domain and every script
+    // of the object with a method of that name is called with it.
+    ScriptMessageResult SendScriptMessage(const std::string& objectName, const std::string& method,
+                                          const ScriptMessageArgument& argument) override
     {
-        if (objectName.empty() || FindActiveGameObjectByPath(objectName.c_str()) == nullptr)
+        Transform* transform = objectName.empty() ? nullptr : FindActiveGameObjectByPath(objectName.c_str());
+        GameObject* gameObject = transform != nullptr ? transform->GetGameObjectPtr() : nullptr;
+        if (gameObject == nullptr)
             return ScriptMessageResult::ObjectNotFound;
-        // Script methods are invoked by name once scripts can be hosted here.
-        return ScriptMessageResult::NoReceiver;
+        if (!IsManagedRuntimeInitialized())
+            return ScriptMessageResult::NoReceiver;
+        MonoObject* value = ConvertMessageArgument(argument);
+        return ::SendScriptMessage(*gameObject, method.c_str(), value) ? ScriptMessageResult::Delivered
+                                                                       : ScriptMessageResult::NoReceiver;
     }
     // The static methods come from the scripting runtime's cache of common
     // engine methods; a method the loaded assemblies lack is skipped.

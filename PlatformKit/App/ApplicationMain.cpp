@@ -4,6 +4,7 @@
 
 #include "PlatformKit/App/PlatformOptions.h"
 #include "PlatformKit/App/SdlWindowHost.h"
+#include "PlatformKit/App/TerminationSignals.h"
 #include "PlatformKit/App/TimelinePlayer.h"
 #include "PlatformKit/Bundle/Bundle.h"
 #include "PlatformKit/Bundle/Sandbox.h"
@@ -15,6 +16,7 @@
 #include "PlatformKit/Views/Screen.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <optional>
 
@@ -131,7 +133,21 @@ int ApplicationMain(const PlatformOptions& options, const DelegateFactory& makeD
     {
         Application app(loop, makeDelegate ? makeDelegate() : nullptr);
         TimelinePlayer player(app, std::move(timeline));
+        // Ctrl-C and SIGTERM end the run like the system's termination: the
+        // delegate's willTerminate runs and the status stays 0.
+        TerminationSignals signals(loop, [&](int number) {
+            Log(LogLevel::Info, "%s received: terminating", number == SIGINT ? "SIGINT" : "SIGTERM");
+            if (app.launched())
+                app.terminate();
+            else
+                loop.stop();
+        });
         bool frameLimitReached = false;
+        // The events of frame N are delivered just before the display link's
+        // frame N; those of frame 0 with frame 1's, since before the first
+        // tick the application may not have put its views in the window yet
+        // (a touch would find no view, and one held there would block the
+        // next ones).
         DisplayLink::SetTickHook([&](uint64_t frame) {
             if (options.frames >= 0 && frame > static_cast<uint64_t>(options.frames))
             {
@@ -154,7 +170,6 @@ int ApplicationMain(const PlatformOptions& options, const DelegateFactory& makeD
                 return;
             }
             app.activate();
-            player.deliverThrough(0);
         });
         if (options.frames == 0)
             loop.post([&] { loop.stop(); });

@@ -87,6 +87,13 @@ bool ParsePlatformOptions(int argc, const char* const* argv, PlatformOptions& ou
                 return false;
             }
         }
+        else if (arg.rfind("--", 0) == 0)
+        {
+            // A misspelt option ("--frame 5") must not start a run that
+            // ignores it; the engine's own arguments take a single dash.
+            error = "unknown option \"" + name + "\"";
+            return false;
+        }
         else
             out.remaining.push_back(arg);
     }

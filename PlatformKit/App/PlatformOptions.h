@@ -1,8 +1,9 @@
 // The platform's part of the player's command line:
 //   [--bundle DIR] [--home DIR] [--headless | --window] [--frames N]
 //   [--capture DIR] [--input FILE] [--input-text TEXT] [--clock real|virtual]
-// Both "--name value" and "--name=value" are accepted. Anything else is left
-// in `remaining`, in order, for the engine.
+// Both "--name value" and "--name=value" are accepted. Any other argument
+// that starts with "--" is an error; the rest (the engine's single-dash
+// arguments and their values) is left in `remaining`, in order, for the engine.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +37,8 @@ struct PlatformOptions
     std::vector<std::string> remaining;
 };
 
-// Answers false with `error` set for a missing or malformed value, a frame
-// count outside 0..100000000, or both --headless and --window.
+// Answers false with `error` set for an unknown "--" option, a missing or
+// malformed value, a frame count outside 0..100000000, or both --headless
+// and --window.
 bool ParsePlatformOptions(int argc, const char* const* argv, PlatformOptions& out, std::string& error);
 } // namespace plat

@@ -3,8 +3,8 @@
 
 #include "PlatformKit/App/Application.h"
 #include "PlatformKit/Foundation/Log.h"
+#include "PlatformKit/GL/GLContext.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <cstdlib>
@@ -137,15 +137,15 @@ bool SdlWindowHost::makeCurrent(void* context)
     return true;
 }
 
-void SdlWindowHost::present(int width, int height)
+void SdlWindowHost::present(GLContext& context, unsigned framebuffer, int width, int height)
 {
     if (!m_Window)
         return;
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(m_Window, &drawableWidth, &drawableHeight);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    bool sameSize = drawableWidth == width && drawableHeight == height;
-    glBlitFramebuffer(0, 0, width, height, 0, 0, drawableWidth, drawableHeight, GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+    // A blit on level 3, a textured quad on level 2; the window's own
+    // framebuffer is 0.
+    context.copyFramebuffer(framebuffer, width, height, 0, drawableWidth, drawableHeight);
     SDL_GL_SwapWindow(m_Window);
 }
 

@@ -43,7 +43,7 @@ public:
     void* createContext(int api, void* share) override;
     void destroyContext(void* context) override;
     bool makeCurrent(void* context) override;
-    void present(int width, int height) override;
+    void present(GLContext& context, unsigned framebuffer, int width, int height) override;
     const char* name() const override { return "window"; }
 
 private:

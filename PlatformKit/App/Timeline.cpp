@@ -10,7 +10,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace plat
 {
@@ -211,11 +210,14 @@ std::string ParseCommand(const std::vector<std::string>& w, const Tokens& tokens
     return "unknown command \"" + verb + "\"";
 }
 
-std::vector<std::string> SplitLines(const std::string& text, bool semicolons)
+// Splits into lines, stopping once there are more than kMaxLines so an
+// oversized script is never held as lines; `tooMany` tells that it stopped.
+std::vector<std::string> SplitLines(const std::string& text, bool semicolons, bool& tooMany)
 {
     std::vector<std::string> lines;
     std::string current;
     bool quoted = false;
+    tooMany = false;
     for (size_t i = 0; i < text.size(); ++i)
     {
         char c = text[i];
@@ -232,12 +234,18 @@ std::vector<std::string> SplitLines(const std::string& text, bool semicolons)
             lines.push_back(std::move(current));
             current.clear();
             quoted = false;
+            if (lines.size() > kMaxLines)
+            {
+                tooMany = true;
+                return lines;
+            }
             continue;
         }
         current += c;
     }
     if (!current.empty())
         lines.push_back(std::move(current));
+    tooMany = lines.size() > kMaxLines;
     return lines;
 }
 } // namespace TimelineDetail
@@ -251,8 +259,14 @@ Timeline ParseTimeline(const std::string& text, const std::string& source, bool 
         Log(LogLevel::Error, "timeline %s", message.c_str());
         timeline.errors.push_back(std::move(message));
     };
-    std::vector<std::string> lines = SplitLines(text, semicolons);
-    if (lines.size() > kMaxLines)
+    if (text.size() > kMaxFileBytes)
+    {
+        reject(1, "script too large");
+        return timeline;
+    }
+    bool tooMany = false;
+    std::vector<std::string> lines = SplitLines(text, semicolons, tooMany);
+    if (tooMany)
     {
         reject(static_cast<int>(kMaxLines) + 1, "too many lines");
         return timeline;
@@ -310,19 +324,39 @@ Timeline ParseTimeline(const std::string& text, const std::string& source, bool 
 
 Timeline ReadTimelineFile(const std::string& path)
 {
-    std::error_code ec;
-    uintmax_t size = std::filesystem::file_size(path, ec);
+    using namespace TimelineDetail;
     Timeline failed;
-    if (ec || size > TimelineDetail::kMaxFileBytes)
-    {
-        std::string message = path + ": " + (ec ? "cannot read the file" : "file too large");
+    auto fail = [&](const char* reason) {
+        std::string message = path + ": " + reason;
         Log(LogLevel::Error, "timeline %s", message.c_str());
         failed.errors.push_back(message);
         return failed;
-    }
+    };
+    // The size is checked before anything is read, and the read itself stops
+    // past the limit, so a file that grows meanwhile is still caught.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return fail("cannot read the file");
+    uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec)
+        return fail("cannot read the file");
+    if (size > kMaxFileBytes)
+        return fail("file too large");
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseTimeline(text.str(), path);
+    if (!in)
+        return fail("cannot read the file");
+    std::string text;
+    text.reserve(static_cast<size_t>(size));
+    char chunk[65536];
+    while (in && text.size() <= kMaxFileBytes)
+    {
+        in.read(chunk, sizeof chunk);
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+    }
+    if (in.bad())
+        return fail("cannot read the file");
+    if (text.size() > kMaxFileBytes)
+        return fail("file too large");
+    return ParseTimeline(text, path);
 }
 } // namespace plat

@@ -5,6 +5,8 @@
 
 namespace plat
 {
+class GLContext;
+
 class GLBackend
 {
 public:
@@ -16,9 +18,10 @@ public:
     virtual void destroyContext(void* context) = 0;
     // Null releases the current context.
     virtual bool makeCurrent(void* context) = 0;
-    // Called by presentRenderbuffer with the renderbuffer's framebuffer bound
-    // for reading; windowed back ends copy it to the window and swap.
-    virtual void present(int width, int height) = 0;
+    // Called by presentRenderbuffer of the current `context` with
+    // `framebuffer` holding the presented renderbuffer (width x height);
+    // windowed back ends copy it to the window and swap.
+    virtual void present(GLContext& context, unsigned framebuffer, int width, int height) = 0;
     virtual const char* name() const = 0;
 
     // The back end new contexts use. Installing one while contexts of the

@@ -1,5 +1,7 @@
 // GL contexts over the active back end, renderbuffer storage from layers,
-// and presentation with read-back for the present observers.
+// presentation with read-back for the present observers, and the copies
+// between framebuffers that presenting needs. Level-2 contexts get only
+// OpenGL ES 2.0 calls: no read and draw framebuffer targets, no blit.
 #include "PlatformKit/GL/GLContext.h"
 
 #include "PlatformKit/Foundation/Log.h"
@@ -53,6 +55,95 @@ public:
 private:
     GLContext* m_Previous;
 };
+
+// The GL state a quad drawing changes, saved and put back, so the engine's
+// state cache never sees a change it did not make.
+struct QuadState
+{
+    GLint framebuffer = 0, program = 0, activeTexture = 0, texture = 0, arrayBuffer = 0, vertexArray = 0;
+    GLint viewport[4] = {};
+    GLboolean colorMask[4] = {};
+    GLboolean capabilities[6] = {};
+    GLint attribEnabled = 0, attribSize = 0, attribType = 0, attribNormalized = 0, attribStride = 0, attribBuffer = 0;
+    void* attribPointer = nullptr;
+};
+constexpr GLenum kQuadCapabilities[6] = {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_DITHER};
+
+QuadState SaveQuadState(int api)
+{
+    QuadState s;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &s.framebuffer);
+    glGetIntegerv(GL_CURRENT_PROGRAM, &s.program);
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &s.activeTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &s.texture);
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &s.arrayBuffer);
+    if (api >= 3)
+    {
+        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &s.vertexArray);
+        glBindVertexArray(0);
+    }
+    glGetIntegerv(GL_VIEWPORT, s.viewport);
+    glGetBooleanv(GL_COLOR_WRITEMASK, s.colorMask);
+    for (int i = 0; i < 6; ++i)
+        s.capabilities[i] = glIsEnabled(kQuadCapabilities[i]);
+    glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &s.attribEnabled);
+    glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_SIZE, &s.attribSize);
+    glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_TYPE, &s.attribType);
+    glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_NORMALIZED, &s.attribNormalized);
+    glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_STRIDE, &s.attribStride);
+    glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &s.attribBuffer);
+    glGetVertexAttribPointerv(0, GL_VERTEX_ATTRIB_ARRAY_POINTER, &s.attribPointer);
+    return s;
+}
+
+void RestoreQuadState(const QuadState& s, int api)
+{
+    glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(s.attribBuffer));
+    glVertexAttribPointer(0, s.attribSize, static_cast<GLenum>(s.attribType), static_cast<GLboolean>(s.attribNormalized),
+                          s.attribStride, s.attribPointer);
+    if (!s.attribEnabled)
+        glDisableVertexAttribArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(s.arrayBuffer));
+    for (int i = 0; i < 6; ++i)
+        (s.capabilities[i] ? glEnable : glDisable)(kQuadCapabilities[i]);
+    glColorMask(s.colorMask[0], s.colorMask[1], s.colorMask[2], s.colorMask[3]);
+    glViewport(s.viewport[0], s.viewport[1], s.viewport[2], s.viewport[3]);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(s.texture));
+    glActiveTexture(static_cast<GLenum>(s.activeTexture));
+    glUseProgram(static_cast<GLuint>(s.program));
+    if (api >= 3)
+        glBindVertexArray(static_cast<GLuint>(s.vertexArray));
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(s.framebuffer));
+}
+
+GLuint CompileShader(GLenum kind, const char* source)
+{
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok)
+    {
+        char text[512] = {};
+        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
+        Log(LogLevel::Error, "GL: the quad shader does not compile: %s", text);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+// GLSL ES 1.00, which every level compiles: a full-screen strip from the
+// corners in clip space, sampling the texture over its whole area.
+constexpr const char* kQuadVertexShader = "attribute vec2 corner;\n"
+                                          "varying vec2 uv;\n"
+                                          "void main() { uv = corner * 0.5 + 0.5; gl_Position = vec4(corner, 0.0, 1.0); }\n";
+constexpr const char* kQuadFragmentShader = "precision mediump float;\n"
+                                            "uniform sampler2D image;\n"
+                                            "varying vec2 uv;\n"
+                                            "void main() { gl_FragColor = texture2D(image, uv); }\n";
 } // namespace GLContextDetail
 
 GLContext::GLContext(GLBackend* backend, void* handle, int api, std::shared_ptr<GLShareGroup> group)
@@ -192,17 +283,24 @@ bool GLContext::presentRenderbuffer()
         Log(LogLevel::Error, "GL: no renderbuffer bound to present");
         return false;
     }
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
+    // Level 2 has one framebuffer binding, which reads and draws.
+    const GLenum readTarget = m_Api >= 3 ? GL_READ_FRAMEBUFFER : GL_FRAMEBUFFER;
+    if (m_Api >= 3)
+    {
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
+    }
+    else
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &readFramebuffer);
     GLint width = 0, height = 0;
     glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &width);
     glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &height);
 
     if (!m_ReadFramebuffer)
         glGenFramebuffers(1, &m_ReadFramebuffer);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ReadFramebuffer);
-    glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, static_cast<GLuint>(renderbuffer));
-    bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(readTarget, m_ReadFramebuffer);
+    glFramebufferRenderbuffer(readTarget, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, static_cast<GLuint>(renderbuffer));
+    bool complete = glCheckFramebufferStatus(readTarget) == GL_FRAMEBUFFER_COMPLETE;
     if (complete)
     {
         std::vector<PresentObserver> observers;
@@ -218,15 +316,113 @@ bool GLContext::presentRenderbuffer()
             for (auto& fn : observers)
                 fn(image);
         }
-        m_Backend->present(width, height);
+        m_Backend->present(*this, m_ReadFramebuffer, width, height);
         GLContextDetail::Presents().fetch_add(1);
     }
     else
         Log(LogLevel::Error, "GL: the presented renderbuffer cannot be read");
-    glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawFramebuffer));
+    glBindFramebuffer(readTarget, m_ReadFramebuffer);
+    glFramebufferRenderbuffer(readTarget, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, 0);
+    glBindFramebuffer(readTarget, static_cast<GLuint>(readFramebuffer));
+    if (m_Api >= 3)
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawFramebuffer));
     return complete;
+}
+
+void GLContext::copyFramebuffer(unsigned source, int width, int height, unsigned destination, int destinationWidth,
+                                int destinationHeight)
+{
+    const bool sameSize = width == destinationWidth && height == destinationHeight;
+    if (m_Api >= 3)
+    {
+        GLint read = 0, draw = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, destinationWidth, destinationHeight, GL_COLOR_BUFFER_BIT,
+                          sameSize ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
+        return;
+    }
+    // The source's colour into this context's copy texture, then the quad.
+    GLint framebuffer = 0, active = 0, bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    if (!m_CopyTexture)
+        glGenTextures(1, &m_CopyTexture);
+    glBindTexture(GL_TEXTURE_2D, m_CopyTexture);
+    const GLint filter = sameSize ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, source);
+    // The copy may not ask for components the source lacks (RGB565).
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, alphaBits > 0 ? GL_RGBA : GL_RGB, 0, 0, width, height, 0);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    glActiveTexture(static_cast<GLenum>(active));
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    drawTexture(m_CopyTexture, destination, destinationWidth, destinationHeight);
+}
+
+void GLContext::drawTexture(unsigned texture, unsigned destination, int destinationWidth, int destinationHeight)
+{
+    using namespace GLContextDetail;
+    if (!m_QuadProgram)
+    {
+        GLuint vertex = CompileShader(GL_VERTEX_SHADER, kQuadVertexShader);
+        GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, kQuadFragmentShader);
+        if (!vertex || !fragment)
+        {
+            glDeleteShader(vertex);
+            glDeleteShader(fragment);
+            return;
+        }
+        GLuint program = glCreateProgram();
+        glAttachShader(program, vertex);
+        glAttachShader(program, fragment);
+        glBindAttribLocation(program, 0, "corner");
+        glLinkProgram(program);
+        glDeleteShader(vertex);
+        glDeleteShader(fragment);
+        GLint linked = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (!linked)
+        {
+            Log(LogLevel::Error, "GL: the quad program does not link");
+            glDeleteProgram(program);
+            return;
+        }
+        m_QuadProgram = program;
+        m_QuadTextureUniform = glGetUniformLocation(program, "image");
+        static const GLfloat kCorners[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
+        GLint arrayBuffer = 0;
+        glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+        glGenBuffers(1, &m_QuadBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, m_QuadBuffer);
+        glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
+    }
+    const QuadState saved = SaveQuadState(m_Api);
+    glBindFramebuffer(GL_FRAMEBUFFER, destination);
+    glViewport(0, 0, destinationWidth, destinationHeight);
+    for (GLenum capability : kQuadCapabilities)
+        glDisable(capability);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glUseProgram(m_QuadProgram);
+    glUniform1i(m_QuadTextureUniform, 0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindBuffer(GL_ARRAY_BUFFER, m_QuadBuffer);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glEnableVertexAttribArray(0);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    RestoreQuadState(saved, m_Api);
 }
 
 uint64_t GLContext::addPresentObserver(PresentObserver observer)

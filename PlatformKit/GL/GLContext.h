@@ -64,6 +64,19 @@ public:
     // current. GL bindings are restored.
     bool presentRenderbuffer();
 
+    // Copies the colour of framebuffer `source` (width x height) over the
+    // whole of `destination` (destinationWidth x destinationHeight), linearly
+    // filtered when the sizes differ: a framebuffer blit on level 3; level 2
+    // has no blit, so the colour is copied into a texture of this context
+    // that is drawn as a quad. Must be called with this context current; the
+    // bindings and state it changes are restored, so a state cache of the
+    // caller stays valid.
+    void copyFramebuffer(unsigned source, int width, int height, unsigned destination, int destinationWidth,
+                         int destinationHeight);
+    // Draws `texture` (sampled as its own parameters say) over the whole of
+    // `destination`, as a quad on any level, with state restored as above.
+    void drawTexture(unsigned texture, unsigned destination, int destinationWidth, int destinationHeight);
+
     // Observers of every presented frame in the process (PNG capture, tests).
     // Frames are read back only while at least one is registered.
     using PresentObserver = std::function<void(const FrameImage&)>;
@@ -85,8 +98,15 @@ private:
     int m_Api;
     std::shared_ptr<GLShareGroup> m_ShareGroup;
     unsigned m_ReadFramebuffer = 0;
+    // The quad drawing's program, vertex buffer and copy texture, made on
+    // first use and freed with the context.
+    unsigned m_QuadProgram = 0;
+    unsigned m_QuadBuffer = 0;
+    int m_QuadTextureUniform = -1;
+    unsigned m_CopyTexture = 0;
 };
 
-// Reads the framebuffer bound for reading into an image (rows top first).
+// Reads the framebuffer bound for reading (on level 2 the bound framebuffer)
+// into an image (rows top first).
 FrameImage ReadFramebufferPixels(int width, int height);
 } // namespace plat

@@ -53,7 +53,7 @@ public:
         return true;
     }
 
-    void present(int, int) override {}
+    void present(GLContext&, unsigned, int, int) override {}
     const char* name() const override { return "headless"; }
 
 private:

@@ -1,12 +1,14 @@
 // The entry points scripts reach by P/Invoke, the shell's internal calls and
 // the switches set before the application starts.
 #include "Classes/Managed/ManagedRegistration.h"
+#include "Classes/Managed/PlatformObjectHandles.h"
 
 #include "Runtime/Mono/MonoRuntime.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,9 +28,10 @@ TEST(ManagedRegistration, EntryPointsAreBoundInOrderAndForwardToTheSdk)
 {
     RegisterManagedModules();
     const auto& entries = GetPInvokeEntryPoints();
-    ASSERT_EQ(entries.size(), 20u);
+    ASSERT_EQ(entries.size(), 26u);
     EXPECT_STREQ(entries.front().name, "_cleanAllNotifi");
-    EXPECT_STREQ(entries.back().name, "_updateInfo");
+    EXPECT_STREQ(entries[19].name, "_updateInfo");
+    EXPECT_STREQ(entries.back().name, "NuvraNSNotification_Name");
     EXPECT_EQ(FindPInvokeEntryPoint("_nope"), nullptr);
     EXPECT_FALSE(IsGyroscopeUseAllowed());
 
@@ -57,4 +60,59 @@ TEST(ManagedRegistration, ShellInternalCallsWaitInTheRuntimeTable)
     for (const char* name : {"NuvraEngine.Handheld::StartActivityIndicator", "NuvraEngine.Handheld::StopActivityIndicator",
                              "NuvraEngine.Application::OpenURL"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+}
+
+// The object helpers as scripts reach them: through the bound entry points,
+// with handles that are retained, released, and forged.
+TEST(ManagedRegistration, ObjectHelpersAnswerLiveHandlesOnlyAndFreeOnTheLastRelease)
+{
+    RegisterManagedModules();
+    auto bound = [](const char* name) { return const_cast<void*>(FindPInvokeEntryPoint(name)); };
+    auto retain = reinterpret_cast<void* (*)(void*)>(bound("NuvraNSObject_RetainObject"));
+    auto release = reinterpret_cast<void (*)(void*)>(bound("NuvraNSObject_ReleaseObject"));
+    auto code = reinterpret_cast<int (*)(void*)>(bound("NuvraNSError_Code"));
+    auto description = reinterpret_cast<const char* (*)(void*)>(bound("NuvraNSError_Description"));
+    auto reason = reinterpret_cast<const char* (*)(void*)>(bound("NuvraNSError_Reason"));
+    auto name = reinterpret_cast<const char* (*)(void*)>(bound("NuvraNSNotification_Name"));
+    ASSERT_TRUE(retain && release && code && description && reason && name);
+
+    PlatformError failure;
+    failure.code = -1009;
+    failure.description = "The Internet connection appears to be offline.";
+    void* error = HandOutPlatformObject(failure);
+    plat::Notification posted;
+    posted.name = "kNuvraOnOpenURL";
+    void* notification = HandOutPlatformObject(posted);
+
+    EXPECT_EQ(code(error), -1009);
+    EXPECT_STREQ(description(error), "The Internet connection appears to be offline.");
+    EXPECT_EQ(reason(error), nullptr); // no failure reason given
+    EXPECT_STREQ(name(notification), "kNuvraOnOpenURL");
+    // A handle of the other kind answers nothing.
+    EXPECT_EQ(name(error), nullptr);
+    EXPECT_EQ(code(notification), 0);
+
+    // Two retains: the object lives until the second release.
+    EXPECT_EQ(retain(error), error);
+    release(error);
+    EXPECT_EQ(code(error), -1009);
+    release(error);
+    EXPECT_FALSE(IsLivePlatformObject(error));
+    EXPECT_EQ(code(error), 0);
+    EXPECT_EQ(description(error), nullptr);
+    EXPECT_EQ(retain(error), nullptr);
+    release(error); // once more: nothing happens
+
+    // Values a script made up, including a real address, are no handles.
+    int local = 0;
+    for (void* forged : {static_cast<void*>(nullptr), static_cast<void*>(&local), reinterpret_cast<void*>(~uintptr_t(0))})
+    {
+        EXPECT_EQ(retain(forged), nullptr);
+        EXPECT_EQ(description(forged), nullptr);
+        EXPECT_EQ(name(forged), nullptr);
+        release(forged);
+    }
+    EXPECT_STREQ(name(notification), "kNuvraOnOpenURL");
+    release(notification);
+    EXPECT_FALSE(IsLivePlatformObject(notification));
 }

@@ -2,6 +2,7 @@
 // to a frame limit, and the exit status of a failed start.
 #include "Classes/ShellMain.h"
 #include "Tests/Classes/Support/RecordingEngine.h"
+#include "Tests/Classes/Support/RunShellMain.h"
 
 #include "PlatformKit/Views/Screen.h"
 
@@ -11,17 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
-int RunShellMain(std::vector<std::string> args)
-{
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    return ShellMain(static_cast<int>(args.size()), argv.data());
-}
-}
+using ShellTestSupport::RunShellMain;
 
 TEST(ProcessEntry, RunsToTheFrameLimitAndEndsWithZero)
 {

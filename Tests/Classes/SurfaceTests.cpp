@@ -6,11 +6,13 @@
 #include "PlatformKit/GL/PngFile.h"
 #include "PlatformKit/Notifications/NotificationCenter.h"
 #include "PlatformKit/Views/ViewController.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
@@ -208,4 +210,69 @@ TEST(Surface, MainViewListenerIsRegisteredForTheHooksItAnswersOnly)
     EXPECT_EQ(listener.heard, expected);
     RemoveMainViewListener(&listener);
     EXPECT_EQ(center.observerCount(), observers);
+}
+
+// A level-2 surface gets OpenGL ES 2.0 calls only. The suite runs these a
+// second time on Mesa told to be a true ES 2.0 driver (see CMakeLists.txt),
+// where every ES 3 call fails with a GL error and draws nothing.
+TEST(SurfaceOnLevelTwo, OffscreenTargetIsCopiedAndDiscardedWithES2Calls)
+{
+    ShellHarness shell;
+    shell.engine.settings.targetGlesGraphics = 1;
+    LogCapture log;
+    ASSERT_TRUE(shell.start());
+    ASSERT_EQ(shell.mainSurface().context->api(), 2);
+    if (std::getenv("MESA_GLES_VERSION_OVERRIDE") != nullptr)
+    {
+        ASSERT_EQ(shell.mainSurface().context->versionString().rfind("OpenGL ES 2.0", 0), 0u)
+            << shell.mainSurface().context->versionString();
+    }
+    EXPECT_TRUE(GetGLESExtensionFlags().supportsDiscardFramebuffer); // Mesa has the discard extension
+
+    RequestResolutionIOS(80, 60);
+    shell.frames.clear();
+    shell.tick(2);
+    const NuvraRenderingSurface& s = shell.mainSurface();
+    ASSERT_NE(s.targetFB, 0u);
+    ASSERT_FALSE(shell.frames.empty());
+    const plat::FrameImage& image = shell.frames.back();
+    EXPECT_EQ(image.width, 160);
+    EXPECT_EQ(image.height, 120);
+    // The target's colour reaches every corner of the shown framebuffer.
+    for (size_t at : {size_t(0), (static_cast<size_t>(image.height / 2) * image.width + image.width / 2) * 4,
+                      image.rgba.size() - 4})
+    {
+        EXPECT_NEAR(image.rgba[at + 0], 51, 2) << at;
+        EXPECT_NEAR(image.rgba[at + 1], 102, 2) << at;
+        EXPECT_NEAR(image.rgba[at + 2], 153, 2) << at;
+    }
+    EXPECT_FALSE(log.Contains("OpenGLES error")) << log.Text();
+
+    // The quad drawing left the bindings and state as the engine had them.
+    ContextCurrentScope scope(s.context.get());
+    GLint program = -1, texture = -1, buffer = -1;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer);
+    EXPECT_EQ(program, 0);
+    EXPECT_EQ(texture, 0);
+    EXPECT_EQ(buffer, 0);
+    GLint attribute = -1;
+    glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &attribute);
+    EXPECT_EQ(attribute, 0);
+}
+
+TEST(SurfaceOnLevelTwo, SixteenBitSystemFramebufferPresentsWithES2Calls)
+{
+    ShellHarness shell;
+    shell.engine.settings.targetGlesGraphics = 1;
+    shell.engine.settings.use32BitDisplayBuffer = false;
+    LogCapture log;
+    ASSERT_TRUE(shell.start());
+    shell.frames.clear();
+    shell.tick(1);
+    ASSERT_FALSE(shell.frames.empty());
+    EXPECT_NEAR(shell.frames.back().rgba[0], 51, 5);
+    EXPECT_NEAR(shell.frames.back().rgba[2], 153, 5);
+    EXPECT_FALSE(log.Contains("OpenGLES error")) << log.Text();
 }

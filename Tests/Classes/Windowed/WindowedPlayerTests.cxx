@@ -6,32 +6,27 @@
 // a forwarding engine in front of the real one, so the engine-side input
 // record is read on the main thread once per player-loop frame. Skipped when
 // no virtual X server or no click tool is installed.
-#include "Classes/ShellMain.h"
 #include "Platform/iOS/PlayerEngine.h"
 #include "Platform/iOS/TouchInput.h"
 #include "PlatformKit/Views/Screen.h"
+#include "Tests/Classes/Support/ChildProcess.h"
+#include "Tests/Classes/Support/ForwardingEngine.h"
+#include "Tests/Classes/Support/RunShellMain.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdint>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <poll.h>
 #include <set>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace WindowedPlayerTestsDetail
 {
@@ -55,89 +50,7 @@ std::string FindProgram(const std::string& name)
     }
 }
 
-// A child program started by the test; `outputFd` of the child goes to a
-// pipe the test reads. The destructor ends the child by its own pid.
-class Child
-{
-public:
-    bool start(const std::vector<std::string>& args, int outputFd = -1)
-    {
-        int fds[2] = {-1, -1};
-        if (outputFd >= 0 && pipe2(fds, O_CLOEXEC) != 0)
-            return false;
-        std::vector<char*> argv;
-        for (const auto& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        if (outputFd >= 0)
-            posix_spawn_file_actions_adddup2(&actions, fds[1], outputFd);
-        int rc = posix_spawn(&m_Pid, args[0].c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (fds[1] >= 0)
-            close(fds[1]);
-        m_Fd = fds[0];
-        if (rc != 0)
-            m_Pid = -1;
-        return rc == 0;
-    }
-
-    ~Child()
-    {
-        if (m_Pid > 0)
-        {
-            kill(m_Pid, SIGTERM);
-            waitpid(m_Pid, nullptr, 0);
-        }
-        if (m_Fd >= 0)
-            close(m_Fd);
-    }
-
-    // The first line of the child's output; empty when none came in time.
-    std::string readLine(double seconds)
-    {
-        const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
-        std::string text;
-        while (m_Fd >= 0 && text.find('\n') == std::string::npos)
-        {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            pollfd p{m_Fd, POLLIN, 0};
-            if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0)
-                return {};
-            char chunk[256];
-            ssize_t n = read(m_Fd, chunk, sizeof chunk);
-            if (n <= 0)
-                return {};
-            text.append(chunk, static_cast<size_t>(n));
-        }
-        return text.substr(0, text.find('\n'));
-    }
-
-    // The exit status; -1 when the child did not end in time (it is then
-    // ended) or did not exit normally.
-    int wait(double seconds)
-    {
-        const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
-        while (m_Pid > 0)
-        {
-            int status = 0;
-            if (waitpid(m_Pid, &status, WNOHANG) == m_Pid)
-            {
-                m_Pid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            if (Clock::now() >= deadline)
-                break;
-            usleep(10000);
-        }
-        return -1;
-    }
-
-private:
-    pid_t m_Pid = -1;
-    int m_Fd = -1;
-};
+using Child = ShellTestSupport::ChildProcess;
 
 // Width and height from a PNG's header; false when the file is not a PNG.
 bool PngSize(const std::string& file, uint32_t& width, uint32_t& height)
@@ -173,7 +86,7 @@ struct ScratchFolder
 // frame, records the phases of touch 0 in the engine's touch slots and the
 // emulated mouse button 0, and asks the shell to quit once the touch has
 // both begun and ended.
-class ObservingEngine : public PlayerEngine
+class ObservingEngine : public ShellTestSupport::ForwardingEngine
 {
 public:
     std::set<int> touchPhases;
@@ -182,18 +95,9 @@ public:
     std::atomic<bool> touchSeen{false};
     int frames = 0;
 
-    bool InitManagedRuntime(const std::string& folder) override { return m_Real.InitManagedRuntime(folder); }
-    bool InitEngineNoGraphics(const std::string& data, const std::string& application) override
-    {
-        return m_Real.InitEngineNoGraphics(data, application);
-    }
-    bool CreateGfxDevice(int api) override { return m_Real.CreateGfxDevice(api); }
-    bool InitEngineGraphics() override { return m_Real.InitEngineGraphics(); }
-    void LoadMainDataFiles() override { m_Real.LoadMainDataFiles(); }
-    void BeginFrameStats() override { m_Real.BeginFrameStats(); }
     void PlayerLoop() override
     {
-        m_Real.PlayerLoop();
+        ForwardingEngine::PlayerLoop();
         ++frames;
         TouchRecord touch;
         for (int i = 0; GetTouch(i, touch); ++i)
@@ -210,42 +114,14 @@ public:
         if (touchPhases.count(0) && touchPhases.count(3) && buttonPressed && buttonReleased)
             touchSeen = true;
     }
-    int GetPauseState() override { return m_Real.GetPauseState(); }
-    void SetPause(int state) override { m_Real.SetPause(state); }
-    void SetFocus(bool focused) override { m_Real.SetFocus(focused); }
-    bool IsQuitRequested() override { return m_Real.IsQuitRequested() || touchSeen; }
-    bool Shutdown(bool cleanupEngine, bool force) override { return m_Real.Shutdown(cleanupEngine, force); }
-    void CleanupRuntimeStatics() override { m_Real.CleanupRuntimeStatics(); }
-    void SavePreferences() override { m_Real.SavePreferences(); }
-    int GetTargetFrameRate() override { return m_Real.GetTargetFrameRate(); }
-    const ShellPlayerSettings& GetSettings() override { return m_Real.GetSettings(); }
-    void SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth) override { m_Real.SetBackBuffer(color, depth); }
-    void FinishRendering() override { m_Real.FinishRendering(); }
+    bool IsQuitRequested() override { return ForwardingEngine::IsQuitRequested() || touchSeen; }
     void SetKeyState(int keyCode, bool down) override
     {
         // The touch layer drives mouse button 0 as key code 323.
         if (keyCode == 323)
             (down ? buttonPressed : buttonReleased) = true;
-        m_Real.SetKeyState(keyCode, down);
+        ForwardingEngine::SetKeyState(keyCode, down);
     }
-    void SetMouse(float x, float y, float dx, float dy, float sx, float sy) override { m_Real.SetMouse(x, y, dx, dy, sx, sy); }
-    void GetMouse(float& x, float& y, float& dx, float& dy) override { m_Real.GetMouse(x, y, dx, dy); }
-    bool GetSimulateMouseWithTouches() override { return m_Real.GetSimulateMouseWithTouches(); }
-    void QueueGUIEvent(const ShellInputEvent& event) override { m_Real.QueueGUIEvent(event); }
-    void GetScreenSize(int& width, int& height) override { m_Real.GetScreenSize(width, height); }
-    ScriptMessageResult SendScriptMessage(const std::string& object, const std::string& method,
-                                          const ScriptMessageArgument& argument) override
-    {
-        return m_Real.SendScriptMessage(object, method, argument);
-    }
-    void InvokeManagedStatic(const char* className, const char* methodName) override
-    {
-        m_Real.InvokeManagedStatic(className, methodName);
-    }
-    void RecreateDisplayList(const std::vector<const void*>& screens) override { m_Real.RecreateDisplayList(screens); }
-
-private:
-    PlayerEngine& m_Real = GetRealPlayerEngine();
 };
 } // namespace WindowedPlayerTestsDetail
 
@@ -294,7 +170,7 @@ TEST(WindowedPlayer, PresentsFramesAndTakesAClickAsATouch)
         {
             Child click;
             if (click.start({xdotool, "search", "--name", "Nuvra", "mousemove", "--window", "%1", std::to_string(clickX),
-                             std::to_string(clickY), "click", "1"}) &&
+                             std::to_string(clickY), "click", "1"}, -1) &&
                 click.wait(5) == 0)
                 ++clicksSent;
             for (int i = 0; i < 30 && !engine.touchSeen && !entryDone; ++i)
@@ -303,13 +179,8 @@ TEST(WindowedPlayer, PresentsFramesAndTakesAClickAsATouch)
     });
 
     SetPlayerEngine(&engine);
-    std::vector<std::string> args = {"player", "--window", "--frames", "300", "--capture", captures,
-                                      "--home", (scratch.path / "home").string(), "--bundle", bundle};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const int status = ShellMain(static_cast<int>(args.size()), argv.data());
+    const int status = ShellTestSupport::RunShellMain({"player", "--window", "--frames", "300", "--capture", captures,
+                                                       "--home", (scratch.path / "home").string(), "--bundle", bundle});
     SetPlayerEngine(nullptr);
     entryDone = true;
     clicker.join();

@@ -114,13 +114,13 @@ TEST(ApplicationMain, TimelineDrivesLifeCycleTouchesAndTheEnd)
                                         "at frame 5 terminate\n"
                                         "at frame 9 quit\n";
     int status = ApplicationMainTests::Run({"--headless", "--clock", "virtual", "--home", dir / "home", "--bundle", dir.path(), "--input",
-                                            dir / "input.txt", "--engine-flag"});
+                                            dir / "input.txt", "-engine-flag"});
     EXPECT_EQ(status, 0);
     EXPECT_EQ(ApplicationMainTests::Journal(),
               (std::vector<std::string>{"launch 0", "active", "began 1 160,240", "frame 1", "moved 1 100,50", "ended 1 100,50", "frame 2",
                                         "resign", "background", "frame 3", "foreground", "active", "memory", "url nuvra://a", "frame 4",
                                         "terminate"}));
-    EXPECT_EQ(plat::RemainingArguments(), (std::vector<std::string>{"--engine-flag"}));
+    EXPECT_EQ(plat::RemainingArguments(), (std::vector<std::string>{"-engine-flag"}));
     EXPECT_EQ(plat::Sandbox::shared().homeDirectory(), dir / "home");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "home/Documents"));
     EXPECT_EQ(plat::Bundle::mainBundle().bundlePath(), dir.path());
@@ -184,7 +184,8 @@ TEST(PlatformOptions, ParsesValuesInBothFormsAndKeepsTheRest)
     for (const Bad& bad : {Bad{{"p", "--home"}, "--home needs a value"}, Bad{{"p", "--home="}, "--home needs a value"},
                            Bad{{"p", "--frames", "-1"}, "--frames needs a count"}, Bad{{"p", "--frames", "100000001"}, "--frames needs a count"},
                            Bad{{"p", "--frames", "3x"}, "--frames needs a count"}, Bad{{"p", "--clock", "fast"}, "--clock needs"},
-                           Bad{{"p", "--headless=1"}, "takes no value"}})
+                           Bad{{"p", "--headless=1"}, "takes no value"}, Bad{{"p", "--frame", "5"}, "unknown option \"--frame\""},
+                           Bad{{"p", "--bundle=/b", "--engine-flag=1"}, "unknown option \"--engine-flag\""}})
     {
         EXPECT_FALSE(plat::ParsePlatformOptions(static_cast<int>(bad.args.size()), bad.args.data(), o, error)) << bad.message;
         EXPECT_NE(error.find(bad.message), std::string::npos) << error;

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 
@@ -213,6 +216,30 @@ TEST(Timeline, FileThatCannotBeReadIsOneError)
     ASSERT_EQ(read.events.size(), 2u);
     EXPECT_EQ(read.events[0].kind, Kind::Quit);
 }
+TEST(Timeline, OversizedOrSpecialFilesAreRefusedBeforeTheyAreParsed)
+{
+    PlatformTestSupport::TempFolder dir;
+    PlatformTestSupport::LogCapture log;
+    // A sparse file just over the limit: refused by its size, nothing read.
+    {
+        std::ofstream(dir / "big.txt") << "at frame 1 quit\n";
+    }
+    std::filesystem::resize_file(dir / "big.txt", (16u << 20) + 1);
+    plat::Timeline big = plat::ReadTimelineFile(dir / "big.txt");
+    ASSERT_EQ(big.errors.size(), 1u);
+    EXPECT_NE(big.errors[0].find("file too large"), std::string::npos);
+    // A pipe is not read at all (opening it would wait for a writer).
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    plat::Timeline fifo = plat::ReadTimelineFile(dir / "fifo");
+    ASSERT_EQ(fifo.errors.size(), 1u);
+    EXPECT_NE(fifo.errors[0].find("cannot read"), std::string::npos);
+    // Too many lines give one error, however many lines follow.
+    plat::Timeline lines = plat::ParseTimeline(std::string(300000, '\n'), "s");
+    ASSERT_EQ(lines.errors.size(), 1u);
+    EXPECT_EQ(lines.errors[0], "s:100001: too many lines");
+    EXPECT_TRUE(lines.events.empty());
+}
+
 TEST(Timeline, EveryLineOfNoiseIsEitherAnEventOrAnErrorNamingIt)
 {
     // Lines assembled from the grammar's own words and stray bytes, so most

@@ -181,24 +181,49 @@ long ScreenPixel(const std::string& display, int x, int y)
     return value;
 }
 #endif
+
+// The probe clears to (0.2, 0.4, 0.8): presenting must have put that on the
+// window, which sits at the screen's top left. Nothing is checked without Xlib.
+void ExpectProbeColourOnScreen(const std::string& display)
+{
+#if NUVRA_TEST_X11
+    long pixel = ScreenPixel(display, 50, 50);
+    ASSERT_NE(pixel, -1);
+    EXPECT_NEAR((pixel >> 16) & 0xFF, 51, 2) << std::hex << pixel;
+    EXPECT_NEAR((pixel >> 8) & 0xFF, 102, 2) << std::hex << pixel;
+    EXPECT_NEAR(pixel & 0xFF, 204, 2) << std::hex << pixel;
+#else
+    (void)display;
+#endif
+}
+
+// Starts a virtual X server, which picks a free display and writes its
+// number to descriptor 3; answers why not when it cannot be had.
+const char* StartVirtualScreen(Child& server, std::string& display)
+{
+    std::string xvfb = FindProgram("Xvfb");
+    if (xvfb.empty())
+        return "Xvfb is not installed";
+    if (!server.start({xvfb, "-displayfd", "3", "-screen", "0", "640x960x24", "-nolisten", "tcp"}, {}, 3))
+        return "Xvfb cannot be started";
+    if (!server.waitForLine("", 10))
+        return "Xvfb did not report a display";
+    const std::string transcript = server.transcript();
+    display.assign(1, ':');
+    display.append(transcript, 0, transcript.find('\n'));
+    return nullptr;
+}
 } // namespace WindowedModeTests
 
 TEST(WindowedMode, ProbePresentsFramesTakesKeysAndAClickAsATouch)
 {
-    std::string xvfb = WindowedModeTests::FindProgram("Xvfb");
-    if (xvfb.empty())
-        GTEST_SKIP() << "Xvfb is not installed";
     std::string xdotool = WindowedModeTests::FindProgram("xdotool");
     if (xdotool.empty())
         GTEST_SKIP() << "xdotool is not installed";
-
-    // Xvfb picks a free display and writes its number to descriptor 3.
     WindowedModeTests::Child server;
-    if (!server.start({xvfb, "-displayfd", "3", "-screen", "0", "640x960x24", "-nolisten", "tcp"}, {}, 3))
-        GTEST_SKIP() << "Xvfb cannot be started";
-    if (!server.waitForLine("", 10))
-        GTEST_SKIP() << "Xvfb did not report a display";
-    std::string display = std::string(":").append(server.transcript(), 0, server.transcript().find('\n'));
+    std::string display;
+    if (const char* missing = WindowedModeTests::StartVirtualScreen(server, display))
+        GTEST_SKIP() << missing;
 
     PlatformTestSupport::TempFolder dir;
     WindowedModeTests::Child probe;
@@ -206,15 +231,7 @@ TEST(WindowedMode, ProbePresentsFramesTakesKeysAndAClickAsATouch)
                             {"DISPLAY=" + display}));
     ASSERT_TRUE(probe.waitForLine("presented 5", 20)) << probe.transcript();
     EXPECT_NE(probe.transcript().find("context OpenGL ES 3"), std::string::npos) << probe.transcript();
-#if NUVRA_TEST_X11
-    // The probe clears to (0.2, 0.4, 0.8): presenting must have put that on
-    // the window, which sits at the screen's top left.
-    long pixel = WindowedModeTests::ScreenPixel(display, 50, 50);
-    ASSERT_NE(pixel, -1);
-    EXPECT_NEAR((pixel >> 16) & 0xFF, 51, 2) << std::hex << pixel;
-    EXPECT_NEAR((pixel >> 8) & 0xFF, 102, 2) << std::hex << pixel;
-    EXPECT_NEAR(pixel & 0xFF, 204, 2) << std::hex << pixel;
-#endif
+    WindowedModeTests::ExpectProbeColourOnScreen(display);
 
     // Keys go to the focused window through the X test extension.
     WindowedModeTests::Child keys;
@@ -233,5 +250,24 @@ TEST(WindowedMode, ProbePresentsFramesTakesKeysAndAClickAsATouch)
     ASSERT_TRUE(probe.waitForLine("touch began 0 100,150", 20)) << probe.transcript();
     ASSERT_TRUE(probe.waitForLine("touch ended 0 100,150", 20)) << probe.transcript();
     ASSERT_TRUE(probe.waitForLine("terminate", 20)) << probe.transcript();
+    EXPECT_EQ(probe.wait(20), 0) << probe.transcript();
+}
+
+// Mesa told to be a true OpenGL ES 2.0 driver: no level-3 context can be
+// made and ES 3 calls fail, so the window shows the frame only when
+// presenting copies it with ES 2.0 calls (a textured quad, not a blit).
+TEST(WindowedMode, ProbePresentsThroughAnES2OnlyDriver)
+{
+    WindowedModeTests::Child server;
+    std::string display;
+    if (const char* missing = WindowedModeTests::StartVirtualScreen(server, display))
+        GTEST_SKIP() << missing;
+    PlatformTestSupport::TempFolder dir;
+    WindowedModeTests::Child probe;
+    ASSERT_TRUE(probe.start({NUVRA_WINDOW_PROBE, "--window", "--frames", "20", "--home", dir / "home", "--bundle", dir.path()},
+                            {"DISPLAY=" + display, "MESA_GLES_VERSION_OVERRIDE=2.0"}));
+    ASSERT_TRUE(probe.waitForLine("presented 5", 20)) << probe.transcript();
+    EXPECT_NE(probe.transcript().find("context OpenGL ES 2.0"), std::string::npos) << probe.transcript();
+    WindowedModeTests::ExpectProbeColourOnScreen(display);
     EXPECT_EQ(probe.wait(20), 0) << probe.transcript();
 }

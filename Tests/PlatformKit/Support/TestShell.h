@@ -38,7 +38,7 @@ struct TestShell
         controller->setView(view);
         window->setRootViewController(controller);
         window->makeKeyAndVisible();
-        context = plat::GLContext::create(3);
+        context = plat::GLContext::createBest();
         if (!context || !plat::GLContext::setCurrent(context.get()) || !surface.build(*context, view->layer()))
             return false;
         link = std::make_unique<plat::DisplayLink>(std::move(tick));
