@@ -52,7 +52,12 @@ public class ByteBuffer
     public void SetTop(int v) { top = v; Recount(); }
     public void SetPosition(int v) { position = v; Recount(); }
 
-    private void Recount() { available = Math.Abs(top - position); }
+    // Math.Abs without its call: it overflows on int.MinValue just the same.
+    private void Recount()
+    {
+        int d = top - position;
+        available = d >= 0 ? d : checked(-d);
+    }
 
     public void SetTopChecked(int v)
     {
@@ -135,10 +140,20 @@ public class ByteBuffer
 
     private int Claim(int width)
     {
-        if (array.Length < top + width) Ensure(top + 32);
         int at = top;
-        SetTop(top + width);
+        if (array.Length < at + width) Ensure(at + 32);
+        top = at + width;
+        Recount();
         return at;
+    }
+
+    // Where n more bytes fit at top without growing, or -1. The term
+    // encoders write a whole term straight into the storage when it fits
+    // and otherwise go through the growing writes, so the storage grows
+    // exactly as those writes make it grow.
+    internal int RoomAt(int n)
+    {
+        return array.Length - top >= n ? top : -1;
     }
 
     // Each write claims its room first: the claim may replace the storage.

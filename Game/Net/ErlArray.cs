@@ -25,19 +25,26 @@ public class ErlArray : ErlTerm
 
     public override void Decode(ByteBuffer buffer)
     {
-        if (!ReadTag(buffer)) return;
+        if (ReadTag(buffer)) ErlCodec.ReadBodyInPlace(this, buffer);
+    }
+
+    internal sealed override void ReadBody(ref TermCursor c)
+    {
+        int at = c.at;
         int n;
         if (tag == SmallTag)
         {
-            ErlCodec.Need(buffer, 1);
-            n = buffer.ReadUnsignedByte();
+            if (c.end - at < 1) throw c.Short(1);
+            n = c.data[at];
+            c.at = at + 1;
         }
         else
         {
-            ErlCodec.Need(buffer, 4);
-            n = buffer.ReadInt();
+            if (c.end - at < 4) throw c.Short(4);
+            n = ByteKit.ReadInt(c.data, at);
+            c.at = at + 4;
         }
-        value = ErlCodec.ReadElements(buffer, n, 0);
+        value = ErlCodec.ReadElements(ref c, n, 0);
     }
 
     public override void Encode(ByteBuffer buffer)

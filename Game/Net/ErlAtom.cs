@@ -15,18 +15,23 @@ public class ErlAtom : ErlTerm
 
     public override void Decode(ByteBuffer buffer)
     {
-        if (!ReadTag(buffer)) return;
-        ErlCodec.Need(buffer, 2);
-        int n = buffer.ReadShort();
+        if (ReadTag(buffer)) ErlCodec.ReadBodyInPlace(this, buffer);
+    }
+
+    internal sealed override void ReadBody(ref TermCursor c)
+    {
+        int at = c.at;
+        if (c.end - at < 2) throw c.Short(2);
+        int n = (short)((c.data[at] << 8) | c.data[at + 1]);
+        c.at = at += 2;
         if (n <= 0)
         {
             value = "";
             return;
         }
-        ErlCodec.Need(buffer, n);
-        char[] chars = new char[n];
-        for (int i = 0; i < n; i++) chars[i] = (char)buffer.ReadUnsignedByte();
-        value = new string(chars);
+        if (c.end - at < n) throw c.Short(n);
+        value = LatinNames.Read(c.data, at, n);
+        c.at = at + n;
     }
 
     public override void Encode(ByteBuffer buffer)

@@ -18,6 +18,17 @@ public class ErlByte : ErlTerm
         value = buffer.ReadUnsignedByte();
     }
 
+    // The readers' path: the term after its tag, read in place.
+    internal static ErlByte Read(ref TermCursor c)
+    {
+        int at = c.at;
+        if (c.end - at < 1) throw c.Short(1);
+        ErlByte b = new ErlByte(c.data[at]);
+        b.tag = Tag;
+        c.at = at + 1;
+        return b;
+    }
+
     public override void Encode(ByteBuffer buffer)
     {
         buffer.WriteShort(2);

@@ -18,6 +18,18 @@ public class ErlInt : ErlTerm
         value = buffer.ReadInt();
     }
 
+    // The readers' path: the term after its tag, read in place.
+    internal static ErlInt Read(ref TermCursor c)
+    {
+        int at = c.at;
+        if (c.end - at < 4) throw c.Short(4);
+        byte[] a = c.data;
+        ErlInt i = new ErlInt((a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3]);
+        i.tag = Tag;
+        c.at = at + 4;
+        return i;
+    }
+
     public override void Encode(ByteBuffer buffer)
     {
         buffer.WriteShort(5);

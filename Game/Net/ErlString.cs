@@ -7,19 +7,67 @@ public class ErlString : ErlTerm
 {
     public const int Tag = 107;
 
-    public string value;
-    public ByteBuffer raw;
+    // A string read from the wire keeps only its own copy of the bytes at
+    // first: the text and the raw buffer over those bytes are made when
+    // they are first asked for, so a reply whose strings are never looked
+    // at does not pay for them. The text is made before the raw buffer is
+    // handed out, so a change to the raw bytes never shows in the text.
+    private string text;
+    private byte[] pendingText;
+    private ByteBuffer rawBuffer;
+    private byte[] pendingRaw;
 
     public ErlString(string value)
     {
-        this.value = value;
-        raw = new ByteBuffer();
+        text = value;
+        rawBuffer = new ByteBuffer();
+    }
+
+    private ErlString() { }
+
+    public string value
+    {
+        get
+        {
+            if (pendingText != null) MakeText();
+            return text;
+        }
+        set
+        {
+            text = value;
+            pendingText = null;
+        }
+    }
+
+    public ByteBuffer raw
+    {
+        get
+        {
+            if (pendingRaw != null)
+            {
+                if (pendingText != null) MakeText();
+                rawBuffer = new ByteBuffer(pendingRaw);
+                pendingRaw = null;
+            }
+            return rawBuffer;
+        }
+        set
+        {
+            rawBuffer = value;
+            pendingRaw = null;
+        }
     }
 
     public string Value { get { return value; } set { this.value = value; } }
     public ByteBuffer Raw { get { return raw; } }
 
     public override bool IsTag(int t) { return t == Tag; }
+
+    private void MakeText()
+    {
+        text = Encoding.UTF8.GetString(pendingText);
+        pendingText = null;
+    }
 
     // The prefixed layout that Encode writes.
     public override void Decode(ByteBuffer buffer)
@@ -30,23 +78,45 @@ public class ErlString : ErlTerm
         int n = buffer.ReadUnsignedShort() - 1;
         buffer.ReadByte();
         if (n < 0) throw new ErlDecodeException("string prefix 0");
-        ReadBody(buffer, n);
+        ErlCodec.Need(buffer, n);
+        Take(buffer.GetArray(), buffer.Position, n);
+        buffer.SetPosition(buffer.Position + n);
     }
 
     public void ReadStandard(ByteBuffer buffer)
     {
-        if (!ReadTag(buffer)) return;
-        ErlCodec.Need(buffer, 2);
-        ReadBody(buffer, buffer.ReadUnsignedShort());
+        if (ReadTag(buffer)) ErlCodec.ReadBodyInPlace(this, buffer);
     }
 
-    private void ReadBody(ByteBuffer buffer, int n)
+    // A string for the readers, which give it the bytes they read.
+    internal static ErlString ForReading()
     {
-        ErlCodec.Need(buffer, n);
+        return new ErlString();
+    }
+
+    // The standard layout after the tag: a u16 count, then the bytes.
+    internal sealed override void ReadBody(ref TermCursor c)
+    {
+        int at = c.at;
+        if (c.end - at < 2) throw c.Short(2);
+        int n = (c.data[at] << 8) | c.data[at + 1];
+        c.at = at += 2;
+        if (c.end - at < n) throw c.Short(n);
+        Take(c.data, at, n);
+        c.at = at + n;
+    }
+
+    // Keeps a copy of the n bytes at a[at] for the text and raw.
+    private void Take(byte[] a, int at, int n)
+    {
         byte[] bytes = new byte[n];
-        buffer.ReadBytes(bytes, 0, n);
-        value = Encoding.UTF8.GetString(bytes);
-        raw = new ByteBuffer(bytes);
+        // Below a few dozen bytes a plain loop beats the block copy's call.
+        if (n <= 32) for (int i = 0; i < n; i++) bytes[i] = a[at + i];
+        else System.Buffer.BlockCopy(a, at, bytes, 0, n);
+        text = null;
+        pendingText = bytes;
+        rawBuffer = null;
+        pendingRaw = bytes;
     }
 
     public override void Encode(ByteBuffer buffer)
@@ -64,16 +134,18 @@ public class ErlString : ErlTerm
 
     private bool StartsWithZero()
     {
-        return raw != null && raw.Top > 0 && raw.GetByteAt(0) == 0;
+        ByteBuffer r = raw;
+        return r != null && r.Top > 0 && r.GetByteAt(0) == 0;
     }
 
     public string ByteListText()
     {
+        ByteBuffer r = raw;
         StringBuilder s = new StringBuilder(TextForm.Open);
-        for (int i = 0; i < raw.Top; i++)
+        for (int i = 0; i < r.Top; i++)
         {
             if (i > 0) s.Append(TextForm.Separator);
-            s.Append(raw.GetByteAt(i));
+            s.Append(r.GetByteAt(i));
         }
         return s.Append(TextForm.Close).ToString();
     }
