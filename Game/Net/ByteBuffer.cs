@@ -147,13 +147,20 @@ public class ByteBuffer
         return at;
     }
 
-    // Where n more bytes fit at top without growing, or -1. The term
-    // encoders write a whole term straight into the storage when it fits
-    // and otherwise go through the growing writes, so the storage grows
-    // exactly as those writes make it grow.
-    internal int RoomAt(int n)
+    // Claims n bytes at top when they fit without growing and returns where
+    // they start, or -1 when they do not fit. The term encoders write a
+    // whole term into the claimed bytes, and otherwise go through the
+    // growing writes, so the storage grows exactly as those writes make it
+    // grow.
+    internal int ClaimInPlace(int n)
     {
-        return array.Length - top >= n ? top : -1;
+        int at = top;
+        if (at < 0 || array.Length - at < n) return -1;
+        top = at + n;
+        // Recount, written out: this runs once per encoded term.
+        int d = top - position;
+        available = d >= 0 ? d : checked(-d);
+        return at;
     }
 
     // Each write claims its room first: the claim may replace the storage.

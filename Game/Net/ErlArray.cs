@@ -56,8 +56,18 @@ public class ErlArray : ErlTerm
         }
         if (value.Length <= 255)
         {
-            buffer.WriteByte(SmallTag);
-            buffer.WriteByte(value.Length);
+            int at = buffer.ClaimInPlace(2);
+            if (at >= 0)
+            {
+                byte[] a = buffer.GetArray();
+                a[at] = SmallTag;
+                a[at + 1] = (byte)value.Length;
+            }
+            else
+            {
+                buffer.WriteByte(SmallTag);
+                buffer.WriteByte(value.Length);
+            }
         }
         else
         {

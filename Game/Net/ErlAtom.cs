@@ -36,19 +36,32 @@ public class ErlAtom : ErlTerm
 
     public override void Encode(ByteBuffer buffer)
     {
-        if (string.IsNullOrEmpty(value))
+        string s = value;
+        if (string.IsNullOrEmpty(s))
         {
             buffer.WriteByte(ErlNil.Tag);
             return;
         }
         // The wire holds one byte per character and a 16-bit count; a name
         // that does not fit would reach the server altered.
-        if (value.Length > 0xFFFF) throw new ArgumentException("atom too long: " + value.Length);
-        foreach (char c in value)
-            if (c > 0xFF) throw new ArgumentException("atom character beyond Latin-1: " + (int)c);
-        buffer.WriteByte(Tag);
-        buffer.WriteShort(value.Length);
-        foreach (char c in value) buffer.WriteByte(c);
+        int n = s.Length;
+        if (n > 0xFFFF) throw new ArgumentException("atom too long: " + n);
+        for (int i = 0; i < n; i++)
+            if (s[i] > 0xFF) throw new ArgumentException("atom character beyond Latin-1: " + (int)s[i]);
+        int at = buffer.ClaimInPlace(3 + n);
+        if (at < 0)
+        {
+            buffer.WriteByte(Tag);
+            buffer.WriteShort(n);
+            for (int i = 0; i < n; i++) buffer.WriteByte(s[i]);
+            return;
+        }
+        byte[] a = buffer.GetArray();
+        a[at] = Tag;
+        a[at + 1] = (byte)(n >> 8);
+        a[at + 2] = (byte)n;
+        at += 3;
+        for (int i = 0; i < n; i++) a[at + i] = (byte)s[i];
     }
 
     public override string GetValueText() { return value ?? ""; }

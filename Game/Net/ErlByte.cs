@@ -18,22 +18,21 @@ public class ErlByte : ErlTerm
         value = buffer.ReadUnsignedByte();
     }
 
-    // The readers' path: the term after its tag, read in place.
-    internal static ErlByte Read(ref TermCursor c)
-    {
-        int at = c.at;
-        if (c.end - at < 1) throw c.Short(1);
-        ErlByte b = new ErlByte(c.data[at]);
-        b.tag = Tag;
-        c.at = at + 1;
-        return b;
-    }
-
     public override void Encode(ByteBuffer buffer)
     {
-        buffer.WriteShort(2);
-        buffer.WriteByte(Tag);
-        buffer.WriteByte(value);
+        int at = buffer.ClaimInPlace(4);
+        if (at < 0)
+        {
+            buffer.WriteShort(2);
+            buffer.WriteByte(Tag);
+            buffer.WriteByte(value);
+            return;
+        }
+        byte[] a = buffer.GetArray();
+        a[at] = 0;
+        a[at + 1] = 2;
+        a[at + 2] = Tag;
+        a[at + 3] = (byte)value;
     }
 
     public override string GetValueText() { return value.ToString(); }

@@ -11,48 +11,44 @@ public static class ErlCodec
     public const int VersionTag = 131;
     public const int MaxDepth = 64;
 
+    private enum Reader { Any, Container, Scalar }
+
     public static ErlTerm ReadTerm(ByteBuffer buffer)
     {
-        TermCursor c = new TermCursor(buffer);
-        try
-        {
-            return ReadTerm(ref c);
-        }
-        finally
-        {
-            c.Commit();
-        }
+        return ReadInPlace(buffer, Reader.Any);
     }
 
     public static ErlTerm ReadContainerTerm(ByteBuffer buffer)
     {
-        TermCursor c = new TermCursor(buffer);
-        try
-        {
-            return ReadContainerTerm(ref c);
-        }
-        finally
-        {
-            c.Commit();
-        }
+        return ReadInPlace(buffer, Reader.Container);
     }
 
     public static ErlTerm ReadScalarTerm(ByteBuffer buffer)
     {
-        TermCursor c = new TermCursor(buffer);
-        try
-        {
-            return ReadScalarTerm(ref c);
-        }
-        finally
-        {
-            c.Commit();
-        }
+        return ReadInPlace(buffer, Reader.Scalar);
     }
 
     public static ErlTerm ReadMessageValue(ByteBuffer buffer)
     {
         return ReadScalarTerm(buffer);
+    }
+
+    private static ErlTerm ReadInPlace(ByteBuffer buffer, Reader reader)
+    {
+        TermCursor c = new TermCursor(buffer);
+        try
+        {
+            switch (reader)
+            {
+                case Reader.Container: return ReadContainerTerm(ref c);
+                case Reader.Scalar: return ReadScalarTerm(ref c);
+                default: return ReadTerm(ref c);
+            }
+        }
+        finally
+        {
+            c.Commit();
+        }
     }
 
     // Picks the kind from the tag; the term takes the tag and reads its
@@ -67,14 +63,30 @@ public static class ErlCodec
             case VersionTag:
                 c.at++;
                 return ReadContainerTerm(ref c);
-            // The scalars are the most frequent terms: each is read by one
-            // call, with no separate body step.
+            // The scalars are the most frequent terms; they are read here,
+            // with no call for their bodies (the layouts of ErlByte.Decode
+            // and ErlInt.Decode, one byte and a big-endian int32).
             case ErlByte.Tag:
-                c.at++;
-                return ErlByte.Read(ref c);
+            {
+                int at = c.at + 1;
+                c.at = at;
+                if (c.end - at < 1) throw c.Short(1);
+                ErlByte b = new ErlByte(c.data[at]);
+                b.tag = t;
+                c.at = at + 1;
+                return b;
+            }
             case ErlInt.Tag:
-                c.at++;
-                return ErlInt.Read(ref c);
+            {
+                int at = c.at + 1;
+                c.at = at;
+                if (c.end - at < 4) throw c.Short(4);
+                byte[] a = c.data;
+                ErlInt i = new ErlInt((a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3]);
+                i.tag = t;
+                c.at = at + 4;
+                return i;
+            }
             case ErlAtom.Tag: term = new ErlAtom(null); break;
             case ErlArray.SmallTag:
             case ErlArray.LargeTag: term = new ErlArray(null); break;
@@ -90,12 +102,17 @@ public static class ErlCodec
     }
 
     // Tuples, lists, nil, atoms and strings; the rest gives null.
-    private static ErlTerm ReadContainerTerm(ref TermCursor c)
+    internal static ErlTerm ReadContainerTerm(ref TermCursor c)
     {
         if (c.end - c.at < 1) throw c.Short(1);
         int t = c.data[c.at];
         if (t == VersionTag || t == ErlByte.Tag || t == ErlInt.Tag) return null;
         return ReadTerm(ref c);
+    }
+
+    internal static ErlTerm ReadMessageValue(ref TermCursor c)
+    {
+        return ReadScalarTerm(ref c);
     }
 
     // Bytes, integers and strings; the rest gives null.

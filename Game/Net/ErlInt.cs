@@ -18,23 +18,25 @@ public class ErlInt : ErlTerm
         value = buffer.ReadInt();
     }
 
-    // The readers' path: the term after its tag, read in place.
-    internal static ErlInt Read(ref TermCursor c)
-    {
-        int at = c.at;
-        if (c.end - at < 4) throw c.Short(4);
-        byte[] a = c.data;
-        ErlInt i = new ErlInt((a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3]);
-        i.tag = Tag;
-        c.at = at + 4;
-        return i;
-    }
-
     public override void Encode(ByteBuffer buffer)
     {
-        buffer.WriteShort(5);
-        buffer.WriteByte(Tag);
-        buffer.WriteInt(value);
+        int at = buffer.ClaimInPlace(7);
+        if (at < 0)
+        {
+            buffer.WriteShort(5);
+            buffer.WriteByte(Tag);
+            buffer.WriteInt(value);
+            return;
+        }
+        byte[] a = buffer.GetArray();
+        int v = value;
+        a[at] = 0;
+        a[at + 1] = 5;
+        a[at + 2] = Tag;
+        a[at + 3] = (byte)(v >> 24);
+        a[at + 4] = (byte)(v >> 16);
+        a[at + 5] = (byte)(v >> 8);
+        a[at + 6] = (byte)v;
     }
 
     public override string GetValueText() { return value.ToString(); }

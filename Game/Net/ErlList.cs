@@ -37,8 +37,19 @@ public class ErlList : ErlTerm
             buffer.WriteByte(ErlNil.Tag);
             return;
         }
-        buffer.WriteByte(Tag);
-        buffer.WriteInt(value.Length);
+        int n = value.Length;
+        int at = buffer.ClaimInPlace(5);
+        if (at >= 0)
+        {
+            byte[] a = buffer.GetArray();
+            a[at] = Tag;
+            ByteKit.WriteInt(n, a, at + 1);
+        }
+        else
+        {
+            buffer.WriteByte(Tag);
+            buffer.WriteInt(n);
+        }
         ErlCodec.WriteElements(buffer, value);
         buffer.WriteByte(ErlNil.Tag);
     }

@@ -121,15 +121,41 @@ public class ErlString : ErlTerm
 
     public override void Encode(ByteBuffer buffer)
     {
-        if (string.IsNullOrEmpty(value))
+        string s = value;
+        if (string.IsNullOrEmpty(s))
         {
             buffer.WriteByte(ErlNil.Tag);
             return;
         }
-        byte[] bytes = GameUtil.GetUtf8Bytes(value);
+        // A text of plain ASCII, the usual case, is its own UTF-8: it is
+        // written straight into the storage when it fits.
+        int n = s.Length;
+        if (n < 0xFFFF && IsAscii(s))
+        {
+            int at = buffer.ClaimInPlace(3 + n);
+            if (at >= 0)
+            {
+                byte[] a = buffer.GetArray();
+                a[at] = (byte)((n + 1) >> 8);
+                a[at + 1] = (byte)(n + 1);
+                a[at + 2] = Tag;
+                at += 3;
+                for (int i = 0; i < n; i++) a[at + i] = (byte)s[i];
+                return;
+            }
+        }
+        byte[] bytes = GameUtil.GetUtf8Bytes(s);
+        if (bytes == null) throw new System.ArgumentException("text not encodable as UTF-8, length " + n);
         WritePrefix(buffer, bytes.Length + 1);
         buffer.WriteByte(Tag);
         buffer.WriteBytes(bytes);
+    }
+
+    private static bool IsAscii(string s)
+    {
+        for (int i = 0; i < s.Length; i++)
+            if (s[i] >= 0x80) return false;
+        return true;
     }
 
     private bool StartsWithZero()
