@@ -8,14 +8,13 @@ public class ErlString : ErlTerm
     public const int Tag = 107;
 
     // A string read from the wire keeps only its own copy of the bytes at
-    // first: the text and the raw buffer over those bytes are made when
-    // they are first asked for, so a reply whose strings are never looked
-    // at does not pay for them. The text is made before the raw buffer is
-    // handed out, so a change to the raw bytes never shows in the text.
+    // first (received): the text and the raw buffer over those bytes are
+    // made together when either is first asked for, so a reply whose
+    // strings are never looked at does not pay for them, and a change to
+    // the raw bytes never shows in the text.
     private string text;
-    private byte[] pendingText;
     private ByteBuffer rawBuffer;
-    private byte[] pendingRaw;
+    private byte[] received;
 
     public ErlString(string value)
     {
@@ -29,13 +28,13 @@ public class ErlString : ErlTerm
     {
         get
         {
-            if (pendingText != null) MakeText();
+            if (received != null) Make();
             return text;
         }
         set
         {
+            if (received != null) Make();
             text = value;
-            pendingText = null;
         }
     }
 
@@ -43,31 +42,27 @@ public class ErlString : ErlTerm
     {
         get
         {
-            if (pendingRaw != null)
-            {
-                if (pendingText != null) MakeText();
-                rawBuffer = new ByteBuffer(pendingRaw);
-                pendingRaw = null;
-            }
+            if (received != null) Make();
             return rawBuffer;
         }
         set
         {
+            if (received != null) Make();
             rawBuffer = value;
-            pendingRaw = null;
         }
+    }
+
+    private void Make()
+    {
+        text = Encoding.UTF8.GetString(received);
+        rawBuffer = new ByteBuffer(received);
+        received = null;
     }
 
     public string Value { get { return value; } set { this.value = value; } }
     public ByteBuffer Raw { get { return raw; } }
 
     public override bool IsTag(int t) { return t == Tag; }
-
-    private void MakeText()
-    {
-        text = Encoding.UTF8.GetString(pendingText);
-        pendingText = null;
-    }
 
     // The prefixed layout that Encode writes.
     public override void Decode(ByteBuffer buffer)
@@ -106,17 +101,14 @@ public class ErlString : ErlTerm
         c.at = at + n;
     }
 
-    // Keeps a copy of the n bytes at a[at] for the text and raw.
+    // Keeps a copy of the n bytes at a[at]; the text and raw come from it.
     private void Take(byte[] a, int at, int n)
     {
         byte[] bytes = new byte[n];
         // Below a few dozen bytes a plain loop beats the block copy's call.
         if (n <= 32) for (int i = 0; i < n; i++) bytes[i] = a[at + i];
         else System.Buffer.BlockCopy(a, at, bytes, 0, n);
-        text = null;
-        pendingText = bytes;
-        rawBuffer = null;
-        pendingRaw = bytes;
+        received = bytes;
     }
 
     public override void Encode(ByteBuffer buffer)
@@ -160,7 +152,9 @@ public class ErlString : ErlTerm
 
     private bool StartsWithZero()
     {
-        ByteBuffer r = raw;
+        byte[] b = received;
+        if (b != null) return b.Length > 0 && b[0] == 0;
+        ByteBuffer r = rawBuffer;
         return r != null && r.Top > 0 && r.GetByteAt(0) == 0;
     }
 
