@@ -158,8 +158,9 @@ public class ByteBuffer
         if (at < 0 || array.Length - at < n) return -1;
         top = at + n;
         // Recount, written out: this runs once per encoded term.
-        int d = top - position;
-        available = d >= 0 ? d : checked(-d);
+        int d = at + n - position;
+        if (d < 0) d = checked(-d);
+        available = d;
         return at;
     }
 

@@ -37,31 +37,39 @@ public class ErlAtom : ErlTerm
     public override void Encode(ByteBuffer buffer)
     {
         string s = value;
-        if (string.IsNullOrEmpty(s))
+        int n = s == null ? 0 : s.Length;
+        if (n == 0)
         {
             buffer.WriteByte(ErlNil.Tag);
             return;
         }
         // The wire holds one byte per character and a 16-bit count; a name
         // that does not fit would reach the server altered.
-        int n = s.Length;
         if (n > 0xFFFF) throw new ArgumentException("atom too long: " + n);
+        int at = buffer.ClaimInPlace(3 + n);
+        if (at >= 0)
+        {
+            // Written in place while the characters are checked; a name
+            // that fails the check gives the claimed bytes back.
+            byte[] a = buffer.GetArray();
+            a[at] = Tag;
+            a[at + 1] = (byte)(n >> 8);
+            a[at + 2] = (byte)n;
+            int wide = 0;
+            for (int i = 0; i < n; i++)
+            {
+                int c = s[i];
+                wide |= c;
+                a[at + 3 + i] = (byte)c;
+            }
+            if (wide <= 0xFF) return;
+            buffer.SetTop(at);
+        }
         for (int i = 0; i < n; i++)
             if (s[i] > 0xFF) throw new ArgumentException("atom character beyond Latin-1: " + (int)s[i]);
-        int at = buffer.ClaimInPlace(3 + n);
-        if (at < 0)
-        {
-            buffer.WriteByte(Tag);
-            buffer.WriteShort(n);
-            for (int i = 0; i < n; i++) buffer.WriteByte(s[i]);
-            return;
-        }
-        byte[] a = buffer.GetArray();
-        a[at] = Tag;
-        a[at + 1] = (byte)(n >> 8);
-        a[at + 2] = (byte)n;
-        at += 3;
-        for (int i = 0; i < n; i++) a[at + i] = (byte)s[i];
+        buffer.WriteByte(Tag);
+        buffer.WriteShort(n);
+        for (int i = 0; i < n; i++) buffer.WriteByte(s[i]);
     }
 
     public override string GetValueText() { return value ?? ""; }

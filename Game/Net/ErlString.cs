@@ -114,40 +114,38 @@ public class ErlString : ErlTerm
     public override void Encode(ByteBuffer buffer)
     {
         string s = value;
-        if (string.IsNullOrEmpty(s))
+        int n = s == null ? 0 : s.Length;
+        if (n == 0)
         {
             buffer.WriteByte(ErlNil.Tag);
             return;
         }
         // A text of plain ASCII, the usual case, is its own UTF-8: it is
-        // written straight into the storage when it fits.
-        int n = s.Length;
-        if (n < 0xFFFF && IsAscii(s))
+        // written straight into the storage when it fits. A character
+        // beyond ASCII gives the claimed bytes back to the general path,
+        // which writes over them.
+        int at = n < 0xFFFF ? buffer.ClaimInPlace(3 + n) : -1;
+        if (at >= 0)
         {
-            int at = buffer.ClaimInPlace(3 + n);
-            if (at >= 0)
+            byte[] a = buffer.GetArray();
+            a[at] = (byte)((n + 1) >> 8);
+            a[at + 1] = (byte)(n + 1);
+            a[at + 2] = Tag;
+            int wide = 0;
+            for (int i = 0; i < n; i++)
             {
-                byte[] a = buffer.GetArray();
-                a[at] = (byte)((n + 1) >> 8);
-                a[at + 1] = (byte)(n + 1);
-                a[at + 2] = Tag;
-                at += 3;
-                for (int i = 0; i < n; i++) a[at + i] = (byte)s[i];
-                return;
+                int c = s[i];
+                wide |= c;
+                a[at + 3 + i] = (byte)c;
             }
+            if (wide < 0x80) return;
+            buffer.SetTop(at);
         }
         byte[] bytes = GameUtil.GetUtf8Bytes(s);
         if (bytes == null) throw new System.ArgumentException("text not encodable as UTF-8, length " + n);
         WritePrefix(buffer, bytes.Length + 1);
         buffer.WriteByte(Tag);
         buffer.WriteBytes(bytes);
-    }
-
-    private static bool IsAscii(string s)
-    {
-        for (int i = 0; i < s.Length; i++)
-            if (s[i] >= 0x80) return false;
-        return true;
     }
 
     private bool StartsWithZero()
