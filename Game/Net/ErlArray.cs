@@ -8,12 +8,10 @@ public class ErlArray : ErlTerm
     public const int SmallTag = 104;
     public const int LargeTag = 105;
 
-    private static readonly int[] Tags;
-
-    static ErlArray()
-    {
-        Tags = new int[] { SmallTag, LargeTag };
-    }
+    // Filled by the type's static constructor, which the runtime may run
+    // ahead of first use: a constructor of its own would make every new
+    // tuple check that it has run.
+    private static readonly int[] Tags = { SmallTag, LargeTag };
 
     public ErlTerm[] value;
 

@@ -51,54 +51,80 @@ public static class ErlCodec
         }
     }
 
-    // Picks the kind from the tag; the term takes the tag and reads its
-    // body. An unhandled tag gives null and consumes nothing.
+    // One term; null for a tag that no reader handles, with nothing
+    // consumed.
     internal static ErlTerm ReadTerm(ref TermCursor c)
     {
-        if (c.end - c.at < 1) throw c.Short(1);
-        int t = c.data[c.at];
-        ErlTerm term;
-        switch (t)
+        ErlTerm[] one = c.One();
+        return ReadInto(ref c, one, 1) == 1 ? one[0] : null;
+    }
+
+    // Reads up to n terms into the slots of into, each kind picked by its
+    // tag, and returns how many it read: it stops at a tag that no reader
+    // handles, with the cursor on that tag. All terms of a reply are read
+    // by this one loop; the scalars, the most frequent terms, are read in
+    // it with no call for their bodies (the layouts of ErlByte.Decode and
+    // ErlInt.Decode: one byte, a big-endian int32).
+    private static int ReadInto(ref TermCursor c, ErlTerm[] into, int n)
+    {
+        byte[] a = c.data;
+        for (int i = 0; i < n; i++)
         {
-            case VersionTag:
-                c.at++;
-                return ReadContainerTerm(ref c);
-            // The scalars are the most frequent terms; they are read here,
-            // with no call for their bodies (the layouts of ErlByte.Decode
-            // and ErlInt.Decode, one byte and a big-endian int32).
-            case ErlByte.Tag:
+            int at = c.at;
+            if (c.end - at < 1) throw c.Short(1);
+            int t = a[at];
+            if (t == VersionTag)
             {
-                int at = c.at + 1;
-                c.at = at;
+                // Only the container kinds may follow a version byte.
+                c.at = ++at;
                 if (c.end - at < 1) throw c.Short(1);
-                ErlByte b = new ErlByte(c.data[at]);
-                b.tag = t;
-                c.at = at + 1;
-                return b;
+                t = a[at];
+                if (t == VersionTag || t == ErlByte.Tag || t == ErlInt.Tag) return i;
             }
-            case ErlInt.Tag:
+            ErlTerm term;
+            switch (t)
             {
-                int at = c.at + 1;
-                c.at = at;
-                if (c.end - at < 4) throw c.Short(4);
-                byte[] a = c.data;
-                ErlInt i = new ErlInt((a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3]);
-                i.tag = t;
-                c.at = at + 4;
-                return i;
+                case ErlByte.Tag:
+                {
+                    c.at = ++at;
+                    if (c.end - at < 1) throw c.Short(1);
+                    ErlByte b = new ErlByte(a[at]);
+                    b.tag = t;
+                    c.at = at + 1;
+                    Put(ref into[i], b);
+                    continue;
+                }
+                case ErlInt.Tag:
+                {
+                    c.at = ++at;
+                    if (c.end - at < 4) throw c.Short(4);
+                    ErlInt v = new ErlInt((a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3]);
+                    v.tag = t;
+                    c.at = at + 4;
+                    Put(ref into[i], v);
+                    continue;
+                }
+                case ErlNil.Tag:
+                {
+                    ErlNil nil = new ErlNil();
+                    nil.tag = t;
+                    c.at = at + 1;
+                    Put(ref into[i], nil);
+                    continue;
+                }
+                case ErlAtom.Tag: term = new ErlAtom(null); break;
+                case ErlArray.SmallTag:
+                case ErlArray.LargeTag: term = new ErlArray(null); break;
+                case ErlString.Tag: term = ErlString.ForReading(); break;
+                case ErlList.Tag: term = new ErlList(null); break;
+                default: return i;
             }
-            case ErlAtom.Tag: term = new ErlAtom(null); break;
-            case ErlArray.SmallTag:
-            case ErlArray.LargeTag: term = new ErlArray(null); break;
-            case ErlNil.Tag: term = new ErlNil(); break;
-            case ErlString.Tag: term = ErlString.ForReading(); break;
-            case ErlList.Tag: term = new ErlList(null); break;
-            default: return null;
+            term.tag = t;
+            c.at = at + 1;
+            term.ReadBody(ref c);
+            Put(ref into[i], term);
         }
-        term.tag = t;
-        c.at++;
-        term.ReadBody(ref c);
-        return term;
+        return n;
     }
 
     // Tuples, lists, nil, atoms and strings; the rest gives null.
@@ -152,13 +178,8 @@ public static class ErlCodec
         if (++c.depth > MaxDepth)
             throw new ErlDecodeException("terms nested deeper than " + MaxDepth);
         ErlTerm[] elements = new ErlTerm[n];
-        for (int i = 0; i < n; i++)
-        {
-            ErlTerm e = ReadTerm(ref c);
-            if (e == null)
-                throw new ErlDecodeException("unsupported tag " + c.data[c.at] + " at " + c.at);
-            Put(ref elements[i], e);
-        }
+        if (ReadInto(ref c, elements, n) < n)
+            throw new ErlDecodeException("unsupported tag " + c.data[c.at] + " at " + c.at);
         c.depth--;
         return elements;
     }

@@ -14,6 +14,7 @@ internal struct TermCursor
     internal readonly int end;
     internal int at;
     internal int depth;
+    private ErlTerm[] one;
 
     internal TermCursor(ByteBuffer buffer)
     {
@@ -22,6 +23,14 @@ internal struct TermCursor
         end = buffer.Top;
         at = buffer.Position;
         depth = 0;
+        one = null;
+    }
+
+    // A slot for reading a single term.
+    internal ErlTerm[] One()
+    {
+        if (one == null) one = new ErlTerm[1];
+        return one;
     }
 
     // Moves the buffer's position to the cursor.
