@@ -11,10 +11,13 @@ public class ByteBuffer
 
     private static readonly byte[] EmptyArray = new byte[0];
 
-    private byte[] array;
-    private int top;
+    // Visible to the term encoders: when a whole term fits between top and
+    // the end of the storage they write it there and move top past it;
+    // otherwise they go through the growing writes below, so the storage
+    // grows exactly as those writes make it grow.
+    internal byte[] array;
+    internal int top;
     private int position;
-    private int available;
 
     public ByteBuffer() : this(32) { }
 
@@ -44,7 +47,15 @@ public class ByteBuffer
 
     public int Top { get { return top; } }
     public int Position { get { return position; } }
-    public int Available { get { return available; } }
+    // The absolute value of top minus position, computed when asked for.
+    public int Available
+    {
+        get
+        {
+            int d = top - position;
+            return d >= 0 ? d : checked(-d);
+        }
+    }
     public int Capacity { get { return array.Length; } }
     public int Remaining { get { return top - position; } }
     public byte[] GetArray() { return array; }
@@ -52,11 +63,11 @@ public class ByteBuffer
     public void SetTop(int v) { top = v; Recount(); }
     public void SetPosition(int v) { position = v; Recount(); }
 
-    // Math.Abs without its call: it overflows on int.MinValue just the same.
+    // A top and position int.MinValue apart have no absolute difference to
+    // count as available; such a change is refused when it is made.
     private void Recount()
     {
-        int d = top - position;
-        available = d >= 0 ? d : checked(-d);
+        if (top - position == int.MinValue) throw new OverflowException(ToString() + " top and position too far apart");
     }
 
     public void SetTopChecked(int v)
@@ -144,23 +155,6 @@ public class ByteBuffer
         if (array.Length < at + width) Ensure(at + 32);
         top = at + width;
         Recount();
-        return at;
-    }
-
-    // Claims n bytes at top when they fit without growing and returns where
-    // they start, or -1 when they do not fit. The term encoders write a
-    // whole term into the claimed bytes, and otherwise go through the
-    // growing writes, so the storage grows exactly as those writes make it
-    // grow.
-    internal int ClaimInPlace(int n)
-    {
-        int at = top;
-        if (at < 0 || array.Length - at < n) return -1;
-        top = at + n;
-        // Recount, written out: this runs once per encoded term.
-        int d = at + n - position;
-        if (d < 0) d = checked(-d);
-        available = d;
         return at;
     }
 

@@ -54,10 +54,11 @@ public class ErlArray : ErlTerm
         }
         if (value.Length <= 255)
         {
-            int at = buffer.ClaimInPlace(2);
-            if (at >= 0)
+            byte[] a = buffer.array;
+            int at = buffer.top;
+            if (at >= 0 && a.Length - at >= 2)
             {
-                byte[] a = buffer.GetArray();
+                buffer.top = at + 2;
                 a[at] = SmallTag;
                 a[at + 1] = (byte)value.Length;
             }

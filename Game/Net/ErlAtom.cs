@@ -46,12 +46,13 @@ public class ErlAtom : ErlTerm
         // The wire holds one byte per character and a 16-bit count; a name
         // that does not fit would reach the server altered.
         if (n > 0xFFFF) throw new ArgumentException("atom too long: " + n);
-        int at = buffer.ClaimInPlace(3 + n);
-        if (at >= 0)
+        byte[] a = buffer.array;
+        int at = buffer.top;
+        if (at >= 0 && a.Length - at >= 3 + n)
         {
             // Written in place while the characters are checked; a name
-            // that fails the check gives the claimed bytes back.
-            byte[] a = buffer.GetArray();
+            // that fails the check gives the bytes back.
+            buffer.top = at + 3 + n;
             a[at] = Tag;
             a[at + 1] = (byte)(n >> 8);
             a[at + 2] = (byte)n;
@@ -63,7 +64,7 @@ public class ErlAtom : ErlTerm
                 a[at + 3 + i] = (byte)c;
             }
             if (wide <= 0xFF) return;
-            buffer.SetTop(at);
+            buffer.top = at;
         }
         for (int i = 0; i < n; i++)
             if (s[i] > 0xFF) throw new ArgumentException("atom character beyond Latin-1: " + (int)s[i]);

@@ -20,15 +20,16 @@ public class ErlByte : ErlTerm
 
     public override void Encode(ByteBuffer buffer)
     {
-        int at = buffer.ClaimInPlace(4);
-        if (at < 0)
+        byte[] a = buffer.array;
+        int at = buffer.top;
+        if (at < 0 || a.Length - at < 4)
         {
             buffer.WriteShort(2);
             buffer.WriteByte(Tag);
             buffer.WriteByte(value);
             return;
         }
-        byte[] a = buffer.GetArray();
+        buffer.top = at + 4;
         a[at] = 0;
         a[at + 1] = 2;
         a[at + 2] = Tag;

@@ -20,15 +20,16 @@ public class ErlInt : ErlTerm
 
     public override void Encode(ByteBuffer buffer)
     {
-        int at = buffer.ClaimInPlace(7);
-        if (at < 0)
+        byte[] a = buffer.array;
+        int at = buffer.top;
+        if (at < 0 || a.Length - at < 7)
         {
             buffer.WriteShort(5);
             buffer.WriteByte(Tag);
             buffer.WriteInt(value);
             return;
         }
-        byte[] a = buffer.GetArray();
+        buffer.top = at + 7;
         int v = value;
         a[at] = 0;
         a[at + 1] = 5;

@@ -38,10 +38,11 @@ public class ErlList : ErlTerm
             return;
         }
         int n = value.Length;
-        int at = buffer.ClaimInPlace(5);
-        if (at >= 0)
+        byte[] a = buffer.array;
+        int at = buffer.top;
+        if (at >= 0 && a.Length - at >= 5)
         {
-            byte[] a = buffer.GetArray();
+            buffer.top = at + 5;
             a[at] = Tag;
             ByteKit.WriteInt(n, a, at + 1);
         }

@@ -124,10 +124,11 @@ public class ErlString : ErlTerm
         // written straight into the storage when it fits. A character
         // beyond ASCII gives the claimed bytes back to the general path,
         // which writes over them.
-        int at = n < 0xFFFF ? buffer.ClaimInPlace(3 + n) : -1;
-        if (at >= 0)
+        byte[] a = buffer.array;
+        int at = buffer.top;
+        if (n < 0xFFFF && at >= 0 && a.Length - at >= 3 + n)
         {
-            byte[] a = buffer.GetArray();
+            buffer.top = at + 3 + n;
             a[at] = (byte)((n + 1) >> 8);
             a[at + 1] = (byte)(n + 1);
             a[at + 2] = Tag;
@@ -139,7 +140,7 @@ public class ErlString : ErlTerm
                 a[at + 3 + i] = (byte)c;
             }
             if (wide < 0x80) return;
-            buffer.SetTop(at);
+            buffer.top = at;
         }
         byte[] bytes = GameUtil.GetUtf8Bytes(s);
         if (bytes == null) throw new System.ArgumentException("text not encodable as UTF-8, length " + n);
