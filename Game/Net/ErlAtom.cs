@@ -56,14 +56,7 @@ public class ErlAtom : ErlTerm
             a[at] = Tag;
             a[at + 1] = (byte)(n >> 8);
             a[at + 2] = (byte)n;
-            int wide = 0;
-            for (int i = 0; i < n; i++)
-            {
-                int c = s[i];
-                wide |= c;
-                a[at + 3 + i] = (byte)c;
-            }
-            if (wide <= 0xFF) return;
+            if (ByteKit.WriteNarrow(s, a, at + 3) <= 0xFF) return;
             buffer.top = at;
         }
         for (int i = 0; i < n; i++)

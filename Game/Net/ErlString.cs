@@ -132,14 +132,7 @@ public class ErlString : ErlTerm
             a[at] = (byte)((n + 1) >> 8);
             a[at + 1] = (byte)(n + 1);
             a[at + 2] = Tag;
-            int wide = 0;
-            for (int i = 0; i < n; i++)
-            {
-                int c = s[i];
-                wide |= c;
-                a[at + 3 + i] = (byte)c;
-            }
-            if (wide < 0x80) return;
+            if (ByteKit.WriteNarrow(s, a, at + 3) < 0x80) return;
             buffer.top = at;
         }
         byte[] bytes = GameUtil.GetUtf8Bytes(s);
