@@ -41,6 +41,21 @@ public class ErlCodecTests
         Assert.Throws<ArgumentException>(delegate { Encoded(new ErlAtom("\u0101")); });
         Assert.Throws<ArgumentException>(delegate { Encoded(new ErlString(new string('x', 65535))); });
         Assert.Throws<ArgumentException>(delegate { Encoded(new ErlString("a\ud800")); });
+
+        // A refused name leaves the buffer as it was, also when the bad
+        // character comes late in a name that fits in place.
+        ByteBuffer b = new ByteBuffer(64);
+        b.WriteByte(1);
+        Assert.Throws<ArgumentException>(delegate { new ErlAtom("abcdefg\u0101h").Encode(b); });
+        Assert.AreEqual("01", TestWorld.Hex(b));
+    }
+
+    [TestCase("abcdefg\u00e9", "00 0A 6B 61 62 63 64 65 66 67 C3 A9", TestName = "TextTurnsNonAsciiLate")]
+    [TestCase("\u00e9abcdefg", "00 0A 6B C3 A9 61 62 63 64 65 66 67", TestName = "TextStartsNonAscii")]
+    [TestCase("abcdefghi", "00 0A 6B 61 62 63 64 65 66 67 68 69", TestName = "AsciiText")]
+    public void TextsAreWrittenAsUtf8(string text, string hex)
+    {
+        Assert.AreEqual(hex, Encoded(new ErlString(text)));
     }
 
     private static readonly ErlTerm[] GrowthTerms =
