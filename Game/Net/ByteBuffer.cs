@@ -60,12 +60,12 @@ public class ByteBuffer
     public int Remaining { get { return top - position; } }
     public byte[] GetArray() { return array; }
 
-    public void SetTop(int v) { top = v; Recount(); }
-    public void SetPosition(int v) { position = v; Recount(); }
+    public void SetTop(int v) { top = v; CheckDistance(); }
+    public void SetPosition(int v) { position = v; CheckDistance(); }
 
     // A top and position int.MinValue apart have no absolute difference to
     // count as available; such a change is refused when it is made.
-    private void Recount()
+    private void CheckDistance()
     {
         if (top - position == int.MinValue) throw new OverflowException(ToString() + " top and position too far apart");
     }
@@ -87,7 +87,7 @@ public class ByteBuffer
     {
         top = 0;
         position = 0;
-        Recount();
+        CheckDistance();
     }
 
     public void Compact()
@@ -97,7 +97,7 @@ public class ByteBuffer
         if (n > 0) Buffer.BlockCopy(array, position, array, 0, n);
         top = Math.Max(n, 0);
         position = 0;
-        Recount();
+        CheckDistance();
     }
 
     public byte[] ToArray()
@@ -154,7 +154,7 @@ public class ByteBuffer
         int at = top;
         if (array.Length < at + width) Ensure(at + 32);
         top = at + width;
-        Recount();
+        CheckDistance();
         return at;
     }
 

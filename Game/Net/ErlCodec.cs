@@ -51,8 +51,8 @@ public static class ErlCodec
         }
     }
 
-    // One term; null for a tag that no reader handles, with nothing
-    // consumed.
+    // One term; null for a tag that no reader handles, which stays unread
+    // (a version byte before it does not).
     internal static ErlTerm ReadTerm(ref TermCursor c)
     {
         ErlTerm[] one = c.One();
