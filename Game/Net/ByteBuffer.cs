@@ -11,10 +11,13 @@ public class ByteBuffer
 
     private static readonly byte[] EmptyArray = new byte[0];
 
-    private byte[] array;
-    private int top;
+    // Visible to the term encoders: when a whole term fits between top and
+    // the end of the storage they write it there and move top past it;
+    // otherwise they go through the growing writes below, so the storage
+    // grows exactly as those writes make it grow.
+    internal byte[] array;
+    internal int top;
     private int position;
-    private int available;
 
     public ByteBuffer() : this(32) { }
 
@@ -44,15 +47,28 @@ public class ByteBuffer
 
     public int Top { get { return top; } }
     public int Position { get { return position; } }
-    public int Available { get { return available; } }
+    // The absolute value of top minus position, computed when asked for.
+    public int Available
+    {
+        get
+        {
+            int d = top - position;
+            return d >= 0 ? d : checked(-d);
+        }
+    }
     public int Capacity { get { return array.Length; } }
     public int Remaining { get { return top - position; } }
     public byte[] GetArray() { return array; }
 
-    public void SetTop(int v) { top = v; Recount(); }
-    public void SetPosition(int v) { position = v; Recount(); }
+    public void SetTop(int v) { top = v; CheckDistance(); }
+    public void SetPosition(int v) { position = v; CheckDistance(); }
 
-    private void Recount() { available = Math.Abs(top - position); }
+    // A top and position int.MinValue apart have no absolute difference to
+    // count as available; such a change is refused when it is made.
+    private void CheckDistance()
+    {
+        if (top - position == int.MinValue) throw new OverflowException(ToString() + " top and position too far apart");
+    }
 
     public void SetTopChecked(int v)
     {
@@ -71,7 +87,7 @@ public class ByteBuffer
     {
         top = 0;
         position = 0;
-        Recount();
+        CheckDistance();
     }
 
     public void Compact()
@@ -81,7 +97,7 @@ public class ByteBuffer
         if (n > 0) Buffer.BlockCopy(array, position, array, 0, n);
         top = Math.Max(n, 0);
         position = 0;
-        Recount();
+        CheckDistance();
     }
 
     public byte[] ToArray()
@@ -135,9 +151,10 @@ public class ByteBuffer
 
     private int Claim(int width)
     {
-        if (array.Length < top + width) Ensure(top + 32);
         int at = top;
-        SetTop(top + width);
+        if (array.Length < at + width) Ensure(at + 32);
+        top = at + width;
+        CheckDistance();
         return at;
     }
 

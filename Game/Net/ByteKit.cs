@@ -162,6 +162,34 @@ public static class ByteKit
         for (int i = start; i < end; i++) pos += WriteUtfUnit(s[i], a, pos);
     }
 
+    // Writes the low byte of each character of s at a[pos] on, and returns
+    // all the characters or-ed together, from which the caller tells whether
+    // every one fitted (below 0x100 for Latin-1, below 0x80 for ASCII). The
+    // caller has made room for s.Length bytes. Four characters per step:
+    // names and short texts are copied this way once per encoded term.
+    internal static int WriteNarrow(string s, byte[] a, int pos)
+    {
+        int n = s.Length;
+        int wide = 0;
+        int i = 0;
+        for (; i + 4 <= n; i += 4)
+        {
+            int c0 = s[i], c1 = s[i + 1], c2 = s[i + 2], c3 = s[i + 3];
+            wide |= c0 | c1 | c2 | c3;
+            a[pos + i] = (byte)c0;
+            a[pos + i + 1] = (byte)c1;
+            a[pos + i + 2] = (byte)c2;
+            a[pos + i + 3] = (byte)c3;
+        }
+        for (; i < n; i++)
+        {
+            int c = s[i];
+            wide |= c;
+            a[pos + i] = (byte)c;
+        }
+        return wide;
+    }
+
     public static byte[] EncodeUtf(string s)
     {
         byte[] a = new byte[GetUtfLength(s, 0, s.Length)];

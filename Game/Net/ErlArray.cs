@@ -8,12 +8,10 @@ public class ErlArray : ErlTerm
     public const int SmallTag = 104;
     public const int LargeTag = 105;
 
-    private static readonly int[] Tags;
-
-    static ErlArray()
-    {
-        Tags = new int[] { SmallTag, LargeTag };
-    }
+    // Filled by the type's static constructor, which the runtime may run
+    // ahead of first use: a constructor of its own would make every new
+    // tuple check that it has run.
+    private static readonly int[] Tags = { SmallTag, LargeTag };
 
     public ErlTerm[] value;
 
@@ -25,19 +23,26 @@ public class ErlArray : ErlTerm
 
     public override void Decode(ByteBuffer buffer)
     {
-        if (!ReadTag(buffer)) return;
+        if (ReadTag(buffer)) ErlCodec.ReadBodyInPlace(this, buffer);
+    }
+
+    internal sealed override void ReadBody(ref TermCursor c)
+    {
+        int at = c.at;
         int n;
         if (tag == SmallTag)
         {
-            ErlCodec.Need(buffer, 1);
-            n = buffer.ReadUnsignedByte();
+            if (c.end - at < 1) throw c.Short(1);
+            n = c.data[at];
+            c.at = at + 1;
         }
         else
         {
-            ErlCodec.Need(buffer, 4);
-            n = buffer.ReadInt();
+            if (c.end - at < 4) throw c.Short(4);
+            n = ByteKit.ReadInt(c.data, at);
+            c.at = at + 4;
         }
-        value = ErlCodec.ReadElements(buffer, n, 0);
+        value = ErlCodec.ReadElements(ref c, n, 0);
     }
 
     public override void Encode(ByteBuffer buffer)
@@ -49,8 +54,19 @@ public class ErlArray : ErlTerm
         }
         if (value.Length <= 255)
         {
-            buffer.WriteByte(SmallTag);
-            buffer.WriteByte(value.Length);
+            byte[] a = buffer.array;
+            int at = buffer.top;
+            if (at >= 0 && a.Length - at >= 2)
+            {
+                buffer.top = at + 2;
+                a[at] = SmallTag;
+                a[at + 1] = (byte)value.Length;
+            }
+            else
+            {
+                buffer.WriteByte(SmallTag);
+                buffer.WriteByte(value.Length);
+            }
         }
         else
         {

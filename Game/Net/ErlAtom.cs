@@ -15,35 +15,55 @@ public class ErlAtom : ErlTerm
 
     public override void Decode(ByteBuffer buffer)
     {
-        if (!ReadTag(buffer)) return;
-        ErlCodec.Need(buffer, 2);
-        int n = buffer.ReadShort();
+        if (ReadTag(buffer)) ErlCodec.ReadBodyInPlace(this, buffer);
+    }
+
+    internal sealed override void ReadBody(ref TermCursor c)
+    {
+        int at = c.at;
+        if (c.end - at < 2) throw c.Short(2);
+        int n = (short)((c.data[at] << 8) | c.data[at + 1]);
+        c.at = at += 2;
         if (n <= 0)
         {
             value = "";
             return;
         }
-        ErlCodec.Need(buffer, n);
-        char[] chars = new char[n];
-        for (int i = 0; i < n; i++) chars[i] = (char)buffer.ReadUnsignedByte();
-        value = new string(chars);
+        if (c.end - at < n) throw c.Short(n);
+        value = LatinNames.Read(c.data, at, n);
+        c.at = at + n;
     }
 
     public override void Encode(ByteBuffer buffer)
     {
-        if (string.IsNullOrEmpty(value))
+        string s = value;
+        int n = s == null ? 0 : s.Length;
+        if (n == 0)
         {
             buffer.WriteByte(ErlNil.Tag);
             return;
         }
         // The wire holds one byte per character and a 16-bit count; a name
         // that does not fit would reach the server altered.
-        if (value.Length > 0xFFFF) throw new ArgumentException("atom too long: " + value.Length);
-        foreach (char c in value)
-            if (c > 0xFF) throw new ArgumentException("atom character beyond Latin-1: " + (int)c);
+        if (n > 0xFFFF) throw new ArgumentException("atom too long: " + n);
+        byte[] a = buffer.array;
+        int at = buffer.top;
+        if (at >= 0 && a.Length - at >= 3 + n)
+        {
+            // Written in place while the characters are checked; a name
+            // that fails the check gives the bytes back.
+            buffer.top = at + 3 + n;
+            a[at] = Tag;
+            a[at + 1] = (byte)(n >> 8);
+            a[at + 2] = (byte)n;
+            if (ByteKit.WriteNarrow(s, a, at + 3) <= 0xFF) return;
+            buffer.top = at;
+        }
+        for (int i = 0; i < n; i++)
+            if (s[i] > 0xFF) throw new ArgumentException("atom character beyond Latin-1: " + (int)s[i]);
         buffer.WriteByte(Tag);
-        buffer.WriteShort(value.Length);
-        foreach (char c in value) buffer.WriteByte(c);
+        buffer.WriteShort(n);
+        for (int i = 0; i < n; i++) buffer.WriteByte(s[i]);
     }
 
     public override string GetValueText() { return value ?? ""; }

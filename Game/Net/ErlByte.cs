@@ -20,9 +20,20 @@ public class ErlByte : ErlTerm
 
     public override void Encode(ByteBuffer buffer)
     {
-        buffer.WriteShort(2);
-        buffer.WriteByte(Tag);
-        buffer.WriteByte(value);
+        byte[] a = buffer.array;
+        int at = buffer.top;
+        if (at < 0 || a.Length - at < 4)
+        {
+            buffer.WriteShort(2);
+            buffer.WriteByte(Tag);
+            buffer.WriteByte(value);
+            return;
+        }
+        buffer.top = at + 4;
+        a[at] = 0;
+        a[at + 1] = 2;
+        a[at + 2] = Tag;
+        a[at + 3] = (byte)value;
     }
 
     public override string GetValueText() { return value.ToString(); }

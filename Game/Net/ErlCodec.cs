@@ -2,60 +2,30 @@
 // format inside containers; message values carry no version byte before a
 // scalar. Input is bounded: nesting depth, element counts against the bytes
 // left, and every read against the end of the data.
+//
+// The readers work on a TermCursor over the buffer's storage, so a term is
+// read in place with one position update for the whole term; the buffer's
+// position ends where the cursor stopped, also when reading fails.
 public static class ErlCodec
 {
     public const int VersionTag = 131;
     public const int MaxDepth = 64;
 
-    private static int depth;
+    private enum Reader { Any, Container, Scalar }
 
     public static ErlTerm ReadTerm(ByteBuffer buffer)
     {
-        Need(buffer, 1);
-        int t = buffer.ReadUnsignedByte();
-        if (t == VersionTag) return ReadContainerTerm(buffer);
-        buffer.SetPosition(buffer.Position - 1);
-        switch (t)
-        {
-            case ErlArray.SmallTag:
-            case ErlArray.LargeTag:
-            case ErlNil.Tag:
-            case ErlList.Tag:
-            case ErlAtom.Tag:
-                return ReadContainerTerm(buffer);
-            default:
-                return ReadScalarTerm(buffer);
-        }
+        return ReadInPlace(buffer, Reader.Any);
     }
 
     public static ErlTerm ReadContainerTerm(ByteBuffer buffer)
     {
-        Need(buffer, 1);
-        ErlTerm term;
-        switch ((sbyte)buffer.GetByteAt(buffer.Position))
-        {
-            case ErlArray.SmallTag:
-            case ErlArray.LargeTag: term = new ErlArray(null); break;
-            case ErlNil.Tag: term = new ErlNil(); break;
-            case ErlList.Tag: term = new ErlList(null); break;
-            case ErlAtom.Tag: term = new ErlAtom(null); break;
-            case ErlString.Tag: return ReadStandardString(buffer);
-            default: return null;
-        }
-        term.Decode(buffer);
-        return term;
+        return ReadInPlace(buffer, Reader.Container);
     }
 
     public static ErlTerm ReadScalarTerm(ByteBuffer buffer)
     {
-        Need(buffer, 1);
-        switch (buffer.GetByteAt(buffer.Position))
-        {
-            case ErlByte.Tag: return Decoded(new ErlByte(0), buffer);
-            case ErlInt.Tag: return Decoded(new ErlInt(0), buffer);
-            case ErlString.Tag: return ReadStandardString(buffer);
-            default: return null;
-        }
+        return ReadInPlace(buffer, Reader.Scalar);
     }
 
     public static ErlTerm ReadMessageValue(ByteBuffer buffer)
@@ -63,54 +33,170 @@ public static class ErlCodec
         return ReadScalarTerm(buffer);
     }
 
-    private static ErlTerm Decoded(ErlTerm term, ByteBuffer buffer)
+    private static ErlTerm ReadInPlace(ByteBuffer buffer, Reader reader)
     {
-        term.Decode(buffer);
-        return term;
+        TermCursor c = new TermCursor(buffer);
+        try
+        {
+            switch (reader)
+            {
+                case Reader.Container: return ReadContainerTerm(ref c);
+                case Reader.Scalar: return ReadScalarTerm(ref c);
+                default: return ReadTerm(ref c);
+            }
+        }
+        finally
+        {
+            c.Commit();
+        }
     }
 
-    private static ErlString ReadStandardString(ByteBuffer buffer)
+    // One term; null for a tag that no reader handles, which stays unread
+    // (a version byte before it does not).
+    internal static ErlTerm ReadTerm(ref TermCursor c)
     {
-        ErlString s = new ErlString(null);
-        s.ReadStandard(buffer);
-        return s;
+        ErlTerm[] one = c.One();
+        return ReadInto(ref c, one, 1) == 1 ? one[0] : null;
+    }
+
+    // Reads up to n terms into the slots of into, each kind picked by its
+    // tag, and returns how many it read: it stops at a tag that no reader
+    // handles, with the cursor on that tag. All terms of a reply are read
+    // by this one loop; the scalars, the most frequent terms, are read in
+    // it with no call for their bodies (the layouts of ErlByte.Decode and
+    // ErlInt.Decode: one byte, a big-endian int32).
+    private static int ReadInto(ref TermCursor c, ErlTerm[] into, int n)
+    {
+        byte[] a = c.data;
+        for (int i = 0; i < n; i++)
+        {
+            int at = c.at;
+            if (c.end - at < 1) throw c.Short(1);
+            int t = a[at];
+            if (t == VersionTag)
+            {
+                // Only the container kinds may follow a version byte.
+                c.at = ++at;
+                if (c.end - at < 1) throw c.Short(1);
+                t = a[at];
+                if (t == VersionTag || t == ErlByte.Tag || t == ErlInt.Tag) return i;
+            }
+            ErlTerm term;
+            switch (t)
+            {
+                case ErlByte.Tag:
+                {
+                    c.at = ++at;
+                    if (c.end - at < 1) throw c.Short(1);
+                    ErlByte b = new ErlByte(a[at]);
+                    b.tag = t;
+                    c.at = at + 1;
+                    Put(ref into[i], b);
+                    continue;
+                }
+                case ErlInt.Tag:
+                {
+                    c.at = ++at;
+                    if (c.end - at < 4) throw c.Short(4);
+                    ErlInt v = new ErlInt((a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3]);
+                    v.tag = t;
+                    c.at = at + 4;
+                    Put(ref into[i], v);
+                    continue;
+                }
+                case ErlNil.Tag:
+                {
+                    ErlNil nil = new ErlNil();
+                    nil.tag = t;
+                    c.at = at + 1;
+                    Put(ref into[i], nil);
+                    continue;
+                }
+                case ErlAtom.Tag: term = new ErlAtom(null); break;
+                case ErlArray.SmallTag:
+                case ErlArray.LargeTag: term = new ErlArray(null); break;
+                case ErlString.Tag: term = ErlString.ForReading(); break;
+                case ErlList.Tag: term = new ErlList(null); break;
+                default: return i;
+            }
+            term.tag = t;
+            c.at = at + 1;
+            term.ReadBody(ref c);
+            Put(ref into[i], term);
+        }
+        return n;
+    }
+
+    // Tuples, lists, nil, atoms and strings; the rest gives null.
+    internal static ErlTerm ReadContainerTerm(ref TermCursor c)
+    {
+        if (c.end - c.at < 1) throw c.Short(1);
+        int t = c.data[c.at];
+        if (t == VersionTag || t == ErlByte.Tag || t == ErlInt.Tag) return null;
+        return ReadTerm(ref c);
+    }
+
+    internal static ErlTerm ReadMessageValue(ref TermCursor c)
+    {
+        return ReadScalarTerm(ref c);
+    }
+
+    // Bytes, integers and strings; the rest gives null.
+    private static ErlTerm ReadScalarTerm(ref TermCursor c)
+    {
+        if (c.end - c.at < 1) throw c.Short(1);
+        int t = c.data[c.at];
+        if (t != ErlByte.Tag && t != ErlInt.Tag && t != ErlString.Tag) return null;
+        return ReadTerm(ref c);
+    }
+
+    // Reads the body of a kind whose tag ReadTag has taken: the public
+    // Decode of a kind that the readers also build.
+    internal static void ReadBodyInPlace(ErlTerm term, ByteBuffer buffer)
+    {
+        TermCursor c = new TermCursor(buffer);
+        try
+        {
+            term.ReadBody(ref c);
+        }
+        finally
+        {
+            c.Commit();
+        }
     }
 
     // Reads n elements of a tuple or list. Every element takes at least one
     // byte, so a count beyond the bytes left (less the trailing bytes the
     // container still needs) is malformed. An element whose tag no reader
-    // handles cannot be skipped, so it ends the decoding.
-    internal static ErlTerm[] ReadElements(ByteBuffer buffer, int n, int trailing)
+    // handles cannot be skipped, so it ends the decoding. A failure ends the
+    // whole decoding, so the depth is only unwound on success.
+    internal static ErlTerm[] ReadElements(ref TermCursor c, int n, int trailing)
     {
-        if (n < 0 || n > buffer.Remaining - trailing)
-            throw new ErlDecodeException("element count " + n + " beyond the " + buffer.Remaining + " bytes left");
-        if (++depth > MaxDepth)
-        {
-            depth--;
+        int left = c.end - c.at;
+        if (n < 0 || n > left - trailing)
+            throw new ErlDecodeException("element count " + n + " beyond the " + left + " bytes left");
+        if (++c.depth > MaxDepth)
             throw new ErlDecodeException("terms nested deeper than " + MaxDepth);
-        }
-        try
-        {
-            ErlTerm[] elements = new ErlTerm[n];
-            for (int i = 0; i < n; i++)
-            {
-                ErlTerm e = ReadTerm(buffer);
-                if (e == null)
-                    throw new ErlDecodeException("unsupported tag " + buffer.GetByteAt(buffer.Position) + " at " + buffer.Position);
-                elements[i] = e;
-            }
-            return elements;
-        }
-        finally
-        {
-            depth--;
-        }
+        ErlTerm[] elements = new ErlTerm[n];
+        if (ReadInto(ref c, elements, n) < n)
+            throw new ErlDecodeException("unsupported tag " + c.data[c.at] + " at " + c.at);
+        c.depth--;
+        return elements;
+    }
+
+    // Stores through the element's address: a plain array store of a term
+    // goes through the runtime's covariant store check, a call per element
+    // that costs more than reading the element.
+    private static void Put(ref ErlTerm slot, ErlTerm e)
+    {
+        slot = e;
     }
 
     internal static void WriteElements(ByteBuffer buffer, ErlTerm[] elements)
     {
-        foreach (ErlTerm e in elements)
+        for (int i = 0; i < elements.Length; i++)
         {
+            ErlTerm e = elements[i];
             if (e == null) buffer.WriteByte(ErlNil.Tag);
             else ((ErlEncodable)e).Encode(buffer);
         }
@@ -119,7 +205,11 @@ public static class ErlCodec
     // Fails when fewer than n bytes of data are left.
     public static void Need(ByteBuffer buffer, int n)
     {
-        if (buffer.Remaining < n)
-            throw new ErlDecodeException("term needs " + n + " bytes at " + buffer.Position + ", " + buffer.Remaining + " left");
+        if (buffer.Remaining < n) throw ShortOf(n, buffer.Position, buffer.Remaining);
+    }
+
+    internal static ErlDecodeException ShortOf(int n, int at, int left)
+    {
+        return new ErlDecodeException("term needs " + n + " bytes at " + at + ", " + left + " left");
     }
 }

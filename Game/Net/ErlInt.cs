@@ -20,9 +20,24 @@ public class ErlInt : ErlTerm
 
     public override void Encode(ByteBuffer buffer)
     {
-        buffer.WriteShort(5);
-        buffer.WriteByte(Tag);
-        buffer.WriteInt(value);
+        byte[] a = buffer.array;
+        int at = buffer.top;
+        if (at < 0 || a.Length - at < 7)
+        {
+            buffer.WriteShort(5);
+            buffer.WriteByte(Tag);
+            buffer.WriteInt(value);
+            return;
+        }
+        buffer.top = at + 7;
+        int v = value;
+        a[at] = 0;
+        a[at + 1] = 5;
+        a[at + 2] = Tag;
+        a[at + 3] = (byte)(v >> 24);
+        a[at + 4] = (byte)(v >> 16);
+        a[at + 5] = (byte)(v >> 8);
+        a[at + 6] = (byte)v;
     }
 
     public override string GetValueText() { return value.ToString(); }

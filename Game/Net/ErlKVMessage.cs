@@ -82,47 +82,52 @@ public class ErlKVMessage
         buffer.WriteBytes(bytes);
     }
 
-    private static string ReadName(ByteBuffer buffer)
+    private static string ReadName(ref TermCursor c)
     {
-        ErlCodec.Need(buffer, 1);
-        int n = buffer.ReadUnsignedByte();
+        if (c.end - c.at < 1) throw c.Short(1);
+        int n = c.data[c.at++];
         if (n == 0) return null;
-        ErlCodec.Need(buffer, n);
-        string s = ByteKit.BytesToString(buffer.GetArray(), buffer.Position, n);
-        buffer.SetPosition(buffer.Position + n);
+        if (c.end - c.at < n) throw c.Short(n);
+        string s = LatinNames.Read(c.data, c.at, n);
+        c.at += n;
         return s;
     }
 
-    // Reads the command and the pairs up to the buffer's top. A malformed
-    // pair ends the decoding; the pairs read so far stay and DecodeError
-    // says what went wrong.
+    // Reads the command and the pairs up to the buffer's top, in place
+    // through one cursor. A malformed pair ends the decoding; the pairs read
+    // so far stay and DecodeError says what went wrong.
     public void Decode(ByteBuffer buffer)
     {
+        TermCursor c = new TermCursor(buffer);
         try
         {
-            command = ReadName(buffer);
-            while (buffer.Position < buffer.Top)
+            command = ReadName(ref c);
+            while (c.at < c.end)
             {
-                string key = ReadName(buffer);
-                ErlCodec.Need(buffer, 3);
-                buffer.ReadUnsignedShort();
-                int first = buffer.ReadUnsignedByte();
+                string key = ReadName(ref c);
+                if (c.end - c.at < 3) throw c.Short(3);
+                int first = c.data[c.at + 2];
+                c.at += 3;
                 ErlTerm value;
-                if (first == ErlCodec.VersionTag) value = ErlCodec.ReadContainerTerm(buffer);
+                if (first == ErlCodec.VersionTag) value = ErlCodec.ReadContainerTerm(ref c);
                 else
                 {
-                    buffer.SetPosition(buffer.Position - 1);
-                    value = ErlCodec.ReadMessageValue(buffer);
+                    c.at--;
+                    value = ErlCodec.ReadMessageValue(ref c);
                 }
                 // An unread value leaves no way to find the next key.
                 if (value == null)
-                    throw new ErlDecodeException("unsupported value tag " + buffer.GetByteAt(buffer.Position) + " for key " + key);
+                    throw new ErlDecodeException("unsupported value tag " + c.data[c.at] + " for key " + key);
                 Put(key, value);
             }
         }
         catch (System.Exception e)
         {
             decodeError = e.Message;
+        }
+        finally
+        {
+            c.Commit();
         }
     }
 

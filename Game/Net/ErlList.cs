@@ -15,13 +15,19 @@ public class ErlList : ErlTerm
 
     public override void Decode(ByteBuffer buffer)
     {
-        if (!ReadTag(buffer)) return;
-        ErlCodec.Need(buffer, 4);
-        int n = buffer.ReadInt();
+        if (ReadTag(buffer)) ErlCodec.ReadBodyInPlace(this, buffer);
+    }
+
+    internal sealed override void ReadBody(ref TermCursor c)
+    {
+        int at = c.at;
+        if (c.end - at < 4) throw c.Short(4);
+        int n = ByteKit.ReadInt(c.data, at);
+        c.at = at + 4;
         // The tail takes one byte after the elements.
-        value = ErlCodec.ReadElements(buffer, n, 1);
-        ErlCodec.Need(buffer, 1);
-        buffer.ReadByte();
+        value = ErlCodec.ReadElements(ref c, n, 1);
+        if (c.end - c.at < 1) throw c.Short(1);
+        c.at++;
     }
 
     public override void Encode(ByteBuffer buffer)
@@ -31,8 +37,20 @@ public class ErlList : ErlTerm
             buffer.WriteByte(ErlNil.Tag);
             return;
         }
-        buffer.WriteByte(Tag);
-        buffer.WriteInt(value.Length);
+        int n = value.Length;
+        byte[] a = buffer.array;
+        int at = buffer.top;
+        if (at >= 0 && a.Length - at >= 5)
+        {
+            buffer.top = at + 5;
+            a[at] = Tag;
+            ByteKit.WriteInt(n, a, at + 1);
+        }
+        else
+        {
+            buffer.WriteByte(Tag);
+            buffer.WriteInt(n);
+        }
         ErlCodec.WriteElements(buffer, value);
         buffer.WriteByte(ErlNil.Tag);
     }

@@ -7,13 +7,56 @@ public class ErlString : ErlTerm
 {
     public const int Tag = 107;
 
-    public string value;
-    public ByteBuffer raw;
+    // A string read from the wire keeps only its own copy of the bytes at
+    // first (received): the text and the raw buffer over those bytes are
+    // made together when either is first asked for, so a reply whose
+    // strings are never looked at does not pay for them, and a change to
+    // the raw bytes never shows in the text.
+    private string text;
+    private ByteBuffer rawBuffer;
+    private byte[] received;
 
     public ErlString(string value)
     {
-        this.value = value;
-        raw = new ByteBuffer();
+        text = value;
+        rawBuffer = new ByteBuffer();
+    }
+
+    private ErlString() { }
+
+    public string value
+    {
+        get
+        {
+            if (received != null) Make();
+            return text;
+        }
+        set
+        {
+            if (received != null) Make();
+            text = value;
+        }
+    }
+
+    public ByteBuffer raw
+    {
+        get
+        {
+            if (received != null) Make();
+            return rawBuffer;
+        }
+        set
+        {
+            if (received != null) Make();
+            rawBuffer = value;
+        }
+    }
+
+    private void Make()
+    {
+        text = Encoding.UTF8.GetString(received);
+        rawBuffer = new ByteBuffer(received);
+        received = null;
     }
 
     public string Value { get { return value; } set { this.value = value; } }
@@ -30,33 +73,70 @@ public class ErlString : ErlTerm
         int n = buffer.ReadUnsignedShort() - 1;
         buffer.ReadByte();
         if (n < 0) throw new ErlDecodeException("string prefix 0");
-        ReadBody(buffer, n);
+        ErlCodec.Need(buffer, n);
+        Take(buffer.GetArray(), buffer.Position, n);
+        buffer.SetPosition(buffer.Position + n);
     }
 
     public void ReadStandard(ByteBuffer buffer)
     {
-        if (!ReadTag(buffer)) return;
-        ErlCodec.Need(buffer, 2);
-        ReadBody(buffer, buffer.ReadUnsignedShort());
+        if (ReadTag(buffer)) ErlCodec.ReadBodyInPlace(this, buffer);
     }
 
-    private void ReadBody(ByteBuffer buffer, int n)
+    // A string for the readers, which give it the bytes they read.
+    internal static ErlString ForReading()
     {
-        ErlCodec.Need(buffer, n);
+        return new ErlString();
+    }
+
+    // The standard layout after the tag: a u16 count, then the bytes.
+    internal sealed override void ReadBody(ref TermCursor c)
+    {
+        int at = c.at;
+        if (c.end - at < 2) throw c.Short(2);
+        int n = (c.data[at] << 8) | c.data[at + 1];
+        c.at = at += 2;
+        if (c.end - at < n) throw c.Short(n);
+        Take(c.data, at, n);
+        c.at = at + n;
+    }
+
+    // Keeps a copy of the n bytes at a[at]; the text and raw come from it.
+    private void Take(byte[] a, int at, int n)
+    {
         byte[] bytes = new byte[n];
-        buffer.ReadBytes(bytes, 0, n);
-        value = Encoding.UTF8.GetString(bytes);
-        raw = new ByteBuffer(bytes);
+        // Below a few dozen bytes a plain loop beats the block copy's call.
+        if (n <= 32) for (int i = 0; i < n; i++) bytes[i] = a[at + i];
+        else System.Buffer.BlockCopy(a, at, bytes, 0, n);
+        received = bytes;
     }
 
     public override void Encode(ByteBuffer buffer)
     {
-        if (string.IsNullOrEmpty(value))
+        string s = value;
+        int n = s == null ? 0 : s.Length;
+        if (n == 0)
         {
             buffer.WriteByte(ErlNil.Tag);
             return;
         }
-        byte[] bytes = GameUtil.GetUtf8Bytes(value);
+        // A text of plain ASCII, the usual case, is its own UTF-8: it is
+        // written straight into the storage when it fits. A character
+        // beyond ASCII gives the claimed bytes back to the general path,
+        // which writes over them.
+        byte[] a = buffer.array;
+        int at = buffer.top;
+        if (n < 0xFFFF && at >= 0 && a.Length - at >= 3 + n)
+        {
+            buffer.top = at + 3 + n;
+            a[at] = (byte)((n + 1) >> 8);
+            a[at + 1] = (byte)(n + 1);
+            a[at + 2] = Tag;
+            if (ByteKit.WriteNarrow(s, a, at + 3) < 0x80) return;
+            buffer.top = at;
+        }
+        byte[] bytes = GameUtil.GetUtf8Bytes(s);
+        if (bytes == null) throw new System.ArgumentException("text not encodable as UTF-8, length " + n);
         WritePrefix(buffer, bytes.Length + 1);
         buffer.WriteByte(Tag);
         buffer.WriteBytes(bytes);
@@ -64,16 +144,20 @@ public class ErlString : ErlTerm
 
     private bool StartsWithZero()
     {
-        return raw != null && raw.Top > 0 && raw.GetByteAt(0) == 0;
+        byte[] b = received;
+        if (b != null) return b.Length > 0 && b[0] == 0;
+        ByteBuffer r = rawBuffer;
+        return r != null && r.Top > 0 && r.GetByteAt(0) == 0;
     }
 
     public string ByteListText()
     {
+        ByteBuffer r = raw;
         StringBuilder s = new StringBuilder(TextForm.Open);
-        for (int i = 0; i < raw.Top; i++)
+        for (int i = 0; i < r.Top; i++)
         {
             if (i > 0) s.Append(TextForm.Separator);
-            s.Append(raw.GetByteAt(i));
+            s.Append(r.GetByteAt(i));
         }
         return s.Append(TextForm.Close).ToString();
     }

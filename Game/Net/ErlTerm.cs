@@ -13,6 +13,10 @@ public class ErlTerm : ErlEncodable, ErlDecodable
 
     public virtual void Encode(ByteBuffer buffer) { }
 
+    // Reads what follows the accepted tag. The kinds that the readers of
+    // ErlCodec build read their bodies here, in place; the rest read nothing.
+    internal virtual void ReadBody(ref TermCursor c) { }
+
     public virtual string GetValueText() { return ""; }
 
     public virtual string ToText(string key) { return ""; }

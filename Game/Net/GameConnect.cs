@@ -137,7 +137,7 @@ public class GameConnect : Connect
         {
             try
             {
-                body = new ByteBuffer(ZlibHelper.Decompress(body.ToArray()));
+                body = new ByteBuffer(ZlibHelper.Decompress(body.GetArray(), body.Position, body.Remaining));
             }
             catch (Exception e)
             {

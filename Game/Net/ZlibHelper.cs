@@ -37,12 +37,18 @@ public static class ZlibHelper
 
     public static byte[] Decompress(byte[] z)
     {
-        if (z.Length < 6) throw new InvalidDataException("zlib stream too short: " + z.Length);
-        int cmf = z[0], flg = z[1];
+        return Decompress(z, 0, z.Length);
+    }
+
+    // The stream of count bytes at z[offset], read where it lies.
+    public static byte[] Decompress(byte[] z, int offset, int count)
+    {
+        if (count < 6) throw new InvalidDataException("zlib stream too short: " + count);
+        int cmf = z[offset], flg = z[offset + 1];
         if ((cmf & 0x0F) != 8 || ((cmf << 8) | flg) % 31 != 0)
             throw new InvalidDataException("not a zlib stream");
         if ((flg & 0x20) != 0) throw new InvalidDataException("zlib preset dictionary not supported");
-        using (MemoryStream input = new MemoryStream(z, 2, z.Length - 6))
+        using (MemoryStream input = new MemoryStream(z, offset + 2, count - 6))
         using (DeflateStream inflater = new DeflateStream(input, CompressionMode.Decompress))
         using (MemoryStream output = new MemoryStream())
         {
@@ -55,7 +61,7 @@ public static class ZlibHelper
                 output.Write(chunk, 0, n);
             }
             byte[] result = output.ToArray();
-            int expected = ByteKit.ReadInt(z, z.Length - 4);
+            int expected = ByteKit.ReadInt(z, offset + count - 4);
             if (Crc32.Adler32(result, 0, result.Length) != expected)
                 throw new InvalidDataException("zlib checksum mismatch");
             return result;

@@ -40,6 +40,123 @@ public class ErlCodecTests
     {
         Assert.Throws<ArgumentException>(delegate { Encoded(new ErlAtom("\u0101")); });
         Assert.Throws<ArgumentException>(delegate { Encoded(new ErlString(new string('x', 65535))); });
+        Assert.Throws<ArgumentException>(delegate { Encoded(new ErlString("a\ud800")); });
+
+        // A refused name leaves the buffer as it was, also when the bad
+        // character comes late in a name that fits in place.
+        ByteBuffer b = new ByteBuffer(64);
+        b.WriteByte(1);
+        Assert.Throws<ArgumentException>(delegate { new ErlAtom("abcdefg\u0101h").Encode(b); });
+        Assert.AreEqual("01", TestWorld.Hex(b));
+    }
+
+    [TestCase("abcdefg\u00e9", "00 0A 6B 61 62 63 64 65 66 67 C3 A9", TestName = "TextTurnsNonAsciiLate")]
+    [TestCase("\u00e9abcdefg", "00 0A 6B C3 A9 61 62 63 64 65 66 67", TestName = "TextStartsNonAscii")]
+    [TestCase("abcdefghi", "00 0A 6B 61 62 63 64 65 66 67 68 69", TestName = "AsciiText")]
+    public void TextsAreWrittenAsUtf8(string text, string hex)
+    {
+        Assert.AreEqual(hex, Encoded(new ErlString(text)));
+    }
+
+    private static readonly ErlTerm[] GrowthTerms =
+    {
+        new ErlInt(7), new ErlAtom("ok"), new ErlString("ab"), new ErlString("\u00e9"),
+        new ErlList(new ErlTerm[] { new ErlByte(1) }),
+    };
+
+    // A term written into the storage in one piece must leave the buffer as
+    // the write-by-write layout does: the same bytes and, when the storage
+    // has to grow, the same capacity (each small write asks for top + 32).
+    [TestCase(0, 25, "00 05 62 00 00 00 07", 32, TestName = "IntFitsExactly")]
+    [TestCase(0, 30, "00 05 62 00 00 00 07", 65, TestName = "IntGrowsOnItsTag")]
+    [TestCase(1, 29, "64 00 02 6F 6B", 65, TestName = "AtomGrowsOnItsCharacters")]
+    [TestCase(2, 30, "00 03 6B 61 62", 65, TestName = "AsciiStringGrowsOnItsTag")]
+    [TestCase(3, 0, "00 03 6B C3 A9", 32, TestName = "NonAsciiString")]
+    [TestCase(4, 27, "6C 00 00 00 01 00 02 61 01 6A", 65, TestName = "ListGrowsInItsElement")]
+    public void EncodingGrowsTheBufferAsItsWritesWould(int term, int filled, string hex, int capacity)
+    {
+        ByteBuffer b = new ByteBuffer(32);
+        b.WriteBytes(new byte[filled]);
+        GrowthTerms[term].Encode(b);
+        Assert.AreEqual(hex, TestWorld.Hex(new ByteBuffer(b.GetArray(), filled, b.Top - filled)));
+        Assert.AreEqual(capacity, b.Capacity);
+    }
+
+    // Tuple of atom ok, int 12345, string hi, list [1, nil], nil.
+    private const string AllKinds = "83 68 05 64 00 02 6F 6B 62 00 00 30 39 6B 00 02 68 69 6C 00 00 00 02 61 01 6A 6A 6A";
+
+    [Test]
+    public void EveryCutOfATermFailsAtTheTopThoughTheStorageHoldsTheRest()
+    {
+        byte[] wire = TestWorld.Hex(AllKinds);
+        ErlArray whole = (ErlArray)ErlCodec.ReadTerm(new ByteBuffer(wire));
+        Assert.AreEqual(5, whole.value.Length);
+        Assert.AreEqual("hi", whole.value[2].GetValueText());
+        for (int top = 0; top < wire.Length; top++)
+        {
+            ByteBuffer cut = new ByteBuffer(wire, 0, top);
+            Assert.Throws<ErlDecodeException>(delegate { ErlCodec.ReadTerm(cut); }, "top " + top);
+            Assert.LessOrEqual(cut.Position, top, "top " + top);
+        }
+    }
+
+    // The messages and the place where reading stopped, for input cut short
+    // by the buffer's top while the storage goes on.
+    [TestCase("68 02 61 01 62 00 00 00 02", 4, "term needs 1 bytes at 4, 0 left", 4, TestName = "TupleElementBeyondTop")]
+    [TestCase("62 00 00 00 07", 3, "term needs 4 bytes at 1, 2 left", 1, TestName = "IntBeyondTop")]
+    [TestCase("64 00 02 6F 6B", 4, "term needs 2 bytes at 3, 1 left", 3, TestName = "AtomBeyondTop")]
+    [TestCase("6B 00 05 68 65 6C 6C 6F", 6, "term needs 5 bytes at 3, 3 left", 3, TestName = "StringBeyondTop")]
+    [TestCase("6C 00 00 00 01 61 07 6A", 7, "term needs 1 bytes at 7, 0 left", 7, TestName = "ListTailBeyondTop")]
+    [TestCase("69 7F FF FF FF 61 01", 7, "element count 2147483647 beyond the 2 bytes left", 5, TestName = "TupleCountBeyondTop")]
+    [TestCase("6C 00 00 00 03 61 01 6A", 8, "element count 3 beyond the 3 bytes left", 5, TestName = "ListCountLeavesNoTail")]
+    [TestCase("68 01 6D 00 00 00 01 01", 8, "unsupported tag 109 at 2", 2, TestName = "UnsupportedElement")]
+    [TestCase("83", 1, "term needs 1 bytes at 1, 0 left", 1, TestName = "VersionByteAlone")]
+    public void MalformedTermMessageAndPosition(string hex, int top, string message, int position)
+    {
+        ByteBuffer b = new ByteBuffer(TestWorld.Hex(hex), 0, top);
+        ErlDecodeException e = Assert.Throws<ErlDecodeException>(delegate { ErlCodec.ReadTerm(b); });
+        Assert.AreEqual(message, e.Message);
+        Assert.AreEqual(position, b.Position);
+    }
+
+    [Test]
+    public void ReadStringKeepsItsOwnCopyOfTheBytes()
+    {
+        byte[] wire = TestWorld.Hex("6B 00 03 00 68 69 6B 00 02 68 69");
+        ByteBuffer b = new ByteBuffer(wire);
+        ErlString first = (ErlString)ErlCodec.ReadTerm(b);
+        ErlString second = (ErlString)ErlCodec.ReadTerm(b);
+        // The storage is reused for the next frame.
+        for (int i = 0; i < wire.Length; i++) wire[i] = 0x41;
+        Assert.AreEqual("[0,104,105]", first.GetValueText());
+        Assert.AreEqual("\0hi", first.value);
+        Assert.AreEqual(3, first.raw.Top);
+        Assert.AreEqual(0, first.raw.Position);
+        // Changing the raw bytes first does not change the text read.
+        second.raw.SetByteAt(0x41, 0);
+        Assert.AreEqual("hi", second.value);
+        Assert.AreEqual("00 03 6B 68 69", Encoded(second));
+    }
+
+    [Test]
+    public void AtomsSharingANameSlotKeepTheirNames()
+    {
+        // axbxc and aybyc have the same length and first, middle and last
+        // bytes; the long name is beyond what the name table keeps.
+        string longName = new string('n', 70);
+        ByteBuffer b = new ByteBuffer();
+        b.WriteBytes(TestWorld.Hex("6C 00 00 00 05"));
+        foreach (string name in new[] { "axbxc", "aybyc", "axbxc", "\u00e9", longName })
+        {
+            b.WriteByte(ErlAtom.Tag);
+            b.WriteShort(name.Length);
+            foreach (char c in name) b.WriteByte(c);
+        }
+        b.WriteByte(ErlNil.Tag);
+        ErlTerm[] atoms = ((ErlList)ErlCodec.ReadTerm(b)).value;
+        string[] names = new string[atoms.Length];
+        for (int i = 0; i < atoms.Length; i++) names[i] = ((ErlAtom)atoms[i]).value;
+        Assert.AreEqual(new[] { "axbxc", "aybyc", "axbxc", "\u00e9", longName }, names);
     }
 
     [Test]
@@ -80,6 +197,8 @@ public class ErlCodecTests
         for (int i = 0; i < 10000; i++) { deep.WriteByte(104); deep.WriteByte(1); }
         deep.WriteByte(106);
         Assert.Throws<ErlDecodeException>(delegate { ErlCodec.ReadTerm(deep); });
+        deep.SetPosition(0);
+        Assert.Throws<ErlDecodeException>(delegate { new ErlArray(null).Decode(deep); });
 
         ByteBuffer ok = new ByteBuffer();
         for (int i = 0; i < ErlCodec.MaxDepth; i++) { ok.WriteByte(104); ok.WriteByte(1); }

@@ -56,6 +56,15 @@ public class ErlKVMessageTests
     }
 
     [Test]
+    public void ValueCutShortByTheTopIsReported()
+    {
+        ErlKVMessage m = new ErlKVMessage(null);
+        m.Decode(new ByteBuffer(TestWorld.Hex("00 01 6B 00 09 6B 00 06 61 62 63 64 65 66"), 0, 12));
+        Assert.AreEqual("term needs 6 bytes at 8, 4 left", m.DecodeError);
+        Assert.IsNull(m.Get("k"));
+    }
+
+    [Test]
     public void RefusesNamesLongerThanOneCountByte()
     {
         ErlKVMessage m = new ErlKVMessage(new string('c', 256));
