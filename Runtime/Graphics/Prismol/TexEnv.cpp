@@ -6,6 +6,7 @@
 #include "Runtime/Graphics/Device/BuiltinShaderParamNames.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
+#include "Runtime/Graphics/Prismol/ParserShader.h"
 #include "Runtime/Graphics/Prismol/PropertyResolution.h"
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
 #include "Runtime/Graphics/Textures/Texture.h"
@@ -52,6 +53,11 @@ TexEnv::TexEnv(int dimensionCode, int texGen, const std::string& defaultTextureN
         m_MatrixProperty = FastPropertyName::Intern(matrixName.c_str());
         m_Identity = false;
     }
+}
+
+TexEnv::TexEnv(const Prismol::ParserTextureOptions& options)
+    : TexEnv(options.dimension, options.texGenMode, options.defaultTexture, options.matrixName)
+{
 }
 
 TexEnv::TexEnv(const TexEnv& other)

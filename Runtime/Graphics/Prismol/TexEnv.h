@@ -18,6 +18,7 @@ class Material;
 namespace Prismol
 {
 class PropertySheet;
+struct ParserTextureOptions;
 }
 
 class TexEnv
@@ -33,6 +34,8 @@ public:
     // default texture and matrix names are interned (empty: none). A matrix
     // name replaces the texture matrix at binding time.
     TexEnv(int dimension, int texGen, const std::string& defaultTextureName, const std::string& matrixName);
+    // A texture property as the parser read it.
+    explicit TexEnv(const Prismol::ParserTextureOptions& options);
     // Copies every value and registers with the same texture; the
     // scale/offset companion is left unset for the copying sheet to set.
     TexEnv(const TexEnv& other);
