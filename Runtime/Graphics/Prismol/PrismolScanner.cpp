@@ -208,10 +208,18 @@ const KeywordRule kColorMaterialModes[] = {
     {"AmbientAndDiffuse", kTokenColorMaterialMode, 2, kModeInitial},
 };
 
-// The keyword rules of each mode, in priority order.
+inline char Fold(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+// The keyword rules of each mode, in priority order, and for each mode the
+// rules by the folded first character of their text (same order), so a
+// position only tries the keywords that can start there.
 struct ModeTables
 {
     std::vector<KeywordRule> rules[kModeCount];
+    std::vector<const KeywordRule*> byFirst[kModeCount][256];
     // Channel names are built, so their texts live here.
     std::deque<std::string> names;
 
@@ -264,6 +272,17 @@ struct ModeTables
         addGroup(kModeTexGenArgument, kTexGenModes);
 
         addGroup(kModeColorMaterialArgument, kColorMaterialModes);
+
+        for (int mode = 0; mode < kModeCount; ++mode)
+            for (const KeywordRule& rule : rules[mode])
+            {
+                const unsigned char first = static_cast<unsigned char>(rule.text[0]);
+                const unsigned char folded = static_cast<unsigned char>(Fold(char(first)));
+                byFirst[mode][folded].push_back(&rule);
+                // Letters are looked up by either case.
+                if (folded >= 'a' && folded <= 'z')
+                    byFirst[mode][folded - 'a' + 'A'].push_back(&rule);
+            }
     }
 };
 
@@ -271,11 +290,6 @@ const ModeTables& Tables()
 {
     static const ModeTables tables;
     return tables;
-}
-
-inline char Fold(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
 inline bool IsLetter(char c)
@@ -470,8 +484,8 @@ int Scanner::Next()
 
         const std::string_view rest(m_Text.data() + m_Pos, m_Text.size() - m_Pos);
         Candidate best;
-        for (const KeywordRule& rule : Tables().rules[m_Mode])
-            best.Offer(MatchKeyword(rest, rule.text), &rule, false, false, -1);
+        for (const KeywordRule* rule : Tables().byFirst[m_Mode][static_cast<unsigned char>(rest[0])])
+            best.Offer(MatchKeyword(rest, rule->text), rule, false, false, -1);
         if (m_Mode == kModeColorMaskArgument)
             best.Offer(MatchMask(rest), nullptr, true, false, -1);
         if ((m_Mode == kModeTextureBlock || m_Mode == kModeFogBlock || m_Mode == kModeStencilBlock) && rest[0] == '}')
@@ -577,15 +591,15 @@ int Scanner::ScanColorMaterialArgument()
     while (!AtEnd())
     {
         const std::string_view rest(m_Text.data() + m_Pos, m_Text.size() - m_Pos);
-        for (const KeywordRule& rule : Tables().rules[kModeColorMaterialArgument])
+        for (const KeywordRule* rule : Tables().byFirst[kModeColorMaterialArgument][static_cast<unsigned char>(rest[0])])
         {
-            const size_t length = MatchKeyword(rest, rule.text);
+            const size_t length = MatchKeyword(rest, rule->text);
             if (length)
             {
                 m_Pos += length;
-                m_Value.integer = rule.value;
-                m_Mode = ScannerMode(rule.mode);
-                return rule.token;
+                m_Value.integer = rule->value;
+                m_Mode = ScannerMode(rule->mode);
+                return rule->token;
             }
         }
         ++m_Pos;
