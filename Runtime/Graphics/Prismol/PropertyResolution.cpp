@@ -120,7 +120,12 @@ const TexEnv& GetDefaultTexEnv(int dimension)
     return *GetGlobals().defaults[dimension];
 }
 
-const float* ResolvePropertyFloat(const PropertySheet* sheet, int id, int& source)
+namespace
+{
+// Floats and vectors: a built-in vector, else the sheets' values that
+// `find` reads, else zeros. A float lookup of a built-in takes its x.
+template<class Find>
+const float* ResolveFloats(const PropertySheet* sheet, int id, int& source, Find find)
 {
     source = kSourceUnnamed;
     if (id == -1)
@@ -132,12 +137,12 @@ const float* ResolvePropertyFloat(const PropertySheet* sheet, int id, int& sourc
             source = kSourceBuiltin;
             return &BuiltinValues().GetVector(index).x;
         case kNotBuiltin:
-            if (const float* value = sheet ? sheet->GetFloat(id) : nullptr)
+            if (const float* value = sheet ? find(*sheet) : nullptr)
             {
                 source = kSourceMaterial;
                 return value;
             }
-            if (const float* value = GetGlobalProperties().GetFloat(id))
+            if (const float* value = find(GetGlobalProperties()))
             {
                 source = kSourceGlobal;
                 return value;
@@ -149,35 +154,19 @@ const float* ResolvePropertyFloat(const PropertySheet* sheet, int id, int& sourc
     source = kSourceDefault;
     return kZeroVector;
 }
+}
+
+const float* ResolvePropertyFloat(const PropertySheet* sheet, int id, int& source)
+{
+    return ResolveFloats(sheet, id, source, [id](const PropertySheet& s) { return s.GetFloat(id); });
+}
 
 const float* ResolvePropertyVector(const PropertySheet* sheet, int id, int& source)
 {
-    source = kSourceUnnamed;
-    if (id == -1)
-        return kZeroVector;
-    int index = 0;
-    switch (ClassifyBuiltin(id, index))
-    {
-        case kBuiltinVector:
-            source = kSourceBuiltin;
-            return &BuiltinValues().GetVector(index).x;
-        case kNotBuiltin:
-            if (const Vector4f* value = sheet ? sheet->GetVector(id) : nullptr)
-            {
-                source = kSourceMaterial;
-                return &value->x;
-            }
-            if (const Vector4f* value = GetGlobalProperties().GetVector(id))
-            {
-                source = kSourceGlobal;
-                return &value->x;
-            }
-            break;
-        default:
-            break;
-    }
-    source = kSourceDefault;
-    return kZeroVector;
+    return ResolveFloats(sheet, id, source, [id](const PropertySheet& s) -> const float* {
+        const Vector4f* value = s.GetVector(id);
+        return value ? &value->x : nullptr;
+    });
 }
 
 const float* ResolvePropertyMatrix(const PropertySheet* sheet, int id, int wanted, int& count, int& source)

@@ -10,29 +10,11 @@
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/GfxDevice.h"
 #include "Runtime/Graphics/Textures/Texture.h"
+#include "Tests/Runtime/Graphics/Support/PlainGfxDevice.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-class TextureTestDevice : public GfxDeviceBase
-{
-public:
-    bool IsValidState() override { return true; }
-    bool PresentsAtLoopEnd() override { return true; }
-    void BeginFrame() override {}
-    void EndFrame() override {}
-    void PresentFrame() override {}
-    void FinishRendering() override {}
-    void InvalidateState() override {}
-    void SetWorldMatrix(const float*) override {}
-    void SetViewMatrix(const float*) override {}
-    void SetProjectionMatrix(const Matrix4x4f&) override {}
-    void SetWorldTransformType(int, bool) override {}
-    void SetTexture(ShaderType, int, int, int, int, float) override {}
-    void SetTextureTransform(int, int, int, bool, const float*) override {}
-    void SetRenderTargets(int, RenderSurfaceHandle*, RenderSurfaceHandle, int, int) override {}
-};
 
 class TestTexture : public Texture
 {
@@ -98,5 +80,5 @@ protected:
         Object::DestroySingleObject(texture);
     }
 
-    TextureTestDevice device;
+    PlainGfxDevice device;
 };
