@@ -169,34 +169,28 @@ void TexEnv::SetRawTexture(int id, float uvScaleX, float uvScaleY)
     m_ScaleOffsetValue = nullptr;
 }
 
+void TexEnv::SetMatrixPair(float x, float y, float neutral, float& storedX, float& storedY, int elementX, int elementY)
+{
+    // Values within 1e-6 of the neutral pair are stored as exactly that pair
+    // and leave the identity flag as it is.
+    if (std::fabs(x - neutral) < 1e-6f && std::fabs(y - neutral) < 1e-6f)
+        x = y = neutral;
+    else
+        m_Identity = false;
+    storedX = x;
+    storedY = y;
+    matrix[elementX] = x;
+    matrix[elementY] = y;
+}
+
 void TexEnv::SetScale(float x, float y)
 {
-    if (std::fabs(x - 1.0f) < 1e-6f && std::fabs(y - 1.0f) < 1e-6f)
-    {
-        m_ScaleX = m_ScaleY = 1.0f;
-        matrix[0] = matrix[5] = 1.0f;
-        return;
-    }
-    m_ScaleX = x;
-    m_ScaleY = y;
-    matrix[0] = x;
-    matrix[5] = y;
-    m_Identity = false;
+    SetMatrixPair(x, y, 1.0f, m_ScaleX, m_ScaleY, 0, 5);
 }
 
 void TexEnv::SetOffset(float x, float y)
 {
-    if (std::fabs(x) < 1e-6f && std::fabs(y) < 1e-6f)
-    {
-        m_OffsetX = m_OffsetY = 0.0f;
-        matrix[12] = matrix[13] = 0.0f;
-        return;
-    }
-    m_OffsetX = x;
-    m_OffsetY = y;
-    matrix[12] = x;
-    matrix[13] = y;
-    m_Identity = false;
+    SetMatrixPair(x, y, 0.0f, m_OffsetX, m_OffsetY, 12, 13);
 }
 
 void TexEnv::SetScaleOffsetComponent(int index, float value)

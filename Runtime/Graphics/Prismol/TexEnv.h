@@ -109,6 +109,7 @@ public:
     Matrix4x4f matrix;
 
 private:
+    void SetMatrixPair(float x, float y, float neutral, float& storedX, float& storedY, int elementX, int elementY);
     void RegisterWith(Texture* texture);
     void Unregister();
     void MarkOwnerStale();
