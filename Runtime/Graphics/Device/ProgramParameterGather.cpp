@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace
+namespace ProgramParameterGatherDetail
 {
 void Append(std::vector<uint8_t>& buffer, const void* data, size_t bytes)
 {
@@ -57,6 +57,7 @@ void GatherValue(const ValueParameter& param, const Prismol::PropertySheet* shee
 void ProgramParameterSet::GatherValues(const Prismol::PropertySheet* sheet, std::vector<uint8_t>& buffer,
     GatheredDependencies* dependencies, bool& missingTexture)
 {
+    using namespace ProgramParameterGatherDetail;
     PrepareIfNeeded();
     for (const ValueParameter& param : m_ValueParams)
         GatherValue(param, sheet, buffer, dependencies);
