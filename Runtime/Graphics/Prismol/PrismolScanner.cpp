@@ -2,6 +2,8 @@
 // the longest-match choice between them.
 #include "Runtime/Graphics/Prismol/PrismolScanner.h"
 
+#include "Runtime/Graphics/Prismol/ShaderErrors.h"
+
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -715,6 +717,16 @@ bool Scanner::ReadMessageDirective(bool isError)
     // The newline goes with the directive and is not counted.
     m_Pos = end + 1;
     return true;
+}
+
+void Scanner::ReportDiagnostics(ShaderErrors& errors) const
+{
+    for (const ScanDiagnostic& diagnostic : m_Diagnostics)
+    {
+        const bool parseError = diagnostic.kind == ScanDiagnostic::kParseError;
+        errors.Add(parseError ? "Parse error: " + diagnostic.message : diagnostic.message, diagnostic.line,
+            diagnostic.kind == ScanDiagnostic::kWarning, false);
+    }
 }
 
 std::string TokenName(int token)

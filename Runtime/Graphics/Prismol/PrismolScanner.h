@@ -20,6 +20,8 @@
 
 namespace Prismol
 {
+class ShaderErrors;
+
 // Token codes. A character that no rule matches is returned as its own code
 // (1 to 255); 0 is the end of input.
 enum Token : int
@@ -197,6 +199,11 @@ public:
     int GetLine() const { return m_Line; }
     ScannerMode GetMode() const { return m_Mode; }
     const std::vector<ScanDiagnostic>& GetDiagnostics() const { return m_Diagnostics; }
+    // Adds the diagnostics to a shader's error set (transient entries):
+    // parse errors as "Parse error: %s" errors, "#error" texts as errors,
+    // "#warning" texts as warnings, each with its line. The set orders its
+    // entries itself, so when this runs does not matter.
+    void ReportDiagnostics(ShaderErrors& errors) const;
 
 private:
     int ScanColorMaterialArgument();

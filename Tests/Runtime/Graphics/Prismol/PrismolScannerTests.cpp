@@ -2,6 +2,8 @@
 // as its name with its value, and "@n" marks where the line counter moved.
 #include "Runtime/Graphics/Prismol/PrismolScanner.h"
 
+#include "Runtime/Graphics/Prismol/ShaderErrors.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -385,4 +387,20 @@ TEST(ScannerShaderTexts, LexicalStress)
     EXPECT_EQ(scanner.GetDiagnostics()[1].kind, ScanDiagnostic::kError);
     EXPECT_EQ(scanner.GetDiagnostics()[1].message, "Stop here");
     EXPECT_EQ(scanner.GetDiagnostics()[1].line, 103);
+}
+
+TEST(Scanner, DiagnosticsGoIntoTheShaderErrorSet)
+{
+    Scanner scanner(std::string_view("#warning w\n#error e\n/* open"));
+    while (scanner.Next() != kTokenEnd)
+    {
+    }
+    ShaderErrors errors;
+    scanner.ReportDiagnostics(errors);
+    std::vector<std::string> entries;
+    for (const ShaderError& error : errors.GetErrors())
+        entries.push_back(error.message + "@" + std::to_string(error.line) + (error.warning ? "w" : "e"));
+    // All on line 1: a directive's newline is not counted.
+    EXPECT_EQ(entries, (std::vector<std::string>{"Parse error: Block comment not closed (EOF in comment)@1e", "e@1e", "w@1w"}));
+    EXPECT_TRUE(errors.HasErrors());
 }
