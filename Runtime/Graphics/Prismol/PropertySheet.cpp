@@ -64,6 +64,8 @@ void PropertySheet::SetArray(int id, int count, const float* values)
 
 void PropertySheet::MakeCompanions(int id, TextureEntry& entry)
 {
+    if (entry.scaleOffset && entry.texelSize)
+        return;
     const std::string name = FastPropertyName::GetName(id);
     struct Companion
     {
