@@ -14,7 +14,7 @@
 
 using namespace Prismol;
 
-namespace
+namespace ParserShaderTestsDetail
 {
 std::vector<std::string> Messages(const ShaderErrors& errors)
 {
@@ -24,6 +24,7 @@ std::vector<std::string> Messages(const ShaderErrors& errors)
     return out;
 }
 }
+using ParserShaderTestsDetail::Messages;
 
 TEST(PassChannels, BindChannelsChecksEachPair)
 {

@@ -11,7 +11,7 @@
 
 using namespace Prismol;
 
-namespace
+namespace PrismolScannerTestsDetail
 {
 std::string Describe(int token, const TokenValue& value)
 {
@@ -92,6 +92,7 @@ TEST_P(TokenStream, Matches)
     EXPECT_EQ(Scan(GetParam().text), GetParam().tokens) << GetParam().text;
 }
 }
+using namespace PrismolScannerTestsDetail;
 
 // Longest match, mode rules before common ones, earlier rule on a tie.
 INSTANTIATE_TEST_SUITE_P(Ties, TokenStream, testing::Values(
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, TokenStream, testing::Values(
     StreamCase{"SlashSlashInsideACommentOpensNothing", "/* //* */ z", "Identifier(z)"},
     StreamCase{"CloseAfterALoneCarriageReturn", "/* a\r*/ b", "@2 Identifier(b)"}));
 
-namespace
+namespace PrismolScannerTestsDetail
 {
 struct DiagnosticCase
 {
@@ -226,7 +227,7 @@ TEST(Scanner, TokenTextsStayValidForTheScan)
     EXPECT_STREQ(scanner.GetValue().text, "third");
 }
 
-namespace
+namespace PrismolScannerTestsDetail
 {
 // The token stream with a line break wherever the line counter moved.
 std::string ScanByLine(Scanner& scanner)

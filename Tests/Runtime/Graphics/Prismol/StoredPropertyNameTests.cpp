@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace StoredPropertyNameTestsDetail
 {
 // Hands a fixed text to the field being read.
 struct TextReader
@@ -19,6 +19,7 @@ struct TextReader
     std::string text;
 };
 }
+using StoredPropertyNameTestsDetail::TextReader;
 
 TEST(StoredPropertyName, IsAStructureWithOneNameString)
 {
