@@ -450,13 +450,20 @@ struct Candidate
 };
 }
 
-Scanner::Scanner(const char* bytes, size_t length)
+void Scanner::SetInput(const char* bytes, size_t length)
 {
     std::string_view text(bytes ? bytes : "", bytes ? length : 0);
     const size_t nul = text.find('\0');
     if (nul != std::string_view::npos)
         text = text.substr(0, nul);
     m_Text.assign(text);
+    m_Pos = 0;
+    m_Mode = kModeInitial;
+    m_Line = 1;
+    m_Ended = false;
+    m_Value = TokenValue();
+    m_Strings.clear();
+    m_Diagnostics.clear();
 }
 
 void Scanner::ReportParseError(const char* message)

@@ -183,8 +183,10 @@ class Scanner
 {
 public:
     // Copies the text; a NUL byte ends it. Line 1, mode Initial.
-    Scanner(const char* bytes, size_t length);
+    Scanner(const char* bytes, size_t length) { SetInput(bytes, length); }
     explicit Scanner(std::string_view text) : Scanner(text.data(), text.size()) {}
+    // Starts over on a new text, forgetting tokens and diagnostics.
+    void SetInput(const char* bytes, size_t length);
     Scanner(const Scanner&) = delete;
     Scanner& operator=(const Scanner&) = delete;
 
@@ -226,6 +228,17 @@ private:
     std::deque<std::string> m_Strings;
     std::vector<ScanDiagnostic> m_Diagnostics;
 };
+
+// The parser's two calls by their customary names: PrismolSetInput is
+// Scanner::SetInput, PrismolScanner is Scanner::Next.
+inline void PrismolSetInput(Scanner& scanner, const char* bytes, size_t length)
+{
+    scanner.SetInput(bytes, length);
+}
+inline int PrismolScanner(Scanner& scanner)
+{
+    return scanner.Next();
+}
 
 // The token's name as the grammar calls it ("Shader", "CompareFunction",
 // "Identifier"); a character gives "'c'", the end "end of input".

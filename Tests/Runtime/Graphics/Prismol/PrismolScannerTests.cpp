@@ -405,3 +405,16 @@ TEST(Scanner, DiagnosticsGoIntoTheShaderErrorSet)
     EXPECT_EQ(entries, (std::vector<std::string>{"Parse error: Block comment not closed (EOF in comment)@1e", "e@1e", "w@1w"}));
     EXPECT_TRUE(errors.HasErrors());
 }
+
+TEST(Scanner, SetInputStartsOverInTheInitialMode)
+{
+    Scanner scanner(std::string_view("ZTest\n\n/* open"));
+    while (PrismolScanner(scanner) != kTokenEnd)
+    {
+    }
+    ASSERT_EQ(scanner.GetMode(), kModeCompareArgument);
+    const char text[] = "Less Shader";
+    PrismolSetInput(scanner, text, sizeof(text) - 1);
+    EXPECT_TRUE(scanner.GetDiagnostics().empty());
+    EXPECT_EQ(Scan(scanner), "Identifier(Less) Shader");
+}
