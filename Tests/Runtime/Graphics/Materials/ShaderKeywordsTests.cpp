@@ -17,7 +17,7 @@ TEST(ShaderKeywords, BuiltinsHaveFixedIndicesAndNewNamesFollow)
 TEST(ShaderKeywords, NamesPastTheLimitAnswer64AndChangeNoSet)
 {
     for (int i = 0; i < 45; ++i)
-        EXPECT_EQ(GetKeywordIndex("K" + std::to_string(i)), 19 + i);
+        EXPECT_EQ(GetKeywordIndex(std::string("K").append(std::to_string(i))), 19 + i);
     EXPECT_EQ(GetKeywordIndex("ONE_TOO_MANY"), 64);
     EXPECT_EQ(GetKeywordIndex("ONE_TOO_MANY"), 64) << "not registered";
 

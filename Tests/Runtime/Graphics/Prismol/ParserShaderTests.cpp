@@ -109,7 +109,7 @@ TEST(ParserSubProgram, ParametersAfterAConstantBufferBelongToIt)
 TEST(ParserSubProgram, KeywordsPastTheRegistryLimitSetNoBit)
 {
     for (int i = 19; i < 64; ++i)
-        GetKeywordIndex("FILL" + std::to_string(i));
+        GetKeywordIndex(std::string("FILL").append(std::to_string(i)));
     ParserSubProgram program;
     program.SetKeywords({"LIGHTMAP_ON", "NOT_REGISTERED", "SPOT"});
     EXPECT_EQ(program.keywords.GetMask(), (uint64_t(1) << 13) | 1u);

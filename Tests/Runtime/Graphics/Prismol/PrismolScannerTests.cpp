@@ -56,7 +56,7 @@ std::string Scan(Scanner& scanner)
         if (scanner.GetLine() != line)
         {
             line = scanner.GetLine();
-            out += "@" + std::to_string(line) + " ";
+            out.append("@").append(std::to_string(line)).append(" ");
         }
         out += Describe(token, scanner.GetValue());
     }
@@ -240,7 +240,7 @@ std::string ScanByLine(Scanner& scanner)
         if (scanner.GetLine() != line)
         {
             line = scanner.GetLine();
-            out += "\n@" + std::to_string(line);
+            out.append("\n@").append(std::to_string(line));
         }
         if (token == kTokenEnd)
             break;

@@ -30,8 +30,8 @@ public:
     int GetDataHeight() const override { return m_Height; }
     bool HasMipMap() const override { return true; }
     int CountMipmaps() const override { return 1; }
-    void UnloadFromGfxDevice(bool) override { log += "U" + std::to_string(GetTextureID()); }
-    void UploadToGfxDevice() override { log += "L" + std::to_string(GetTextureID()); }
+    void UnloadFromGfxDevice(bool) override { log.append("U").append(std::to_string(GetTextureID())); }
+    void UploadToGfxDevice() override { log.append("L").append(std::to_string(GetTextureID())); }
 
     void SetUVScale(float x, float y)
     {
