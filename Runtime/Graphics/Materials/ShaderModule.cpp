@@ -1,6 +1,7 @@
 // The shader front end's module entry.
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Materials/CGProgram.h"
 #include "Runtime/Graphics/ModuleTable.h"
 #include "Runtime/Graphics/Textures/Texture.h"
@@ -14,6 +15,12 @@ void RecordShaderModuleClasses(void*)
     RecordClassCallbacks_Texture();
     RecordClassCallbacks_CGProgram();
 }
+
+// A device reload after a lost context brings every texture back.
+void ReloadTextures()
+{
+    Texture::ReloadAll(true, true);
+}
 }
 
 void RegisterShaderModule()
@@ -22,4 +29,5 @@ void RegisterShaderModule()
         return;
     g_Registered = true;
     RegisterModuleCallbacks(ModuleEntry{&RecordShaderModuleClasses, nullptr});
+    SetGraphicsResourceReloadHook(kReloadTextures, &ReloadTextures);
 }
