@@ -8,20 +8,20 @@
 #include "Runtime/Graphics/Device/GLSL/GlslGpuProgramGLES.h"
 #include "Runtime/Graphics/Device/GpuProgram.h"
 #include "Tests/Runtime/Graphics/Device/GLSL/GLSLTestSupport.h"
-#include "Tests/Runtime/Graphics/Textures/TextureTestSupport.h"
+#include "Tests/Runtime/Graphics/Textures/TextureObjectsTestSupport.h"
 
 #include <cstring>
 
 namespace ProgramParameterGatherTestsDetail
 {
-class ProgramParameterGatherTest : public TextureTest
+class ProgramParameterGatherTest : public TextureObjectsTest
 {
 protected:
     void TearDown() override
     {
         material->Release();
         Prismol::PrismolCleanup();
-        TextureTest::TearDown();
+        TextureObjectsTest::TearDown();
     }
     static int Id(const char* name) { return FastPropertyName::Intern(name); }
     template<class T>

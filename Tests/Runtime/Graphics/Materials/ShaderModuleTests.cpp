@@ -4,9 +4,9 @@
 
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Graphics/ModuleTable.h"
-#include "Tests/Runtime/Graphics/Textures/TextureTestSupport.h"
+#include "Tests/Runtime/Graphics/Textures/TextureObjectsTestSupport.h"
 
-using ShaderModuleTest = TextureTest;
+using ShaderModuleTest = TextureObjectsTest;
 
 TEST_F(ShaderModuleTest, RecordsItsClassesAndReloadsTexturesWithTheDevice)
 {

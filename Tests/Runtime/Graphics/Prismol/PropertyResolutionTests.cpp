@@ -4,25 +4,25 @@
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
 #include "Runtime/Graphics/Prismol/TexEnv.h"
-#include "Tests/Runtime/Graphics/Textures/TextureTestSupport.h"
+#include "Tests/Runtime/Graphics/Textures/TextureObjectsTestSupport.h"
 
 using namespace Prismol;
 
 namespace PropertyResolutionTestsDetail
 {
-class PropertyResolutionTest : public TextureTest
+class PropertyResolutionTest : public TextureObjectsTest
 {
 protected:
     void SetUp() override
     {
-        TextureTest::SetUp();
+        TextureObjectsTest::SetUp();
         device.GetBuiltinParamValues().SetVector(73, Vector4f(7, 8, 9, 10));
     }
     void TearDown() override
     {
         material->Release();
         PrismolCleanup();
-        TextureTest::TearDown();
+        TextureObjectsTest::TearDown();
     }
     static int Id(const char* name) { return FastPropertyName::Intern(name); }
 

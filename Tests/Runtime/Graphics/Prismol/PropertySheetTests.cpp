@@ -5,19 +5,19 @@
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Prismol/TexEnv.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
-#include "Tests/Runtime/Graphics/Textures/TextureTestSupport.h"
+#include "Tests/Runtime/Graphics/Textures/TextureObjectsTestSupport.h"
 
 using Prismol::PropertySheet;
 
 namespace PropertySheetTestsDetail
 {
-class PropertySheetTest : public TextureTest
+class PropertySheetTest : public TextureObjectsTest
 {
 protected:
     void TearDown() override
     {
         sheet->Release();
-        TextureTest::TearDown();
+        TextureObjectsTest::TearDown();
     }
     int Id(const char* name) { return FastPropertyName::Intern(name); }
     const Vector4f& Vector(const char* name) { return *sheet->GetVector(Id(name)); }

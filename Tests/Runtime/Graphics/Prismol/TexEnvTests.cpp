@@ -6,9 +6,9 @@
 #include "Runtime/Graphics/Prismol/PropertyResolution.h"
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
-#include "Tests/Runtime/Graphics/Textures/TextureTestSupport.h"
+#include "Tests/Runtime/Graphics/Textures/TextureObjectsTestSupport.h"
 
-using TexEnvTest = TextureTest;
+using TexEnvTest = TextureObjectsTest;
 
 TEST_F(TexEnvTest, ScaleAndOffsetNearTheDefaultsSnapToThem)
 {

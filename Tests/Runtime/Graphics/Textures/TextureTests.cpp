@@ -4,7 +4,7 @@
 
 #include "Runtime/Graphics/Prismol/TexEnv.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
-#include "Tests/Runtime/Graphics/Textures/TextureTestSupport.h"
+#include "Tests/Runtime/Graphics/Textures/TextureObjectsTestSupport.h"
 
 #include <string>
 #include <vector>
@@ -28,7 +28,7 @@ struct AnisoCase
     int expected;
 };
 
-class TextureAniso : public TextureTest, public testing::WithParamInterface<AnisoCase>
+class TextureAniso : public TextureObjectsTest, public testing::WithParamInterface<AnisoCase>
 {
 };
 }
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Texture, TextureAniso, testing::Values(
     AnisoCase{1, 1, 30, 16},
     AnisoCase{0, 1, 8, 1}));  // disabled
 
-TEST_F(TextureTest, SettersApplyOnlyOnChangeAndPassTheColorSpaceOnlyWhenLinear)
+TEST_F(TextureObjectsTest, SettersApplyOnlyOnChangeAndPassTheColorSpaceOnlyWhenLinear)
 {
     g_DeviceCalls.clear();
     SetTextureParamsHandler(RecordTextureParams);
@@ -71,7 +71,7 @@ TEST_F(TextureTest, SettersApplyOnlyOnChangeAndPassTheColorSpaceOnlyWhenLinear)
                                  id + ":2 f2 w1 a1 m c1"}));
 }
 
-TEST_F(TextureTest, AnisoModeChangeReappliesEveryLiveTextureAndLimitsOnlyWhenChanged)
+TEST_F(TextureObjectsTest, AnisoModeChangeReappliesEveryLiveTextureAndLimitsOnlyWhenChanged)
 {
     TestTexture* a = MakeLive();
     TestTexture* b = MakeLive();
@@ -94,7 +94,7 @@ TEST_F(TextureTest, AnisoModeChangeReappliesEveryLiveTextureAndLimitsOnlyWhenCha
     Destroy(b);
 }
 
-TEST_F(TextureTest, AnisoLimitsOutOfRangeAreReportedAndKept)
+TEST_F(TextureObjectsTest, AnisoLimitsOutOfRangeAreReportedAndKept)
 {
     LogCapture log;
     GLTextureSettings::SetAnisoLimits(0, 17);
@@ -106,7 +106,7 @@ TEST_F(TextureTest, AnisoLimitsOutOfRangeAreReportedAndKept)
     EXPECT_EQ(maxAniso, 17);
 }
 
-TEST_F(TextureTest, MasterLimitReloadsOnlyWhenAskedAndChanged)
+TEST_F(TextureObjectsTest, MasterLimitReloadsOnlyWhenAskedAndChanged)
 {
     TestTexture* texture = MakeLive();
     const std::string id = std::to_string(texture->GetTextureID());
@@ -121,7 +121,7 @@ TEST_F(TextureTest, MasterLimitReloadsOnlyWhenAskedAndChanged)
     Destroy(texture);
 }
 
-TEST_F(TextureTest, ReloadAllUnloadsDetachingUsersThenLoads)
+TEST_F(TextureObjectsTest, ReloadAllUnloadsDetachingUsersThenLoads)
 {
     TestTexture* texture = MakeLive();
     TexEnv user;
@@ -136,7 +136,7 @@ TEST_F(TextureTest, ReloadAllUnloadsDetachingUsersThenLoads)
     Destroy(texture);
 }
 
-TEST_F(TextureTest, UserListKeepsIndicesWhenUsersLeave)
+TEST_F(TextureObjectsTest, UserListKeepsIndicesWhenUsersLeave)
 {
     TestTexture texture;
     TexEnv a, b, c;
@@ -154,7 +154,7 @@ TEST_F(TextureTest, UserListKeepsIndicesWhenUsersLeave)
     EXPECT_EQ(b.GetTexture(), nullptr);
 }
 
-TEST_F(TextureTest, ReleaseReturnsTheIDAndDetachesUsers)
+TEST_F(TextureObjectsTest, ReleaseReturnsTheIDAndDetachesUsers)
 {
     TestTexture* texture = MakeLive();
     EXPECT_GT(texture->GetTextureID(), 10) << "IDs come from the device";
@@ -170,7 +170,7 @@ TEST_F(TextureTest, ReleaseReturnsTheIDAndDetachesUsers)
     Destroy(texture);
 }
 
-TEST_F(TextureTest, DestroyingTheUserFirstLeavesTheListClean)
+TEST_F(TextureObjectsTest, DestroyingTheUserFirstLeavesTheListClean)
 {
     TestTexture texture;
     {

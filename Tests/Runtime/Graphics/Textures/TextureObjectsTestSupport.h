@@ -48,7 +48,7 @@ private:
     int m_Height;
 };
 
-class TextureTest : public ::testing::Test
+class TextureObjectsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
