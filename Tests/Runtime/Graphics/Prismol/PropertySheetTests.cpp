@@ -53,8 +53,13 @@ TEST_F(PropertySheetTest, ArraysThatGrowAreAppendedAnew)
     const float* values = sheet->GetArray(Id("_M"), count);
     EXPECT_EQ(values, sheet->GetArrayData().data() + 16);
     EXPECT_EQ(count, 16);
-    sheet->SetArray(Id("_M"), 20, values);
-    EXPECT_EQ(sheet->GetArray(Id("_M"), count)[15], 15.0f) << "an array copied from the sheet itself survives the growth";
+    // Twenty floats read from the sheet's own storage (the first array, its
+    // first four overwritten, then the third) while that storage grows.
+    sheet->SetArray(Id("_M"), 20, sheet->GetArrayData().data());
+    values = sheet->GetArray(Id("_M"), count);
+    EXPECT_EQ(count, 20);
+    EXPECT_EQ(values[1], 101.0f);
+    EXPECT_EQ(values[19], 3.0f) << "an array copied from the sheet itself survives the growth";
 }
 
 TEST_F(PropertySheetTest, TextureEntryMakesCompanionsAndKeepsAnExistingOne)
