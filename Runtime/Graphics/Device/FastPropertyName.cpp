@@ -4,6 +4,7 @@
 
 #include "Runtime/Graphics/Device/BuiltinShaderParamNames.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -81,6 +82,29 @@ const char* FastPropertyName::GetName(int id)
             if (entry.second == id)
                 return entry.first.c_str();
     return kNoName;
+}
+
+unsigned FastPropertyName::PropertyNameHash(const char* name)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); p && *p; ++p)
+    {
+        crc ^= *p;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return (crc ^ 0xFFFFFFFFu) & 0x0FFFFFFFu;
+}
+
+int FastPropertyName::FindPropertyIDByHash(unsigned hash)
+{
+    const std::unique_ptr<FastPropertyNameDetail::NameMap>& map = FastPropertyNameDetail::MapSlot();
+    int found = -1;
+    if (map)
+        for (const auto& entry : map->ids)
+            if (PropertyNameHash(entry.first.c_str()) == hash)
+                found = entry.second;
+    return found;
 }
 
 void FastPropertyName::ClearAll()

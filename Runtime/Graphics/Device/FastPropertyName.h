@@ -32,6 +32,14 @@ inline bool IsBuiltin(int id)
     return id != -1 && unsigned(id) > kBuiltinIndexMask;
 }
 
+// The low 28 bits of the CRC-32 (zlib's) of the name's bytes.
+unsigned PropertyNameHash(const char* name);
+
+// The ID of the last name in map order whose PropertyNameHash is `hash`;
+// -1 when none matches or nothing was interned yet. Animation bindings of
+// material properties store only the hash.
+int FindPropertyIDByHash(unsigned hash);
+
 // Forgets every ordinary name; the counter is kept so IDs handed out before
 // are never reused. Runs at shutdown.
 void ClearAll();

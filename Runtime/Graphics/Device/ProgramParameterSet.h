@@ -9,6 +9,13 @@
 #include <set>
 #include <vector>
 
+class TexEnv;
+
+namespace Prismol
+{
+class PropertySheet;
+}
+
 // Names of the non-built-in values a shader reads, with the byte size their
 // values take in a gathered buffer.
 struct PropertyNamesSet
@@ -88,6 +95,33 @@ struct BuiltinProgramSlots
     VectorSlot instanceVector;
 };
 
+// The values a gathered buffer took from the global sheet or the built-in
+// values (or, with a null value, from the defaults): what a draw must watch
+// to know whether a cached buffer is still current.
+struct GatheredDependencies
+{
+    struct Value
+    {
+        int name;
+        const void* value;
+        int offset;
+    };
+    struct TextureValue
+    {
+        int name;
+        const TexEnv* binding;
+        int dimension;
+        int offset;
+        // 1: the binding came from the global sheet or the built-ins; 2: the
+        // matrix it names did.
+        int flags;
+    };
+    std::vector<Value> vectors;
+    std::vector<Value> matrices;
+    std::vector<Value> buffers;
+    std::vector<TextureValue> textures;
+};
+
 class ProgramParameterSet
 {
 public:
@@ -121,6 +155,17 @@ public:
     // The parameter named `name` and its constant buffer (-1 for the global
     // list); null when absent.
     const ValueParameter* FindValueParam(int name, int& constantBuffer) const;
+
+    // Appends the values to `buffer`, one after the other without padding:
+    // the global value parameters, each constant buffer's, the textures and
+    // the buffers. A scalar or vector takes 16 bytes; a matrix or array a
+    // count word and that many floats; a texture an 80-byte binding record;
+    // a buffer its 4-byte handle. Values resolve through `sheet` (may be
+    // null), the global sheet, the built-ins and the defaults (Prismol
+    // property resolution). With `dependencies`, a texture that resolves to
+    // the default sets missingTexture.
+    void GatherValues(const Prismol::PropertySheet* sheet, std::vector<uint8_t>& buffer,
+        GatheredDependencies* dependencies, bool& missingTexture);
     const TextureParameter* FindTextureParam(int name, int dimension) const;
 
     const std::vector<ValueParameter>& GetValueParams() const { return m_ValueParams; }

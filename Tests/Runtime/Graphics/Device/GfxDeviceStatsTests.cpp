@@ -4,6 +4,7 @@
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Graphics/Support/PlainGfxDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +15,10 @@
 
 namespace GfxDeviceStatsTestsDetail
 {
-class PlainDevice : public GfxDeviceBase
+class PlainDevice : public PlainGfxDevice
 {
 public:
-    bool IsValidState() override { return true; }
-    bool PresentsAtLoopEnd() override { return true; }
-    void BeginFrame() override {}
-    void EndFrame() override {}
-    void PresentFrame() override {}
-    void FinishRendering() override {}
     void InvalidateState() override { log += "I"; }
-    void SetWorldMatrix(const float*) override {}
-    void SetViewMatrix(const float*) override {}
-    void SetProjectionMatrix(const Matrix4x4f&) override {}
-    void SetWorldTransformType(int, bool) override {}
-    void SetTexture(ShaderType, int, int, int, int, float) override {}
-    void SetTextureTransform(int, int, int, bool, const float*) override {}
-    void SetRenderTargets(int, RenderSurfaceHandle*, RenderSurfaceHandle, int, int) override {}
 
     static inline std::string log;
 };

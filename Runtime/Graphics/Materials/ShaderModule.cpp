@@ -1,0 +1,33 @@
+// The shader front end's module entry.
+#include "Runtime/Graphics/Materials/ShaderModule.h"
+
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
+#include "Runtime/Graphics/Materials/CGProgram.h"
+#include "Runtime/Graphics/ModuleTable.h"
+#include "Runtime/Graphics/Textures/Texture.h"
+
+namespace
+{
+bool g_Registered = false;
+
+void RecordShaderModuleClasses(void*)
+{
+    RecordClassCallbacks_Texture();
+    RecordClassCallbacks_CGProgram();
+}
+
+// A device reload after a lost context brings every texture back.
+void ReloadTextures()
+{
+    Texture::ReloadAll(true, true);
+}
+}
+
+void RegisterShaderModule()
+{
+    if (g_Registered)
+        return;
+    g_Registered = true;
+    RegisterModuleCallbacks(ModuleEntry{&RecordShaderModuleClasses, nullptr});
+    SetGraphicsResourceReloadHook(kReloadTextures, &ReloadTextures);
+}

@@ -1,0 +1,26 @@
+// A property name as stored data holds it: a structure of type
+// "FastPropertyName" with the name text in its one field "name". Reading
+// interns the text, so the stored form stays the name while the engine
+// works with the ID.
+#pragma once
+
+#include "Runtime/Graphics/Device/FastPropertyName.h"
+
+#include <string>
+
+struct StoredPropertyName
+{
+    static const char* GetTypeString() { return "FastPropertyName"; }
+
+    int id = -1;
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        // A name never interned is stored as the empty text.
+        std::string name = id == -1 ? std::string() : std::string(FastPropertyName::GetName(id));
+        transfer.Transfer(name, "name");
+        if constexpr (TransferFunction::IsReading())
+            id = FastPropertyName::Intern(name.c_str());
+    }
+};

@@ -1,0 +1,45 @@
+// Property names in stored data: their shape, and the interning on read.
+#include "Runtime/Graphics/Prismol/StoredPropertyName.h"
+
+#include "Runtime/Loading/Transfer/TransferAll.h"
+
+#include <gtest/gtest.h>
+
+namespace StoredPropertyNameTestsDetail
+{
+// Hands a fixed text to the field being read.
+struct TextReader
+{
+    static constexpr bool IsReading() { return true; }
+    void Transfer(std::string& value, const char* name)
+    {
+        EXPECT_STREQ(name, "name");
+        value = text;
+    }
+    std::string text;
+};
+}
+using StoredPropertyNameTestsDetail::TextReader;
+
+TEST(StoredPropertyName, IsAStructureWithOneNameString)
+{
+    StoredPropertyName name;
+    TypeTree tree;
+    TypeTreeTransfer transfer(tree, kNoTransferFlags, &name, int(sizeof(name)));
+    transfer.Transfer(name, "m_Name");
+    const std::string text = TypeTreeToString(tree);
+    EXPECT_NE(text.find("m_Name (FastPropertyName)"), std::string::npos) << text;
+    EXPECT_NE(text.find("name (string)"), std::string::npos) << text;
+}
+
+TEST(StoredPropertyName, ReadingInternsTheText)
+{
+    FastPropertyName::Intern("_First");
+    StoredPropertyName name;
+    TextReader reader{"_MainTex"};
+    name.Transfer(reader);
+    EXPECT_EQ(name.id, 1);
+    reader.text = "nuvra_FogColor";
+    name.Transfer(reader);
+    EXPECT_EQ(unsigned(name.id), 0x40000000u | 76);
+}
