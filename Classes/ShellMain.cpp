@@ -13,6 +13,7 @@
 #include "PlatformKit/RunLoop/RunLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
+#include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 
 #include <climits>
@@ -124,6 +125,7 @@ int ShellMain(int argc, char** argv)
     InitializeShell(options.home);
     PlayerInitRuntimeIOS(argc, argv);
     RegisterLoadingModule();
+    RegisterShaderModule();
     // The script host's classes and services, before the engine registers
     // its classes, so the runtime manager and script components load.
     RegisterMonoModule();
