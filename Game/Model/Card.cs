@@ -130,9 +130,9 @@ public class Card : StorageItem
         training4 = GameUtil.ParseInt(Text(v, start + 5));
         training3 = GameUtil.ParseInt(Text(v, start + 6));
         training5 = GameUtil.ParseInt(Text(v, start + 7));
-        skills3 = SkillManager.ParseSkills(Element(v, start + 8) as ErlArray, 3);
-        skills1 = SkillManager.ParseSkills(Element(v, start + 9) as ErlArray, 1);
-        skills2 = SkillManager.ParseSkills(Element(v, start + 10) as ErlArray, 2);
+        skills3 = SkillManager.ParseSkillsWithExp(Element(v, start + 8) as ErlArray, 3);
+        skills1 = SkillManager.ParseSkillsWithExp(Element(v, start + 9) as ErlArray, 1);
+        skills2 = SkillManager.ParseSkillsWithExp(Element(v, start + 10) as ErlArray, 2);
         equipUids = ParseEquipUids(Element(v, start + 11) as ErlArray);
         state = GameUtil.ParseInt(Text(v, start + 12));
         breakthrough = GameUtil.ParseInt(Text(v, start + 13));

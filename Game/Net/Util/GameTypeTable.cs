@@ -7,6 +7,11 @@ public static class GameTypeTable
         TypeFactory.Register<PlayerManager>();
         TypeFactory.Register<StorageManager>();
         TypeFactory.Register<RoleNameManager>();
+        TypeFactory.Register<CardManager>();
+        TypeFactory.Register<SkillManager>();
+        TypeFactory.Register<EquipManager>();
+        TypeFactory.Register<StarSoulManager>();
+        TypeFactory.Register<PropManager>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();
