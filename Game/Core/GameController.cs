@@ -12,6 +12,9 @@ public class GameController : MonoBehaviour
     // While on, the game connections read nothing.
     public bool receivePaused;
 
+    // While on, the server list offers the built-in test servers.
+    public bool useTestServers;
+
     public virtual void HandleDisconnect(bool showMessage)
     {
         MaskWindow.UnlockEx(true);
