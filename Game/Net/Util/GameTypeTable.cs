@@ -12,6 +12,7 @@ public static class GameTypeTable
         TypeFactory.Register<EquipManager>();
         TypeFactory.Register<StarSoulManager>();
         TypeFactory.Register<PropManager>();
+        TypeFactory.Register<FriendsManager>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();
