@@ -5,6 +5,8 @@ using System.Collections.Generic;
 public class ItemStorage<T> where T : StorageItem
 {
     public readonly List<T> items = new List<T>();
+    // How many items the storage may hold; VIP levels raise it.
+    public int capacity;
 
     public bool IsEmpty() { return items.Count == 0; }
 

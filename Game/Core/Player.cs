@@ -13,4 +13,6 @@ public class Player
     public string mainCardUid = "";
     public int level;
     public int vipLevel;
+    // A limit that VIP levels raise.
+    public int limitValue;
 }

@@ -13,6 +13,7 @@ public static class GameTypeTable
         TypeFactory.Register<StarSoulManager>();
         TypeFactory.Register<PropManager>();
         TypeFactory.Register<FriendsManager>();
+        TypeFactory.Register<VipManager>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();

@@ -48,6 +48,14 @@ public static class ConfigFixture
         ConfigAssets.localResources = false;
     }
 
+    // Reads the tables that the build generated from Tools/ConfigGen/Data.
+    public static void UseGeneratedTables()
+    {
+        string build = Environment.GetEnvironmentVariable("NUVRA_BUILD_DIR");
+        if (build == null) throw new InvalidOperationException("NUVRA_BUILD_DIR names the build folder");
+        ConfigAssets.resources = new FolderConfigResources(Path.Combine(build, "bundle", "Data", "Resources"));
+    }
+
     // Writes a table file into the resources.
     public static void Write(string table, string text)
     {

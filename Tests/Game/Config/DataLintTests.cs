@@ -40,6 +40,18 @@ public class DataLintTests
     }
 
     [Test]
+    public void VipTableHoldsEveryShownLevelInOrder()
+    {
+        List<VipSample> rows = VipSampleManager.GetInstance().samples;
+        Assert.GreaterOrEqual(rows.Count, VipManager.AlwaysShown, "the VIP window always pages through twelve levels");
+        for (int i = 0; i < rows.Count; i++)
+        {
+            Assert.AreEqual(i + 1, rows[i].level, "row " + i);
+            Assert.AreEqual(15, rows[i].privileges.Length, "row " + i);
+        }
+    }
+
+    [Test]
     public void EverySampleOfEveryTableParses()
     {
         foreach (SampleManagerBase t in SampleTables())
