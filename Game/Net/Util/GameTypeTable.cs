@@ -14,6 +14,7 @@ public static class GameTypeTable
         TypeFactory.Register<PropManager>();
         TypeFactory.Register<FriendsManager>();
         TypeFactory.Register<VipManager>();
+        TypeFactory.Register<ShopManager>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();
