@@ -15,6 +15,7 @@ public static class GameTypeTable
         TypeFactory.Register<FriendsManager>();
         TypeFactory.Register<VipManager>();
         TypeFactory.Register<ShopManager>();
+        TypeFactory.Register<EquipSuitManager>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();
