@@ -13,6 +13,8 @@ public class Player
     public string mainCardUid = "";
     public int level;
     public int vipLevel;
+    public long gold;
+    public int secondCurrency;
     // A limit that VIP levels raise.
     public int limitValue;
 }

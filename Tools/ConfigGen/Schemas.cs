@@ -115,6 +115,12 @@ namespace ConfigGen
             all.Add(new TableSchema(VipSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("level", I, null).F("privileges", FieldType.IntList, null)
                 .F("gift", FieldType.Prizes, "0").F("texts", T, ""));
+            all.Add(new TableSchema(GuildSampleManager.TableName, TableKind.Records)
+                .F("maxLevel", I, null).F("costs", FieldType.IntList, null).F("hallLevels", FieldType.IntList, null)
+                .F("unlocks", T, "0"));
+            all.Add(new TableSchema(GuildSkillSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("requiredLevel", I, "1").F("costs", FieldType.IntList, null)
+                .F("iconId", I, "0").F("template", T, "").F("effects", FieldType.Effects, "0"));
             return all;
         }
     }

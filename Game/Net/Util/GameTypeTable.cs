@@ -16,6 +16,7 @@ public static class GameTypeTable
         TypeFactory.Register<VipManager>();
         TypeFactory.Register<ShopManager>();
         TypeFactory.Register<EquipSuitManager>();
+        TypeFactory.Register<GuildManager>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();

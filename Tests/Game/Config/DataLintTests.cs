@@ -36,6 +36,8 @@ public class DataLintTests
         yield return EquipLevelBonusSampleManager.GetInstance();
         yield return PropSampleManager.GetInstance();
         yield return GiftBoxSampleManager.GetInstance();
+        yield return GuildSampleManager.GetInstance();
+        yield return GuildSkillSampleManager.GetInstance();
         yield return IdTextTable.GetInstance();
     }
 
