@@ -121,6 +121,8 @@ namespace ConfigGen
             all.Add(new TableSchema(GuildSkillSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("requiredLevel", I, "1").F("costs", FieldType.IntList, null)
                 .F("iconId", I, "0").F("template", T, "").F("effects", FieldType.Effects, "0"));
+            all.Add(new TableSchema(HonorSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("bonuses", FieldType.IntList, null));
             return all;
         }
     }

@@ -38,6 +38,7 @@ public class DataLintTests
         yield return GiftBoxSampleManager.GetInstance();
         yield return GuildSampleManager.GetInstance();
         yield return GuildSkillSampleManager.GetInstance();
+        yield return HonorSampleManager.GetInstance();
         yield return IdTextTable.GetInstance();
     }
 

@@ -13,6 +13,8 @@ public class CardTests
         public int[] RefundList(Card card) { return new[] { 100, 0, 300 }; }
         public int MainCardQuality(Card card) { return 6; }
         public int IconId(Card card) { return card.breakthrough > 0 ? 77 : -1; }
+        public CardAttr RuleAttr(Card card) { return null; }
+        public CardAttr SurmountAttr(Card card) { return null; }
     }
 
     private class Marks : IEquipLookup
