@@ -73,6 +73,30 @@ public class Skill : CloneableObject
 
     public int GetSoundId() { return GetSample().soundId; }
 
+    // Plays the skill's sound; a sound id of 0 is none.
+    public void PlaySkillSound()
+    {
+        int id = GetSoundId();
+        if (id != 0 && SkillManager.playSound != null) SkillManager.playSound(id);
+    }
+
+    public int GetColumn7() { return GetSample().actionKind; }
+    public int GetColumn8() { return GetSample().number8; }
+    public int GetColumn18() { return GetSample().battleMode; }
+    public int GetColumn19() { return GetSample().cardBookVisibility; }
+    public int GetColumn20() { return GetSample().castEffectMode; }
+    public bool GetFlag10() { return GetSample().firstTextFlag; }
+    public bool GetFlag17() { return GetSample().secondTextFlag; }
+    public string GetColumn23Text() { return GetSample().extraText; }
+    public string GetColumn24Text() { return GetSample().castEffectName; }
+
+    public string GetResourceName9() { return SkillManager.GetInstance().GetResourceName9(sid); }
+    public string GetResourceName11() { return SkillManager.GetInstance().GetResourceName11(sid); }
+    public string GetResourceName11Part(string replacement) { return SkillManager.GetInstance().GetResourceName11Part(sid, replacement); }
+    public string GetResourceName12() { return SkillManager.GetInstance().GetResourceName12(sid); }
+    public string GetResourceName13() { return SkillManager.GetInstance().GetResourceName13(sid); }
+    public string GetResourceName21() { return SkillManager.GetInstance().GetResourceName21(sid); }
+
     // The skill's effects at its level, each added to the field its key
     // names; effects with other keys add nothing.
     public CardAttr GetAttrBonus()

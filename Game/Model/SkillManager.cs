@@ -5,6 +5,12 @@ using System.Collections.Generic;
 
 public class SkillManager
 {
+    // The marker that column 11's resource names carry in place of a part.
+    public const char ResourceMarker = '^';
+
+    // The sound manager's player of a sound id; null plays nothing.
+    public static System.Action<int> playSound;
+
     public static SkillManager GetInstance()
     {
         return SingletonRegistry.get_Instance().GetOrCreate("SkillManager") as SkillManager;
@@ -31,6 +37,27 @@ public class SkillManager
     {
         if (kind < 1 || kind > 3) return "";
         return TextTableManager.GetInstance().GetText(ModelTexts.SkillKindPrefix + kind);
+    }
+
+    private static string Resource(int id) { return PrefixedTextTable.GetInstance().GetPrefixedText(id); }
+
+    private static SkillSample Sample(int sid) { return SkillSampleManager.GetInstance().GetSample(sid); }
+
+    public string GetResourceName9(int sid) { return Resource(Sample(sid).tipTextIdA); }
+    public string GetResourceName12(int sid) { return Resource(Sample(sid).tipTextIdB); }
+    public string GetResourceName13(int sid) { return Resource(Sample(sid).tipTextIdD); }
+    public string GetResourceName21(int sid) { return Resource(Sample(sid).tipTextIdE); }
+
+    public string GetResourceName11(int sid)
+    {
+        return Resource(Sample(sid).tipTextIdC).Replace(ResourceMarker.ToString(), "");
+    }
+
+    // The last "/" part of the column-11 name with the marker replaced.
+    public string GetResourceName11Part(int sid, string replacement)
+    {
+        string[] parts = Resource(Sample(sid).tipTextIdC).Split('/');
+        return parts[parts.Length - 1].Replace(ResourceMarker.ToString(), replacement ?? "");
     }
 
     // Entries {Sid, Exp}: the level comes from the experience.

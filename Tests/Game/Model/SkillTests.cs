@@ -11,8 +11,10 @@ public class SkillTests
         Write(null, null, new[]
         {
             SkillRow(1001, "hp,5,1#attack_pct,2,1#luck,9,9", 3),
-            Rows.Make(1002, SkillSample.DataFields, F(1, "Cast", 3, 5, 4, "0", 14, 3, 22, 4, 25, 0)),
+            Rows.Make(1002, SkillSample.DataFields, F(1, "Cast", 3, 5, 4, "0", 14, 3, 22, 4, 25, 0, 11, 7, 9, 8, 21, 99)),
+            Rows.Make(1004, SkillSample.DataFields, F(1, "Loud", 3, 5, 4, "0", 14, 3, 25, 12)),
         }, null);
+        ConfigFixture.Write(PrefixedTextTable.TableName, "7|fx/cast/hit^_big\n8|fx/aura");
     }
 
     [TearDown]
@@ -60,7 +62,14 @@ public class SkillTests
     {
         Skill s = SkillManager.CreateSkillBySid(1002);
         Assert.AreEqual(ModelTexts.SkillFixedNames[0], s.GetFixedName22(), "4 reads as 1");
-        Assert.AreEqual(0, s.GetSoundId());
+        System.Collections.Generic.List<int> played = new System.Collections.Generic.List<int>();
+        SkillManager.playSound = played.Add;
+        s.PlaySkillSound();
+        SkillManager.CreateSkillBySid(1004).PlaySkillSound();
+        SkillManager.playSound = null;
+        Assert.AreEqual(new[] { 12 }, played.ToArray(), "sound 0 plays nothing");
+        Assert.AreEqual(new[] { "fx/aura", "fx/cast/hit_big", "hit2_big", "" },
+            new[] { s.GetResourceName9(), s.GetResourceName11(), s.GetResourceName11Part("2"), s.GetResourceName21() });
         TextTableManager.GetInstance().SetText(ModelTexts.SkillKindPrefix + 2, "Active");
         Assert.AreEqual("Active", SkillManager.GetInstance().GetKindName(2));
         Assert.AreEqual("", SkillManager.GetInstance().GetKindName(4));
