@@ -133,7 +133,7 @@ public class Card : StorageItem
         skills3 = SkillManager.ParseSkillsWithExp(Element(v, start + 8) as ErlArray, 3);
         skills1 = SkillManager.ParseSkillsWithExp(Element(v, start + 9) as ErlArray, 1);
         skills2 = SkillManager.ParseSkillsWithExp(Element(v, start + 10) as ErlArray, 2);
-        equipUids = ParseEquipUids(Element(v, start + 11) as ErlArray);
+        equipUids = EquipManager.ParseEquipUids(Element(v, start + 11) as ErlArray);
         state = GameUtil.ParseInt(Text(v, start + 12));
         breakthrough = GameUtil.ParseInt(Text(v, start + 13));
         surmount = GameUtil.ParseInt(Text(v, start + 14));
@@ -178,15 +178,6 @@ public class Card : StorageItem
     {
         ErlTerm t = Element(v, i);
         return t == null ? null : t.GetValueText();
-    }
-
-    // The uid of every worn equipment, in slot order.
-    public static string[] ParseEquipUids(ErlArray array)
-    {
-        if (array == null) return null;
-        string[] uids = new string[array.value.Length];
-        for (int i = 0; i < uids.Length; i++) uids[i] = array.value[i].GetValueText();
-        return uids;
     }
 
     // --- the sample ---

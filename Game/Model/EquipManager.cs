@@ -57,6 +57,7 @@ public class EquipManager
         return new object[] { uids, list };
     }
 
+    // The uid of every worn equipment in slot order; null for none.
     public static string[] ParseEquipUids(ErlArray array)
     {
         if (array == null || array.value == null || array.value.Length == 0) return null;
