@@ -24,6 +24,17 @@ public class GameController : MonoBehaviour
     {
     }
 
+    // The server list has arrived at start-up: offer the test servers when
+    // switched on, then choose the server saved on the device while it is
+    // still listed, else the first listed one. The ports send to it.
+    public Json_ServerInfo OnServerListLoaded(System.Collections.Generic.List<Json_ServerInfo> servers)
+    {
+        ServerInfoManager manager = ServerInfoManager.GetInstance();
+        manager.SetServers(servers);
+        manager.AddBuiltInServers();
+        return manager.RestoreSelection();
+    }
+
     public void InitNetwork(GameObject owner)
     {
         ConnectManager.get_Instance().Init(owner);
