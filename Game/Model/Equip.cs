@@ -70,6 +70,11 @@ public class Equip : StorageItem
 
     public long GetMaterialExp() { return GetSample().materialExp + exp; }
 
+    public int GetIntensifyPrice()
+    {
+        return PriceSampleManager.GetInstance().GetSample(PriceSampleManager.EquipStrengthening).PriceOfQuality(GetQuality());
+    }
+
     // The suit with the refinement grade: every tenth refinement level is a
     // grade of the suit.
     public int GetSuitSampleId()
@@ -121,9 +126,12 @@ public class Equip : StorageItem
         return gain;
     }
 
-    // The refinement record lists one row per level, so its row count is
-    // the highest refinement level.
-    public int GetMaxRefineLevel() { return RefineRowCount(); }
+    // The cap table's row for the sample, else the record's last row.
+    public int GetMaxRefineLevel()
+    {
+        RefineCapSample cap = RefineCapSampleManager.GetInstance().GetSample(sid);
+        return cap == null ? RefineRowCount() : System.Math.Min(cap.maxRow, RefineRowCount());
+    }
 
     private int RefineRowCount()
     {

@@ -123,6 +123,10 @@ namespace ConfigGen
                 .F("iconId", I, "0").F("template", T, "").F("effects", FieldType.Effects, "0"));
             all.Add(new TableSchema(HonorSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("bonuses", FieldType.IntList, null));
+            all.Add(new TableSchema(PriceSampleManager.TableName, TableKind.Records)
+                .F("prices", FieldType.IntList, null));
+            all.Add(new TableSchema(RefineCapSampleManager.TableName, TableKind.Records)
+                .F("maxRow", I, null));
             return all;
         }
     }

@@ -39,6 +39,8 @@ public class DataLintTests
         yield return GuildSampleManager.GetInstance();
         yield return GuildSkillSampleManager.GetInstance();
         yield return HonorSampleManager.GetInstance();
+        yield return PriceSampleManager.GetInstance();
+        yield return RefineCapSampleManager.GetInstance();
         yield return IdTextTable.GetInstance();
     }
 

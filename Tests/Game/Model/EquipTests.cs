@@ -32,6 +32,8 @@ public class EquipTests
         }, null, null);
         ConfigFixture.Write(EquipLevelBonusSampleManager.TableName, "1|" + RefineRows(40) + "\n2|" + RefineRows(25));
         ConfigFixture.Write(SidCategoryManager.TableName, "2|503|material");
+        ConfigFixture.Write(RefineCapSampleManager.TableName, "502|20");
+        ConfigFixture.Write(PriceSampleManager.TableName, "3|50,100,200");
     }
 
     [TearDown]
@@ -64,6 +66,9 @@ public class EquipTests
         Equip shortGroup = EquipManager.CreateEquip("v", 502, 0, 0, 25);
         Assert.AreEqual(new[] { 21, 0 }, shortGroup.GetRefineMilestones(AttrType.Attack), "25 rows have no next tenth");
         Assert.AreEqual(0, EquipManager.CreateEquip("w", 503, 0, 0, 25).GetRefineGain(AttrType.Hp), "no refinement record");
+        Equip capped = EquipManager.CreateEquip("c", 502, 0, 0, 12);
+        Assert.AreEqual(21 - 13, capped.GetRefineGain(AttrType.Attack), "the cap table stops at row 20");
+        Assert.AreEqual(200, e.GetIntensifyPrice(), "quality 3");
         Assert.Throws<ArgumentException>(delegate { e.GetRefineBonus((AttrType)7); });
     }
 
