@@ -205,6 +205,14 @@ public class Card : StorageItem
         return icon >= 0 ? icon : GetSample().iconId;
     }
     public bool IsBeast() { return GetSample().category == 2; }
+
+    // The bond ids of the card's sample, looked up once.
+    public int[] GetBondIds()
+    {
+        if (bondList == null) bondList = BondListSampleManager.GetInstance().GetBondIds(sid) ?? new int[0];
+        int[] ids = (int[])bondList;
+        return ids.Length == 0 ? null : ids;
+    }
     public bool IsCategory3() { return GetSample().category == 3; }
     public bool IsMainCard() { return sid >= 1 && sid <= 10; }
 

@@ -13,8 +13,6 @@ public partial class CardManager
     public const int HpTrainingGrowth = 300;
     public const int TrainingGrowth = 100;
 
-    // The army and bond tables; null gives no bonds.
-    public static IArmyBonds bonds;
     // The beasts, astrolabe and ladder managers; null gives none of them.
     public static IPlayerBonuses playerBonuses;
 
@@ -191,10 +189,22 @@ public partial class CardManager
         return t;
     }
 
+    // Only while the first army holds a card of this sample: every bond of
+    // the card whose cards all stand in the first army.
     private static CardAttr Bonds(Card card)
     {
-        if (bonds == null || !bonds.FirstArmyHolds(card.sid)) return null;
-        return bonds.MetBondsBonus(card);
+        ArmyManager army = ArmyManager.GetInstance();
+        if (!army.FirstArmyHolds(card.sid)) return null;
+        int[] ids = card.GetBondIds();
+        if (ids == null) return null;
+        CardAttr t = new CardAttr();
+        foreach (int id in ids)
+        {
+            FettersSample bond = FettersSampleManager.GetInstance().GetSample(id);
+            if (bond == null || !bond.IsSatisfiedBy(army.FirstArmyHolds)) continue;
+            foreach (string key in AttrKeys.All) AttrKeys.AddByKey(t, key, bond.GetValue(key));
+        }
+        return t;
     }
 
     private static void AddSkills(CardAttr total, Card card, Adder add)

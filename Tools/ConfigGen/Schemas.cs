@@ -123,6 +123,12 @@ namespace ConfigGen
                 .F("iconId", I, "0").F("template", T, "").F("effects", FieldType.Effects, "0"));
             all.Add(new TableSchema(HonorSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("bonuses", FieldType.IntList, null));
+            all.Add(new TableSchema(FettersSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("cardSids", FieldType.IntList, null).F("effects", FieldType.Effects, "0"));
+            all[all.Count - 1].Find("cardSids").Ref(CardSampleManager.TableName);
+            all.Add(new TableSchema(BondListSampleManager.TableName, TableKind.Records)
+                .F("bondIds", FieldType.IntList, null));
+            all[all.Count - 1].Find("bondIds").Ref(FettersSampleManager.TableName);
             all.Add(new TableSchema(PriceSampleManager.TableName, TableKind.Records)
                 .F("prices", FieldType.IntList, null));
             all.Add(new TableSchema(RefineCapSampleManager.TableName, TableKind.Records)

@@ -17,6 +17,7 @@ public static class GameTypeTable
         TypeFactory.Register<ShopManager>();
         TypeFactory.Register<EquipSuitManager>();
         TypeFactory.Register<GuildManager>();
+        TypeFactory.Register<ArmyManager>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();

@@ -40,6 +40,8 @@ public class DataLintTests
         yield return GuildSkillSampleManager.GetInstance();
         yield return HonorSampleManager.GetInstance();
         yield return PriceSampleManager.GetInstance();
+        yield return FettersSampleManager.GetInstance();
+        yield return BondListSampleManager.GetInstance();
         yield return RefineCapSampleManager.GetInstance();
         yield return IdTextTable.GetInstance();
     }

@@ -21,12 +21,6 @@ public class CardTotalsTests
         public CardAttr SurmountAttr(Card card) { return Attr(262144, 32); }
     }
 
-    private class Army : IArmyBonds
-    {
-        public bool FirstArmyHolds(int sid) { return sid == 101 || sid == 201; }
-        public CardAttr MetBondsBonus(Card card) { return Attr(4096, 1); }
-    }
-
     private class Bonuses : IPlayerBonuses
     {
         public CardAttr BeastBonus() { return Attr(0, 64); }
@@ -40,20 +34,24 @@ public class CardTotalsTests
     public void SetUp()
     {
         ConfigFixture.Reset();
-        Write(new[] { CardRow(101, 1, F(8, 1024)), CardRow(102, 1, F(8, 1024)), CardRow(201, 2, F(8, 1024)) },
+        Write(new[] { CardRow(101, 1, F(8, 1024)), CardRow(102, 1, F(8, 1024)), CardRow(201, 2, F(8, 1024)), CardRow(105, 1, null) },
             new[] { EquipRow(501, 1, new[] { 16384, 0, 0, 0, 0 }, null, F(7, 9)) },
             new[] { SkillRow(1001, "hp,8192,0#hp_pct,2,0", 5), SkillRow(1003, "hp,33554432,0", 5) },
             new[] { StarSoulRow(801, 1, "hp,32768,0#hp_pct,4,0") });
         ConfigFixture.Write(HonorSampleManager.TableName, "1|Honour|2048,0,0,0,0");
+        ConfigFixture.Write(FettersSampleManager.TableName, "1|Met|101,105|hp,4096,0#hp_pct,1,0\n2|Unmet|101,999|hp,33554432,0");
+        ConfigFixture.Write(BondListSampleManager.TableName, "101|1,2,404\n102|1\n201|1");
         ConfigFixture.Write(EquipSetSampleManager.TableName, "9|Set|0|501|x*1*hp,65536,0$hp_pct,8,0*t|0");
         ConfigFixture.Write(GuildSkillSampleManager.TableName, "301|Vigour|1|100|1|t|hp,524288,0");
         Card.rules = new Rules();
-        CardManager.bonds = new Army();
         CardManager.playerBonuses = new Bonuses();
         PlayerManager.GetInstance().player.mainCardUid = "u1";
         StorageManager s = StorageManager.GetInstance();
         s.equips.Add(EquipManager.CreateEquip("e1", 501, 0, 1, 0));
         s.starSouls.Add(new StarSoul("s1", 801, 0, 1));
+        s.cards.Add(new Card { uid = "mate", sid = 105 });
+        s.cards.Add(new Card { uid = "x101", sid = 101 });
+        ArmyManager.GetInstance().firstArmyUids.AddRange(new[] { "u1", "mate", "x101" });
         GuildManager g = GuildManager.GetInstance();
         g.SetBuildingLevel(GuildManager.SkillHallKey, 1);
         g.AddSkill(new GuildSkill("301", 1));
@@ -63,7 +61,6 @@ public class CardTotalsTests
     public void TearDown()
     {
         Card.rules = null;
-        CardManager.bonds = null;
         CardManager.playerBonuses = null;
         ConfigFixture.Cleanup();
     }
@@ -106,11 +103,14 @@ public class CardTotalsTests
         Assert.AreEqual(new object[] { hp, pct }, new object[] { a.hp, a.hpPercent });
     }
 
+    // The bench card's bond is met by the first army, but the card itself
+    // stands outside it.
     [TestCase("", 101, 261120, 31)]
     [TestCase("u1", 201, 521216, 63)]
     [TestCase("u1", 102, 16772096, 2046)]
     public void DisplayBeastAndBenchCardsLoseTheirSources(string uid, int sid, int hp, float pct)
     {
+        if (sid == 102) ArmyManager.GetInstance().firstArmyUids.Remove("u1");
         CardAttr a = CardManager.GetInstance().GetTotalAttr(MakeCard(uid, sid));
         Assert.AreEqual(new object[] { hp, pct }, new object[] { a.hp, a.hpPercent });
     }
