@@ -129,6 +129,7 @@ namespace ConfigGen
             all.Add(new TableSchema(BondListSampleManager.TableName, TableKind.Records)
                 .F("bondIds", FieldType.IntList, null));
             all[all.Count - 1].Find("bondIds").Ref(FettersSampleManager.TableName);
+            all.Add(new TableSchema(FunctionOpenManager.TableName, TableKind.Records).F("value", I, null));
             all.Add(new TableSchema(PriceSampleManager.TableName, TableKind.Records)
                 .F("prices", FieldType.IntList, null));
             all.Add(new TableSchema(RefineCapSampleManager.TableName, TableKind.Records)
