@@ -323,6 +323,31 @@ public class GuildManager
         return r == null ? 0 : r.score;
     }
 
+    public const string ActivityIconPrefix = "guild_activity_";
+
+    // The sample of the activity's level; null without an activity.
+    public GuildActivitySample GetActivitySample()
+    {
+        return activity == null ? null : GuildActivitySampleManager.GetInstance().GetSample(activity.level);
+    }
+
+    public string GetActivityName() { return ActivityText(s => s.name); }
+    public string GetActivityDescription() { return ActivityText(s => s.description); }
+    public string GetActivityAwardText(int i) { return ActivityText(s => i >= 0 && i < 3 ? s.awardTexts[i] : ""); }
+    public string GetActivityIconName() { return ActivityText(s => ActivityIconPrefix + s.iconName); }
+
+    public int GetActivityTargetScore()
+    {
+        GuildActivitySample s = GetActivitySample();
+        return s == null ? 0 : s.targetScore;
+    }
+
+    private string ActivityText(Func<GuildActivitySample, string> read)
+    {
+        GuildActivitySample s = GetActivitySample();
+        return s == null ? "" : read(s);
+    }
+
     // --- checks ---
 
     public bool CanFoundGuild(string option, string name)

@@ -129,6 +129,9 @@ namespace ConfigGen
             all.Add(new TableSchema(BondListSampleManager.TableName, TableKind.Records)
                 .F("bondIds", FieldType.IntList, null));
             all[all.Count - 1].Find("bondIds").Ref(FettersSampleManager.TableName);
+            all.Add(new TableSchema(GuildActivitySampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("description", T, "").F("iconName", T, "").F("awardTexts", T, null)
+                .F("targetScore", I, "0"));
             all.Add(new TableSchema(FunctionOpenManager.TableName, TableKind.Records).F("value", I, null));
             all.Add(new TableSchema(PriceSampleManager.TableName, TableKind.Records)
                 .F("prices", FieldType.IntList, null));

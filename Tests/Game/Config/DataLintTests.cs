@@ -41,6 +41,7 @@ public class DataLintTests
         yield return HonorSampleManager.GetInstance();
         yield return PriceSampleManager.GetInstance();
         yield return FettersSampleManager.GetInstance();
+        yield return GuildActivitySampleManager.GetInstance();
         yield return BondListSampleManager.GetInstance();
         yield return RefineCapSampleManager.GetInstance();
         yield return IdTextTable.GetInstance();

@@ -180,5 +180,9 @@ public class GuildTests
         m.SetActivity(L(N(1), N(100), N(2), L(L(S("a"), S("A"), N(5)), L(S("me"), S("Me"), N(40)))));
         Assert.AreEqual("me", m.GetActivityTop5()[0].playerId);
         Assert.AreEqual(40, m.GetOwnActivityScore());
+        GuildActivitySample level1 = GuildActivitySampleManager.GetInstance().GetSample(1);
+        Assert.AreEqual(new[] { level1.name, level1.awardTexts[2], GuildManager.ActivityIconPrefix + level1.iconName },
+            new[] { m.GetActivityName(), m.GetActivityAwardText(2), m.GetActivityIconName() });
+        Assert.AreEqual(level1.targetScore, m.GetActivityTargetScore());
     }
 }
