@@ -80,7 +80,7 @@ public class EquipManager
 
     public string GetPartName(int part)
     {
-        return part == 1 ? TextTableManager.GetInstance().GetText(ModelTexts.EquipPartName) : "";
+        return part == 1 ? TextTableManager.GetInstance().GetText(ModelTexts.EquipPartTextKey) : "";
     }
 
     // Unlike Equip.CanBeWornBy, a 0 anywhere in the list admits every card.

@@ -3,7 +3,7 @@
 public class FriendInfo
 {
     public const string PlaceholderText = "nil";
-    public const string PlaceholderKey = "friend_no_text";
+    public const string PlaceholderTextKey = "friend_no_text";
     public const int RecordLength = 7;
 
     public string uid = "";
@@ -23,7 +23,7 @@ public class FriendInfo
         this.name = name;
         this.exp = exp;
         this.secondExp = secondExp;
-        this.extraText = extraText == PlaceholderText ? TextTableManager.GetInstance().GetText(PlaceholderKey) : extraText;
+        this.extraText = extraText == PlaceholderText ? TextTableManager.GetInstance().GetText(PlaceholderTextKey) : extraText;
         this.value6 = value6;
     }
 

@@ -6,10 +6,10 @@ using System.Collections.Generic;
 public class FriendsManager
 {
     public const int RequestCap = 30;
-    public const string ListFullKey = "friend_list_full";
-    public const string BecameFriendsKey = "friend_added";
-    public const string RemovedKey = "friend_removed";
-    public const string RequestKey = "friend_request";
+    public const string ListFullTextKey = "friend_list_full";
+    public const string BecameFriendsTextKey = "friend_added";
+    public const string RemovedTextKey = "friend_removed";
+    public const string RequestTextKey = "friend_request";
 
     public FriendInfo[] others;
     public FriendsData data;
@@ -29,7 +29,7 @@ public class FriendsManager
     {
         FriendsData d = Data();
         if (d.friendCount < d.friendLimit) return false;
-        WindowManager.get_Instance().ShowMessage(TextTableManager.GetInstance().GetText(ListFullKey), null);
+        WindowManager.get_Instance().ShowMessage(TextTableManager.GetInstance().GetText(ListFullTextKey), null);
         return true;
     }
 
@@ -122,7 +122,7 @@ public class FriendsManager
         {
             friends.Add(f);
             RemoveRequest(f.uid);
-            MessageLine.Show(TextTableManager.GetInstance().GetTextWithOneArg(BecameFriendsKey, f.name));
+            MessageLine.Show(TextTableManager.GetInstance().GetTextWithOneArg(BecameFriendsTextKey, f.name));
         }
         data.friends = friends.ToArray();
     }
@@ -138,7 +138,7 @@ public class FriendsManager
         if (data == null || data.friends == null) return;
         FriendInfo[] gone = FriendInfo.ParseList(list);
         if (gone == null) return;
-        foreach (FriendInfo g in gone) data.friends = Without(data.friends, g.uid, RemovedKey);
+        foreach (FriendInfo g in gone) data.friends = Without(data.friends, g.uid, RemovedTextKey);
     }
 
     public void RemoveRequest(string uid)
@@ -171,7 +171,7 @@ public class FriendsManager
         {
             if (requests.Count >= RequestCap) requests.RemoveAt(0);
             requests.Add(f);
-            MessageLine.Show(TextTableManager.GetInstance().GetTextWithOneArg(RequestKey, f.name));
+            MessageLine.Show(TextTableManager.GetInstance().GetTextWithOneArg(RequestTextKey, f.name));
         }
         data.requests = requests.ToArray();
     }

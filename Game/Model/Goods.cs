@@ -6,9 +6,9 @@ public class Goods : CloneableObject
 {
     public const int VipBonusGoods = 76005;
     public const int VipExtraBuysItem = 7;
-    public const string RemainingKey = "goods_remaining";
-    public const string StartsKey = "goods_sale_starts";
-    public const string EndsKey = "goods_sale_ends";
+    public const string RemainingTextKey = "goods_remaining";
+    public const string StartsTextKey = "goods_sale_starts";
+    public const string EndsTextKey = "goods_sale_ends";
     public const string DateFormat = "yyyy-MM-dd HH:mm";
     public const string LimitSeparator = " ";
 
@@ -89,7 +89,7 @@ public class Goods : CloneableObject
     public string GetRemainingText()
     {
         int n = GetRemainingBuyCount();
-        return n == -1 ? "" : TextTableManager.GetInstance().GetTextWithOneArg(RemainingKey, n);
+        return n == -1 ? "" : TextTableManager.GetInstance().GetTextWithOneArg(RemainingTextKey, n);
     }
 
     public string GetSaleTimeText()
@@ -97,8 +97,8 @@ public class Goods : CloneableObject
         GoodsSample s = GetSample();
         if (s.saleStart == 0 || s.saleEnd == 0) return "";
         TextTableManager texts = TextTableManager.GetInstance();
-        if (GameUtil.GetServerTimeSeconds() < s.saleStart) return TimeKit.FormatDate(s.saleStart, DateFormat) + texts.GetText(StartsKey);
-        return TimeKit.FormatDate(s.saleEnd, DateFormat) + texts.GetText(EndsKey);
+        if (GameUtil.GetServerTimeSeconds() < s.saleStart) return TimeKit.FormatDate(s.saleStart, DateFormat) + texts.GetText(StartsTextKey);
+        return TimeKit.FormatDate(s.saleEnd, DateFormat) + texts.GetText(EndsTextKey);
     }
 
     public string GetLimitText()

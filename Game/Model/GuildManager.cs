@@ -21,33 +21,33 @@ public class GuildManager
     public const string NameFiller = " ";
 
     // Message keys; the texts live in the text table.
-    public const string InGuildKey = "guild_already_in";
-    public const string NoNameKey = "guild_no_name";
-    public const string NoOptionKey = "guild_no_option";
-    public const string GoldShortKey = "guild_gold_short";
-    public const string SecondShortKey = "guild_second_short";
-    public const string LevelLowKey = "guild_level_low";
-    public const string TooManyKey = "guild_too_many_applications";
-    public const string SkillHallLowKey = "guild_skill_hall_low";
-    public const string SkillLimitKey = "guild_skill_limit";
-    public const string ContributionShortKey = "guild_contribution_short";
-    public const string MaxLevelKey = "guild_building_max";
-    public const string FundsShortKey = "guild_funds_short";
-    public const string HallLowKey = "guild_hall_low";
-    public const string DonationKey = "guild_donation";
-    public const string HallUpgradeKey = "guild_hall_upgrade";
-    public const string BuildingUpgradeKey = "guild_building_upgrade";
-    public const string OnlineKey = "guild_online";
-    public const string HoursKey = "guild_offline_hours";
-    public const string MinutesKey = "guild_offline_minutes";
-    public const string SecondsKey = "guild_offline_seconds";
-    public const string DaysKey = "guild_offline_days";
-    public const string WeeksKey = "guild_offline_weeks";
-    public const string MonthsKey = "guild_offline_months";
-    public const string YearsKey = "guild_offline_years";
-    public const string FirstSkillKey = "guild_skill_first";
-    public const string SkillUpKey = "guild_skill_up";
-    public const string NewSkillKey = "guild_skill_new";
+    public const string InGuildTextKey = "guild_already_in";
+    public const string NoNameTextKey = "guild_no_name";
+    public const string NoOptionTextKey = "guild_no_option";
+    public const string GoldShortTextKey = "guild_gold_short";
+    public const string SecondShortTextKey = "guild_second_short";
+    public const string LevelLowTextKey = "guild_level_low";
+    public const string TooManyTextKey = "guild_too_many_applications";
+    public const string SkillHallLowTextKey = "guild_skill_hall_low";
+    public const string SkillLimitTextKey = "guild_skill_limit";
+    public const string ContributionShortTextKey = "guild_contribution_short";
+    public const string MaxLevelTextKey = "guild_building_max";
+    public const string FundsShortTextKey = "guild_funds_short";
+    public const string HallLowTextKey = "guild_hall_low";
+    public const string DonationTextKey = "guild_donation";
+    public const string HallUpgradeTextKey = "guild_hall_upgrade";
+    public const string BuildingUpgradeTextKey = "guild_building_upgrade";
+    public const string OnlineTextKey = "guild_online";
+    public const string HoursTextKey = "guild_offline_hours";
+    public const string MinutesTextKey = "guild_offline_minutes";
+    public const string SecondsTextKey = "guild_offline_seconds";
+    public const string DaysTextKey = "guild_offline_days";
+    public const string WeeksTextKey = "guild_offline_weeks";
+    public const string MonthsTextKey = "guild_offline_months";
+    public const string YearsTextKey = "guild_offline_years";
+    public const string FirstSkillTextKey = "guild_skill_first";
+    public const string SkillUpTextKey = "guild_skill_up";
+    public const string NewSkillTextKey = "guild_skill_new";
 
     public Action<GuildMsg> messageListener;
     public Guild guild;
@@ -101,7 +101,7 @@ public class GuildManager
         guild.fundsTotal += funds;
         guild.contribution += contribution;
         guild.contributionTotal += contribution;
-        Message(Text(DonationKey, contribution));
+        Message(Text(DonationTextKey, contribution));
     }
 
     public void AddMessage(string text)
@@ -294,12 +294,12 @@ public class GuildManager
         {
             AddSkill(new GuildSkill(sid, 1));
             guild.contribution -= GuildSample.At(sample.costs, 0);
-            MessageLine.Show(Text(first ? FirstSkillKey : NewSkillKey, sample.name));
+            MessageLine.Show(Text(first ? FirstSkillTextKey : NewSkillTextKey, sample.name));
         }
         else
         {
             guild.contribution -= GuildSample.At(sample.costs, s.level - 1);
-            MessageLine.Show(Text(SkillUpKey, sample.name));
+            MessageLine.Show(Text(SkillUpTextKey, sample.name));
         }
     }
 
@@ -358,11 +358,11 @@ public class GuildManager
             return true;
         // The option texts name the level and the price together.
         string key;
-        if (guild != null) key = InGuildKey;
-        else if (string.IsNullOrEmpty(name) || name.Replace(NameFiller, "").Length == 0) key = NoNameKey;
-        else if (string.IsNullOrEmpty(option)) key = NoOptionKey;
-        else if (option == GoldOption) key = GoldShortKey;
-        else key = SecondShortKey;
+        if (guild != null) key = InGuildTextKey;
+        else if (string.IsNullOrEmpty(name) || name.Replace(NameFiller, "").Length == 0) key = NoNameTextKey;
+        else if (string.IsNullOrEmpty(option)) key = NoOptionTextKey;
+        else if (option == GoldOption) key = GoldShortTextKey;
+        else key = SecondShortTextKey;
         string text = Text(key, FoundLevel);
         if (option == SecondOption && !affordable)
             WindowManager.get_Instance().OpenWindow<MessageWindow>(w => MessageWindow.Init(w, 2, null, null, text, null));
@@ -375,12 +375,12 @@ public class GuildManager
     {
         if (Player().level < FoundLevel)
         {
-            Message(Text(LevelLowKey, FoundLevel));
+            Message(Text(LevelLowTextKey, FoundLevel));
             return false;
         }
         if (appliedGuildIds != null && appliedGuildIds.Count >= MaxApplications)
         {
-            Message(Text(TooManyKey, MaxApplications));
+            Message(Text(TooManyTextKey, MaxApplications));
             return false;
         }
         return true;
@@ -393,19 +393,19 @@ public class GuildManager
         int hall = GetBuildingLevel(SkillHallKey);
         if (hall < sample.requiredLevel)
         {
-            Message(Text(SkillHallLowKey, sample.requiredLevel));
+            Message(Text(SkillHallLowTextKey, sample.requiredLevel));
             return false;
         }
         GuildSkill s = FindSkill(sid);
         int index = s == null ? 0 : s.level;
         if ((s != null && s.level >= hall) || sample.costs == null || index >= sample.costs.Length)
         {
-            Message(Text(SkillLimitKey, hall));
+            Message(Text(SkillLimitTextKey, hall));
             return false;
         }
         if (guild == null || guild.contribution < sample.costs[index])
         {
-            Message(Text(ContributionShortKey, sample.costs[index]));
+            Message(Text(ContributionShortTextKey, sample.costs[index]));
             return false;
         }
         return true;
@@ -418,12 +418,12 @@ public class GuildManager
         GuildSample sample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(key));
         if (level >= sample.maxLevel || level < 0 || level >= sample.costs.Length || level >= sample.hallLevels.Length)
         {
-            Message(Text(MaxLevelKey));
+            Message(Text(MaxLevelTextKey));
             return false;
         }
         bool funds = guild != null && guild.funds >= sample.costs[level];
         if (funds && GetBuildingLevel(HallKey) >= sample.hallLevels[level]) return true;
-        Message(Text(funds ? HallLowKey : FundsShortKey, sample.hallLevels[level]));
+        Message(Text(funds ? HallLowTextKey : FundsShortTextKey, sample.hallLevels[level]));
         return false;
     }
 
@@ -468,28 +468,28 @@ public class GuildManager
     {
         GuildSample sample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(key));
         int level = GetBuildingLevel(key);
-        if (level >= sample.maxLevel) return Text(MaxLevelKey);
+        if (level >= sample.maxLevel) return Text(MaxLevelTextKey);
         int cost = GuildSample.At(sample.costs, level);
-        if (key == HallKey) return Text(HallUpgradeKey, cost);
-        return TextTableManager.GetInstance().GetTextWithTwoArgs(BuildingUpgradeKey, cost, GuildSample.At(sample.hallLevels, level));
+        if (key == HallKey) return Text(HallUpgradeTextKey, cost);
+        return TextTableManager.GetInstance().GetTextWithTwoArgs(BuildingUpgradeTextKey, cost, GuildSample.At(sample.hallLevels, level));
     }
 
     public string GetOfflineText(int login, int logout)
     {
-        if (login >= logout) return Text(OnlineKey);
+        if (login >= logout) return Text(OnlineTextKey);
         long d = (long)GameUtil.GetServerTimeSeconds() - logout;
         long hours = d / 3600, minutes = d % 3600 / 60, seconds = d % 3600 % 60;
-        if (hours >= 1 && hours <= 23) return Text(HoursKey, hours);
+        if (hours >= 1 && hours <= 23) return Text(HoursTextKey, hours);
         if (hours < 24)
         {
-            if (hours == 0 && minutes > 0) return Text(MinutesKey, minutes);
-            return Text(SecondsKey, Math.Max(seconds, 0));
+            if (hours == 0 && minutes > 0) return Text(MinutesTextKey, minutes);
+            return Text(SecondsTextKey, Math.Max(seconds, 0));
         }
         long days = hours / 24;
-        if (days < 7) return Text(DaysKey, days);
-        if (days / 30 == 0) return Text(WeeksKey, days / 7);
-        if (days < 360) return Text(MonthsKey, days / 30);
-        return Text(YearsKey, days / 365);
+        if (days < 7) return Text(DaysTextKey, days);
+        if (days / 30 == 0) return Text(WeeksTextKey, days / 7);
+        if (days < 360) return Text(MonthsTextKey, days / 30);
+        return Text(YearsTextKey, days / 365);
     }
 
     // --- attribute bonuses ---

@@ -3,9 +3,9 @@
 public class GuildMsg
 {
     public const string LinkMarker = "link";
-    public const string LabelAKey = "guild_msg_label_a";
-    public const string LabelBKey = "guild_msg_label_b";
-    public const string LinkCaptionKey = "guild_msg_link";
+    public const string LabelATextKey = "guild_msg_label_a";
+    public const string LabelBTextKey = "guild_msg_label_b";
+    public const string LinkCaptionTextKey = "guild_msg_link";
 
     public string text;
     public string linkValue = "";
@@ -16,8 +16,8 @@ public class GuildMsg
     public GuildMsg(string text)
     {
         this.text = text ?? "";
-        labelA = TextTableManager.GetInstance().GetText(LabelAKey);
-        labelB = TextTableManager.GetInstance().GetText(LabelBKey);
+        labelA = TextTableManager.GetInstance().GetText(LabelATextKey);
+        labelB = TextTableManager.GetInstance().GetText(LabelBTextKey);
     }
 
     // A message of fewer than three parts is shown as it came.
@@ -32,7 +32,7 @@ public class GuildMsg
         {
             linkValue = sub[1];
             if (sub.Length > 2) linkText = sub[2];
-            line2 = GameColors.TagHighlight + linkText + " (" + TextTableManager.GetInstance().GetText(LinkCaptionKey) + ")";
+            line2 = GameColors.TagHighlight + linkText + " (" + TextTableManager.GetInstance().GetText(LinkCaptionTextKey) + ")";
         }
         else
         {

@@ -4,7 +4,7 @@ public static class ModelTexts
 {
     public const string CardTypePrefix = "card_type_";
     public const string SkillKindPrefix = "skill_kind_";
-    public const string EquipPartName = "equip_part_1";
+    public const string EquipPartTextKey = "equip_part_1";
     public const string SkillDescriptionPrefix = "Skill: ";
     public static readonly string[] SkillFixedNames = { "single", "row", "all" };
     public const string QualityNamePrefix = "quality_";

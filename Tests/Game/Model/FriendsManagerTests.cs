@@ -14,10 +14,10 @@ public class FriendsManagerTests
         ConfigFixture.Reset();
         ConfigFixture.Write(LevelExpSampleManager.TableName, "1|0,100,300,600\n3|0,10,20");
         TextTableManager t = TextTableManager.GetInstance();
-        t.SetText(FriendsManager.RequestKey, "request from %1");
-        t.SetText(FriendsManager.BecameFriendsKey, "%1 is a friend");
-        t.SetText(FriendsManager.RemovedKey, "%1 left");
-        t.SetText(FriendInfo.PlaceholderKey, "no motto");
+        t.SetText(FriendsManager.RequestTextKey, "request from %1");
+        t.SetText(FriendsManager.BecameFriendsTextKey, "%1 is a friend");
+        t.SetText(FriendsManager.RemovedTextKey, "%1 left");
+        t.SetText(FriendInfo.PlaceholderTextKey, "no motto");
         MessageLine.shown.Clear();
         m = FriendsManager.GetInstance();
     }

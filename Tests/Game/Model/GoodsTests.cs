@@ -67,8 +67,8 @@ public class GoodsTests
     [Test]
     public void SaleWindowAndTexts()
     {
-        TextTableManager.GetInstance().SetText(Goods.StartsKey, " opens");
-        TextTableManager.GetInstance().SetText(Goods.RemainingKey, "%1 left");
+        TextTableManager.GetInstance().SetText(Goods.StartsTextKey, " opens");
+        TextTableManager.GetInstance().SetText(Goods.RemainingTextKey, "%1 left");
         Goods later = new Goods(3);
         Assert.IsTrue(later.IsOnSale(), "a sale that has not begun counts as on sale");
         Assert.AreEqual(TimeKit.FormatDate(Now + 100, Goods.DateFormat) + " opens", later.GetSaleTimeText());

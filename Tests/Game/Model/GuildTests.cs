@@ -114,10 +114,10 @@ public class GuildTests
         Assert.IsFalse(m.CanReplaceLeader(), "an online leader");
     }
 
-    [TestCase(400, GuildManager.YearsKey, 1)]
-    [TestCase(200, GuildManager.MonthsKey, 6)]
-    [TestCase(20, GuildManager.WeeksKey, 2)]
-    [TestCase(3, GuildManager.DaysKey, 3)]
+    [TestCase(400, GuildManager.YearsTextKey, 1)]
+    [TestCase(200, GuildManager.MonthsTextKey, 6)]
+    [TestCase(20, GuildManager.WeeksTextKey, 2)]
+    [TestCase(3, GuildManager.DaysTextKey, 3)]
     public void OfflineTimes(int days, string key, int n)
     {
         TextTableManager.GetInstance().SetText(key, key + " %1");
