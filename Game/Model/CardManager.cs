@@ -124,7 +124,7 @@ public partial class CardManager
     public string GetCardTypeName(int cardType)
     {
         if (cardType < 1 || cardType > 6) return "";
-        return TextTableManager.GetInstance().GetText(ModelTexts.CardTypePrefix + cardType);
+        return TextTableManager.GetInstance().GetText(ModelTexts.CardTypeTextKeys[cardType - 1]);
     }
 
     public bool IsOwnedCard(Card card)

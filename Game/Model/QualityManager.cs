@@ -30,7 +30,7 @@ public static class QualityManager
 
     public static string GetQualityLabel(int q)
     {
-        return Valid(q) ? TextTableManager.GetInstance().GetText(ModelTexts.QualityNamePrefix + q) : "";
+        return Valid(q) ? TextTableManager.GetInstance().GetText(ModelTexts.QualityTextKeys[q - 1]) : "";
     }
 
     public static string GetQualityColoredLabel(int q)

@@ -36,7 +36,7 @@ public class SkillManager
     public string GetKindName(int kind)
     {
         if (kind < 1 || kind > 3) return "";
-        return TextTableManager.GetInstance().GetText(ModelTexts.SkillKindPrefix + kind);
+        return TextTableManager.GetInstance().GetText(ModelTexts.SkillKindTextKeys[kind - 1]);
     }
 
     private static string Resource(int id) { return PrefixedTextTable.GetInstance().GetPrefixedText(id); }

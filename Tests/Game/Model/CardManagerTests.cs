@@ -161,7 +161,7 @@ public class CardManagerTests
     [Test]
     public void CardTypeNamesCoverSixTypes()
     {
-        TextTableManager.GetInstance().SetText(ModelTexts.CardTypePrefix + 6, "Mage");
+        TextTableManager.GetInstance().SetText(ModelTexts.CardType6TextKey, "Mage");
         Assert.AreEqual("Mage", CardManager.GetInstance().GetCardTypeName(6));
         Assert.AreEqual("", CardManager.GetInstance().GetCardTypeName(7));
         Assert.AreEqual("", CardManager.GetInstance().GetCardTypeName(0));

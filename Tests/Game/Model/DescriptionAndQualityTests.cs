@@ -66,7 +66,7 @@ public class DescriptionAndQualityTests
         Assert.AreEqual(QualityManager.GetQualityColorTag(6), QualityManager.GetQualityColorTag2(6));
         Assert.AreNotEqual(QualityManager.GetQualityColorTag(5), QualityManager.GetQualityColorTag2(5));
         Assert.AreEqual("", QualityManager.GetQualityText(6));
-        TextTableManager.GetInstance().SetText(ModelTexts.QualityNamePrefix + 4, "Epic");
+        TextTableManager.GetInstance().SetText(ModelTexts.Quality4TextKey, "Epic");
         Assert.AreEqual(QualityManager.GetQualityColorTag(4) + "Epic", QualityManager.GetQualityColoredLabel(4));
         for (int q = 1; q <= 6; q++) Assert.AreEqual(11, QualityManager.GetQualitySpriteSmall(q).Length);
     }

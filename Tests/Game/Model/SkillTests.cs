@@ -70,7 +70,7 @@ public class SkillTests
         Assert.AreEqual(new[] { 12 }, played.ToArray(), "sound 0 plays nothing");
         Assert.AreEqual(new[] { "fx/aura", "fx/cast/hit_big", "hit2_big", "" },
             new[] { s.GetResourceName9(), s.GetResourceName11(), s.GetResourceName11Part("2"), s.GetResourceName21() });
-        TextTableManager.GetInstance().SetText(ModelTexts.SkillKindPrefix + 2, "Active");
+        TextTableManager.GetInstance().SetText(ModelTexts.SkillKind2TextKey, "Active");
         Assert.AreEqual("Active", SkillManager.GetInstance().GetKindName(2));
         Assert.AreEqual("", SkillManager.GetInstance().GetKindName(4));
     }
