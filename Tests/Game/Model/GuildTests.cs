@@ -162,6 +162,21 @@ public class GuildTests
     }
 
     [Test]
+    public void ABuildingWhoseCostsEndEarlyIsAtItsLimit()
+    {
+        ConfigFixture.Cleanup();
+        ConfigFixture.Reset();
+        ConfigFixture.CopyGenerated(TextTableManager.TableName);
+        ConfigFixture.Write(GuildSampleManager.TableName, "1|5|100,200|0,0,0,0,0|0");
+        m = GuildManager.GetInstance();
+        m.SetGuild(GuildReply(1, 0));
+        Assert.IsTrue(m.CanUpgradeBuilding(GuildManager.HallKey, 1));
+        Assert.IsFalse(m.CanUpgradeBuilding(GuildManager.HallKey, 2), "no cost for level 2");
+        Assert.AreEqual(TextTableManager.GetInstance().GetText(GuildManager.MaxLevelTextKey),
+            ((MessageWindow)WindowManager.get_Instance().Windows[0]).text);
+    }
+
+    [Test]
     public void SortedListsPutAppliedGuildsFirst()
     {
         foreach (string[] g in new[] { new[] { "a", "9", "5" }, new[] { "b", "1", "5" }, new[] { "c", "5", "1" }, new[] { "d", "7", "1" } })
