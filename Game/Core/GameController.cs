@@ -12,6 +12,9 @@ public class GameController : MonoBehaviour
     // While on, the game connections read nothing.
     public bool receivePaused;
 
+    // While on, the server list offers the built-in test servers.
+    public bool useTestServers;
+
     public virtual void HandleDisconnect(bool showMessage)
     {
         MaskWindow.UnlockEx(true);
@@ -19,6 +22,17 @@ public class GameController : MonoBehaviour
 
     public virtual void ResetToLogin()
     {
+    }
+
+    // The server list has arrived at start-up: offer the test servers when
+    // switched on, then choose the server saved on the device while it is
+    // still listed, else the first listed one. The ports send to it.
+    public Json_ServerInfo OnServerListLoaded(System.Collections.Generic.List<Json_ServerInfo> servers)
+    {
+        ServerInfoManager manager = ServerInfoManager.GetInstance();
+        manager.SetServers(servers);
+        manager.AddBuiltInServers();
+        return manager.RestoreSelection();
     }
 
     public void InitNetwork(GameObject owner)

@@ -5,6 +5,32 @@ using System.Text;
 
 public static class GameUtil
 {
+    // The server's milliseconds at login (less the second the reply took)
+    // and the game clock then; the server clock runs on from there.
+    private static long serverMsAtLogin;
+    private static long clockMsAtLogin;
+    // Seconds that weekday schedules count from, sent with the login reply.
+    public static long serverBaseTime;
+
+    public static void SetServerTime(long serverMs, long baseTime)
+    {
+        serverMsAtLogin = serverMs - 1000;
+        clockMsAtLogin = TimeKit.NowMs;
+        serverBaseTime = baseTime;
+    }
+
+    // The server clock in whole seconds.
+    public static int GetServerTimeSeconds()
+    {
+        return (int)((serverMsAtLogin + TimeKit.NowMs - clockMsAtLogin) / 1000);
+    }
+
+    // The second of the day at UTC+8.
+    public static int GetSecondOfDay()
+    {
+        return (int)(((long)GetServerTimeSeconds() + 28800) % 86400);
+    }
+
     // The integer value of the text; 0 for none or text that does not parse.
     public static int ParseInt(string text)
     {

@@ -14,6 +14,19 @@ public static class TimeKit
         get { return source != null ? source() : watch.ElapsedMilliseconds; }
     }
 
+    private static readonly DateTime Utc8Epoch = new DateTime(1970, 1, 1, 8, 0, 0, DateTimeKind.Unspecified);
+
+    // The date and time at UTC+8 of server seconds.
+    public static DateTime FromSeconds(long seconds)
+    {
+        return Utc8Epoch.AddSeconds(seconds);
+    }
+
+    public static string FormatDate(long seconds, string format)
+    {
+        return FromSeconds(seconds).ToString(format, System.Globalization.CultureInfo.InvariantCulture);
+    }
+
     // Replaces the clock source; null restores the system clock.
     public static void SetSource(Func<long> clock)
     {

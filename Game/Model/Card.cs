@@ -130,10 +130,10 @@ public class Card : StorageItem
         training4 = GameUtil.ParseInt(Text(v, start + 5));
         training3 = GameUtil.ParseInt(Text(v, start + 6));
         training5 = GameUtil.ParseInt(Text(v, start + 7));
-        skills3 = SkillManager.ParseSkills(Element(v, start + 8) as ErlArray, 3);
-        skills1 = SkillManager.ParseSkills(Element(v, start + 9) as ErlArray, 1);
-        skills2 = SkillManager.ParseSkills(Element(v, start + 10) as ErlArray, 2);
-        equipUids = ParseEquipUids(Element(v, start + 11) as ErlArray);
+        skills3 = SkillManager.ParseSkillsWithExp(Element(v, start + 8) as ErlArray, 3);
+        skills1 = SkillManager.ParseSkillsWithExp(Element(v, start + 9) as ErlArray, 1);
+        skills2 = SkillManager.ParseSkillsWithExp(Element(v, start + 10) as ErlArray, 2);
+        equipUids = EquipManager.ParseEquipUids(Element(v, start + 11) as ErlArray);
         state = GameUtil.ParseInt(Text(v, start + 12));
         breakthrough = GameUtil.ParseInt(Text(v, start + 13));
         surmount = GameUtil.ParseInt(Text(v, start + 14));
@@ -180,15 +180,6 @@ public class Card : StorageItem
         return t == null ? null : t.GetValueText();
     }
 
-    // The uid of every worn equipment, in slot order.
-    public static string[] ParseEquipUids(ErlArray array)
-    {
-        if (array == null) return null;
-        string[] uids = new string[array.value.Length];
-        for (int i = 0; i < uids.Length; i++) uids[i] = array.value[i].GetValueText();
-        return uids;
-    }
-
     // --- the sample ---
 
     public CardSample GetSample()
@@ -214,6 +205,14 @@ public class Card : StorageItem
         return icon >= 0 ? icon : GetSample().iconId;
     }
     public bool IsBeast() { return GetSample().category == 2; }
+
+    // The bond ids of the card's sample, looked up once.
+    public int[] GetBondIds()
+    {
+        if (bondList == null) bondList = BondListSampleManager.GetInstance().GetBondIds(sid) ?? new int[0];
+        int[] ids = (int[])bondList;
+        return ids.Length == 0 ? null : ids;
+    }
     public bool IsCategory3() { return GetSample().category == 3; }
     public bool IsMainCard() { return sid >= 1 && sid <= 10; }
 

@@ -15,6 +15,13 @@ public interface ICardRules
     // The surmount quality of the main card; -1 keeps the sample's.
     int MainCardQuality(Card card);
 
+    // The card rule table's entries for the card at its level, as values
+    // and percents; null for none.
+    CardAttr RuleAttr(Card card);
+
+    // The surmount table's entries for the main card; null for none.
+    CardAttr SurmountAttr(Card card);
+
     // The surmount icon of the main card or the rule icon of another card
     // for its step while a player is loaded; -1 keeps the sample's.
     int IconId(Card card);

@@ -1,4 +1,7 @@
-// The name lists that the role-naming window offers.
+// The name lists that the role-naming window offers, as the server sends
+// them with the login reply.
+using System.Collections.Generic;
+
 public class RoleNameManager
 {
     public string[] firstNames = new string[0];
@@ -9,18 +12,25 @@ public class RoleNameManager
         return SingletonRegistry.get_Instance().GetOrCreate("RoleNameManager") as RoleNameManager;
     }
 
-    // pair: a tuple of two tuples of terms.
+    // Two lists of names; the empty list is an empty list of names, and an
+    // element that is no list leaves its names as they were.
     public void SetNameLists(ErlArray pair)
     {
-        firstNames = Texts(pair.value[0] as ErlArray);
-        secondNames = Texts(pair.value[1] as ErlArray);
+        if (pair == null || pair.value == null || pair.value.Length < 2) return;
+        firstNames = Texts(pair.value[0]) ?? firstNames;
+        secondNames = Texts(pair.value[1]) ?? secondNames;
     }
 
-    private static string[] Texts(ErlArray list)
+    private static string[] Texts(ErlTerm list)
     {
-        if (list == null || list.value == null) return new string[0];
-        string[] texts = new string[list.value.Length];
-        for (int i = 0; i < texts.Length; i++) texts[i] = list.value[i].GetValueText();
-        return texts;
+        ErlTerm[] items;
+        if (list is ErlList) items = ((ErlList)list).value;
+        else if (list is ErlArray) items = ((ErlArray)list).value;
+        else if (list is ErlNil) items = new ErlTerm[0];
+        else return null;
+        List<string> texts = new List<string>();
+        if (items != null)
+            foreach (ErlTerm t in items) texts.Add(t.GetValueText());
+        return texts.ToArray();
     }
 }

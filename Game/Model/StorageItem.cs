@@ -10,6 +10,12 @@ public class StorageItem : CloneableObject
     public int storagePosition;
     public bool storageFlag;
 
+    // Counts of a billion or more are held at MaxCount.
+    public void SetCount(int value)
+    {
+        count = value > MaxCount ? MaxCount : value;
+    }
+
     // Refreshes the item from the server's positional array at start.
     public virtual void UpdateFromErlArray(int start, ErlArray array)
     {

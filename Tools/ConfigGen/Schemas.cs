@@ -112,6 +112,31 @@ namespace ConfigGen
                 .F("name", T, null).F("quality", I, "1").F("iconText", T, null).F("number4", I, "0")
                 .F("contents", FieldType.Prizes, "0").F("field6", T, "0").F("text7", T, "")
                 .F("description", T, ""));
+            all.Add(new TableSchema(VipSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("level", I, null).F("privileges", FieldType.IntList, null)
+                .F("gift", FieldType.Prizes, "0").F("texts", T, ""));
+            all.Add(new TableSchema(GuildSampleManager.TableName, TableKind.Records)
+                .F("maxLevel", I, null).F("costs", FieldType.IntList, null).F("hallLevels", FieldType.IntList, null)
+                .F("unlocks", T, "0"));
+            all.Add(new TableSchema(GuildSkillSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("requiredLevel", I, "1").F("costs", FieldType.IntList, null)
+                .F("iconId", I, "0").F("template", T, "").F("effects", FieldType.Effects, "0"));
+            all.Add(new TableSchema(HonorSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("bonuses", FieldType.IntList, null));
+            all.Add(new TableSchema(FettersSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("cardSids", FieldType.IntList, null).F("effects", FieldType.Effects, "0"));
+            all[all.Count - 1].Find("cardSids").Ref(CardSampleManager.TableName);
+            all.Add(new TableSchema(BondListSampleManager.TableName, TableKind.Records)
+                .F("bondIds", FieldType.IntList, null));
+            all[all.Count - 1].Find("bondIds").Ref(FettersSampleManager.TableName);
+            all.Add(new TableSchema(GuildActivitySampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("description", T, "").F("iconName", T, "").F("awardTexts", T, null)
+                .F("targetScore", I, "0"));
+            all.Add(new TableSchema(FunctionOpenManager.TableName, TableKind.Records).F("value", I, null));
+            all.Add(new TableSchema(PriceSampleManager.TableName, TableKind.Records)
+                .F("prices", FieldType.IntList, null));
+            all.Add(new TableSchema(RefineCapSampleManager.TableName, TableKind.Records)
+                .F("maxRow", I, null));
             return all;
         }
     }

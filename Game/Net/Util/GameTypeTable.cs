@@ -7,6 +7,17 @@ public static class GameTypeTable
         TypeFactory.Register<PlayerManager>();
         TypeFactory.Register<StorageManager>();
         TypeFactory.Register<RoleNameManager>();
+        TypeFactory.Register<CardManager>();
+        TypeFactory.Register<SkillManager>();
+        TypeFactory.Register<EquipManager>();
+        TypeFactory.Register<StarSoulManager>();
+        TypeFactory.Register<PropManager>();
+        TypeFactory.Register<FriendsManager>();
+        TypeFactory.Register<VipManager>();
+        TypeFactory.Register<ShopManager>();
+        TypeFactory.Register<EquipSuitManager>();
+        TypeFactory.Register<GuildManager>();
+        TypeFactory.Register<ArmyManager>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();

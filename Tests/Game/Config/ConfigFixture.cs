@@ -48,6 +48,30 @@ public static class ConfigFixture
         ConfigAssets.localResources = false;
     }
 
+    // The resources that the build generated from Tools/ConfigGen/Data.
+    public static string GeneratedDir
+    {
+        get
+        {
+            string build = Environment.GetEnvironmentVariable("NUVRA_BUILD_DIR");
+            if (build == null) throw new InvalidOperationException("NUVRA_BUILD_DIR names the build folder");
+            return Path.Combine(build, "bundle", "Data", "Resources");
+        }
+    }
+
+    // Reads every table from the generated data.
+    public static void UseGeneratedTables()
+    {
+        ConfigAssets.resources = new FolderConfigResources(GeneratedDir);
+    }
+
+    // Puts the generated table beside the tables a test writes.
+    public static void CopyGenerated(string table)
+    {
+        string name = table + ".txt";
+        File.Copy(Path.Combine(GeneratedDir, "config", name), Path.Combine(ResourcesDir, "config", name), true);
+    }
+
     // Writes a table file into the resources.
     public static void Write(string table, string text)
     {

@@ -36,7 +36,27 @@ public class DataLintTests
         yield return EquipLevelBonusSampleManager.GetInstance();
         yield return PropSampleManager.GetInstance();
         yield return GiftBoxSampleManager.GetInstance();
+        yield return GuildSampleManager.GetInstance();
+        yield return GuildSkillSampleManager.GetInstance();
+        yield return HonorSampleManager.GetInstance();
+        yield return PriceSampleManager.GetInstance();
+        yield return FettersSampleManager.GetInstance();
+        yield return GuildActivitySampleManager.GetInstance();
+        yield return BondListSampleManager.GetInstance();
+        yield return RefineCapSampleManager.GetInstance();
         yield return IdTextTable.GetInstance();
+    }
+
+    [Test]
+    public void VipTableHoldsEveryShownLevelInOrder()
+    {
+        List<VipSample> rows = VipSampleManager.GetInstance().samples;
+        Assert.GreaterOrEqual(rows.Count, VipManager.AlwaysShown, "the VIP window always pages through twelve levels");
+        for (int i = 0; i < rows.Count; i++)
+        {
+            Assert.AreEqual(i + 1, rows[i].level, "row " + i);
+            Assert.AreEqual(15, rows[i].privileges.Length, "row " + i);
+        }
     }
 
     [Test]

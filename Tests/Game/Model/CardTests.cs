@@ -13,6 +13,8 @@ public class CardTests
         public int[] RefundList(Card card) { return new[] { 100, 0, 300 }; }
         public int MainCardQuality(Card card) { return 6; }
         public int IconId(Card card) { return card.breakthrough > 0 ? 77 : -1; }
+        public CardAttr RuleAttr(Card card) { return null; }
+        public CardAttr SurmountAttr(Card card) { return null; }
     }
 
     private class Marks : IEquipLookup
@@ -85,7 +87,7 @@ public class CardTests
         Assert.AreEqual(new[] { 4, 5, 6 }, new[] { c.skillSlots2, c.skillSlots3, c.skillSlots1 });
         Assert.AreEqual(1003, c.skills3[0].sid);
         Assert.AreEqual(3, c.skills2[1].level);
-        Assert.AreEqual(0, c.skills1.Length);
+        Assert.IsNull(c.skills1, "an empty skill list reads as none");
         Assert.AreEqual(new[] { "e1", ConfigMarkers.None }, c.equipUids);
         Assert.AreEqual("soul1", c.FindStarSoulSlotByPosition(2).uid);
         Assert.AreEqual("c7", c.GetAttachedCardUid(0));

@@ -14,7 +14,7 @@ public sealed class NetHarness
     {
         TestWorld.Reset();
         GameController.instance = controller;
-        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo { id = "1", name = "test", host = "127.0.0.1", port = port };
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo { serverId = "1", name = "test", host = "127.0.0.1", port = port };
         ConnectManager.get_Instance().Attach(pool);
         RequestDispatcher.Instance.defaultCallback = delegate(Connect c, ErlKVMessage m)
         {

@@ -1,0 +1,80 @@
+// The VIP table: one row per VIP level in row order, the first row being
+// level 1. Each row holds the privilege values at that level, the one-time
+// gift and the privilege texts.
+using System.Collections.Generic;
+
+public class VipSample : ConfigSample
+{
+    public const int DataFields = 5;
+    // Items 13 and 14 may be left out of a row.
+    public const int RequiredItems = 13;
+
+    public string name = "";
+    public int level;
+    public int[] privileges;
+    public PrizeSample[] gift;
+    public string[] texts;
+
+    public override void CopyTo(object target)
+    {
+        VipSample t = (VipSample)target;
+        t.privileges = CopyArray(privileges);
+        t.gift = CloneEach(gift);
+        t.texts = CopyArray(texts);
+    }
+
+    public override void Parse(int id, string row)
+    {
+        string[] f = SplitChecked(id, row, DataFields);
+        int[] items = f[3].Length == 0 ? null : ConfigManagerBase.ParseInts(f[3], ',');
+        if (items != null && items.Length < RequiredItems)
+            throw new ConfigException("vip row " + id + " has " + items.Length + " privileges, needs " + RequiredItems);
+        name = f[1];
+        level = GameUtil.ParseInt(f[2]);
+        privileges = items == null ? null : WithDefaults(items);
+        gift = f[4] == "0" ? new PrizeSample[0] : PrizeSample.ParseList(f[4]);
+        texts = f[5].Length == 0 ? new string[0] : f[5].Split('#');
+    }
+
+    // Item 13 defaults to 2 and item 14 to 0.
+    private static int[] WithDefaults(int[] items)
+    {
+        if (items.Length >= 15) return items;
+        int[] full = new int[15];
+        items.CopyTo(full, 0);
+        if (items.Length < 14) full[13] = 2;
+        return full;
+    }
+
+    public int GetPrivilege(int item)
+    {
+        return privileges == null || item < 0 || item >= privileges.Length ? 0 : privileges[item];
+    }
+}
+
+public class VipSampleManager : ConfigManagerBase
+{
+    public const string TableName = "vip";
+
+    private static VipSampleManager instance;
+
+    public readonly List<VipSample> samples = new List<VipSample>();
+
+    public static VipSampleManager GetInstance()
+    {
+        return TableGetter.Plain(ref instance, () => new VipSampleManager());
+    }
+
+    public VipSampleManager()
+    {
+        Load(TableName);
+    }
+
+    public override void ParseRow(string row)
+    {
+        string[] f = SplitFields(row);
+        VipSample s = new VipSample();
+        s.Parse(GameUtil.ParseInt(f[0]), row);
+        samples.Add(s);
+    }
+}

@@ -1,0 +1,35 @@
+// The player preferences the game keeps on the device. Production reads and
+// writes the engine's preferences; tests put their own store in.
+public interface IPrefStore
+{
+    string GetString(string key);
+    void SetString(string key, string value);
+    void Save();
+}
+
+public static class GamePrefs
+{
+    private sealed class EnginePrefs : IPrefStore
+    {
+        public string GetString(string key) { return NuvraEngine.PlayerPrefs.GetString(key); }
+        public void SetString(string key, string value) { NuvraEngine.PlayerPrefs.SetString(key, value); }
+        public void Save() { NuvraEngine.PlayerPrefs.Save(); }
+    }
+
+    private static IPrefStore store = new EnginePrefs();
+
+    public static IPrefStore Store
+    {
+        get { return store; }
+        set { store = value ?? new EnginePrefs(); }
+    }
+
+    public static string GetString(string key) { return store.GetString(key); }
+
+    // Written through at once, so a crash keeps what was set.
+    public static void SetString(string key, string value)
+    {
+        store.SetString(key, value);
+        store.Save();
+    }
+}

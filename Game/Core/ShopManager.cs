@@ -1,0 +1,88 @@
+// The shop's goods lists by shop kind: goods made from the server's id
+// lists, kept while on sale, with the bought counts of its buy-record lists,
+// in sort order.
+using System.Collections.Generic;
+using System.Linq;
+
+public class ShopManager
+{
+    private readonly Dictionary<int, List<Goods>> lists = new Dictionary<int, List<Goods>>();
+
+    public static ShopManager GetInstance()
+    {
+        return SingletonRegistry.get_Instance().GetOrCreate("ShopManager") as ShopManager;
+    }
+
+    public List<Goods> GetGoods(int kind)
+    {
+        List<Goods> list;
+        return lists.TryGetValue(kind, out list) ? list : null;
+    }
+
+    // Small ids travel as one-byte integers, larger ones as 32-bit
+    // integers; both are goods ids. Any other term is no id.
+    public static bool TryReadGoodsId(ErlTerm t, out int id)
+    {
+        id = 0;
+        if (t is ErlByte) id = ((ErlByte)t).value;
+        else if (t is ErlInt) id = ((ErlInt)t).value;
+        else return false;
+        return true;
+    }
+
+    public void ApplyGoodsIds(int kind, ErlArray ids)
+    {
+        List<Goods> list = new List<Goods>();
+        if (ids != null)
+            foreach (ErlTerm t in ids.value)
+            {
+                int id;
+                if (!TryReadGoodsId(t, out id)) continue;
+                Goods g = new Goods(id);
+                if (g.IsOnSale()) list.Add(g);
+            }
+        SortBySortOrder(list);
+        lists[kind] = list;
+    }
+
+    public void AddGoods(int kind, int goodsId)
+    {
+        if (kind != 1) return;
+        List<Goods> list = GetGoods(1);
+        if (list == null) lists[1] = list = new List<Goods>();
+        Goods g = new Goods(goodsId);
+        if (g.IsOnSale()) list.Add(g);
+    }
+
+    // Pairs of goods sid text and count text; goods of the record key lose
+    // their mark first.
+    public void ApplyBuyRecords(int kind, int recordKey, ErlArray records)
+    {
+        List<Goods> list = GetGoods(kind);
+        if (list == null) return;
+        foreach (Goods g in list)
+            if (g.recordKey == recordKey) g.hasBuyRecord = 0;
+        if (records == null) return;
+        foreach (ErlTerm t in records.value)
+        {
+            ErlArray pair = t as ErlArray;
+            if (pair == null || pair.value.Length < 2) continue;
+            int sid = GameUtil.ParseInt(pair.value[0].GetValueText());
+            foreach (Goods g in list)
+                if (g.sid == sid)
+                {
+                    g.boughtCount = GameUtil.ParseInt(pair.value[1].GetValueText());
+                    g.hasBuyRecord = 1;
+                    g.recordKey = recordKey;
+                }
+        }
+    }
+
+    // Stable, so goods of one sort order keep the server's order.
+    private static void SortBySortOrder(List<Goods> list)
+    {
+        List<Goods> sorted = new List<Goods>(Enumerable.OrderBy(list, g => g.GetSortOrder()));
+        list.Clear();
+        list.AddRange(sorted);
+    }
+}

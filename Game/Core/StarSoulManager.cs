@@ -1,0 +1,31 @@
+// The star-soul manager as far as cards need it: the kinds a card already
+// wears and which of a card's six slots are open.
+using System;
+using System.Collections.Generic;
+
+public class StarSoulManager
+{
+    public const int SlotCount = 6;
+
+    // Whether slot (1 .. 6) is open for the card; every slot until the
+    // opening rules are loaded.
+    public Func<Card, int, bool> slotOpen = delegate { return true; };
+
+    public static StarSoulManager GetInstance()
+    {
+        return SingletonRegistry.get_Instance().GetOrCreate("StarSoulManager") as StarSoulManager;
+    }
+
+    public bool IsSlotOpen(Card card, int slot) { return slotOpen(card, slot); }
+
+    // The kinds of the star souls the card wears, leaving out exceptUid.
+    public List<int> GetWornTypes(Card card, string exceptUid)
+    {
+        List<int> kinds = new List<int>();
+        List<StarSoul> worn = StorageManager.GetInstance().GetStarSoulsOf(card);
+        if (worn != null)
+            foreach (StarSoul s in worn)
+                if (s.uid != exceptUid) kinds.Add(s.GetStarSoulType());
+        return kinds;
+    }
+}

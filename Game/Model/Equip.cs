@@ -1,0 +1,209 @@
+// One piece of equipment the player owns or a screen shows: its uid, sample,
+// experience and level, state bits and refinement level. Names, qualities,
+// base values and growth are read from the equipment table at every call;
+// the refinement record is the table's bonus-level record of the sample.
+using System.Collections.Generic;
+
+public class Equip : StorageItem
+{
+    public const int WornBit = 1;
+
+    public EquipSample sample;
+    public EquipLevelBonusSample refineGroup;
+    public LevelEffect[] refineEntries;
+    public LevelEffect[] refineEntriesPrevious;
+    public long exp;
+    public int level;
+    public int stateBits;
+    public bool priorityFlag;
+    public int refineLevel;
+
+    public Equip()
+    {
+        count = 1;
+        storageFlag = true;
+    }
+
+    public Equip(string uid, int sid, long exp, int stateBits, int refineLevel)
+        : this()
+    {
+        this.uid = uid;
+        this.sid = sid;
+        this.stateBits = stateBits;
+        this.refineLevel = refineLevel;
+        sample = EquipSampleManager.GetInstance().GetSample(sid);
+        RefreshRefineGroup();
+        SetExp(exp);
+    }
+
+    private void RefreshRefineGroup()
+    {
+        if (sample != null && sample.bonusSid != 0)
+            refineGroup = EquipLevelBonusSampleManager.GetInstance().GetSample(sample.bonusSid);
+    }
+
+    public EquipSample GetSample() { return EquipSampleManager.GetInstance().GetSample(sid); }
+
+    public void SetExp(long value)
+    {
+        exp = value;
+        level = LevelExpSampleManager.GetInstance().GetLevelForExpFrom(GetExpCurve(), exp, level);
+    }
+
+    public string GetName() { return GetSample().name; }
+    public int GetIconId() { return GetSample().iconId; }
+    public int GetQuality() { return GetSample().quality; }
+    public int GetMaxLevel() { return GetSample().maxLevel; }
+    public int GetEquipType() { return GetSample().equipType; }
+    public int GetExpCurve() { return GetSample().expCurveSid; }
+    public int GetSuitId() { return GetSample().setId; }
+
+    public long GetMaxExp() { return LevelExpSampleManager.GetInstance().GetMaxExp(GetExpCurve()); }
+    public long GetNextLevelExp() { return LevelExpSampleManager.GetInstance().GetNextLevelExp(GetExpCurve(), level); }
+    public long GetLevelStartExp() { return GetLevelStartExp(0); }
+
+    // A level of 0 stands for the equipment's own level.
+    public long GetLevelStartExp(int atLevel)
+    {
+        return LevelExpSampleManager.GetInstance().GetLevelStartExp(GetExpCurve(), atLevel == 0 ? level : atLevel);
+    }
+
+    public long GetMaterialExp() { return GetSample().materialExp + exp; }
+
+    public int GetIntensifyPrice()
+    {
+        return PriceSampleManager.GetInstance().GetSample(PriceSampleManager.EquipStrengthening).PriceOfQuality(GetQuality());
+    }
+
+    // The suit with the refinement grade: every tenth refinement level is a
+    // grade of the suit.
+    public int GetSuitSampleId()
+    {
+        int grade = refineLevel / 10;
+        return grade > 0 ? grade + GetSuitId() * 1000 : GetSuitId();
+    }
+
+    public int GetHp() { return Attr(AttrType.Hp); }
+    public int GetAttack() { return Attr(AttrType.Attack); }
+    public int GetDefense() { return Attr(AttrType.Defense); }
+    public int GetMagic() { return Attr(AttrType.Magic); }
+    public int GetAgile() { return Attr(AttrType.Agile); }
+
+    private int Attr(AttrType type)
+    {
+        return EquipManager.GetAttrValue(sid, level, type) + GetRefineBonus(type);
+    }
+
+    public int GetRefineBonus(AttrType type)
+    {
+        AttrKeys.Check((int)type);
+        sample = GetSample();
+        RefreshRefineGroup();
+        if (refineGroup == null || refineLevel == 0) return 0;
+        return RowSum(refineLevel, type, false);
+    }
+
+    // The bonus at the current tenth refinement level and at the next one;
+    // 0 where there is no such row.
+    public int[] GetRefineMilestones(AttrType type)
+    {
+        AttrKeys.Check((int)type);
+        int[] result = new int[2];
+        if (refineGroup == null) return result;
+        int tenth = refineLevel / 10;
+        if (tenth >= 1) result[0] = RowSum(tenth * 10, type, false);
+        if (tenth < RefineRowCount() / 10) result[1] = RowSum(tenth * 10 + 10, type, false);
+        return result;
+    }
+
+    // What refining to the highest level would still add.
+    public int GetRefineGain(AttrType type)
+    {
+        AttrKeys.Check((int)type);
+        if (refineGroup == null) return 0;
+        int gain = RowSum(GetMaxRefineLevel(), type, true);
+        if (refineLevel != 0) gain -= RowSum(refineLevel, type, false);
+        return gain;
+    }
+
+    // The cap table's row for the sample, else the record's last row.
+    public int GetMaxRefineLevel()
+    {
+        RefineCapSample cap = RefineCapSampleManager.GetInstance().GetSample(sid);
+        return cap == null ? RefineRowCount() : System.Math.Min(cap.maxRow, RefineRowCount());
+    }
+
+    private int RefineRowCount()
+    {
+        return refineGroup == null || refineGroup.levelTexts == null ? 0 : refineGroup.levelTexts.Length;
+    }
+
+    // Sums the second value of every entry of the row whose key is the
+    // type's key; a row beyond the record adds nothing.
+    private int RowSum(int row, AttrType type, bool previous)
+    {
+        if (row < 1 || row > RefineRowCount()) return 0;
+        LevelEffect[] entries = ConfigSample.ParseEffects(refineGroup.levelTexts[row - 1]);
+        if (previous) refineEntriesPrevious = entries;
+        else refineEntries = entries;
+        if (entries == null) return 0;
+        string key = AttrKeys.KeyOf(type);
+        int sum = 0;
+        foreach (LevelEffect e in entries)
+            if (e.key == key) sum += e.values != null ? e.ValueAt(1) : e.@base;
+        return sum;
+    }
+
+    public int GetCombatPower() { return EquipManager.GetCombatPower(this); }
+
+    public static string GetDescriptionAtLevel(int sid, int atLevel)
+    {
+        EquipSample s = EquipSampleManager.GetInstance().GetSample(sid);
+        return DescriptionFormatter.Format(s.effectText, atLevel, s.effects);
+    }
+
+    public AttrChange[] GetAttrChanges() { return GetAttrChangesAtLevel(level); }
+
+    // The lines of the detail and level-up views: hp, attack, agility, magic,
+    // defence, each only when not 0.
+    public AttrChange[] GetAttrChangesAtLevel(int atLevel)
+    {
+        List<AttrChange> list = new List<AttrChange>();
+        foreach (AttrType t in new[] { AttrType.Hp, AttrType.Attack, AttrType.Agile, AttrType.Magic, AttrType.Defense })
+        {
+            int v = EquipManager.GetAttrValue(sid, atLevel, t);
+            if (v != 0) list.Add(new AttrChange(AttrKeys.KeyOf(t), v));
+        }
+        return list.ToArray();
+    }
+
+    public bool CanBeWornBy(int cardSid)
+    {
+        if (SidCategoryManager.GetInstance().ContainsSid(sid, 2)) return false;
+        int[] allowed = GetSample().wearerList;
+        if (allowed == null || allowed.Length == 0 || allowed[0] == 0) return true;
+        return System.Array.IndexOf(allowed, cardSid) >= 0;
+    }
+
+    public bool IsStateClear() { return stateBits == 0; }
+    public bool HasStateFlag(int flag) { return stateBits == flag || (stateBits & flag) > 0; }
+
+    public override bool IsSameItem(StorageItem other)
+    {
+        return other != null && other.uid == uid;
+    }
+
+    // The five elements of the server's equipment record from start on:
+    // uid, sample id, experience, state bits, refinement level.
+    public override void UpdateFromErlArray(int start, ErlArray array)
+    {
+        ErlTerm[] v = array.value;
+        if (start < 0 || start + 5 > v.Length)
+            throw new System.IndexOutOfRangeException("equipment record needs 5 elements from " + start + " (length " + v.Length + ")");
+        uid = v[start].GetValueText();
+        sid = GameUtil.ParseInt(v[start + 1].GetValueText());
+        SetExp(GameUtil.ParseLong(v[start + 2].GetValueText()));
+        stateBits = GameUtil.ParseInt(v[start + 3].GetValueText());
+        refineLevel = GameUtil.ParseInt(v[start + 4].GetValueText());
+    }
+}

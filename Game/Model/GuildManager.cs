@@ -1,0 +1,549 @@
+// The player's guild and every list the guild screens show, filled from the
+// server's replies and pushes, with the checks the windows make before they
+// send a request. A check that fails has shown its message already.
+using System;
+using System.Collections.Generic;
+
+public class GuildManager
+{
+    public const string HallKey = "1";
+    public const string ShopKey = "2";
+    public const string SkillHallKey = "3";
+    public const string FourthKey = "4";
+    public const string GoldOption = "gold";
+    public const string SecondOption = "second";
+    public const long FoundGoldPrice = 1500000;
+    public const int FoundSecondPrice = 350;
+    public const int FoundLevel = 18;
+    public const int MaxNameLength = 8;
+    public const int MaxApplications = 10;
+    public const int KeptMessages = 10;
+    public const string NameFiller = " ";
+
+    // Message keys; the texts live in the text table.
+    public const string InGuildTextKey = "guild_already_in";
+    public const string NoNameTextKey = "guild_no_name";
+    public const string NoOptionTextKey = "guild_no_option";
+    public const string GoldShortTextKey = "guild_gold_short";
+    public const string SecondShortTextKey = "guild_second_short";
+    public const string LevelLowTextKey = "guild_level_low";
+    public const string TooManyTextKey = "guild_too_many_applications";
+    public const string SkillHallLowTextKey = "guild_skill_hall_low";
+    public const string SkillLimitTextKey = "guild_skill_limit";
+    public const string ContributionShortTextKey = "guild_contribution_short";
+    public const string MaxLevelTextKey = "guild_building_max";
+    public const string FundsShortTextKey = "guild_funds_short";
+    public const string HallLowTextKey = "guild_hall_low";
+    public const string DonationTextKey = "guild_donation";
+    public const string HallUpgradeTextKey = "guild_hall_upgrade";
+    public const string BuildingUpgradeTextKey = "guild_building_upgrade";
+    public const string OnlineTextKey = "guild_online";
+    public const string HoursTextKey = "guild_offline_hours";
+    public const string MinutesTextKey = "guild_offline_minutes";
+    public const string SecondsTextKey = "guild_offline_seconds";
+    public const string DaysTextKey = "guild_offline_days";
+    public const string WeeksTextKey = "guild_offline_weeks";
+    public const string MonthsTextKey = "guild_offline_months";
+    public const string YearsTextKey = "guild_offline_years";
+    public const string FirstSkillTextKey = "guild_skill_first";
+    public const string SkillUpTextKey = "guild_skill_up";
+    public const string NewSkillTextKey = "guild_skill_new";
+
+    public Action<GuildMsg> messageListener;
+    public Guild guild;
+    public List<GuildRankInfo> guildList;
+    public List<GuildRankInfo> rankList;
+    public List<GuildMember> members;
+    public List<GuildApplicant> applicants;
+    public List<string> appliedGuildIds;
+    public List<GuildBuilding> buildings = new List<GuildBuilding>();
+    public List<GuildSkill> skills;
+    public List<GuildListEntry> listEntries;
+    public GuildActivity activity;
+    public Action contributionView;
+    public int counter;
+    public int initialOne = 1;
+
+    public static GuildManager GetInstance()
+    {
+        return SingletonRegistry.get_Instance().GetOrCreate("GuildManager") as GuildManager;
+    }
+
+    private static string Text(string key) { return TextTableManager.GetInstance().GetText(key); }
+    private static string Text(string key, object arg) { return TextTableManager.GetInstance().GetTextWithOneArg(key, arg); }
+    private static void Message(string text) { WindowManager.get_Instance().ShowMessage(text, null); }
+    private static Player Player() { return PlayerManager.GetInstance().player; }
+
+    // --- own guild ---
+
+    public void SetGuild(ErlTerm reply) { guild = Guild.Parse(reply); }
+
+    public bool HasFreeSlot() { return guild != null && guild.memberCount < guild.memberLimit; }
+    public bool IsLevelAtLeast(int n) { return guild != null && guild.level >= n; }
+    public bool IsLevelAtLeast15() { return guild != null && guild.level > 14; }
+    public void SetNotice(string text) { guild.notice = GuildTerms.NoneToEmpty(text); }
+    public void SetDeclaration(string text) { guild.declaration = GuildTerms.NoneToEmpty(text); }
+
+    public void SetContribution(int value)
+    {
+        if (guild == null) return;
+        guild.contribution = value;
+        if (contributionView != null) contributionView();
+    }
+
+    public void SpendFunds(int n) { guild.funds -= n; }
+
+    public void OnDonation(ErlTerm record)
+    {
+        ErlTerm[] v = GuildTerms.Record(record, 2, "guild donation");
+        int funds = GuildTerms.Int(v, 0), contribution = GuildTerms.Int(v, 1);
+        guild.funds += funds;
+        guild.fundsTotal += funds;
+        guild.contribution += contribution;
+        guild.contributionTotal += contribution;
+        Message(Text(DonationTextKey, contribution));
+    }
+
+    public void AddMessage(string text)
+    {
+        if (guild == null) return;
+        GuildMsg msg = new GuildMsg(text);
+        if (guild.messages.Count > KeptMessages) guild.messages.RemoveAt(0);
+        guild.messages.Add(msg);
+        if (messageListener != null) messageListener(msg);
+    }
+
+    // --- lists ---
+
+    private static void Add<T>(ref List<T> list, T item)
+    {
+        if (list == null) list = new List<T>();
+        list.Add(item);
+    }
+
+    public void AddGuildInfo(GuildRankInfo info) { Add(ref guildList, info); }
+    public void ClearGuildList() { guildList = null; }
+
+    public void SetApplied(GuildRankInfo info, bool flag)
+    {
+        if (guildList == null) return;
+        foreach (GuildRankInfo g in guildList)
+            if (g.name == info.name) g.applied = flag;
+    }
+
+    public GuildRankInfo FindGuild(string id)
+    {
+        return guildList == null ? null : guildList.Find(g => g.guildId == id);
+    }
+
+    // Applied guilds first, then those with value4 below 3, then the rest,
+    // each by value6 from the highest.
+    public List<GuildRankInfo> GetSortedGuildList()
+    {
+        if (guildList == null) return new List<GuildRankInfo>();
+        BubbleDescending(guildList, g => g.value6);
+        List<GuildRankInfo> applied = new List<GuildRankInfo>(), low = new List<GuildRankInfo>(), rest = new List<GuildRankInfo>();
+        foreach (GuildRankInfo g in guildList)
+        {
+            if (appliedGuildIds != null && appliedGuildIds.Contains(g.guildId))
+            {
+                g.applied = true;
+                applied.Add(g);
+                continue;
+            }
+            if (appliedGuildIds != null && appliedGuildIds.Count > 0) g.applied = false;
+            (g.value4 < 3 ? low : rest).Add(g);
+        }
+        applied.AddRange(low);
+        applied.AddRange(rest);
+        return applied;
+    }
+
+    public List<GuildRankInfo> FindGuildsByName(string name)
+    {
+        return GetSortedGuildList().FindAll(g => !string.IsNullOrEmpty(g.guildId) && g.name == name);
+    }
+
+    // Equal keys keep their order.
+    private static void BubbleDescending<T>(List<T> list, Func<T, long> key)
+    {
+        for (int i = 0; i < list.Count; i++)
+            for (int j = 0; j < list.Count - 1 - i; j++)
+                if (key(list[j]) < key(list[j + 1]))
+                {
+                    T t = list[j];
+                    list[j] = list[j + 1];
+                    list[j + 1] = t;
+                }
+    }
+
+    public void AddRankInfo(GuildRankInfo info) { Add(ref rankList, info); }
+    public void ClearRankList() { rankList = null; }
+    public void RemoveRankInfo(string id) { if (rankList != null) rankList.RemoveAll(g => g.guildId == id); }
+
+    public List<GuildRankInfo> GetTopRanks()
+    {
+        if (rankList == null) return new List<GuildRankInfo>();
+        BubbleDescending(rankList, g => g.value6);
+        return rankList.GetRange(0, Math.Min(10, rankList.Count));
+    }
+
+    public void AddMember(GuildMember m) { Add(ref members, m); }
+    public void ClearMembers() { members = null; }
+    public void RemoveMember(string id) { if (members != null) members.RemoveAll(m => m.playerId == id); }
+    public GuildMember FindMember(string id) { return members == null ? null : members.Find(m => m.playerId == id); }
+
+    public void SetMemberPosition(string id, int position)
+    {
+        GuildMember m = FindMember(id);
+        if (m != null) m.position = position;
+    }
+
+    public GuildMember GetLeader() { return members == null ? null : members.Find(m => m.position == 1); }
+    public bool HasPosition2Member() { return members.Exists(m => m.position == 2); }
+    public bool IsMemberPosition1(string id) { return members.Exists(m => m.playerId == id && m.position == 1); }
+    public bool IsMemberPosition2(string id) { return members.Exists(m => m.playerId == id && m.position == 2); }
+    public bool IsMemberPosition3(string id) { return members.Exists(m => m.playerId == id && m.position == 3); }
+
+    public List<GuildMember> GetMembersByPosition()
+    {
+        List<GuildMember> result = new List<GuildMember>();
+        if (members == null) return result;
+        for (int p = 1; p <= 3; p++) result.AddRange(members.FindAll(m => m.position == p));
+        List<GuildMember> ordinary = members.FindAll(m => m.position == 4);
+        BubbleDescending(ordinary, m => m.value4);
+        result.AddRange(ordinary);
+        return result;
+    }
+
+    public void SortMembersByValue11() { if (members != null) BubbleDescending(members, m => m.value11); }
+    public void SortMembersByValue7() { if (members != null) BubbleDescending(members, m => m.value7); }
+
+    public void AddApplicant(GuildApplicant a) { Add(ref applicants, a); }
+    public void ClearApplicants() { applicants = null; }
+
+    public GuildApplicant TakeApplicant(string id)
+    {
+        GuildApplicant a = applicants == null ? null : applicants.Find(x => x.playerId == id);
+        if (a != null) applicants.Remove(a);
+        return a;
+    }
+
+    public string GetApplicantName(string id)
+    {
+        GuildApplicant a = applicants == null ? null : applicants.Find(x => x.playerId == id);
+        return a == null ? "" : a.name;
+    }
+
+    public void AddAppliedGuild(string id) { Add(ref appliedGuildIds, id); }
+
+    public void RemoveAppliedGuild(string id)
+    {
+        if (appliedGuildIds != null) appliedGuildIds.Remove(id);
+        if (guildList != null)
+            foreach (GuildRankInfo g in guildList)
+                if (g.guildId == id) g.applied = false;
+    }
+
+    public void ClearApplied()
+    {
+        appliedGuildIds = null;
+        if (guildList != null)
+            foreach (GuildRankInfo g in guildList) g.applied = false;
+    }
+
+    public void SetBuildingLevel(string key, int level)
+    {
+        GuildBuilding b = GetBuilding(key);
+        if (b != null) b.level = level;
+        else if (key != FourthKey) buildings.Add(new GuildBuilding(key, level));
+    }
+
+    public GuildBuilding GetBuilding(string key) { return buildings.Find(b => b.key == key); }
+
+    public int GetBuildingLevel(string key)
+    {
+        GuildBuilding b = GetBuilding(key);
+        return b == null ? 0 : b.level;
+    }
+
+    public void AddSkill(GuildSkill s) { Add(ref skills, s); }
+    public void ClearSkills() { skills = null; }
+    public GuildSkill FindSkill(string sid) { return skills == null ? null : skills.Find(s => s.skillSid == sid); }
+
+    // A pushed level: first when it is below the stored level, else second;
+    // a skill not yet listed is added and takes the same rule.
+    public void SetSkillLevel(int first, int second, string sid)
+    {
+        if (skills == null)
+        {
+            skills = new List<GuildSkill> { new GuildSkill(sid, second) };
+            return;
+        }
+        GuildSkill s = FindSkill(sid);
+        if (s == null) skills.Add(s = new GuildSkill(sid, second));
+        s.level = first < s.level ? first : second;
+    }
+
+    public void OnSkillLearned(string sid)
+    {
+        GuildSkillSample sample = GuildSkillSampleManager.GetInstance().GetSample(GameUtil.ParseInt(sid));
+        GuildSkill s = FindSkill(sid);
+        bool first = skills == null || skills.Count == 0;
+        if (s == null)
+        {
+            AddSkill(new GuildSkill(sid, 1));
+            guild.contribution -= GuildSample.At(sample.costs, 0);
+            MessageLine.Show(Text(first ? FirstSkillTextKey : NewSkillTextKey, sample.name));
+        }
+        else
+        {
+            guild.contribution -= GuildSample.At(sample.costs, s.level - 1);
+            MessageLine.Show(Text(SkillUpTextKey, sample.name));
+        }
+    }
+
+    public void ClearListEntries() { listEntries = null; }
+    public void AddListEntry(GuildListEntry e) { Add(ref listEntries, e); }
+
+    public void SetActivity(ErlTerm record) { activity = GuildActivity.Parse(record); }
+    public void SetActivityLevel(int level) { if (activity != null) activity.level = level; }
+
+    public List<GuildActivityRank> GetActivityTop5()
+    {
+        if (activity == null) return new List<GuildActivityRank>();
+        BubbleDescending(activity.ranking, r => r.score);
+        return activity.ranking.GetRange(0, Math.Min(5, activity.ranking.Count));
+    }
+
+    public long GetOwnActivityScore()
+    {
+        if (activity == null) return 0;
+        GuildActivityRank r = activity.ranking.Find(x => x.playerId == Player().id);
+        return r == null ? 0 : r.score;
+    }
+
+    public const string ActivityIconPrefix = "guild_activity_";
+
+    // The sample of the activity's level; null without an activity.
+    public GuildActivitySample GetActivitySample()
+    {
+        return activity == null ? null : GuildActivitySampleManager.GetInstance().GetSample(activity.level);
+    }
+
+    public string GetActivityName() { return ActivityText(s => s.name); }
+    public string GetActivityDescription() { return ActivityText(s => s.description); }
+    public string GetActivityAwardText(int i) { return ActivityText(s => i >= 0 && i < 3 ? s.awardTexts[i] : ""); }
+    public string GetActivityIconName() { return ActivityText(s => ActivityIconPrefix + s.iconName); }
+
+    public int GetActivityTargetScore()
+    {
+        GuildActivitySample s = GetActivitySample();
+        return s == null ? 0 : s.targetScore;
+    }
+
+    private string ActivityText(Func<GuildActivitySample, string> read)
+    {
+        GuildActivitySample s = GetActivitySample();
+        return s == null ? "" : read(s);
+    }
+
+    // --- checks ---
+
+    public bool CanFoundGuild(string option, string name)
+    {
+        Player p = Player();
+        bool affordable = option == GoldOption ? p.gold >= FoundGoldPrice : option == SecondOption && p.secondCurrency >= FoundSecondPrice;
+        if (guild == null && p.level >= FoundLevel && affordable && !string.IsNullOrEmpty(name) && name.Length <= MaxNameLength)
+            return true;
+        // The option texts name the level and the price together.
+        string key;
+        if (guild != null) key = InGuildTextKey;
+        else if (string.IsNullOrEmpty(name) || name.Replace(NameFiller, "").Length == 0) key = NoNameTextKey;
+        else if (string.IsNullOrEmpty(option)) key = NoOptionTextKey;
+        else if (option == GoldOption) key = GoldShortTextKey;
+        else key = SecondShortTextKey;
+        string text = Text(key, FoundLevel);
+        if (option == SecondOption && !affordable)
+            WindowManager.get_Instance().OpenWindow<MessageWindow>(w => MessageWindow.Init(w, 2, null, null, text, null));
+        else
+            Message(text);
+        return false;
+    }
+
+    public bool CanApply()
+    {
+        if (Player().level < FoundLevel)
+        {
+            Message(Text(LevelLowTextKey, FoundLevel));
+            return false;
+        }
+        if (appliedGuildIds != null && appliedGuildIds.Count >= MaxApplications)
+        {
+            Message(Text(TooManyTextKey, MaxApplications));
+            return false;
+        }
+        return true;
+    }
+
+    // A skill whose cost list ends before its level has reached its limit.
+    public bool CanLearnSkill(string sid)
+    {
+        GuildSkillSample sample = GuildSkillSampleManager.GetInstance().GetSample(GameUtil.ParseInt(sid));
+        int hall = GetBuildingLevel(SkillHallKey);
+        if (hall < sample.requiredLevel)
+        {
+            Message(Text(SkillHallLowTextKey, sample.requiredLevel));
+            return false;
+        }
+        GuildSkill s = FindSkill(sid);
+        int index = s == null ? 0 : s.level;
+        if ((s != null && s.level >= hall) || sample.costs == null || index >= sample.costs.Length)
+        {
+            Message(Text(SkillLimitTextKey, hall));
+            return false;
+        }
+        if (guild == null || guild.contribution < sample.costs[index])
+        {
+            Message(Text(ContributionShortTextKey, sample.costs[index]));
+            return false;
+        }
+        return true;
+    }
+
+    // A cost or requirement list that ends before the level counts as the
+    // maximum level.
+    public bool CanUpgradeBuilding(string key, int level)
+    {
+        GuildSample sample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(key));
+        if (level >= sample.maxLevel || level < 0 || level >= sample.costs.Length || level >= sample.hallLevels.Length)
+        {
+            Message(Text(MaxLevelTextKey));
+            return false;
+        }
+        bool funds = guild != null && guild.funds >= sample.costs[level];
+        if (funds && GetBuildingLevel(HallKey) >= sample.hallLevels[level]) return true;
+        Message(Text(funds ? HallLowTextKey : FundsShortTextKey, sample.hallLevels[level]));
+        return false;
+    }
+
+    public bool CanReplaceLeader()
+    {
+        GuildMember leader = GetLeader();
+        if (leader == null || guild == null) return false;
+        if (leader.lastLogin > leader.lastLogout) return false;
+        long days = ((long)GameUtil.GetServerTimeSeconds() - leader.lastLogout) / 3600 / 24;
+        int position = guild.position;
+        if (days >= 21) return true;
+        if (days >= 14) return position == 2 || position == 3;
+        if (days >= 7) return position == 2;
+        return false;
+    }
+
+    public bool IsShopGoodsUnlocked(Goods goods)
+    {
+        int level = GetBuildingLevel(ShopKey);
+        foreach (GuildUnlockEntry e in ShopUnlocks())
+            if (e.goodsId == goods.sid && level >= e.requiredLevel) return true;
+        return false;
+    }
+
+    public int GetShopGoodsUnlockLevel(Goods goods)
+    {
+        int level = GetBuildingLevel(ShopKey);
+        foreach (GuildUnlockEntry e in ShopUnlocks())
+            if (e.goodsId == goods.sid && e.requiredLevel > level) return e.requiredLevel;
+        return 0;
+    }
+
+    private static GuildUnlockEntry[] ShopUnlocks()
+    {
+        GuildUnlockEntry[] u = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(ShopKey)).unlocks;
+        return u ?? new GuildUnlockEntry[0];
+    }
+
+    // --- texts ---
+
+    public string GetBuildingUpgradeText(string key)
+    {
+        GuildSample sample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(key));
+        int level = GetBuildingLevel(key);
+        if (level >= sample.maxLevel) return Text(MaxLevelTextKey);
+        int cost = GuildSample.At(sample.costs, level);
+        if (key == HallKey) return Text(HallUpgradeTextKey, cost);
+        return TextTableManager.GetInstance().GetTextWithTwoArgs(BuildingUpgradeTextKey, cost, GuildSample.At(sample.hallLevels, level));
+    }
+
+    public string GetOfflineText(int login, int logout)
+    {
+        if (login >= logout) return Text(OnlineTextKey);
+        long d = (long)GameUtil.GetServerTimeSeconds() - logout;
+        long hours = d / 3600, minutes = d % 3600 / 60, seconds = d % 3600 % 60;
+        if (hours >= 1 && hours <= 23) return Text(HoursTextKey, hours);
+        if (hours < 24)
+        {
+            if (hours == 0 && minutes > 0) return Text(MinutesTextKey, minutes);
+            return Text(SecondsTextKey, Math.Max(seconds, 0));
+        }
+        long days = hours / 24;
+        if (days < 7) return Text(DaysTextKey, days);
+        if (days / 30 == 0) return Text(WeeksTextKey, days / 7);
+        if (days < 360) return Text(MonthsTextKey, days / 30);
+        return Text(YearsTextKey, days / 365);
+    }
+
+    // --- attribute bonuses ---
+
+    // Each skill counts at its level, capped by the skill hall's level.
+    public int GetSkillAttributeBonus(string key)
+    {
+        if (skills == null) return 0;
+        int hall = GetBuildingLevel(SkillHallKey);
+        int sum = 0;
+        foreach (GuildSkill s in skills)
+        {
+            GuildSkillSample sample = s.GetSample();
+            if (sample.effects == null) continue;
+            foreach (LevelEffect e in sample.effects)
+                if (e.key == key) sum += e.ValueAtLevel(Math.Min(s.level, hall));
+        }
+        return sum;
+    }
+
+    // The five values of the skills the skill hall is high enough for; null
+    // while no skills are known.
+    public CardAttr GetSkillAttributes()
+    {
+        if (skills == null) return null;
+        CardAttr attr = new CardAttr();
+        int hall = GetBuildingLevel(SkillHallKey);
+        foreach (GuildSkill s in skills)
+        {
+            GuildSkillSample sample = s.GetSample();
+            if (hall < sample.requiredLevel || sample.effects == null) continue;
+            foreach (LevelEffect e in sample.effects)
+            {
+                int i = Array.IndexOf(AttrKeys.All, e.key);
+                if (i >= 0 && i < 5) attr.AddValue(AttrKeys.KeyOrderTypes[i], e.ValueAtLevel(Math.Min(s.level, hall)));
+            }
+        }
+        return attr;
+    }
+
+    public void ResetForLogout()
+    {
+        messageListener = null;
+        guild = null;
+        counter = 0;
+        guildList = null;
+        rankList = null;
+        members = null;
+        appliedGuildIds = null;
+        skills = null;
+        contributionView = null;
+        initialOne = 0;
+        buildings = new List<GuildBuilding>();
+    }
+
+    public void AddToCounter(int n) { counter += n; }
+}

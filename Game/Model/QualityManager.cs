@@ -1,0 +1,40 @@
+// Turns an item quality (1 to 6) into the sprites that frame the item, the
+// colour tag put before its labels and its display name. Another quality
+// gets the quality-1 sprites and empty texts.
+public static class QualityManager
+{
+    private static readonly string[] SmallSprites = { "quality_s_1", "quality_s_2", "quality_s_3", "quality_s_4", "quality_s_5", "quality_s_6" };
+    private static readonly string[] FrameSprites = { "quality_frame_1_a", "quality_frame_2_a", "quality_frame_3_a", "quality_frame_4_a", "quality_frame_5_a", "quality_frame_6_a" };
+    private static readonly string[] BackSprites = { "quality_back_1_abc", "quality_back_2_abc", "quality_back_3_abc", "quality_back_4_abc", "quality_back_5_abc", "quality_back_6_abc" };
+    private static readonly string[] CardSprites = { "card_frm_1", "card_frm_2", "card_frm_3", "card_frm_4", "card_frm_5", "card_frm_6" };
+    private static readonly string[] Sprites5 = { "quality_set5_1", "quality_set5_2", "quality_set5_3", "quality_set5_4", "quality_set5_5", "quality_set5_6" };
+    private static readonly string[] Tags = { "[ffffff]", "[13e23a]", "[3fa9f5]", "[c04dff]", "[ff8a1f]", GameColors.TagHighlight };
+    private static readonly string[] Tags2 = { "[e8e8e8]", "[5ce06f]", "[59b8ff]", "[d27bff]", "[ffa24d]", GameColors.TagHighlight };
+    private static readonly string[] ShortTexts = { "white", "green", "cobalt", "purple", "orange" };
+
+    private static bool Valid(int q) { return q >= 1 && q <= 6; }
+
+    private static string Sprite(string[] table, int q) { return table[Valid(q) ? q - 1 : 0]; }
+
+    private static string Text(string[] table, int q) { return q >= 1 && q <= table.Length ? table[q - 1] : ""; }
+
+    public static string GetQualitySpriteSmall(int q) { return Sprite(SmallSprites, q); }
+    public static string GetQualityFrameSprite(int q) { return Sprite(FrameSprites, q); }
+    public static string GetQualityBackSprite(int q) { return Sprite(BackSprites, q); }
+    public static string GetQualityCardSprite(int q) { return Sprite(CardSprites, q); }
+    public static string GetQualitySprite5(int q) { return Sprite(Sprites5, q); }
+    public static string GetQualityColorTag(int q) { return Text(Tags, q); }
+    public static string GetQualityColorTag2(int q) { return Text(Tags2, q); }
+    public static string GetQualityText(int q) { return Text(ShortTexts, q); }
+    public static string GetEmptyText() { return ""; }
+
+    public static string GetQualityLabel(int q)
+    {
+        return Valid(q) ? TextTableManager.GetInstance().GetText(ModelTexts.QualityTextKeys[q - 1]) : "";
+    }
+
+    public static string GetQualityColoredLabel(int q)
+    {
+        return Valid(q) ? GetQualityColorTag(q) + GetQualityLabel(q) : "";
+    }
+}

@@ -1,0 +1,124 @@
+// One owned star soul: uid, sample, experience with the level it reaches on
+// the sample's curve, and the server's state bits. What it adds to a card
+// is the sample's list of effects at its level.
+using System.Collections.Generic;
+
+public class StarSoul : StorageItem
+{
+    public long exp;
+    public int level;
+    public int state;
+
+    public StarSoul()
+    {
+        count = 1;
+        storageFlag = true;
+    }
+
+    public StarSoul(string uid, int sid, long exp, int state)
+    {
+        count = 1;
+        this.uid = uid;
+        this.sid = sid;
+        SetExp(exp);
+        this.state = state;
+        storageFlag = true;
+    }
+
+    // Four elements from start on: uid, sample id, experience, state. A
+    // short array fails at the first missing element, keeping what came
+    // before.
+    public override void UpdateFromErlArray(int start, ErlArray array)
+    {
+        ErlTerm[] v = array.value;
+        uid = v[start].GetValueText();
+        sid = GameUtil.ParseInt(v[start + 1].GetValueText());
+        SetExp(GameUtil.ParseLong(v[start + 2].GetValueText()));
+        state = GameUtil.ParseInt(v[start + 3].GetValueText());
+    }
+
+    public override bool IsSameItem(StorageItem other)
+    {
+        return other != null && other.uid == uid;
+    }
+
+    public string ToDebugText()
+    {
+        return "uid=" + uid + " sid=" + sid + " exp=" + exp + " state=" + state;
+    }
+
+    public StarSoulSample GetSample() { return StarSoulSampleManager.GetInstance().GetSample(sid); }
+
+    public void SetExp(long value)
+    {
+        exp = value;
+        RefreshLevel();
+    }
+
+    public void RefreshLevel()
+    {
+        level = LevelExpSampleManager.GetInstance().GetLevelForExpFrom(GetExpCurveId(), exp, level);
+    }
+
+    public long GetExp() { return exp; }
+    public int GetLevel() { return level; }
+    public long GetMaxExp() { return LevelExpSampleManager.GetInstance().GetMaxExp(GetExpCurveId()); }
+    public long GetNextLevelExp() { return LevelExpSampleManager.GetInstance().GetNextLevelExp(GetExpCurveId(), level); }
+    public long GetLevelStartExp() { return GetStartExpOfLevel(0); }
+
+    // A level of 0 stands for the star soul's own level.
+    public long GetStartExpOfLevel(int atLevel)
+    {
+        return LevelExpSampleManager.GetInstance().GetLevelStartExp(GetExpCurveId(), atLevel == 0 ? level : atLevel);
+    }
+
+    public bool IsMaxLevel() { return level == GetMaxLevel(); }
+    public long GetFeedExp() { return exp + GetSample().baseExp; }
+
+    public LevelEffect[] GetEffects() { return GetSample().effects; }
+
+    // The first effect with the key at the level (levels below 1 read as 1);
+    // 0 when the sample has none.
+    public int GetEffectValue(string key, int atLevel)
+    {
+        LevelEffect e = GetSample().FindEffect(key);
+        return e == null ? 0 : e.ValueAtLevel(atLevel);
+    }
+
+    public string GetEffectText()
+    {
+        StarSoulSample s = GetSample();
+        return DescriptionFormatter.Format(s.effectTemplate, level, s.effects);
+    }
+
+    public int GetPowerAtLevel(int atLevel) { return GetSample().GetValueAtLevel(atLevel); }
+
+    public StarSoulGroupSample GetLinkedSample()
+    {
+        return StarSoulGroupSampleManager.GetInstance().GetSample(GetLinkedSampleId());
+    }
+
+    // A card wears at most one star soul of each kind; the one being
+    // replaced does not count.
+    public bool CanBeWornBy(Card card, StarSoul replaced)
+    {
+        List<int> kinds = StarSoulManager.GetInstance().GetWornTypes(card, replaced == null ? null : replaced.uid);
+        return !kinds.Contains(GetStarSoulType());
+    }
+
+    public int GetState() { return state; }
+    public bool HasStateFlag(int flag) { return state == flag || (state & flag) > 0; }
+    public bool IsStateClear() { return state == 0; }
+    public void AddStateFlag(int flag) { state |= flag; }
+    public void RemoveStateFlag(int flag) { state &= ~flag; }
+
+    public string GetName() { return GetSample().name; }
+    public int GetIconId() { return GetSample().iconId; }
+    public int GetQuality() { return GetSample().quality; }
+    public int GetMaxLevel() { return GetSample().maxLevel; }
+    public int GetExpCurveId() { return GetSample().expCurveSid; }
+    public int GetLinkedSampleId() { return GetSample().groupId; }
+    public int GetExtraValue() { return GetSample().number8; }
+    public string GetEffectTemplate() { return GetSample().effectTemplate; }
+    public int GetStarSoulType() { return GetSample().type; }
+}
