@@ -144,12 +144,6 @@ void MonoBehaviour::CleanupClass()
     CleanupMonoBehaviourAnimationBinding();
 }
 
-bool MonoBehaviour::IsAlive() const
-{
-    MonoObject* instance = GetCachedScriptingObject();
-    return instance != nullptr && ScriptingWrapperGetCachedPtr(instance) == this;
-}
-
 bool MonoBehaviour::IsGameObjectActive() const
 {
     GameObject* gameObject = GetGameObjectPtr();

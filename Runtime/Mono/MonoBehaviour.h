@@ -16,6 +16,7 @@
 #include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoScriptCache.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 
 #include <mono/metadata/object.h>
 
@@ -71,7 +72,11 @@ public:
     PPtr<MonoScript> GetScript() const { return m_Script; }
     MonoObject* GetInstance() const { return GetCachedScriptingObject(); }
     // The managed instance still points back at this behaviour.
-    bool IsAlive() const;
+    bool IsAlive() const
+    {
+        MonoObject* instance = GetCachedScriptingObject();
+        return instance != nullptr && ScriptingWrapperGetCachedPtr(instance) == this;
+    }
     MonoClass* GetClass() const { return m_Cache != nullptr ? m_Cache->GetClass() : nullptr; }
     int GetScriptType() const { return m_Cache != nullptr ? m_Cache->GetScriptType() : kScriptTypeNotInitialized; }
     std::string GetScriptClassName() const;
@@ -175,18 +180,22 @@ private:
     bool IsGameObjectActive() const;
     static void CallStartIfNeededDelayed(Object* object, void* userData);
 
-    PPtr<MonoScript> m_Script;
-    std::string m_Name;
+    // What an update pass reads of every listed behaviour comes first: with
+    // the Object and Behaviour parts it shares the first cache line, and the
+    // list nodes follow, so a pass over many behaviours touches two lines of
+    // each instead of four.
+    bool m_DidAwake = false;
+    bool m_DidStart = false;
+    bool m_UseGUILayout = true;
+    bool m_WillDestroy = false;
     MonoScriptCache* m_Cache = nullptr;
     BehaviourListNode m_UpdateNode;
     BehaviourListNode m_FixedUpdateNode;
     BehaviourListNode m_LateUpdateNode;
     BehaviourListNode m_GUINode;
     BehaviourListNode m_RenderObjectNode;
-    bool m_DidAwake = false;
-    bool m_DidStart = false;
-    bool m_UseGUILayout = true;
-    bool m_WillDestroy = false;
+    PPtr<MonoScript> m_Script;
+    std::string m_Name;
     CoroutineList m_ActiveCoroutines;
 };
 

@@ -143,16 +143,6 @@ namespace MonoScriptCacheDetail
         return true;
     }
 
-    bool IsGenericClass(MonoClass* klass)
-    {
-        if (mono_type_get_type(mono_class_get_type(klass)) == MONO_TYPE_GENERICINST)
-            return true;
-        // A generic type definition carries its arity after a backquote in
-        // its metadata name; the embedding interface has no direct test.
-        const char* name = mono_class_get_name(klass);
-        return name != nullptr && std::strchr(name, '`') != nullptr;
-    }
-
     bool DerivesFrom(MonoClass* klass, MonoClass* root)
     {
         return klass != nullptr && root != nullptr && (klass == root || mono_class_is_subclass_of(klass, root, 0));
@@ -356,7 +346,7 @@ void MonoScriptCache::Fill(Object* context)
         m_ScriptType = kScriptTypeClassNotFound;
     else if ((mono_class_get_flags(klass) & MONO_TYPE_ATTR_ABSTRACT) != 0)
         m_ScriptType = kScriptTypeAbstract;
-    else if (IsGenericClass(klass))
+    else if (IsGenericScriptingClass(klass))
         m_ScriptType = kScriptTypeGeneric;
     else if (DerivesFrom(klass, common.GetClass(kCommonMonoBehaviour)))
         m_ScriptType = kScriptTypeMonoBehaviourDerived;

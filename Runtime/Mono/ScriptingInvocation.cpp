@@ -6,8 +6,12 @@
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntime.h"
 
+#include <mono/metadata/blob.h>
 #include <mono/metadata/class.h>
+#include <mono/metadata/image.h>
 #include <mono/metadata/loader.h>
+#include <mono/metadata/metadata.h>
+#include <mono/metadata/row-indexes.h>
 #include <mono/metadata/threads.h>
 
 #include <string>
@@ -38,6 +42,50 @@ namespace ScriptingInvocationDetail
                 text += ": " + utf8;
         }
         ReportLogMessage(text.c_str(), 0, "", 0, kLogModeException | kLogModeScriptError | kLogModeLog, contextInstanceID, 0);
+    }
+
+    // Whether the method definition has generic parameters of its own: a
+    // row of the generic-parameter table names it as owner.
+    bool IsGenericMethod(MonoMethod* method, MonoClass* klass)
+    {
+        const uint32_t token = mono_method_get_token(method);
+        if ((token >> 24) != MONO_TABLE_METHOD)
+            return false;
+        const MonoTableInfo* table = mono_image_get_table_info(mono_class_get_image(klass), MONO_TABLE_GENERICPARAM);
+        const int rows = table != nullptr ? mono_table_info_get_rows(table) : 0;
+        const uint32_t owner = ((token & 0xffffff) << MONO_TYPEORMETHOD_BITS) | MONO_TYPEORMETHOD_METHOD;
+        for (int row = 0; row < rows; ++row)
+        {
+            if (mono_metadata_decode_row_col(table, row, MONO_GENERICPARAM_OWNER) == owner)
+                return true;
+        }
+        return false;
+    }
+
+    // What a thunk can do for calls of method without arguments. The generic
+    // invoke keeps what a thunk's plain native signature cannot express:
+    // parameters, a `this` that must be unboxed (value types), the shared
+    // generic code's hidden context (generic classes and methods) and value
+    // results other than bool, which callers receive boxed.
+    ScriptingThunkKind ThunkKindFor(MonoMethod* method)
+    {
+        if (method == nullptr)
+            return kScriptingThunkNone;
+        MonoMethodSignature* signature = mono_method_signature(method);
+        if (signature == nullptr || !mono_signature_is_instance(signature) || mono_signature_get_param_count(signature) != 0)
+            return kScriptingThunkNone;
+        MonoClass* klass = mono_method_get_class(method);
+        if (klass == nullptr || mono_class_is_valuetype(klass) || IsGenericScriptingClass(klass) || IsGenericMethod(method, klass))
+            return kScriptingThunkNone;
+        MonoType* result = mono_signature_get_return_type(signature);
+        if (result == nullptr || mono_type_is_byref(result))
+            return kScriptingThunkNone;
+        switch (mono_type_get_type(result))
+        {
+            case MONO_TYPE_VOID: return kScriptingThunkVoid;
+            case MONO_TYPE_BOOLEAN: return kScriptingThunkBool;
+            default: return mono_type_is_reference(result) ? kScriptingThunkObject : kScriptingThunkNone;
+        }
     }
 
     struct ScriptingThreadSlot
@@ -90,32 +138,38 @@ void ReportManagedException(MonoObject* exception, int contextInstanceID, const 
         ScriptingInvocationDetail::LogExceptionPlainly(exception, contextInstanceID, prefix);
 }
 
+ScriptingThunkKind PrepareScriptingThunk(ScriptingMethod& method)
+{
+    using namespace ScriptingInvocationDetail;
+    ScriptingThunkKind kind = ThunkKindFor(method.monoMethod);
+    if (kind != kScriptingThunkNone)
+    {
+        void* thunk = mono_method_get_unmanaged_thunk(method.monoMethod);
+        if (thunk != nullptr)
+            method.thunk.store(thunk, std::memory_order_relaxed);
+        else
+            kind = kScriptingThunkNone;
+    }
+    method.thunkKind.store(kind, std::memory_order_release);
+    return kind;
+}
+
 // ---------------------------------------------------------------------------
 // Invocations
 
-MonoObject* ScriptingInvocationNoArgs::InvokeWithArguments(void** arguments, MonoObject** exceptionOut)
+MonoObject* ScriptingInvocationNoArgs::InvokeThroughRuntime(void** arguments, MonoObject** exceptionOut)
 {
-    MonoObject* localException = nullptr;
-    MonoObject** slot = exceptionOut != nullptr ? exceptionOut : &localException;
-    *slot = nullptr;
-    exception = nullptr;
+    MonoObject* thrown = nullptr;
     if (method == nullptr || method->monoMethod == nullptr)
-        return nullptr;
-    MonoObject* result = mono_runtime_invoke(method->monoMethod, object, arguments, slot);
-    if (*slot != nullptr)
-    {
-        exception = *slot;
-        if (logException)
-            ReportManagedException(exception, objectInstanceIDContextForException, "");
-        return nullptr;
-    }
-    return result;
-}
-
-MonoObject* ScriptingInvocationNoArgs::Invoke(MonoObject** exceptionOut)
-{
-    ScriptingArgumentList none;
-    return InvokeWithArguments(none.GetArguments(), exceptionOut);
+        return FinishCall(nullptr, nullptr, exceptionOut);
+    // The runtime's invoke takes a value type's `this` as the address of
+    // the value; handed the box, the method would read and write the box's
+    // header as its fields.
+    void* self = object;
+    if (object != nullptr && mono_class_is_valuetype(mono_method_get_class(method->monoMethod)))
+        self = mono_object_unbox(object);
+    MonoObject* result = mono_runtime_invoke(method->monoMethod, self, arguments, &thrown);
+    return FinishCall(result, thrown, exceptionOut);
 }
 
 bool ScriptingInvocationNoArgs::Check()
@@ -162,6 +216,14 @@ bool ScriptingInvocation::Check()
 
 bool ScriptingInvocation::InvokeReturningBool(MonoObject** exceptionOut)
 {
+    if (arguments.count == 0 && object != nullptr && method != nullptr &&
+        GetScriptingThunkKind(*method) == kScriptingThunkBool)
+    {
+        MonoException* thrown = nullptr;
+        const MonoBoolean value = GetScriptingThunk<ScriptingBoolThunk>(*method)(object, &thrown);
+        FinishCall(nullptr, reinterpret_cast<MonoObject*>(thrown), exceptionOut);
+        return thrown == nullptr && value != 0;
+    }
     MonoObject* localException = nullptr;
     MonoObject** slot = exceptionOut != nullptr ? exceptionOut : &localException;
     MonoObject* result = Invoke(slot);

@@ -5,6 +5,13 @@
 // native code: it is stored in the invocation and, unless logging was turned
 // off, reported against the context object.
 //
+// A call without arguments of an instance method on an object goes through
+// the runtime's unmanaged thunk for the method when it has one (made once
+// and kept with the method's record): the per-frame Update passes and the
+// coroutine steps are such calls, and the thunk costs a fraction of the
+// generic invoke. The thunk hands back what the method threw just as the
+// generic invoke does, so storing and reporting are the same on both paths.
+//
 // Also here: calls of static methods by name, the guarded call of a raw
 // runtime method, and the table through which foreign threads attach to the
 // runtime. Invocations are made on threads attached to the runtime.
@@ -24,6 +31,26 @@ typedef void (*ManagedExceptionLogFunction)(MonoObject* exception, int contextIn
 void SetManagedExceptionLogFunction(ManagedExceptionLogFunction function);
 void ReportManagedException(MonoObject* exception, int contextInstanceID, const char* prefix);
 
+// Examines method once: whether a thunk can serve calls of it without
+// arguments and, when one can, makes it. Safe on any attached thread.
+ScriptingThunkKind PrepareScriptingThunk(ScriptingMethod& method);
+
+inline ScriptingThunkKind GetScriptingThunkKind(ScriptingMethod& method)
+{
+    const uint8_t kind = method.thunkKind.load(std::memory_order_acquire);
+    return kind != kScriptingThunkNotExamined ? static_cast<ScriptingThunkKind>(kind) : PrepareScriptingThunk(method);
+}
+
+typedef void (*ScriptingVoidThunk)(MonoObject* self, MonoException** exception);
+typedef MonoBoolean (*ScriptingBoolThunk)(MonoObject* self, MonoException** exception);
+typedef MonoObject* (*ScriptingObjectThunk)(MonoObject* self, MonoException** exception);
+
+template<class Thunk>
+Thunk GetScriptingThunk(const ScriptingMethod& method)
+{
+    return reinterpret_cast<Thunk>(method.thunk.load(std::memory_order_relaxed));
+}
+
 class ScriptingInvocationNoArgs
 {
 public:
@@ -34,7 +61,7 @@ public:
     // Calls the method on object; the exception out (and the exception field)
     // hold what the method threw, and the result is then null. Otherwise the
     // method's boxed result, null for a method without one.
-    virtual MonoObject* Invoke(MonoObject** exceptionOut);
+    virtual MonoObject* Invoke(MonoObject** exceptionOut) { return InvokeWithArguments(nullptr, exceptionOut); }
     // Logs and fails for: no method; an instance method without object; a
     // static method with an object.
     virtual bool Check();
@@ -52,7 +79,41 @@ public:
     MonoObject* exception = nullptr;
 
 protected:
-    MonoObject* InvokeWithArguments(void** arguments, MonoObject** exceptionOut);
+    // arguments null: a call without arguments. Inline, so that the
+    // per-frame calls reach the thunk without further calls of their own.
+    MonoObject* InvokeWithArguments(void** arguments, MonoObject** exceptionOut)
+    {
+        if (arguments == nullptr && object != nullptr && method != nullptr)
+        {
+            const ScriptingThunkKind kind = GetScriptingThunkKind(*method);
+            if (kind == kScriptingThunkVoid || kind == kScriptingThunkObject)
+            {
+                MonoException* thrown = nullptr;
+                MonoObject* result = nullptr;
+                if (kind == kScriptingThunkVoid)
+                    GetScriptingThunk<ScriptingVoidThunk>(*method)(object, &thrown);
+                else
+                    result = GetScriptingThunk<ScriptingObjectThunk>(*method)(object, &thrown);
+                return FinishCall(result, reinterpret_cast<MonoObject*>(thrown), exceptionOut);
+            }
+        }
+        return InvokeThroughRuntime(arguments, exceptionOut);
+    }
+    // The runtime's generic invoke.
+    MonoObject* InvokeThroughRuntime(void** arguments, MonoObject** exceptionOut);
+    // Hands what the call threw to the exception out and field, reporting it
+    // when logging; the result is null after an exception.
+    MonoObject* FinishCall(MonoObject* result, MonoObject* thrown, MonoObject** exceptionOut)
+    {
+        if (exceptionOut != nullptr)
+            *exceptionOut = thrown;
+        exception = thrown;
+        if (thrown == nullptr)
+            return result;
+        if (logException)
+            ReportManagedException(thrown, objectInstanceIDContextForException, "");
+        return nullptr;
+    }
 };
 
 class ScriptingInvocation : public ScriptingInvocationNoArgs

@@ -11,12 +11,27 @@
 #include <mono/metadata/class.h>
 #include <mono/metadata/object.h>
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 typedef MonoMethod* ScriptingMethodPtr;
+
+// How the invocation objects may call a method through the runtime's
+// unmanaged thunk instead of its generic invoke (ScriptingInvocation.h).
+enum ScriptingThunkKind : uint8_t
+{
+    kScriptingThunkNotExamined = 0,
+    // The generic invoke serves the method: it takes parameters, is static,
+    // belongs to a value type or a generic class, is itself generic, returns
+    // a value type other than bool, or the runtime made no thunk.
+    kScriptingThunkNone,
+    kScriptingThunkVoid,   // void (*)(MonoObject* self, MonoException** exception)
+    kScriptingThunkBool,   // MonoBoolean (*)(MonoObject* self, MonoException** exception)
+    kScriptingThunkObject, // MonoObject* (*)(MonoObject* self, MonoException** exception)
+};
 
 // One managed method as the engine calls it.
 struct ScriptingMethod
@@ -27,6 +42,12 @@ struct ScriptingMethod
     void* directEntry = nullptr;
     // 1 when the method has a `this` argument.
     uint8_t isInstance = 0;
+    // The thunk and its kind, settled on the method's first call without
+    // arguments. They live as long as the record, so a reload, which clears
+    // the registry, drops them with it. The kind is stored after the thunk
+    // (release), so a thread that reads a kind (acquire) sees its thunk.
+    std::atomic<void*> thunk { nullptr };
+    std::atomic<uint8_t> thunkKind { kScriptingThunkNotExamined };
 
     const char* GetName() const;
     // Parameter count from the signature; -1 when it cannot be read.

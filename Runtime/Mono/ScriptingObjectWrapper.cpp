@@ -12,12 +12,6 @@
 
 namespace ScriptingObjectWrapperDetail
 {
-    // Byte offsets of m_InstanceID and m_CachedPtr inside every twin; -1
-    // until read from the class. The runtime may reorder fields, so they are
-    // never assumed.
-    inline int g_InstanceIDOffset = -1;
-    inline int g_CachedPtrOffset = -1;
-
     // Reads the offsets from the class of a twin (the fields are declared on
     // NuvraEngine.Object; the field search walks the parents).
     bool EnsureLayout(MonoObject* wrapper)
@@ -73,9 +67,8 @@ int ScriptingWrapperGetInstanceID(MonoObject* wrapper)
     return id;
 }
 
-Object* ScriptingWrapperGetCachedPtr(MonoObject* wrapper)
+Object* ScriptingObjectWrapperDetail::ReadCachedPtrWithLayout(MonoObject* wrapper)
 {
-    using namespace ScriptingObjectWrapperDetail;
     if (wrapper == nullptr || !EnsureLayout(wrapper))
         return nullptr;
     Object* pointer;

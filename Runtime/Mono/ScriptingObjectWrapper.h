@@ -14,14 +14,38 @@
 #include <mono/metadata/object.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 class Object;
 
 // The twin's instance id, 0 for null.
 int ScriptingWrapperGetInstanceID(MonoObject* wrapper);
+namespace ScriptingObjectWrapperDetail
+{
+    // Byte offsets of m_InstanceID and m_CachedPtr inside every twin; -1
+    // until read from the class. The runtime may reorder fields, so they are
+    // never assumed. Visible here so the per-frame alive tests read the
+    // cached pointer inline.
+    inline int g_InstanceIDOffset = -1;
+    inline int g_CachedPtrOffset = -1;
+
+    // The cached pointer of a twin before the offsets are known.
+    Object* ReadCachedPtrWithLayout(MonoObject* wrapper);
+}
+
 // The twin's cached native pointer, null for null or an unbound twin.
-Object* ScriptingWrapperGetCachedPtr(MonoObject* wrapper);
+inline Object* ScriptingWrapperGetCachedPtr(MonoObject* wrapper)
+{
+    using namespace ScriptingObjectWrapperDetail;
+    if (wrapper == nullptr)
+        return nullptr;
+    if (g_CachedPtrOffset < 0)
+        return ReadCachedPtrWithLayout(wrapper);
+    Object* pointer;
+    std::memcpy(&pointer, reinterpret_cast<const char*>(wrapper) + g_CachedPtrOffset, sizeof(pointer));
+    return pointer;
+}
 // Writes both fields; for the binding steps only.
 void ScriptingWrapperSetFields(MonoObject* wrapper, int instanceID, Object* cachedPtr);
 

@@ -1,7 +1,22 @@
 // Type look-ups with a name cache and a class cache.
 #include "Runtime/Mono/ScriptingTypeRegistry.h"
 
+#include <mono/metadata/metadata.h>
 #include <mono/metadata/reflection.h>
+
+#include <cstring>
+
+bool IsGenericScriptingClass(ScriptingClassPtr klass)
+{
+    if (klass == nullptr)
+        return false;
+    if (mono_type_get_type(mono_class_get_type(klass)) == MONO_TYPE_GENERICINST)
+        return true;
+    // A generic type definition carries its arity after a backquote in its
+    // metadata name; the embedding interface has no direct test.
+    const char* name = mono_class_get_name(klass);
+    return name != nullptr && std::strchr(name, '`') != nullptr;
+}
 
 ScriptingTypePtr ScriptingTypeRegistry::GetType(const char* assembly, const char* nameSpace, const char* name)
 {

@@ -14,6 +14,9 @@
 typedef MonoClass* ScriptingClassPtr;
 typedef MonoClass* ScriptingTypePtr;
 
+// A generic type definition or an instance of one (an inflated class).
+bool IsGenericScriptingClass(ScriptingClassPtr klass);
+
 // How the registry finds classes; implemented by the managed runtime manager.
 class IScriptingTypeProvider
 {

@@ -1,12 +1,15 @@
 // Cost of one Update call from native code into a script component: the
 // behaviour manager's pass over 10,000 script components whose Update only
 // counts, against the same pass made as a plain native virtual call on
-// 10,000 native objects. The "per_call" counter is the time of one call.
+// 10,000 native objects, and against the runtime's thunk for that Update
+// called on the 10,000 script instances with nothing around it (the floor a
+// script pass cannot go below). The "per_call" counter is the time of one call.
 #include <benchmark/benchmark.h>
 
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingInvocation.h"
 #include "Tests/Benchmarks/Scripting/ScriptingBenchmarkSetup.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 
@@ -20,6 +23,9 @@
 namespace UpdateCallBenchmarks
 {
     constexpr int kComponents = 10000;
+
+    // The script components, in the order they joined the update list.
+    std::vector<MonoBehaviour*> s_ScriptComponents;
 
     // 10,000 active GameObjects, each with one CountingUpdate script; made
     // once, they stay in the update list for the whole run. False when the
@@ -36,6 +42,7 @@ namespace UpdateCallBenchmarks
                 MonoBehaviour* behaviour = SceneBuilding::Attach<MonoBehaviour>(*gameObject);
                 CreateScriptInstance(*behaviour, klass);
                 gameObject->Activate();
+                s_ScriptComponents.push_back(behaviour);
             }
             return true;
         }();
@@ -105,3 +112,33 @@ static void BM_NativeVirtualUpdatePass(benchmark::State& state)
     SetPerCallCounter(state);
 }
 BENCHMARK(BM_NativeVirtualUpdatePass)->Unit(benchmark::kMicrosecond);
+
+static void BM_BareThunkUpdatePass(benchmark::State& state)
+{
+    using namespace UpdateCallBenchmarks;
+    if (!ScriptingBenchmarkSetup::Prepare() || !MakeScriptComponents())
+    {
+        state.SkipWithError("the managed runtime or the CountingUpdate script is missing");
+        return;
+    }
+    ScriptingMethod* update = s_ScriptComponents.front()->GetMethod(kMonoScriptUpdate);
+    if (update == nullptr || GetScriptingThunkKind(*update) != kScriptingThunkVoid)
+    {
+        state.SkipWithError("the CountingUpdate script's Update has no thunk");
+        return;
+    }
+    std::vector<MonoObject*> instances;
+    for (MonoBehaviour* behaviour : s_ScriptComponents)
+        instances.push_back(behaviour->GetInstance());
+    ScriptingVoidThunk thunk = GetScriptingThunk<ScriptingVoidThunk>(*update);
+    for (auto _ : state)
+    {
+        for (MonoObject* instance : instances)
+        {
+            MonoException* exception = nullptr;
+            thunk(instance, &exception);
+        }
+    }
+    SetPerCallCounter(state);
+}
+BENCHMARK(BM_BareThunkUpdatePass)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 // Native-to-managed calls: argument lists and their checks, caught
-// exceptions, bool results and calls by name.
+// exceptions, bool results, calls by name, and calls without arguments
+// through the runtime's thunks next to those left to its generic invoke.
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptingInvocation.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -8,6 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <mono/metadata/appdomain.h>
+#include <mono/metadata/class.h>
+#include <mono/metadata/loader.h>
+
+#include <cstdio>
+#include <string>
 
 namespace ScriptingInvocationTestsDetail
 {
@@ -27,6 +33,53 @@ namespace ScriptingInvocationTestsDetail
 
     template<class T>
     T Unbox(MonoObject* boxed) { return *static_cast<T*>(mono_object_unbox(boxed)); }
+
+    // A boxed ValueShapes for a value-type row, else a constructed object.
+    MonoObject* NewTarget(const char* className)
+    {
+        MonoClass* klass = TestClass(className);
+        if (mono_class_is_valuetype(klass))
+        {
+            int zero[4] = {};
+            return mono_value_box(mono_domain_get(), klass, zero);
+        }
+        return NewObject(className);
+    }
+
+    std::string Render(MonoObject* result)
+    {
+        if (result == nullptr)
+            return "null";
+        MonoClass* klass = mono_object_get_class(result);
+        if (klass == mono_get_boolean_class())
+            return Unbox<MonoBoolean>(result) ? "true" : "false";
+        if (klass == mono_get_int32_class())
+            return std::to_string(Unbox<int>(result));
+        if (klass == mono_get_double_class())
+        {
+            char text[32];
+            std::snprintf(text, sizeof(text), "%g", Unbox<double>(result));
+            return text;
+        }
+        if (klass == mono_get_string_class())
+            return ManagedStringToUTF8(reinterpret_cast<MonoString*>(result));
+        return "?";
+    }
+
+    int CallCount()
+    {
+        MonoClass* klass = TestClass("CallShapes");
+        int calls = 0;
+        mono_field_static_get_value(mono_class_vtable(mono_domain_get(), klass), mono_class_get_field_from_name(klass, "s_Calls"), &calls);
+        return calls;
+    }
+
+    std::string StackTraceOf(MonoObject* exception)
+    {
+        MonoMethod* getter = mono_class_get_method_from_name(mono_get_exception_class(), "get_StackTrace", 0);
+        MonoObject* thrown = nullptr;
+        return ManagedStringToUTF8(reinterpret_cast<MonoString*>(mono_runtime_invoke(getter, exception, nullptr, &thrown)));
+    }
 }
 
 TEST(ScriptingInvocation, ArgumentsOfEveryKindReachTheMethod)
@@ -179,6 +232,108 @@ TEST(ScriptingInvocation, ExceptionsAreCaughtStoredAndLoggedUnlessTurnedOff)
     positive.arguments.Clear();
     positive.arguments.PushInt(3);
     EXPECT_TRUE(positive.InvokeReturningBool(&exception));
+}
+
+// A call without arguments goes through the method's thunk when the thunk's
+// plain native signature can express it, else through the generic invoke;
+// callers see the same results either way.
+TEST(ScriptingInvocation, CallsWithoutArgumentsTakeTheThunkWhereOneServes)
+{
+    using namespace ScriptingInvocationTestsDetail;
+    MonoTestRuntime::Get().LoadManager();
+    struct Case
+    {
+        const char* className;
+        const char* method;
+        ScriptingThunkKind kind;
+        const char* result; // of Invoke; null: the method is only examined
+    };
+    const Case cases[] = {
+        { "CallShapes", "Nothing", kScriptingThunkVoid, "null" },
+        { "CallShapes", "Yes", kScriptingThunkBool, "true" },
+        { "CallShapes", "No", kScriptingThunkBool, "false" },
+        { "CallShapes", "Text", kScriptingThunkObject, "text" },
+        // Value results come back boxed, which only the generic invoke does.
+        { "CallShapes", "Number", kScriptingThunkNone, "42" },
+        { "CallShapes", "Real", kScriptingThunkNone, "2.5" },
+        { "CallShapes", "Twice", kScriptingThunkNone, nullptr },
+        { "CallShapes", "Static", kScriptingThunkNone, nullptr },
+        { "CallShapes", "Generic", kScriptingThunkNone, nullptr },
+        // Inherited from GenericShapes<int>: shared generic code.
+        { "ClosedShapes", "Nothing", kScriptingThunkNone, "null" },
+        { "ClosedShapes", "Yes", kScriptingThunkNone, "true" },
+        // A boxed struct's `this` is unboxed by the generic invoke.
+        { "ValueShapes", "Nothing", kScriptingThunkNone, "null" },
+        { "ValueShapes", "Yes", kScriptingThunkNone, "true" },
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(std::string(row.className) + "." + row.method);
+        ScriptingMethod* method = Method(row.className, row.method);
+        ASSERT_NE(method, nullptr);
+        EXPECT_EQ(GetScriptingThunkKind(*method), row.kind);
+        if (row.result == nullptr)
+            continue;
+        ScriptingInvocation call(method);
+        call.object = NewTarget(row.className);
+        ASSERT_TRUE(call.Check());
+        const int before = CallCount();
+        MonoObject* exception = nullptr;
+        EXPECT_EQ(Render(call.Invoke(&exception)), row.result);
+        EXPECT_EQ(exception, nullptr);
+        EXPECT_EQ(CallCount(), before + 1);
+        if (std::string(row.result) == "true" || std::string(row.result) == "false")
+        {
+            EXPECT_EQ(call.InvokeReturningBool(&exception), std::string(row.result) == "true");
+            EXPECT_EQ(CallCount(), before + 2);
+        }
+    }
+}
+
+// What a method throws through its thunk is kept and reported as the generic
+// invoke keeps and reports it, stack trace included.
+TEST(ScriptingInvocation, ExceptionsThroughTheThunkAreKeptAndReported)
+{
+    using namespace ScriptingInvocationTestsDetail;
+    MonoTestRuntime::Get().LoadManager();
+    ScriptingMethod* throws = Method("CallShapes", "Throws");
+    ScriptingMethod* throwsBool = Method("CallShapes", "ThrowsBool");
+    ASSERT_EQ(GetScriptingThunkKind(*throws), kScriptingThunkVoid);
+    ASSERT_EQ(GetScriptingThunkKind(*throwsBool), kScriptingThunkBool);
+    MonoObject* target = NewObject("CallShapes");
+    {
+        LogCapture log;
+        ScriptingInvocationNoArgs call(throws);
+        call.object = target;
+        MonoObject* exception = nullptr;
+        EXPECT_EQ(call.Invoke(&exception), nullptr);
+        ASSERT_NE(exception, nullptr);
+        EXPECT_EQ(call.exception, exception);
+        EXPECT_STREQ(mono_class_get_name(mono_object_get_class(exception)), "InvalidOperationException");
+        EXPECT_NE(StackTraceOf(exception).find("NuvraTests.CallShapes.Throws"), std::string::npos) << StackTraceOf(exception);
+        EXPECT_TRUE(log.Contains("InvalidOperationException: shape failed on purpose")) << log.Text();
+
+        // The next call that returns clears the stored exception.
+        call.method = Method("CallShapes", "Nothing");
+        EXPECT_EQ(call.Invoke(&exception), nullptr);
+        EXPECT_EQ(exception, nullptr);
+        EXPECT_EQ(call.exception, nullptr);
+    }
+    {
+        LogCapture log;
+        ScriptingInvocation quiet(throwsBool);
+        quiet.object = target;
+        quiet.logException = false;
+        MonoObject* exception = nullptr;
+        EXPECT_FALSE(quiet.InvokeReturningBool(&exception));
+        ASSERT_NE(exception, nullptr);
+        EXPECT_EQ(quiet.exception, exception);
+        EXPECT_EQ(log.Text(), "");
+        quiet.logException = true;
+        EXPECT_FALSE(quiet.InvokeReturningBool(nullptr));
+        EXPECT_NE(quiet.exception, nullptr);
+        EXPECT_TRUE(log.Contains("bool shape failed on purpose")) << log.Text();
+    }
 }
 
 TEST(ScriptingInvocation, CallsByNameReportMissingClassesAndMethods)

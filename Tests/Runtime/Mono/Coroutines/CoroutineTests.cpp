@@ -1,6 +1,7 @@
 // Coroutines of script components inside the real managed runtime: in which
 // pass of the frame each yield kind resumes, waits on other coroutines,
-// starting and stopping by name, and stopping when the GameObject goes away.
+// starting and stopping by name, stopping when the GameObject goes away, and
+// enumerators of every shape.
 #include "Runtime/Bindings/AsyncOperation.h"
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
@@ -114,6 +115,42 @@ TEST_F(CoroutineTest, EachYieldKindResumesInItsPass)
     EXPECT_TRUE(behaviour->GetActiveCoroutines().Empty());
     EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0);
     DestroyObjectChecked(&behaviour->GetGameObject());
+}
+
+// MoveNext and get_Current run through thunks for enumerator classes and
+// through the generic invoke for a boxed struct and for an iterator of a
+// generic class; every shape steps alike.
+TEST_F(CoroutineTest, EnumeratorsOfEveryShapeStepAlike)
+{
+    using namespace CoroutineTestsDetail;
+    struct Case
+    {
+        const char* routine;
+        ScriptingThunkKind moveNext;
+        ScriptingThunkKind current;
+    };
+    const Case cases[] = {
+        { "Iterator", kScriptingThunkBool, kScriptingThunkObject },
+        { "Explicit", kScriptingThunkBool, kScriptingThunkObject },
+        { "Boxed", kScriptingThunkNone, kScriptingThunkNone },
+        { "FromGenericClass", kScriptingThunkNone, kScriptingThunkNone },
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.routine);
+        MonoBehaviour* behaviour = NewScript("EnumeratorShapes");
+        s_Log.Clear();
+        ASSERT_NE(behaviour->StartCoroutineManaged(Routine(behaviour, row.routine)), nullptr);
+        Coroutine* record = behaviour->GetActiveCoroutines().first;
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->moveNext->thunkKind.load(), row.moveNext);
+        EXPECT_EQ(record->current->thunkKind.load(), row.current);
+        Frame();
+        Frame();
+        EXPECT_EQ(Logged(), "a/fbur/fur");
+        EXPECT_TRUE(behaviour->GetActiveCoroutines().Empty());
+        DestroyObjectChecked(&behaviour->GetGameObject());
+    }
 }
 
 TEST_F(CoroutineTest, WaitsOnOtherCoroutines)

@@ -1,7 +1,7 @@
 // Script components inside the real managed runtime: the order of the
 // life-cycle calls through the behaviour managers, an exception inside
-// Update, a throwing Awake, a script destroying its own object, messages and
-// argument conversion.
+// Update, a throwing Awake, a script destroying its own object or another,
+// messages and argument conversion.
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
@@ -42,6 +42,13 @@ namespace MonoBehaviourTestsDetail
 
     MonoClass* TestClass(const char* name) { return GetMonoManager().FindClass(name, "NuvraTests"); }
 
+    GameObject* s_Victim = nullptr;
+    void DestroyVictim()
+    {
+        DestroyObjectChecked(s_Victim);
+        s_Victim = nullptr;
+    }
+
     ScriptTestLog s_Log("Recorder");
 
     class MonoBehaviourTest : public ::testing::Test
@@ -57,6 +64,7 @@ namespace MonoBehaviourTestsDetail
                 PrepareScriptComponentTests();
                 for (const char* name : { "NuvraTests.SelfDestroyer::DestroyOwnGameObject", "NuvraTests.DestroyAgain::DestroyOwnGameObject" })
                     RegisterInternalCall(name, reinterpret_cast<const void*>(&DestroyOwnGameObject));
+                RegisterInternalCall("NuvraTests.VictimDestroyer::DestroyVictim", reinterpret_cast<const void*>(&DestroyVictim));
             }
             s_Log.Clear();
         }
@@ -140,6 +148,55 @@ TEST_F(MonoBehaviourTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn)
     EXPECT_TRUE(thrower->GetEnabled()) << "an Update exception changes no state";
     DestroyObjectChecked(&thrower->GetGameObject());
     DestroyObjectChecked(&after->GetGameObject());
+}
+
+// Update runs through the method's thunk; what it throws is still reported
+// with the stack trace that leads into the script.
+TEST_F(MonoBehaviourTest, ExceptionInUpdateThroughTheThunkIsReportedWithItsStackTrace)
+{
+    using namespace MonoBehaviourTestsDetail;
+    MonoBehaviour* thrower = NewScript("ThrowingUpdate");
+    LogCapture log;
+    GetBehaviourManager().UpdateList();
+    ScriptingMethod* update = thrower->GetMethod(kMonoScriptUpdate);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->thunkKind.load(), kScriptingThunkVoid);
+    EXPECT_TRUE(log.Contains("InvalidOperationException: update failed on purpose")) << log.Text();
+    EXPECT_TRUE(log.Contains("NuvraTests.ThrowingUpdate.Update ()")) << log.Text();
+    EXPECT_TRUE(thrower->IsAlive());
+    DestroyObjectChecked(&thrower->GetGameObject());
+}
+
+// The alive test before each Update call stays on the fast path: a behaviour
+// destroyed earlier in the pass is not called, nor is one whose managed
+// instance no longer points back at it.
+TEST_F(MonoBehaviourTest, DestroyedBehavioursAreSkippedByTheUpdatePass)
+{
+    using namespace MonoBehaviourTestsDetail;
+    MonoBehaviour* destroyer = NewScript("VictimDestroyer");
+    MonoBehaviour* victim = NewScript("Recorder");
+    const int victimID = victim->GetInstanceID();
+    s_Victim = &victim->GetGameObject();
+    s_Log.Clear();
+    GetBehaviourManager().UpdateList();
+    EXPECT_EQ(InstanceIDToObjectNoLock(victimID), nullptr);
+    EXPECT_EQ(s_Log.Text(), "VictimDestroyer.Start VictimDestroyer.Update Recorder.OnDisable Recorder.OnDestroy ");
+
+    s_Log.Clear();
+    MonoBehaviour* unbound = NewScript("Recorder");
+    RunFrame();
+    s_Log.Clear();
+    MonoObject* instance = unbound->GetInstance();
+    ScriptingWrapperSetFields(instance, unbound->GetInstanceID(), nullptr);
+    unbound->Update();
+    unbound->LateUpdate();
+    unbound->FixedUpdate();
+    EXPECT_EQ(s_Log.Text(), "");
+    ScriptingWrapperSetFields(instance, unbound->GetInstanceID(), unbound);
+    unbound->Update();
+    EXPECT_EQ(s_Log.Text(), "Recorder.Update ");
+    DestroyObjectChecked(&unbound->GetGameObject());
+    DestroyObjectChecked(&destroyer->GetGameObject());
 }
 
 TEST_F(MonoBehaviourTest, ThrowingAwakeDisablesTheBehaviour)

@@ -146,3 +146,37 @@ namespace NuvraTests
         public IEnumerator WaitOn(AsyncOperation operation, string name) { Add(name); yield return operation; Add(name.ToUpper()); }
     }
 }
+
+namespace NuvraTests
+{
+    // One two-step routine behind enumerators of several shapes: "a" in the
+    // first step, "b" in the second.
+    public class EnumeratorShapes : CoroutineLog
+    {
+        public IEnumerator Iterator() { Add("a"); yield return null; Add("b"); }
+        public IEnumerator Boxed() { return new StructSteps(); }
+        public IEnumerator FromGenericClass() { return GenericSteps<int>.Steps(); }
+        public IEnumerator Explicit() { return new ExplicitSteps(); }
+    }
+
+    public struct StructSteps : IEnumerator
+    {
+        int m_Step;
+        public bool MoveNext() { m_Step++; CoroutineLog.Add(m_Step == 1 ? "a" : m_Step == 2 ? "b" : "!"); return m_Step == 1; }
+        public object Current { get { return null; } }
+        public void Reset() { m_Step = 0; }
+    }
+
+    public static class GenericSteps<T>
+    {
+        public static IEnumerator Steps() { CoroutineLog.Add("a"); yield return null; CoroutineLog.Add("b"); }
+    }
+
+    public class ExplicitSteps : IEnumerator
+    {
+        int m_Step;
+        bool IEnumerator.MoveNext() { m_Step++; CoroutineLog.Add(m_Step == 1 ? "a" : m_Step == 2 ? "b" : "!"); return m_Step == 1; }
+        object IEnumerator.Current { get { return null; } }
+        void IEnumerator.Reset() { m_Step = 0; }
+    }
+}

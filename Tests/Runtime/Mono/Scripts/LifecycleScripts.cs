@@ -172,3 +172,19 @@ namespace NuvraTests
         void OnDestroy() { Recorder.s_Log += "ImmediateScriptable.OnDestroy "; }
     }
 }
+
+namespace NuvraTests
+{
+    // Destroys, inside its Update, the GameObject the test named as victim.
+    public class VictimDestroyer : Recorder
+    {
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void DestroyVictim();
+
+        void Update()
+        {
+            Record("Update");
+            DestroyVictim();
+        }
+    }
+}
