@@ -64,6 +64,13 @@ namespace MemoryManagerDetail
 
     thread_local bool t_ReportingOutOfMemory = false;
 
+    // GetMemoryManager for this file's entry points, where it can be inlined.
+    inline MemoryManager& Manager()
+    {
+        static MemoryManager* manager = new (g_MemoryArena.manager) MemoryManager();
+        return *manager;
+    }
+
     const char* const kMemoryLabelNames[kMemLabelCount] = {
         "Default", "Permanent", "NewDelete", "MallocFree", "Thread", "PVS", "Manager", "DynamicGeometry", "VertexData",
         "ImmediateGeometry", "Geometry", "BatchedGeometry", "Particles", "Texture", "Shader", "TextureCache", "GfxDevice",
@@ -109,8 +116,7 @@ const char* GetMemoryLabelName(int label)
 
 MemoryManager& GetMemoryManager()
 {
-    static MemoryManager* manager = new (MemoryManagerDetail::g_MemoryArena.manager) MemoryManager();
-    return *manager;
+    return MemoryManagerDetail::Manager();
 }
 
 MemoryManager::MemoryManager()
@@ -185,13 +191,6 @@ void MemoryManager::InitializeDefaultAllocators()
     m_IsActive.store(true, std::memory_order_release);
 }
 
-BaseAllocator* MemoryManager::GetAllocator(MemoryLabel label)
-{
-    if (label < 0 || label >= kMemLabelCount)
-        return nullptr;
-    return m_AllocatorMap[label].load(std::memory_order_acquire);
-}
-
 BaseAllocator* MemoryManager::FindAllocator(const void* ptr)
 {
     if (ptr == nullptr)
@@ -213,7 +212,7 @@ BaseAllocator* MemoryManager::FindAllocator(const void* ptr)
     return nullptr;
 }
 
-void* MemoryManager::AllocateRouted(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
+inline void* MemoryManager::AllocateRouted(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
 {
     BaseAllocator* allocator = GetAllocator(label);
     void* ptr = allocator != nullptr ? allocator->Allocate(size, align) : nullptr;
@@ -255,9 +254,7 @@ void MemoryManager::Deallocate(void* ptr, MemoryLabel label)
         label = kMemDefault;
     }
     BaseAllocator* allocator = GetAllocator(label);
-    if (allocator != nullptr && allocator->Contains(ptr))
-        allocator->Deallocate(ptr);
-    else
+    if (allocator == nullptr || !allocator->TryDeallocate(ptr))
         DeallocateFromOwner(ptr);
 }
 
@@ -265,13 +262,9 @@ void MemoryManager::DeallocateFromOwner(void* ptr)
 {
     if (ptr == nullptr)
         return;
-    BaseAllocator* owner = FindAllocator(ptr);
-    if (owner == nullptr)
-        return; // not freed: see FindAllocator
-    if (owner == MemoryManagerDetail::g_TempAllocatorObject.load(std::memory_order_acquire))
-        static_cast<TLSAllocator*>(owner)->TryDeallocate(ptr);
-    else
-        owner->Deallocate(ptr);
+    // Not freed when nobody owns it: see FindAllocator.
+    if (BaseAllocator* owner = FindAllocator(ptr))
+        owner->TryDeallocate(ptr);
 }
 
 void* MemoryManager::Reallocate(void* ptr, size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
@@ -461,22 +454,22 @@ void MemoryManager::ReportOutOfMemory(size_t size, size_t align, MemoryLabel lab
 
 void* NewWithLabel(size_t size, MemoryLabel label, const char*, size_t align, const char* file, int line)
 {
-    return GetMemoryManager().Allocate(size, align, label, kAllocateOptionNone, file, line);
+    return MemoryManagerDetail::Manager().Allocate(size, align, label, kAllocateOptionNone, file, line);
 }
 
 void* AllocateWithLabel(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
 {
-    return GetMemoryManager().Allocate(size, align, label, options, file, line);
+    return MemoryManagerDetail::Manager().Allocate(size, align, label, options, file, line);
 }
 
 void* ReallocateWithLabel(void* ptr, size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
 {
-    return GetMemoryManager().Reallocate(ptr, size, align, label, options, file, line);
+    return MemoryManagerDetail::Manager().Reallocate(ptr, size, align, label, options, file, line);
 }
 
 void FreeWithLabel(void* ptr, MemoryLabel label)
 {
-    GetMemoryManager().Deallocate(ptr, label);
+    MemoryManagerDetail::Manager().Deallocate(ptr, label);
 }
 
 void InitializeMemoryForCurrentThread()

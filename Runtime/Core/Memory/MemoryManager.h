@@ -162,7 +162,12 @@ public:
     void DeallocateFromOwner(void* ptr);
 
     // The allocator label is routed to; null for a label outside the table.
-    BaseAllocator* GetAllocator(MemoryLabel label);
+    BaseAllocator* GetAllocator(MemoryLabel label)
+    {
+        if (static_cast<unsigned>(label) >= static_cast<unsigned>(kMemLabelCount))
+            return nullptr;
+        return m_AllocatorMap[label].load(std::memory_order_acquire);
+    }
     // The allocator that owns ptr, or null.
     BaseAllocator* FindAllocator(const void* ptr);
 
