@@ -7,10 +7,6 @@
 
 namespace DefaultAllocatorDetail
 {
-    // Bytes a block costs beyond its size for a 16-byte aligned request: the
-    // alignment slack and the header word.
-    const size_t kBlockOverhead = 16 + AllocationHeader::kHeaderOverhead;
-
     template<class Node>
     Node* CreateNode(size_t& bookkeeping)
     {
@@ -119,18 +115,7 @@ NuvraDefaultAllocator::NuvraDefaultAllocator(const char* name)
 
 void* NuvraDefaultAllocator::Allocate(size_t size, size_t align)
 {
-    if (size > size_t(-1) / 4)
-        return nullptr;
-    void* raw = LowLevelAllocator::Malloc(AllocationHeader::RawSize(size, align));
-    if (raw == nullptr)
-        return nullptr;
-    void* ptr = AllocationHeader::Write(raw, size, AllocationHeader::ComputePadding(raw, align));
-    if (!RegisterAllocation(ptr))
-    {
-        LowLevelAllocator::Free(raw);
-        return nullptr;
-    }
-    return ptr;
+    return AllocateBlock(size, align);
 }
 
 void* NuvraDefaultAllocator::Reallocate(void* ptr, size_t size, size_t align)
@@ -149,14 +134,14 @@ void* NuvraDefaultAllocator::Reallocate(void* ptr, size_t size, size_t align)
     char* raw = static_cast<char*>(LowLevelAllocator::Realloc(oldRaw, AllocationHeader::RawSize(size, align)));
     if (raw == nullptr)
     {
-        RegisterAllocation(ptr);
+        RegisterAllocation(ptr, oldSize);
         return nullptr;
     }
     size_t padding = AllocationHeader::ComputePadding(raw, align);
     if (padding != oldPadding)
         std::memmove(raw + padding + AllocationHeader::kHeaderSize, raw + oldPadding + AllocationHeader::kHeaderSize, oldSize < size ? oldSize : size);
     void* result = AllocationHeader::Write(raw, size, padding);
-    if (RegisterAllocation(result))
+    if (RegisterAllocation(result, size))
         return result;
 
     // No memory for a bitmap node: the old block is gone already, so move the
@@ -180,15 +165,7 @@ void NuvraDefaultAllocator::Deallocate(void* ptr)
 
 bool NuvraDefaultAllocator::TryDeallocate(void* ptr)
 {
-    {
-        AllocatorLock::AutoLock lock(m_Lock);
-        size_t released;
-        if (!m_Bitmap.TestAndClear(ptr, released))
-            return false;
-        RemoveBlockData(ptr, released);
-    }
-    LowLevelAllocator::Free(AllocationHeader::GetRaw(ptr));
-    return true;
+    return TryDeallocateBlock(ptr);
 }
 
 bool NuvraDefaultAllocator::Contains(const void* ptr)
@@ -197,37 +174,19 @@ bool NuvraDefaultAllocator::Contains(const void* ptr)
     return m_Bitmap.Test(ptr);
 }
 
+size_t NuvraDefaultAllocator::GetReservedBytes()
+{
+    AllocatorLock::AutoLock lock(m_Lock);
+    return m_TotalRequestedBytes.load(std::memory_order_relaxed) + kBlockOverhead * m_NumAllocations.load(std::memory_order_relaxed);
+}
+
 size_t NuvraDefaultAllocator::GetPtrSize(const void* ptr) const
 {
     return AllocationHeader::GetSize(ptr);
-}
-
-inline bool NuvraDefaultAllocator::RegisterAllocation(const void* ptr)
-{
-    AllocatorLock::AutoLock lock(m_Lock);
-    size_t bookkeeping = 0;
-    bool set = m_Bitmap.Set(ptr, bookkeeping);
-    AddToCounter(m_BookKeepingMemoryUsage, bookkeeping);
-    if (!set)
-        return false;
-    size_t size = AllocationHeader::GetSize(ptr);
-    size_t overhead = DefaultAllocatorDetail::kBlockOverhead;
-    RegisterAllocationData(size, overhead);
-    AddToCounter(m_TotalReservedBytes, size + overhead);
-    return true;
 }
 
 void NuvraDefaultAllocator::UnregisterAllocation(const void* ptr)
 {
     AllocatorLock::AutoLock lock(m_Lock);
     RemoveBlockData(ptr, m_Bitmap.Clear(ptr));
-}
-
-inline void NuvraDefaultAllocator::RemoveBlockData(const void* ptr, size_t releasedNodeBytes)
-{
-    SubtractFromCounter(m_BookKeepingMemoryUsage, releasedNodeBytes);
-    size_t size = AllocationHeader::GetSize(ptr);
-    size_t overhead = DefaultAllocatorDetail::kBlockOverhead;
-    RegisterDeallocationData(size, overhead);
-    SubtractFromCounter(m_TotalReservedBytes, size + overhead);
 }

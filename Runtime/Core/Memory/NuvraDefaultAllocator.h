@@ -7,6 +7,7 @@
 
 #include "Runtime/Core/Memory/AllocatorLock.h"
 #include "Runtime/Core/Memory/BaseAllocator.h"
+#include "Runtime/Core/Memory/LowLevelAllocator.h"
 
 // One bit per 16-byte granule of the 48-bit user address space, set for the
 // start of every live block. A four-level radix tree grown on demand: root
@@ -116,7 +117,7 @@ private:
     mutable Level2* m_CachedLevel2 = nullptr;
 };
 
-class NuvraDefaultAllocator : public BaseAllocator
+class NuvraDefaultAllocator final : public BaseAllocator
 {
 public:
     explicit NuvraDefaultAllocator(const char* name);
@@ -132,13 +133,70 @@ public:
     // True for a live block start (and any address in its 16-byte granule).
     bool Contains(const void* ptr) override;
     size_t GetPtrSize(const void* ptr) const override;
+    // Every live block reserves its size and the fixed overhead, so the
+    // figure follows from two counters kept anyway (read together under the
+    // lock, so that it is a value the allocator really had).
+    size_t GetReservedBytes() override;
     void* GetAllocationRoot(const void* ptr) override { return const_cast<void*>(ptr); }
 
+    // Allocate and TryDeallocate themselves, inline for the memory manager,
+    // which routes most labels here and calls these without the vtable.
+    void* AllocateBlock(size_t size, size_t align)
+    {
+        if (size > size_t(-1) / 4)
+            return nullptr;
+        void* raw = LowLevelAllocator::Malloc(AllocationHeader::RawSize(size, align));
+        if (raw == nullptr)
+            return nullptr;
+        void* ptr = AllocationHeader::Write(raw, size, AllocationHeader::ComputePadding(raw, align));
+        if (!RegisterAllocation(ptr, size))
+        {
+            LowLevelAllocator::Free(raw);
+            return nullptr;
+        }
+        return ptr;
+    }
+
+    bool TryDeallocateBlock(void* ptr)
+    {
+        {
+            AllocatorLock::AutoLock lock(m_Lock);
+            size_t released;
+            if (!m_Bitmap.TestAndClear(ptr, released))
+                return false;
+            RemoveBlockData(ptr, released);
+        }
+        LowLevelAllocator::Free(AllocationHeader::GetRaw(ptr));
+        return true;
+    }
+
 private:
-    bool RegisterAllocation(const void* ptr);
+    // Bytes a block costs beyond its size for a 16-byte aligned request: the
+    // alignment slack and the header word.
+    static constexpr size_t kBlockOverhead = 16 + AllocationHeader::kHeaderOverhead;
+
+    // Records the block of size bytes at ptr and adds its statistics; false
+    // (nothing recorded) when a bitmap node cannot be allocated.
+    bool RegisterAllocation(const void* ptr, size_t size)
+    {
+        AllocatorLock::AutoLock lock(m_Lock);
+        size_t bookkeeping = 0;
+        bool set = m_Bitmap.Set(ptr, bookkeeping);
+        if (bookkeeping != 0)
+            AddToCounter(m_BookKeepingMemoryUsage, bookkeeping);
+        if (!set)
+            return false;
+        RegisterAllocationData(size, kBlockOverhead);
+        return true;
+    }
     void UnregisterAllocation(const void* ptr);
     // Statistics of a block leaving; under m_Lock.
-    void RemoveBlockData(const void* ptr, size_t releasedNodeBytes);
+    void RemoveBlockData(const void* ptr, size_t releasedNodeBytes)
+    {
+        if (releasedNodeBytes != 0)
+            SubtractFromCounter(m_BookKeepingMemoryUsage, releasedNodeBytes);
+        RegisterDeallocationData(AllocationHeader::GetSize(ptr), kBlockOverhead);
+    }
 
     AllocatorLock m_Lock; // guards the bitmap and keeps statistics updates whole
     AllocationBitmap m_Bitmap;
