@@ -44,6 +44,16 @@ public:
     virtual void ThreadInitialize(BaseAllocator* /*allocator*/) {}
     virtual void ThreadCleanup() {}
     virtual void FrameMaintenance(bool /*cleanup*/) {}
+    // Frees ptr when it is a live block of this allocator and says whether it
+    // was: Contains and Deallocate as one step, which allocators that keep a
+    // record of their blocks do with one look-up.
+    virtual bool TryDeallocate(void* ptr)
+    {
+        if (ptr == nullptr || !Contains(ptr))
+            return false;
+        Deallocate(ptr);
+        return true;
+    }
 
     size_t GetBookKeepingBytes() const { return m_BookKeepingMemoryUsage.load(std::memory_order_relaxed); }
     size_t GetNumberOfAllocations() const { return m_NumAllocations.load(std::memory_order_relaxed); }
@@ -54,8 +64,21 @@ protected:
     // its lock, or by belonging to one thread), so the counters are updated
     // with plain loads and stores; they are atomic only so that readers on
     // other threads see whole values.
-    void RegisterAllocationData(size_t requestedSize, size_t overhead);
-    void RegisterDeallocationData(size_t requestedSize, size_t overhead);
+    void RegisterAllocationData(size_t requestedSize, size_t overhead)
+    {
+        size_t total = m_TotalRequestedBytes.load(std::memory_order_relaxed) + requestedSize;
+        m_TotalRequestedBytes.store(total, std::memory_order_relaxed);
+        AddToCounter(m_BookKeepingMemoryUsage, overhead);
+        AddToCounter(m_NumAllocations, 1);
+        if (total > m_PeakRequestedBytes.load(std::memory_order_relaxed))
+            m_PeakRequestedBytes.store(total, std::memory_order_relaxed);
+    }
+    void RegisterDeallocationData(size_t requestedSize, size_t overhead)
+    {
+        SubtractFromCounter(m_TotalRequestedBytes, requestedSize);
+        SubtractFromCounter(m_BookKeepingMemoryUsage, overhead);
+        SubtractFromCounter(m_NumAllocations, 1);
+    }
     static void AddToCounter(std::atomic<size_t>& counter, size_t amount)
     {
         counter.store(counter.load(std::memory_order_relaxed) + amount, std::memory_order_relaxed);

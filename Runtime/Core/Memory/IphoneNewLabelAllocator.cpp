@@ -97,8 +97,15 @@ void* IphoneNewLabelAllocator::Reallocate(void* ptr, size_t size, size_t align)
 
 void IphoneNewLabelAllocator::Deallocate(void* ptr)
 {
-    if (ptr != nullptr && Untrack(ptr))
-        std::free(ptr);
+    TryDeallocate(ptr);
+}
+
+bool IphoneNewLabelAllocator::TryDeallocate(void* ptr)
+{
+    if (ptr == nullptr || !Untrack(ptr))
+        return false;
+    std::free(ptr);
+    return true;
 }
 
 bool IphoneNewLabelAllocator::Contains(const void* ptr)

@@ -26,6 +26,7 @@ public:
     void* Reallocate(void* ptr, size_t size, size_t align) override;
     // Frees ptr when it is one of this allocator's blocks; ignores anything else.
     void Deallocate(void* ptr) override;
+    bool TryDeallocate(void* ptr) override;
     // True for exactly the blocks this allocator handed out and has not freed.
     bool Contains(const void* ptr) override;
     size_t GetPtrSize(const void* ptr) const override { return GetSystemBlockSize(ptr); }

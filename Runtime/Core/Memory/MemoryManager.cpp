@@ -64,6 +64,13 @@ namespace MemoryManagerDetail
 
     thread_local bool t_ReportingOutOfMemory = false;
 
+    // GetMemoryManager for this file's entry points, where it can be inlined.
+    inline MemoryManager& Manager()
+    {
+        static MemoryManager* manager = new (g_MemoryArena.manager) MemoryManager();
+        return *manager;
+    }
+
     const char* const kMemoryLabelNames[kMemLabelCount] = {
         "Default", "Permanent", "NewDelete", "MallocFree", "Thread", "PVS", "Manager", "DynamicGeometry", "VertexData",
         "ImmediateGeometry", "Geometry", "BatchedGeometry", "Particles", "Texture", "Shader", "TextureCache", "GfxDevice",
@@ -109,8 +116,7 @@ const char* GetMemoryLabelName(int label)
 
 MemoryManager& GetMemoryManager()
 {
-    static MemoryManager* manager = new (MemoryManagerDetail::g_MemoryArena.manager) MemoryManager();
-    return *manager;
+    return MemoryManagerDetail::Manager();
 }
 
 MemoryManager::MemoryManager()
@@ -124,6 +130,8 @@ MemoryManager::MemoryManager()
     m_FallbackAllocator = new (MemoryManagerDetail::g_MemoryArena.fallback) DynamicHeapAllocator(MemoryManagerDetail::kFallbackPoolSize, 0, true, "ALLOC_FALLBACK");
     for (std::atomic<BaseAllocator*>& route : m_AllocatorMap)
         route.store(m_FallbackAllocator, std::memory_order_release);
+    for (std::atomic<NuvraDefaultAllocator*>& route : m_HeapAllocatorMap)
+        route.store(nullptr, std::memory_order_release);
 }
 
 MemoryManager::~MemoryManager()
@@ -153,12 +161,19 @@ void MemoryManager::InitializeDefaultAllocators()
 {
     TLSAllocator* temp = new (MemoryManagerDetail::g_MemoryArena.temp) TLSAllocator("ALLOC_TEMP_THREAD");
     MemoryManagerDetail::g_TempAllocatorObject.store(temp, std::memory_order_release);
-    auto route = [this](MemoryLabel label, BaseAllocator* allocator) { m_AllocatorMap[label].store(allocator, std::memory_order_release); };
+    auto route = [this](MemoryLabel label, BaseAllocator* allocator) {
+        m_HeapAllocatorMap[label].store(nullptr, std::memory_order_release);
+        m_AllocatorMap[label].store(allocator, std::memory_order_release);
+    };
+    auto routeToHeap = [this](MemoryLabel label, NuvraDefaultAllocator* allocator) {
+        m_AllocatorMap[label].store(allocator, std::memory_order_release);
+        m_HeapAllocatorMap[label].store(allocator, std::memory_order_release);
+    };
 
-    BaseAllocator* defaultAllocator = new (MemoryManagerDetail::g_MemoryArena.defaultAllocator) NuvraDefaultAllocator("ALLOC_DEFAULT");
+    NuvraDefaultAllocator* defaultAllocator = new (MemoryManagerDetail::g_MemoryArena.defaultAllocator) NuvraDefaultAllocator("ALLOC_DEFAULT");
     RegisterAllocator(defaultAllocator);
     for (int label = 0; label < kMemLabelCount; ++label)
-        route(static_cast<MemoryLabel>(label), defaultAllocator);
+        routeToHeap(static_cast<MemoryLabel>(label), defaultAllocator);
     route(kMemTempAlloc, temp);
     route(kMemStaticString, m_FallbackAllocator);
 
@@ -166,30 +181,23 @@ void MemoryManager::InitializeDefaultAllocators()
     RegisterAllocator(newDelete);
     route(kMemNewDelete, newDelete);
 
-    BaseAllocator* gameObject = new (MemoryManagerDetail::g_MemoryArena.gameObject) NuvraDefaultAllocator("ALLOC_GAMEOBJECT");
+    NuvraDefaultAllocator* gameObject = new (MemoryManagerDetail::g_MemoryArena.gameObject) NuvraDefaultAllocator("ALLOC_GAMEOBJECT");
     RegisterAllocator(gameObject);
-    route(kMemBaseObject, gameObject);
+    routeToHeap(kMemBaseObject, gameObject);
 
-    BaseAllocator* gfx = new (MemoryManagerDetail::g_MemoryArena.gfx) NuvraDefaultAllocator("ALLOC_GFX");
+    NuvraDefaultAllocator* gfx = new (MemoryManagerDetail::g_MemoryArena.gfx) NuvraDefaultAllocator("ALLOC_GFX");
     RegisterAllocator(gfx);
     for (MemoryLabel label : {kMemDynamicGeometry, kMemVertexData, kMemImmediateGeometry, kMemGeometry, kMemBatchedGeometry, kMemTexture})
-        route(label, gfx);
+        routeToHeap(label, gfx);
 
-    BaseAllocator* profiler = new (MemoryManagerDetail::g_MemoryArena.profiler) NuvraDefaultAllocator("ALLOC_PROFILER");
+    NuvraDefaultAllocator* profiler = new (MemoryManagerDetail::g_MemoryArena.profiler) NuvraDefaultAllocator("ALLOC_PROFILER");
     RegisterAllocator(profiler);
     for (MemoryLabel label : {kMemProfiler, kMemMemoryProfiler, kMemMemoryProfilerString})
-        route(label, profiler);
+        routeToHeap(label, profiler);
 
     m_TempAllocator.store(temp, std::memory_order_release);
     m_IsInitialized.store(true, std::memory_order_release);
     m_IsActive.store(true, std::memory_order_release);
-}
-
-BaseAllocator* MemoryManager::GetAllocator(MemoryLabel label)
-{
-    if (label < 0 || label >= kMemLabelCount)
-        return nullptr;
-    return m_AllocatorMap[label].load(std::memory_order_acquire);
 }
 
 BaseAllocator* MemoryManager::FindAllocator(const void* ptr)
@@ -213,65 +221,102 @@ BaseAllocator* MemoryManager::FindAllocator(const void* ptr)
     return nullptr;
 }
 
-void* MemoryManager::AllocateRouted(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
+inline NuvraDefaultAllocator* MemoryManager::GetHeapAllocator(MemoryLabel label)
 {
-    BaseAllocator* allocator = GetAllocator(label);
-    void* ptr = allocator != nullptr ? allocator->Allocate(size, align) : nullptr;
-    if (ptr == nullptr && (options & kAllocateOptionReturnNullIfOutOfMemory) == 0)
+    if (static_cast<unsigned>(label) >= static_cast<unsigned>(kMemLabelCount))
+        return nullptr;
+    return m_HeapAllocatorMap[label].load(std::memory_order_acquire);
+}
+
+inline void* MemoryManager::AllocateInline(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
+{
+    align = MemoryManagerDetail::RaiseAlignment(align);
+    NuvraDefaultAllocator* heap = IsActive() ? GetHeapAllocator(label) : nullptr;
+    if (heap != nullptr)
+    {
+        if (void* ptr = heap->AllocateBlock(size, align))
+            return ptr;
+    }
+    return AllocateOffHeap(size, align, label, options, file, line, heap != nullptr);
+}
+
+void* MemoryManager::AllocateOffHeap(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line, bool heapFailed)
+{
+    if (!heapFailed)
+    {
+        if (!IsActive())
+            return m_FallbackAllocator->Allocate(size, align);
+        if (label == kMemTempAlloc)
+        {
+            TLSAllocator* temp = m_TempAllocator.load(std::memory_order_acquire);
+            if (void* ptr = temp != nullptr ? temp->Allocate(size, align) : nullptr)
+                return ptr;
+            // No stack on this thread, or its overflow failed.
+            label = kMemDefault;
+        }
+        void* ptr;
+        if (NuvraDefaultAllocator* heap = GetHeapAllocator(label))
+        {
+            ptr = heap->AllocateBlock(size, align);
+        }
+        else
+        {
+            BaseAllocator* allocator = GetAllocator(label);
+            ptr = allocator != nullptr ? allocator->Allocate(size, align) : nullptr;
+        }
+        if (ptr != nullptr)
+            return ptr;
+    }
+    if ((options & kAllocateOptionReturnNullIfOutOfMemory) == 0)
         ReportOutOfMemory(size, align, label, line, file);
-    return ptr;
+    return nullptr;
 }
 
 void* MemoryManager::Allocate(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
 {
-    align = MemoryManagerDetail::RaiseAlignment(align);
-    if (!IsActive())
-        return m_FallbackAllocator->Allocate(size, align);
-    if (label == kMemTempAlloc)
+    return AllocateInline(size, align, label, options, file, line);
+}
+
+inline void MemoryManager::DeallocateInline(void* ptr, MemoryLabel label)
+{
+    NuvraDefaultAllocator* heap = ptr != nullptr && IsActive() ? GetHeapAllocator(label) : nullptr;
+    if (heap != nullptr && heap->TryDeallocateBlock(ptr))
+        return;
+    DeallocateOffHeap(ptr, label, heap != nullptr);
+}
+
+void MemoryManager::DeallocateOffHeap(void* ptr, MemoryLabel label, bool heapRefused)
+{
+    if (ptr == nullptr)
+        return;
+    if (!heapRefused && IsActive())
     {
-        TLSAllocator* temp = m_TempAllocator.load(std::memory_order_acquire);
-        if (void* ptr = temp != nullptr ? temp->Allocate(size, align) : nullptr)
-            return ptr;
-        // No stack on this thread, or its overflow failed.
-        label = kMemDefault;
+        if (label == kMemTempAlloc)
+        {
+            TLSAllocator* temp = m_TempAllocator.load(std::memory_order_acquire);
+            if (temp != nullptr && temp->TryDeallocate(ptr))
+                return;
+            label = kMemDefault;
+        }
+        BaseAllocator* allocator = GetAllocator(label);
+        if (allocator != nullptr && allocator->TryDeallocate(ptr))
+            return;
     }
-    return AllocateRouted(size, align, label, options, file, line);
+    DeallocateFromOwner(ptr);
 }
 
 void MemoryManager::Deallocate(void* ptr, MemoryLabel label)
 {
-    if (ptr == nullptr)
-        return;
-    if (!IsActive())
-    {
-        DeallocateFromOwner(ptr);
-        return;
-    }
-    if (label == kMemTempAlloc)
-    {
-        TLSAllocator* temp = m_TempAllocator.load(std::memory_order_acquire);
-        if (temp != nullptr && temp->TryDeallocate(ptr))
-            return;
-        label = kMemDefault;
-    }
-    BaseAllocator* allocator = GetAllocator(label);
-    if (allocator != nullptr && allocator->Contains(ptr))
-        allocator->Deallocate(ptr);
-    else
-        DeallocateFromOwner(ptr);
+    DeallocateInline(ptr, label);
 }
 
 void MemoryManager::DeallocateFromOwner(void* ptr)
 {
     if (ptr == nullptr)
         return;
-    BaseAllocator* owner = FindAllocator(ptr);
-    if (owner == nullptr)
-        return; // not freed: see FindAllocator
-    if (owner == MemoryManagerDetail::g_TempAllocatorObject.load(std::memory_order_acquire))
-        static_cast<TLSAllocator*>(owner)->TryDeallocate(ptr);
-    else
-        owner->Deallocate(ptr);
+    // Not freed when nobody owns it: see FindAllocator.
+    if (BaseAllocator* owner = FindAllocator(ptr))
+        owner->TryDeallocate(ptr);
 }
 
 void* MemoryManager::Reallocate(void* ptr, size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
@@ -359,6 +404,8 @@ void MemoryManager::ShutDownAllocators()
     // allocator before any allocator goes; the active flag first, since
     // every entry point tests it before it reads the rest.
     m_IsActive.store(false, std::memory_order_release);
+    for (std::atomic<NuvraDefaultAllocator*>& route : m_HeapAllocatorMap)
+        route.store(nullptr, std::memory_order_release);
     for (std::atomic<BaseAllocator*>& route : m_AllocatorMap)
         route.store(m_FallbackAllocator, std::memory_order_release);
     m_TempAllocator.store(nullptr, std::memory_order_release);
@@ -461,22 +508,22 @@ void MemoryManager::ReportOutOfMemory(size_t size, size_t align, MemoryLabel lab
 
 void* NewWithLabel(size_t size, MemoryLabel label, const char*, size_t align, const char* file, int line)
 {
-    return GetMemoryManager().Allocate(size, align, label, kAllocateOptionNone, file, line);
+    return MemoryManagerDetail::Manager().AllocateInline(size, align, label, kAllocateOptionNone, file, line);
 }
 
 void* AllocateWithLabel(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
 {
-    return GetMemoryManager().Allocate(size, align, label, options, file, line);
+    return MemoryManagerDetail::Manager().AllocateInline(size, align, label, options, file, line);
 }
 
 void* ReallocateWithLabel(void* ptr, size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
 {
-    return GetMemoryManager().Reallocate(ptr, size, align, label, options, file, line);
+    return MemoryManagerDetail::Manager().Reallocate(ptr, size, align, label, options, file, line);
 }
 
 void FreeWithLabel(void* ptr, MemoryLabel label)
 {
-    GetMemoryManager().Deallocate(ptr, label);
+    MemoryManagerDetail::Manager().DeallocateInline(ptr, label);
 }
 
 void InitializeMemoryForCurrentThread()

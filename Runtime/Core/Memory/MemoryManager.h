@@ -126,6 +126,7 @@ enum AllocateOptions
 
 class BaseAllocator;
 class DynamicHeapAllocator;
+class NuvraDefaultAllocator;
 class TLSAllocator;
 
 // The process-wide memory manager. It is constructed in static storage on the
@@ -162,7 +163,12 @@ public:
     void DeallocateFromOwner(void* ptr);
 
     // The allocator label is routed to; null for a label outside the table.
-    BaseAllocator* GetAllocator(MemoryLabel label);
+    BaseAllocator* GetAllocator(MemoryLabel label)
+    {
+        if (static_cast<unsigned>(label) >= static_cast<unsigned>(kMemLabelCount))
+            return nullptr;
+        return m_AllocatorMap[label].load(std::memory_order_acquire);
+    }
     // The allocator that owns ptr, or null.
     BaseAllocator* FindAllocator(const void* ptr);
 
@@ -204,7 +210,22 @@ public:
 private:
     void InitializeDefaultAllocators();
     void RegisterAllocator(BaseAllocator* allocator);
-    void* AllocateRouted(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line);
+    // Allocate and Deallocate, inline so that this file's entry points
+    // (NewWithLabel, AllocateWithLabel, FreeWithLabel) make no further call
+    // before the allocator's.
+    void* AllocateInline(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line);
+    void DeallocateInline(void* ptr, MemoryLabel label);
+    // The rest of Allocate, for every request the label's heap allocator did
+    // not serve (heapFailed: it was asked and had no memory).
+    void* AllocateOffHeap(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line, bool heapFailed);
+    // The rest of Deallocate (heapRefused: the label's heap allocator was
+    // asked and does not own ptr).
+    void DeallocateOffHeap(void* ptr, MemoryLabel label, bool heapRefused);
+    friend void* NewWithLabel(size_t, MemoryLabel, const char*, size_t, const char*, int);
+    friend void* AllocateWithLabel(size_t, size_t, MemoryLabel, int, const char*, int);
+    friend void FreeWithLabel(void*, MemoryLabel);
+    // The heap allocator label is routed to, when it is one; null otherwise.
+    NuvraDefaultAllocator* GetHeapAllocator(MemoryLabel label);
 
     // Routes everything to the fallback allocator and destroys the table
     // allocators (main thread, under the thread clean-up lock).
@@ -224,6 +245,9 @@ private:
     std::atomic<BaseAllocator*> m_Allocators[kMaxAllocators];
     std::atomic<int> m_NumAllocators;
     std::atomic<BaseAllocator*> m_AllocatorMap[kMemLabelCount];
+    // The same routes where they lead to one of the built-in heap allocators
+    // (null elsewhere): most labels, served without virtual calls.
+    std::atomic<NuvraDefaultAllocator*> m_HeapAllocatorMap[kMemLabelCount];
     DynamicHeapAllocator* m_FallbackAllocator; // set once, in the constructor
     std::atomic<TLSAllocator*> m_TempAllocator; // null before start-up and once shut down
     std::atomic<bool> m_IsInitialized;

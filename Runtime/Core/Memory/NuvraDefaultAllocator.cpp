@@ -7,28 +7,6 @@
 
 namespace DefaultAllocatorDetail
 {
-    // Bytes a block costs beyond its size for a 16-byte aligned request: the
-    // alignment slack and the header word.
-    const size_t kBlockOverhead = 16 + AllocationHeader::kHeaderOverhead;
-
-    struct BitmapPath
-    {
-        unsigned root, level1, level2, word, bit;
-    };
-
-    bool GetBitmapPath(const void* ptr, BitmapPath& path)
-    {
-        uintptr_t address = reinterpret_cast<uintptr_t>(ptr);
-        if ((address >> 48) != 0)
-            return false;
-        path.bit = (address >> 4) & 31;
-        path.word = (address >> 9) & 15;
-        path.level2 = (address >> 13) & ((1u << AllocationBitmap::kLevel2Bits) - 1);
-        path.level1 = (address >> 24) & ((1u << AllocationBitmap::kLevel1Bits) - 1);
-        path.root = (address >> 36) & ((1u << AllocationBitmap::kRootBits) - 1);
-        return true;
-    }
-
     template<class Node>
     Node* CreateNode(size_t& bookkeeping)
     {
@@ -45,69 +23,89 @@ AllocationBitmap::~AllocationBitmap()
 {
 }
 
-bool AllocationBitmap::Set(const void* ptr, size_t& bookkeeping)
+AllocationBitmap::Level2* AllocationBitmap::FindLevel2(uintptr_t address) const
 {
-    DefaultAllocatorDetail::BitmapPath path;
-    if (!DefaultAllocatorDetail::GetBitmapPath(ptr, path))
-        return false;
+    uintptr_t region = address >> kLevel2Shift;
+    if (region == m_CachedRegion)
+        return m_CachedLevel2;
+    if ((address >> 48) != 0 || m_Root == nullptr)
+        return nullptr;
+    Level1* level1 = m_Root->children[(address >> 36) & ((1u << kRootBits) - 1)];
+    if (level1 == nullptr)
+        return nullptr;
+    Level2* level2 = level1->children[(address >> 24) & ((1u << kLevel1Bits) - 1)];
+    if (level2 != nullptr)
+    {
+        m_CachedRegion = region;
+        m_CachedLevel2 = level2;
+    }
+    return level2;
+}
+
+AllocationBitmap::Level2* AllocationBitmap::FindOrCreateLevel2(uintptr_t address, size_t& bookkeeping)
+{
+    if (Level2* level2 = FindLevel2(address))
+        return level2;
+    if ((address >> 48) != 0)
+        return nullptr;
     if (m_Root == nullptr && (m_Root = DefaultAllocatorDetail::CreateNode<Root>(bookkeeping)) == nullptr)
-        return false;
-    Level1*& level1 = m_Root->children[path.root];
+        return nullptr;
+    Level1*& level1 = m_Root->children[(address >> 36) & ((1u << kRootBits) - 1)];
     if (level1 == nullptr && (level1 = DefaultAllocatorDetail::CreateNode<Level1>(bookkeeping)) == nullptr)
-        return false;
-    Level2*& level2 = level1->children[path.level1];
+        return nullptr;
+    Level2*& level2 = level1->children[(address >> 24) & ((1u << kLevel1Bits) - 1)];
     if (level2 == nullptr && (level2 = DefaultAllocatorDetail::CreateNode<Level2>(bookkeeping)) == nullptr)
+        return nullptr;
+    return level2;
+}
+
+bool AllocationBitmap::SetSlow(uintptr_t address, size_t& bookkeeping)
+{
+    Level2* level2 = FindOrCreateLevel2(address, bookkeeping);
+    if (level2 == nullptr)
         return false;
-    Leaf*& leaf = level2->leaves[path.level2];
+    Leaf*& leaf = level2->leaves[LeafIndex(address)];
     if (leaf == nullptr && (leaf = DefaultAllocatorDetail::CreateNode<Leaf>(bookkeeping)) == nullptr)
         return false;
-    uint32_t mask = 1u << path.bit;
-    if ((leaf->words[path.word] & mask) == 0)
-    {
-        leaf->words[path.word] |= mask;
-        leaf->count++;
-    }
+    SetBit(*leaf, address);
     return true;
 }
 
 size_t AllocationBitmap::Clear(const void* ptr)
 {
-    DefaultAllocatorDetail::BitmapPath path;
-    if (!DefaultAllocatorDetail::GetBitmapPath(ptr, path) || m_Root == nullptr)
-        return 0;
-    Level1* level1 = m_Root->children[path.root];
-    if (level1 == nullptr)
-        return 0;
-    Level2* level2 = level1->children[path.level1];
+    size_t released = 0;
+    TestAndClear(ptr, released);
+    return released;
+}
+
+bool AllocationBitmap::TestAndClearSlow(uintptr_t address, size_t& released)
+{
+    released = 0;
+    Level2* level2 = FindLevel2(address);
     if (level2 == nullptr)
-        return 0;
-    Leaf*& leaf = level2->leaves[path.level2];
-    if (leaf == nullptr)
-        return 0;
-    uint32_t mask = 1u << path.bit;
-    if ((leaf->words[path.word] & mask) == 0)
-        return 0;
-    leaf->words[path.word] &= ~mask;
-    if (--leaf->count != 0)
-        return 0;
-    LowLevelAllocator::Free(leaf);
-    leaf = nullptr;
-    return sizeof(Leaf);
+        return false;
+    Leaf*& leaf = level2->leaves[LeafIndex(address)];
+    uint32_t mask = BitMask(address);
+    if (leaf == nullptr || (leaf->words[WordIndex(address)] & mask) == 0)
+        return false;
+    leaf->words[WordIndex(address)] &= ~mask;
+    if (--leaf->count == 0)
+    {
+        LowLevelAllocator::Free(leaf);
+        leaf = nullptr;
+        released = sizeof(Leaf);
+    }
+    return true;
 }
 
 bool AllocationBitmap::Test(const void* ptr) const
 {
-    DefaultAllocatorDetail::BitmapPath path;
-    if (!DefaultAllocatorDetail::GetBitmapPath(ptr, path) || m_Root == nullptr)
-        return false;
-    const Level1* level1 = m_Root->children[path.root];
-    if (level1 == nullptr)
-        return false;
-    const Level2* level2 = level1->children[path.level1];
+    uintptr_t address = reinterpret_cast<uintptr_t>(ptr);
+    const Level2* level2 = FindLevel2(address);
     if (level2 == nullptr)
         return false;
-    const Leaf* leaf = level2->leaves[path.level2];
-    return leaf != nullptr && (leaf->words[path.word] & (1u << path.bit)) != 0;
+    const Leaf* leaf = level2->leaves[LeafIndex(address)];
+    return leaf != nullptr && (leaf->words[WordIndex(address)] & BitMask(address)) != 0;
 }
 
 NuvraDefaultAllocator::NuvraDefaultAllocator(const char* name)
@@ -117,18 +115,7 @@ NuvraDefaultAllocator::NuvraDefaultAllocator(const char* name)
 
 void* NuvraDefaultAllocator::Allocate(size_t size, size_t align)
 {
-    if (size > size_t(-1) / 4)
-        return nullptr;
-    void* raw = LowLevelAllocator::Malloc(AllocationHeader::RawSize(size, align));
-    if (raw == nullptr)
-        return nullptr;
-    void* ptr = AllocationHeader::Write(raw, size, AllocationHeader::ComputePadding(raw, align));
-    if (!RegisterAllocation(ptr))
-    {
-        LowLevelAllocator::Free(raw);
-        return nullptr;
-    }
-    return ptr;
+    return AllocateBlock(size, align);
 }
 
 void* NuvraDefaultAllocator::Reallocate(void* ptr, size_t size, size_t align)
@@ -147,14 +134,14 @@ void* NuvraDefaultAllocator::Reallocate(void* ptr, size_t size, size_t align)
     char* raw = static_cast<char*>(LowLevelAllocator::Realloc(oldRaw, AllocationHeader::RawSize(size, align)));
     if (raw == nullptr)
     {
-        RegisterAllocation(ptr);
+        RegisterAllocation(ptr, oldSize);
         return nullptr;
     }
     size_t padding = AllocationHeader::ComputePadding(raw, align);
     if (padding != oldPadding)
         std::memmove(raw + padding + AllocationHeader::kHeaderSize, raw + oldPadding + AllocationHeader::kHeaderSize, oldSize < size ? oldSize : size);
     void* result = AllocationHeader::Write(raw, size, padding);
-    if (RegisterAllocation(result))
+    if (RegisterAllocation(result, size))
         return result;
 
     // No memory for a bitmap node: the old block is gone already, so move the
@@ -176,10 +163,21 @@ void NuvraDefaultAllocator::Deallocate(void* ptr)
     LowLevelAllocator::Free(AllocationHeader::GetRaw(ptr));
 }
 
+bool NuvraDefaultAllocator::TryDeallocate(void* ptr)
+{
+    return TryDeallocateBlock(ptr);
+}
+
 bool NuvraDefaultAllocator::Contains(const void* ptr)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    AllocatorLock::AutoLock lock(m_Lock);
     return m_Bitmap.Test(ptr);
+}
+
+size_t NuvraDefaultAllocator::GetReservedBytes()
+{
+    AllocatorLock::AutoLock lock(m_Lock);
+    return m_TotalRequestedBytes.load(std::memory_order_relaxed) + kBlockOverhead * m_NumAllocations.load(std::memory_order_relaxed);
 }
 
 size_t NuvraDefaultAllocator::GetPtrSize(const void* ptr) const
@@ -187,27 +185,8 @@ size_t NuvraDefaultAllocator::GetPtrSize(const void* ptr) const
     return AllocationHeader::GetSize(ptr);
 }
 
-bool NuvraDefaultAllocator::RegisterAllocation(const void* ptr)
-{
-    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
-    size_t bookkeeping = 0;
-    bool set = m_Bitmap.Set(ptr, bookkeeping);
-    AddToCounter(m_BookKeepingMemoryUsage, bookkeeping);
-    if (!set)
-        return false;
-    size_t size = AllocationHeader::GetSize(ptr);
-    size_t overhead = DefaultAllocatorDetail::kBlockOverhead;
-    RegisterAllocationData(size, overhead);
-    AddToCounter(m_TotalReservedBytes, size + overhead);
-    return true;
-}
-
 void NuvraDefaultAllocator::UnregisterAllocation(const void* ptr)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
-    SubtractFromCounter(m_BookKeepingMemoryUsage, m_Bitmap.Clear(ptr));
-    size_t size = AllocationHeader::GetSize(ptr);
-    size_t overhead = DefaultAllocatorDetail::kBlockOverhead;
-    RegisterDeallocationData(size, overhead);
-    SubtractFromCounter(m_TotalReservedBytes, size + overhead);
+    AllocatorLock::AutoLock lock(m_Lock);
+    RemoveBlockData(ptr, m_Bitmap.Clear(ptr));
 }

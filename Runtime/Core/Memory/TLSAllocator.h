@@ -39,7 +39,7 @@ public:
 
     // Frees ptr when it is the calling thread's temporary memory (or its
     // overflow); false otherwise.
-    bool TryDeallocate(void* ptr);
+    bool TryDeallocate(void* ptr) override;
 
     // The calling thread's stack, or null.
     StackAllocator* GetCurrentStack() const;

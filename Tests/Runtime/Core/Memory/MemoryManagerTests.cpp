@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -180,6 +181,116 @@ TEST_F(MemoryManagerRunning, AddressesNoAllocatorHandedOutAreNotFreed)
     EXPECT_STREQ("none", OwnerName(fromSystem));
     NUVRA_FREE(kMemDefault, fromDefault);
     std::free(fromMalloc);
+}
+
+TEST_F(MemoryManagerRunning, HeapStatisticsFollowEachLabelsAllocatorExactly)
+{
+    // A block moves only its own allocator's figures, by its size and the
+    // fixed 23-byte overhead, and freeing it with another label takes exactly
+    // that back.
+    struct Case
+    {
+        MemoryLabel label;
+        MemoryLabel freeLabel;
+    } cases[] = {{kMemDefault, kMemDefault}, {kMemSTL, kMemTexture}, {kMemBaseObject, kMemBaseObject},
+        {kMemTexture, kMemDefault}, {kMemProfiler, kMemNewDelete}, {kMemMemoryProfilerString, kMemTempAlloc}};
+    const size_t kSize = 200;
+    for (const Case& c : cases)
+    {
+        BaseAllocator* owner = Manager().GetAllocator(c.label);
+        size_t allocated[MemoryManager::kMaxAllocators], reserved[MemoryManager::kMaxAllocators], blocks[MemoryManager::kMaxAllocators];
+        for (int i = 0; i < Manager().GetAllocatorCount(); ++i)
+        {
+            allocated[i] = Manager().GetAllocatorAt(i)->GetAllocatedBytes();
+            reserved[i] = Manager().GetAllocatorAt(i)->GetReservedBytes();
+            blocks[i] = Manager().GetAllocatorAt(i)->GetNumberOfAllocations();
+        }
+        void* ptr = AllocateWithLabel(kSize, 16, c.label, 0, __FILE__, __LINE__);
+        ASSERT_NE(nullptr, ptr);
+        for (int i = 0; i < Manager().GetAllocatorCount(); ++i)
+        {
+            BaseAllocator* allocator = Manager().GetAllocatorAt(i);
+            bool own = allocator == owner;
+            EXPECT_EQ(allocated[i] + (own ? kSize : 0), allocator->GetAllocatedBytes()) << allocator->GetName();
+            EXPECT_EQ(reserved[i] + (own ? kSize + 23 : 0), allocator->GetReservedBytes()) << allocator->GetName();
+            EXPECT_EQ(blocks[i] + (own ? 1 : 0), allocator->GetNumberOfAllocations()) << allocator->GetName();
+        }
+        EXPECT_GE(owner->GetPeakAllocatedBytes(), owner->GetAllocatedBytes());
+        FreeWithLabel(ptr, c.freeLabel);
+        EXPECT_FALSE(owner->Contains(ptr)) << GetMemoryLabelName(c.label);
+        for (int i = 0; i < Manager().GetAllocatorCount(); ++i)
+        {
+            EXPECT_EQ(allocated[i], Manager().GetAllocatorAt(i)->GetAllocatedBytes()) << GetMemoryLabelName(c.label);
+            EXPECT_EQ(reserved[i], Manager().GetAllocatorAt(i)->GetReservedBytes()) << GetMemoryLabelName(c.label);
+            EXPECT_EQ(blocks[i], Manager().GetAllocatorAt(i)->GetNumberOfAllocations()) << GetMemoryLabelName(c.label);
+        }
+    }
+}
+
+TEST_F(MemoryManagerRunning, HeapStatisticsStayExactWhenThreadsShareBlocks)
+{
+    // Threads allocate, resize and free at once through one allocator, and
+    // free each other's blocks through a shared pool: every update must land
+    // whole, so the figures return to where they started.
+    BaseAllocator* heap = Manager().GetAllocator(kMemDefault);
+    size_t allocated = heap->GetAllocatedBytes();
+    size_t reserved = heap->GetReservedBytes();
+    size_t blocks = heap->GetNumberOfAllocations();
+
+    const int kThreads = 4;
+    const int kRounds = 300;
+    const int kBlocks = 64;
+    std::mutex poolMutex;
+    std::vector<void*> pool;
+    std::atomic<int> strays{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+    {
+        threads.emplace_back([&, t] {
+            InitializeMemoryForCurrentThread();
+            for (int round = 0; round < kRounds; ++round)
+            {
+                std::vector<void*> mine;
+                for (int i = 0; i < kBlocks; ++i)
+                {
+                    void* ptr = NUVRA_MALLOC(kMemDefault, 16 + (i * 37 + round * 11 + t) % 500);
+                    if (i % 8 == 0)
+                        ptr = NUVRA_REALLOC(kMemDefault, ptr, 700);
+                    mine.push_back(ptr);
+                }
+                std::vector<void*> theirs;
+                {
+                    std::lock_guard<std::mutex> lock(poolMutex);
+                    for (int i = 0; i < kBlocks / 2 && !pool.empty(); ++i)
+                    {
+                        theirs.push_back(pool.back());
+                        pool.pop_back();
+                    }
+                    for (int i = 1; i < kBlocks; i += 2)
+                        pool.push_back(mine[i]);
+                }
+                for (int i = 0; i < kBlocks; i += 2)
+                    NUVRA_FREE(kMemDefault, mine[i]);
+                for (void* ptr : theirs)
+                {
+                    if (!GetMemoryManager().GetAllocator(kMemDefault)->Contains(ptr))
+                        ++strays;
+                    NUVRA_FREE(kMemSTL, ptr);
+                }
+            }
+            CleanupMemoryForCurrentThread();
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_GT(heap->GetNumberOfAllocations(), blocks);
+    for (void* ptr : pool)
+        NUVRA_FREE(kMemDefault, ptr);
+    EXPECT_EQ(0, strays.load());
+    EXPECT_EQ(allocated, heap->GetAllocatedBytes());
+    EXPECT_EQ(reserved, heap->GetReservedBytes());
+    EXPECT_EQ(blocks, heap->GetNumberOfAllocations());
+    EXPECT_GE(heap->GetPeakAllocatedBytes(), allocated + 16 * kBlocks);
 }
 
 TEST_F(MemoryManagerRunning, ThreadsEndingWhileTheMainThreadShutsDownKeepWorking)
