@@ -495,3 +495,21 @@ void GfxDeviceBase::DeleteVBO(VBO* vbo)
     // The buffer's destructor unlinks it from the device's list.
     delete vbo;
 }
+
+TextureCombiners* GfxDeviceBase::CreateTextureCombiners(int count, const TextureCombinerEnv* environments)
+{
+    // Position, normal and colour take three of the vertex attributes.
+    const int maxAttributes = GetGraphicsCaps().gles.maxAttributes;
+    if (count < 0 || (count > 0 && environments == nullptr) || count + 3 >= maxAttributes)
+        return nullptr;
+    TextureCombiners* combiners = new TextureCombiners();
+    combiners->count = count;
+    combiners->environments = environments;
+    return combiners;
+}
+
+void GfxDeviceBase::DeleteTextureCombiners(TextureCombiners*& combiners)
+{
+    delete combiners;
+    combiners = nullptr;
+}

@@ -16,6 +16,7 @@
 #include "Runtime/Graphics/GfxDevice.h"
 #include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -155,6 +156,22 @@ struct TexEnvBinding
     bool IsIdentityMatrix() const { return (flags & kIdentityMatrixFlag) != 0; }
 };
 
+// One texture environment of a fixed-function pass: its two combiner
+// descriptor words and its constant colour.
+struct TextureCombinerEnv
+{
+    int colorCombiner = 0;
+    int alphaCombiner = 0;
+    Vector4f constantColor{0.0f, 0.0f, 0.0f, 0.0f};
+};
+
+// The device's handle on a pass's environments (which the pass owns).
+struct TextureCombiners
+{
+    int count = 0;
+    const TextureCombinerEnv* environments = nullptr;
+};
+
 // Built-in immediate-mode shapes.
 enum GfxImmediateShape
 {
@@ -250,6 +267,39 @@ public:
     // Binds `binding` to fragment texture `unit`; units 0-7 also get the
     // binding's texture transform for the fixed-function path.
     void ApplyCombinerTexture(int unit, int samplerUnit, const TexEnvBinding& binding);
+
+    // Textures, supplied by the GL devices (the base does nothing). Sampler
+    // state: filter 0 point, 1 bilinear, 2 trilinear; wrap 0 repeat, 1 clamp.
+    virtual void SetTextureParams(int /*textureID*/, int /*dimension*/, int /*filter*/, int /*wrap*/, int /*anisoLevel*/,
+        bool /*hasMipMap*/) {}
+    // Uploads: `data` holds `dataSize` bytes of every mip level, largest
+    // first; colorSpace 1 and 2 are sRGB. Cube faces follow each other,
+    // `faceSize` bytes each.
+    virtual void UploadTexture2D(int /*textureID*/, int /*dimension*/, const uint8_t* /*data*/, size_t /*dataSize*/,
+        int /*width*/, int /*height*/, int /*format*/, int /*mipCount*/, unsigned /*uploadFlags*/, int /*skipMipLevels*/,
+        int /*colorSpace*/) {}
+    virtual void UploadTextureSubData2D(int /*textureID*/, const uint8_t* /*data*/, size_t /*dataSize*/, int /*mipLevel*/,
+        int /*x*/, int /*y*/, int /*width*/, int /*height*/, int /*format*/, int /*colorSpace*/) {}
+    virtual void UploadTextureCube(int /*textureID*/, const uint8_t* /*data*/, size_t /*faceSize*/, int /*size*/,
+        int /*format*/, int /*mipCount*/, unsigned /*uploadFlags*/, int /*colorSpace*/) {}
+    virtual void UploadTexture3D(int /*textureID*/, const uint8_t* /*data*/, size_t /*dataSize*/, int /*width*/,
+        int /*height*/, int /*depth*/, int /*format*/, int /*mipCount*/, unsigned /*uploadFlags*/) {}
+    // Deleting an ID without a GL texture does nothing.
+    virtual void DeleteTexture(int /*textureID*/) {}
+    // Whether fixed-function coordinate generation of a unit reads vertex
+    // positions / normals; always false while a GPU program is bound.
+    virtual bool TexUnitNeedsPosition(int /*unit*/) const { return false; }
+    virtual bool TexUnitNeedsNormal(int /*unit*/) const { return false; }
+    virtual bool AnyTexUnitNeedsPosition() const { return false; }
+    virtual bool AnyTexUnitNeedsNormal() const { return false; }
+    // Fixed-function texture combiners: null when the environments do not
+    // fit in the vertex attributes. The environments stay the caller's.
+    virtual TextureCombiners* CreateTextureCombiners(int count, const TextureCombinerEnv* environments);
+    // Frees the object and nulls the pointer.
+    virtual void DeleteTextureCombiners(TextureCombiners*& combiners);
+    // Applies the combiners' units: binding j and colour j to unit j.
+    virtual void SetTextureCombinersThreadable(const TextureCombiners& /*combiners*/, const TexEnvBinding* /*bindings*/,
+        const Vector4f* /*colors*/) {}
 
     // GPU programs. CreateGpuProgram builds the program for `text` that the
     // device's renderer runs (null otherwise), filling `result`; the caller

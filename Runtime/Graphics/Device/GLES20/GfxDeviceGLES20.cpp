@@ -252,6 +252,7 @@ void GfxDeviceGLES20::EndFrame()
         }
     }
     m_InsideFrame = false;
+    m_FinishedForTextureUpdate = false;
 }
 
 void GfxDeviceGLES20::PresentFrame()
@@ -341,17 +342,6 @@ void GfxDeviceGLES20::SetTexture(ShaderType, int unit, int, int textureID, int d
     m_Cache.texGenNeedsNormals = cache.needsNormals ? (m_Cache.texGenNeedsNormals | bit) : (m_Cache.texGenNeedsNormals & ~bit);
 }
 
-void GfxDeviceGLES20::SetTextureTransform(int unit, int dimension, int texGen, bool identity, const float matrix[16])
-{
-    if (unit < 0 || unit >= StateCacheGLES20::kMaxTextureUnits)
-        return;
-    TextureUnitCacheGLES& cache = m_Cache.textureUnits[unit];
-    (void)dimension;
-    cache.texGen = texGen;
-    cache.identityMatrix = identity;
-    if (matrix)
-        std::memcpy(cache.matrix.GetPtr(), matrix, sizeof(float) * 16);
-}
 
 void GfxDeviceGLES20::SetRenderTargets(int colorCount, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int, int)
 {

@@ -129,7 +129,38 @@ public:
     // Binds the GL texture of `textureID` (none: 0) to `unit`; dimension 2
     // binds GL_TEXTURE_2D, 4 GL_TEXTURE_CUBE_MAP, others bind nothing.
     void SetTexture(ShaderType stage, int unit, int samplerUnit, int textureID, int dimension, float mipBias) override;
+    // Generation mode, matrix, identity and projected flags of the unit, and
+    // the unit's bits of the position and normal masks.
     void SetTextureTransform(int unit, int dimension, int texGen, bool identity, const float matrix[16]) override;
+    // Binds the texture on unit 0 to set its sampler state, then leaves unit
+    // 0 with no texture. Trilinear without mip maps is bilinear.
+    void SetTextureParams(int textureID, int dimension, int filter, int wrap, int anisoLevel, bool hasMipMap) override;
+    // The first upload of a texture that already has a GL name in a frame
+    // waits for GL when the driver needs it (finishBeforeTextureUpdate).
+    void UploadTexture2D(int textureID, int dimension, const uint8_t* data, size_t dataSize, int width, int height,
+        int format, int mipCount, unsigned uploadFlags, int skipMipLevels, int colorSpace) override;
+    void UploadTextureSubData2D(int textureID, const uint8_t* data, size_t dataSize, int mipLevel, int x, int y,
+        int width, int height, int format, int colorSpace) override;
+    void UploadTextureCube(int textureID, const uint8_t* data, size_t faceSize, int size, int format, int mipCount,
+        unsigned uploadFlags, int colorSpace) override;
+    // Logs "3D textures are not supported by OpenGLES!".
+    void UploadTexture3D(int textureID, const uint8_t* data, size_t dataSize, int width, int height, int depth,
+        int format, int mipCount, unsigned uploadFlags) override;
+    // Frees the GL texture and its memory record and resets every unit that
+    // held it, so a recycled GL name is bound again.
+    void DeleteTexture(int textureID) override;
+    bool TexUnitNeedsPosition(int unit) const override;
+    bool TexUnitNeedsNormal(int unit) const override;
+    bool AnyTexUnitNeedsPosition() const override;
+    bool AnyTexUnitNeedsNormal() const override;
+    // Units 0..n-1 take the bindings, constant colours and combiner words;
+    // the remaining units leave the masks; fixed function from now on.
+    void SetTextureCombinersThreadable(const TextureCombiners& combiners, const TexEnvBinding* bindings,
+        const Vector4f* colors) override;
+    // The active colour surface's format (else the back buffer's) when it is
+    // a supported render-texture format, else 0; HDR: 2 when supported.
+    int GetDefaultRenderTextureFormat() const override;
+    int GetDefaultHDRRenderTextureFormat() const override;
 
     // Render targets: the handles carry EngineRenderSurface records. The
     // binding is made lazily, before the next clear or draw.
@@ -177,6 +208,10 @@ private:
     GLuint m_DefaultFramebuffer = 0;
     // -1 until the device bound one.
     int m_BoundFramebuffer = -1;
+    // Set by the first wait for GL before a texture update in a frame.
+    bool m_FinishedForTextureUpdate = false;
+
+    void FinishBeforeTextureUpdate(int textureID);
 };
 
 // Fills the capability record for ES 2.0 and makes the device; the ES 2.0
