@@ -133,6 +133,7 @@ void GfxDeviceBase::EndFrameStats()
 GfxDeviceBase::GfxDeviceBase()
 {
     m_VBOList.m_ListPrev = m_VBOList.m_ListNext = &m_VBOList;
+    m_BaseWorld.SetIdentity();
     ResetState();
 }
 
@@ -512,4 +513,14 @@ void GfxDeviceBase::DeleteTextureCombiners(TextureCombiners*& combiners)
 {
     delete combiners;
     combiners = nullptr;
+}
+
+const Matrix4x4f& GfxDeviceBase::GetViewMatrix() const
+{
+    return m_BuiltinValues.GetMatrix(BuiltinShaderParam::kMatrixView);
+}
+
+const Matrix4x4f& GfxDeviceBase::GetProjectionMatrix() const
+{
+    return m_BuiltinValues.GetMatrix(BuiltinShaderParam::kMatrixProjection);
 }

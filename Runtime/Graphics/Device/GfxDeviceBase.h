@@ -246,6 +246,29 @@ public:
     virtual void SetWorldTransformType(int transformType, bool oddNegativeScale) = 0;
     // SetWorldMatrix, then the transform type from the type bits.
     virtual void SetWorldMatrixAndType(const float matrix[16], int typeBits);
+    // The stored matrices; world-view is view x world, brought up to date
+    // first. The device projection is the projection: GL ES needs no
+    // correction. The base keeps the view and projection of the built-in
+    // values and an identity world.
+    virtual const Matrix4x4f& GetWorldViewMatrix() { return m_BaseWorld; }
+    virtual const Matrix4x4f& GetWorldMatrix() const { return m_BaseWorld; }
+    virtual const Matrix4x4f& GetViewMatrix() const;
+    virtual const Matrix4x4f& GetProjectionMatrix() const;
+    const Matrix4x4f& GetDeviceProjectionMatrix() const { return GetProjectionMatrix(); }
+
+    // Fixed-function lighting and material, supplied by the GL devices; they
+    // enter the fixed-function program key. colorMaterialMode: 0 none, 1 and
+    // 2 the two tracked-colour modes.
+    virtual void SetLightingState(bool /*enabled*/, bool /*separateSpecular*/, int /*colorMaterialMode*/) {}
+    // Colours as four floats; shininess 0..1 (scaled to 0..128 by GL ES).
+    virtual void SetMaterial(const float /*ambient*/[4], const float /*diffuse*/[4], const float /*specular*/[4],
+        const float /*emission*/[4], float /*shininess*/) {}
+    // The constant colour of fixed-function passes, also the immediate colour.
+    virtual void SetColor(const float /*color*/[4]) {}
+    // Lights from `count` on are off; count is clamped to the light limit.
+    virtual void DisableLights(int /*count*/) {}
+    virtual void SetLight(int /*index*/, const GfxVertexLight& /*light*/) {}
+    virtual void SetAmbient(const float /*color*/[4]) {}
 
     virtual void SetInverseScale(float s) { m_BuiltinValues.SetInverseScale(s); }
 
@@ -307,6 +330,13 @@ public:
     // ignored).
     virtual GpuProgram* CreateGpuProgram(const std::string& text, GpuProgramCreateResult& result);
     virtual void DestroyGpuProgram(GpuProgram* program);
+    // A sub-program's GPU program going with it: null is ignored, else it is
+    // destroyed like DestroyGpuProgram.
+    virtual void DestroySubProgram(GpuProgram* program)
+    {
+        if (program != nullptr)
+            DestroyGpuProgram(program);
+    }
     // Whether a GPU program is bound for `stage`; the base binds none.
     virtual bool IsShaderActive(ShaderType /*stage*/) const { return false; }
     // Finishes the per-draw state and binds the program a draw uses, right
@@ -422,6 +452,10 @@ public:
     virtual void ImmediateBegin(int /*type*/) {}
     virtual void ImmediateVertex(float /*x*/, float /*y*/, float /*z*/) {}
     virtual void ImmediateNormal(float /*x*/, float /*y*/, float /*z*/) {}
+    virtual void ImmediateColor(float /*r*/, float /*g*/, float /*b*/, float /*a*/) {}
+    // The coordinate of every texture unit / of one unit (0-7).
+    virtual void ImmediateTexCoordAll(float /*x*/, float /*y*/, float /*z*/) {}
+    virtual void ImmediateTexCoord(int /*unit*/, float /*x*/, float /*y*/, float /*z*/) {}
     virtual void ImmediateEnd() {}
     // Draws a debug shape centred at (x, y, z) through the immediate slots,
     // normal (0, 0, 0): a cube of half-extent `size` as 6 quads, or a
@@ -464,6 +498,7 @@ protected:
     RenderSurfaceHandle m_BackBufferColor;
     RenderSurfaceHandle m_BackBufferDepth;
     GfxFogParams m_FogParams;
+    Matrix4x4f m_BaseWorld;
 
 private:
     // Head of the circular list of registered buffers; it links to itself

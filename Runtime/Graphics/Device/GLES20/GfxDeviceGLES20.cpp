@@ -315,6 +315,69 @@ void GfxDeviceGLES20::SetWorldTransformType(int transformType, bool oddNegativeS
     m_Cache.SetOddNegativeScale(oddNegativeScale);
 }
 
+const Matrix4x4f& GfxDeviceGLES20::GetWorldViewMatrix()
+{
+    if (m_Cache.transformDirtyFlags & 3)
+    {
+        MultiplyMatrices4x4(&m_BuiltinValues.GetMatrix(BuiltinShaderParam::kMatrixView), &m_Cache.worldMatrix, &m_Cache.worldViewMatrix);
+        m_Cache.transformDirtyFlags &= ~3;
+    }
+    return m_Cache.worldViewMatrix;
+}
+
+void GfxDeviceGLES20::SetLightingState(bool enabled, bool separateSpecular, int colorMaterialMode)
+{
+    m_Cache.lightingEnabled = enabled ? 1 : 0;
+    m_Cache.separateSpecular = separateSpecular ? 1 : 0;
+    m_Cache.colorMaterialMode = uint8_t(colorMaterialMode);
+}
+
+void GfxDeviceGLES20::SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4],
+    const float emission[4], float shininess)
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        m_Cache.materialAmbient[i] = ambient[i];
+        m_Cache.materialSpecular[i] = specular[i];
+        m_Cache.materialEmission[i] = emission[i];
+    }
+    m_Cache.materialAmbient[3] = m_Cache.materialSpecular[3] = m_Cache.materialEmission[3] = 1.0f;
+    std::memcpy(m_Cache.materialDiffuse, diffuse, sizeof(float) * 4);
+    shininess = std::min(shininess, 1.0f);
+    m_Cache.shininess = shininess < 0.0f ? 0.0f : shininess * 128.0f;
+}
+
+void GfxDeviceGLES20::SetColor(const float color[4])
+{
+    std::memcpy(m_Cache.constantColor, color, sizeof(float) * 4);
+    ImmediateColor(color[0], color[1], color[2], color[3]);
+}
+
+void GfxDeviceGLES20::DisableLights(int count)
+{
+    const int limit = std::clamp(GetGraphicsCaps().maxLights, 0, 4);
+    m_Cache.lightCount = std::clamp(count, 0, limit);
+    for (int i = m_Cache.lightCount; i < 4; ++i)
+    {
+        m_BuiltinValues.SetVector(BuiltinShaderParam::kVectorLightPosition0 + i, Vector4f(0.0f, 0.0f, 1.0f, 0.0f));
+        m_BuiltinValues.SetVector(BuiltinShaderParam::kVectorLightColor0 + i, Vector4f(0.0f, 0.0f, 0.0f, 0.0f));
+    }
+}
+
+void GfxDeviceGLES20::SetLight(int index, const GfxVertexLight& light)
+{
+    if (index < 0 || index > 3)
+        return;
+    m_Cache.lightKinds[index] = light.type;
+    SetupVertexLight(index, light);
+}
+
+void GfxDeviceGLES20::SetAmbient(const float color[4])
+{
+    std::memcpy(m_Cache.ambientLight, color, sizeof(float) * 4);
+    m_BuiltinValues.SetVector(BuiltinShaderParam::kVectorLightModelAmbient, Vector4f(color[0], color[1], color[2], color[3]));
+}
+
 void GfxDeviceGLES20::SetTexture(ShaderType, int unit, int, int textureID, int dimension, float)
 {
     if (unit < 0 || unit >= StateCacheGLES20::kMaxTextureUnits)
@@ -560,11 +623,7 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
 {
     using namespace BuiltinShaderParam;
     BindPendingRenderTarget();
-    if (m_Cache.transformDirtyFlags & 3)
-    {
-        MultiplyMatrices4x4(&m_BuiltinValues.GetMatrix(kMatrixView), &m_Cache.worldMatrix, &m_Cache.worldViewMatrix);
-        m_Cache.transformDirtyFlags &= ~3;
-    }
+    GetWorldViewMatrix();
     if (m_Cache.lightingEnabled)
     {
         auto vec = [](const float v[4]) { return Vector4f(v[0], v[1], v[2], v[3]); };
@@ -587,7 +646,18 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
     const float alpha = m_Cache.alphaReference;
     m_BuiltinValues.SetVector(kVectorAlphaTestReference, Vector4f(alpha, alpha, alpha, alpha));
 
-    if (m_Cache.boundGpuProgram != nullptr && m_Cache.boundProgramParams != nullptr)
+    if (m_Cache.boundGpuProgram == nullptr)
+    {
+        // Fixed function: the constant colour and the units' combiner colours.
+        const float* c = m_Cache.constantColor;
+        m_BuiltinValues.SetVector(kVectorFFColor, Vector4f(c[0], c[1], c[2], c[3]));
+        for (int unit = 0; unit < std::min(m_Cache.texUnitsInUse, 8); ++unit)
+        {
+            const float* k = m_Cache.textureUnits[unit].constantColor;
+            m_BuiltinValues.SetVector(kVectorFFColor + 1 + unit, Vector4f(k[0], k[1], k[2], k[3]));
+        }
+    }
+    else if (m_Cache.boundProgramParams != nullptr)
     {
         GlslGpuProgramGLES* program = m_Cache.boundGpuProgram;
         ProgramParameterSet* params = m_Cache.boundProgramParams;

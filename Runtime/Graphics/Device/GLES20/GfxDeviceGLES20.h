@@ -125,6 +125,21 @@ public:
     void SetViewMatrix(const float matrix[16]) override;
     void SetProjectionMatrix(const Matrix4x4f& matrix) override;
     void SetWorldTransformType(int transformType, bool oddNegativeScale) override;
+    const Matrix4x4f& GetWorldViewMatrix() override;
+    const Matrix4x4f& GetWorldMatrix() const override { return m_Cache.worldMatrix; }
+    const Matrix4x4f& GetProjectionMatrix() const override { return m_Cache.projectionMatrix; }
+
+    // Lighting and material are kept in the cache for the next draw.
+    void SetLightingState(bool enabled, bool separateSpecular, int colorMaterialMode) override;
+    void SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4], const float emission[4],
+        float shininess) override;
+    void SetColor(const float color[4]) override;
+    // Up to four lights (the detected limit): lights from the new count on
+    // get position (0, 0, 1, 0) and colour 0. Light indexes above 3 are
+    // ignored by SetLight.
+    void DisableLights(int count) override;
+    void SetLight(int index, const GfxVertexLight& light) override;
+    void SetAmbient(const float color[4]) override;
 
     // Binds the GL texture of `textureID` (none: 0) to `unit`; dimension 2
     // binds GL_TEXTURE_2D, 4 GL_TEXTURE_CUBE_MAP, others bind nothing.

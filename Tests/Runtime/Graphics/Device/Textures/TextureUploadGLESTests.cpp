@@ -268,8 +268,12 @@ TEST_P(TextureUploadGLES30Test, ConversionWarnsAndETC1UsesTheETC2Format)
     UploadTexture2DGLES30(m_Setup.device(), NewTexture(), 2, kETC1Diff, 8, 4, 4, 34, 1, 0, 0);
     ASSERT_EQ(recorder.Count("glCompressedTexImage2D"), 1u);
     for (const GLTest::GLCall& call : recorder.Calls())
+    {
         if (std::strcmp(call.function, "glCompressedTexImage2D") == 0)
+        {
             EXPECT_EQ(call.args[2], double(GL_COMPRESSED_RGB8_ETC2));
+        }
+    }
 
     LogCapture errors;
     UploadTexture3DGLES30(m_Setup.device(), NewTexture(), kDXT1, 8, 4, 4, 1, 10, 1);
