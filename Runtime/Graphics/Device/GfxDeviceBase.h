@@ -281,6 +281,24 @@ public:
     virtual void SetTexture(ShaderType stage, int unit, int samplerUnit, int textureID, int dimension, float mipBias) = 0;
     virtual void SetTextureTransform(int unit, int dimension, int texGen, bool identity, const float matrix[16]) = 0;
     virtual void SetRenderTargets(int colorCount, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel, int cubeFace) = 0;
+    // Render surfaces of render textures, supplied by the GL devices (the
+    // base makes none). flags: bit 1 mip maps, bit 2 sRGB, bit 3 shadow
+    // comparison, bit 7 automatic mip generation.
+    virtual RenderSurfaceHandle CreateRenderColorSurface(int /*textureID*/, int /*width*/, int /*height*/, int /*samples*/,
+        int /*depth*/, int /*dimension*/, int /*format*/, int /*flags*/) { return {}; }
+    virtual RenderSurfaceHandle CreateRenderDepthSurface(int /*textureID*/, int /*width*/, int /*height*/, int /*samples*/,
+        int /*dimension*/, int /*depthFormat*/, int /*flags*/) { return {}; }
+    // Frees the surface and nulls the handle.
+    virtual void DestroyRenderSurface(RenderSurfaceHandle& surface) { surface = {}; }
+    virtual void ResolveColorSurface(RenderSurfaceHandle /*source*/, RenderSurfaceHandle /*destination*/) {}
+    // The contents are not needed once the surface stops being a target.
+    virtual void DiscardContents(RenderSurfaceHandle& /*surface*/) {}
+    virtual RenderSurfaceHandle GetActiveRenderColorSurface() { return {}; }
+    virtual RenderSurfaceHandle GetActiveRenderDepthSurface() { return {}; }
+    virtual void SetRenderSurfaceFlags(RenderSurfaceHandle /*surface*/, int /*flags*/) {}
+    // Copies a rectangle of the current target into a render texture.
+    virtual void GrabIntoRenderTexture(RenderSurfaceHandle /*color*/, RenderSurfaceHandle /*depth*/, int /*x*/, int /*y*/,
+        int /*width*/, int /*height*/) {}
     // SetRenderTargets with the same arguments.
     virtual void SetRenderTarget(int colorCount, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel, int cubeFace)
     {

@@ -23,13 +23,6 @@
 namespace GfxDeviceGLES20Detail
 {
 
-// A surface has colour storage when a texture or renderbuffer backs it; a
-// colour surface without either belongs to a depth-only target.
-inline bool HasColorStorage(const EngineRenderSurface* surface)
-{
-    return surface == nullptr || surface->glTexture != 0 || surface->glRenderbuffer != 0;
-}
-
 inline int MaxAttributes()
 {
     const int count = GetGraphicsCaps().gles.maxAttributes;
@@ -100,11 +93,9 @@ void GfxDeviceGLES20::InvalidateState()
     // framebuffer or viewport, so the target is bound again with its
     // rectangles. During construction the device is not installed yet and
     // the target is bound before the first clear or draw anyway.
-    m_TargetPending = true;
+    m_Targets.MarkUnbound();
     if (IsGfxDevicePresent() && GetGfxDevicePtr() == this)
         BindPendingRenderTarget();
-    else
-        m_BoundFramebuffer = -1;
 
     m_Cache.ForceDepthTestOff(false);
 
@@ -128,36 +119,19 @@ void GfxDeviceGLES20::BeginPluginEvent()
     BindPendingRenderTarget();
 }
 
-void GfxDeviceGLES20::RecordDefaultFramebuffer()
-{
-    if (m_DefaultFramebufferKnown)
-        return;
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    m_DefaultFramebuffer = GLuint(bound);
-    m_DefaultFramebufferKnown = true;
-}
-
 void GfxDeviceGLES20::BindPendingRenderTarget()
 {
-    if (!m_TargetPending)
+    if (!m_Targets.BindPending())
         return;
-    RecordDefaultFramebuffer();
-    GLuint framebuffer = m_DefaultFramebuffer;
-    if (m_ActiveColor && m_ActiveColor->framebuffer != 0)
-        framebuffer = m_ActiveColor->framebuffer;
-    else if (m_ActiveDepth && m_ActiveDepth->framebuffer != 0)
-        framebuffer = m_ActiveDepth->framebuffer;
-    // The shell binds its own framebuffers between frames (resolve, present),
-    // so a pending binding is always made; only a real change is counted.
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    if (m_BoundFramebuffer != int(framebuffer))
-        ++m_Stats.renderTargetChanges;
-    m_BoundFramebuffer = int(framebuffer);
-    m_TargetPending = false;
     m_Cache.SetViewport(m_TargetViewport[0], m_TargetViewport[1], m_TargetViewport[2], m_TargetViewport[3]);
     if (m_TargetScissorSet)
         m_Cache.SetScissorRect(m_TargetScissor[0], m_TargetScissor[1], m_TargetScissor[2], m_TargetScissor[3]);
+}
+
+void GfxDeviceGLES20::NoteRequestedTarget()
+{
+    m_Cache.activeTargetHasColor = m_Targets.RequestedAcceptsColor();
+    m_Cache.activeTargetSamples = m_Targets.RequestedSamples();
 }
 
 void GfxDeviceGLES20::ResetViewportToBackBuffer()
@@ -177,7 +151,7 @@ void GfxDeviceGLES20::SetViewport(int x, int y, int width, int height)
     m_TargetViewport[1] = y;
     m_TargetViewport[2] = width;
     m_TargetViewport[3] = height;
-    if (!m_TargetPending)
+    if (m_Targets.IsBound())
         m_Cache.SetViewport(x, y, width, height);
 }
 
@@ -195,7 +169,7 @@ void GfxDeviceGLES20::Clear(unsigned flags, const float color[4], float depth, i
 {
     BindPendingRenderTarget();
     GLbitfield mask = 0;
-    if ((flags & kGfxClearColor) && GfxDeviceGLES20Detail::HasColorStorage(m_ActiveColor))
+    if ((flags & kGfxClearColor) && m_Targets.RequestedAcceptsColor())
     {
         if (m_Cache.GetColorMask() != 15)
         {
@@ -229,28 +203,15 @@ void GfxDeviceGLES20::BeginFrame()
 {
     m_InsideFrame = true;
     ResetViewportToBackBuffer();
-    m_ActiveColor = m_BackColor;
-    m_ActiveDepth = m_BackDepth;
-    m_Cache.activeTargetHasColor = GfxDeviceGLES20Detail::HasColorStorage(m_ActiveColor);
-    m_Cache.activeTargetSamples = m_ActiveColor ? m_ActiveColor->samples : 1;
-    m_TargetPending = true;
+    m_Targets.BeginFrame(true);
+    NoteRequestedTarget();
 }
 
 void GfxDeviceGLES20::EndFrame()
 {
     // The back buffer's depth is not needed after the frame; telling GL saves
     // tile-based GPUs writing it back to memory.
-    if (m_ActiveDepth != nullptr && m_ActiveDepth == m_BackDepth && GetGraphicsCaps().gles.hasDiscardFramebuffer)
-    {
-        using DiscardFn = void (*)(GLenum, GLsizei, const GLenum*);
-        GLESExtensionEntries* entries = GetCurrentGLESExtensionEntries();
-        if (entries && entries->discardFramebuffer)
-        {
-            BindPendingRenderTarget();
-            const GLenum attachment = m_BoundFramebuffer == 0 ? GL_DEPTH_EXT : GL_DEPTH_ATTACHMENT;
-            reinterpret_cast<DiscardFn>(entries->discardFramebuffer)(GL_FRAMEBUFFER, 1, &attachment);
-        }
-    }
+    m_Targets.EndFrame();
     m_InsideFrame = false;
     m_FinishedForTextureUpdate = false;
 }
@@ -279,7 +240,7 @@ void GfxDeviceGLES20::SetScissorRect(int x, int y, int width, int height)
     m_TargetScissor[2] = width;
     m_TargetScissor[3] = height;
     m_TargetScissorSet = true;
-    if (!m_TargetPending)
+    if (m_Targets.IsBound())
         m_Cache.SetScissorRect(x, y, width, height);
 }
 
@@ -406,14 +367,15 @@ void GfxDeviceGLES20::SetTexture(ShaderType, int unit, int, int textureID, int d
 }
 
 
-void GfxDeviceGLES20::SetRenderTargets(int colorCount, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int, int)
+void GfxDeviceGLES20::SetRenderTargets(int colorCount, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel,
+    int cubeFace)
 {
-    EngineRenderSurface* color = (colorCount > 0 && colors) ? static_cast<EngineRenderSurface*>(colors[0].object) : nullptr;
-    m_ActiveColor = color;
-    m_ActiveDepth = static_cast<EngineRenderSurface*>(depth.object);
-    m_Cache.activeTargetHasColor = GfxDeviceGLES20Detail::HasColorStorage(m_ActiveColor);
-    m_Cache.activeTargetSamples = m_ActiveColor ? m_ActiveColor->samples : 1;
-    m_TargetPending = true;
+    EngineRenderSurface* surfaces[4] = {nullptr, nullptr, nullptr, nullptr};
+    const int count = colors != nullptr ? std::clamp(colorCount, 0, 4) : 0;
+    for (int i = 0; i < count; ++i)
+        surfaces[i] = static_cast<EngineRenderSurface*>(colors[i].object);
+    m_Targets.SetTargets(count, surfaces, static_cast<EngineRenderSurface*>(depth.object), mipLevel, cubeFace);
+    NoteRequestedTarget();
 }
 
 void GfxDeviceGLES20::SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth)
@@ -423,9 +385,49 @@ void GfxDeviceGLES20::SetBackBuffer(EngineRenderSurface* color, EngineRenderSurf
     SetBackBufferColorSurface(RenderSurfaceHandle{color});
     SetBackBufferDepthSurface(RenderSurfaceHandle{depth});
     ResetViewportToBackBuffer();
-    RenderSurfaceHandle colorHandle{color};
-    SetRenderTargets(color ? 1 : 0, &colorHandle, RenderSurfaceHandle{depth}, 0, 0);
+    m_Targets.SetDefault(color, depth);
+    NoteRequestedTarget();
     BindPendingRenderTarget();
+}
+
+RenderSurfaceHandle GfxDeviceGLES20::CreateRenderColorSurface(int textureID, int width, int height, int samples, int /*depth*/,
+    int dimension, int format, int flags)
+{
+    return RenderSurfaceHandle{m_Targets.CreateColorSurface(textureID, 0, width, height, dimension, flags, format, samples)};
+}
+
+RenderSurfaceHandle GfxDeviceGLES20::CreateRenderDepthSurface(int textureID, int width, int height, int samples,
+    int /*dimension*/, int depthFormat, int flags)
+{
+    return RenderSurfaceHandle{m_Targets.CreateDepthSurface(textureID, 0, width, height, flags, depthFormat, samples)};
+}
+
+void GfxDeviceGLES20::DestroyRenderSurface(RenderSurfaceHandle& surface)
+{
+    m_Targets.DestroySurface(static_cast<EngineRenderSurface*>(surface.object));
+    surface = {};
+    NoteRequestedTarget();
+}
+
+void GfxDeviceGLES20::ResolveColorSurface(RenderSurfaceHandle source, RenderSurfaceHandle destination)
+{
+    m_Targets.Resolve(static_cast<EngineRenderSurface*>(source.object), static_cast<EngineRenderSurface*>(destination.object));
+}
+
+void GfxDeviceGLES20::DiscardContents(RenderSurfaceHandle& surface)
+{
+    m_Targets.DiscardContents(static_cast<EngineRenderSurface*>(surface.object));
+}
+
+void GfxDeviceGLES20::SetRenderSurfaceFlags(RenderSurfaceHandle surface, int flags)
+{
+    if (auto* s = static_cast<EngineRenderSurface*>(surface.object))
+        s->createFlags = flags;
+}
+
+void GfxDeviceGLES20::GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle, int x, int y, int width, int height)
+{
+    m_Targets.Grab(static_cast<EngineRenderSurface*>(color.object), x, y, width, height);
 }
 
 void* GfxDeviceGLES20::GetNativeTexturePointer(int textureID)
@@ -454,6 +456,7 @@ void GfxDeviceGLES20::ReloadResources()
     ReloadResourceKinds(kReloadTextures | kReloadShaders | kReloadRenderTextures);
     m_Cache.readbackFramebuffer = 0;
     m_Cache.grabFramebuffer = 0;
+    m_Targets.ForgetAllFramebuffers();
     InvalidateState();
 }
 

@@ -5,6 +5,7 @@
 // used on the main thread inside the context the shell made current.
 #pragma once
 
+#include "Runtime/Graphics/Device/GLES20/RenderTargetsGLES20.h"
 #include "Runtime/Graphics/Device/GLES20/StateCacheGLES20.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 
@@ -177,18 +178,35 @@ public:
     int GetDefaultRenderTextureFormat() const override;
     int GetDefaultHDRRenderTextureFormat() const override;
 
-    // Render targets: the handles carry EngineRenderSurface records. The
-    // binding is made lazily, before the next clear or draw.
+    // Render targets: the handles carry EngineRenderSurface records (made
+    // by CreateRenderColorSurface / CreateRenderDepthSurface, or the
+    // shell's). The binding is made lazily, before the next clear or draw;
+    // the same targets again change nothing.
     void SetRenderTargets(int colorCount, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel, int cubeFace) override;
     // The back-buffer pair the shell renders the frame into; it becomes the
     // active target at the next BeginFrame and at once here.
     void SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth);
     EngineRenderSurface* GetBackBufferColor() const { return m_BackColor; }
     EngineRenderSurface* GetBackBufferDepth() const { return m_BackDepth; }
-    EngineRenderSurface* GetActiveColorSurface() const { return m_ActiveColor; }
-    EngineRenderSurface* GetActiveDepthSurface() const { return m_ActiveDepth; }
+    EngineRenderSurface* GetActiveColorSurface() const { return m_Targets.GetActiveColor(); }
+    EngineRenderSurface* GetActiveDepthSurface() const { return m_Targets.GetActiveDepth(); }
     // Binds the active target's framebuffer when a change is pending.
     void BindPendingRenderTarget();
+
+    // Render textures' surfaces (null handle on failure); see
+    // RenderTargetsGLES20.
+    RenderSurfaceHandle CreateRenderColorSurface(int textureID, int width, int height, int samples, int depth,
+        int dimension, int format, int flags) override;
+    RenderSurfaceHandle CreateRenderDepthSurface(int textureID, int width, int height, int samples, int dimension,
+        int depthFormat, int flags) override;
+    void DestroyRenderSurface(RenderSurfaceHandle& surface) override;
+    void ResolveColorSurface(RenderSurfaceHandle source, RenderSurfaceHandle destination) override;
+    void DiscardContents(RenderSurfaceHandle& surface) override;
+    RenderSurfaceHandle GetActiveRenderColorSurface() override { return RenderSurfaceHandle{GetActiveColorSurface()}; }
+    RenderSurfaceHandle GetActiveRenderDepthSurface() override { return RenderSurfaceHandle{GetActiveDepthSurface()}; }
+    void SetRenderSurfaceFlags(RenderSurfaceHandle surface, int flags) override;
+    void GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height) override;
+    RenderTargetsGLES20& GetRenderTargets() { return m_Targets; }
 
     // The GL texture name of a texture ID, as a pointer-sized value.
     void* GetNativeTexturePointer(int textureID) override;
@@ -200,7 +218,8 @@ public:
     int GetFogMode() const { return m_FogParams.mode; }
 
 private:
-    void RecordDefaultFramebuffer();
+    // Mirrors what the requested target offers into the state cache.
+    void NoteRequestedTarget();
     // The viewport of the whole back buffer, when its size is known.
     void ResetViewportToBackBuffer();
     void UploadBuiltinMatrices(const ProgramParameterSet& params);
@@ -216,13 +235,7 @@ private:
 
     EngineRenderSurface* m_BackColor = nullptr;
     EngineRenderSurface* m_BackDepth = nullptr;
-    EngineRenderSurface* m_ActiveColor = nullptr;
-    EngineRenderSurface* m_ActiveDepth = nullptr;
-    bool m_TargetPending = true;
-    bool m_DefaultFramebufferKnown = false;
-    GLuint m_DefaultFramebuffer = 0;
-    // -1 until the device bound one.
-    int m_BoundFramebuffer = -1;
+    RenderTargetsGLES20 m_Targets{*this};
     // Set by the first wait for GL before a texture update in a frame.
     bool m_FinishedForTextureUpdate = false;
 

@@ -29,14 +29,6 @@ inline void SetMaskBit(uint32_t& mask, int unit, bool set)
     const uint32_t bit = 1u << unit;
     mask = set ? (mask | bit) : (mask & ~bit);
 }
-
-// Render-texture format of an engine surface, or -1 for none.
-inline int RenderTextureFormatOf(const EngineRenderSurface* surface)
-{
-    if (surface == nullptr)
-        return -1;
-    return surface->format == kExternalColorRGB565 ? 4 : 0;
-}
 }
 
 void GfxDeviceGLES20::SetTextureTransform(int unit, int dimension, int texGen, bool identity, const float matrix[16])
@@ -200,11 +192,8 @@ void GfxDeviceGLES20::SetTextureCombinersThreadable(const TextureCombiners& comb
 
 int GfxDeviceGLES20::GetDefaultRenderTextureFormat() const
 {
-    using namespace GfxDeviceGLES20TexturesDetail;
-    int format = RenderTextureFormatOf(m_ActiveColor != nullptr ? m_ActiveColor : m_BackColor);
-    if (format < 0)
-        format = 0;
-    return GetGraphicsCaps().supportsRenderTextureFormat[format] ? format : 0;
+    const int format = m_Targets.DefaultRenderTextureFormat();
+    return format >= 0 && format < kRTFormatCount && GetGraphicsCaps().supportsRenderTextureFormat[format] ? format : 0;
 }
 
 int GfxDeviceGLES20::GetDefaultHDRRenderTextureFormat() const

@@ -49,10 +49,13 @@ GLint GetInt(GLenum name)
 TEST_F(GfxDeviceGLES20Test, StartsWithDepthOffClockwiseFrontAndItsRendererFlags)
 {
     EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
-    EXPECT_EQ(GetInt(GL_DEPTH_WRITEMASK), GL_FALSE);
+    // The back buffer's first binding clears it where the GPU wants frames
+    // cleared at their start, which leaves depth writes on.
+    const GLboolean writes = GetGraphicsCaps().clearOnFrameStart ? GL_TRUE : GL_FALSE;
+    EXPECT_EQ(GetInt(GL_DEPTH_WRITEMASK), writes);
     EXPECT_EQ(GetInt(GL_FRONT_FACE), GL_CW);
     ASSERT_NE(Cache().GetDepthState(), nullptr);
-    EXPECT_FALSE(Cache().GetDepthState()->desc.write);
+    EXPECT_EQ(Cache().GetDepthState()->desc.write, writes == GL_TRUE);
     EXPECT_EQ(Cache().GetDepthState()->desc.func, 0);
     EXPECT_EQ(Cache().GetBlendState(), nullptr);
     EXPECT_EQ(Cache().GetStencilState(), nullptr);
