@@ -662,3 +662,111 @@ bool ReadbackImageGLES20(ReadbackImageTarget& image, int x, int y, int width, in
     BlitTextureFormat(rgba.data(), kTexFormatRGBA32, size_t(width) * 4, dest, f, image.rowBytes, width, height);
     return true;
 }
+
+unsigned GetRenderTextureInternalFormatGLES30(int format)
+{
+    static const unsigned kFormats[20] = {GL_RGBA8, 0, GL_RGBA16F, 0, GL_RGB565, GL_RGBA4, GL_RGB5_A1, GL_RGBA8, GL_RGB10_A2,
+        GL_R11F_G11F_B10F, GL_RGBA8, GL_RGBA32F, GL_RG32F, GL_RG16F, GL_R32F, GL_R16F, GL_R8, GL_RGBA32I, GL_RG32I, GL_R32I};
+    if (format >= 0 && format < 20)
+        return kFormats[format];
+    return GL_RGBA8;
+}
+
+unsigned GetDepthInternalFormatGLES30(int depthFormat)
+{
+    return depthFormat == 1 ? GL_DEPTH_COMPONENT16 : depthFormat == 2 ? GL_DEPTH_COMPONENT24 : 0;
+}
+
+unsigned GetDepthStencilRenderbufferFormatGLES30(int depthFormat)
+{
+    return depthFormat == 0 ? GL_STENCIL_INDEX8 : (depthFormat == 1 || depthFormat == 2) ? GL_DEPTH24_STENCIL8 : 0;
+}
+
+PixelTransferGLES30 GetTransferForInternalFormatGLES30(unsigned internalFormat)
+{
+    switch (internalFormat)
+    {
+    case GL_RGBA8:
+    case GL_SRGB8_ALPHA8:
+        return {GL_RGBA, GL_UNSIGNED_BYTE};
+    case GL_RGB8:
+    case GL_SRGB8:
+        return {GL_RGB, GL_UNSIGNED_BYTE};
+    case GL_RG8:
+        return {GL_RG, GL_UNSIGNED_BYTE};
+    case GL_R8:
+        return {GL_RED, GL_UNSIGNED_BYTE};
+    case GL_RGBA4:
+        return {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
+    case GL_RGB5_A1:
+        return {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1};
+    case GL_RGB565:
+        return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+    case GL_RGB10_A2:
+        return {GL_RGBA, GL_UNSIGNED_INT_2_10_10_10_REV};
+    case GL_RGB10_A2UI:
+        return {GL_RGBA_INTEGER, GL_UNSIGNED_INT_2_10_10_10_REV};
+    case GL_RGBA16F:
+        return {GL_RGBA, GL_HALF_FLOAT};
+    case GL_RGB16F:
+        return {GL_RGB, GL_HALF_FLOAT};
+    case GL_RG16F:
+        return {GL_RG, GL_HALF_FLOAT};
+    case GL_R16F:
+        return {GL_RED, GL_HALF_FLOAT};
+    case GL_RGBA32F:
+        return {GL_RGBA, GL_FLOAT};
+    case GL_RGB32F:
+        return {GL_RGB, GL_FLOAT};
+    case GL_RG32F:
+        return {GL_RG, GL_FLOAT};
+    case GL_R32F:
+        return {GL_RED, GL_FLOAT};
+    case GL_R11F_G11F_B10F:
+        return {GL_RGB, GL_UNSIGNED_INT_10F_11F_11F_REV};
+    case GL_RGB9_E5:
+        return {GL_RGB, GL_UNSIGNED_INT_5_9_9_9_REV};
+    case GL_RGBA32I:
+        return {GL_RGBA_INTEGER, GL_INT};
+    case GL_RG32I:
+        return {GL_RG_INTEGER, GL_INT};
+    case GL_R32I:
+        return {GL_RED_INTEGER, GL_INT};
+    case GL_RGBA32UI:
+        return {GL_RGBA_INTEGER, GL_UNSIGNED_INT};
+    case GL_RG16I:
+        return {GL_RG_INTEGER, GL_SHORT};
+    case GL_RG8UI:
+        return {GL_RG_INTEGER, GL_UNSIGNED_BYTE};
+    case GL_DEPTH_COMPONENT16:
+        return {GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT};
+    case GL_DEPTH_COMPONENT24:
+        return {GL_DEPTH_COMPONENT, GL_UNSIGNED_INT};
+    case GL_DEPTH_COMPONENT32F:
+        return {GL_DEPTH_COMPONENT, GL_FLOAT};
+    case GL_DEPTH24_STENCIL8:
+        return {GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8};
+    case GL_DEPTH32F_STENCIL8:
+        return {GL_DEPTH_STENCIL, GL_FLOAT_32_UNSIGNED_INT_24_8_REV};
+    default:
+        return {};
+    }
+}
+
+unsigned GetCurrentColorBufferFormatGLES30()
+{
+    GLint r = 0, g = 0, b = 0, a = 0;
+    glGetIntegerv(GL_RED_BITS, &r);
+    glGetIntegerv(GL_GREEN_BITS, &g);
+    glGetIntegerv(GL_BLUE_BITS, &b);
+    glGetIntegerv(GL_ALPHA_BITS, &a);
+    if (r == 4 && g == 4 && b == 4 && a == 4)
+        return GL_RGBA4;
+    if (r == 5 && g == 5 && b == 5 && a == 1)
+        return GL_RGB5_A1;
+    if (r == 5 && g == 6 && b == 5 && a == 0)
+        return GL_RGB565;
+    if (r == 8 && g == 8 && b == 8)
+        return a == 8 ? GL_RGBA8 : a == 0 ? GL_RGB8 : 0;
+    return 0;
+}

@@ -53,6 +53,28 @@ UploadFormatChoice ChooseGLES20UploadFormat(int format, bool warn);
 // on ES 2.0 (DXT, PVRTC, ETC1, ATC); 0 for other formats.
 size_t CompressedLevelSizeGLES20(int format, int width, int height);
 
+// ES 3.0 render-texture storage. The colour internal format of a
+// render-texture format (formats above 19 and unknown ones give GL_RGBA8;
+// the depth numbers 1 and 3 give 0); 17-19 are the 32-bit integer formats
+// with four, two and one channel, the same family as 11, 12 and 14.
+unsigned GetRenderTextureInternalFormatGLES30(int format);
+// Depth format (1 16-bit, 2 24-bit) to its depth internal format, and to the
+// stencil-capable renderbuffer format (0 stencil only, 1 and 2 24/8); 0 for
+// others.
+unsigned GetDepthInternalFormatGLES30(int depthFormat);
+unsigned GetDepthStencilRenderbufferFormatGLES30(int depthFormat);
+// The (format, type) pair that allocates a sized internal format; (0, 0)
+// outside the table.
+struct PixelTransferGLES30
+{
+    unsigned format = 0;
+    unsigned type = 0;
+};
+PixelTransferGLES30 GetTransferForInternalFormatGLES30(unsigned internalFormat);
+// The format of the bound colour buffer from its bit counts (GL_RGBA4,
+// GL_RGB5_A1, GL_RGB565, GL_RGB8, GL_RGBA8, else 0).
+unsigned GetCurrentColorBufferFormatGLES30();
+
 // Uploads. `data` holds every mip level of the engine format, largest first,
 // tightly packed; `dataSize` is its byte count and the upload stops (with an
 // error) at a level that does not fit in it. colorSpace 1 and 2 are sRGB.

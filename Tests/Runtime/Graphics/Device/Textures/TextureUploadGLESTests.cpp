@@ -291,6 +291,39 @@ TEST_P(TextureUploadGLES30Test, ASTCUploadsNatively)
     EXPECT_EQ(texels[0], 0xFF0000FFu);
 }
 
+// Every ES 3.0 render-texture colour format makes a complete framebuffer with
+// the pair that allocates it, the integer formats 17-19 included.
+TEST_P(TextureUploadGLES30Test, RenderTextureFormatsAllocateCompleteTargets)
+{
+    for (int format = 0; format <= 20; ++format)
+    {
+        SCOPED_TRACE(format);
+        const unsigned internal = GetRenderTextureInternalFormatGLES30(format);
+        if (format == 1 || format == 3)
+        {
+            EXPECT_EQ(internal, 0u);
+            continue;
+        }
+        const PixelTransferGLES30 transfer = GetTransferForInternalFormatGLES30(internal);
+        ASSERT_NE(transfer.format, 0u);
+        GLuint texture = 0, framebuffer = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(internal), 4, 4, 0, transfer.format, transfer.type, nullptr);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GLenum(GL_FRAMEBUFFER_COMPLETE));
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &texture);
+    }
+    EXPECT_EQ(GetRenderTextureInternalFormatGLES30(17), unsigned(GL_RGBA32I));
+    EXPECT_EQ(GetDepthStencilRenderbufferFormatGLES30(0), unsigned(GL_STENCIL_INDEX8));
+    EXPECT_EQ(GetDepthInternalFormatGLES30(3), 0u);
+    m_Setup.device().InvalidateState();
+}
+
 INSTANTIATE_TEST_SUITE_P(Level3, TextureUploadGLES30Test, ::testing::Values(3),
     [](const ::testing::TestParamInfo<int>&) { return std::string("ES3"); });
 
