@@ -11,6 +11,7 @@
 #include "PlatformKit/GL/GLContext.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/Graphics/Device/GLSL/GLSLUtilities.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Graphics/Device/VertexBuffers/DynamicGLES2VBO.h"
@@ -100,6 +101,12 @@ Scene& GetScene()
     if (!InitializeGfxDevice(2) || (scene.device = GetGfxDeviceGLES20()) == nullptr)
         return scene;
     scene.device->SetBackBuffer(&scene.color, &scene.depth);
+    // The device's draws bind the generated fixed-function program (no pass
+    // program is set), which with identity transforms draws as the raw one.
+    Matrix4x4f identity;
+    identity.SetIdentity();
+    scene.device->SetProjectionMatrix(identity);
+    scene.device->SetViewMatrix(identity.GetPtr());
 
     scene.program = glCreateProgram();
     GLuint vs = CompileShader(GL_VERTEX_SHADER, kVertexShader);
@@ -138,7 +145,8 @@ void BeginFrame(Scene& scene)
     scene.device->SetViewport(0, 0, kTargetSize, kTargetSize);
     const float black[4] = {0, 0, 0, 1};
     scene.device->Clear(kGfxClearColor, black, 1.0f, 0);
-    glUseProgram(scene.program);
+    // Through the device's cache, which must know the program GL has bound.
+    UseGLSLProgram(scene.program);
 }
 
 void SetPlacement(bool clientMemory)

@@ -8,6 +8,8 @@
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
 #include "Runtime/Graphics/Device/GLESCaps.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Device/GLSL/FixedFunctionProgramCacheGLES.h"
+#include "Runtime/Graphics/Device/GLSL/FixedFunctionProgramGLES.h"
 #include "Runtime/Graphics/Device/GLSL/GlslGpuProgramGLES.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Graphics/Device/VertexBuffers/DynamicGLES2VBO.h"
@@ -68,9 +70,10 @@ GfxDeviceGLES20::GfxDeviceGLES20()
 
 GfxDeviceGLES20::~GfxDeviceGLES20()
 {
-    // The dynamic buffer's GL buffers go while this device's context is
-    // still current.
+    // The dynamic buffer's GL buffers and the generated programs go while
+    // this device's context is still current.
     GetVBODeviceHooks().ReleaseBuffers();
+    ReleaseFixedFunctionPrograms();
     if (GfxDeviceGLES20Detail::g_LiveDevice == this)
         GfxDeviceGLES20Detail::g_LiveDevice = nullptr;
     if (m_Cache.readbackFramebuffer != 0)
@@ -447,8 +450,10 @@ DynamicVBO* GfxDeviceGLES20::GetDynamicVBO()
 
 void GfxDeviceGLES20::ReloadResources()
 {
-    // The old context's GL names are gone: the buffers forget theirs before
-    // anything makes new ones that could reuse a name.
+    // The old context's GL names are gone: the buffers and generated
+    // programs forget theirs before anything makes new ones that could
+    // reuse a name.
+    ReleaseFixedFunctionPrograms();
     MarkAllVBOsLost();
     VBODeviceHooks& hooks = GetVBODeviceHooks();
     hooks.GetDynamicVBO();
@@ -658,6 +663,14 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
         {
             const float* k = m_Cache.textureUnits[unit].constantColor;
             m_BuiltinValues.SetVector(kVectorFFColor + 1 + unit, Vector4f(k[0], k[1], k[2], k[3]));
+        }
+        FixedFunctionKey key;
+        BuildFixedFunctionKey(m_Cache, m_FogParams.mode, GetGraphicsCaps().gles.hasAlphaTestQCOM, key);
+        if (FixedFunctionProgramGLES* program = FindFixedFunctionProgram(key, 200); program != nullptr && program->IsValid())
+        {
+            program->ApplyFixedFunctionProgram(m_BuiltinValues, nullptr);
+            m_Cache.UseProgram(program->GetGLProgram());
+            UploadBuiltinMatrices(program->GetParams());
         }
     }
     else if (m_Cache.boundProgramParams != nullptr)

@@ -1,7 +1,8 @@
 // The set-up the ES 2.0 device tests share: a headless level-2 context, an
 // offscreen back buffer and the device graphics start-up makes for them,
 // drawing into that buffer. Members of a fixture; torn down in reverse order
-// (device, then buffer, then context).
+// (device, then buffer, then context). The device starts with identity
+// world, view and projection matrices.
 #pragma once
 
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
@@ -24,8 +25,16 @@ public:
         if (!m_Target->ok() || !InitializeGfxDevice(2))
             return;
         m_Device = GetGfxDeviceGLES20();
-        if (m_Device != nullptr)
-            m_Device->SetBackBuffer(m_Target->color(), m_Target->depth());
+        if (m_Device == nullptr)
+            return;
+        m_Device->SetBackBuffer(m_Target->color(), m_Target->depth());
+        // Identity transforms: draws without a program of their own go
+        // through the generated fixed-function program, which then places
+        // vertices where a pass-through program would.
+        Matrix4x4f identity;
+        identity.SetIdentity();
+        m_Device->SetProjectionMatrix(identity);
+        m_Device->SetViewMatrix(identity.GetPtr());
     }
     ~DeviceOnTarget()
     {

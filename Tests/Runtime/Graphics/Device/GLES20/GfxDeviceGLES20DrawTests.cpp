@@ -261,7 +261,7 @@ TEST_F(GfxDeviceGLES20Draw, FogVariantIsMadeByCreateShaderParametersAndDrawnWhil
     m_Device->DeleteVBO(vbo);
 }
 
-TEST_F(GfxDeviceGLES20Draw, OnlyAVertexStageGLSLProgramIsBoundAndWithoutOneTheGLProgramStays)
+TEST_F(GfxDeviceGLES20Draw, OnlyAVertexStageGLSLProgramIsBoundAndWithoutOneAGeneratedProgramDraws)
 {
     GpuProgramCreateResult result;
     std::unique_ptr<GpuProgram> program(m_Device->CreateGpuProgram(kTriangleProgram, result));
@@ -282,12 +282,14 @@ TEST_F(GfxDeviceGLES20Draw, OnlyAVertexStageGLSLProgramIsBoundAndWithoutOneTheGL
     Bind(nullptr, nullptr, {});
     EXPECT_FALSE(m_Device->IsShaderActive(kShaderVertex));
 
-    // With nothing bound the program a caller made current is drawn with.
+    // With nothing bound the draw is a fixed-function one: a generated
+    // program takes the place of whatever GL had current.
     m_Device->GetStateCache().UseProgram(0);
     GLTest::GLCallRecorder recorder;
     m_Device->SetShaders(false);
-    EXPECT_EQ(recorder.Count("glUseProgram"), 0u);
-    EXPECT_EQ(recorder.Count("glUniformMatrix4fv"), 0u);
+    EXPECT_EQ(recorder.Count("glUseProgram"), 1u);
+    EXPECT_NE(m_Device->GetStateCache().GetUsedProgram(), 0);
+    EXPECT_NE(m_Device->GetStateCache().GetUsedProgram(), int(static_cast<GlslGpuProgramGLES*>(program.get())->GetGLProgram(0)));
 
     // Destroying the bound program unbinds it: later draws do not reach it.
     Bind(program.get(), &result.GetParams(), values);
