@@ -52,8 +52,6 @@ TEST_F(DataBufferPoolTest, ReusesAFreeBufferOnlyBelowTwiceTheRequest)
         EXPECT_NE(index, idle) << "kinds have their own lists";
         ReleaseDataBuffer(index);
         ReleaseDataBuffer(got);
-        if (got != idle)
-            ReleaseDataBuffer(idle);
     }
 }
 
