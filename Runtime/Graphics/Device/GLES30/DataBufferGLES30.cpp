@@ -50,6 +50,18 @@ KindInfo InfoFor(int kind)
     return {GL_COPY_WRITE_BUFFER, GL_DYNAMIC_DRAW};
 }
 
+// Array and element bindings go through the device's cache, which mirrors
+// them; the other targets are not cached.
+void Bind(GLenum target, GLuint name)
+{
+    if (target == GL_ARRAY_BUFFER)
+        GetVBODeviceHooks().BindArrayBuffer(name);
+    else if (target == GL_ELEMENT_ARRAY_BUFFER)
+        GetVBODeviceHooks().BindElementArrayBuffer(name);
+    else
+        glBindBuffer(target, name);
+}
+
 bool RangeFits(size_t offset, size_t length, size_t size)
 {
     return offset <= size && length <= size - offset;
@@ -92,9 +104,9 @@ uint32_t DataBufferGLES30::Now() const
 
 void DataBufferGLES30::Allocate(size_t size, const void* data)
 {
-    glBindBuffer(m_Target, m_Name);
+    DataBufferGLES30Detail::Bind(m_Target, m_Name);
     glBufferData(m_Target, GLsizeiptr(size), data, m_Usage);
-    glBindBuffer(m_Target, 0);
+    DataBufferGLES30Detail::Bind(m_Target, 0);
     if (m_Allocated)
         UnregisterExternalAllocation(GpuMemoryKeyForBuffer(m_Name));
     RegisterExternalAllocation(GpuMemoryKeyForBuffer(m_Name), size, this, __FILE__, __LINE__);
@@ -126,9 +138,9 @@ void DataBufferGLES30::Update(size_t offset, size_t length, const void* data)
         ErrorString("Data buffer update beyond its size");
         return;
     }
-    glBindBuffer(m_Target, m_Name);
+    DataBufferGLES30Detail::Bind(m_Target, m_Name);
     glBufferSubData(m_Target, GLintptr(offset), GLsizeiptr(length), data);
-    glBindBuffer(m_Target, 0);
+    DataBufferGLES30Detail::Bind(m_Target, 0);
     m_UpdatedFrame = Now();
 }
 
@@ -141,24 +153,24 @@ void* DataBufferGLES30::Map(size_t offset, size_t length, GLbitfield access)
         ErrorString("Data buffer mapping beyond its size");
         return nullptr;
     }
-    glBindBuffer(m_Target, m_Name);
+    DataBufferGLES30Detail::Bind(m_Target, m_Name);
     void* pointer = glMapBufferRange(m_Target, GLintptr(offset), GLsizeiptr(length), access);
-    glBindBuffer(m_Target, 0);
+    DataBufferGLES30Detail::Bind(m_Target, 0);
     return pointer;
 }
 
 void DataBufferGLES30::FlushRange(size_t offset, size_t length)
 {
-    glBindBuffer(m_Target, m_Name);
+    DataBufferGLES30Detail::Bind(m_Target, m_Name);
     glFlushMappedBufferRange(m_Target, GLintptr(offset), GLsizeiptr(length));
-    glBindBuffer(m_Target, 0);
+    DataBufferGLES30Detail::Bind(m_Target, 0);
 }
 
 void DataBufferGLES30::Unmap()
 {
-    glBindBuffer(m_Target, m_Name);
+    DataBufferGLES30Detail::Bind(m_Target, m_Name);
     glUnmapBuffer(m_Target);
-    glBindBuffer(m_Target, 0);
+    DataBufferGLES30Detail::Bind(m_Target, 0);
     m_UpdatedFrame = Now();
 }
 
