@@ -49,9 +49,14 @@ GfxDevice* CreateGfxDeviceGLES20()
 }
 
 GfxDeviceGLES20::GfxDeviceGLES20()
+    : GfxDeviceGLES20("Creating OpenGLES2.0 graphics device\n")
+{
+}
+
+GfxDeviceGLES20::GfxDeviceGLES20(const char* creationMessage)
 {
     GfxDeviceGLES20Detail::g_LiveDevice = this;
-    ConsolePrintf("Creating OpenGLES2.0 graphics device\n");
+    ConsolePrintf("%s", creationMessage);
     ResetState();
     InvalidateState();
     m_Renderer = kGfxRendererOpenGLES20;
@@ -358,6 +363,12 @@ void GfxDeviceGLES20::SetTexture(ShaderType, int unit, int, int textureID, int d
         glBindTexture(GL_TEXTURE_CUBE_MAP, name);
     else if (dimension == 2)
         glBindTexture(GL_TEXTURE_2D, name);
+    RecordUnitTexture(unit, name, dimension);
+}
+
+void GfxDeviceGLES20::RecordUnitTexture(int unit, GLuint name, int dimension)
+{
+    TextureUnitCacheGLES& cache = m_Cache.textureUnits[unit];
     if (unit + 1 > m_Cache.texUnitsInUse)
         m_Cache.texUnitsInUse = unit + 1;
     cache.texture = name;
@@ -453,7 +464,7 @@ void GfxDeviceGLES20::ReloadResources()
     // The old context's GL names are gone: the buffers and generated
     // programs forget theirs before anything makes new ones that could
     // reuse a name.
-    ReleaseFixedFunctionPrograms();
+    ForgetFixedFunctionPrograms();
     MarkAllVBOsLost();
     VBODeviceHooks& hooks = GetVBODeviceHooks();
     hooks.GetDynamicVBO();
@@ -666,7 +677,7 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
         }
         FixedFunctionKey key;
         BuildFixedFunctionKey(m_Cache, m_FogParams.mode, GetGraphicsCaps().gles.hasAlphaTestQCOM, key);
-        if (FixedFunctionProgramGLES* program = FindFixedFunctionProgram(key, 200); program != nullptr && program->IsValid())
+        if (FixedFunctionProgramGLES* program = FindFixedFunctionProgram(key, m_FixedFunctionVersion); program != nullptr && program->IsValid())
         {
             program->ApplyFixedFunctionProgram(m_BuiltinValues, nullptr);
             m_Cache.UseProgram(program->GetGLProgram());

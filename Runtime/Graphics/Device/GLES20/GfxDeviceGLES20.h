@@ -70,7 +70,7 @@ public:
     // buffers lost, the dynamic buffer makes its GL objects again, textures,
     // shaders and render textures reload, the read-back framebuffers are
     // forgotten and the state cache is reset.
-    void ReloadResources();
+    virtual void ReloadResources();
 
     // Programs. SetShadersThreadable keeps the vertex stage's GLSL program
     // with its parameters and a copy of its values (any other program binds
@@ -216,6 +216,18 @@ public:
 
     // Fog mode of the base block; -1 after InvalidateState.
     int GetFogMode() const { return m_FogParams.mode; }
+
+protected:
+    // For the ES 3.0 device: `creationMessage` goes to the console instead
+    // of the ES 2.0 one.
+    explicit GfxDeviceGLES20(const char* creationMessage);
+    // After `name` was bound to `unit`: the unit's record, the units in use
+    // and the unit's bits of the generation masks.
+    void RecordUnitTexture(int unit, GLuint name, int dimension);
+    // GLSL version of the generated fixed-function programs.
+    int m_FixedFunctionVersion = 200;
+    // ES 2.0 leaves unit 0 empty after setting sampler state.
+    bool m_UnbindAfterTextureParams = true;
 
 private:
     // Mirrors what the requested target offers into the state cache.

@@ -78,7 +78,8 @@ void GfxDeviceGLES20::SetTextureParams(int textureID, int dimension, int filter,
     const GLint min = hasMipMap ? kMipFilters[std::clamp(filter, 0, 2)] : mag;
     glTexParameteri(target, GL_TEXTURE_MAG_FILTER, mag);
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER, min);
-    SetTexture(kShaderFragment, 0, 0, 0, 2, kNoMipBias);
+    if (m_UnbindAfterTextureParams)
+        SetTexture(kShaderFragment, 0, 0, 0, 2, kNoMipBias);
 }
 
 void GfxDeviceGLES20::FinishBeforeTextureUpdate(int textureID)

@@ -3,7 +3,6 @@
 
 #include "Runtime/Graphics/Device/GLSL/FixedFunctionProgramGLES.h"
 #include "Runtime/Graphics/Device/GLSL/GLSLUtilities.h"
-#include "Runtime/Graphics/Device/GfxCaps.h"
 
 #include <map>
 #include <memory>
@@ -95,8 +94,9 @@ FixedFunctionProgramGLES* FindFixedFunctionProgram(const FixedFunctionKey& key, 
     if (vertex == 0)
     {
         vertex = glCreateShader(GL_VERTEX_SHADER);
-        CompileGLSLShader(vertex, kGLSLVertexShader,
-            GenerateFixedFunctionVertexGLSL(key, version, GetGraphicsCaps().gles.hasUniformBuffers));
+        // The device uploads the built-in matrices as plain uniforms, so the
+        // generated programs keep them out of uniform blocks.
+        CompileGLSLShader(vertex, kGLSLVertexShader, GenerateFixedFunctionVertexGLSL(key, version, false));
         caches.vertexShaders[key] = vertex;
     }
     GLuint fragment = 0;
@@ -128,6 +128,20 @@ void ReleaseFixedFunctionPrograms()
         for (auto& entry : caches.fragmentShaders)
             if (entry.second != 0)
                 glDeleteShader(entry.second);
+        caches.vertexShaders.clear();
+        caches.fragmentShaders.clear();
+    }
+}
+
+void ForgetFixedFunctionPrograms()
+{
+    using namespace FixedFunctionProgramCacheDetail;
+    for (int version : {200, 300})
+    {
+        Caches& caches = CachesFor(version);
+        for (auto& entry : caches.programs)
+            entry.second->ForgetGLProgram();
+        caches.programs.clear();
         caches.vertexShaders.clear();
         caches.fragmentShaders.clear();
     }

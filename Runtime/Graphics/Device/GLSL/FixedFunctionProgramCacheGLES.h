@@ -16,9 +16,13 @@ class FixedFunctionProgramGLES;
 // (and then not valid), so a broken state costs one attempt only.
 FixedFunctionProgramGLES* FindFixedFunctionProgram(const FixedFunctionKey& key, int version);
 
-// Deletes every cached shader and program of both versions (context loss,
-// device shutdown).
+// Deletes every cached shader and program of both versions (device
+// shutdown, with its context current).
 void ReleaseFixedFunctionPrograms();
+// After a context loss: empties the caches without GL calls (the names went
+// with the old context, and deleting them in the new one could hit objects
+// made since).
+void ForgetFixedFunctionPrograms();
 
 struct FixedFunctionCacheSizes
 {

@@ -7,12 +7,40 @@
 
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
 
 #include <memory>
 
 namespace GLES20DeviceTest
 {
+// Fills `vbo` with the clockwise golden triangle ("triangle.png"): float4
+// positions and byte colours, red, green and blue corners, indices 0 1 2.
+inline void UploadGoldenTriangle(VBO& vbo)
+{
+    struct TriangleVertex
+    {
+        float position[4];
+        uint8_t color[4];
+    };
+    static const TriangleVertex vertices[3] = {
+        {{-0.8f, -0.8f, 0.0f, 1.0f}, {255, 0, 0, 255}},
+        {{0.0f, 0.8f, 0.0f, 1.0f}, {0, 255, 0, 255}},
+        {{0.8f, -0.8f, 0.0f, 1.0f}, {0, 0, 255, 255}},
+    };
+    static const uint16_t indices[3] = {0, 1, 2};
+    VertexBufferData data;
+    data.channels[kShaderChannelVertex] = ChannelInfo{0, 0, kChannelFormatFloat, 4};
+    data.channels[kShaderChannelColor] = ChannelInfo{0, 16, kChannelFormatColor, 4};
+    data.streams[0].channelMask = (1u << kShaderChannelVertex) | (1u << kShaderChannelColor);
+    data.streams[0].stride = sizeof(TriangleVertex);
+    data.buffer = reinterpret_cast<const uint8_t*>(vertices);
+    data.bufferSize = sizeof(vertices);
+    data.vertexCount = 3;
+    vbo.UpdateVertexData(data);
+    vbo.UpdateIndexData(IndexBufferData{indices, 3});
+}
+
 class DeviceOnTarget
 {
 public:

@@ -70,23 +70,8 @@ protected:
     // A device-made buffer holding the clockwise golden triangle.
     VBO* MakeTriangle()
     {
-        static const TriangleVertex vertices[3] = {
-            {{-0.8f, -0.8f, 0.0f, 1.0f}, {255, 0, 0, 255}},
-            {{0.0f, 0.8f, 0.0f, 1.0f}, {0, 255, 0, 255}},
-            {{0.8f, -0.8f, 0.0f, 1.0f}, {0, 0, 255, 255}},
-        };
-        static const uint16_t indices[3] = {0, 1, 2};
         VBO* vbo = m_Device->CreateVBO();
-        VertexBufferData data;
-        data.channels[kShaderChannelVertex] = ChannelInfo{0, 0, kChannelFormatFloat, 4};
-        data.channels[kShaderChannelColor] = ChannelInfo{0, 16, kChannelFormatColor, 4};
-        data.streams[0].channelMask = (1u << kShaderChannelVertex) | (1u << kShaderChannelColor);
-        data.streams[0].stride = sizeof(TriangleVertex);
-        data.buffer = reinterpret_cast<const uint8_t*>(vertices);
-        data.bufferSize = sizeof(vertices);
-        data.vertexCount = 3;
-        vbo->UpdateVertexData(data);
-        vbo->UpdateIndexData(IndexBufferData{indices, 3});
+        GLES20DeviceTest::UploadGoldenTriangle(*vbo);
         return vbo;
     }
 

@@ -371,7 +371,7 @@ TEST_F(GfxDeviceGLES20Test, BeginFrameRebindsTheBackBufferAfterAnotherTarget)
 
 namespace GfxDeviceGLES20TestsDetail
 {
-TEST(GfxDeviceGLES20Creation, ServesLevelTwoAndLevelThreeContextsUntilALevelThreeDeviceRegisters)
+TEST(GfxDeviceGLES20Creation, LevelTwoGetsTheES2DeviceAndLevelThreeTheES3Device)
 {
     for (int level : {2, 3})
     {
@@ -380,7 +380,7 @@ TEST(GfxDeviceGLES20Creation, ServesLevelTwoAndLevelThreeContextsUntilALevelThre
         ASSERT_TRUE(context.ok());
         ASSERT_TRUE(InitializeGfxDevice(level));
         ASSERT_NE(GetGfxDeviceGLES20(), nullptr);
-        EXPECT_EQ(GetGfxDeviceGLES20()->GetRenderer(), kGfxRendererOpenGLES20);
+        EXPECT_EQ(GetGfxDeviceGLES20()->GetRenderer(), level == 3 ? kGfxRendererOpenGLES30 : kGfxRendererOpenGLES20);
         EXPECT_GT(GetGraphicsCaps().gles.maxAttributes, 0) << "creation detects the capabilities first";
         CleanupGfxDevice();
         EXPECT_EQ(GetStateCacheGLES20(), nullptr);
