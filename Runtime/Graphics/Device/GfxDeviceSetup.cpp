@@ -93,6 +93,8 @@ bool InitializeGfxDevice(int viewApiLevel)
     }
     g_OwnedDevice = device;
     SetGfxDevice(device);
+    if (device != nullptr)
+        GetGraphicsCaps().PostInit(GetPhysicalMemoryMB());
     return device != nullptr;
 }
 
