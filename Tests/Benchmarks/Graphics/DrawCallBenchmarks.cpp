@@ -60,6 +60,7 @@ struct Scene
     GfxDeviceGLES20* device = nullptr;
     GLuint program = 0;
     VertexChannelMap channels;
+    int api = 2;
     bool ok = false;
 };
 
@@ -79,7 +80,10 @@ Scene& GetScene()
         return scene;
     made = true;
     InitializeMemoryForCurrentThread();
-    scene.context = plat::GLContext::create(2);
+    // NUVRA_BENCH_API=3 runs everything on a level-3 context and its device.
+    const char* api = std::getenv("NUVRA_BENCH_API");
+    scene.api = api != nullptr && std::strcmp(api, "3") == 0 ? 3 : 2;
+    scene.context = plat::GLContext::create(scene.api);
     if (!scene.context || !plat::GLContext::setCurrent(scene.context.get()))
         return scene;
     glGenFramebuffers(1, &scene.framebuffer);
@@ -98,7 +102,7 @@ Scene& GetScene()
     scene.depth.width = scene.depth.height = kTargetSize;
     scene.depth.framebuffer = scene.framebuffer;
 
-    if (!InitializeGfxDevice(2) || (scene.device = GetGfxDeviceGLES20()) == nullptr)
+    if (!InitializeGfxDevice(scene.api) || (scene.device = GetGfxDeviceGLES20()) == nullptr)
         return scene;
     scene.device->SetBackBuffer(&scene.color, &scene.depth);
     // The device's draws bind the generated fixed-function program (no pass
@@ -156,7 +160,7 @@ void SetPlacement(bool clientMemory)
     gles.dynamicGeometryFromClientMemoryIndices = clientMemory;
 }
 
-// The device: one GLES2VBO per mesh with a dynamic stream, refilled through
+// The device: one of its buffers per mesh with a dynamic stream, refilled through
 // MapVertexStream and drawn with VBO::Draw.
 void BM_DeviceDynamicMeshes(benchmark::State& state)
 {
@@ -168,11 +172,13 @@ void BM_DeviceDynamicMeshes(benchmark::State& state)
     }
     const bool clientMemory = state.range(0) != 0;
     SetPlacement(clientMemory);
-    std::vector<std::unique_ptr<GLES2VBO>> meshes;
+    // The device's own buffers: GLES2VBO on level 2, GLES3VBO on level 3.
+    auto release = [&scene](VBO* vbo) { scene.device->DeleteVBO(vbo); };
+    std::vector<std::unique_ptr<VBO, decltype(release)>> meshes;
     std::vector<Vertex> initial(4);
     for (int m = 0; m < kMeshCount; ++m)
     {
-        auto vbo = std::make_unique<GLES2VBO>();
+        std::unique_ptr<VBO, decltype(release)> vbo(scene.device->CreateVBO(), release);
         vbo->SetVertexStreamMode(0, kStreamModeDynamic);
         vbo->SetIndicesDynamic(true);
         FillQuad(initial.data(), m, 0);
@@ -193,7 +199,7 @@ void BM_DeviceDynamicMeshes(benchmark::State& state)
         BeginFrame(scene);
         for (int m = 0; m < kMeshCount; ++m)
         {
-            GLES2VBO& vbo = *meshes[size_t(m)];
+            VBO& vbo = *meshes[size_t(m)];
             VertexStreamData out;
             if (vbo.MapVertexStream(out, 0))
             {
