@@ -79,6 +79,7 @@ GfxDeviceGLES20::~GfxDeviceGLES20()
     // this device's context is still current.
     GetVBODeviceHooks().ReleaseBuffers();
     ReleaseFixedFunctionPrograms();
+    ReleaseImmediateGeometry();
     if (GfxDeviceGLES20Detail::g_LiveDevice == this)
         GfxDeviceGLES20Detail::g_LiveDevice = nullptr;
     if (m_Cache.readbackFramebuffer != 0)
@@ -94,6 +95,7 @@ void GfxDeviceGLES20::InvalidateState()
         f = -1.0f;
     m_FogParams.start = m_FogParams.end = m_FogParams.density = -1.0f;
 
+    ReleaseImmediateGeometry();
     m_Cache.Invalidate(GfxDeviceGLES20Detail::MaxAttributes());
     m_Cache.transformDirtyFlags = 7;
 
@@ -465,6 +467,7 @@ void GfxDeviceGLES20::ReloadResources()
     // programs forget theirs before anything makes new ones that could
     // reuse a name.
     ForgetFixedFunctionPrograms();
+    m_ImmediateQuadBuffer = 0;
     MarkAllVBOsLost();
     VBODeviceHooks& hooks = GetVBODeviceHooks();
     hooks.GetDynamicVBO();

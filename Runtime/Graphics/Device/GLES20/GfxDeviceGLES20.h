@@ -193,6 +193,20 @@ public:
     // Binds the active target's framebuffer when a change is pending.
     void BindPendingRenderTarget();
 
+    // Immediate mode: vertices collected between begin and end are drawn in
+    // batches through the dynamic buffer, cut at whole primitives once 2044
+    // vertices are held. Modes: 0 triangles, 1 strip, 2 quads, 3 lines.
+    void ImmediateBegin(int mode) override;
+    void ImmediateVertex(float x, float y, float z) override;
+    void ImmediateNormal(float x, float y, float z) override;
+    // Channels are clamped to 0..1 and stored as bytes.
+    void ImmediateColor(float r, float g, float b, float a) override;
+    void ImmediateTexCoordAll(float x, float y, float z) override;
+    // Units 8 and above are refused with "Invalid unit for texcoord".
+    void ImmediateTexCoord(int unit, float x, float y, float z) override;
+    void ImmediateEnd() override;
+    size_t GetImmediateVertexCount() const { return m_ImmediateVertices.size(); }
+
     // Render textures' surfaces (null handle on failure); see
     // RenderTargetsGLES20.
     RenderSurfaceHandle CreateRenderColorSurface(int textureID, int width, int height, int samples, int depth,
@@ -248,6 +262,28 @@ private:
     EngineRenderSurface* m_BackColor = nullptr;
     EngineRenderSurface* m_BackDepth = nullptr;
     RenderTargetsGLES20 m_Targets{*this};
+    // One immediate-mode vertex as GL reads it (412 bytes).
+    struct ImmediateVertexGLES
+    {
+        float position[3];
+        float normal[3];
+        uint8_t color[4];
+        float texCoords[32][3];
+    };
+    static_assert(sizeof(ImmediateVertexGLES) == 412, "immediate vertices are 412 bytes");
+    void ReleaseImmediateGeometry();
+
+protected:
+    // After a context loss: the quad buffer's name is gone with it.
+    void ForgetImmediateQuadBuffer() { m_ImmediateQuadBuffer = 0; }
+
+private:
+    std::vector<ImmediateVertexGLES> m_ImmediateVertices;
+    ImmediateVertexGLES m_ImmediateCurrent = {};
+    int m_ImmediateMode = 0;
+    // The quad index buffer, made at the first quad batch; 0 until then.
+    GLuint m_ImmediateQuadBuffer = 0;
+
     // Set by the first wait for GL before a texture update in a frame.
     bool m_FinishedForTextureUpdate = false;
 

@@ -121,6 +121,7 @@ void GfxDeviceGLES30::ReloadResources()
     // Stale wrappers must not be handed to the buffers rebuilding next.
     ReleaseAllDataBuffers();
     ForgetFixedFunctionPrograms();
+    ForgetImmediateQuadBuffer();
     RecreateAllVBOs();
     VBODeviceHooks& hooks = GetVBODeviceHooks();
     hooks.GetDynamicVBO();
