@@ -25,6 +25,8 @@ class GpuProgram;
 class GpuProgramCreateResult;
 class ProgramParameterSet;
 class RenderTexture;
+class GPUSkinningInfo;
+struct ReadbackImageTarget;
 class VertexChannelMap;
 
 // Renderer kinds program-text selection compares with.
@@ -299,6 +301,16 @@ public:
     // Copies a rectangle of the current target into a render texture.
     virtual void GrabIntoRenderTexture(RenderSurfaceHandle /*color*/, RenderSurfaceHandle /*depth*/, int /*x*/, int /*y*/,
         int /*width*/, int /*height*/) {}
+    // Read-back of the current target: `out` takes width x height RGBA
+    // bytes, rows from the bottom. False when nothing was read.
+    virtual bool CaptureScreenshot(int /*x*/, int /*y*/, int /*width*/, int /*height*/, uint8_t* /*out*/) { return false; }
+    // The rectangle into `image` at (destX, destY) in the image's format.
+    virtual bool ReadbackImage(ReadbackImageTarget& /*image*/, int /*x*/, int /*y*/, int /*width*/, int /*height*/,
+        int /*destX*/, int /*destY*/) { return false; }
+    // GPU skinning objects; devices without GPU skinning make none (skinning
+    // then stays on the CPU).
+    virtual GPUSkinningInfo* CreateGPUSkinningInfo() { return nullptr; }
+    virtual void DeleteGPUSkinningInfo(GPUSkinningInfo* /*info*/) {}
     // SetRenderTargets with the same arguments.
     virtual void SetRenderTarget(int colorCount, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel, int cubeFace)
     {

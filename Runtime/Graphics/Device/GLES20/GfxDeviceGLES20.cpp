@@ -11,6 +11,7 @@
 #include "Runtime/Graphics/Device/GLSL/FixedFunctionProgramCacheGLES.h"
 #include "Runtime/Graphics/Device/GLSL/FixedFunctionProgramGLES.h"
 #include "Runtime/Graphics/Device/GLSL/GlslGpuProgramGLES.h"
+#include "Runtime/Graphics/Device/Textures/TextureUploadGLES.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Graphics/Device/VertexBuffers/DynamicGLES2VBO.h"
 #include "Runtime/Graphics/Device/VertexBuffers/GLES2VBO.h"
@@ -390,7 +391,9 @@ void GfxDeviceGLES20::SetRenderTargets(int colorCount, RenderSurfaceHandle* colo
     const int count = colors != nullptr ? std::clamp(colorCount, 0, 4) : 0;
     for (int i = 0; i < count; ++i)
         surfaces[i] = static_cast<EngineRenderSurface*>(colors[i].object);
-    m_Targets.SetTargets(count, surfaces, static_cast<EngineRenderSurface*>(depth.object), mipLevel, cubeFace);
+    // A new target re-evaluates the blend state's colour mask for itself.
+    if (m_Targets.SetTargets(count, surfaces, static_cast<EngineRenderSurface*>(depth.object), mipLevel, cubeFace))
+        m_Cache.ForgetBlendState();
     NoteRequestedTarget();
 }
 
@@ -420,9 +423,31 @@ RenderSurfaceHandle GfxDeviceGLES20::CreateRenderDepthSurface(int textureID, int
 
 void GfxDeviceGLES20::DestroyRenderSurface(RenderSurfaceHandle& surface)
 {
-    m_Targets.DestroySurface(static_cast<EngineRenderSurface*>(surface.object));
-    surface = {};
+    if (surface.object == nullptr)
+        return;
+    EngineRenderSurface* record = static_cast<EngineRenderSurface*>(surface.object);
+    const bool display = record->backBuffer;
+    m_Targets.DestroySurface(record);
+    if (!display)
+        surface = {};
     NoteRequestedTarget();
+    InvalidateState();
+}
+
+bool GfxDeviceGLES20::CaptureScreenshot(int x, int y, int width, int height, uint8_t* out)
+{
+    if (out == nullptr || width <= 0 || height <= 0)
+        return false;
+    BindPendingRenderTarget();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out);
+    return true;
+}
+
+bool GfxDeviceGLES20::ReadbackImage(ReadbackImageTarget& image, int x, int y, int width, int height, int destX, int destY)
+{
+    BindPendingRenderTarget();
+    return ReadbackImageGLES20(image, x, y, width, height, destX, destY);
 }
 
 void GfxDeviceGLES20::ResolveColorSurface(RenderSurfaceHandle source, RenderSurfaceHandle destination)

@@ -221,6 +221,9 @@ public:
     void SetRenderSurfaceFlags(RenderSurfaceHandle surface, int flags) override;
     void GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height) override;
     RenderTargetsGLES20& GetRenderTargets() { return m_Targets; }
+    // Both read the active target, bound first.
+    bool CaptureScreenshot(int x, int y, int width, int height, uint8_t* out) override;
+    bool ReadbackImage(ReadbackImageTarget& image, int x, int y, int width, int height, int destX, int destY) override;
 
     // The GL texture name of a texture ID, as a pointer-sized value.
     void* GetNativeTexturePointer(int textureID) override;

@@ -4,6 +4,7 @@
 // lost, recreated and the device's resources reloaded.
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
+#include "Runtime/Graphics/Device/Textures/TextureUploadGLES.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
 #include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
@@ -98,6 +99,32 @@ TEST_P(GoldenFrameTest, ALostContextIsReloadedAndDrawsTheSameFrame)
     if (m_VBO->IsVertexBufferLost())
         Upload();
     EXPECT_TRUE(GLTest::MatchesGolden(DrawFrame(), "triangle"));
+}
+
+TEST_P(GoldenFrameTest, ScreenCaptureAndReadBackSeeTheFrame)
+{
+    m_VBO = m_Device->CreateVBO();
+    Upload();
+    const plat::FrameImage frame = DrawFrame();
+    std::vector<uint8_t> rgba(64 * 64 * 4);
+    ASSERT_TRUE(m_Device->CaptureScreenshot(0, 0, 64, 64, rgba.data()));
+    // Captured rows run from the bottom; the frame's from the top.
+    for (int y : {5, 32, 58})
+        for (int x : {10, 32, 54})
+        {
+            const uint8_t* p = rgba.data() + ((63 - y) * 64 + x) * 4;
+            const uint32_t captured = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+            EXPECT_EQ(captured, GLTest::PixelAt(frame, x, y)) << x << "," << y;
+        }
+    // Into a 24-bit image at an offset, converted from the RGBA read.
+    std::vector<uint8_t> rgb(8 * 8 * 3, 0);
+    ReadbackImageTarget image{rgb.data(), 8, 8, 8 * 3, 3};
+    ASSERT_TRUE(m_Device->ReadbackImage(image, 28, 28, 4, 4, 2, 2));
+    const uint8_t* centre = rgb.data() + (2 * 8 + 2) * 3;
+    const uint32_t expected = GLTest::PixelAt(frame, 28, 63 - 28);
+    EXPECT_EQ(centre[0], expected >> 24);
+    EXPECT_EQ(centre[1], (expected >> 16) & 255);
+    EXPECT_EQ(rgb[0], 0) << "outside the destination rectangle";
 }
 
 INSTANTIATE_TEST_SUITE_P(ApiLevels, GoldenFrameTest, ::testing::Values(2, 3),
