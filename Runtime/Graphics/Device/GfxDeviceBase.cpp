@@ -139,6 +139,7 @@ GfxDeviceBase::GfxDeviceBase()
 
 GfxDeviceBase::~GfxDeviceBase()
 {
+    DestroyBatchState(m_Batch);
     ListElement* node = m_VBOList.m_ListNext;
     while (node != &m_VBOList)
     {

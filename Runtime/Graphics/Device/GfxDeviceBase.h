@@ -401,6 +401,29 @@ public:
     virtual void DispatchComputeProgram(int /*program*/, int /*x*/, int /*y*/, int /*z*/) {}
     virtual void DrawNullGeometry(int /*topology*/, int /*vertexCount*/, int /*instanceCount*/) {}
 
+    // Static batching: sub-meshes sharing one vertex buffer drawn with one
+    // gathered index list of at most GetMaxBatchIndices indices. A mesh
+    // whose indices do not fit is refused (logged) and left out. The mesh
+    // calls answer the number of meshes in the batch.
+    static int GetMaxBatchIndices() { return 49152; }
+    bool BeginStaticBatching(const VertexChannelMap& channels, int topology);
+    int StaticBatchMesh(uint32_t firstVertex, uint32_t vertexCount, const uint16_t* indexData, uint32_t firstIndexByte,
+        uint32_t indexCount);
+    void EndStaticBatching(VBO& vbo, const float matrix[16], int transformType);
+    int GetStaticBatchIndexCount() const;
+    // Dynamic batching: small meshes transformed on the CPU into the
+    // device's dynamic buffer and drawn at once. Begin answers whether the
+    // dynamic buffer gave the space (the caller draws the meshes one by one
+    // otherwise). A mesh that would pass the announced maxima, or whose
+    // indices reach outside its vertices, is refused (logged) and left out.
+    bool BeginDynamicBatching(const VertexChannelMap& channels, uint32_t channelMask, uint32_t maxVertices,
+        uint32_t maxIndices, int topology);
+    int DynamicBatchMesh(const float matrix[16], const VertexBufferData& vertices, uint32_t firstVertex,
+        uint32_t vertexCount, const uint16_t* indexData, uint32_t firstIndexByte, uint32_t indexCount);
+    void EndDynamicBatching(int transformType);
+    // For batchers that draw by other means: one batch of `drawCalls` draws.
+    void AddBatchingStats(int triangles, int vertices, int drawCalls);
+
     // Recording is not supported: each logs "GfxDevice does not support
     // recording" as an error and changes nothing.
     virtual void RecordSetBlendState();
@@ -531,6 +554,10 @@ protected:
     Matrix4x4f m_BaseWorld;
 
 private:
+    struct BatchState;
+    BatchState& Batch();
+    static void DestroyBatchState(BatchState* state);
+    BatchState* m_Batch = nullptr;
     // Head of the circular list of registered buffers; it links to itself
     // when the list is empty.
     ListElement m_VBOList;
