@@ -174,6 +174,28 @@ struct TextureCombiners
     const TextureCombinerEnv* environments = nullptr;
 };
 
+// One CPU skinning request: positions (float3) and optional normals of
+// `vertexCount` source vertices, four bone indices and weights per vertex,
+// the bone matrices, and where the skinned positions and normals go (rows of
+// `outStride` bytes, position then normal). `temporary` (may be null) is
+// freed with free() once the request is done.
+struct SkinMeshRequest
+{
+    const float* positions = nullptr;
+    const float* normals = nullptr;
+    const uint8_t* boneIndices = nullptr;
+    const float* boneWeights = nullptr;
+    const Matrix4x4f* bones = nullptr;
+    int boneCount = 0;
+    int vertexCount = 0;
+    uint8_t* output = nullptr;
+    int outStride = 0;
+    void* temporary = nullptr;
+};
+// Linear blend skinning of one request into its output; bone indices at or
+// beyond boneCount count as bone 0 with no weight.
+void SkinMeshJob(SkinMeshRequest& request);
+
 // Built-in immediate-mode shapes.
 enum GfxImmediateShape
 {
@@ -421,6 +443,17 @@ public:
     int DynamicBatchMesh(const float matrix[16], const VertexBufferData& vertices, uint32_t firstVertex,
         uint32_t vertexCount, const uint16_t* indexData, uint32_t firstIndexByte, uint32_t indexCount);
     void EndDynamicBatching(int transformType);
+    // CPU skinning fanned out over the job scheduler's workers (run at once
+    // without one). BeginSkinning announces the pass's requests; a request
+    // beyond that count is refused (false, logged) because the records are
+    // addressed by running jobs. SkinMesh maps stream 0 of `vbo` for the
+    // output (false, the request's temporary buffer released, when it cannot
+    // be mapped; without a buffer the request's own output is used).
+    // EndSkinning waits for the jobs, unmaps and releases.
+    void BeginSkinning(int count);
+    bool SkinMesh(const SkinMeshRequest& request, VBO* vbo);
+    void EndSkinning();
+
     // For batchers that draw by other means: one batch of `drawCalls` draws.
     void AddBatchingStats(int triangles, int vertices, int drawCalls);
 

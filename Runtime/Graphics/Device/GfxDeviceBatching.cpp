@@ -1,12 +1,15 @@
 // Static and dynamic batching on the device base: many draws gathered into
-// one, with every append bounded by the space the batch has.
+// one, with every append bounded by the space the batch has; and CPU
+// skinning jobs on the worker threads.
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 
+#include "Runtime/Core/Threads/JobScheduler.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/Graphics/Device/VertexBuffers/DynamicVBO.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -310,4 +313,128 @@ void GfxDeviceBase::AddBatchingStats(int triangles, int vertices, int drawCalls)
     m_Stats.batchedDrawCalls += drawCalls;
     m_Stats.batchedTriangles += triangles;
     m_Stats.batchedVertices += vertices;
+}
+
+// ---------------------------------------------------------------------------
+// CPU skinning.
+
+void SkinMeshJob(SkinMeshRequest& r)
+{
+    if (r.positions == nullptr || r.output == nullptr || r.bones == nullptr || r.boneIndices == nullptr ||
+        r.boneWeights == nullptr || r.boneCount <= 0 || r.outStride < 12)
+        return;
+    for (int v = 0; v < r.vertexCount; ++v)
+    {
+        const Vector3f p(r.positions[3 * v], r.positions[3 * v + 1], r.positions[3 * v + 2]);
+        const Vector3f n = r.normals != nullptr ? Vector3f(r.normals[3 * v], r.normals[3 * v + 1], r.normals[3 * v + 2])
+                                                : Vector3f(0.0f, 0.0f, 0.0f);
+        Vector3f outP(0.0f, 0.0f, 0.0f);
+        Vector3f outN(0.0f, 0.0f, 0.0f);
+        for (int k = 0; k < 4; ++k)
+        {
+            const int bone = r.boneIndices[4 * v + k];
+            const float w = bone < r.boneCount ? r.boneWeights[4 * v + k] : 0.0f;
+            if (w == 0.0f)
+                continue;
+            const Matrix4x4f& m = r.bones[bone];
+            const Vector3f bp = m.MultiplyPoint3(p);
+            const Vector3f bn = m.MultiplyVector3(n);
+            outP = Vector3f(outP.x + bp.x * w, outP.y + bp.y * w, outP.z + bp.z * w);
+            outN = Vector3f(outN.x + bn.x * w, outN.y + bn.y * w, outN.z + bn.z * w);
+        }
+        float* out = reinterpret_cast<float*>(r.output + size_t(v) * size_t(r.outStride));
+        out[0] = outP.x, out[1] = outP.y, out[2] = outP.z;
+        if (r.normals != nullptr && r.outStride >= 24)
+            out[3] = outN.x, out[4] = outN.y, out[5] = outN.z;
+    }
+}
+
+namespace GfxDeviceBatchingDetail
+{
+struct SkinJobRecord
+{
+    SkinMeshRequest request;
+    VBO* vbo = nullptr;
+};
+
+struct SkinningState
+{
+    int group = -1;
+    int announced = 0;
+    std::vector<SkinJobRecord> records;
+};
+
+SkinningState& Skinning()
+{
+    static SkinningState state;
+    return state;
+}
+
+int RunSkinJob(void* data)
+{
+    SkinMeshJob(static_cast<SkinJobRecord*>(data)->request);
+    return 0;
+}
+}
+
+void GfxDeviceBase::BeginSkinning(int count)
+{
+    using namespace GfxDeviceBatchingDetail;
+    SkinningState& s = Skinning();
+    s.announced = std::max(count, 0);
+    s.records.clear();
+    // Reserved once: running jobs hold pointers into the records.
+    s.records.reserve(size_t(s.announced));
+    JobScheduler* scheduler = GetJobScheduler();
+    s.group = scheduler != nullptr && s.announced > 0 ? scheduler->BeginGroup(s.announced) : -1;
+}
+
+bool GfxDeviceBase::SkinMesh(const SkinMeshRequest& request, VBO* vbo)
+{
+    using namespace GfxDeviceBatchingDetail;
+    SkinningState& s = Skinning();
+    if (int(s.records.size()) >= s.announced)
+    {
+        ErrorString("Skinning request beyond the count announced for the pass");
+        std::free(request.temporary);
+        return false;
+    }
+    SkinJobRecord record;
+    record.request = request;
+    if (vbo != nullptr)
+    {
+        VertexStreamData out;
+        if (!vbo->MapVertexStream(out, 0))
+        {
+            std::free(request.temporary);
+            return false;
+        }
+        record.request.output = out.buffer;
+        record.request.outStride = out.stride;
+        record.request.vertexCount = std::min(record.request.vertexCount, out.vertexCount);
+        record.vbo = vbo;
+    }
+    s.records.push_back(record);
+    SkinJobRecord* stored = &s.records.back();
+    JobScheduler* scheduler = GetJobScheduler();
+    if (scheduler == nullptr || s.group < 0 || !scheduler->SubmitJob(s.group, RunSkinJob, stored, nullptr))
+        RunSkinJob(stored);
+    return true;
+}
+
+void GfxDeviceBase::EndSkinning()
+{
+    using namespace GfxDeviceBatchingDetail;
+    SkinningState& s = Skinning();
+    if (JobScheduler* scheduler = GetJobScheduler(); scheduler != nullptr && s.group >= 0)
+        scheduler->WaitForGroup(s.group);
+    s.group = -1;
+    for (SkinJobRecord& record : s.records)
+    {
+        if (record.vbo != nullptr)
+            record.vbo->UnmapVertexStream(0);
+        std::free(record.request.temporary);
+    }
+    s.records.clear();
+    s.announced = 0;
 }

@@ -1,7 +1,9 @@
 // Static and dynamic batching through the ES 2.0 device on a real context:
 // one draw for many meshes, strip joining, quads, the statistics, and the
-// bounds of every append.
+// bounds of every append; CPU skinning jobs and their announced count.
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+
+#include "Runtime/Core/Threads/JobScheduler.h"
 
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace GfxDeviceBatchingTestsDetail
@@ -128,5 +131,60 @@ TEST_F(GfxDeviceBatchingTest, DynamicBatchTransformsMeshesIntoOneDraw)
     m_Device->AddBatchingStats(10, 20, 3);
     EXPECT_EQ(stats.batches, 2);
     EXPECT_EQ(stats.batchedDrawCalls, 5);
+}
+}
+
+namespace GfxDeviceBatchingTestsDetail
+{
+// Two vertices, one on each of two bones, and one shared half and half.
+struct SkinFixture
+{
+    float positions[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    float normals[9] = {0, 0, 1, 0, 0, 1, 0, 0, 1};
+    uint8_t indices[12] = {0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0};
+    float weights[12] = {1, 0, 0, 0, 1, 0, 0, 0, 0.5f, 0.5f, 0, 0};
+    Matrix4x4f bones[2];
+    std::vector<float> out = std::vector<float>(3 * 6, -1.0f);
+
+    SkinMeshRequest Request()
+    {
+        bones[0].SetIdentity();
+        bones[0].SetPosition(Vector3f(10, 0, 0));
+        bones[1].SetIdentity();
+        bones[1].SetPosition(Vector3f(0, 20, 0));
+        SkinMeshRequest r;
+        r.positions = positions;
+        r.normals = normals;
+        r.boneIndices = indices;
+        r.boneWeights = weights;
+        r.bones = bones;
+        r.boneCount = 2;
+        r.vertexCount = 3;
+        r.output = reinterpret_cast<uint8_t*>(out.data());
+        r.outStride = 24;
+        return r;
+    }
+};
+
+TEST_F(GfxDeviceBatchingTest, SkinningJobsBlendTheBonesAndRefuseUnannouncedRequests)
+{
+    const bool ownScheduler = GetJobScheduler() == nullptr;
+    if (ownScheduler)
+        CreateJobScheduler();
+    SkinFixture a, b;
+    m_Device->BeginSkinning(1);
+    EXPECT_TRUE(m_Device->SkinMesh(a.Request(), nullptr));
+    LogCapture log;
+    SkinMeshRequest extra = b.Request();
+    extra.temporary = std::malloc(16);
+    EXPECT_FALSE(m_Device->SkinMesh(extra, nullptr));
+    EXPECT_TRUE(log.Contains("beyond the count announced")) << log.Text();
+    m_Device->EndSkinning();
+    const float expected[18] = {11, 0, 0, 0, 0, 1, 0, 21, 0, 0, 0, 1, 5, 10, 1, 0, 0, 1};
+    for (int i = 0; i < 18; ++i)
+        EXPECT_FLOAT_EQ(a.out[size_t(i)], expected[i]) << i;
+    EXPECT_FLOAT_EQ(b.out[0], -1.0f) << "the refused request wrote nothing";
+    if (ownScheduler)
+        DestroyJobScheduler();
 }
 }
