@@ -5,6 +5,7 @@
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
 #include "Runtime/Graphics/Device/GLES30/DataBufferGLES30.h"
 #include "Runtime/Graphics/Device/GLES30/GLES3VBO.h"
+#include "Runtime/Graphics/Device/GLES30/TransformFeedbackSkinningGLES30.h"
 #include "Runtime/Graphics/Device/GLESCaps.h"
 #include "Runtime/Graphics/Device/GLSL/FixedFunctionProgramCacheGLES.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
@@ -38,7 +39,20 @@ GfxDeviceGLES30::GfxDeviceGLES30()
 
 GfxDeviceGLES30::~GfxDeviceGLES30()
 {
+    ReleaseTransformFeedbackSkinning(false);
     ReleaseFixedFunctionPrograms();
+}
+
+GPUSkinningInfo* GfxDeviceGLES30::CreateGPUSkinningInfo()
+{
+    if (!GetGraphicsCaps().gles.hasTransformFeedbackSkinning)
+        return nullptr;
+    return new TransformFeedbackSkinningInfo();
+}
+
+void GfxDeviceGLES30::DeleteGPUSkinningInfo(GPUSkinningInfo* info)
+{
+    delete info;
 }
 
 void GfxDeviceGLES30::SetTexture(ShaderType, int unit, int, int textureID, int dimension, float mipBias)
@@ -120,6 +134,7 @@ void GfxDeviceGLES30::ReloadResources()
 {
     // Stale wrappers must not be handed to the buffers rebuilding next.
     ReleaseAllDataBuffers();
+    ReleaseTransformFeedbackSkinning(true);
     ForgetFixedFunctionPrograms();
     ForgetImmediateQuadBuffer();
     RecreateAllVBOs();

@@ -31,6 +31,10 @@ public:
     int GetDefaultRenderTextureFormat() const override { return 0; }
     int GetDefaultHDRRenderTextureFormat() const override { return 2; }
 
+    // Transform-feedback skinning objects (with the capability), else null.
+    GPUSkinningInfo* CreateGPUSkinningInfo() override;
+    void DeleteGPUSkinningInfo(GPUSkinningInfo* info) override;
+
     // ES 3.0 vertex buffers, registered with this device.
     VBO* CreateVBO() override;
     // Ticks the buffer pool after the frame.
