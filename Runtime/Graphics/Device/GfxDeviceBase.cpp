@@ -525,3 +525,31 @@ const Matrix4x4f& GfxDeviceBase::GetProjectionMatrix() const
 {
     return m_BuiltinValues.GetMatrix(BuiltinShaderParam::kMatrixProjection);
 }
+
+namespace GfxDeviceBaseCombinerDetail
+{
+TextureCombinerResolver g_Resolver = nullptr;
+}
+
+void SetTextureCombinerResolver(TextureCombinerResolver resolver)
+{
+    GfxDeviceBaseCombinerDetail::g_Resolver = resolver;
+}
+
+void GfxDeviceBase::SetTextureCombiners(const TextureCombiners& combiners, const void* propertySheet)
+{
+    const int count = std::max(combiners.count, 0);
+    if (count > 0 && combiners.environments == nullptr)
+        return;
+    std::vector<TexEnvBinding> bindings(static_cast<size_t>(count));
+    std::vector<Vector4f> colors(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+    {
+        bindings[size_t(i)].flags = 2 | TexEnvBinding::kIdentityMatrixFlag;
+        bindings[size_t(i)].matrix.SetIdentity();
+        colors[size_t(i)] = combiners.environments[i].constantColor;
+    }
+    if (GfxDeviceBaseCombinerDetail::g_Resolver != nullptr)
+        GfxDeviceBaseCombinerDetail::g_Resolver(combiners, propertySheet, count, bindings.data(), colors.data());
+    SetTextureCombinersThreadable(combiners, bindings.data(), colors.data());
+}

@@ -196,6 +196,13 @@ struct SkinMeshRequest
 // beyond boneCount count as bone 0 with no weight.
 void SkinMeshJob(SkinMeshRequest& request);
 
+// The material side's resolution of a pass's texture environments against
+// a property sheet: fills `count` bindings and colours. Set once by the
+// material code; null restores the defaults.
+using TextureCombinerResolver = void (*)(const TextureCombiners& combiners, const void* propertySheet, int count,
+    TexEnvBinding* bindings, Vector4f* colors);
+void SetTextureCombinerResolver(TextureCombinerResolver resolver);
+
 // Built-in immediate-mode shapes.
 enum GfxImmediateShape
 {
@@ -333,6 +340,15 @@ public:
     // then stays on the CPU).
     virtual GPUSkinningInfo* CreateGPUSkinningInfo() { return nullptr; }
     virtual void DeleteGPUSkinningInfo(GPUSkinningInfo* /*info*/) {}
+    // Forwarded to the skinning object; false when the device has none or
+    // the data was refused. SkinOnGPU writes the skinned vertices.
+    virtual bool SkinOnGPU(GPUSkinningInfo* /*info*/) { return false; }
+    virtual bool UpdateSkinSourceData(GPUSkinningInfo* /*info*/, const float* /*positions*/, const float* /*normals*/,
+        const uint8_t* /*boneIndices*/, const float* /*boneWeights*/, int /*vertexCount*/) { return false; }
+    virtual bool UpdateSkinBonePoses(GPUSkinningInfo* /*info*/, const Matrix4x4f* /*bones*/, int /*boneCount*/) { return false; }
+
+    // After the GL context was recreated: every GPU object comes back.
+    virtual void ReloadResources() {}
     // SetRenderTargets with the same arguments.
     virtual void SetRenderTarget(int colorCount, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel, int cubeFace)
     {
@@ -372,6 +388,11 @@ public:
     virtual TextureCombiners* CreateTextureCombiners(int count, const TextureCombinerEnv* environments);
     // Frees the object and nulls the pointer.
     virtual void DeleteTextureCombiners(TextureCombiners*& combiners);
+    // Resolves each environment's texture binding and constant colour from
+    // `propertySheet` through the material side's resolver (environments
+    // keep their own constant colours and bind no texture without one),
+    // then SetTextureCombinersThreadable.
+    void SetTextureCombiners(const TextureCombiners& combiners, const void* propertySheet);
     // Applies the combiners' units: binding j and colour j to unit j.
     virtual void SetTextureCombinersThreadable(const TextureCombiners& /*combiners*/, const TexEnvBinding* /*bindings*/,
         const Vector4f* /*colors*/) {}

@@ -70,7 +70,7 @@ public:
     // buffers lost, the dynamic buffer makes its GL objects again, textures,
     // shaders and render textures reload, the read-back framebuffers are
     // forgotten and the state cache is reset.
-    virtual void ReloadResources();
+    void ReloadResources() override;
 
     // Programs. SetShadersThreadable keeps the vertex stage's GLSL program
     // with its parameters and a copy of its values (any other program binds

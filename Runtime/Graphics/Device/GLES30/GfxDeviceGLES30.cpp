@@ -55,6 +55,25 @@ void GfxDeviceGLES30::DeleteGPUSkinningInfo(GPUSkinningInfo* info)
     delete info;
 }
 
+bool GfxDeviceGLES30::SkinOnGPU(GPUSkinningInfo* info)
+{
+    auto* skin = dynamic_cast<TransformFeedbackSkinningInfo*>(info);
+    return skin != nullptr && skin->SkinOnGPU();
+}
+
+bool GfxDeviceGLES30::UpdateSkinSourceData(GPUSkinningInfo* info, const float* positions, const float* normals,
+    const uint8_t* boneIndices, const float* boneWeights, int vertexCount)
+{
+    auto* skin = dynamic_cast<TransformFeedbackSkinningInfo*>(info);
+    return skin != nullptr && skin->UpdateSourceData(positions, normals, boneIndices, boneWeights, vertexCount);
+}
+
+bool GfxDeviceGLES30::UpdateSkinBonePoses(GPUSkinningInfo* info, const Matrix4x4f* bones, int boneCount)
+{
+    auto* skin = dynamic_cast<TransformFeedbackSkinningInfo*>(info);
+    return skin != nullptr && skin->UpdateBonePoses(bones, boneCount);
+}
+
 void GfxDeviceGLES30::SetTexture(ShaderType, int unit, int, int textureID, int dimension, float mipBias)
 {
     if (unit < 0 || unit >= StateCacheGLES20::kMaxTextureUnits)

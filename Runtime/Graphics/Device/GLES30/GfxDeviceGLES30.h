@@ -34,6 +34,10 @@ public:
     // Transform-feedback skinning objects (with the capability), else null.
     GPUSkinningInfo* CreateGPUSkinningInfo() override;
     void DeleteGPUSkinningInfo(GPUSkinningInfo* info) override;
+    bool SkinOnGPU(GPUSkinningInfo* info) override;
+    bool UpdateSkinSourceData(GPUSkinningInfo* info, const float* positions, const float* normals, const uint8_t* boneIndices,
+        const float* boneWeights, int vertexCount) override;
+    bool UpdateSkinBonePoses(GPUSkinningInfo* info, const Matrix4x4f* bones, int boneCount) override;
 
     // ES 3.0 vertex buffers, registered with this device.
     VBO* CreateVBO() override;

@@ -206,3 +206,38 @@ TEST_F(GfxDeviceGLES20Textures, UpdatesWaitForGLOncePerFrameWhenTheDriverNeedsIt
     m_Device->EndFrame();
 }
 }
+
+namespace GfxDeviceGLES20TextureTestsDetail
+{
+int g_ResolvedTexture = 0;
+
+void ResolveFromSheet(const TextureCombiners&, const void* sheet, int count, TexEnvBinding* bindings, Vector4f* colors)
+{
+    ASSERT_EQ(count, 1);
+    ASSERT_NE(sheet, nullptr);
+    bindings[0].textureID = g_ResolvedTexture;
+    colors[0] = Vector4f(0.5f, 0.5f, 0.5f, 0.5f);
+}
+
+TEST_F(GfxDeviceGLES20Textures, CombinersResolveTheirTexturesThroughTheMaterialSide)
+{
+    GetGraphicsCaps().gles.maxAttributes = 16;
+    TextureCombinerEnv env;
+    env.constantColor = Vector4f(0.25f, 0, 0, 1);
+    TextureCombiners* combiners = m_Device->CreateTextureCombiners(1, &env);
+    ASSERT_NE(combiners, nullptr);
+    StateCacheGLES20& cache = m_Device->GetStateCache();
+
+    m_Device->SetTextureCombiners(*combiners, nullptr);
+    EXPECT_FLOAT_EQ(cache.textureUnits[0].constantColor[0], 0.25f) << "without a resolver the environment's colour";
+
+    g_ResolvedTexture = MakeTexture();
+    SetTextureCombinerResolver(ResolveFromSheet);
+    const int sheet = 0;
+    m_Device->SetTextureCombiners(*combiners, &sheet);
+    SetTextureCombinerResolver(nullptr);
+    EXPECT_EQ(cache.textureUnits[0].texture, LookupGLTexture(g_ResolvedTexture));
+    EXPECT_FLOAT_EQ(cache.textureUnits[0].constantColor[3], 0.5f);
+    m_Device->DeleteTextureCombiners(combiners);
+}
+}

@@ -57,9 +57,9 @@ TEST(TransformFeedbackSkinning, MatchesTheCPUSkinningWithinRounding)
         bones[b].Get(1, 1) = std::cos(a);
         bones[b].SetPosition(Vector3f(float(b), -1.0f, 0.5f));
     }
-    ASSERT_TRUE(info->UpdateSourceData(positions.data(), normals.data(), indices.data(), weights.data(), n));
-    ASSERT_TRUE(info->UpdateBonePoses(bones, 3));
-    ASSERT_TRUE(info->SkinOnGPU());
+    ASSERT_TRUE(device->UpdateSkinSourceData(made, positions.data(), normals.data(), indices.data(), weights.data(), n));
+    ASSERT_TRUE(device->UpdateSkinBonePoses(made, bones, 3));
+    ASSERT_TRUE(device->SkinOnGPU(made));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 
     std::vector<float> cpu(6 * n, 0.0f);
