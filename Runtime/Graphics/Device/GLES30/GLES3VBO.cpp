@@ -218,9 +218,9 @@ bool GLES3VBO::MapVertexStream(VertexStreamData& out, unsigned stream)
             s.buffers[s.current]->EnsureSize(size);
         }
     }
+    // Writes go to the CPU copy, which a context loss rebuilds the stream
+    // from; a write-only GL mapping would leave the copy stale.
     uint8_t* pointer = s.copy.data();
-    if (GetGraphicsCaps().gles.hasMapBufferRange)
-        pointer = static_cast<uint8_t*>(s.buffers[s.current]->Map(0, size, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
     if (pointer == nullptr)
         return false;
     out.buffer = pointer;
@@ -240,10 +240,9 @@ void GLES3VBO::UnmapVertexStream(unsigned stream)
     DataBufferGLES30* buffer = s.buffers[s.current];
     if (buffer == nullptr)
         return;
-    if (GetGraphicsCaps().gles.hasMapBufferRange)
-        buffer->Unmap();
-    else
-        buffer->Allocate(s.copy.size(), s.copy.data());
+    // Whole-buffer writes re-specify the storage, so GL need not wait for
+    // draws still reading the old contents.
+    buffer->Allocate(s.copy.size(), s.copy.data());
     GetVBODeviceHooks().AddVertexUpload(s.copy.size());
 }
 

@@ -1,7 +1,8 @@
 // The vertex buffer of the ES 3.0 device: every stream in a pooled GL buffer
 // (rotating through three when rewritten while the GPU may still read it),
 // CPU copies of the streams and the indices for rebuilding after a context
-// loss and for quad expansion, and a cache of eight vertex array objects per
+// loss and for quad expansion (stream writes go to the copy and are uploaded
+// on unmap, so the copy is always current), and a cache of eight vertex array objects per
 // attribute layout. A cached vertex array is keyed by the GL names of the
 // buffers it reads, so a buffer swapped in under a stream (the rotation, or
 // skinning output) never meets a vertex array made for another.

@@ -124,38 +124,34 @@ TEST_F(GLES3VBOTest, TheNinthLayoutDrawsWithoutAVertexArray)
 
 TEST_F(GLES3VBOTest, StreamsRotateOnlyWhileTheGPUMayReadThem)
 {
-    for (bool mapInGL : {true, false})
-    {
-        SCOPED_TRACE(mapInGL);
-        GetGraphicsCaps().gles.hasMapBufferRange = mapInGL;
-        GLES3VBO& vbo = Make(Quad(-1, -1, 1, 1, kRed), QuadTriangleIndices(1), kStreamModeDynamic);
-        DrawAll(vbo, m_Program->Channels(), 6);
-        const GLuint drawn = vbo.GetCurrentStreamBuffer(0);
-        VertexStreamData out;
-        ASSERT_TRUE(vbo.MapVertexStream(out, 0));
-        const auto green = Quad(-1, -1, 1, 1, kGreen);
-        std::memcpy(out.buffer, green.data(), green.size() * sizeof(ColoredVertex));
-        vbo.UnmapVertexStream(0);
-        EXPECT_NE(vbo.GetCurrentStreamBuffer(0), drawn) << "drawn this frame: the next buffer";
-        // The vertex array made for the first buffer must not serve the second.
-        DrawAll(vbo, m_Program->Channels(), 6);
-        EXPECT_EQ(Pixel(32, 32), kGreen);
+    GLES3VBO& vbo = Make(Quad(-1, -1, 1, 1, kRed), QuadTriangleIndices(1), kStreamModeDynamic);
+    DrawAll(vbo, m_Program->Channels(), 6);
+    const GLuint drawn = vbo.GetCurrentStreamBuffer(0);
+    VertexStreamData out;
+    ASSERT_TRUE(vbo.MapVertexStream(out, 0));
+    const auto green = Quad(-1, -1, 1, 1, kGreen);
+    std::memcpy(out.buffer, green.data(), green.size() * sizeof(ColoredVertex));
+    vbo.UnmapVertexStream(0);
+    EXPECT_NE(vbo.GetCurrentStreamBuffer(0), drawn) << "drawn this frame: the next buffer";
+    // The vertex array made for the first buffer must not serve the second.
+    DrawAll(vbo, m_Program->Channels(), 6);
+    EXPECT_EQ(Pixel(32, 32), kGreen);
 
-        const GLuint second = vbo.GetCurrentStreamBuffer(0);
-        TickDataBufferPool();
-        TickDataBufferPool();
-        uint8_t* first = nullptr;
-        ASSERT_TRUE(vbo.MapVertexStream(out, 0));
-        first = out.buffer;
-        vbo.UnmapVertexStream(0);
-        EXPECT_EQ(vbo.GetCurrentStreamBuffer(0), second) << "idle for two frames: written in place";
-        if (!mapInGL)
-        {
-            ASSERT_TRUE(vbo.MapVertexStream(out, 0));
-            EXPECT_EQ(out.buffer, first) << "without mapping the CPU copy is handed out";
-            vbo.UnmapVertexStream(0);
-        }
-    }
+    const GLuint second = vbo.GetCurrentStreamBuffer(0);
+    TickDataBufferPool();
+    TickDataBufferPool();
+    ASSERT_TRUE(vbo.MapVertexStream(out, 0));
+    uint8_t* first = out.buffer;
+    vbo.UnmapVertexStream(0);
+    EXPECT_EQ(vbo.GetCurrentStreamBuffer(0), second) << "idle for two frames: written in place";
+    ASSERT_TRUE(vbo.MapVertexStream(out, 0));
+    EXPECT_EQ(out.buffer, first) << "writes go to the CPU copy";
+    vbo.UnmapVertexStream(0);
+    // The copy holds the latest writes, so a rebuild after a context loss
+    // draws them, not the data first uploaded.
+    vbo.Recreate();
+    DrawAll(vbo, m_Program->Channels(), 6);
+    EXPECT_EQ(Pixel(32, 32), kGreen);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
