@@ -26,4 +26,18 @@ struct EngineRenderSurface
     int flag = 0;
     int textureID = 0;         // entry in the native-texture map (colour only)
     unsigned framebuffer = 0;  // registered framebuffer of this pair, or 0
+
+    // What the device keeps for surfaces it made itself (render textures)
+    // and for the display's: creation flags (bit 1 mip maps, bit 2 sRGB,
+    // bit 3 shadow comparison, bit 7 automatic mip generation), the texture
+    // dimension of colour surfaces (2 or 4), stencil in a depth surface, and
+    // the per-target flags: a display surface is never destroyed by the
+    // device; contents may be discarded when the surface stops being a
+    // target; contents are cleared when it next becomes one.
+    int createFlags = 0;
+    int dimension = 2;
+    bool hasStencil = false;
+    bool backBuffer = false;
+    bool discardPending = false;
+    bool clearPending = false;
 };

@@ -99,6 +99,9 @@ inline std::unique_ptr<Tables> BuildTables()
     AddList(vectors, {"_glesFrontMaterial.emission", "_glesFrontMaterial.ambient", "_glesFrontMaterial.diffuse",
                       "_glesFrontMaterial.specular", "_glesFrontMaterial.shininess", "_glesAlphaTestReference",
                       "_glesFogColor", "_glesFogParams"}, 110);
+    // The generated fixed-function programs read the light model's ambient
+    // as a struct member.
+    vectors.push_back({"_glesLightModel.ambient", 32, true});
     AddNumbered(vectors, "glstate_light", "_diffuse", 0, 4, 0, true);
     AddNumbered(vectors, "glstate_light", "_position", 0, 4, 8, true);
     AddNumbered(vectors, "glstate_light", "_attenuation", 0, 4, 24, true);

@@ -487,6 +487,8 @@ void DetectGLESRenderer(GfxCaps& caps)
 
 void InitGLES20Caps(GfxCaps& caps)
 {
+    // A detection for another level must not inherit what this one left.
+    caps = GfxCaps();
     using namespace GLESCapsDetail;
     GfxCapsGLES& gles = caps.gles;
     ReadExtensions();
@@ -556,6 +558,8 @@ void InitGLES20Caps(GfxCaps& caps)
 
 void InitGLES30Caps(GfxCaps& caps)
 {
+    // A detection for another level must not inherit what this one left.
+    caps = GfxCaps();
     using namespace GLESCapsDetail;
     GfxCapsGLES& gles = caps.gles;
     ReadExtensions();

@@ -128,7 +128,23 @@ struct GfxCaps
     bool hasHalfFloatVertex = false;
 
     GfxCapsGLES gles;
+    // Set by PostInit: shader level 30 or more, depth textures, rendering to
+    // cube maps, 3D textures and multisampling, and enough memory.
+    bool hasFullFeatureSet = false;
+
+    // End of graphics start-up, after detection. `physicalMemoryMB` 0 means
+    // unknown; a device with 449 MB or less never gets the full set.
+    void PostInit(int physicalMemoryMB);
 };
+
+// Whether `name` is a whole word of the space-separated `extensions`; false
+// for a null list, a null or empty name and a name with a space.
+bool FindGLExtension(const char* extensions, const char* name);
+// The start-up check before the first frame: an empty message means the
+// device is usable, which every GL ES device is.
+std::string CheckGraphicsDeviceSupport();
+// The machine's memory in MB from the platform, 0 when unknown.
+int GetPhysicalMemoryMB();
 
 // The process's record, filled by the active device's detection.
 GfxCaps& GetGraphicsCaps();

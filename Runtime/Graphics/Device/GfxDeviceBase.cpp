@@ -133,11 +133,13 @@ void GfxDeviceBase::EndFrameStats()
 GfxDeviceBase::GfxDeviceBase()
 {
     m_VBOList.m_ListPrev = m_VBOList.m_ListNext = &m_VBOList;
+    m_BaseWorld.SetIdentity();
     ResetState();
 }
 
 GfxDeviceBase::~GfxDeviceBase()
 {
+    DestroyBatchState(m_Batch);
     ListElement* node = m_VBOList.m_ListNext;
     while (node != &m_VBOList)
     {
@@ -494,4 +496,60 @@ void GfxDeviceBase::DeleteVBO(VBO* vbo)
 {
     // The buffer's destructor unlinks it from the device's list.
     delete vbo;
+}
+
+TextureCombiners* GfxDeviceBase::CreateTextureCombiners(int count, const TextureCombinerEnv* environments)
+{
+    // Position, normal and colour take three of the vertex attributes.
+    const int maxAttributes = GetGraphicsCaps().gles.maxAttributes;
+    if (count < 0 || (count > 0 && environments == nullptr) || count + 3 >= maxAttributes)
+        return nullptr;
+    TextureCombiners* combiners = new TextureCombiners();
+    combiners->count = count;
+    combiners->environments = environments;
+    return combiners;
+}
+
+void GfxDeviceBase::DeleteTextureCombiners(TextureCombiners*& combiners)
+{
+    delete combiners;
+    combiners = nullptr;
+}
+
+const Matrix4x4f& GfxDeviceBase::GetViewMatrix() const
+{
+    return m_BuiltinValues.GetMatrix(BuiltinShaderParam::kMatrixView);
+}
+
+const Matrix4x4f& GfxDeviceBase::GetProjectionMatrix() const
+{
+    return m_BuiltinValues.GetMatrix(BuiltinShaderParam::kMatrixProjection);
+}
+
+namespace GfxDeviceBaseCombinerDetail
+{
+TextureCombinerResolver g_Resolver = nullptr;
+}
+
+void SetTextureCombinerResolver(TextureCombinerResolver resolver)
+{
+    GfxDeviceBaseCombinerDetail::g_Resolver = resolver;
+}
+
+void GfxDeviceBase::SetTextureCombiners(const TextureCombiners& combiners, const void* propertySheet)
+{
+    const int count = std::max(combiners.count, 0);
+    if (count > 0 && combiners.environments == nullptr)
+        return;
+    std::vector<TexEnvBinding> bindings(static_cast<size_t>(count));
+    std::vector<Vector4f> colors(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+    {
+        bindings[size_t(i)].flags = 2 | TexEnvBinding::kIdentityMatrixFlag;
+        bindings[size_t(i)].matrix.SetIdentity();
+        colors[size_t(i)] = combiners.environments[i].constantColor;
+    }
+    if (GfxDeviceBaseCombinerDetail::g_Resolver != nullptr)
+        GfxDeviceBaseCombinerDetail::g_Resolver(combiners, propertySheet, count, bindings.data(), colors.data());
+    SetTextureCombinersThreadable(combiners, bindings.data(), colors.data());
 }

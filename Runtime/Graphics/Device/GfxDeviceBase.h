@@ -16,6 +16,7 @@
 #include "Runtime/Graphics/GfxDevice.h"
 #include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,8 @@ class GpuProgram;
 class GpuProgramCreateResult;
 class ProgramParameterSet;
 class RenderTexture;
+class GPUSkinningInfo;
+struct ReadbackImageTarget;
 class VertexChannelMap;
 
 // Renderer kinds program-text selection compares with.
@@ -155,6 +158,51 @@ struct TexEnvBinding
     bool IsIdentityMatrix() const { return (flags & kIdentityMatrixFlag) != 0; }
 };
 
+// One texture environment of a fixed-function pass: its two combiner
+// descriptor words and its constant colour.
+struct TextureCombinerEnv
+{
+    int colorCombiner = 0;
+    int alphaCombiner = 0;
+    Vector4f constantColor{0.0f, 0.0f, 0.0f, 0.0f};
+};
+
+// The device's handle on a pass's environments (which the pass owns).
+struct TextureCombiners
+{
+    int count = 0;
+    const TextureCombinerEnv* environments = nullptr;
+};
+
+// One CPU skinning request: positions (float3) and optional normals of
+// `vertexCount` source vertices, four bone indices and weights per vertex,
+// the bone matrices, and where the skinned positions and normals go (rows of
+// `outStride` bytes, position then normal). `temporary` (may be null) is
+// freed with free() once the request is done.
+struct SkinMeshRequest
+{
+    const float* positions = nullptr;
+    const float* normals = nullptr;
+    const uint8_t* boneIndices = nullptr;
+    const float* boneWeights = nullptr;
+    const Matrix4x4f* bones = nullptr;
+    int boneCount = 0;
+    int vertexCount = 0;
+    uint8_t* output = nullptr;
+    int outStride = 0;
+    void* temporary = nullptr;
+};
+// Linear blend skinning of one request into its output; bone indices at or
+// beyond boneCount count as bone 0 with no weight.
+void SkinMeshJob(SkinMeshRequest& request);
+
+// The material side's resolution of a pass's texture environments against
+// a property sheet: fills `count` bindings and colours. Set once by the
+// material code; null restores the defaults.
+using TextureCombinerResolver = void (*)(const TextureCombiners& combiners, const void* propertySheet, int count,
+    TexEnvBinding* bindings, Vector4f* colors);
+void SetTextureCombinerResolver(TextureCombinerResolver resolver);
+
 // Built-in immediate-mode shapes.
 enum GfxImmediateShape
 {
@@ -229,6 +277,29 @@ public:
     virtual void SetWorldTransformType(int transformType, bool oddNegativeScale) = 0;
     // SetWorldMatrix, then the transform type from the type bits.
     virtual void SetWorldMatrixAndType(const float matrix[16], int typeBits);
+    // The stored matrices; world-view is view x world, brought up to date
+    // first. The device projection is the projection: GL ES needs no
+    // correction. The base keeps the view and projection of the built-in
+    // values and an identity world.
+    virtual const Matrix4x4f& GetWorldViewMatrix() { return m_BaseWorld; }
+    virtual const Matrix4x4f& GetWorldMatrix() const { return m_BaseWorld; }
+    virtual const Matrix4x4f& GetViewMatrix() const;
+    virtual const Matrix4x4f& GetProjectionMatrix() const;
+    const Matrix4x4f& GetDeviceProjectionMatrix() const { return GetProjectionMatrix(); }
+
+    // Fixed-function lighting and material, supplied by the GL devices; they
+    // enter the fixed-function program key. colorMaterialMode: 0 none, 1 and
+    // 2 the two tracked-colour modes.
+    virtual void SetLightingState(bool /*enabled*/, bool /*separateSpecular*/, int /*colorMaterialMode*/) {}
+    // Colours as four floats; shininess 0..1 (scaled to 0..128 by GL ES).
+    virtual void SetMaterial(const float /*ambient*/[4], const float /*diffuse*/[4], const float /*specular*/[4],
+        const float /*emission*/[4], float /*shininess*/) {}
+    // The constant colour of fixed-function passes, also the immediate colour.
+    virtual void SetColor(const float /*color*/[4]) {}
+    // Lights from `count` on are off; count is clamped to the light limit.
+    virtual void DisableLights(int /*count*/) {}
+    virtual void SetLight(int /*index*/, const GfxVertexLight& /*light*/) {}
+    virtual void SetAmbient(const float /*color*/[4]) {}
 
     virtual void SetInverseScale(float s) { m_BuiltinValues.SetInverseScale(s); }
 
@@ -241,6 +312,43 @@ public:
     virtual void SetTexture(ShaderType stage, int unit, int samplerUnit, int textureID, int dimension, float mipBias) = 0;
     virtual void SetTextureTransform(int unit, int dimension, int texGen, bool identity, const float matrix[16]) = 0;
     virtual void SetRenderTargets(int colorCount, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel, int cubeFace) = 0;
+    // Render surfaces of render textures, supplied by the GL devices (the
+    // base makes none). flags: bit 1 mip maps, bit 2 sRGB, bit 3 shadow
+    // comparison, bit 7 automatic mip generation.
+    virtual RenderSurfaceHandle CreateRenderColorSurface(int /*textureID*/, int /*width*/, int /*height*/, int /*samples*/,
+        int /*depth*/, int /*dimension*/, int /*format*/, int /*flags*/) { return {}; }
+    virtual RenderSurfaceHandle CreateRenderDepthSurface(int /*textureID*/, int /*width*/, int /*height*/, int /*samples*/,
+        int /*dimension*/, int /*depthFormat*/, int /*flags*/) { return {}; }
+    // Frees the surface and nulls the handle.
+    virtual void DestroyRenderSurface(RenderSurfaceHandle& surface) { surface = {}; }
+    virtual void ResolveColorSurface(RenderSurfaceHandle /*source*/, RenderSurfaceHandle /*destination*/) {}
+    // The contents are not needed once the surface stops being a target.
+    virtual void DiscardContents(RenderSurfaceHandle& /*surface*/) {}
+    virtual RenderSurfaceHandle GetActiveRenderColorSurface() { return {}; }
+    virtual RenderSurfaceHandle GetActiveRenderDepthSurface() { return {}; }
+    virtual void SetRenderSurfaceFlags(RenderSurfaceHandle /*surface*/, int /*flags*/) {}
+    // Copies a rectangle of the current target into a render texture.
+    virtual void GrabIntoRenderTexture(RenderSurfaceHandle /*color*/, RenderSurfaceHandle /*depth*/, int /*x*/, int /*y*/,
+        int /*width*/, int /*height*/) {}
+    // Read-back of the current target: `out` takes width x height RGBA
+    // bytes, rows from the bottom. False when nothing was read.
+    virtual bool CaptureScreenshot(int /*x*/, int /*y*/, int /*width*/, int /*height*/, uint8_t* /*out*/) { return false; }
+    // The rectangle into `image` at (destX, destY) in the image's format.
+    virtual bool ReadbackImage(ReadbackImageTarget& /*image*/, int /*x*/, int /*y*/, int /*width*/, int /*height*/,
+        int /*destX*/, int /*destY*/) { return false; }
+    // GPU skinning objects; devices without GPU skinning make none (skinning
+    // then stays on the CPU).
+    virtual GPUSkinningInfo* CreateGPUSkinningInfo() { return nullptr; }
+    virtual void DeleteGPUSkinningInfo(GPUSkinningInfo* /*info*/) {}
+    // Forwarded to the skinning object; false when the device has none or
+    // the data was refused. SkinOnGPU writes the skinned vertices.
+    virtual bool SkinOnGPU(GPUSkinningInfo* /*info*/) { return false; }
+    virtual bool UpdateSkinSourceData(GPUSkinningInfo* /*info*/, const float* /*positions*/, const float* /*normals*/,
+        const uint8_t* /*boneIndices*/, const float* /*boneWeights*/, int /*vertexCount*/) { return false; }
+    virtual bool UpdateSkinBonePoses(GPUSkinningInfo* /*info*/, const Matrix4x4f* /*bones*/, int /*boneCount*/) { return false; }
+
+    // After the GL context was recreated: every GPU object comes back.
+    virtual void ReloadResources() {}
     // SetRenderTargets with the same arguments.
     virtual void SetRenderTarget(int colorCount, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel, int cubeFace)
     {
@@ -251,12 +359,57 @@ public:
     // binding's texture transform for the fixed-function path.
     void ApplyCombinerTexture(int unit, int samplerUnit, const TexEnvBinding& binding);
 
+    // Textures, supplied by the GL devices (the base does nothing). Sampler
+    // state: filter 0 point, 1 bilinear, 2 trilinear; wrap 0 repeat, 1 clamp.
+    virtual void SetTextureParams(int /*textureID*/, int /*dimension*/, int /*filter*/, int /*wrap*/, int /*anisoLevel*/,
+        bool /*hasMipMap*/) {}
+    // Uploads: `data` holds `dataSize` bytes of every mip level, largest
+    // first; colorSpace 1 and 2 are sRGB. Cube faces follow each other,
+    // `faceSize` bytes each.
+    virtual void UploadTexture2D(int /*textureID*/, int /*dimension*/, const uint8_t* /*data*/, size_t /*dataSize*/,
+        int /*width*/, int /*height*/, int /*format*/, int /*mipCount*/, unsigned /*uploadFlags*/, int /*skipMipLevels*/,
+        int /*colorSpace*/) {}
+    virtual void UploadTextureSubData2D(int /*textureID*/, const uint8_t* /*data*/, size_t /*dataSize*/, int /*mipLevel*/,
+        int /*x*/, int /*y*/, int /*width*/, int /*height*/, int /*format*/, int /*colorSpace*/) {}
+    virtual void UploadTextureCube(int /*textureID*/, const uint8_t* /*data*/, size_t /*faceSize*/, int /*size*/,
+        int /*format*/, int /*mipCount*/, unsigned /*uploadFlags*/, int /*colorSpace*/) {}
+    virtual void UploadTexture3D(int /*textureID*/, const uint8_t* /*data*/, size_t /*dataSize*/, int /*width*/,
+        int /*height*/, int /*depth*/, int /*format*/, int /*mipCount*/, unsigned /*uploadFlags*/) {}
+    // Deleting an ID without a GL texture does nothing.
+    virtual void DeleteTexture(int /*textureID*/) {}
+    // Whether fixed-function coordinate generation of a unit reads vertex
+    // positions / normals; always false while a GPU program is bound.
+    virtual bool TexUnitNeedsPosition(int /*unit*/) const { return false; }
+    virtual bool TexUnitNeedsNormal(int /*unit*/) const { return false; }
+    virtual bool AnyTexUnitNeedsPosition() const { return false; }
+    virtual bool AnyTexUnitNeedsNormal() const { return false; }
+    // Fixed-function texture combiners: null when the environments do not
+    // fit in the vertex attributes. The environments stay the caller's.
+    virtual TextureCombiners* CreateTextureCombiners(int count, const TextureCombinerEnv* environments);
+    // Frees the object and nulls the pointer.
+    virtual void DeleteTextureCombiners(TextureCombiners*& combiners);
+    // Resolves each environment's texture binding and constant colour from
+    // `propertySheet` through the material side's resolver (environments
+    // keep their own constant colours and bind no texture without one),
+    // then SetTextureCombinersThreadable.
+    void SetTextureCombiners(const TextureCombiners& combiners, const void* propertySheet);
+    // Applies the combiners' units: binding j and colour j to unit j.
+    virtual void SetTextureCombinersThreadable(const TextureCombiners& /*combiners*/, const TexEnvBinding* /*bindings*/,
+        const Vector4f* /*colors*/) {}
+
     // GPU programs. CreateGpuProgram builds the program for `text` that the
     // device's renderer runs (null otherwise), filling `result`; the caller
     // owns the program and destroys it with DestroyGpuProgram (null is
     // ignored).
     virtual GpuProgram* CreateGpuProgram(const std::string& text, GpuProgramCreateResult& result);
     virtual void DestroyGpuProgram(GpuProgram* program);
+    // A sub-program's GPU program going with it: null is ignored, else it is
+    // destroyed like DestroyGpuProgram.
+    virtual void DestroySubProgram(GpuProgram* program)
+    {
+        if (program != nullptr)
+            DestroyGpuProgram(program);
+    }
     // Whether a GPU program is bound for `stage`; the base binds none.
     virtual bool IsShaderActive(ShaderType /*stage*/) const { return false; }
     // Finishes the per-draw state and binds the program a draw uses, right
@@ -290,6 +443,40 @@ public:
     virtual void DestroyComputeProgram(int& /*program*/) {}
     virtual void DispatchComputeProgram(int /*program*/, int /*x*/, int /*y*/, int /*z*/) {}
     virtual void DrawNullGeometry(int /*topology*/, int /*vertexCount*/, int /*instanceCount*/) {}
+
+    // Static batching: sub-meshes sharing one vertex buffer drawn with one
+    // gathered index list of at most GetMaxBatchIndices indices. A mesh
+    // whose indices do not fit is refused (logged) and left out. The mesh
+    // calls answer the number of meshes in the batch.
+    static int GetMaxBatchIndices() { return 49152; }
+    bool BeginStaticBatching(const VertexChannelMap& channels, int topology);
+    int StaticBatchMesh(uint32_t firstVertex, uint32_t vertexCount, const uint16_t* indexData, uint32_t firstIndexByte,
+        uint32_t indexCount);
+    void EndStaticBatching(VBO& vbo, const float matrix[16], int transformType);
+    int GetStaticBatchIndexCount() const;
+    // Dynamic batching: small meshes transformed on the CPU into the
+    // device's dynamic buffer and drawn at once. Begin answers whether the
+    // dynamic buffer gave the space (the caller draws the meshes one by one
+    // otherwise). A mesh that would pass the announced maxima, or whose
+    // indices reach outside its vertices, is refused (logged) and left out.
+    bool BeginDynamicBatching(const VertexChannelMap& channels, uint32_t channelMask, uint32_t maxVertices,
+        uint32_t maxIndices, int topology);
+    int DynamicBatchMesh(const float matrix[16], const VertexBufferData& vertices, uint32_t firstVertex,
+        uint32_t vertexCount, const uint16_t* indexData, uint32_t firstIndexByte, uint32_t indexCount);
+    void EndDynamicBatching(int transformType);
+    // CPU skinning fanned out over the job scheduler's workers (run at once
+    // without one). BeginSkinning announces the pass's requests; a request
+    // beyond that count is refused (false, logged) because the records are
+    // addressed by running jobs. SkinMesh maps stream 0 of `vbo` for the
+    // output (false, the request's temporary buffer released, when it cannot
+    // be mapped; without a buffer the request's own output is used).
+    // EndSkinning waits for the jobs, unmaps and releases.
+    void BeginSkinning(int count);
+    bool SkinMesh(const SkinMeshRequest& request, VBO* vbo);
+    void EndSkinning();
+
+    // For batchers that draw by other means: one batch of `drawCalls` draws.
+    void AddBatchingStats(int triangles, int vertices, int drawCalls);
 
     // Recording is not supported: each logs "GfxDevice does not support
     // recording" as an error and changes nothing.
@@ -372,6 +559,10 @@ public:
     virtual void ImmediateBegin(int /*type*/) {}
     virtual void ImmediateVertex(float /*x*/, float /*y*/, float /*z*/) {}
     virtual void ImmediateNormal(float /*x*/, float /*y*/, float /*z*/) {}
+    virtual void ImmediateColor(float /*r*/, float /*g*/, float /*b*/, float /*a*/) {}
+    // The coordinate of every texture unit / of one unit (0-7).
+    virtual void ImmediateTexCoordAll(float /*x*/, float /*y*/, float /*z*/) {}
+    virtual void ImmediateTexCoord(int /*unit*/, float /*x*/, float /*y*/, float /*z*/) {}
     virtual void ImmediateEnd() {}
     // Draws a debug shape centred at (x, y, z) through the immediate slots,
     // normal (0, 0, 0): a cube of half-extent `size` as 6 quads, or a
@@ -414,8 +605,13 @@ protected:
     RenderSurfaceHandle m_BackBufferColor;
     RenderSurfaceHandle m_BackBufferDepth;
     GfxFogParams m_FogParams;
+    Matrix4x4f m_BaseWorld;
 
 private:
+    struct BatchState;
+    BatchState& Batch();
+    static void DestroyBatchState(BatchState* state);
+    BatchState* m_Batch = nullptr;
     // Head of the circular list of registered buffers; it links to itself
     // when the list is empty.
     ListElement m_VBOList;

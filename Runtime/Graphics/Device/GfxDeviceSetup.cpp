@@ -4,6 +4,7 @@
 
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/Graphics/Device/GLES30/GfxDeviceGLES30.h"
 #include "Runtime/Graphics/Device/GLESCaps.h"
 #include "Runtime/Graphics/Device/GLSL/ProgramBinaryCache.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
@@ -71,6 +72,7 @@ bool InitializeGfxDevice(int viewApiLevel)
     if (!g_BuiltinDevicesRegistered)
     {
         g_BuiltinDevicesRegistered = true;
+        RegisterGfxDeviceGLES30();
         RegisterGfxDeviceGLES20();
     }
     CleanupGfxDevice();
@@ -91,6 +93,8 @@ bool InitializeGfxDevice(int viewApiLevel)
     }
     g_OwnedDevice = device;
     SetGfxDevice(device);
+    if (device != nullptr)
+        GetGraphicsCaps().PostInit(GetPhysicalMemoryMB());
     return device != nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "PlatformKit/GL/GLContext.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/Graphics/Device/GLSL/GLSLUtilities.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Graphics/Device/VertexBuffers/DynamicGLES2VBO.h"
@@ -59,6 +60,7 @@ struct Scene
     GfxDeviceGLES20* device = nullptr;
     GLuint program = 0;
     VertexChannelMap channels;
+    int api = 2;
     bool ok = false;
 };
 
@@ -78,7 +80,10 @@ Scene& GetScene()
         return scene;
     made = true;
     InitializeMemoryForCurrentThread();
-    scene.context = plat::GLContext::create(2);
+    // NUVRA_BENCH_API=3 runs everything on a level-3 context and its device.
+    const char* api = std::getenv("NUVRA_BENCH_API");
+    scene.api = api != nullptr && std::strcmp(api, "3") == 0 ? 3 : 2;
+    scene.context = plat::GLContext::create(scene.api);
     if (!scene.context || !plat::GLContext::setCurrent(scene.context.get()))
         return scene;
     glGenFramebuffers(1, &scene.framebuffer);
@@ -97,9 +102,15 @@ Scene& GetScene()
     scene.depth.width = scene.depth.height = kTargetSize;
     scene.depth.framebuffer = scene.framebuffer;
 
-    if (!InitializeGfxDevice(2) || (scene.device = GetGfxDeviceGLES20()) == nullptr)
+    if (!InitializeGfxDevice(scene.api) || (scene.device = GetGfxDeviceGLES20()) == nullptr)
         return scene;
     scene.device->SetBackBuffer(&scene.color, &scene.depth);
+    // The device's draws bind the generated fixed-function program (no pass
+    // program is set), which with identity transforms draws as the raw one.
+    Matrix4x4f identity;
+    identity.SetIdentity();
+    scene.device->SetProjectionMatrix(identity);
+    scene.device->SetViewMatrix(identity.GetPtr());
 
     scene.program = glCreateProgram();
     GLuint vs = CompileShader(GL_VERTEX_SHADER, kVertexShader);
@@ -138,7 +149,8 @@ void BeginFrame(Scene& scene)
     scene.device->SetViewport(0, 0, kTargetSize, kTargetSize);
     const float black[4] = {0, 0, 0, 1};
     scene.device->Clear(kGfxClearColor, black, 1.0f, 0);
-    glUseProgram(scene.program);
+    // Through the device's cache, which must know the program GL has bound.
+    UseGLSLProgram(scene.program);
 }
 
 void SetPlacement(bool clientMemory)
@@ -148,7 +160,7 @@ void SetPlacement(bool clientMemory)
     gles.dynamicGeometryFromClientMemoryIndices = clientMemory;
 }
 
-// The device: one GLES2VBO per mesh with a dynamic stream, refilled through
+// The device: one of its buffers per mesh with a dynamic stream, refilled through
 // MapVertexStream and drawn with VBO::Draw.
 void BM_DeviceDynamicMeshes(benchmark::State& state)
 {
@@ -160,11 +172,13 @@ void BM_DeviceDynamicMeshes(benchmark::State& state)
     }
     const bool clientMemory = state.range(0) != 0;
     SetPlacement(clientMemory);
-    std::vector<std::unique_ptr<GLES2VBO>> meshes;
+    // The device's own buffers: GLES2VBO on level 2, GLES3VBO on level 3.
+    auto release = [&scene](VBO* vbo) { scene.device->DeleteVBO(vbo); };
+    std::vector<std::unique_ptr<VBO, decltype(release)>> meshes;
     std::vector<Vertex> initial(4);
     for (int m = 0; m < kMeshCount; ++m)
     {
-        auto vbo = std::make_unique<GLES2VBO>();
+        std::unique_ptr<VBO, decltype(release)> vbo(scene.device->CreateVBO(), release);
         vbo->SetVertexStreamMode(0, kStreamModeDynamic);
         vbo->SetIndicesDynamic(true);
         FillQuad(initial.data(), m, 0);
@@ -185,7 +199,7 @@ void BM_DeviceDynamicMeshes(benchmark::State& state)
         BeginFrame(scene);
         for (int m = 0; m < kMeshCount; ++m)
         {
-            GLES2VBO& vbo = *meshes[size_t(m)];
+            VBO& vbo = *meshes[size_t(m)];
             VertexStreamData out;
             if (vbo.MapVertexStream(out, 0))
             {

@@ -8,7 +8,10 @@
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
 #include "Runtime/Graphics/Device/GLESCaps.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Device/GLSL/FixedFunctionProgramCacheGLES.h"
+#include "Runtime/Graphics/Device/GLSL/FixedFunctionProgramGLES.h"
 #include "Runtime/Graphics/Device/GLSL/GlslGpuProgramGLES.h"
+#include "Runtime/Graphics/Device/Textures/TextureUploadGLES.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Graphics/Device/VertexBuffers/DynamicGLES2VBO.h"
 #include "Runtime/Graphics/Device/VertexBuffers/GLES2VBO.h"
@@ -22,13 +25,6 @@
 
 namespace GfxDeviceGLES20Detail
 {
-
-// A surface has colour storage when a texture or renderbuffer backs it; a
-// colour surface without either belongs to a depth-only target.
-inline bool HasColorStorage(const EngineRenderSurface* surface)
-{
-    return surface == nullptr || surface->glTexture != 0 || surface->glRenderbuffer != 0;
-}
 
 inline int MaxAttributes()
 {
@@ -54,9 +50,14 @@ GfxDevice* CreateGfxDeviceGLES20()
 }
 
 GfxDeviceGLES20::GfxDeviceGLES20()
+    : GfxDeviceGLES20("Creating OpenGLES2.0 graphics device\n")
+{
+}
+
+GfxDeviceGLES20::GfxDeviceGLES20(const char* creationMessage)
 {
     GfxDeviceGLES20Detail::g_LiveDevice = this;
-    ConsolePrintf("Creating OpenGLES2.0 graphics device\n");
+    ConsolePrintf("%s", creationMessage);
     ResetState();
     InvalidateState();
     m_Renderer = kGfxRendererOpenGLES20;
@@ -75,9 +76,11 @@ GfxDeviceGLES20::GfxDeviceGLES20()
 
 GfxDeviceGLES20::~GfxDeviceGLES20()
 {
-    // The dynamic buffer's GL buffers go while this device's context is
-    // still current.
+    // The dynamic buffer's GL buffers and the generated programs go while
+    // this device's context is still current.
     GetVBODeviceHooks().ReleaseBuffers();
+    ReleaseFixedFunctionPrograms();
+    ReleaseImmediateGeometry();
     if (GfxDeviceGLES20Detail::g_LiveDevice == this)
         GfxDeviceGLES20Detail::g_LiveDevice = nullptr;
     if (m_Cache.readbackFramebuffer != 0)
@@ -93,6 +96,7 @@ void GfxDeviceGLES20::InvalidateState()
         f = -1.0f;
     m_FogParams.start = m_FogParams.end = m_FogParams.density = -1.0f;
 
+    ReleaseImmediateGeometry();
     m_Cache.Invalidate(GfxDeviceGLES20Detail::MaxAttributes());
     m_Cache.transformDirtyFlags = 7;
 
@@ -100,11 +104,9 @@ void GfxDeviceGLES20::InvalidateState()
     // framebuffer or viewport, so the target is bound again with its
     // rectangles. During construction the device is not installed yet and
     // the target is bound before the first clear or draw anyway.
-    m_TargetPending = true;
+    m_Targets.MarkUnbound();
     if (IsGfxDevicePresent() && GetGfxDevicePtr() == this)
         BindPendingRenderTarget();
-    else
-        m_BoundFramebuffer = -1;
 
     m_Cache.ForceDepthTestOff(false);
 
@@ -128,36 +130,19 @@ void GfxDeviceGLES20::BeginPluginEvent()
     BindPendingRenderTarget();
 }
 
-void GfxDeviceGLES20::RecordDefaultFramebuffer()
-{
-    if (m_DefaultFramebufferKnown)
-        return;
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    m_DefaultFramebuffer = GLuint(bound);
-    m_DefaultFramebufferKnown = true;
-}
-
 void GfxDeviceGLES20::BindPendingRenderTarget()
 {
-    if (!m_TargetPending)
+    if (!m_Targets.BindPending())
         return;
-    RecordDefaultFramebuffer();
-    GLuint framebuffer = m_DefaultFramebuffer;
-    if (m_ActiveColor && m_ActiveColor->framebuffer != 0)
-        framebuffer = m_ActiveColor->framebuffer;
-    else if (m_ActiveDepth && m_ActiveDepth->framebuffer != 0)
-        framebuffer = m_ActiveDepth->framebuffer;
-    // The shell binds its own framebuffers between frames (resolve, present),
-    // so a pending binding is always made; only a real change is counted.
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    if (m_BoundFramebuffer != int(framebuffer))
-        ++m_Stats.renderTargetChanges;
-    m_BoundFramebuffer = int(framebuffer);
-    m_TargetPending = false;
     m_Cache.SetViewport(m_TargetViewport[0], m_TargetViewport[1], m_TargetViewport[2], m_TargetViewport[3]);
     if (m_TargetScissorSet)
         m_Cache.SetScissorRect(m_TargetScissor[0], m_TargetScissor[1], m_TargetScissor[2], m_TargetScissor[3]);
+}
+
+void GfxDeviceGLES20::NoteRequestedTarget()
+{
+    m_Cache.activeTargetHasColor = m_Targets.RequestedAcceptsColor();
+    m_Cache.activeTargetSamples = m_Targets.RequestedSamples();
 }
 
 void GfxDeviceGLES20::ResetViewportToBackBuffer()
@@ -177,7 +162,7 @@ void GfxDeviceGLES20::SetViewport(int x, int y, int width, int height)
     m_TargetViewport[1] = y;
     m_TargetViewport[2] = width;
     m_TargetViewport[3] = height;
-    if (!m_TargetPending)
+    if (m_Targets.IsBound())
         m_Cache.SetViewport(x, y, width, height);
 }
 
@@ -195,7 +180,7 @@ void GfxDeviceGLES20::Clear(unsigned flags, const float color[4], float depth, i
 {
     BindPendingRenderTarget();
     GLbitfield mask = 0;
-    if ((flags & kGfxClearColor) && GfxDeviceGLES20Detail::HasColorStorage(m_ActiveColor))
+    if ((flags & kGfxClearColor) && m_Targets.RequestedAcceptsColor())
     {
         if (m_Cache.GetColorMask() != 15)
         {
@@ -229,29 +214,17 @@ void GfxDeviceGLES20::BeginFrame()
 {
     m_InsideFrame = true;
     ResetViewportToBackBuffer();
-    m_ActiveColor = m_BackColor;
-    m_ActiveDepth = m_BackDepth;
-    m_Cache.activeTargetHasColor = GfxDeviceGLES20Detail::HasColorStorage(m_ActiveColor);
-    m_Cache.activeTargetSamples = m_ActiveColor ? m_ActiveColor->samples : 1;
-    m_TargetPending = true;
+    m_Targets.BeginFrame(true);
+    NoteRequestedTarget();
 }
 
 void GfxDeviceGLES20::EndFrame()
 {
     // The back buffer's depth is not needed after the frame; telling GL saves
     // tile-based GPUs writing it back to memory.
-    if (m_ActiveDepth != nullptr && m_ActiveDepth == m_BackDepth && GetGraphicsCaps().gles.hasDiscardFramebuffer)
-    {
-        using DiscardFn = void (*)(GLenum, GLsizei, const GLenum*);
-        GLESExtensionEntries* entries = GetCurrentGLESExtensionEntries();
-        if (entries && entries->discardFramebuffer)
-        {
-            BindPendingRenderTarget();
-            const GLenum attachment = m_BoundFramebuffer == 0 ? GL_DEPTH_EXT : GL_DEPTH_ATTACHMENT;
-            reinterpret_cast<DiscardFn>(entries->discardFramebuffer)(GL_FRAMEBUFFER, 1, &attachment);
-        }
-    }
+    m_Targets.EndFrame();
     m_InsideFrame = false;
+    m_FinishedForTextureUpdate = false;
 }
 
 void GfxDeviceGLES20::PresentFrame()
@@ -278,7 +251,7 @@ void GfxDeviceGLES20::SetScissorRect(int x, int y, int width, int height)
     m_TargetScissor[2] = width;
     m_TargetScissor[3] = height;
     m_TargetScissorSet = true;
-    if (!m_TargetPending)
+    if (m_Targets.IsBound())
         m_Cache.SetScissorRect(x, y, width, height);
 }
 
@@ -314,6 +287,69 @@ void GfxDeviceGLES20::SetWorldTransformType(int transformType, bool oddNegativeS
     m_Cache.SetOddNegativeScale(oddNegativeScale);
 }
 
+const Matrix4x4f& GfxDeviceGLES20::GetWorldViewMatrix()
+{
+    if (m_Cache.transformDirtyFlags & 3)
+    {
+        MultiplyMatrices4x4(&m_BuiltinValues.GetMatrix(BuiltinShaderParam::kMatrixView), &m_Cache.worldMatrix, &m_Cache.worldViewMatrix);
+        m_Cache.transformDirtyFlags &= ~3;
+    }
+    return m_Cache.worldViewMatrix;
+}
+
+void GfxDeviceGLES20::SetLightingState(bool enabled, bool separateSpecular, int colorMaterialMode)
+{
+    m_Cache.lightingEnabled = enabled ? 1 : 0;
+    m_Cache.separateSpecular = separateSpecular ? 1 : 0;
+    m_Cache.colorMaterialMode = uint8_t(colorMaterialMode);
+}
+
+void GfxDeviceGLES20::SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4],
+    const float emission[4], float shininess)
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        m_Cache.materialAmbient[i] = ambient[i];
+        m_Cache.materialSpecular[i] = specular[i];
+        m_Cache.materialEmission[i] = emission[i];
+    }
+    m_Cache.materialAmbient[3] = m_Cache.materialSpecular[3] = m_Cache.materialEmission[3] = 1.0f;
+    std::memcpy(m_Cache.materialDiffuse, diffuse, sizeof(float) * 4);
+    shininess = std::min(shininess, 1.0f);
+    m_Cache.shininess = shininess < 0.0f ? 0.0f : shininess * 128.0f;
+}
+
+void GfxDeviceGLES20::SetColor(const float color[4])
+{
+    std::memcpy(m_Cache.constantColor, color, sizeof(float) * 4);
+    ImmediateColor(color[0], color[1], color[2], color[3]);
+}
+
+void GfxDeviceGLES20::DisableLights(int count)
+{
+    const int limit = std::clamp(GetGraphicsCaps().maxLights, 0, 4);
+    m_Cache.lightCount = std::clamp(count, 0, limit);
+    for (int i = m_Cache.lightCount; i < 4; ++i)
+    {
+        m_BuiltinValues.SetVector(BuiltinShaderParam::kVectorLightPosition0 + i, Vector4f(0.0f, 0.0f, 1.0f, 0.0f));
+        m_BuiltinValues.SetVector(BuiltinShaderParam::kVectorLightColor0 + i, Vector4f(0.0f, 0.0f, 0.0f, 0.0f));
+    }
+}
+
+void GfxDeviceGLES20::SetLight(int index, const GfxVertexLight& light)
+{
+    if (index < 0 || index > 3)
+        return;
+    m_Cache.lightKinds[index] = light.type;
+    SetupVertexLight(index, light);
+}
+
+void GfxDeviceGLES20::SetAmbient(const float color[4])
+{
+    std::memcpy(m_Cache.ambientLight, color, sizeof(float) * 4);
+    m_BuiltinValues.SetVector(BuiltinShaderParam::kVectorLightModelAmbient, Vector4f(color[0], color[1], color[2], color[3]));
+}
+
 void GfxDeviceGLES20::SetTexture(ShaderType, int unit, int, int textureID, int dimension, float)
 {
     if (unit < 0 || unit >= StateCacheGLES20::kMaxTextureUnits)
@@ -330,6 +366,12 @@ void GfxDeviceGLES20::SetTexture(ShaderType, int unit, int, int textureID, int d
         glBindTexture(GL_TEXTURE_CUBE_MAP, name);
     else if (dimension == 2)
         glBindTexture(GL_TEXTURE_2D, name);
+    RecordUnitTexture(unit, name, dimension);
+}
+
+void GfxDeviceGLES20::RecordUnitTexture(int unit, GLuint name, int dimension)
+{
+    TextureUnitCacheGLES& cache = m_Cache.textureUnits[unit];
     if (unit + 1 > m_Cache.texUnitsInUse)
         m_Cache.texUnitsInUse = unit + 1;
     cache.texture = name;
@@ -341,26 +383,18 @@ void GfxDeviceGLES20::SetTexture(ShaderType, int unit, int, int textureID, int d
     m_Cache.texGenNeedsNormals = cache.needsNormals ? (m_Cache.texGenNeedsNormals | bit) : (m_Cache.texGenNeedsNormals & ~bit);
 }
 
-void GfxDeviceGLES20::SetTextureTransform(int unit, int dimension, int texGen, bool identity, const float matrix[16])
-{
-    if (unit < 0 || unit >= StateCacheGLES20::kMaxTextureUnits)
-        return;
-    TextureUnitCacheGLES& cache = m_Cache.textureUnits[unit];
-    (void)dimension;
-    cache.texGen = texGen;
-    cache.identityMatrix = identity;
-    if (matrix)
-        std::memcpy(cache.matrix.GetPtr(), matrix, sizeof(float) * 16);
-}
 
-void GfxDeviceGLES20::SetRenderTargets(int colorCount, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int, int)
+void GfxDeviceGLES20::SetRenderTargets(int colorCount, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel,
+    int cubeFace)
 {
-    EngineRenderSurface* color = (colorCount > 0 && colors) ? static_cast<EngineRenderSurface*>(colors[0].object) : nullptr;
-    m_ActiveColor = color;
-    m_ActiveDepth = static_cast<EngineRenderSurface*>(depth.object);
-    m_Cache.activeTargetHasColor = GfxDeviceGLES20Detail::HasColorStorage(m_ActiveColor);
-    m_Cache.activeTargetSamples = m_ActiveColor ? m_ActiveColor->samples : 1;
-    m_TargetPending = true;
+    EngineRenderSurface* surfaces[4] = {nullptr, nullptr, nullptr, nullptr};
+    const int count = colors != nullptr ? std::clamp(colorCount, 0, 4) : 0;
+    for (int i = 0; i < count; ++i)
+        surfaces[i] = static_cast<EngineRenderSurface*>(colors[i].object);
+    // A new target re-evaluates the blend state's colour mask for itself.
+    if (m_Targets.SetTargets(count, surfaces, static_cast<EngineRenderSurface*>(depth.object), mipLevel, cubeFace))
+        m_Cache.ForgetBlendState();
+    NoteRequestedTarget();
 }
 
 void GfxDeviceGLES20::SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth)
@@ -370,9 +404,71 @@ void GfxDeviceGLES20::SetBackBuffer(EngineRenderSurface* color, EngineRenderSurf
     SetBackBufferColorSurface(RenderSurfaceHandle{color});
     SetBackBufferDepthSurface(RenderSurfaceHandle{depth});
     ResetViewportToBackBuffer();
-    RenderSurfaceHandle colorHandle{color};
-    SetRenderTargets(color ? 1 : 0, &colorHandle, RenderSurfaceHandle{depth}, 0, 0);
+    m_Targets.SetDefault(color, depth);
+    NoteRequestedTarget();
     BindPendingRenderTarget();
+}
+
+RenderSurfaceHandle GfxDeviceGLES20::CreateRenderColorSurface(int textureID, int width, int height, int samples, int /*depth*/,
+    int dimension, int format, int flags)
+{
+    return RenderSurfaceHandle{m_Targets.CreateColorSurface(textureID, 0, width, height, dimension, flags, format, samples)};
+}
+
+RenderSurfaceHandle GfxDeviceGLES20::CreateRenderDepthSurface(int textureID, int width, int height, int samples,
+    int /*dimension*/, int depthFormat, int flags)
+{
+    return RenderSurfaceHandle{m_Targets.CreateDepthSurface(textureID, 0, width, height, flags, depthFormat, samples)};
+}
+
+void GfxDeviceGLES20::DestroyRenderSurface(RenderSurfaceHandle& surface)
+{
+    if (surface.object == nullptr)
+        return;
+    EngineRenderSurface* record = static_cast<EngineRenderSurface*>(surface.object);
+    const bool display = record->backBuffer;
+    m_Targets.DestroySurface(record);
+    if (!display)
+        surface = {};
+    NoteRequestedTarget();
+    InvalidateState();
+}
+
+bool GfxDeviceGLES20::CaptureScreenshot(int x, int y, int width, int height, uint8_t* out)
+{
+    if (out == nullptr || width <= 0 || height <= 0)
+        return false;
+    BindPendingRenderTarget();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out);
+    return true;
+}
+
+bool GfxDeviceGLES20::ReadbackImage(ReadbackImageTarget& image, int x, int y, int width, int height, int destX, int destY)
+{
+    BindPendingRenderTarget();
+    return ReadbackImageGLES20(image, x, y, width, height, destX, destY);
+}
+
+void GfxDeviceGLES20::ResolveColorSurface(RenderSurfaceHandle source, RenderSurfaceHandle destination)
+{
+    m_Targets.Resolve(static_cast<EngineRenderSurface*>(source.object), static_cast<EngineRenderSurface*>(destination.object));
+}
+
+void GfxDeviceGLES20::DiscardContents(RenderSurfaceHandle& surface)
+{
+    m_Targets.DiscardContents(static_cast<EngineRenderSurface*>(surface.object));
+}
+
+void GfxDeviceGLES20::SetRenderSurfaceFlags(RenderSurfaceHandle surface, int flags)
+{
+    if (auto* s = static_cast<EngineRenderSurface*>(surface.object))
+        s->createFlags = flags;
+}
+
+void GfxDeviceGLES20::GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle, int x, int y, int width, int height)
+{
+    m_Targets.Grab(static_cast<EngineRenderSurface*>(color.object), x, y, width, height);
 }
 
 void* GfxDeviceGLES20::GetNativeTexturePointer(int textureID)
@@ -392,8 +488,11 @@ DynamicVBO* GfxDeviceGLES20::GetDynamicVBO()
 
 void GfxDeviceGLES20::ReloadResources()
 {
-    // The old context's GL names are gone: the buffers forget theirs before
-    // anything makes new ones that could reuse a name.
+    // The old context's GL names are gone: the buffers and generated
+    // programs forget theirs before anything makes new ones that could
+    // reuse a name.
+    ForgetFixedFunctionPrograms();
+    m_ImmediateQuadBuffer = 0;
     MarkAllVBOsLost();
     VBODeviceHooks& hooks = GetVBODeviceHooks();
     hooks.GetDynamicVBO();
@@ -401,6 +500,7 @@ void GfxDeviceGLES20::ReloadResources()
     ReloadResourceKinds(kReloadTextures | kReloadShaders | kReloadRenderTextures);
     m_Cache.readbackFramebuffer = 0;
     m_Cache.grabFramebuffer = 0;
+    m_Targets.ForgetAllFramebuffers();
     InvalidateState();
 }
 
@@ -570,11 +670,7 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
 {
     using namespace BuiltinShaderParam;
     BindPendingRenderTarget();
-    if (m_Cache.transformDirtyFlags & 3)
-    {
-        MultiplyMatrices4x4(&m_BuiltinValues.GetMatrix(kMatrixView), &m_Cache.worldMatrix, &m_Cache.worldViewMatrix);
-        m_Cache.transformDirtyFlags &= ~3;
-    }
+    GetWorldViewMatrix();
     if (m_Cache.lightingEnabled)
     {
         auto vec = [](const float v[4]) { return Vector4f(v[0], v[1], v[2], v[3]); };
@@ -597,7 +693,26 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
     const float alpha = m_Cache.alphaReference;
     m_BuiltinValues.SetVector(kVectorAlphaTestReference, Vector4f(alpha, alpha, alpha, alpha));
 
-    if (m_Cache.boundGpuProgram != nullptr && m_Cache.boundProgramParams != nullptr)
+    if (m_Cache.boundGpuProgram == nullptr)
+    {
+        // Fixed function: the constant colour and the units' combiner colours.
+        const float* c = m_Cache.constantColor;
+        m_BuiltinValues.SetVector(kVectorFFColor, Vector4f(c[0], c[1], c[2], c[3]));
+        for (int unit = 0; unit < std::min(m_Cache.texUnitsInUse, 8); ++unit)
+        {
+            const float* k = m_Cache.textureUnits[unit].constantColor;
+            m_BuiltinValues.SetVector(kVectorFFColor + 1 + unit, Vector4f(k[0], k[1], k[2], k[3]));
+        }
+        FixedFunctionKey key;
+        BuildFixedFunctionKey(m_Cache, m_FogParams.mode, GetGraphicsCaps().gles.hasAlphaTestQCOM, key);
+        if (FixedFunctionProgramGLES* program = FindFixedFunctionProgram(key, m_FixedFunctionVersion); program != nullptr && program->IsValid())
+        {
+            program->ApplyFixedFunctionProgram(m_BuiltinValues, nullptr);
+            m_Cache.UseProgram(program->GetGLProgram());
+            UploadBuiltinMatrices(program->GetParams());
+        }
+    }
+    else if (m_Cache.boundProgramParams != nullptr)
     {
         GlslGpuProgramGLES* program = m_Cache.boundGpuProgram;
         ProgramParameterSet* params = m_Cache.boundProgramParams;

@@ -5,6 +5,7 @@
 // used on the main thread inside the context the shell made current.
 #pragma once
 
+#include "Runtime/Graphics/Device/GLES20/RenderTargetsGLES20.h"
 #include "Runtime/Graphics/Device/GLES20/StateCacheGLES20.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 
@@ -69,7 +70,7 @@ public:
     // buffers lost, the dynamic buffer makes its GL objects again, textures,
     // shaders and render textures reload, the read-back framebuffers are
     // forgotten and the state cache is reset.
-    void ReloadResources();
+    void ReloadResources() override;
 
     // Programs. SetShadersThreadable keeps the vertex stage's GLSL program
     // with its parameters and a copy of its values (any other program binds
@@ -125,24 +126,104 @@ public:
     void SetViewMatrix(const float matrix[16]) override;
     void SetProjectionMatrix(const Matrix4x4f& matrix) override;
     void SetWorldTransformType(int transformType, bool oddNegativeScale) override;
+    const Matrix4x4f& GetWorldViewMatrix() override;
+    const Matrix4x4f& GetWorldMatrix() const override { return m_Cache.worldMatrix; }
+    const Matrix4x4f& GetProjectionMatrix() const override { return m_Cache.projectionMatrix; }
+
+    // Lighting and material are kept in the cache for the next draw.
+    void SetLightingState(bool enabled, bool separateSpecular, int colorMaterialMode) override;
+    void SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4], const float emission[4],
+        float shininess) override;
+    void SetColor(const float color[4]) override;
+    // Up to four lights (the detected limit): lights from the new count on
+    // get position (0, 0, 1, 0) and colour 0. Light indexes above 3 are
+    // ignored by SetLight.
+    void DisableLights(int count) override;
+    void SetLight(int index, const GfxVertexLight& light) override;
+    void SetAmbient(const float color[4]) override;
 
     // Binds the GL texture of `textureID` (none: 0) to `unit`; dimension 2
     // binds GL_TEXTURE_2D, 4 GL_TEXTURE_CUBE_MAP, others bind nothing.
     void SetTexture(ShaderType stage, int unit, int samplerUnit, int textureID, int dimension, float mipBias) override;
+    // Generation mode, matrix, identity and projected flags of the unit, and
+    // the unit's bits of the position and normal masks.
     void SetTextureTransform(int unit, int dimension, int texGen, bool identity, const float matrix[16]) override;
+    // Binds the texture on unit 0 to set its sampler state, then leaves unit
+    // 0 with no texture. Trilinear without mip maps is bilinear.
+    void SetTextureParams(int textureID, int dimension, int filter, int wrap, int anisoLevel, bool hasMipMap) override;
+    // The first upload of a texture that already has a GL name in a frame
+    // waits for GL when the driver needs it (finishBeforeTextureUpdate).
+    void UploadTexture2D(int textureID, int dimension, const uint8_t* data, size_t dataSize, int width, int height,
+        int format, int mipCount, unsigned uploadFlags, int skipMipLevels, int colorSpace) override;
+    void UploadTextureSubData2D(int textureID, const uint8_t* data, size_t dataSize, int mipLevel, int x, int y,
+        int width, int height, int format, int colorSpace) override;
+    void UploadTextureCube(int textureID, const uint8_t* data, size_t faceSize, int size, int format, int mipCount,
+        unsigned uploadFlags, int colorSpace) override;
+    // Logs "3D textures are not supported by OpenGLES!".
+    void UploadTexture3D(int textureID, const uint8_t* data, size_t dataSize, int width, int height, int depth,
+        int format, int mipCount, unsigned uploadFlags) override;
+    // Frees the GL texture and its memory record and resets every unit that
+    // held it, so a recycled GL name is bound again.
+    void DeleteTexture(int textureID) override;
+    bool TexUnitNeedsPosition(int unit) const override;
+    bool TexUnitNeedsNormal(int unit) const override;
+    bool AnyTexUnitNeedsPosition() const override;
+    bool AnyTexUnitNeedsNormal() const override;
+    // Units 0..n-1 take the bindings, constant colours and combiner words;
+    // the remaining units leave the masks; fixed function from now on.
+    void SetTextureCombinersThreadable(const TextureCombiners& combiners, const TexEnvBinding* bindings,
+        const Vector4f* colors) override;
+    // The active colour surface's format (else the back buffer's) when it is
+    // a supported render-texture format, else 0; HDR: 2 when supported.
+    int GetDefaultRenderTextureFormat() const override;
+    int GetDefaultHDRRenderTextureFormat() const override;
 
-    // Render targets: the handles carry EngineRenderSurface records. The
-    // binding is made lazily, before the next clear or draw.
+    // Render targets: the handles carry EngineRenderSurface records (made
+    // by CreateRenderColorSurface / CreateRenderDepthSurface, or the
+    // shell's). The binding is made lazily, before the next clear or draw;
+    // the same targets again change nothing.
     void SetRenderTargets(int colorCount, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel, int cubeFace) override;
     // The back-buffer pair the shell renders the frame into; it becomes the
     // active target at the next BeginFrame and at once here.
     void SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth);
     EngineRenderSurface* GetBackBufferColor() const { return m_BackColor; }
     EngineRenderSurface* GetBackBufferDepth() const { return m_BackDepth; }
-    EngineRenderSurface* GetActiveColorSurface() const { return m_ActiveColor; }
-    EngineRenderSurface* GetActiveDepthSurface() const { return m_ActiveDepth; }
+    EngineRenderSurface* GetActiveColorSurface() const { return m_Targets.GetActiveColor(); }
+    EngineRenderSurface* GetActiveDepthSurface() const { return m_Targets.GetActiveDepth(); }
     // Binds the active target's framebuffer when a change is pending.
     void BindPendingRenderTarget();
+
+    // Immediate mode: vertices collected between begin and end are drawn in
+    // batches through the dynamic buffer, cut at whole primitives once 2044
+    // vertices are held. Modes: 0 triangles, 1 strip, 2 quads, 3 lines.
+    void ImmediateBegin(int mode) override;
+    void ImmediateVertex(float x, float y, float z) override;
+    void ImmediateNormal(float x, float y, float z) override;
+    // Channels are clamped to 0..1 and stored as bytes.
+    void ImmediateColor(float r, float g, float b, float a) override;
+    void ImmediateTexCoordAll(float x, float y, float z) override;
+    // Units 8 and above are refused with "Invalid unit for texcoord".
+    void ImmediateTexCoord(int unit, float x, float y, float z) override;
+    void ImmediateEnd() override;
+    size_t GetImmediateVertexCount() const { return m_ImmediateVertices.size(); }
+
+    // Render textures' surfaces (null handle on failure); see
+    // RenderTargetsGLES20.
+    RenderSurfaceHandle CreateRenderColorSurface(int textureID, int width, int height, int samples, int depth,
+        int dimension, int format, int flags) override;
+    RenderSurfaceHandle CreateRenderDepthSurface(int textureID, int width, int height, int samples, int dimension,
+        int depthFormat, int flags) override;
+    void DestroyRenderSurface(RenderSurfaceHandle& surface) override;
+    void ResolveColorSurface(RenderSurfaceHandle source, RenderSurfaceHandle destination) override;
+    void DiscardContents(RenderSurfaceHandle& surface) override;
+    RenderSurfaceHandle GetActiveRenderColorSurface() override { return RenderSurfaceHandle{GetActiveColorSurface()}; }
+    RenderSurfaceHandle GetActiveRenderDepthSurface() override { return RenderSurfaceHandle{GetActiveDepthSurface()}; }
+    void SetRenderSurfaceFlags(RenderSurfaceHandle surface, int flags) override;
+    void GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width, int height) override;
+    RenderTargetsGLES20& GetRenderTargets() { return m_Targets; }
+    // Both read the active target, bound first.
+    bool CaptureScreenshot(int x, int y, int width, int height, uint8_t* out) override;
+    bool ReadbackImage(ReadbackImageTarget& image, int x, int y, int width, int height, int destX, int destY) override;
 
     // The GL texture name of a texture ID, as a pointer-sized value.
     void* GetNativeTexturePointer(int textureID) override;
@@ -153,8 +234,21 @@ public:
     // Fog mode of the base block; -1 after InvalidateState.
     int GetFogMode() const { return m_FogParams.mode; }
 
+protected:
+    // For the ES 3.0 device: `creationMessage` goes to the console instead
+    // of the ES 2.0 one.
+    explicit GfxDeviceGLES20(const char* creationMessage);
+    // After `name` was bound to `unit`: the unit's record, the units in use
+    // and the unit's bits of the generation masks.
+    void RecordUnitTexture(int unit, GLuint name, int dimension);
+    // GLSL version of the generated fixed-function programs.
+    int m_FixedFunctionVersion = 200;
+    // ES 2.0 leaves unit 0 empty after setting sampler state.
+    bool m_UnbindAfterTextureParams = true;
+
 private:
-    void RecordDefaultFramebuffer();
+    // Mirrors what the requested target offers into the state cache.
+    void NoteRequestedTarget();
     // The viewport of the whole back buffer, when its size is known.
     void ResetViewportToBackBuffer();
     void UploadBuiltinMatrices(const ProgramParameterSet& params);
@@ -170,13 +264,33 @@ private:
 
     EngineRenderSurface* m_BackColor = nullptr;
     EngineRenderSurface* m_BackDepth = nullptr;
-    EngineRenderSurface* m_ActiveColor = nullptr;
-    EngineRenderSurface* m_ActiveDepth = nullptr;
-    bool m_TargetPending = true;
-    bool m_DefaultFramebufferKnown = false;
-    GLuint m_DefaultFramebuffer = 0;
-    // -1 until the device bound one.
-    int m_BoundFramebuffer = -1;
+    RenderTargetsGLES20 m_Targets{*this};
+    // One immediate-mode vertex as GL reads it (412 bytes).
+    struct ImmediateVertexGLES
+    {
+        float position[3];
+        float normal[3];
+        uint8_t color[4];
+        float texCoords[32][3];
+    };
+    static_assert(sizeof(ImmediateVertexGLES) == 412, "immediate vertices are 412 bytes");
+    void ReleaseImmediateGeometry();
+
+protected:
+    // After a context loss: the quad buffer's name is gone with it.
+    void ForgetImmediateQuadBuffer() { m_ImmediateQuadBuffer = 0; }
+
+private:
+    std::vector<ImmediateVertexGLES> m_ImmediateVertices;
+    ImmediateVertexGLES m_ImmediateCurrent = {};
+    int m_ImmediateMode = 0;
+    // The quad index buffer, made at the first quad batch; 0 until then.
+    GLuint m_ImmediateQuadBuffer = 0;
+
+    // Set by the first wait for GL before a texture update in a frame.
+    bool m_FinishedForTextureUpdate = false;
+
+    void FinishBeforeTextureUpdate(int textureID);
 };
 
 // Fills the capability record for ES 2.0 and makes the device; the ES 2.0

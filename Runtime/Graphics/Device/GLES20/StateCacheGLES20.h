@@ -225,6 +225,8 @@ public:
     float materialEmission[4];
     float ambientLight[4];
     float shininess = -1.0f;
+    // The fixed-function constant colour (SetColor).
+    float constantColor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 
     // Framebuffers made for read-back and grabs; 0 until first use.
     GLuint readbackFramebuffer = 0;

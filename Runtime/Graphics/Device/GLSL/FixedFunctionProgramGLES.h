@@ -24,6 +24,8 @@ public:
     FixedFunctionProgramGLES& operator=(const FixedFunctionProgramGLES&) = delete;
 
     bool IsValid() const { return m_Program != 0; }
+    // The context went: drop the GL name without deleting it.
+    void ForgetGLProgram() { m_Program = 0; }
     GLuint GetGLProgram() const { return m_Program; }
     GLuint GetVertexShader() const { return m_VertexShader; }
     GLuint GetFragmentShader() const { return m_FragmentShader; }

@@ -400,6 +400,27 @@ void GLES2VBO::FillChannelPointers(const VertexChannelMap& channels, VertexChann
     missing = channels.sourceMap & ~present & uint32_t(kAllChannelsMask);
 }
 
+namespace GLES2VBODetail
+{
+// GL reads vertices from client memory without bounds: an index at or beyond
+// the vertex count would read past the CPU copy.
+inline bool IndicesWithin(const uint16_t* indices, uint32_t count, uint32_t vertexCount)
+{
+    for (uint32_t i = 0; i < count; ++i)
+        if (indices[i] >= vertexCount)
+            return false;
+    return true;
+}
+}
+
+bool GLES2VBO::ClientIndicesFit(const uint16_t* indices, uint32_t count) const
+{
+    if (m_VerticesInBuffer || GLES2VBODetail::IndicesWithin(indices, count, uint32_t(m_VertexCount)))
+        return true;
+    ErrorString("Vertex buffer draw has an index beyond its vertices");
+    return false;
+}
+
 void GLES2VBO::DrawInternal(const VertexChannelMap& channels, unsigned indexBuffer, const void* indices,
     uint32_t indexCount, int topology, uint32_t primitiveCount, uint32_t vertexCount)
 {
@@ -441,8 +462,10 @@ void GLES2VBO::Draw(const VertexChannelMap& channels, uint32_t firstIndexByte, u
     if (indexCount == 0)
         return;
 
-    const uint32_t primitives = uint32_t(GetPrimitiveCount(int(indexCount), topology));
     const uint16_t* source = m_Indices.data() + firstIndexByte / 2;
+    if (!ClientIndicesFit(source, indexCount))
+        return;
+    const uint32_t primitives = uint32_t(GetPrimitiveCount(int(indexCount), topology));
     if (topology == kPrimitiveQuads)
     {
         const uint32_t quads = indexCount / 4;
@@ -481,7 +504,7 @@ void GLES2VBO::DrawCustomIndexed(const VertexChannelMap& channels, const uint16_
         ErrorString("Vertex buffer draw with an unknown primitive topology");
         return;
     }
-    if (!CanDrawVertices() || indices == nullptr || indexCount == 0)
+    if (!CanDrawVertices() || indices == nullptr || indexCount == 0 || !ClientIndicesFit(indices, indexCount))
         return;
 
     const uint32_t primitives = uint32_t(GetPrimitiveCount(int(indexCount), topology));

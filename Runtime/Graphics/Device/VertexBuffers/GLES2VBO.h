@@ -80,6 +80,9 @@ private:
         int topology, uint32_t primitiveIndexCount, uint32_t vertexCount);
     // Whether the vertices can be drawn now (uploaded and not lost).
     bool CanDrawVertices() const;
+    // With vertices in client memory: false (logged) when an index reaches
+    // the vertex count. Buffer-held vertices are bounds-checked by GL.
+    bool ClientIndicesFit(const uint16_t* indices, uint32_t count) const;
 
     ChannelInfo m_ChannelsCopy[kShaderChannelCount];
     std::vector<uint16_t> m_Indices;

@@ -37,6 +37,9 @@
     V(glClearStencil, (GLint s), (s))                                                                                     \
     V(glColorMask, (GLboolean r, GLboolean g, GLboolean b, GLboolean a), (r, g, b, a))                                    \
     V(glCompileShader, (GLuint shader), (shader))                                                                         \
+    V(glCompressedTexImage2D,                                                                                             \
+        (GLenum target, GLint level, GLenum internal, GLsizei w, GLsizei h, GLint border, GLsizei size, const void* data),  \
+        (target, level, internal, w, h, border, size, data))                                                              \
     V(glCullFace, (GLenum mode), (mode))                                                                                  \
     V(glDeleteBuffers, (GLsizei n, const GLuint* buffers), (n, buffers))                                                  \
     V(glDeleteFramebuffers, (GLsizei n, const GLuint* framebuffers), (n, framebuffers))                                   \
@@ -78,6 +81,9 @@
             const void* pixels),                                                                                          \
         (target, level, internal, w, h, border, format, type, pixels))                                                    \
     V(glTexParameteri, (GLenum target, GLenum pname, GLint param), (target, pname, param))                                \
+    V(glTexSubImage2D,                                                                                                    \
+        (GLenum target, GLint level, GLint x, GLint y, GLsizei w, GLsizei h, GLenum format, GLenum type, const void* p),    \
+        (target, level, x, y, w, h, format, type, p))                                                                     \
     V(glUniform1fv, (GLint location, GLsizei count, const GLfloat* value), (location, count, value))                      \
     V(glUniform2fv, (GLint location, GLsizei count, const GLfloat* value), (location, count, value))                      \
     V(glUniform3fv, (GLint location, GLsizei count, const GLfloat* value), (location, count, value))                      \

@@ -1,17 +1,46 @@
 // The set-up the ES 2.0 device tests share: a headless level-2 context, an
 // offscreen back buffer and the device graphics start-up makes for them,
 // drawing into that buffer. Members of a fixture; torn down in reverse order
-// (device, then buffer, then context).
+// (device, then buffer, then context). The device starts with identity
+// world, view and projection matrices.
 #pragma once
 
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
 
 #include <memory>
 
 namespace GLES20DeviceTest
 {
+// Fills `vbo` with the clockwise golden triangle ("triangle.png"): float4
+// positions and byte colours, red, green and blue corners, indices 0 1 2.
+inline void UploadGoldenTriangle(VBO& vbo)
+{
+    struct TriangleVertex
+    {
+        float position[4];
+        uint8_t color[4];
+    };
+    static const TriangleVertex vertices[3] = {
+        {{-0.8f, -0.8f, 0.0f, 1.0f}, {255, 0, 0, 255}},
+        {{0.0f, 0.8f, 0.0f, 1.0f}, {0, 255, 0, 255}},
+        {{0.8f, -0.8f, 0.0f, 1.0f}, {0, 0, 255, 255}},
+    };
+    static const uint16_t indices[3] = {0, 1, 2};
+    VertexBufferData data;
+    data.channels[kShaderChannelVertex] = ChannelInfo{0, 0, kChannelFormatFloat, 4};
+    data.channels[kShaderChannelColor] = ChannelInfo{0, 16, kChannelFormatColor, 4};
+    data.streams[0].channelMask = (1u << kShaderChannelVertex) | (1u << kShaderChannelColor);
+    data.streams[0].stride = sizeof(TriangleVertex);
+    data.buffer = reinterpret_cast<const uint8_t*>(vertices);
+    data.bufferSize = sizeof(vertices);
+    data.vertexCount = 3;
+    vbo.UpdateVertexData(data);
+    vbo.UpdateIndexData(IndexBufferData{indices, 3});
+}
+
 class DeviceOnTarget
 {
 public:
@@ -24,8 +53,16 @@ public:
         if (!m_Target->ok() || !InitializeGfxDevice(2))
             return;
         m_Device = GetGfxDeviceGLES20();
-        if (m_Device != nullptr)
-            m_Device->SetBackBuffer(m_Target->color(), m_Target->depth());
+        if (m_Device == nullptr)
+            return;
+        m_Device->SetBackBuffer(m_Target->color(), m_Target->depth());
+        // Identity transforms: draws without a program of their own go
+        // through the generated fixed-function program, which then places
+        // vertices where a pass-through program would.
+        Matrix4x4f identity;
+        identity.SetIdentity();
+        m_Device->SetProjectionMatrix(identity);
+        m_Device->SetViewMatrix(identity.GetPtr());
     }
     ~DeviceOnTarget()
     {

@@ -70,23 +70,8 @@ protected:
     // A device-made buffer holding the clockwise golden triangle.
     VBO* MakeTriangle()
     {
-        static const TriangleVertex vertices[3] = {
-            {{-0.8f, -0.8f, 0.0f, 1.0f}, {255, 0, 0, 255}},
-            {{0.0f, 0.8f, 0.0f, 1.0f}, {0, 255, 0, 255}},
-            {{0.8f, -0.8f, 0.0f, 1.0f}, {0, 0, 255, 255}},
-        };
-        static const uint16_t indices[3] = {0, 1, 2};
         VBO* vbo = m_Device->CreateVBO();
-        VertexBufferData data;
-        data.channels[kShaderChannelVertex] = ChannelInfo{0, 0, kChannelFormatFloat, 4};
-        data.channels[kShaderChannelColor] = ChannelInfo{0, 16, kChannelFormatColor, 4};
-        data.streams[0].channelMask = (1u << kShaderChannelVertex) | (1u << kShaderChannelColor);
-        data.streams[0].stride = sizeof(TriangleVertex);
-        data.buffer = reinterpret_cast<const uint8_t*>(vertices);
-        data.bufferSize = sizeof(vertices);
-        data.vertexCount = 3;
-        vbo->UpdateVertexData(data);
-        vbo->UpdateIndexData(IndexBufferData{indices, 3});
+        GLES20DeviceTest::UploadGoldenTriangle(*vbo);
         return vbo;
     }
 
@@ -261,7 +246,7 @@ TEST_F(GfxDeviceGLES20Draw, FogVariantIsMadeByCreateShaderParametersAndDrawnWhil
     m_Device->DeleteVBO(vbo);
 }
 
-TEST_F(GfxDeviceGLES20Draw, OnlyAVertexStageGLSLProgramIsBoundAndWithoutOneTheGLProgramStays)
+TEST_F(GfxDeviceGLES20Draw, OnlyAVertexStageGLSLProgramIsBoundAndWithoutOneAGeneratedProgramDraws)
 {
     GpuProgramCreateResult result;
     std::unique_ptr<GpuProgram> program(m_Device->CreateGpuProgram(kTriangleProgram, result));
@@ -282,12 +267,14 @@ TEST_F(GfxDeviceGLES20Draw, OnlyAVertexStageGLSLProgramIsBoundAndWithoutOneTheGL
     Bind(nullptr, nullptr, {});
     EXPECT_FALSE(m_Device->IsShaderActive(kShaderVertex));
 
-    // With nothing bound the program a caller made current is drawn with.
+    // With nothing bound the draw is a fixed-function one: a generated
+    // program takes the place of whatever GL had current.
     m_Device->GetStateCache().UseProgram(0);
     GLTest::GLCallRecorder recorder;
     m_Device->SetShaders(false);
-    EXPECT_EQ(recorder.Count("glUseProgram"), 0u);
-    EXPECT_EQ(recorder.Count("glUniformMatrix4fv"), 0u);
+    EXPECT_EQ(recorder.Count("glUseProgram"), 1u);
+    EXPECT_NE(m_Device->GetStateCache().GetUsedProgram(), 0);
+    EXPECT_NE(m_Device->GetStateCache().GetUsedProgram(), int(static_cast<GlslGpuProgramGLES*>(program.get())->GetGLProgram(0)));
 
     // Destroying the bound program unbinds it: later draws do not reach it.
     Bind(program.get(), &result.GetParams(), values);

@@ -49,10 +49,13 @@ GLint GetInt(GLenum name)
 TEST_F(GfxDeviceGLES20Test, StartsWithDepthOffClockwiseFrontAndItsRendererFlags)
 {
     EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
-    EXPECT_EQ(GetInt(GL_DEPTH_WRITEMASK), GL_FALSE);
+    // The back buffer's first binding clears it where the GPU wants frames
+    // cleared at their start, which leaves depth writes on.
+    const GLboolean writes = GetGraphicsCaps().clearOnFrameStart ? GL_TRUE : GL_FALSE;
+    EXPECT_EQ(GetInt(GL_DEPTH_WRITEMASK), writes);
     EXPECT_EQ(GetInt(GL_FRONT_FACE), GL_CW);
     ASSERT_NE(Cache().GetDepthState(), nullptr);
-    EXPECT_FALSE(Cache().GetDepthState()->desc.write);
+    EXPECT_EQ(Cache().GetDepthState()->desc.write, writes == GL_TRUE);
     EXPECT_EQ(Cache().GetDepthState()->desc.func, 0);
     EXPECT_EQ(Cache().GetBlendState(), nullptr);
     EXPECT_EQ(Cache().GetStencilState(), nullptr);
@@ -368,7 +371,7 @@ TEST_F(GfxDeviceGLES20Test, BeginFrameRebindsTheBackBufferAfterAnotherTarget)
 
 namespace GfxDeviceGLES20TestsDetail
 {
-TEST(GfxDeviceGLES20Creation, ServesLevelTwoAndLevelThreeContextsUntilALevelThreeDeviceRegisters)
+TEST(GfxDeviceGLES20Creation, LevelTwoGetsTheES2DeviceAndLevelThreeTheES3Device)
 {
     for (int level : {2, 3})
     {
@@ -377,7 +380,7 @@ TEST(GfxDeviceGLES20Creation, ServesLevelTwoAndLevelThreeContextsUntilALevelThre
         ASSERT_TRUE(context.ok());
         ASSERT_TRUE(InitializeGfxDevice(level));
         ASSERT_NE(GetGfxDeviceGLES20(), nullptr);
-        EXPECT_EQ(GetGfxDeviceGLES20()->GetRenderer(), kGfxRendererOpenGLES20);
+        EXPECT_EQ(GetGfxDeviceGLES20()->GetRenderer(), level == 3 ? kGfxRendererOpenGLES30 : kGfxRendererOpenGLES20);
         EXPECT_GT(GetGraphicsCaps().gles.maxAttributes, 0) << "creation detects the capabilities first";
         CleanupGfxDevice();
         EXPECT_EQ(GetStateCacheGLES20(), nullptr);

@@ -271,6 +271,41 @@ TEST_F(GLES2VBOTest, RefusesDrawsBeyondItsIndicesAndUnknownTopologies)
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+TEST_F(GLES2VBOTest, ClientMemoryDrawsRefuseIndicesBeyondTheVertices)
+{
+    // Four vertices; index 4 would make GL read past the CPU copy.
+    const uint16_t bad[] = {0, 1, 4, 0, 2, 3};
+    const struct { const char* name; bool clientMemory; int mode; bool custom; bool refused; } cases[] = {
+        {"client vertices, own indices", true, kStreamModeDynamic, false, true},
+        {"client vertices, custom indices", true, kStreamModeDynamic, true, true},
+        {"vertices in a GL buffer", false, kStreamModeNoAccess, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Profile(c.clientMemory, c.clientMemory);
+        auto vbo = std::make_unique<GLES2VBO>();
+        vbo->SetVertexStreamMode(0, c.mode);
+        vbo->SetIndicesDynamic(true);
+        vbo->UpdateVertexData(ColoredLayout(Quad(-1, -1, 1, 1, kRed)));
+        vbo->UpdateIndexData({bad, 6});
+        LogCapture log;
+        GLTest::GLCallRecorder recorder;
+        if (c.custom)
+            vbo->DrawCustomIndexed(m_Program->Channels(), bad, 6, kPrimitiveTriangles, 0, 4, 4);
+        else
+            vbo->Draw(m_Program->Channels(), 0, 6, kPrimitiveTriangles, 0, 4);
+        EXPECT_EQ(recorder.Count("glDrawElements"), c.refused ? 0u : 1u);
+        EXPECT_EQ(log.Text().find("index beyond its vertices") != std::string::npos, c.refused) << log.Text();
+        // The in-range draw of the same buffer still goes through.
+        const uint16_t good[] = {0, 1, 2, 0, 2, 3};
+        GLTest::GLCallRecorder after;
+        vbo->DrawCustomIndexed(m_Program->Channels(), good, 6, kPrimitiveTriangles, 0, 4, 4);
+        EXPECT_EQ(after.Count("glDrawElements"), 1u);
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST_F(GLES2VBOTest, VertexDataThatDoesNotFitIsRefusedAndTheOldDataKept)
 {
     auto vertices = Quad(-1, -1, 0, 1, kRed);

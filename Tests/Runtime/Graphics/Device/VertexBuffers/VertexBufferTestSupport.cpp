@@ -1,6 +1,8 @@
 // Helpers of the vertex buffer tests.
 #include "Tests/Runtime/Graphics/Device/VertexBuffers/VertexBufferTestSupport.h"
 
+#include "Runtime/Graphics/Device/GLSL/GLSLUtilities.h"
+
 #include <GLES2/gl2.h>
 
 #include <cstdio>
@@ -74,7 +76,8 @@ ColorProgram::~ColorProgram()
 
 void ColorProgram::Use() const
 {
-    glUseProgram(m_Program);
+    // Through the device's cache when one exists, so it knows what is bound.
+    UseGLSLProgram(m_Program);
 }
 
 std::vector<ColoredVertex> Quad(float x0, float y0, float x1, float y1, uint32_t rgba)

@@ -1,0 +1,168 @@
+// The OpenGL ES 3.0 device: what differs from the ES 2.0 device.
+#include "Runtime/Graphics/Device/GLES30/GfxDeviceGLES30.h"
+
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
+#include "Runtime/Graphics/Device/GLES30/DataBufferGLES30.h"
+#include "Runtime/Graphics/Device/GLES30/GLES3VBO.h"
+#include "Runtime/Graphics/Device/GLES30/TransformFeedbackSkinningGLES30.h"
+#include "Runtime/Graphics/Device/GLESCaps.h"
+#include "Runtime/Graphics/Device/GLSL/FixedFunctionProgramCacheGLES.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Device/GfxDeviceSetup.h"
+#include "Runtime/Graphics/Device/Textures/TextureUploadGLES.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VBODeviceHooks.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+
+void RegisterGfxDeviceGLES30()
+{
+    if (GetGfxDeviceCreator(3) == nullptr)
+        SetGfxDeviceCreator(3, CreateGfxDeviceGLES30);
+}
+
+GfxDevice* CreateGfxDeviceGLES30()
+{
+    InitGLES30Caps(GetGraphicsCaps());
+    return new GfxDeviceGLES30();
+}
+
+GfxDeviceGLES30::GfxDeviceGLES30()
+    : GfxDeviceGLES20("Creating OpenGL ES 3.0 graphics device\n")
+{
+    m_Renderer = kGfxRendererOpenGLES30;
+    m_FixedFunctionVersion = 300;
+    m_UnbindAfterTextureParams = false;
+}
+
+GfxDeviceGLES30::~GfxDeviceGLES30()
+{
+    ReleaseTransformFeedbackSkinning(false);
+    ReleaseFixedFunctionPrograms();
+}
+
+GPUSkinningInfo* GfxDeviceGLES30::CreateGPUSkinningInfo()
+{
+    if (!GetGraphicsCaps().gles.hasTransformFeedbackSkinning)
+        return nullptr;
+    return new TransformFeedbackSkinningInfo();
+}
+
+void GfxDeviceGLES30::DeleteGPUSkinningInfo(GPUSkinningInfo* info)
+{
+    delete info;
+}
+
+bool GfxDeviceGLES30::SkinOnGPU(GPUSkinningInfo* info)
+{
+    auto* skin = dynamic_cast<TransformFeedbackSkinningInfo*>(info);
+    return skin != nullptr && skin->SkinOnGPU();
+}
+
+bool GfxDeviceGLES30::UpdateSkinSourceData(GPUSkinningInfo* info, const float* positions, const float* normals,
+    const uint8_t* boneIndices, const float* boneWeights, int vertexCount)
+{
+    auto* skin = dynamic_cast<TransformFeedbackSkinningInfo*>(info);
+    return skin != nullptr && skin->UpdateSourceData(positions, normals, boneIndices, boneWeights, vertexCount);
+}
+
+bool GfxDeviceGLES30::UpdateSkinBonePoses(GPUSkinningInfo* info, const Matrix4x4f* bones, int boneCount)
+{
+    auto* skin = dynamic_cast<TransformFeedbackSkinningInfo*>(info);
+    return skin != nullptr && skin->UpdateBonePoses(bones, boneCount);
+}
+
+void GfxDeviceGLES30::SetTexture(ShaderType, int unit, int, int textureID, int dimension, float mipBias)
+{
+    if (unit < 0 || unit >= StateCacheGLES20::kMaxTextureUnits)
+    {
+        ErrorString("Invalid texture unit");
+        return;
+    }
+    const GLuint name = LookupGLTexture(textureID);
+    StateCacheGLES20& cache = GetStateCache();
+    cache.ActiveTexture(unit);
+    if (dimension == 1 || name == 0)
+        return;
+    TextureUnitCacheGLES& slot = cache.textureUnits[unit];
+    if (!std::isinf(mipBias))
+        slot.mipBias = mipBias;
+    if (unit < cache.texUnitsInUse && slot.texture == name)
+        return;
+    const GLenum target = dimension == 4 ? GL_TEXTURE_CUBE_MAP : dimension == 3 ? GL_TEXTURE_3D : GL_TEXTURE_2D;
+    glBindTexture(target, name);
+    RecordUnitTexture(unit, name, dimension);
+}
+
+void GfxDeviceGLES30::UploadTexture2D(int textureID, int dimension, const uint8_t* data, size_t dataSize, int width,
+    int height, int format, int mipCount, unsigned, int skipMipLevels, int colorSpace)
+{
+    UploadTexture2DGLES30(*this, textureID, dimension, data, dataSize, width, height, format, mipCount, skipMipLevels, colorSpace);
+}
+
+void GfxDeviceGLES30::UploadTextureSubData2D(int textureID, const uint8_t* data, size_t dataSize, int mipLevel, int x, int y,
+    int width, int height, int format, int colorSpace)
+{
+    UploadTextureSubData2DGLES30(*this, textureID, data, dataSize, mipLevel, x, y, width, height, format, colorSpace);
+}
+
+void GfxDeviceGLES30::UploadTextureCube(int textureID, const uint8_t* data, size_t faceSize, int size, int format,
+    int mipCount, unsigned, int colorSpace)
+{
+    UploadTextureCubeGLES30(*this, textureID, data, faceSize, size, format, mipCount, colorSpace);
+}
+
+void GfxDeviceGLES30::UploadTexture3D(int textureID, const uint8_t* data, size_t dataSize, int width, int height, int depth,
+    int format, int mipCount, unsigned)
+{
+    UploadTexture3DGLES30(*this, textureID, data, dataSize, width, height, depth, format, mipCount);
+}
+
+void GfxDeviceGLES30::DeleteTexture(int textureID)
+{
+    GfxDeviceGLES20::DeleteTexture(textureID);
+    // That driver hands a deleted name out again while the GPU still reads
+    // the old texture; taking one name keeps it out of reach.
+    if (GetGraphicsCaps().gles.isMaliEmulator)
+    {
+        GLuint unused = 0;
+        glGenTextures(1, &unused);
+    }
+}
+
+VBO* GfxDeviceGLES30::CreateVBO()
+{
+    return CreateGLES3VBO(*this);
+}
+
+void GfxDeviceGLES30::EndFrame()
+{
+    // The frame's depth is not needed once it ends.
+    if (GetRenderTargets().IsBound() && GetRenderTargets().GetBoundFramebuffer() == 0)
+    {
+        const GLenum depth = GL_DEPTH_ATTACHMENT;
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
+    }
+    GfxDeviceGLES20::EndFrame();
+    TickDataBufferPool();
+}
+
+void GfxDeviceGLES30::ReloadResources()
+{
+    // Stale wrappers must not be handed to the buffers rebuilding next.
+    ReleaseAllDataBuffers();
+    ReleaseTransformFeedbackSkinning(true);
+    ForgetFixedFunctionPrograms();
+    ForgetImmediateQuadBuffer();
+    RecreateAllVBOs();
+    VBODeviceHooks& hooks = GetVBODeviceHooks();
+    hooks.GetDynamicVBO();
+    hooks.RecreateBuffers();
+    ReloadResourceKinds(kReloadTextures | kReloadShaders | kReloadRenderTextures);
+    GetStateCache().readbackFramebuffer = 0;
+    GetStateCache().grabFramebuffer = 0;
+    GetRenderTargets().ForgetAllFramebuffers();
+    InvalidateState();
+}

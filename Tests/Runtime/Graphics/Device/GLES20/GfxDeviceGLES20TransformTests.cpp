@@ -1,0 +1,122 @@
+// Transforms, fixed-function lighting and material on the ES 2.0 device: what
+// the setters store and what the next draw's built-in values become.
+#include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+
+#include "Runtime/Graphics/Device/BuiltinShaderParamNames.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace GfxDeviceGLES20TransformTestsDetail
+{
+using namespace BuiltinShaderParam;
+
+class GfxDeviceGLES20Transforms : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Setup.ok());
+        m_Device = m_Setup.device();
+    }
+    Vector4f Builtin(int index) const { return m_Device->GetBuiltinParamValues().GetVector(index); }
+
+    GLES20DeviceTest::DeviceOnTarget m_Setup{16};
+    GfxDeviceGLES20* m_Device = nullptr;
+};
+
+Matrix4x4f Translation(float x, float y, float z)
+{
+    Matrix4x4f m;
+    m.SetIdentity();
+    m.SetPosition(Vector3f(x, y, z));
+    return m;
+}
+
+TEST_F(GfxDeviceGLES20Transforms, ViewResetsTheWorldAndWorldViewFollowsBoth)
+{
+    const Matrix4x4f world = Translation(1, 2, 3);
+    const Matrix4x4f view = Translation(0, 0, -10);
+    m_Device->SetWorldMatrix(world.GetPtr());
+    m_Device->SetViewMatrix(view.GetPtr());
+    EXPECT_TRUE(m_Device->GetWorldMatrix().IsIdentity());
+    m_Device->SetWorldMatrix(world.GetPtr());
+    const Matrix4x4f& worldView = m_Device->GetWorldViewMatrix();
+    EXPECT_FLOAT_EQ(worldView[12], 1.0f);
+    EXPECT_FLOAT_EQ(worldView[14], -7.0f);
+    EXPECT_FLOAT_EQ(m_Device->GetViewMatrix()[14], -10.0f);
+    const Matrix4x4f projection = Translation(0, 5, 0);
+    m_Device->SetProjectionMatrix(projection);
+    EXPECT_FLOAT_EQ(m_Device->GetDeviceProjectionMatrix()[13], 5.0f);
+}
+
+TEST_F(GfxDeviceGLES20Transforms, MaterialShininessIsClampedAndScaled)
+{
+    const float ambient[4] = {0.1f, 0.2f, 0.3f, 0.5f};
+    const float diffuse[4] = {0.4f, 0.5f, 0.6f, 0.7f};
+    const struct { float given; float stored; } cases[] = {{2.0f, 128.0f}, {-1.0f, 0.0f}, {0.5f, 64.0f}};
+    for (const auto& c : cases)
+    {
+        m_Device->SetMaterial(ambient, diffuse, ambient, ambient, c.given);
+        EXPECT_FLOAT_EQ(m_Device->GetStateCache().shininess, c.stored) << c.given;
+    }
+    const StateCacheGLES20& cache = m_Device->GetStateCache();
+    EXPECT_FLOAT_EQ(cache.materialAmbient[3], 1.0f) << "alpha of ambient, specular and emission is 1";
+    EXPECT_FLOAT_EQ(cache.materialEmission[2], 0.3f);
+    EXPECT_FLOAT_EQ(cache.materialDiffuse[3], 0.7f) << "diffuse keeps its alpha";
+
+    // With lighting on, the next draw hands them to the built-in values.
+    m_Device->SetLightingState(true, false, 1);
+    m_Device->SetShaders(false);
+    EXPECT_FLOAT_EQ(Builtin(112).w, 0.7f);
+    EXPECT_FLOAT_EQ(Builtin(114).x, 64.0f);
+}
+
+TEST_F(GfxDeviceGLES20Transforms, DisablingLightsClearsThoseFromTheNewCount)
+{
+    GetGraphicsCaps().maxLights = 4;
+    const struct { int count; int stored; int firstCleared; } cases[] = {{2, 2, 2}, {6, 4, 4}, {-1, 0, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        GfxVertexLight light;
+        light.color = Vector4f(1, 1, 1, 1);
+        for (int i = 0; i < 4; ++i)
+            m_Device->SetLight(i, light);
+        m_Device->DisableLights(c.count);
+        EXPECT_EQ(m_Device->GetStateCache().lightCount, c.stored);
+        for (int i = 0; i < 4; ++i)
+        {
+            EXPECT_FLOAT_EQ(Builtin(kVectorLightColor0 + i).x, i >= c.firstCleared ? 0.0f : 1.0f) << i;
+            EXPECT_FLOAT_EQ(Builtin(kVectorLightPosition0 + i).z, i >= c.firstCleared ? 1.0f : 0.0f) << i;
+        }
+    }
+    GfxVertexLight bright;
+    bright.color = Vector4f(9, 9, 9, 9);
+    m_Device->SetLight(4, bright);
+    EXPECT_FLOAT_EQ(Builtin(kVectorLightColor0 + 4).x, 0.0f) << "lights above 3 are ignored";
+}
+
+TEST_F(GfxDeviceGLES20Transforms, FixedFunctionDrawsTakeTheConstantAndCombinerColours)
+{
+    const float color[4] = {0.25f, 0.5f, 0.75f, 1.0f};
+    m_Device->SetColor(color);
+    const float ambient[4] = {0.1f, 0.2f, 0.3f, 0.4f};
+    m_Device->SetAmbient(ambient);
+    m_Device->GetStateCache().texUnitsInUse = 1;
+    m_Device->GetStateCache().textureUnits[0].constantColor[1] = 0.125f;
+    m_Device->SetShaders(false);
+    EXPECT_FLOAT_EQ(Builtin(kVectorFFColor).z, 0.75f);
+    EXPECT_FLOAT_EQ(Builtin(kVectorFFColor + 1).y, 0.125f);
+    EXPECT_FLOAT_EQ(Builtin(kVectorLightModelAmbient).w, 0.4f);
+}
+
+TEST_F(GfxDeviceGLES20Transforms, ScissorIsUnknownAfterInvalidation)
+{
+    m_Device->SetScissorRect(0, 0, 4, 4);
+    EXPECT_TRUE(m_Device->IsScissorEnabled());
+    m_Device->InvalidateState();
+    EXPECT_FALSE(m_Device->IsScissorEnabled());
+}
+}

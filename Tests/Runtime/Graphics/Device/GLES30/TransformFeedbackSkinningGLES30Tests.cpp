@@ -1,0 +1,104 @@
+// GPU skinning on the ES 3.0 device: transform feedback gives the CPU
+// skinning jobs' result, and a vertex buffer draws the skinned output.
+#include "Runtime/Graphics/Device/GLES30/TransformFeedbackSkinningGLES30.h"
+
+#include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/Graphics/Device/GLES30/DataBufferGLES30.h"
+#include "Runtime/Graphics/Device/GfxDeviceSetup.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Graphics/Support/ReadBack.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace TransformFeedbackSkinningTestsDetail
+{
+TEST(TransformFeedbackSkinning, MatchesTheCPUSkinningWithinRounding)
+{
+    GLTest::ContextScope context(3);
+    ASSERT_TRUE(context.ok());
+    // Draws need a complete framebuffer even with rasterising off.
+    GLTest::OffscreenTarget target(4, 4);
+    ASSERT_TRUE(target.ok());
+    ASSERT_TRUE(InitializeGfxDevice(3));
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    ASSERT_NE(device, nullptr);
+    GPUSkinningInfo* made = device->CreateGPUSkinningInfo();
+    ASSERT_NE(made, nullptr);
+    auto* info = static_cast<TransformFeedbackSkinningInfo*>(made);
+
+    // A fan of vertices over three rotated and moved bones, mixed weights.
+    const int n = 50;
+    std::vector<float> positions(3 * n), normals(3 * n), weights(4 * n);
+    std::vector<uint8_t> indices(4 * n);
+    for (int v = 0; v < n; ++v)
+    {
+        positions[3 * v] = std::cos(v * 0.3f) * 2.0f;
+        positions[3 * v + 1] = std::sin(v * 0.3f);
+        positions[3 * v + 2] = v * 0.05f;
+        normals[3 * v + 2] = 1.0f;
+        const float w = float(v % 5) / 4.0f;
+        weights[4 * v] = w;
+        weights[4 * v + 1] = 1.0f - w;
+        indices[4 * v] = uint8_t(v % 3);
+        indices[4 * v + 1] = uint8_t((v + 1) % 3);
+    }
+    Matrix4x4f bones[3];
+    for (int b = 0; b < 3; ++b)
+    {
+        bones[b].SetIdentity();
+        const float a = 0.4f * float(b + 1);
+        bones[b].Get(0, 0) = std::cos(a);
+        bones[b].Get(0, 1) = -std::sin(a);
+        bones[b].Get(1, 0) = std::sin(a);
+        bones[b].Get(1, 1) = std::cos(a);
+        bones[b].SetPosition(Vector3f(float(b), -1.0f, 0.5f));
+    }
+    ASSERT_TRUE(device->UpdateSkinSourceData(made, positions.data(), normals.data(), indices.data(), weights.data(), n));
+    ASSERT_TRUE(device->UpdateSkinBonePoses(made, bones, 3));
+    ASSERT_TRUE(device->SkinOnGPU(made));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+
+    std::vector<float> cpu(6 * n, 0.0f);
+    SkinMeshRequest request;
+    request.positions = positions.data();
+    request.normals = normals.data();
+    request.boneIndices = indices.data();
+    request.boneWeights = weights.data();
+    request.bones = bones;
+    request.boneCount = 3;
+    request.vertexCount = n;
+    request.output = reinterpret_cast<uint8_t*>(cpu.data());
+    request.outStride = TransformFeedbackSkinningInfo::kOutputStride;
+    SkinMeshJob(request);
+
+    DataBufferGLES30* output = info->GetOutputBuffer();
+    const auto* gpu = static_cast<const float*>(output->Map(0, size_t(n) * 24, GL_MAP_READ_BIT));
+    ASSERT_NE(gpu, nullptr);
+    float worst = 0.0f;
+    for (int i = 0; i < 6 * n; ++i)
+        worst = std::max(worst, std::fabs(gpu[i] - cpu[size_t(i)]));
+    output->Unmap();
+    EXPECT_LT(worst, 1e-4f);
+
+    LogCapture log;
+    const uint8_t far[4] = {64, 0, 0, 0};
+    EXPECT_FALSE(info->UpdateSourceData(positions.data(), normals.data(), far, weights.data(), 1));
+    EXPECT_FALSE(info->UpdateBonePoses(bones, 65));
+    EXPECT_TRUE(log.Contains("bone"));
+    device->DeleteGPUSkinningInfo(made);
+    CleanupGfxDevice();
+}
+
+TEST(TransformFeedbackSkinning, TheLevelTwoDeviceSkinsOnTheCPU)
+{
+    GLTest::ContextScope context(2);
+    ASSERT_TRUE(context.ok());
+    ASSERT_TRUE(InitializeGfxDevice(2));
+    EXPECT_EQ(GetGfxDeviceBase()->CreateGPUSkinningInfo(), nullptr);
+    CleanupGfxDevice();
+}
+}

@@ -1,0 +1,132 @@
+// Golden frames on both GL ES devices (a parameter over the API level): the
+// triangle drawn by a device-made buffer through the generated
+// fixed-function program, and the same frame again after the context was
+// lost, recreated and the device's resources reloaded.
+#include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/Graphics/Device/GfxDeviceSetup.h"
+#include "Runtime/Graphics/Device/Textures/TextureUploadGLES.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
+#include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
+#include "Tests/Runtime/Graphics/Support/ReadBack.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace GoldenFrameTestsDetail
+{
+class GoldenFrameTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        MakeContext();
+        ASSERT_TRUE(m_Context->ok() && m_Target->ok());
+        ASSERT_TRUE(InitializeGfxDevice(GetParam()));
+        m_Device = GetGfxDeviceGLES20();
+        ASSERT_NE(m_Device, nullptr);
+        AttachTarget();
+    }
+    void TearDown() override
+    {
+        if (m_Device != nullptr && m_VBO != nullptr)
+            m_Device->DeleteVBO(m_VBO);
+        CleanupGfxDevice();
+        m_Target.reset();
+        m_Context.reset();
+    }
+
+    void MakeContext()
+    {
+        m_Context = std::make_unique<GLTest::ContextScope>(GetParam());
+        m_Target = std::make_unique<GLTest::OffscreenTarget>(64, 64);
+    }
+    void AttachTarget()
+    {
+        m_Device->SetBackBuffer(m_Target->color(), m_Target->depth());
+        Matrix4x4f identity;
+        identity.SetIdentity();
+        m_Device->SetProjectionMatrix(identity);
+        m_Device->SetViewMatrix(identity.GetPtr());
+    }
+    void Upload() { GLES20DeviceTest::UploadGoldenTriangle(*m_VBO); }
+    plat::FrameImage DrawFrame()
+    {
+        VertexChannelMap channels;
+        channels.Bind(kShaderChannelVertex, kVertexCompVertex);
+        channels.Bind(kShaderChannelColor, kVertexCompColor);
+        m_Device->BeginFrame();
+        const float black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+        m_Device->Clear(kGfxClearAll, black, 1.0f, 0);
+        m_VBO->Draw(channels, 0, 3, kPrimitiveTriangles, 0, 3);
+        m_Device->EndFrame();
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        return m_Target->Read();
+    }
+
+    std::unique_ptr<GLTest::ContextScope> m_Context;
+    std::unique_ptr<GLTest::OffscreenTarget> m_Target;
+    GfxDeviceGLES20* m_Device = nullptr;
+    VBO* m_VBO = nullptr;
+};
+
+TEST_P(GoldenFrameTest, TheDeviceOfTheLevelDrawsTheGoldenTriangle)
+{
+    EXPECT_EQ(m_Device->GetRenderer(), GetParam() == 3 ? kGfxRendererOpenGLES30 : kGfxRendererOpenGLES20);
+    m_VBO = m_Device->CreateVBO();
+    Upload();
+    EXPECT_TRUE(GLTest::MatchesGolden(DrawFrame(), "triangle"));
+}
+
+TEST_P(GoldenFrameTest, ALostContextIsReloadedAndDrawsTheSameFrame)
+{
+    m_VBO = m_Device->CreateVBO();
+    Upload();
+    ASSERT_TRUE(GLTest::MatchesGolden(DrawFrame(), "triangle"));
+
+    // The context goes with everything in it; the device and the buffer stay.
+    // The shell makes its surfaces again and hands them over, then the
+    // device reloads.
+    m_Target.reset();
+    m_Context.reset();
+    MakeContext();
+    ASSERT_TRUE(m_Context->ok() && m_Target->ok());
+    AttachTarget();
+    m_Device->ReloadResources();
+    // The ES 2.0 buffer is lost until its owner uploads again; the ES 3.0
+    // one rebuilds itself from its copies.
+    EXPECT_EQ(m_VBO->IsVertexBufferLost(), GetParam() == 2);
+    if (m_VBO->IsVertexBufferLost())
+        Upload();
+    EXPECT_TRUE(GLTest::MatchesGolden(DrawFrame(), "triangle"));
+}
+
+TEST_P(GoldenFrameTest, ScreenCaptureAndReadBackSeeTheFrame)
+{
+    m_VBO = m_Device->CreateVBO();
+    Upload();
+    const plat::FrameImage frame = DrawFrame();
+    std::vector<uint8_t> rgba(64 * 64 * 4);
+    ASSERT_TRUE(m_Device->CaptureScreenshot(0, 0, 64, 64, rgba.data()));
+    // Captured rows run from the bottom; the frame's from the top.
+    for (int y : {5, 32, 58})
+        for (int x : {10, 32, 54})
+        {
+            const uint8_t* p = rgba.data() + ((63 - y) * 64 + x) * 4;
+            const uint32_t captured = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+            EXPECT_EQ(captured, GLTest::PixelAt(frame, x, y)) << x << "," << y;
+        }
+    // Into a 24-bit image at an offset, converted from the RGBA read.
+    std::vector<uint8_t> rgb(8 * 8 * 3, 0);
+    ReadbackImageTarget image{rgb.data(), 8, 8, 8 * 3, 3};
+    ASSERT_TRUE(m_Device->ReadbackImage(image, 28, 28, 4, 4, 2, 2));
+    const uint8_t* centre = rgb.data() + (2 * 8 + 2) * 3;
+    const uint32_t expected = GLTest::PixelAt(frame, 28, 63 - 28);
+    EXPECT_EQ(centre[0], expected >> 24);
+    EXPECT_EQ(centre[1], (expected >> 16) & 255);
+    EXPECT_EQ(rgb[0], 0) << "outside the destination rectangle";
+}
+
+INSTANTIATE_TEST_SUITE_P(ApiLevels, GoldenFrameTest, ::testing::Values(2, 3),
+    [](const ::testing::TestParamInfo<int>& info) { return "ES" + std::to_string(info.param); });
+}
