@@ -168,7 +168,9 @@ void GameObject::CleanupClass()
 
 Component* GameObject::GetComponentPtrAtIndex(int index)
 {
-    return m_Component[index].component.Resolve();
+    return ObjectLinkWord<Component>::ResolveInPlace([this, index]() -> ObjectLinkWord<Component>* {
+        return index >= 0 && index < GetComponentCount() ? &m_Component[index].component : nullptr;
+    });
 }
 
 int GameObject::GetComponentIndex(const Component* component)
@@ -594,12 +596,35 @@ void GameObject::CheckConsistency()
     }
 
     for (int i = 0; i < GetComponentCount(); ++i)
-        m_Component[i].component.Resolve();
+        GetComponentPtrAtIndex(i);
 
     for (int i = 0; i < GetComponentCount();)
     {
-        Component* component = m_Component[i].component.Resolve();
-        const std::string& className = ClassIDToString(m_Component[i].classID);
+        Component* component = GetComponentPtrAtIndex(i);
+        if (i >= GetComponentCount())
+            break;
+        const std::string className = ClassIDToString(m_Component[i].classID);
+        if (component != nullptr && component->GetClassID() != m_Component[i].classID)
+        {
+            // The entry's class decides how the component is cast (as a
+            // Transform, for one), so an entry that names the wrong class is
+            // never kept. A component that took this game object for its own
+            // is detached, so that it keeps no pointer to it once it is gone.
+            ErrorStringObject("Component (" + className + ") refers to an object of class " +
+                    ClassIDToString(component->GetClassID()) + "! Removing it!",
+                GetInstanceID());
+            if (component->GetGameObjectPtr() == this)
+                component->SetGameObjectInternal(nullptr);
+            m_Component.erase(m_Component.begin() + i);
+            continue;
+        }
+        if (component != nullptr && ListsComponentBefore(component, i))
+        {
+            // Each entry owns its component: a second one would destroy it twice.
+            ErrorStringObject("Component (" + className + ") is listed more than once! Removing the extra entry!", GetInstanceID());
+            m_Component.erase(m_Component.begin() + i);
+            continue;
+        }
         if (component != nullptr)
         {
             GameObject* owner = component->GetGameObjectPtr();
@@ -626,6 +651,14 @@ void GameObject::CheckConsistency()
     }
 
     EnsureUniqueTransform(false, false);
+}
+
+bool GameObject::ListsComponentBefore(const Component* component, int index) const
+{
+    for (int i = 0; i < index; ++i)
+        if (m_Component[i].component.GetIfResolved() == component)
+            return true;
+    return false;
 }
 
 void GameObject::EnsureUniqueTransform(bool preferTransform, bool adding)

@@ -192,6 +192,9 @@ public:
     void ActivateAwakeRecursively(DeactivateOperation operation);
 
 private:
+    // True when an entry before index already holds component.
+    bool ListsComponentBefore(const Component* component, int index) const;
+
     template<class TransferFunction>
     void TransferComponentList(TransferFunction& transfer)
     {
