@@ -168,9 +168,14 @@ void GameObject::CleanupClass()
 
 Component* GameObject::GetComponentPtrAtIndex(int index)
 {
-    return ObjectLinkWord<Component>::ResolveInPlace([this, index]() -> ObjectLinkWord<Component>* {
+    Component* component = ObjectLinkWord<Component>::ResolveInPlace([this, index]() -> ObjectLinkWord<Component>* {
         return index >= 0 && index < GetComponentCount() ? &m_Component[index].component : nullptr;
     });
+    // Callers cast by the entry's class: an entry whose object is of
+    // another class (loaded data before its repair) gives nothing.
+    if (component == nullptr || index >= GetComponentCount() || component->GetClassID() != m_Component[index].classID)
+        return nullptr;
+    return component;
 }
 
 int GameObject::GetComponentIndex(const Component* component)
@@ -600,21 +605,20 @@ void GameObject::CheckConsistency()
 
     for (int i = 0; i < GetComponentCount();)
     {
-        Component* component = GetComponentPtrAtIndex(i);
+        GetComponentPtrAtIndex(i);
         if (i >= GetComponentCount())
             break;
+        Component* component = m_Component[i].component.GetIfResolved();
         const std::string className = ClassIDToString(m_Component[i].classID);
         if (component != nullptr && component->GetClassID() != m_Component[i].classID)
         {
             // The entry's class decides how the component is cast (as a
             // Transform, for one), so an entry that names the wrong class is
-            // never kept. A component that took this game object for its own
-            // is detached, so that it keeps no pointer to it once it is gone.
+            // never kept. A component that belongs here has listed itself
+            // under its own class in its own repair.
             ErrorStringObject("Component (" + className + ") refers to an object of class " +
                     ClassIDToString(component->GetClassID()) + "! Removing it!",
                 GetInstanceID());
-            if (component->GetGameObjectPtr() == this)
-                component->SetGameObjectInternal(nullptr);
             m_Component.erase(m_Component.begin() + i);
             continue;
         }

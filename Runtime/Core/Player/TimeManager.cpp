@@ -73,6 +73,9 @@ void TimeManager::Reset()
 void TimeManager::AwakeFromLoad(AwakeFromLoadMode mode)
 {
     Super::AwakeFromLoad(mode);
+    // Whatever path the values came by (a file, a clone, a stream read
+    // without the load repair), the clock only ever runs on sound ones.
+    ClampStoredValues();
     m_FixedTime.m_InvDeltaTime = 1.0f / m_FixedTime.m_DeltaTime;
     m_FixedTime.m_SmoothDeltaTime = m_FixedTime.m_DeltaTime;
 }
@@ -80,6 +83,11 @@ void TimeManager::AwakeFromLoad(AwakeFromLoadMode mode)
 void TimeManager::CheckConsistency()
 {
     Super::CheckConsistency();
+    ClampStoredValues();
+}
+
+void TimeManager::ClampStoredValues()
+{
     m_FixedTime.m_DeltaTime = TimeManagerLimits::ClampFixedTimestep(m_FixedTime.m_DeltaTime);
     m_MaximumTimestep = TimeManagerLimits::ClampMaximumTimestep(m_MaximumTimestep, m_FixedTime.m_DeltaTime);
     m_TimeScale = TimeManagerLimits::ClampTimeScale(m_TimeScale);

@@ -86,6 +86,10 @@ public:
     void SetCaptureFrameRate(int rate) { m_CaptureFrameRate = rate; }
 
 private:
+    // The stored settings brought into range: fixed step [0.0001, 10],
+    // maximum step [fixed step, 10], time scale [0, 100]; NaN takes the default.
+    void ClampStoredValues();
+
     struct TimeHolder
     {
         double m_CurTime = 0;

@@ -15,6 +15,7 @@
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Mono/MonoScript.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 
 #include <cstdio>
@@ -231,5 +232,56 @@ TEST_F(BundleLoadingTest, FirstLevelLoadsAsActiveSceneObjects)
     EXPECT_TRUE(static_cast<GameObject*>(m_Loaded[0])->IsActive());
     EXPECT_TRUE(static_cast<GameObject*>(m_Loaded[2])->IsActive());
     EXPECT_EQ(static_cast<Transform*>(m_Loaded[3])->GetParent(), m_Loaded[1]);
+}
+}
+
+namespace BundleDataTests
+{
+// Objects read one by one on first use are repaired as they are read: a
+// component entry that names its script component as a Transform is never
+// used to cast it, even by the awake steps that run while the game object's
+// own repair is still resolving its list.
+TEST_F(BundleLoadingTest, ObjectsReadOnFirstUseNeverHandOutAComponentAsTheWrongClass)
+{
+    const std::string description = m_Folder + "/asset.txt";
+    const std::string text = "object 1 GameObject\n"
+                             "  m_Component = [{4, &3}, {4, &2}]\n"
+                             "  m_Name = \"Root\"\n"
+                             "  m_IsActive = true\n"
+                             "object 2 Transform\n"
+                             "  m_GameObject = &1\n"
+                             "  m_LocalRotation = {0, 0, 0, 1}\n"
+                             "  m_LocalScale = {1, 1, 1}\n"
+                             "object 3 MonoBehaviour\n"
+                             "  m_GameObject = &1\n"
+                             "  m_Enabled = true\n";
+    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), description));
+    ASSERT_TRUE(BuildDataFile(description, m_Folder + "/asset"));
+    std::vector<StoredObjectEntry> stored;
+    ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("asset", stored));
+    ASSERT_EQ(stored.size(), 3u);
+
+    LogCapture log;
+    // The script component first: its repair reads the game object, whose
+    // repair reads the transform.
+    for (int index : {2, 0, 1})
+    {
+        Object* object = InstanceIDToObjectThreadSafe(stored[index].instanceID);
+        ASSERT_NE(object, nullptr) << index;
+        m_Loaded.push_back(object);
+    }
+    auto* behaviour = static_cast<Component*>(m_Loaded[0]);
+    auto* root = static_cast<GameObject*>(m_Loaded[1]);
+    auto* transform = static_cast<Transform*>(m_Loaded[2]);
+    EXPECT_TRUE(log.Contains("Component (Transform) refers to an object of class MonoBehaviour! Removing it!")) << log.Text();
+    EXPECT_EQ(root->GetTransformComponent(), transform);
+    EXPECT_EQ(root->QueryComponentOfExactClass(ClassID::MonoBehaviour), behaviour);
+    EXPECT_EQ(behaviour->GetGameObjectPtr(), root);
+    for (int i = 0; i < root->GetComponentCount(); ++i)
+    {
+        Component* component = root->GetComponentPtrAtIndex(i);
+        ASSERT_NE(component, nullptr) << i;
+        EXPECT_EQ(component->GetClassID(), root->GetComponentClassIDAtIndex(i)) << i;
+    }
 }
 }
