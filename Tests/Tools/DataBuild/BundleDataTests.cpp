@@ -285,3 +285,54 @@ TEST_F(BundleLoadingTest, ObjectsReadOnFirstUseNeverHandOutAComponentAsTheWrongC
     }
 }
 }
+
+namespace BundleDataTests
+{
+// A read on first use may grow the very list whose entry is being resolved:
+// the game object's repair resolves its transform, whose repair reads its
+// child, whose own repair lists that child on the same game object. The
+// entry's pointer is kept in the list as it is after the nested reads, not
+// written into storage the list has since given up.
+TEST_F(BundleLoadingTest, NestedReadsThatGrowAComponentListBeingResolvedKeepItSound)
+{
+    const std::string description = m_Folder + "/nested.txt";
+    const std::string text = "object 1 GameObject\n"
+                             "  m_Component = [{4, &2}]\n"
+                             "  m_Name = \"Holder\"\n"
+                             "  m_IsActive = true\n"
+                             "object 2 Transform\n"
+                             "  m_GameObject = &1\n"
+                             "  m_LocalRotation = {0, 0, 0, 1}\n"
+                             "  m_LocalScale = {1, 1, 1}\n"
+                             "  m_Children = [&3]\n"
+                             "object 3 Transform\n"
+                             "  m_GameObject = &1\n"
+                             "  m_LocalRotation = {0, 0, 0, 1}\n"
+                             "  m_LocalScale = {1, 1, 1}\n"
+                             "  m_Father = &2\n";
+    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), description));
+    ASSERT_TRUE(BuildDataFile(description, m_Folder + "/nested"));
+    std::vector<StoredObjectEntry> stored;
+    ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("nested", stored));
+    ASSERT_EQ(stored.size(), 3u);
+
+    LogCapture log;
+    for (const StoredObjectEntry& entry : stored)
+    {
+        Object* object = InstanceIDToObjectThreadSafe(entry.instanceID);
+        ASSERT_NE(object, nullptr) << entry.classID;
+        m_Loaded.push_back(object);
+    }
+    auto* holder = static_cast<GameObject*>(m_Loaded[0]);
+    auto* parent = static_cast<Transform*>(m_Loaded[1]);
+    auto* child = static_cast<Transform*>(m_Loaded[2]);
+    EXPECT_TRUE(log.Contains("CheckConsistency: GameObject does not reference component Transform. Fixing.")) << log.Text();
+    // Stored data keeps both transforms (no merge in a file's assets).
+    ASSERT_EQ(holder->GetComponentCount(), 2);
+    EXPECT_EQ(holder->GetComponentPtrAtIndex(0), parent);
+    EXPECT_EQ(holder->GetComponentPtrAtIndex(1), child);
+    EXPECT_EQ(child->GetParent(), parent);
+    ASSERT_EQ(parent->GetChildrenCount(), 1);
+    EXPECT_EQ(parent->GetChild(0), child);
+}
+}
