@@ -262,17 +262,19 @@ TEST_F(BundleLoadingTest, ObjectsReadOnFirstUseNeverHandOutAComponentAsTheWrongC
     ASSERT_EQ(stored.size(), 3u);
 
     LogCapture log;
-    // The script component first: its repair reads the game object, whose
-    // repair reads the transform.
-    for (int index : {2, 0, 1})
+    // The game object first: resolving its first entry reads the script
+    // component, which awakes and asks for its game object's transform
+    // while that game object's list is still unrepaired. (A cast of the
+    // script component to a Transform there shows under the sanitizers.)
+    for (const StoredObjectEntry& entry : stored)
     {
-        Object* object = InstanceIDToObjectThreadSafe(stored[index].instanceID);
-        ASSERT_NE(object, nullptr) << index;
+        Object* object = InstanceIDToObjectThreadSafe(entry.instanceID);
+        ASSERT_NE(object, nullptr) << entry.classID;
         m_Loaded.push_back(object);
     }
-    auto* behaviour = static_cast<Component*>(m_Loaded[0]);
-    auto* root = static_cast<GameObject*>(m_Loaded[1]);
-    auto* transform = static_cast<Transform*>(m_Loaded[2]);
+    auto* root = static_cast<GameObject*>(m_Loaded[0]);
+    auto* transform = static_cast<Transform*>(m_Loaded[1]);
+    auto* behaviour = static_cast<Component*>(m_Loaded[2]);
     EXPECT_TRUE(log.Contains("Component (Transform) refers to an object of class MonoBehaviour! Removing it!")) << log.Text();
     EXPECT_EQ(root->GetTransformComponent(), transform);
     EXPECT_EQ(root->QueryComponentOfExactClass(ClassID::MonoBehaviour), behaviour);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace PersistentManagerTests
 {
     using PersistentTestClasses::AwakeLog;
@@ -154,8 +156,8 @@ namespace PersistentManagerTests
     {
         Bytes member = TestFileBuilder().Terrain(1, 7).Build();
         Write("plain", TestFileBuilder().Terrain(1, 1).Build());
-        Bytes container(100, 0);
-        container.insert(container.end(), member.begin(), member.end());
+        Bytes container(100 + member.size(), 0);
+        std::copy(member.begin(), member.end(), container.begin() + 100);
         Write("bundle", container);
         std::vector<std::uint8_t> memory = member;
         memory.resize(SerializedFile::kMemoryBlockSize);

@@ -7,6 +7,7 @@
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -87,9 +88,13 @@ namespace BinaryTransferTestDetail
 
     Bytes CountThen(int32_t count, Bytes rest)
     {
-        Bytes out;
-        AppendInt32(out, count);
-        out.insert(out.end(), rest.begin(), rest.end());
+        // Built in place: growing the vector here trips a false
+        // out-of-bounds warning of the optimiser.
+        Bytes out(4 + rest.size());
+        const uint32_t bits = static_cast<uint32_t>(count);
+        for (size_t i = 0; i < 4; ++i)
+            out[i] = static_cast<uint8_t>(bits >> (8 * i));
+        std::copy(rest.begin(), rest.end(), out.begin() + 4);
         return out;
     }
 }
