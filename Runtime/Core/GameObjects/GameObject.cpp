@@ -584,6 +584,15 @@ void GameObject::CheckConsistency()
 {
     Super::CheckConsistency();
 
+    // The layer is a bit index of every layer mask: one beyond 31 would
+    // shift past the mask's width.
+    if (m_Layer > 31)
+    {
+        ErrorStringObject("Game object layer " + std::to_string(m_Layer) + " is out of range [0...31]. Moving it to layer 0.",
+            GetInstanceID());
+        m_Layer = 0;
+    }
+
     // Entries whose object can be neither found nor loaded.
     for (int i = 0; i < GetComponentCount();)
     {
