@@ -5,6 +5,7 @@
 
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Transform/Transform.h"
@@ -336,5 +337,66 @@ TEST_F(BundleLoadingTest, NestedReadsThatGrowAComponentListBeingResolvedKeepItSo
     EXPECT_EQ(child->GetParent(), parent);
     ASSERT_EQ(parent->GetChildrenCount(), 1);
     EXPECT_EQ(parent->GetChild(0), child);
+}
+}
+
+namespace BundleDataTests
+{
+// Stored data may give a game object two transforms (stored assets keep
+// both). Destroying that game object frees both; a game object that hangs
+// below the second one is left without a parent, not with a link to the
+// freed transform.
+TEST_F(BundleLoadingTest, DestroyingAGameObjectWithTwoTransformsLeavesNoLinkToEither)
+{
+    const std::string description = m_Folder + "/twice.txt";
+    const std::string text = "object 1 GameObject\n"
+                             "  m_Component = [{4, &2}, {4, &3}]\n"
+                             "  m_Name = \"Twice\"\n"
+                             "  m_IsActive = true\n"
+                             "object 2 Transform\n"
+                             "  m_GameObject = &1\n"
+                             "  m_LocalRotation = {0, 0, 0, 1}\n"
+                             "  m_LocalScale = {1, 1, 1}\n"
+                             "object 3 Transform\n"
+                             "  m_GameObject = &1\n"
+                             "  m_LocalRotation = {0, 0, 0, 1}\n"
+                             "  m_LocalScale = {1, 1, 1}\n"
+                             "  m_Children = [&5]\n"
+                             "object 4 GameObject\n"
+                             "  m_Component = [{4, &5}]\n"
+                             "  m_Name = \"Below\"\n"
+                             "  m_IsActive = true\n"
+                             "object 5 Transform\n"
+                             "  m_GameObject = &4\n"
+                             "  m_LocalRotation = {0, 0, 0, 1}\n"
+                             "  m_LocalScale = {1, 1, 1}\n"
+                             "  m_Father = &3\n";
+    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), description));
+    ASSERT_TRUE(BuildDataFile(description, m_Folder + "/twice"));
+    std::vector<StoredObjectEntry> stored;
+    ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("twice", stored));
+    ASSERT_EQ(stored.size(), 5u);
+    for (const StoredObjectEntry& entry : stored)
+    {
+        Object* object = InstanceIDToObjectThreadSafe(entry.instanceID);
+        ASSERT_NE(object, nullptr) << entry.classID;
+        m_Loaded.push_back(object);
+    }
+    auto* twice = static_cast<GameObject*>(m_Loaded[0]);
+    auto* below = static_cast<Transform*>(m_Loaded[4]);
+    ASSERT_EQ(twice->GetComponentCount(), 2);
+    ASSERT_EQ(below->GetParent(), m_Loaded[2]);
+
+    DestroyObjectChecked(twice);
+    for (int index : {0, 1, 2})
+    {
+        EXPECT_EQ(InstanceIDToObjectLocked(stored[index].instanceID), nullptr) << index;
+        m_Loaded[index] = nullptr;
+    }
+    EXPECT_EQ(below->GetParent(), nullptr);
+    // The game object below is destroyed on its own without touching them.
+    DestroyObjectChecked(static_cast<GameObject*>(m_Loaded[3]));
+    m_Loaded[3] = nullptr;
+    m_Loaded[4] = nullptr;
 }
 }
