@@ -107,7 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, size_t size)
     bool error = rangeBegin > length;
     Check(cursor.HasError() == error);
 
+    // Never without storage: a zero-byte read into an empty vector's null
+    // data would be the harness's own undefined memcpy.
     std::vector<std::uint8_t> out;
+    out.reserve(1);
     for (int step = 0; step < 64 && !in.Empty(); ++step)
     {
         const std::uint32_t op = in.Take(1) % 7;
@@ -138,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, size_t size)
             }
             if (!wasError && position + count <= limit)
             {
-                Check(std::memcmp(out.data(), source.data() + position, count) == 0);
+                Check(count == 0 || std::memcmp(out.data(), source.data() + position, count) == 0);
                 position += count;
             }
             else

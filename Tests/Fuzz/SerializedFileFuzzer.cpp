@@ -1,5 +1,5 @@
 // libFuzzer target: the serialized-file reader over arbitrary bytes. Each input
-// is served from memory blocks (so block boundaries are crossed) and, when it
+// is served from memory blocks, at will across a block boundary, and, when it
 // opens, every object of the table is produced and read through a stored test
 // class, then destroyed. Any crash, hang, sanitizer report or read outside
 // the input is a fault; refusals are the expected outcome for most inputs.
@@ -58,7 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     using namespace SerializedFileFuzzerDetail;
     // The first byte picks the options and a base offset, so built-in files
-    // and container members are reached as well.
+    // and container members are reached as well. With bit 4 set the file
+    // starts shortly before the end of the first block (bits 5 to 7 say how
+    // far, in steps of 32 bytes), so that its header, tables and objects
+    // straddle a block boundary.
     std::uint32_t options = 0;
     size_t baseOffset = 0;
     if (size > 0)
@@ -66,24 +69,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         if (data[0] & 1)
             options |= SerializedFile::kOptionBuiltinResourcesFile;
         baseOffset = (data[0] >> 1) & 7;
+        if (data[0] & 0x10)
+            baseOffset = kBlockSize - 1 - 32 * ((data[0] >> 5) & 7) - baseOffset;
         ++data;
         --size;
     }
 
-    size_t blockCount = size / kBlockSize + 1;
+    const size_t total = baseOffset + size;
+    const size_t blockCount = total / kBlockSize + 1;
     std::vector<std::vector<std::uint8_t>> blocks(blockCount, std::vector<std::uint8_t>(kBlockSize, 0));
-    std::vector<std::uint8_t*> pointers;
-    for (size_t i = 0; i < blockCount; ++i)
+    for (size_t i = 0; i < size; ++i)
     {
-        size_t begin = i * kBlockSize;
-        size_t count = begin < size ? std::min<size_t>(kBlockSize, size - begin) : 0;
-        if (count > 0)
-            std::memcpy(blocks[i].data(), data + begin, count);
-        pointers.push_back(blocks[i].data());
+        const size_t at = baseOffset + i;
+        blocks[at / kBlockSize][at % kBlockSize] = data[i];
     }
+    std::vector<std::uint8_t*> pointers;
+    for (std::vector<std::uint8_t>& block : blocks)
+        pointers.push_back(block.data());
 
     SerializedFile file;
-    if (!file.InitializeReadFromMemory("fuzz", pointers.data(), size, baseOffset, options))
+    if (!file.InitializeReadFromMemory("fuzz", pointers.data(), total, baseOffset, options))
         return 0;
 
     int instanceID = 2;

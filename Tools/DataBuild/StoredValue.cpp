@@ -192,7 +192,10 @@ namespace StoredValueDetail
             errno = 0;
             char* end = nullptr;
             const double parsed = std::strtod(value.text.c_str(), &end);
-            if (errno == ERANGE || end == value.text.c_str() || *end != '\0' || !std::isfinite(parsed))
+            // Non-finite values are taken only when spelled out, so that
+            // files with broken numbers can be written on purpose.
+            const bool spelledNonFinite = value.text == "nan" || value.text == "inf" || value.text == "-inf";
+            if (errno == ERANGE || end == value.text.c_str() || *end != '\0' || (!std::isfinite(parsed) && !spelledNonFinite))
             {
                 error = where + " cannot take '" + value.text + "'";
                 return false;
@@ -200,7 +203,7 @@ namespace StoredValueDetail
             if (width == 4)
             {
                 const float single = static_cast<float>(parsed);
-                if (!std::isfinite(single))
+                if (!std::isfinite(single) && !spelledNonFinite)
                 {
                     error = where + " cannot take '" + value.text + "' (out of range)";
                     return false;

@@ -51,7 +51,12 @@ void Component::CheckConsistency()
     char text[512];
     std::snprintf(text, sizeof(text), "CheckConsistency: GameObject does not reference component %s. Fixing.", GetClassName());
     ErrorStringObject(text, gameObject->GetInstanceID());
-    gameObject->AddComponentInternal(this);
+    // Listed without the awake and the notification of an add: the repair
+    // runs before the loaded hierarchy is sound, and the loader awakes the
+    // component with the rest of what it read.
+    gameObject->AddComponentNoNotify(this);
+    SetHideFlags(gameObject->GetHideFlags());
+    gameObject->UpdateSupportedMessages();
 }
 
 void Component::SendMessageAny(const MessageIdentifier& message, MessageData& data)

@@ -86,6 +86,28 @@ public:
     // The pointer when resolved, else null (no look-up).
     T* GetIfResolved() const { return (m_Word & 1u) ? nullptr : reinterpret_cast<T*>(m_Word); }
 
+    // Resolves a link that lives in a list. Resolving may load the object,
+    // and that load's own repairs may grow or shrink the very list, moving
+    // its entries. So the look-up works on a copy; locate() gives the slot
+    // again afterwards (null when it is gone), and the pointer is written back
+    // only when the slot still holds the same link.
+    template<class Locate>
+    static T* ResolveInPlace(Locate locate)
+    {
+        const ObjectLinkWord* slot = locate();
+        if (slot == nullptr)
+            return nullptr;
+        if (slot->IsResolved())
+            return slot->GetIfResolved();
+        const uintptr_t stored = slot->m_Word;
+        ObjectLinkWord copy = *slot;
+        T* object = copy.Resolve();
+        ObjectLinkWord* again = locate();
+        if (object != nullptr && again != nullptr && again->m_Word == stored)
+            again->m_Word = copy.m_Word;
+        return object;
+    }
+
 private:
     uintptr_t m_Word = 0;
 };

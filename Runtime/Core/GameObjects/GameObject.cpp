@@ -168,7 +168,14 @@ void GameObject::CleanupClass()
 
 Component* GameObject::GetComponentPtrAtIndex(int index)
 {
-    return m_Component[index].component.Resolve();
+    Component* component = ObjectLinkWord<Component>::ResolveInPlace([this, index]() -> ObjectLinkWord<Component>* {
+        return index >= 0 && index < GetComponentCount() ? &m_Component[index].component : nullptr;
+    });
+    // Callers cast by the entry's class: an entry whose object is of
+    // another class (loaded data before its repair) gives nothing.
+    if (component == nullptr || index >= GetComponentCount() || component->GetClassID() != m_Component[index].classID)
+        return nullptr;
+    return component;
 }
 
 int GameObject::GetComponentIndex(const Component* component)
@@ -577,6 +584,15 @@ void GameObject::CheckConsistency()
 {
     Super::CheckConsistency();
 
+    // The layer is a bit index of every layer mask: one beyond 31 would
+    // shift past the mask's width.
+    if (m_Layer > 31)
+    {
+        ErrorStringObject("Game object layer " + std::to_string(m_Layer) + " is out of range [0...31]. Moving it to layer 0.",
+            GetInstanceID());
+        m_Layer = 0;
+    }
+
     // Entries whose object can be neither found nor loaded.
     for (int i = 0; i < GetComponentCount();)
     {
@@ -594,12 +610,34 @@ void GameObject::CheckConsistency()
     }
 
     for (int i = 0; i < GetComponentCount(); ++i)
-        m_Component[i].component.Resolve();
+        GetComponentPtrAtIndex(i);
 
     for (int i = 0; i < GetComponentCount();)
     {
-        Component* component = m_Component[i].component.Resolve();
-        const std::string& className = ClassIDToString(m_Component[i].classID);
+        GetComponentPtrAtIndex(i);
+        if (i >= GetComponentCount())
+            break;
+        Component* component = m_Component[i].component.GetIfResolved();
+        const std::string className = ClassIDToString(m_Component[i].classID);
+        if (component != nullptr && component->GetClassID() != m_Component[i].classID)
+        {
+            // The entry's class decides how the component is cast (as a
+            // Transform, for one), so an entry that names the wrong class is
+            // never kept. A component that belongs here has listed itself
+            // under its own class in its own repair.
+            ErrorStringObject("Component (" + className + ") refers to an object of class " +
+                    ClassIDToString(component->GetClassID()) + "! Removing it!",
+                GetInstanceID());
+            m_Component.erase(m_Component.begin() + i);
+            continue;
+        }
+        if (component != nullptr && ListsComponentBefore(component, i))
+        {
+            // Each entry owns its component: a second one would destroy it twice.
+            ErrorStringObject("Component (" + className + ") is listed more than once! Removing the extra entry!", GetInstanceID());
+            m_Component.erase(m_Component.begin() + i);
+            continue;
+        }
         if (component != nullptr)
         {
             GameObject* owner = component->GetGameObjectPtr();
@@ -626,6 +664,14 @@ void GameObject::CheckConsistency()
     }
 
     EnsureUniqueTransform(false, false);
+}
+
+bool GameObject::ListsComponentBefore(const Component* component, int index) const
+{
+    for (int i = 0; i < index; ++i)
+        if (m_Component[i].component.GetIfResolved() == component)
+            return true;
+    return false;
 }
 
 void GameObject::EnsureUniqueTransform(bool preferTransform, bool adding)

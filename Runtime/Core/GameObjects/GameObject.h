@@ -69,7 +69,8 @@ public:
     // Components.
     int GetComponentCount() const { return static_cast<int>(m_Component.size()); }
     int GetComponentClassIDAtIndex(int index) const { return m_Component[index].classID; }
-    // The resolved component of the entry (null when its link names nothing).
+    // The resolved component of the entry: null when its link names nothing
+    // or an object of another class than the entry says.
     Component* GetComponentPtrAtIndex(int index);
     Component& GetComponentAtIndex(int index) { return *GetComponentPtrAtIndex(index); }
     // First index whose resolved link is component, else -1.
@@ -192,6 +193,9 @@ public:
     void ActivateAwakeRecursively(DeactivateOperation operation);
 
 private:
+    // True when an entry before index already holds component.
+    bool ListsComponentBefore(const Component* component, int index) const;
+
     template<class TransferFunction>
     void TransferComponentList(TransferFunction& transfer)
     {

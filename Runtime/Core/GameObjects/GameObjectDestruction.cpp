@@ -68,6 +68,26 @@ namespace GameObjectDestructionState
         }
     }
 
+    // Stored data may give a game object a second transform, which goes with
+    // the game object's components but which the walk does not follow. It
+    // is unlinked both ways, so that neither its parent nor its children
+    // keep a link to it once it is freed.
+    void UnlinkUnwalkedTransform(Transform& transform)
+    {
+        GameObject* gameObject = transform.GetGameObjectPtr();
+        if (gameObject == nullptr || gameObject->GetTransformComponent() == &transform)
+            return;
+        if (Transform* parent = transform.GetParent())
+            parent->RemoveChildWithoutNotification(&transform);
+        transform.SetParentInternal(nullptr);
+        for (int i = 0; i < transform.GetChildrenCount(); ++i)
+        {
+            Transform* child = transform.GetChild(i);
+            if (child != nullptr && child->GetParent() == &transform)
+                child->SetParentInternal(nullptr);
+        }
+    }
+
     // Children's subtrees first, then the components in list order, then the
     // GameObject. A child that is activating is detached and kept, with its
     // subtree. The batch grows as needed: destruction callbacks of the
@@ -92,6 +112,11 @@ namespace GameObjectDestructionState
                 GameObject* child = ChildGameObject(*transform, top.nextChild);
                 if (child == nullptr || !visited.insert(child).second)
                 {
+                    // A child transform without a game object (broken data)
+                    // survives: it must not keep a link to a freed parent.
+                    Transform* childTransform = child == nullptr ? transform->GetChild(top.nextChild) : nullptr;
+                    if (childTransform != nullptr && childTransform->GetParent() == transform)
+                        childTransform->SetParentInternal(nullptr);
                     ++top.nextChild;
                     continue;
                 }
@@ -123,6 +148,9 @@ namespace GameObjectDestructionState
             }
             batch.push_back(done);
         }
+        for (Object* object : batch)
+            if (object->IsDerivedFrom(ClassID::Transform))
+                UnlinkUnwalkedTransform(static_cast<Transform&>(*object));
     }
 
     void DeleteBatch(const std::vector<Object*>& batch)

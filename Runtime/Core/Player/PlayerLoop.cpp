@@ -169,7 +169,7 @@ bool PlayerLoop(bool batchMode, bool performRendering)
         shell->RunPendingScriptNotifications();
 
     int fixedSteps = 0;
-    while (time && time->StepFixedTime())
+    while (time && fixedSteps < kMaxFixedStepsPerFrame && time->StepFixedTime())
     {
         if (playing)
         {
@@ -196,6 +196,8 @@ bool PlayerLoop(bool batchMode, bool performRendering)
         }
         ++fixedSteps;
     }
+    if (time && fixedSteps >= kMaxFixedStepsPerFrame)
+        time->DropDueFixedSteps();
     stats.fixedStepCount = fixedSteps;
 
     if (playing)

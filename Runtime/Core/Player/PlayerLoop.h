@@ -22,6 +22,12 @@ struct PlayerFrameStats
 
 PlayerFrameStats& GetPlayerFrameStats();
 
+// Most fixed steps one frame runs. Sound settings need a few dozen at most;
+// the bound keeps settings that would ask for millions (a tiny fixed step
+// with a large time advance) from stalling the frame. The steps beyond it
+// are dropped.
+constexpr int kMaxFixedStepsPerFrame = 1000;
+
 // Runs one frame. True after a full frame and also when refused as re-entrant;
 // false when the frame was skipped because the graphics device is lost.
 bool PlayerLoop(bool batchMode, bool performRendering);

@@ -32,6 +32,24 @@ namespace TimeManagerLimits
             return kDefaultFixedTimestep;
         return std::clamp(step, kMinimumFixedTimestep, kMaximumFixedTimestep);
     }
+
+    // At least the fixed step, and no more than the longest fixed step: a
+    // larger or non-finite bound would let one frame jump without limit.
+    float ClampMaximumTimestep(float maximum, float fixedStep)
+    {
+        if (std::isnan(maximum))
+            return std::max(kDefaultMaximumTimestep, fixedStep);
+        return std::clamp(maximum, fixedStep, kMaximumFixedTimestep);
+    }
+
+    // The range the setter accepts; a stored value outside it (or NaN) is
+    // brought into it.
+    float ClampTimeScale(float scale)
+    {
+        if (std::isnan(scale))
+            return 1.0f;
+        return std::clamp(scale, 0.0f, 100.0f);
+    }
 }
 
 TimeManager::TimeManager(MemoryLabel label, ObjectCreationMode mode)
@@ -55,6 +73,9 @@ void TimeManager::Reset()
 void TimeManager::AwakeFromLoad(AwakeFromLoadMode mode)
 {
     Super::AwakeFromLoad(mode);
+    // Whatever path the values came by (a file, a clone, a stream read
+    // without the load repair), the clock only ever runs on sound ones.
+    ClampStoredValues();
     m_FixedTime.m_InvDeltaTime = 1.0f / m_FixedTime.m_DeltaTime;
     m_FixedTime.m_SmoothDeltaTime = m_FixedTime.m_DeltaTime;
 }
@@ -62,8 +83,14 @@ void TimeManager::AwakeFromLoad(AwakeFromLoadMode mode)
 void TimeManager::CheckConsistency()
 {
     Super::CheckConsistency();
+    ClampStoredValues();
+}
+
+void TimeManager::ClampStoredValues()
+{
     m_FixedTime.m_DeltaTime = TimeManagerLimits::ClampFixedTimestep(m_FixedTime.m_DeltaTime);
-    m_MaximumTimestep = std::max(m_MaximumTimestep, m_FixedTime.m_DeltaTime);
+    m_MaximumTimestep = TimeManagerLimits::ClampMaximumTimestep(m_MaximumTimestep, m_FixedTime.m_DeltaTime);
+    m_TimeScale = TimeManagerLimits::ClampTimeScale(m_TimeScale);
 }
 
 void TimeManager::ResetTime()
@@ -188,18 +215,32 @@ bool TimeManager::StepFixedTime()
     return true;
 }
 
+void TimeManager::DropDueFixedSteps()
+{
+    const double step = m_FixedTime.m_DeltaTime;
+    const double behind = m_DynamicTime.m_CurTime - m_FixedTime.m_CurTime;
+    if (std::isfinite(behind) && behind > step)
+    {
+        m_FixedTime.m_CurTime += std::floor(behind / step) * step;
+        m_FixedTime.m_LastTime = m_FixedTime.m_CurTime - step;
+    }
+    m_FirstFixedFrameAfterReset = false;
+    m_ActiveTime = m_DynamicTime;
+    m_InFixedStep = false;
+}
+
 void TimeManager::SetFixedDeltaTime(float fixedStep)
 {
     fixedStep = TimeManagerLimits::ClampFixedTimestep(fixedStep);
     m_FixedTime.m_DeltaTime = fixedStep;
     m_FixedTime.m_SmoothDeltaTime = fixedStep;
     m_FixedTime.m_InvDeltaTime = 1.0f / fixedStep;
-    m_MaximumTimestep = std::max(m_MaximumTimestep, fixedStep);
+    m_MaximumTimestep = TimeManagerLimits::ClampMaximumTimestep(m_MaximumTimestep, fixedStep);
 }
 
 void TimeManager::SetMaximumDeltaTime(float maximum)
 {
-    m_MaximumTimestep = std::max(maximum, m_FixedTime.m_DeltaTime);
+    m_MaximumTimestep = TimeManagerLimits::ClampMaximumTimestep(maximum, m_FixedTime.m_DeltaTime);
 }
 
 void TimeManager::SetTimeScale(float scale)

@@ -50,6 +50,10 @@ public:
     // True while another fixed step of this frame is due; switches the active
     // holder to the fixed clock for the step, back to the dynamic one after.
     bool StepFixedTime();
+    // Ends the fixed steps of a frame early: the fixed clock moves on to the
+    // last step boundary not past frame time, so the steps left out are
+    // dropped instead of piling up into later frames.
+    void DropDueFixedSteps();
     // Sets the dynamic current time and smooths the delta.
     void SetTime(double time);
 
@@ -82,6 +86,10 @@ public:
     void SetCaptureFrameRate(int rate) { m_CaptureFrameRate = rate; }
 
 private:
+    // The stored settings brought into range: fixed step [0.0001, 10],
+    // maximum step [fixed step, 10], time scale [0, 100]; NaN takes the default.
+    void ClampStoredValues();
+
     struct TimeHolder
     {
         double m_CurTime = 0;

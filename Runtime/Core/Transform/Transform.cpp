@@ -169,7 +169,9 @@ void Transform::CheckConsistency()
 
     for (size_t i = 0; i < m_Children.size();)
     {
-        Transform* child = m_Children[i].Resolve();
+        Transform* child = GetChild(static_cast<int>(i));
+        if (i >= m_Children.size())
+            break;
         if (child == nullptr)
         {
             ReportHierarchyError("CheckConsistency: Transform child can't be loaded", 1827, GetInstanceID());
@@ -299,7 +301,7 @@ bool Transform::SetParent(Transform* newParent, SetParentOption option)
         return false;
     }
 
-    for (Transform* ancestor = newParent; ancestor != nullptr; ancestor = ancestor->GetParent())
+    for (Transform* ancestor : AncestorsFrom<Transform>(newParent))
         if (ancestor == this)
             return false;
 
@@ -460,9 +462,9 @@ void TransferTransformHierarchy(Transform& from, Transform& to, bool copyPose)
         }
     }
 
-    for (Transform::TransformLink& link : from.m_Children)
+    for (int i = 0; i < from.GetChildrenCount(); ++i)
     {
-        Transform* child = link.Resolve();
+        Transform* child = from.GetChild(i);
         if (child == nullptr || child == &to)
             continue;
         bool listed = false;
@@ -473,6 +475,9 @@ void TransferTransformHierarchy(Transform& from, Transform& to, bool copyPose)
             to.AppendChildInternal(child);
     }
     from.m_Children.clear();
+    // When to lay deeper below from, one of from's children now hangs below
+    // to while to still hangs below it: cut the loop that closed.
+    to.CutParentCycle();
 
     if (copyPose)
     {
@@ -572,22 +577,25 @@ void Transform::BroadcastMessageToHierarchy(const MessageIdentifier& message, Me
 Transform& Transform::GetRoot()
 {
     Transform* root = this;
-    while (Transform* parent = root->GetParent())
-        root = parent;
+    for (Transform* t : AncestorsFrom<Transform>(this))
+        root = t;
     return *root;
 }
 
 int Transform::GetDepth() const
 {
     int depth = 0;
-    for (const Transform* parent = GetParent(); parent != nullptr; parent = parent->GetParent())
+    for (const Transform* parent : AncestorsFrom<const Transform>(GetParent()))
+    {
+        (void)parent;
         ++depth;
+    }
     return depth;
 }
 
 bool IsChildOrSameTransform(const Transform* transform, const Transform* ancestor)
 {
-    for (const Transform* t = transform; t != nullptr; t = t->GetParent())
+    for (const Transform* t : AncestorsFrom<const Transform>(transform))
         if (t == ancestor)
             return true;
     return false;
@@ -678,8 +686,12 @@ std::string BuildTransformPath(const Transform* transform, const Transform* root
     if (transform == nullptr || transform == root)
         return path;
     TransformWalkStack<const Transform*> names;
-    for (const Transform* t = transform; t != nullptr && t != root; t = t->GetParent())
+    for (const Transform* t : AncestorsFrom<const Transform>(transform))
+    {
+        if (t == root)
+            break;
         names.Push(t);
+    }
     while (!names.Empty())
     {
         AppendTransformPath(path, names.Top()->GetName());

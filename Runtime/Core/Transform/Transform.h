@@ -132,7 +132,12 @@ public:
     Transform* GetParent() const { return m_Father.Resolve(); }
     int GetChildrenCount() const { return static_cast<int>(m_Children.size()); }
     // The child at index (0 <= index < GetChildrenCount), resolved on access.
-    Transform* GetChild(int index) const { return m_Children[index].Resolve(); }
+    Transform* GetChild(int index) const
+    {
+        return TransformLink::ResolveInPlace([this, index]() -> TransformLink* {
+            return index >= 0 && index < GetChildrenCount() ? &m_Children[index] : nullptr;
+        });
+    }
 
     // Re-parents this transform (null makes it a root) and announces the
     // change. False, with nothing changed, while this or the new parent's
@@ -329,3 +334,44 @@ Transform* FindActiveGameObjectByPath(const char* path);
 std::string BuildTransformPath(const Transform* transform, const Transform* root);
 // Appends "/" and name, or sets path to name when it is empty.
 void AppendTransformPath(std::string& path, const char* name);
+
+// A transform and its ancestors, nearest first, for range-for walks up the
+// parent links. The walk stops after a bounded number of links, so a parent
+// loop that broken data slipped past the load repair cannot stall it.
+template<class T>
+class TransformAncestry
+{
+public:
+    static constexpr int kMaxLinks = 1 << 20;
+
+    class Iterator
+    {
+    public:
+        Iterator(T* transform, int links) : m_Transform(transform), m_Links(links) {}
+        T* operator*() const { return m_Transform; }
+        Iterator& operator++()
+        {
+            m_Transform = ++m_Links > kMaxLinks ? nullptr : m_Transform->GetParent();
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return m_Transform != other.m_Transform; }
+
+    private:
+        T* m_Transform;
+        int m_Links;
+    };
+
+    explicit TransformAncestry(T* first) : m_First(first) {}
+    Iterator begin() const { return Iterator(m_First, 0); }
+    Iterator end() const { return Iterator(nullptr, 0); }
+
+private:
+    T* m_First;
+};
+
+// The chain from first (itself included) up to its root.
+template<class T>
+TransformAncestry<T> AncestorsFrom(T* first)
+{
+    return TransformAncestry<T>(first);
+}

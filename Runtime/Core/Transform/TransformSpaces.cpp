@@ -78,7 +78,7 @@ int CombineTransformType(int accumulated, const Transform& transform)
     if (type & kOddNegativeScaleTransform)
     {
         int parity = 0;
-        for (const Transform* t = &transform; t != nullptr; t = t->GetParent())
+        for (const Transform* t : AncestorsFrom<const Transform>(&transform))
             parity ^= t->m_ScaleType & kOddNegativeScaleTransform;
         type = (type & ~kOddNegativeScaleTransform) | parity;
     }
@@ -159,7 +159,7 @@ void Transform::SetLocalScaleDeferred(const Vector3f& scale)
 Vector3f Transform::GetPosition() const
 {
     Vector3f p = m_LocalPosition;
-    for (const Transform* t = GetParent(); t != nullptr; t = t->GetParent())
+    for (const Transform* t : AncestorsFrom<const Transform>(GetParent()))
         p = t->m_LocalPosition + RotateVectorByQuat(t->m_LocalRotation, Scale(t->m_LocalScale, p));
     return p;
 }
@@ -167,7 +167,7 @@ Vector3f Transform::GetPosition() const
 Quaternionf Transform::GetRotation() const
 {
     Quaternionf q = m_LocalRotation;
-    for (const Transform* t = GetParent(); t != nullptr; t = t->GetParent())
+    for (const Transform* t : AncestorsFrom<const Transform>(GetParent()))
         q = t->m_LocalRotation * q;
     return q;
 }
@@ -176,7 +176,7 @@ void Transform::GetPositionAndRotation(Vector3f& position, Quaternionf& rotation
 {
     position = m_LocalPosition;
     rotation = m_LocalRotation;
-    for (const Transform* t = GetParent(); t != nullptr; t = t->GetParent())
+    for (const Transform* t : AncestorsFrom<const Transform>(GetParent()))
     {
         position = t->m_LocalPosition + RotateVectorByQuat(t->m_LocalRotation, Scale(t->m_LocalScale, position));
         rotation = t->m_LocalRotation * rotation;
@@ -188,7 +188,7 @@ int Transform::GetPositionRotationAndTransformType(Vector3f& position, Quaternio
     position = m_LocalPosition;
     rotation = m_LocalRotation;
     int type = m_ScaleType;
-    for (const Transform* t = GetParent(); t != nullptr; t = t->GetParent())
+    for (const Transform* t : AncestorsFrom<const Transform>(GetParent()))
     {
         position = t->m_LocalPosition + RotateVectorByQuat(t->m_LocalRotation, Scale(t->m_LocalScale, position));
         rotation = t->m_LocalRotation * rotation;
@@ -260,7 +260,7 @@ Matrix3x3f Transform::GetWorldRotationAndScale() const
 {
     // Built from this transform upwards: each ancestor's block multiplies on the left.
     Matrix3x3f result = RotationAndScale(m_LocalRotation, m_LocalScale);
-    for (const Transform* t = GetParent(); t != nullptr; t = t->GetParent())
+    for (const Transform* t : AncestorsFrom<const Transform>(GetParent()))
     {
         Matrix3x3f ancestor = RotationAndScale(t->m_LocalRotation, t->m_LocalScale);
         ancestor *= result;
@@ -298,7 +298,7 @@ Vector3f Transform::GetWorldScaleLossy() const
 Vector3f Transform::TransformPoint(const Transform* transform, const Vector3f& p)
 {
     Vector3f result = p;
-    for (const Transform* t = transform; t != nullptr; t = t->GetParent())
+    for (const Transform* t : AncestorsFrom<const Transform>(transform))
         result = t->m_LocalPosition + RotateVectorByQuat(t->m_LocalRotation, Scale(t->m_LocalScale, result));
     return result;
 }
@@ -306,7 +306,7 @@ Vector3f Transform::TransformPoint(const Transform* transform, const Vector3f& p
 Vector3f Transform::TransformVector(const Vector3f& v) const
 {
     Vector3f result = v;
-    for (const Transform* t = this; t != nullptr; t = t->GetParent())
+    for (const Transform* t : AncestorsFrom<const Transform>(this))
         result = RotateVectorByQuat(t->m_LocalRotation, Scale(t->m_LocalScale, result));
     return result;
 }
@@ -317,7 +317,7 @@ namespace TransformSpacesDetail
     Vector3f InverseThroughChain(const Transform& transform, Vector3f p, bool withPosition)
     {
         TransformWalkStack<const Transform*> chain;
-        for (const Transform* t = &transform; t != nullptr; t = t->GetParent())
+        for (const Transform* t : AncestorsFrom<const Transform>(&transform))
             chain.Push(t);
         while (!chain.Empty())
         {
@@ -400,7 +400,7 @@ int Transform::ComputeLocalToWorldMatrixIterative() const
 {
     Matrix4x4f world;
     int type = GetLocalMatrix(world);
-    for (const Transform* t = GetParent(); t != nullptr; t = t->GetParent())
+    for (const Transform* t : AncestorsFrom<const Transform>(GetParent()))
     {
         Matrix4x4f product;
         if (t->m_WorldCacheValid)
@@ -492,7 +492,7 @@ Matrix4x4f Transform::GetWorldToLocalMatrix() const
     };
     // Each ancestor's inverse acts first, so it multiplies on the right.
     Matrix4x4f result = levelInverse(*this);
-    for (const Transform* t = GetParent(); t != nullptr; t = t->GetParent())
+    for (const Transform* t : AncestorsFrom<const Transform>(GetParent()))
     {
         const Matrix4x4f ancestor = levelInverse(*t);
         Matrix4x4f product;
@@ -538,7 +538,7 @@ int Transform::GetLocalToWorldAndScaleMatrix(Matrix4x4f& matrix, Matrix4x4f& sca
 {
     int type = GetLocalMatrix(matrix);
     uniformScale = m_LocalScale.x;
-    for (const Transform* t = GetParent(); t != nullptr; t = t->GetParent())
+    for (const Transform* t : AncestorsFrom<const Transform>(GetParent()))
     {
         Matrix4x4f local;
         type = CombinePair(type, t->GetLocalMatrix(local));

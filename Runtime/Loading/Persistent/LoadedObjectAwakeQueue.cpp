@@ -14,6 +14,7 @@ namespace LoadedObjectAwakeQueueDetail
     {
         kGameObjectClassID = 1,
         kComponentClassID = 2,
+        kTransformClassID = 4,
         kGameManagerClassID = 9,
         kRigidbody2DClassID = 50,
         kRigidbodyClassID = 54,
@@ -89,6 +90,33 @@ void LoadedObjectAwakeQueue::RegisterInstanceIDs()
             Object::AssignClassIDAndRegister(entry.object);
             entry.classID = entry.object->GetClassID();
         }
+    }
+}
+
+void LoadedObjectAwakeQueue::CheckConsistency()
+{
+    using namespace LoadedObjectAwakeQueueDetail;
+    auto group = [](int classID) {
+        if (classID == kGameObjectClassID)
+            return 3;
+        if (IsDerivedFromClassID(classID, kTransformClassID))
+            return 1;
+        if (IsDerivedFromClassID(classID, kComponentClassID))
+            return 2;
+        return 0;
+    };
+    std::vector<std::pair<int, int>> order;
+    order.reserve(GetEntryCount());
+    for (const std::vector<AwakeQueueEntry>& entries : m_Buckets)
+        for (const AwakeQueueEntry& entry : entries)
+            if (entry.instanceID != 0)
+                order.emplace_back(group(entry.classID), entry.instanceID);
+    std::sort(order.begin(), order.end());
+    for (const std::pair<int, int>& entry : order)
+    {
+        // Looked up without loading: a repair may have destroyed it.
+        if (Object* object = InstanceIDToObjectLocked(entry.second))
+            object->CheckConsistency();
     }
 }
 

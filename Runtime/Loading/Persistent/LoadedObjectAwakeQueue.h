@@ -43,6 +43,13 @@ public:
     // and enters it in the instance-ID map (objects made on the loading
     // thread are not findable by ID before this).
     void RegisterInstanceIDs();
+    // The load repair of every registered entry, before any is awoken, in
+    // an order that keeps each repair safe: other objects first, then every
+    // transform (its hierarchy is sound before anything walks it), then the
+    // other components, then the game objects (whose repair may merge
+    // transforms or add one). Each group goes by ascending instance ID; an
+    // entry destroyed by an earlier repair is skipped.
+    void CheckConsistency();
     // Buckets 0 to 7 in insertion order, except bucket 7, which goes by
     // execution order and, on equal orders, by descending instance ID.
     void AwakeAll(AwakeFromLoadMode mode);

@@ -559,7 +559,11 @@ Object* PersistentManager::ReadObject(int instanceID)
     Object* object = nullptr;
     ReadObjectFromFile(*file, location.serializedFileIndex, location.pathID, instanceID, kCreateObjectDefault, true, object);
     if (object != nullptr)
+    {
+        // Objects it refers to are read (and repaired) on first use.
+        object->CheckConsistency();
         object->AwakeFromLoad(kAwakeLoadedFromFile);
+    }
     return object;
 }
 
@@ -588,6 +592,7 @@ bool PersistentManager::ReloadFromDisk(Object* object)
     if (!ReadObjectFromFile(*file, location.serializedFileIndex, location.pathID, object->GetInstanceID(),
             kCreateObjectDefault, true, slot))
         return false;
+    object->CheckConsistency();
     AwakeSingleObject(object, kAwakeLoadedFromFile);
     return true;
 }

@@ -187,6 +187,7 @@ public:
     bool IsThreadedObjectPending(int instanceID);
     void ExtractAwakeQueue(LoadedObjectAwakeQueue& queue);
     void AwakeAllThreadedObjects();
+    // The load repair of the whole queue, then its awake by instance ID.
     static void AwakeQueueAfterThreadedLoad(LoadedObjectAwakeQueue& queue);
 
     Remapper& GetRemapper() { return *m_Remapper; }

@@ -208,6 +208,7 @@ void PersistentManager::AwakeIntegratedObject(const ThreadedLoadRecord& record)
     }
     Object::RegisterInstanceID(record.object);
     m_IntegrationMutex.Unlock();
+    record.object->CheckConsistency();
     AwakeSingleObject(record.object, kAwakeLoadedThreaded);
 }
 
@@ -322,5 +323,7 @@ void PersistentManager::AwakeAllThreadedObjects()
 
 void PersistentManager::AwakeQueueAfterThreadedLoad(LoadedObjectAwakeQueue& queue)
 {
+    // The whole batch is read and registered: repair all of it, then awake.
+    queue.CheckConsistency();
     queue.AwakeSortedByInstanceID(kAwakeLoadedThreaded);
 }

@@ -5,6 +5,7 @@
 
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Transform/Transform.h"
@@ -15,6 +16,7 @@
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Mono/MonoScript.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 
 #include <cstdio>
@@ -231,5 +233,170 @@ TEST_F(BundleLoadingTest, FirstLevelLoadsAsActiveSceneObjects)
     EXPECT_TRUE(static_cast<GameObject*>(m_Loaded[0])->IsActive());
     EXPECT_TRUE(static_cast<GameObject*>(m_Loaded[2])->IsActive());
     EXPECT_EQ(static_cast<Transform*>(m_Loaded[3])->GetParent(), m_Loaded[1]);
+}
+}
+
+namespace BundleDataTests
+{
+// Objects read one by one on first use are repaired as they are read: a
+// component entry that names its script component as a Transform is never
+// used to cast it, even by the awake steps that run while the game object's
+// own repair is still resolving its list.
+TEST_F(BundleLoadingTest, ObjectsReadOnFirstUseNeverHandOutAComponentAsTheWrongClass)
+{
+    const std::string description = m_Folder + "/asset.txt";
+    const std::string text = "object 1 GameObject\n"
+                             "  m_Component = [{4, &3}, {4, &2}]\n"
+                             "  m_Name = \"Root\"\n"
+                             "  m_IsActive = true\n"
+                             "object 2 Transform\n"
+                             "  m_GameObject = &1\n"
+                             "  m_LocalRotation = {0, 0, 0, 1}\n"
+                             "  m_LocalScale = {1, 1, 1}\n"
+                             "object 3 MonoBehaviour\n"
+                             "  m_GameObject = &1\n"
+                             "  m_Enabled = true\n";
+    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), description));
+    ASSERT_TRUE(BuildDataFile(description, m_Folder + "/asset"));
+    std::vector<StoredObjectEntry> stored;
+    ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("asset", stored));
+    ASSERT_EQ(stored.size(), 3u);
+
+    LogCapture log;
+    // The game object first: resolving its first entry reads the script
+    // component, which awakes and asks for its game object's transform
+    // while that game object's list is still unrepaired. (A cast of the
+    // script component to a Transform there shows under the sanitizers.)
+    for (const StoredObjectEntry& entry : stored)
+    {
+        Object* object = InstanceIDToObjectThreadSafe(entry.instanceID);
+        ASSERT_NE(object, nullptr) << entry.classID;
+        m_Loaded.push_back(object);
+    }
+    auto* root = static_cast<GameObject*>(m_Loaded[0]);
+    auto* transform = static_cast<Transform*>(m_Loaded[1]);
+    auto* behaviour = static_cast<Component*>(m_Loaded[2]);
+    EXPECT_TRUE(log.Contains("Component (Transform) refers to an object of class MonoBehaviour! Removing it!")) << log.Text();
+    EXPECT_EQ(root->GetTransformComponent(), transform);
+    EXPECT_EQ(root->QueryComponentOfExactClass(ClassID::MonoBehaviour), behaviour);
+    EXPECT_EQ(behaviour->GetGameObjectPtr(), root);
+    for (int i = 0; i < root->GetComponentCount(); ++i)
+    {
+        Component* component = root->GetComponentPtrAtIndex(i);
+        ASSERT_NE(component, nullptr) << i;
+        EXPECT_EQ(component->GetClassID(), root->GetComponentClassIDAtIndex(i)) << i;
+    }
+}
+}
+
+namespace BundleDataTests
+{
+// A read on first use may grow the very list whose entry is being resolved:
+// the game object's repair resolves its transform, whose repair reads its
+// child, whose own repair lists that child on the same game object. The
+// entry's pointer is kept in the list as it is after the nested reads, not
+// written into storage the list has since given up.
+TEST_F(BundleLoadingTest, NestedReadsThatGrowAComponentListBeingResolvedKeepItSound)
+{
+    const std::string description = m_Folder + "/nested.txt";
+    const std::string text = "object 1 GameObject\n"
+                             "  m_Component = [{4, &2}]\n"
+                             "  m_Name = \"Holder\"\n"
+                             "  m_IsActive = true\n"
+                             "object 2 Transform\n"
+                             "  m_GameObject = &1\n"
+                             "  m_LocalRotation = {0, 0, 0, 1}\n"
+                             "  m_LocalScale = {1, 1, 1}\n"
+                             "  m_Children = [&3]\n"
+                             "object 3 Transform\n"
+                             "  m_GameObject = &1\n"
+                             "  m_LocalRotation = {0, 0, 0, 1}\n"
+                             "  m_LocalScale = {1, 1, 1}\n"
+                             "  m_Father = &2\n";
+    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), description));
+    ASSERT_TRUE(BuildDataFile(description, m_Folder + "/nested"));
+    std::vector<StoredObjectEntry> stored;
+    ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("nested", stored));
+    ASSERT_EQ(stored.size(), 3u);
+
+    LogCapture log;
+    for (const StoredObjectEntry& entry : stored)
+    {
+        Object* object = InstanceIDToObjectThreadSafe(entry.instanceID);
+        ASSERT_NE(object, nullptr) << entry.classID;
+        m_Loaded.push_back(object);
+    }
+    auto* holder = static_cast<GameObject*>(m_Loaded[0]);
+    auto* parent = static_cast<Transform*>(m_Loaded[1]);
+    auto* child = static_cast<Transform*>(m_Loaded[2]);
+    EXPECT_TRUE(log.Contains("CheckConsistency: GameObject does not reference component Transform. Fixing.")) << log.Text();
+    // Stored data keeps both transforms (no merge in a file's assets).
+    ASSERT_EQ(holder->GetComponentCount(), 2);
+    EXPECT_EQ(holder->GetComponentPtrAtIndex(0), parent);
+    EXPECT_EQ(holder->GetComponentPtrAtIndex(1), child);
+    EXPECT_EQ(child->GetParent(), parent);
+    ASSERT_EQ(parent->GetChildrenCount(), 1);
+    EXPECT_EQ(parent->GetChild(0), child);
+}
+}
+
+namespace BundleDataTests
+{
+// Stored data may give a game object two transforms (stored assets keep
+// both). Destroying that game object frees both; a game object that hangs
+// below the second one is left without a parent, not with a link to the
+// freed transform.
+TEST_F(BundleLoadingTest, DestroyingAGameObjectWithTwoTransformsLeavesNoLinkToEither)
+{
+    const std::string description = m_Folder + "/twice.txt";
+    const std::string text = "object 1 GameObject\n"
+                             "  m_Component = [{4, &2}, {4, &3}]\n"
+                             "  m_Name = \"Twice\"\n"
+                             "  m_IsActive = true\n"
+                             "object 2 Transform\n"
+                             "  m_GameObject = &1\n"
+                             "  m_LocalRotation = {0, 0, 0, 1}\n"
+                             "  m_LocalScale = {1, 1, 1}\n"
+                             "object 3 Transform\n"
+                             "  m_GameObject = &1\n"
+                             "  m_LocalRotation = {0, 0, 0, 1}\n"
+                             "  m_LocalScale = {1, 1, 1}\n"
+                             "  m_Children = [&5]\n"
+                             "object 4 GameObject\n"
+                             "  m_Component = [{4, &5}]\n"
+                             "  m_Name = \"Below\"\n"
+                             "  m_IsActive = true\n"
+                             "object 5 Transform\n"
+                             "  m_GameObject = &4\n"
+                             "  m_LocalRotation = {0, 0, 0, 1}\n"
+                             "  m_LocalScale = {1, 1, 1}\n"
+                             "  m_Father = &3\n";
+    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), description));
+    ASSERT_TRUE(BuildDataFile(description, m_Folder + "/twice"));
+    std::vector<StoredObjectEntry> stored;
+    ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("twice", stored));
+    ASSERT_EQ(stored.size(), 5u);
+    for (const StoredObjectEntry& entry : stored)
+    {
+        Object* object = InstanceIDToObjectThreadSafe(entry.instanceID);
+        ASSERT_NE(object, nullptr) << entry.classID;
+        m_Loaded.push_back(object);
+    }
+    auto* twice = static_cast<GameObject*>(m_Loaded[0]);
+    auto* below = static_cast<Transform*>(m_Loaded[4]);
+    ASSERT_EQ(twice->GetComponentCount(), 2);
+    ASSERT_EQ(below->GetParent(), m_Loaded[2]);
+
+    DestroyObjectChecked(twice);
+    for (int index : {0, 1, 2})
+    {
+        EXPECT_EQ(InstanceIDToObjectLocked(stored[index].instanceID), nullptr) << index;
+        m_Loaded[index] = nullptr;
+    }
+    EXPECT_EQ(below->GetParent(), nullptr);
+    // The game object below is destroyed on its own without touching them.
+    DestroyObjectChecked(static_cast<GameObject*>(m_Loaded[3]));
+    m_Loaded[3] = nullptr;
+    m_Loaded[4] = nullptr;
 }
 }

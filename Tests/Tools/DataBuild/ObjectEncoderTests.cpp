@@ -8,6 +8,7 @@
 #include "Runtime/Loading/Transfer/BinaryReadTransfer.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -114,6 +115,22 @@ TEST_F(ObjectEncoderTest, UndescribedObjectsKeepTheirDefaultsAndTheReadTransferA
     EXPECT_EQ(described->m_Small, 255);
     EXPECT_DOUBLE_EQ(described->m_Precise, 0.25);
     DestroyObjectLocked(described);
+}
+
+TEST_F(ObjectEncoderTest, NonFiniteFloatsAreWrittenOnlyWhenSpelledOut)
+{
+    // Files with broken numbers are written on purpose to test the loader's
+    // repairs; a number that merely overflows stays an error (see above).
+    for (const char* word : {"nan", "inf", "-inf"})
+    {
+        SerializedFileWriter writer;
+        ASSERT_TRUE(Build(std::string("object 1 EditorExtension\n  m_Scale = ") + word + "\n", writer)) << word;
+        size_t consumed = 0;
+        auto* object = ReadBack(writer.GetObjects()[0].data, consumed);
+        EXPECT_EQ(std::string(word) == "nan", std::isnan(object->m_Scale)) << word;
+        EXPECT_EQ(std::string(word) != "nan", std::isinf(object->m_Scale)) << word;
+        DestroyObjectLocked(object);
+    }
 }
 
 TEST_F(ObjectEncoderTest, ContainersOfStringsKeepTheirPaddingPerElement)

@@ -159,6 +159,29 @@ TEST_F(PlayerLoopTest, ThreeDueFixedStepsRunFixedUpdateThreeTimesAndThePrePhysic
     EXPECT_EQ(services.presentedStats.fixedStepCount, 3);
 }
 
+TEST_F(PlayerLoopTest, AFrameRunsAtMostItsBoundOfFixedStepsAndDropsTheRest)
+{
+    RunWarmUpFrames();
+    // The smallest step, the largest advance and time scale: millions due.
+    TimeManager& time = GetTimeManager();
+    time.SetFixedDeltaTime(0.0001f);
+    time.SetMaximumDeltaTime(10.0f);
+    time.SetTimeScale(100.0f);
+    ManagerTestSetup::s_ClockNow += 20.0;
+    PlayerLoop(false, true);
+    EXPECT_EQ(services.Count("FixedUpdate"), kMaxFixedStepsPerFrame);
+    EXPECT_FALSE(time.IsInsideFixedStep());
+
+    // The dropped steps do not pile up: the fixed clock is within one step
+    // of frame time, so the next frame runs only what its own advance asks
+    // (0.00001 s at scale 100: ten steps), not the millions left over.
+    EXPECT_LE(time.GetCurTime() - time.GetFixedTime(), 0.0001 + 1e-6);
+    const int before = services.Count("FixedUpdate");
+    ManagerTestSetup::s_ClockNow += 0.00001;
+    PlayerLoop(false, true);
+    EXPECT_LE(services.Count("FixedUpdate") - before, 11);
+}
+
 TEST_F(PlayerLoopTest, StoppedTimeRunsNoFixedStepAndOneZeroTimeStepPerFrame)
 {
     RunWarmUpFrames();

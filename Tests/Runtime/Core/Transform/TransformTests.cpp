@@ -310,6 +310,31 @@ TEST_F(TransformTest, CheckConsistencyCutsParentCycles)
     EXPECT_EQ(self->GetChildrenCount(), 0);
 }
 
+TEST_F(TransformTest, WalksEndOnAParentLoopThatNoRepairCut)
+{
+    // a and b are each other's parent and only child, and nothing cut the
+    // loop: every walk, up the parents or down the children, still ends.
+    Transform* a = NewDetachedTransform();
+    Transform* b = NewDetachedTransform();
+    a->SetParentInternal(b);
+    b->SetParentInternal(a);
+    a->AppendChildInternal(b);
+    b->AppendChildInternal(a);
+
+    a->MarkChangedRecursively();
+    a->SendTransformChanged(kPositionChanged);
+    a->GetLocalToWorldMatrix();
+    a->GetPosition();
+    b->InverseTransformPoint(Vector3f(0, 0, 0));
+    a->GetRoot();
+    EXPECT_GT(a->GetDepth(), 0);
+    EXPECT_EQ(a->FindDescendantByName("missing"), nullptr);
+    EXPECT_FALSE(a->SetParent(b, kLocalPositionStays));
+
+    a->CheckConsistency();
+    EXPECT_EQ(Errors(), Strings{"CheckConsistency: Transform is its own ancestor; the link to its parent was cut"});
+}
+
 TEST_F(TransformTest, DeepChainsAreWalkedWithoutRecursion)
 {
     // Deep enough that a recursive walk would exhaust an 8 MB machine stack.

@@ -1,0 +1,207 @@
+// libFuzzer target: a data file loaded the way the player loads its levels,
+// through the persistent manager into the engine's own classes (game objects,
+// transforms, managers, script components and assets), repaired, awoken, used
+// and destroyed again. The first two bytes pick how the file is served and
+// loaded; the rest is the file.
+//
+//   byte 0, bit 0: served from memory blocks (clear) or from a file on disk
+//                  read through the block cache (set)
+//   byte 0, bit 1: read as a whole batch through the awake queue (clear) or
+//                  object by object on first use (set)
+//   byte 0, bit 2: the objects become scene objects before they awake, as a
+//                  level's do (set), or stay stored assets (clear)
+//   byte 1:        how far before a block boundary the file starts, so that
+//                  its header, tables and objects straddle blocks
+//
+// Any crash, hang, sanitizer report or read outside the input is a fault; the
+// reader refusing the file or a repair reporting an error is an expected
+// outcome.
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Objects/PersistentClassIDs.h"
+#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Loading/Persistent/LoadedObjectAwakeQueue.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
+#include "Runtime/Loading/Persistent/PersistentManager.h"
+#include "Runtime/Loading/SerializedFile/SerializedFile.h"
+#include "Runtime/Mono/MonoRuntimeModule.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace PersistentLoadFuzzerDetail
+{
+    enum
+    {
+        kFromFile = 1,
+        kObjectByObject = 2,
+        kAsSceneObjects = 4,
+        kMemoryBlockSize = SerializedFile::kMemoryBlockSize,
+        kFileBlockSize = SerializedFile::kFileBlockSize,
+        // More objects than this in one input only slow the run down.
+        kMaxObjects = 256,
+    };
+
+    const char* const kStreamName = "fuzzlevel";
+    std::string s_FilePath;
+
+    // Serves the file from memory blocks, starting shortly before the end of
+    // the first block. The stream reads the blocks through the pointer
+    // array, so both stay the caller's until the stream is unloaded.
+    bool ServeFromMemory(PersistentManager& manager, const std::uint8_t* data, size_t size, size_t lead,
+        std::vector<std::vector<std::uint8_t>>& blocks, std::vector<std::uint8_t*>& pointers)
+    {
+        const size_t base = kMemoryBlockSize - 1 - lead;
+        const size_t total = base + size;
+        blocks.assign(total / kMemoryBlockSize + 1, std::vector<std::uint8_t>(kMemoryBlockSize, 0));
+        for (size_t i = 0; i < size; ++i)
+        {
+            const size_t at = base + i;
+            blocks[at / kMemoryBlockSize][at % kMemoryBlockSize] = data[i];
+        }
+        pointers.clear();
+        for (std::vector<std::uint8_t>& block : blocks)
+            pointers.push_back(block.data());
+        return manager.LoadMemoryStream(kStreamName, pointers.data(), base, total);
+    }
+
+    // Writes the file behind a pad that ends shortly before a cache block
+    // boundary and opens it at that offset.
+    bool ServeFromFile(PersistentManager& manager, const std::uint8_t* data, size_t size, size_t lead)
+    {
+        const size_t pad = kFileBlockSize - 1 - lead;
+        FILE* out = std::fopen(s_FilePath.c_str(), "wb");
+        if (out == nullptr)
+            return false;
+        const std::vector<std::uint8_t> zeros(pad, 0);
+        std::fwrite(zeros.data(), 1, zeros.size(), out);
+        std::fwrite(data, 1, size, out);
+        std::fclose(out);
+        return manager.LoadStreamAtOffset(kStreamName, s_FilePath, 0, pad);
+    }
+
+    // The script host's manager loads the assemblies when it awakes, which
+    // needs the managed runtime that this target does not start.
+    bool HoldsTheScriptHost(const std::vector<StoredObjectInfo>& objects)
+    {
+        for (const StoredObjectInfo& info : objects)
+            if (IsDerivedFromClassID(info.classID, ClassID::MonoManager))
+                return true;
+        return false;
+    }
+
+    // What a loaded scene goes through in its first frames: the world pose
+    // of every transform and the activation walk of every game object.
+    void UseLoadedObjects(const std::vector<StoredObjectInfo>& objects)
+    {
+        for (const StoredObjectInfo& info : objects)
+        {
+            Object* object = InstanceIDToObjectLocked(info.instanceID);
+            if (object == nullptr)
+                continue;
+            if (object->IsDerivedFrom(ClassID::Transform))
+            {
+                Transform& transform = static_cast<Transform&>(*object);
+                transform.GetLocalToWorldMatrix();
+                transform.GetPosition();
+                transform.SendTransformChanged(kPositionChanged);
+            }
+            else if (object->GetClassID() == ClassID::GameObject)
+            {
+                GameObject& gameObject = static_cast<GameObject&>(*object);
+                if (!gameObject.IsPersistent())
+                {
+                    gameObject.Deactivate(kNormalDeactivate);
+                    gameObject.Activate();
+                }
+            }
+        }
+    }
+
+    // Game objects first (with their hierarchies and components), then
+    // whatever is left.
+    void DestroyLoadedObjects(const std::vector<StoredObjectInfo>& objects)
+    {
+        for (bool gameObjects : {true, false})
+        {
+            for (const StoredObjectInfo& info : objects)
+            {
+                Object* object = InstanceIDToObjectLocked(info.instanceID);
+                if (object == nullptr || (object->GetClassID() == ClassID::GameObject) != gameObjects)
+                    continue;
+                DestroyObjectChecked(object, true);
+            }
+        }
+    }
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    using namespace PersistentLoadFuzzerDetail;
+    SetLogOutputStream(nullptr);
+    InitializeRuntimeStatics();
+    RegisterMonoModule();
+    RegisterLoadingModule();
+    GetLoadingServices()->CreatePersistentManager();
+    InitializeEngineNoGraphics();
+    GameObject::InitializeMessageHandlers();
+    s_FilePath = "/tmp/persistent-load-fuzzer-" + std::to_string(getpid());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
+{
+    using namespace PersistentLoadFuzzerDetail;
+    if (size < 2)
+        return 0;
+    const std::uint8_t mode = data[0];
+    const size_t lead = data[1];
+    data += 2;
+    size -= 2;
+
+    PersistentManager& manager = GetPersistentManager();
+    std::vector<std::vector<std::uint8_t>> blocks;
+    std::vector<std::uint8_t*> pointers;
+    const bool served = (mode & kFromFile) != 0 ? ServeFromFile(manager, data, size, lead)
+                                                 : ServeFromMemory(manager, data, size, lead, blocks, pointers);
+    std::vector<StoredObjectInfo> objects;
+    if (served && manager.ListObjectsInFile(kStreamName, objects) && objects.size() <= kMaxObjects &&
+        !HoldsTheScriptHost(objects))
+    {
+        if ((mode & kObjectByObject) != 0)
+        {
+            for (const StoredObjectInfo& info : objects)
+                InstanceIDToObjectThreadSafe(info.instanceID);
+            if ((mode & kAsSceneObjects) != 0)
+                for (const StoredObjectInfo& info : objects)
+                    manager.MakeObjectUnpersistent(info.instanceID, 0);
+        }
+        else
+        {
+            // As the player loads its first level.
+            manager.LoadFileCompletelyThreaded(kStreamName, nullptr, nullptr, -1, false, nullptr);
+            LoadedObjectAwakeQueue queue(kMemTempAlloc);
+            manager.ExtractAwakeQueue(queue);
+            queue.RegisterInstanceIDs();
+            if ((mode & kAsSceneObjects) != 0)
+                for (const StoredObjectInfo& info : objects)
+                    manager.MakeObjectUnpersistent(info.instanceID, 0);
+            PersistentManager::AwakeQueueAfterThreadedLoad(queue);
+        }
+        UseLoadedObjects(objects);
+        DestroyLoadedObjects(objects);
+    }
+    manager.UnloadStream(kStreamName);
+    manager.RemoveObjectsFromPath(kStreamName);
+    return 0;
+}

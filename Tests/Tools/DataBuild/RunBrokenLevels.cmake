@@ -1,0 +1,70 @@
+# Runs the player on main data files that are well formed but wrong in their
+# meaning. Each case in the cases folder is a description: appended to the
+# bundle's own main data description, or used alone when its first line is
+# "# whole file". Each is written with the data-build tool into a bundle of
+# its own next to the built one's shared assets and assemblies. The player
+# must end within the time limit with status 0, or with status 1 and a
+# message; a signal, a hang or a sanitizer report fails the case, and so does
+# a missing line that the case lists after "# expect: " (a regular
+# expression).
+#   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<built bundle>
+#         -DBASE=<main data description> -DCASES=<folder> -DWORK=<folder>
+#         -P RunBrokenLevels.cmake
+file(GLOB cases ${CASES}/*.txt)
+if(NOT cases)
+  message(FATAL_ERROR "no cases in ${CASES}")
+endif()
+file(READ ${BASE} base)
+set(failures "")
+foreach(case IN LISTS cases)
+  get_filename_component(name ${case} NAME_WE)
+  set(bundle ${WORK}/${name})
+  file(REMOVE_RECURSE ${bundle})
+  file(MAKE_DIRECTORY ${bundle}/Data)
+  file(COPY ${BUNDLE}/Data/sharedassets0.assets DESTINATION ${bundle}/Data)
+  file(CREATE_LINK ${BUNDLE}/Data/Managed ${bundle}/Data/Managed SYMBOLIC)
+  file(READ ${case} text)
+  if(text MATCHES "^# whole file")
+    set(description "${text}")
+  else()
+    set(description "${base}\n${text}")
+  endif()
+  file(WRITE ${bundle}/mainData.txt "${description}")
+  execute_process(COMMAND ${DATABUILD} ${bundle}/mainData.txt ${bundle}/Data/mainData
+    RESULT_VARIABLE built OUTPUT_VARIABLE built_output ERROR_VARIABLE built_output)
+  if(NOT built EQUAL 0)
+    list(APPEND failures "${name}: the data-build tool refused the case: ${built_output}")
+    continue()
+  endif()
+
+  execute_process(
+    COMMAND ${PLAYER} --bundle ${bundle} --headless --frames 3
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE errors
+    TIMEOUT 60)
+  set(all "${output}${errors}")
+  file(WRITE ${WORK}/${name}.log "${all}")
+  message("${name}: status ${status} (log in ${WORK}/${name}.log)")
+  if(NOT (status STREQUAL "0" OR status STREQUAL "1"))
+    list(APPEND failures "${name}: the player ended with '${status}'")
+    continue()
+  endif()
+  if(status STREQUAL "1" AND all STREQUAL "")
+    list(APPEND failures "${name}: the player failed without a message")
+  endif()
+  if(all MATCHES "AddressSanitizer|LeakSanitizer|runtime error:")
+    list(APPEND failures "${name}: the player's output has a sanitizer report")
+  endif()
+  string(REGEX MATCHALL "# expect: [^\n]*" expectations "${text}")
+  foreach(expectation IN LISTS expectations)
+    string(SUBSTRING "${expectation}" 10 -1 pattern)
+    if(NOT all MATCHES "${pattern}")
+      list(APPEND failures "${name}: the player's output lacks a line matching: ${pattern}")
+    endif()
+  endforeach()
+endforeach()
+if(failures)
+  string(REPLACE ";" "\n" report "${failures}")
+  message(FATAL_ERROR "${report}")
+endif()
