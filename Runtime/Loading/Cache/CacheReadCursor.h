@@ -42,7 +42,9 @@ public:
     {
         if (m_Cursor != nullptr && m_Cursor <= m_BlockEnd && static_cast<size_t>(m_BlockEnd - m_Cursor) >= n)
         {
-            std::memcpy(destination, m_Cursor, n);
+            // An empty array may hand a null destination: no copy then.
+            if (n != 0)
+                std::memcpy(destination, m_Cursor, n);
             m_Cursor += n;
             return;
         }
