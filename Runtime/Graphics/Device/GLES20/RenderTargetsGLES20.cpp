@@ -273,6 +273,13 @@ void RenderTargetsGLES20::DestroySurface(EngineRenderSurface* surface)
 
 void RenderTargetsGLES20::SetDefault(EngineRenderSurface* color, EngineRenderSurface* depth)
 {
+    // The shell replaces its display surfaces after a lost context or a new
+    // size and may have freed the old ones already: the binding last made
+    // must not be read through them again.
+    const bool colorReplaced = m_Default.colors[0] != nullptr && m_Default.colors[0] != color;
+    const bool depthReplaced = m_Default.depth != nullptr && m_Default.depth != depth;
+    if ((colorReplaced && m_BoundSet.Uses(m_Default.colors[0])) || (depthReplaced && m_BoundSet.Uses(m_Default.depth)))
+        m_BoundSet = RenderTargetSetGLES20{};
     if (color != nullptr)
         color->backBuffer = true;
     if (depth != nullptr)
