@@ -88,31 +88,45 @@ public static class ErlCodec
                 {
                     c.at = ++at;
                     if (c.end - at < 1) throw c.Short(1);
-                    ErlByte b = new ErlByte(a[at]);
-                    b.tag = t;
                     c.at = at + 1;
-                    Put(ref into[i], b);
+                    Put(ref into[i], SharedTerms.Bytes[a[at]]);
                     continue;
                 }
                 case ErlInt.Tag:
                 {
                     c.at = ++at;
                     if (c.end - at < 4) throw c.Short(4);
-                    ErlInt v = new ErlInt((a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3]);
-                    v.tag = t;
                     c.at = at + 4;
-                    Put(ref into[i], v);
+                    int v = (a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3];
+                    uint slot = (uint)(v - SharedTerms.LeastInt);
+                    ErlInt shared = slot < SharedTerms.IntSlots ? SharedTerms.Ints[slot] : null;
+                    Put(ref into[i], shared ?? SharedTerms.Int(v));
                     continue;
                 }
                 case ErlNil.Tag:
                 {
-                    ErlNil nil = new ErlNil();
-                    nil.tag = t;
                     c.at = at + 1;
-                    Put(ref into[i], nil);
+                    Put(ref into[i], SharedTerms.Nil);
                     continue;
                 }
-                case ErlAtom.Tag: term = new ErlAtom(null); break;
+                case ErlAtom.Tag:
+                {
+                    // A u16 count read as signed: a count of 0 or above
+                    // 0x7FFF is the empty name and leaves its bytes unread.
+                    c.at = ++at;
+                    if (c.end - at < 2) throw c.Short(2);
+                    int length = (short)((a[at] << 8) | a[at + 1]);
+                    c.at = at += 2;
+                    if (length <= 0)
+                    {
+                        Put(ref into[i], SharedTerms.EmptyAtom);
+                        continue;
+                    }
+                    if (c.end - at < length) throw c.Short(length);
+                    Put(ref into[i], LatinNames.ReadAtom(a, at, length));
+                    c.at = at + length;
+                    continue;
+                }
                 case ErlArray.SmallTag:
                 case ErlArray.LargeTag: term = new ErlArray(null); break;
                 case ErlString.Tag: term = ErlString.ForReading(); break;

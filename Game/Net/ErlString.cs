@@ -11,10 +11,13 @@ public class ErlString : ErlTerm
     // first (received): the text and the raw buffer over those bytes are
     // made together when either is first asked for, so a reply whose
     // strings are never looked at does not pay for them, and a change to
-    // the raw bytes never shows in the text.
+    // the raw bytes never shows in the text. A string of ASCII bytes, the
+    // usual case, is its own text: it keeps the (shared) text alone, and the
+    // raw bytes are made from it when first asked for (rawOfText).
     private string text;
     private ByteBuffer rawBuffer;
     private byte[] received;
+    private bool rawOfText;
 
     public ErlString(string value)
     {
@@ -33,7 +36,7 @@ public class ErlString : ErlTerm
         }
         set
         {
-            if (received != null) Make();
+            if (received != null || rawOfText) Make();
             text = value;
         }
     }
@@ -42,18 +45,27 @@ public class ErlString : ErlTerm
     {
         get
         {
-            if (received != null) Make();
+            if (received != null || rawOfText) Make();
             return rawBuffer;
         }
         set
         {
-            if (received != null) Make();
+            if (received != null || rawOfText) Make();
             rawBuffer = value;
         }
     }
 
     private void Make()
     {
+        if (rawOfText)
+        {
+            string s = text;
+            byte[] bytes = new byte[s.Length];
+            ByteKit.WriteNarrow(s, bytes, 0);
+            rawBuffer = new ByteBuffer(bytes);
+            rawOfText = false;
+            return;
+        }
         text = Encoding.UTF8.GetString(received);
         rawBuffer = new ByteBuffer(received);
         received = null;
@@ -101,9 +113,18 @@ public class ErlString : ErlTerm
         c.at = at + n;
     }
 
-    // Keeps a copy of the n bytes at a[at]; the text and raw come from it.
+    // Keeps the text of the n bytes at a[at] when they are ASCII, else a
+    // copy of them; the text and raw come from it.
     private void Take(byte[] a, int at, int n)
     {
+        string ascii = LatinNames.ReadAscii(a, at, n);
+        rawOfText = ascii != null;
+        if (rawOfText)
+        {
+            text = ascii;
+            received = null;
+            return;
+        }
         byte[] bytes = new byte[n];
         // Below a few dozen bytes a plain loop beats the block copy's call.
         if (n <= 32) for (int i = 0; i < n; i++) bytes[i] = a[at + i];
@@ -144,6 +165,7 @@ public class ErlString : ErlTerm
 
     private bool StartsWithZero()
     {
+        if (rawOfText) return text.Length > 0 && text[0] == 0;
         byte[] b = received;
         if (b != null) return b.Length > 0 && b[0] == 0;
         ByteBuffer r = rawBuffer;
