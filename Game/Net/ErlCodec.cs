@@ -128,8 +128,27 @@ public static class ErlCodec
                     continue;
                 }
                 case ErlArray.SmallTag:
+                {
+                    c.at = ++at;
+                    if (c.end - at < 1) throw c.Short(1);
+                    c.at = at + 1;
+                    ErlArray tuple = new ErlArray(ReadElements(ref c, a[at], 0));
+                    tuple.tag = t;
+                    Put(ref into[i], tuple);
+                    continue;
+                }
+                case ErlString.Tag:
+                {
+                    c.at = ++at;
+                    if (c.end - at < 2) throw c.Short(2);
+                    int length = (a[at] << 8) | a[at + 1];
+                    c.at = at += 2;
+                    if (c.end - at < length) throw c.Short(length);
+                    Put(ref into[i], ErlString.Read(a, at, length));
+                    c.at = at + length;
+                    continue;
+                }
                 case ErlArray.LargeTag: term = new ErlArray(null); break;
-                case ErlString.Tag: term = ErlString.ForReading(); break;
                 case ErlList.Tag: term = new ErlList(null); break;
                 default: return i;
             }

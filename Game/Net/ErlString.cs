@@ -95,10 +95,13 @@ public class ErlString : ErlTerm
         if (ReadTag(buffer)) ErlCodec.ReadBodyInPlace(this, buffer);
     }
 
-    // A string for the readers, which give it the bytes they read.
-    internal static ErlString ForReading()
+    // The string of the n bytes at a[at] in the standard layout.
+    internal static ErlString Read(byte[] a, int at, int n)
     {
-        return new ErlString();
+        ErlString s = new ErlString();
+        s.tag = Tag;
+        s.Take(a, at, n);
+        return s;
     }
 
     // The standard layout after the tag: a u16 count, then the bytes.

@@ -83,15 +83,17 @@ internal static class LatinNames
     private static Entry Find(Entry[] table, byte[] a, int at, int n)
     {
         long head;
-        if (n >= 8)
+        if (a.Length - at >= 8)
         {
+            // Eight bytes at once; a shorter name drops the bytes after it.
             head = ((long)((a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3]) << 32) |
                    (uint)((a[at + 4] << 24) | (a[at + 5] << 16) | (a[at + 6] << 8) | a[at + 7]);
+            if (n < 8) head = (long)((ulong)head >> ((8 - n) << 3));
         }
         else
         {
             head = 0;
-            for (int i = 0; i < n; i++) head = (head << 8) | a[at + i];
+            for (int i = 0; i < n && i < 8; i++) head = (head << 8) | a[at + i];
         }
         int h = (int)head ^ (int)(head >> 32);
         h = (h ^ (h >> 15)) * 31 + n * 7 + a[at + n - 1];
