@@ -100,7 +100,13 @@ public class ErlString : ErlTerm
     {
         ErlString s = new ErlString();
         s.tag = Tag;
-        s.Take(a, at, n);
+        string ascii = LatinNames.ReadAscii(a, at, n);
+        if (ascii != null)
+        {
+            s.text = ascii;
+            s.rawOfText = true;
+        }
+        else s.received = Copy(a, at, n);
         return s;
     }
 
@@ -126,13 +132,17 @@ public class ErlString : ErlTerm
         {
             text = ascii;
             received = null;
-            return;
         }
+        else received = Copy(a, at, n);
+    }
+
+    private static byte[] Copy(byte[] a, int at, int n)
+    {
         byte[] bytes = new byte[n];
         // Below a few dozen bytes a plain loop beats the block copy's call.
         if (n <= 32) for (int i = 0; i < n; i++) bytes[i] = a[at + i];
         else System.Buffer.BlockCopy(a, at, bytes, 0, n);
-        received = bytes;
+        return bytes;
     }
 
     public override void Encode(ByteBuffer buffer)

@@ -5,6 +5,8 @@
 // kept with its name and handed out again too (a read term is only looked
 // at, see SharedTerms). The table has a fixed size and only holds short
 // names, whatever the input.
+using System;
+
 internal static class LatinNames
 {
     private const int Slots = 512;
@@ -82,18 +84,20 @@ internal static class LatinNames
     // null for them.
     private static Entry Find(Entry[] table, byte[] a, int at, int n)
     {
+        // The first eight bytes as one number (in the machine's order: it
+        // is only compared with numbers made here); a shorter name keeps
+        // only its own bytes of them.
         long head;
         if (a.Length - at >= 8)
         {
-            // Eight bytes at once; a shorter name drops the bytes after it.
-            head = ((long)((a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3]) << 32) |
-                   (uint)((a[at + 4] << 24) | (a[at + 5] << 16) | (a[at + 6] << 8) | a[at + 7]);
-            if (n < 8) head = (long)((ulong)head >> ((8 - n) << 3));
+            head = System.BitConverter.ToInt64(a, at);
+            if (n < 8) head = BitConverter.IsLittleEndian ? head & ((1L << (n << 3)) - 1) : (long)((ulong)head >> ((8 - n) << 3));
         }
         else
         {
             head = 0;
-            for (int i = 0; i < n && i < 8; i++) head = (head << 8) | a[at + i];
+            for (int i = 0; i < n && i < 8; i++) head |= (long)a[at + i] << (BitConverter.IsLittleEndian ? i << 3 : (7 - i) << 3);
+            if (!BitConverter.IsLittleEndian && n < 8) head = (long)((ulong)head >> ((8 - n) << 3));
         }
         int h = (int)head ^ (int)(head >> 32);
         h = (h ^ (h >> 15)) * 31 + n * 7 + a[at + n - 1];
