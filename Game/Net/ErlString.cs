@@ -7,22 +7,24 @@ public class ErlString : ErlTerm
 {
     public const int Tag = 107;
 
-    // A string read from the wire keeps only its own copy of the bytes at
-    // first (received): the text and the raw buffer over those bytes are
-    // made together when either is first asked for, so a reply whose
-    // strings are never looked at does not pay for them, and a change to
-    // the raw bytes never shows in the text. A string of ASCII bytes, the
-    // usual case, is its own text: it keeps the (shared) text alone, and the
-    // raw bytes are made from it when first asked for (rawOfText).
+    // The text, and in store the raw buffer. A string read from the wire
+    // keeps at first only its own copy of the bytes in store: the text and
+    // the raw buffer over those bytes are made together when either is
+    // first asked for, so a reply whose strings are never looked at does
+    // not pay for them, and a change to the raw bytes never shows in the
+    // text. A string of ASCII bytes, the usual case, is its own text: it
+    // keeps the (shared) text at once and RawOfText in store, and its raw
+    // bytes are made from the text when first asked for. Two fields keep a
+    // read string, one of the most frequent terms, small.
     private string text;
-    private ByteBuffer rawBuffer;
-    private byte[] received;
-    private bool rawOfText;
+    private object store;
+
+    private static readonly object RawOfText = new object();
 
     public ErlString(string value)
     {
         text = value;
-        rawBuffer = new ByteBuffer();
+        store = new ByteBuffer();
     }
 
     private ErlString() { }
@@ -31,12 +33,12 @@ public class ErlString : ErlTerm
     {
         get
         {
-            if (received != null) Make();
+            if (store is byte[]) Make();
             return text;
         }
         set
         {
-            if (received != null || rawOfText) Make();
+            if (Pending) Make();
             text = value;
         }
     }
@@ -45,30 +47,31 @@ public class ErlString : ErlTerm
     {
         get
         {
-            if (received != null || rawOfText) Make();
-            return rawBuffer;
+            if (Pending) Make();
+            return (ByteBuffer)store;
         }
         set
         {
-            if (received != null || rawOfText) Make();
-            rawBuffer = value;
+            if (Pending) Make();
+            store = value;
         }
     }
 
+    private bool Pending { get { return store == RawOfText || store is byte[]; } }
+
     private void Make()
     {
-        if (rawOfText)
+        if (store == RawOfText)
         {
             string s = text;
             byte[] bytes = new byte[s.Length];
             ByteKit.WriteNarrow(s, bytes, 0);
-            rawBuffer = new ByteBuffer(bytes);
-            rawOfText = false;
+            store = new ByteBuffer(bytes);
             return;
         }
+        byte[] received = (byte[])store;
         text = Encoding.UTF8.GetString(received);
-        rawBuffer = new ByteBuffer(received);
-        received = null;
+        store = new ByteBuffer(received);
     }
 
     public string Value { get { return value; } set { this.value = value; } }
@@ -104,9 +107,9 @@ public class ErlString : ErlTerm
         if (ascii != null)
         {
             s.text = ascii;
-            s.rawOfText = true;
+            s.store = RawOfText;
         }
-        else s.received = Copy(a, at, n);
+        else s.store = Copy(a, at, n);
         return s;
     }
 
@@ -127,13 +130,12 @@ public class ErlString : ErlTerm
     private void Take(byte[] a, int at, int n)
     {
         string ascii = LatinNames.ReadAscii(a, at, n);
-        rawOfText = ascii != null;
-        if (rawOfText)
+        if (ascii != null)
         {
             text = ascii;
-            received = null;
+            store = RawOfText;
         }
-        else received = Copy(a, at, n);
+        else store = Copy(a, at, n);
     }
 
     private static byte[] Copy(byte[] a, int at, int n)
@@ -178,10 +180,11 @@ public class ErlString : ErlTerm
 
     private bool StartsWithZero()
     {
-        if (rawOfText) return text.Length > 0 && text[0] == 0;
-        byte[] b = received;
+        object o = store;
+        if (o == RawOfText) return text.Length > 0 && text[0] == 0;
+        byte[] b = o as byte[];
         if (b != null) return b.Length > 0 && b[0] == 0;
-        ByteBuffer r = rawBuffer;
+        ByteBuffer r = (ByteBuffer)o;
         return r != null && r.Top > 0 && r.GetByteAt(0) == 0;
     }
 
