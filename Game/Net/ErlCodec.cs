@@ -56,20 +56,57 @@ public static class ErlCodec
     internal static ErlTerm ReadTerm(ref TermCursor c)
     {
         ErlTerm[] one = c.One();
-        return ReadInto(ref c, one, 1) == 1 ? one[0] : null;
+        return ReadAll(ref c, one, true) ? one[0] : null;
     }
 
-    // Reads up to n terms into the slots of into, each kind picked by its
-    // tag, and returns how many it read: it stops at a tag that no reader
-    // handles, with the cursor on that tag. All terms of a reply are read
-    // by this one loop; the scalars, the most frequent terms, are read in
-    // it with no call for their bodies (the layouts of ErlByte.Decode and
-    // ErlInt.Decode: one byte, a big-endian int32).
-    private static int ReadInto(ref TermCursor c, ErlTerm[] into, int n)
+    // A container that ReadAll has opened: the slots it was read into, and
+    // the slot it fills there.
+    private struct Open
+    {
+        internal ErlTerm[] into;
+        internal int slot;
+        internal bool list;
+    }
+
+    // The open containers of the reads on this thread. A read leaves the
+    // entries it used empty, unless it failed.
+    [System.ThreadStatic] private static Open[] opened;
+
+    // Fills every slot of into with a term picked by its tag. Into holds the
+    // elements of a container nested c.depth deep, whose element of a tag no
+    // reader handles cannot be skipped and fails the decoding; or, when top,
+    // the one slot of a term on its own, for which that tag gives false with
+    // the cursor on it. All terms of a reply are read by this one loop: it
+    // reads the scalars in place with no call for their bodies (the layouts
+    // of ErlByte.Decode, ErlInt.Decode and the rest), and keeps the tuples
+    // and lists it enters on a stack of its own instead of calling itself.
+    private static bool ReadAll(ref TermCursor c, ErlTerm[] into, bool top)
     {
         byte[] a = c.data;
-        for (int i = 0; i < n; i++)
+        Open[] stack = opened;
+        if (stack == null) stack = opened = new Open[MaxDepth + 1];
+        int open = 0;
+        int i = 0;
+        bool list = false;
+        while (true)
         {
+            if (i == into.Length)
+            {
+                if (open == 0) return true;
+                c.depth--;
+                if (list)
+                {
+                    // The tail of a list, one byte after its elements.
+                    if (c.end - c.at < 1) throw c.Short(1);
+                    c.at++;
+                }
+                open--;
+                into = stack[open].into;
+                i = stack[open].slot + 1;
+                list = stack[open].list;
+                stack[open].into = null;
+                continue;
+            }
             int at = c.at;
             if (c.end - at < 1) throw c.Short(1);
             int t = a[at];
@@ -79,52 +116,119 @@ public static class ErlCodec
                 c.at = ++at;
                 if (c.end - at < 1) throw c.Short(1);
                 t = a[at];
-                if (t == VersionTag || t == ErlByte.Tag || t == ErlInt.Tag) return i;
+                if (t == VersionTag || t == ErlByte.Tag || t == ErlInt.Tag) return Unsupported(ref c, top && open == 0);
             }
-            ErlTerm term;
+            ErlTerm[] elements;
+            bool isList = false;
             switch (t)
             {
                 case ErlByte.Tag:
                 {
                     c.at = ++at;
                     if (c.end - at < 1) throw c.Short(1);
-                    ErlByte b = new ErlByte(a[at]);
-                    b.tag = t;
                     c.at = at + 1;
-                    Put(ref into[i], b);
+                    Put(ref into[i++], SharedTerms.Bytes[a[at]]);
                     continue;
                 }
                 case ErlInt.Tag:
                 {
                     c.at = ++at;
                     if (c.end - at < 4) throw c.Short(4);
-                    ErlInt v = new ErlInt((a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3]);
-                    v.tag = t;
                     c.at = at + 4;
-                    Put(ref into[i], v);
+                    int v = (a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3];
+                    uint slot = (uint)(v - SharedTerms.LeastInt);
+                    ErlInt shared = slot < SharedTerms.IntSlots ? SharedTerms.Ints[slot] : null;
+                    Put(ref into[i++], shared ?? SharedTerms.Int(v));
                     continue;
                 }
                 case ErlNil.Tag:
                 {
-                    ErlNil nil = new ErlNil();
-                    nil.tag = t;
                     c.at = at + 1;
-                    Put(ref into[i], nil);
+                    Put(ref into[i++], SharedTerms.Nil);
                     continue;
                 }
-                case ErlAtom.Tag: term = new ErlAtom(null); break;
+                case ErlAtom.Tag:
+                {
+                    // A u16 count read as signed: a count of 0 or above
+                    // 0x7FFF is the empty name and leaves its bytes unread.
+                    c.at = ++at;
+                    if (c.end - at < 2) throw c.Short(2);
+                    int length = (short)((a[at] << 8) | a[at + 1]);
+                    c.at = at += 2;
+                    if (length <= 0)
+                    {
+                        Put(ref into[i++], SharedTerms.EmptyAtom);
+                        continue;
+                    }
+                    if (c.end - at < length) throw c.Short(length);
+                    Put(ref into[i++], LatinNames.ReadAtom(a, at, length));
+                    c.at = at + length;
+                    continue;
+                }
+                case ErlString.Tag:
+                {
+                    c.at = ++at;
+                    if (c.end - at < 2) throw c.Short(2);
+                    int length = (a[at] << 8) | a[at + 1];
+                    c.at = at += 2;
+                    if (c.end - at < length) throw c.Short(length);
+                    Put(ref into[i++], ErlString.Read(a, at, length));
+                    c.at = at + length;
+                    continue;
+                }
                 case ErlArray.SmallTag:
-                case ErlArray.LargeTag: term = new ErlArray(null); break;
-                case ErlString.Tag: term = ErlString.ForReading(); break;
-                case ErlList.Tag: term = new ErlList(null); break;
-                default: return i;
+                {
+                    c.at = ++at;
+                    if (c.end - at < 1) throw c.Short(1);
+                    c.at = at + 1;
+                    elements = OpenElements(ref c, a[at], 0);
+                    ErlArray tuple = new ErlArray(elements);
+                    tuple.tag = t;
+                    Put(ref into[i], tuple);
+                    break;
+                }
+                case ErlArray.LargeTag:
+                case ErlList.Tag:
+                {
+                    c.at = ++at;
+                    if (c.end - at < 4) throw c.Short(4);
+                    c.at = at + 4;
+                    int count = (a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3];
+                    ErlTerm container;
+                    if (t == ErlList.Tag)
+                    {
+                        isList = true;
+                        elements = OpenElements(ref c, count, 1);
+                        container = new ErlList(elements);
+                    }
+                    else
+                    {
+                        elements = OpenElements(ref c, count, 0);
+                        container = new ErlArray(elements);
+                    }
+                    container.tag = t;
+                    Put(ref into[i], container);
+                    break;
+                }
+                default: return Unsupported(ref c, top && open == 0);
             }
-            term.tag = t;
-            c.at = at + 1;
-            term.ReadBody(ref c);
-            Put(ref into[i], term);
+            // Into the container just opened.
+            stack[open].into = into;
+            stack[open].slot = i;
+            stack[open].list = list;
+            open++;
+            into = elements;
+            i = 0;
+            list = isList;
         }
-        return n;
+    }
+
+    // A tag that no reader handles, at the cursor: the end of a term on its
+    // own, else the failure of the container that holds it.
+    private static bool Unsupported(ref TermCursor c, bool alone)
+    {
+        if (alone) return false;
+        throw new ErlDecodeException("unsupported tag " + c.data[c.at] + " at " + c.at);
     }
 
     // Tuples, lists, nil, atoms and strings; the rest gives null.
@@ -165,23 +269,28 @@ public static class ErlCodec
         }
     }
 
-    // Reads n elements of a tuple or list. Every element takes at least one
-    // byte, so a count beyond the bytes left (less the trailing bytes the
-    // container still needs) is malformed. An element whose tag no reader
-    // handles cannot be skipped, so it ends the decoding. A failure ends the
-    // whole decoding, so the depth is only unwound on success.
+    // Reads n elements of a tuple or list (see OpenElements).
     internal static ErlTerm[] ReadElements(ref TermCursor c, int n, int trailing)
+    {
+        ErlTerm[] elements = OpenElements(ref c, n, trailing);
+        ReadAll(ref c, elements, false);
+        c.depth--;
+        return elements;
+    }
+
+    // Enters a tuple or list of n elements: the slots for them, one level
+    // deeper. Every element takes at least one byte, so a count beyond the
+    // bytes left (less the trailing bytes the container still needs) is
+    // malformed. A failure ends the whole decoding, so the depth is only
+    // unwound when the container's elements have been read.
+    private static ErlTerm[] OpenElements(ref TermCursor c, int n, int trailing)
     {
         int left = c.end - c.at;
         if (n < 0 || n > left - trailing)
             throw new ErlDecodeException("element count " + n + " beyond the " + left + " bytes left");
         if (++c.depth > MaxDepth)
             throw new ErlDecodeException("terms nested deeper than " + MaxDepth);
-        ErlTerm[] elements = new ErlTerm[n];
-        if (ReadInto(ref c, elements, n) < n)
-            throw new ErlDecodeException("unsupported tag " + c.data[c.at] + " at " + c.at);
-        c.depth--;
-        return elements;
+        return new ErlTerm[n];
     }
 
     // Stores through the element's address: a plain array store of a term

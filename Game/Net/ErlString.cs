@@ -7,19 +7,24 @@ public class ErlString : ErlTerm
 {
     public const int Tag = 107;
 
-    // A string read from the wire keeps only its own copy of the bytes at
-    // first (received): the text and the raw buffer over those bytes are
-    // made together when either is first asked for, so a reply whose
-    // strings are never looked at does not pay for them, and a change to
-    // the raw bytes never shows in the text.
+    // The text, and in store the raw buffer. A string read from the wire
+    // keeps at first only its own copy of the bytes in store: the text and
+    // the raw buffer over those bytes are made together when either is
+    // first asked for, so a reply whose strings are never looked at does
+    // not pay for them, and a change to the raw bytes never shows in the
+    // text. A string of ASCII bytes, the usual case, is its own text: it
+    // keeps the (shared) text at once and RawOfText in store, and its raw
+    // bytes are made from the text when first asked for. Two fields keep a
+    // read string, one of the most frequent terms, small.
     private string text;
-    private ByteBuffer rawBuffer;
-    private byte[] received;
+    private object store;
+
+    private static readonly object RawOfText = new object();
 
     public ErlString(string value)
     {
         text = value;
-        rawBuffer = new ByteBuffer();
+        store = new ByteBuffer();
     }
 
     private ErlString() { }
@@ -28,12 +33,12 @@ public class ErlString : ErlTerm
     {
         get
         {
-            if (received != null) Make();
+            if (store is byte[]) Make();
             return text;
         }
         set
         {
-            if (received != null) Make();
+            if (Pending) Make();
             text = value;
         }
     }
@@ -42,21 +47,31 @@ public class ErlString : ErlTerm
     {
         get
         {
-            if (received != null) Make();
-            return rawBuffer;
+            if (Pending) Make();
+            return (ByteBuffer)store;
         }
         set
         {
-            if (received != null) Make();
-            rawBuffer = value;
+            if (Pending) Make();
+            store = value;
         }
     }
 
+    private bool Pending { get { return store == RawOfText || store is byte[]; } }
+
     private void Make()
     {
+        if (store == RawOfText)
+        {
+            string s = text;
+            byte[] bytes = new byte[s.Length];
+            ByteKit.WriteNarrow(s, bytes, 0);
+            store = new ByteBuffer(bytes);
+            return;
+        }
+        byte[] received = (byte[])store;
         text = Encoding.UTF8.GetString(received);
-        rawBuffer = new ByteBuffer(received);
-        received = null;
+        store = new ByteBuffer(received);
     }
 
     public string Value { get { return value; } set { this.value = value; } }
@@ -83,10 +98,19 @@ public class ErlString : ErlTerm
         if (ReadTag(buffer)) ErlCodec.ReadBodyInPlace(this, buffer);
     }
 
-    // A string for the readers, which give it the bytes they read.
-    internal static ErlString ForReading()
+    // The string of the n bytes at a[at] in the standard layout.
+    internal static ErlString Read(byte[] a, int at, int n)
     {
-        return new ErlString();
+        ErlString s = new ErlString();
+        s.tag = Tag;
+        string ascii = LatinNames.ReadAscii(a, at, n);
+        if (ascii != null)
+        {
+            s.text = ascii;
+            s.store = RawOfText;
+        }
+        else s.store = Copy(a, at, n);
+        return s;
     }
 
     // The standard layout after the tag: a u16 count, then the bytes.
@@ -101,14 +125,26 @@ public class ErlString : ErlTerm
         c.at = at + n;
     }
 
-    // Keeps a copy of the n bytes at a[at]; the text and raw come from it.
+    // Keeps the text of the n bytes at a[at] when they are ASCII, else a
+    // copy of them; the text and raw come from it.
     private void Take(byte[] a, int at, int n)
+    {
+        string ascii = LatinNames.ReadAscii(a, at, n);
+        if (ascii != null)
+        {
+            text = ascii;
+            store = RawOfText;
+        }
+        else store = Copy(a, at, n);
+    }
+
+    private static byte[] Copy(byte[] a, int at, int n)
     {
         byte[] bytes = new byte[n];
         // Below a few dozen bytes a plain loop beats the block copy's call.
         if (n <= 32) for (int i = 0; i < n; i++) bytes[i] = a[at + i];
         else System.Buffer.BlockCopy(a, at, bytes, 0, n);
-        received = bytes;
+        return bytes;
     }
 
     public override void Encode(ByteBuffer buffer)
@@ -144,9 +180,11 @@ public class ErlString : ErlTerm
 
     private bool StartsWithZero()
     {
-        byte[] b = received;
+        object o = store;
+        if (o == RawOfText) return text.Length > 0 && text[0] == 0;
+        byte[] b = o as byte[];
         if (b != null) return b.Length > 0 && b[0] == 0;
-        ByteBuffer r = rawBuffer;
+        ByteBuffer r = (ByteBuffer)o;
         return r != null && r.Top > 0 && r.GetByteAt(0) == 0;
     }
 

@@ -1,8 +1,12 @@
 // Names read from the wire one byte per character (atoms, message keys and
 // commands). A game speaks a small vocabulary of them, so the texts are kept
 // in a small table and handed out again when the same bytes come back,
-// instead of building a new text each time. The table has a fixed size and
-// only holds short names, whatever the input.
+// instead of building a new text each time; an atom read from the wire is
+// kept with its name and handed out again too (a read term is only looked
+// at, see SharedTerms). The table has a fixed size and only holds short
+// names, whatever the input.
+using System;
+
 internal static class LatinNames
 {
     private const int Slots = 512;
@@ -16,6 +20,9 @@ internal static class LatinNames
     {
         internal readonly long head;
         internal readonly string text;
+        // Made when the name is first read as an atom; a race makes two and
+        // either serves.
+        internal ErlAtom atom;
 
         internal Entry(long head, string text)
         {
@@ -24,36 +31,93 @@ internal static class LatinNames
         }
     }
 
-    private static readonly Entry[] kept = new Entry[Slots];
+    private static readonly Entry[] names = new Entry[Slots];
+    // ASCII texts of strings, kept apart so that the data of replies does
+    // not push the vocabulary out of its table.
+    private static readonly Entry[] texts = new Entry[Slots];
 
     // The text of the n bytes at a[at], one character (code 0 to 255) per byte.
     internal static string Read(byte[] a, int at, int n)
     {
         if (n == 0 || n > MaxKept) return ByteKit.BytesToString(a, at, n);
-        long head;
-        if (n >= 8)
+        return Find(names, a, at, n).text;
+    }
+
+    // The atom of the n (at least 1) bytes at a[at].
+    internal static ErlAtom ReadAtom(byte[] a, int at, int n)
+    {
+        if (n > MaxKept) return NewAtom(ByteKit.BytesToString(a, at, n));
+        Entry e = Find(names, a, at, n);
+        ErlAtom atom = e.atom;
+        if (atom == null)
         {
-            head = ((long)((a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3]) << 32) |
-                   (uint)((a[at + 4] << 24) | (a[at + 5] << 16) | (a[at + 6] << 8) | a[at + 7]);
+            atom = NewAtom(e.text);
+            e.atom = atom;
+        }
+        return atom;
+    }
+
+    private static ErlAtom NewAtom(string name)
+    {
+        ErlAtom atom = new ErlAtom(name);
+        atom.tag = ErlAtom.Tag;
+        return atom;
+    }
+
+    // The text of the n bytes at a[at] when every one is ASCII (so that it
+    // is also their UTF-8 text), else null; kept when n is 1 to MaxKept.
+    internal static string ReadAscii(byte[] a, int at, int n)
+    {
+        if (n == 0) return "";
+        if (n <= MaxKept)
+        {
+            Entry e = Find(texts, a, at, n);
+            return e != null ? e.text : null;
+        }
+        int wide = 0;
+        for (int i = 0; i < n; i++) wide |= a[at + i];
+        return wide < 0x80 ? ByteKit.BytesToString(a, at, n) : null;
+    }
+
+    // The entry of the n (1 to MaxKept) bytes at a[at] in table, made when
+    // missing; the texts table makes none for bytes beyond ASCII and gives
+    // null for them.
+    private static Entry Find(Entry[] table, byte[] a, int at, int n)
+    {
+        // The first eight bytes as one number (in the machine's order: it
+        // is only compared with numbers made here); a shorter name keeps
+        // only its own bytes of them.
+        long head;
+        if (a.Length - at >= 8)
+        {
+            head = System.BitConverter.ToInt64(a, at);
+            if (n < 8) head = BitConverter.IsLittleEndian ? head & ((1L << (n << 3)) - 1) : (long)((ulong)head >> ((8 - n) << 3));
         }
         else
         {
             head = 0;
-            for (int i = 0; i < n; i++) head = (head << 8) | a[at + i];
+            for (int i = 0; i < n && i < 8; i++) head |= (long)a[at + i] << (BitConverter.IsLittleEndian ? i << 3 : (7 - i) << 3);
+            if (!BitConverter.IsLittleEndian && n < 8) head = (long)((ulong)head >> ((8 - n) << 3));
         }
         int h = (int)head ^ (int)(head >> 32);
         h = (h ^ (h >> 15)) * 31 + n * 7 + a[at + n - 1];
         int slot = (h ^ (h >> 9)) & (Slots - 1);
-        Entry e = kept[slot];
+        Entry e = table[slot];
         if (e != null && e.head == head && e.text.Length == n)
         {
             string s = e.text;
             int i = 8;
             while (i < n && s[i] == a[at + i]) i++;
-            if (i >= n) return s;
+            if (i >= n) return e;
         }
-        string text = ByteKit.BytesToString(a, at, n);
-        kept[slot] = new Entry(head, text);
-        return text;
+        if (table == texts)
+        {
+            int wide = 0;
+            for (int i = 0; i < n; i++) wide |= a[at + i];
+            if (wide >= 0x80) return null;
+        }
+        e = new Entry(head, ByteKit.BytesToString(a, at, n));
+        table[slot] = e;
+        return e;
     }
 }

@@ -21,7 +21,9 @@
 %% It prints "OK" or "FAIL <reason>" and always exits within a bounded time.
 %%
 %% "bench <n> <out>" instead times term_to_binary/binary_to_term of the
-%% benchmark term and writes it to <out> for the client's side of the run.
+%% benchmark term and writes it to <out> for the client's side of the run:
+%% rounds of <n> calls each, the first a warm-up that is not counted, and the
+%% median round's rate printed.
 
 -define(BOUND_MS, 20000).
 -define(RECV_MS, 5000).
@@ -220,15 +222,26 @@ bench_term() ->
     Row = fun(I) -> {I, "item_" ++ integer_to_list(I), I * 7, -I, {1, 2, 3}, qualified} end,
     {ok, 12345, "player_name", [Row(I) || I <- lists:seq(1, 48)], {"a", "b", 300, 70000}}.
 
+-define(BENCH_ROUNDS, 7).
+
 bench(N, Out) ->
     T = bench_term(),
     B = term_to_binary(T, [{minor_version, 1}]),
     ok = file:write_file(Out, B),
-    {EncUs, _} = timer:tc(fun() -> repeat(N, fun() -> term_to_binary(T, [{minor_version, 1}]) end) end),
-    {DecUs, _} = timer:tc(fun() -> repeat(N, fun() -> binary_to_term(B) end) end),
-    io:format("ERLBENCH size=~b encode_per_s=~b decode_per_s=~b~n",
-              [byte_size(B), round(N * 1.0e6 / EncUs), round(N * 1.0e6 / DecUs)]),
+    Enc = fun() -> repeat(N, fun() -> term_to_binary(T, [{minor_version, 1}]) end) end,
+    Dec = fun() -> repeat(N, fun() -> binary_to_term(B) end) end,
+    Rounds = [{round_rate(N, Enc), round_rate(N, Dec)} || _ <- lists:seq(1, ?BENCH_ROUNDS)],
+    [_Warm | Timed] = Rounds,
+    io:format("ERLBENCH size=~b encode_per_s=~b decode_per_s=~b rounds=~b~n",
+              [byte_size(B), median([E || {E, _} <- Timed]), median([D || {_, D} <- Timed]),
+               length(Timed)]),
     halt(0).
+
+round_rate(N, F) ->
+    {Us, _} = timer:tc(F),
+    round(N * 1.0e6 / max(Us, 1)).
+
+median(Xs) -> lists:nth((length(Xs) + 1) div 2, lists:sort(Xs)).
 
 repeat(0, _) -> ok;
 repeat(N, F) -> F(), repeat(N - 1, F).

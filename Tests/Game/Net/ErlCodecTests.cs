@@ -107,6 +107,8 @@ public class ErlCodecTests
     [TestCase("64 00 02 6F 6B", 4, "term needs 2 bytes at 3, 1 left", 3, TestName = "AtomBeyondTop")]
     [TestCase("6B 00 05 68 65 6C 6C 6F", 6, "term needs 5 bytes at 3, 3 left", 3, TestName = "StringBeyondTop")]
     [TestCase("6C 00 00 00 01 61 07 6A", 7, "term needs 1 bytes at 7, 0 left", 7, TestName = "ListTailBeyondTop")]
+    [TestCase("6C 00 00 00 01 6C 00 00 00 01 61 07 6A 6A", 13, "term needs 1 bytes at 13, 0 left", 13, TestName = "OuterListTailBeyondTop")]
+    [TestCase("68 02 68 01 61 07 6D", 7, "unsupported tag 109 at 6", 6, TestName = "UnsupportedElementAfterANestedTuple")]
     [TestCase("69 7F FF FF FF 61 01", 7, "element count 2147483647 beyond the 2 bytes left", 5, TestName = "TupleCountBeyondTop")]
     [TestCase("6C 00 00 00 03 61 01 6A", 8, "element count 3 beyond the 3 bytes left", 5, TestName = "ListCountLeavesNoTail")]
     [TestCase("68 01 6D 00 00 00 01 01", 8, "unsupported tag 109 at 2", 2, TestName = "UnsupportedElement")]
@@ -157,6 +159,64 @@ public class ErlCodecTests
         string[] names = new string[atoms.Length];
         for (int i = 0; i < atoms.Length; i++) names[i] = ((ErlAtom)atoms[i]).value;
         Assert.AreEqual(new[] { "axbxc", "aybyc", "axbxc", "\u00e9", longName }, names);
+    }
+
+    // Scalars are handed out again from kept terms; a value at the edges of
+    // what is kept, or beyond, reads as itself.
+    [TestCase("61 00", "ErlByte", "0")]
+    [TestCase("61 FF", "ErlByte", "255")]
+    [TestCase("62 FF FF FB FF", "ErlInt", "-1025")]
+    [TestCase("62 FF FF FC 00", "ErlInt", "-1024")]
+    [TestCase("62 00 00 03 FF", "ErlInt", "1023")]
+    [TestCase("62 00 00 04 00", "ErlInt", "1024")]
+    [TestCase("62 80 00 00 00", "ErlInt", "-2147483648")]
+    [TestCase("62 7F FF FF FF", "ErlInt", "2147483647")]
+    [TestCase("6A", "ErlNil", "[]")]
+    [TestCase("64 00 00", "ErlAtom", "")]
+    [TestCase("64 80 00", "ErlAtom", "")]
+    public void KeptScalarsReadAsThemselves(string hex, string kind, string text)
+    {
+        ErlTerm t = ErlCodec.ReadTerm(new ByteBuffer(TestWorld.Hex(hex)));
+        Assert.AreEqual(kind, t.GetType().Name);
+        Assert.AreEqual(text, t.GetValueText());
+        Assert.AreEqual(TestWorld.Hex(hex)[0], t.tag);
+    }
+
+    [Test]
+    public void SameBytesAsAtomAndAsStringKeepTheirOwnReadings()
+    {
+        // An atom takes one character per byte, a string is UTF-8; ASCII
+        // reads the same either way, and a read string's raw bytes are the
+        // ones received also when its text is kept.
+        ErlTerm[] v = ((ErlList)ErlCodec.ReadTerm(new ByteBuffer(TestWorld.Hex(
+            "6C 00 00 00 05 64 00 02 C3 A9 6B 00 02 C3 A9 64 00 02 C3 A9 6B 00 02 68 69 64 00 02 68 69 6A")))).value;
+        Assert.AreEqual("\u00c3\u00a9", ((ErlAtom)v[0]).value);
+        Assert.AreEqual("\u00e9", ((ErlString)v[1]).value);
+        Assert.AreEqual("\u00c3\u00a9", ((ErlAtom)v[2]).value);
+        ErlString hi = (ErlString)v[3];
+        hi.value = "changed";
+        Assert.AreEqual("68 69", TestWorld.Hex(hi.raw));
+        Assert.AreEqual("hi", ((ErlAtom)v[4]).value);
+    }
+
+    private static void WriteNestedTuples(ByteBuffer b, int levels)
+    {
+        for (int i = 0; i < levels; i++) { b.WriteByte(ErlArray.SmallTag); b.WriteByte(1); }
+        b.WriteByte(ErlNil.Tag);
+    }
+
+    [Test]
+    public void EachContainerGivesItsLevelBackWhenRead()
+    {
+        // {A, [B]}: A and B reach the depth limit each, 126 containers in all.
+        ByteBuffer b = new ByteBuffer();
+        b.WriteBytes(TestWorld.Hex("68 02"));
+        WriteNestedTuples(b, ErlCodec.MaxDepth - 1);
+        b.WriteBytes(TestWorld.Hex("6C 00 00 00 01"));
+        WriteNestedTuples(b, ErlCodec.MaxDepth - 2);
+        b.WriteByte(ErlNil.Tag);
+        Assert.IsInstanceOf<ErlArray>(ErlCodec.ReadTerm(b));
+        Assert.AreEqual(b.Top, b.Position);
     }
 
     [Test]

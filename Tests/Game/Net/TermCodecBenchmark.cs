@@ -1,6 +1,9 @@
 // Terms per second for a typical reply, the client's codec against the
 // Erlang VM's own term_to_binary/binary_to_term on the same term in the same
-// run. Explicit: run it by name, it is not part of the test suite.
+// run. Both sides time rounds of the same number of calls, alternating encode
+// and decode, leave out the first round (it compiles and warms the caches)
+// and report the median round. Explicit: run it by name, it is not part of
+// the test suite.
 using System;
 using System.Diagnostics;
 using System.IO;
@@ -9,30 +12,47 @@ using NUnit.Framework;
 [TestFixture, Explicit]
 public class TermCodecBenchmark
 {
-    private const int Rounds = 20000;
+    private const int Calls = 20000;
+    private const int Rounds = 7;
 
     [Test]
     public void ClientAgainstTheVm()
     {
         string file = Path.GetTempFileName();
-        Process p = ErlangServer.Start(ErlangServer.Script + " bench " + Rounds + " " + file);
+        Process p = ErlangServer.Start(ErlangServer.Script + " bench " + Calls + " " + file);
         string vm = p.StandardOutput.ReadToEnd();
         p.WaitForExit();
         byte[] standard = File.ReadAllBytes(file);
 
         ErlTerm term = ErlCodec.ReadTerm(new ByteBuffer(standard));
         ByteBuffer encoded = new ByteBuffer(4096);
-        Stopwatch w = Stopwatch.StartNew();
-        for (int i = 0; i < Rounds; i++)
+        double[] encodeRates = new double[Rounds - 1];
+        double[] decodeRates = new double[Rounds - 1];
+        for (int r = 0; r < Rounds; r++)
         {
-            encoded.Clear();
-            term.Encode(encoded);
+            Stopwatch w = Stopwatch.StartNew();
+            for (int i = 0; i < Calls; i++)
+            {
+                encoded.Clear();
+                term.Encode(encoded);
+            }
+            double encode = Calls / w.Elapsed.TotalSeconds;
+            w = Stopwatch.StartNew();
+            for (int i = 0; i < Calls; i++) ErlCodec.ReadTerm(new ByteBuffer(standard));
+            double decode = Calls / w.Elapsed.TotalSeconds;
+            if (r == 0) continue;
+            encodeRates[r - 1] = encode;
+            decodeRates[r - 1] = decode;
         }
-        double encodePerSecond = Rounds / w.Elapsed.TotalSeconds;
-        w = Stopwatch.StartNew();
-        for (int i = 0; i < Rounds; i++) ErlCodec.ReadTerm(new ByteBuffer(standard));
-        double decodePerSecond = Rounds / w.Elapsed.TotalSeconds;
-        Console.WriteLine("CLIENT size={0} encode_per_s={1:F0} decode_per_s={2:F0}", standard.Length, encodePerSecond, decodePerSecond);
+        Console.WriteLine("CLIENT size={0} encode_per_s={1:F0} decode_per_s={2:F0} rounds={3}",
+                          standard.Length, Median(encodeRates), Median(decodeRates), Rounds - 1);
         Console.WriteLine(vm.Trim());
+    }
+
+    private static double Median(double[] rates)
+    {
+        double[] sorted = (double[])rates.Clone();
+        Array.Sort(sorted);
+        return sorted[(sorted.Length - 1) / 2];
     }
 }
