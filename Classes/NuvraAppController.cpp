@@ -3,6 +3,8 @@
 
 #include "Classes/Nuvra/DisplayManager.h"
 #include "Classes/ShellState.h"
+#include "Platform/iOS/DeviceIdentification.h"
+#include "Platform/iOS/ScreenManagerIPhone.h"
 #include "Platform/iOS/TouchInput.h"
 #include "PlatformKit/App/Device.h"
 #include "PlatformKit/Bundle/Bundle.h"
@@ -34,7 +36,7 @@ NuvraViewController::NuvraViewController(int fixedOrientation)
 
 unsigned NuvraViewController::supportedInterfaceOrientations() const
 {
-    return m_Fixed >= 1 && m_Fixed <= 4 ? plat::OrientationMaskBit(m_Fixed) : plat::kOrientationMaskAll;
+    return m_Fixed >= 1 && m_Fixed <= 4 ? plat::OrientationMaskBit(m_Fixed) : DefaultSupportedInterfaceOrientations();
 }
 
 int InterfaceOrientationFromEngine(int orientation)
@@ -252,6 +254,7 @@ bool NuvraAppController::CreateGfxDeviceIOS()
 {
     int width = 0, height = 0;
     GetSystemSurfaceSize(width, height);
+    QueryTargetResolution(width, height, width, height);
     RequestResolutionIOS(static_cast<unsigned>(width), static_cast<unsigned>(height));
     m_MainDisplay->createContext(nullptr);
     plat::GLContext* context = m_MainDisplay->surface.context.get();

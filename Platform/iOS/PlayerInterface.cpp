@@ -25,7 +25,6 @@ namespace PlayerInterfaceDetail
 PlayerShellDelegate* g_Delegate = nullptr;
 bool g_ShutDown = false;
 ShellExitHandler g_ExitHandler = nullptr;
-IPhoneScreenState g_Screen;
 
 class IOSShellServices : public ShellServices
 {
@@ -58,59 +57,6 @@ void ShellExit(int status)
     else
         std::exit(status);
 }
-
-IPhoneScreenState& GetScreenState() { return PlayerInterfaceDetail::g_Screen; }
-
-void RequestResolutionIOS(unsigned width, unsigned height)
-{
-    ConsolePrintf("Requesting Resolution: %ux%u\n", width, height);
-    IPhoneScreenState& screen = GetScreenState();
-    screen.requestedW = static_cast<int>(width);
-    screen.requestedH = static_cast<int>(height);
-}
-
-void GetRequestedRenderingSize(int& width, int& height)
-{
-    const IPhoneScreenState& screen = GetScreenState();
-    width = screen.requestedW > 0 ? screen.requestedW : screen.currentW;
-    height = screen.requestedH > 0 ? screen.requestedH : screen.currentH;
-}
-
-void GetSystemSurfaceSize(int& width, int& height)
-{
-    width = GetScreenState().systemW;
-    height = GetScreenState().systemH;
-}
-
-void UpdateSystemResolution(int width, int height, int orientation)
-{
-    IPhoneScreenState& screen = GetScreenState();
-    screen.systemW = width;
-    screen.systemH = height;
-    if (screen.currentW <= 0 || screen.currentH <= 0)
-    {
-        screen.currentW = width;
-        screen.currentH = height;
-    }
-    screen.currentOrientation = orientation;
-}
-
-void SetCurrentResolution(int width, int height)
-{
-    GetScreenState().currentW = width;
-    GetScreenState().currentH = height;
-}
-
-void SetAllowedAutorotation(unsigned maskBit, bool allowed)
-{
-    unsigned& mask = GetScreenState().autorotationMask;
-    mask = allowed ? (mask | maskBit) : (mask & ~maskBit);
-}
-
-bool IsAutorotationAllowed(unsigned maskBit) { return (GetScreenState().autorotationMask & maskBit) != 0; }
-
-int GetRequestedOrientation() { return GetScreenState().requestedOrientation; }
-void RequestOrientation(int orientation) { GetScreenState().requestedOrientation = orientation; }
 
 int PlayerInitRuntimeIOS(int argc, const char* const* argv)
 {

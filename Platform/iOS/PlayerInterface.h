@@ -48,11 +48,14 @@ struct IPhoneScreenState
     unsigned autorotationMask = 0;
     int systemW = 0, systemH = 0;
     int currentW = 0, currentH = 0;
-    int requestedW = 0, requestedH = 0;
-    int currentOrientation = 1;
-    int requestedOrientation = 1;
+    int requestedW = -1, requestedH = -1; // 0 or less: no request in that dimension
+    int currentOrientation = 0;
+    int requestedOrientation = 0;
 };
+// The state's functions live with the screen manager (ScreenManagerIPhone.h).
 IPhoneScreenState& GetScreenState();
+// Prints the request and hands it to the screen manager, which fits it to
+// the orientation.
 void RequestResolutionIOS(unsigned width, unsigned height);
 void GetRequestedRenderingSize(int& width, int& height);
 void GetSystemSurfaceSize(int& width, int& height);
