@@ -358,6 +358,36 @@ bool HttpConnection::isAllowedURL(const std::string& url)
     return allowed;
 }
 
+std::string HttpConnection::withoutCredentials(const std::string& url, std::string& user, std::string& password)
+{
+    user.clear();
+    password.clear();
+    CURLU* parsed = curl_url();
+    std::string result = url;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK)
+    {
+        char* part = nullptr;
+        if (curl_url_get(parsed, CURLUPART_USER, &part, CURLU_URLDECODE) == CURLUE_OK)
+            user = part;
+        curl_free(part);
+        part = nullptr;
+        if (curl_url_get(parsed, CURLUPART_PASSWORD, &part, CURLU_URLDECODE) == CURLUE_OK)
+            password = part;
+        curl_free(part);
+        part = nullptr;
+        if (!user.empty() || !password.empty())
+        {
+            curl_url_set(parsed, CURLUPART_USER, nullptr, 0);
+            curl_url_set(parsed, CURLUPART_PASSWORD, nullptr, 0);
+            if (curl_url_get(parsed, CURLUPART_URL, &part, 0) == CURLUE_OK)
+                result = part;
+            curl_free(part);
+        }
+    }
+    curl_url_cleanup(parsed);
+    return result;
+}
+
 void HttpConnection::setExtraCertificateAuthorities(const std::string& pemFile)
 {
     std::lock_guard<std::mutex> lock(HttpConnectionDetail::g_SettingsMutex);

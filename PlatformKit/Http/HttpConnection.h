@@ -82,6 +82,10 @@ public:
 
     // Whether a URL may be requested: an http or https URL with a host.
     static bool isAllowedURL(const std::string& url);
+    // The URL without its user information; the user name and password it
+    // carried (decoded) go to `user` and `password`, empty when none. A URL
+    // that does not parse comes back unchanged.
+    static std::string withoutCredentials(const std::string& url, std::string& user, std::string& password);
 
     struct Transfer;
 
