@@ -21,6 +21,7 @@ packages=(
   zlib1g-dev libpng-dev libjpeg-dev libfreetype-dev liblzma-dev libsqlite3-dev
   libprotobuf-c-dev libbox2d-dev libcurl4-openssl-dev libplist-dev libsdl2-dev
   libssl-dev libcpp-httplib-dev
+  fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
   xvfb xauth xdotool
 )
 
