@@ -35,6 +35,7 @@ struct ShellPlayerSettings
     bool use32BitDisplayBuffer = true;
     bool use24BitDepthBuffer = true;
     bool useOSAutorotation = true;
+    bool enableHWStatistics = true;   // the build's configuration decides first
     int targetResolution = 0;
     int accelerometerFrequency = 60;
     int iosShowActivityIndicatorOnLoading = -1;

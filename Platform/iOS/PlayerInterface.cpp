@@ -2,6 +2,7 @@
 #include "Platform/iOS/PlayerInterface.h"
 
 #include "Platform/iOS/DeferredScriptEvents.h"
+#include "Platform/iOS/HardwareStatistics.h"
 #include "Platform/iOS/ScriptMessageQueue.h"
 #include "Platform/iOS/ShellServices.h"
 #include "Platform/iOS/TouchInput.h"
@@ -29,8 +30,8 @@ ShellExitHandler g_ExitHandler = nullptr;
 class IOSShellServices : public ShellServices
 {
 public:
-    void StartHardwareStatisticsReport() override {}
-    void ReleaseHardwareStatisticsReport() override {}
+    void StartHardwareStatisticsReport() override { SendHardwareStatistics(); }
+    void ReleaseHardwareStatisticsReport() override { ReleaseHardwareStatisticsRequest(); }
     // The engine asks for this at shutdown: the player preferences reach
     // their file now rather than only at process exit.
     void SynchronizeUserDefaults() override { PlayerPrefsStore::Save(); }
