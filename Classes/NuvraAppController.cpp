@@ -3,11 +3,13 @@
 
 #include "Classes/Nuvra/DisplayManager.h"
 #include "Classes/ShellState.h"
+#include "Classes/UI/Keyboard.h"
 #include "Platform/iOS/DeviceIdentification.h"
 #include "Platform/iOS/ScreenManagerIPhone.h"
 #include "Platform/iOS/TouchInput.h"
 #include "PlatformKit/App/Device.h"
 #include "PlatformKit/Bundle/Bundle.h"
+#include "PlatformKit/Input/TextInput.h"
 #include "PlatformKit/Notifications/NotificationCenter.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
 #include "PlatformKit/Views/ActivityIndicatorView.h"
@@ -147,9 +149,12 @@ NuvraAppController::~NuvraAppController()
     SetTouchReferenceView(nullptr);
 }
 
-bool NuvraAppController::didFinishLaunching(plat::Application&, const plat::Value&)
+bool NuvraAppController::didFinishLaunching(plat::Application& app, const plat::Value&)
 {
     std::puts("-> applicationDidFinishLaunching()");
+    // Keys and text (SDL in a window, the timeline headless) go to the
+    // on-screen keyboard's input.
+    app.setKeyboardHandler(plat::SystemKeyboard::shared().handler());
     plat::Device& device = plat::Device::current();
     if (!device.generatesDeviceOrientationNotifications())
         device.beginGeneratingDeviceOrientationNotifications();
@@ -164,6 +169,8 @@ bool NuvraAppController::didFinishLaunching(plat::Application&, const plat::Valu
     DisplayManager::Initialize();
     m_MainDisplay = DisplayManager::Instance().mainDisplay()->createView(true, false);
     m_Window = m_MainDisplay->window.get();
+    if (KeyboardDelegate::Existing() == nullptr)
+        KeyboardDelegate::Initialize();
     createViewHierarchy();
     return true;
 }
@@ -463,8 +470,10 @@ void NuvraAppController::onForcedOrientation(int orientation)
     if (!m_NuvraView)
         return;
     m_NuvraView->willRotateTo(orientation);
+    KeyboardDelegate::StartReorientation();
     transitionToViewController(createRootViewController());
     m_NuvraView->didRotate();
+    KeyboardDelegate::FinishReorientation();
 }
 
 void NuvraAppController::updateOrientationFromController(plat::ViewController& controller)

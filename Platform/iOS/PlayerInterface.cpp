@@ -1,6 +1,7 @@
 // The player interface functions: see PlayerInterface.h.
 #include "Platform/iOS/PlayerInterface.h"
 
+#include "Classes/UI/Keyboard.h"
 #include "Platform/iOS/DeferredScriptEvents.h"
 #include "Platform/iOS/HardwareStatistics.h"
 #include "Platform/iOS/ScriptMessageQueue.h"
@@ -36,7 +37,7 @@ public:
     // their file now rather than only at process exit.
     void SynchronizeUserDefaults() override { PlayerPrefsStore::Save(); }
     void ResetTouches() override { ResetInputState(); }
-    void HideKeyboard() override {}
+    void HideKeyboard() override { ::HideKeyboard(); }
     void NotifyFrameRateChange(int rate) override { NotifyFramerateChange(rate); }
     void NotifyPresent(const PlayerFrameStats& stats) override { ReportFrameStatsIOS(stats); }
     void RunPendingScriptNotifications() override { DispatchDeferredScriptEvents(); }
