@@ -5,6 +5,7 @@
 #include "Classes/ShellState.h"
 #include "Classes/UI/Keyboard.h"
 #include "Platform/iOS/DeviceIdentification.h"
+#include "Platform/iOS/MotionSensors.h"
 #include "Platform/iOS/ScreenManagerIPhone.h"
 #include "Platform/iOS/TouchInput.h"
 #include "PlatformKit/App/Device.h"
@@ -138,6 +139,7 @@ NuvraAppController::~NuvraAppController()
     // engine down before the views and contexts go.
     if (GetShellState().started)
         PlayerCleanupIOS();
+    ReleaseMotionSensors();
     m_DisplayLink.reset();
     HideActivityIndicator();
     if (GetPlayerShellDelegate() == this)
@@ -286,6 +288,7 @@ bool NuvraAppController::PlayerInitIOSGraphics()
         return false;
     }
     InitTouches();
+    StartMotionSensors();
     return true;
 }
 

@@ -101,6 +101,8 @@ public:
     virtual void SetMouse(float x, float y, float dx, float dy, float scrollX, float scrollY) = 0;
     virtual void GetMouse(float& x, float& y, float& dx, float& dy) = 0;
     virtual bool GetSimulateMouseWithTouches() = 0;
+    // A joystick's axis value (joysticks from 1); outside the table ignored.
+    virtual void SetJoystickPosition(int /*joystick*/, int /*axis*/, float /*value*/) {}
     // The key code of a key name; 0 for a name the key table does not list.
     virtual int StringToKeyCode(const std::string& /*name*/) { return 0; }
     virtual void QueueGUIEvent(const ShellInputEvent& event) = 0;

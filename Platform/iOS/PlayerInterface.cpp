@@ -3,6 +3,7 @@
 
 #include "Classes/UI/Keyboard.h"
 #include "Platform/iOS/DeferredScriptEvents.h"
+#include "Platform/iOS/MotionSensors.h"
 #include "Platform/iOS/HardwareStatistics.h"
 #include "Platform/iOS/ScriptMessageQueue.h"
 #include "Platform/iOS/ShellServices.h"
@@ -145,8 +146,9 @@ void PlayerUpdateInputIOS()
 {
     if (GetPlayerEngine().GetPauseState() != 0)
         return;
-    // Motion sensors come with the sensor layer.
+    UpdateMotionSensors();
     AdvanceTouchPhases();
+    UpdateGameControllers();
 }
 
 int DisplayLinkFrameRate()
