@@ -42,6 +42,44 @@ unsigned NuvraViewController::supportedInterfaceOrientations() const
     return m_Fixed >= 1 && m_Fixed <= 4 ? plat::OrientationMaskBit(m_Fixed) : DefaultSupportedInterfaceOrientations();
 }
 
+namespace NuvraAppControllerDetail
+{
+void PostMainViewNotification(const char* name)
+{
+    NuvraAppController* controller = GetAppController();
+    plat::NotificationCenter::defaultCenter().post(name, controller ? controller->rootViewController() : nullptr);
+}
+
+NuvraView* GameView()
+{
+    NuvraAppController* controller = GetAppController();
+    return controller ? controller->nuvraView() : nullptr;
+}
+} // namespace NuvraAppControllerDetail
+
+void NuvraViewController::willRotateToInterfaceOrientation(int orientation, double)
+{
+    plat::View::setAnimationsEnabled(GetUseOSAutorotation());
+    if (NuvraView* view = NuvraAppControllerDetail::GameView())
+        view->willRotateTo(EngineOrientationFromInterface(orientation));
+    KeyboardDelegate::StartReorientation();
+}
+
+void NuvraViewController::didRotateFromInterfaceOrientation(int)
+{
+    if (const auto& own = view())
+        own->layoutSubviews();
+    if (NuvraView* view = NuvraAppControllerDetail::GameView())
+        view->didRotate();
+    plat::View::setAnimationsEnabled(true);
+    KeyboardDelegate::FinishReorientation();
+}
+
+void NuvraViewController::viewWillAppear(bool) { NuvraAppControllerDetail::PostMainViewNotification("kNuvraMainViewWillAppear"); }
+void NuvraViewController::viewDidAppear(bool) { NuvraAppControllerDetail::PostMainViewNotification("kNuvraMainViewDidAppear"); }
+void NuvraViewController::viewWillDisappear(bool) { NuvraAppControllerDetail::PostMainViewNotification("kNuvraMainViewWillDisappear"); }
+void NuvraViewController::viewDidDisappear(bool) { NuvraAppControllerDetail::PostMainViewNotification("kNuvraMainViewDidDisappear"); }
+
 int InterfaceOrientationFromEngine(int orientation)
 {
     return orientation >= 1 && orientation <= 4 ? orientation : 1;

@@ -5,6 +5,7 @@
 #include "Platform/iOS/ScreenManagerIPhone.h"
 #include "PlatformKit/Bundle/Bundle.h"
 #include "PlatformKit/Bundle/PropertyList.h"
+#include "PlatformKit/Notifications/NotificationCenter.h"
 #include "Tests/Classes/Support/ShellHarness.h"
 #include "Tests/PlatformKit/Support/PlatformTestSupport.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -157,4 +158,36 @@ TEST(StatusBar, AnswersComeFromTheInformationListOnce)
     openWith(plat::Value(plat::Value::Dictionary{{"UIStatusBarStyle", plat::Value("UIStatusBarStyleLightContent")}}));
     EXPECT_EQ(PreferredStatusBarStyle(), 0);
     ResetStatusBarCache();
+}
+
+TEST(RootController, DeviceRotationDuringAutoRotationTurnsTheGameViewAndAppearanceIsPosted)
+{
+    ShellHarness shell;
+    shell.engine.settings.defaultScreenOrientation = 4; // auto-rotation
+    ASSERT_TRUE(shell.start());
+    shell.tick(2);
+    EXPECT_EQ(GetRequestedOrientation(), 5);
+    shell.app().setDeviceOrientation(4);
+    shell.tick(1);
+    EXPECT_EQ(shell.controller().nuvraView()->contentOrientation(), 4);
+    EXPECT_EQ(shell.controller().rootViewController()->interfaceOrientation(), 4);
+
+    std::vector<std::pair<std::string, const void*>> posted;
+    auto& center = plat::NotificationCenter::defaultCenter();
+    for (const char* name : {"kNuvraMainViewWillAppear", "kNuvraMainViewDidAppear", "kNuvraMainViewWillDisappear",
+                             "kNuvraMainViewDidDisappear"})
+        center.addObserver(&posted, name, nullptr,
+                           [&posted](const plat::Notification& n) { posted.emplace_back(n.name, n.object); });
+    plat::ViewController* root = shell.controller().rootViewController();
+    root->presentViewController(std::make_shared<plat::ViewController>());
+    root->dismissViewController();
+    center.removeObserver(&posted);
+    const std::vector<std::string> expected = {"kNuvraMainViewWillDisappear", "kNuvraMainViewDidDisappear",
+                                               "kNuvraMainViewWillAppear", "kNuvraMainViewDidAppear"};
+    ASSERT_EQ(posted.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_EQ(posted[i].first, expected[i]);
+        EXPECT_EQ(posted[i].second, root);
+    }
 }
