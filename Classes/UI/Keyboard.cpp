@@ -337,3 +337,36 @@ void GetKeyboardArea(float& x, float& y, float& width, float& height)
     width = static_cast<float>(q.size.width * sx);
     height = static_cast<float>(q.size.height * sy);
 }
+
+KeyboardRequest::KeyboardRequest(const char* text, int keyboardType, bool autocorrection, bool multiline, bool secure,
+                                 bool alert, const char* placeholder)
+    : m_KeyboardType(keyboardType)
+    , m_Placeholder(placeholder != nullptr ? placeholder : "")
+    , m_Autocorrection(autocorrection)
+    , m_Multiline(multiline)
+    , m_Secure(secure)
+    , m_Alert(alert)
+{
+    ShowKeyboard(m_KeyboardType, m_Autocorrection, m_Multiline, m_Secure, m_Alert, text, m_Placeholder.c_str());
+}
+
+void KeyboardRequest::SetActive(bool active)
+{
+    if (active)
+        ShowKeyboard(m_KeyboardType, m_Autocorrection, m_Multiline, m_Secure, m_Alert, nullptr, m_Placeholder.c_str());
+    else
+        HideKeyboard();
+}
+
+bool KeyboardRequest::IsActive() const { return IsKeyboardActive(); }
+bool KeyboardRequest::IsDone() const { return IsKeyboardDone(); }
+bool KeyboardRequest::WasCanceled() const { return WasKeyboardCanceled(); }
+
+std::string KeyboardRequest::GetText() const
+{
+    std::string text;
+    GetKeyboardText(text);
+    return text;
+}
+
+void KeyboardRequest::SetText(const char* text) { SetKeyboardText(text); }

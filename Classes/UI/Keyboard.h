@@ -92,6 +92,27 @@ private:
     plat::ObserverId m_Observers[3] = {};
 };
 
+// The engine's object behind one script keyboard: its settings, shown at
+// construction with the given text; set active shows it again empty or hides
+// it; destroying it leaves the keyboard as it is.
+class KeyboardRequest
+{
+public:
+    KeyboardRequest(const char* text, int keyboardType, bool autocorrection, bool multiline, bool secure, bool alert,
+                    const char* placeholder);
+    void SetActive(bool active);
+    bool IsActive() const;
+    bool IsDone() const;
+    bool WasCanceled() const;
+    std::string GetText() const;
+    void SetText(const char* text);
+
+private:
+    int m_KeyboardType;
+    std::string m_Placeholder;
+    bool m_Autocorrection, m_Multiline, m_Secure, m_Alert;
+};
+
 // Entry functions of the engine's keyboard.
 void ShowKeyboard(int keyboardType, bool autocorrection, bool multiline, bool secure, bool alert, const char* text,
                   const char* placeholder);

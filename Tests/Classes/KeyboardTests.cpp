@@ -208,3 +208,26 @@ TEST_F(Keyboard, TheTimelineTypesIntoTheKeyboard)
     GetKeyboardText(text);
     EXPECT_EQ(text, "kept");
 }
+
+TEST_F(Keyboard, ARequestShowsItsTextAndReopensEmptyAndItsEndLeavesTheKeyboard)
+{
+    {
+        KeyboardRequest request("start", 7, false, false, true, true, "mail");
+        shell.tick(2);
+        KeyboardDelegate* k = KeyboardDelegate::Existing();
+        EXPECT_EQ(k->textField().keyboardType, 7);
+        EXPECT_EQ(k->textField().autocorrectionType, 1);
+        EXPECT_EQ(k->textField().keyboardAppearance, 1);
+        EXPECT_TRUE(k->textField().secureTextEntry);
+        EXPECT_EQ(request.GetText(), "start");
+        request.SetText("changed");
+        EXPECT_EQ(request.GetText(), "changed");
+        request.SetActive(false);
+        EXPECT_TRUE(request.IsDone());
+        request.SetActive(true);
+        EXPECT_EQ(request.GetText(), "");
+        EXPECT_TRUE(request.IsActive());
+        EXPECT_EQ(k->textField().placeholder, "mail");
+    }
+    EXPECT_TRUE(IsKeyboardActive()); // destroying the request leaves it up
+}

@@ -209,3 +209,16 @@ TEST(GameControllerDevice, ARealPadIsListedWhenOneIsConnected)
         GTEST_SKIP() << "no game pad is connected";
     EXPECT_FALSE(pads[0].vendorName.empty());
 }
+
+TEST(SensorState, DeviceOrientationStartsItsNotificationsOnlyWhenOff)
+{
+    ShellHarness shell;
+    ASSERT_TRUE(shell.start());
+    plat::Device& device = plat::Device::current();
+    device.endGeneratingDeviceOrientationNotifications();
+    shell.app().setDeviceOrientation(3);
+    EXPECT_EQ(GetDeviceOrientation(), 3);
+    EXPECT_TRUE(device.generatesDeviceOrientationNotifications());
+    StopDeviceOrientationNotifications();
+    EXPECT_FALSE(device.generatesDeviceOrientationNotifications());
+}
