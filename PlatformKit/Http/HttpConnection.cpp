@@ -26,6 +26,7 @@ namespace HttpConnectionDetail
 {
 std::mutex g_SettingsMutex;
 std::string g_ExtraAuthorities;
+int g_StallTimeout = 60;
 
 bool StartsWithNoCase(const std::string& text, const char* prefix)
 {
@@ -68,6 +69,7 @@ struct HttpConnection::Transfer
     // worker only
     HttpRequest request;
     std::string extraAuthorities;
+    int stallTimeout = 60;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     HttpHeaders headers;
@@ -218,6 +220,8 @@ private:
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(t->stallTimeout));
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Worker::OnHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
@@ -388,6 +392,12 @@ std::string HttpConnection::withoutCredentials(const std::string& url, std::stri
     return result;
 }
 
+void HttpConnection::setStallTimeout(int seconds)
+{
+    std::lock_guard<std::mutex> lock(HttpConnectionDetail::g_SettingsMutex);
+    HttpConnectionDetail::g_StallTimeout = seconds > 0 ? seconds : 60;
+}
+
 void HttpConnection::setExtraCertificateAuthorities(const std::string& pemFile)
 {
     std::lock_guard<std::mutex> lock(HttpConnectionDetail::g_SettingsMutex);
@@ -414,6 +424,7 @@ std::unique_ptr<HttpConnection> HttpConnection::start(HttpRequest request, HttpC
     {
         std::lock_guard<std::mutex> lock(HttpConnectionDetail::g_SettingsMutex);
         transfer->extraAuthorities = HttpConnectionDetail::g_ExtraAuthorities;
+        transfer->stallTimeout = HttpConnectionDetail::g_StallTimeout;
     }
     transfer->request = std::move(request);
     HttpConnectionDetail::Worker::shared().add(transfer);

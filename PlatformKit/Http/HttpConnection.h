@@ -79,6 +79,9 @@ public:
     // A PEM file of certificate authorities trusted in addition to the
     // system's (empty: none). Applies to requests started afterwards.
     static void setExtraCertificateAuthorities(const std::string& pemFile);
+    // A transfer that receives and sends nothing for this many seconds fails,
+    // so a stalled server never holds a request for ever (default 60).
+    static void setStallTimeout(int seconds);
 
     // Whether a URL may be requested: an http or https URL with a host.
     static bool isAllowedURL(const std::string& url);

@@ -324,3 +324,21 @@ TEST_F(HttpConnectionTest, CancelStopsEveryCallback)
     loop.runFor(0.3);
     EXPECT_TRUE(other.responses.empty());
 }
+
+TEST_F(HttpConnectionTest, AStalledTransferFails)
+{
+    Reply reply;
+    reply.body = "ab";
+    reply.chunkBytes = 1;
+    reply.chunkDelayMs = 3500;
+    server.serve("GET", "/stall", reply);
+    plat::HttpConnection::setStallTimeout(1);
+    Recorder r;
+    plat::HttpRequest request;
+    request.url = server.httpUrl("/stall");
+    auto c = run(request, r);
+    plat::HttpConnection::setStallTimeout(60);
+    EXPECT_FALSE(r.finished);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(r.data, "a");
+}
