@@ -27,6 +27,7 @@ namespace HttpConnectionDetail
 std::mutex g_SettingsMutex;
 std::string g_ExtraAuthorities;
 int g_StallTimeout = 60;
+uint64_t g_MaxResponseBytes = 512ull << 20;
 
 bool StartsWithNoCase(const std::string& text, const char* prefix)
 {
@@ -70,6 +71,9 @@ struct HttpConnection::Transfer
     HttpRequest request;
     std::string extraAuthorities;
     int stallTimeout = 60;
+    uint64_t maxResponseBytes = 0;
+    uint64_t received = 0;
+    bool tooLarge = false;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     HttpHeaders headers;
@@ -153,6 +157,12 @@ private:
         const size_t length = size * count;
         if (t->cancelled.load())
             return 0;
+        t->received += length;
+        if (t->received > t->maxResponseBytes)
+        {
+            t->tooLarge = true;
+            return 0;
+        }
         TransferPtr self = Worker::shared().find(t);
         if (!self)
             return 0;
@@ -304,7 +314,9 @@ private:
         else
         {
             std::string error = curl_easy_strerror(result);
-            if (t->errorText[0] != '\0')
+            if (t->tooLarge)
+                error = "the response is larger than " + std::to_string(t->maxResponseBytes) + " bytes";
+            else if (t->errorText[0] != '\0')
                 error += std::string(": ") + t->errorText;
             t->post(t, [error](HttpConnectionDelegate& d, HttpConnection& c) { d.connectionDidFail(c, error); });
         }
@@ -392,6 +404,12 @@ std::string HttpConnection::withoutCredentials(const std::string& url, std::stri
     return result;
 }
 
+void HttpConnection::setMaxResponseBytes(uint64_t bytes)
+{
+    std::lock_guard<std::mutex> lock(HttpConnectionDetail::g_SettingsMutex);
+    HttpConnectionDetail::g_MaxResponseBytes = bytes;
+}
+
 void HttpConnection::setStallTimeout(int seconds)
 {
     std::lock_guard<std::mutex> lock(HttpConnectionDetail::g_SettingsMutex);
@@ -425,6 +443,7 @@ std::unique_ptr<HttpConnection> HttpConnection::start(HttpRequest request, HttpC
         std::lock_guard<std::mutex> lock(HttpConnectionDetail::g_SettingsMutex);
         transfer->extraAuthorities = HttpConnectionDetail::g_ExtraAuthorities;
         transfer->stallTimeout = HttpConnectionDetail::g_StallTimeout;
+        transfer->maxResponseBytes = HttpConnectionDetail::g_MaxResponseBytes;
     }
     transfer->request = std::move(request);
     HttpConnectionDetail::Worker::shared().add(transfer);

@@ -82,6 +82,9 @@ public:
     // A transfer that receives and sends nothing for this many seconds fails,
     // so a stalled server never holds a request for ever (default 60).
     static void setStallTimeout(int seconds);
+    // A response body beyond this many bytes ends the transfer with a failure,
+    // so a server cannot fill the memory (default 512 MiB).
+    static void setMaxResponseBytes(uint64_t bytes);
 
     // Whether a URL may be requested: an http or https URL with a host.
     static bool isAllowedURL(const std::string& url);

@@ -342,3 +342,19 @@ TEST_F(HttpConnectionTest, AStalledTransferFails)
     EXPECT_FALSE(r.error.empty());
     EXPECT_EQ(r.data, "a");
 }
+
+TEST_F(HttpConnectionTest, AResponseBeyondTheSizeLimitFails)
+{
+    Reply reply;
+    reply.body = std::string(5000, 'b');
+    server.serve("GET", "/big", reply);
+    plat::HttpConnection::setMaxResponseBytes(1000);
+    Recorder r;
+    plat::HttpRequest request;
+    request.url = server.httpUrl("/big");
+    auto c = run(request, r);
+    plat::HttpConnection::setMaxResponseBytes(512ull << 20);
+    EXPECT_FALSE(r.finished);
+    EXPECT_EQ(r.error, "the response is larger than 1000 bytes");
+    EXPECT_LE(r.data.size(), 1000u);
+}
