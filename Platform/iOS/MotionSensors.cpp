@@ -130,6 +130,14 @@ bool IsGyroscopeEnabled()
     return m && m->gyroAvailable() && m->gyroActive();
 }
 
+void SetGyroscopeEnabled(int flag)
+{
+    if (flag == 1)
+        StartMotionSensors();
+    else
+        StopGyroscope();
+}
+
 bool IsGyroscopeAvailable() { return MotionSensorsDetail::g_Manager && MotionSensorsDetail::g_Manager->gyroAvailable(); }
 
 void UpdateMotionSensors()

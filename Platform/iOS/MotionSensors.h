@@ -16,6 +16,9 @@ void StopGyroscope();
 void SetGyroscopeUpdateInterval(float seconds);
 float GetGyroscopeUpdateInterval();
 bool IsGyroscopeEnabled();
+// The scripts' gyroscope switch: 1 starts the sensors, anything else stops
+// the gyroscope (the accelerometer keeps running).
+void SetGyroscopeEnabled(int flag);
 bool IsGyroscopeAvailable();
 void UpdateMotionSensors();
 

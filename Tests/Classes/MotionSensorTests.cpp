@@ -108,6 +108,10 @@ TEST_F(MotionSensors, UpdateIntervalIsClampedAndStopLeavesTheAccelerometer)
     EXPECT_FLOAT_EQ(GetGyroscopeUpdateInterval(), 0.016666668f);
     SetGyroscopeUpdateInterval(5.0f);
     EXPECT_FLOAT_EQ(GetGyroscopeUpdateInterval(), 1.0f);
+    SetGyroscopeEnabled(0);
+    EXPECT_FALSE(IsGyroscopeEnabled());
+    SetGyroscopeEnabled(1);
+    EXPECT_TRUE(IsGyroscopeEnabled());
     StopGyroscope();
     EXPECT_FALSE(IsGyroscopeEnabled());
     plat::MotionManager::pushGyro({1, 1, 1});
