@@ -182,6 +182,11 @@ public:
     // Hand-over to the main thread.
 
     Object* IntegrateObject(int instanceID);
+    // Main thread, each frame: hands completed records over in loading
+    // order. The completed records that follow the repaired ones are
+    // registered and repaired together (in the awake queue's repair order)
+    // when the first of them comes up; then records are awoken one by one
+    // until the budget is used up, at least one per call.
     void IntegrateAllThreadedObjects(double budgetSeconds);
     // Loading thread: allows integration and waits until every record is
     // handed over.

@@ -51,8 +51,8 @@ namespace ThreadedIntegrationRepairTests
 
         // Builds the description into the data folder, reads the whole file
         // on a loading thread as a level (ids from a preallocated range, not
-        // persistent), then hands it over the way the player's frames do,
-        // each call within the given budget.
+        // persistent), while the main thread hands it over with the per-frame
+        // integration call, each within the given budget.
         void LoadOnLoadingThread(const std::string& description, int objectCount, double budgetSeconds)
         {
             ASSERT_LE(objectCount, 64);
