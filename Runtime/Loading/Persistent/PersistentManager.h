@@ -59,6 +59,10 @@ struct ThreadedLoadRecord
     Object* object = nullptr;
     // Set once the read and the loading-thread awake step are done.
     bool completed = false;
+    // Set once the main thread has registered and repaired the record's
+    // whole batch; the object then waits only for its awake. Another
+    // object's repair may have destroyed it, so it is looked up by id.
+    bool repaired = false;
 };
 
 // {class ID, instance ID} of one stored object of a file.
@@ -178,6 +182,11 @@ public:
     // Hand-over to the main thread.
 
     Object* IntegrateObject(int instanceID);
+    // Main thread, each frame: hands completed records over in loading
+    // order. The completed records that follow the repaired ones are
+    // registered and repaired together (in the awake queue's repair order)
+    // when the first of them comes up; then records are awoken one by one
+    // until the budget is used up, at least one per call.
     void IntegrateAllThreadedObjects(double budgetSeconds);
     // Loading thread: allows integration and waits until every record is
     // handed over.
@@ -216,8 +225,17 @@ private:
     bool IsBeingLoaded(int instanceID);
     bool FindThreadedRecord(int instanceID);
     void ClearBeingLoaded();
-    // Entered with the integration mutex held; releases it.
-    void AwakeIntegratedObject(const ThreadedLoadRecord& record);
+    // Entered with the integration mutex held; releases it. Answers the
+    // awoken object (null when there is none any more).
+    Object* AwakeIntegratedObject(const ThreadedLoadRecord& record);
+    // The record's object as it is now (see ThreadedLoadRecord::repaired);
+    // called with the integration mutex held.
+    static Object* CurrentObjectOf(const ThreadedLoadRecord& record);
+    // Entered with the integration mutex held; releases it. Registers the
+    // completed records that follow the repaired ones at the front of the
+    // list (up to the first record still being read) and repairs them all
+    // before any of them awakes.
+    void RepairThreadedBatch();
     // Records, reads and completes one object on the loading thread; single
     // reads also enter the being-loaded set. Null when nothing was produced
     // or the id already has a record.

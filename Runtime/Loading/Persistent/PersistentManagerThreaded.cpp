@@ -1,7 +1,8 @@
 // The loading-thread side of the persistent manager: objects read there stay
 // out of the instance-ID map in a list of records until the main thread
-// takes them over one by one within a time budget, or extracts them all into
-// a loaded-object awake queue.
+// takes them over (each batch registered and repaired as a whole, then
+// awoken one by one within a time budget), or extracts them all into a
+// loaded-object awake queue.
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
@@ -199,17 +200,52 @@ int PersistentManager::LoadFileCompletelyThreaded(const std::string& path, const
 
 // Hand-over to the main thread.
 
-void PersistentManager::AwakeIntegratedObject(const ThreadedLoadRecord& record)
+Object* PersistentManager::CurrentObjectOf(const ThreadedLoadRecord& record)
+{
+    if (record.repaired)
+        return record.object != nullptr ? InstanceIDToObjectLocked(record.instanceID) : nullptr;
+    return record.object;
+}
+
+Object* PersistentManager::AwakeIntegratedObject(const ThreadedLoadRecord& record)
 {
     if (record.object == nullptr)
     {
         m_IntegrationMutex.Unlock();
-        return;
+        return nullptr;
     }
+    if (record.repaired)
+    {
+        Object* object = CurrentObjectOf(record);
+        m_IntegrationMutex.Unlock();
+        AwakeSingleObject(object, kAwakeLoadedThreaded);
+        return object;
+    }
+    // Handed over on its own, ahead of its batch.
     Object::RegisterInstanceID(record.object);
     m_IntegrationMutex.Unlock();
     record.object->CheckConsistency();
     AwakeSingleObject(record.object, kAwakeLoadedThreaded);
+    return record.object;
+}
+
+void PersistentManager::RepairThreadedBatch()
+{
+    LoadedObjectAwakeQueue batch(kMemTempAlloc);
+    for (ThreadedLoadRecord& record : m_ThreadedLoadList)
+    {
+        if (record.repaired)
+            continue;
+        if (!record.completed)
+            break;
+        record.repaired = true;
+        batch.Add(record.object);
+    }
+    // Registered first: a repair looks other objects of the batch up by id,
+    // and one not yet registered would be handed over and awoken on the spot.
+    batch.RegisterInstanceIDs();
+    m_IntegrationMutex.Unlock();
+    batch.CheckConsistency();
 }
 
 Object* PersistentManager::IntegrateObject(int instanceID)
@@ -230,8 +266,7 @@ Object* PersistentManager::IntegrateObject(int instanceID)
     const ThreadedLoadRecord record = *found->second;
     m_ThreadedLoadList.erase(found->second);
     m_ThreadedLoadIndex.erase(found);
-    AwakeIntegratedObject(record);
-    return record.object;
+    return AwakeIntegratedObject(record);
 }
 
 void PersistentManager::IntegrateAllThreadedObjects(double budgetSeconds)
@@ -248,6 +283,17 @@ void PersistentManager::IntegrateAllThreadedObjects(double budgetSeconds)
             {
                 ErrorString("Stalling Integration because ThreadAwake for object is not completed");
                 break;
+            }
+            // A batch is repaired as a whole when its first record comes up,
+            // and then awoken record by record within the budget.
+            if (!record.repaired)
+            {
+                RepairThreadedBatch();
+                if (!m_IntegrationAllowed.load() || !m_IntegrationMutex.TryLock())
+                    return;
+                if (m_ThreadedLoadList.empty())
+                    break;
+                continue;
             }
             m_ThreadedLoadIndex.erase(record.instanceID);
             m_ThreadedLoadList.pop_front();
@@ -291,7 +337,7 @@ Object* PersistentManager::FindThreadedObject(int instanceID)
 {
     Mutex::AutoLock lock(m_IntegrationMutex);
     auto found = m_ThreadedLoadIndex.find(instanceID);
-    return found != m_ThreadedLoadIndex.end() ? found->second->object : nullptr;
+    return found != m_ThreadedLoadIndex.end() ? CurrentObjectOf(*found->second) : nullptr;
 }
 
 bool PersistentManager::IsThreadedObjectPending(int instanceID)
@@ -305,10 +351,7 @@ void PersistentManager::ExtractAwakeQueue(LoadedObjectAwakeQueue& queue)
     Mutex::AutoLock lock(m_IntegrationMutex);
     queue.Reserve(static_cast<int>(m_ThreadedLoadList.size()));
     for (const ThreadedLoadRecord& record : m_ThreadedLoadList)
-    {
-        if (record.object != nullptr)
-            queue.Add(record.object);
-    }
+        queue.Add(CurrentObjectOf(record));
     m_ThreadedLoadIndex.clear();
     m_ThreadedLoadList.clear();
 }
