@@ -68,4 +68,23 @@ public static class GameUtil
         for (int i = 0; i < data.Length; i++) result[i] = (byte)(data[i] ^ key[i % key.Length]);
         return result;
     }
+
+    // Insertion sort that moves an element past its neighbour only when the
+    // comparator answers exactly 1 (exactly -1 when descending), so equal and
+    // unordered elements keep their order.
+    public static void Sort(object[] items, Comparator comparator, bool descending)
+    {
+        int after = descending ? -1 : 1;
+        for (int i = 1; i < items.Length; i++)
+        {
+            object item = items[i];
+            int j = i - 1;
+            while (j >= 0 && comparator.Compare(items[j], item) == after)
+            {
+                items[j + 1] = items[j];
+                j--;
+            }
+            items[j + 1] = item;
+        }
+    }
 }
