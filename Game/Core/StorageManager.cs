@@ -22,6 +22,11 @@ public class StorageManager
         itemsByKind[kind] = items;
     }
 
+    public Card GetCard(string uid)
+    {
+        return uid == null ? null : cards.Get(uid);
+    }
+
     public ErlArray GetItems(string kind)
     {
         ErlArray items;

@@ -5,6 +5,10 @@ using System.Collections.Generic;
 public class ArmyManager
 {
     public List<string> firstArmyUids = new List<string>();
+    public readonly List<Army> armies = new List<Army>();
+    public int activeArmyId;
+    public int activeArmyIdCopy;
+    public int activeArmyIdLast;
 
     public static ArmyManager GetInstance()
     {
@@ -21,5 +25,19 @@ public class ArmyManager
             if (c != null && c.sid == cardSid) return true;
         }
         return false;
+    }
+
+    public Army FirstArmy() { return armies.Count > 0 ? armies[0] : null; }
+
+    public Army GetArmy(int id)
+    {
+        foreach (Army a in armies) if (a.id == id) return a;
+        return null;
+    }
+
+    public void SetActiveArmy(int armyId)
+    {
+        activeArmyId = activeArmyIdCopy = activeArmyIdLast = armyId;
+        foreach (Army a in armies) a.active = a.id == armyId;
     }
 }

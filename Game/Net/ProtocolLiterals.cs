@@ -118,4 +118,57 @@ public static class ProtocolLiterals
     public const string HappySundayStatePush = "p_sunday";
     public const string NoticeDataPush = "p_notice_data";
     public const string InterServiceFightPush = "p_isf";
+
+    // Keys and texts shared across port families.
+    public const string KindKey = "kind";
+    public const string IdKey = "id";
+    public const string IntKey = "n";
+    public const string UidListKey = "uids";
+    public const string ListSeparator = ",";
+    public const string TimeKey = "time";
+    public const string SpecialStatus = "special";
+    public const string ShownTextStatus = "show_text";
+    public const string FalseStatus = "false";
+
+    // Dungeons and missions.
+    public const string FuBenInfoCommand = "fuben_info";
+    public const string ChapterListKey = "chapters";
+    public const string EntryListKey = "entries";
+    public const string UsedKey = "used";
+    public const string ExtraKey = "extra";
+    public const string FurtherKey = "further";
+    public const string CountListKey = "counts";
+    public const string BoughtKey = "bought";
+    public const string MissionStartCommand = "mission_start";
+    public const string MissionStartSilentCommand = "mission_start_quiet";
+    public const string MissionProgressCommand = "mission_progress";
+    public const string MissionKey = "mission";
+    public const string StepKey = "step";
+    public const string ProgressKey = "point";
+    public const string ProgressStatus = "progress";
+    public const string FinishedStatus = "finished";
+    public const string UnlockStatus = "unlock";
+    public const string RefusedStatus = "refused";
+    public const string MissionLimitTextId = "mission_limit";
+    public const string MissionInfoCommand = "mission_info";
+    public const string MissionIdKey = "mission_id";
+    public const string MissionDetailCommand = "mission_detail";
+    public const string MissionEventCommand = "mission_event";
+    public const string MissionEventYes = "event_yes";
+    public const string MissionEventNo = "event_no";
+    public const string MissionStepCommand = "mission_step";
+    public const string MissionGoStatus = "go";
+    public const string MissionStopStatus = "stop";
+    public const string StepDetailKey = "detail";
+    public const string MissionPlayerListCommand = "mission_players";
+    public const string LadderPairKeyA = "ladder_a";
+    public const string LadderPairKeyB = "ladder_b";
+    public const string MissionFormationCommand = "mission_formation";
+    public const string MissionExitCommand = "mission_exit";
+    public const string MissionTeamChangeCommand = "mission_team";
+    public const string MissionTeamSwapCommand = "mission_team_swap";
+    public const string ChallengeTimesBuyCommand = "challenge_buy";
+    public const string ChallengeKindKey = "challenge_kind";
+    public const string TimedRecordCommand = "timed_record";
+    public const string SimpleNoticeCommand = "simple_notice";
 }

@@ -10,6 +10,8 @@
 %%   {handshake, SendSeed, ReceiveSeed}      client send seed, client receive seed
 %%   {handshake_split, SendSeed, ReceiveSeed} the same in two writes
 %%   {expect, CommandRole, [{KeyRole, Term}]}  next client frame must be this
+%%   {expect_exact, CommandRole, [{KeyRole, Term}]}  the same, and the request
+%%                                            carries these keys only, in order
 %%   {reply, [{KeyRole, Term}]}               reply to the last expected request
 %%   {reply_plain, [{KeyRole, Term}]}         the same with flag 01
 %%   {push, CommandRole, [{KeyRole, Term}]}
@@ -148,6 +150,16 @@ do({expect, CmdRole, Expected}, St = #{lit := L}) ->
     Want = lit(L, CmdRole),
     Cmd =:= Want orelse error({command, Cmd, Want}),
     {<<>>, Serial} = lists:last(Pairs),
+    [check_pair(L, Pairs, K, V) || {K, V} <- Expected],
+    St2#{serial => Serial};
+do({expect_exact, CmdRole, Expected}, St = #{lit := L}) ->
+    {Cmd, Pairs, St2} = recv_message(St),
+    Want = lit(L, CmdRole),
+    Cmd =:= Want orelse error({command, Cmd, Want}),
+    {<<>>, Serial} = lists:last(Pairs),
+    GotKeys = [K || {K, _} <- lists:droplast(Pairs)],
+    WantKeys = [lit(L, K) || {K, _} <- Expected],
+    GotKeys =:= WantKeys orelse error({keys, GotKeys, WantKeys}),
     [check_pair(L, Pairs, K, V) || {K, V} <- Expected],
     St2#{serial => Serial};
 do({reply, Pairs}, St) -> send_message(reply_command(St), reply_pairs(Pairs, St), normal, St);

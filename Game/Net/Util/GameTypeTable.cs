@@ -18,6 +18,12 @@ public static class GameTypeTable
         TypeFactory.Register<EquipSuitManager>();
         TypeFactory.Register<GuildManager>();
         TypeFactory.Register<ArmyManager>();
+        TypeFactory.Register<FuBenManager>();
+        TypeFactory.Register<MissionManager>();
+        TypeFactory.Register<MissionPlayerManager>();
+        TypeFactory.Register<MissionSampleManager>();
+        TypeFactory.Register<GuideManager>();
+        TypeFactory.Register<FormationManager>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();
@@ -25,5 +31,19 @@ public static class GameTypeTable
         TypeFactory.Register<PlayerInfoPort>();
         TypeFactory.Register<PlayerTextListPort>();
         TypeFactory.Register<StorageRefreshPort>();
+        TypeFactory.Register<FuBenInfoPort>();
+        TypeFactory.Register<MissionProgressPort>();
+        TypeFactory.Register<MissionInfoPort>();
+        TypeFactory.Register<MissionDetailPort>();
+        TypeFactory.Register<MissionEventPort>();
+        TypeFactory.Register<MissionStepPort>();
+        TypeFactory.Register<MissionPlayerListPort>();
+        TypeFactory.Register<MissionFormationPort>();
+        TypeFactory.Register<MissionExitPort>();
+        TypeFactory.Register<MissionTeamChangePort>();
+        TypeFactory.Register<MissionTeamSwapPort>();
+        TypeFactory.Register<ChallengeTimesBuyPort>();
+        TypeFactory.Register<TimedRecordPort>();
+        TypeFactory.Register<SimpleNoticePort>();
     }
 }

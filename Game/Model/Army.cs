@@ -1,0 +1,17 @@
+// One army: five main card uids and five substitutes by position, its
+// formation and whether it is the active one.
+public class Army
+{
+    public const int Slots = 5;
+
+    public int id;
+    public int value;
+    public string text;
+    public int formationId;
+    public string[] mainUids = new string[Slots];
+    public string[] substituteUids = new string[Slots];
+    public int flag;
+    public bool active;
+
+    public Army(int id) { this.id = id; }
+}
