@@ -22,6 +22,32 @@ public class StorageManager
         itemsByKind[kind] = items;
     }
 
+    // Change counters by item type, raised when a reply adds items.
+    public readonly Dictionary<string, int> changeCounters = new Dictionary<string, int>();
+    // The item pairs that replies added, type and value, in arrival order.
+    public readonly List<KeyValuePair<string, ErlTerm>> addedItems = new List<KeyValuePair<string, ErlTerm>>();
+
+    // Each element is a pair {item type, item value}; the whole tuple is
+    // checked before anything is added.
+    public void AddItemsFromReply(ErlArray items)
+    {
+        List<KeyValuePair<string, ErlTerm>> pairs = new List<KeyValuePair<string, ErlTerm>>();
+        foreach (ErlTerm t in items.value ?? new ErlTerm[0])
+        {
+            ErlArray pair = t as ErlArray;
+            if (pair == null || pair.value == null || pair.value.Length < 2 || pair.value[0] == null)
+                throw new System.FormatException("item pair expected, got " + (t == null ? "nothing" : t.GetType().Name));
+            pairs.Add(new KeyValuePair<string, ErlTerm>(pair.value[0].GetValueText(), pair.value[1]));
+        }
+        foreach (KeyValuePair<string, ErlTerm> p in pairs)
+        {
+            addedItems.Add(p);
+            int n;
+            changeCounters.TryGetValue(p.Key, out n);
+            changeCounters[p.Key] = n + 1;
+        }
+    }
+
     public Card GetCard(string uid)
     {
         return uid == null ? null : cards.Get(uid);
