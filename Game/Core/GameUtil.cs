@@ -32,6 +32,15 @@ public static class GameUtil
     }
 
     // The integer value of the text; 0 for none or text that does not parse.
+    private static readonly System.Text.RegularExpressions.Regex NumericPattern =
+        new System.Text.RegularExpressions.Regex("^-?[0-9]+$");
+
+    // A plain decimal number as the server sends amounts.
+    public static bool IsNumeric(string text)
+    {
+        return text != null && NumericPattern.IsMatch(text);
+    }
+
     public static int ParseInt(string text)
     {
         int v;

@@ -48,6 +48,13 @@ public class StorageManager
         }
     }
 
+    public int GetPropCount(int propSid)
+    {
+        int n = 0;
+        foreach (Prop p in props.items) if (p.sid == propSid) n += p.count;
+        return n;
+    }
+
     public Card GetCard(string uid)
     {
         return uid == null ? null : cards.Get(uid);

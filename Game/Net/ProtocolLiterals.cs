@@ -278,4 +278,24 @@ public static class ProtocolLiterals
     public const string GuildTimeCommand = "guild.time";
     public const string GuildTransferLeaderCommand = "guild.transfer_leader";
     public const string GuildViceTakenTextId = "guild_vice_taken";
+
+    // Shops, selling and resolving.
+    public const string GoodsKey = "goods";
+    public const string CountKey = "count";
+    public const string ListKey = "list";
+    public const string ShopKey = "shop";
+    public const string BuyCountCommand = "shop_buy";
+    public const string ShopListCommand = "shop_list";
+    public const string RefreshShopInfoCommand = "rshop_info";
+    public const string RefreshShopCommand = "rshop_refresh";
+    public const string RefreshCountCommand = "rshop_refresh_count";
+    public const string RefreshShopBuyCommand = "rshop_buy";
+    public const string RefreshShopName0 = "mystic";
+    public const string RefreshShopName1 = "honour";
+    public const string RefreshShopName2 = "wander";
+    public const string ItemSellCommand = "item_sell";
+    public const string SellListKey = "sell_items";
+    public const string ItemResolveCommand = "item_resolve";
+    public const string ResolveListKey = "resolve_items";
+    public const string PurchaseFailedTextId = "shop_purchase_failed";
 }

@@ -45,6 +45,13 @@ public static class GameTypeTable
         TypeFactory.Register<ChallengeTimesBuyPort>();
         TypeFactory.Register<TimedRecordPort>();
         TypeFactory.Register<SimpleNoticePort>();
+        TypeFactory.Register<BuyCountPort>();
+        TypeFactory.Register<ShopListPort>();
+        TypeFactory.Register<RefreshShopInfoPort>();
+        TypeFactory.Register<RefreshShopPort>();
+        TypeFactory.Register<RefreshShopBuyPort>();
+        TypeFactory.Register<ItemSellPort>();
+        TypeFactory.Register<ItemResolvePort>();
         TypeFactory.Register<GuildBoardPort>();
         TypeFactory.Register<GuildAppliedListPort>();
         TypeFactory.Register<GuildPendingListPort>();
