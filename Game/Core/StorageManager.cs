@@ -42,10 +42,17 @@ public class StorageManager
         foreach (KeyValuePair<string, ErlTerm> p in pairs)
         {
             addedItems.Add(p);
-            int n;
-            changeCounters.TryGetValue(p.Key, out n);
-            changeCounters[p.Key] = n + 1;
+            CountChange(p.Key);
         }
+    }
+
+    public const string CardKind = "card";
+
+    public void CountChange(string kind)
+    {
+        int n;
+        changeCounters.TryGetValue(kind, out n);
+        changeCounters[kind] = n + 1;
     }
 
     public int GetPropCount(int propSid)

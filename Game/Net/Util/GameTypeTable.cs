@@ -24,6 +24,8 @@ public static class GameTypeTable
         TypeFactory.Register<MissionSampleManager>();
         TypeFactory.Register<GuideManager>();
         TypeFactory.Register<FormationManager>();
+        TypeFactory.Register<IntensifyManager>();
+        TypeFactory.Register<NoticeManager>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();
@@ -45,6 +47,16 @@ public static class GameTypeTable
         TypeFactory.Register<ChallengeTimesBuyPort>();
         TypeFactory.Register<TimedRecordPort>();
         TypeFactory.Register<SimpleNoticePort>();
+        TypeFactory.Register<IntensifyCardPort>();
+        TypeFactory.Register<IntensifyPlainPort>();
+        TypeFactory.Register<IntensifyGuidedPort>();
+        TypeFactory.Register<IntensifyExtraPort>();
+        TypeFactory.Register<IntensifyCountPort>();
+        TypeFactory.Register<EquipIntensifyPort>();
+        TypeFactory.Register<CardEquipSetPort>();
+        TypeFactory.Register<CardEquipChangePort>();
+        TypeFactory.Register<EquipCheckPort>();
+        TypeFactory.Register<CardSurmountPort>();
         TypeFactory.Register<BuyCountPort>();
         TypeFactory.Register<ShopListPort>();
         TypeFactory.Register<RefreshShopInfoPort>();
