@@ -11,6 +11,9 @@ public class Army
     public string[] mainUids = new string[Slots];
     public string[] substituteUids = new string[Slots];
     public int flag;
+    // The card and substitute texts as the server lists them.
+    public string[] cardTexts = new string[0];
+    public string[] substituteTexts = new string[0];
     public bool active;
 
     public Army(int id) { this.id = id; }

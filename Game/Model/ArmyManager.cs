@@ -27,6 +27,26 @@ public class ArmyManager
         return false;
     }
 
+    // Only the first army (id 1) is kept, in the first slot; its main cards
+    // are the first army's uids the bonds look at.
+    public void SetArmy(int id, int value, string text, string[] cards, string[] substitutes, int flag)
+    {
+        if (id != 1) return;
+        Army a = new Army(id) { value = value, text = text, flag = flag };
+        for (int i = 0; i < Army.Slots; i++)
+        {
+            a.mainUids[i] = cards != null && i < cards.Length ? cards[i] : null;
+            a.substituteUids[i] = substitutes != null && i < substitutes.Length ? substitutes[i] : null;
+        }
+        a.cardTexts = cards ?? new string[0];
+        a.substituteTexts = substitutes ?? new string[0];
+        if (armies.Count == 0) armies.Add(a);
+        else armies[0] = a;
+        firstArmyUids.Clear();
+        foreach (string uid in a.cardTexts)
+            if (!string.IsNullOrEmpty(uid)) firstArmyUids.Add(uid);
+    }
+
     public Army FirstArmy() { return armies.Count > 0 ? armies[0] : null; }
 
     public Army GetArmy(int id)

@@ -355,4 +355,40 @@ public static class ProtocolLiterals
     public const string SurmountThirdCommand = "surmount_third";
     public const string TrainingLimitStatus = "training_limit_status";
     public const string UpgradeResultKey = "upgrade_result";
+
+    // Armies, beasts and card training.
+    public const string ActiveArmyKey = "active_army";
+    public const string ArmyCardsKey = "army_cards";
+    public const string ArmyInfoCommand = "army_info";
+    public const string ArmyKey = "army";
+    public const string ArmyListCommand = "army_list";
+    public const string ArmySavedStatus = "army_saved_status";
+    public const string ArmySendCommand = "army_send";
+    public const string ArmySubstitutesKey = "army_substitutes";
+    public const string ArmyNoteKey = "army_note";
+    public const string BeastEvolveStateCommand = "beast_evolve_state";
+    public const string BeastHallowsCommand = "beast_hallows";
+    public const string BeastHallowsLevelCommand = "beast_hallows_level";
+    public const string BeastSummonCommand = "beast_summon";
+    public const string BeastSummonCountCommand = "beast_summon_count";
+    public const string CardTrainingListCommand = "card_training_list";
+    public const string CardTrainingTimeCommand = "card_training_time";
+    public const string LevelKey = "level";
+    public const string TeamEditCommand = "team_edit";
+    public const string TeamEditKeyA = "team_edit_a";
+    public const string TeamEditKeyB = "team_edit_b";
+    public const string Training1TextId = "training_limit";
+    public const string Training2TextId = "training_busy";
+    public const string Training3TextId = "training_money";
+    public const string Training4TextId = "training_level";
+    public const string Training5TextId = "training_closed";
+    public const string TrainingKeyA = "training_a";
+    public const string TrainingKeyB = "training_b";
+    public const string TrainingModeKey = "training_mode";
+    public const string TrainingSlotKey = "training_slot";
+    public const string TrainingStatus2 = "training_status_2";
+    public const string TrainingStatus3 = "training_status_3";
+    public const string TrainingStatus4 = "training_status_4";
+    public const string TrainingStatus5 = "training_status_5";
+    public const string ValueKey = "value";
 }

@@ -26,6 +26,7 @@ public static class GameTypeTable
         TypeFactory.Register<FormationManager>();
         TypeFactory.Register<IntensifyManager>();
         TypeFactory.Register<NoticeManager>();
+        TypeFactory.Register<BeastEvolveManager>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();
@@ -47,6 +48,16 @@ public static class GameTypeTable
         TypeFactory.Register<ChallengeTimesBuyPort>();
         TypeFactory.Register<TimedRecordPort>();
         TypeFactory.Register<SimpleNoticePort>();
+        TypeFactory.Register<ArmyListPort>();
+        TypeFactory.Register<ArmyInfoPort>();
+        TypeFactory.Register<TeamEditPort>();
+        TypeFactory.Register<ArmySendPort>();
+        TypeFactory.Register<BeastEvolveStatePort>();
+        TypeFactory.Register<BeastHallowsPort>();
+        TypeFactory.Register<BeastSummonPort>();
+        TypeFactory.Register<BeastSummonCountPort>();
+        TypeFactory.Register<CardTrainingListPort>();
+        TypeFactory.Register<CardTrainingTimePort>();
         TypeFactory.Register<IntensifyCardPort>();
         TypeFactory.Register<IntensifyPlainPort>();
         TypeFactory.Register<IntensifyGuidedPort>();
