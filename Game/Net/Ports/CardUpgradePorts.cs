@@ -91,9 +91,10 @@ public class IntensifyCardPort : PortBase
     }
 }
 
+// Success hands the result text on; a failure changes nothing.
 public class IntensifyPlainPort : PortBase
 {
-    private Action<string> callback;
+    protected Action<string> callback;
 
     public void Access(string text, string materials, Action<string> callback)
     {
@@ -142,22 +143,14 @@ public class IntensifyGuidedPort : PortBase
     }
 }
 
-public class IntensifyExtraPort : PortBase
+public class IntensifyExtraPort : IntensifyPlainPort
 {
-    private Action<string> callback;
-
     public void Access(string main, string materials, string extra, Action<string> callback)
     {
         this.callback = callback;
         ErlKVMessage m = UpgradeReplies.Materials(ProtocolLiterals.IntensifyExtraCommand, ProtocolLiterals.MainCardKey, main, materials);
         if (!string.IsNullOrEmpty(extra)) m.Put(ProtocolLiterals.ExtraMaterialKey, new ErlString(extra));
         Send(m);
-    }
-
-    public override void ReadReply(ErlKVMessage message)
-    {
-        if (UpgradeReplies.Status(message) == ProtocolLiterals.SuccessStatus && callback != null)
-            callback(UpgradeReplies.Result(message));
     }
 }
 

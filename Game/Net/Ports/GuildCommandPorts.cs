@@ -24,6 +24,13 @@ public abstract class GuildCommandPort : PortBase
         if (callback != null) callback();
     }
 
+    // The member of the last request takes the position.
+    protected void SetRoleAndCall(int position)
+    {
+        GuildManager.GetInstance().SetMemberRole(target, position);
+        Call();
+    }
+
     // The guild-gone notice, then the callback when the port's row says so.
     protected bool Gone(string status, bool thenCall)
     {
@@ -60,6 +67,9 @@ public class GuildInvitationAnswerPort : GuildCommandPort
         SendText(ProtocolLiterals.GuildInvitationAnswerCommand, ProtocolLiterals.GuildIdKey, guildId, callback);
     }
 
+    // Only the answer has a refusal status of its own.
+    protected virtual bool HasOwnStatus { get { return true; } }
+
     public override void ReadReply(ErlKVMessage message)
     {
         string status = GuildReplies.Status(message);
@@ -69,29 +79,19 @@ public class GuildInvitationAnswerPort : GuildCommandPort
             GuildManager.GetInstance().RemoveInvitation(target);
             Call();
         }
-        else if (status == ProtocolLiterals.GuildAnswerStatus) GuildReplies.ShowMessage(ProtocolLiterals.GuildAnswerRefusedTextId);
+        else if (HasOwnStatus && status == ProtocolLiterals.GuildAnswerStatus) GuildReplies.ShowMessage(ProtocolLiterals.GuildAnswerRefusedTextId);
         else if (status == ProtocolLiterals.GuildStatusC) GuildReplies.ShowMessage(ProtocolLiterals.GuildInvitationOverTextId);
     }
 }
 
-public class GuildInvitationDropPort : GuildCommandPort
+public class GuildInvitationDropPort : GuildInvitationAnswerPort
 {
-    public void Access(string guildId, Action callback)
+    public new void Access(string guildId, Action callback)
     {
         SendText(ProtocolLiterals.GuildInvitationDropCommand, ProtocolLiterals.GuildIdKey, guildId, callback);
     }
 
-    public override void ReadReply(ErlKVMessage message)
-    {
-        string status = GuildReplies.Status(message);
-        if (Gone(status, false)) return;
-        if (status == ProtocolLiterals.SuccessStatus)
-        {
-            GuildManager.GetInstance().RemoveInvitation(target);
-            Call();
-        }
-        else if (status == ProtocolLiterals.GuildStatusC) GuildReplies.ShowMessage(ProtocolLiterals.GuildInvitationOverTextId);
-    }
+    protected override bool HasOwnStatus { get { return false; } }
 }
 
 public class GuildInvitePort : GuildCommandPort
@@ -175,22 +175,35 @@ public class GuildDevelopPort : GuildCommandPort
     }
 }
 
-public class GuildNoticePort : GuildCommandPort
+// Sets one of the guild's texts; an empty text travels as the placeholder
+// the server uses for it and is stored back as empty.
+public abstract class GuildTextPort : GuildCommandPort
 {
-    public void Access(string notice, Action callback)
+    protected void SendGuildText(string command, string key, string text, Action callback)
     {
-        string sent = string.IsNullOrEmpty(notice) ? GuildTerms.NoneMarker : notice;
-        SendText(ProtocolLiterals.GuildNoticeCommand, ProtocolLiterals.GuildNoticeKey, sent, callback);
+        SendText(command, key, string.IsNullOrEmpty(text) ? GuildTerms.NoneMarker : text, callback);
     }
+
+    protected abstract void Store(GuildManager m, string text);
 
     public override void ReadReply(ErlKVMessage message)
     {
         string status = GuildReplies.Status(message);
         if (Gone(status, true)) return;
         if (status == ProtocolLiterals.SuccessStatus && GuildManager.GetInstance().guild != null)
-            GuildManager.GetInstance().SetNotice(target);
+            Store(GuildManager.GetInstance(), target);
         Call();
     }
+}
+
+public class GuildNoticePort : GuildTextPort
+{
+    public void Access(string notice, Action callback)
+    {
+        SendGuildText(ProtocolLiterals.GuildNoticeCommand, ProtocolLiterals.GuildNoticeKey, notice, callback);
+    }
+
+    protected override void Store(GuildManager m, string text) { m.SetNotice(text); }
 }
 
 public class GuildPendingAnswerPort : GuildCommandPort
@@ -222,11 +235,7 @@ public class GuildMemberDemotePort : GuildCommandPort
     public override void ReadReply(ErlKVMessage message)
     {
         string status = GuildReplies.Status(message);
-        if (status == ProtocolLiterals.SuccessStatus)
-        {
-            GuildManager.GetInstance().SetMemberRole(target, MemberPosition);
-            Call();
-        }
+        if (status == ProtocolLiterals.SuccessStatus) SetRoleAndCall(MemberPosition);
         else if (!Gone(status, false)) OnOtherStatus(status);
     }
 

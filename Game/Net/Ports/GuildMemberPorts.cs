@@ -38,11 +38,7 @@ public class GuildAppointElderPort : GuildCommandPort
     public override void ReadReply(ErlKVMessage message)
     {
         string status = GuildReplies.Status(message);
-        if (status == ProtocolLiterals.SuccessStatus)
-        {
-            GuildManager.GetInstance().SetMemberRole(target, ElderPosition);
-            Call();
-        }
+        if (status == ProtocolLiterals.SuccessStatus) SetRoleAndCall(ElderPosition);
         else if (status == ProtocolLiterals.GuildElderFullStatus) GuildReplies.ShowMessage(ProtocolLiterals.GuildElderFullTextId);
         else if (status == ProtocolLiterals.GuildElderRankStatus) GuildReplies.ShowMessage(ProtocolLiterals.GuildElderRankTextId);
         else MessageLine.Show(status);
@@ -84,11 +80,7 @@ public class GuildAppointViceLeaderPort : GuildCommandPort
     public override void ReadReply(ErlKVMessage message)
     {
         string status = GuildReplies.Status(message);
-        if (status == ProtocolLiterals.SuccessStatus)
-        {
-            GuildManager.GetInstance().SetMemberRole(target, VicePosition);
-            Call();
-        }
+        if (status == ProtocolLiterals.SuccessStatus) SetRoleAndCall(VicePosition);
         else if (status == ProtocolLiterals.GuildMemberKeyC) GuildReplies.ShowMessage(ProtocolLiterals.GuildViceTakenTextId);
         else if (status == ProtocolLiterals.GuildGoneStatus) GuildReplies.ShowGoneNotice(false);
     }
@@ -257,22 +249,14 @@ public class GuildBuildOrderPort : GuildCommandPort
     }
 }
 
-public class GuildDeclarationPort : GuildCommandPort
+public class GuildDeclarationPort : GuildTextPort
 {
     public void Access(string text, Action callback)
     {
-        string sent = string.IsNullOrEmpty(text) ? GuildTerms.NoneMarker : text;
-        SendText(ProtocolLiterals.GuildDeclarationCommand, ProtocolLiterals.GuildDeclarationKey, sent, callback);
+        SendGuildText(ProtocolLiterals.GuildDeclarationCommand, ProtocolLiterals.GuildDeclarationKey, text, callback);
     }
 
-    public override void ReadReply(ErlKVMessage message)
-    {
-        string status = GuildReplies.Status(message);
-        if (Gone(status, true)) return;
-        if (status == ProtocolLiterals.SuccessStatus && GuildManager.GetInstance().guild != null)
-            GuildManager.GetInstance().SetDeclaration(target);
-        Call();
-    }
+    protected override void Store(GuildManager m, string text) { m.SetDeclaration(text); }
 }
 
 public class GuildDonatePort : GuildCommandPort
