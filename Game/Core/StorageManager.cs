@@ -62,6 +62,8 @@ public class StorageManager
         return n;
     }
 
+    public bool HasPropCount(int propSid, int count) { return GetPropCount(propSid) >= count; }
+
     public Card GetCard(string uid)
     {
         return uid == null ? null : cards.Get(uid);

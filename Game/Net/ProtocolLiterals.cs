@@ -391,4 +391,10 @@ public static class ProtocolLiterals
     public const string TrainingStatus4 = "training_status_4";
     public const string TrainingStatus5 = "training_status_5";
     public const string ValueKey = "value";
+
+    // Props.
+    public const string UsePropCommand = "prop_use";
+    public const string PropExhaustedStatus = "prop_exhausted";
+    public const string PropRefusedStatus = "prop_refused";
+    public const string PropRefusedTextId = "prop_use_refused";
 }

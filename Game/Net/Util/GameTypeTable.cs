@@ -48,6 +48,7 @@ public static class GameTypeTable
         TypeFactory.Register<ChallengeTimesBuyPort>();
         TypeFactory.Register<TimedRecordPort>();
         TypeFactory.Register<SimpleNoticePort>();
+        TypeFactory.Register<UsePropPort>();
         TypeFactory.Register<ArmyListPort>();
         TypeFactory.Register<ArmyInfoPort>();
         TypeFactory.Register<TeamEditPort>();
