@@ -36,7 +36,8 @@ main([LiteralsFile, ScenarioFile]) ->
         ok -> io:format("OK~n"), halt(0)
     catch
         Class:Reason:Stack ->
-            io:format("FAIL ~p:~p ~p~n", [Class, Reason, Stack]),
+            Text = io_lib:format("~p:~p ~p", [Class, Reason, Stack]),
+            io:format("FAIL ~s~n", [re:replace(Text, "\\s*\\n\\s*", " ", [global, {return, list}])]),
             halt(1)
     end.
 

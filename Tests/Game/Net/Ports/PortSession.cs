@@ -24,7 +24,15 @@ public static class PortSession
                 bool logged = false;
                 PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
                 Assert.IsTrue(net.PumpUntil(delegate { return logged; }), "login reply");
-                body(net);
+                try
+                {
+                    body(net);
+                }
+                catch (AssertionException e)
+                {
+                    // The server's verdict says which request it refused.
+                    throw new AssertionException(e.Message + "\nserver: " + server.Verdict() + "\n" + server.Output);
+                }
                 Assert.AreEqual("OK", server.Verdict(), server.Output);
             }
             finally
