@@ -4,12 +4,12 @@ using System;
 
 public static class SidListHelper
 {
-    // Taken from the sid list table on first use unless set.
+    // The sid list table's kinds unless set.
     public static int[] kinds;
 
     public static bool Contains(int id)
     {
-        if (kinds == null) kinds = SidListTable.GetInstance().sids ?? new int[0];
-        return Array.IndexOf(kinds, id) >= 0;
+        int[] k = kinds ?? SidListTable.GetInstance().sids;
+        return k != null && Array.IndexOf(k, id) >= 0;
     }
 }

@@ -12,6 +12,8 @@
 %%   {expect, CommandRole, [{KeyRole, Term}]}  next client frame must be this
 %%   {expect_exact, CommandRole, [{KeyRole, Term}]}  the same, and the request
 %%                                            carries these keys only, in order
+%%   {request, CommandRole, [Term]}           expect_exact with the command's
+%%                                            keys from request_keys()
 %%   {reply, [{KeyRole, Term}]}               reply to the last expected request
 %%   {reply_plain, [{KeyRole, Term}]}         the same with flag 01
 %%   {push, CommandRole, [{KeyRole, Term}]}
@@ -127,6 +129,65 @@ enc_message(Cmd, Pairs) ->
     iolist_to_binary([<<(byte_size(Cmd))>>, Cmd |
         [[<<(byte_size(K))>>, K, enc_value(V)] || {K, V} <- Pairs]]).
 
+%% --- the commands' request keys ---------------------------------------------
+%% Each command's keys in the order its request carries them; a command that
+%% is not listed carries no key. {request, CommandRole, Values} checks the
+%% next client frame against this table.
+
+request_keys() ->
+    Id = ['GuildIdKey'], Shop = ['ShopKey'], Materials = ['MainCardKey', 'MaterialsKey'],
+    #{'FuBenInfoCommand' => ['KindKey'],
+      'MissionStartCommand' => ['MissionKey', 'IntKey', 'StepKey'],
+      'MissionStartSilentCommand' => ['MissionKey', 'IntKey', 'StepKey'],
+      'MissionDetailCommand' => ['MissionKey'],
+      'MissionTeamChangeCommand' => ['UidListKey'],
+      'MissionTeamSwapCommand' => ['UidListKey'],
+      'ChallengeTimesBuyCommand' => ['ChallengeKindKey', 'UsedKey'],
+      'TimedRecordCommand' => ['MissionIdKey'],
+      'GuildSearchCommand' => ['GuildQueryKey'],
+      'GuildInvitationAnswerCommand' => Id, 'GuildInvitationDropCommand' => Id,
+      'GuildApplyCommand' => Id, 'GuildIdCommand' => Id,
+      'GuildInviteCommand' => ['GuildPlayerKey'],
+      'GuildDevelopCommand' => ['GuildDevelopKey'],
+      'GuildNoticeCommand' => ['GuildNoticeKey'],
+      'GuildPendingAnswerCommand' => ['GuildEntryKey'], 'GuildPendingAcceptCommand' => ['GuildEntryKey'],
+      'GuildMemberDemoteCommand' => ['GuildMemberKeyA'], 'GuildMemberDemote2Command' => ['GuildMemberKeyC'],
+      'GuildAppointElderCommand' => ['GuildMemberKeyA'], 'GuildTransferLeaderCommand' => ['GuildMemberKeyB'],
+      'GuildAppointViceCommand' => ['GuildMemberKeyC'],
+      'GuildExchangeCommand' => ['IdKey', 'GuildCountKey'],
+      'GuildBuildUpgradeCommand' => ['GuildBuildingKey'], 'GuildBuildUpCommand' => ['GuildBuildingKey'],
+      'GuildAllotCommand' => ['GuildAllotKey', 'GuildCountKey'],
+      'GuildIntCommand' => ['IntKey'],
+      'GuildKickCommand' => ['GuildKickKey'],
+      'GuildBuildOrderCommand' => ['GuildOrderKeyA', 'GuildOrderKeyB'],
+      'GuildDeclarationCommand' => ['GuildDeclarationKey'],
+      'GuildDonateCommand' => ['GuildDonationKey'],
+      'BuyCountCommand' => ['GoodsKey', 'CountKey'],
+      'RefreshShopBuyCommand' => ['ShopKey', 'CountKey', 'GoodsKey'],
+      'RefreshShopInfoCommand' => Shop, 'RefreshShopCommand' => Shop, 'RefreshCountCommand' => Shop,
+      'ItemSellCommand' => ['SellListKey'], 'ItemResolveCommand' => ['ResolveListKey'],
+      'IntensifyCardCommand' => Materials, 'IntensifyGuidedCommand' => Materials,
+      'IntensifyPlainCommand' => ['SummonKey', 'MaterialsKey'],
+      'IntensifyCountCommand' => Materials ++ ['IndexKey', 'IntensifyThirdKey', 'IntensifySecondKey'],
+      'EquipIntensifyCommand' => ['UpgradeResultKey', 'SurmountOtherKey'],
+      'CardEquipSetCommand' => ['CardEquipKey'],
+      'CardEquipChangeCommand' => ['SurmountKey', 'EquipChangeKey', 'EquipSlotKey', 'EquipValueKey'],
+      'EquipCheckCommand' => ['EquipSlotKey'],
+      'SurmountFirstCommand' => ['SurmountKey'], 'SurmountSecondCommand' => ['SurmountKey'],
+      'SurmountThirdCommand' => ['UpgradeResultKey', 'SurmountOtherKey', 'IndexKey'],
+      'ArmyInfoCommand' => ['ArmyKey'],
+      'TeamEditCommand' => ['TeamEditKeyA', 'TeamEditKeyB'],
+      'ArmySendCommand' => ['ValueKey', 'ArmyNoteKey', 'ArmyCardsKey', 'ArmySubstitutesKey'],
+      'BeastHallowsLevelCommand' => ['LevelKey'],
+      'BeastSummonCommand' => ['SummonKey'], 'BeastSummonCountCommand' => ['IdKey'],
+      'CardTrainingTimeCommand' => ['TrainingKeyA', 'TrainingKeyB', 'TrainingModeKey', 'TrainingSlotKey'],
+      'UsePropCommand' => ['IdKey', 'CountKey']}.
+
+request_pairs(CmdRole, Values) ->
+    Keys = maps:get(CmdRole, request_keys(), []),
+    length(Keys) =:= length(Values) orelse error({request_values, CmdRole, Keys, Values}),
+    lists:zip(Keys, Values).
+
 %% --- the scenario ------------------------------------------------------------
 
 run(L, ScenarioFile) ->
@@ -153,6 +214,7 @@ do({expect, CmdRole, Expected}, St = #{lit := L}) ->
     {<<>>, Serial} = lists:last(Pairs),
     [check_pair(L, Pairs, K, V) || {K, V} <- Expected],
     St2#{serial => Serial};
+do({request, CmdRole, Values}, St) -> do({expect_exact, CmdRole, request_pairs(CmdRole, Values)}, St);
 do({expect_exact, CmdRole, Expected}, St = #{lit := L}) ->
     {Cmd, Pairs, St2} = recv_message(St),
     Want = lit(L, CmdRole),

@@ -94,11 +94,11 @@ public class ArmyPortTests
     public void ArmiesAndTrainingOverTheServer()
     {
         string steps =
-            "{expect_exact, 'ArmyListCommand', []}.\n" +
+            "{request, 'ArmyListCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', [{1, 7, \"front\", [\"c1\", \"c2\"], [], 1}]}, {'ActiveArmyKey', 1}]}.\n" +
-            "{expect_exact, 'ArmyInfoCommand', [{'ArmyKey', \"1|7|front|c1,c2|\"}]}.\n" +
+            "{request, 'ArmyInfoCommand', [\"1|7|front|c1,c2|\"]}.\n" +
             "{reply, [{'CommonReplyKey', {'$atom', 'ArmySavedStatus'}}]}.\n" +
-            "{expect_exact, 'CardTrainingTimeCommand', [{'TrainingKeyA', 4}, {'TrainingKeyB', \"c1\"}, {'TrainingModeKey', 3}, {'TrainingSlotKey', 1}]}.\n" +
+            "{request, 'CardTrainingTimeCommand', [4, \"c1\", 3, 1]}.\n" +
             "{reply, [{'CommonReplyKey', 3600}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {

@@ -165,9 +165,9 @@ public class CardUpgradePortTests
     public void UpgradesOverTheServer()
     {
         string steps =
-            "{expect_exact, 'IntensifyCountCommand', [{'MainCardKey', \"c1\"}, {'MaterialsKey', \"m1,m2\"}, {'IndexKey', 1}, {'IntensifyThirdKey', 3}, {'IntensifySecondKey', 2}]}.\n" +
+            "{request, 'IntensifyCountCommand', [\"c1\", \"m1,m2\", 1, 3, 2]}.\n" +
             "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
-            "{expect_exact, 'SurmountThirdCommand', [{'UpgradeResultKey', \"c1\"}, {'SurmountOtherKey', \"" + ConfigMarkers.None + "\"}, {'IndexKey', 5}]}.\n" +
+            "{request, 'SurmountThirdCommand', [\"c1\", \"" + ConfigMarkers.None + "\", 5]}.\n" +
             "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {

@@ -348,13 +348,13 @@ public class GuildPortTests
     {
         string guild = "{\"g1\", \"Dawn\", 3, 10, 20, 5000, 9000, \"notice\", \"decl\", \"Lead\", 1, 300, 300, [\"hello a b\"], 1, 9}";
         string steps =
-            "{expect_exact, 'GuildInfoCommand', []}.\n" +
+            "{request, 'GuildInfoCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', " + guild + "}]}.\n" +
-            "{expect_exact, 'GuildNoticeCommand', [{'GuildNoticeKey', \"[]\"}]}.\n" +
+            "{request, 'GuildNoticeCommand', [\"[]\"]}.\n" +
             "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
-            "{expect_exact, 'GuildBuildOrderCommand', [{'GuildOrderKeyA', \"second\"}, {'GuildOrderKeyB', \"first\"}]}.\n" +
+            "{request, 'GuildBuildOrderCommand', [\"second\", \"first\"]}.\n" +
             "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
-            "{expect_exact, 'GuildInfoCommand', []}.\n" +
+            "{request, 'GuildInfoCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', " + guild.Replace("5000", "4000") + "}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {

@@ -448,13 +448,13 @@ public class MissionPortTests
     public void DungeonTeamAndChallengeOverTheServer()
     {
         string steps =
-            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 1}]}.\n" +
+            "{request, 'FuBenInfoCommand', [1]}.\n" +
             "{reply, [{'KindKey', 1}, {'EntryListKey', [{10001, 5}, {10002, 6}]}, {'CountListKey', [{10002, 3}]}]}.\n" +
-            "{expect_exact, 'MissionTeamChangeCommand', [{'UidListKey', \"301,302\"}]}.\n" +
+            "{request, 'MissionTeamChangeCommand', [\"301,302\"]}.\n" +
             "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
-            "{expect_exact, 'ChallengeTimesBuyCommand', [{'ChallengeKindKey', 501}, {'UsedKey', 2}]}.\n" +
+            "{request, 'ChallengeTimesBuyCommand', [501, 2]}.\n" +
             "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
-            "{expect_exact, 'MissionStartCommand', [{'MissionKey', 10001}, {'IntKey', 9}, {'StepKey', 1}]}.\n" +
+            "{request, 'MissionStartCommand', [10001, 9, 1]}.\n" +
             "{reply, [{'CommonReplyKey', {'$atom', 'ProgressStatus'}}, {'ProgressKey', {3, 1, {7, 8}, 2}}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {

@@ -127,9 +127,9 @@ public class ShopPortTests
     public void BuyAndRefreshShopPurchaseOverTheServer()
     {
         string steps =
-            "{expect_exact, 'BuyCountCommand', [{'GoodsKey', 301}, {'CountKey', 2}]}.\n" +
+            "{request, 'BuyCountCommand', [301, 2]}.\n" +
             "{reply, [{'CommonReplyKey', {{\"prop\", {71001, 2}}}}]}.\n" +
-            "{expect_exact, 'RefreshShopBuyCommand', [{'ShopKey', {'$lit', 'RefreshShopName2'}}, {'CountKey', 1}, {'GoodsKey', 302}]}.\n" +
+            "{request, 'RefreshShopBuyCommand', [{'$lit', 'RefreshShopName2'}, 1, 302]}.\n" +
             "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {

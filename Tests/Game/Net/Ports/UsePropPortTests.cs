@@ -31,7 +31,7 @@ public class UsePropPortTests
     public void UseOverTheServer()
     {
         string steps =
-            "{expect_exact, 'UsePropCommand', [{'IdKey', 71001}, {'CountKey', 1}]}.\n" +
+            "{request, 'UsePropCommand', [71001, 1]}.\n" +
             "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}, {'CountKey', 1}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
