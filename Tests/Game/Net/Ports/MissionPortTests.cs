@@ -479,4 +479,27 @@ public class MissionPortTests
             Assert.AreEqual(2, ArmyManager.GetInstance().activeArmyId);
         });
     }
+
+    [Test]
+    public void ABadReplyOverTheServerIsDroppedWholeAndTheConnectionGoesOn()
+    {
+        string steps =
+            "{request, 'FuBenInfoCommand', [1]}.\n" +
+            "{reply, [{'KindKey', 1}, {'EntryListKey', [{10001, 5}, {10002}]}]}.\n" +
+            "{request, 'FuBenInfoCommand', [1]}.\n" +
+            "{reply, [{'KindKey', 1}, {'EntryListKey', [{10001, 5}]}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            FuBenInfoPort port = PortRegistry.get_Instance().GetPort<FuBenInfoPort>();
+            bool got = false;
+            port.Access(delegate { got = true; }, 1);
+            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<SystemMessageWindow>() != null; }), "failure shown");
+            Assert.IsFalse(got);
+            Assert.IsNull(FuBenManager.GetInstance().normalTable, "nothing of the bad reply was kept");
+            Assert.AreEqual(1, TestWorld.sink.Count("error:"));
+            port.Access(delegate { got = true; }, 1);
+            Assert.IsTrue(net.PumpUntil(delegate { return got; }), "the next reply on the same connection");
+            Assert.AreEqual(1, FuBenManager.GetInstance().normalTable.Length);
+        });
+    }
 }
