@@ -10,6 +10,7 @@ public class MissionPortTests
     private static ErlArray A(params ErlTerm[] t) { return new ErlArray(t); }
     private static ErlList L(params ErlTerm[] t) { return new ErlList(t); }
 
+    private static readonly Func<int, int, int> DefaultRandom = GameRandom.source;
     private int calls;
 
     [SetUp]
@@ -26,7 +27,7 @@ public class MissionPortTests
     public void TearDown()
     {
         SidListHelper.kinds = null;
-        GameRandom.source = delegate(int min, int max) { return new Random().Next(min, max); };
+        GameRandom.source = DefaultRandom;
     }
 
     private static ErlKVMessage Kind(int kind, params object[] more)
