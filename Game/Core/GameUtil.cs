@@ -32,6 +32,15 @@ public static class GameUtil
     }
 
     // The integer value of the text; 0 for none or text that does not parse.
+    private static readonly System.Text.RegularExpressions.Regex NumericPattern =
+        new System.Text.RegularExpressions.Regex("^-?[0-9]+$");
+
+    // A plain decimal number as the server sends amounts.
+    public static bool IsNumeric(string text)
+    {
+        return text != null && NumericPattern.IsMatch(text);
+    }
+
     public static int ParseInt(string text)
     {
         int v;
@@ -67,5 +76,24 @@ public static class GameUtil
         byte[] result = new byte[data.Length];
         for (int i = 0; i < data.Length; i++) result[i] = (byte)(data[i] ^ key[i % key.Length]);
         return result;
+    }
+
+    // Insertion sort that moves an element past its neighbour only when the
+    // comparator answers exactly 1 (exactly -1 when descending), so equal and
+    // unordered elements keep their order.
+    public static void Sort(object[] items, Comparator comparator, bool descending)
+    {
+        int after = descending ? -1 : 1;
+        for (int i = 1; i < items.Length; i++)
+        {
+            object item = items[i];
+            int j = i - 1;
+            while (j >= 0 && comparator.Compare(items[j], item) == after)
+            {
+                items[j + 1] = items[j];
+                j--;
+            }
+            items[j + 1] = item;
+        }
     }
 }

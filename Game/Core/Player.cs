@@ -17,4 +17,17 @@ public class Player
     public int secondCurrency;
     // A limit that VIP levels raise.
     public int limitValue;
+    // Refreshes of the three refreshable shops, by shop index.
+    public int[] shopRefreshCounts = new int[3];
+
+    public void AddShopRefreshCount(int amount, int shopIndex)
+    {
+        if (shopIndex >= 0 && shopIndex < shopRefreshCounts.Length) shopRefreshCounts[shopIndex] += amount;
+    }
+
+    public void SetShopRefreshCount(int value, int shopIndex)
+    {
+        global::Log.Debug("shop refresh count " + value + " of shop " + shopIndex);
+        if (shopIndex >= 0 && shopIndex < shopRefreshCounts.Length) shopRefreshCounts[shopIndex] = value;
+    }
 }

@@ -13,6 +13,53 @@ public class ShopManager
         return SingletonRegistry.get_Instance().GetOrCreate("ShopManager") as ShopManager;
     }
 
+    public const int RefreshShops = 3;
+
+    // The refreshable shops by shop index: goods and the two marks.
+    public readonly List<Goods>[] refreshGoods = new List<Goods>[RefreshShops];
+    public readonly int[] firstMarks = new int[RefreshShops];
+    public readonly int[] secondMarks = new int[RefreshShops];
+
+    // The plain shops' goods: {shop kind, goods id tuple} pairs.
+    public void UpdateShops(ErlArray shops)
+    {
+        if (shops == null) return;
+        List<KeyValuePair<int, ErlArray>> read = new List<KeyValuePair<int, ErlArray>>();
+        foreach (ErlTerm t in shops.value ?? new ErlTerm[0])
+        {
+            ErlArray pair = t as ErlArray;
+            if (pair == null || pair.value == null || pair.value.Length < 2)
+                throw new System.FormatException("shop pair expected");
+            ErlTerm ids = pair.value[1];
+            ErlArray tuple = ids as ErlArray ?? (ids is ErlList ? new ErlArray(((ErlList)ids).value) : new ErlArray(new ErlTerm[0]));
+            read.Add(new KeyValuePair<int, ErlArray>(GameUtil.ParseInt(pair.value[0].GetValueText()), tuple));
+        }
+        foreach (KeyValuePair<int, ErlArray> p in read) ApplyGoodsIds(p.Key, p.Value);
+    }
+
+    public void SetGoods(ErlList goods, int shopIndex)
+    {
+        if (shopIndex < 0 || shopIndex >= RefreshShops) return;
+        List<Goods> list = new List<Goods>();
+        if (goods != null)
+            foreach (ErlTerm t in goods.value ?? new ErlTerm[0])
+            {
+                int id;
+                if (TryReadGoodsId(t, out id)) list.Add(new Goods(id));
+            }
+        refreshGoods[shopIndex] = list;
+    }
+
+    public void SaveFirstShopMark(int mark, int shopIndex)
+    {
+        if (shopIndex >= 0 && shopIndex < RefreshShops) firstMarks[shopIndex] = mark;
+    }
+
+    public void SaveSecondShopMark(int mark, int shopIndex)
+    {
+        if (shopIndex >= 0 && shopIndex < RefreshShops) secondMarks[shopIndex] = mark;
+    }
+
     public List<Goods> GetGoods(int kind)
     {
         List<Goods> list;

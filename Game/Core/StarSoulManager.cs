@@ -11,6 +11,12 @@ public class StarSoulManager
     // opening rules are loaded.
     public Func<Card, int, bool> slotOpen = delegate { return true; };
 
+    // The star-soul points the star-soul shop's goods are paid with.
+    public int points;
+
+    public int GetPoints() { return points; }
+    public void SetPoints(int value) { points = value; }
+
     public static StarSoulManager GetInstance()
     {
         return SingletonRegistry.get_Instance().GetOrCreate("StarSoulManager") as StarSoulManager;

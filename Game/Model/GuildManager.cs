@@ -63,6 +63,13 @@ public class GuildManager
     public Action contributionView;
     public int counter;
     public int initialOne = 1;
+    public List<GuildRankInfo> invitations;
+    public List<GuildDevelopEntry> developList;
+    public List<GuildInsideRankEntry> insideRanks;
+    public GuildBoard board;
+    public bool commandFlag;
+    // The guild window's opener; the guild windows install it.
+    public Action guildWindowOpener;
 
     public static GuildManager GetInstance()
     {
@@ -546,4 +553,48 @@ public class GuildManager
     }
 
     public void AddToCounter(int n) { counter += n; }
+
+    // --- lists the guild query ports fill ---
+
+    public void AddInvitation(GuildRankInfo info) { Add(ref invitations, info); }
+    public void ClearInvitations() { invitations = null; }
+    public void RemoveInvitation(string id) { if (invitations != null) invitations.RemoveAll(g => g.guildId == id); }
+
+    public void AddDevelopEntry(GuildDevelopEntry e) { Add(ref developList, e); }
+    public void ClearDevelopList() { developList = null; }
+
+    // One more level of the development line, which starts at level 1.
+    public void Develop(string id)
+    {
+        GuildDevelopEntry e = developList == null ? null : developList.Find(d => d.id == id);
+        if (e != null) e.level++;
+        else AddDevelopEntry(new GuildDevelopEntry(id, 1));
+    }
+
+    public void AddInsideRank(GuildInsideRankEntry e) { Add(ref insideRanks, e); }
+
+    public void SetBoard(int value1, long value2, int value3, List<GuildBoardEntry> entries)
+    {
+        board = new GuildBoard(value1, value2, value3, entries);
+    }
+
+    public GuildApplicant RemovePendingEntry(string id) { return TakeApplicant(id); }
+
+    public void SetMemberRole(string id, int position) { SetMemberPosition(id, position); }
+
+    public void OpenGuildWindow() { if (guildWindowOpener != null) guildWindowOpener(); }
+
+    // The player has left the guild: nothing of it stays.
+    public void ResetGuild()
+    {
+        guild = null;
+        members = null;
+        applicants = null;
+        invitations = null;
+        developList = null;
+        insideRanks = null;
+        board = null;
+        buildings.Clear();
+        skills = null;
+    }
 }

@@ -10,6 +10,10 @@
 %%   {handshake, SendSeed, ReceiveSeed}      client send seed, client receive seed
 %%   {handshake_split, SendSeed, ReceiveSeed} the same in two writes
 %%   {expect, CommandRole, [{KeyRole, Term}]}  next client frame must be this
+%%   {expect_exact, CommandRole, [{KeyRole, Term}]}  the same, and the request
+%%                                            carries these keys only, in order
+%%   {request, CommandRole, [Term]}           expect_exact with the command's
+%%                                            keys from request_keys()
 %%   {reply, [{KeyRole, Term}]}               reply to the last expected request
 %%   {reply_plain, [{KeyRole, Term}]}         the same with flag 01
 %%   {push, CommandRole, [{KeyRole, Term}]}
@@ -36,7 +40,8 @@ main([LiteralsFile, ScenarioFile]) ->
         ok -> io:format("OK~n"), halt(0)
     catch
         Class:Reason:Stack ->
-            io:format("FAIL ~p:~p ~p~n", [Class, Reason, Stack]),
+            Text = io_lib:format("~p:~p ~p", [Class, Reason, Stack]),
+            io:format("FAIL ~s~n", [re:replace(Text, "\\s*\\n\\s*", " ", [global, {return, list}])]),
             halt(1)
     end.
 
@@ -126,6 +131,65 @@ enc_message(Cmd, Pairs) ->
     iolist_to_binary([<<(byte_size(Cmd))>>, Cmd |
         [[<<(byte_size(K))>>, K, enc_value(V)] || {K, V} <- Pairs]]).
 
+%% --- the commands' request keys ---------------------------------------------
+%% Each command's keys in the order its request carries them; a command that
+%% is not listed carries no key. {request, CommandRole, Values} checks the
+%% next client frame against this table.
+
+request_keys() ->
+    Id = ['GuildIdKey'], Shop = ['ShopKey'], Materials = ['MainCardKey', 'MaterialsKey'],
+    #{'FuBenInfoCommand' => ['KindKey'],
+      'MissionStartCommand' => ['MissionKey', 'IntKey', 'StepKey'],
+      'MissionStartSilentCommand' => ['MissionKey', 'IntKey', 'StepKey'],
+      'MissionDetailCommand' => ['MissionKey'],
+      'MissionTeamChangeCommand' => ['UidListKey'],
+      'MissionTeamSwapCommand' => ['UidListKey'],
+      'ChallengeTimesBuyCommand' => ['ChallengeKindKey', 'UsedKey'],
+      'TimedRecordCommand' => ['MissionIdKey'],
+      'GuildSearchCommand' => ['GuildQueryKey'],
+      'GuildInvitationAnswerCommand' => Id, 'GuildInvitationDropCommand' => Id,
+      'GuildApplyCommand' => Id, 'GuildIdCommand' => Id,
+      'GuildInviteCommand' => ['GuildPlayerKey'],
+      'GuildDevelopCommand' => ['GuildDevelopKey'],
+      'GuildNoticeCommand' => ['GuildNoticeKey'],
+      'GuildPendingAnswerCommand' => ['GuildEntryKey'], 'GuildPendingAcceptCommand' => ['GuildEntryKey'],
+      'GuildMemberDemoteCommand' => ['GuildMemberKeyA'], 'GuildMemberDemote2Command' => ['GuildMemberKeyC'],
+      'GuildAppointElderCommand' => ['GuildMemberKeyA'], 'GuildTransferLeaderCommand' => ['GuildMemberKeyB'],
+      'GuildAppointViceCommand' => ['GuildMemberKeyC'],
+      'GuildExchangeCommand' => ['IdKey', 'GuildCountKey'],
+      'GuildBuildUpgradeCommand' => ['GuildBuildingKey'], 'GuildBuildUpCommand' => ['GuildBuildingKey'],
+      'GuildAllotCommand' => ['GuildAllotKey', 'GuildCountKey'],
+      'GuildIntCommand' => ['IntKey'],
+      'GuildKickCommand' => ['GuildKickKey'],
+      'GuildBuildOrderCommand' => ['GuildOrderKeyA', 'GuildOrderKeyB'],
+      'GuildDeclarationCommand' => ['GuildDeclarationKey'],
+      'GuildDonateCommand' => ['GuildDonationKey'],
+      'BuyCountCommand' => ['GoodsKey', 'CountKey'],
+      'RefreshShopBuyCommand' => ['ShopKey', 'CountKey', 'GoodsKey'],
+      'RefreshShopInfoCommand' => Shop, 'RefreshShopCommand' => Shop, 'RefreshCountCommand' => Shop,
+      'ItemSellCommand' => ['SellListKey'], 'ItemResolveCommand' => ['ResolveListKey'],
+      'IntensifyCardCommand' => Materials, 'IntensifyGuidedCommand' => Materials,
+      'IntensifyPlainCommand' => ['SummonKey', 'MaterialsKey'],
+      'IntensifyCountCommand' => Materials ++ ['IndexKey', 'IntensifyThirdKey', 'IntensifySecondKey'],
+      'EquipIntensifyCommand' => ['UpgradeResultKey', 'SurmountOtherKey'],
+      'CardEquipSetCommand' => ['CardEquipKey'],
+      'CardEquipChangeCommand' => ['SurmountKey', 'EquipChangeKey', 'EquipSlotKey', 'EquipValueKey'],
+      'EquipCheckCommand' => ['EquipSlotKey'],
+      'SurmountFirstCommand' => ['SurmountKey'], 'SurmountSecondCommand' => ['SurmountKey'],
+      'SurmountThirdCommand' => ['UpgradeResultKey', 'SurmountOtherKey', 'IndexKey'],
+      'ArmyInfoCommand' => ['ArmyKey'],
+      'TeamEditCommand' => ['TeamEditKeyA', 'TeamEditKeyB'],
+      'ArmySendCommand' => ['ValueKey', 'ArmyNoteKey', 'ArmyCardsKey', 'ArmySubstitutesKey'],
+      'BeastHallowsLevelCommand' => ['LevelKey'],
+      'BeastSummonCommand' => ['SummonKey'], 'BeastSummonCountCommand' => ['IdKey'],
+      'CardTrainingTimeCommand' => ['TrainingKeyA', 'TrainingKeyB', 'TrainingModeKey', 'TrainingSlotKey'],
+      'UsePropCommand' => ['IdKey', 'CountKey']}.
+
+request_pairs(CmdRole, Values) ->
+    Keys = maps:get(CmdRole, request_keys(), []),
+    length(Keys) =:= length(Values) orelse error({request_values, CmdRole, Keys, Values}),
+    lists:zip(Keys, Values).
+
 %% --- the scenario ------------------------------------------------------------
 
 run(L, ScenarioFile) ->
@@ -150,6 +214,17 @@ do({expect, CmdRole, Expected}, St = #{lit := L}) ->
     Want = lit(L, CmdRole),
     Cmd =:= Want orelse error({command, Cmd, Want}),
     {<<>>, Serial} = lists:last(Pairs),
+    [check_pair(L, Pairs, K, V) || {K, V} <- Expected],
+    St2#{serial => Serial};
+do({request, CmdRole, Values}, St) -> do({expect_exact, CmdRole, request_pairs(CmdRole, Values)}, St);
+do({expect_exact, CmdRole, Expected}, St = #{lit := L}) ->
+    {Cmd, Pairs, St2} = recv_message(St),
+    Want = lit(L, CmdRole),
+    Cmd =:= Want orelse error({command, Cmd, Want}),
+    {<<>>, Serial} = lists:last(Pairs),
+    GotKeys = [K || {K, _} <- lists:droplast(Pairs)],
+    WantKeys = [lit(L, K) || {K, _} <- Expected],
+    GotKeys =:= WantKeys orelse error({keys, GotKeys, WantKeys}),
     [check_pair(L, Pairs, K, V) || {K, V} <- Expected],
     St2#{serial => Serial};
 do({reply, Pairs}, St) -> send_message(reply_command(St), reply_pairs(Pairs, St), normal, St);

@@ -1,0 +1,42 @@
+// The mission the player is in: its sample id and step, its chapter kind,
+// the detail records, the battle formations and the point states the mission
+// scene shows.
+using System.Collections.Generic;
+
+public class MissionDetail
+{
+    public int a;
+    public int b;
+    public int c;
+}
+
+public class Mission
+{
+    public readonly int sid;
+    public readonly int step;
+    public readonly int chapterKind;
+    public List<MissionDetail> details = new List<MissionDetail>();
+    public BattleFormationCard[] ownFormation;
+    public BattleFormationCard[] enemyFormation;
+    public readonly int[] values = new int[2];
+    public readonly Dictionary<int, int> pointStates = new Dictionary<int, int>();
+
+    public Mission(int sid, int step)
+    {
+        this.sid = sid;
+        this.step = step;
+        MissionSample sample = MissionSampleManager.GetInstance().GetSample(sid);
+        chapterKind = sample == null ? -1 : sample.chapterKind;
+    }
+
+    public void SetPointState(int point, int state) { pointStates[point] = state; }
+
+    public void SetDetails(List<MissionDetail> records) { details = records; }
+
+    // The first detail record whose first value is a.
+    public MissionDetail FindDetail(int a)
+    {
+        foreach (MissionDetail d in details) if (d.a == a) return d;
+        return null;
+    }
+}

@@ -1,0 +1,375 @@
+// The player's armies, one team-edit action, the beast's summon, evolution
+// and hallows state, and card training.
+using System;
+using System.Collections.Generic;
+
+public class ArmyListPort : PortBase
+{
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.ArmyListCommand));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ReadArmies(message);
+        if (callback != null) callback();
+    }
+
+    private struct ArmyRecord
+    {
+        public int id, value, flag;
+        public string text;
+        public string[] cards, substitutes;
+    }
+
+    public static void ReadArmies(ErlKVMessage message)
+    {
+        List<ArmyRecord> read = new List<ArmyRecord>();
+        foreach (ErlTerm t in ReplyTerms.Elements(ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey), "armies"))
+        {
+            ErlTerm[] e = ReplyTerms.Tuple(t, 6, "army");
+            read.Add(new ArmyRecord
+            {
+                id = ReplyTerms.Int(e[0], "army id"), value = ReplyTerms.Int(e[1], "army value"),
+                text = ReplyTerms.Text(e[2], "army text"), cards = Texts(e[3], "army cards"),
+                substitutes = Texts(e[4], "army substitutes"), flag = ReplyTerms.Int(e[5], "army flag"),
+            });
+        }
+        ErlTerm activeTerm = ReplyTerms.Optional(message, ProtocolLiterals.ActiveArmyKey);
+        int active = activeTerm == null ? 0 : ReplyTerms.Int(activeTerm, ProtocolLiterals.ActiveArmyKey);
+
+        ArmyManager m = ArmyManager.GetInstance();
+        int flagged = -1;
+        foreach (ArmyRecord r in read)
+        {
+            m.SetArmy(r.id, r.value, r.text, r.cards, r.substitutes, r.flag);
+            if (r.flag == 1) flagged = r.id;
+        }
+        if (flagged >= 0) m.activeArmyId = m.activeArmyIdCopy = flagged;
+        if (activeTerm != null) m.activeArmyId = m.activeArmyIdCopy = active;
+    }
+
+    private static string[] Texts(ErlTerm t, string what)
+    {
+        ErlTerm[] e = ReplyTerms.Elements(t, what);
+        string[] texts = new string[e.Length];
+        for (int i = 0; i < e.Length; i++) texts[i] = ReplyTerms.Text(e[i], what);
+        return texts;
+    }
+}
+
+public class ArmyInfoPort : PortBase
+{
+    public const string ArmySeparator = ";";
+    public const string PartSeparator = "|";
+    private const string LogPrefix = "army text ";
+
+    private Action callback;
+
+    // Each army's five parts; a part that holds one of the separators would
+    // shift every field after it at the server, so it is refused.
+    public static string ArmyText(IList<Army> armies)
+    {
+        List<string> texts = new List<string>();
+        foreach (Army a in armies)
+            texts.Add(FieldJoin.Join(new[]
+            {
+                a.id.ToString(), a.value.ToString(), a.text ?? "",
+                FieldJoin.Join(a.cardTexts ?? new string[0], ProtocolLiterals.ListSeparator),
+                FieldJoin.Join(a.substituteTexts ?? new string[0], ProtocolLiterals.ListSeparator),
+            }, PartSeparator));
+        return FieldJoin.Join(texts, ArmySeparator);
+    }
+
+    public void Access(IList<Army> armies, Action callback)
+    {
+        string text = ArmyText(armies);
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ArmyInfoCommand);
+        m.Put(ProtocolLiterals.ArmyKey, new ErlString(text));
+        Log.Debug(LogPrefix + text);
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlAtom status = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey) as ErlAtom;
+        Action call = callback;
+        callback = null;
+        if (status != null && status.value == ProtocolLiterals.ArmySavedStatus)
+        {
+            if (call != null) call();
+        }
+        else MessageWindow.Show(status == null ? "" : status.value);
+    }
+}
+
+public class TeamEditPort : PortBase
+{
+    private Action<bool> callback;
+
+    public void Access(string a, string b, Action<bool> callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.TeamEditCommand);
+        m.Put(ProtocolLiterals.TeamEditKeyA, new ErlString(a ?? ""));
+        m.Put(ProtocolLiterals.TeamEditKeyB, new ErlString(b ?? ""));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
+        string status = value == null ? null : value.GetValueText();
+        if (callback != null) callback(status == ProtocolLiterals.SuccessStatus);
+        else MessageWindow.Show(status ?? "");
+    }
+}
+
+public class ArmySendPort : PortBase
+{
+    private const string PrintPrefix = "army sent: ";
+
+    public void Access(Army army)
+    {
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ArmySendCommand);
+        string cards = FieldJoin.Join(army.cardTexts ?? new string[0], ProtocolLiterals.ListSeparator);
+        string substitutes = FieldJoin.Join(army.substituteTexts ?? new string[0], ProtocolLiterals.ListSeparator);
+        m.Put(ProtocolLiterals.ValueKey, new ErlInt(army.value));
+        m.Put(ProtocolLiterals.ArmyNoteKey, new ErlString(army.text ?? ""));
+        m.Put(ProtocolLiterals.ArmyCardsKey, new ErlString(cards));
+        m.Put(ProtocolLiterals.ArmySubstitutesKey, new ErlString(substitutes));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlAtom status = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey) as ErlAtom;
+        EngineLog.PrintMessage(PrintPrefix + (status == null ? "" : status.value));
+    }
+}
+
+public class BeastEvolveStatePort : PortBase
+{
+    private const string RefusedText = "beast evolution state not read: ";
+
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.BeastEvolveStateCommand));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        if (ReadState(message) && callback != null) callback();
+    }
+
+    public static bool ReadState(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
+        ErlArray pair = value as ErlArray;
+        if (pair == null || pair.value == null || pair.value.Length < 2)
+        {
+            Log.Debug(RefusedText + (value == null ? "" : value.GetValueText()));
+            return false;
+        }
+        int a = ReplyTerms.Int(pair.value[0], "evolve value");
+        int b = ReplyTerms.Int(pair.value[1], "evolve value");
+        BeastEvolveManager m = BeastEvolveManager.GetInstance();
+        m.evolveValueA = a;
+        m.evolveValueB = b;
+        return true;
+    }
+}
+
+public class BeastHallowsPort : PortBase
+{
+    private const string RefusedText = "beast hallows not read: ";
+
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.BeastHallowsCommand));
+    }
+
+    public void AccessLevel(int level, Action callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.BeastHallowsLevelCommand);
+        m.Put(ProtocolLiterals.LevelKey, new ErlInt(level));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ReadHallows(message);
+        if (callback != null) callback();
+    }
+
+    public static bool ReadHallows(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
+        ErlArray t = value as ErlArray;
+        ErlArray ab = t != null && t.value != null && t.value.Length >= 2 ? t.value[1] as ErlArray : null;
+        if (ab == null || ab.value == null || ab.value.Length < 2)
+        {
+            Log.Debug(RefusedText + (value == null ? "" : value.GetValueText()));
+            return false;
+        }
+        long stamp = GuildBoardPort.ReadLong(t.value[0], "hallows stamp");
+        int a = ReplyTerms.Int(ab.value[0], "hallows value");
+        int b = ReplyTerms.Int(ab.value[1], "hallows value");
+        BeastEvolveManager m = BeastEvolveManager.GetInstance();
+        m.hallowsStamp = stamp;
+        m.hallowsValueA = a;
+        m.hallowsValueB = b;
+        return true;
+    }
+}
+
+public class BeastSummonPort : PortBase
+{
+    private const string RefusedText = "beast summon refused: ";
+
+    private Action callback;
+
+    public void Access(string text, Action callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.BeastSummonCommand);
+        m.Put(ProtocolLiterals.SummonKey, new ErlString(text ?? ""));
+        Send(m);
+    }
+
+    protected void SendCount(int id, Action callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.BeastSummonCountCommand);
+        m.Put(ProtocolLiterals.IdKey, new ErlInt(id));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
+        string status = value == null ? null : value.GetValueText();
+        if (status == ProtocolLiterals.SuccessStatus)
+        {
+            if (callback != null) callback();
+        }
+        else Log.Debug(RefusedText + status);
+    }
+}
+
+public class BeastSummonCountPort : BeastSummonPort
+{
+    public void Access(int id, Action callback) { SendCount(id, callback); }
+}
+
+public static class TrainingReplies
+{
+    // The reply's first value that is not the request serial.
+    public static ErlTerm FirstValue(ErlKVMessage message)
+    {
+        for (int i = 0; i < message.Keys.Count; i++)
+            if (!string.IsNullOrEmpty(message.Keys[i])) return message.Values[i] as ErlTerm;
+        return null;
+    }
+}
+
+public class CardTrainingListPort : PortBase
+{
+    private Action<int, int> callback;
+
+    public void Access(Action<int, int> callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.CardTrainingListCommand));
+    }
+
+    public static int ListMode(int mode)
+    {
+        switch (mode)
+        {
+            case 1: return 2;
+            case 2: return 1;
+            case 3: return 0;
+            default: return mode;
+        }
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = TrainingReplies.FirstValue(message);
+        if (!(value is ErlList)) return;
+        List<int[]> pairs = new List<int[]>();
+        foreach (ErlTerm t in ReplyTerms.Elements(value, "training list"))
+        {
+            ErlTerm[] p = ReplyTerms.Tuple(t, 2, "training pair");
+            pairs.Add(new[] { ListMode(ReplyTerms.Int(p[0], "training mode")), ReplyTerms.Int(p[1], "training value") });
+        }
+        if (callback == null) return;
+        foreach (int[] p in pairs) callback(p[0], p[1]);
+    }
+}
+
+public class CardTrainingTimePort : PortBase
+{
+    private static string[,] statusMessages;
+
+    private Action<int> callback;
+
+    public static int TimeMode(int mode)
+    {
+        switch (mode)
+        {
+            case 0: return 3;
+            case 1: return 2;
+            case 2: return 1;
+            default: return mode;
+        }
+    }
+
+    public void Access(Action<int> callback, int a, string b, int mode, int slot)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.CardTrainingTimeCommand);
+        m.Put(ProtocolLiterals.TrainingKeyA, new ErlInt(a));
+        m.Put(ProtocolLiterals.TrainingKeyB, new ErlString(b ?? ""));
+        m.Put(ProtocolLiterals.TrainingModeKey, new ErlInt(TimeMode(mode)));
+        m.Put(ProtocolLiterals.TrainingSlotKey, new ErlInt(slot + 1));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = TrainingReplies.FirstValue(message);
+        if (value is ErlAtom)
+        {
+            if (statusMessages == null)
+                statusMessages = new[,]
+                {
+                    { ProtocolLiterals.TrainingLimitStatus, ProtocolLiterals.Training1TextId },
+                    { ProtocolLiterals.TrainingStatus2, ProtocolLiterals.Training2TextId },
+                    { ProtocolLiterals.TrainingStatus3, ProtocolLiterals.Training3TextId },
+                    { ProtocolLiterals.TrainingStatus4, ProtocolLiterals.Training4TextId },
+                    { ProtocolLiterals.TrainingStatus5, ProtocolLiterals.Training5TextId },
+                };
+            string status = ((ErlAtom)value).value;
+            for (int i = 0; i < statusMessages.GetLength(0); i++)
+                if (status == statusMessages[i, 0])
+                    MessageWindow.Show(TextTableManager.GetInstance().GetText(statusMessages[i, 1]));
+            return;
+        }
+        int n = ReplyTerms.Int(value, "training time");
+        if (callback != null) callback(n);
+    }
+}

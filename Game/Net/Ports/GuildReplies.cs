@@ -1,0 +1,52 @@
+// The reply rules the guild ports share: the status is the reply value's
+// text, the guild-gone status opens the guild-gone notice (whose button, in
+// its full form, returns the player to the main menu), and messages are
+// one-button boxes with the common confirm caption.
+using System;
+
+public static class GuildReplies
+{
+    public static ErlTerm Value(ErlKVMessage message)
+    {
+        return ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey);
+    }
+
+    public static string Status(ErlKVMessage message)
+    {
+        return Value(message).GetValueText();
+    }
+
+    public static bool IsGone(ErlTerm value)
+    {
+        return !(value is ErlArray || value is ErlList) && value.GetValueText() == ProtocolLiterals.GuildGoneStatus;
+    }
+
+    public static void ShowGoneNotice(bool full)
+    {
+        Action<int> result = null;
+        if (full) result = delegate { WindowManager.get_Instance().OpenWindow<MainWindow>(null); };
+        Open(Text(ProtocolLiterals.GuildGoneTextId), result);
+    }
+
+    public static string Text(string textId)
+    {
+        return TextTableManager.GetInstance().GetText(textId);
+    }
+
+    public static string Text(string textId, object argument)
+    {
+        return TextTableManager.GetInstance().GetTextWithOneArg(textId, argument);
+    }
+
+    public static MessageWindow Open(string text, Action<int> result)
+    {
+        return WindowManager.get_Instance().OpenWindow<MessageWindow>(delegate(MessageWindow w)
+        {
+            MessageWindow.Init(w, 1, Text(ProtocolLiterals.CommonConfirmTextId), null, text, result);
+        });
+    }
+
+    public static void ShowMessage(string textId) { Open(Text(textId), null); }
+
+    public static void ShowMessage(string textId, object argument) { Open(Text(textId, argument), null); }
+}

@@ -1,0 +1,80 @@
+// Checked reading of reply values by position. Every accessor names what it
+// was reading when the value is missing or of another kind, so a bad reply
+// fails with a clear message instead of a cast error halfway through.
+using System;
+using System.Collections.Generic;
+
+public static class ReplyTerms
+{
+    public static ErlTerm Need(ErlKVMessage message, string key)
+    {
+        ErlTerm t = message == null ? null : message.Get(key) as ErlTerm;
+        if (t == null) throw new ReplyFormatException("reply lacks key " + key);
+        return t;
+    }
+
+    public static ErlTerm Optional(ErlKVMessage message, string key)
+    {
+        return message == null ? null : message.Get(key) as ErlTerm;
+    }
+
+    public static bool IsSequence(ErlTerm t)
+    {
+        return t is ErlArray || t is ErlList || t is ErlNil;
+    }
+
+    // The elements of a tuple, a list or the empty list.
+    public static ErlTerm[] Elements(ErlTerm t, string what)
+    {
+        if (t is ErlArray) return ((ErlArray)t).value ?? new ErlTerm[0];
+        if (t is ErlList) return ((ErlList)t).value ?? new ErlTerm[0];
+        if (t is ErlNil) return new ErlTerm[0];
+        throw new ReplyFormatException(what + " is not a list but " + Kind(t));
+    }
+
+    public static ErlTerm[] Tuple(ErlTerm t, int minLength, string what)
+    {
+        ErlTerm[] e = Elements(t, what);
+        if (e.Length < minLength)
+            throw new ReplyFormatException(what + " has " + e.Length + " elements, needs " + minLength);
+        return e;
+    }
+
+    public static bool IsScalar(ErlTerm t)
+    {
+        return t is ErlInt || t is ErlByte || t is ErlString || t is ErlAtom || t is ErlLong || t is ErlBinary;
+    }
+
+    // An int read the game's way (the value text parsed, 0 when it does not
+    // parse), refusing containers and missing values.
+    public static int Int(ErlTerm t, string what)
+    {
+        if (!IsScalar(t)) throw new ReplyFormatException(what + " is not a number but " + Kind(t));
+        return GameUtil.ParseInt(t.GetValueText());
+    }
+
+    public static string Text(ErlTerm t, string what)
+    {
+        if (!IsScalar(t)) throw new ReplyFormatException(what + " is not a text but " + Kind(t));
+        return t.GetValueText();
+    }
+
+    public static int[] Ints(ErlTerm t, string what)
+    {
+        ErlTerm[] e = Elements(t, what);
+        int[] ints = new int[e.Length];
+        for (int i = 0; i < e.Length; i++) ints[i] = Int(e[i], what + "[" + i + "]");
+        return ints;
+    }
+
+    // The text of the reply value under the common reply key.
+    public static string Status(ErlKVMessage message)
+    {
+        return Text(Need(message, ProtocolLiterals.CommonReplyKey), "status");
+    }
+
+    public static string Kind(ErlTerm t)
+    {
+        return t == null ? "nothing" : t.GetType().Name;
+    }
+}

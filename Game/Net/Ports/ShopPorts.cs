@@ -1,0 +1,256 @@
+// The player's trade with the shops: buying goods, the plain shops' goods
+// lists, the three refreshable shops (state, refresh, purchase), and selling
+// or resolving items.
+using System;
+
+public class BuyCountPort : PortBase
+{
+    public const int StarSoulShop = 6;
+
+    private Action<int, int> callback;
+    private int goodsId;
+    private int count;
+    private int shopKind;
+
+    public void Access(int goodsId, int count, Action<int, int> callback)
+    {
+        this.goodsId = goodsId;
+        this.count = count;
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.BuyCountCommand);
+        m.Put(ProtocolLiterals.GoodsKey, new ErlInt(goodsId));
+        m.Put(ProtocolLiterals.CountKey, new ErlInt(count));
+        Send(m);
+    }
+
+    public void Access(int goodsId, int count, int shopKind, Action<int, int> callback)
+    {
+        this.shopKind = shopKind;
+        Access(goodsId, count, callback);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlArray items = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey) as ErlArray;
+        Action<int, int> call = callback;
+        callback = null;
+        if (items == null)
+        {
+            MessageLine.Show(TextTableManager.GetInstance().GetText(ProtocolLiterals.PurchaseFailedTextId));
+            return;
+        }
+        StorageManager.GetInstance().AddItemsFromReply(items);
+        if (shopKind == StarSoulShop)
+        {
+            shopKind = 0;
+            StarSoulManager souls = StarSoulManager.GetInstance();
+            souls.SetPoints(souls.GetPoints() - new Goods(goodsId).GetUnitPrice() * count);
+        }
+        if (call != null) call(goodsId, count);
+    }
+}
+
+public class ShopListPort : PortBase
+{
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        AccessNoCallback();
+    }
+
+    public void AccessNoCallback()
+    {
+        Send(new ErlKVMessage(ProtocolLiterals.ShopListCommand));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlAtom status = ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey) as ErlAtom;
+        if (status == null || status.value != ProtocolLiterals.SuccessStatus) return;
+        ShopManager.GetInstance().UpdateShops(ReplyTerms.Optional(message, ProtocolLiterals.ListKey) as ErlArray);
+        Action call = callback;
+        callback = null;
+        if (call != null) call();
+    }
+}
+
+public class RefreshShopInfoPort : PortBase
+{
+    public static readonly string[] ShopNames;
+
+    private Action callback;
+    private int shopIndex;
+
+    static RefreshShopInfoPort()
+    {
+        ShopNames = new[] { ProtocolLiterals.RefreshShopName0, ProtocolLiterals.RefreshShopName1, ProtocolLiterals.RefreshShopName2 };
+    }
+
+    // The name the server knows the shop by; an index outside the three
+    // shops is refused before anything is sent.
+    public static ErlString ShopName(int shopIndex)
+    {
+        if (shopIndex < 0 || shopIndex >= ShopNames.Length) throw new ArgumentException("no refreshable shop " + shopIndex);
+        return new ErlString(ShopNames[shopIndex]);
+    }
+
+    public void Access(Action callback, int shopIndex)
+    {
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.RefreshShopInfoCommand);
+        m.Put(ProtocolLiterals.ShopKey, ShopName(shopIndex));
+        this.callback = callback;
+        this.shopIndex = shopIndex;
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlArray value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey) as ErlArray;
+        if (value != null)
+        {
+            ErlTerm[] e = ReplyTerms.Tuple(value, 3, "refresh shop");
+            int first = ReplyTerms.Int(e[0], "shop mark");
+            int second = ReplyTerms.Int(e[1], "shop mark");
+            if (!(e[2] is ErlList || e[2] is ErlNil)) throw new ReplyFormatException("shop goods are not a list");
+            ShopManager shops = ShopManager.GetInstance();
+            shops.SaveFirstShopMark(first, shopIndex);
+            shops.SaveSecondShopMark(second, shopIndex);
+            shops.SetGoods(e[2] as ErlList, shopIndex);
+        }
+        if (callback != null) callback();
+    }
+}
+
+public class RefreshShopPort : PortBase
+{
+    public const int CountMode = 1;
+    public const int RefreshMode = 2;
+    public const int RefreshToken = 71131;
+    public const int AlwaysCountedShop = 2;
+
+    private Action callback;
+    private int mode;
+    private int shopIndex;
+    private int tokensHeld;
+
+    public void Refresh(Action callback, int shopIndex)
+    {
+        SendShop(ProtocolLiterals.RefreshShopCommand, RefreshMode, callback, shopIndex);
+        tokensHeld = StorageManager.GetInstance().GetPropCount(RefreshToken);
+    }
+
+    public void QueryRefreshCount(Action callback, int shopIndex)
+    {
+        SendShop(ProtocolLiterals.RefreshCountCommand, CountMode, callback, shopIndex);
+    }
+
+    private void SendShop(string command, int mode, Action callback, int shopIndex)
+    {
+        ErlKVMessage m = new ErlKVMessage(command);
+        m.Put(ProtocolLiterals.ShopKey, RefreshShopInfoPort.ShopName(shopIndex));
+        this.mode = mode;
+        this.callback = callback;
+        this.shopIndex = shopIndex;
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
+        Player player = PlayerManager.GetInstance().player;
+        if (mode == RefreshMode)
+        {
+            if (value != null && !(value is ErlList || value is ErlNil))
+                throw new ReplyFormatException("refreshed goods are not a list but " + ReplyTerms.Kind(value));
+            if (tokensHeld == 0 || shopIndex == AlwaysCountedShop) player.AddShopRefreshCount(1, shopIndex);
+            ShopManager.GetInstance().SetGoods(value as ErlList, shopIndex);
+        }
+        else if (mode == CountMode)
+        {
+            if (value is ErlInt) player.SetShopRefreshCount(((ErlInt)value).value, shopIndex);
+            else if (value is ErlByte) player.SetShopRefreshCount(((ErlByte)value).value, shopIndex);
+        }
+        if (callback != null) callback();
+    }
+}
+
+public class RefreshShopBuyPort : PortBase
+{
+    private Action<int, int> callback;
+    private int goodsId;
+
+    public void Access(int goodsId, Action<int, int> callback, int shopIndex)
+    {
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.RefreshShopBuyCommand);
+        m.Put(ProtocolLiterals.ShopKey, RefreshShopInfoPort.ShopName(shopIndex));
+        m.Put(ProtocolLiterals.CountKey, new ErlInt(1));
+        m.Put(ProtocolLiterals.GoodsKey, new ErlInt(goodsId));
+        this.goodsId = goodsId;
+        this.callback = callback;
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        string status = ReplyTerms.Status(message);
+        Action<int, int> call = callback;
+        callback = null;
+        if (status == ProtocolLiterals.SuccessStatus)
+        {
+            if (call != null) call(goodsId, 1);
+        }
+        else MessageLine.Show(TextTableManager.GetInstance().GetText(ProtocolLiterals.PurchaseFailedTextId));
+    }
+}
+
+public class ItemSellPort : PortBase
+{
+    private Action<int> callback;
+
+    public void Access(string itemList, Action<int> callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ItemSellCommand);
+        m.Put(ProtocolLiterals.SellListKey, new ErlString(itemList ?? ""));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        string text = ReplyTerms.Status(message);
+        if (GameUtil.IsNumeric(text))
+        {
+            if (callback != null) callback(GameUtil.ParseInt(text));
+            return;
+        }
+        MessageWindow.Show(text);
+        callback = null;
+    }
+}
+
+public class ItemResolvePort : PortBase
+{
+    private Action callback;
+
+    public void Access(string itemList, Action callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ItemResolveCommand);
+        m.Put(ProtocolLiterals.ResolveListKey, new ErlString(itemList ?? ""));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey);
+        if (value is ErlArray)
+        {
+            if (callback != null) callback();
+            return;
+        }
+        MessageWindow.Show(value.GetValueText());
+        callback = null;
+    }
+}

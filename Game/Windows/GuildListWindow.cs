@@ -1,0 +1,4 @@
+// The list of guilds the player can apply to.
+public class GuildListWindow : WindowBase
+{
+}

@@ -1,0 +1,4 @@
+// Shows the ways to obtain what an upgrade lacks.
+public class IncreaseWayWindow : WindowBase
+{
+}

@@ -1,0 +1,506 @@
+using System;
+using System.Collections.Generic;
+using NUnit.Framework;
+
+[TestFixture]
+public class MissionPortTests
+{
+    private static ErlTerm N(int v) { return new ErlInt(v); }
+    private static ErlTerm S(string t) { return new ErlString(t); }
+    private static ErlArray A(params ErlTerm[] t) { return new ErlArray(t); }
+    private static ErlList L(params ErlTerm[] t) { return new ErlList(t); }
+
+    private static readonly Func<int, int, int> DefaultRandom = GameRandom.source;
+    private int calls;
+
+    [SetUp]
+    public void SetUp()
+    {
+        TestWorld.Reset();
+        SidListHelper.kinds = new[] { 7 };
+        calls = 0;
+        MissionSceneController.instance = null;
+        MissionSceneController.drawnValue = 0;
+    }
+
+    [TearDown]
+    public void TearDown()
+    {
+        SidListHelper.kinds = null;
+        GameRandom.source = DefaultRandom;
+    }
+
+    private static ErlKVMessage Kind(int kind, params object[] more)
+    {
+        List<object> kv = new List<object> { ProtocolLiterals.KindKey, N(kind) };
+        kv.AddRange(more);
+        return PortSession.Reply(kv.ToArray());
+    }
+
+    [Test]
+    public void MainKindTableTakesCountsForEveryMatchingRow()
+    {
+        FuBenInfoPort.ReadFuBenData(Kind(1,
+            ProtocolLiterals.EntryListKey, L(A(N(11), N(1)), A(N(12), N(2)), A(N(11), N(3))),
+            ProtocolLiterals.CountListKey, L(A(N(11), N(9)), A(N(99), N(4)))));
+        int[][] t = FuBenManager.GetInstance().normalTable;
+        Assert.AreEqual(new[] { 11, 1, 9 }, t[0]);
+        Assert.AreEqual(new[] { 12, 2, 0 }, t[1]);
+        Assert.AreEqual(new[] { 11, 3, 9 }, t[2]);
+        Assert.IsFalse(FuBenInfoPort.NeedsRequest(1));
+    }
+
+    [Test]
+    public void EmptyTablesCountAsFetched()
+    {
+        FuBenInfoPort port = PortRegistry.get_Instance().GetPort<FuBenInfoPort>();
+        FuBenInfoPort.ReadFuBenData(Kind(1, ProtocolLiterals.EntryListKey, new ErlNil(), ProtocolLiterals.CountListKey, L(A(N(1), N(2)))));
+        FuBenInfoPort.ReadFuBenData(Kind(502, ProtocolLiterals.EntryListKey, new ErlNil(), ProtocolLiterals.UsedKey, N(2)));
+        CollectionAssert.IsEmpty(FuBenManager.GetInstance().normalTable);
+        Assert.AreEqual(2, FuBenManager.GetInstance().thirdRecord.used);
+        foreach (int kind in new[] { 1, 502, 8 }) port.Access(delegate { calls++; }, kind);
+        Assert.AreEqual(3, calls, "answered without a request");
+        Assert.IsTrue(FuBenInfoPort.NeedsRequest(501));
+        Assert.IsTrue(FuBenInfoPort.NeedsRequest(7), "configured kinds are fetched every time");
+    }
+
+    [Test]
+    public void ActivityAndConfiguredKinds()
+    {
+        FuBenManager f = FuBenManager.GetInstance();
+        FuBenInfoPort.ReadFuBenData(Kind(501, ProtocolLiterals.EntryListKey, L(N(300), N(301)),
+            ProtocolLiterals.UsedKey, N(1), ProtocolLiterals.ExtraKey, N(2), ProtocolLiterals.FurtherKey, S("x"),
+            ProtocolLiterals.BoughtKey, N(3)));
+        CollectionAssert.AreEqual(new[] { 300, 301 }, f.activityIds);
+        Assert.AreEqual(new[] { 1, 2, 3 }, new[] { f.activityRecord.used, f.activityRecord.extra, f.activityRecord.bought });
+
+        ChapterRecord a = new ChapterRecord(70, 7);
+        ChapterRecord b = new ChapterRecord(71, 8);
+        f.chapterRecords.Add(a);
+        f.chapterRecords.Add(b);
+        FuBenInfoPort.ReadFuBenData(Kind(7, ProtocolLiterals.ChapterListKey,
+            L(A(N(7), N(4), N(5), N(6), N(1), A(N(40), N(1)), L(N(900))))));
+        Assert.AreEqual(new[] { 4, 5, 6, 1, 40 }, new[] { a.used, a.further, a.extra, a.bought, a.timed[0] });
+        Assert.IsTrue(a.flag);
+        CollectionAssert.AreEqual(new[] { 900 }, a.ids);
+        Assert.AreEqual(0, b.used);
+        FuBenInfoPort.ReadFuBenData(Kind(7, ProtocolLiterals.ChapterListKey,
+            L(A(N(7), N(4), N(5), N(6), N(1), N(41), new ErlNil()))));
+        Assert.IsFalse(a.flag, "a plain int timer has no flag");
+        Assert.AreEqual(41, a.timed[0]);
+    }
+
+    private static IEnumerable<TestCaseData> BadDungeonReplies()
+    {
+        yield return new TestCaseData(PortSession.Reply(ProtocolLiterals.EntryListKey, new ErlNil())).SetName("NoKind");
+        yield return new TestCaseData(Kind(1)).SetName("MainWithoutEntries");
+        yield return new TestCaseData(Kind(1, ProtocolLiterals.EntryListKey, N(3))).SetName("EntriesNotAList");
+        yield return new TestCaseData(Kind(1, ProtocolLiterals.EntryListKey, L(A(N(1), N(2)), A(N(3))))).SetName("ShortEntryLate");
+        yield return new TestCaseData(Kind(501, ProtocolLiterals.EntryListKey, L(N(300)), ProtocolLiterals.UsedKey, N(1))).SetName("ActivityWithoutBought");
+        yield return new TestCaseData(Kind(7, ProtocolLiterals.ChapterListKey,
+            L(A(N(7), N(1), N(1), N(1), N(1), N(1), new ErlNil()), A(N(7), N(2))))).SetName("ShortChapterLate");
+    }
+
+    [TestCaseSource("BadDungeonReplies")]
+    public void BadDungeonRepliesFailWithoutWriting(ErlKVMessage reply)
+    {
+        FuBenManager f = FuBenManager.GetInstance();
+        ChapterRecord r = new ChapterRecord(70, 7);
+        f.chapterRecords.Add(r);
+        PortSession.SetField(PortRegistry.get_Instance().GetPort<FuBenInfoPort>(), "callback", (Action)delegate { calls++; });
+        Assert.Throws<ReplyFormatException>(delegate { PortRegistry.get_Instance().GetPort<FuBenInfoPort>().OnReply(null, reply); });
+        Assert.IsNull(f.normalTable);
+        Assert.IsNull(f.activityIds);
+        Assert.AreEqual(0, r.used);
+        Assert.AreEqual(0, calls);
+        Assert.AreEqual(1, TestWorld.sink.Count("error:"));
+    }
+
+    private MissionProgressPort Progress()
+    {
+        MissionProgressPort p = PortRegistry.get_Instance().GetPort<MissionProgressPort>();
+        p.missionId = 1001;
+        p.stepValue = 2;
+        return p;
+    }
+
+    [TestCase(new[] { 5, 6 }, 6)]
+    [TestCase(new[] { 5, 6, 7 }, 7)]
+    [TestCase(new[] { 5 }, 5)]
+    public void RandomEventCanDrawTheLastCandidate(int[] candidates, int value)
+    {
+        MissionSampleManager.GetInstance().Add(new MissionSample { sid = 1001, candidates = candidates });
+        int max = -1;
+        GameRandom.source = delegate(int lo, int hi) { max = hi; return hi - 1; };
+        MissionProgressPort p = Progress();
+        int[] started = null;
+        p.onStarted = delegate(int id, int step) { started = new[] { id, step }; };
+        p.ReadReply(PortSession.Status(ProtocolLiterals.FalseStatus));
+        Assert.AreEqual(candidates.Length, max);
+        Assert.AreEqual(value, MissionSceneController.drawnValue);
+        CollectionAssert.AreEqual(new[] { 1001, 2 }, started);
+        Assert.AreEqual(0, p.missionId);
+        Assert.AreEqual(1, ArmyManager.GetInstance().activeArmyId);
+    }
+
+    [Test]
+    public void RandomEventWithoutCandidatesGoesOnAndAdvancesTheListedGuideStep()
+    {
+        MissionSampleManager.GetInstance().Add(new MissionSample { sid = 1001 });
+        MissionSceneController.drawnValue = 33;
+        GuideManager g = GuideManager.GetInstance();
+        g.running = true;
+        g.steps.AddRange(new[] { 13005000, 13006000 });
+        g.currentStep = 13005000;
+        MissionProgressPort p = Progress();
+        p.onStarted = delegate { calls++; };
+        p.ReadReply(PortSession.Status(ProtocolLiterals.FalseStatus));
+        Assert.AreEqual(33, MissionSceneController.drawnValue);
+        Assert.AreEqual(1, calls);
+        Assert.AreEqual(13006000, g.currentStep);
+        Assert.IsTrue(g.objectsHidden);
+
+        p.missionId = 1001;
+        p.ReadReply(PortSession.Status(ProtocolLiterals.FalseStatus));
+        Assert.AreEqual(13006000, g.currentStep, "an unlisted step stays");
+    }
+
+    private static ErlKVMessage ProgressReply(int point, int state, int a, int b, int army)
+    {
+        return PortSession.Reply(ProtocolLiterals.CommonReplyKey, new ErlAtom(ProtocolLiterals.ProgressStatus),
+            ProtocolLiterals.ProgressKey, A(N(point), N(state), A(N(a), N(b)), N(army)));
+    }
+
+    [Test]
+    public void ProgressEntersOrUpdatesTheCurrentMission()
+    {
+        MissionProgressPort p = Progress();
+        int[] entered = null;
+        p.onEntered = delegate(int id, int step) { entered = new[] { id, step }; };
+        p.onProgress = delegate { calls++; };
+        MissionSceneController.pendingFlag = true;
+        p.ReadReply(ProgressReply(4, 2, 8, 9, 3));
+        Mission m = MissionManager.GetInstance().currentMission;
+        Assert.AreEqual(1001, m.sid);
+        Assert.AreEqual(2, m.pointStates[4]);
+        CollectionAssert.AreEqual(new[] { 8, 9 }, m.values);
+        CollectionAssert.AreEqual(new[] { 1001, 2 }, entered);
+        Assert.AreEqual(new object[] { 1, 3, 4, false, null, null },
+            new object[] { calls, ArmyManager.GetInstance().activeArmyId, MissionSceneController.progressMark,
+                MissionSceneController.pendingFlag, p.onEntered, p.onProgress });
+
+        p.missionId = 2002;
+        p.ReadReply(ProgressReply(5, 1, 6, 7, 1));
+        Assert.AreSame(m, MissionManager.GetInstance().currentMission, "no entry callback, same mission");
+        Assert.AreEqual(1, m.pointStates[5]);
+        CollectionAssert.AreEqual(new[] { 6, 7 }, m.values);
+    }
+
+    [Test]
+    public void BadProgressRepliesChangeNothing()
+    {
+        MissionProgressPort p = Progress();
+        MissionManager.GetInstance().SetCurrentMission(1, 1);
+        ErlKVMessage shortTuple = PortSession.Reply(ProtocolLiterals.CommonReplyKey, new ErlAtom(ProtocolLiterals.ProgressStatus),
+            ProtocolLiterals.ProgressKey, A(N(4), N(2), A(N(1), N(1))));
+        ErlKVMessage wrongKind = PortSession.Reply(ProtocolLiterals.CommonReplyKey, new ErlAtom(ProtocolLiterals.ProgressStatus),
+            ProtocolLiterals.ProgressKey, A(N(4), N(2), N(1), N(1)));
+        foreach (ErlKVMessage bad in new[] { shortTuple, wrongKind, PortSession.Status(ProtocolLiterals.ProgressStatus), PortSession.Reply() })
+            Assert.Throws<ReplyFormatException>(delegate { p.ReadReply(bad); });
+        CollectionAssert.IsEmpty(MissionManager.GetInstance().currentMission.pointStates);
+    }
+
+    [Test]
+    public void FinishedMissionCountsItsChallengeAndReturnsToTheScene()
+    {
+        MissionSampleManager.GetInstance().Add(new MissionSample { sid = 1001, chapterKind = 501 });
+        FuBenManager.GetInstance().SetActivityData(new[] { 1001 }, 1, 0, 0);
+        GuideManager.GetInstance().currentStep = MissionProgressPort.GuideEndStep;
+        WindowManager.get_Instance().ShowMessage("old", null);
+        MissionProgressPort p = Progress();
+        p.onStarted = delegate { calls++; };
+        p.ReadReply(PortSession.Status(ProtocolLiterals.FinishedStatus));
+        Assert.AreEqual(2, FuBenManager.GetInstance().activityRecord.used);
+        Assert.AreEqual(1001, MissionManager.GetInstance().currentMission.sid);
+        Assert.AreEqual(MissionProgressPort.MissionScene, SceneLoader.lastScene);
+        Assert.AreEqual(1, GuideManager.GetInstance().shownCount, "the guide path at its last step");
+        CollectionAssert.IsEmpty(PortSession.Windows());
+        Assert.IsNull(p.onStarted);
+
+        GuideManager.GetInstance().currentStep = MissionProgressPort.GuideEndStep + 1;
+        MissionProgressPort.ApplyResult(1001, 3);
+        Assert.AreEqual(1, GuideManager.GetInstance().shownCount);
+    }
+
+    [Test]
+    public void OtherStatuses()
+    {
+        TextTableManager.GetInstance().SetText(ProtocolLiterals.MissionLimitTextId, "limit");
+        MissionProgressPort p = Progress();
+        bool? checkedValue = null;
+        p.onChecked = delegate(bool b) { checkedValue = b; };
+        p.onStarted = delegate { calls++; };
+        p.ReadReply(PortSession.Status(ProtocolLiterals.SuccessStatus));
+        p.ReadReply(PortSession.Status(ProtocolLiterals.RefusedStatus));
+        Assert.AreEqual(false, checkedValue);
+        p.ReadReply(PortSession.Status(ProtocolLiterals.ShownTextStatus));
+        Assert.IsNotNull(p.onStarted);
+        p.ReadReply(PortSession.Status("server says no"));
+        CollectionAssert.AreEqual(new[] { "limit", "server says no" }, PortSession.Windows());
+        Assert.IsNull(p.onStarted);
+        Assert.IsNotNull(p.onChecked);
+        Assert.AreEqual(0, calls);
+    }
+
+    private static ErlTerm PlayerTuple(string id, ErlTerm pairs)
+    {
+        return A(S(id), S("Name" + id), S("12"), N(3), N(2), S("5"), pairs);
+    }
+
+    [Test]
+    public void PlayerListHoldsEachPlayerOnceInReverseOrder()
+    {
+        MissionPlayerListPort port = PortRegistry.get_Instance().GetPort<MissionPlayerListPort>();
+        PortSession.SetField(port, "callback", (Action)delegate { calls++; });
+        MissionPlayerManager m = MissionPlayerManager.GetInstance();
+        m.Add(new MissionPlayerRecord { figure = new object() });
+        port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(
+            PlayerTuple("p1", L(A(S(ProtocolLiterals.LadderPairKeyA), N(4)), A(S("other"), N(9)))),
+            PlayerTuple("p2", new ErlNil()))));
+        Assert.AreEqual(2, m.records.Count);
+        Assert.AreEqual(1, m.figuresRemoved);
+        MissionPlayerRecord p1 = m.records[1];
+        Assert.AreEqual(new object[] { "p1", "Namep1", 12, 3, 2, "5", 4, 1 },
+            new object[] { p1.playerId, p1.name, p1.value2, p1.vipLevel, p1.modelVariant, p1.modelKind, p1.ladderValueA, p1.ladderValueB });
+        Assert.AreEqual("p2", m.records[0].playerId);
+        Assert.AreEqual(1, calls);
+
+        Assert.Throws<ReplyFormatException>(delegate
+        {
+            port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(PlayerTuple("p3", new ErlNil()), A(S("short")))));
+        });
+        Assert.AreEqual(2, m.records.Count, "a bad reply keeps the last list");
+        port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, new ErlNil()));
+        Assert.AreEqual(0, m.records.Count);
+        Assert.AreEqual(1, calls);
+    }
+
+    [Test]
+    public void TeamTextsHoldingTheSeparatorAreRefusedBeforeSending()
+    {
+        Assert.AreEqual("1" + ProtocolLiterals.ListSeparator + "2",
+            FieldJoin.Join(new List<string> { "1", "2" }, ProtocolLiterals.ListSeparator));
+        MissionTeamChangePort port = PortRegistry.get_Instance().GetPort<MissionTeamChangePort>();
+        Assert.Throws<ArgumentException>(delegate
+        {
+            port.Access(new List<string> { "1", "2" + ProtocolLiterals.ListSeparator + "3" }, delegate { calls++; });
+        });
+        Assert.Throws<ArgumentException>(delegate { port.Access(new List<string>(), null); });
+        Assert.AreEqual(0, TestWorld.sink.Count("print:"), "nothing went to the connection");
+
+        PortSession.SetField(port, "callback", (Action<List<string>>)delegate { calls++; });
+        port.ReadReply(PortSession.Status("team_locked"));
+        port.ReadReply(PortSession.Status(ProtocolLiterals.SuccessStatus));
+        CollectionAssert.AreEqual(new[] { "team_locked" }, PortSession.Windows());
+        Assert.AreEqual(0, calls, "a refusal drops the callback");
+    }
+
+    [TestCase(ProtocolLiterals.MissionGoStatus, null, 0)]
+    [TestCase(ProtocolLiterals.MissionGoStatus, ProtocolLiterals.SpecialStatus, -2)]
+    [TestCase(ProtocolLiterals.MissionGoStatus, "other", 0)]
+    [TestCase(ProtocolLiterals.MissionStopStatus, null, -1)]
+    [TestCase("unknown", null, null)]
+    public void StepCodes(string status, string detail, int? code)
+    {
+        MissionStepPort port = PortRegistry.get_Instance().GetPort<MissionStepPort>();
+        int? got = null;
+        PortSession.SetField(port, "callback", (Action<int>)delegate(int c) { got = c; });
+        ErlKVMessage reply = PortSession.Status(status);
+        if (detail != null) reply.Put(ProtocolLiterals.StepDetailKey, new ErlAtom(detail));
+        port.ReadReply(reply);
+        Assert.IsNull(got, "no scene, no call");
+        MissionSceneController.instance = new MissionSceneController();
+        port.ReadReply(reply);
+        Assert.AreEqual(code, got);
+    }
+
+    [Test]
+    public void InfoWithIdZeroKeepsTheMission()
+    {
+        MissionInfoPort port = PortRegistry.get_Instance().GetPort<MissionInfoPort>();
+        List<bool> got = new List<bool>();
+        PortSession.SetField(port, "callback", (Action<bool>)got.Add);
+        port.ReadReply(PortSession.Reply(ProtocolLiterals.MissionIdKey, N(5), ProtocolLiterals.CountListKey, N(2)));
+        Mission m = MissionManager.GetInstance().currentMission;
+        port.ReadReply(PortSession.Reply(ProtocolLiterals.MissionIdKey, N(0), ProtocolLiterals.CountListKey, N(2)));
+        Assert.AreSame(m, MissionManager.GetInstance().currentMission);
+        CollectionAssert.AreEqual(new[] { true, false }, got);
+        Assert.AreEqual(new[] { 5, 2 }, new[] { m.sid, m.step });
+        Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(PortSession.Reply(ProtocolLiterals.MissionIdKey, N(5))); });
+    }
+
+    [Test]
+    public void DetailsTimedRecordAndNotice()
+    {
+        MissionManager.GetInstance().SetCurrentMission(5, 1);
+        MissionDetailPort details = PortRegistry.get_Instance().GetPort<MissionDetailPort>();
+        details.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(A(N(1), N(2), N(3)), A(N(1), N(5), N(6)))));
+        Assert.AreEqual(2, MissionManager.GetInstance().currentMission.FindDetail(1).b);
+        details.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, S("none")));
+        Assert.AreEqual(2, MissionManager.GetInstance().currentMission.details.Count);
+
+        TimedRecordPort timed = PortRegistry.get_Instance().GetPort<TimedRecordPort>();
+        timed.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, N(40), ProtocolLiterals.TimeKey, N(9)));
+        timed.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, N(41), ProtocolLiterals.TimeKey, N(10)));
+        FuBenManager f = FuBenManager.GetInstance();
+        Assert.AreEqual(new[] { 9, 41 }, new[] { f.timedRecordKey, f.timedRecordValue }, "created once, then updated");
+
+        SimpleNoticePort notice = PortRegistry.get_Instance().GetPort<SimpleNoticePort>();
+        List<int> values = new List<int>();
+        PortSession.SetField(notice, "callback", (Action<int>)values.Add);
+        PortSession.SetField(notice, "then", (Action)delegate { values.Add(-1); });
+        notice.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, S("17")));
+        CollectionAssert.AreEqual(new[] { 17, -1 }, values);
+    }
+
+    private static void ArmyOf(string[] main, string[] subs)
+    {
+        Army army = new Army(1) { formationId = 3 };
+        main.CopyTo(army.mainUids, 0);
+        subs.CopyTo(army.substituteUids, 0);
+        ArmyManager.GetInstance().armies.Add(army);
+        FormationManager.GetInstance().positions[3] = new[] { 2, 4, 6, 8, 10 };
+        foreach (string uid in new[] { "101", "102", "201" })
+            StorageManager.GetInstance().cards.Add(new Card(uid, 3001, 0, 0, 0, 0, 0, 0, 0, null, null, null, null, 0, 0, 0, 0, 0, 0));
+    }
+
+    private static ErlList Enemy(int count, int at, ErlTerm card)
+    {
+        ErlTerm[] places = new ErlTerm[count];
+        for (int i = 0; i < count; i++) places[i] = i == at ? A(card) : (i % 2 == 0 ? (ErlTerm)A() : N(0));
+        return L(places);
+    }
+
+    private static void WithCardTable(Action body)
+    {
+        ConfigFixture.Reset();
+        try
+        {
+            ModelWorld.Write(new[] { ModelWorld.CardRow(3001, 1, null) }, null, null, null);
+            body();
+        }
+        finally
+        {
+            ConfigFixture.Cleanup();
+        }
+    }
+
+    [Test]
+    public void FormationOwnSideFromTheFirstArmyWithOverrides()
+    {
+        WithCardTable(ReadOwnSide);
+    }
+
+    private static void ReadOwnSide()
+    {
+        ArmyOf(new[] { "101", "102", "missing" }, new[] { "201" });
+        MissionManager.GetInstance().SetCurrentMission(5, 1);
+        MissionFormationPort port = PortRegistry.get_Instance().GetPort<MissionFormationPort>();
+        port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey,
+            A(L(A(N(102), N(500), N(250)), A(N(999), N(1), N(1))), new ErlNil())));
+        Mission m = MissionManager.GetInstance().currentMission;
+        BattleFormationCard[] own = m.ownFormation;
+        Assert.AreEqual(10, own.Length);
+        Assert.AreEqual(new object[] { "101", 2, -1 }, new object[] { own[0].card.uid, own[0].position, own[0].maxHpOverride });
+        Assert.AreEqual(new[] { 500, 250, -1, 4 }, new[] { own[1].maxHpOverride, own[1].currentHpOverride, own[1].thirdOverride, own[1].position });
+        Assert.IsNull(own[2]);
+        Assert.AreEqual(new object[] { "201", 2 }, new object[] { own[5].card.uid, own[5].position }, "substitute shares the index's position");
+        Assert.IsNull(m.enemyFormation);
+
+        Assert.Throws<ReplyFormatException>(delegate
+        {
+            port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(new ErlNil(), Enemy(14, 0, A(N(1), N(1), N(1), N(1))))));
+        });
+        Assert.AreSame(own, m.ownFormation, "a short enemy side changes nothing");
+        Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(new ErlNil(), new ErlNil()))); });
+    }
+
+    [Test]
+    public void FormationEnemySideKeepsGridPositions()
+    {
+        WithCardTable(ReadEnemySide);
+    }
+
+    private static void ReadEnemySide()
+    {
+        MissionManager.GetInstance().SetCurrentMission(5, 1);
+        MissionFormationPort port = PortRegistry.get_Instance().GetPort<MissionFormationPort>();
+        ErlList enemy = Enemy(15, 14, A(N(3001), N(80), N(70), N(2)));
+        enemy.value[0] = A(A(N(3001), N(90), N(60), N(1)));
+        enemy.value[1] = A(N(3001));
+        port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(new ErlNil(), enemy)));
+        BattleFormationCard[] e = MissionManager.GetInstance().currentMission.enemyFormation;
+        Assert.AreEqual(2, e.Length, "a place whose first element is no tuple stays empty");
+        Assert.AreEqual(new[] { 1, 90, 60, 1, 3001 }, new[] { e[0].position, e[0].maxHpOverride, e[0].currentHpOverride, e[0].thirdOverride, e[0].card.sid });
+        Assert.AreEqual(new[] { 15, 80 }, new[] { e[1].position, e[1].maxHpOverride });
+    }
+
+    [Test]
+    public void DungeonTeamAndChallengeOverTheServer()
+    {
+        string steps =
+            "{request, 'FuBenInfoCommand', [1]}.\n" +
+            "{reply, [{'KindKey', 1}, {'EntryListKey', [{10001, 5}, {10002, 6}]}, {'CountListKey', [{10002, 3}]}]}.\n" +
+            "{request, 'MissionTeamChangeCommand', [\"301,302\"]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
+            "{request, 'ChallengeTimesBuyCommand', [501, 2]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
+            "{request, 'MissionStartCommand', [10001, 9, 1]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'ProgressStatus'}}, {'ProgressKey', {3, 1, {7, 8}, 2}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            PortRegistry ports = PortRegistry.get_Instance();
+            bool got = false;
+            ports.GetPort<FuBenInfoPort>().Access(delegate { got = true; }, 1);
+            Assert.IsTrue(net.PumpUntil(delegate { return got; }), "dungeon reply");
+            Assert.AreEqual(new[] { 10002, 6, 3 }, FuBenManager.GetInstance().normalTable[1]);
+
+            List<string> team = null;
+            ports.GetPort<MissionTeamChangePort>().Access(new List<string> { "301", "302" }, delegate(List<string> l) { team = l; });
+            Assert.IsTrue(net.PumpUntil(delegate { return team != null; }), "team reply");
+
+            int bought = -1;
+            ports.GetPort<ChallengeTimesBuyPort>().Access(delegate(int n) { bought = n; }, 2);
+            Assert.IsTrue(net.PumpUntil(delegate { return bought == 2; }), "challenge reply");
+
+            int entered = 0;
+            ports.GetPort<MissionProgressPort>().AccessEnter(10001, 1, 9, delegate(int id, int step) { entered = id; });
+            Assert.IsTrue(net.PumpUntil(delegate { return entered == 10001; }), "progress reply");
+            Assert.AreEqual(1, MissionManager.GetInstance().currentMission.pointStates[3]);
+            Assert.AreEqual(2, ArmyManager.GetInstance().activeArmyId);
+        });
+    }
+
+    [Test]
+    public void ABadReplyOverTheServerIsDroppedWholeAndTheConnectionGoesOn()
+    {
+        string steps =
+            "{request, 'FuBenInfoCommand', [1]}.\n" +
+            "{reply, [{'KindKey', 1}, {'EntryListKey', [{10001, 5}, {10002}]}]}.\n" +
+            "{request, 'FuBenInfoCommand', [1]}.\n" +
+            "{reply, [{'KindKey', 1}, {'EntryListKey', [{10001, 5}]}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            FuBenInfoPort port = PortRegistry.get_Instance().GetPort<FuBenInfoPort>();
+            bool got = false;
+            port.Access(delegate { got = true; }, 1);
+            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<SystemMessageWindow>() != null; }), "failure shown");
+            Assert.IsFalse(got);
+            Assert.IsNull(FuBenManager.GetInstance().normalTable, "nothing of the bad reply was kept");
+            Assert.AreEqual(1, TestWorld.sink.Count("error:"));
+            port.Access(delegate { got = true; }, 1);
+            Assert.IsTrue(net.PumpUntil(delegate { return got; }), "the next reply on the same connection");
+            Assert.AreEqual(1, FuBenManager.GetInstance().normalTable.Length);
+        });
+    }
+}

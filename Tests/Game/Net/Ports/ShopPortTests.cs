@@ -1,0 +1,145 @@
+using System;
+using System.Collections.Generic;
+using NUnit.Framework;
+using static ModelWorld;
+
+[TestFixture]
+public class ShopPortTests
+{
+    private int calls;
+
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.Write(GoodsSampleManager.TableName, string.Join("\n", new[]
+        {
+            Rows.Make(301, GoodsSample.DataFields, F(1, "G301", 2, 0, 9, 50, 17, "-")),
+            Rows.Make(302, GoodsSample.DataFields, F(1, "G302", 2, 0, 9, 10, 17, "-")),
+        }));
+        MessageLine.shown.Clear();
+        calls = 0;
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    private static ErlKVMessage Value(ErlTerm v) { return PortSession.Reply(ProtocolLiterals.CommonReplyKey, v); }
+
+    private static ErlArray Items() { return A(A(S("prop"), A(N(71001), N(2)))); }
+
+    [Test]
+    public void StarSoulGoodsArePaidOnceAfterTheReply()
+    {
+        TextTableManager.GetInstance().SetText(ProtocolLiterals.PurchaseFailedTextId, "failed");
+        StarSoulManager.GetInstance().SetPoints(1000);
+        BuyCountPort port = PortRegistry.get_Instance().GetPort<BuyCountPort>();
+        List<int> got = new List<int>();
+        Action<int, int> cb = delegate(int id, int n) { got.Add(id); got.Add(n); };
+        PortSession.SetField(port, "goodsId", 301);
+        PortSession.SetField(port, "count", 3);
+        PortSession.SetField(port, "shopKind", BuyCountPort.StarSoulShop);
+        PortSession.SetField(port, "callback", cb);
+        port.ReadReply(Value(S("no_money")));
+        Assert.AreEqual(1000, StarSoulManager.GetInstance().GetPoints(), "nothing paid on a refusal");
+        CollectionAssert.AreEqual(new[] { "failed" }, MessageLine.shown);
+        PortSession.SetField(port, "callback", cb);
+        port.ReadReply(Value(Items()));
+        Assert.AreEqual(850, StarSoulManager.GetInstance().GetPoints());
+        PortSession.SetField(port, "callback", cb);
+        port.ReadReply(Value(Items()));
+        Assert.AreEqual(850, StarSoulManager.GetInstance().GetPoints(), "the kind is used once");
+        CollectionAssert.AreEqual(new[] { 301, 3, 301, 3 }, got);
+        Assert.AreEqual(2, StorageManager.GetInstance().changeCounters["prop"]);
+        port.ReadReply(PortSession.Reply());
+        Assert.AreEqual(2, MessageLine.shown.Count, "a missing value is a failure");
+    }
+
+    [Test]
+    public void ShopListKeepsItsCallbackUntilSuccess()
+    {
+        ShopListPort port = PortRegistry.get_Instance().GetPort<ShopListPort>();
+        PortSession.SetField(port, "callback", (Action)delegate { calls++; });
+        port.ReadReply(Value(new ErlAtom("busy")));
+        Assert.AreEqual(0, calls);
+        ErlKVMessage ok = PortSession.Status(ProtocolLiterals.SuccessStatus);
+        ok.Put(ProtocolLiterals.ListKey, A(A(N(4), A(new ErlInt(301), new ErlInt(302)))));
+        port.ReadReply(ok);
+        port.ReadReply(ok);
+        Assert.AreEqual(1, calls);
+        Assert.AreEqual(2, ShopManager.GetInstance().GetGoods(4).Count);
+    }
+
+    [TestCase(2, 5, 1)]
+    [TestCase(0, 5, 0)]
+    [TestCase(0, 0, 1)]
+    [TestCase(1, 0, 1)]
+    public void RefreshCountsPaidRefreshesAndTheThirdShopAlways(int shop, int tokens, int counted)
+    {
+        RefreshShopPort port = PortRegistry.get_Instance().GetPort<RefreshShopPort>();
+        PortSession.SetField(port, "mode", RefreshShopPort.RefreshMode);
+        PortSession.SetField(port, "shopIndex", shop);
+        PortSession.SetField(port, "tokensHeld", tokens);
+        PortSession.SetField(port, "callback", (Action)delegate { calls++; });
+        port.ReadReply(Value(L(new ErlInt(301))));
+        Assert.AreEqual(counted, PlayerManager.GetInstance().player.shopRefreshCounts[shop]);
+        Assert.AreEqual(301, ShopManager.GetInstance().refreshGoods[shop][0].sid);
+        Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(Value(S("x"))); });
+        Assert.AreEqual(counted, PlayerManager.GetInstance().player.shopRefreshCounts[shop]);
+        PortSession.SetField(port, "mode", RefreshShopPort.CountMode);
+        port.ReadReply(Value(N(7)));
+        port.ReadReply(Value(S("8")));
+        Assert.AreEqual(7, PlayerManager.GetInstance().player.shopRefreshCounts[shop]);
+        Assert.AreEqual(3, calls);
+    }
+
+    [Test]
+    public void InfoSellAndResolve()
+    {
+        RefreshShopInfoPort info = PortRegistry.get_Instance().GetPort<RefreshShopInfoPort>();
+        PortSession.SetField(info, "shopIndex", 1);
+        PortSession.SetField(info, "callback", (Action)delegate { calls++; });
+        info.ReadReply(Value(A(S("4"), S("5"), L(new ErlInt(302)))));
+        ShopManager shops = ShopManager.GetInstance();
+        Assert.AreEqual(new[] { 4, 5, 302 }, new[] { shops.firstMarks[1], shops.secondMarks[1], shops.refreshGoods[1][0].sid });
+        info.ReadReply(PortSession.Reply());
+        Assert.AreEqual(2, calls, "called back even without a value");
+        Assert.Throws<ArgumentException>(delegate { info.Access(null, 3); });
+
+        ItemSellPort sell = PortRegistry.get_Instance().GetPort<ItemSellPort>();
+        int amount = 0;
+        PortSession.SetField(sell, "callback", (Action<int>)delegate(int a) { amount = a; });
+        sell.ReadReply(Value(S("120")));
+        Assert.AreEqual(120, amount);
+        sell.ReadReply(Value(S("cannot sell")));
+        sell.ReadReply(Value(S("99")));
+        Assert.AreEqual(120, amount, "a refusal drops the callback");
+
+        ItemResolvePort resolve = PortRegistry.get_Instance().GetPort<ItemResolvePort>();
+        PortSession.SetField(resolve, "callback", (Action)delegate { calls++; });
+        resolve.ReadReply(Value(A()));
+        resolve.ReadReply(Value(new ErlAtom("locked")));
+        CollectionAssert.AreEqual(new[] { "cannot sell", "locked" }, PortSession.Windows());
+        Assert.AreEqual(3, calls);
+    }
+
+    [Test]
+    public void BuyAndRefreshShopPurchaseOverTheServer()
+    {
+        string steps =
+            "{request, 'BuyCountCommand', [301, 2]}.\n" +
+            "{reply, [{'CommonReplyKey', {{\"prop\", {71001, 2}}}}]}.\n" +
+            "{request, 'RefreshShopBuyCommand', [{'$lit', 'RefreshShopName2'}, 1, 302]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            int bought = 0;
+            PortRegistry.get_Instance().GetPort<BuyCountPort>().Access(301, 2, delegate(int id, int n) { bought = n; });
+            Assert.IsTrue(net.PumpUntil(delegate { return bought == 2; }), "buy reply");
+            Assert.AreEqual("prop", StorageManager.GetInstance().addedItems[0].Key);
+            int refreshed = 0;
+            PortRegistry.get_Instance().GetPort<RefreshShopBuyPort>().Access(302, delegate(int id, int n) { refreshed = id; }, 2);
+            Assert.IsTrue(net.PumpUntil(delegate { return refreshed == 302; }), "refresh shop reply");
+        });
+    }
+}
