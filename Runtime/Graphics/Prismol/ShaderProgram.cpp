@@ -42,6 +42,26 @@ SubProgram::SubProgram(std::unique_ptr<GpuProgram> program) : m_GpuProgram(std::
 {
 }
 
+ProgramParameterSet& SubProgram::GetParamsForFog(int fogIndex)
+{
+    if (fogIndex <= 0 || fogIndex >= kFogVariantCount)
+        return m_Params;
+    if (!m_FogParams[fogIndex])
+    {
+        m_FogParams[fogIndex] = std::make_unique<ProgramParameterSet>();
+        m_FogChannels[fogIndex] = m_Channels;
+    }
+    return *m_FogParams[fogIndex];
+}
+
+VertexChannelMap& SubProgram::GetChannelsForFog(int fogIndex)
+{
+    if (fogIndex <= 0 || fogIndex >= kFogVariantCount)
+        return m_Channels;
+    GetParamsForFog(fogIndex);
+    return m_FogChannels[fogIndex];
+}
+
 SubProgram::~SubProgram()
 {
     if (GfxDeviceBase* device = GetGfxDeviceBase(); device && m_GpuProgram)

@@ -44,12 +44,21 @@ public:
 
     GpuProgram* GetGpuProgram() const { return m_GpuProgram.get(); }
     ProgramParameterSet& GetParams() { return m_Params; }
+    // The parameters of the program's fog variant `fogIndex` (0-3; others
+    // give variant 0). Variant 0 holds what creation collected; the others
+    // start empty and are built by the device on first use.
+    ProgramParameterSet& GetParamsForFog(int fogIndex);
+    VertexChannelMap& GetChannelsForFog(int fogIndex);
     VertexChannelMap& GetChannels() { return m_Channels; }
 
 private:
+    enum { kFogVariantCount = 4 };
+
     std::unique_ptr<GpuProgram> m_GpuProgram;
     ProgramParameterSet m_Params;
     VertexChannelMap m_Channels;
+    std::unique_ptr<ProgramParameterSet> m_FogParams[kFogVariantCount];
+    VertexChannelMap m_FogChannels[kFogVariantCount];
 };
 
 class Program : public ThreadSharedObject
