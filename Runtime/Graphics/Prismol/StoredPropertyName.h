@@ -14,6 +14,8 @@ struct StoredPropertyName
 
     int id = -1;
 
+    friend bool operator<(const StoredPropertyName& a, const StoredPropertyName& b) { return a.id < b.id; }
+
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer)
     {
