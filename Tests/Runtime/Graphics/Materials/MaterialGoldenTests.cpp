@@ -226,3 +226,22 @@ TEST_F(MaterialGolden, AShaderThatCannotRunDrawsWithTheErrorShader)
     EXPECT_EQ(GLTest::PixelAt(image, 16, 16), 0xFF00FFFFu);
     EXPECT_TRUE(GLTest::MatchesGolden(image, "material_error_shader"));
 }
+
+TEST_F(MaterialGolden, PropertyBlockOverridesTheMaterialForOneDraw)
+{
+    Material* material = MakeMaterial(ColorQuadShader("Test/Block", "", GlesColorSubProgram("", "_Color")));
+    const int color = FastPropertyName::Intern("_Color");
+    const float red[4] = {1, 0, 0, 1};
+    material->SetColor(color, red);
+    BeginCleared(0.0f);
+    MaterialPropertyBlock block;
+    const float green[4] = {0, 1, 0, 1};
+    block.AddProperty(color, green, 1, 4, 1);
+    m_Device->SetMaterialProperties(block);
+    DrawQuad(*material, -0.75f, -0.75f, 0.0f, 0.75f);
+    // The block is used up by the draw; the next draw has the material's.
+    DrawQuad(*material, 0.0f, -0.75f, 0.75f, 0.75f);
+    const plat::FrameImage image = EndAndRead();
+    EXPECT_EQ(GLTest::PixelAt(image, 8, 16), 0x00FF00FFu);
+    EXPECT_EQ(GLTest::PixelAt(image, 24, 16), 0xFF0000FFu);
+}
