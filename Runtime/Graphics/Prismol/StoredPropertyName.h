@@ -22,6 +22,9 @@ struct StoredPropertyName
         // A name never interned is stored as the empty text.
         std::string name = id == -1 ? std::string() : std::string(FastPropertyName::GetName(id));
         transfer.Transfer(name, "name");
+        // The characters are padded to a multiple of four, as the stored
+        // form of every string field is.
+        transfer.Align();
         if constexpr (TransferFunction::IsReading())
             id = FastPropertyName::Intern(name.c_str());
     }
