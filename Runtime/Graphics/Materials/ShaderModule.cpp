@@ -3,6 +3,7 @@
 
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Materials/CGProgram.h"
+#include "Runtime/Graphics/Materials/ComputeShader.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/ModuleTable.h"
@@ -18,6 +19,7 @@ void RecordShaderModuleClasses(void*)
     RecordClassCallbacks_CGProgram();
     RecordClassCallbacks_Shader();
     RecordClassCallbacks_Material();
+    RecordClassCallbacks_ComputeShader();
 }
 
 // A device reload after a lost context brings every texture back.

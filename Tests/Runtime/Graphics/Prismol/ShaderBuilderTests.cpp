@@ -8,6 +8,7 @@
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Device/RenderStateDescriptions.h"
 #include "Runtime/Graphics/Prismol/ParserShader.h"
+#include "Runtime/Graphics/Prismol/PrismolParser.h"
 #include "Runtime/Graphics/Prismol/PropertyResolution.h"
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
@@ -146,6 +147,17 @@ TEST_F(ShaderBuild, UsePassSharesPassesAndDropsItsSubShaderWhenNotFound)
     ShaderBuildResult bad = Build("Shader \"U3\" { SubShader { UsePass \"/COLOUR\" } }");
     EXPECT_FALSE(bad.shader);
     EXPECT_EQ(Entries(m_Errors)[0], "UsePass: unable to separate shader/passname part in '/COLOUR'@-1e");
+}
+
+TEST_F(ShaderBuild, LongUsePassReferencesAreLookedUpWhole)
+{
+    // A shader-name part far past 255 characters is looked up as written.
+    const std::string longName(4000, 'n');
+    RuntimeShader* base = Keep("Shader \"" + longName + "\" { SubShader { " + ProgramPass("Name \"P\"") + " } }");
+    ASSERT_TRUE(base);
+    ShaderBuildResult user = Build("Shader \"LongUser\" { SubShader { UsePass \"" + longName + "/P\" } }");
+    ASSERT_TRUE(user.shader);
+    EXPECT_EQ(user.shader->subShaders[0]->passes[0], base->subShaders[0]->passes[0]);
 }
 
 TEST_F(ShaderBuild, FallbackAppendsCopiesAndRefusesItself)
