@@ -7,6 +7,7 @@
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Device/GpuProgram.h"
 #include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
+#include "Runtime/Graphics/Materials/ShaderAliases.h"
 #include "Runtime/Graphics/Prismol/PropertyResolution.h"
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
 #include "Runtime/Graphics/Prismol/ShaderBuilder.h"
@@ -200,17 +201,28 @@ void Shader::SetMaximumLOD(int lod)
 
 Shader* Shader::Find(const std::string& name)
 {
-    std::vector<Object*> shaders;
-    Object::FindAllDerivedObjectPointers(kClassID, &shaders, true);
-    for (Object* object : shaders)
-    {
-        Shader* shader = static_cast<Shader*>(object);
-        if (shader->m_NeedsParse && !shader->m_Building && g_NestedBuilds < kMaxNestedBuilds)
-            shader->ParseIfNeeded();
-        if (shader->m_ParsedName == name)
-            return shader->m_Building ? nullptr : shader;
-    }
-    return nullptr;
+    auto search = [](const std::string& wanted) -> Shader* {
+        std::vector<Object*> shaders;
+        Object::FindAllDerivedObjectPointers(kClassID, &shaders, true);
+        // The last ordinary shader of the name wins; hidden engine shaders
+        // (hide flags 13) only when no ordinary one has it.
+        Shader* found = nullptr;
+        for (Object* object : shaders)
+        {
+            Shader* shader = static_cast<Shader*>(object);
+            if (shader->m_NeedsParse && !shader->m_Building && g_NestedBuilds < kMaxNestedBuilds)
+                shader->ParseIfNeeded();
+            if (shader->m_ParsedName != wanted || shader->m_Building)
+                continue;
+            if (!found || (shader->GetHideFlags() & 13) != 13)
+                found = shader;
+        }
+        return found;
+    };
+    if (Shader* found = search(name))
+        return found;
+    const char* alias = GetShaderAlias(name);
+    return alias ? search(alias) : nullptr;
 }
 
 Shader* Shader::FindShaderForBuild(const std::string& name)
@@ -227,7 +239,8 @@ Shader* Shader::FindShaderForBuild(const std::string& name)
             if (!candidate || candidate->m_Building)
                 continue;
             candidate->ParseIfNeeded();
-            if (candidate->m_ParsedName == name)
+            const char* alias = GetShaderAlias(name);
+            if (candidate->m_ParsedName == name || (alias && candidate->m_ParsedName == alias))
             {
                 found = candidate;
                 break;

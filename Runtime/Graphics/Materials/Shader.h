@@ -53,9 +53,11 @@ public:
     const std::vector<PPtr<Shader>>& GetDependencies() const { return m_Dependencies; }
     bool IsBaked() const { return m_ShaderIsBaked; }
 
-    // The loaded shader whose text declares `name`, parsing it first when it
-    // is pending; null when none. A shader being built answers null, which
-    // ends shaders that refer to each other.
+    // The loaded shader whose text declares `name` (the last ordinary one;
+    // a hidden engine shader only when no ordinary one has the name), else
+    // the one carrying the name's current alias; pending shaders are parsed
+    // first; null when none. A shader being built answers null, which ends
+    // shaders that refer to each other.
     static Shader* Find(const std::string& name);
     // A name the text refers to: among the dependencies when baked, else
     // among all loaded shaders (then remembered as a dependency).

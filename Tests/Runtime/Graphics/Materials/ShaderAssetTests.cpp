@@ -233,3 +233,20 @@ TEST_F(ShaderAssets, SavedPropertiesKeepTheFirstOfTwoEqualNames)
     EXPECT_FALSE(ReadBytes(bytes, TransferFlags(0), [&](BinaryReadTransfer& t) { roundTrip.Transfer(t); }).error);
     EXPECT_EQ(roundTrip.m_Colors.begin()->second.b, 3.0f);
 }
+
+TEST_F(ShaderAssets, OldNamesFindTheirShaderAndOrdinaryShadersWin)
+{
+    Shader* specular = NewShader();
+    specular->SetScript("Shader \"Specular\" { SubShader { " + ProgramPassText("P") + " } }");
+    EXPECT_EQ(Shader::Find(" Glossy"), specular);
+    EXPECT_EQ(Shader::Find("Glossy"), nullptr);
+
+    Shader* hidden = NewShader();
+    hidden->SetHideFlags(13);
+    hidden->SetScript("Shader \"Specular\" { SubShader { " + ProgramPassText("P") + " } }");
+    EXPECT_EQ(Shader::Find("Specular"), specular);
+    // Among ordinary shaders the one last in instance-ID order wins.
+    Shader* other = NewShader();
+    other->SetScript("Shader \"Specular\" { SubShader { " + ProgramPassText("P") + " } }");
+    EXPECT_EQ(Shader::Find("Specular"), other->GetInstanceID() > specular->GetInstanceID() ? other : specular);
+}
