@@ -3,6 +3,9 @@
 
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Materials/CGProgram.h"
+#include "Runtime/Graphics/Materials/ComputeShader.h"
+#include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/ModuleTable.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 
@@ -14,6 +17,9 @@ void RecordShaderModuleClasses(void*)
 {
     RecordClassCallbacks_Texture();
     RecordClassCallbacks_CGProgram();
+    RecordClassCallbacks_Shader();
+    RecordClassCallbacks_Material();
+    RecordClassCallbacks_ComputeShader();
 }
 
 // A device reload after a lost context brings every texture back.
@@ -30,4 +36,5 @@ void RegisterShaderModule()
     g_Registered = true;
     RegisterModuleCallbacks(ModuleEntry{&RecordShaderModuleClasses, nullptr});
     SetGraphicsResourceReloadHook(kReloadTextures, &ReloadTextures);
+    SetGraphicsResourceReloadHook(kReloadShaders, &Shader::ReloadAllShaders);
 }

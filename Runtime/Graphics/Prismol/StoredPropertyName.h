@@ -14,12 +14,17 @@ struct StoredPropertyName
 
     int id = -1;
 
+    friend bool operator<(const StoredPropertyName& a, const StoredPropertyName& b) { return a.id < b.id; }
+
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer)
     {
         // A name never interned is stored as the empty text.
         std::string name = id == -1 ? std::string() : std::string(FastPropertyName::GetName(id));
         transfer.Transfer(name, "name");
+        // The characters are padded to a multiple of four, as the stored
+        // form of every string field is.
+        transfer.Align();
         if constexpr (TransferFunction::IsReading())
             id = FastPropertyName::Intern(name.c_str());
     }

@@ -2,6 +2,7 @@
 #include "Runtime/Graphics/Prismol/StoredPropertyName.h"
 
 #include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ struct TextReader
         EXPECT_STREQ(name, "name");
         value = text;
     }
+    void Align() {}
     std::string text;
 };
 }
@@ -42,4 +44,21 @@ TEST(StoredPropertyName, ReadingInternsTheText)
     reader.text = "nuvra_FogColor";
     name.Transfer(reader);
     EXPECT_EQ(unsigned(name.id), 0x40000000u | 76);
+}
+
+TEST(StoredPropertyName, StoredTextIsPaddedToFourBytes)
+{
+    // A map key followed by a float reads back only when the writer and the
+    // reader agree on the padding after the characters.
+    StoredPropertyName name;
+    name.id = FastPropertyName::Intern("_Unused");
+    const TransferTestSupport::Bytes bytes = TransferTestSupport::WriteBytes(
+        kNoTransferFlags, [&](BinaryWriteTransfer& transfer) { name.Transfer(transfer); });
+    EXPECT_EQ(bytes.size(), 12u);
+    StoredPropertyName read;
+    const auto result = TransferTestSupport::ReadBytes(
+        bytes, kNoTransferFlags, [&](BinaryReadTransfer& transfer) { read.Transfer(transfer); });
+    EXPECT_FALSE(result.error);
+    EXPECT_EQ(result.consumed, 12u);
+    EXPECT_EQ(read.id, name.id);
 }

@@ -1,0 +1,184 @@
+// Built-in shader texts. Each program comes twice: "!!GLES" (GLSL ES 1.00)
+// for the ES 2.0 device and "!!GLES3" (GLSL ES 3.00) for the ES 3.0 device;
+// the sub-program headers name the platforms so each device keeps its own.
+#include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
+
+#include <cstring>
+
+namespace
+{
+// Solid magenta: what draws in place of a shader that cannot run here.
+const char* const kErrorShader = R"prismol(Shader "Hidden/InternalErrorShader" {
+SubShader {
+  Pass {
+    Name "ERROR"
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+void main() { gl_FragColor = vec4(1.0, 0.0, 1.0, 1.0); }
+#endif
+" }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+out lowp vec4 _glesFragData;
+void main() { _glesFragData = vec4(1.0, 0.0, 1.0, 1.0); }
+#endif
+" }
+    }
+  }
+}
+Fallback Off
+}
+)prismol";
+
+// Vertex-lit colour times texture; the material's _Color tints it.
+const char* const kDiffuse = R"prismol(Shader "Diffuse" {
+Properties {
+  _Color ("Main Color", Color) = (1, 1, 1, 1)
+  _MainTex ("Base (RGB)", 2D) = "white" {}
+}
+SubShader {
+  Tags { "RenderType" = "Opaque" }
+  LOD 200
+  Pass {
+    Name "BASE"
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+varying mediump vec2 xlv_TEXCOORD0;
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp vec4 _MainTex_ST;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform lowp vec4 _Color;
+void main() { gl_FragColor = texture2D(_MainTex, xlv_TEXCOORD0) * _Color; }
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp vec4 _MainTex_ST;
+out mediump vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform lowp vec4 _Color;
+in mediump vec2 xlv_TEXCOORD0;
+out lowp vec4 _glesFragData;
+void main() { _glesFragData = texture(_MainTex, xlv_TEXCOORD0) * _Color; }
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+    }
+  }
+}
+Fallback Off
+}
+)prismol";
+
+// Sprites: texture times vertex colour times tint, blended, no culling.
+const char* const kSpritesDefault = R"prismol(Shader "Sprites/Default" {
+Properties {
+  [PerRendererData] _MainTex ("Sprite Texture", 2D) = "white" {}
+  _Color ("Tint", Color) = (1, 1, 1, 1)
+}
+SubShader {
+  Tags { "Queue" = "Transparent" "IgnoreProjector" = "True" "RenderType" = "Transparent" }
+  Cull Off
+  Lighting Off
+  ZWrite Off
+  Fog { Mode Off }
+  Blend One OneMinusSrcAlpha
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+varying lowp vec4 xlv_COLOR;
+varying mediump vec2 xlv_TEXCOORD0;
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesColor;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform lowp vec4 _Color;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor * _Color;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+void main() {
+  lowp vec4 c = texture2D(_MainTex, xlv_TEXCOORD0) * xlv_COLOR;
+  c.rgb *= c.a;
+  gl_FragColor = c;
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesColor;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform lowp vec4 _Color;
+out lowp vec4 xlv_COLOR;
+out mediump vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor * _Color;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+in lowp vec4 xlv_COLOR;
+in mediump vec2 xlv_TEXCOORD0;
+out lowp vec4 _glesFragData;
+void main() {
+  lowp vec4 c = texture(_MainTex, xlv_TEXCOORD0) * xlv_COLOR;
+  c.rgb *= c.a;
+  _glesFragData = c;
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+    }
+  }
+}
+Fallback Off
+}
+)prismol";
+}
+
+const char* GetBuiltinShaderText(const std::string& resourceName)
+{
+    if (resourceName == "Internal-ErrorShader.shader")
+        return kErrorShader;
+    if (resourceName == "Diffuse.shader")
+        return kDiffuse;
+    if (resourceName == "Sprites-Default.shader")
+        return kSpritesDefault;
+    return nullptr;
+}

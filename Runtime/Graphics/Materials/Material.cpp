@@ -1,0 +1,336 @@
+// Materials: building the sheet, values and keywords, and activating passes.
+#include "Runtime/Graphics/Materials/Material.h"
+
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
+#include "Runtime/Graphics/Materials/Shader.h"
+#include "Runtime/Graphics/Prismol/PropertySheet.h"
+#include "Runtime/Graphics/Prismol/RuntimeShader.h"
+#include "Runtime/Graphics/Prismol/TexEnv.h"
+#include "Runtime/Graphics/Textures/Texture.h"
+#include "Runtime/Loading/Transfer/TransferAll.h"
+
+#include <algorithm>
+#include <cmath>
+
+NUVRA_IMPLEMENT_OBJECT_CLASS(Material)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Material)
+
+float GammaToLinear(float value)
+{
+    if (value <= 0.04045f)
+        return value / 12.92f;
+    if (value < 1.0f)
+        return std::pow((value + 0.055f) / 1.055f, 2.4f);
+    if (value == 1.0f)
+        return 1.0f;
+    return std::pow(value, 2.4f);
+}
+
+float LinearToGamma(float value)
+{
+    if (value <= 0.0f)
+        return 0.0f;
+    if (value <= 0.0031308f)
+        return value * 12.92f;
+    if (value < 1.0f)
+        return 1.055f * std::pow(value, 1.0f / 2.4f) - 0.055f;
+    if (value == 1.0f)
+        return 1.0f;
+    return std::pow(value, 1.0f / 2.4f);
+}
+
+namespace
+{
+int g_DefaultMaterialID = 0;
+
+// A texture that changed its binding makes the material's states stale.
+void MarkMaterialStale(Material* material)
+{
+    if (material)
+        material->UpdateHashes();
+}
+
+bool g_StaleHandlerInstalled = false;
+}
+
+Material::Material(MemoryLabel label, ObjectCreationMode mode) : NamedObject(label, mode)
+{
+    if (!g_StaleHandlerInstalled)
+    {
+        g_StaleHandlerInstalled = true;
+        SetMaterialStaleHandler(&MarkMaterialStale);
+    }
+}
+
+Material::~Material()
+{
+    ReleaseSheet();
+}
+
+void Material::ReleaseSheet()
+{
+    if (m_Sheet)
+        m_Sheet->Release();
+    m_Sheet = nullptr;
+}
+
+void Material::AwakeFromLoad(AwakeFromLoadMode mode)
+{
+    Super::AwakeFromLoad(mode);
+    UpdateKeywordMask();
+    BuildPropertySheet();
+}
+
+Shader* Material::GetShader() const
+{
+    return m_Shader;
+}
+
+Shader* Material::GetShaderOrDefault() const
+{
+    Shader* shader = m_Shader;
+    return shader ? shader : Shader::GetErrorShader();
+}
+
+void Material::SetShader(Shader* shader)
+{
+    m_Shader = PPtr<Shader>(shader);
+    if (shader)
+        BuildPropertySheet();
+}
+
+void Material::BuildPropertySheet()
+{
+    ReleaseSheet();
+    Shader* shader = GetShaderOrDefault();
+    if (!shader || !shader->GetRuntimeShader())
+        return;
+    m_Sheet = new Prismol::PropertySheet(*shader->GetRuntimeShader()->defaults);
+    m_Sheet->SetOwner(this);
+    m_SavedProperties.AddNewShaderProperties(*shader->GetRuntimeShader()->defaults);
+    m_SavedProperties.AssignDefinedPropertiesTo(*m_Sheet);
+    UpdateHashes();
+}
+
+Prismol::PropertySheet& Material::GetPropertySheet()
+{
+    if (!m_Sheet)
+        BuildPropertySheet();
+    if (!m_Sheet)
+    {
+        // No runtime shader anywhere yet: an empty sheet keeps callers safe.
+        m_Sheet = new Prismol::PropertySheet;
+        m_Sheet->SetOwner(this);
+    }
+    return *m_Sheet;
+}
+
+void Material::UpdateHashes()
+{
+    m_StateHash = 0;
+    Shader* shader = GetShader();
+    if (!shader || !m_Sheet || !shader->GetRuntimeShader())
+        return;
+    Prismol::RuntimeShader& runtime = *shader->GetRuntimeShader();
+    m_StateHash = Prismol::ComputePropertyValuesHash(runtime.stateProperties, m_Sheet);
+    for (auto& subShader : runtime.subShaders)
+        for (Prismol::Pass* pass : subShader->passes)
+            if (pass->GetKind() == Prismol::kPassNormal)
+                pass->state.GetRenderStates(m_StateHash, m_Sheet);
+}
+
+void Material::SetFloat(int id, float value)
+{
+    GetPropertySheet().SetFloat(id, value);
+    m_SavedProperties.m_Floats[StoredName(id)] = value;
+    UpdateHashes();
+}
+
+void Material::SetColor(int id, const float rgba[4])
+{
+    Prismol::PropertySheet& sheet = GetPropertySheet();
+    if (GetActiveColorSpace() == 1)
+        sheet.SetVector(id, GammaToLinear(rgba[0]), GammaToLinear(rgba[1]), GammaToLinear(rgba[2]), rgba[3]);
+    else
+        sheet.SetVector(id, rgba);
+    m_SavedProperties.m_Colors[StoredName(id)] = SavedColor{rgba[0], rgba[1], rgba[2], rgba[3]};
+    UpdateHashes();
+}
+
+void Material::SetVector(int id, const float value[4])
+{
+    GetPropertySheet().SetVector(id, value);
+    m_SavedProperties.m_Colors[StoredName(id)] = SavedColor{value[0], value[1], value[2], value[3]};
+    UpdateHashes();
+}
+
+float Material::GetFloat(int id)
+{
+    const float* value = GetPropertySheet().GetFloat(id);
+    return value ? *value : 0.0f;
+}
+
+void Material::GetColor(int id, float out[4])
+{
+    const Vector4f* value = GetPropertySheet().GetVector(id);
+    if (!value)
+    {
+        out[0] = out[1] = out[2] = out[3] = 0.0f;
+        return;
+    }
+    const bool linear = GetActiveColorSpace() == 1;
+    out[0] = linear ? LinearToGamma(value->x) : value->x;
+    out[1] = linear ? LinearToGamma(value->y) : value->y;
+    out[2] = linear ? LinearToGamma(value->z) : value->z;
+    out[3] = value->w;
+}
+
+bool Material::HasProperty(int id)
+{
+    return GetPropertySheet().HasProperty(id);
+}
+
+void Material::UpdateKeywordMask()
+{
+    m_KeywordMask.Reset();
+    for (const std::string& name : m_ShaderKeywords)
+        m_KeywordMask.Enable(GetKeywordIndex(name));
+}
+
+void Material::SetShaderKeywords(const std::vector<std::string>& names)
+{
+    m_ShaderKeywords = names;
+    UpdateKeywordMask();
+    UpdateHashes();
+}
+
+void Material::EnableKeyword(const std::string& name)
+{
+    if (std::find(m_ShaderKeywords.begin(), m_ShaderKeywords.end(), name) != m_ShaderKeywords.end())
+        return;
+    m_ShaderKeywords.push_back(name);
+    UpdateKeywordMask();
+    UpdateHashes();
+}
+
+void Material::DisableKeyword(const std::string& name)
+{
+    auto found = std::find(m_ShaderKeywords.begin(), m_ShaderKeywords.end(), name);
+    if (found == m_ShaderKeywords.end())
+        return;
+    m_ShaderKeywords.erase(found);
+    UpdateKeywordMask();
+    UpdateHashes();
+}
+
+int Material::GetRenderQueue() const
+{
+    if (m_CustomRenderQueue >= 0)
+        return m_CustomRenderQueue;
+    Shader* shader = GetShaderOrDefault();
+    return shader && shader->GetRuntimeShader() ? shader->GetRuntimeShader()->GetQueue() : 2000;
+}
+
+int Material::GetPassCount() const
+{
+    Shader* shader = GetShaderOrDefault();
+    if (!shader || !shader->GetRuntimeShader() || shader->GetRuntimeShader()->subShaders.empty())
+        return 0;
+    return int(shader->GetRuntimeShader()->GetActiveSubShader().passes.size());
+}
+
+const VertexChannelMap* Material::SetPass(int passIndex, int subShaderIndex)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    Shader* shader = GetShaderOrDefault();
+    if (!device || !shader || !shader->GetRuntimeShader())
+        return nullptr;
+    Prismol::RuntimeShader& runtime = *shader->GetRuntimeShader();
+    if (subShaderIndex < 0)
+        subShaderIndex = runtime.activeSubShader;
+    if (subShaderIndex >= int(runtime.subShaders.size()))
+        return nullptr;
+    Prismol::SubShader& subShader = *runtime.subShaders[size_t(subShaderIndex)];
+    if (passIndex < 0 || passIndex >= int(subShader.passes.size()))
+        return nullptr;
+    Prismol::PropertySheet& sheet = GetPropertySheet();
+
+    const ShaderKeywordSet saved = GetGlobalKeywords();
+    SetGlobalKeywords(saved | m_KeywordMask);
+    // The error shader's first pass stands in for programs that cannot run.
+    const Prismol::PassState* fallback = nullptr;
+    if (Prismol::RuntimeShader* error = Shader::GetDefaultRuntimeShader();
+        error && !error->subShaders.empty() && !error->GetActiveSubShader().passes.empty())
+        fallback = &error->GetActiveSubShader().passes[0]->state;
+    bool usedFallback = false;
+    const VertexChannelMap* channels =
+        subShader.passes[size_t(passIndex)]->Apply(*device, m_StateHash, &sheet, fallback, usedFallback);
+    SetGlobalKeywords(saved);
+    if (usedFallback)
+        Shader::AddFailedShader(shader);
+    return channels;
+}
+
+Material* Material::CreateMaterialObject(AwakeFromLoadMode mode)
+{
+    Material* material = NUVRA_NEW(Material, kMemBaseObject)(kMemBaseObject, kCreateObjectDefault);
+    Object::AllocateAndAssignInstanceID(material);
+    material->Reset();
+    material->AwakeFromLoad(mode);
+    return material;
+}
+
+Material* Material::CreateFromShader(Shader* shader, int hideFlags)
+{
+    Material* material = CreateMaterialObject(kAwakeCreatedFromCode);
+    material->SetHideFlags(hideFlags);
+    material->SetName(shader->GetShaderName().c_str());
+    material->m_Shader = PPtr<Shader>(shader);
+    material->BuildPropertySheet();
+    return material;
+}
+
+Material* Material::CreateFromShaderText(const std::string& text, int hideFlags)
+{
+    Shader* shader = NUVRA_NEW(Shader, kMemShader)(kMemShader, kCreateObjectDefault);
+    Object::AllocateAndAssignInstanceID(shader);
+    shader->Reset();
+    shader->SetHideFlags(hideFlags);
+    shader->SetScript(text);
+    return CreateFromShader(shader, hideFlags);
+}
+
+Material* Material::GetInstantiatedMaterial(Material* source, int ownerID)
+{
+    if (!source)
+        source = GetDefaultMaterial();
+    if (!source || source->m_InstanceOwner == ownerID)
+        return source;
+    Material* copy = CreateMaterialObject(kAwakeCreatedFromCode);
+    copy->SetName((std::string(source->GetName()) + " (Instance)").c_str());
+    copy->m_Shader = source->m_Shader;
+    copy->m_InstanceOwner = ownerID;
+    if (source->m_Sheet)
+    {
+        copy->ReleaseSheet();
+        copy->m_Sheet = new Prismol::PropertySheet(*source->m_Sheet);
+        copy->m_Sheet->SetOwner(copy);
+    }
+    copy->m_CustomRenderQueue = source->m_CustomRenderQueue;
+    copy->m_SavedProperties = source->m_SavedProperties;
+    copy->m_ShaderKeywords = source->m_ShaderKeywords;
+    copy->m_KeywordMask = source->m_KeywordMask;
+    copy->m_StateHash = source->m_StateHash;
+    return copy;
+}
+
+Material* Material::GetDefaultMaterial()
+{
+    if (Material* existing = PPtr<Material>(g_DefaultMaterialID))
+        return existing;
+    Shader* diffuse = Shader::Find("Diffuse");
+    Material* material = CreateFromShader(diffuse ? diffuse : Shader::GetErrorShader(), 13);
+    g_DefaultMaterialID = material->GetInstanceID();
+    return material;
+}

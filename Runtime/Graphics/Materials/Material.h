@@ -1,0 +1,112 @@
+// Material: a shader with the values it draws with (a property sheet built
+// from the shader's defaults and the saved values) and its shader keywords.
+// Renderers activate its passes with SetPass; scripts change its values, and
+// a renderer's own copy is made on demand (GetInstantiatedMaterial).
+#pragma once
+
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/NamedObject.h"
+#include "Runtime/Graphics/Materials/SavedMaterialProperties.h"
+#include "Runtime/Graphics/Materials/ShaderKeywords.h"
+#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+
+#include <string>
+#include <vector>
+
+class Shader;
+struct VertexChannelMap;
+namespace Prismol
+{
+class PropertySheet;
+}
+
+// sRGB transfer curve, extended above 1 as x^2.4 (and its inverse).
+float GammaToLinear(float value);
+float LinearToGamma(float value);
+
+class Material : public NamedObject
+{
+    NUVRA_OBJECT_CLASS(Material, NamedObject)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    Material(MemoryLabel label, ObjectCreationMode mode);
+    ~Material() override;
+
+    void AwakeFromLoad(AwakeFromLoadMode mode) override;
+
+    Shader* GetShader() const;
+    // The shader, or the error shader when there is none.
+    Shader* GetShaderOrDefault() const;
+    void SetShader(Shader* shader);
+
+    // Rebuilds the sheet from the shader's defaults and the saved values.
+    void BuildPropertySheet();
+    Prismol::PropertySheet& GetPropertySheet();
+    // Recomputes the state key and prepares the device states for it.
+    void UpdateHashes();
+
+    // Setters store into the sheet and the saved set; colours convert to
+    // linear in the sheet while the colour space is linear.
+    void SetFloat(int id, float value);
+    void SetColor(int id, const float rgba[4]);
+    void SetVector(int id, const float value[4]);
+    float GetFloat(int id);
+    // The colour as set (gamma space); zero when absent.
+    void GetColor(int id, float out[4]);
+    bool HasProperty(int id);
+
+    const std::vector<std::string>& GetShaderKeywords() const { return m_ShaderKeywords; }
+    void SetShaderKeywords(const std::vector<std::string>& names);
+    void EnableKeyword(const std::string& name);
+    void DisableKeyword(const std::string& name);
+    const ShaderKeywordSet& GetKeywordSet() const { return m_KeywordMask; }
+
+    int GetRenderQueue() const;
+    void SetCustomRenderQueue(int queue) { m_CustomRenderQueue = queue; }
+    int GetPassCount() const;
+    // Activates pass `pass` of subshader `subShader` (-1: the active one)
+    // with this material's values and keywords; the channel map to draw
+    // with, or null.
+    const VertexChannelMap* SetPass(int pass, int subShader = -1);
+
+    // Materials made by the engine.
+    static Material* CreateMaterialObject(AwakeFromLoadMode mode);
+    static Material* CreateFromShader(Shader* shader, int hideFlags);
+    static Material* CreateFromShaderText(const std::string& text, int hideFlags);
+    // The owner's own copy of `source` (the source itself when it already
+    // is that owner's); ownerID 0 for none.
+    static Material* GetInstantiatedMaterial(Material* source, int ownerID);
+    static Material* GetDefaultMaterial();
+
+    NuvraPropertySheet& GetSavedProperties() { return m_SavedProperties; }
+    int GetInstanceOwner() const { return m_InstanceOwner; }
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        transfer.Transfer(m_Shader, "m_Shader");
+        if constexpr (!TransferFunction::IsRemapPPtrTransfer())
+        {
+            transfer.Transfer(m_ShaderKeywords, "m_ShaderKeywords");
+            transfer.Transfer(m_CustomRenderQueue, "m_CustomRenderQueue");
+        }
+        transfer.Transfer(m_SavedProperties, "m_SavedProperties");
+    }
+
+private:
+    void UpdateKeywordMask();
+    void ReleaseSheet();
+
+    PPtr<Shader> m_Shader;
+    std::vector<std::string> m_ShaderKeywords;
+    int m_CustomRenderQueue = -1;
+    NuvraPropertySheet m_SavedProperties;
+    Prismol::PropertySheet* m_Sheet = nullptr;
+    ShaderKeywordSet m_KeywordMask;
+    int m_StateHash = 0;
+    int m_InstanceOwner = 0;
+};
+
+void RecordClassCallbacks_Material();

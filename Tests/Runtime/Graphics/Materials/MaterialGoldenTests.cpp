@@ -1,0 +1,247 @@
+// Materials drawing through the real ES 2.0 device: shader assets built from
+// text, a colour property changed across frames, a blended pass over an
+// opaque one, a keyword variant chosen by a global keyword, and the error
+// shader standing in for a shader that cannot run here. Each frame is read
+// back and compared with its golden image.
+#include "Runtime/Graphics/Materials/Material.h"
+
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Graphics/Device/FastPropertyName.h"
+#include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
+#include "Runtime/Graphics/Device/VertexBuffers/VertexData.h"
+#include "Runtime/Graphics/Materials/Shader.h"
+#include "Runtime/Graphics/Materials/ShaderKeywords.h"
+#include "Runtime/Graphics/Prismol/RuntimeShader.h"
+#include "Runtime/Graphics/Textures/Texture.h"
+#include "Runtime/Mono/TextAsset.h"
+#include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
+#include "Tests/Runtime/Graphics/Support/ReadBack.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace MaterialGoldenTestsDetail
+{
+// A pass drawing the quad in `color` (a property or a GLSL expression).
+std::string ColorQuadShader(const std::string& name, const std::string& state, const std::string& subPrograms)
+{
+    return "Shader \"" + name +
+        "\" {\nProperties { _Color (\"Colour\", Color) = (1, 1, 1, 1) }\n"
+        "SubShader { Pass { " +
+        state + "\nProgram \"vp\" {\n" + subPrograms + "} } }\n}\n";
+}
+
+std::string GlesColorSubProgram(const std::string& keywords, const std::string& fragment)
+{
+    return "SubProgram \"gles \" { " + keywords +
+        " \"!!GLES\n"
+        "#ifdef VERTEX\nattribute vec4 _glesVertex;\nuniform highp mat4 glstate_matrix_mvp;\n"
+        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n"
+        "#ifdef FRAGMENT\nuniform lowp vec4 _Color;\nvoid main() { gl_FragColor = " +
+        fragment + "; }\n#endif\n\" }\n";
+}
+
+struct QuadVertex
+{
+    float position[4];
+};
+
+class MaterialGolden : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Setup.ok());
+        m_Device = m_Setup.device();
+        InitializeObjectRegistry();
+        InitializeEventManager();
+        RecordClassCallbacks_TextAsset();
+        RecordClassCallbacks_Texture();
+        RecordClassCallbacks_Shader();
+        RecordClassCallbacks_Material();
+        CallRegisterClassCallbacks();
+        ASSERT_NE(Shader::GetErrorShader(), nullptr);
+        ASSERT_NE(Shader::GetDefaultRuntimeShader(), nullptr) << "the error shader runs on the device";
+        Matrix4x4f identity;
+        identity.SetIdentity();
+        m_Device->SetProjectionMatrix(identity);
+        m_Device->SetViewMatrix(identity.GetPtr());
+        m_Device->SetWorldMatrix(identity.GetPtr());
+    }
+    void TearDown() override
+    {
+        if (m_Quad)
+            m_Device->DeleteVBO(m_Quad);
+        std::vector<Object*> objects;
+        Object::FindAllDerivedObjectPointers(ClassID::Material, &objects, false);
+        Object::FindAllDerivedObjectPointers(ClassID::Shader, &objects, false);
+        for (Object* object : objects)
+            DestroyObjectNow(object);
+        Shader::Shutdown();
+        SetGlobalKeywords(ShaderKeywordSet());
+        CallCleanupClassCallbacks();
+        CleanupEventManager();
+        CleanupObjectRegistry();
+    }
+
+    // A quad from (x0, y0) to (x1, y1) in clip space.
+    void DrawQuad(Material& material, float x0, float y0, float x1, float y1)
+    {
+        if (m_Quad)
+            m_Device->DeleteVBO(m_Quad);
+        m_Vertices[0] = {{x0, y0, 0, 1}};
+        m_Vertices[1] = {{x0, y1, 0, 1}};
+        m_Vertices[2] = {{x1, y1, 0, 1}};
+        m_Vertices[3] = {{x1, y0, 0, 1}};
+        static const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+        m_Quad = m_Device->CreateVBO();
+        VertexBufferData data;
+        data.channels[kShaderChannelVertex] = ChannelInfo{0, 0, kChannelFormatFloat, 4};
+        data.streams[0].channelMask = 1u << kShaderChannelVertex;
+        data.streams[0].stride = sizeof(QuadVertex);
+        data.buffer = reinterpret_cast<const uint8_t*>(m_Vertices);
+        data.bufferSize = sizeof(m_Vertices);
+        data.vertexCount = 4;
+        m_Quad->UpdateVertexData(data);
+        m_Quad->UpdateIndexData(IndexBufferData{indices, 6});
+        for (int pass = 0; pass < material.GetPassCount(); ++pass)
+        {
+            const VertexChannelMap* channels = material.SetPass(pass);
+            ASSERT_NE(channels, nullptr);
+            m_Quad->Draw(*channels, 0, 6, kPrimitiveTriangles, 0, 4);
+        }
+    }
+
+    void BeginCleared(float gray)
+    {
+        m_Device->BeginFrame();
+        m_Device->SetViewport(0, 0, 32, 32);
+        const float color[4] = {gray, gray, gray, 1.0f};
+        m_Device->Clear(kGfxClearAll, color, 1.0f, 0);
+    }
+    plat::FrameImage EndAndRead()
+    {
+        m_Device->EndFrame();
+        return m_Setup.target().Read();
+    }
+
+    Material* MakeMaterial(const std::string& text)
+    {
+        Material* material = Material::CreateFromShaderText(text, 0);
+        return material;
+    }
+
+    GLES20DeviceTest::DeviceOnTarget m_Setup{32};
+    GfxDeviceGLES20* m_Device = nullptr;
+    VBO* m_Quad = nullptr;
+    QuadVertex m_Vertices[4];
+};
+}
+using namespace MaterialGoldenTestsDetail;
+
+TEST_F(MaterialGolden, ColourPropertyChangesAcrossFrames)
+{
+    Material* material = MakeMaterial(ColorQuadShader("Test/Colour", "", GlesColorSubProgram("", "_Color")));
+    ASSERT_TRUE(material->GetShader()->IsSupported());
+    const int color = FastPropertyName::Intern("_Color");
+    const float colors[3][4] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0.25f, 0.5f, 1, 1}};
+    const uint32_t expected[3] = {0xFF0000FFu, 0x00FF00FFu, 0x4080FFFFu};
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        material->SetColor(color, colors[frame]);
+        BeginCleared(0.0f);
+        DrawQuad(*material, -0.5f, -0.5f, 0.5f, 0.5f);
+        const plat::FrameImage image = EndAndRead();
+        EXPECT_EQ(GLTest::PixelAt(image, 16, 16), expected[frame]) << "frame " << frame;
+        EXPECT_EQ(GLTest::PixelAt(image, 2, 2), 0x000000FFu) << "frame " << frame;
+        EXPECT_TRUE(GLTest::MatchesGolden(image, "material_colour_frame" + std::to_string(frame)));
+    }
+}
+
+TEST_F(MaterialGolden, BlendedPassOverAnOpaqueOne)
+{
+    Material* opaque = MakeMaterial(ColorQuadShader("Test/Opaque", "", GlesColorSubProgram("", "_Color")));
+    Material* blended = MakeMaterial(ColorQuadShader("Test/Blended", "Blend SrcAlpha OneMinusSrcAlpha ZWrite Off",
+        GlesColorSubProgram("", "_Color")));
+    ASSERT_EQ(blended->GetShader()->GetRuntimeShader()->GetActiveSubShader().passes.size(), 1u);
+    const int color = FastPropertyName::Intern("_Color");
+    const float red[4] = {1, 0, 0, 1};
+    const float halfBlue[4] = {0, 0, 1, 0.5f};
+    opaque->SetColor(color, red);
+    blended->SetColor(color, halfBlue);
+    BeginCleared(0.0f);
+    DrawQuad(*opaque, -0.75f, -0.75f, 0.25f, 0.25f);
+    DrawQuad(*blended, -0.25f, -0.25f, 0.75f, 0.75f);
+    const plat::FrameImage image = EndAndRead();
+    // Overlap: half red, half blue; blue alone over black: half blue.
+    const uint32_t overlap = GLTest::PixelAt(image, 16, 16);
+    EXPECT_NEAR(int(overlap >> 24), 128, 1);
+    EXPECT_EQ((overlap >> 16) & 0xFF, 0u);
+    EXPECT_NEAR(int((overlap >> 8) & 0xFF), 128, 1);
+    EXPECT_EQ(GLTest::PixelAt(image, 6, 26), 0xFF0000FFu) << "the opaque quad alone";
+    EXPECT_TRUE(GLTest::MatchesGolden(image, "material_blend_over_opaque"));
+}
+
+TEST_F(MaterialGolden, GlobalKeywordPicksTheVariant)
+{
+    Material* material = MakeMaterial(ColorQuadShader("Test/Keywords", "",
+        GlesColorSubProgram("Keywords { \"TINT_RED\" }", "vec4(1.0, 0.0, 0.0, 1.0)") +
+            GlesColorSubProgram("Keywords { \"TINT_GREEN\" }", "vec4(0.0, 1.0, 0.0, 1.0)")));
+    ASSERT_TRUE(material->GetShader()->IsSupported());
+    const uint32_t expected[2] = {0xFF0000FFu, 0x00FF00FFu};
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        SetGlobalKeywords(ShaderKeywordSet());
+        EnableGlobalKeyword(frame == 0 ? "TINT_RED" : "TINT_GREEN");
+        BeginCleared(0.0f);
+        DrawQuad(*material, -0.5f, -0.5f, 0.5f, 0.5f);
+        const plat::FrameImage image = EndAndRead();
+        EXPECT_EQ(GLTest::PixelAt(image, 16, 16), expected[frame]) << "frame " << frame;
+        EXPECT_TRUE(GLTest::MatchesGolden(image, "material_keyword_variant" + std::to_string(frame)));
+    }
+    // The material's own keywords join the global set while it draws.
+    SetGlobalKeywords(ShaderKeywordSet());
+    material->EnableKeyword("TINT_GREEN");
+    BeginCleared(0.0f);
+    DrawQuad(*material, -0.5f, -0.5f, 0.5f, 0.5f);
+    EXPECT_EQ(GLTest::PixelAt(EndAndRead(), 16, 16), 0x00FF00FFu);
+    EXPECT_FALSE(GetGlobalKeywords().IsEnabled(GetKeywordIndex("TINT_GREEN")));
+}
+
+TEST_F(MaterialGolden, AShaderThatCannotRunDrawsWithTheErrorShader)
+{
+    // A pass without programs needs fixed-function combiners this device
+    // does not make.
+    Material* material = MakeMaterial("Shader \"Test/FixedFunction\" { SubShader { Pass { Color (0, 1, 0, 1) } } }");
+    Shader* shader = material->GetShader();
+    EXPECT_FALSE(shader->IsSupported());
+    EXPECT_EQ(shader->GetShaderName(), "Test/FixedFunction");
+    EXPECT_EQ(shader->GetRuntimeShader(), Shader::GetDefaultRuntimeShader());
+    BeginCleared(0.5f);
+    DrawQuad(*material, -0.5f, -0.5f, 0.5f, 0.5f);
+    const plat::FrameImage image = EndAndRead();
+    EXPECT_EQ(GLTest::PixelAt(image, 16, 16), 0xFF00FFFFu);
+    EXPECT_TRUE(GLTest::MatchesGolden(image, "material_error_shader"));
+}
+
+TEST_F(MaterialGolden, PropertyBlockOverridesTheMaterialForOneDraw)
+{
+    Material* material = MakeMaterial(ColorQuadShader("Test/Block", "", GlesColorSubProgram("", "_Color")));
+    const int color = FastPropertyName::Intern("_Color");
+    const float red[4] = {1, 0, 0, 1};
+    material->SetColor(color, red);
+    BeginCleared(0.0f);
+    MaterialPropertyBlock block;
+    const float green[4] = {0, 1, 0, 1};
+    block.AddProperty(color, green, 1, 4, 1);
+    m_Device->SetMaterialProperties(block);
+    DrawQuad(*material, -0.75f, -0.75f, 0.0f, 0.75f);
+    // The block is used up by the draw; the next draw has the material's.
+    DrawQuad(*material, 0.0f, -0.75f, 0.75f, 0.75f);
+    const plat::FrameImage image = EndAndRead();
+    EXPECT_EQ(GLTest::PixelAt(image, 8, 16), 0x00FF00FFu);
+    EXPECT_EQ(GLTest::PixelAt(image, 24, 16), 0xFF0000FFu);
+}

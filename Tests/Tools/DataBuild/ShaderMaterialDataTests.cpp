@@ -1,0 +1,119 @@
+// Shader and Material objects written by the data build tool from their
+// descriptions and loaded again through the persistent manager: the shader
+// parses its text on load and the material finds it, with its keywords and
+// saved values.
+#include <gtest/gtest.h>
+
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Graphics/Device/FastPropertyName.h"
+#include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
+#include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Materials/Shader.h"
+#include "Runtime/Graphics/Materials/ShaderModule.h"
+#include "Runtime/Graphics/Prismol/RuntimeShader.h"
+#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
+#include "Runtime/Mono/MonoRuntimeModule.h"
+#include "Tools/DataBuild/ObjectEncoder.h"
+#include "Tools/DataBuild/ShaderMaterialDescriptions.h"
+
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace ShaderMaterialDataTests
+{
+class ShaderMaterialData : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitializeRuntimeStatics();
+        RegisterMonoModule();
+        RegisterShaderModule();
+        RegisterAllClasses();
+        CallRegisterClassCallbacks();
+        GameObject::InitializeMessageIdentifiers();
+        CallInitializeClassCallbacks();
+        RegisterLoadingModule();
+        GetLoadingServices()->CreatePersistentManager();
+        m_Folder = ::testing::TempDir() + "shader-data-" + std::to_string(getpid());
+        ASSERT_TRUE(CreateDirectory(m_Folder));
+        SetCurrentDirectoryPath(m_Folder);
+    }
+    void TearDown() override
+    {
+        for (Object* object : m_Loaded)
+            DestroyObjectLocked(object);
+        Shader::Shutdown();
+        GetLoadingServices()->DestroyPersistentManager();
+        UnregisterLoadingModule();
+        ClearCurrentDirectoryPath();
+        DeleteRecursive(m_Folder);
+        CallCleanupClassCallbacks();
+        CleanupRuntimeStatics();
+    }
+
+    // Builds `description` into the folder as `name` and loads its objects.
+    void BuildAndLoad(const std::string& description, const std::string& name)
+    {
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(BuildDataFileFromText(description, name + ".txt", bytes));
+        std::ofstream(m_Folder + "/" + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::vector<StoredObjectEntry> stored;
+        ASSERT_TRUE(GetLoadingServices()->ListStoredObjects(name, stored));
+        for (const StoredObjectEntry& entry : stored)
+        {
+            Object* object = InstanceIDToObjectThreadSafe(entry.instanceID);
+            ASSERT_NE(object, nullptr) << entry.classID;
+            m_Loaded.push_back(object);
+        }
+    }
+
+    std::string m_Folder;
+    std::vector<Object*> m_Loaded;
+};
+
+TEST_F(ShaderMaterialData, TheToolWritesShadersAndMaterialsThePlayerLoads)
+{
+    MaterialDescription material;
+    material.name = "Default-Diffuse";
+    material.shaderPathID = 1;
+    material.keywords = {"LIGHTMAP_OFF"};
+    material.floats = {{"_Unused", 3.0f}};
+    material.colors = {{"_Color", {0.25f, 0.5f, 1.0f, 1.0f}}};
+    const std::string description = "format 9\nversion \"4.6.1f1\"\nplatform 9\n" +
+        DescribeShaderObject(1, "Diffuse", GetBuiltinShaderText("Diffuse.shader")) +
+        DescribeMaterialObject(2, material);
+    BuildAndLoad(description, "shaders.assets");
+    ASSERT_EQ(m_Loaded.size(), 2u);
+    Shader* shader = dynamic_cast<Shader*>(m_Loaded[0]);
+    Material* loaded = dynamic_cast<Material*>(m_Loaded[1]);
+    ASSERT_NE(shader, nullptr);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(shader->GetShaderName(), "Diffuse");
+    EXPECT_TRUE(shader->IsSupported());
+    EXPECT_TRUE(shader->IsBaked());
+    EXPECT_EQ(shader->GetScript(), GetBuiltinShaderText("Diffuse.shader"));
+    EXPECT_EQ(loaded->GetShader(), shader);
+    EXPECT_STREQ(loaded->GetName(), "Default-Diffuse");
+    EXPECT_EQ(loaded->GetShaderKeywords(), std::vector<std::string>{"LIGHTMAP_OFF"});
+    float color[4];
+    loaded->GetColor(FastPropertyName::Intern("_Color"), color);
+    EXPECT_FLOAT_EQ(color[1], 0.5f);
+    EXPECT_EQ(loaded->GetSavedProperties().m_Floats.size(), 1u);
+    EXPECT_EQ(loaded->GetRenderQueue(), 2000);
+}
+
+TEST_F(ShaderMaterialData, ShaderTextsSurviveTheDescriptionQuoting)
+{
+    const std::string text = std::string("Shader \"Q\" {\n\t// a \"quoted\" \\ comment\x01\n}") ;
+    BuildAndLoad("format 9\nversion \"4.6.1f1\"\nplatform 9\n" + DescribeShaderObject(1, "Q", text), "q.assets");
+    ASSERT_EQ(m_Loaded.size(), 1u);
+    EXPECT_EQ(static_cast<Shader*>(m_Loaded[0])->GetScript(), text);
+}
+}
