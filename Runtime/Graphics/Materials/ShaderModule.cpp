@@ -5,6 +5,7 @@
 #include "Runtime/Graphics/Materials/CGProgram.h"
 #include "Runtime/Graphics/ModuleTable.h"
 #include "Runtime/Graphics/Textures/Texture.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
 
 namespace
 {
@@ -13,6 +14,7 @@ bool g_Registered = false;
 void RecordShaderModuleClasses(void*)
 {
     RecordClassCallbacks_Texture();
+    RecordClassCallbacks_Texture2D();
     RecordClassCallbacks_CGProgram();
 }
 
