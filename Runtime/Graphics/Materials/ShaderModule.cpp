@@ -6,6 +6,7 @@
 #include "Runtime/Graphics/ModuleTable.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
+#include "Runtime/Graphics/Textures/Texture3D.h"
 
 namespace
 {
@@ -15,6 +16,7 @@ void RecordShaderModuleClasses(void*)
 {
     RecordClassCallbacks_Texture();
     RecordClassCallbacks_Texture2D();
+    RecordClassCallbacks_Texture3D();
     RecordClassCallbacks_CGProgram();
 }
 
