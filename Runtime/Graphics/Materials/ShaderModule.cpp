@@ -7,6 +7,7 @@
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Graphics/Textures/Texture3D.h"
+#include "Runtime/Graphics/Textures/Cubemap.h"
 
 namespace
 {
@@ -17,6 +18,7 @@ void RecordShaderModuleClasses(void*)
     RecordClassCallbacks_Texture();
     RecordClassCallbacks_Texture2D();
     RecordClassCallbacks_Texture3D();
+    RecordClassCallbacks_Cubemap();
     RecordClassCallbacks_CGProgram();
 }
 

@@ -365,3 +365,9 @@ void Texture2D::Transfer(TransferFunction& transfer)
         }
     }
 }
+
+// Cubemap's stored form extends this one.
+template void Texture2D::Transfer(BinaryWriteTransfer&);
+template void Texture2D::Transfer(BinaryReadTransfer&);
+template void Texture2D::Transfer(PPtrRemapTransfer&);
+template void Texture2D::Transfer(TypeTreeTransfer&);
