@@ -264,6 +264,75 @@ bool Texture2D::ExtractImageInternal(ImageReference* destination, bool bilinear,
     return true;
 }
 
+void Texture2D::PrepareUploadImages(TextureRepresentation& main, TextureRepresentation& unscaled)
+{
+    const TextureRepresentation own = {m_TexData, m_Width, m_Height, m_TextureFormat, m_CompleteImageSize};
+    const int block = TextureFormatBlockSize(m_TextureFormat);
+    const bool direct = m_Width % block == 0 && m_Height % block == 0 && (m_PowerOfTwo || SupportsNPOTSize());
+    if (direct || m_LightmapFormat == 6)
+    {
+        main = own;
+        unscaled = own;
+        if (direct)
+        {
+            m_TexelSizeX = 1.0f / float(m_Width);
+            m_TexelSizeY = 1.0f / float(m_Height);
+        }
+        return;
+    }
+    auto allocate = [this](int format) {
+        TextureRepresentation r;
+        r.format = format;
+        r.width = ComputeGLSize(m_Width, m_MipMap, format);
+        r.height = ComputeGLSize(m_Height, m_MipMap, format);
+        r.imageSize = int(ImageBytes(r.width, r.height, format, m_MipMap));
+        r.data = AllocateTextureData(size_t(r.imageSize) * size_t(m_ImageCount), format, -1, DataLabel());
+        return r;
+    };
+    main = allocate(IsCompressedTextureFormat(m_TextureFormat) ? kTextureFormatRGBA32 : m_TextureFormat);
+    unscaled = allocate(m_TextureFormat);
+    const int levels = CountMipmaps();
+    for (int image = 0; image < m_ImageCount; ++image)
+        for (int level = 0; level < levels; ++level)
+        {
+            if (main.data)
+                FillUploadImageLevel(main, image, level, false, true);
+            if (unscaled.data)
+                FillUploadImageLevel(unscaled, image, level, true, false);
+        }
+}
+
+void Texture2D::ReleaseUploadImages(TextureRepresentation& main, TextureRepresentation& unscaled)
+{
+    for (TextureRepresentation* r : {&main, &unscaled})
+    {
+        if (r->data && r->data != m_TexData && !(r == &unscaled && main.data == r->data))
+            FreeTextureData(r->data, DataLabel());
+        r->data = nullptr;
+    }
+}
+
+void Texture2D::FillUploadImageLevel(const TextureRepresentation& target, int imageIndex, int level, bool copy,
+    bool bilinear) const
+{
+    const int w = std::max(target.width >> level, 1), h = std::max(target.height >> level, 1);
+    uint8_t* pointer = target.data + TextureLevelsSize(target.width, target.height, target.format, level)
+        + size_t(imageIndex) * size_t(target.imageSize);
+    if (copy && IsCompressedTextureFormat(target.format))
+    {
+        int sourceLevel = MipLevelForSize(m_Width, m_Height, w, h);
+        sourceLevel = m_MipMap ? std::min(sourceLevel, CountDataMipmaps() - 1) : 0;
+        const int sw = std::max(m_Width >> sourceLevel, 1), sh = std::max(m_Height >> sourceLevel, 1);
+        const uint8_t* source = m_TexData + TextureLevelsSize(m_Width, m_Height, m_TextureFormat, sourceLevel)
+            + size_t(imageIndex) * size_t(m_CompleteImageSize);
+        PadCompressedBlocks(m_TextureFormat, source, sw, sh, pointer, w, h, 1);
+        return;
+    }
+    ImageReference view(w, h, TextureFormatRowBytes(w, target.format), target.format, pointer);
+    if (!ExtractImageInternal(&view, bilinear, imageIndex))
+        view.Fill(255, 255, 255, 255);
+}
+
 void Texture2D::RebuildMipMap()
 {
     if (!m_TexData || !m_MipMap)

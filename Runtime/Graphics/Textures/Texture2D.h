@@ -27,6 +27,16 @@ constexpr int kMaxTexture2DSide = 10000;
 // Images per texture (six for a cubemap).
 constexpr int kMaxTexture2DImages = 6;
 
+// One image set as handed to the device.
+struct TextureRepresentation
+{
+    uint8_t* data = nullptr;
+    int width = 0;
+    int height = 0;
+    int format = 0;
+    int imageSize = 0;
+};
+
 class Texture2D : public Texture
 {
     NUVRA_OBJECT_CLASS(Texture2D, Texture)
@@ -61,6 +71,15 @@ public:
         intptr_t nativeTexture = 0);
     virtual void RebuildMipMap();
 
+    // The two image sets an upload sends: the main one at the device size
+    // (scaled, and decompressed to RGBA32 when the format is compressed) and
+    // the unscaled one, padded to the device size by repeating edge pixels.
+    // Both are the texture's own data when the device takes it as it is.
+    // Levels that cannot be decoded are white, never unfilled memory.
+    void PrepareUploadImages(TextureRepresentation& main, TextureRepresentation& unscaled);
+    // Frees the sets' buffers that are not the texture's own data.
+    void ReleaseUploadImages(TextureRepresentation& main, TextureRepresentation& unscaled);
+
     // A view of one level of one image; false for compressed formats and
     // textures without data.
     bool GetImageReference(ImageReference* image, int imageIndex = 0, int mipLevel = 0) const;
@@ -91,6 +110,8 @@ public:
 
 protected:
     bool ExtractImageInternal(ImageReference* destination, bool bilinear, int imageIndex) const;
+    void FillUploadImageLevel(const TextureRepresentation& target, int imageIndex, int level, bool copy,
+        bool bilinear) const;
     void InitTextureInternal(int width, int height, int format, int bytesPerImage, uint8_t* data, int flags,
         int imageCount);
     void CheckPowerOfTwo();

@@ -221,3 +221,53 @@ TEST_F(Texture2DTest, LoadImageDecodesOrReportsThePlaceholder)
     EXPECT_EQ(texture->GetDataWidth(), 8);
     EXPECT_FALSE(texture->HasMipMap());
 }
+
+TEST_F(Texture2DTest, UploadImagesScaleAndPadWhatTheDeviceCannotTake)
+{
+    GetGraphicsCaps().npotSupport = 1;
+    Texture2D* direct = Make();
+    ASSERT_TRUE(direct->InitTexture(100, 60, kTextureFormatRGBA32, 0));
+    TextureRepresentation main, unscaled;
+    direct->PrepareUploadImages(main, unscaled);
+    EXPECT_EQ(main.data, direct->GetRawImageData());
+    EXPECT_EQ(unscaled.width, 100);
+    direct->ReleaseUploadImages(main, unscaled);
+
+    Texture2D* mipped = Make();
+    ASSERT_TRUE(mipped->InitTexture(100, 60, kTextureFormatAlpha8, kTextureInitMipMap));
+    uint8_t* data = mipped->GetRawImageData();
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x)
+            data[y * 100 + x] = uint8_t(x < 50 ? 0 : 200);
+    mipped->PrepareUploadImages(main, unscaled);
+    ASSERT_NE(main.data, nullptr);
+    EXPECT_NE(main.data, data);
+    EXPECT_EQ(main.width, 128);
+    EXPECT_EQ(main.height, 64);
+    EXPECT_EQ(main.imageSize, int(TextureFullChainSize(128, 64, kTextureFormatAlpha8)));
+    // Scaled: the left quarter is dark and the right end bright.
+    EXPECT_EQ(main.data[10 * 128 + 5], 0);
+    EXPECT_EQ(main.data[10 * 128 + 120], 200);
+    // Unscaled: the image at the top left, its last column and row repeated.
+    EXPECT_EQ(unscaled.data[10 * 128 + 99], 200);
+    EXPECT_EQ(unscaled.data[10 * 128 + 127], 200);
+    EXPECT_EQ(unscaled.data[63 * 128 + 10], 0);
+    mipped->ReleaseUploadImages(main, unscaled);
+
+    // DXT5 has no software decoder: the RGBA32 main set is white, the
+    // unscaled one carries the blocks, padded with zero blocks.
+    Texture2D* dxt = Make();
+    ASSERT_TRUE(dxt->InitTexture(30, 30, kTextureFormatDXT5, 0));
+    std::memset(dxt->GetRawImageData(), 0x5A, size_t(dxt->GetCompleteImageSize()));
+    LogCapture log;
+    dxt->PrepareUploadImages(main, unscaled);
+    // Each set is sized for its own format: RGBA32 has no block edge.
+    EXPECT_EQ(dxt->GetGLWidth(), 32);
+    EXPECT_EQ(main.format, kTextureFormatRGBA32);
+    EXPECT_EQ(main.width, 30);
+    EXPECT_EQ(main.data[0], 255);
+    EXPECT_EQ(unscaled.format, kTextureFormatDXT5);
+    EXPECT_EQ(unscaled.data[0], 0x5A);
+    EXPECT_EQ(unscaled.imageSize, 8 * 8 * 16);
+    dxt->ReleaseUploadImages(main, unscaled);
+}
