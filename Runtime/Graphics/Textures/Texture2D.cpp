@@ -387,7 +387,11 @@ void Texture2D::Transfer(TransferFunction& transfer)
         transfer.Transfer(m_LightmapFormat, "m_LightmapFormat");
         transfer.Transfer(m_ColorSpace, "m_ColorSpace");
 
-        int byteCount = m_CompleteImageSize * m_ImageCount;
+        // The read takes the stored count; the stored fields may be anything
+        // then, so their product is not formed.
+        int byteCount = 0;
+        if constexpr (!TransferFunction::IsReading())
+            byteCount = int(int64_t(m_CompleteImageSize) * m_ImageCount);
         transfer.TransferTypelessDataSize(byteCount, "image data");
         if constexpr (TransferFunction::IsReading())
         {
