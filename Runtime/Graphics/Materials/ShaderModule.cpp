@@ -8,6 +8,9 @@
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/ModuleTable.h"
 #include "Runtime/Graphics/Textures/Texture.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
+#include "Runtime/Graphics/Textures/Texture3D.h"
+#include "Runtime/Graphics/Textures/Cubemap.h"
 
 namespace
 {
@@ -16,6 +19,9 @@ bool g_Registered = false;
 void RecordShaderModuleClasses(void*)
 {
     RecordClassCallbacks_Texture();
+    RecordClassCallbacks_Texture2D();
+    RecordClassCallbacks_Texture3D();
+    RecordClassCallbacks_Cubemap();
     RecordClassCallbacks_CGProgram();
     RecordClassCallbacks_Shader();
     RecordClassCallbacks_Material();

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+class ImageReference;
 class TexEnv;
 
 // Texture dimension codes (GetDimension), with the names messages use.
@@ -51,6 +52,9 @@ public:
 
     virtual int GetDimension() const = 0;
     virtual int GetUnscaledTextureID() const { return m_TexID; }
+    // Copies the image (scaled to the destination's size) into a caller's
+    // image; false when the texture has no CPU pixels to give.
+    virtual bool ExtractImage(ImageReference* /*destination*/, int /*imageIndex*/ = 0) const { return false; }
     virtual int GetDataWidth() const = 0;
     virtual int GetDataHeight() const = 0;
     // Whether the device uses the texture at its non-power-of-two size

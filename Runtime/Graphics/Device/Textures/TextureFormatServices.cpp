@@ -290,37 +290,7 @@ void DecodeETC1Block(const uint8_t* b, uint8_t* out, size_t stride)
 }
 } // namespace TextureFormatServicesDetail
 
-bool IsCompressedTextureFormat(int format)
-{
-    return (format >= 10 && format <= 12) || (format >= 30 && format <= 36) || (format >= 38 && format <= 59);
-}
-
-int TextureFormatBytesPerPixel(int format)
-{
-    switch (format)
-    {
-    case 1:
-        return 1;
-    case 2:
-    case 7:
-    case 9:
-    case 13:
-        return 2;
-    case 3:
-    case 8:
-        return 3;
-    case 4:
-    case 5:
-    case 14:
-        return 4;
-    case 6:
-        return 16;
-    default:
-        return 0;
-    }
-}
-
-size_t TextureLevelSize(int width, int height, int format)
+size_t GLTextureLevelSize(int width, int height, int format)
 {
     using TextureFormatServicesDetail::Blocks;
     width = std::max(width, 1);

@@ -5,6 +5,8 @@
 // subsystem registers decoders for the other compressed families.
 #pragma once
 
+#include "Runtime/Graphics/Textures/TextureFormat.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -22,14 +24,13 @@ enum
     kTexFormatRGBA4444 = 13,
 };
 
-// The compressed class: 10-12, 30-36 and 38-59.
-bool IsCompressedTextureFormat(int format);
-// Bytes of one pixel of an uncompressed format; 0 for compressed and
-// unknown formats.
-int TextureFormatBytesPerPixel(int format);
-// Bytes of one mip level of `width` x `height` pixels (block formats round
-// up to whole blocks, PVRTC to its minimum sizes); 0 for unknown formats.
-size_t TextureLevelSize(int width, int height, int format);
+// Bytes of one mip level of `width` x `height` pixels as GL takes it: block
+// formats round up to whole blocks (ETC too, where the stored level of a
+// side that is no multiple of 4 is shorter, so uploads check the data
+// against this size and refuse a short level rather than read past it),
+// PVRTC to its minimum sizes; 0 for unknown formats. The format classes and
+// the stored level sizes are the texture formats' own (TextureFormat.h).
+size_t GLTextureLevelSize(int width, int height, int format);
 
 // Converts `width` x `height` pixels between two uncompressed formats (rows
 // tightly packed at the given strides in bytes). False, with nothing written,

@@ -82,7 +82,7 @@ bool DecodeLevel(int format, int width, int height, const uint8_t* src, std::vec
 // Blits a tightly packed level into `scratch` in format `to`.
 const uint8_t* ConvertLevel(const uint8_t* src, int format, int to, int width, int height, std::vector<uint8_t>& scratch)
 {
-    scratch.resize(TextureLevelSize(width, height, to));
+    scratch.resize(GLTextureLevelSize(width, height, to));
     BlitTextureFormat(src, format, size_t(width) * TextureFormatBytesPerPixel(format), scratch.data(), to,
         size_t(width) * TextureFormatBytesPerPixel(to), width, height);
     return scratch.data();
@@ -286,7 +286,7 @@ UploadFormatChoice ChooseGLES20UploadFormat(int format, bool warn)
 size_t CompressedLevelSizeGLES20(int format, int width, int height)
 {
     const bool es2Compressed = (format >= 10 && format <= 12) || (format >= 30 && format <= 36);
-    return es2Compressed ? TextureLevelSize(width, height, format) : 0;
+    return es2Compressed ? GLTextureLevelSize(width, height, format) : 0;
 }
 
 namespace TextureUploadGLESDetail
@@ -355,7 +355,7 @@ void UploadTexture2DGLES20(GfxDeviceBase& device, int textureID, int dimension, 
     int skipped = 0;
     for (int level = 0; level < mipCount; ++level)
     {
-        const size_t bytes = TextureLevelSize(width, height, format);
+        const size_t bytes = GLTextureLevelSize(width, height, format);
         const uint8_t* src = walk.Take(bytes);
         if (src == nullptr)
             break;
@@ -388,7 +388,7 @@ void UploadTextureCubeGLES20(GfxDeviceBase& device, int textureID, const uint8_t
         bool ok = true;
         for (int level = 0; level < mipCount && ok; ++level)
         {
-            const size_t bytes = TextureLevelSize(edge, edge, format);
+            const size_t bytes = GLTextureLevelSize(edge, edge, format);
             const uint8_t* src = walk.Take(bytes);
             if (src == nullptr)
                 break;
@@ -408,7 +408,7 @@ void UploadTextureSubData2DGLES20(GfxDeviceBase& device, int textureID, const ui
     const GLuint name = LookupGLTexture(textureID);
     if (name == 0 || data == nullptr || width <= 0 || height <= 0)
         return;
-    if (TextureLevelSize(width, height, format) > dataSize)
+    if (GLTextureLevelSize(width, height, format) > dataSize)
     {
         ErrorString("Texture data ends before its mip levels do");
         return;
@@ -458,7 +458,7 @@ size_t UploadLevelGLES30(GLenum target, int level, int format, const TextureForm
     }
     if (row.kind == 3)
     {
-        const size_t bytes = TextureLevelSize(width, height, format);
+        const size_t bytes = GLTextureLevelSize(width, height, format);
         const unsigned internal = srgb && row.srgbInternalFormat != 0 ? row.srgbInternalFormat : row.internalFormat;
         glCompressedTexImage2D(target, level, internal, width, height, 0, GLsizei(bytes), src);
         return bytes;
@@ -475,7 +475,7 @@ size_t UploadLevelGLES30(GLenum target, int level, int format, const TextureForm
     {
         const unsigned internal = srgb && row.srgbInternalFormat != 0 ? row.srgbInternalFormat : row.internalFormat;
         glTexImage2D(target, level, GLint(internal), width, height, 0, row.format, row.type, src);
-        return TextureLevelSize(width, height, format);
+        return GLTextureLevelSize(width, height, format);
     }
     ErrorString("Format not supported: " + std::to_string(format) + "!");
     return 0;
@@ -495,7 +495,7 @@ void UploadTexture2DGLES30(GfxDeviceBase& device, int textureID, int dimension, 
     LevelWalk walk{data, dataSize};
     const int skip = std::max(0, std::min(mipCount - 1, skipMipLevels));
     for (int i = 0; i < skip; ++i)
-        walk.Take(TextureLevelSize(std::max(1, width >> i), std::max(1, height >> i), format));
+        walk.Take(GLTextureLevelSize(std::max(1, width >> i), std::max(1, height >> i), format));
     mipCount -= skip;
     width = std::max(1, width >> skip);
     height = std::max(1, height >> skip);
@@ -505,7 +505,7 @@ void UploadTexture2DGLES30(GfxDeviceBase& device, int textureID, int dimension, 
     {
         const int w = std::max(1, width >> i);
         const int h = std::max(1, height >> i);
-        const uint8_t* src = walk.Take(TextureLevelSize(w, h, format));
+        const uint8_t* src = walk.Take(GLTextureLevelSize(w, h, format));
         if (src == nullptr)
             break;
         total += UploadLevelGLES30(GL_TEXTURE_2D, i, format, row, IsSRGB(colorSpace), src, w, h, scratch);
@@ -532,7 +532,7 @@ void UploadTextureCubeGLES30(GfxDeviceBase& device, int textureID, const uint8_t
         for (int i = 0; i < mipCount; ++i)
         {
             const int edge = std::max(1, size >> i);
-            const uint8_t* src = walk.Take(TextureLevelSize(edge, edge, format));
+            const uint8_t* src = walk.Take(GLTextureLevelSize(edge, edge, format));
             if (src == nullptr)
                 break;
             total += UploadLevelGLES30(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, i, format, row, IsSRGB(colorSpace), src, edge,
@@ -570,14 +570,14 @@ void UploadTexture3DGLES30(GfxDeviceBase& device, int textureID, const uint8_t* 
     size_t total = 0;
     for (int i = 0; i < mipCount; ++i)
     {
-        const size_t slice = TextureLevelSize(width, height, format);
+        const size_t slice = GLTextureLevelSize(width, height, format);
         const uint8_t* src = walk.Take(slice * size_t(depth));
         if (src == nullptr)
             break;
         const uint8_t* pixels = src;
         if (row.kind == 2)
         {
-            const size_t out = TextureLevelSize(width, height, sendFormat);
+            const size_t out = GLTextureLevelSize(width, height, sendFormat);
             scratch.resize(out * size_t(depth));
             for (int z = 0; z < depth; ++z)
                 BlitTextureFormat(src + slice * z, format, size_t(width) * TextureFormatBytesPerPixel(format),
@@ -585,7 +585,7 @@ void UploadTexture3DGLES30(GfxDeviceBase& device, int textureID, const uint8_t* 
             pixels = scratch.data();
         }
         glTexImage3D(GL_TEXTURE_3D, i, GLint(send.internalFormat), width, height, depth, 0, send.format, send.type, pixels);
-        total += TextureLevelSize(width, height, sendFormat) * size_t(depth);
+        total += GLTextureLevelSize(width, height, sendFormat) * size_t(depth);
         width = std::max(1, width / 2);
         height = std::max(1, height / 2);
         depth = std::max(1, depth / 2);
@@ -600,7 +600,7 @@ void UploadTextureSubData2DGLES30(GfxDeviceBase& device, int textureID, const ui
 {
     using namespace TextureUploadGLESDetail;
     (void)colorSpace;
-    if (data == nullptr || width <= 0 || height <= 0 || TextureLevelSize(width, height, format) > dataSize)
+    if (data == nullptr || width <= 0 || height <= 0 || GLTextureLevelSize(width, height, format) > dataSize)
     {
         ErrorString("Texture data ends before its mip levels do");
         return;
@@ -611,7 +611,7 @@ void UploadTextureSubData2DGLES30(GfxDeviceBase& device, int textureID, const ui
     if (row.kind == 3 && Supported(format))
     {
         glCompressedTexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, row.internalFormat,
-            GLsizei(TextureLevelSize(width, height, format)), data);
+            GLsizei(GLTextureLevelSize(width, height, format)), data);
         return;
     }
     std::vector<uint8_t> scratch;

@@ -93,7 +93,7 @@ TEST(TextureFormatServices, LevelSizesFollowBlocksAndMinimumSizes)
         {38, 16, 16, 0}, {20, 4, 4, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TextureLevelSize(c.width, c.height, c.format), c.bytes) << c.format << " " << c.width << "x" << c.height;
+        EXPECT_EQ(GLTextureLevelSize(c.width, c.height, c.format), c.bytes) << c.format << " " << c.width << "x" << c.height;
     EXPECT_EQ(CompressedLevelSizeGLES20(30, 8, 8), 32u);
     EXPECT_EQ(CompressedLevelSizeGLES20(32, 4, 4), 32u);
 }

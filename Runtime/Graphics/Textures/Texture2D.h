@@ -1,0 +1,149 @@
+// Texture2D: the 2-D image asset. It holds one or more equally sized images,
+// each with its mip chain, in one texture format, reads and writes them in
+// its stored form, and hands out views of its levels. A stored form whose
+// sizes, format, image count or byte count disagree with each other or with
+// the bytes present is refused and leaves an empty texture.
+#pragma once
+
+#include "Runtime/Graphics/Textures/Texture.h"
+#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class Image;
+class ImageReference;
+
+// InitTexture flags.
+enum Texture2DInitFlags
+{
+    kTextureInitMipMap = 1,
+    kTextureInitKeepData = 4,
+    kTextureInitUploadFlag = 8,
+};
+
+// Sides above this are refused, stored or created.
+constexpr int kMaxTexture2DSide = 10000;
+// Images per texture (six for a cubemap).
+constexpr int kMaxTexture2DImages = 6;
+
+// One image set as handed to the device.
+struct TextureRepresentation
+{
+    uint8_t* data = nullptr;
+    int width = 0;
+    int height = 0;
+    int format = 0;
+    int imageSize = 0;
+};
+
+class Texture2D : public Texture
+{
+    NUVRA_OBJECT_CLASS(Texture2D, Texture)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    Texture2D(MemoryLabel label, ObjectCreationMode mode);
+    ~Texture2D() override;
+
+    void Reset() override;
+    int GetRuntimeMemorySize() const override { return 140; }
+
+    int GetDimension() const override { return m_TextureDimension; }
+    int GetUnscaledTextureID() const override { return m_UnscaledTextureUploaded ? m_UnscaledTexID : m_TexID; }
+    int GetDataWidth() const override { return m_Width; }
+    int GetDataHeight() const override { return m_Height; }
+    bool SupportsNPOTSize() const override;
+    int GetGLWidth() const override { return m_GLWidth; }
+    int GetGLHeight() const override { return m_GLHeight; }
+    bool HasMipMap() const override { return m_MipMap; }
+    int CountMipmaps() const override;
+    int CountDataMipmaps() const;
+    bool ExtractImage(ImageReference* destination, int imageIndex = 0) const override;
+    // Device residency needs the device's 2-D upload, which it does not
+    // offer yet: nothing is resident, so unloading has nothing to free.
+    void UnloadFromGfxDevice(bool) override {}
+    void UploadToGfxDevice() override {}
+
+    // Sizes above 10000 (or negative) and invalid formats are refused with
+    // a message; a byte count that overflows is refused silently. The
+    // texture is unchanged then.
+    virtual bool InitTexture(int width, int height, int format, int flags = kTextureInitMipMap, int imageCount = 1,
+        intptr_t nativeTexture = 0);
+    virtual void RebuildMipMap();
+
+    // The two image sets an upload sends: the main one at the device size
+    // (scaled, and decompressed to RGBA32 when the format is compressed) and
+    // the unscaled one, padded to the device size by repeating edge pixels.
+    // Both are the texture's own data when the device takes it as it is.
+    // Levels that cannot be decoded are white, never unfilled memory.
+    void PrepareUploadImages(TextureRepresentation& main, TextureRepresentation& unscaled);
+    // Frees the sets' buffers that are not the texture's own data.
+    void ReleaseUploadImages(TextureRepresentation& main, TextureRepresentation& unscaled);
+
+    // A view of one level of one image; false for compressed formats and
+    // textures without data.
+    bool GetImageReference(ImageReference* image, int imageIndex = 0, int mipLevel = 0) const;
+    // Decodes JPEG or PNG bytes into the texture (RGB24 or ARGB32, keeping
+    // the mip setting). Undecodable data leaves the question-mark placeholder
+    // and answers false.
+    bool LoadImage(const uint8_t* data, size_t size, bool makeNonReadable = false);
+
+    int GetTextureFormat() const { return m_TextureFormat; }
+    int GetImageCount() const { return m_ImageCount; }
+    int GetCompleteImageSize() const { return m_CompleteImageSize; }
+    const uint8_t* GetRawImageData() const { return m_TexData; }
+    uint8_t* GetRawImageData() { return m_TexData; }
+    bool IsReadable() const { return m_IsReadable; }
+    void SetIsReadable(bool readable) { m_IsReadable = readable; }
+    bool IsPowerOfTwo() const { return m_PowerOfTwo; }
+
+    // Allocation of image data: 32-byte aligned, one pixel of slack after
+    // uncompressed data, filled with `fill` when it is 0 to 255.
+    static uint8_t* AllocateTextureData(size_t bytes, int format, int fill, MemoryLabel label);
+    static void FreeTextureData(uint8_t* data, MemoryLabel label);
+    // The device size of a side: rounded to the block edge, and to a power
+    // of two when the device needs it.
+    static int ComputeGLSize(int size, bool hasMipMap, int format);
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer);
+
+protected:
+    bool ExtractImageInternal(ImageReference* destination, bool bilinear, int imageIndex) const;
+    void FillUploadImageLevel(const TextureRepresentation& target, int imageIndex, int level, bool copy,
+        bool bilinear) const;
+    void InitTextureInternal(int width, int height, int format, int bytesPerImage, uint8_t* data, int flags,
+        int imageCount);
+    void CheckPowerOfTwo();
+    void FreeData();
+    MemoryLabel DataLabel() const;
+
+    uint8_t* m_TexData = nullptr;
+    int m_Width = 0;
+    int m_Height = 0;
+    int m_TextureFormat = 5;
+    int m_CompleteImageSize = 0;
+    int m_UnscaledTexID = 0;
+    int m_ImageCount = 0;
+    int m_TextureDimension = 0;
+    int m_GLWidth = 0;
+    int m_GLHeight = 0;
+    int m_InitFlags = 0;
+    bool m_MipMap = false;
+    bool m_PowerOfTwo = true;
+    bool m_TextureUploaded = false;
+    bool m_UnscaledTextureUploaded = false;
+    bool m_IsReadable = true;
+    bool m_ReadAllowed = true;
+    bool m_IsUnreloadable = false;
+};
+
+// Checks a stored texture's fields against each other and against the image
+// bytes the stream declares: sides 1 to 10000, a valid format, 1 to 6
+// images, the complete image size the format and mip flag give, and a byte
+// count of exactly that times the image count. Answers the message for the
+// first failure, or null.
+const char* CheckStoredTexture2D(int width, int height, int format, bool mipMap, int imageCount,
+    int completeImageSize, int64_t byteCount);
+
+void RecordClassCallbacks_Texture2D();
