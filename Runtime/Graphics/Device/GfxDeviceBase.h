@@ -147,6 +147,8 @@ struct TexEnvBinding
         kIdentityMatrixFlag = 0x100,
     };
     int textureID = 0;
+    // The texture unit the binding is made for.
+    int unit = 0;
     float mipBias = 0.0f;
     // Dimension in bits 0-3, texture-coordinate generation in bits 4-7,
     // bit 8 set when the texture matrix is the identity.
@@ -157,6 +159,7 @@ struct TexEnvBinding
     int GetTexGen() const { return int((flags & kTexGenMask) >> kTexGenShift); }
     bool IsIdentityMatrix() const { return (flags & kIdentityMatrixFlag) != 0; }
 };
+static_assert(sizeof(TexEnvBinding) == 80, "a texture binding is the 80-byte record the gathered values carry");
 
 // One texture environment of a fixed-function pass: its two combiner
 // descriptor words and its constant colour.

@@ -72,7 +72,7 @@ void ProgramParameterSet::GatherValues(const Prismol::PropertySheet* sheet, std:
         const TexEnv* env = Prismol::ResolvePropertyTexture(sheet, texture.name, texture.dimension, source);
         uint8_t record[kGatheredTextureSize] = {};
         TexEnvBinding binding;
-        env->MakeBinding(-1, sheet, binding);
+        env->MakeBinding(texture.samplerUnit, -1, sheet, binding);
         static_assert(sizeof(TexEnvBinding) <= kGatheredTextureSize, "a texture binding fits its gathered record");
         std::memcpy(record, static_cast<const void*>(&binding), sizeof(binding));
         Append(buffer, record, sizeof(record));

@@ -233,7 +233,7 @@ void TexEnv::SetTexelScale(float x, float y)
     MarkOwnerStale();
 }
 
-void TexEnv::MakeBinding(int matrixOverride, const Prismol::PropertySheet* sheet, TexEnvBinding& out) const
+void TexEnv::MakeBinding(int unit, int matrixOverride, const Prismol::PropertySheet* sheet, TexEnvBinding& out) const
 {
     out = TexEnvBinding();
     int boundID = m_EffectiveTextureID;
@@ -246,6 +246,7 @@ void TexEnv::MakeBinding(int matrixOverride, const Prismol::PropertySheet* sheet
         boundID = DefaultTextureIDForDimension(boundDimension);
     }
     out.textureID = boundID;
+    out.unit = unit;
     out.mipBias = m_MipBias;
     out.flags = unsigned(boundDimension & TexEnvBinding::kDimensionMask) |
         (unsigned(m_TexGen << TexEnvBinding::kTexGenShift) & TexEnvBinding::kTexGenMask);

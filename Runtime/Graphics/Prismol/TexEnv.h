@@ -71,7 +71,7 @@ public:
     // texture of the expected dimension when none), mip bias, dimension,
     // TexGen and the texture matrix. matrixOverride (-1 = none) names a
     // matrix property of `sheet` that replaces the texture matrix.
-    void MakeBinding(int matrixOverride, const Prismol::PropertySheet* sheet, TexEnvBinding& out) const;
+    void MakeBinding(int unit, int matrixOverride, const Prismol::PropertySheet* sheet, TexEnvBinding& out) const;
 
     // Written by the texture's user list.
     void SetUserLink(Texture* texture, int index)

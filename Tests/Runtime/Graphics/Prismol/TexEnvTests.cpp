@@ -48,8 +48,9 @@ TEST_F(TexEnvTest, UVScaleHalvesTheMatrixColumnAndClearsIdentity)
     TexEnv env(kTexDim2D, 3, "", "");
     env.SetTexture(texture.GetTextureID(), kTexDim2D, &texture, nullptr);
     TexEnvBinding binding;
-    env.MakeBinding(-1, nullptr, binding);
+    env.MakeBinding(3, -1, nullptr, binding);
     EXPECT_EQ(binding.textureID, texture.GetTextureID());
+    EXPECT_EQ(binding.unit, 3);
     EXPECT_EQ(binding.matrix[0], 0.5f);
     EXPECT_EQ(binding.matrix[5], 1.0f);
     EXPECT_FALSE(binding.IsIdentityMatrix());
@@ -58,7 +59,7 @@ TEST_F(TexEnvTest, UVScaleHalvesTheMatrixColumnAndClearsIdentity)
 
     TexEnv plain(kTexDim2D, 0, "", "");
     plain.SetTexture(77, kTexDim2D, nullptr, nullptr);
-    plain.MakeBinding(-1, nullptr, binding);
+    plain.MakeBinding(0, -1, nullptr, binding);
     EXPECT_TRUE(binding.IsIdentityMatrix());
 }
 
@@ -78,7 +79,7 @@ TEST_F(TexEnvTest, DefaultTextureNameGivesTheBuiltinOrGlobalTexture)
     none.SetTexture(0, kTexDimNone, nullptr, nullptr);
     SetDefaultTextureIDForDimension(kTexDimCube, 9);
     TexEnvBinding binding;
-    none.MakeBinding(-1, nullptr, binding);
+    none.MakeBinding(0, -1, nullptr, binding);
     EXPECT_EQ(binding.textureID, 9) << "the device's default of the expected dimension";
     EXPECT_EQ(binding.GetDimension(), kTexDimCube);
     Prismol::PrismolCleanup();
@@ -94,11 +95,11 @@ TEST_F(TexEnvTest, MatrixPropertyOrOverrideReplacesTheOwnMatrix)
     TexEnv env(kTexDim2D, 0, "", "_Rot");
     EXPECT_FALSE(env.IsIdentity());
     TexEnvBinding binding;
-    env.MakeBinding(-1, sheet, binding);
+    env.MakeBinding(0, -1, sheet, binding);
     EXPECT_EQ(binding.matrix[7], 7.0f);
     EXPECT_FALSE(binding.IsIdentityMatrix());
     TexEnv own(kTexDim2D, 0, "", "");
-    own.MakeBinding(FastPropertyName::Intern("_Missing"), sheet, binding);
+    own.MakeBinding(0, FastPropertyName::Intern("_Missing"), sheet, binding);
     EXPECT_EQ(binding.matrix[0], 1.0f) << "an absent override resolves to the identity";
     EXPECT_FALSE(binding.IsIdentityMatrix());
     sheet->Release();
