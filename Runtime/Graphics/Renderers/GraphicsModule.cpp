@@ -1,0 +1,23 @@
+#include "Runtime/Graphics/Renderers/GraphicsModule.h"
+
+#include "Runtime/Graphics/ModuleTable.h"
+
+void RecordClassCallbacks_Renderer();
+
+namespace
+{
+bool g_Registered = false;
+
+void RecordGraphicsModuleClasses(void*)
+{
+    RecordClassCallbacks_Renderer();
+}
+}
+
+void RegisterGraphicsModule()
+{
+    if (g_Registered)
+        return;
+    g_Registered = true;
+    RegisterModuleCallbacks(ModuleEntry{&RecordGraphicsModuleClasses, nullptr});
+}
