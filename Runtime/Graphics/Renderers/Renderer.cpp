@@ -4,6 +4,7 @@
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
+#include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Loading/Transfer/TransferAll.h"
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(Renderer, &Renderer::InitializeClass, &Renderer::PostInitializeClass,
@@ -51,6 +52,9 @@ Renderer::~Renderer()
 
 void Renderer::InitializeClass()
 {
+    // The scene render manager belongs with the graphics settings class;
+    // until that class exists the renderer class set-up owns it.
+    CreateSceneRenderManager();
     GameObject::RegisterMessageHandler(ClassID::Renderer, kOnTransformChanged, &OnTransformChangedHandler,
         kOnTransformChanged.parameterClassID);
     GameObject::RegisterMessageHandler(ClassID::Renderer, kOnLayersChanged, &OnLayersChangedHandler,
@@ -74,6 +78,7 @@ void Renderer::PostInitializeClass()
 
 void Renderer::CleanupClass()
 {
+    DestroySceneRenderManager();
     g_IdentityTransform = nullptr;
 }
 
