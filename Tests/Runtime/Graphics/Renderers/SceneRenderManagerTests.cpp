@@ -46,6 +46,8 @@ SceneCamera* Resolve(int id)
     return it == g_Cameras.end() ? nullptr : it->second;
 }
 
+}
+
 class SceneRenderManagerTest : public ::testing::Test
 {
 protected:
@@ -69,7 +71,6 @@ protected:
     }
     std::vector<std::unique_ptr<FakeCamera>> cameras;
 };
-}
 
 TEST_F(SceneRenderManagerTest, CamerasRenderByDepthAndEqualDepthsKeepTheirOrder)
 {
