@@ -8,9 +8,7 @@
 #include <map>
 #include <memory>
 
-namespace
-{
-std::string g_Log;
+static std::string g_Log;
 
 class FakeCamera : public SceneCamera
 {
@@ -38,14 +36,12 @@ public:
     bool m_Target;
 };
 
-std::map<int, FakeCamera*> g_Cameras;
+static std::map<int, FakeCamera*> g_Cameras;
 
-SceneCamera* Resolve(int id)
+static SceneCamera* Resolve(int id)
 {
     auto it = g_Cameras.find(id);
     return it == g_Cameras.end() ? nullptr : it->second;
-}
-
 }
 
 class SceneRenderManagerTest : public ::testing::Test
