@@ -3,6 +3,7 @@
 #include "Runtime/Graphics/ModuleTable.h"
 
 void RecordClassCallbacks_Renderer();
+void RecordClassCallbacks_Mesh();
 
 namespace
 {
@@ -11,6 +12,7 @@ bool g_Registered = false;
 void RecordGraphicsModuleClasses(void*)
 {
     RecordClassCallbacks_Renderer();
+    RecordClassCallbacks_Mesh();
 }
 }
 
