@@ -314,6 +314,25 @@ public:
     bool CopyToVBO(uint32_t wantedChannels, VBO& target);
     uint32_t GetChannelsInVBO() const { return m_ChannelsInVBO; }
 
+    // Editing (MeshEditing.cpp). Failures log their error and change nothing.
+    void SetVertices(const Vector3f* positions, uint32_t count);
+    void SetNormals(const Vector3f* normals, uint32_t count);
+    void SetTangents(const float* tangents, uint32_t count);
+    void SetUV(int set, const Vector2f* uvs, uint32_t count);
+    void SetColors(const float* rgba, uint32_t count);
+    void SetColors32(const uint32_t* colors, uint32_t count);
+    void ExtractVertices(Vector3f* destination) const;
+    bool SetIndices(const void* indices, uint32_t count, int submesh, int topology, int flags);
+    void SetSubMeshCount(uint32_t count, bool recalculateBounds);
+    void GetIndices(int submesh, std::vector<int32_t>& out) const;
+    void GetTriangles(int submesh, std::vector<int32_t>& out) const;
+    void GetAllTriangles(std::vector<int32_t>& out) const;
+    bool GetTriangle(uint32_t triangle, uint32_t out[3]) const;
+    void Clear(bool keepVertexLayout);
+    void RecalculateNormals();
+    bool SetBoneWeights(const BoneInfluence* influences, uint32_t count);
+    void SetBindposes(const Matrix4x4f* matrices, uint32_t count);
+
     void AddObjectUser(MeshUser& user) { m_ObjectUsers.PushBack(user.m_MeshUserNode); }
 
     // Checks the read data against itself (see the class comment).
@@ -328,6 +347,8 @@ private:
     void FillIndexBufferData(struct IndexBufferData& out) const;
     void NotifyUsers(void (MeshUser::*hook)());
     void DeleteVBO();
+    bool SetChannel(int channel, const char* word, const void* values, uint32_t count, size_t elementSize);
+    void AppendTriangles(int submesh, std::vector<int32_t>& out) const;
 
     VertexData m_VertexData;
     uint8_t m_MeshCompression = 0;
