@@ -13,7 +13,7 @@
 
 class Material;
 class MaterialPropertyBlock;
-class ChannelAssigns;
+struct VertexChannelMap;
 
 enum RendererType : uint8_t
 {
@@ -39,7 +39,7 @@ public:
     BaseRenderer(const BaseRenderer&) = delete;
     BaseRenderer& operator=(const BaseRenderer&) = delete;
 
-    virtual void Render(int subsetIndex, const ChannelAssigns& channels) = 0;
+    virtual void Render(int subsetIndex, const VertexChannelMap& channels) = 0;
     virtual void UpdateTransformInfo() = 0;
     virtual void RendererBecameVisible() { m_IsVisibleInScene = true; }
     virtual void RendererBecameInvisible() { m_IsVisibleInScene = false; }

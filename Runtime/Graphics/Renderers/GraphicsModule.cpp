@@ -4,6 +4,8 @@
 
 void RecordClassCallbacks_Renderer();
 void RecordClassCallbacks_Mesh();
+void RecordClassCallbacks_MeshRenderer();
+void RecordClassCallbacks_MeshFilter();
 
 namespace
 {
@@ -13,6 +15,8 @@ void RecordGraphicsModuleClasses(void*)
 {
     RecordClassCallbacks_Renderer();
     RecordClassCallbacks_Mesh();
+    RecordClassCallbacks_MeshRenderer();
+    RecordClassCallbacks_MeshFilter();
 }
 }
 

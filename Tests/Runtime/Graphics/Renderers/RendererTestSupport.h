@@ -40,7 +40,7 @@ class LoggingRenderer : public Renderer
 public:
     LoggingRenderer(MemoryLabel label, ObjectCreationMode mode) : Renderer(kRendererMesh, label, mode) {}
 
-    void Render(int subsetIndex, const ChannelAssigns&) override
+    void Render(int subsetIndex, const VertexChannelMap&) override
     {
         RendererLog() += "Render " + tag + ":" + std::to_string(subsetIndex) + ";";
     }
