@@ -1,6 +1,7 @@
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 
 #include "Runtime/Graphics/ModuleTable.h"
+#include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
 
 void RecordClassCallbacks_Renderer();
 void RecordClassCallbacks_Mesh();
@@ -26,4 +27,6 @@ void RegisterGraphicsModule()
         return;
     g_Registered = true;
     RegisterModuleCallbacks(ModuleEntry{&RecordGraphicsModuleClasses, nullptr});
+    if (GetRenderingServices() == nullptr)
+        SetRenderingServices(&GetGraphicsRenderingServices());
 }

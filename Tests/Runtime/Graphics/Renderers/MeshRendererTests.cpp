@@ -14,15 +14,13 @@ void RecordClassCallbacks_Mesh();
 void RecordClassCallbacks_MeshRenderer();
 void RecordClassCallbacks_MeshFilter();
 
-namespace
-{
-struct DrawLog
+struct MeshDrawLog
 {
     std::string text;
 };
-DrawLog g_Draws;
+static MeshDrawLog g_Draws;
 
-struct DrawRecordingVBO : VBO
+struct MeshDrawRecordingVBO : VBO
 {
     void Draw(const VertexChannelMap&, uint32_t firstByte, uint32_t indexCount, int topology, uint32_t, uint32_t) override
     {
@@ -30,11 +28,10 @@ struct DrawRecordingVBO : VBO
     }
 };
 
-struct DrawDevice : PlainGfxDevice
+struct MeshDrawDevice : PlainGfxDevice
 {
-    VBO* CreateVBO() override { return new DrawRecordingVBO; }
+    VBO* CreateVBO() override { return new MeshDrawRecordingVBO; }
 };
-}
 
 class MeshRendererTest : public RendererTest
 {
@@ -93,7 +90,7 @@ protected:
         return {filter, renderer};
     }
 
-    DrawDevice device;
+    MeshDrawDevice device;
     std::vector<Mesh*> meshes;
 };
 
