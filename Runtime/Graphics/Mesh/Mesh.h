@@ -313,6 +313,9 @@ public:
     VBO* GetSharedVBO(uint32_t wantedChannels);
     bool CopyToVBO(uint32_t wantedChannels, VBO& target);
     uint32_t GetChannelsInVBO() const { return m_ChannelsInVBO; }
+    // The vertex description of an upload, for the batching that transforms
+    // the CPU data itself.
+    void FillVertexBufferDataForBatch(uint32_t channels, struct VertexBufferData& out) { FillVertexBufferData(channels, out); }
 
     // Editing (MeshEditing.cpp). Failures log their error and change nothing.
     void SetVertices(const Vector3f* positions, uint32_t count);

@@ -6,6 +6,8 @@
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
 #include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
+#include "Runtime/Graphics/Renderers/MeshBatching.h"
+#include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Loading/Transfer/TransferAll.h"
 
 #include <algorithm>
@@ -159,6 +161,112 @@ void MeshRenderer::Render(int subsetIndex, const VertexChannelMap& channels)
     const SubMesh& submesh = mesh->GetSubMesh(sub);
     vbo->Draw(channels, submesh.firstByte, submesh.indexCount, submesh.topology, submesh.firstVertex,
         submesh.vertexCount);
+}
+
+void MeshRenderer::RenderMultiple(const BatchInstanceData* entries, int count, const VertexChannelMap& channels)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr || count <= 0)
+        return;
+    const uint32_t required = channels.sourceMap;
+    const MaterialPropertyBlock* properties = entries[0].renderer->GetCustomProperties();
+    if (properties != nullptr)
+        device->SetMaterialProperties(*properties);
+
+    struct Resolved
+    {
+        Mesh* mesh = nullptr;
+        VBO* vbo = nullptr;
+        int submesh = 0;
+    };
+    std::vector<Resolved> resolved(static_cast<size_t>(count));
+    std::vector<MeshBatchEntryInfo> infos(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+    {
+        MeshRenderer* renderer = static_cast<MeshRenderer*>(entries[i].renderer);
+        Resolved& r = resolved[size_t(i)];
+        r.mesh = renderer->GetMeshUsedForRendering();
+        r.vbo = r.mesh != nullptr ? r.mesh->GetSharedVBO(required) : nullptr;
+        MeshBatchEntryInfo& info = infos[size_t(i)];
+        info.drawable = r.vbo != nullptr && r.mesh->GetSubMeshCount() > 0;
+        if (!info.drawable)
+            continue;
+        r.submesh = std::clamp(entries[i].subsetIndex, 0, r.mesh->GetSubMeshCount() - 1);
+        const SubMesh& sub = r.mesh->GetSubMesh(r.submesh);
+        info.vbo = r.vbo;
+        info.staticBatchID = renderer->GetStaticBatchMeshID();
+        info.channels = r.mesh->GetAvailableChannels() & required;
+        info.topology = sub.topology;
+        info.indexCount = sub.indexCount;
+        info.vertexCount = sub.vertexCount;
+        info.meshHasIndices = r.mesh->GetIndexCount() != 0;
+        info.canDynamicBatch =
+            CanDynamicBatchMesh(r.mesh->GetStreamCompression() != 0, info.meshHasIndices, sub.vertexCount, required);
+        info.transformType = entries[i].xformType;
+    }
+
+    auto drawOne = [&](int i) {
+        const Resolved& r = resolved[size_t(i)];
+        if (!infos[size_t(i)].drawable)
+            return;
+        if (properties != nullptr)
+            device->SetMaterialProperties(*properties);
+        device->SetInverseScale(entries[i].renderer->GetInvScale());
+        SetWorldMatrixAndTransformType(entries[i].xform, entries[i].xformType);
+        const SubMesh& sub = r.mesh->GetSubMesh(r.submesh);
+        r.vbo->Draw(channels, sub.firstByte, sub.indexCount, sub.topology, sub.firstVertex, sub.vertexCount);
+    };
+
+    for (const MeshBatchRun& run : PlanMeshBatchRuns(infos.data(), count, required, true, false))
+    {
+        if (run.kind == kMeshBatchSingle)
+        {
+            for (int i = run.begin; i < run.end; ++i)
+                drawOne(i);
+        }
+        else if (run.kind == kMeshBatchStatic)
+        {
+            const Resolved& first = resolved[size_t(run.begin)];
+            if (!device->BeginStaticBatching(channels, infos[size_t(run.begin)].topology))
+            {
+                for (int i = run.begin; i < run.end; ++i)
+                    drawOne(i);
+                continue;
+            }
+            const uint16_t* indices = reinterpret_cast<const uint16_t*>(first.mesh->GetIndexBuffer().data());
+            for (int i = run.begin; i < run.end; ++i)
+            {
+                const SubMesh& sub = first.mesh->GetSubMesh(
+                    std::clamp(entries[i].subsetIndex, 0, first.mesh->GetSubMeshCount() - 1));
+                device->StaticBatchMesh(sub.firstVertex, sub.vertexCount, indices, sub.firstByte, sub.indexCount);
+            }
+            device->EndStaticBatching(*first.vbo, entries[run.begin].xform.m_Data, entries[run.begin].xformType);
+        }
+        else if (run.kind == kMeshBatchDynamic)
+        {
+            const MeshBatchEntryInfo& head = infos[size_t(run.begin)];
+            if (!device->BeginDynamicBatching(channels, head.channels, run.vertexTotal, run.indexTotal, head.topology))
+            {
+                for (int i = run.begin; i < run.end; ++i)
+                    drawOne(i);
+                continue;
+            }
+            for (int i = run.begin; i < run.end; ++i)
+            {
+                const Resolved& r = resolved[size_t(i)];
+                VertexBufferData vertices;
+                r.mesh->FillVertexBufferDataForBatch(head.channels, vertices);
+                const SubMesh& sub = r.mesh->GetSubMesh(r.submesh);
+                device->DynamicBatchMesh(entries[i].xform.m_Data, vertices, sub.firstVertex, sub.vertexCount,
+                    reinterpret_cast<const uint16_t*>(r.mesh->GetIndexBuffer().data()), sub.firstByte, sub.indexCount);
+            }
+            int type = entries[run.end - 1].xformType;
+            if (type & kUniformScaleTransform)
+                type = (type & ~3) | kNonUniformScaleTransform;
+            device->SetInverseScale(1.0f);
+            device->EndDynamicBatching(type);
+        }
+    }
 }
 
 void MeshFilter::InitializeClass()

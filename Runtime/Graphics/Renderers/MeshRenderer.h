@@ -7,6 +7,15 @@
 #include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
 
+// One queued draw handed to MeshRenderer::RenderMultiple.
+struct BatchInstanceData
+{
+    Matrix4x4f xform;
+    Renderer* renderer = nullptr;
+    int subsetIndex = 0;
+    int xformType = 0;
+};
+
 class MeshRenderer : public Renderer, public MeshUser
 {
     NUVRA_OBJECT_CLASS(MeshRenderer, Renderer)
@@ -33,6 +42,9 @@ public:
     void OnDidModifyMeshDelete() override;
 
     static void InitializeClass();
+    // Draws queued entries of mesh renderers, as static batches, dynamic
+    // batches or one by one (see MeshBatching.h for the cuts).
+    static void RenderMultiple(const BatchInstanceData* entries, int count, const VertexChannelMap& channels);
 
 private:
     void UpdateCachedMesh();

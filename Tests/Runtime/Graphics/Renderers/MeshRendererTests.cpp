@@ -26,6 +26,11 @@ struct MeshDrawRecordingVBO : VBO
     {
         g_Draws.text += std::to_string(firstByte) + "+" + std::to_string(indexCount) + "/" + std::to_string(topology) + ";";
     }
+    void DrawCustomIndexed(const VertexChannelMap&, const uint16_t*, uint32_t indexCount, int, uint32_t, uint32_t,
+        uint32_t) override
+    {
+        g_Draws.text += "batch " + std::to_string(indexCount) + ";";
+    }
 };
 
 struct MeshDrawDevice : PlainGfxDevice
@@ -154,4 +159,30 @@ TEST_F(MeshRendererTest, ADeletedMeshIsForgottenAndNothingIsDrawn)
     VertexChannelMap channels;
     p.renderer->Render(0, channels);
     EXPECT_EQ(g_Draws.text, "");
+}
+
+TEST_F(MeshRendererTest, QueuedEntriesOfOneStaticBatchDrawAsOneBatchPerTransformType)
+{
+    Mesh* mesh = TwoTriangles();
+    Pair a = NewDrawnObject(mesh);
+    Pair b = NewDrawnObject(mesh);
+    for (Pair* p : {&a, &b})
+    {
+        p->renderer->SetMaterialCount(1);
+        p->renderer->SetSubsetIndex(0, p == &a ? 0 : 1);
+    }
+    BatchInstanceData entries[3];
+    entries[0].renderer = a.renderer;
+    entries[1].renderer = b.renderer;
+    entries[1].subsetIndex = 0;
+    entries[2].renderer = b.renderer;
+    entries[2].xformType = 1;
+    for (BatchInstanceData& e : entries)
+        e.xform.SetIdentity();
+    entries[0].subsetIndex = 0;
+    entries[1].subsetIndex = 1;
+    entries[2].subsetIndex = 1;
+    VertexChannelMap channels;
+    MeshRenderer::RenderMultiple(entries, 3, channels);
+    EXPECT_EQ(g_Draws.text, "batch 6;6+3/0;");
 }
