@@ -14,6 +14,7 @@
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Player/Player.h"
+#include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 
 #include <cstdio>
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     // The script host's stored classes (the managed runtime itself is not
     // started: script assets and components are written as plain data).
     RegisterMonoModule();
+    RegisterGraphicsModule();
     RegisterAllClasses();
     CallRegisterClassCallbacks();
     GameObject::InitializeMessageIdentifiers();
