@@ -34,7 +34,7 @@ constexpr uint8_t kNoLightmap = 255;
 class BaseRenderer
 {
 public:
-    explicit BaseRenderer(RendererType type) : m_RendererType(type) {}
+    explicit BaseRenderer(RendererType type) : m_RendererType(type) { m_WorldMatrix.SetIdentity(); }
     virtual ~BaseRenderer() = default;
     BaseRenderer(const BaseRenderer&) = delete;
     BaseRenderer& operator=(const BaseRenderer&) = delete;
