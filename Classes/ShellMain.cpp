@@ -15,6 +15,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
+#include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 
 #include <climits>
@@ -127,6 +128,7 @@ int ShellMain(int argc, char** argv)
     PlayerInitRuntimeIOS(argc, argv);
     RegisterLoadingModule();
     RegisterShaderModule();
+    RegisterGraphicsModule();
     // The script host's classes and services, before the engine registers
     // its classes, so the runtime manager and script components load.
     RegisterMonoModule();

@@ -1,6 +1,8 @@
 // Encoding of engine objects and of text descriptions into stored bytes.
 #include "Tools/DataBuild/ObjectEncoder.h"
 
+#include "Tools/DataBuild/MeshBuilder.h"
+
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -208,6 +210,14 @@ namespace ObjectEncoderDetail
             return false;
         }
         object->Reset();
+        std::vector<const DescriptionAssignment*> storedFields;
+        int builderLine = described.line;
+        if (!ApplyBuilderFields(*object, described.fields, storedFields, error, builderLine))
+        {
+            DestroyObjectLocked(object);
+            ReportDescriptionError(description.fileName, builderLine, error);
+            return false;
+        }
         DecodedObject decoded;
         const bool decodedOK = DecodeObject(*object, decoded, error);
         DestroyObjectLocked(object);
@@ -219,8 +229,9 @@ namespace ObjectEncoderDetail
         // Defaults never point into the file being written.
         LocateReferences(decoded.value, ReferenceLocator());
 
-        for (const DescriptionAssignment& field : described.fields)
+        for (const DescriptionAssignment* storedField : storedFields)
         {
+            const DescriptionAssignment& field = *storedField;
             StoredValue* target = FindStoredValue(decoded.value, field.path, error);
             if (target == nullptr || !AssignStoredValue(*target, field.value, error))
             {

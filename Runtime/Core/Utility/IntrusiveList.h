@@ -73,6 +73,16 @@ public:
         m_Root.m_Prev = &node;
     }
 
+    // Unlinks the node from any list it is in, then puts it first.
+    void PushFront(Node& node)
+    {
+        node.Unlink();
+        node.m_Next = m_Root.m_Next;
+        node.m_Prev = &m_Root;
+        m_Root.m_Next->m_Prev = &node;
+        m_Root.m_Next = &node;
+    }
+
     // Moves every member of other to the end of this list, in order.
     void AppendAll(IntrusiveList& other)
     {

@@ -15,6 +15,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
+#include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 
 #include <cstdio>
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     RegisterMonoModule();
     // Shaders, materials and textures, as the player registers them.
     RegisterShaderModule();
+    RegisterGraphicsModule();
     RegisterAllClasses();
     CallRegisterClassCallbacks();
     GameObject::InitializeMessageIdentifiers();

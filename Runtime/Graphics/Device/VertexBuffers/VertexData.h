@@ -89,6 +89,8 @@ struct IndexBufferData
 {
     const uint16_t* indices = nullptr;
     int count = 0;
+    // Bit 1 << topology for every topology the indices are drawn with.
+    uint32_t primitiveTypeMask = 0;
 };
 
 // A stream handed out for CPU writes: its first vertex, its channels, its

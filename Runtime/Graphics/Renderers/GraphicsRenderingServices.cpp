@@ -1,0 +1,46 @@
+#include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
+
+#include "Runtime/Graphics/Renderers/SceneRenderManager.h"
+#include "Runtime/Graphics/Scene/Scene.h"
+
+GraphicsRenderingServices& GetGraphicsRenderingServices()
+{
+    static GraphicsRenderingServices services;
+    return services;
+}
+
+void GraphicsRenderingServices::UpdateAllRenderers()
+{
+    ::UpdateAllRenderers();
+}
+
+void GraphicsRenderingServices::RenderCameras()
+{
+    if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
+        manager->RenderCameras();
+}
+
+void GraphicsRenderingServices::RenderSecondCameraPass()
+{
+    if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
+        manager->RenderScreenCameras();
+}
+
+void GraphicsRenderingServices::SceneEndOfFrame()
+{
+    // Removals deferred by a cull that did not release its lock happen now.
+    if (GetScene().IsLocked())
+        GetScene().EndCullingLock();
+}
+
+int GraphicsRenderingServices::GetScreenWidth()
+{
+    SceneRenderManager* manager = GetSceneRenderManagerPtr();
+    return manager != nullptr ? int(manager->GetWindowRect().width) : 0;
+}
+
+int GraphicsRenderingServices::GetScreenHeight()
+{
+    SceneRenderManager* manager = GetSceneRenderManagerPtr();
+    return manager != nullptr ? int(manager->GetWindowRect().height) : 0;
+}

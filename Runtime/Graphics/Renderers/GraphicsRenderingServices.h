@@ -1,0 +1,48 @@
+// The per-frame rendering steps the player loop asks for, answered by the
+// scene side of rendering: renderers are updated, the camera passes run and
+// the screen size is the window rectangle. The steps that belong to other
+// rendering subsystems (shaders, textures, particles, the screen manager)
+// do nothing here until those subsystems answer them.
+#pragma once
+
+#include "Runtime/Graphics/RenderingServices.h"
+
+class GraphicsRenderingServices : public RenderingServices
+{
+public:
+    void CreateTemporaryRenderTexturePool() override {}
+    void DestroyTemporaryRenderTexturePool() override {}
+    void CreateScreenManager() override {}
+    void DestroyScreenManager() override {}
+    std::string CheckGPUSupport() override { return std::string(); }
+    void InitializeShaderPropertySystem() override {}
+    void LoadErrorShader() override {}
+    void CleanupShaderSystem() override {}
+    void InvokeCallbackList(int) override {}
+    void ReleaseAllTemporaryRenderTextures() override {}
+    void ClearShaderPassCache() override {}
+    void ReleaseAllMaterialPropertySheets() override {}
+    void UpdateProceduralMaterials() override {}
+    void ApplyPendingSceneChanges() override {}
+    void GarbageCollectTemporaryRenderTextures(int) override {}
+    void BeginUpdateAllParticleSystems() override {}
+    void UpdateLegacyParticles() override {}
+    void EndUpdateAllParticleSystems() override {}
+    void UpdateAllRenderers() override;
+    void UpdateAllSkinnedMeshes() override {}
+    void RenderCameras() override;
+    void RenderSecondCameraPass() override;
+    void SceneEndOfFrame() override;
+    void ReleaseQueuedShaders() override {}
+    bool ApplyPendingScreenRequests() override { return false; }
+    int GetScreenWidth() override;
+    int GetScreenHeight() override;
+    void SetShowCursor(bool) override {}
+    void SetLockCursor(bool) override {}
+    void SetCursorInsideWindow(bool) override {}
+    void SetAllowCursorLock(bool) override {}
+};
+
+// The one instance; RegisterGraphicsModule installs it when no other
+// rendering services are installed.
+GraphicsRenderingServices& GetGraphicsRenderingServices();

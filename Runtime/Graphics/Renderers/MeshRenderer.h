@@ -1,0 +1,88 @@
+// MeshFilter holds the mesh of a GameObject; MeshRenderer draws that mesh's
+// submeshes with its materials, one material slot per submesh. The renderer
+// keeps the resolved mesh, hears the mesh's changes through its user node and
+// computes its local bounds (also for statically batched submeshes).
+#pragma once
+
+#include "Runtime/Graphics/Mesh/Mesh.h"
+#include "Runtime/Graphics/Renderers/Renderer.h"
+
+// One queued draw handed to MeshRenderer::RenderMultiple.
+struct BatchInstanceData
+{
+    Matrix4x4f xform;
+    Renderer* renderer = nullptr;
+    int subsetIndex = 0;
+    int xformType = 0;
+};
+
+class MeshRenderer : public Renderer, public MeshUser
+{
+    NUVRA_OBJECT_CLASS(MeshRenderer, Renderer)
+public:
+    MeshRenderer(MemoryLabel label, ObjectCreationMode mode);
+    ~MeshRenderer() override;
+
+    void AwakeFromLoad(AwakeFromLoadMode mode) override;
+    void Deactivate(DeactivateOperation operation) override;
+    void UpdateLocalAABB() override;
+    void SetSubsetIndex(int index, int submesh) override;
+    void Render(int subsetIndex, const VertexChannelMap& channels) override;
+    int GetStaticBatchMeshID() const override;
+    int GetMeshInternalID() const override;
+
+    void SetSharedMesh(PPtr<Mesh> mesh);
+    PPtr<Mesh> GetSharedMesh() const { return m_Mesh; }
+    Mesh* GetCachedMesh() const { return m_CachedMesh; }
+    Mesh* GetMeshUsedForRendering();
+
+    // Mesh messages.
+    void OnDidModifyMesh() override;
+    void OnDidModifyMeshBounds() override;
+    void OnDidModifyMeshDelete() override;
+
+    static void InitializeClass();
+    // Draws queued entries of mesh renderers, as static batches, dynamic
+    // batches or one by one (see MeshBatching.h for the cuts).
+    static void RenderMultiple(const BatchInstanceData* entries, int count, const VertexChannelMap& channels);
+
+private:
+    void UpdateCachedMesh();
+
+    Mesh* m_CachedMesh = nullptr;
+    PPtr<Mesh> m_Mesh;
+};
+
+class MeshFilter : public Component
+{
+    NUVRA_OBJECT_CLASS(MeshFilter, Component)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    MeshFilter(MemoryLabel label, ObjectCreationMode mode) : Component(label, mode) {}
+
+    void AwakeFromLoad(AwakeFromLoadMode mode) override;
+    PPtr<Mesh> GetSharedMesh() const { return m_Mesh; }
+    void SetSharedMesh(PPtr<Mesh> mesh);
+    void AssignMeshToRenderer();
+
+    static void InitializeClass();
+    static void CleanupClass();
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        transfer.Transfer(m_Mesh, "m_Mesh", 0x800);
+    }
+
+private:
+    PPtr<Mesh> m_Mesh;
+};
+
+class GameObject;
+// The world bounds of a GameObject from its active, visible renderer, else
+// from its mesh filter's mesh; false (and a zero box) without either.
+bool GetObjectWorldBounds(GameObject& gameObject, AABB& out);
+
+void RecordClassCallbacks_MeshRenderer();
+void RecordClassCallbacks_MeshFilter();

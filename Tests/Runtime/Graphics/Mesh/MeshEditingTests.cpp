@@ -1,0 +1,219 @@
+// Editing a mesh's geometry: the checks and their exact messages, index
+// ranges of submeshes, triangles by topology, channels added and removed,
+// colours, clearing, normals and bone weights.
+#include "Tests/Runtime/Graphics/Mesh/MeshTestSupport.h"
+
+#include <cmath>
+
+namespace
+{
+const std::vector<Vector3f> kSquare = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+}
+
+TEST_F(MeshTest, SetIndicesChecksInOrderAndLogsEachMessage)
+{
+    Mesh* mesh = NewMesh(kSquare, {0, 1, 2});
+    const int32_t three[3] = {0, 1, 2};
+    const int32_t four[4] = {0, 1, 2, 3};
+    const int32_t outside[3] = {0, 1, 4};
+    const int32_t negative[3] = {0, -1, 2};
+    struct Case
+    {
+        const void* indices;
+        uint32_t count;
+        int submesh;
+        int topology;
+        int flags;
+        const char* error; // null: accepted
+    };
+    const Case cases[] = {
+        {nullptr, 3, 0, 0, 0x04, "failed setting triangles. triangles is NULL"},
+        {three, 3, 1, 0, 0x04, "Failed setting triangles. Submesh index is out of bounds."},
+        {three, 3, -1, 0, 0x04, "Failed setting triangles. Submesh index is out of bounds."},
+        {four, 4, 0, 0, 0x04, "Failed setting triangles. The number of supplied triangle indices must be a multiple of 3."},
+        {outside, 3, 0, 0, 0x04, "Failed setting triangles. Some indices are referencing out of bounds vertices."},
+        {negative, 3, 0, 0, 0x04, "Failed setting triangles. Some indices are referencing out of bounds vertices."},
+        {four, 4, 0, kMeshTopologyQuads, 0x04, nullptr},
+        {nullptr, 6, 0, 0, 0x08, nullptr},
+        {three, 3, 0, 0, 0x04, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        MeshErrors().clear();
+        const std::vector<uint8_t> before = mesh->GetIndexBuffer();
+        const bool ok = mesh->SetIndices(c.indices, c.count, c.submesh, c.topology, c.flags);
+        EXPECT_EQ(ok, c.error == nullptr) << (c.error ? c.error : "accepted");
+        if (c.error != nullptr)
+        {
+            EXPECT_EQ(MeshErrors(), std::vector<std::string>{c.error});
+            EXPECT_EQ(mesh->GetIndexBuffer(), before) << c.error;
+        }
+        else
+        {
+            EXPECT_TRUE(MeshErrors().empty());
+            EXPECT_EQ(mesh->GetSubMesh(0).indexCount, c.count);
+        }
+    }
+}
+
+TEST_F(MeshTest, GrowingASubmeshShiftsTheLaterOnes)
+{
+    Mesh* mesh = NewMesh(kSquare, {0, 1, 2});
+    mesh->SetSubMeshCount(3, true);
+    const uint16_t second[3] = {1, 2, 3};
+    const uint16_t third[3] = {2, 3, 0};
+    ASSERT_TRUE(mesh->SetIndices(second, 3, 1, 0, 0x01));
+    ASSERT_TRUE(mesh->SetIndices(third, 3, 2, 0, 0x01));
+    EXPECT_EQ(mesh->GetSubMesh(2).firstByte, 12u);
+
+    const uint16_t six[6] = {0, 1, 2, 0, 2, 3};
+    ASSERT_TRUE(mesh->SetIndices(six, 6, 0, 0, 0x01));
+    EXPECT_EQ(mesh->GetSubMesh(1).firstByte, 12u);
+    EXPECT_EQ(mesh->GetSubMesh(2).firstByte, 18u);
+    std::vector<int32_t> out;
+    mesh->GetIndices(2, out);
+    EXPECT_EQ(out, (std::vector<int32_t>{2, 3, 0}));
+    EXPECT_EQ(mesh->GetSubMesh(1).firstVertex, 1u);
+    EXPECT_EQ(mesh->GetSubMesh(1).vertexCount, 3u);
+
+    // set_triangles: one submesh with the new triangles remains.
+    mesh->SetSubMeshCount(1, true);
+    ASSERT_TRUE(mesh->SetIndices(second, 3, 0, 0, 0x01));
+    EXPECT_EQ(mesh->GetSubMeshCount(), 1);
+    EXPECT_EQ(mesh->GetIndexCount(), 3u);
+}
+
+TEST_F(MeshTest, TrianglesByTopology)
+{
+    Mesh* mesh = NewMesh(kSquare, {0, 1, 2});
+    mesh->SetSubMeshCount(4, false);
+    const uint16_t quad[4] = {0, 1, 2, 3};
+    const uint16_t strip[4] = {0, 1, 2, 3};
+    const uint16_t degenerate[4] = {0, 0, 1, 2};
+    mesh->SetIndices(quad, 4, 1, kMeshTopologyQuads, 0x01);
+    mesh->SetIndices(strip, 4, 2, kMeshTopologyTriangleStrip, 0x01);
+    mesh->SetIndices(degenerate, 4, 3, kMeshTopologyTriangleStrip, 0x01);
+    std::vector<int32_t> out;
+    mesh->GetTriangles(1, out);
+    EXPECT_EQ(out, (std::vector<int32_t>{0, 1, 2, 0, 2, 3}));
+    mesh->GetTriangles(2, out);
+    EXPECT_EQ(out, (std::vector<int32_t>{0, 1, 2, 2, 1, 3}));
+    mesh->GetTriangles(3, out);
+    EXPECT_EQ(out, (std::vector<int32_t>{1, 0, 2}));
+    mesh->GetAllTriangles(out);
+    EXPECT_EQ(out.size(), 3u + 6 + 6 + 3);
+    EXPECT_EQ(std::vector<int32_t>(out.begin() + 3, out.begin() + 9), (std::vector<int32_t>{0, 1, 2, 0, 2, 3}));
+
+    uint32_t t[3];
+    EXPECT_TRUE(mesh->GetTriangle(5, t));
+    EXPECT_EQ(t[2], 2u);
+    EXPECT_FALSE(mesh->GetTriangle(6, t));
+
+    MeshErrors().clear();
+    mesh->SetIndices(quad, 4, 1, kMeshTopologyLines, 0x01);
+    mesh->GetTriangles(1, out);
+    mesh->GetTriangles(9, out);
+    mesh->GetIndices(9, out);
+    EXPECT_EQ(MeshErrors(), (std::vector<std::string>{"Failed getting triangles. Submesh topology is lines or points.",
+                                "Failed getting triangles. Submesh index is out of bounds.",
+                                "Failed getting indices. Submesh index is out of bounds."}));
+}
+
+TEST_F(MeshTest, VertexCountLimitsAndStaleBounds)
+{
+    Mesh* mesh = NewMesh();
+    std::vector<Vector3f> many(65536, Vector3f(0, 0, 0));
+    mesh->SetVertices(many.data(), 65536);
+    EXPECT_EQ(MeshErrors(),
+        std::vector<std::string>{"Mesh.vertices is too large. A mesh may not have more than 65000 vertices."});
+    mesh->SetVertices(many.data(), 65535);
+    EXPECT_EQ(mesh->GetVertexCount(), 65535u);
+
+    Mesh* small = NewMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}, {2, 2, 2}}, {0, 1, 5});
+    MeshErrors().clear();
+    small->SetVertices(kSquare.data(), 3);
+    EXPECT_EQ(MeshErrors(), std::vector<std::string>{"Mesh.vertices is too small. The supplied vertex array has less "
+                                                     "vertices than are referenced by the triangles array."});
+    EXPECT_EQ(small->GetVertexCount(), 6u);
+    small->SetSubMeshCount(0, false);
+    small->SetVertices(kSquare.data(), 3);
+    EXPECT_EQ(small->GetVertexCount(), 3u);
+
+    // Same count: bounds stay until recalculated.
+    const float extent = small->GetLocalAABB().extent.x;
+    const std::vector<Vector3f> far = {{10, 0, 0}, {20, 0, 0}, {30, 0, 0}};
+    small->SetVertices(far.data(), 3);
+    EXPECT_FLOAT_EQ(small->GetLocalAABB().extent.x, extent);
+    small->RecalculateBounds();
+    EXPECT_FLOAT_EQ(small->GetLocalAABB().extent.x, 10.0f);
+}
+
+TEST_F(MeshTest, ChannelsAreAddedRemovedAndSizeChecked)
+{
+    Mesh* mesh = NewMesh(kSquare, {0, 1, 2});
+    const std::vector<Vector3f> up(4, Vector3f(0, 1, 0));
+    mesh->SetNormals(up.data(), 4);
+    EXPECT_EQ(mesh->GetAvailableChannels(), 0x03u);
+    mesh->SetNormals(up.data(), 3);
+    const std::vector<Vector2f> uv(2, Vector2f(0, 0));
+    mesh->SetUV(1, uv.data(), 2);
+    EXPECT_EQ(MeshErrors(), (std::vector<std::string>{
+                                "Mesh.normals is out of bounds. The supplied array needs to be the same size as the Mesh.vertices array.",
+                                "Mesh.uv2 is out of bounds. The supplied array needs to be the same size as the Mesh.vertices array."}));
+    mesh->SetNormals(nullptr, 0);
+    EXPECT_EQ(mesh->GetAvailableChannels(), 0x01u);
+
+    const float colours[16] = {1.2f, -0.3f, 0.5f, NAN, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    mesh->SetColors(colours, 4);
+    const uint8_t* c = mesh->GetVertexData().GetChannelBegin(kShaderChannelColor).pointer;
+    EXPECT_EQ(std::vector<uint8_t>(c, c + 4), (std::vector<uint8_t>{255, 0, 128, 0}));
+
+    // Stream-compressed meshes ignore the setters.
+    mesh->SetStreamCompression(1);
+    mesh->SetNormals(up.data(), 4);
+    EXPECT_EQ(mesh->GetAvailableChannels() & 0x02u, 0u);
+}
+
+TEST_F(MeshTest, ClearKeepsOrDropsTheLayoutAndKeepsBindPoses)
+{
+    for (bool keep : {true, false})
+    {
+        Mesh* mesh = NewMesh(kSquare, {0, 1, 2});
+        const std::vector<Vector3f> up(4, Vector3f(0, 1, 0));
+        mesh->SetNormals(up.data(), 4);
+        Matrix4x4f pose;
+        pose.SetIdentity();
+        mesh->SetBindposes(&pose, 1);
+        mesh->Clear(keep);
+        EXPECT_EQ(mesh->GetVertexCount(), 0u);
+        EXPECT_EQ(mesh->GetAvailableChannels(), keep ? 0x03u : 0u);
+        EXPECT_EQ(mesh->GetSubMeshCount(), 1);
+        EXPECT_EQ(mesh->GetIndexCount(), 0u);
+        EXPECT_EQ(mesh->GetBindPose().size(), 1u);
+    }
+}
+
+TEST_F(MeshTest, RecalculatedNormalsWeighByAreaAndBoneWeightsSplitTheStreams)
+{
+    // Two triangles sharing vertex 0: one in the z = 0 plane, one large in x = 0.
+    Mesh* mesh = NewMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 3}, {0, 3, 0}, {5, 5, 5}}, {0, 1, 2, 0, 3, 4});
+    mesh->RecalculateNormals();
+    StrideIterator n = mesh->GetVertexData().GetChannelBegin(kShaderChannelNormal);
+    const float n0[3] = {reinterpret_cast<const float*>(n.pointer)[0], reinterpret_cast<const float*>(n.pointer)[1],
+        reinterpret_cast<const float*>(n.pointer)[2]};
+    // Face normals (0, 0, 1) x 1 and (-9, 0, 0): normalised sum.
+    EXPECT_NEAR(n0[0], -9.0f / std::sqrt(82.0f), 1e-6f);
+    EXPECT_NEAR(n0[2], 1.0f / std::sqrt(82.0f), 1e-6f);
+    const float* n5 = reinterpret_cast<const float*>(n.pointer + 5 * n.stride);
+    EXPECT_EQ(n5[0], 0.0f);
+
+    std::vector<BoneInfluence> skin(5);
+    EXPECT_FALSE(mesh->SetBoneWeights(skin.data(), 5));
+    EXPECT_EQ(MeshErrors(), std::vector<std::string>{"Mesh.boneWeights is out of bounds. The supplied array needs to be "
+                                                     "the same size as the Mesh.vertices array."});
+    skin.resize(6);
+    EXPECT_TRUE(mesh->SetBoneWeights(skin.data(), 6));
+    EXPECT_TRUE(mesh->GetVertexData().ConformsToStreamsLayout(kVertexStreamsSkinnedHotColdSplit));
+    EXPECT_NEAR(reinterpret_cast<const float*>(mesh->GetVertexData().GetChannelBegin(kShaderChannelNormal).pointer)[0],
+        -9.0f / std::sqrt(82.0f), 1e-6f);
+}

@@ -1,0 +1,188 @@
+// A GameObject with a mesh filter and a mesh renderer: the filter hands the
+// mesh on, the renderer follows the mesh's changes, bounds (also of static
+// batches with stored subset indices) and draws clamped submeshes.
+#include "Runtime/Graphics/Renderers/MeshRenderer.h"
+#include "Runtime/Graphics/Renderers/SceneRenderManager.h"
+
+#include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
+#include "Tests/Runtime/Graphics/Renderers/RendererTestSupport.h"
+#include "Tests/Runtime/Graphics/Support/PlainGfxDevice.h"
+
+#include <cstring>
+
+void RecordClassCallbacks_Mesh();
+void RecordClassCallbacks_MeshRenderer();
+void RecordClassCallbacks_MeshFilter();
+
+struct MeshDrawLog
+{
+    std::string text;
+};
+static MeshDrawLog g_Draws;
+
+struct MeshDrawRecordingVBO : VBO
+{
+    void Draw(const VertexChannelMap&, uint32_t firstByte, uint32_t indexCount, int topology, uint32_t, uint32_t) override
+    {
+        g_Draws.text += std::to_string(firstByte) + "+" + std::to_string(indexCount) + "/" + std::to_string(topology) + ";";
+    }
+    void DrawCustomIndexed(const VertexChannelMap&, const uint16_t*, uint32_t indexCount, int, uint32_t, uint32_t,
+        uint32_t) override
+    {
+        g_Draws.text += "batch " + std::to_string(indexCount) + ";";
+    }
+};
+
+struct MeshDrawDevice : PlainGfxDevice
+{
+    VBO* CreateVBO() override { return new MeshDrawRecordingVBO; }
+};
+
+class MeshRendererTest : public RendererTest
+{
+protected:
+    void SetUp() override
+    {
+        g_Draws.text.clear();
+        RecordClassCallbacks_Mesh();
+        RecordClassCallbacks_MeshRenderer();
+        RecordClassCallbacks_MeshFilter();
+        RendererTest::SetUp();
+        SetGfxDevice(&device);
+    }
+    void TearDown() override
+    {
+        DestroyAllGameObjects();
+        for (Mesh* mesh : meshes)
+        {
+            ObjectRegistryAutoLock lock;
+            Object::DestroySingleObject(mesh);
+        }
+        SetGfxDevice(nullptr);
+        RendererTest::TearDown();
+    }
+
+    // Two submeshes: a triangle at x in [0, 1] and one at x in [4, 6].
+    Mesh* TwoTriangles()
+    {
+        Mesh* mesh = static_cast<Mesh*>(ProduceObject(ClassID::Mesh, 0, kMemBaseObject, kCreateObjectDefault));
+        mesh->Reset();
+        meshes.push_back(mesh);
+        const Vector3f p[6] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {4, 0, 0}, {6, 0, 0}, {4, 1, 0}};
+        mesh->SetVertices(p, 6);
+        mesh->SetSubMeshCount(2, false);
+        const uint16_t a[3] = {0, 1, 2}, b[3] = {3, 4, 5};
+        mesh->SetIndices(a, 3, 0, 0, 0x01);
+        mesh->SetIndices(b, 3, 1, 0, 0x01);
+        return mesh;
+    }
+
+    struct Pair
+    {
+        MeshFilter* filter;
+        MeshRenderer* renderer;
+    };
+    Pair NewDrawnObject(Mesh* mesh)
+    {
+        Transform* transform = SceneBuilding::NewTransform("drawn", false);
+        GameObject& go = SceneBuilding::GameObjectOf(transform);
+        MeshFilter* filter = SceneBuilding::Attach<MeshFilter>(go);
+        MeshRenderer* renderer = SceneBuilding::Attach<MeshRenderer>(go);
+        filter->SetSharedMesh(PPtr<Mesh>(mesh));
+        go.Activate();
+        renderer->AwakeFromLoad(kAwakeCreatedFromCode);
+        filter->AwakeFromLoad(kAwakeCreatedFromCode);
+        return {filter, renderer};
+    }
+
+    MeshDrawDevice device;
+    std::vector<Mesh*> meshes;
+};
+
+TEST_F(MeshRendererTest, TheFilterHandsItsMeshToTheRendererWhichDrawsClampedSubmeshes)
+{
+    Mesh* mesh = TwoTriangles();
+    Pair p = NewDrawnObject(mesh);
+    EXPECT_EQ(p.renderer->GetCachedMesh(), mesh);
+    VertexChannelMap channels;
+    p.renderer->Render(0, channels);
+    p.renderer->Render(1, channels);
+    p.renderer->Render(7, channels);
+    EXPECT_EQ(g_Draws.text, "0+3/0;6+3/0;6+3/0;");
+
+    UpdateAllRenderers();
+    ASSERT_TRUE(p.renderer->IsInScene());
+    EXPECT_FLOAT_EQ(p.renderer->GetWorldAABB().extent.x, 3.0f);
+    AABB world;
+    EXPECT_TRUE(GetObjectWorldBounds(p.renderer->GetGameObject(), world));
+    EXPECT_FLOAT_EQ(world.center.x, 3.0f);
+
+    // The mesh's own changes reach the renderer's bounds.
+    const Vector3f moved[6] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {4, 0, 0}, {10, 0, 0}, {4, 1, 0}};
+    mesh->SetVertices(moved, 6);
+    mesh->RecalculateBounds();
+    EXPECT_FLOAT_EQ(p.renderer->GetWorldAABB().extent.x, 5.0f);
+
+    // A moved transform moves the node's bounds.
+    TransformOf(p.renderer).SetPosition(Vector3f(0, 10, 0));
+    GetScene().RecalculateDirtyBounds();
+    EXPECT_FLOAT_EQ(GetScene().GetNode(p.renderer->GetSceneHandle()).worldAABB.center.y, 10.5f);
+}
+
+TEST_F(MeshRendererTest, StaticBatchBoundsClampStoredSubsetIndices)
+{
+    Mesh* mesh = TwoTriangles();
+    Pair p = NewDrawnObject(mesh);
+    p.renderer->SetMaterialCount(1);
+    p.renderer->SetSubsetIndex(0, 1);
+    EXPECT_FLOAT_EQ(p.renderer->GetWorldAABB().center.x, 5.0f);
+    EXPECT_EQ(p.renderer->GetStaticBatchMeshID(), mesh->GetInstanceID());
+    // An index past the submeshes (as a stored file may hold) reads the last.
+    p.renderer->SetSubsetIndex(0, 40);
+    EXPECT_FLOAT_EQ(p.renderer->GetWorldAABB().center.x, 5.0f);
+    p.renderer->SetMaterialCount(2);
+    p.renderer->SetSubsetIndex(0, 0);
+    EXPECT_FLOAT_EQ(p.renderer->GetWorldAABB().extent.x, 3.0f);
+
+    // A new mesh leaves the static batch.
+    p.filter->SetSharedMesh(PPtr<Mesh>(TwoTriangles()));
+    EXPECT_TRUE(p.renderer->GetSubsetIndices().empty());
+    EXPECT_EQ(p.renderer->GetStaticBatchMeshID(), 0);
+}
+
+TEST_F(MeshRendererTest, ADeletedMeshIsForgottenAndNothingIsDrawn)
+{
+    Mesh* mesh = TwoTriangles();
+    Pair p = NewDrawnObject(mesh);
+    mesh->ReleaseMainThreadResources();
+    EXPECT_EQ(p.renderer->GetCachedMesh(), nullptr);
+    VertexChannelMap channels;
+    p.renderer->Render(0, channels);
+    EXPECT_EQ(g_Draws.text, "");
+}
+
+TEST_F(MeshRendererTest, QueuedEntriesOfOneStaticBatchDrawAsOneBatchPerTransformType)
+{
+    Mesh* mesh = TwoTriangles();
+    Pair a = NewDrawnObject(mesh);
+    Pair b = NewDrawnObject(mesh);
+    for (Pair* p : {&a, &b})
+    {
+        p->renderer->SetMaterialCount(1);
+        p->renderer->SetSubsetIndex(0, p == &a ? 0 : 1);
+    }
+    BatchInstanceData entries[3];
+    entries[0].renderer = a.renderer;
+    entries[1].renderer = b.renderer;
+    entries[1].subsetIndex = 0;
+    entries[2].renderer = b.renderer;
+    entries[2].xformType = 1;
+    for (BatchInstanceData& e : entries)
+        e.xform.SetIdentity();
+    entries[0].subsetIndex = 0;
+    entries[1].subsetIndex = 1;
+    entries[2].subsetIndex = 1;
+    VertexChannelMap channels;
+    MeshRenderer::RenderMultiple(entries, 3, channels);
+    EXPECT_EQ(g_Draws.text, "batch 6;6+3/0;");
+}

@@ -1,0 +1,225 @@
+#include "Tools/DataBuild/MeshBuilder.h"
+
+#include "Runtime/Core/Objects/PersistentClassIDs.h"
+#include "Runtime/Graphics/Mesh/Mesh.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+namespace
+{
+bool Flatten(const DescriptionValue& value, std::vector<double>& out, std::string& error)
+{
+    if (value.kind == DescriptionValue::kNumber)
+    {
+        char* end = nullptr;
+        const double number = std::strtod(value.text.c_str(), &end);
+        if (end == value.text.c_str() || *end != '\0')
+        {
+            error = "'" + value.text + "' is not a number";
+            return false;
+        }
+        out.push_back(number);
+        return true;
+    }
+    if (value.kind == DescriptionValue::kList || value.kind == DescriptionValue::kStruct)
+    {
+        for (const DescriptionValue& item : value.items)
+            if (!Flatten(item, out, error))
+                return false;
+        return true;
+    }
+    error = "expected a list of numbers";
+    return false;
+}
+
+bool Numbers(const DescriptionValue& value, size_t perVertex, std::vector<float>& out, std::string& error)
+{
+    std::vector<double> numbers;
+    if (!Flatten(value, numbers, error))
+        return false;
+    if (numbers.size() % perVertex != 0)
+    {
+        error = std::to_string(numbers.size()) + " numbers do not make whole elements of " + std::to_string(perVertex);
+        return false;
+    }
+    out.assign(numbers.begin(), numbers.end());
+    return true;
+}
+
+void BuildPrimitive(Mesh& mesh, const std::string& name, std::string& error)
+{
+    std::vector<Vector3f> positions;
+    std::vector<Vector3f> normals;
+    std::vector<Vector2f> uvs;
+    std::vector<uint16_t> triangles;
+    auto face = [&](Vector3f origin, Vector3f u, Vector3f v, Vector3f n) {
+        const uint16_t base = uint16_t(positions.size());
+        const Vector3f corners[4] = {origin,
+            Vector3f(origin.x + u.x, origin.y + u.y, origin.z + u.z),
+            Vector3f(origin.x + u.x + v.x, origin.y + u.y + v.y, origin.z + u.z + v.z),
+            Vector3f(origin.x + v.x, origin.y + v.y, origin.z + v.z)};
+        const Vector2f uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int k = 0; k < 4; ++k)
+        {
+            positions.push_back(corners[k]);
+            normals.push_back(n);
+            uvs.push_back(uv[k]);
+        }
+        triangles.insert(triangles.end(), {base, uint16_t(base + 2), uint16_t(base + 1), base, uint16_t(base + 3),
+                                              uint16_t(base + 2)});
+    };
+    if (name == "quad")
+        face(Vector3f(-0.5f, -0.5f, 0), Vector3f(1, 0, 0), Vector3f(0, 1, 0), Vector3f(0, 0, -1));
+    else if (name == "cube")
+    {
+        face(Vector3f(-0.5f, -0.5f, -0.5f), Vector3f(1, 0, 0), Vector3f(0, 1, 0), Vector3f(0, 0, -1));
+        face(Vector3f(0.5f, -0.5f, 0.5f), Vector3f(-1, 0, 0), Vector3f(0, 1, 0), Vector3f(0, 0, 1));
+        face(Vector3f(-0.5f, -0.5f, 0.5f), Vector3f(0, 0, -1), Vector3f(0, 1, 0), Vector3f(-1, 0, 0));
+        face(Vector3f(0.5f, -0.5f, -0.5f), Vector3f(0, 0, 1), Vector3f(0, 1, 0), Vector3f(1, 0, 0));
+        face(Vector3f(-0.5f, 0.5f, -0.5f), Vector3f(1, 0, 0), Vector3f(0, 0, 1), Vector3f(0, 1, 0));
+        face(Vector3f(-0.5f, -0.5f, 0.5f), Vector3f(1, 0, 0), Vector3f(0, 0, -1), Vector3f(0, -1, 0));
+    }
+    else
+    {
+        error = "unknown primitive '" + name + "' (quad or cube)";
+        return;
+    }
+    mesh.Clear(false);
+    mesh.SetVertices(positions.data(), uint32_t(positions.size()));
+    mesh.SetNormals(normals.data(), uint32_t(normals.size()));
+    mesh.SetUV(0, uvs.data(), uint32_t(uvs.size()));
+    mesh.SetIndices(triangles.data(), uint32_t(triangles.size()), 0, kMeshTopologyTriangles, 0x01);
+}
+
+bool ApplyMeshField(Mesh& mesh, const DescriptionAssignment& field, std::string& error)
+{
+    // The mesh logs why it refuses an operation; the field then fails with
+    // a pointer to that message.
+    const std::string& name = field.path[0].name;
+    std::vector<float> v;
+    auto count = [&](size_t per) { return uint32_t(v.size() / per); };
+    auto refused = [&](bool ok) {
+        if (!ok)
+            error = "the mesh refused the values (see the error above)";
+        return ok;
+    };
+    if (name == "primitive")
+    {
+        if (field.value.kind != DescriptionValue::kString)
+        {
+            error = "expected a primitive name";
+            return false;
+        }
+        BuildPrimitive(mesh, field.value.text, error);
+        if (!error.empty())
+            return false;
+    }
+    else if (name == "vertices")
+    {
+        if (!Numbers(field.value, 3, v, error))
+            return false;
+        mesh.SetVertices(reinterpret_cast<const Vector3f*>(v.data()), count(3));
+        return refused(mesh.GetVertexCount() == count(3));
+    }
+    else if (name == "normals")
+    {
+        if (!Numbers(field.value, 3, v, error))
+            return false;
+        mesh.SetNormals(reinterpret_cast<const Vector3f*>(v.data()), count(3));
+        return refused(count(3) == 0 || mesh.GetVertexData().HasChannel(kShaderChannelNormal));
+    }
+    else if (name == "tangents")
+    {
+        if (!Numbers(field.value, 4, v, error))
+            return false;
+        mesh.SetTangents(v.data(), count(4));
+        return refused(count(4) == 0 || mesh.GetVertexData().HasChannel(kShaderChannelTangent));
+    }
+    else if (name == "uv" || name == "uv2")
+    {
+        if (!Numbers(field.value, 2, v, error))
+            return false;
+        mesh.SetUV(name == "uv" ? 0 : 1, reinterpret_cast<const Vector2f*>(v.data()), count(2));
+        return refused(count(2) == 0 ||
+            mesh.GetVertexData().HasChannel(name == "uv" ? kShaderChannelTexCoord0 : kShaderChannelTexCoord1));
+    }
+    else if (name == "colors32")
+    {
+        if (!Numbers(field.value, 4, v, error))
+            return false;
+        std::vector<uint32_t> colours(v.size() / 4);
+        for (size_t i = 0; i < colours.size(); ++i)
+        {
+            uint8_t bytes[4];
+            for (int k = 0; k < 4; ++k)
+                bytes[k] = uint8_t(std::min(255.0f, std::max(0.0f, v[i * 4 + size_t(k)])));
+            std::memcpy(&colours[i], bytes, 4);
+        }
+        mesh.SetColors32(colours.data(), uint32_t(colours.size()));
+        return refused(colours.empty() || mesh.GetVertexData().HasChannel(kShaderChannelColor));
+    }
+    else
+    {
+        // "submesh N triangles|quads|lines"
+        std::istringstream words(name);
+        std::string word, kind;
+        int submesh = -1;
+        words >> word >> submesh >> kind;
+        const int topology = kind == "triangles" ? kMeshTopologyTriangles
+            : kind == "quads"                    ? kMeshTopologyQuads
+            : kind == "lines"                    ? kMeshTopologyLines
+                                                 : -1;
+        if (word != "submesh" || submesh < 0 || topology < 0)
+        {
+            error = "unknown mesh field '" + name + "'";
+            return false;
+        }
+        std::vector<double> numbers;
+        if (!Flatten(field.value, numbers, error))
+            return false;
+        std::vector<int32_t> indices(numbers.begin(), numbers.end());
+        if (uint32_t(submesh) >= uint32_t(mesh.GetSubMeshCount()))
+            mesh.SetSubMeshCount(uint32_t(submesh) + 1, false);
+        return refused(mesh.SetIndices(indices.data(), uint32_t(indices.size()), submesh, topology, 0));
+    }
+    return true;
+}
+
+bool IsMeshBuilderField(const DescriptionAssignment& field)
+{
+    if (field.path.size() != 1)
+        return false;
+    const std::string& name = field.path[0].name;
+    return name == "primitive" || name == "vertices" || name == "normals" || name == "tangents" || name == "uv" ||
+        name == "uv2" || name == "colors32" || name.rfind("submesh ", 0) == 0;
+}
+}
+
+bool ApplyBuilderFields(Object& object, const std::vector<DescriptionAssignment>& fields,
+    std::vector<const DescriptionAssignment*>& rest, std::string& error, int& errorLine)
+{
+    rest.clear();
+    Mesh* mesh = object.IsDerivedFrom(ClassID::Mesh) ? static_cast<Mesh*>(&object) : nullptr;
+    bool built = false;
+    for (const DescriptionAssignment& field : fields)
+    {
+        if (mesh == nullptr || !IsMeshBuilderField(field))
+        {
+            rest.push_back(&field);
+            continue;
+        }
+        if (!ApplyMeshField(*mesh, field, error))
+        {
+            error = "field '" + field.pathText + "': " + error;
+            errorLine = field.line;
+            return false;
+        }
+        built = true;
+    }
+    if (built)
+        mesh->RecalculateBounds();
+    return true;
+}
