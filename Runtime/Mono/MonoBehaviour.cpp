@@ -144,12 +144,6 @@ void MonoBehaviour::CleanupClass()
     CleanupMonoBehaviourAnimationBinding();
 }
 
-bool MonoBehaviour::IsGameObjectActive() const
-{
-    GameObject* gameObject = GetGameObjectPtr();
-    return gameObject != nullptr && gameObject->IsActive();
-}
-
 void MonoBehaviour::ResetWithScriptCallback()
 {
     if (!IsInPlayMode() && GetCachedScriptingObject() != nullptr)

@@ -12,6 +12,7 @@
 
 #include "Runtime/Core/GameObjects/Behaviour.h"
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Loading/Transfer/PPtr.h"
 #include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -177,7 +178,11 @@ private:
     // OnDisable, then the internal OnDisable while the instance is alive;
     // whether the behaviour is still there and alive afterwards.
     bool CallScriptableObjectDisable();
-    bool IsGameObjectActive() const;
+    bool IsGameObjectActive() const
+    {
+        GameObject* gameObject = GetGameObjectPtr();
+        return gameObject != nullptr && gameObject->IsActive();
+    }
     static void CallStartIfNeededDelayed(Object* object, void* userData);
 
     // What an update pass reads of every listed behaviour comes first: with

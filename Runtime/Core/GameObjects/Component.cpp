@@ -18,7 +18,7 @@ Component::Component(MemoryLabel label, ObjectCreationMode mode)
 
 Component::~Component() = default;
 
-GameObject* Component::GetGameObjectPtr() const
+GameObject* Component::ResolveGameObjectPtr() const
 {
     return m_GameObject.Resolve();
 }

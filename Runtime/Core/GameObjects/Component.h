@@ -120,8 +120,12 @@ public:
     Component(MemoryLabel label, ObjectCreationMode mode);
     ~Component() override;
 
-    // The resolved GameObject; null when detached.
-    GameObject* GetGameObjectPtr() const;
+    // The resolved GameObject; null when detached. A resolved link answers
+    // inline; only an unresolved one goes through the look-up.
+    GameObject* GetGameObjectPtr() const
+    {
+        return m_GameObject.IsResolved() ? m_GameObject.GetIfResolved() : ResolveGameObjectPtr();
+    }
     // For callers that know the component is attached.
     GameObject& GetGameObject() const { return *GetGameObjectPtr(); }
     bool IsAttached() const { return GetGameObjectPtr() != nullptr; }
@@ -168,5 +172,6 @@ public:
     void SetGameObjectUnresolved(int instanceID) { m_GameObject.SetUnresolvedInstanceID(instanceID); }
 
 private:
+    GameObject* ResolveGameObjectPtr() const;
     mutable ObjectLinkWord<GameObject> m_GameObject;
 };

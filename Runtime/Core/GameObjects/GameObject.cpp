@@ -314,13 +314,6 @@ bool GameObject::ComputeIsActive()
     return m_IsActiveCached != 0;
 }
 
-bool GameObject::IsActive()
-{
-    if (m_IsActiveCached != GameObjectState::kActiveUnknown && m_IsActiveCached != GameObjectState::kActiveComputing)
-        return m_IsActiveCached != 0;
-    return ComputeIsActive();
-}
-
 bool GameObject::BeginActivation(bool& state, bool& changed)
 {
     if (m_IsActivating)

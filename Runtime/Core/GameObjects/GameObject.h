@@ -99,7 +99,8 @@ public:
 
     // Active state.
     // Active in hierarchy (scripts' "active" and "activeInHierarchy").
-    bool IsActive();
+    // A settled state (0 or 1) answers inline; the rest is worked out.
+    bool IsActive() { return m_IsActiveCached <= 1 ? m_IsActiveCached != 0 : ComputeIsActive(); }
     bool IsSelfActive() const { return m_IsActive != 0; }
     void Activate();
     void Deactivate(DeactivateOperation operation = kNormalDeactivate);

@@ -201,6 +201,25 @@ TEST_F(GameObjectTest, ActivationAwakesRigidBodiesFirstAndDeactivationTellsInLis
     EXPECT_FALSE(gameObject->GetActiveGONode().IsLinked());
 }
 
+TEST_F(GameObjectTest, OwnerLinkLeftAsAnIdIsLookedUpAndKeptOrAnswersNull)
+{
+    GameObject* gameObject = NewGameObject("Crate");
+    Rigidbody* body = Attach<Rigidbody>(*gameObject);
+
+    body->SetGameObjectUnresolved(gameObject->GetInstanceID());
+    EXPECT_EQ(body->GetGameObjectPtr(), gameObject);
+    EXPECT_TRUE(body->IsAttached());
+    EXPECT_EQ(body->GetGameObjectInstanceID(), gameObject->GetInstanceID());
+
+    // An id that names nothing: detached, and asked again still detached.
+    body->SetGameObjectUnresolved(987654);
+    EXPECT_EQ(body->GetGameObjectPtr(), nullptr);
+    EXPECT_EQ(body->GetGameObjectPtr(), nullptr);
+    EXPECT_EQ(body->GetGameObjectInstanceID(), 987654);
+    body->SetGameObjectInternal(gameObject);
+    EXPECT_TRUE(body->GetGameObject().IsActive());
+}
+
 TEST_F(GameObjectTest, NestedDeactivationFromDeactivateIsRefused)
 {
     GameObject* gameObject = NewGameObject("Door");
