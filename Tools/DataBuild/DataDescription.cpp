@@ -419,7 +419,9 @@ namespace DataDescriptionDetail
                     FieldPathStep element;
                     element.index = static_cast<int>(index);
                     assignment.path.push_back(element);
-                    assignment.pathText += "[" + std::to_string(index) + "]";
+                    // Appended piece by piece: the temporary concatenation trips a
+                    // false overlap warning of the optimiser.
+                    assignment.pathText.append(1, '[').append(std::to_string(index)).append(1, ']');
                 }
                 if (!AtPunct("."))
                     break;
