@@ -129,6 +129,13 @@ protected:
         data.vertexCount = 4;
         m_Quad->UpdateVertexData(data);
         m_Quad->UpdateIndexData(IndexBufferData{indices, 6});
+        if (m_ShadowCaster)
+        {
+            const VertexChannelMap* channels = material.SetShadowCasterPass(nullptr, 0);
+            ASSERT_NE(channels, nullptr);
+            m_Quad->Draw(*channels, 0, 6, kPrimitiveTriangles, 0, 4);
+            return;
+        }
         for (int pass = 0; pass < material.GetPassCount(); ++pass)
         {
             const VertexChannelMap* channels = material.SetPass(pass);
@@ -161,6 +168,8 @@ protected:
     GfxDeviceGLES20* m_Device = nullptr;
     VBO* m_Quad = nullptr;
     QuadVertex m_Vertices[4];
+    // DrawQuad draws the shadow-caster pass alone.
+    bool m_ShadowCaster = false;
 };
 }
 using namespace MaterialGoldenTestsDetail;
@@ -308,6 +317,22 @@ TEST_P(MaterialGolden, FixedFunctionPassesDrawThroughTheDevicesGeneratedPrograms
     EXPECT_NEAR(int((litPixel >> 16) & 0xFF), 128, 1);
     EXPECT_EQ((litPixel >> 8) & 0xFF, 0u);
     EXPECT_TRUE(GLTest::MatchesGolden(image, "material_fixed_function"));
+}
+
+TEST_P(MaterialGolden, TheShadowCasterPassDrawsAlone)
+{
+    // Pass 0 draws red, the caster pass blue; the caster call draws only it.
+    const std::string caster = "Pass { Tags { \"LightMode\" = \"ShadowCaster\" } Program \"vp\" {\n" +
+        GlesColorSubProgram("", "vec4(0.0, 0.0, 1.0, 1.0)") + "} }\n";
+    const std::string text = ColorQuadShader("Test/Caster", "", GlesColorSubProgram("", "vec4(1.0, 0.0, 0.0, 1.0)"));
+    const size_t end = text.rfind("} }");
+    Material* material = MakeMaterial(text.substr(0, end) + "}\n" + caster + "}\n}\n");
+    ASSERT_TRUE(material->GetShader()->IsSupported());
+    ASSERT_NE(material->GetShader()->GetShadowCasterPass(), nullptr);
+    m_ShadowCaster = true;
+    BeginCleared(0.0f);
+    DrawQuad(*material, -0.5f, -0.5f, 0.5f, 0.5f);
+    EXPECT_EQ(GLTest::PixelAt(EndAndRead(), 16, 16), 0x0000FFFFu);
 }
 
 TEST_P(MaterialGolden, TheBuiltinShadersRunOnTheDevice)
