@@ -6,6 +6,7 @@
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
+#include "Runtime/Graphics/Prismol/ShaderTag.h"
 #include "Runtime/Graphics/Prismol/TexEnv.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Loading/Transfer/TransferAll.h"
@@ -129,9 +130,19 @@ Prismol::PropertySheet& Material::GetPropertySheet()
 void Material::UpdateHashes()
 {
     m_StateHash = 0;
+    m_ShadowCasterHash = m_ShadowCollectorHash = 0;
     Shader* shader = GetShader();
     if (!shader || !m_Sheet || !shader->GetRuntimeShader())
         return;
+    const uint64_t keywords = m_KeywordMask.GetMask();
+    const auto passHash = [&](const Prismol::Pass* pass) -> uint32_t {
+        if (!pass)
+            return 0;
+        return uint32_t(Prismol::ComputePassStateHash(
+            pass->state, uint32_t(keywords), uint32_t(keywords >> 32), m_Sheet));
+    };
+    m_ShadowCasterHash = passHash(shader->GetShadowCasterPass());
+    m_ShadowCollectorHash = passHash(shader->GetShadowCollectorPass());
     Prismol::RuntimeShader& runtime = *shader->GetRuntimeShader();
     m_StateHash = Prismol::ComputePropertyValuesHash(runtime.stateProperties, m_Sheet);
     for (auto& subShader : runtime.subShaders)
@@ -189,6 +200,104 @@ void Material::GetColor(int id, float out[4])
 bool Material::HasProperty(int id)
 {
     return GetPropertySheet().HasProperty(id);
+}
+
+void Material::SetTexture(int id, Texture* texture)
+{
+    Prismol::PropertySheet& sheet = GetPropertySheet();
+    m_SavedProperties.m_TexEnvs[StoredName(id)].m_Texture = PPtr<Texture>(texture);
+    Shader* shader = GetShader();
+    if (shader && shader->GetRuntimeShader())
+        sheet.SetTexture(id, texture);
+    UpdateHashes();
+}
+
+Texture* Material::GetTexture(int id)
+{
+    GetPropertySheet();
+    auto found = m_SavedProperties.m_TexEnvs.find(StoredName(id));
+    return found == m_SavedProperties.m_TexEnvs.end() ? nullptr : static_cast<Texture*>(found->second.m_Texture);
+}
+
+void Material::SetTextureOffset(int id, float x, float y)
+{
+    GetPropertySheet().SetTextureOffset(id, x, y);
+    m_SavedProperties.m_TexEnvs[StoredName(id)].m_Offset = Vector2f(x, y);
+    UpdateHashes();
+}
+
+void Material::SetTextureScale(int id, float x, float y)
+{
+    GetPropertySheet().SetTextureScale(id, x, y);
+    m_SavedProperties.m_TexEnvs[StoredName(id)].m_Scale = Vector2f(x, y);
+    UpdateHashes();
+}
+
+void Material::SetTextureScaleOffsetComponent(int id, int index, float value)
+{
+    if (index < 0 || index > 3)
+        return;
+    GetPropertySheet().SetTextureScaleOffsetComponent(id, index, value);
+    NuvraTexEnv& saved = m_SavedProperties.m_TexEnvs[StoredName(id)];
+    Vector2f& pair = index < 2 ? saved.m_Scale : saved.m_Offset;
+    (index % 2 == 0 ? pair.x : pair.y) = value;
+    UpdateHashes();
+}
+
+namespace
+{
+// Offset (or scale) of a texture property: the sheet's entry, else the saved
+// environment, else (0, 0) (or (1, 1)).
+void ReadTexturePlacement(const Prismol::PropertySheet& sheet, const NuvraPropertySheet& saved, int id,
+    bool offset, float out[2])
+{
+    if (const TexEnv* env = sheet.FindTexture(id))
+    {
+        out[0] = offset ? env->GetOffsetX() : env->GetScaleX();
+        out[1] = offset ? env->GetOffsetY() : env->GetScaleY();
+        return;
+    }
+    auto found = saved.m_TexEnvs.find(StoredName(id));
+    const float neutral = offset ? 0.0f : 1.0f;
+    if (found == saved.m_TexEnvs.end())
+    {
+        out[0] = out[1] = neutral;
+        return;
+    }
+    const Vector2f& value = offset ? found->second.m_Offset : found->second.m_Scale;
+    out[0] = value.x;
+    out[1] = value.y;
+}
+}
+
+void Material::GetTextureOffset(int id, float out[2])
+{
+    ReadTexturePlacement(GetPropertySheet(), m_SavedProperties, id, true, out);
+}
+
+void Material::GetTextureScale(int id, float out[2])
+{
+    ReadTexturePlacement(GetPropertySheet(), m_SavedProperties, id, false, out);
+}
+
+std::string Material::GetTag(const std::string& name, bool activeOnly, const std::string& fallback) const
+{
+    Shader* shader = GetShader();
+    if (!shader || !shader->GetRuntimeShader())
+        return fallback;
+    const int value = shader->GetRuntimeShader()->FindTag(ShaderTag::Intern(name.c_str()), activeOnly);
+    return value == -1 ? fallback : ShaderTag::GetName(value);
+}
+
+void Material::CopyPropertiesFromMaterial(Material& other)
+{
+    m_SavedProperties.m_TexEnvs = other.m_SavedProperties.m_TexEnvs;
+    m_SavedProperties.m_Floats = other.m_SavedProperties.m_Floats;
+    m_SavedProperties.m_Colors = other.m_SavedProperties.m_Colors;
+    ReleaseSheet();
+    m_Sheet = new Prismol::PropertySheet(other.GetPropertySheet());
+    m_Sheet->SetOwner(this);
+    UpdateHashes();
 }
 
 void Material::UpdateKeywordMask()
@@ -254,8 +363,15 @@ const VertexChannelMap* Material::SetPass(int passIndex, int subShaderIndex)
     Prismol::SubShader& subShader = *runtime.subShaders[size_t(subShaderIndex)];
     if (passIndex < 0 || passIndex >= int(subShader.passes.size()))
         return nullptr;
-    Prismol::PropertySheet& sheet = GetPropertySheet();
+    return ApplyPass(*subShader.passes[size_t(passIndex)], shader);
+}
 
+const VertexChannelMap* Material::ApplyPass(Prismol::Pass& pass, Shader* shader)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (!device)
+        return nullptr;
+    Prismol::PropertySheet& sheet = GetPropertySheet();
     const ShaderKeywordSet saved = GetGlobalKeywords();
     SetGlobalKeywords(saved | m_KeywordMask);
     // The error shader's first pass stands in for programs that cannot run.
@@ -264,12 +380,56 @@ const VertexChannelMap* Material::SetPass(int passIndex, int subShaderIndex)
         error && !error->subShaders.empty() && !error->GetActiveSubShader().passes.empty())
         fallback = &error->GetActiveSubShader().passes[0]->state;
     bool usedFallback = false;
-    const VertexChannelMap* channels =
-        subShader.passes[size_t(passIndex)]->Apply(*device, m_StateHash, &sheet, fallback, usedFallback);
+    const VertexChannelMap* channels = pass.Apply(*device, m_StateHash, &sheet, fallback, usedFallback);
     SetGlobalKeywords(saved);
     if (usedFallback)
         Shader::AddFailedShader(shader);
     return channels;
+}
+
+const VertexChannelMap* Material::SetPassWithShader(int passIndex, Shader* shader, int subShaderIndex)
+{
+    if (!shader || shader == GetShader())
+        return SetPass(passIndex, subShaderIndex);
+    Prismol::RuntimeShader* runtime = shader->GetRuntimeShader();
+    if (runtime && subShaderIndex < 0)
+        subShaderIndex = runtime->activeSubShader;
+    if (!runtime || subShaderIndex < 0 || subShaderIndex >= int(runtime->subShaders.size()))
+        return nullptr;
+    Prismol::SubShader& subShader = *runtime->subShaders[size_t(subShaderIndex)];
+    if (passIndex < 0 || passIndex >= int(subShader.passes.size()))
+        return nullptr;
+    return ApplyPass(*subShader.passes[size_t(passIndex)], shader);
+}
+
+const VertexChannelMap* Material::SetShadowPass(Shader* shader, int subShaderIndex, bool caster)
+{
+    if (!shader || shader == GetShader())
+        shader = GetShaderOrDefault();
+    Prismol::RuntimeShader* runtime = shader ? shader->GetRuntimeShader() : nullptr;
+    if (!runtime)
+        return nullptr;
+    Prismol::Pass* pass = nullptr;
+    if (subShaderIndex >= 0 && subShaderIndex < int(runtime->subShaders.size()))
+    {
+        const Prismol::SubShader& subShader = *runtime->subShaders[size_t(subShaderIndex)];
+        const int index = caster ? subShader.shadowCasterPass : subShader.shadowCollectorPass;
+        if (index >= 0 && index < int(subShader.passes.size()))
+            pass = subShader.passes[size_t(index)];
+    }
+    if (!pass)
+        pass = caster ? shader->GetShadowCasterPass() : shader->GetShadowCollectorPass();
+    return pass ? ApplyPass(*pass, shader) : nullptr;
+}
+
+const VertexChannelMap* Material::SetShadowCasterPass(Shader* shader, int subShaderIndex)
+{
+    return SetShadowPass(shader, subShaderIndex, true);
+}
+
+const VertexChannelMap* Material::SetShadowCollectorPass(Shader* shader, int subShaderIndex)
+{
+    return SetShadowPass(shader, subShaderIndex, false);
 }
 
 Material* Material::CreateMaterialObject(AwakeFromLoadMode mode)

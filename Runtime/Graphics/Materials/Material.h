@@ -11,13 +11,16 @@
 #include "Runtime/Loading/Transfer/PPtr.h"
 #include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 class Shader;
+class Texture;
 struct VertexChannelMap;
 namespace Prismol
 {
+class Pass;
 class PropertySheet;
 }
 
@@ -56,6 +59,27 @@ public:
     void GetColor(int id, float out[4]);
     bool HasProperty(int id);
 
+    // Textures: the saved environment keeps the texture, scale and offset;
+    // the sheet binds the texture only while a runtime shader exists.
+    void SetTexture(int id, Texture* texture);
+    // The saved texture (loaded when needed), or null.
+    Texture* GetTexture(int id);
+    void SetTextureOffset(int id, float x, float y);
+    void SetTextureScale(int id, float x, float y);
+    // Component 0-3 of (scale x, scale y, offset x, offset y).
+    void SetTextureScaleOffsetComponent(int id, int index, float value);
+    // From the sheet's entry, else the saved environment, else (0, 0) and
+    // (1, 1).
+    void GetTextureOffset(int id, float out[2]);
+    void GetTextureScale(int id, float out[2]);
+
+    // The value of the shader's tag `name` (the active subshader only when
+    // `activeOnly`, else the first subshader that has it), or `fallback`.
+    std::string GetTag(const std::string& name, bool activeOnly, const std::string& fallback) const;
+    // Takes over `other`'s saved values and a copy of its sheet; the shader
+    // and keywords stay.
+    void CopyPropertiesFromMaterial(Material& other);
+
     const std::vector<std::string>& GetShaderKeywords() const { return m_ShaderKeywords; }
     void SetShaderKeywords(const std::vector<std::string>& names);
     void EnableKeyword(const std::string& name);
@@ -69,6 +93,16 @@ public:
     // with this material's values and keywords; the channel map to draw
     // with, or null.
     const VertexChannelMap* SetPass(int pass, int subShader = -1);
+    // The same with `shader`'s pass when it is not the material's own (a
+    // replacement shader).
+    const VertexChannelMap* SetPassWithShader(int pass, Shader* shader, int subShader);
+    // The shadow-caster / shadow-collector pass the subshader names, else
+    // the shader's; the material's own shader stands in with the error
+    // shader when missing. Null when there is no such pass.
+    const VertexChannelMap* SetShadowCasterPass(Shader* shader, int subShader);
+    const VertexChannelMap* SetShadowCollectorPass(Shader* shader, int subShader);
+    uint32_t GetShadowCasterHash() const { return m_ShadowCasterHash; }
+    uint32_t GetShadowCollectorHash() const { return m_ShadowCollectorHash; }
 
     // Materials made by the engine.
     static Material* CreateMaterialObject(AwakeFromLoadMode mode);
@@ -98,6 +132,9 @@ public:
 private:
     void UpdateKeywordMask();
     void ReleaseSheet();
+    // Applies `pass` between adding and restoring the material's keywords.
+    const VertexChannelMap* ApplyPass(Prismol::Pass& pass, Shader* shader);
+    const VertexChannelMap* SetShadowPass(Shader* shader, int subShader, bool caster);
 
     PPtr<Shader> m_Shader;
     std::vector<std::string> m_ShaderKeywords;
@@ -106,6 +143,8 @@ private:
     Prismol::PropertySheet* m_Sheet = nullptr;
     ShaderKeywordSet m_KeywordMask;
     int m_StateHash = 0;
+    uint32_t m_ShadowCasterHash = 0;
+    uint32_t m_ShadowCollectorHash = 0;
     int m_InstanceOwner = 0;
 };
 

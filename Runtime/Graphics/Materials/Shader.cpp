@@ -7,6 +7,7 @@
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Device/GpuProgram.h"
 #include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
+#include "Runtime/Graphics/Materials/ScriptMapper.h"
 #include "Runtime/Graphics/Materials/ShaderAliases.h"
 #include "Runtime/Graphics/Prismol/PropertyResolution.h"
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
@@ -219,6 +220,15 @@ Shader* Shader::Find(const std::string& name)
         }
         return found;
     };
+    // The project's name map first; shaders it does not list (made from
+    // text at run time) are found among the loaded ones.
+    if (const ScriptMapper* mapper = GetScriptMapperPtr())
+        if (Shader* found = mapper->FindShader(name))
+        {
+            if (found->m_NeedsParse && !found->m_Building && g_NestedBuilds < kMaxNestedBuilds)
+                found->ParseIfNeeded();
+            return found;
+        }
     if (Shader* found = search(name))
         return found;
     const char* alias = GetShaderAlias(name);

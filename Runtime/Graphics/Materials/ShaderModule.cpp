@@ -5,6 +5,7 @@
 #include "Runtime/Graphics/Materials/CGProgram.h"
 #include "Runtime/Graphics/Materials/ComputeShader.h"
 #include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Materials/ScriptMapper.h"
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/ModuleTable.h"
 #include "Runtime/Graphics/Textures/Texture.h"
@@ -26,6 +27,7 @@ void RecordShaderModuleClasses(void*)
     RecordClassCallbacks_Shader();
     RecordClassCallbacks_Material();
     RecordClassCallbacks_ComputeShader();
+    RecordClassCallbacks_ScriptMapper();
 }
 
 // A device reload after a lost context brings every texture back.

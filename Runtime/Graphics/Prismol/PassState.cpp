@@ -186,6 +186,23 @@ int ComputePropertyValuesHash(const std::vector<int>& properties, const Property
     return int(MurmurHash2A(values.data(), values.size() * sizeof(float), 0x9747b28c));
 }
 
+int ComputePassStateHash(const PassState& state, uint32_t first, uint32_t second, const PropertySheet* sheet)
+{
+    const uint32_t words[3] = {uint32_t(reinterpret_cast<uintptr_t>(&state)), first, second};
+    std::vector<uint8_t> bytes(reinterpret_cast<const uint8_t*>(words), reinterpret_cast<const uint8_t*>(words + 3));
+    SubProgram* programs[kProgramSlotCount];
+    bool usedFallback = false;
+    state.ResolvePrograms(programs, nullptr, usedFallback);
+    for (SubProgram* sub : programs)
+    {
+        if (!sub)
+            continue;
+        bool missingTexture = false;
+        sub->GetParams().GatherValues(sheet, bytes, nullptr, missingTexture);
+    }
+    return int(MurmurHash2A(bytes.data(), bytes.size(), 0x9747b28c));
+}
+
 PassState::PassState()
 {
     color.a = FloatRef::Literal(1.0f);
@@ -424,6 +441,11 @@ void SetShadersOnDevice(GfxDeviceBase& device, SubProgram* const programs[kProgr
     static_cast<GfxThreadableDevice&>(device).SetShadersThreadable(gpu, params, values);
 }
 
+void ResolveStateColor(const ColorRef& color, const PropertySheet* sheet, float out[4])
+{
+    ResolveColor(color, sheet, out);
+}
+
 const VertexChannelMap* PassState::Apply(GfxDeviceBase& device, int key, const PropertySheet* sheet,
     const PassState* fallback, bool& usedFallback)
 {
@@ -444,6 +466,20 @@ const VertexChannelMap* PassState::Apply(GfxDeviceBase& device, int key, const P
     SubProgram* programs[kProgramSlotCount];
     ResolvePrograms(programs, fallback, usedFallback);
     SetShadersOnDevice(device, programs, sheet);
+
+    device.SetLightingState(lighting, separateSpecular, colorMaterialMode);
+    if (lighting || programs[kProgramSlotVertex])
+    {
+        float a[4], d[4], s[4], e[4];
+        ResolveColor(ambient, sheet, a);
+        ResolveColor(diffuse, sheet, d);
+        ResolveColor(specular, sheet, s);
+        ResolveColor(emission, sheet, e);
+        device.SetMaterial(a, d, s, e, Resolve(shininess, sheet));
+    }
+    float constant[4];
+    ResolveColor(color, sheet, constant);
+    device.SetColor(constant);
 
     if (m_PropertyDependent)
     {

@@ -143,6 +143,15 @@ void SetApplyStencilState(bool apply);
 // property-dependent state.
 int ComputePropertyValuesHash(const std::vector<int>& properties, const PropertySheet* sheet);
 
+// A colour value resolved through `sheet` (null: no material).
+void ResolveStateColor(const ColorRef& color, const PropertySheet* sheet, float out[4]);
+
+// The hash of a pass state's program values: its identity and the two
+// caller words, then for each of its programs the parameter values of the
+// variant the global keywords select, gathered through `sheet`. A material
+// keys its per-pass state on it.
+int ComputePassStateHash(const PassState& state, uint32_t first, uint32_t second, const PropertySheet* sheet);
+
 // The fog mode of the scene, used by passes whose fog mode is -1 (global);
 // 0 while the scene has fog off.
 int GetSceneFogMode();

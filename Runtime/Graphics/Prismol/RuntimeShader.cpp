@@ -4,20 +4,33 @@
 
 #include "Runtime/Core/Utility/AsciiCase.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Device/GpuProgram.h"
 #include "Runtime/Graphics/Prismol/PropertyResolution.h"
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
 #include "Runtime/Graphics/Prismol/ShaderProgram.h"
 #include "Runtime/Graphics/Prismol/ShaderTag.h"
+#include "Runtime/Graphics/Prismol/TexEnv.h"
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <type_traits>
 
 namespace Prismol
 {
+// A pass's environments with the stages they came from; the device holds
+// the address of the first member.
+struct PassTextureEnvironments
+{
+    TextureCombinerEnv environments[Pass::kMaxTextureStages];
+    const ParserTextureStage* stages = nullptr;
+    int stageCount = 0;
+};
+static_assert(std::is_standard_layout_v<PassTextureEnvironments>);
+
 namespace
 {
 const char* const kLightModeNames[kLightModeCount] = {"ALWAYS", "VERTEX", "VERTEXLM", "VERTEXLMRGBM",
@@ -54,13 +67,37 @@ bool IsShadowPass(const Pass& pass)
     return HasLightModeValue(pass, "SHADOWCASTER") || HasLightModeValue(pass, "SHADOWCOLLECTOR");
 }
 
-// Both ES devices report fixed-function support: a pass may come without a
-// fragment program. Texture combiners for passes without any program are
-// not made by these devices, so such passes are refused as invalid
-// combiners.
+// Both ES devices report fixed-function support: a pass may come without
+// programs, its texture stages then drive the device's combiners.
 bool DeviceHasFixedFunction()
 {
     return true;
+}
+
+// The device hands a pass's environments back when it draws with them; the
+// environments are the first member of the pass's record, which leads back
+// to the stages and their texture and colour properties.
+void ResolvePassEnvironments(const TextureCombiners& combiners, const void* propertySheet, int count,
+    TexEnvBinding* bindings, Vector4f* colors)
+{
+    if (!combiners.environments)
+        return;
+    const auto* record = reinterpret_cast<const PassTextureEnvironments*>(combiners.environments);
+    const auto* sheet = static_cast<const PropertySheet*>(propertySheet);
+    for (int i = 0; i < count && i < record->stageCount; ++i)
+    {
+        const ParserTextureStage& stage = record->stages[i];
+        int source = 0;
+        if (stage.texture != -1)
+            if (const TexEnv* env = ResolvePropertyTexture(sheet, stage.texture, TexEnv::kTexDimAny, source))
+                env->MakeBinding(stage.matrix, sheet, bindings[i]);
+        if (stage.hasConstantColor)
+        {
+            float color[4];
+            ResolveStateColor(stage.constantColor, sheet, color);
+            colors[i] = Vector4f(color[0], color[1], color[2], color[3]);
+        }
+    }
 }
 }
 
@@ -104,14 +141,61 @@ bool ParseQueueName(const std::string& text, int& queue)
 
 // --- Pass ------------------------------------------------------------------
 
+Pass::~Pass()
+{
+    if (m_Combiners)
+    {
+        if (GfxDeviceBase* device = GetGfxDeviceBase())
+            device->DeleteTextureCombiners(m_Combiners);
+        else
+            delete m_Combiners;
+    }
+    delete m_Environments;
+}
+
+bool Pass::MakeTextureCombiners(GfxDeviceBase& device)
+{
+    if (m_Combiners)
+        return true;
+    if (stages.size() > size_t(kMaxTextureStages))
+        return false;
+    SetTextureCombinerResolver(ResolvePassEnvironments);
+    auto record = std::make_unique<PassTextureEnvironments>();
+    record->stages = stages.data();
+    record->stageCount = int(stages.size());
+    for (size_t i = 0; i < stages.size(); ++i)
+    {
+        TextureCombinerEnv& env = record->environments[i];
+        env.colorCombiner = int(stages[i].colorCombiner);
+        env.alphaCombiner = int(stages[i].alphaCombiner);
+        float color[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        if (stages[i].hasConstantColor)
+            ResolveStateColor(stages[i].constantColor, nullptr, color);
+        env.constantColor = Vector4f(color[0], color[1], color[2], color[3]);
+    }
+    m_Combiners = device.CreateTextureCombiners(int(stages.size()), record->environments);
+    if (!m_Combiners)
+        return false;
+    m_Environments = record.release();
+    return true;
+}
+
 bool Pass::IsSupported(const PropertySheet* /*sheet*/)
 {
     const std::string shaderName = GetCurrentShaderName() ? GetCurrentShaderName() : "";
     if (m_Kind == kPassUse)
         return false;
     if (m_Kind == kPassGrab)
-        // Grabbing needs render textures, which this device layer lacks yet.
-        return false;
+    {
+        // Grabbing copies the frame into a render texture of the device's
+        // default format.
+        const GfxCaps& caps = GetGraphicsCaps();
+        const GfxDeviceBase* device = GetGfxDeviceBase();
+        if (!device || caps.maxRenderTextureSize <= 0)
+            return false;
+        const int format = device->GetDefaultRenderTextureFormat();
+        return format >= 0 && format < kRTFormatCount && caps.supportsRenderTextureFormat[format];
+    }
     if (DeviceHasFixedFunction() || state.HasVertexAndFragmentPrograms())
     {
         if (!state.IsBlendSupported())
@@ -121,6 +205,10 @@ bool Pass::IsSupported(const PropertySheet* /*sheet*/)
                 name.c_str());
             return false;
         }
+        GfxDeviceBase* device = GetGfxDeviceBase();
+        if (device && MakeTextureCombiners(*device))
+            return true;
+        // A pass with its own programs draws without the combiners.
         if (state.GetProgram(kProgramSlotVertex))
             return true;
         ConsolePrintf("WARNING: Shader ");
@@ -191,9 +279,14 @@ const VertexChannelMap* Pass::Apply(GfxDeviceBase& device, int key, const Proper
     const PassState* fallback, bool& usedFallback)
 {
     usedFallback = false;
+    // A grab copies the frame only while a camera renders, and the render
+    // loop that makes one current comes with the scene; until then a grab
+    // pass draws nothing, like a use-pass placeholder.
     if (m_Kind != kPassNormal)
         return nullptr;
     const VertexChannelMap* map = state.Apply(device, key, sheet, fallback, usedFallback);
+    if (m_Combiners && !device.IsShaderActive(kShaderFragment))
+        device.SetTextureCombiners(*m_Combiners, sheet);
     return map ? map : &channels;
 }
 

@@ -15,10 +15,12 @@
 #include <vector>
 
 class GfxDeviceBase;
+struct TextureCombiners;
 
 namespace Prismol
 {
 class PropertySheet;
+struct PassTextureEnvironments;
 
 // Sheets are shared objects: a holder lets go with Release.
 struct PropertySheetRelease
@@ -100,12 +102,22 @@ public:
     // The property IDs the pass's state and stages read.
     std::set<int> readProperties;
 
+    // At most this many texture stages drive the fixed-function combiners.
+    enum { kMaxTextureStages = 8 };
+    // The device's combiners for the stages, made by IsSupported for a pass
+    // without a vertex program; null otherwise or when refused.
+    const TextureCombiners* GetTextureCombiners() const { return m_Combiners; }
+
 private:
-    ~Pass() = default;
+    ~Pass();
+    bool MakeTextureCombiners(GfxDeviceBase& device);
 
     int m_Kind;
     int m_RefCount = 1;
     bool m_ChannelsBuilt = false;
+    TextureCombiners* m_Combiners = nullptr;
+    // The environments the combiners point at; owned, freed with the pass.
+    PassTextureEnvironments* m_Environments = nullptr;
 };
 
 class SubShader

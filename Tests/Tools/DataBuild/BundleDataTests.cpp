@@ -9,6 +9,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
@@ -32,8 +33,10 @@ protected:
     void SetUp() override
     {
         InitializeRuntimeStatics();
-        // The script host's stored classes, as the player registers them.
+        // The script host's and the shader module's stored classes, as the
+        // player registers them.
         RegisterMonoModule();
+        RegisterShaderModule();
         RegisterAllClasses();
         CallRegisterClassCallbacks();
         GameObject::InitializeMessageIdentifiers();
@@ -69,7 +72,7 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
     ASSERT_TRUE(BuildAndOpen("mainData", file));
     const int expectedClasses[] = {ClassID::TimeManager, ClassID::DelayedCallManager, ClassID::GameObject,
         ClassID::Transform, ClassID::GameObject, ClassID::Transform, ClassID::MonoManager, ClassID::MonoScript,
-        ClassID::MonoBehaviour};
+        ClassID::MonoBehaviour, ClassID::ScriptMapper};
     ASSERT_EQ(file.GetObjectTable().size(), std::size(expectedClasses));
     for (size_t i = 0; i < std::size(expectedClasses); ++i)
     {
@@ -79,7 +82,7 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
     }
 
     // Every object reads back with exactly its stored bytes.
-    for (int pathID : {1, 2, 3, 4, 5, 6, 7, 8, 9})
+    for (int pathID : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})
     {
         Object* slot = nullptr;
         EXPECT_TRUE(file.ReadObject(pathID, 100 + 2 * pathID, kCreateObjectDefault, true, slot)) << pathID;
@@ -152,7 +155,7 @@ TEST_F(BundleLoadingTest, MainDataLoadsWithItsSceneLinked)
 {
     std::vector<StoredObjectEntry> stored;
     ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("mainData", stored));
-    ASSERT_EQ(stored.size(), 9u);
+    ASSERT_EQ(stored.size(), 10u);
     // Dereferenced as the engine does: the registry first, then the file
     // (objects that an earlier object's awake already resolved are not read twice).
     // The runtime manager is left out: its awake loads the assemblies into

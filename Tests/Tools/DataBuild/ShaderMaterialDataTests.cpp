@@ -7,10 +7,12 @@
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
 #include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Materials/ScriptMapper.h"
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
@@ -46,6 +48,7 @@ protected:
     }
     void TearDown() override
     {
+        SetGameManagerByIndex(kScriptMapperSlot, nullptr);
         for (Object* object : m_Loaded)
             DestroyObjectLocked(object);
         Shader::Shutdown();
@@ -115,5 +118,38 @@ TEST_F(ShaderMaterialData, ShaderTextsSurviveTheDescriptionQuoting)
     BuildAndLoad("format 9\nversion \"4.6.1f1\"\nplatform 9\n" + DescribeShaderObject(1, "Q", text), "q.assets");
     ASSERT_EQ(m_Loaded.size(), 1u);
     EXPECT_EQ(static_cast<Shader*>(m_Loaded[0])->GetScript(), text);
+}
+
+TEST_F(ShaderMaterialData, TheNameMapFindsShadersByNameAndFormerName)
+{
+    // Shaders 1 and 2 share a name, 2 made hidden and unsaved; 3 is "Specular";
+    // the map lists shader 1 twice (the first name stays).
+    const std::string header = "format 9\nversion \"4.6.1f1\"\nplatform 9\n";
+    const auto shaderText = [](const char* name) {
+        return std::string("Shader \"") + name + "\" { SubShader { Pass { Color (1, 0, 0, 1) } } }";
+    };
+    const std::string description = header + DescribeShaderObject(1, "Shared", shaderText("Shared")) +
+        DescribeShaderObject(2, "Shared", shaderText("Shared")) +
+        DescribeShaderObject(3, "Specular", shaderText("Specular")) +
+        "object 4 ScriptMapper\n"
+        "  m_Shaders.m_ObjectToName = [{&1, \"Shared\"}, {&2, \"Shared\"}, {&3, \"Specular\"}, {&1, \"Other\"}]\n";
+    BuildAndLoad(description, "names.assets");
+    ASSERT_EQ(m_Loaded.size(), 4u);
+    auto* mapper = dynamic_cast<ScriptMapper*>(m_Loaded[3]);
+    ASSERT_NE(mapper, nullptr);
+    Shader* first = static_cast<Shader*>(m_Loaded[0]);
+    Shader* hidden = static_cast<Shader*>(m_Loaded[1]);
+    Shader* specular = static_cast<Shader*>(m_Loaded[2]);
+    hidden->SetHideFlags(13);
+
+    EXPECT_EQ(mapper->GetShaders().objectToName.size(), 3u);
+    EXPECT_EQ(mapper->FindShader("Shared"), first) << "a hidden shader does not replace an ordinary one";
+    EXPECT_EQ(mapper->FindShader("Other"), nullptr) << "a shader listed twice keeps its first name";
+    EXPECT_EQ(mapper->FindShader(" Glossy"), specular) << "former names lead to the current one";
+    EXPECT_EQ(mapper->FindShader("Glossy"), nullptr);
+
+    SetGameManagerByIndex(kScriptMapperSlot, mapper);
+    EXPECT_EQ(GetScriptMapperPtr(), mapper);
+    EXPECT_EQ(Shader::Find(" Glossy"), specular);
 }
 }

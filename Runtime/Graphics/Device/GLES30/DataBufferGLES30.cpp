@@ -246,12 +246,13 @@ void TickDataBufferPool()
         }
 }
 
-void ReleaseAllDataBuffers()
+void ReleaseAllDataBuffers(bool deleteNames)
 {
     DataBufferPoolGLES30& pool = DataBufferGLES30Detail::Pool();
     for (DataBufferGLES30* buffer : pool.pending)
     {
-        buffer->ForgetName();
+        if (!deleteNames)
+            buffer->ForgetName();
         delete buffer;
     }
     pool.pending.clear();
@@ -259,7 +260,8 @@ void ReleaseAllDataBuffers()
     {
         for (auto& entry : list)
         {
-            entry.second->ForgetName();
+            if (!deleteNames)
+                entry.second->ForgetName();
             delete entry.second;
         }
         list.clear();

@@ -85,7 +85,10 @@ void ReleaseDataBuffer(DataBufferGLES30* buffer);
 // Once per frame (the ES 3.0 device's EndFrame).
 void TickDataBufferPool();
 // After a context loss: every pooled buffer is freed without GL calls.
-void ReleaseAllDataBuffers();
+// With `deleteNames` (the device going away, its context still current)
+// their GL buffers are deleted too, so no later device reuses a name from a
+// context that is gone.
+void ReleaseAllDataBuffers(bool deleteNames = false);
 
 struct DataBufferPoolStats
 {

@@ -41,6 +41,7 @@ GfxDeviceGLES30::~GfxDeviceGLES30()
 {
     ReleaseTransformFeedbackSkinning(false);
     ReleaseFixedFunctionPrograms();
+    ReleaseAllDataBuffers(true);
 }
 
 GPUSkinningInfo* GfxDeviceGLES30::CreateGPUSkinningInfo()

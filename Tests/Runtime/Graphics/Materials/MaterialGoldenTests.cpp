@@ -1,8 +1,10 @@
-// Materials drawing through the real ES 2.0 device: shader assets built from
-// text, a colour property changed across frames, a blended pass over an
-// opaque one, a keyword variant chosen by a global keyword, and the error
-// shader standing in for a shader that cannot run here. Each frame is read
-// back and compared with its golden image.
+// Materials drawing through the real GL ES devices (a parameter over the API
+// level): shader assets built from text, a colour property changed across
+// frames, a blended pass over an opaque one, a keyword variant chosen by a
+// global keyword, fixed-function passes (constant colour, combiners, lighting)
+// through the device's generated programs, and the error shader standing in
+// for a shader that cannot run here. Each frame is read back and compared
+// with its golden image; both levels share the images.
 #include "Runtime/Graphics/Materials/Material.h"
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
@@ -11,16 +13,18 @@
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VertexData.h"
+#include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/Materials/ShaderKeywords.h"
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Mono/TextAsset.h"
-#include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
+#include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace MaterialGoldenTestsDetail
@@ -34,6 +38,7 @@ std::string ColorQuadShader(const std::string& name, const std::string& state, c
         state + "\nProgram \"vp\" {\n" + subPrograms + "} } }\n}\n";
 }
 
+// The same pass-through vertex program and fragment colour for both devices.
 std::string GlesColorSubProgram(const std::string& keywords, const std::string& fragment)
 {
     return "SubProgram \"gles \" { " + keywords +
@@ -41,6 +46,15 @@ std::string GlesColorSubProgram(const std::string& keywords, const std::string& 
         "#ifdef VERTEX\nattribute vec4 _glesVertex;\nuniform highp mat4 glstate_matrix_mvp;\n"
         "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n"
         "#ifdef FRAGMENT\nuniform lowp vec4 _Color;\nvoid main() { gl_FragColor = " +
+        fragment +
+        "; }\n#endif\n\" }\n"
+        "SubProgram \"gles3 \" { " +
+        keywords +
+        " \"!!GLES3#version 300 es\n"
+        "#ifdef VERTEX\nin vec4 _glesVertex;\nuniform highp mat4 glstate_matrix_mvp;\n"
+        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n"
+        "#ifdef FRAGMENT\nuniform lowp vec4 _Color;\nout lowp vec4 _glesFragData;\n"
+        "void main() { _glesFragData = " +
         fragment + "; }\n#endif\n\" }\n";
 }
 
@@ -49,13 +63,18 @@ struct QuadVertex
     float position[4];
 };
 
-class MaterialGolden : public ::testing::Test
+class MaterialGolden : public ::testing::TestWithParam<int>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_Setup.ok());
-        m_Device = m_Setup.device();
+        m_Context = std::make_unique<GLTest::ContextScope>(GetParam());
+        m_Target = std::make_unique<GLTest::OffscreenTarget>(32, 32);
+        ASSERT_TRUE(m_Context->ok() && m_Target->ok());
+        ASSERT_TRUE(InitializeGfxDevice(GetParam()));
+        m_Device = GetGfxDeviceGLES20();
+        ASSERT_NE(m_Device, nullptr);
+        m_Device->SetBackBuffer(m_Target->color(), m_Target->depth());
         InitializeObjectRegistry();
         InitializeEventManager();
         RecordClassCallbacks_TextAsset();
@@ -73,7 +92,7 @@ protected:
     }
     void TearDown() override
     {
-        if (m_Quad)
+        if (m_Device && m_Quad)
             m_Device->DeleteVBO(m_Quad);
         std::vector<Object*> objects;
         Object::FindAllDerivedObjectPointers(ClassID::Material, &objects, false);
@@ -85,6 +104,9 @@ protected:
         CallCleanupClassCallbacks();
         CleanupEventManager();
         CleanupObjectRegistry();
+        CleanupGfxDevice();
+        m_Target.reset();
+        m_Context.reset();
     }
 
     // A quad from (x0, y0) to (x1, y1) in clip space.
@@ -107,6 +129,13 @@ protected:
         data.vertexCount = 4;
         m_Quad->UpdateVertexData(data);
         m_Quad->UpdateIndexData(IndexBufferData{indices, 6});
+        if (m_ShadowCaster)
+        {
+            const VertexChannelMap* channels = material.SetShadowCasterPass(nullptr, 0);
+            ASSERT_NE(channels, nullptr);
+            m_Quad->Draw(*channels, 0, 6, kPrimitiveTriangles, 0, 4);
+            return;
+        }
         for (int pass = 0; pass < material.GetPassCount(); ++pass)
         {
             const VertexChannelMap* channels = material.SetPass(pass);
@@ -125,7 +154,7 @@ protected:
     plat::FrameImage EndAndRead()
     {
         m_Device->EndFrame();
-        return m_Setup.target().Read();
+        return m_Target->Read();
     }
 
     Material* MakeMaterial(const std::string& text)
@@ -134,15 +163,18 @@ protected:
         return material;
     }
 
-    GLES20DeviceTest::DeviceOnTarget m_Setup{32};
+    std::unique_ptr<GLTest::ContextScope> m_Context;
+    std::unique_ptr<GLTest::OffscreenTarget> m_Target;
     GfxDeviceGLES20* m_Device = nullptr;
     VBO* m_Quad = nullptr;
     QuadVertex m_Vertices[4];
+    // DrawQuad draws the shadow-caster pass alone.
+    bool m_ShadowCaster = false;
 };
 }
 using namespace MaterialGoldenTestsDetail;
 
-TEST_F(MaterialGolden, ColourPropertyChangesAcrossFrames)
+TEST_P(MaterialGolden, ColourPropertyChangesAcrossFrames)
 {
     Material* material = MakeMaterial(ColorQuadShader("Test/Colour", "", GlesColorSubProgram("", "_Color")));
     ASSERT_TRUE(material->GetShader()->IsSupported());
@@ -161,7 +193,7 @@ TEST_F(MaterialGolden, ColourPropertyChangesAcrossFrames)
     }
 }
 
-TEST_F(MaterialGolden, BlendedPassOverAnOpaqueOne)
+TEST_P(MaterialGolden, BlendedPassOverAnOpaqueOne)
 {
     Material* opaque = MakeMaterial(ColorQuadShader("Test/Opaque", "", GlesColorSubProgram("", "_Color")));
     Material* blended = MakeMaterial(ColorQuadShader("Test/Blended", "Blend SrcAlpha OneMinusSrcAlpha ZWrite Off",
@@ -185,7 +217,7 @@ TEST_F(MaterialGolden, BlendedPassOverAnOpaqueOne)
     EXPECT_TRUE(GLTest::MatchesGolden(image, "material_blend_over_opaque"));
 }
 
-TEST_F(MaterialGolden, GlobalKeywordPicksTheVariant)
+TEST_P(MaterialGolden, GlobalKeywordPicksTheVariant)
 {
     Material* material = MakeMaterial(ColorQuadShader("Test/Keywords", "",
         GlesColorSubProgram("Keywords { \"TINT_RED\" }", "vec4(1.0, 0.0, 0.0, 1.0)") +
@@ -211,15 +243,22 @@ TEST_F(MaterialGolden, GlobalKeywordPicksTheVariant)
     EXPECT_FALSE(GetGlobalKeywords().IsEnabled(GetKeywordIndex("TINT_GREEN")));
 }
 
-TEST_F(MaterialGolden, AShaderThatCannotRunDrawsWithTheErrorShader)
+TEST_P(MaterialGolden, AShaderThatCannotRunDrawsWithTheErrorShader)
 {
-    // A pass without programs needs fixed-function combiners this device
-    // does not make.
-    Material* material = MakeMaterial("Shader \"Test/FixedFunction\" { SubShader { Pass { Color (0, 1, 0, 1) } } }");
+    // Neither device blends with logical operations.
+    Material* material = MakeMaterial(
+        "Shader \"Test/LogicalBlend\" { SubShader { Pass { BlendOp LogicalCopy Color (0, 1, 0, 1) } } }");
     Shader* shader = material->GetShader();
     EXPECT_FALSE(shader->IsSupported());
-    EXPECT_EQ(shader->GetShaderName(), "Test/FixedFunction");
+    EXPECT_EQ(shader->GetShaderName(), "Test/LogicalBlend");
     EXPECT_EQ(shader->GetRuntimeShader(), Shader::GetDefaultRuntimeShader());
+    // More texture stages than the combiners drive.
+    std::string stages;
+    for (int i = 0; i < 9; ++i)
+        stages += "SetTexture [_Tex" + std::to_string(i) + "] { combine texture * previous } ";
+    EXPECT_FALSE(MakeMaterial("Shader \"Test/NineStages\" { SubShader { Pass { " + stages + "} } }")
+                     ->GetShader()
+                     ->IsSupported());
     BeginCleared(0.5f);
     DrawQuad(*material, -0.5f, -0.5f, 0.5f, 0.5f);
     const plat::FrameImage image = EndAndRead();
@@ -227,7 +266,7 @@ TEST_F(MaterialGolden, AShaderThatCannotRunDrawsWithTheErrorShader)
     EXPECT_TRUE(GLTest::MatchesGolden(image, "material_error_shader"));
 }
 
-TEST_F(MaterialGolden, PropertyBlockOverridesTheMaterialForOneDraw)
+TEST_P(MaterialGolden, PropertyBlockOverridesTheMaterialForOneDraw)
 {
     Material* material = MakeMaterial(ColorQuadShader("Test/Block", "", GlesColorSubProgram("", "_Color")));
     const int color = FastPropertyName::Intern("_Color");
@@ -245,3 +284,69 @@ TEST_F(MaterialGolden, PropertyBlockOverridesTheMaterialForOneDraw)
     EXPECT_EQ(GLTest::PixelAt(image, 8, 16), 0x00FF00FFu);
     EXPECT_EQ(GLTest::PixelAt(image, 24, 16), 0xFF0000FFu);
 }
+
+TEST_P(MaterialGolden, FixedFunctionPassesDrawThroughTheDevicesGeneratedPrograms)
+{
+    // Left: a constant colour. Middle: a combiner stage taking its constant
+    // colour from a material property. Right: lighting with no lights on,
+    // which leaves the material's emission and the scene's ambient (black).
+    Material* constant = MakeMaterial("Shader \"Test/Constant\" { SubShader { Pass { Color (0, 1, 0, 1) } } }");
+    Material* combined = MakeMaterial(
+        "Shader \"Test/Combiner\" { Properties { _Tint (\"Tint\", Color) = (1, 1, 1, 1) }\n"
+        "SubShader { Pass { Color (1, 1, 1, 1) SetTexture [_Dummy] { constantColor [_Tint] combine constant * "
+        "primary } } } }");
+    Material* lit = MakeMaterial("Shader \"Test/Lit\" { SubShader { Pass { Lighting On "
+                                 "Material { Emission (1, 0.5, 0, 1) Diffuse (0, 0, 1, 1) } } } }");
+    for (Material* material : {constant, combined, lit})
+        ASSERT_TRUE(material->GetShader()->IsSupported()) << material->GetShader()->GetShaderName();
+    const float blue[4] = {0, 0, 1, 1};
+    combined->SetColor(FastPropertyName::Intern("_Tint"), blue);
+    m_Device->DisableLights(0);
+    const float black[4] = {0, 0, 0, 1};
+    m_Device->SetAmbient(black);
+
+    BeginCleared(0.0f);
+    DrawQuad(*constant, -1.0f, -1.0f, -0.375f, 1.0f);
+    DrawQuad(*combined, -0.25f, -1.0f, 0.25f, 1.0f);
+    DrawQuad(*lit, 0.375f, -1.0f, 1.0f, 1.0f);
+    const plat::FrameImage image = EndAndRead();
+    EXPECT_EQ(GLTest::PixelAt(image, 4, 16), 0x00FF00FFu);
+    EXPECT_EQ(GLTest::PixelAt(image, 16, 16), 0x0000FFFFu);
+    const uint32_t litPixel = GLTest::PixelAt(image, 28, 16);
+    EXPECT_EQ(litPixel >> 24, 0xFFu);
+    EXPECT_NEAR(int((litPixel >> 16) & 0xFF), 128, 1);
+    EXPECT_EQ((litPixel >> 8) & 0xFF, 0u);
+    EXPECT_TRUE(GLTest::MatchesGolden(image, "material_fixed_function"));
+}
+
+TEST_P(MaterialGolden, TheShadowCasterPassDrawsAlone)
+{
+    // Pass 0 draws red, the caster pass blue; the caster call draws only it.
+    const std::string caster = "Pass { Tags { \"LightMode\" = \"ShadowCaster\" } Program \"vp\" {\n" +
+        GlesColorSubProgram("", "vec4(0.0, 0.0, 1.0, 1.0)") + "} }\n";
+    const std::string text = ColorQuadShader("Test/Caster", "", GlesColorSubProgram("", "vec4(1.0, 0.0, 0.0, 1.0)"));
+    const size_t end = text.rfind("} }");
+    Material* material = MakeMaterial(text.substr(0, end) + "}\n" + caster + "}\n}\n");
+    ASSERT_TRUE(material->GetShader()->IsSupported());
+    ASSERT_NE(material->GetShader()->GetShadowCasterPass(), nullptr);
+    m_ShadowCaster = true;
+    BeginCleared(0.0f);
+    DrawQuad(*material, -0.5f, -0.5f, 0.5f, 0.5f);
+    EXPECT_EQ(GLTest::PixelAt(EndAndRead(), 16, 16), 0x0000FFFFu);
+}
+
+TEST_P(MaterialGolden, TheBuiltinShadersRunOnTheDevice)
+{
+    // Each device compiles its own sub-programs of the engine's shaders.
+    for (const char* resource : {"Internal-ErrorShader.shader", "Diffuse.shader", "Sprites-Default.shader"})
+    {
+        const char* text = GetBuiltinShaderText(resource);
+        ASSERT_NE(text, nullptr) << resource;
+        Shader* shader = MakeMaterial(text)->GetShader();
+        EXPECT_TRUE(shader->IsSupported()) << resource;
+        EXPECT_NE(shader->GetRuntimeShader(), Shader::GetDefaultRuntimeShader()) << resource;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ApiLevels, MaterialGolden, ::testing::Values(2, 3),
+    [](const ::testing::TestParamInfo<int>& info) { return "ES" + std::to_string(info.param); });

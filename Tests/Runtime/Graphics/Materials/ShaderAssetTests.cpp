@@ -250,3 +250,63 @@ TEST_F(ShaderAssets, OldNamesFindTheirShaderAndOrdinaryShadersWin)
     other->SetScript("Shader \"Specular\" { SubShader { " + ProgramPassText("P") + " } }");
     EXPECT_EQ(Shader::Find("Specular"), other->GetInstanceID() > specular->GetInstanceID() ? other : specular);
 }
+
+TEST_F(ShaderAssets, TagsTexturePlacementAndCopiedProperties)
+{
+    Material* material = Material::CreateFromShaderText(
+        "Shader \"T\" { Properties { _MainTex (\"Base\", 2D) = \"white\" {} _Glow (\"G\", Float) = 2 } "
+        "SubShader { Tags { \"RenderType\" = \"Opaque\" } " +
+            ProgramPassText("P") + " } SubShader { Tags { \"Extra\" = \"Second\" } " + ProgramPassText("Q") + " } }",
+        0);
+    EXPECT_EQ(material->GetTag("rendertype", true, "none"), "Opaque") << "tag names ignore case";
+    EXPECT_EQ(material->GetTag("Extra", true, "none"), "none") << "only the active subshader";
+    EXPECT_EQ(material->GetTag("Extra", false, "none"), "Second");
+    Material* bare = Material::CreateMaterialObject(kAwakeCreatedFromCode);
+    EXPECT_EQ(bare->GetTag("RenderType", false, "fallback"), "fallback") << "no shader, no error-shader tags";
+
+    const int mainTex = FastPropertyName::Intern("_MainTex");
+    const int other = FastPropertyName::Intern("_Undeclared");
+    material->SetTextureScale(mainTex, 2, 3);
+    material->SetTextureScaleOffsetComponent(mainTex, 3, 0.5f);
+    material->SetTextureScaleOffsetComponent(mainTex, 7, 9.0f);
+    float scale[2], offset[2];
+    material->GetTextureScale(mainTex, scale);
+    material->GetTextureOffset(mainTex, offset);
+    EXPECT_EQ(std::vector<float>(scale, scale + 2), (std::vector<float>{2, 3}));
+    EXPECT_EQ(std::vector<float>(offset, offset + 2), (std::vector<float>{0, 0.5f}));
+    EXPECT_EQ(material->GetSavedProperties().m_TexEnvs.size(), 1u);
+    material->GetTextureScale(other, scale);
+    material->GetTextureOffset(other, offset);
+    EXPECT_EQ(std::vector<float>(scale, scale + 2), (std::vector<float>{1, 1})) << "absent: unit scale";
+    EXPECT_EQ(material->GetTexture(mainTex), nullptr);
+
+    // The copy takes the values, not the shader or the keywords.
+    material->SetFloat(FastPropertyName::Intern("_Glow"), 7.0f);
+    Material* copy = Material::CreateFromShaderText("Shader \"C\" { SubShader { " + ProgramPassText("P") + " } }", 0);
+    copy->EnableKeyword("KEEP");
+    Shader* copyShader = copy->GetShader();
+    copy->CopyPropertiesFromMaterial(*material);
+    EXPECT_FLOAT_EQ(copy->GetFloat(FastPropertyName::Intern("_Glow")), 7.0f);
+    copy->GetTextureScale(mainTex, scale);
+    EXPECT_FLOAT_EQ(scale[1], 3.0f);
+    EXPECT_EQ(copy->GetShader(), copyShader);
+    EXPECT_EQ(copy->GetShaderKeywords(), std::vector<std::string>{"KEEP"});
+    material->SetFloat(FastPropertyName::Intern("_Glow"), 1.0f);
+    EXPECT_FLOAT_EQ(copy->GetFloat(FastPropertyName::Intern("_Glow")), 7.0f) << "a copy, not a shared sheet";
+}
+
+TEST_F(ShaderAssets, ShadowPassHashesFollowTheKeywords)
+{
+    Material* material = Material::CreateFromShaderText(
+        "Shader \"S\" { SubShader { " + ProgramPassText("P") +
+            " Pass { Tags { \"LightMode\" = \"ShadowCaster\" } Program \"vp\" { SubProgram { \"!!GLES\" } } } } }",
+        0);
+    ASSERT_NE(material->GetShader()->GetShadowCasterPass(), nullptr);
+    const uint32_t plain = material->GetShadowCasterHash();
+    EXPECT_NE(plain, 0u);
+    EXPECT_EQ(material->GetShadowCollectorHash(), 0u) << "no collector pass";
+    material->EnableKeyword("SHADOWS_SOFT");
+    EXPECT_NE(material->GetShadowCasterHash(), plain);
+    material->DisableKeyword("SHADOWS_SOFT");
+    EXPECT_EQ(material->GetShadowCasterHash(), plain);
+}

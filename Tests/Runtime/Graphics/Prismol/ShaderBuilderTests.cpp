@@ -103,22 +103,64 @@ TEST_F(ShaderBuild, AProgramShaderBuildsWithItsPropertiesAndState)
     EXPECT_EQ(shader.stateProperties, std::vector<int>{FastPropertyName::Intern("_ZT")});
 }
 
-TEST_F(ShaderBuild, PassesWithoutProgramsAreRemovedAndTheShaderFails)
+TEST_F(ShaderBuild, UnrunnablePassesAreRemovedAndTheShaderFails)
 {
-    ShaderBuildResult result = Build("Shader \"FF\" { SubShader { Pass { Name \"a\" } } }");
-    EXPECT_TRUE(result.parsed);
-    EXPECT_FALSE(result.shader);
-    EXPECT_EQ(Entries(m_Errors), std::vector<std::string>{"No subshaders can run on this graphics card@-1w"});
+    // Neither device blends with logical operations or drives more than
+    // eight combiner stages; a plain fixed-function pass runs.
+    std::string nineStages;
+    for (int i = 0; i < 9; ++i)
+        nineStages += "SetTexture [_T" + std::to_string(i) + "] { combine texture } ";
+    for (const std::string& pass : {std::string("Name \"a\" BlendOp LogicalCopy"), nineStages})
+    {
+        ShaderBuildResult result = Build("Shader \"FF\" { SubShader { Pass { " + pass + " } } }");
+        EXPECT_TRUE(result.parsed);
+        EXPECT_FALSE(result.shader) << pass;
+        EXPECT_EQ(Entries(m_Errors), std::vector<std::string>{"No subshaders can run on this graphics card@-1w"});
+    }
+    ShaderBuildResult plain = Build("Shader \"Plain\" { SubShader { Pass { Color (1, 0, 0, 1) } } }");
+    ASSERT_TRUE(plain.shader);
+    ASSERT_NE(plain.shader->subShaders[0]->passes[0]->GetTextureCombiners(), nullptr);
 
     ShaderErrors quiet;
-    const std::string text = "Shader \"FF2\" { SubShader { Pass { } } Fallback Off }";
+    const std::string text = "Shader \"FF2\" { SubShader { Pass { BlendOp LogicalSet } } Fallback Off }";
     EXPECT_FALSE(CreateShaderFromText(text.data(), text.size(), nullptr, quiet, kGfxRendererOpenGLES20).shader);
     EXPECT_TRUE(quiet.IsEmpty());
 
     // A later runnable subshader survives the unrunnable first one.
-    ShaderBuildResult mixed = Build("Shader \"Mixed\" { SubShader { Pass { } } SubShader { " + ProgramPass() + " } }");
+    ShaderBuildResult mixed = Build(
+        "Shader \"Mixed\" { SubShader { Pass { BlendOp LogicalSet } } SubShader { " + ProgramPass() + " } }");
     ASSERT_TRUE(mixed.shader);
     EXPECT_EQ(mixed.shader->subShaders.size(), 1u);
+}
+
+TEST_F(ShaderBuild, GrabPassesStayWhereTheDeviceRendersToTextures)
+{
+    ShaderBuildResult result = Build("Shader \"Grab\" { SubShader { GrabPass { \"_Behind\" } " + ProgramPass() + " } }");
+    ASSERT_TRUE(result.shader);
+    const SubShader& sub = result.shader->GetActiveSubShader();
+    ASSERT_EQ(sub.passes.size(), 2u);
+    EXPECT_EQ(sub.passes[0]->GetKind(), kPassGrab);
+    EXPECT_EQ(sub.passes[0]->grabTextureProperty, FastPropertyName::Intern("_Behind"));
+}
+
+TEST_F(ShaderBuild, PassStateHashFollowsTheProgramValuesAndTheCallerWords)
+{
+    ShaderBuildResult result = Build("Shader \"Hashed\" { SubShader { " + ProgramPass() + " } }");
+    ASSERT_TRUE(result.shader);
+    const PassState& state = result.shader->GetActiveSubShader().passes[0]->state;
+    const int color = FastPropertyName::Intern("_Color");
+    PropertySheet* sheet = new PropertySheet;
+    sheet->SetVector(color, 1, 0, 0, 1);
+    const int red = ComputePassStateHash(state, 1, 2, sheet);
+    EXPECT_EQ(ComputePassStateHash(state, 1, 2, sheet), red);
+    EXPECT_NE(ComputePassStateHash(state, 1, 3, sheet), red);
+    sheet->SetVector(color, 0, 1, 0, 1);
+    EXPECT_NE(ComputePassStateHash(state, 1, 2, sheet), red) << "the program reads _Color";
+    sheet->SetFloat(FastPropertyName::Intern("_Unread"), 4.0f);
+    const int green = ComputePassStateHash(state, 1, 2, sheet);
+    sheet->SetFloat(FastPropertyName::Intern("_Unread"), 5.0f);
+    EXPECT_EQ(ComputePassStateHash(state, 1, 2, sheet), green) << "values no program reads do not count";
+    sheet->Release();
 }
 
 TEST_F(ShaderBuild, UsePassSharesPassesAndDropsItsSubShaderWhenNotFound)
@@ -164,7 +206,8 @@ TEST_F(ShaderBuild, FallbackAppendsCopiesAndRefusesItself)
 {
     RuntimeShader* base = Keep("Shader \"Base\" { SubShader { " + ProgramPass() + " } }");
     ASSERT_TRUE(base);
-    ShaderBuildResult user = Build("Shader \"User\" { SubShader { Pass { } } Fallback \"Base\" }");
+    ShaderBuildResult user =
+        Build("Shader \"User\" { SubShader { Pass { BlendOp LogicalSet } } Fallback \"Base\" }");
     ASSERT_TRUE(user.shader);
     ASSERT_EQ(user.shader->subShaders.size(), 1u);
     EXPECT_EQ(user.shader->subShaders[0]->passes[0], base->subShaders[0]->passes[0]);
