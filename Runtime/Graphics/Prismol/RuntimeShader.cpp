@@ -90,7 +90,7 @@ void ResolvePassEnvironments(const TextureCombiners& combiners, const void* prop
         int source = 0;
         if (stage.texture != -1)
             if (const TexEnv* env = ResolvePropertyTexture(sheet, stage.texture, TexEnv::kTexDimAny, source))
-                env->MakeBinding(stage.matrix, sheet, bindings[i]);
+                env->MakeBinding(i, stage.matrix, sheet, bindings[i]);
         if (stage.hasConstantColor)
         {
             float color[4];
