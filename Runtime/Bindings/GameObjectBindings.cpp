@@ -190,7 +190,7 @@ namespace GameObjectBindingsDetail
 
     MonoObject* CreatePrimitive(int type)
     {
-        return GetOrCreateManagedObject(CreatePrimitiveObject(type));
+        return GetOrCreateManagedObject(::CreatePrimitive(type));
     }
 
     MonoObject* GetComponentByName(MonoObject* self, MonoString* name)
