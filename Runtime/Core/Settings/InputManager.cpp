@@ -199,6 +199,12 @@ void InputManager::MakeDefaultAxes()
 
 void InputManager::ProcessInput()
 {
+    TimeManager* time = GetTimeManagerPtr();
+    ProcessInput(time ? time->GetDeltaTime() : 0.0f);
+}
+
+void InputManager::ProcessInput(float deltaTime)
+{
     for (int i = 0; i < kJoystickAxes; ++i)
         m_JoystickPositions[0][i] = 0.0f;
     for (int row = 1; row < kJoystickRows; ++row)
@@ -209,8 +215,6 @@ void InputManager::ProcessInput()
                 m_JoystickPositions[0][i] = m_JoystickPositions[row][i];
         }
     }
-    TimeManager* time = GetTimeManagerPtr();
-    const float deltaTime = time ? time->GetDeltaTime() : 0.0f;
     for (InputAxis& axis : m_Axes)
         axis.Update(*this, deltaTime);
 }

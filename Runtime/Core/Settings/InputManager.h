@@ -76,6 +76,8 @@ public:
     void MakeDefaultAxes();
     // Joystick row 0 combined from rows 1..11, then every axis updated.
     void ProcessInput();
+    // The same with a given frame delta instead of the time manager's.
+    void ProcessInput(float deltaTime);
     void ClearFrameInput();
     void ResetInputState();
 
