@@ -4,6 +4,8 @@
 #include "Classes/Nuvra/DisplayManager.h"
 #include "Classes/ShellState.h"
 #include "Platform/iOS/TouchInput.h"
+#include "Platform/iOS/PlayerEngine.h"
+#include "PlatformKit/App/Application.h"
 #include "PlatformKit/App/Device.h"
 #include "PlatformKit/Bundle/Bundle.h"
 #include "PlatformKit/Notifications/NotificationCenter.h"
@@ -276,6 +278,9 @@ bool NuvraAppController::PlayerInitIOSGraphics()
         return false;
     }
     InitTouches();
+    // Keys from the window and the scripted timeline drive the engine's input.
+    if (plat::Application* app = plat::Application::shared())
+        app->setKeyboardHandler(plat::KeyboardHandler { [](int keyCode, bool down) { GetPlayerEngine().SetKeyState(keyCode, down); }, nullptr });
     return true;
 }
 

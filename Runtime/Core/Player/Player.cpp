@@ -17,6 +17,7 @@
 #include "Runtime/Core/Player/EngineManagerServices.h"
 #include "Runtime/Core/Player/TimeManager.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
+#include "Runtime/Core/Settings/SettingsManagerServices.h"
 #include "Runtime/Core/Threads/JobScheduler.h"
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utility/AsciiCase.h"
@@ -137,6 +138,7 @@ bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string
 bool InitializeEngineNoGraphics()
 {
     InitializeMainThreadID();
+    InstallSettingsManagerServices();
     RegisterAllClasses();
     CallRegisterClassCallbacks();
 

@@ -1,6 +1,7 @@
 #include "Runtime/Core/Settings/BuildSettings.h"
 
 #include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Player/LevelState.h"
 #include "Runtime/Core/Utility/AsciiCase.h"
 #include "Runtime/Core/Utility/NumericVersion.h"
 #include "Runtime/Loading/Transfer/TransferAll.h"
@@ -31,6 +32,7 @@ void BuildSettings::AwakeFromLoad(AwakeFromLoadMode mode)
             m_LevelDataFiles[i] = "level" + std::to_string(i - 1);
     }
     m_NumericVersion = ::GetNumericVersion(m_Version);
+    GetLevelState().isDebugBuild = isDebugBuild;
 }
 
 std::string BuildSettings::GetLevelDataFileName(int level) const
