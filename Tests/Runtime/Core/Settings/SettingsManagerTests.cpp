@@ -3,6 +3,7 @@
 // applied, the player settings' stored encodings, and input axes driven frame
 // by frame from key events. Stored forms are checked by writing and reading
 // the managers' bytes.
+#include "Runtime/Core/GameObjects/TagManager.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Settings/InputManager.h"
@@ -62,7 +63,9 @@ namespace SettingsManagerTests
         {
             EXPECT_EQ(StringToKeyCode(c.name), c.code) << c.name;
             if (c.code != 0)
+            {
                 EXPECT_EQ(KeyCodeToString(c.code), c.name) << c.code;
+            }
         }
         for (int unnamed : { 0, 37, 65, 90, 298, 570, -1 })
             EXPECT_EQ(KeyCodeToString(unnamed), "") << unnamed;
@@ -418,5 +421,83 @@ namespace InputManagerTests
         input.SetAxes(axes);
         EXPECT_EQ(input.GetAxis("Horizontal"), 0.5f);
         EXPECT_EQ(input.GetAxis("horizontal"), 0.0f);
+    }
+}
+
+namespace TagManagerTests
+{
+    using SettingsManagerTests::ReadStored;
+    using SettingsManagerTests::StoredBytes;
+    using TransferTestSupport::Bytes;
+
+    // The stored tag settings: a tag list, 32 layer names and no sorting layers.
+    Bytes TagSettingsBytes(const std::vector<std::string>& tags, const std::vector<std::pair<int, std::string>>& layers)
+    {
+        return TransferTestSupport::WriteBytes(kNoTransferFlags, [&](BinaryWriteTransfer& transfer) {
+            std::vector<std::string> list = tags;
+            transfer.Transfer(list, "tags");
+            for (int index = 0; index < 32; ++index)
+            {
+                std::string name;
+                for (const auto& layer : layers)
+                {
+                    if (layer.first == index)
+                        name = layer.second;
+                }
+                transfer.Transfer(name, "layer");
+                transfer.Align();
+            }
+            int32_t sortingLayers = 0;
+            transfer.Transfer(sortingLayers, "size");
+        });
+    }
+
+    class TagTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override { InitializeRuntimeStatics(); }
+        void TearDown() override { RegisterDefaultTagsAndLayers(); }
+    };
+
+    TEST_F(TagTest, StoredTagsAndLayersRegisterAndWriteBack)
+    {
+        TagManager tags(kMemBaseObject, kCreateObjectDefault);
+        const Bytes stored = TagSettingsBytes({ "Enemy", "Pickup", "" }, { { 0, "Renamed" }, { 8, "Characters" }, { 31, "Last" } });
+        ASSERT_TRUE(ReadStored(tags, stored));
+        EXPECT_EQ(StringToTag("Enemy"), 20000);
+        EXPECT_EQ(TagToString(20001), "Pickup");
+        EXPECT_EQ(StringToTag("Player"), 6);
+        // Built-in layer names cannot be changed by data.
+        EXPECT_EQ(LayerToString(0), "Default");
+        EXPECT_EQ(StringToLayer("Renamed"), -1);
+        EXPECT_EQ(StringToLayer("Last"), 31);
+        // A sorting layer list without a default gets one.
+        ASSERT_EQ(tags.GetSortingLayerCount(), 1);
+        EXPECT_EQ(tags.GetSortingLayer(0).name, "Default");
+
+        // Written back, the registries give the same settings (the built-in
+        // layers under their engine names), and reading them again changes nothing.
+        const Bytes written = StoredBytes(tags);
+        TagManager again(kMemBaseObject, kCreateObjectDefault);
+        ASSERT_TRUE(ReadStored(again, written));
+        EXPECT_EQ(StoredBytes(again), written);
+        EXPECT_EQ(TagToString(20001), "Pickup");
+        EXPECT_EQ(StringToLayer("Characters"), 8);
+    }
+
+    TEST_F(TagTest, UserTagsBeyondTheTagFieldAreNotRegistered)
+    {
+        // Tag ids are stored in 16 bits; the list is cut where the ids the
+        // settings write back end.
+        std::vector<std::string> many;
+        for (int i = 0; i < 50000; ++i)
+            many.push_back("tag" + std::to_string(i));
+        TagManager tags(kMemBaseObject, kCreateObjectDefault);
+        LogCapture console;
+        ASSERT_TRUE(ReadStored(tags, TagSettingsBytes(many, {})));
+        EXPECT_NE(console.Text().find("only the first 10001 are registered"), std::string::npos) << console.Text();
+        EXPECT_EQ(StringToTag("tag10000"), 30000);
+        EXPECT_EQ(StringToTag("tag10001"), -1);
+        EXPECT_EQ(StringToTag("tag45535"), -1);
     }
 }
