@@ -6,6 +6,8 @@
 // manager's registry holds one reference of each cache it lists.
 #pragma once
 
+#include "Runtime/Core/Utility/Hash.h"
+
 #include "Runtime/Mono/ScriptingManager.h"
 #include "Runtime/Mono/ScriptingMethodRegistry.h"
 
@@ -64,8 +66,6 @@ inline bool IsValidScriptType(int type) { return type == 0 || type == 1; }
 // name); empty for any value without a message.
 std::string GetScriptErrorMessage(int scriptType, const std::string& className);
 
-// MurmurHash2A (little-endian blocks) of length bytes.
-uint32_t MurmurHash2A(const void* key, size_t length, uint32_t seed);
 
 // The remote-procedure hook the multiplayer module installs: the cache build
 // calls it with the name of every method carrying the managed RPC attribute.

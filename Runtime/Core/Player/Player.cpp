@@ -23,6 +23,7 @@
 #include "Runtime/Core/Utility/AsciiCase.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/NumericVersion.h"
+#include "Runtime/Core/Utility/StringUtilities.h"
 #include "Runtime/Graphics/GfxDevice.h"
 #include "Runtime/Graphics/RenderingServices.h"
 #include "Runtime/IMGUI/GUIServices.h"
@@ -46,18 +47,6 @@ namespace
     void AtExitCleanupRuntimeStatics()
     {
         CleanupRuntimeStatics();
-    }
-
-    // One '/' between the parts; an empty part leaves the other unchanged.
-    std::string AppendPathName(const std::string& a, const std::string& b)
-    {
-        if (a.empty())
-            return b;
-        if (b.empty())
-            return a;
-        if (a.back() == '/')
-            return b.front() == '/' ? a + b.substr(1) : a + b;
-        return b.front() == '/' ? a + b : a + "/" + b;
     }
 
     void RegisterBuiltinResourceFiles(LoadingServices& loading, const std::string& applicationFolder)

@@ -4,6 +4,7 @@
 #include "Runtime/Core/Player/LevelState.h"
 #include "Runtime/Core/Utility/AsciiCase.h"
 #include "Runtime/Core/Utility/NumericVersion.h"
+#include "Runtime/Core/Utility/StringUtilities.h"
 #include "Runtime/Loading/Transfer/TransferAll.h"
 
 NUVRA_IMPLEMENT_OBJECT_CLASS(BuildSettings)
@@ -46,13 +47,7 @@ std::string BuildSettings::GetLevelName(int level) const
 {
     if (level < 0 || level >= static_cast<int>(m_Levels.size()))
         return std::string();
-    const std::string& path = m_Levels[static_cast<size_t>(level)];
-    const size_t slash = path.find_last_of('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const size_t dot = name.find_last_of('.');
-    if (dot != std::string::npos)
-        name.erase(dot);
-    return name;
+    return DeletePathNameExtension(GetLastPathNameComponent(m_Levels[static_cast<size_t>(level)]));
 }
 
 int BuildSettings::GetLevelIndex(const std::string& name) const
