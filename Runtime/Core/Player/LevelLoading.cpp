@@ -184,6 +184,7 @@ void UnloadCurrentLevel()
 
 int GetLevelCount()
 {
-    BuildSettings* build = GetBuildSettingsIfLoaded();
-    return build ? build->GetLevelCount() : 0;
+    if (BuildSettings* build = GetBuildSettingsIfLoaded())
+        return build->GetLevelCount();
+    return static_cast<int>(GetLevelState().buildLevels.size());
 }

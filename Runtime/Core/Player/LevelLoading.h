@@ -22,5 +22,6 @@ bool LoadLevelImmediately(const std::string& name, int index, bool additive);
 // Destroys every game object that is neither kept (hide flag 4) nor
 // persistent, roots with their hierarchies first, then the level managers.
 void UnloadCurrentLevel();
-// The build's level count; 0 before the build settings are loaded.
+// The build's level count; before the build settings are loaded, the
+// level state's list.
 int GetLevelCount();
