@@ -1,6 +1,8 @@
 #include "Runtime/Core/Settings/PlayerSettings.h"
 
 #include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Player/Cursor.h"
+#include "Runtime/Graphics/GfxDevice.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/Transfer/FieldNameConversions.h"
 #include "Runtime/Loading/Transfer/TransferAll.h"
@@ -15,9 +17,18 @@ namespace
         RegisterFieldNameConversion("PlayerSettings", "defaultWebScreenHeight", "defaultScreenHeightWeb");
     }
 
-    // The default cursor is installed by the cursor state once it exists;
-    // until then a loaded reference is kept and nothing is drawn.
-    void PostInitializePlayerSettingsClass() {}
+    // The default cursor of the loaded settings; a null reference sets none.
+    void InstallDefaultCursor(const PlayerSettings& settings)
+    {
+        Cursor::Get().SetDefaultCursor(settings.defaultCursor.GetInstanceID(), settings.cursorHotspot.x,
+            settings.cursorHotspot.y);
+    }
+
+    void PostInitializePlayerSettingsClass()
+    {
+        if (PlayerSettings* settings = GetPlayerSettingsIfLoaded())
+            InstallDefaultCursor(*settings);
+    }
 
     void CleanupPlayerSettingsClass() {}
 }
@@ -38,6 +49,8 @@ void PlayerSettings::CheckConsistency()
 void PlayerSettings::AwakeFromLoad(AwakeFromLoadMode mode)
 {
     Super::AwakeFromLoad(mode);
+    if ((mode == kAwakeLoadedFromFile || mode == kAwakeOffMainThread) && GetGfxDevicePtr() != nullptr)
+        InstallDefaultCursor(*this);
 }
 
 int PlayerSettings::ConvertOldTargetResolution(int value)

@@ -1,5 +1,6 @@
 #include "Runtime/Core/Settings/SettingsManagerServices.h"
 
+#include "Runtime/Core/Player/Cursor.h"
 #include "Runtime/Core/Player/EngineManagerServices.h"
 #include "Runtime/Core/Player/LevelState.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
@@ -78,7 +79,7 @@ namespace
             return input != nullptr && input->m_ShouldQuit;
         }
 
-        void CleanupCursor() override {}
+        void CleanupCursor() override { Cursor::Cleanup(); }
     };
 }
 

@@ -4,6 +4,7 @@
 // by frame from key events. Stored forms are checked by writing and reading
 // the managers' bytes.
 #include "Runtime/Core/GameObjects/TagManager.h"
+#include "Runtime/Core/Player/Cursor.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Settings/InputManager.h"
@@ -499,5 +500,34 @@ namespace TagManagerTests
         EXPECT_EQ(StringToTag("tag10000"), 30000);
         EXPECT_EQ(StringToTag("tag10001"), -1);
         EXPECT_EQ(StringToTag("tag45535"), -1);
+    }
+}
+
+namespace CursorTests
+{
+    TEST(CursorState, CachesOneEntryPerTextureAndFallsBackToTheDefault)
+    {
+        Cursor::Cleanup();
+        Cursor& cursor = Cursor::Get();
+        // No default yet: null gives the all-zero cursor.
+        cursor.SetCursor(0, 0, 1.0f, 1.0f, 0);
+        EXPECT_EQ(cursor.GetCurrent().textureInstanceID, 0);
+        cursor.SetDefaultCursor(0, 3.0f, 3.0f);
+        EXPECT_FALSE(cursor.IsDefaultSet());
+
+        cursor.SetCursor(100, 7, 2.0f, 2.0f, 0);
+        cursor.SetCursor(100, 7, 2.0f + 1e-7f, 2.0f, 0);
+        EXPECT_EQ(cursor.GetCurrent().hotspotX, 2.0f);
+        EXPECT_EQ(cursor.GetCacheSize(), 1u);
+        cursor.SetCursor(100, 7, 5.0f, 6.0f, 0);
+        EXPECT_EQ(cursor.GetCacheSize(), 1u);
+        EXPECT_EQ(cursor.GetCurrent().hotspotY, 6.0f);
+
+        cursor.SetDefaultCursor(200, 1.0f, 2.0f);
+        cursor.SetCursor(100, 7, 5.0f, 6.0f, 0);
+        cursor.SetCursor(0, 0, 0.0f, 0.0f, 0);
+        EXPECT_EQ(cursor.GetCurrent().textureInstanceID, 200);
+        EXPECT_EQ(cursor.GetCurrent().hotspotY, 2.0f);
+        Cursor::Cleanup();
     }
 }
