@@ -7,6 +7,8 @@
 
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectQueries.h"
+#include "Runtime/Core/GameObjects/TagManager.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Player/LevelLoading.h"
 #include "Runtime/Core/Player/LevelState.h"
@@ -17,6 +19,7 @@
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -34,10 +37,12 @@ object 12 BuildSettings
 object 13 GraphicsSettings
 object 14 QualitySettings
 object 15 TagManager
+  tags = ["Enemy", ""]
 
 object 3 GameObject
   m_Component = [{4, &4}]
   m_Name = "Kept"
+  m_Tag = 20000
   m_IsActive = true
 object 4 Transform
   m_GameObject = &3
@@ -47,6 +52,7 @@ object 4 Transform
 object 5 GameObject
   m_Component = [{4, &6}]
   m_Name = "KeptChild"
+  m_Tag = 20000
   m_IsActive = true
 object 6 Transform
   m_GameObject = &5
@@ -56,7 +62,8 @@ object 6 Transform
 object 7 GameObject
   m_Component = [{4, &8}]
   m_Name = "FirstOnly"
-  m_IsActive = true
+  m_Tag = 20000
+  m_IsActive = false
 object 8 Transform
   m_GameObject = &7
   m_LocalRotation = {0, 0, 0, 1}
@@ -184,5 +191,43 @@ object 2 Transform
         EXPECT_TRUE(console.Contains("couldn't be loaded because it has not been added to the build settings"));
         EXPECT_NE(FindByName("FirstOnly"), nullptr);
         EXPECT_EQ(GetLevelState().loadedLevel, 0);
+    }
+
+    TEST_F(LevelLoadingTest, LoadedObjectsAreFoundByTagAndComponent)
+    {
+        WriteDataFile("mainData", kMainData);
+        LogCapture console;
+        Start(console);
+        const int enemy = StringToTag("Enemy");
+        ASSERT_EQ(enemy, 20000);
+        // Only active game objects are in the tagged list; the inactive one
+        // carries the tag too but is not found.
+        std::vector<GameObject*> tagged;
+        FindGameObjectsWithTag(enemy, tagged);
+        ASSERT_EQ(tagged.size(), 2u);
+        std::vector<std::string> names;
+        for (GameObject* gameObject : tagged)
+            names.emplace_back(gameObject->GetName());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string> { "Kept", "KeptChild" }));
+        EXPECT_NE(FindGameObjectWithTag(enemy), nullptr);
+        tagged.clear();
+        FindGameObjectsWithTag(0, tagged);
+        EXPECT_TRUE(tagged.empty());
+
+        GameObject* root = FindByName("Kept");
+        GameObject* child = FindByName("KeptChild");
+        std::vector<Component*> transforms;
+        GetComponentsOfExactClassInHierarchy(*root, ClassID::Transform, transforms);
+        ASSERT_EQ(transforms.size(), 2u);
+        EXPECT_EQ(transforms[0]->GetGameObjectPtr(), root);
+        EXPECT_EQ(transforms[1]->GetGameObjectPtr(), child);
+        EXPECT_EQ(FindComponentOfExactClassInParents(*child, ClassID::Transform)->GetGameObjectPtr(), child);
+        EXPECT_EQ(FindComponentOfExactClassInParents(*child, ClassID::Component), nullptr);
+        std::vector<Component*> derived;
+        GetComponentsInChildrenRecursive(*root, false, ClassID::Component, derived);
+        EXPECT_EQ(derived.size(), 2u);
+        EXPECT_EQ(ObjectToString(transforms[0]), "Kept (NuvraEngine.Transform)");
+        EXPECT_EQ(ObjectToString(nullptr), "null");
     }
 }
