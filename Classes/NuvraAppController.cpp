@@ -8,6 +8,8 @@
 #include "Platform/iOS/MotionSensors.h"
 #include "Platform/iOS/ScreenManagerIPhone.h"
 #include "Platform/iOS/TouchInput.h"
+#include "Platform/iOS/PlayerEngine.h"
+#include "PlatformKit/App/Application.h"
 #include "PlatformKit/App/Device.h"
 #include "PlatformKit/Bundle/Bundle.h"
 #include "PlatformKit/Input/TextInput.h"
@@ -327,6 +329,18 @@ bool NuvraAppController::PlayerInitIOSGraphics()
     }
     InitTouches();
     StartMotionSensors();
+    // Keys from the window and the scripted timeline drive the engine's input
+    // as well as the on-screen keyboard's field; text goes to the field.
+    if (plat::Application* app = plat::Application::shared())
+    {
+        plat::KeyboardHandler keyboard = plat::SystemKeyboard::shared().handler();
+        app->setKeyboardHandler(plat::KeyboardHandler {
+            [key = keyboard.key](int keyCode, bool down) {
+                key(keyCode, down);
+                GetPlayerEngine().SetKeyState(keyCode, down);
+            },
+            keyboard.text });
+    }
     return true;
 }
 

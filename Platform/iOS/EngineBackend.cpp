@@ -15,6 +15,7 @@
 #include "Runtime/Core/Player/EngineManagerServices.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Core/Settings/InputManager.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
@@ -92,13 +93,21 @@ public:
     {
         if (keyCode >= 0 && keyCode < static_cast<int>(m_Keys.size()))
             m_Keys[keyCode] = down;
+        if (InputManager* input = GetInputManagerIfLoaded())
+            input->SetKeyState(keyCode, down);
     }
-    void SetMouse(float x, float y, float dx, float dy, float, float) override
+    void SetMouse(float x, float y, float dx, float dy, float scrollX, float scrollY) override
     {
         m_MouseX = x;
         m_MouseY = y;
         m_DeltaX = dx;
         m_DeltaY = dy;
+        if (InputManager* input = GetInputManagerIfLoaded())
+        {
+            input->m_MousePosition = Vector2f(x, y);
+            input->m_MouseDelta = Vector2f(dx, dy);
+            input->m_MouseScrollDelta = Vector2f(scrollX, scrollY);
+        }
     }
     void GetMouse(float& x, float& y, float& dx, float& dy) override
     {
@@ -107,7 +116,11 @@ public:
         dx = m_DeltaX;
         dy = m_DeltaY;
     }
-    bool GetSimulateMouseWithTouches() override { return true; }
+    bool GetSimulateMouseWithTouches() override
+    {
+        InputManager* input = GetInputManagerIfLoaded();
+        return input == nullptr || input->m_SimulateMouseWithTouches;
+    }
     void QueueGUIEvent(const ShellInputEvent&) override {}
     void GetScreenSize(int& width, int& height) override
     {

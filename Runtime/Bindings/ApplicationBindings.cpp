@@ -9,6 +9,7 @@
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Player/EngineManagerServices.h"
+#include "Runtime/Core/Player/LevelLoading.h"
 #include "Runtime/Core/Player/LevelState.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
@@ -316,24 +317,16 @@ namespace ApplicationBindingsDetail
     MonoObject* Application_LoadLevelAsync(MonoString* monoLevelName, int index, MonoBoolean additive,
         MonoBoolean mustCompleteNextFrame)
     {
-        (void)additive;
         (void)mustCompleteNextFrame;
-        const std::string name = ScriptingStringToStdString(monoLevelName);
-        std::string levelPath;
-        std::string sharedAssetsPath;
-        int resolvedIndex = index;
-        if (!PrepareLevelFiles(name, index, levelPath, sharedAssetsPath, resolvedIndex))
-            return nullptr;
-        // The files exist, but this player has no level-load operation yet
-        // to read them and replace or extend the scene.
-        ErrorString("Level '" + name + "' could not be loaded: level loading is not available in this player");
+        // The level is loaded on the main thread at the start of the next
+        // frame; there is no asynchronous operation object yet.
+        RequestLevelLoad(ScriptingStringToStdString(monoLevelName), index, additive != 0);
         return nullptr;
     }
 
-    // No loading manager runs operations in this player yet.
-    MonoBoolean Application_get_isLoadingLevel() { return 0; }
+    MonoBoolean Application_get_isLoadingLevel() { return IsLevelLoadPending() ? 1 : 0; }
 
-    int Application_get_levelCount() { return static_cast<int>(GetLevelState().buildLevels.size()); }
+    int Application_get_levelCount() { return GetLevelCount(); }
 
     float Application_GetStreamProgressForLevelByName(MonoString*) { return 1.0f; }
 

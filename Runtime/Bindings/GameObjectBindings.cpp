@@ -6,6 +6,7 @@
 #include "Runtime/Core/GameObjects/ComponentRequirement.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectCreation.h"
+#include "Runtime/Core/GameObjects/GameObjectQueries.h"
 #include "Runtime/Core/GameObjects/TagManager.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Transform/Transform.h"
@@ -190,7 +191,7 @@ namespace GameObjectBindingsDetail
 
     MonoObject* CreatePrimitive(int type)
     {
-        return GetOrCreateManagedObject(CreatePrimitiveObject(type));
+        return GetOrCreateManagedObject(::CreatePrimitive(type));
     }
 
     MonoObject* GetComponentByName(MonoObject* self, MonoString* name)
@@ -331,32 +332,13 @@ namespace GameObjectBindingsDetail
             gameObject->SetActiveRecursively(value != 0);
     }
 
-    // Active game objects of the tag, in the order of the engine's tagged list.
-    void CollectTagged(int tag, bool firstOnly, std::vector<Object*>& out)
-    {
-        ActiveGameObjectLists* lists = GetActiveGameObjectLists();
-        if (lists == nullptr)
-            return;
-        GameObjectList& tagged = lists->tagged;
-        for (GameObjectListNode* node = tagged.First(); node != tagged.End(); node = node->Next())
-        {
-            GameObject* gameObject = node->GetOwner();
-            if (gameObject->GetTag() != tag)
-                continue;
-            out.push_back(gameObject);
-            if (firstOnly)
-                return;
-        }
-    }
-
     MonoObject* FindGameObjectWithTag(MonoString* name)
     {
         const int tag = TagIDOrThrow(name);
         if (tag < 0)
             return nullptr;
-        std::vector<Object*> found;
-        CollectTagged(tag, true, found);
-        return found.empty() ? nullptr : GetOrCreateManagedObject(found.front());
+        GameObject* found = ::FindGameObjectWithTag(tag);
+        return found ? GetOrCreateManagedObject(found) : nullptr;
     }
 
     MonoArray* FindGameObjectsWithTag(MonoString* name)
@@ -364,8 +346,9 @@ namespace GameObjectBindingsDetail
         const int tag = TagIDOrThrow(name);
         if (tag < 0)
             return nullptr;
-        std::vector<Object*> found;
-        CollectTagged(tag, false, found);
+        std::vector<GameObject*> tagged;
+        ::FindGameObjectsWithTag(tag, tagged);
+        std::vector<Object*> found(tagged.begin(), tagged.end());
         return CreateScriptingArrayOfObjects(GetMonoManager().GetEngineClass("GameObject"), found);
     }
 

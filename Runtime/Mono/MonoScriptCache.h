@@ -6,7 +6,7 @@
 // manager's registry holds one reference of each cache it lists.
 #pragma once
 
-#include "Runtime/Core/Utility/MurmurHash2A.h"
+#include "Runtime/Core/Utility/Hash.h"
 
 #include "Runtime/Mono/ScriptingManager.h"
 #include "Runtime/Mono/ScriptingMethodRegistry.h"

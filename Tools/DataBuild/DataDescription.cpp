@@ -3,6 +3,7 @@
 
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Core/Utility/StringUtilities.h"
 
 #include <cerrno>
 #include <climits>
@@ -37,16 +38,7 @@ namespace DataDescriptionDetail
 
     bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-    int HexDigit(char c)
-    {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    }
+    int HexDigit(char c) { return HexDigitValue(c); }
 
     class Parser
     {

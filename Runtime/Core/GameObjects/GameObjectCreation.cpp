@@ -48,7 +48,7 @@ GameObject& CreateGameObject(const char* name, const char* firstComponentName, .
     return gameObject;
 }
 
-GameObject* CreatePrimitiveObject(int type)
+GameObject* CreatePrimitive(int type)
 {
     struct Shape
     {

@@ -15,4 +15,4 @@ GameObject& CreateGameObject(const char* name, const char* firstComponentName, .
 // 5 Quad: an active GameObject of that name with a Transform, a mesh filter,
 // the shape's collider and a mesh renderer. Component classes this build does
 // not register are left out. Null, with nothing created, for other values.
-GameObject* CreatePrimitiveObject(int type);
+GameObject* CreatePrimitive(int type);

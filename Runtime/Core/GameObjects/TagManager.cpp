@@ -1,9 +1,16 @@
 // The process-wide tag and layer registries.
 #include "Runtime/Core/GameObjects/TagManager.h"
 
+#include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/Transfer/TransferAll.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
+
+NUVRA_IMPLEMENT_OBJECT_CLASS(TagManager)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(TagManager)
 
 namespace TagManagerDetail
 {
@@ -131,4 +138,70 @@ void RegisterLayer(unsigned index, const std::string& name)
 void RegisterDefaultTagsAndLayers()
 {
     TagManagerDetail::RegisterDefaults(TagManagerDetail::Get());
+}
+
+std::vector<std::string> GetUserTagNamesForStorage()
+{
+    std::vector<std::string> names;
+    const auto& map = TagManagerDetail::Get().nameByTag;
+    for (auto it = map.lower_bound(kFirstUserTagID); it != map.end() && it->first <= kLastUserTagID; ++it)
+        names.push_back(it->second);
+    if (names.empty() || !names.back().empty())
+        names.emplace_back();
+    return names;
+}
+
+TagManager::TagManager(MemoryLabel label, ObjectCreationMode mode) : GlobalGameManager(label, mode) {}
+
+void TagManager::RegisterStoredTags(const std::vector<std::string>& tags)
+{
+    const size_t limit = kLastUserTagID - kFirstUserTagID + 1;
+    for (size_t i = 0; i < tags.size() && i < limit; ++i)
+        RegisterTag(kFirstUserTagID + static_cast<unsigned>(i), tags[i]);
+    if (tags.size() > limit)
+    {
+        char message[160];
+        std::snprintf(message, sizeof(message), "The tag settings list %zu tags; only the first %zu are registered",
+            tags.size(), limit);
+        ErrorString(message);
+    }
+}
+
+void TagManager::EnsureDefaultSortingLayer()
+{
+    auto isDefault = [](const SortingLayerEntry& entry) { return entry.userID == 0; };
+    auto found = std::find_if(m_SortingLayers.begin(), m_SortingLayers.end(), isDefault);
+    if (found == m_SortingLayers.end())
+    {
+        SortingLayerEntry entry;
+        entry.name = "Default";
+        m_SortingLayers.insert(m_SortingLayers.begin(), entry);
+        found = m_SortingLayers.begin();
+    }
+    m_DefaultSortingLayerIndex = static_cast<int>(found - m_SortingLayers.begin());
+}
+
+int TagManager::GetSortingLayerValueFromUniqueID(uint32_t uniqueID) const
+{
+    for (size_t i = 0; i < m_SortingLayers.size(); ++i)
+    {
+        if (m_SortingLayers[i].uniqueID == uniqueID)
+            return static_cast<int>(i) - m_DefaultSortingLayerIndex;
+    }
+    return 0;
+}
+
+uint32_t TagManager::GetSortingLayerUniqueIDFromName(const std::string& name) const
+{
+    for (const SortingLayerEntry& entry : m_SortingLayers)
+    {
+        if (entry.name == name)
+            return entry.uniqueID;
+    }
+    return 0;
+}
+
+TagManager* GetTagManagerIfLoaded()
+{
+    return static_cast<TagManager*>(GetGameManagerPointerByIndex(kTagManagerSlot));
 }

@@ -33,7 +33,7 @@ namespace PerlinNoiseDetail
     inline float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
     inline float LerpNoise(float t, float a, float b) { return a + t * (b - a); }
 
-    inline float Gradient(int hash, float dx, float dy)
+    inline float NoiseGradient(int hash, float dx, float dy)
     {
         const int h = hash & 15;
         const float a = h < 8 ? dx : dy;
@@ -69,9 +69,9 @@ float PerlinNoise2D(float x, float y)
 
     const int A = P(X) + Y;
     const int B = P(X + 1) + Y;
-    const float g00 = Gradient(P(P(A)), fx, fy);
-    const float g10 = Gradient(P(P(B)), fx - 1.0f, fy);
-    const float g01 = Gradient(P(P(A + 1)), fx, fy - 1.0f);
-    const float g11 = Gradient(P(P(B + 1)), fx - 1.0f, fy - 1.0f);
+    const float g00 = NoiseGradient(P(P(A)), fx, fy);
+    const float g10 = NoiseGradient(P(P(B)), fx - 1.0f, fy);
+    const float g01 = NoiseGradient(P(P(A + 1)), fx, fy - 1.0f);
+    const float g11 = NoiseGradient(P(P(B + 1)), fx - 1.0f, fy - 1.0f);
     return LerpNoise(v, LerpNoise(u, g00, g10), LerpNoise(u, g01, g11));
 }

@@ -2,6 +2,7 @@
 #include "Runtime/Core/Player/LevelState.h"
 
 #include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Utility/AsciiCase.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
@@ -31,6 +32,8 @@ std::string LevelNameFromPath(const std::string& path)
 
 int GetBuildLevelIndexByName(const std::string& name)
 {
+    if (BuildSettings* build = GetBuildSettingsIfLoaded())
+        return build->GetLevelIndex(name);
     const std::vector<std::string>& levels = GetLevelState().buildLevels;
     for (size_t i = 0; i < levels.size(); ++i)
     {
@@ -42,6 +45,8 @@ int GetBuildLevelIndexByName(const std::string& name)
 
 std::string GetBuildLevelName(int index)
 {
+    if (BuildSettings* build = GetBuildSettingsIfLoaded())
+        return build->GetLevelName(index);
     const std::vector<std::string>& levels = GetLevelState().buildLevels;
     if (index < 0 || static_cast<size_t>(index) >= levels.size())
         return std::string();
@@ -68,7 +73,9 @@ bool PrepareLevelFiles(const std::string& name, int index, std::string& levelPat
         }
         resolvedIndex = GetBuildLevelIndexByName(name);
     }
-    if (resolvedIndex >= 0 && static_cast<size_t>(resolvedIndex) < state.buildLevels.size())
+    if (BuildSettings* build = GetBuildSettingsIfLoaded())
+        levelPath = build->GetLevelDataFileName(resolvedIndex);
+    else if (resolvedIndex >= 0 && static_cast<size_t>(resolvedIndex) < state.buildLevels.size())
         levelPath = state.buildLevels[static_cast<size_t>(resolvedIndex)];
     if (levelPath.empty() || !FileExists(levelPath))
     {

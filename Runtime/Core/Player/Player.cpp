@@ -17,11 +17,13 @@
 #include "Runtime/Core/Player/EngineManagerServices.h"
 #include "Runtime/Core/Player/TimeManager.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
+#include "Runtime/Core/Settings/SettingsManagerServices.h"
 #include "Runtime/Core/Threads/JobScheduler.h"
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utility/AsciiCase.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/NumericVersion.h"
+#include "Runtime/Core/Utility/StringUtilities.h"
 #include "Runtime/Graphics/GfxDevice.h"
 #include "Runtime/Graphics/RenderingServices.h"
 #include "Runtime/IMGUI/GUIServices.h"
@@ -45,18 +47,6 @@ namespace
     void AtExitCleanupRuntimeStatics()
     {
         CleanupRuntimeStatics();
-    }
-
-    // One '/' between the parts; an empty part leaves the other unchanged.
-    std::string AppendPathName(const std::string& a, const std::string& b)
-    {
-        if (a.empty())
-            return b;
-        if (b.empty())
-            return a;
-        if (a.back() == '/')
-            return b.front() == '/' ? a + b.substr(1) : a + b;
-        return b.front() == '/' ? a + b : a + "/" + b;
     }
 
     void RegisterBuiltinResourceFiles(LoadingServices& loading, const std::string& applicationFolder)
@@ -137,6 +127,7 @@ bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string
 bool InitializeEngineNoGraphics()
 {
     InitializeMainThreadID();
+    InstallSettingsManagerServices();
     RegisterAllClasses();
     CallRegisterClassCallbacks();
 

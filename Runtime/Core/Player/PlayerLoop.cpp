@@ -11,6 +11,7 @@
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Player/DelayedCallManager.h"
 #include "Runtime/Core/Player/EngineManagerServices.h"
+#include "Runtime/Core/Player/LevelLoading.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/PlayerLoopCallbacks.h"
 #include "Runtime/Core/Player/TimeManager.h"
@@ -147,6 +148,8 @@ bool PlayerLoop(bool batchMode, bool performRendering)
     // integrates its finished work on the main thread.
     if (LoadingServices* loading = GetLoadingServices())
         loading->UpdatePreloading();
+    // A level requested during the last frame replaces or extends this one.
+    IntegratePendingLevelLoad();
 
     if (rendering)
     {

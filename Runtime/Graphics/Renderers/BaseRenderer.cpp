@@ -2,7 +2,7 @@
 
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
-#include "Runtime/Core/Utility/MurmurHash2A.h"
+#include "Runtime/Core/Utility/Hash.h"
 
 const AABB& BaseRenderer::GetWorldAABB()
 {

@@ -6,8 +6,10 @@
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
+#include "Runtime/Core/GameObjects/TagManager.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Player/Player.h"
+#include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Loading/LoadingServices.h"
@@ -72,7 +74,8 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
     ASSERT_TRUE(BuildAndOpen("mainData", file));
     const int expectedClasses[] = {ClassID::TimeManager, ClassID::DelayedCallManager, ClassID::GameObject,
         ClassID::Transform, ClassID::GameObject, ClassID::Transform, ClassID::MonoManager, ClassID::MonoScript,
-        ClassID::MonoBehaviour, ClassID::ScriptMapper};
+        ClassID::MonoBehaviour, ClassID::PlayerSettings, ClassID::InputManager, ClassID::BuildSettings,
+        ClassID::GraphicsSettings, ClassID::QualitySettings, ClassID::TagManager, ClassID::ScriptMapper};
     ASSERT_EQ(file.GetObjectTable().size(), std::size(expectedClasses));
     for (size_t i = 0; i < std::size(expectedClasses); ++i)
     {
@@ -82,7 +85,7 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
     }
 
     // Every object reads back with exactly its stored bytes.
-    for (int pathID : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})
+    for (int pathID = 1; pathID <= static_cast<int>(std::size(expectedClasses)); ++pathID)
     {
         Object* slot = nullptr;
         EXPECT_TRUE(file.ReadObject(pathID, 100 + 2 * pathID, kCreateObjectDefault, true, slot)) << pathID;
@@ -108,6 +111,21 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
             MonoScript* script = static_cast<MonoScript*>(slot);
             EXPECT_EQ(script->GetScriptFullClassName(), "NuvraSample.SampleMover");
             EXPECT_EQ(script->GetAssemblyName(), "SampleScripts.dll");
+        }
+        // The build lists the start scene and a second level.
+        if (pathID == 12)
+        {
+            BuildSettings* build = static_cast<BuildSettings*>(slot);
+            build->AwakeFromLoad(kAwakeLoadedFromFile);
+            EXPECT_EQ(build->GetLevelCount(), 2);
+            EXPECT_EQ(build->GetLevelName(1), "Second");
+            EXPECT_EQ(build->GetLevelDataFileName(1), "level0");
+            EXPECT_EQ(build->GetVersion(), "4.6.1f1");
+        }
+        if (pathID == 15)
+        {
+            EXPECT_EQ(StringToTag("Pickup"), 20001);
+            EXPECT_EQ(StringToLayer("Effects"), 9);
         }
         DestroyObjectLocked(slot);
     }
@@ -155,7 +173,7 @@ TEST_F(BundleLoadingTest, MainDataLoadsWithItsSceneLinked)
 {
     std::vector<StoredObjectEntry> stored;
     ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("mainData", stored));
-    ASSERT_EQ(stored.size(), 10u);
+    ASSERT_EQ(stored.size(), 16u);
     // Dereferenced as the engine does: the registry first, then the file
     // (objects that an earlier object's awake already resolved are not read twice).
     // The runtime manager is left out: its awake loads the assemblies into

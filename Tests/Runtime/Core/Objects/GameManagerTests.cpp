@@ -85,6 +85,8 @@ namespace GameManagerTestClasses
         }
     };
 }
+namespace GameManagerTests
+{
 using namespace GameManagerTestClasses;
 
 TEST_F(GameManagerTest, DestroyedManagerClearsEverySlotThatHoldsIt)
@@ -240,4 +242,5 @@ TEST_F(GameManagerTest, LoadingFromAFileWithoutThePersistentManagerReportsIt)
     EXPECT_EQ(error, "The persistent manager is not available");
     PlayerLoadGlobalManagers(error, "mainData");
     EXPECT_EQ(error, "PlayerLoadGlobalManagers: The persistent manager is not available\n");
+}
 }

@@ -16,7 +16,7 @@ namespace AwakeQueueTestClasses
     NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(Canvas, &NoPhase, nullptr, &NoPhase)
     NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(TerrainData, &NoPhase, nullptr, &NoPhase)
     NUVRA_IMPLEMENT_OBJECT_CLASS(Material)
-    NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(InputManager, &NoPhase, nullptr, &NoPhase)
+    NUVRA_IMPLEMENT_OBJECT_CLASS(ScriptMapper)
 
     std::vector<AwakeRecord>& AwakeLog()
     {
@@ -52,7 +52,7 @@ namespace AwakeQueueTestClasses
         RecordClassCallbacks_Canvas();
         RecordClassCallbacks_TerrainData();
         RecordClassCallbacks_Material();
-        RecordClassCallbacks_InputManager();
+        RecordClassCallbacks_ScriptMapper();
         CallRegisterClassCallbacks();
         AwakeLog().clear();
         AwakeActions().clear();

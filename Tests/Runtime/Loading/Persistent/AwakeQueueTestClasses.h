@@ -41,7 +41,7 @@ namespace AwakeQueueTestClasses
     NUVRA_AWAKE_TEST_CLASS(Canvas, Behaviour)
     NUVRA_AWAKE_TEST_CLASS(TerrainData, NamedObject)
     NUVRA_AWAKE_TEST_CLASS(Material, NamedObject)
-    NUVRA_AWAKE_TEST_CLASS(InputManager, GlobalGameManager)
+    NUVRA_AWAKE_TEST_CLASS(ScriptMapper, GlobalGameManager)
 #undef NUVRA_AWAKE_TEST_CLASS
 
     // Runtime statics and the class registry with the core classes and the

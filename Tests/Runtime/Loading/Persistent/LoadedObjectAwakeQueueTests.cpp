@@ -51,7 +51,7 @@ namespace LoadedObjectAwakeQueueTests
             BucketCase { ClassID::TerrainData, 6 }, BucketCase { ClassID::Rigidbody, 2 },
             BucketCase { ClassID::Rigidbody2D, 2 }, BucketCase { ClassID::GameObject, 4 },
             BucketCase { ClassID::Canvas, 3 }, BucketCase { ClassID::BoxCollider, 4 },
-            BucketCase { ClassID::Transform, 4 }, BucketCase { ClassID::InputManager, 0 },
+            BucketCase { ClassID::Transform, 4 }, BucketCase { ClassID::ScriptMapper, 0 },
             BucketCase { ClassID::TimeManager, 0 }, BucketCase { ClassID::Material, 1 },
             BucketCase { ClassID::TextAsset, 1 }, BucketCase { 4000, 1 }));
 
@@ -66,7 +66,7 @@ namespace LoadedObjectAwakeQueueTests
         queue.Add(Make(ClassID::Rigidbody, 10));
         queue.Add(Make(ClassID::Canvas, 12));
         queue.Add(Make(ClassID::Material, 14));
-        queue.Add(Make(ClassID::InputManager, 16));
+        queue.Add(Make(ClassID::ScriptMapper, 16));
         queue.AwakeAll(kAwakeCreatedFromCode);
 
         const std::vector<int> expected = { 16, 14, 10, 12, 6, 8, 4, 2 };
@@ -150,7 +150,7 @@ namespace LoadedObjectAwakeQueueTests
         LoadedObjectAwakeQueue queue;
         queue.AwakeAll(kAwakeCreatedFromCode);
         queue.AwakeSortedByInstanceID(kAwakeLoadedThreaded);
-        queue.Add(Make(ClassID::InputManager, 2));
+        queue.Add(Make(ClassID::ScriptMapper, 2));
         queue.Add(Make(ClassID::Material, 4));
         queue.Add(nullptr);
         EXPECT_EQ(queue.GetEntryCount(), 2u);

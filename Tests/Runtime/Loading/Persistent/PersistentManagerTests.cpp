@@ -359,16 +359,16 @@ namespace PersistentManagerTests
 
     TEST_F(PersistentManagerTest, GlobalManagersOfAFileAreListedByClass)
     {
-        Write("mainData", TestFileBuilder().Terrain(1, 1).Object(2, ClassID::InputManager, Bytes()).Build());
+        Write("mainData", TestFileBuilder().Terrain(1, 1).Object(2, ClassID::ScriptMapper, Bytes()).Build());
         FileManagerList managers;
         std::string error;
         ASSERT_TRUE(CollectGlobalManagersInFile("mainData", managers, error));
         ASSERT_EQ(managers.size(), 1u);
-        EXPECT_EQ(managers[0].classID, ClassID::InputManager);
+        EXPECT_EQ(managers[0].classID, ClassID::ScriptMapper);
         EXPECT_EQ(managers[0].instanceID, IDOf("mainData", 2));
         // Nothing was loaded by listing.
         EXPECT_EQ(InstanceIDToObjectLocked(managers[0].instanceID), nullptr);
-        EXPECT_NE(FindManagerInFileList(managers, ClassID::InputManager), nullptr);
+        EXPECT_NE(FindManagerInFileList(managers, ClassID::ScriptMapper), nullptr);
 
         // A file that cannot be opened is not a file without managers.
         EXPECT_FALSE(CollectGlobalManagersInFile("missing", managers, error));

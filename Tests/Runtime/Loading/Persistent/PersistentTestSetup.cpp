@@ -12,8 +12,8 @@ namespace PersistentTestClasses
 
     NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(TerrainData, &NoPhase, nullptr, &NoPhase)
     NUVRA_IMPLEMENT_OBJECT_SERIALIZE(TerrainData)
-    NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(InputManager, &NoPhase, nullptr, &NoPhase)
-    NUVRA_IMPLEMENT_OBJECT_SERIALIZE(InputManager)
+    NUVRA_IMPLEMENT_OBJECT_CLASS(ScriptMapper)
+    NUVRA_IMPLEMENT_OBJECT_SERIALIZE(ScriptMapper)
 
     std::vector<AwakeRecord>& AwakeLog()
     {
@@ -45,7 +45,7 @@ namespace PersistentTestClasses
             ThreadedAwakeHook()();
     }
 
-    void InputManager::AwakeFromLoad(AwakeFromLoadMode mode)
+    void ScriptMapper::AwakeFromLoad(AwakeFromLoadMode mode)
     {
         AwakeLog().push_back(AwakeRecord { GetInstanceID(), mode });
     }
@@ -54,7 +54,7 @@ namespace PersistentTestClasses
     {
         RegisterAllClasses();
         RecordClassCallbacks_TerrainData();
-        RecordClassCallbacks_InputManager();
+        RecordClassCallbacks_ScriptMapper();
         CallRegisterClassCallbacks();
     }
 }

@@ -52,12 +52,12 @@ namespace PersistentTestClasses
     };
 
     // A global manager with no stored fields.
-    class InputManager : public GlobalGameManager
+    class ScriptMapper : public GlobalGameManager
     {
-        NUVRA_OBJECT_CLASS(InputManager, GlobalGameManager)
+        NUVRA_OBJECT_CLASS(ScriptMapper, GlobalGameManager)
         NUVRA_DECLARE_OBJECT_SERIALIZE()
     public:
-        InputManager(MemoryLabel label, ObjectCreationMode mode) : GlobalGameManager(label, mode) {}
+        ScriptMapper(MemoryLabel label, ObjectCreationMode mode) : GlobalGameManager(label, mode) {}
         template<class TransferFunction>
         void Transfer(TransferFunction&) {}
         void AwakeFromLoad(AwakeFromLoadMode mode) override;

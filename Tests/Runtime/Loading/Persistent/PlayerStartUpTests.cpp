@@ -4,6 +4,13 @@
 // with its message.
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Player/Player.h"
+#include "Runtime/Core/Settings/BuildSettings.h"
+#include "Runtime/Core/Settings/GraphicsSettings.h"
+#include "Runtime/Core/Settings/InputManager.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Loading/Cache/BlockMemoryCacheWriter.h"
+#include "Runtime/Loading/Transfer/TransferAll.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Loading/Persistent/PersistentTestSetup.h"
@@ -14,6 +21,32 @@ namespace PlayerStartUpTests
 {
     using PersistentTestClasses::AwakeLog;
 
+    // The stored bytes of a settings manager made from code.
+    template<class Manager>
+    Bytes StoredManagerBytes()
+    {
+        Manager manager(kMemBaseObject, kCreateObjectDefault);
+        manager.Reset();
+        BlockMemoryCacheWriter writer;
+        BinaryWriteTransfer transfer(kNoTransferFlags);
+        transfer.GetCursor().InitWrite(writer);
+        manager.VirtualTransferWrite(transfer);
+        transfer.GetCursor().CompleteWriting();
+        Bytes out;
+        writer.CopyTo(out);
+        return out;
+    }
+
+    // The five settings managers start-up needs, at path ids 101 to 105.
+    TestFileBuilder& WithSettingsManagers(TestFileBuilder& file)
+    {
+        return file.Object(101, ClassID::PlayerSettings, StoredManagerBytes<PlayerSettings>())
+            .Object(102, ClassID::InputManager, StoredManagerBytes<InputManager>())
+            .Object(103, ClassID::BuildSettings, StoredManagerBytes<BuildSettings>())
+            .Object(104, ClassID::GraphicsSettings, StoredManagerBytes<GraphicsSettings>())
+            .Object(105, ClassID::QualitySettings, StoredManagerBytes<QualitySettings>());
+    }
+
     class PlayerStartUpTest : public ::testing::Test
     {
     protected:
@@ -23,7 +56,7 @@ namespace PlayerStartUpTests
             RegisterLoadingModule();
             // Start-up registers every class; the test classes are recorded first.
             PersistentTestClasses::RecordClassCallbacks_TerrainData();
-            PersistentTestClasses::RecordClassCallbacks_InputManager();
+            PersistentTestClasses::RecordClassCallbacks_ScriptMapper();
             AwakeLog().clear();
         }
         void TearDown() override
@@ -44,22 +77,28 @@ namespace PlayerStartUpTests
 
     TEST_F(PlayerStartUpTest, SettingsManagersAndLevelZeroLoadFromMainData)
     {
-        WriteMainData(TestFileBuilder()
-                          .Object(1, ClassID::InputManager, Bytes())
-                          .Terrain(2, 20, 0, 3)
-                          .Terrain(3, 30)
-                          .Build());
+        TestFileBuilder file;
+        file.Object(1, ClassID::ScriptMapper, Bytes()).Terrain(2, 20, 0, 3).Terrain(3, 30);
+        WriteMainData(WithSettingsManagers(file).Build());
         LogCapture console;
         ASSERT_TRUE(PlayerInitEngineNoGraphics(DataFolder(), app.Path() + "/")) << console.Text();
-        Object* input = GetGameManagerPointerByIndex(kInputManagerSlot);
-        ASSERT_NE(input, nullptr);
-        EXPECT_EQ(input->GetClassID(), ClassID::InputManager);
-        EXPECT_GT(input->GetInstanceID(), 0);
-        EXPECT_TRUE(input->IsPersistent());
-        ASSERT_EQ(AwakeLog().size(), 1u);
-        EXPECT_EQ(AwakeLog()[0].mode, kAwakeLoadedFromFile);
+        for (int slot : { kPlayerSettingsSlot, kInputManagerSlot, kBuildSettingsSlot, kGraphicsSettingsSlot,
+                 kQualitySettingsSlot })
+        {
+            Object* manager = GetGameManagerPointerByIndex(slot);
+            ASSERT_NE(manager, nullptr) << slot;
+            EXPECT_TRUE(manager->IsPersistent()) << slot;
+        }
+        EXPECT_EQ(GetBuildSettings().GetLevelDataFileName(0), "mainData");
 
         ASSERT_TRUE(PlayerInitEngineGraphics()) << console.Text();
+        // The other global managers come with the graphics stage.
+        Object* mapper = GetGameManagerPointerByIndex(kScriptMapperSlot);
+        ASSERT_NE(mapper, nullptr);
+        EXPECT_EQ(mapper->GetClassID(), ClassID::ScriptMapper);
+        EXPECT_TRUE(mapper->IsPersistent());
+        ASSERT_EQ(AwakeLog().size(), 1u);
+        EXPECT_EQ(AwakeLog()[0].mode, kAwakeLoadedFromFile);
         AwakeLog().clear();
         // Taken before the load: the level's objects become scene objects,
         // and the persistent manager forgets their file locations.

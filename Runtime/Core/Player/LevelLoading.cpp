@@ -1,0 +1,190 @@
+#include "Runtime/Core/Player/LevelLoading.h"
+
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
+#include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Objects/Messages.h"
+#include "Runtime/Core/Objects/PersistentClassIDs.h"
+#include "Runtime/Core/Player/DelayedCallManager.h"
+#include "Runtime/Core/Player/LevelState.h"
+#include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Core/Settings/BuildSettings.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Core/Utility/MonotonicClock.h"
+#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Loading/MemorySerialize/MemorySerialize.h"
+
+#include <cstdio>
+#include <set>
+#include <vector>
+
+namespace
+{
+    // Set on kept objects while the current level is torn down.
+    constexpr int kKeepOnLoadHideFlag = 4;
+
+    struct PendingLevelLoad
+    {
+        bool pending = false;
+        std::string name;
+        int index = -1;
+        bool additive = false;
+        std::string levelFile;
+        std::string sharedAssetsFile;
+    };
+
+    PendingLevelLoad& GetPendingLevelLoad()
+    {
+        static PendingLevelLoad s_Pending;
+        return s_Pending;
+    }
+
+    // The kept objects and what they strongly reference; drops dead entries
+    // by moving the last entry into their place.
+    std::set<int> CollectKeptObjects()
+    {
+        std::vector<int>& kept = GetLevelState().keptObjectIDs;
+        std::set<int> ids;
+        for (size_t i = 0; i < kept.size();)
+        {
+            Object* object = InstanceIDToObjectLocked(kept[i]);
+            if (object == nullptr)
+            {
+                kept[i] = kept.back();
+                kept.pop_back();
+                continue;
+            }
+            CollectPPtrsRecursive(*object, ids);
+            ids.insert(kept[i]);
+            ++i;
+        }
+        return ids;
+    }
+
+    void LoadLevelFiles(const std::string& levelFile, const std::string& sharedAssetsFile)
+    {
+        if (LoadingServices* loading = GetLoadingServices())
+            loading->LoadMainDataLevel(levelFile, sharedAssetsFile);
+    }
+
+    void IntegrateLevel(int index, const std::string& levelFile, const std::string& sharedAssetsFile)
+    {
+        std::vector<int> marked;
+        for (int id : CollectKeptObjects())
+        {
+            Object* object = InstanceIDToObjectLocked(id);
+            if (object != nullptr && (object->GetHideFlags() & kKeepOnLoadHideFlag) == 0)
+            {
+                object->SetHideFlags(object->GetHideFlags() | kKeepOnLoadHideFlag);
+                marked.push_back(id);
+            }
+        }
+        UnloadCurrentLevel();
+        for (int id : marked)
+        {
+            if (Object* object = InstanceIDToObjectLocked(id))
+                object->SetHideFlags(object->GetHideFlags() & ~kKeepOnLoadHideFlag);
+        }
+
+        LevelState& state = GetLevelState();
+        state.loadedLevel = index;
+        if (index < 0)
+            state.streamedLevelName = GetPendingLevelLoad().name;
+
+        LoadLevelFiles(levelFile, sharedAssetsFile);
+        // The new level's managers take their slots; missing ones are made.
+        std::vector<int> noLoadedManagers;
+        AwakeAndAssignManagers(noLoadedManagers);
+        if (DelayedCallManager* calls = GetDelayedCallManagerPtr())
+            calls->Update(16);
+        if (QualitySettings* quality = GetQualitySettingsIfExists())
+            quality->ApplySettings(-1, false);
+
+        MessageData level;
+        level.SetInt(index);
+        SendMessageToEveryone(kOnLevelWasLoaded, level);
+        if (TimeManager* time = GetTimeManagerPtr())
+            time->DidLoadLevel();
+    }
+}
+
+bool RequestLevelLoad(const std::string& name, int index, bool additive)
+{
+    PendingLevelLoad request;
+    if (!PrepareLevelFiles(name, index, request.levelFile, request.sharedAssetsFile, request.index))
+        return false;
+    request.pending = true;
+    request.name = name;
+    request.additive = additive;
+    GetPendingLevelLoad() = std::move(request);
+    return true;
+}
+
+bool IsLevelLoadPending()
+{
+    return GetPendingLevelLoad().pending;
+}
+
+void IntegratePendingLevelLoad()
+{
+    PendingLevelLoad& pending = GetPendingLevelLoad();
+    if (!pending.pending)
+        return;
+    pending.pending = false;
+    if (pending.additive)
+        LoadLevelFiles(pending.levelFile, pending.sharedAssetsFile);
+    else
+        IntegrateLevel(pending.index, pending.levelFile, pending.sharedAssetsFile);
+}
+
+bool LoadLevelImmediately(const std::string& name, int index, bool additive)
+{
+    if (!RequestLevelLoad(name, index, additive))
+        return false;
+    IntegratePendingLevelLoad();
+    return true;
+}
+
+void UnloadCurrentLevel()
+{
+    const double start = GetTimeSinceStartup();
+    std::vector<Object*> found;
+    Object::FindAllDerivedObjectPointers(ClassID::GameObject, &found, false);
+    std::vector<int> ids;
+    for (Object* object : found)
+    {
+        if ((object->GetHideFlags() & kKeepOnLoadHideFlag) == 0 && !object->IsPersistent())
+            ids.push_back(object->GetInstanceID());
+    }
+    for (int id : ids)
+    {
+        GameObject* gameObject = dynamic_cast<GameObject*>(InstanceIDToObjectLocked(id));
+        if (gameObject == nullptr)
+            continue;
+        Transform* transform = gameObject->GetTransformComponent();
+        if (transform == nullptr || transform->GetParent() == nullptr)
+            DestroyObjectChecked(gameObject);
+    }
+    for (int id : ids)
+    {
+        if (Object* object = InstanceIDToObjectLocked(id))
+            DestroyObjectChecked(object);
+    }
+    std::vector<int> managers;
+    CollectLevelGameManagerIDs(managers);
+    for (int id : managers)
+    {
+        if (Object* manager = InstanceIDToObjectLocked(id))
+            DestroyObjectChecked(manager);
+    }
+    ConsolePrintf("UnloadTime: %f ms\n", (GetTimeSinceStartup() - start) * 1000.0);
+}
+
+int GetLevelCount()
+{
+    if (BuildSettings* build = GetBuildSettingsIfLoaded())
+        return build->GetLevelCount();
+    return static_cast<int>(GetLevelState().buildLevels.size());
+}

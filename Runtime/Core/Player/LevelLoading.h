@@ -1,0 +1,27 @@
+// The main-thread half of replacing or extending the current level: a level
+// requested by name or index is loaded at the start of the next frame, so no
+// script that asked for it is destroyed while it runs. Replacing tears down
+// the current level's game objects and level managers (the objects kept with
+// DontDestroyOnLoad and everything they strongly reference survive), reads
+// the new level through the persistent manager, re-assigns the managers and
+// tells everyone "OnLevelWasLoaded". Main thread only.
+#pragma once
+
+#include <string>
+
+// Checks the level now and queues it; false, with the build-settings error
+// logged, when the level is not in the build. A later request replaces an
+// earlier one of the same frame.
+bool RequestLevelLoad(const std::string& name, int index, bool additive);
+bool IsLevelLoadPending();
+// Runs a queued request (the player loop calls it once per frame).
+void IntegratePendingLevelLoad();
+
+// Loads the level at once: the request's work without the queue.
+bool LoadLevelImmediately(const std::string& name, int index, bool additive);
+// Destroys every game object that is neither kept (hide flag 4) nor
+// persistent, roots with their hierarchies first, then the level managers.
+void UnloadCurrentLevel();
+// The build's level count; before the build settings are loaded, the
+// level state's list.
+int GetLevelCount();

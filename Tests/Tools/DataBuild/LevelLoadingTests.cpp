@@ -1,0 +1,233 @@
+// Level changes through the real start-up: a main data file and a second
+// level written by the data-build tool, the player started on them, and the
+// second level loaded in place of the first. Kept objects and what they
+// reference survive; the first level's other objects are destroyed; the
+// settings managers stay in their slots.
+#include <gtest/gtest.h>
+
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectQueries.h"
+#include "Runtime/Core/GameObjects/TagManager.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Player/LevelLoading.h"
+#include "Runtime/Core/Player/LevelState.h"
+#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Core/Settings/BuildSettings.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tools/DataBuild/ObjectEncoder.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace LevelLoadingTests
+{
+    const char* const kMainData = R"(
+object 1 TimeManager
+object 2 DelayedCallManager
+object 10 PlayerSettings
+object 11 InputManager
+object 12 BuildSettings
+  levels = ["Scenes/First.scene", "Scenes/Second.scene"]
+object 13 GraphicsSettings
+object 14 QualitySettings
+object 15 TagManager
+  tags = ["Enemy", ""]
+
+object 3 GameObject
+  m_Component = [{4, &4}]
+  m_Name = "Kept"
+  m_Tag = 20000
+  m_IsActive = true
+object 4 Transform
+  m_GameObject = &3
+  m_LocalRotation = {0, 0, 0, 1}
+  m_LocalScale = {1, 1, 1}
+  m_Children = [&6]
+object 5 GameObject
+  m_Component = [{4, &6}]
+  m_Name = "KeptChild"
+  m_Tag = 20000
+  m_IsActive = true
+object 6 Transform
+  m_GameObject = &5
+  m_LocalRotation = {0, 0, 0, 1}
+  m_LocalScale = {1, 1, 1}
+  m_Father = &4
+object 7 GameObject
+  m_Component = [{4, &8}]
+  m_Name = "FirstOnly"
+  m_Tag = 20000
+  m_IsActive = false
+object 8 Transform
+  m_GameObject = &7
+  m_LocalRotation = {0, 0, 0, 1}
+  m_LocalScale = {1, 1, 1}
+)";
+
+    const char* const kSecondLevel = R"(
+object 1 GameObject
+  m_Component = [{4, &2}]
+  m_Name = "SecondOnly"
+  m_IsActive = true
+object 2 Transform
+  m_GameObject = &1
+  m_LocalRotation = {0, 0, 0, 1}
+  m_LocalScale = {1, 1, 1}
+)";
+
+    class LevelLoadingTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            InitializeRuntimeStatics();
+            RegisterLoadingModule();
+            m_App = ::testing::TempDir() + "levels-" + std::to_string(getpid());
+            ASSERT_TRUE(CreateDirectory(m_App));
+            ASSERT_TRUE(CreateDirectory(m_App + "/Data"));
+        }
+        void TearDown() override
+        {
+            PlayerCleanup(true, true);
+            UnregisterLoadingModule();
+            ClearCurrentDirectoryPath();
+            DeleteRecursive(m_App);
+        }
+
+        // Writes the named data file with the data-build tool.
+        void WriteDataFile(const std::string& name, const char* description)
+        {
+            const std::string text = m_App + "/" + name + ".txt";
+            std::ofstream(text) << description;
+            const std::string command =
+                std::string(NUVRA_DATABUILD_PATH) + " " + text + " " + m_App + "/Data/" + name + " >/dev/null 2>&1";
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        }
+
+        // The player's start on the data folder, up to the first level.
+        void Start(LogCapture& console)
+        {
+            ASSERT_TRUE(PlayerInitEngineNoGraphics(m_App + "/Data", m_App + "/")) << console.Text();
+            ASSERT_TRUE(PlayerInitEngineGraphics()) << console.Text();
+            LoadMainDataFiles();
+        }
+
+        static GameObject* FindByName(const char* name)
+        {
+            std::vector<Object*> found;
+            Object::FindAllDerivedObjectPointers(ClassID::GameObject, &found, false);
+            for (Object* object : found)
+            {
+                if (std::string(object->GetName()) == name)
+                    return static_cast<GameObject*>(object);
+            }
+            return nullptr;
+        }
+
+        std::string m_App;
+    };
+
+    TEST_F(LevelLoadingTest, ReplacingTheLevelKeepsMarkedObjectsAndDestroysTheRest)
+    {
+        WriteDataFile("mainData", kMainData);
+        WriteDataFile("level0", kSecondLevel);
+        LogCapture console;
+        Start(console);
+        GameObject* kept = FindByName("Kept");
+        ASSERT_NE(kept, nullptr);
+        ASSERT_NE(FindByName("FirstOnly"), nullptr);
+        const int keptChild = FindByName("KeptChild")->GetInstanceID();
+        Object* build = GetGameManagerPointerByIndex(kBuildSettingsSlot);
+        Object* input = GetGameManagerPointerByIndex(kInputManagerSlot);
+        EXPECT_EQ(GetLevelCount(), 2);
+        AddToDontDestroyOnLoad(kept->GetInstanceID());
+        // A kept object destroyed before the load leaves the list.
+        AddToDontDestroyOnLoad(123456);
+
+        ASSERT_TRUE(RequestLevelLoad("second", -1, false));
+        EXPECT_TRUE(IsLevelLoadPending());
+        // Nothing changes before the next frame integrates the request.
+        EXPECT_NE(FindByName("FirstOnly"), nullptr);
+        IntegratePendingLevelLoad();
+
+        EXPECT_EQ(FindByName("FirstOnly"), nullptr);
+        ASSERT_NE(FindByName("SecondOnly"), nullptr);
+        EXPECT_EQ(FindByName("Kept"), kept);
+        // The child is kept through the hierarchy's references.
+        EXPECT_NE(InstanceIDToObjectLocked(keptChild), nullptr);
+        EXPECT_EQ(kept->GetHideFlags() & 4, 0);
+        EXPECT_EQ(GetLevelState().loadedLevel, 1);
+        EXPECT_EQ(GetLevelState().keptObjectIDs, std::vector<int> { kept->GetInstanceID() });
+        // The settings managers stay.
+        EXPECT_EQ(GetGameManagerPointerByIndex(kBuildSettingsSlot), build);
+        EXPECT_EQ(GetGameManagerPointerByIndex(kInputManagerSlot), input);
+        EXPECT_TRUE(console.Contains("UnloadTime: ")) << console.Text();
+
+        // Loading the first level again by index brings its objects back.
+        ASSERT_TRUE(LoadLevelImmediately("", 0, false));
+        EXPECT_EQ(FindByName("SecondOnly"), nullptr);
+        EXPECT_NE(FindByName("FirstOnly"), nullptr);
+        EXPECT_EQ(GetLevelState().loadedLevel, 0);
+    }
+
+    TEST_F(LevelLoadingTest, ALevelOutsideTheBuildIsRefusedAndNothingChanges)
+    {
+        WriteDataFile("mainData", kMainData);
+        LogCapture console;
+        Start(console);
+        // Listed in the build settings, but its file is missing; and a name
+        // or index the build does not have.
+        for (const auto& [name, index] : { std::pair<const char*, int> { "Second", -1 }, { "Nowhere", -1 }, { "", 7 }, { "", -5 } })
+        {
+            EXPECT_FALSE(RequestLevelLoad(name, index, false)) << name << index;
+            EXPECT_FALSE(IsLevelLoadPending());
+        }
+        EXPECT_TRUE(console.Contains("couldn't be loaded because it has not been added to the build settings"));
+        EXPECT_NE(FindByName("FirstOnly"), nullptr);
+        EXPECT_EQ(GetLevelState().loadedLevel, 0);
+    }
+
+    TEST_F(LevelLoadingTest, LoadedObjectsAreFoundByTagAndComponent)
+    {
+        WriteDataFile("mainData", kMainData);
+        LogCapture console;
+        Start(console);
+        const int enemy = StringToTag("Enemy");
+        ASSERT_EQ(enemy, 20000);
+        // Only active game objects are in the tagged list; the inactive one
+        // carries the tag too but is not found.
+        std::vector<GameObject*> tagged;
+        FindGameObjectsWithTag(enemy, tagged);
+        ASSERT_EQ(tagged.size(), 2u);
+        std::vector<std::string> names;
+        for (GameObject* gameObject : tagged)
+            names.emplace_back(gameObject->GetName());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string> { "Kept", "KeptChild" }));
+        EXPECT_NE(FindGameObjectWithTag(enemy), nullptr);
+        tagged.clear();
+        FindGameObjectsWithTag(0, tagged);
+        EXPECT_TRUE(tagged.empty());
+
+        GameObject* root = FindByName("Kept");
+        GameObject* child = FindByName("KeptChild");
+        std::vector<Component*> transforms;
+        GetComponentsOfExactClassInHierarchy(*root, ClassID::Transform, transforms);
+        ASSERT_EQ(transforms.size(), 2u);
+        EXPECT_EQ(transforms[0]->GetGameObjectPtr(), root);
+        EXPECT_EQ(transforms[1]->GetGameObjectPtr(), child);
+        EXPECT_EQ(FindComponentOfExactClassInParents(*child, ClassID::Transform)->GetGameObjectPtr(), child);
+        EXPECT_EQ(FindComponentOfExactClassInParents(*child, ClassID::Component), nullptr);
+        std::vector<Component*> derived;
+        GetComponentsInChildrenRecursive(*root, false, ClassID::Component, derived);
+        EXPECT_EQ(derived.size(), 2u);
+        EXPECT_EQ(ObjectToString(transforms[0]), "Kept (NuvraEngine.Transform)");
+        EXPECT_EQ(ObjectToString(nullptr), "null");
+    }
+}
