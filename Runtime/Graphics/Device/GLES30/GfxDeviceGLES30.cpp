@@ -41,6 +41,8 @@ GfxDeviceGLES30::~GfxDeviceGLES30()
 {
     ReleaseTransformFeedbackSkinning(false);
     ReleaseFixedFunctionPrograms();
+    ReleaseImmediateQuadBuffer();
+    ReleaseTemporaryFramebuffers(false);
 }
 
 GPUSkinningInfo* GfxDeviceGLES30::CreateGPUSkinningInfo()
@@ -164,5 +166,6 @@ void GfxDeviceGLES30::ReloadResources()
     GetStateCache().readbackFramebuffer = 0;
     GetStateCache().grabFramebuffer = 0;
     GetRenderTargets().ForgetAllFramebuffers();
+    ReleaseTemporaryFramebuffers(true);
     InvalidateState();
 }
