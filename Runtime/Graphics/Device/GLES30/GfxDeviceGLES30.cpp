@@ -4,6 +4,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
 #include "Runtime/Graphics/Device/GLES30/DataBufferGLES30.h"
+#include "Runtime/Graphics/Device/GLES30/DynamicGLES3VBO.h"
 #include "Runtime/Graphics/Device/GLES30/GLES3VBO.h"
 #include "Runtime/Graphics/Device/GLES30/TransformFeedbackSkinningGLES30.h"
 #include "Runtime/Graphics/Device/GLESCaps.h"
@@ -43,6 +44,14 @@ GfxDeviceGLES30::~GfxDeviceGLES30()
     ReleaseFixedFunctionPrograms();
     ReleaseImmediateQuadBuffer();
     ReleaseTemporaryFramebuffers(false);
+    delete m_DynamicVBO;
+}
+
+DynamicVBO* GfxDeviceGLES30::GetDynamicVBO()
+{
+    if (m_DynamicVBO == nullptr)
+        m_DynamicVBO = new DynamicGLES3VBO();
+    return m_DynamicVBO;
 }
 
 GPUSkinningInfo* GfxDeviceGLES30::CreateGPUSkinningInfo()
@@ -162,6 +171,7 @@ void GfxDeviceGLES30::ReloadResources()
     VBODeviceHooks& hooks = GetVBODeviceHooks();
     hooks.GetDynamicVBO();
     hooks.RecreateBuffers();
+    GetDynamicVBO()->Recreate();
     ReloadResourceKinds(kReloadTextures | kReloadShaders | kReloadRenderTextures);
     GetStateCache().readbackFramebuffer = 0;
     GetStateCache().grabFramebuffer = 0;

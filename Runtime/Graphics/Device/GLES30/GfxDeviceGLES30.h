@@ -11,6 +11,7 @@
 #include <vector>
 
 class DataBufferGLES30;
+class DynamicGLES3VBO;
 
 class GfxDeviceGLES30 : public GfxDeviceGLES20
 {
@@ -45,6 +46,8 @@ public:
 
     // ES 3.0 vertex buffers, registered with this device.
     VBO* CreateVBO() override;
+    // The device's own DynamicGLES3VBO, made on first use.
+    DynamicVBO* GetDynamicVBO() override;
     // Ticks the buffer pool after the frame.
     void EndFrame() override;
     // After the context was recreated: the pool forgets its buffers, every
@@ -100,6 +103,7 @@ private:
     bool IsRenderTextureActive() const;
 
     std::vector<TemporaryFramebuffer> m_TemporaryFramebuffers;
+    DynamicGLES3VBO* m_DynamicVBO = nullptr;
     DataBufferGLES30* m_ImmediateVertexBuffer = nullptr;
     DataBufferGLES30* m_ImmediateQuadIndices = nullptr;
 };
