@@ -115,6 +115,15 @@ struct RenderSurfaceHandle
     bool IsValid() const { return object != nullptr; }
 };
 
+// A sprite's geometry as its renderer hands it to dynamic batching:
+// positions (3 floats) and texture coordinates (2 floats) per vertex.
+struct SpriteBatchGeometry
+{
+    const float* positions = nullptr;
+    const float* texCoords = nullptr;
+    uint32_t vertexCount = 0;
+};
+
 // A fixed-function light as the built-in light vectors take it; position,
 // direction and spot direction are in world space.
 struct GfxVertexLight
@@ -466,6 +475,12 @@ public:
         uint32_t maxIndices, int topology);
     int DynamicBatchMesh(const float matrix[16], const VertexBufferData& vertices, uint32_t firstVertex,
         uint32_t vertexCount, const uint16_t* indexData, uint32_t firstIndexByte, uint32_t indexCount);
+    // A sprite's vertices (its geometry's first vertexCount) transformed
+    // into the batch with `color` (packed, red in the low byte); normals
+    // face -z and tangents +x, turned by the matrix, when the batch wants
+    // them. Bounded like DynamicBatchMesh.
+    int DynamicBatchSprite(const SpriteBatchGeometry& sprite, const float matrix[16], uint32_t vertexCount,
+        const uint16_t* indexData, uint32_t indexCount, uint32_t color);
     void EndDynamicBatching(int transformType);
     // CPU skinning fanned out over the job scheduler's workers (run at once
     // without one). BeginSkinning announces the pass's requests; a request

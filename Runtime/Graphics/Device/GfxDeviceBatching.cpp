@@ -44,6 +44,14 @@ struct GfxDeviceBase::BatchState
 
 namespace GfxDeviceBatchingDetail
 {
+// A unit direction, or the input when it has no length (a matrix
+// collapsing the axis).
+Vector3f UnitOrSelf(const Vector3f& v)
+{
+    const float length = Magnitude(v);
+    return length > 1e-20f ? v / length : v;
+}
+
 // Indices an append writes: joining strips adds a degenerate pair before
 // (when the batch has indices) and one repeat after an odd count.
 uint32_t AppendSize(uint32_t count, bool join, uint32_t held)
@@ -280,6 +288,70 @@ int GfxDeviceBase::DynamicBatchMesh(const float matrix[16], const VertexBufferDa
                 }
                 std::memcpy(out, f, size_t(size));
             }
+            out += size;
+        }
+    }
+    b.verticesWritten += vertexCount;
+    return ++b.dynamicMeshes;
+}
+
+int GfxDeviceBase::DynamicBatchSprite(const SpriteBatchGeometry& sprite, const float matrix[16], uint32_t vertexCount,
+    const uint16_t* indexData, uint32_t indexCount, uint32_t color)
+{
+    BatchState& b = Batch();
+    if (!b.dynamicActive || indexData == nullptr || sprite.positions == nullptr)
+        return b.dynamicMeshes;
+    bool fits = vertexCount <= sprite.vertexCount && uint64_t(b.verticesWritten) + vertexCount <= b.maxVertices &&
+        uint64_t(b.indicesWritten) + indexCount <= b.indexCapacity && b.dynamicTopology != kPrimitiveQuads &&
+        b.dynamicTopology != kPrimitiveTriangleStripDeprecated;
+    for (uint32_t i = 0; fits && i < indexCount; ++i)
+        fits = indexData[i] < vertexCount;
+    if (!fits)
+    {
+        ErrorString("Dynamic batch has no room for the sprite, or its indices leave its vertices");
+        return b.dynamicMeshes;
+    }
+    b.indicesWritten = GfxDeviceBatchingDetail::AppendIndices(b.indexWrite, b.indicesWritten, indexData, indexCount,
+        int(b.verticesWritten), false);
+
+    Matrix4x4f m;
+    std::memcpy(m.GetPtr(), matrix, sizeof(float) * 16);
+    const Vector3f normal = GfxDeviceBatchingDetail::UnitOrSelf(m.MultiplyVector3(Vector3f(0.0f, 0.0f, -1.0f)));
+    const Vector3f tangent = GfxDeviceBatchingDetail::UnitOrSelf(m.MultiplyVector3(Vector3f(1.0f, 0.0f, 0.0f)));
+    uint8_t* out = b.vertexWrite + size_t(b.verticesWritten) * b.stride;
+    for (uint32_t v = 0; v < vertexCount; ++v)
+    {
+        const float* p = sprite.positions + size_t(v) * 3;
+        const float* uv = sprite.texCoords != nullptr ? sprite.texCoords + size_t(v) * 2 : nullptr;
+        for (int c = 0; c < kShaderChannelCount; ++c)
+        {
+            if ((b.channelMask & (1u << c)) == 0)
+                continue;
+            float f[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+            switch (c)
+            {
+            case kShaderChannelVertex:
+            {
+                const Vector3f q = m.MultiplyPoint3(Vector3f(p[0], p[1], p[2]));
+                f[0] = q.x, f[1] = q.y, f[2] = q.z;
+                break;
+            }
+            case kShaderChannelNormal:
+                f[0] = normal.x, f[1] = normal.y, f[2] = normal.z;
+                break;
+            case kShaderChannelColor:
+                std::memcpy(f, &color, 4);
+                break;
+            case kShaderChannelTangent:
+                f[0] = tangent.x, f[1] = tangent.y, f[2] = tangent.z, f[3] = -1.0f;
+                break;
+            default:
+                if (uv != nullptr)
+                    f[0] = uv[0], f[1] = uv[1];
+                break;
+            }
+            const int size = GetDefaultChannelByteSize(c);
+            std::memcpy(out, f, size_t(size));
             out += size;
         }
     }

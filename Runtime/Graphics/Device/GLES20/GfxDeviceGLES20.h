@@ -278,7 +278,24 @@ private:
 
 protected:
     // After a context loss: the quad buffer's name is gone with it.
-    void ForgetImmediateQuadBuffer() { m_ImmediateQuadBuffer = 0; }
+    virtual void ForgetImmediateQuadBuffer() { m_ImmediateQuadBuffer = 0; }
+    virtual void ReleaseImmediateQuadBuffer();
+
+    // Where one immediate-mode batch is read from: a GL buffer (base null)
+    // or client memory at `base`. ES 2.0 copies the vertices into the
+    // dynamic buffer's chunk.
+    struct ImmediateVertexSource
+    {
+        bool ok = false;
+        GLuint buffer = 0;
+        const uint8_t* base = nullptr;
+    };
+    virtual ImmediateVertexSource PrepareImmediateVertices(const void* vertices, size_t bytes);
+    // After the batch was drawn from the source.
+    virtual void FinishImmediateVertices() {}
+    // The quad index buffer, made at the first quad batch.
+    virtual GLuint GetImmediateQuadIndexBuffer();
+    virtual void FinishImmediateQuads() {}
 
 private:
     std::vector<ImmediateVertexGLES> m_ImmediateVertices;

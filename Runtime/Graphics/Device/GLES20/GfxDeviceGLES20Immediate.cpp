@@ -28,17 +28,56 @@ uint8_t ColorByte(float c)
 }
 }
 
+void GfxDeviceGLES20::ReleaseImmediateQuadBuffer()
+{
+    if (m_ImmediateQuadBuffer == 0)
+        return;
+    UnregisterExternalAllocation(GpuMemoryKeyForBuffer(m_ImmediateQuadBuffer));
+    GetVBODeviceHooks().OnBufferDeleted(m_ImmediateQuadBuffer);
+    glDeleteBuffers(1, &m_ImmediateQuadBuffer);
+    m_ImmediateQuadBuffer = 0;
+}
+
 void GfxDeviceGLES20::ReleaseImmediateGeometry()
 {
-    if (m_ImmediateQuadBuffer != 0)
-    {
-        UnregisterExternalAllocation(GpuMemoryKeyForBuffer(m_ImmediateQuadBuffer));
-        GetVBODeviceHooks().OnBufferDeleted(m_ImmediateQuadBuffer);
-        glDeleteBuffers(1, &m_ImmediateQuadBuffer);
-        m_ImmediateQuadBuffer = 0;
-    }
+    ReleaseImmediateQuadBuffer();
     m_ImmediateVertices.clear();
     m_ImmediateCurrent = {};
+}
+
+GfxDeviceGLES20::ImmediateVertexSource GfxDeviceGLES20::PrepareImmediateVertices(const void* vertices, size_t bytes)
+{
+    VBODeviceHooks& hooks = GetVBODeviceHooks();
+    void* space = hooks.LockDynamicBufferChunk(GL_ARRAY_BUFFER, bytes, false);
+    if (space == nullptr)
+        return {};
+    std::memcpy(space, vertices, bytes);
+    ImmediateVertexSource source;
+    source.ok = true;
+    source.buffer = hooks.UnlockDynamicBufferChunk(false);
+    source.base = source.buffer != 0 ? nullptr : static_cast<const uint8_t*>(space);
+    return source;
+}
+
+GLuint GfxDeviceGLES20::GetImmediateQuadIndexBuffer()
+{
+    using namespace GfxDeviceGLES20ImmediateDetail;
+    if (m_ImmediateQuadBuffer != 0)
+        return m_ImmediateQuadBuffer;
+    std::vector<uint16_t> quads(size_t(kQuadBufferQuads) * 6);
+    for (int q = 0; q < kQuadBufferQuads; ++q)
+    {
+        const uint16_t v = uint16_t(q * 4);
+        const uint16_t tri[6] = {uint16_t(v + 1), uint16_t(v + 2), v, uint16_t(v + 2), uint16_t(v + 3), v};
+        std::memcpy(&quads[size_t(q) * 6], tri, sizeof(tri));
+    }
+    VBODeviceHooks& hooks = GetVBODeviceHooks();
+    glGenBuffers(1, &m_ImmediateQuadBuffer);
+    hooks.BindElementArrayBuffer(m_ImmediateQuadBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(quads.size() * 2), quads.data(), GL_STATIC_DRAW);
+    RegisterExternalAllocation(GpuMemoryKeyForBuffer(m_ImmediateQuadBuffer), quads.size() * 2, this, __FILE__, __LINE__);
+    hooks.BindElementArrayBuffer(0);
+    return m_ImmediateQuadBuffer;
 }
 
 void GfxDeviceGLES20::ImmediateBegin(int mode)
@@ -121,33 +160,16 @@ void GfxDeviceGLES20::ImmediateEnd()
     hooks.SetEnabledVertexAttributes(0);
 
     const size_t bytes = n * sizeof(ImmediateVertexGLES);
-    void* space = hooks.LockDynamicBufferChunk(GL_ARRAY_BUFFER, bytes, false);
-    if (space == nullptr)
+    const ImmediateVertexSource source = PrepareImmediateVertices(m_ImmediateVertices.data(), bytes);
+    if (!source.ok)
     {
         m_ImmediateVertices.clear();
         return;
     }
-    std::memcpy(space, m_ImmediateVertices.data(), bytes);
-    const unsigned buffer = hooks.UnlockDynamicBufferChunk(false);
-
-    if (mode == kPrimitiveQuads && m_ImmediateQuadBuffer == 0)
-    {
-        std::vector<uint16_t> quads(size_t(kQuadBufferQuads) * 6);
-        for (int q = 0; q < kQuadBufferQuads; ++q)
-        {
-            const uint16_t v = uint16_t(q * 4);
-            const uint16_t tri[6] = {uint16_t(v + 1), uint16_t(v + 2), v, uint16_t(v + 2), uint16_t(v + 3), v};
-            std::memcpy(&quads[size_t(q) * 6], tri, sizeof(tri));
-        }
-        glGenBuffers(1, &m_ImmediateQuadBuffer);
-        hooks.BindElementArrayBuffer(m_ImmediateQuadBuffer);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(quads.size() * 2), quads.data(), GL_STATIC_DRAW);
-        RegisterExternalAllocation(GpuMemoryKeyForBuffer(m_ImmediateQuadBuffer), quads.size() * 2, this, __FILE__, __LINE__);
-        hooks.BindElementArrayBuffer(0);
-    }
-    hooks.BindArrayBuffer(buffer);
-    hooks.BindElementArrayBuffer(mode == kPrimitiveQuads ? m_ImmediateQuadBuffer : 0);
-    const uint8_t* base = buffer != 0 ? nullptr : static_cast<const uint8_t*>(space);
+    const GLuint quadIndices = mode == kPrimitiveQuads ? GetImmediateQuadIndexBuffer() : 0;
+    hooks.BindArrayBuffer(source.buffer);
+    hooks.BindElementArrayBuffer(quadIndices);
+    const uint8_t* base = source.base;
     const GLsizei stride = GLsizei(sizeof(ImmediateVertexGLES));
     uint32_t mask = 1u << 0 | 1u << 1 | 1u << 2;
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, base + 0);
@@ -191,5 +213,8 @@ void GfxDeviceGLES20::ImmediateEnd()
     hooks.BindArrayBuffer(0);
     hooks.BindElementArrayBuffer(0);
     hooks.SetEnabledVertexAttributes(0);
+    if (mode == kPrimitiveQuads)
+        FinishImmediateQuads();
+    FinishImmediateVertices();
     m_ImmediateVertices.clear();
 }

@@ -297,33 +297,18 @@ int GLES3VBO::GetCachedVertexArrayCount() const
     return count;
 }
 
-void GLES3VBO::BuildLayout(const VertexChannelMap& channels, VertexLayoutGLES30& layout) const
+void BuildVertexLayoutGLES30(const VertexChannelMap& channels, const VertexChannelSourceGLES30& source,
+    VertexLayoutGLES30& layout)
 {
     using namespace GLES3VBODetail;
     layout = VertexLayoutGLES30();
-    auto source = [&](int channel, VertexAttributeSourceGLES30& out) {
-        if (channel < 0 || channel >= kShaderChannelCount)
-            return false;
-        const ChannelInfo& info = m_Channels[channel];
-        if (!info.IsValid() || info.stream >= kMaxVertexStreams || GetVertexFormatGLTypeGLES30(info.format) == 0)
-            return false;
-        const Stream& s = m_StreamData[info.stream];
-        const DataBufferGLES30* buffer = s.Current();
-        if ((s.channelMask & (1u << channel)) == 0 || buffer == nullptr)
-            return false;
-        out.format = info.format;
-        out.components = info.format == kChannelFormatColor ? 4 : info.dimension;
-        out.offset = info.offset;
-        out.stride = uint16_t(s.stride);
-        out.buffer = buffer->GetName();
-        return true;
-    };
     for (int location = 0; location < VertexLayoutGLES30::kLocationCount; ++location)
     {
         const int input = kLocationInputs[location];
         if ((channels.targetMap & (1u << input)) == 0)
             continue;
-        if (source(channels.GetSourceForTarget(input), layout.attributes[location]))
+        const int channel = channels.GetSourceForTarget(input);
+        if (channel >= 0 && channel < kShaderChannelCount && source(channel, layout.attributes[location]))
             layout.mask |= 1u << location;
     }
     VBODeviceHooks& hooks = GetVBODeviceHooks();
@@ -343,6 +328,25 @@ void GLES3VBO::BuildLayout(const VertexChannelMap& channels, VertexLayoutGLES30&
                 layout.mask |= 1u << (3 + unit);
             }
     }
+}
+
+void GLES3VBO::BuildLayout(const VertexChannelMap& channels, VertexLayoutGLES30& layout) const
+{
+    BuildVertexLayoutGLES30(channels, [&](int channel, VertexAttributeSourceGLES30& out) {
+        const ChannelInfo& info = m_Channels[channel];
+        if (!info.IsValid() || info.stream >= kMaxVertexStreams || GetVertexFormatGLTypeGLES30(info.format) == 0)
+            return false;
+        const Stream& s = m_StreamData[info.stream];
+        const DataBufferGLES30* buffer = s.Current();
+        if ((s.channelMask & (1u << channel)) == 0 || buffer == nullptr)
+            return false;
+        out.format = info.format;
+        out.components = info.format == kChannelFormatColor ? 4 : info.dimension;
+        out.offset = info.offset;
+        out.stride = uint16_t(s.stride);
+        out.buffer = buffer->GetName();
+        return true;
+    }, layout);
 }
 
 GLuint GLES3VBO::FindVertexArray(const VertexChannelMap& channels)

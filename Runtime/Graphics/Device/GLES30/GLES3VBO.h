@@ -14,6 +14,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class DataBufferGLES30;
@@ -24,7 +25,8 @@ struct VertexAttributeSourceGLES30
 {
     uint8_t format = 0;
     uint8_t components = 0;
-    uint32_t offset = 0;
+    // Into the buffer, or an address in client memory when buffer is 0.
+    uintptr_t offset = 0;
     uint16_t stride = 0;
     GLuint buffer = 0;
 };
@@ -43,6 +45,12 @@ struct VertexLayoutGLES30
 // arrays whose enabled state changes are touched, and each buffer is bound
 // once per run of locations reading it.
 void ApplyVertexLayoutGLES30(const VertexLayoutGLES30& layout);
+// The layout of a draw: each location whose shader input `channels` maps to
+// a channel takes the source `source` gives for it (false: none), and the
+// texture units generating coordinates read positions or normals.
+using VertexChannelSourceGLES30 = std::function<bool(int channel, VertexAttributeSourceGLES30& out)>;
+void BuildVertexLayoutGLES30(const VertexChannelMap& channels, const VertexChannelSourceGLES30& source,
+    VertexLayoutGLES30& layout);
 // Disables every attribute array the device may have enabled.
 void ResetVertexAttributesGLES30();
 // The ES 3.0 GL type of a channel format; 0 for an unknown format.

@@ -4,6 +4,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
 #include "Runtime/Graphics/Device/GLES30/DataBufferGLES30.h"
+#include "Runtime/Graphics/Device/GLES30/DynamicGLES3VBO.h"
 #include "Runtime/Graphics/Device/GLES30/GLES3VBO.h"
 #include "Runtime/Graphics/Device/GLES30/TransformFeedbackSkinningGLES30.h"
 #include "Runtime/Graphics/Device/GLESCaps.h"
@@ -41,7 +42,19 @@ GfxDeviceGLES30::~GfxDeviceGLES30()
 {
     ReleaseTransformFeedbackSkinning(false);
     ReleaseFixedFunctionPrograms();
+    ReleaseImmediateQuadBuffer();
+    ReleaseTemporaryFramebuffers(false);
+    delete m_DynamicVBO;
+    // The pooled buffers die with the context's device: a later device must
+    // not reuse names from a dead context.
     ReleaseAllDataBuffers(true);
+}
+
+DynamicVBO* GfxDeviceGLES30::GetDynamicVBO()
+{
+    if (m_DynamicVBO == nullptr)
+        m_DynamicVBO = new DynamicGLES3VBO();
+    return m_DynamicVBO;
 }
 
 GPUSkinningInfo* GfxDeviceGLES30::CreateGPUSkinningInfo()
@@ -161,9 +174,11 @@ void GfxDeviceGLES30::ReloadResources()
     VBODeviceHooks& hooks = GetVBODeviceHooks();
     hooks.GetDynamicVBO();
     hooks.RecreateBuffers();
+    GetDynamicVBO()->Recreate();
     ReloadResourceKinds(kReloadTextures | kReloadShaders | kReloadRenderTextures);
     GetStateCache().readbackFramebuffer = 0;
     GetStateCache().grabFramebuffer = 0;
     GetRenderTargets().ForgetAllFramebuffers();
+    ReleaseTemporaryFramebuffers(true);
     InvalidateState();
 }

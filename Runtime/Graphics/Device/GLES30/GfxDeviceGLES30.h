@@ -8,6 +8,11 @@
 
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 
+#include <vector>
+
+class DataBufferGLES30;
+class DynamicGLES3VBO;
+
 class GfxDeviceGLES30 : public GfxDeviceGLES20
 {
 public:
@@ -41,6 +46,8 @@ public:
 
     // ES 3.0 vertex buffers, registered with this device.
     VBO* CreateVBO() override;
+    // The device's own DynamicGLES3VBO, made on first use.
+    DynamicVBO* GetDynamicVBO() override;
     // Ticks the buffer pool after the frame.
     void EndFrame() override;
     // After the context was recreated: the pool forgets its buffers, every
@@ -48,6 +55,57 @@ public:
     // buffer makes its GL objects again, textures, shaders and render
     // textures reload, generated programs and framebuffers are forgotten.
     void ReloadResources() override;
+
+    // Two samples or more make a multisampled renderbuffer, also for a
+    // render texture: its texture receives the resolve.
+    RenderSurfaceHandle CreateRenderColorSurface(int textureID, int width, int height, int samples, int depth,
+        int dimension, int format, int flags) override;
+    // Blits the source over the destination's full size.
+    void ResolveColorSurface(RenderSurfaceHandle source, RenderSurfaceHandle destination) override;
+    // A render texture whose format cannot be read as 8-bit RGBA fails with
+    // "Active FBO is not compatible with screenshots"; a multisampled target
+    // is resolved into a temporary framebuffer first.
+    bool CaptureScreenshot(int x, int y, int width, int height, uint8_t* out) override;
+    // Into a multisampled surface: an error and nothing copied. A
+    // renderbuffer target or a multisampled source is blitted.
+    void GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width,
+        int height) override;
+    size_t GetTemporaryFramebufferCount() const { return m_TemporaryFramebuffers.size(); }
+
+protected:
+    // Batches under 2048 bytes are drawn from client memory, larger ones
+    // from a pooled dynamic buffer; quads index a pooled static buffer
+    // kept until the state is invalidated.
+    ImmediateVertexSource PrepareImmediateVertices(const void* vertices, size_t bytes) override;
+    void FinishImmediateVertices() override;
+    GLuint GetImmediateQuadIndexBuffer() override;
+    void FinishImmediateQuads() override;
+    void ReleaseImmediateQuadBuffer() override;
+    void ForgetImmediateQuadBuffer() override;
+
+private:
+    // Single-sample colour framebuffers that resolves read through, one per
+    // format and size, kept until the device goes or the context is lost.
+    struct TemporaryFramebuffer
+    {
+        GLenum format = 0;
+        int width = 0;
+        int height = 0;
+        GLuint renderbuffer = 0;
+        GLuint framebuffer = 0;
+    };
+    TemporaryFramebuffer& GetTemporaryFramebuffer(GLenum format, int width, int height);
+    void ReleaseTemporaryFramebuffers(bool contextLost);
+    // Blits (0, 0, width, height) of `source` into the temporary framebuffer
+    // of that format and size; returns it (left bound for drawing).
+    GLuint ResolveIntoTemporary(GLuint source, GLenum format, int width, int height);
+    GLenum ColorInternalFormat(const EngineRenderSurface& surface) const;
+    bool IsRenderTextureActive() const;
+
+    std::vector<TemporaryFramebuffer> m_TemporaryFramebuffers;
+    DynamicGLES3VBO* m_DynamicVBO = nullptr;
+    DataBufferGLES30* m_ImmediateVertexBuffer = nullptr;
+    DataBufferGLES30* m_ImmediateQuadIndices = nullptr;
 };
 
 GfxDevice* CreateGfxDeviceGLES30();

@@ -2,35 +2,49 @@
 #include "Runtime/Graphics/Device/GLES30/TransformFeedbackSkinningGLES30.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GLES30/DataBufferGLES30.h"
 #include "Runtime/Graphics/Device/GLSL/GLSLUtilities.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBODeviceHooks.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace TransformFeedbackSkinningDetail
 {
-GLuint g_Program = 0;
-GLint g_BonesLocation = -1;
+// The uniform-array program and the bone-texture program.
+GLuint g_Programs[2] = {0, 0};
+GLint g_BonesLocations[2] = {-1, -1};
 
 // Source layout per vertex: position, normal, weights, indices as floats.
 constexpr int kSourceFloats = 3 + 3 + 4 + 4;
 
-const char* const kVertexShader =
+const char* const kUniformBones =
+    "uniform mat4 bones[64];\n"
+    "mat4 Bone(int i) { return bones[i]; }\n";
+// Row r of bone i is texel (r, i); a texel fetch needs no filtering set-up.
+const char* const kTextureBones =
+    "uniform highp sampler2D bones;\n"
+    "mat4 Bone(int i) {\n"
+    "  return transpose(mat4(texelFetch(bones, ivec2(0, i), 0), texelFetch(bones, ivec2(1, i), 0),\n"
+    "                        texelFetch(bones, ivec2(2, i), 0), vec4(0.0, 0.0, 0.0, 1.0)));\n"
+    "}\n";
+const char* const kVertexShaderHead =
     "#version 300 es\n"
     "in vec3 inPosition;\n"
     "in vec3 inNormal;\n"
     "in vec4 inWeights;\n"
-    "in vec4 inIndices;\n"
-    "uniform mat4 bones[64];\n"
+    "in vec4 inIndices;\n";
+const char* const kVertexShaderBody =
     "out vec3 outPosition;\n"
     "out vec3 outNormal;\n"
     "void main() {\n"
     "  vec3 p = vec3(0.0);\n"
     "  vec3 n = vec3(0.0);\n"
     "  for (int k = 0; k < 4; ++k) {\n"
-    "    mat4 m = bones[int(inIndices[k])];\n"
+    "    mat4 m = Bone(int(inIndices[k]));\n"
     "    p += (m * vec4(inPosition, 1.0)).xyz * inWeights[k];\n"
     "    n += (mat3(m) * inNormal) * inWeights[k];\n"
     "  }\n"
@@ -44,11 +58,13 @@ const char* const kFragmentShader =
     "out vec4 color;\n"
     "void main() { color = vec4(0.0); }\n";
 
-GLuint Build()
+GLuint Build(bool textureBones)
 {
+    const std::string vertexText = std::string(kVertexShaderHead) + (textureBones ? kTextureBones : kUniformBones) +
+        kVertexShaderBody;
     GLuint vs = glCreateShader(GL_VERTEX_SHADER);
     GLuint fs = glCreateShader(GL_FRAGMENT_SHADER);
-    const bool compiled = CompileGLSLShader(vs, kGLSLVertexShader, kVertexShader) &&
+    const bool compiled = CompileGLSLShader(vs, kGLSLVertexShader, vertexText.c_str()) &&
         CompileGLSLShader(fs, kGLSLFragmentShader, kFragmentShader);
     GLuint program = 0;
     if (compiled)
@@ -78,30 +94,41 @@ GLuint Build()
 }
 } // namespace TransformFeedbackSkinningDetail
 
-GLuint GetTransformFeedbackSkinningProgram()
+GLuint GetTransformFeedbackSkinningProgram(bool textureBones)
 {
     using namespace TransformFeedbackSkinningDetail;
-    if (g_Program == 0)
+    const int i = textureBones ? 1 : 0;
+    if (g_Programs[i] == 0)
     {
-        g_Program = Build();
-        g_BonesLocation = g_Program != 0 ? glGetUniformLocation(g_Program, "bones") : -1;
+        g_Programs[i] = Build(textureBones);
+        g_BonesLocations[i] = g_Programs[i] != 0 ? glGetUniformLocation(g_Programs[i], "bones") : -1;
+        if (textureBones && g_Programs[i] != 0)
+        {
+            UseGLSLProgram(g_Programs[i]);
+            glUniform1i(g_BonesLocations[i], 0);
+        }
     }
-    return g_Program;
+    return g_Programs[i];
 }
 
 void ReleaseTransformFeedbackSkinning(bool contextLost)
 {
     using namespace TransformFeedbackSkinningDetail;
-    if (g_Program != 0 && !contextLost)
-        DeleteGLSLProgram(g_Program);
-    g_Program = 0;
-    g_BonesLocation = -1;
+    for (int i = 0; i < 2; ++i)
+    {
+        if (g_Programs[i] != 0 && !contextLost)
+            DeleteGLSLProgram(g_Programs[i]);
+        g_Programs[i] = 0;
+        g_BonesLocations[i] = -1;
+    }
 }
 
 TransformFeedbackSkinningInfo::~TransformFeedbackSkinningInfo()
 {
     ReleaseDataBuffer(m_Source);
     ReleaseDataBuffer(m_Output);
+    if (m_BoneTexture != 0)
+        glDeleteTextures(1, &m_BoneTexture);
 }
 
 bool TransformFeedbackSkinningInfo::UpdateSourceData(const float* positions, const float* normals, const uint8_t* boneIndices,
@@ -111,6 +138,7 @@ bool TransformFeedbackSkinningInfo::UpdateSourceData(const float* positions, con
     if (positions == nullptr || boneIndices == nullptr || boneWeights == nullptr || vertexCount <= 0)
         return false;
     std::vector<float> source(size_t(vertexCount) * kSourceFloats, 0.0f);
+    int maxIndex = -1;
     for (int v = 0; v < vertexCount; ++v)
     {
         float* out = source.data() + size_t(v) * kSourceFloats;
@@ -119,13 +147,10 @@ bool TransformFeedbackSkinningInfo::UpdateSourceData(const float* positions, con
             std::memcpy(out + 3, normals + 3 * v, sizeof(float) * 3);
         for (int k = 0; k < 4; ++k)
         {
-            if (boneIndices[4 * v + k] >= kMaxBones)
-            {
-                ErrorString("GPU skinning bone index beyond the bones the program reads");
-                return false;
-            }
             out[6 + k] = boneWeights[4 * v + k];
             out[10 + k] = float(boneIndices[4 * v + k]);
+            if (boneWeights[4 * v + k] != 0.0f)
+                maxIndex = std::max(maxIndex, int(boneIndices[4 * v + k]));
         }
     }
     const size_t bytes = source.size() * sizeof(float);
@@ -136,28 +161,77 @@ bool TransformFeedbackSkinningInfo::UpdateSourceData(const float* positions, con
     }
     m_Source->Allocate(bytes, source.data());
     m_VertexCount = vertexCount;
+    m_MaxBoneIndex = maxIndex;
     return true;
 }
 
 bool TransformFeedbackSkinningInfo::UpdateBonePoses(const Matrix4x4f* bones, int boneCount)
 {
-    if (bones == nullptr || boneCount < 0 || boneCount > kMaxBones)
+    GLint maxTextureSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    if (bones == nullptr || boneCount < 0 || boneCount > kMaxTextureBones ||
+        (boneCount > kMaxBones && boneCount > maxTextureSize))
     {
-        ErrorString("GPU skinning takes at most 64 bones");
+        ErrorString("GPU skinning takes at most 256 bones");
         return false;
     }
-    for (int i = 0; i < boneCount; ++i)
-        std::memcpy(m_Bones + 16 * i, bones[i].GetPtr(), sizeof(float) * 16);
     m_BoneCount = boneCount;
+    if (boneCount <= kMaxBones)
+    {
+        for (int i = 0; i < boneCount; ++i)
+            std::memcpy(m_Bones + 16 * i, bones[i].GetPtr(), sizeof(float) * 16);
+        return true;
+    }
+    // Matrices are column-major: row r is elements r, 4 + r, 8 + r, 12 + r.
+    m_BoneRows.resize(size_t(boneCount) * 12);
+    for (int i = 0; i < boneCount; ++i)
+    {
+        const float* m = bones[i].GetPtr();
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c)
+                m_BoneRows[size_t(i) * 12 + size_t(r) * 4 + size_t(c)] = m[c * 4 + r];
+    }
+    StateCacheGLES20* cache = GetGfxDeviceGLES20() != nullptr ? &GetGfxDeviceGLES20()->GetStateCache() : nullptr;
+    if (cache != nullptr)
+        cache->ActiveTexture(0);
+    else
+        glActiveTexture(GL_TEXTURE0);
+    if (m_BoneTexture == 0)
+        glGenTextures(1, &m_BoneTexture);
+    glBindTexture(GL_TEXTURE_2D, m_BoneTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (m_BoneTextureRows < boneCount)
+    {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, 3, boneCount, 0, GL_RGBA, GL_FLOAT, m_BoneRows.data());
+        m_BoneTextureRows = boneCount;
+    }
+    else
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 3, boneCount, GL_RGBA, GL_FLOAT, m_BoneRows.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (cache != nullptr)
+        cache->textureUnits[0].texture = 0;
     return true;
 }
 
 bool TransformFeedbackSkinningInfo::SkinOnGPU()
 {
     using namespace TransformFeedbackSkinningDetail;
-    const GLuint program = GetTransformFeedbackSkinningProgram();
+    const bool textureBones = UsesBoneTexture();
+    const GLuint program = GetTransformFeedbackSkinningProgram(textureBones);
     if (program == 0 || m_Source == nullptr || m_VertexCount <= 0)
         return false;
+    if (m_MaxBoneIndex >= m_BoneCount)
+    {
+        // GL would read bones that were never set.
+        ErrorString("GPU skinning bone index beyond the bone poses");
+        return false;
+    }
     const size_t outBytes = size_t(m_VertexCount) * kOutputStride;
     if (m_Output == nullptr || m_Output->GetSize() < outBytes)
     {
@@ -167,8 +241,17 @@ bool TransformFeedbackSkinningInfo::SkinOnGPU()
     m_Output->EnsureSize(outBytes);
 
     UseGLSLProgram(program);
-    if (m_BoneCount > 0)
-        glUniformMatrix4fv(g_BonesLocation, m_BoneCount, GL_FALSE, m_Bones);
+    StateCacheGLES20* cache = GetGfxDeviceGLES20() != nullptr ? &GetGfxDeviceGLES20()->GetStateCache() : nullptr;
+    if (textureBones)
+    {
+        if (cache != nullptr)
+            cache->ActiveTexture(0);
+        else
+            glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, m_BoneTexture);
+    }
+    else if (m_BoneCount > 0)
+        glUniformMatrix4fv(g_BonesLocations[0], m_BoneCount, GL_FALSE, m_Bones);
     VBODeviceHooks& hooks = GetVBODeviceHooks();
     hooks.BindArrayBuffer(m_Source->GetName());
     const GLsizei stride = GLsizei(kSourceFloats * sizeof(float));
@@ -186,6 +269,12 @@ bool TransformFeedbackSkinningInfo::SkinOnGPU()
     glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
     hooks.SetEnabledVertexAttributes(0);
     hooks.BindArrayBuffer(0);
+    if (textureBones)
+    {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        if (cache != nullptr)
+            cache->textureUnits[0].texture = 0;
+    }
     m_Source->MarkUsed();
     m_Output->MarkUsed();
     return true;

@@ -1,6 +1,7 @@
 // GPU skinning on the ES 3.0 device by transform feedback: the mesh's source
 // positions, normals, bone indices and weights live in a pooled buffer, the
-// bone matrices in a uniform array, and one point draw with rasterising off
+// bone matrices in a uniform array (up to 64 bones) or in the rows of a
+// float texture (more), and one point draw with rasterising off
 // writes the skinned positions and normals into the output buffer, which
 // the mesh's vertex buffer then draws from. The result matches the CPU
 // skinning jobs (SkinMeshJob) within float rounding.
@@ -12,6 +13,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdint>
+#include <vector>
 
 class DataBufferGLES30;
 
@@ -20,8 +22,11 @@ class TransformFeedbackSkinningInfo : public GPUSkinningInfo
 public:
     enum
     {
-        // Bones a draw can read: the uniform array of the skinning program.
+        // Bones the uniform array of the skinning program holds; more go
+        // into a texture of three texels (the matrix's first three rows)
+        // per bone, up to kMaxTextureBones (what 8-bit indices address).
         kMaxBones = 64,
+        kMaxTextureBones = 256,
         // Output per vertex: position then normal, three floats each.
         kOutputStride = 24,
     };
@@ -29,17 +34,20 @@ public:
     ~TransformFeedbackSkinningInfo() override;
 
     // Source vertices: `vertexCount` positions and normals (three floats
-    // each), four bone indices and weights per vertex. False (logged) for a
-    // bone index the program cannot read.
+    // each), four bone indices and weights per vertex.
     bool UpdateSourceData(const float* positions, const float* normals, const uint8_t* boneIndices, const float* boneWeights,
         int vertexCount);
-    // Up to kMaxBones matrices; more are refused (logged).
+    // Up to kMaxTextureBones matrices (and the texture size limit); more are
+    // refused (logged).
     bool UpdateBonePoses(const Matrix4x4f* bones, int boneCount);
     // Skins into the output buffer (made on first use, kOutputStride bytes
-    // per vertex). False when there is no source data or the program failed.
+    // per vertex). False when there is no source data, the program failed,
+    // or a weighted bone index has no pose (logged).
     bool SkinOnGPU();
     DataBufferGLES30* GetOutputBuffer() const { return m_Output; }
     int GetVertexCount() const { return m_VertexCount; }
+    // Whether the last skin read its bones from the texture.
+    bool UsesBoneTexture() const { return m_BoneCount > kMaxBones; }
 
 private:
     DataBufferGLES30* m_Source = nullptr;
@@ -47,10 +55,15 @@ private:
     int m_VertexCount = 0;
     float m_Bones[kMaxBones * 16] = {};
     int m_BoneCount = 0;
+    int m_MaxBoneIndex = -1;
+    // Three RGBA float texels per bone, a row each.
+    std::vector<float> m_BoneRows;
+    GLuint m_BoneTexture = 0;
+    int m_BoneTextureRows = 0;
 };
 
 // The shared skinning program; 0 when it failed to build. Released with
 // the device (ReleaseTransformFeedbackSkinning) or forgotten after a
 // context loss.
-GLuint GetTransformFeedbackSkinningProgram();
+GLuint GetTransformFeedbackSkinningProgram(bool textureBones = false);
 void ReleaseTransformFeedbackSkinning(bool contextLost);

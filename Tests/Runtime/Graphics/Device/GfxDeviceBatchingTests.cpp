@@ -21,7 +21,7 @@ using namespace VertexBufferTest;
 
 constexpr uint32_t kGreen = 0x00FF00FF, kBlue = 0x0000FFFF, kBlack = 0x000000FF;
 
-class GfxDeviceBatchingTest : public ::testing::Test
+class GfxDeviceBatchingTest : public ::testing::TestWithParam<int>
 {
 protected:
     void SetUp() override
@@ -38,13 +38,13 @@ protected:
     }
     uint32_t Pixel(int x, int y) { return GLTest::PixelAt(m_Setup.target().Read(), x, y); }
 
-    GLES20DeviceTest::DeviceOnTarget m_Setup{64};
+    GLES20DeviceTest::DeviceOnTarget m_Setup{64, GetParam()};
     GfxDeviceGLES20* m_Device = nullptr;
     VertexChannelMap m_Channels;
     Matrix4x4f m_Identity;
 };
 
-TEST_F(GfxDeviceBatchingTest, StaticBatchDrawsItsMeshesInOneCall)
+TEST_P(GfxDeviceBatchingTest, StaticBatchDrawsItsMeshesInOneCall)
 {
     std::vector<ColoredVertex> vertices = Quad(-1, -1, 0, 1, kGreen);
     auto right = Quad(0, -1, 1, 1, kBlue);
@@ -70,7 +70,7 @@ TEST_F(GfxDeviceBatchingTest, StaticBatchDrawsItsMeshesInOneCall)
     m_Device->DeleteVBO(vbo);
 }
 
-TEST_F(GfxDeviceBatchingTest, StripsJoinWithDegeneratesAndQuadsKeepTheirIndices)
+TEST_P(GfxDeviceBatchingTest, StripsJoinWithDegeneratesAndQuadsKeepTheirIndices)
 {
     const uint16_t strip[4] = {0, 1, 2, 3};
     m_Device->BeginStaticBatching(m_Channels, kPrimitiveTriangleStripDeprecated);
@@ -92,7 +92,7 @@ TEST_F(GfxDeviceBatchingTest, StripsJoinWithDegeneratesAndQuadsKeepTheirIndices)
     EXPECT_EQ(m_Device->GetStaticBatchIndexCount(), 8);
 }
 
-TEST_F(GfxDeviceBatchingTest, DynamicBatchTransformsMeshesIntoOneDraw)
+TEST_P(GfxDeviceBatchingTest, DynamicBatchTransformsMeshesIntoOneDraw)
 {
     // One small quad, placed twice by its matrix.
     const std::vector<ColoredVertex> quad = Quad(-0.25f, -0.25f, 0.25f, 0.25f, kGreen);
@@ -132,6 +132,47 @@ TEST_F(GfxDeviceBatchingTest, DynamicBatchTransformsMeshesIntoOneDraw)
     EXPECT_EQ(stats.batches, 2);
     EXPECT_EQ(stats.batchedDrawCalls, 5);
 }
+
+TEST_P(GfxDeviceBatchingTest, SpritesJoinADynamicBatchWithTheirColourAndRebasedIndices)
+{
+    // A quad sprite as two triangles, placed left and right by its matrix.
+    const float positions[12] = {-0.25f, -0.25f, 0, -0.25f, 0.25f, 0, 0.25f, 0.25f, 0, 0.25f, -0.25f, 0};
+    const float uvs[8] = {0, 0, 0, 1, 1, 1, 1, 0};
+    SpriteBatchGeometry sprite;
+    sprite.positions = positions;
+    sprite.texCoords = uvs;
+    sprite.vertexCount = 4;
+    const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    const uint32_t mask = (1u << kShaderChannelVertex) | (1u << kShaderChannelColor);
+    const uint32_t green = 0xFF00FF00u; // red in the low byte
+    GLTest::GLCallRecorder recorder;
+    ASSERT_TRUE(m_Device->BeginDynamicBatching(m_Channels, mask, 8, 12, kPrimitiveTriangles));
+    for (float x : {-0.5f, 0.5f})
+    {
+        Matrix4x4f m = m_Identity;
+        m.SetPosition(Vector3f(x, 0, 0));
+        m_Device->DynamicBatchSprite(sprite, m.GetPtr(), 4, indices, 6, green);
+    }
+    {
+        LogCapture log;
+        EXPECT_EQ(m_Device->DynamicBatchSprite(sprite, m_Identity.GetPtr(), 4, indices, 6, green), 2) << "past the vertices";
+        const uint16_t outside[3] = {0, 1, 4};
+        EXPECT_EQ(m_Device->DynamicBatchSprite(sprite, m_Identity.GetPtr(), 4, outside, 3, green), 2);
+        EXPECT_EQ(m_Device->DynamicBatchSprite(sprite, m_Identity.GetPtr(), 5, indices, 6, green), 2) << "past the sprite";
+        EXPECT_TRUE(log.Contains("no room for the sprite")) << log.Text();
+    }
+    m_Device->EndDynamicBatching(0);
+    EXPECT_EQ(recorder.Count("glDrawElements"), 1u);
+    EXPECT_EQ(Pixel(16, 32), kGreen);
+    EXPECT_EQ(Pixel(48, 32), kGreen);
+    EXPECT_EQ(Pixel(32, 32), kBlack);
+    EXPECT_EQ(m_Device->GetFrameStats().batchedDrawCalls, 2);
+    EXPECT_EQ(m_Device->GetFrameStats().batchedTriangles, 4);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+INSTANTIATE_TEST_SUITE_P(ApiLevels, GfxDeviceBatchingTest, ::testing::Values(2, 3),
+    [](const ::testing::TestParamInfo<int>& info) { return "ES" + std::to_string(info.param); });
 }
 
 namespace GfxDeviceBatchingTestsDetail
@@ -166,7 +207,7 @@ struct SkinFixture
     }
 };
 
-TEST_F(GfxDeviceBatchingTest, SkinningJobsBlendTheBonesAndRefuseUnannouncedRequests)
+TEST_P(GfxDeviceBatchingTest, SkinningJobsBlendTheBonesAndRefuseUnannouncedRequests)
 {
     const bool ownScheduler = GetJobScheduler() == nullptr;
     if (ownScheduler)

@@ -44,13 +44,15 @@ inline void UploadGoldenTriangle(VBO& vbo)
 class DeviceOnTarget
 {
 public:
-    // A square back buffer of `size` pixels.
-    explicit DeviceOnTarget(int size)
+    // A square back buffer of `size` pixels, on a context and device of
+    // API level `level` (2 or 3).
+    explicit DeviceOnTarget(int size, int level = 2)
+        : m_Context(level)
     {
         if (!m_Context.ok())
             return;
         m_Target = std::make_unique<GLTest::OffscreenTarget>(size, size);
-        if (!m_Target->ok() || !InitializeGfxDevice(2))
+        if (!m_Target->ok() || !InitializeGfxDevice(level))
             return;
         m_Device = GetGfxDeviceGLES20();
         if (m_Device == nullptr)
@@ -78,7 +80,7 @@ public:
     GLTest::OffscreenTarget& target() const { return *m_Target; }
 
 private:
-    GLTest::ContextScope m_Context{2};
+    GLTest::ContextScope m_Context;
     std::unique_ptr<GLTest::OffscreenTarget> m_Target;
     GfxDeviceGLES20* m_Device = nullptr;
 };

@@ -126,6 +126,59 @@ TEST_P(ImmediateModeTest, PartialQuadsAndEmptyBatchesDrawNothingExtra)
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+TEST_P(ImmediateModeTest, SmallBatchesDrawFromClientMemoryAndLargerOnesFromABuffer)
+{
+    // 4 vertices are 1648 bytes, 5 are 2060: level 3 reads the first from
+    // client memory and uploads the second into a pooled buffer.
+    for (int count : {4, 5})
+    {
+        SCOPED_TRACE(count);
+        const float black[4] = {0, 0, 0, 1};
+        m_Device->Clear(kGfxClearAll, black, 1.0f, 0);
+        m_Device->ImmediateBegin(kPrimitiveTriangles);
+        m_Device->ImmediateColor(1, 0, 0, 1);
+        // One triangle over the whole target; the rest is past the last
+        // whole triangle.
+        const float corners[5][2] = {{-1, -1}, {3, -1}, {-1, 3}, {0, 0}, {0, 0}};
+        for (int i = 0; i < count; ++i)
+            m_Device->ImmediateVertex(corners[i][0], corners[i][1], 0);
+        size_t uploads = 0;
+        {
+            GLTest::GLCallRecorder recorder;
+            m_Device->ImmediateEnd();
+            uploads = recorder.Count("glBufferData") + recorder.Count("glBufferSubData");
+        }
+        EXPECT_EQ(Centre(), 0xFF0000FFu);
+        if (GetParam() == 3)
+        {
+            EXPECT_EQ(uploads, count == 4 ? 0u : 1u);
+        }
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+    // Quads index a buffer that survives the batch and goes with the state.
+    m_Device->ImmediateBegin(kPrimitiveQuads);
+    m_Device->ImmediateColor(0, 1, 0, 1);
+    FullQuad();
+    m_Device->ImmediateEnd();
+    m_Device->ImmediateBegin(kPrimitiveQuads);
+    m_Device->ImmediateColor(0, 0, 1, 1);
+    FullQuad();
+    {
+        GLTest::GLCallRecorder recorder;
+        m_Device->ImmediateEnd();
+        EXPECT_EQ(recorder.Count("glBufferData") + recorder.Count("glBufferSubData"), 0u) << "the quad indices are kept";
+    }
+    EXPECT_EQ(Centre(), 0x0000FFFFu);
+    m_Device->InvalidateState();
+    m_Device->BeginFrame();
+    m_Device->ImmediateBegin(kPrimitiveQuads);
+    m_Device->ImmediateColor(0, 1, 0, 1);
+    FullQuad();
+    m_Device->ImmediateEnd();
+    EXPECT_EQ(Centre(), 0x00FF00FFu);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 INSTANTIATE_TEST_SUITE_P(ApiLevels, ImmediateModeTest, ::testing::Values(2, 3),
     [](const ::testing::TestParamInfo<int>& info) { return "ES" + std::to_string(info.param); });
 }

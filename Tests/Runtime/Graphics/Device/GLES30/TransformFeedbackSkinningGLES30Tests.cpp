@@ -16,7 +16,9 @@
 
 namespace TransformFeedbackSkinningTestsDetail
 {
-TEST(TransformFeedbackSkinning, MatchesTheCPUSkinningWithinRounding)
+// Up to 64 bones the matrices are uniforms, beyond they are texture rows:
+// both must match the CPU skinning jobs.
+TEST(TransformFeedbackSkinning, MatchesTheCPUSkinningWithinRoundingWithUniformAndTextureBones)
 {
     GLTest::ContextScope context(3);
     ASSERT_TRUE(context.ok());
@@ -30,7 +32,10 @@ TEST(TransformFeedbackSkinning, MatchesTheCPUSkinningWithinRounding)
     ASSERT_NE(made, nullptr);
     auto* info = static_cast<TransformFeedbackSkinningInfo*>(made);
 
-    // A fan of vertices over three rotated and moved bones, mixed weights.
+    for (int boneCount : {3, 100})
+    {
+    SCOPED_TRACE(boneCount);
+    // A fan of vertices over rotated and moved bones, mixed weights.
     const int n = 50;
     std::vector<float> positions(3 * n), normals(3 * n), weights(4 * n);
     std::vector<uint8_t> indices(4 * n);
@@ -43,11 +48,11 @@ TEST(TransformFeedbackSkinning, MatchesTheCPUSkinningWithinRounding)
         const float w = float(v % 5) / 4.0f;
         weights[4 * v] = w;
         weights[4 * v + 1] = 1.0f - w;
-        indices[4 * v] = uint8_t(v % 3);
-        indices[4 * v + 1] = uint8_t((v + 1) % 3);
+        indices[4 * v] = uint8_t(v % 3 + (boneCount > 3 ? 90 : 0));
+        indices[4 * v + 1] = uint8_t((v + 1) % boneCount);
     }
-    Matrix4x4f bones[3];
-    for (int b = 0; b < 3; ++b)
+    std::vector<Matrix4x4f> bones(static_cast<size_t>(boneCount));
+    for (int b = 0; b < boneCount; ++b)
     {
         bones[b].SetIdentity();
         const float a = 0.4f * float(b + 1);
@@ -58,8 +63,9 @@ TEST(TransformFeedbackSkinning, MatchesTheCPUSkinningWithinRounding)
         bones[b].SetPosition(Vector3f(float(b), -1.0f, 0.5f));
     }
     ASSERT_TRUE(device->UpdateSkinSourceData(made, positions.data(), normals.data(), indices.data(), weights.data(), n));
-    ASSERT_TRUE(device->UpdateSkinBonePoses(made, bones, 3));
+    ASSERT_TRUE(device->UpdateSkinBonePoses(made, bones.data(), boneCount));
     ASSERT_TRUE(device->SkinOnGPU(made));
+    EXPECT_EQ(info->UsesBoneTexture(), boneCount > 64);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 
     std::vector<float> cpu(6 * n, 0.0f);
@@ -68,8 +74,8 @@ TEST(TransformFeedbackSkinning, MatchesTheCPUSkinningWithinRounding)
     request.normals = normals.data();
     request.boneIndices = indices.data();
     request.boneWeights = weights.data();
-    request.bones = bones;
-    request.boneCount = 3;
+    request.bones = bones.data();
+    request.boneCount = boneCount;
     request.vertexCount = n;
     request.output = reinterpret_cast<uint8_t*>(cpu.data());
     request.outStride = TransformFeedbackSkinningInfo::kOutputStride;
@@ -83,12 +89,23 @@ TEST(TransformFeedbackSkinning, MatchesTheCPUSkinningWithinRounding)
         worst = std::max(worst, std::fabs(gpu[i] - cpu[size_t(i)]));
     output->Unmap();
     EXPECT_LT(worst, 1e-4f);
+    }
 
+    // A weighted index past the poses would read bones never set; more
+    // bones than 8-bit indices address are refused.
     LogCapture log;
-    const uint8_t far[4] = {64, 0, 0, 0};
-    EXPECT_FALSE(info->UpdateSourceData(positions.data(), normals.data(), far, weights.data(), 1));
-    EXPECT_FALSE(info->UpdateBonePoses(bones, 65));
-    EXPECT_TRUE(log.Contains("bone"));
+    const float positions[3] = {0, 0, 0};
+    const uint8_t far[4] = {3, 0, 0, 0};
+    const float weights[4] = {1, 0, 0, 0};
+    std::vector<Matrix4x4f> bones(300);
+    for (Matrix4x4f& m : bones)
+        m.SetIdentity();
+    ASSERT_TRUE(info->UpdateSourceData(positions, nullptr, far, weights, 1));
+    ASSERT_TRUE(info->UpdateBonePoses(bones.data(), 3));
+    EXPECT_FALSE(info->SkinOnGPU());
+    EXPECT_TRUE(log.Contains("beyond the bone poses")) << log.Text();
+    EXPECT_FALSE(info->UpdateBonePoses(bones.data(), 257));
+    EXPECT_TRUE(log.Contains("at most 256 bones"));
     device->DeleteGPUSkinningInfo(made);
     CleanupGfxDevice();
 }

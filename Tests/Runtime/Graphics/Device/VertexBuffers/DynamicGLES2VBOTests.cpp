@@ -91,36 +91,6 @@ TEST_F(DynamicGLES2VBOTest, ClientMemoryPreferenceDecidesWhetherRingsExist)
     EXPECT_FALSE(Make(false, true).HasScratch());
 }
 
-// Fills a chunk of `quads` quads side by side in the right half, as the
-// topology wants them, and releases it with the counts written.
-void FillQuads(DynamicGLES2VBO& dynamic, int topology, int quads, uint32_t color, int indexCountOverride = -1)
-{
-    const uint32_t vertexCount = uint32_t(quads * 4);
-    const bool strip = topology == kDynamicPrimitiveTriangleStrip;
-    const bool quadTopology = topology == kDynamicPrimitiveQuads;
-    const uint32_t maxIndices = (strip || quadTopology) ? 0 : uint32_t(quads * 6);
-    void* vertices = nullptr;
-    void* indices = nullptr;
-    ASSERT_TRUE(dynamic.GetChunk(kColored, vertexCount, maxIndices, topology, &vertices, &indices));
-    ColoredVertex* out = static_cast<ColoredVertex*>(vertices);
-    for (int q = 0; q < quads; ++q)
-    {
-        const float x0 = float(q) / float(quads);
-        std::vector<ColoredVertex> quad = Quad(x0, -1, x0 + 1.0f / float(quads), 1, color);
-        if (strip)
-            std::swap(quad[2], quad[3]);
-        std::memcpy(out + q * 4, quad.data(), 4 * sizeof(ColoredVertex));
-    }
-    uint32_t indexCount = 0;
-    if (indices != nullptr)
-    {
-        const std::vector<uint16_t> list = QuadTriangleIndices(quads);
-        std::memcpy(indices, list.data(), list.size() * 2);
-        indexCount = uint32_t(list.size());
-    }
-    dynamic.ReleaseChunk(strip ? 4 : vertexCount, indexCountOverride >= 0 ? uint32_t(indexCountOverride) : indexCount);
-}
-
 TEST_F(DynamicGLES2VBOTest, ChunksDrawFromScratchAndFromRingsForEveryTopology)
 {
     const struct { const char* name; int topology; int quads; GLenum mode; int count; uint64_t primitives; } topologies[] = {

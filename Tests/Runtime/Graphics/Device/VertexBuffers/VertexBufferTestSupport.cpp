@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace VertexBufferTest
 {
@@ -116,4 +117,35 @@ std::vector<uint16_t> QuadTriangleIndices(int quadCount)
     }
     return indices;
 }
+// Fills a chunk of `quads` quads side by side in the right half, as the
+// topology wants them, and releases it with the counts written.
+void FillQuads(DynamicVBO& dynamic, int topology, int quads, uint32_t color, int indexCountOverride)
+{
+    const uint32_t vertexCount = uint32_t(quads * 4);
+    const bool strip = topology == kDynamicPrimitiveTriangleStrip;
+    const bool quadTopology = topology == kDynamicPrimitiveQuads;
+    const uint32_t maxIndices = (strip || quadTopology) ? 0 : uint32_t(quads * 6);
+    void* vertices = nullptr;
+    void* indices = nullptr;
+    const uint32_t colored = (1u << kShaderChannelVertex) | (1u << kShaderChannelColor);
+    ASSERT_TRUE(dynamic.GetChunk(colored, vertexCount, maxIndices, topology, &vertices, &indices));
+    ColoredVertex* out = static_cast<ColoredVertex*>(vertices);
+    for (int q = 0; q < quads; ++q)
+    {
+        const float x0 = float(q) / float(quads);
+        std::vector<ColoredVertex> quad = Quad(x0, -1, x0 + 1.0f / float(quads), 1, color);
+        if (strip)
+            std::swap(quad[2], quad[3]);
+        std::memcpy(out + q * 4, quad.data(), 4 * sizeof(ColoredVertex));
+    }
+    uint32_t indexCount = 0;
+    if (indices != nullptr)
+    {
+        const std::vector<uint16_t> list = QuadTriangleIndices(quads);
+        std::memcpy(indices, list.data(), list.size() * 2);
+        indexCount = uint32_t(list.size());
+    }
+    dynamic.ReleaseChunk(strip ? 4 : vertexCount, indexCountOverride >= 0 ? uint32_t(indexCountOverride) : indexCount);
+}
+
 } // namespace VertexBufferTest

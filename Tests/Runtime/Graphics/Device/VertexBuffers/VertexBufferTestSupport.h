@@ -4,6 +4,8 @@
 // streams; and the fixture of the buffer tests that run without a device.
 #pragma once
 
+#include "Runtime/Graphics/Device/VertexBuffers/DynamicVBO.h"
+
 #include "Runtime/Graphics/Device/GLESCaps.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBODeviceHooks.h"
@@ -106,4 +108,8 @@ protected:
     Hooks m_Hooks;
     GfxCapsGLES m_Detected;
 };
+// Fills a chunk of `quads` quads side by side in the right half (position
+// and colour), as the topology wants them, and releases it with the counts
+// written (or `indexCountOverride` indices).
+void FillQuads(DynamicVBO& dynamic, int topology, int quads, uint32_t color, int indexCountOverride = -1);
 } // namespace VertexBufferTest
