@@ -1,0 +1,182 @@
+// Texture2D on a real device, both API levels: what reaches GL for a texture
+// the device takes as it is and for one it must scale and pad, the dropped
+// CPU copy of a texture that is not readable, unloading, and the queue the
+// loading thread fills.
+#include "Runtime/Graphics/Textures/Texture2D.h"
+
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Textures/Cubemap.h"
+#include "Runtime/Graphics/Textures/TextureFormat.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Graphics/Device/Textures/TextureTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace Texture2DUploadTestsDetail
+{
+class Texture2DUploadTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Setup.ok());
+        InitializeObjectRegistry();
+        InitializeEventManager();
+        RecordClassCallbacks_Texture();
+        RecordClassCallbacks_Texture2D();
+        RecordClassCallbacks_Cubemap();
+        CallRegisterClassCallbacks();
+        m_Saved = GetGraphicsCaps();
+    }
+    void TearDown() override
+    {
+        {
+            ObjectRegistryAutoLock lock;
+            for (Texture2D* t : m_Made)
+                Object::DestroySingleObject(t);
+        }
+        GetGraphicsCaps() = m_Saved;
+        CallCleanupClassCallbacks();
+        CleanupEventManager();
+        CleanupObjectRegistry();
+    }
+
+    template<class T = Texture2D>
+    T* Make()
+    {
+        T* texture = NUVRA_NEW(T, kMemTexture)(kMemTexture, kCreateObjectDefault);
+        Object::AllocateAndAssignInstanceID(texture);
+        m_Made.push_back(texture);
+        return texture;
+    }
+
+    // An RGBA32 texture whose texel (x, y) is (x, y, 7, 255).
+    Texture2D* MakeGradient(int width, int height, int flags)
+    {
+        Texture2D* texture = Make();
+        EXPECT_TRUE(texture->InitTexture(width, height, kTextureFormatRGBA32, flags));
+        uint8_t* p = texture->GetRawImageData();
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x, p += 4)
+            {
+                p[0] = uint8_t(x);
+                p[1] = uint8_t(y);
+                p[2] = 7;
+                p[3] = 255;
+            }
+        return texture;
+    }
+
+    std::vector<uint32_t> Fetch(int textureID, int width, int height)
+    {
+        auto texels = TextureTest::FetchTexels(LookupGLTexture(textureID), 0, width, height);
+        m_Setup.device().InvalidateState();
+        return texels;
+    }
+
+    TextureTest::DeviceOnContext m_Setup{GetParam()};
+    GfxCaps m_Saved;
+    std::vector<Texture2D*> m_Made;
+};
+
+uint32_t Texel(int x, int y) { return uint32_t(x) << 24 | uint32_t(y) << 16 | 0x07FFu; }
+} // namespace Texture2DUploadTestsDetail
+using namespace Texture2DUploadTestsDetail;
+
+TEST_P(Texture2DUploadTest, DirectTexturesUploadTheirOwnPixels)
+{
+    GetGraphicsCaps().npotSupport = 1;
+    Texture2D* texture = MakeGradient(100, 60, 0);
+    texture->AwakeFromLoad(kAwakeLoadedFromFile);
+    ASSERT_TRUE(texture->IsTextureUploaded());
+    EXPECT_FALSE(texture->IsUnscaledTextureUploaded()) << "the device takes 100 x 60 without mips";
+    EXPECT_EQ(texture->GetGLWidth(), 100);
+    EXPECT_EQ(texture->GetWrapMode(), 1);
+    EXPECT_EQ(Texture::FindTextureByID(texture->GetTextureID()), texture);
+    const auto texels = Fetch(texture->GetTextureID(), 100, 60);
+    EXPECT_EQ(texels[0], Texel(0, 0));
+    EXPECT_EQ(texels[59 * 100 + 99], Texel(99, 59));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_P(Texture2DUploadTest, ScaledTexturesGetAPaddedUnscaledCopy)
+{
+    GetGraphicsCaps().npotSupport = 1;
+    Texture2D* texture = MakeGradient(100, 60, kTextureInitMipMap);
+    texture->UploadTexture(false);
+    ASSERT_TRUE(texture->IsUnscaledTextureUploaded());
+    EXPECT_EQ(texture->GetGLWidth(), 128);
+    EXPECT_EQ(texture->GetGLHeight(), 64);
+    EXPECT_FLOAT_EQ(texture->GetTexelSizeX(), 1.0f / 128);
+    const int unscaledID = texture->GetUnscaledTextureID();
+    ASSERT_NE(unscaledID, texture->GetTextureID());
+    const auto scaled = Fetch(texture->GetTextureID(), 128, 64);
+    EXPECT_EQ(scaled[0] & 0xFFFF, 0x07FFu);
+    EXPECT_GT(scaled[127] >> 24, 95u) << "the right edge is scaled from the right edge";
+    const auto padded = Fetch(unscaledID, 128, 64);
+    EXPECT_EQ(padded[10 * 128 + 99], Texel(99, 10));
+    EXPECT_EQ(padded[10 * 128 + 127], Texel(99, 10)) << "the last column repeats";
+    EXPECT_EQ(padded[63 * 128 + 5], Texel(5, 59)) << "the last row repeats";
+
+    // Unloading deletes both GL textures; uploading brings them back.
+    texture->UnloadFromGfxDevice(false);
+    EXPECT_FALSE(texture->IsTextureUploaded());
+    EXPECT_EQ(LookupGLTexture(texture->GetTextureID()), 0u);
+    EXPECT_EQ(LookupGLTexture(unscaledID), 0u);
+    texture->UploadToGfxDevice();
+    EXPECT_EQ(Fetch(unscaledID, 128, 64)[0], Texel(0, 0));
+}
+
+TEST_P(Texture2DUploadTest, TexturesThatAreNotReadableDropTheirCopyAfterUpload)
+{
+    Texture2D* texture = MakeGradient(16, 16, 0);
+    texture->SetIsReadable(false);
+    texture->UploadTexture(false);
+    EXPECT_EQ(texture->GetRawImageData(), nullptr);
+    EXPECT_EQ(texture->GetCompleteImageSize(), 0);
+    EXPECT_EQ(Fetch(texture->GetTextureID(), 16, 16)[17], Texel(1, 1));
+    LogCapture log;
+    texture->UploadTexture(false);
+    EXPECT_TRUE(log.Contains("No Texture memory available to upload"));
+    // A default awake without data leaves it alone.
+    Texture2D* empty = Make();
+    empty->AwakeFromLoad(kAwakeCreatedFromCode);
+    EXPECT_FALSE(empty->IsTextureUploaded());
+}
+
+TEST_P(Texture2DUploadTest, LoadingThreadQueueUploadsOnIntegrationAndForgetsDestroyedTextures)
+{
+    Texture2D* kept = MakeGradient(8, 8, 0);
+    Texture2D* gone = MakeGradient(8, 8, 0);
+    kept->AwakeFromLoadThreaded();
+    gone->AwakeFromLoadThreaded();
+    {
+        ObjectRegistryAutoLock lock;
+        Object::DestroySingleObject(gone);
+    }
+    m_Made.pop_back();
+    Texture2D::IntegrateLoadedTextures();
+    EXPECT_TRUE(kept->IsTextureUploaded());
+    EXPECT_EQ(Fetch(kept->GetTextureID(), 8, 8)[9], Texel(1, 1));
+    // Awake after a threaded load does not upload twice.
+    kept->GetRawImageData()[0] = 99;
+    kept->AwakeFromLoad(kAwakeLoadedThreaded);
+    EXPECT_EQ(Fetch(kept->GetTextureID(), 8, 8)[0], Texel(0, 0));
+}
+
+TEST_P(Texture2DUploadTest, CubemapsUploadTheirSixFacesAsOneCubeTexture)
+{
+    Cubemap* cube = Make<Cubemap>();
+    ASSERT_TRUE(cube->InitTexture(4, 4, kTextureFormatRGBA32, 0));
+    cube->UploadTexture(false);
+    EXPECT_TRUE(cube->IsTextureUploaded());
+    EXPECT_NE(LookupGLTexture(cube->GetTextureID()), 0u);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLevels, Texture2DUploadTest, ::testing::Values(2, 3),
+    [](const ::testing::TestParamInfo<int>& info) { return "ES" + std::to_string(info.param); });
