@@ -8,6 +8,7 @@
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Textures/Cubemap.h"
+#include "Runtime/Graphics/Textures/Texture3D.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Device/Textures/TextureTestSupport.h"
@@ -29,6 +30,7 @@ protected:
         RecordClassCallbacks_Texture();
         RecordClassCallbacks_Texture2D();
         RecordClassCallbacks_Cubemap();
+        RecordClassCallbacks_Texture3D();
         CallRegisterClassCallbacks();
         m_Saved = GetGraphicsCaps();
     }
@@ -36,7 +38,7 @@ protected:
     {
         {
             ObjectRegistryAutoLock lock;
-            for (Texture2D* t : m_Made)
+            for (Texture* t : m_Made)
                 Object::DestroySingleObject(t);
         }
         GetGraphicsCaps() = m_Saved;
@@ -80,7 +82,7 @@ protected:
 
     TextureTest::DeviceOnContext m_Setup{GetParam()};
     GfxCaps m_Saved;
-    std::vector<Texture2D*> m_Made;
+    std::vector<Texture*> m_Made;
 };
 
 uint32_t Texel(int x, int y) { return uint32_t(x) << 24 | uint32_t(y) << 16 | 0x07FFu; }
@@ -176,6 +178,23 @@ TEST_P(Texture2DUploadTest, CubemapsUploadTheirSixFacesAsOneCubeTexture)
     EXPECT_TRUE(cube->IsTextureUploaded());
     EXPECT_NE(LookupGLTexture(cube->GetTextureID()), 0u);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// Volume textures upload where the device has them (ES 3.0) and answer
+// false elsewhere; unloading deletes the GL texture.
+TEST_P(Texture2DUploadTest, VolumeTexturesUploadWhereTheDeviceHasThem)
+{
+    Texture3D* volume = Make<Texture3D>();
+    ASSERT_TRUE(volume->InitTexture(4, 4, 4, kTextureFormatRGBA32, true));
+    volume->AwakeFromLoad(kAwakeLoadedFromFile);
+    const bool has3D = GetGraphicsCaps().supports3DTextures;
+    EXPECT_EQ(has3D, GetParam() == 3);
+    EXPECT_EQ(volume->IsTextureUploaded(), has3D);
+    EXPECT_EQ(LookupGLTexture(volume->GetTextureID()) != 0, has3D);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    volume->UnloadFromGfxDevice(false);
+    EXPECT_EQ(LookupGLTexture(volume->GetTextureID()), 0u);
+    EXPECT_FALSE(Make<Texture3D>()->UploadTexture(false)) << "no data";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLevels, Texture2DUploadTest, ::testing::Values(2, 3),
