@@ -10,12 +10,15 @@
 #include "Runtime/Graphics/Textures/Cubemap.h"
 #include "Runtime/Graphics/Textures/Texture3D.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
+#include "Runtime/Graphics/Textures/TextureSettings.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Device/Textures/TextureTestSupport.h"
+#include "Tests/Runtime/Graphics/Support/ReadBack.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 namespace Texture2DUploadTestsDetail
 {
@@ -84,6 +87,28 @@ protected:
     GfxCaps m_Saved;
     std::vector<Texture*> m_Made;
 };
+
+GLuint CompileQuadProgram()
+{
+    const char* vertex = "#version 100\nattribute vec2 a_Position;\nvarying vec2 v_UV;\n"
+                         "void main() { v_UV = a_Position * 0.5 + 0.5; gl_Position = vec4(a_Position, 0.0, 1.0); }\n";
+    const char* fragment = "#version 100\nprecision mediump float;\nuniform sampler2D u_Texture;\nvarying vec2 v_UV;\n"
+                           "void main() { gl_FragColor = texture2D(u_Texture, v_UV); }\n";
+    const GLuint program = glCreateProgram();
+    for (auto [kind, text] : {std::pair{GLenum(GL_VERTEX_SHADER), vertex}, std::pair{GLenum(GL_FRAGMENT_SHADER), fragment}})
+    {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &text, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glBindAttribLocation(program, 0, "a_Position");
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked ? program : 0;
+}
 
 uint32_t Texel(int x, int y) { return uint32_t(x) << 24 | uint32_t(y) << 16 | 0x07FFu; }
 } // namespace Texture2DUploadTestsDetail
@@ -195,6 +220,56 @@ TEST_P(Texture2DUploadTest, VolumeTexturesUploadWhereTheDeviceHasThem)
     volume->UnloadFromGfxDevice(false);
     EXPECT_EQ(LookupGLTexture(volume->GetTextureID()), 0u);
     EXPECT_FALSE(Make<Texture3D>()->UploadTexture(false)) << "no data";
+}
+
+// A quad sampling a 4x4 texture (red, green, blue and white quadrants, a
+// dark texel at (1, 1)) with point filtering, bound through the
+// device: both levels draw the same frame.
+TEST_P(Texture2DUploadTest, TexturedQuadMatchesTheGoldenFrame)
+{
+    static const uint8_t kQuadrants[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    Texture2D* texture = Make();
+    ASSERT_TRUE(texture->InitTexture(4, 4, kTextureFormatRGBA32, 0));
+    uint8_t* p = texture->GetRawImageData();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x, p += 4)
+            std::memcpy(p, kQuadrants[(y / 2) * 2 + x / 2], 4);
+    std::memcpy(texture->GetRawImageData() + (1 * 4 + 1) * 4, "\x28\x28\x28\xFF", 4);
+    // The sampler settings reach the device through the settings handler.
+    SetTextureParamsHandler([](int id, int dimension, int filter, int wrap, int aniso, bool mips, int) {
+        GetGfxDeviceBase()->SetTextureParams(id, dimension, filter, wrap, aniso, mips);
+    });
+    texture->SetFilterMode(0);
+    texture->UploadTexture(false);
+    SetTextureParamsHandler(nullptr);
+
+    GLTest::OffscreenTarget target(32, 32);
+    ASSERT_TRUE(target.ok());
+    target.Bind();
+    glViewport(0, 0, 32, 32);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    m_Setup.device().SetTexture(kShaderFragment, 0, 0, texture->GetTextureID(), kTexDim2D,
+        std::numeric_limits<float>::infinity());
+    const GLuint program = CompileQuadProgram();
+    ASSERT_NE(program, 0u);
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "u_Texture"), 0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    const float corners[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, corners);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    const plat::FrameImage frame = target.Read();
+    glDisableVertexAttribArray(0);
+    glUseProgram(0);
+    glDeleteProgram(program);
+    m_Setup.device().InvalidateState();
+    EXPECT_TRUE(GLTest::MatchesGolden(frame, "textured_quad"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLevels, Texture2DUploadTest, ::testing::Values(2, 3),
