@@ -3,6 +3,7 @@
 #include "Runtime/Graphics/Textures/Cubemap.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Image/Image.h"
 #include "Runtime/Graphics/Textures/ImagePixelAccess.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
@@ -207,5 +208,34 @@ void Cubemap::Transfer(TransferFunction& transfer)
             m_ImageCount = 0;
             m_GLWidth = m_GLHeight = 0;
         }
+    }
+}
+
+void Cubemap::UploadTexture(bool forceCreate)
+{
+    if (m_TexData == nullptr)
+    {
+        ErrorStringObject("No Texture memory available to upload", GetInstanceID());
+        return;
+    }
+    if (GetGLWidth() != GetGLHeight() || m_ImageCount != 6)
+    {
+        ErrorStringObject("GetGLWidth() != GetGLHeight() || m_ImageCount != 6", GetInstanceID());
+        return;
+    }
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr)
+        return;
+    const int colorSpace = GetActiveColorSpace() == 1 ? m_ColorSpace : 0;
+    device->UploadTextureCube(m_TexID, m_TexData, size_t(m_CompleteImageSize), m_GLWidth, m_TextureFormat,
+        CountMipmaps(), (forceCreate || !m_TextureUploaded) ? 1u : 0u, colorSpace);
+    RegisterTextureID(m_TexID, this);
+    m_TextureSettings.m_WrapMode = 1;
+    ApplySettings();
+    m_TextureUploaded = true;
+    if (!m_IsReadable)
+    {
+        FreeData();
+        m_CompleteImageSize = 0;
     }
 }

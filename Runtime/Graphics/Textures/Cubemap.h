@@ -21,6 +21,9 @@ public:
     bool InitTexture(int width, int height, int format, int flags = kTextureInitMipMap, int imageCount = 6,
         intptr_t nativeTexture = 0) override;
     void RebuildMipMap() override;
+    // Uploads the six faces as one cube texture; a cubemap that is not six
+    // square faces is refused with a message (the device would read six).
+    void UploadTexture(bool forceCreate) override;
     // Blends the faces over a band of regionWidth texels along every shared
     // edge and averages shared corners, at every level.
     void SmoothEdges(int regionWidth);

@@ -3,6 +3,7 @@
 // pixel's modulation weight. Blocks are stored in an interleaved (Morton)
 // order and coordinates wrap around the texture.
 #include "Runtime/Graphics/Textures/PVRTCDecoder.h"
+#include "Runtime/Graphics/Device/Textures/TextureFormatServices.h"
 
 #include "Runtime/Graphics/Textures/ETC2Decoder.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
@@ -261,3 +262,9 @@ bool DecompressNativeTextureFormatWithMipLevel(int format, int width, int height
     return DecompressNativeTextureFormat(format, width, height, source, sourceSize, destinationWidth,
         destinationHeight, destination);
 }
+
+namespace
+{
+// The devices decode the families they lack through this decoder.
+[[maybe_unused]] const bool g_RegisteredWithDevices = (SetCompressedTextureDecoder(&DecompressNativeTextureFormat), true);
+} // namespace

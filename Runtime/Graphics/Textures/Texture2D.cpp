@@ -2,6 +2,8 @@
 #include "Runtime/Graphics/Textures/Texture2D.h"
 
 #include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Threads/Mutex.h"
+#include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
@@ -9,11 +11,13 @@
 #include "Runtime/Graphics/Textures/ImageCodecs.h"
 #include "Runtime/Graphics/Textures/PVRTCDecoder.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
+#include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Loading/Transfer/TransferAll.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS(Texture2D)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Texture2D)
@@ -73,12 +77,8 @@ Texture2D::Texture2D(MemoryLabel label, ObjectCreationMode mode)
 Texture2D::~Texture2D()
 {
     FreeData();
-    if (m_UnscaledTexID != 0)
-    {
-        if (GfxDeviceBase* device = GetGfxDeviceBase())
-            device->FreeTextureID(m_UnscaledTexID);
-        m_UnscaledTexID = 0;
-    }
+    RemoveFromUploadQueue();
+    Texture2D::ReleaseMainThreadResources();
 }
 
 void Texture2D::Reset()
@@ -396,8 +396,7 @@ void Texture2D::Transfer(TransferFunction& transfer)
         if constexpr (TransferFunction::IsReading())
         {
             FreeData();
-            m_TextureUploaded = false;
-            m_UnscaledTextureUploaded = false;
+            DestroyTexture();
             const char* problem = transfer.HasError() ? "Texture data is truncated"
                 : CheckStoredTexture2D(m_Width, m_Height, m_TextureFormat, m_MipMap, m_ImageCount, m_CompleteImageSize,
                     byteCount);
@@ -444,3 +443,199 @@ template void Texture2D::Transfer(BinaryWriteTransfer&);
 template void Texture2D::Transfer(BinaryReadTransfer&);
 template void Texture2D::Transfer(PPtrRemapTransfer&);
 template void Texture2D::Transfer(TypeTreeTransfer&);
+
+// Device residency and the upload.
+
+namespace Texture2DDetail
+{
+Mutex& UploadQueueMutex()
+{
+    static Mutex mutex;
+    return mutex;
+}
+
+std::vector<Texture2D*>& UploadQueue()
+{
+    static std::vector<Texture2D*> queue;
+    return queue;
+}
+
+// Queued bytes above which the main thread holds the loading thread back
+// while it uploads.
+constexpr size_t kUploadQueueHoldBytes = 524288;
+
+int UploadColorSpace(int stored)
+{
+    return GetActiveColorSpace() == 1 ? stored : 0;
+}
+} // namespace Texture2DDetail
+
+void Texture2D::UploadTexture(bool forceCreate)
+{
+    if (m_TexData == nullptr)
+    {
+        ErrorStringObject("No Texture memory available to upload", GetInstanceID());
+        return;
+    }
+    if (m_Width == 0 || m_Height == 0)
+        return;
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr)
+        return;
+    TextureRepresentation main, unscaled;
+    PrepareUploadImages(main, unscaled);
+    if (main.data == nullptr || unscaled.data == nullptr)
+    {
+        ErrorStringObject("Texture upload images could not be allocated", GetInstanceID());
+        ReleaseUploadImages(main, unscaled);
+        return;
+    }
+    if (m_LightmapFormat == 6)
+    {
+        m_GLWidth = main.width;
+        m_GLHeight = main.height;
+        m_TexelSizeX = 1.0f / float(m_GLWidth);
+        m_TexelSizeY = 1.0f / float(m_GLHeight);
+    }
+    const int mipCount = CountMipmaps();
+    const int skip = std::max(0, std::min(GetMasterTextureLimit(), mipCount - 1));
+    const unsigned extra = (m_InitFlags & kTextureInitUploadFlag) ? 2u : 0u;
+    const int colorSpace = Texture2DDetail::UploadColorSpace(m_ColorSpace);
+    const int dimension = GetDimension();
+    device->UploadTexture2D(m_TexID, dimension, main.data, size_t(main.imageSize) * size_t(m_ImageCount), main.width,
+        main.height, main.format, mipCount, ((forceCreate || !m_TextureUploaded) ? 1u : 0u) | extra, skip, colorSpace);
+    RegisterTextureID(m_TexID, this);
+    m_TextureSettings.Apply(m_TexID, dimension, m_MipMap, colorSpace);
+    m_TextureUploaded = true;
+
+    if ((m_Width != m_GLWidth || m_Height != m_GLHeight) && m_LightmapFormat != 6)
+    {
+        const unsigned flags = ((forceCreate || !m_UnscaledTextureUploaded) ? 1u : 0u) | extra;
+        m_UnscaledTextureUploaded = true;
+        const int unscaledID = GetUnscaledTextureID();
+        device->UploadTexture2D(unscaledID, dimension, unscaled.data, size_t(unscaled.imageSize) * size_t(m_ImageCount),
+            unscaled.width, unscaled.height, unscaled.format, mipCount, flags, skip, colorSpace);
+        RegisterTextureID(unscaledID, this);
+        m_TextureSettings.Apply(unscaledID, dimension, m_MipMap, colorSpace);
+    }
+    ReleaseUploadImages(main, unscaled);
+    if (!m_IsReadable)
+    {
+        FreeData();
+        m_CompleteImageSize = 0;
+    }
+}
+
+void Texture2D::DestroyTexture()
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (m_TextureUploaded)
+    {
+        if (device)
+            device->DeleteTexture(m_TexID);
+        m_TextureUploaded = false;
+    }
+    if (m_UnscaledTextureUploaded)
+    {
+        if (device)
+            device->DeleteTexture(GetUnscaledTextureID());
+        m_UnscaledTextureUploaded = false;
+    }
+}
+
+void Texture2D::UnloadFromGfxDevice(bool forceUnloadAll)
+{
+    if (m_IsUnreloadable && !forceUnloadAll)
+        return;
+    DestroyTexture();
+}
+
+void Texture2D::UploadToGfxDevice()
+{
+    if (m_IsUnreloadable)
+        return;
+    if (m_TexData != nullptr || m_IsReadable)
+    {
+        UploadTexture(true);
+        return;
+    }
+    // The CPU copy is gone: the file brings it back (and the load uploads).
+    const GLTextureSettings settings = m_TextureSettings;
+    if (PersistentManager* manager = GetPersistentManagerPtr())
+        manager->ReloadFromDisk(this);
+    m_TextureSettings = settings;
+    ApplySettings();
+}
+
+void Texture2D::ApplySettings()
+{
+    Texture::ApplySettings();
+    if (m_UnscaledTextureUploaded)
+        m_TextureSettings.Apply(GetUnscaledTextureID(), GetDimension(), m_MipMap,
+            Texture2DDetail::UploadColorSpace(m_ColorSpace));
+}
+
+bool Texture2D::ReleaseMainThreadResources()
+{
+    DestroyTexture();
+    if (m_UnscaledTexID != 0)
+    {
+        RemoveFromUploadQueue();
+        if (GfxDeviceBase* device = GetGfxDeviceBase())
+            device->FreeTextureID(m_UnscaledTexID);
+        m_UnscaledTexID = 0;
+    }
+    return Texture::ReleaseMainThreadResources();
+}
+
+void Texture2D::AwakeFromLoad(AwakeFromLoadMode mode)
+{
+    Texture::AwakeFromLoad(mode);
+    if ((mode == kAwakeDefault || mode == kAwakeCreatedFromCode) && m_TexData == nullptr)
+        return;
+    if ((mode & kAwakeOffMainThread) && m_TextureUploaded)
+        return;
+    UploadTexture(false);
+}
+
+void Texture2D::AwakeFromLoadThreaded()
+{
+    Texture::AwakeFromLoadThreaded();
+    {
+        Mutex::AutoLock lock(Texture2DDetail::UploadQueueMutex());
+        Texture2DDetail::UploadQueue().push_back(this);
+    }
+    Thread::Sleep(0.001);
+}
+
+void Texture2D::RemoveFromUploadQueue()
+{
+    Mutex::AutoLock lock(Texture2DDetail::UploadQueueMutex());
+    auto& queue = Texture2DDetail::UploadQueue();
+    queue.erase(std::remove(queue.begin(), queue.end(), this), queue.end());
+}
+
+void Texture2D::IntegrateLoadedTextures()
+{
+    Mutex& mutex = Texture2DDetail::UploadQueueMutex();
+    mutex.Lock();
+    std::vector<Texture2D*> queued;
+    queued.swap(Texture2DDetail::UploadQueue());
+    size_t bytes = 0;
+    for (const Texture2D* texture : queued)
+        bytes += size_t(std::max(texture->m_CompleteImageSize, 0));
+    const bool hold = bytes > Texture2DDetail::kUploadQueueHoldBytes;
+    if (!hold)
+        mutex.Unlock();
+    for (Texture2D* texture : queued)
+        if (texture->m_TexData != nullptr)
+            texture->UploadTexture(false);
+    if (hold)
+        mutex.Unlock();
+}
+
+void Texture2D::RebuildMipMapsAndUpload()
+{
+    RebuildMipMap();
+    UploadTexture(false);
+}

@@ -59,10 +59,33 @@ public:
     int CountMipmaps() const override;
     int CountDataMipmaps() const;
     bool ExtractImage(ImageReference* destination, int imageIndex = 0) const override;
-    // Device residency needs the device's 2-D upload, which it does not
-    // offer yet: nothing is resident, so unloading has nothing to free.
-    void UnloadFromGfxDevice(bool) override {}
-    void UploadToGfxDevice() override {}
+    // Deletes the device textures unless the device copy is the only one
+    // (or the unload is forced).
+    void UnloadFromGfxDevice(bool forceUnloadAll) override;
+    // Uploads again from the CPU copy; a texture whose copy was dropped is
+    // read again from its file first.
+    void UploadToGfxDevice() override;
+    void ApplySettings() override;
+    bool ReleaseMainThreadResources() override;
+    // Mode 0 or 4 without data does nothing, nor does a texture loaded off
+    // the main thread that is already uploaded; otherwise it uploads.
+    void AwakeFromLoad(AwakeFromLoadMode mode) override;
+    // On the loading thread: queues the texture for IntegrateLoadedTextures.
+    void AwakeFromLoadThreaded() override;
+    // On the main thread: uploads every queued texture that has data. Above
+    // 512 KB of queued data the loading thread is held back meanwhile.
+    static void IntegrateLoadedTextures();
+
+    // Puts the images on the device: the main texture at the device size,
+    // and a second, unscaled one padded to it when the sizes differ. A
+    // texture that is not readable drops its CPU copy afterwards.
+    virtual void UploadTexture(bool forceCreate);
+    void DestroyTexture();
+    void RebuildMipMapsAndUpload();
+    void UploadWithoutMipRebuild() { UploadTexture(false); }
+    bool IsTextureUploaded() const { return m_TextureUploaded; }
+    bool IsUnscaledTextureUploaded() const { return m_UnscaledTextureUploaded; }
+    void SetIsUnreloadable(bool unreloadable) { m_IsUnreloadable = unreloadable; }
 
     // Sizes above 10000 (or negative) and invalid formats are refused with
     // a message; a byte count that overflows is refused silently. The
@@ -117,6 +140,8 @@ protected:
     void CheckPowerOfTwo();
     void FreeData();
     MemoryLabel DataLabel() const;
+    // A texture queued by the loading thread leaves the queue when it goes.
+    void RemoveFromUploadQueue();
 
     uint8_t* m_TexData = nullptr;
     int m_Width = 0;

@@ -3,6 +3,8 @@
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Image/Image.h"
 #include "Runtime/Graphics/Textures/ImagePixelAccess.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
@@ -52,7 +54,51 @@ Texture3D::Texture3D(MemoryLabel label, ObjectCreationMode mode)
 
 Texture3D::~Texture3D()
 {
+    DestroyTexture();
     FreeData();
+}
+
+void Texture3D::DestroyTexture()
+{
+    if (!m_TextureUploaded)
+        return;
+    if (GfxDeviceBase* device = GetGfxDeviceBase())
+        device->DeleteTexture(m_TexID);
+    m_TextureUploaded = false;
+}
+
+bool Texture3D::ReleaseMainThreadResources()
+{
+    DestroyTexture();
+    return Texture::ReleaseMainThreadResources();
+}
+
+bool Texture3D::UploadTexture(bool forceCreate)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (!GetGraphicsCaps().supports3DTextures || device == nullptr || m_Data == nullptr)
+        return false;
+    device->UploadTexture3D(m_TexID, m_Data, m_DataSize, m_Width, m_Height, m_Depth, int(m_Format), CountMipmaps(),
+        (forceCreate || !m_TextureUploaded) ? 1u : 0u);
+    RegisterTextureID(m_TexID, this);
+    ApplySettings();
+    m_TextureUploaded = true;
+    return true;
+}
+
+void Texture3D::AwakeFromLoad(AwakeFromLoadMode mode)
+{
+    Texture::AwakeFromLoad(mode);
+    if ((mode == kAwakeDefault || mode == kAwakeCreatedFromCode) && m_Data == nullptr)
+        return;
+    UploadTexture(false);
+}
+
+void Texture3D::Apply(bool updateMipmaps)
+{
+    if (updateMipmaps)
+        RebuildMipMaps();
+    UploadTexture(false);
 }
 
 void Texture3D::Reset()

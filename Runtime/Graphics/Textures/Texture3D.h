@@ -27,9 +27,17 @@ public:
     bool HasMipMap() const override { return m_MipMap; }
     int CountMipmaps() const override;
     bool ExtractImage(ImageReference* destination, int imageIndex = 0) const override;
-    // The device offers no volume upload yet, so nothing is resident.
-    void UnloadFromGfxDevice(bool) override {}
-    void UploadToGfxDevice() override {}
+    void UnloadFromGfxDevice(bool) override { DestroyTexture(); }
+    void UploadToGfxDevice() override { UploadTexture(true); }
+    bool ReleaseMainThreadResources() override;
+    // Uploads unless made from code without data.
+    void AwakeFromLoad(AwakeFromLoadMode mode) override;
+
+    // Every slice and level to the device; false when it has no volume
+    // textures (or there is no data).
+    bool UploadTexture(bool forceCreate);
+    void Apply(bool updateMipmaps);
+    bool IsTextureUploaded() const { return m_TextureUploaded; }
 
     // Power-of-two sides up to 1024 and formats 1 to 9.
     bool InitTexture(int width, int height, int depth, int format, bool mipMap);
@@ -48,6 +56,7 @@ public:
 
 private:
     void FreeData();
+    void DestroyTexture();
     // Offset of a level; its 2-D view stacks the slices.
     size_t LevelOffset(int level) const;
 

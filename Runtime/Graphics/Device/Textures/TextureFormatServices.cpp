@@ -355,13 +355,14 @@ bool BlitTextureFormat(const uint8_t* src, int srcFormat, size_t srcStride, uint
     return true;
 }
 
-bool DecompressNativeTextureFormat(int format, int width, int height, const uint8_t* src, int outWidth, int outHeight,
-    uint8_t* out)
+bool DecodeCompressedTextureLevel(int format, int width, int height, const uint8_t* src, size_t srcSize, int outWidth,
+    int outHeight, uint8_t* out)
 {
     using namespace TextureFormatServicesDetail;
     const int blocksX = int(Blocks(width, 4));
     const int blocksY = int(Blocks(height, 4));
-    if (src == nullptr || out == nullptr || outWidth < blocksX * 4 || outHeight < blocksY * 4)
+    if (src == nullptr || out == nullptr || width <= 0 || height <= 0 || outWidth < blocksX * 4
+        || outHeight < blocksY * 4)
         return false;
     const size_t stride = size_t(outWidth) * 4;
     size_t blockBytes = 0;
@@ -376,8 +377,10 @@ bool DecompressNativeTextureFormat(int format, int width, int height, const uint
         blockBytes = 16;
         break;
     default:
-        return g_Decoder != nullptr && g_Decoder(format, width, height, src, outWidth, outHeight, out);
+        return g_Decoder != nullptr && g_Decoder(format, width, height, src, srcSize, outWidth, outHeight, out);
     }
+    if (srcSize / blockBytes < size_t(blocksX) * size_t(blocksY))
+        return false;
     for (int by = 0; by < blocksY; ++by)
         for (int bx = 0; bx < blocksX; ++bx)
         {
@@ -399,7 +402,9 @@ bool DecompressNativeTextureFormat(int format, int width, int height, const uint
     return true;
 }
 
-void SetCompressedTextureDecoder(CompressedTextureDecoder decoder)
+CompressedTextureDecoder SetCompressedTextureDecoder(CompressedTextureDecoder decoder)
 {
+    const CompressedTextureDecoder previous = TextureFormatServicesDetail::g_Decoder;
     TextureFormatServicesDetail::g_Decoder = decoder;
+    return previous;
 }

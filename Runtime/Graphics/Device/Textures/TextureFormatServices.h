@@ -26,8 +26,8 @@ enum
 
 // Bytes of one mip level of `width` x `height` pixels as GL takes it: block
 // formats round up to whole blocks (ETC too, where the stored level of a
-// side that is no multiple of 4 is shorter, so uploads check the data
-// against this size and refuse a short level rather than read past it),
+// side that is no multiple of 4 is shorter: uploads take the stored size
+// from the data and copy such a level into zeroed whole blocks),
 // PVRTC to its minimum sizes; 0 for unknown formats. The format classes and
 // the stored level sizes are the texture formats' own (TextureFormat.h).
 size_t GLTextureLevelSize(int width, int height, int format);
@@ -38,16 +38,20 @@ size_t GLTextureLevelSize(int width, int height, int format);
 bool BlitTextureFormat(const uint8_t* src, int srcFormat, size_t srcStride, uint8_t* dst, int dstFormat, size_t dstStride,
     int width, int height);
 
-// Decodes one level of a compressed format into RGBA 8-bit pixels. `out`
-// holds `outWidth` x `outHeight` pixels, both at least the level's size
+// Decodes one level of a compressed format into RGBA 8-bit pixels: DXT1/3/5
+// and ETC1 here, other families through the registered decoder. `src` holds
+// `srcSize` bytes; a level whose blocks do not all fit in them is refused.
+// `out` holds `outWidth` x `outHeight` pixels, both at least the level's size
 // rounded up to a multiple of 4; the level's pixels land in its top-left
 // corner. False when no decoder knows the format or the sizes are wrong.
-bool DecompressNativeTextureFormat(int format, int width, int height, const uint8_t* src, int outWidth, int outHeight,
-    uint8_t* out);
+bool DecodeCompressedTextureLevel(int format, int width, int height, const uint8_t* src, size_t srcSize, int outWidth,
+    int outHeight, uint8_t* out);
 
 // A decoder for a family the built-in ones do not cover, with the same
-// contract as DecompressNativeTextureFormat; answers false for formats it
-// does not know. Null removes it.
-using CompressedTextureDecoder = bool (*)(int format, int width, int height, const uint8_t* src, int outWidth,
-    int outHeight, uint8_t* out);
-void SetCompressedTextureDecoder(CompressedTextureDecoder decoder);
+// contract as DecodeCompressedTextureLevel (it must not read past `srcSize`
+// bytes); answers false for formats it does not know. The texture subsystem
+// registers its software decoders at start-up. Null removes it; the
+// previous decoder is returned.
+using CompressedTextureDecoder = bool (*)(int format, int width, int height, const uint8_t* src, size_t srcSize,
+    int outWidth, int outHeight, uint8_t* out);
+CompressedTextureDecoder SetCompressedTextureDecoder(CompressedTextureDecoder decoder);

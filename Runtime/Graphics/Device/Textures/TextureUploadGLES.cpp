@@ -69,12 +69,12 @@ void PackDecodedRows(std::vector<uint8_t>& decoded, int decodedWidth, int width,
 
 // Decodes one level into `out` as tightly packed RGBA rows of the level's
 // size; false (out still sized and zero-filled) when decoding failed.
-bool DecodeLevel(int format, int width, int height, const uint8_t* src, std::vector<uint8_t>& out)
+bool DecodeLevel(int format, int width, int height, const uint8_t* src, size_t srcSize, std::vector<uint8_t>& out)
 {
     const int w4 = std::max((width + 3) & ~3, 4);
     const int h4 = std::max((height + 3) & ~3, 4);
     out.assign(size_t(w4) * h4 * 4, 0);
-    const bool ok = DecompressNativeTextureFormat(format, width, height, src, w4, h4, out.data());
+    const bool ok = DecodeCompressedTextureLevel(format, width, height, src, srcSize, w4, h4, out.data());
     PackDecodedRows(out, w4, width, height);
     return ok;
 }
@@ -118,12 +118,24 @@ const char* CompressedFamilyGLES30(int format)
     return "UNKNOWN";
 }
 
+// One level taken from the data, as GL takes it: `data` holds `size` bytes,
+// which are whole blocks.
+struct WalkedLevel
+{
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+};
+
 struct LevelWalk
 {
+    LevelWalk(const uint8_t* levels, size_t size) : data(levels), remaining(size) {}
+
     const uint8_t* data;
     size_t remaining;
+    // Holds a level stored shorter than its whole blocks, zero-padded.
+    std::vector<uint8_t> padded;
 
-    // The next level's bytes, or null (reported) when the data ends first.
+    // The next `bytes`, or null (reported) when the data ends first.
     const uint8_t* Take(size_t bytes)
     {
         if (data == nullptr || bytes > remaining)
@@ -135,6 +147,24 @@ struct LevelWalk
         data += bytes;
         remaining -= bytes;
         return level;
+    }
+
+    // The next mip level of `width` x `height`. Its stored size is the texture
+    // formats' one; an ETC-family level whose side is no multiple of 4 is
+    // stored shorter than the whole blocks GL takes, so it is copied into a
+    // zeroed buffer of whole blocks (the stored bytes are the leading blocks).
+    WalkedLevel TakeLevel(int width, int height, int format)
+    {
+        const size_t stored = TextureLevelSize(width, height, format);
+        const size_t whole = GLTextureLevelSize(width, height, format);
+        const uint8_t* level = Take(stored);
+        if (level == nullptr)
+            return {};
+        if (stored >= whole)
+            return {level, stored};
+        padded.assign(whole, 0);
+        std::memcpy(padded.data(), level, stored);
+        return {padded.data(), whole};
     }
 };
 } // namespace TextureUploadGLESDetail
@@ -293,13 +323,13 @@ namespace TextureUploadGLESDetail
 {
 // The ES 2.0 upload of one level in its chosen form; false stops the upload.
 bool UploadLevelGLES20(GLenum target, int glLevel, int format, const UploadFormatChoice& choice, bool srgb,
-    const uint8_t* src, int width, int height, std::vector<uint8_t>& scratch)
+    const uint8_t* src, size_t srcSize, int width, int height, std::vector<uint8_t>& scratch)
 {
     const uint8_t* pixels = src;
     int sendFormat = format;
     if (choice.decompress)
     {
-        if (!DecodeLevel(format, width, height, src, scratch))
+        if (!DecodeLevel(format, width, height, src, srcSize, scratch))
             ErrorString("Decompressing level " + std::to_string(glLevel) + " failed!");
         pixels = scratch.data();
         sendFormat = kTexFormatRGBA32;
@@ -355,14 +385,14 @@ void UploadTexture2DGLES20(GfxDeviceBase& device, int textureID, int dimension, 
     int skipped = 0;
     for (int level = 0; level < mipCount; ++level)
     {
-        const size_t bytes = GLTextureLevelSize(width, height, format);
-        const uint8_t* src = walk.Take(bytes);
-        if (src == nullptr)
+        const WalkedLevel src = walk.TakeLevel(width, height, format);
+        if (src.data == nullptr)
             break;
-        total += bytes;
+        total += src.size;
         if (level < skip || (caps.maxTextureSize > 0 && (width > caps.maxTextureSize || height > caps.maxTextureSize)))
             ++skipped;
-        else if (!UploadLevelGLES20(GL_TEXTURE_2D, level - skipped, format, choice, srgb, src, width, height, scratch))
+        else if (!UploadLevelGLES20(GL_TEXTURE_2D, level - skipped, format, choice, srgb, src.data, src.size, width, height,
+                     scratch))
             break;
         width = std::max(1, width / 2);
         height = std::max(1, height / 2);
@@ -388,12 +418,12 @@ void UploadTextureCubeGLES20(GfxDeviceBase& device, int textureID, const uint8_t
         bool ok = true;
         for (int level = 0; level < mipCount && ok; ++level)
         {
-            const size_t bytes = GLTextureLevelSize(edge, edge, format);
-            const uint8_t* src = walk.Take(bytes);
-            if (src == nullptr)
+            const WalkedLevel src = walk.TakeLevel(edge, edge, format);
+            if (src.data == nullptr)
                 break;
-            total += bytes;
-            ok = UploadLevelGLES20(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, level, format, choice, srgb, src, edge, edge, scratch);
+            total += src.size;
+            ok = UploadLevelGLES20(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, level, format, choice, srgb, src.data, src.size,
+                edge, edge, scratch);
             edge = std::max(1, edge / 2);
         }
         if (!ok)
@@ -446,11 +476,11 @@ void WarnES3(int format, const TextureFormatGLES30& row)
 
 // Returns the bytes uploaded for the level.
 size_t UploadLevelGLES30(GLenum target, int level, int format, const TextureFormatGLES30& row, bool srgb, const uint8_t* src,
-    int width, int height, std::vector<uint8_t>& scratch)
+    size_t srcSize, int width, int height, std::vector<uint8_t>& scratch)
 {
     if (row.kind == 3 && !Supported(format))
     {
-        if (!DecodeLevel(format, width, height, src, scratch))
+        if (!DecodeLevel(format, width, height, src, srcSize, scratch))
             ErrorString("Decompressing level " + std::to_string(level) + " failed!");
         glTexImage2D(target, level, GLint(srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8), width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
             scratch.data());
@@ -495,7 +525,7 @@ void UploadTexture2DGLES30(GfxDeviceBase& device, int textureID, int dimension, 
     LevelWalk walk{data, dataSize};
     const int skip = std::max(0, std::min(mipCount - 1, skipMipLevels));
     for (int i = 0; i < skip; ++i)
-        walk.Take(GLTextureLevelSize(std::max(1, width >> i), std::max(1, height >> i), format));
+        walk.TakeLevel(std::max(1, width >> i), std::max(1, height >> i), format);
     mipCount -= skip;
     width = std::max(1, width >> skip);
     height = std::max(1, height >> skip);
@@ -505,10 +535,10 @@ void UploadTexture2DGLES30(GfxDeviceBase& device, int textureID, int dimension, 
     {
         const int w = std::max(1, width >> i);
         const int h = std::max(1, height >> i);
-        const uint8_t* src = walk.Take(GLTextureLevelSize(w, h, format));
-        if (src == nullptr)
+        const WalkedLevel src = walk.TakeLevel(w, h, format);
+        if (src.data == nullptr)
             break;
-        total += UploadLevelGLES30(GL_TEXTURE_2D, i, format, row, IsSRGB(colorSpace), src, w, h, scratch);
+        total += UploadLevelGLES30(GL_TEXTURE_2D, i, format, row, IsSRGB(colorSpace), src.data, src.size, w, h, scratch);
     }
     if (mipCount > 0)
         glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, std::max(0, mipCount - 1));
@@ -532,10 +562,11 @@ void UploadTextureCubeGLES30(GfxDeviceBase& device, int textureID, const uint8_t
         for (int i = 0; i < mipCount; ++i)
         {
             const int edge = std::max(1, size >> i);
-            const uint8_t* src = walk.Take(GLTextureLevelSize(edge, edge, format));
-            if (src == nullptr)
+            const WalkedLevel src = walk.TakeLevel(edge, edge, format);
+            if (src.data == nullptr)
                 break;
-            total += UploadLevelGLES30(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, i, format, row, IsSRGB(colorSpace), src, edge,
+            total += UploadLevelGLES30(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, i, format, row, IsSRGB(colorSpace), src.data,
+                src.size, edge,
                 edge, scratch);
         }
     }
@@ -618,7 +649,7 @@ void UploadTextureSubData2DGLES30(GfxDeviceBase& device, int textureID, const ui
     if (row.kind == 3)
     {
         WarnES3(format, row);
-        if (!DecodeLevel(format, width, height, data, scratch))
+        if (!DecodeLevel(format, width, height, data, dataSize, scratch))
             ErrorString("Decompressing texture data failed!");
         glTexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, scratch.data());
         return;

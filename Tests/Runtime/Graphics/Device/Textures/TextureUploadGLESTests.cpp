@@ -49,13 +49,15 @@ protected:
         GfxCaps& caps = GetGraphicsCaps();
         for (int f : {10, 11, 12, 34, 45, 46, 47})
             caps.supportsTextureFormat[f] = true;
+        m_SavedDecoder = SetCompressedTextureDecoder(nullptr);
+        SetCompressedTextureDecoder(m_SavedDecoder);
     }
     void TearDown() override
     {
         for (int id : m_Textures)
             m_Setup.device().DeleteTexture(id);
         GetGraphicsCaps() = m_Saved;
-        SetCompressedTextureDecoder(nullptr);
+        SetCompressedTextureDecoder(m_SavedDecoder);
     }
 
     int NewTexture()
@@ -80,6 +82,7 @@ protected:
 
     TextureTest::DeviceOnContext m_Setup{GetParam()};
     GfxCaps m_Saved;
+    CompressedTextureDecoder m_SavedDecoder = nullptr;
     std::vector<int> m_Textures;
 };
 
@@ -101,13 +104,18 @@ TEST(TextureFormatServices, LevelSizesFollowBlocksAndMinimumSizes)
 TEST(TextureFormatServices, DecodesTheDXTPaletteRowByRow)
 {
     uint8_t out[4 * 4 * 4];
-    ASSERT_TRUE(DecompressNativeTextureFormat(10, 4, 4, kDXT1, 4, 4, out));
+    ASSERT_TRUE(DecodeCompressedTextureLevel(10, 4, 4, kDXT1, sizeof kDXT1, 4, 4, out));
     const uint32_t rows[4] = {0xFF0000FF, 0x0000FFFF, 0xAA0055FF, 0x5500AAFF};
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(TextureTest::Pack(out + (y * 4 + x) * 4), rows[y]) << x << "," << y;
-    EXPECT_FALSE(DecompressNativeTextureFormat(30, 8, 8, kDXT5, 8, 8, out)) << "no PVRTC decoder registered";
-    EXPECT_FALSE(DecompressNativeTextureFormat(10, 8, 8, kDXT1, 4, 4, out)) << "output smaller than the level";
+    EXPECT_FALSE(DecodeCompressedTextureLevel(10, 8, 8, kDXT1, sizeof kDXT1, 4, 4, out)) << "output smaller than the level";
+    uint8_t wide[8 * 4 * 4];
+    EXPECT_FALSE(DecodeCompressedTextureLevel(10, 8, 4, kDXT1, sizeof kDXT1, 8, 4, wide)) << "source of one block, level of two";
+    EXPECT_FALSE(DecodeCompressedTextureLevel(34, 4, 4, kETC1Diff, 7, 4, 4, out)) << "source shorter than its block";
+    // The registered decoders get the source size too: a PVRTC level of
+    // 8x8 needs 32 bytes.
+    EXPECT_FALSE(DecodeCompressedTextureLevel(32, 8, 8, kDXT5, sizeof kDXT5, 8, 8, wide));
 }
 
 // The software decoders, whose output the devices upload when the GPU lacks
@@ -159,7 +167,7 @@ TEST_P(TextureUploadTest, TinyDecodedLevelsKeepTheirRows)
 
 TEST_P(TextureUploadTest, UndecodableFormatsDecodeEveryLevelWithOneWarning)
 {
-    SetCompressedTextureDecoder([](int format, int, int, const uint8_t*, int w, int h, uint8_t* out) {
+    SetCompressedTextureDecoder([](int format, int, int, const uint8_t*, size_t, int w, int h, uint8_t* out) {
         if (format != 32)
             return false;
         for (int i = 0; i < w * h; ++i)
@@ -188,6 +196,43 @@ TEST_P(TextureUploadTest, UndecodableFormatsDecodeEveryLevelWithOneWarning)
     EXPECT_EQ(text.find(warning, first + 1), std::string::npos) << "one warning per upload";
     EXPECT_EQ(TextureTest::FetchTexels(LookupGLTexture(id), 1, 4, 4)[5], 0x204060FFu);
     m_Setup.device().InvalidateState();
+}
+
+// An ETC level whose side is no multiple of 4 is stored shorter than the
+// whole blocks GL takes (6x6: 18 bytes of 32). The upload pads it with zero
+// blocks, natively and decoded alike (ETC2 through the texture subsystem's
+// decoder where GL lacks it), and the chain after it stays in step.
+TEST_P(TextureUploadTest, ShortETCLevelsArePaddedToWholeBlocks)
+{
+    std::vector<uint8_t> chain;
+    chain.insert(chain.end(), kETC1Diff, kETC1Diff + 8);
+    chain.insert(chain.end(), kETC1Individual, kETC1Individual + 8);
+    chain.insert(chain.end(), kETC1Flipped, kETC1Flipped + 2);
+    chain.insert(chain.end(), kETC1Flipped, kETC1Flipped + 8); // 3x3
+    chain.insert(chain.end(), kETC1Diff, kETC1Diff + 8);       // 1x1
+    ASSERT_EQ(chain.size(), 34u);
+
+    std::vector<uint8_t> padded(32, 0);
+    std::memcpy(padded.data(), chain.data(), 18);
+    for (int format : {34, 45})
+    for (bool native : {true, false})
+    {
+        SCOPED_TRACE(testing::Message() << "format " << format << (native ? " native" : " decoded"));
+        uint8_t decoded[8 * 8 * 4];
+        ASSERT_TRUE(DecodeCompressedTextureLevel(format, 6, 6, padded.data(), padded.size(), 8, 8, decoded));
+        std::vector<uint32_t> expected;
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x)
+                expected.push_back(TextureTest::Pack(decoded + (y * 8 + x) * 4));
+        // Exactly the stored bytes, so a read past them is a heap overflow.
+        const std::vector<uint8_t> stored(chain);
+        LogCapture log;
+        EXPECT_EQ(UploadAndFetch(format, native, stored.data(), stored.size(), 6, 6, 3, 0), expected);
+        const auto smallest = UploadAndFetch(format, native, stored.data(), stored.size(), 6, 6, 3, 2);
+        ASSERT_EQ(smallest.size(), 1u);
+        EXPECT_EQ(smallest[0], expected[0]) << "the 1x1 level is the ETC1 differential block's corner";
+        EXPECT_FALSE(log.Contains("ends before")) << log.Text();
+    }
 }
 
 TEST_P(TextureUploadTest, DataShorterThanItsLevelsStopsTheUpload)
