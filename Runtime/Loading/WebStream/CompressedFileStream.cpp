@@ -30,14 +30,34 @@ size_t CompressedFileStream::ReadLzmaHeader(const uint8_t* data, size_t length)
         return take;
     m_LzmaHeaderRead = true;
 
-    lzma_options_lzma* options = nullptr;
+    // Only the low 32 bits of the 8-byte size are used.
+    const uint32_t size = uint32_t(m_LzmaHeader[5]) | (uint32_t(m_LzmaHeader[6]) << 8)
+        | (uint32_t(m_LzmaHeader[7]) << 16) | (uint32_t(m_LzmaHeader[8]) << 24);
+    if (size > kWebStreamMaxDataSize)
+    {
+        char message[160];
+        std::snprintf(message, sizeof(message),
+            "Invalid Nuvra Web File (uncompressed size %u over the limit of %u).", size, kWebStreamMaxDataSize);
+        SetError(message);
+        return take;
+    }
+
     lzma_filter filters[2];
     filters[0].id = LZMA_FILTER_LZMA1;
     filters[0].options = nullptr;
     filters[1].id = LZMA_VLI_UNKNOWN;
     filters[1].options = nullptr;
     lzma_ret result = lzma_properties_decode(&filters[0], nullptr, m_LzmaHeader, 5);
-    options = static_cast<lzma_options_lzma*>(filters[0].options);
+    lzma_options_lzma* options = static_cast<lzma_options_lzma*>(filters[0].options);
+    if (result == LZMA_OK)
+    {
+        // The decoder allocates its whole dictionary up front. A dictionary
+        // larger than the data is never used, so it is cut to the data's
+        // size; one still beyond the limit is refused.
+        options->dict_size = std::min<uint32_t>(options->dict_size, std::max<uint32_t>(size, LZMA_DICT_SIZE_MIN));
+        if (options->dict_size > kWebStreamMaxDictionarySize)
+            result = LZMA_MEMLIMIT_ERROR;
+    }
     if (result == LZMA_OK)
         result = lzma_raw_decoder(&m_Stream, filters);
     std::free(options);
@@ -52,17 +72,6 @@ size_t CompressedFileStream::ReadLzmaHeader(const uint8_t* data, size_t length)
         return take;
     }
     m_DecoderReady = true;
-    // Only the low 32 bits of the 8-byte size are used.
-    const uint32_t size = uint32_t(m_LzmaHeader[5]) | (uint32_t(m_LzmaHeader[6]) << 8)
-        | (uint32_t(m_LzmaHeader[7]) << 16) | (uint32_t(m_LzmaHeader[8]) << 24);
-    if (size > kWebStreamMaxDataSize)
-    {
-        char message[160];
-        std::snprintf(message, sizeof(message),
-            "Invalid Nuvra Web File (uncompressed size %u over the limit of %u).", size, kWebStreamMaxDataSize);
-        SetError(message);
-        return take;
-    }
     m_UncompressedSize.store(size);
     m_Output.reset(new uint8_t[kWebStreamDecodeStep]);
     return take;

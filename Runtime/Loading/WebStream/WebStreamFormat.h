@@ -30,6 +30,9 @@ enum
 // The largest uncompressed data a reader accepts. An announced size beyond it
 // is refused before anything is allocated for it.
 const uint32_t kWebStreamMaxDataSize = 1024u * 1024u * 1024u;
+// The largest LZMA dictionary a reader decodes with (after cutting it to the
+// data size); the decoder allocates it whole before the first byte.
+const uint32_t kWebStreamMaxDictionarySize = 64u * 1024u * 1024u;
 
 struct WebStreamLevel
 {

@@ -345,6 +345,13 @@ TEST(WebStreamLzma, PayloadHeaderAndStreamFaults)
     EXPECT_EQ("Invalid Nuvra Web File (uncompressed size 4294967295 over the limit of 1073741824).",
         Read(withSize(0xFFFFFFFFu), 5000, 0)->GetError());
 
+    // A hostile dictionary size costs no more than the data: the decoder's
+    // dictionary is cut to the announced size.
+    std::vector<uint8_t> hugeDictionary = container.bytes;
+    for (int i = 1; i < 5; ++i)
+        hugeDictionary[container.headerSize + i] = 0xFF;
+    ExpectFiles(*Read(hugeDictionary, 5000, container.crc), files);
+
     std::vector<uint8_t> badProperties = container.bytes;
     badProperties[container.headerSize] = 0xFF;
     const std::string propsMessage = Read(badProperties, 5000, 0)->GetError();
