@@ -5,6 +5,7 @@
 
 #include <lzma.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -122,7 +123,7 @@ bool WriteWebStreamContainer(const std::vector<WebStreamContainerFile>& files, c
 
     // Header fields after the strings are fixed in size, so its length is
     // known before it is written.
-    const uint32_t levelCount = 1;
+    const uint32_t levelCount = std::min<uint32_t>(options.levelCount, 1);
     uint64_t headerSize = 9 + 4 + options.firstString.size() + 1
         + options.secondString.size() + 1 + 4 + 4 + 4 + 4 + levelCount * 8;
     if (options.formatVersion >= 2)
@@ -143,10 +144,13 @@ bool WriteWebStreamContainer(const std::vector<WebStreamContainerFile>& files, c
     AppendString(bytes, options.secondString);
     AppendBigEndian32(bytes, options.unnamedValue);
     AppendBigEndian32(bytes, static_cast<uint32_t>(headerSize));
-    AppendBigEndian32(bytes, 1);
     AppendBigEndian32(bytes, levelCount);
-    AppendBigEndian32(bytes, static_cast<uint32_t>(area.size()));
-    AppendBigEndian32(bytes, static_cast<uint32_t>(data.size()));
+    AppendBigEndian32(bytes, levelCount);
+    if (levelCount == 1)
+    {
+        AppendBigEndian32(bytes, static_cast<uint32_t>(area.size()));
+        AppendBigEndian32(bytes, static_cast<uint32_t>(data.size()));
+    }
     if (options.formatVersion >= 2)
         AppendBigEndian32(bytes, static_cast<uint32_t>(headerSize + area.size()));
     if (options.formatVersion >= 3)

@@ -23,6 +23,8 @@ struct WebStreamContainerOptions
     std::string secondString = "4.6.1f1";
     uint32_t unnamedValue = 0;
     uint32_t dictionarySize = 1u << 20;
+    // 1: one level covers all data; 0: no level table (and no level required).
+    uint32_t levelCount = 1;
     // Stored in bytes 9 to 12 of the payload header, which readers ignore.
     uint32_t sizeHighWord = 0;
 };
