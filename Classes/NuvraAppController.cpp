@@ -3,9 +3,14 @@
 
 #include "Classes/Nuvra/DisplayManager.h"
 #include "Classes/ShellState.h"
+#include "Classes/UI/Keyboard.h"
+#include "Platform/iOS/DeviceIdentification.h"
+#include "Platform/iOS/MotionSensors.h"
+#include "Platform/iOS/ScreenManagerIPhone.h"
 #include "Platform/iOS/TouchInput.h"
 #include "PlatformKit/App/Device.h"
 #include "PlatformKit/Bundle/Bundle.h"
+#include "PlatformKit/Input/TextInput.h"
 #include "PlatformKit/Notifications/NotificationCenter.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
 #include "PlatformKit/Views/ActivityIndicatorView.h"
@@ -34,8 +39,46 @@ NuvraViewController::NuvraViewController(int fixedOrientation)
 
 unsigned NuvraViewController::supportedInterfaceOrientations() const
 {
-    return m_Fixed >= 1 && m_Fixed <= 4 ? plat::OrientationMaskBit(m_Fixed) : plat::kOrientationMaskAll;
+    return m_Fixed >= 1 && m_Fixed <= 4 ? plat::OrientationMaskBit(m_Fixed) : DefaultSupportedInterfaceOrientations();
 }
+
+namespace NuvraAppControllerDetail
+{
+void PostMainViewNotification(const char* name)
+{
+    NuvraAppController* controller = GetAppController();
+    plat::NotificationCenter::defaultCenter().post(name, controller ? controller->rootViewController() : nullptr);
+}
+
+NuvraView* GameView()
+{
+    NuvraAppController* controller = GetAppController();
+    return controller ? controller->nuvraView() : nullptr;
+}
+} // namespace NuvraAppControllerDetail
+
+void NuvraViewController::willRotateToInterfaceOrientation(int orientation, double)
+{
+    plat::View::setAnimationsEnabled(GetUseOSAutorotation());
+    if (NuvraView* view = NuvraAppControllerDetail::GameView())
+        view->willRotateTo(EngineOrientationFromInterface(orientation));
+    KeyboardDelegate::StartReorientation();
+}
+
+void NuvraViewController::didRotateFromInterfaceOrientation(int)
+{
+    if (const auto& own = view())
+        own->layoutSubviews();
+    if (NuvraView* view = NuvraAppControllerDetail::GameView())
+        view->didRotate();
+    plat::View::setAnimationsEnabled(true);
+    KeyboardDelegate::FinishReorientation();
+}
+
+void NuvraViewController::viewWillAppear(bool) { NuvraAppControllerDetail::PostMainViewNotification("kNuvraMainViewWillAppear"); }
+void NuvraViewController::viewDidAppear(bool) { NuvraAppControllerDetail::PostMainViewNotification("kNuvraMainViewDidAppear"); }
+void NuvraViewController::viewWillDisappear(bool) { NuvraAppControllerDetail::PostMainViewNotification("kNuvraMainViewWillDisappear"); }
+void NuvraViewController::viewDidDisappear(bool) { NuvraAppControllerDetail::PostMainViewNotification("kNuvraMainViewDidDisappear"); }
 
 int InterfaceOrientationFromEngine(int orientation)
 {
@@ -134,6 +177,7 @@ NuvraAppController::~NuvraAppController()
     // engine down before the views and contexts go.
     if (GetShellState().started)
         PlayerCleanupIOS();
+    ReleaseMotionSensors();
     m_DisplayLink.reset();
     HideActivityIndicator();
     if (GetPlayerShellDelegate() == this)
@@ -145,9 +189,12 @@ NuvraAppController::~NuvraAppController()
     SetTouchReferenceView(nullptr);
 }
 
-bool NuvraAppController::didFinishLaunching(plat::Application&, const plat::Value&)
+bool NuvraAppController::didFinishLaunching(plat::Application& app, const plat::Value&)
 {
     std::puts("-> applicationDidFinishLaunching()");
+    // Keys and text (SDL in a window, the timeline headless) go to the
+    // on-screen keyboard's input.
+    app.setKeyboardHandler(plat::SystemKeyboard::shared().handler());
     plat::Device& device = plat::Device::current();
     if (!device.generatesDeviceOrientationNotifications())
         device.beginGeneratingDeviceOrientationNotifications();
@@ -162,6 +209,8 @@ bool NuvraAppController::didFinishLaunching(plat::Application&, const plat::Valu
     DisplayManager::Initialize();
     m_MainDisplay = DisplayManager::Instance().mainDisplay()->createView(true, false);
     m_Window = m_MainDisplay->window.get();
+    if (KeyboardDelegate::Existing() == nullptr)
+        KeyboardDelegate::Initialize();
     createViewHierarchy();
     return true;
 }
@@ -252,6 +301,7 @@ bool NuvraAppController::CreateGfxDeviceIOS()
 {
     int width = 0, height = 0;
     GetSystemSurfaceSize(width, height);
+    QueryTargetResolution(width, height, width, height);
     RequestResolutionIOS(static_cast<unsigned>(width), static_cast<unsigned>(height));
     m_MainDisplay->createContext(nullptr);
     plat::GLContext* context = m_MainDisplay->surface.context.get();
@@ -276,6 +326,7 @@ bool NuvraAppController::PlayerInitIOSGraphics()
         return false;
     }
     InitTouches();
+    StartMotionSensors();
     return true;
 }
 
@@ -460,8 +511,10 @@ void NuvraAppController::onForcedOrientation(int orientation)
     if (!m_NuvraView)
         return;
     m_NuvraView->willRotateTo(orientation);
+    KeyboardDelegate::StartReorientation();
     transitionToViewController(createRootViewController());
     m_NuvraView->didRotate();
+    KeyboardDelegate::FinishReorientation();
 }
 
 void NuvraAppController::updateOrientationFromController(plat::ViewController& controller)

@@ -33,6 +33,16 @@ public:
     bool shouldAutorotate() const override { return m_Fixed == 0; }
     int fixedOrientation() const { return m_Fixed; }
 
+    // A platform rotation turns the game view and the keyboard with it; the
+    // appearance calls are posted as "kNuvraMainView..." notifications with
+    // the delegate's root controller as sender.
+    void willRotateToInterfaceOrientation(int orientation, double duration) override;
+    void didRotateFromInterfaceOrientation(int from) override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
 private:
     int m_Fixed;
 };

@@ -4,6 +4,7 @@
 #include "Classes/Managed/ManagedRegistration.h"
 #include "Classes/NuvraAppController.h"
 #include "Classes/ShellState.h"
+#include "Platform/iOS/MotionSensors.h"
 #include "Platform/iOS/PlayerInterface.h"
 #include "Platform/iOS/UncaughtExceptions.h"
 #include "PlatformKit/App/ApplicationMain.h"
@@ -132,6 +133,10 @@ int ShellMain(int argc, char** argv)
     RegisterManagedModules();
     std::printf("-> registered mono modules %p\n", static_cast<const void*>(&GetPInvokeEntryPoints()));
     std::signal(SIGPIPE, SIG_IGN);
+    // Game pads are looked for when a person plays in a window; headless runs
+    // take their input from the timeline.
+    if (options.mode == plat::PlatformOptions::Mode::Windowed)
+        LoadGameControllerFramework();
     RegisterShellServicesIOS();
     SetShellExitHandler(ShellMainDetail::StopWithStatus);
 

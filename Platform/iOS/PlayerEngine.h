@@ -35,6 +35,7 @@ struct ShellPlayerSettings
     bool use32BitDisplayBuffer = true;
     bool use24BitDepthBuffer = true;
     bool useOSAutorotation = true;
+    bool enableHWStatistics = true;   // the build's configuration decides first
     int targetResolution = 0;
     int accelerometerFrequency = 60;
     int iosShowActivityIndicatorOnLoading = -1;
@@ -100,6 +101,10 @@ public:
     virtual void SetMouse(float x, float y, float dx, float dy, float scrollX, float scrollY) = 0;
     virtual void GetMouse(float& x, float& y, float& dx, float& dy) = 0;
     virtual bool GetSimulateMouseWithTouches() = 0;
+    // A joystick's axis value (joysticks from 1); outside the table ignored.
+    virtual void SetJoystickPosition(int /*joystick*/, int /*axis*/, float /*value*/) {}
+    // The key code of a key name; 0 for a name the key table does not list.
+    virtual int StringToKeyCode(const std::string& /*name*/) { return 0; }
     virtual void QueueGUIEvent(const ShellInputEvent& event) = 0;
     // The screen manager's size in pixels.
     virtual void GetScreenSize(int& width, int& height) = 0;

@@ -1,7 +1,10 @@
 // The player interface functions: see PlayerInterface.h.
 #include "Platform/iOS/PlayerInterface.h"
 
+#include "Classes/UI/Keyboard.h"
 #include "Platform/iOS/DeferredScriptEvents.h"
+#include "Platform/iOS/MotionSensors.h"
+#include "Platform/iOS/HardwareStatistics.h"
 #include "Platform/iOS/ScriptMessageQueue.h"
 #include "Platform/iOS/ShellServices.h"
 #include "Platform/iOS/TouchInput.h"
@@ -25,18 +28,17 @@ namespace PlayerInterfaceDetail
 PlayerShellDelegate* g_Delegate = nullptr;
 bool g_ShutDown = false;
 ShellExitHandler g_ExitHandler = nullptr;
-IPhoneScreenState g_Screen;
 
 class IOSShellServices : public ShellServices
 {
 public:
-    void StartHardwareStatisticsReport() override {}
-    void ReleaseHardwareStatisticsReport() override {}
+    void StartHardwareStatisticsReport() override { SendHardwareStatistics(); }
+    void ReleaseHardwareStatisticsReport() override { ReleaseHardwareStatisticsRequest(); }
     // The engine asks for this at shutdown: the player preferences reach
     // their file now rather than only at process exit.
     void SynchronizeUserDefaults() override { PlayerPrefsStore::Save(); }
     void ResetTouches() override { ResetInputState(); }
-    void HideKeyboard() override {}
+    void HideKeyboard() override { ::HideKeyboard(); }
     void NotifyFrameRateChange(int rate) override { NotifyFramerateChange(rate); }
     void NotifyPresent(const PlayerFrameStats& stats) override { ReportFrameStatsIOS(stats); }
     void RunPendingScriptNotifications() override { DispatchDeferredScriptEvents(); }
@@ -58,59 +60,6 @@ void ShellExit(int status)
     else
         std::exit(status);
 }
-
-IPhoneScreenState& GetScreenState() { return PlayerInterfaceDetail::g_Screen; }
-
-void RequestResolutionIOS(unsigned width, unsigned height)
-{
-    ConsolePrintf("Requesting Resolution: %ux%u\n", width, height);
-    IPhoneScreenState& screen = GetScreenState();
-    screen.requestedW = static_cast<int>(width);
-    screen.requestedH = static_cast<int>(height);
-}
-
-void GetRequestedRenderingSize(int& width, int& height)
-{
-    const IPhoneScreenState& screen = GetScreenState();
-    width = screen.requestedW > 0 ? screen.requestedW : screen.currentW;
-    height = screen.requestedH > 0 ? screen.requestedH : screen.currentH;
-}
-
-void GetSystemSurfaceSize(int& width, int& height)
-{
-    width = GetScreenState().systemW;
-    height = GetScreenState().systemH;
-}
-
-void UpdateSystemResolution(int width, int height, int orientation)
-{
-    IPhoneScreenState& screen = GetScreenState();
-    screen.systemW = width;
-    screen.systemH = height;
-    if (screen.currentW <= 0 || screen.currentH <= 0)
-    {
-        screen.currentW = width;
-        screen.currentH = height;
-    }
-    screen.currentOrientation = orientation;
-}
-
-void SetCurrentResolution(int width, int height)
-{
-    GetScreenState().currentW = width;
-    GetScreenState().currentH = height;
-}
-
-void SetAllowedAutorotation(unsigned maskBit, bool allowed)
-{
-    unsigned& mask = GetScreenState().autorotationMask;
-    mask = allowed ? (mask | maskBit) : (mask & ~maskBit);
-}
-
-bool IsAutorotationAllowed(unsigned maskBit) { return (GetScreenState().autorotationMask & maskBit) != 0; }
-
-int GetRequestedOrientation() { return GetScreenState().requestedOrientation; }
-void RequestOrientation(int orientation) { GetScreenState().requestedOrientation = orientation; }
 
 int PlayerInitRuntimeIOS(int argc, const char* const* argv)
 {
@@ -197,8 +146,9 @@ void PlayerUpdateInputIOS()
 {
     if (GetPlayerEngine().GetPauseState() != 0)
         return;
-    // Motion sensors come with the sensor layer.
+    UpdateMotionSensors();
     AdvanceTouchPhases();
+    UpdateGameControllers();
 }
 
 int DisplayLinkFrameRate()

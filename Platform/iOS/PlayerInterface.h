@@ -8,8 +8,16 @@
 
 #include "Platform/iOS/PlayerEngine.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
+
+namespace plat
+{
+class Value;
+}
 
 struct EngineRenderSurface;
 struct PlayerFrameStats;
@@ -48,11 +56,14 @@ struct IPhoneScreenState
     unsigned autorotationMask = 0;
     int systemW = 0, systemH = 0;
     int currentW = 0, currentH = 0;
-    int requestedW = 0, requestedH = 0;
-    int currentOrientation = 1;
-    int requestedOrientation = 1;
+    int requestedW = -1, requestedH = -1; // 0 or less: no request in that dimension
+    int currentOrientation = 0;
+    int requestedOrientation = 0;
 };
+// The state's functions live with the screen manager (ScreenManagerIPhone.h).
 IPhoneScreenState& GetScreenState();
+// Prints the request and hands it to the screen manager, which fits it to
+// the orientation.
 void RequestResolutionIOS(unsigned width, unsigned height);
 void GetRequestedRenderingSize(int& width, int& height);
 void GetSystemSurfaceSize(int& width, int& height);
@@ -121,6 +132,25 @@ void DestroyExternalDepthSurface(int api, EngineRenderSurface* surface);
 void RegisterExternalFramebuffer(int api, EngineRenderSurface* color, EngineRenderSurface* depth, unsigned framebuffer);
 void SetBackBufferSurfaces(int api, EngineRenderSurface* color, EngineRenderSurface* depth);
 void FinishRenderingIOS();
+
+// Services the engine and its internal calls reach through the shell
+// (PlayerInterfaceServices.cpp).
+// The folders searched for system fonts (Linux font folders, or the
+// NUVRA_SYSTEM_FONT_FOLDERS list).
+std::vector<std::string> GetOSFontFolders();
+// The MD5 digest of `length` bytes into `digest` (16 bytes); answers 1.
+int ComputeMD5(const void* data, size_t length, unsigned char digest[16]);
+// The header map as a dictionary of texts, one entry per pair.
+plat::Value HeadersToDictionary(const std::map<std::string, std::string>& headers);
+// Hands the URL to the platform application's openURL (which only logs it).
+void OpenURLIOS(const char* url);
+// The input manager's key code for a key name, 0 for a name it does not list.
+int GetKeyCodeByName(const std::string& name);
+// Extra displays need no activation here: answers 0.
+int ActivateDisplayImpl(int displayIndex, int width, int height, int refreshRate);
+// Whether the game view takes more than one touch at a time.
+bool IsMultiTouchEnabled();
+void SetMultiTouchEnabled(bool enabled);
 
 // Registers the shell's services with the engine core (frame-rate changes,
 // presents, queued script messages, deferred events, touch reset).

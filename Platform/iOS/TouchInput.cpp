@@ -1,6 +1,8 @@
 // Touch slots, phase advance and mouse emulation: see TouchInput.h.
 #include "Platform/iOS/TouchInput.h"
 
+#include "Platform/iOS/SensorState.h"
+
 #include "Platform/iOS/PlayerEngine.h"
 #include "PlatformKit/Views/View.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -87,11 +89,14 @@ void InitTouches()
 {
     TouchInputDetail::ResetSlots();
     TouchInputDetail::State().counter = 1;
+    ClearAccelerationEvents();
 }
 
 void ResetInputState()
 {
     TouchInputDetail::ResetSlots();
+    ClearAccelerationEvents();
+    StopDeviceOrientationNotifications();
 }
 
 void SetTouchReferenceView(plat::View* gameView)

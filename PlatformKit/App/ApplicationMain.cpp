@@ -5,6 +5,7 @@
 #include "PlatformKit/App/PlatformOptions.h"
 #include "PlatformKit/App/SdlWindowHost.h"
 #include "PlatformKit/App/TerminationSignals.h"
+#include "PlatformKit/Input/MotionManager.h"
 #include "PlatformKit/App/TimelinePlayer.h"
 #include "PlatformKit/Bundle/Bundle.h"
 #include "PlatformKit/Bundle/Sandbox.h"
@@ -114,6 +115,10 @@ int ApplicationMain(const PlatformOptions& options, const DelegateFactory& makeD
         else
             GLBackend::setActive(host.get());
     }
+    // Headless, the motion sensors are the timeline's: the scripted device
+    // has an accelerometer, a gyroscope and device motion.
+    if (!host)
+        MotionManager::setAvailability(true, true, true);
 
     std::optional<FrameCapture> capture;
     if (!options.capture.empty())

@@ -4,6 +4,7 @@
 #include "PlatformKit/App/Application.h"
 #include "PlatformKit/Foundation/Log.h"
 #include "PlatformKit/GL/GLContext.h"
+#include "PlatformKit/Input/MotionManager.h"
 
 #include <SDL.h>
 
@@ -72,11 +73,44 @@ bool SdlWindowHost::open(const std::string& title, Size points)
     }
     m_Points = points;
     SDL_StartTextInput();
+    openSensors();
     return true;
+}
+
+void SdlWindowHost::openSensors()
+{
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0)
+        return;
+    m_OwnsSensors = true;
+    bool accelerometer = false, gyroscope = false;
+    for (int i = 0; i < SDL_NumSensors(); ++i)
+    {
+        const SDL_SensorType type = SDL_SensorGetDeviceType(i);
+        if (type != SDL_SENSOR_ACCEL && type != SDL_SENSOR_GYRO)
+            continue;
+        if (SDL_Sensor* sensor = SDL_SensorOpen(i))
+        {
+            m_Sensors.push_back(sensor);
+            accelerometer = accelerometer || type == SDL_SENSOR_ACCEL;
+            gyroscope = gyroscope || type == SDL_SENSOR_GYRO;
+        }
+    }
+    MotionManager::setAvailability(accelerometer, gyroscope, false);
+}
+
+void SdlWindowHost::closeSensors()
+{
+    for (void* sensor : m_Sensors)
+        SDL_SensorClose(static_cast<SDL_Sensor*>(sensor));
+    m_Sensors.clear();
+    if (m_OwnsSensors)
+        SDL_QuitSubSystem(SDL_INIT_SENSOR);
+    m_OwnsSensors = false;
 }
 
 void SdlWindowHost::close()
 {
+    closeSensors();
     if (m_Window)
     {
         SDL_GL_MakeCurrent(m_Window, nullptr);
@@ -222,6 +256,18 @@ void SdlWindowHost::pumpEvents(Application& app)
             break;
         }
         case SDL_TEXTINPUT: app.sendText(e.text.text); break;
+        case SDL_SENSORUPDATE:
+        {
+            SDL_Sensor* sensor = SDL_SensorFromInstanceID(e.sensor.which);
+            const float* v = e.sensor.data;
+            if (sensor != nullptr && SDL_SensorGetType(sensor) == SDL_SENSOR_ACCEL)
+                // Metres per second squared into g, as the platform reports.
+                MotionManager::pushAcceleration({v[0] / SDL_STANDARD_GRAVITY, v[1] / SDL_STANDARD_GRAVITY, v[2] / SDL_STANDARD_GRAVITY},
+                                                app.inputTimestamp());
+            else if (sensor != nullptr && SDL_SensorGetType(sensor) == SDL_SENSOR_GYRO)
+                MotionManager::pushGyro({v[0], v[1], v[2]});
+            break;
+        }
         default: break;
         }
     }

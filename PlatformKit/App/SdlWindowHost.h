@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -47,7 +48,14 @@ public:
     const char* name() const override { return "window"; }
 
 private:
+    // The device's accelerometer and gyroscope when SDL finds them: they
+    // feed the motion manager.
+    void openSensors();
+    void closeSensors();
+
     SDL_Window* m_Window = nullptr;
+    std::vector<void*> m_Sensors;
+    bool m_OwnsSensors = false;
     Size m_Points;
     bool m_OwnsVideo = false;
     bool m_MouseDown = false;

@@ -207,6 +207,18 @@ std::string ParseCommand(const std::vector<std::string>& w, const Tokens& tokens
         e.code = static_cast<int>(o);
         return "";
     }
+    if (verb == "accelerate" || verb == "gyro" || verb == "attitude")
+    {
+        const bool attitude = verb == "attitude";
+        e.kind = verb == "accelerate" ? Kind::Accelerate : (attitude ? Kind::Attitude : Kind::Gyro);
+        const size_t values = attitude ? 4 : 3;
+        bool ok = count == values + 1;
+        for (size_t i = 0; ok && i < values; ++i)
+            ok = ParseCoordinate(w[i + 1], e.values[i]);
+        if (!ok)
+            return attitude ? "expected \"attitude X Y Z W\"" : "expected \"" + verb + " X Y Z\"";
+        return "";
+    }
     return "unknown command \"" + verb + "\"";
 }
 

@@ -9,6 +9,9 @@
 //   at frame 23 text "hello \"you\""
 //   at frame 24 open url nuvra://start
 //   at frame 25 rotate 3                (device orientation 1-4)
+//   at frame 26 accelerate 0 -1 0       (an accelerometer sample, in g)
+//   at frame 27 gyro 0.1 0 0            (rotation rate, radians per second)
+//   at frame 28 attitude 0 0 0 1        (device attitude quaternion)
 // Touch locations are window points. Frame 0 events are delivered right
 // after launch, before any frame; frame N events just before the Nth tick.
 // Blank lines and lines starting with "#" are ignored.
@@ -43,7 +46,10 @@ struct TimelineEvent
         KeyPress,
         Text,
         OpenURL,
-        Rotate
+        Rotate,
+        Accelerate,
+        Gyro,
+        Attitude
     };
 
     uint64_t frame = 0;
@@ -53,6 +59,7 @@ struct TimelineEvent
     bool hasLocation = false;
     int code = 0;              // key code, orientation
     std::string text;          // text, URL
+    double values[4] = {};     // sensor samples
     int line = 0;              // source line, for messages
 };
 

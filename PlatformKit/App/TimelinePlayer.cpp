@@ -3,6 +3,7 @@
 
 #include "PlatformKit/App/Application.h"
 #include "PlatformKit/Foundation/Log.h"
+#include "PlatformKit/Input/MotionManager.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
 
 namespace plat
@@ -59,6 +60,17 @@ void TimelinePlayer::deliver(const TimelineEvent& e)
     case Kind::Text: m_App.sendText(e.text); break;
     case Kind::OpenURL: m_App.receiveURL(e.text); break;
     case Kind::Rotate: m_App.setDeviceOrientation(e.code); break;
+    case Kind::Accelerate:
+        MotionManager::pushAcceleration({e.values[0], e.values[1], e.values[2]}, m_App.inputTimestamp());
+        break;
+    case Kind::Gyro: MotionManager::pushGyro({e.values[0], e.values[1], e.values[2]}); break;
+    case Kind::Attitude:
+    {
+        DeviceMotion motion;
+        motion.attitude = std::array<double, 4>{e.values[0], e.values[1], e.values[2], e.values[3]};
+        MotionManager::pushDeviceMotion(motion);
+        break;
+    }
     }
 }
 } // namespace plat

@@ -1,20 +1,17 @@
 // Conversion between libplist trees and Values, and the file helpers.
 #include "PlatformKit/Bundle/PropertyList.h"
 
+#include "PlatformKit/Foundation/AtomicFile.h"
 #include "PlatformKit/Foundation/Log.h"
 
 #include <plist/plist.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace plat
 {
@@ -226,32 +223,10 @@ bool WritePropertyListFile(const std::string& path, const Value& value)
     // Owner-only from creation (preferences may hold a player's choices),
     // and on disk before the rename, so a crash leaves the old file or the
     // new one, never a torn one.
-    std::string temporary = path + ".tmp";
-    bool ok = false;
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd >= 0)
-    {
-        ::fchmod(fd, 0600);
-        ok = true;
-        for (uint32_t written = 0; ok && written < length;)
-        {
-            ssize_t n = ::write(fd, xml + written, length - written);
-            if (n < 0 && errno == EINTR)
-                continue;
-            ok = n > 0;
-            if (ok)
-                written += static_cast<uint32_t>(n);
-        }
-        ok = ::fsync(fd) == 0 && ok;
-        ok = ::close(fd) == 0 && ok;
-    }
+    const bool ok = WriteFileAtomically(path, xml, length);
     plist_to_xml_free(xml);
-    std::error_code ec;
-    if (ok)
-        std::filesystem::rename(temporary, path, ec);
-    if (!ok || ec)
+    if (!ok)
     {
-        std::filesystem::remove(temporary, ec);
         Log(LogLevel::Error, "cannot write the property list \"%s\"", path.c_str());
         return false;
     }

@@ -116,6 +116,7 @@ TEST(Surface, SixteenBitSettingsWithoutMultisamplingUseTheSystemFramebuffer)
 TEST(Surface, RenderingBelowTheScreenSizeUsesAnOffscreenTargetCopiedOnPresent)
 {
     ShellHarness shell;
+    shell.engine.settings.defaultScreenOrientation = 3; // landscape, like the screen
     ASSERT_TRUE(shell.start());
     RequestResolutionIOS(80, 60);
     shell.frames.clear();
@@ -152,11 +153,13 @@ TEST(Surface, ViewSizeChangeRebuildsTheSurfaceAtTheNewSize)
     const NuvraRenderingSurface& s = shell.mainSurface();
     EXPECT_EQ(s.systemW, 120u);
     EXPECT_EQ(s.systemH, 160u);
-    // The resolution requested at start stays: the engine renders at it
-    // off-screen and the copy fills the new system framebuffer.
-    EXPECT_EQ(s.targetW, 160u);
-    EXPECT_EQ(s.targetH, 120u);
-    EXPECT_NE(s.targetFB, 0u);
+    // The resolution requested at start turns with the view's new shape, so
+    // the engine renders straight into the new system framebuffer.
+    EXPECT_EQ(s.targetW, 120u);
+    EXPECT_EQ(s.targetH, 160u);
+    EXPECT_EQ(s.targetFB, 0u);
+    EXPECT_EQ(GetScreenState().currentW, 120);
+    EXPECT_EQ(GetScreenState().currentOrientation, 1);
     EXPECT_FALSE(view->recreateViewPending());
     EXPECT_NE(s.systemFB, 0u);
     // The recreation ran one unpresented frame of its own before the tick's.
@@ -219,6 +222,7 @@ TEST(SurfaceOnLevelTwo, OffscreenTargetIsCopiedAndDiscardedWithES2Calls)
 {
     ShellHarness shell;
     shell.engine.settings.targetGlesGraphics = 1;
+    shell.engine.settings.defaultScreenOrientation = 3; // landscape, like the screen
     LogCapture log;
     ASSERT_TRUE(shell.start());
     ASSERT_EQ(shell.mainSurface().context->api(), 2);

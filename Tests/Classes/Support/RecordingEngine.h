@@ -145,6 +145,16 @@ public:
     }
     void FinishRendering() override { calls.push_back("FinishRendering"); }
 
+    // The key-name table and the joystick axes, for the game pads.
+    std::map<std::string, int> keyNames;
+    std::map<std::pair<int, int>, float> joystickAxes;
+    int StringToKeyCode(const std::string& name) override
+    {
+        auto it = keyNames.find(name);
+        return it == keyNames.end() ? 0 : it->second;
+    }
+    void SetJoystickPosition(int joystick, int axis, float value) override { joystickAxes[{joystick, axis}] = value; }
+
     void SetKeyState(int keyCode, bool down) override
     {
         keys[keyCode] = down;

@@ -7,6 +7,7 @@
 #include "Classes/Nuvra/DisplayManager.h"
 #include "Classes/NuvraAppController.h"
 #include "Classes/ShellState.h"
+#include "Classes/UI/Keyboard.h"
 #include "Platform/iOS/PlayerInterface.h"
 #include "PlatformKit/App/Application.h"
 #include "PlatformKit/DisplayLink/DisplayLink.h"
@@ -51,6 +52,7 @@ public:
 
     ~ShellHarness()
     {
+        KeyboardDelegate::Destroy();
         m_Injector.reset();
         m_App.reset();
         plat::GLContext::setCurrent(nullptr);

@@ -284,3 +284,28 @@ TEST(Timeline, EveryLineOfNoiseIsEitherAnEventOrAnErrorNamingIt)
     EXPECT_GT(t.errors.size(), 100u);
 }
 } // namespace TimelineTests
+
+TEST(Timeline, SensorSamplesTakeExactlyTheirNumbers)
+{
+    const plat::Timeline ok = plat::ParseTimeline("at frame 1 accelerate 0 -1 0.5\n"
+                                                  "at frame 2 gyro 1e-3 0 -2\n"
+                                                  "at frame 3 attitude 0 0 0.70710677 0.70710677\n",
+                                                  "sensors");
+    ASSERT_TRUE(ok.ok());
+    ASSERT_EQ(ok.events.size(), 3u);
+    EXPECT_EQ(ok.events[0].kind, plat::TimelineEvent::Kind::Accelerate);
+    EXPECT_EQ(ok.events[0].values[1], -1.0);
+    EXPECT_EQ(ok.events[1].kind, plat::TimelineEvent::Kind::Gyro);
+    EXPECT_EQ(ok.events[2].kind, plat::TimelineEvent::Kind::Attitude);
+    EXPECT_EQ(ok.events[2].values[3], 0.70710677);
+
+    const plat::Timeline bad = plat::ParseTimeline("at frame 1 accelerate 0 -1\n"
+                                                   "at frame 1 accelerate 0 -1 0 0\n"
+                                                   "at frame 1 gyro x 0 0\n"
+                                                   "at frame 1 gyro nan 0 0\n"
+                                                   "at frame 1 attitude 0 0 1\n"
+                                                   "at frame 1 accelerate 1e300 0 0\n",
+                                                   "bad");
+    EXPECT_EQ(bad.errors.size(), 6u);
+    EXPECT_TRUE(bad.events.empty());
+}

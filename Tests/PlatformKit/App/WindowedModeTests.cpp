@@ -253,6 +253,41 @@ TEST(WindowedMode, ProbePresentsFramesTakesKeysAndAClickAsATouch)
     EXPECT_EQ(probe.wait(20), 0) << probe.transcript();
 }
 
+// SDL's key and text events type into the system keyboard's text field.
+TEST(WindowedMode, TypedKeysReachTheKeyboardsTextField)
+{
+    std::string xdotool = WindowedModeTests::FindProgram("xdotool");
+    if (xdotool.empty())
+        GTEST_SKIP() << "xdotool is not installed";
+    WindowedModeTests::Child server;
+    std::string display;
+    if (const char* missing = WindowedModeTests::StartVirtualScreen(server, display))
+        GTEST_SKIP() << missing;
+    PlatformTestSupport::TempFolder dir;
+    WindowedModeTests::Child probe;
+    ASSERT_TRUE(probe.start({NUVRA_WINDOW_PROBE, "--window", "--frames", "1200", "--home", dir / "home", "--bundle", dir.path()},
+                            {"DISPLAY=" + display, "NUVRA_PROBE_KEYBOARD=1"}));
+    ASSERT_TRUE(probe.waitForLine("presented 5", 20)) << probe.transcript();
+    WindowedModeTests::Child keys;
+    ASSERT_TRUE(keys.start({xdotool, "search", "--sync", "--name", "Nuvra", "windowfocus", "--sync", "%1", "type", "hix"},
+                           {"DISPLAY=" + display}));
+    EXPECT_EQ(keys.wait(20), 0) << keys.transcript();
+    // "type" takes every word after it, so each step is a run of its own;
+    // the window keeps the focus the first run gave it.
+    const std::vector<std::vector<std::string>> steps = {{"key", "BackSpace"}, {"type", " you"}, {"key", "Return"}};
+    for (const auto& step : steps)
+    {
+        std::vector<std::string> command = {xdotool};
+        command.insert(command.end(), step.begin(), step.end());
+        WindowedModeTests::Child run;
+        ASSERT_TRUE(run.start(command, {"DISPLAY=" + display}));
+        EXPECT_EQ(run.wait(20), 0) << run.transcript();
+    }
+    EXPECT_TRUE(probe.waitForLine("entered hi you", 20)) << probe.transcript();
+    ASSERT_TRUE(probe.waitForLine("terminate", 20)) << probe.transcript();
+    EXPECT_EQ(probe.wait(20), 0) << probe.transcript();
+}
+
 // Mesa told to be a true OpenGL ES 2.0 driver: no level-3 context can be
 // made and ES 3 calls fail, so the window shows the frame only when
 // presenting copies it with ES 2.0 calls (a textured quad, not a blit).

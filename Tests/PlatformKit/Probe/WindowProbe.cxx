@@ -2,10 +2,13 @@
 // through the platform's process entry, clears and presents a frame on every
 // display-link tick and reports presents, touches, keys, text and life-cycle
 // calls on standard output, one line each. It terminates after the first
-// touch ends, or at --frames.
+// touch ends, or at --frames. With NUVRA_PROBE_KEYBOARD set it instead puts a
+// text field up for the system keyboard and prints "entered TEXT" and
+// terminates when return is pressed in it.
 #include "PlatformKit/App/ApplicationMain.h"
 #include "PlatformKit/DisplayLink/DisplayLink.h"
 #include "PlatformKit/GL/GLContext.h"
+#include "PlatformKit/Input/TextInput.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
 #include "PlatformKit/Views/GLView.h"
 #include "PlatformKit/Views/Screen.h"
@@ -14,6 +17,7 @@
 #include "Tests/PlatformKit/Support/TestShell.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -48,7 +52,30 @@ class ProbeDelegate : public plat::ApplicationDelegate
 public:
     bool didFinishLaunching(plat::Application& app, const plat::Value&) override
     {
-        app.setKeyboardHandler(plat::KeyboardHandler{
+        if (std::getenv("NUVRA_PROBE_KEYBOARD") != nullptr)
+        {
+            plat::KeyboardHandler typing = plat::SystemKeyboard::shared().handler();
+            app.setKeyboardHandler(plat::KeyboardHandler{
+                [typing](int code, bool down) {
+                    std::printf("key %d %s\n", code, down ? "down" : "up");
+                    std::fflush(stdout);
+                    typing.key(code, down);
+                },
+                [typing](const std::string& text) {
+                    std::printf("text %s\n", text.c_str());
+                    std::fflush(stdout);
+                    typing.text(text);
+                }});
+            m_Field = std::make_shared<plat::TextInput>(plat::TextInput::Kind::Field);
+            m_Field->onReturn = [this, &app] {
+                std::printf("entered %s\n", m_Field->text.c_str());
+                std::fflush(stdout);
+                app.runLoop().post([&app] { app.terminate(); });
+            };
+            m_Field->becomeFirstResponder();
+        }
+        else
+            app.setKeyboardHandler(plat::KeyboardHandler{
             [](int code, bool down) {
                 std::printf("key %d %s\n", code, down ? "down" : "up");
                 std::fflush(stdout);
@@ -83,6 +110,7 @@ private:
     }
 
     PlatformTestSupport::TestShell m_Shell;
+    std::shared_ptr<plat::TextInput> m_Field;
 };
 } // namespace WindowProbe
 

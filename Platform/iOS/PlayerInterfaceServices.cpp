@@ -1,0 +1,54 @@
+// The player interface's service functions: fonts, MD5, headers, URLs, key
+// names, displays and multi-touch (see PlayerInterface.h).
+#include "Platform/iOS/PlayerInterface.h"
+
+#include "Classes/Nuvra/DisplayManager.h"
+#include "Classes/NuvraAppController.h"
+#include "Platform/iOS/PlatformUtilities.h"
+#include "PlatformKit/App/Application.h"
+#include "PlatformKit/Foundation/Value.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+
+std::vector<std::string> GetOSFontFolders() { return GetSystemFontFolders(); }
+
+int ComputeMD5(const void* data, size_t length, unsigned char digest[16])
+{
+    unsigned size = 16;
+    if (EVP_Digest(data, length, digest, &size, EVP_md5(), nullptr) != 1)
+        std::fill(digest, digest + 16, 0);
+    return 1;
+}
+
+plat::Value HeadersToDictionary(const std::map<std::string, std::string>& headers)
+{
+    plat::Value::Dictionary dictionary;
+    for (const auto& [key, value] : headers)
+        dictionary.emplace(key, plat::Value(value));
+    return plat::Value(std::move(dictionary));
+}
+
+void OpenURLIOS(const char* url)
+{
+    if (plat::Application* app = plat::Application::shared(); app != nullptr && url != nullptr)
+        app->openURL(url);
+}
+
+int GetKeyCodeByName(const std::string& name) { return GetPlayerEngine().StringToKeyCode(name); }
+
+int ActivateDisplayImpl(int, int, int, int) { return 0; }
+
+bool IsMultiTouchEnabled()
+{
+    NuvraAppController* controller = GetAppController();
+    return controller != nullptr && controller->nuvraView() != nullptr && controller->nuvraView()->multipleTouchEnabled();
+}
+
+void SetMultiTouchEnabled(bool enabled)
+{
+    NuvraAppController* controller = GetAppController();
+    if (controller != nullptr && controller->nuvraView() != nullptr)
+        controller->nuvraView()->setMultipleTouchEnabled(enabled);
+}

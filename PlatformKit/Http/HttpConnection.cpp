@@ -1,0 +1,462 @@
+// HTTP connections over one libcurl multi handle on a worker thread: see
+// HttpConnection.h. The worker owns every easy handle; the run loop thread
+// only queues additions and cancellations and receives posted callbacks.
+#include "PlatformKit/Http/HttpConnection.h"
+
+#include "PlatformKit/Foundation/Log.h"
+#include "PlatformKit/RunLoop/RunLoop.h"
+
+#include <curl/curl.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace plat
+{
+namespace HttpConnectionDetail
+{
+std::mutex g_SettingsMutex;
+std::string g_ExtraAuthorities;
+int g_StallTimeout = 60;
+uint64_t g_MaxResponseBytes = 512ull << 20;
+
+bool StartsWithNoCase(const std::string& text, const char* prefix)
+{
+    const size_t n = std::strlen(prefix);
+    return text.size() >= n && strncasecmp(text.c_str(), prefix, n) == 0;
+}
+
+// Adds the certificates of a PEM file to the TLS context's trust store, next
+// to the system's.
+CURLcode AddExtraAuthorities(CURL*, void* sslContext, void* userData)
+{
+    const std::string* path = static_cast<const std::string*>(userData);
+    FILE* file = std::fopen(path->c_str(), "r");
+    if (file == nullptr)
+        return CURLE_SSL_CACERT_BADFILE;
+    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+    int added = 0;
+    while (X509* cert = PEM_read_X509(file, nullptr, nullptr, nullptr))
+    {
+        if (X509_STORE_add_cert(store, cert) == 1)
+            ++added;
+        X509_free(cert);
+    }
+    std::fclose(file);
+    ERR_clear_error();
+    return added > 0 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+}
+} // namespace HttpConnectionDetail
+
+// One transfer's state, shared by the worker and the loop thread. Fields
+// below `worker only` are touched only on the worker thread.
+struct HttpConnection::Transfer
+{
+    RunLoop* loop = nullptr;
+    HttpConnectionDelegate* delegate = nullptr;
+    HttpConnection* owner = nullptr;
+    // Set on the loop thread by cancel; the worker reads it to stop early.
+    std::atomic<bool> cancelled{false};
+
+    // worker only
+    HttpRequest request;
+    std::string extraAuthorities;
+    int stallTimeout = 60;
+    uint64_t maxResponseBytes = 0;
+    uint64_t received = 0;
+    bool tooLarge = false;
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    HttpHeaders headers;
+    bool responsePosted = false;
+    int64_t lastUploaded = -1;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    // Runs `fn` on the loop thread unless the transfer was cancelled by then.
+    template <class Fn>
+    void post(std::shared_ptr<Transfer> self, Fn fn)
+    {
+        loop->postFromAnyThread([self = std::move(self), fn = std::move(fn)]() mutable {
+            if (!self->cancelled.load() && self->owner != nullptr)
+                fn(*self->delegate, *self->owner);
+        });
+    }
+};
+
+namespace HttpConnectionDetail
+{
+using TransferPtr = std::shared_ptr<HttpConnection::Transfer>;
+
+class Worker
+{
+public:
+    static Worker& shared()
+    {
+        static Worker* worker = new Worker(); // lives for the process
+        return *worker;
+    }
+
+    void add(TransferPtr transfer)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Added.push_back(std::move(transfer));
+        }
+        curl_multi_wakeup(m_Multi);
+    }
+
+    void remove(TransferPtr transfer)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Removed.push_back(std::move(transfer));
+        }
+        curl_multi_wakeup(m_Multi);
+    }
+
+private:
+    Worker()
+    {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        m_Multi = curl_multi_init();
+        m_Thread = std::thread([this] { run(); });
+        m_Thread.detach();
+    }
+
+    static size_t OnHeader(char* data, size_t size, size_t count, void* user)
+    {
+        auto* t = static_cast<HttpConnection::Transfer*>(user);
+        const size_t length = size * count;
+        std::string line(data, length);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
+        if (StartsWithNoCase(line, "HTTP/"))
+            t->headers.clear(); // a new response (after a redirect or a challenge)
+        else if (const size_t colon = line.find(':'); colon != std::string::npos && colon > 0)
+        {
+            size_t start = colon + 1;
+            while (start < line.size() && (line[start] == ' ' || line[start] == '\t'))
+                ++start;
+            t->headers.emplace_back(line.substr(0, colon), line.substr(start));
+        }
+        return t->cancelled.load() ? 0 : length;
+    }
+
+    static size_t OnData(char* data, size_t size, size_t count, void* user)
+    {
+        auto* t = static_cast<HttpConnection::Transfer*>(user);
+        const size_t length = size * count;
+        if (t->cancelled.load())
+            return 0;
+        t->received += length;
+        if (t->received > t->maxResponseBytes)
+        {
+            t->tooLarge = true;
+            return 0;
+        }
+        TransferPtr self = Worker::shared().find(t);
+        if (!self)
+            return 0;
+        postResponse(self);
+        self->post(self, [bytes = std::string(data, length)](HttpConnectionDelegate& d, HttpConnection& c) {
+            d.connectionDidReceiveData(c, bytes.data(), bytes.size());
+        });
+        return length;
+    }
+
+    static int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t uploadTotal, curl_off_t uploaded)
+    {
+        auto* t = static_cast<HttpConnection::Transfer*>(user);
+        if (t->cancelled.load())
+            return 1;
+        if (uploadTotal > 0 && uploaded != t->lastUploaded && !t->responsePosted)
+        {
+            t->lastUploaded = uploaded;
+            if (TransferPtr self = Worker::shared().find(t))
+                self->post(self, [uploaded, uploadTotal](HttpConnectionDelegate& d, HttpConnection& c) {
+                    d.connectionDidSendBodyData(c, uploaded, uploadTotal);
+                });
+        }
+        return 0;
+    }
+
+    // The final response is known once its body starts or the transfer ends:
+    // responses that curl follows (redirects, challenges) never get there.
+    static void postResponse(const TransferPtr& t)
+    {
+        if (t->responsePosted)
+            return;
+        t->responsePosted = true;
+        HttpResponse response;
+        long status = 0;
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+        response.status = static_cast<int>(status);
+        curl_off_t length = -1;
+        curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        response.expectedContentLength = length;
+        char* url = nullptr;
+        curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &url);
+        response.url = url ? url : t->request.url;
+        response.headers = t->headers;
+        t->post(t, [response](HttpConnectionDelegate& d, HttpConnection& c) { d.connectionDidReceiveResponse(c, response); });
+    }
+
+    TransferPtr find(HttpConnection::Transfer* raw)
+    {
+        auto it = m_Running.find(raw);
+        return it == m_Running.end() ? TransferPtr() : it->second;
+    }
+
+    void begin(const TransferPtr& t)
+    {
+        CURL* easy = curl_easy_init();
+        t->easy = easy;
+        const HttpRequest& r = t->request;
+        curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(t->stallTimeout));
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Worker::OnHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Worker::OnData);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Worker::OnProgress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t.get());
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
+        if (!t->extraAuthorities.empty())
+        {
+            curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &AddExtraAuthorities);
+            curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &t->extraAuthorities);
+        }
+        if (r.method == "POST")
+        {
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.data());
+        }
+        else if (r.method == "HEAD")
+            curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        else if (r.method != "GET")
+        {
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+            if (!r.body.empty())
+            {
+                curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+                curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.data());
+            }
+        }
+        // The body goes at once rather than after a 100-continue round.
+        t->headerList = curl_slist_append(t->headerList, "Expect:");
+        for (const auto& [name, value] : r.headers)
+        {
+            if (name.find_first_of(":\r\n") != std::string::npos || value.find_first_of("\r\n") != std::string::npos)
+                continue; // a field that would split the request
+            t->headerList = curl_slist_append(t->headerList, (name + (value.empty() ? ";" : ": " + value)).c_str());
+        }
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList);
+        if (!r.user.empty() && !r.password.empty() && StartsWithNoCase(r.url, "https://"))
+        {
+            curl_easy_setopt(easy, CURLOPT_USERNAME, r.user.c_str());
+            curl_easy_setopt(easy, CURLOPT_PASSWORD, r.password.c_str());
+            // Sent only in answer to the server's challenge, and only to it.
+            curl_easy_setopt(easy, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_ANY));
+            curl_easy_setopt(easy, CURLOPT_UNRESTRICTED_AUTH, 0L);
+        }
+        m_Running[t.get()] = t;
+        curl_multi_add_handle(m_Multi, easy);
+    }
+
+    void end(HttpConnection::Transfer* raw)
+    {
+        auto it = m_Running.find(raw);
+        if (it == m_Running.end())
+            return;
+        TransferPtr t = it->second;
+        m_Running.erase(it);
+        curl_multi_remove_handle(m_Multi, t->easy);
+        curl_easy_cleanup(t->easy);
+        curl_slist_free_all(t->headerList);
+        t->easy = nullptr;
+        t->headerList = nullptr;
+    }
+
+    void finished(CURLMsg* message)
+    {
+        void* raw = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &raw);
+        TransferPtr t = find(static_cast<HttpConnection::Transfer*>(raw));
+        if (!t)
+            return;
+        const CURLcode result = message->data.result;
+        if (result == CURLE_OK)
+        {
+            postResponse(t);
+            t->post(t, [](HttpConnectionDelegate& d, HttpConnection& c) { d.connectionDidFinishLoading(c); });
+        }
+        else
+        {
+            std::string error = curl_easy_strerror(result);
+            if (t->tooLarge)
+                error = "the response is larger than " + std::to_string(t->maxResponseBytes) + " bytes";
+            else if (t->errorText[0] != '\0')
+                error += std::string(": ") + t->errorText;
+            t->post(t, [error](HttpConnectionDelegate& d, HttpConnection& c) { d.connectionDidFail(c, error); });
+        }
+        end(t.get());
+    }
+
+    void run()
+    {
+        for (;;)
+        {
+            std::deque<TransferPtr> added, removed;
+            {
+                std::lock_guard<std::mutex> lock(m_Mutex);
+                added.swap(m_Added);
+                removed.swap(m_Removed);
+            }
+            for (const TransferPtr& t : removed)
+                end(t.get());
+            for (const TransferPtr& t : added)
+                if (!t->cancelled.load())
+                    begin(t);
+            int running = 0;
+            curl_multi_perform(m_Multi, &running);
+            int queued = 0;
+            while (CURLMsg* message = curl_multi_info_read(m_Multi, &queued))
+                if (message->msg == CURLMSG_DONE)
+                    finished(message);
+            curl_multi_poll(m_Multi, nullptr, 0, 1000, nullptr);
+        }
+    }
+
+    CURLM* m_Multi = nullptr;
+    std::thread m_Thread;
+    std::mutex m_Mutex;
+    std::deque<TransferPtr> m_Added, m_Removed;
+    std::map<HttpConnection::Transfer*, TransferPtr> m_Running; // worker only
+};
+} // namespace HttpConnectionDetail
+
+bool HttpConnection::isAllowedURL(const std::string& url)
+{
+    CURLU* parsed = curl_url();
+    bool allowed = false;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK)
+    {
+        char* scheme = nullptr;
+        char* host = nullptr;
+        if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK)
+            allowed = (std::strcmp(scheme, "http") == 0 || std::strcmp(scheme, "https") == 0) && host[0] != '\0';
+        curl_free(scheme);
+        curl_free(host);
+    }
+    curl_url_cleanup(parsed);
+    return allowed;
+}
+
+std::string HttpConnection::withoutCredentials(const std::string& url, std::string& user, std::string& password)
+{
+    user.clear();
+    password.clear();
+    CURLU* parsed = curl_url();
+    std::string result = url;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK)
+    {
+        char* part = nullptr;
+        if (curl_url_get(parsed, CURLUPART_USER, &part, CURLU_URLDECODE) == CURLUE_OK)
+            user = part;
+        curl_free(part);
+        part = nullptr;
+        if (curl_url_get(parsed, CURLUPART_PASSWORD, &part, CURLU_URLDECODE) == CURLUE_OK)
+            password = part;
+        curl_free(part);
+        part = nullptr;
+        if (!user.empty() || !password.empty())
+        {
+            curl_url_set(parsed, CURLUPART_USER, nullptr, 0);
+            curl_url_set(parsed, CURLUPART_PASSWORD, nullptr, 0);
+            if (curl_url_get(parsed, CURLUPART_URL, &part, 0) == CURLUE_OK)
+                result = part;
+            curl_free(part);
+        }
+    }
+    curl_url_cleanup(parsed);
+    return result;
+}
+
+void HttpConnection::setMaxResponseBytes(uint64_t bytes)
+{
+    std::lock_guard<std::mutex> lock(HttpConnectionDetail::g_SettingsMutex);
+    HttpConnectionDetail::g_MaxResponseBytes = bytes;
+}
+
+void HttpConnection::setStallTimeout(int seconds)
+{
+    std::lock_guard<std::mutex> lock(HttpConnectionDetail::g_SettingsMutex);
+    HttpConnectionDetail::g_StallTimeout = seconds > 0 ? seconds : 60;
+}
+
+void HttpConnection::setExtraCertificateAuthorities(const std::string& pemFile)
+{
+    std::lock_guard<std::mutex> lock(HttpConnectionDetail::g_SettingsMutex);
+    HttpConnectionDetail::g_ExtraAuthorities = pemFile;
+}
+
+std::unique_ptr<HttpConnection> HttpConnection::start(HttpRequest request, HttpConnectionDelegate& delegate, RunLoop& loop)
+{
+    std::unique_ptr<HttpConnection> connection(new HttpConnection());
+    auto transfer = std::make_shared<Transfer>();
+    transfer->loop = &loop;
+    transfer->delegate = &delegate;
+    transfer->owner = connection.get();
+    connection->m_Url = request.url;
+    connection->m_Transfer = transfer;
+    if (!isAllowedURL(request.url))
+    {
+        // Reported like any failure: later, on the loop.
+        transfer->post(transfer, [](HttpConnectionDelegate& d, HttpConnection& c) {
+            d.connectionDidFail(c, "unsupported URL: only http and https addresses are requested");
+        });
+        return connection;
+    }
+    {
+        std::lock_guard<std::mutex> lock(HttpConnectionDetail::g_SettingsMutex);
+        transfer->extraAuthorities = HttpConnectionDetail::g_ExtraAuthorities;
+        transfer->stallTimeout = HttpConnectionDetail::g_StallTimeout;
+        transfer->maxResponseBytes = HttpConnectionDetail::g_MaxResponseBytes;
+    }
+    transfer->request = std::move(request);
+    HttpConnectionDetail::Worker::shared().add(transfer);
+    return connection;
+}
+
+void HttpConnection::cancel()
+{
+    if (!m_Transfer || m_Transfer->cancelled.exchange(true))
+        return;
+    m_Transfer->owner = nullptr;
+    HttpConnectionDetail::Worker::shared().remove(m_Transfer);
+}
+
+HttpConnection::~HttpConnection() { cancel(); }
+} // namespace plat

@@ -1,0 +1,212 @@
+// The engine's web requests through the running shell (its run loop on the
+// virtual clock) against the shared loopback HTTP/HTTPS server.
+#include "Platform/iOS/iPhoneWWW.h"
+#include "Tests/Classes/Support/ShellHarness.h"
+#include "Tests/Support/HttpFixture/HttpFixtureServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using HttpFixture::Reply;
+using ShellTestSupport::ShellHarness;
+
+class WebRequest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        plat::HttpConnection::setExtraCertificateAuthorities(server.caFile());
+        ASSERT_TRUE(shell.start());
+    }
+    void TearDown() override { plat::HttpConnection::setExtraCertificateAuthorities(""); }
+
+    // Runs frames until the condition holds (at most 20 s of real time).
+    template <class Condition>
+    bool frameUntil(Condition condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition())
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            shell.tick(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    struct Released
+    {
+        void operator()(iPhoneWWW* www) const { www->Release(); }
+    };
+    using Request = std::unique_ptr<iPhoneWWW, Released>;
+    Request get(const std::string& url) { return Request(CreateWWW(url.c_str(), nullptr, 0, {})); }
+
+    HttpFixture::Server server;
+    ShellHarness shell;
+};
+
+TEST_F(WebRequest, GetReceivesDataHeadersAndTheVersionField)
+{
+    Reply reply;
+    reply.body = "payload";
+    reply.headers = {{"X-Reply", "one"}};
+    server.serve("GET", "/data", reply);
+    Request www = get(server.httpsUrl("/data"));
+    EXPECT_FALSE(www->IsDone());
+    EXPECT_EQ(www->GetData(), nullptr);
+    ASSERT_TRUE(frameUntil([&] { return www->IsDone(); }));
+    EXPECT_EQ(www->GetError(), nullptr);
+    ASSERT_EQ(www->GetSize(), 7u);
+    EXPECT_EQ(std::string(static_cast<const char*>(www->GetData()), www->GetSize()), "payload");
+    EXPECT_NE(www->GetResponseHeaders().find("X-Reply: one\n"), std::string::npos);
+    EXPECT_EQ(www->GetProgress(), 1.0f);
+    EXPECT_EQ(www->GetUploadProgress(), 1.0f);
+    EXPECT_EQ(www->GetRemainingTime(), 0.0);
+    EXPECT_EQ(www->GetExpectedSize(), 7u);
+    EXPECT_EQ(server.requests().at(0).header("X-Nuvra-Version"), "4.6.1f1");
+}
+
+TEST_F(WebRequest, NotFoundRecordsHeadersAndLengthAndReportsTheStatus)
+{
+    Reply reply;
+    reply.status = 404;
+    reply.body = "nothing here";
+    reply.headers = {{"X-Why", "missing"}};
+    server.serve("GET", "/missing", reply);
+    Request www = get(server.httpUrl("/missing"));
+    ASSERT_TRUE(frameUntil([&] { return www->IsDone(); }));
+    ASSERT_NE(www->GetError(), nullptr);
+    EXPECT_STREQ(www->GetError(), "404: not found");
+    EXPECT_NE(www->GetResponseHeaders().find("X-Why: missing\n"), std::string::npos);
+    EXPECT_EQ(www->GetExpectedSize(), 12u);
+    EXPECT_EQ(www->GetStatus(), 404);
+    // The connection stopped at the response: the body is not kept.
+    shell.tick(3);
+    EXPECT_EQ(www->GetData(), nullptr);
+}
+
+TEST_F(WebRequest, RedirectsEndAtTheFinalUrl)
+{
+    Reply reply;
+    reply.body = "moved here";
+    server.serve("GET", "/new", reply);
+    server.redirect("/old", server.httpsUrl("/new"), 301);
+    Request www = get(server.httpUrl("/old"));
+    ASSERT_TRUE(frameUntil([&] { return www->IsDone(); }));
+    EXPECT_EQ(www->GetError(), nullptr);
+    EXPECT_EQ(std::string(static_cast<const char*>(www->GetData()), www->GetSize()), "moved here");
+}
+
+TEST_F(WebRequest, ACutConnectionEndsWithAnError)
+{
+    Reply reply;
+    reply.body = std::string(50000, 'x');
+    reply.cutAfterBytes = 100;
+    server.serve("GET", "/cut", reply);
+    Request www = get(server.httpUrl("/cut"));
+    ASSERT_TRUE(frameUntil([&] { return www->IsDone(); }));
+    ASSERT_NE(www->GetError(), nullptr);
+    EXPECT_LT(www->GetSize(), 50000u);
+}
+
+TEST_F(WebRequest, ProgressWithoutALengthStaysZeroUntilDone)
+{
+    Reply reply;
+    reply.body = std::string(40, 'y');
+    reply.chunkBytes = 10;
+    reply.chunkDelayMs = 60;
+    server.serve("GET", "/slow", reply);
+    Request www = get(server.httpUrl("/slow"));
+    ASSERT_TRUE(frameUntil([&] { return www->GetSize() > 0; }));
+    if (!www->IsDone())
+    {
+        EXPECT_EQ(www->GetProgress(), 0.0f);
+    }
+    ASSERT_TRUE(frameUntil([&] { return www->IsDone(); }));
+    EXPECT_EQ(www->GetProgress(), 1.0f);
+    EXPECT_EQ(www->GetSize(), 40u);
+}
+
+TEST_F(WebRequest, CredentialsLeaveTheUrlAndAnswerTheChallengeOnce)
+{
+    server.route("GET", "/private", [](const HttpFixture::LoggedRequest& req) {
+        Reply reply;
+        if (req.header("Authorization") != "Basic dXNlcjpwYXNz")
+        {
+            reply.status = 401;
+            reply.headers = {{"WWW-Authenticate", "Basic realm=\"test\""}};
+            return reply;
+        }
+        reply.body = "welcome";
+        return reply;
+    });
+    const std::string url = "https://user:pass@localhost:" + std::to_string(server.httpsPort()) + "/private";
+    Request www = get(url);
+    EXPECT_EQ(std::string(www->GetUrl()), server.httpsUrl("/private"));
+    ASSERT_TRUE(frameUntil([&] { return www->IsDone(); }));
+    EXPECT_EQ(www->GetError(), nullptr);
+    EXPECT_EQ(std::string(static_cast<const char*>(www->GetData()), www->GetSize()), "welcome");
+
+    Request wrong = get("https://user:bad@localhost:" + std::to_string(server.httpsPort()) + "/private");
+    ASSERT_TRUE(frameUntil([&] { return wrong->IsDone(); }));
+    EXPECT_STREQ(wrong->GetError(), "401: unauthorized");
+}
+
+TEST_F(WebRequest, PostSendsTheBodyWithItsLengthAndAnEmptyBodyIsAGet)
+{
+    server.route("POST", "/form", [](const HttpFixture::LoggedRequest& req) {
+        Reply reply;
+        reply.body = req.header("Content-Length") + "|" + req.body;
+        return reply;
+    });
+    Reply got;
+    got.body = "was a get";
+    server.serve("GET", "/form", got);
+    const std::string body = "a=1&b=2";
+    Request post(CreateWWW(server.httpUrl("/form").c_str(), body.data(), body.size(), {{"Content-Length", "999"}}));
+    ASSERT_TRUE(frameUntil([&] { return post->IsDone(); }));
+    EXPECT_EQ(std::string(static_cast<const char*>(post->GetData()), post->GetSize()), "7|a=1&b=2");
+    Request empty(CreateWWW(server.httpUrl("/form").c_str(), "", 0, {}));
+    ASSERT_TRUE(frameUntil([&] { return empty->IsDone(); }));
+    EXPECT_EQ(std::string(static_cast<const char*>(empty->GetData()), empty->GetSize()), "was a get");
+}
+
+TEST_F(WebRequest, CancelStopsTheDataAndTheRequestNeverCompletes)
+{
+    Reply reply;
+    reply.body = std::string(100, 'z');
+    reply.chunkBytes = 10;
+    reply.chunkDelayMs = 50;
+    server.serve("GET", "/slow", reply);
+    Request www = get(server.httpUrl("/slow"));
+    ASSERT_TRUE(frameUntil([&] { return www->GetSize() > 0; }));
+    www->Cancel();
+    const size_t size = www->GetSize();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    while (std::chrono::steady_clock::now() < until)
+    {
+        shell.tick(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_FALSE(www->IsDone());
+    EXPECT_LE(www->GetSize(), size + 10); // at most the piece that was already on its way
+}
+
+TEST_F(WebRequest, UnsupportedSchemesFail)
+{
+    Request file = get("file:///etc/passwd");
+    ASSERT_TRUE(frameUntil([&] { return file->IsDone(); }));
+    ASSERT_NE(file->GetError(), nullptr);
+    EXPECT_EQ(file->GetData(), nullptr);
+}
+
+TEST(WebRequestEstimate, RemainingTimeUsesAtLeastATenthOfASecond)
+{
+    EXPECT_DOUBLE_EQ(iPhoneWWW::EstimateRemainingTime(100, 1100, 0.0), 1000.0 / (100 / 0.1));
+    EXPECT_DOUBLE_EQ(iPhoneWWW::EstimateRemainingTime(100, 1100, 2.0), 20.0);
+    EXPECT_DOUBLE_EQ(iPhoneWWW::EstimateRemainingTime(500, 100, 1.0), 0.0);
+    EXPECT_DOUBLE_EQ(iPhoneWWW::EstimateRemainingTime(0, 100, 1.0), 0.0);
+}
