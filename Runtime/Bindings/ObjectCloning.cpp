@@ -8,6 +8,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Loading/MemorySerialize/MemorySerialize.h"
+#include "Runtime/Loading/Persistent/LoadedObjectAwakeQueue.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 
 #include <algorithm>
@@ -17,6 +18,9 @@
 
 namespace ObjectCloningDetail
 {
+    struct ClonePair;
+    void AwakeClonedObjects(const std::vector<ClonePair>& pairs);
+
     struct ClonePair
     {
         Object* source;
@@ -141,11 +145,27 @@ namespace ObjectCloningDetail
         }
 
         AppendCloneSuffix(*gameObjectCopies[0], root);
-        for (ClonePair& pair : pairs)
-            pair.copy->AwakeFromLoad(kAwakeCreatedFromCode);
+        AwakeClonedObjects(pairs);
         if (rootWasActive)
             rootCopy->Activate();
         return result;
+    }
+}
+
+namespace ObjectCloningDetail
+{
+    // Copies come out with no hide flags and are awoken through one awake
+    // queue, so script components awake in their execution order after the
+    // other components.
+    void AwakeClonedObjects(const std::vector<ClonePair>& pairs)
+    {
+        LoadedObjectAwakeQueue queue;
+        for (const ClonePair& pair : pairs)
+        {
+            pair.copy->SetHideFlags(0);
+            queue.Add(pair.copy);
+        }
+        queue.AwakeAll(kAwakeCreatedFromCode);
     }
 }
 
@@ -167,7 +187,7 @@ Object* CloneObject(Object* source)
             CreateScriptInstance(*static_cast<MonoBehaviour*>(pairs[0].copy), sourceBehaviour->GetClass());
     }
     AppendCloneSuffix(*pairs[0].copy, *source);
-    pairs[0].copy->AwakeFromLoad(kAwakeCreatedFromCode);
+    AwakeClonedObjects(pairs);
     return pairs[0].copy;
 }
 

@@ -1,0 +1,71 @@
+// Stored "NuvraRaw" data copied into the reader's memory blocks.
+#include "Runtime/Loading/WebStream/UncompressedFileStream.h"
+
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/WebStream/WebStreamFormat.h"
+
+#include <cstdio>
+
+void UncompressedFileStream::SetSize(uint32_t size)
+{
+    if (size > kWebStreamMaxDataSize)
+    {
+        char message[160];
+        std::snprintf(message, sizeof(message),
+            "Invalid Nuvra Web File (uncompressed size %u over the limit of %u).", size, kWebStreamMaxDataSize);
+        SetError(message);
+        return;
+    }
+    m_Size.store(size);
+}
+
+void UncompressedFileStream::AddEntry(const std::string& name, uint32_t start, uint32_t end)
+{
+    if (end > GetProcessed())
+        return;
+    StoreEntry(name, start, end, m_Blocks.Table());
+}
+
+void UncompressedFileStream::Process(const uint8_t* data, size_t length)
+{
+    if (HasError() || length == 0)
+        return;
+    if (!m_Blocks.IsAllocated() && !m_Blocks.Allocate(GetSize()))
+    {
+        SetError("Could not allocate decompress buffer blocks array");
+        return;
+    }
+    const uint32_t processed = GetProcessed();
+    const uint64_t newCount = uint64_t(processed) + length;
+    if (newCount > GetSize())
+    {
+        // The bytes are dropped and the processed count stays at what was
+        // stored, so the directory is never read from bytes that never came;
+        // the length check at the end fails.
+        char message[96];
+        std::snprintf(message, sizeof(message), "Processing more than expected, %d < %d",
+            static_cast<int>(newCount), static_cast<int>(GetSize()));
+        ReportLogMessage(message, 0, __FILE__, __LINE__, kLogModeError);
+        m_Overrun = true;
+        return;
+    }
+    if (!m_Blocks.Write(processed, data, length))
+    {
+        SetError("Could not allocate small decompress buffer block");
+        return;
+    }
+    m_Processed.store(static_cast<uint32_t>(newCount));
+}
+
+void UncompressedFileStream::Finish()
+{
+    if (HasError())
+        return;
+    if (m_Overrun || GetProcessed() != GetSize())
+    {
+        SetError("Bad file length.");
+        return;
+    }
+    RefreshDirectory(true);
+    VerifyCRC();
+}

@@ -1,0 +1,34 @@
+// The "NuvraRaw" reader: the data area is the uncompressed data, copied into
+// memory blocks as it arrives. The download sets the size (complete file
+// size minus header size) right after construction.
+#pragma once
+
+#include "Runtime/Loading/WebStream/FileStream.h"
+
+#include <atomic>
+
+class UncompressedFileStream : public FileStream
+{
+public:
+    UncompressedFileStream() = default;
+
+    void AddEntry(const std::string& name, uint32_t start, uint32_t end) override;
+    void Process(const uint8_t* data, size_t length) override;
+    // Parses the directory strictly, checks the CRC and the length.
+    void Finish() override;
+    int GetKind() const override { return 2; }
+    uint32_t GetSize() const override { return m_Size.load(); }
+    uint32_t GetProcessed() const override { return m_Processed.load(); }
+    // A size above the reader's limit sets an error.
+    void SetSize(uint32_t size);
+
+protected:
+    const WebStreamBlocks* GetBlocks() const override { return &m_Blocks; }
+
+private:
+    WebStreamBlocks m_Blocks;
+    std::atomic<uint32_t> m_Size{0};
+    std::atomic<uint32_t> m_Processed{0};
+    // More bytes arrived than the size allows; they were dropped.
+    bool m_Overrun = false;
+};

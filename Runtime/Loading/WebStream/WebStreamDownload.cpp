@@ -1,0 +1,425 @@
+// Web-stream downloads: chunk queue, decoding thread, per-frame update and
+// the global download list (see WebStreamDownload.h).
+#include "Runtime/Loading/WebStream/WebStreamDownload.h"
+
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/WebStream/CompressedFileStreamMemory.h"
+#include "Runtime/Loading/WebStream/UncompressedFileStream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+const size_t kChunkSize = kWebStreamFirstChunkSize;
+const int kMaxChunksPerDownload = 9;
+const size_t kPooledChunkLimit = 3;
+const double kPollSeconds = 0.05;
+
+// Created on first use and never destroyed, so a download that outlives
+// static destruction still finds them.
+Mutex& DownloadLock()
+{
+    static Mutex* lock = new Mutex();
+    return *lock;
+}
+
+std::vector<WebStreamDownload*>& DownloadList()
+{
+    static auto* list = new std::vector<WebStreamDownload*>();
+    return *list;
+}
+
+struct ChunkPool
+{
+    Mutex lock;
+    std::vector<uint8_t*> chunks;
+};
+
+ChunkPool& GetChunkPool()
+{
+    static ChunkPool* pool = new ChunkPool();
+    return *pool;
+}
+
+void Unlist(WebStreamDownload* download)
+{
+    std::vector<WebStreamDownload*>& list = DownloadList();
+    list.erase(std::remove(list.begin(), list.end(), download), list.end());
+}
+}
+
+WebStreamDownload::WebStreamDownload(const char* cacheKey, int version, uint32_t expectedCRC)
+    : m_CacheKey(cacheKey != nullptr ? cacheKey : ""), m_Version(version), m_ExpectedCRC(expectedCRC)
+{
+    m_Thread.SetName("WebStream decoding");
+    m_Thread.Run(&WebStreamDownload::DecodeThread, this);
+    Mutex::AutoLock lock(DownloadLock());
+    DownloadList().push_back(this);
+}
+
+WebStreamDownload::~WebStreamDownload()
+{
+    m_Abort = true;
+    m_Thread.WaitForExit(true);
+    delete m_Reader.exchange(nullptr);
+    for (const QueuedChunk& node : m_Queue)
+        ReleaseChunk(node.chunk);
+    m_Queue.clear();
+    Mutex::AutoLock lock(DownloadLock());
+    Unlist(this);
+}
+
+void WebStreamDownload::Retain()
+{
+    Mutex::AutoLock lock(DownloadLock());
+    ++m_RefCount;
+}
+
+void WebStreamDownload::Release()
+{
+    bool destroy = false;
+    {
+        Mutex::AutoLock lock(DownloadLock());
+        destroy = --m_RefCount <= 0;
+        if (destroy)
+            Unlist(this);
+    }
+    // Joining the decoding thread happens outside the lock it may wait for.
+    if (destroy)
+        delete this;
+}
+
+bool WebStreamDownload::IsListed() const
+{
+    Mutex::AutoLock lock(DownloadLock());
+    const std::vector<WebStreamDownload*>& list = DownloadList();
+    return std::find(list.begin(), list.end(), this) != list.end();
+}
+
+std::string WebStreamDownload::GetError() const
+{
+    Mutex::AutoLock lock(m_ErrorLock);
+    return m_Error;
+}
+
+void WebStreamDownload::SetError(const std::string& message)
+{
+    Mutex::AutoLock lock(m_ErrorLock);
+    m_Error = message;
+    m_HasError = true;
+}
+
+uint8_t* WebStreamDownload::AcquireChunk()
+{
+    int count = ++m_ChunkCount;
+    while (count > kMaxChunksPerDownload)
+    {
+        --m_ChunkCount;
+        if (m_HasError || m_Abort)
+            return nullptr;
+        Thread::Sleep(kPollSeconds);
+        count = ++m_ChunkCount;
+    }
+    ChunkPool& pool = GetChunkPool();
+    {
+        Mutex::AutoLock lock(pool.lock);
+        if (!pool.chunks.empty())
+        {
+            uint8_t* chunk = pool.chunks.back();
+            pool.chunks.pop_back();
+            return chunk;
+        }
+    }
+    return new uint8_t[kChunkSize];
+}
+
+void WebStreamDownload::ReleaseChunk(uint8_t* chunk)
+{
+    --m_ChunkCount;
+    ChunkPool& pool = GetChunkPool();
+    Mutex::AutoLock lock(pool.lock);
+    if (pool.chunks.size() > kPooledChunkLimit)
+        delete[] chunk;
+    else
+        pool.chunks.push_back(chunk);
+}
+
+void WebStreamDownload::FeedData(const uint8_t* bytes, size_t length, bool final)
+{
+    while (length > 0)
+    {
+        QueuedChunk node{0, nullptr};
+        {
+            Mutex::AutoLock lock(m_QueueLock);
+            if (!m_Queue.empty() && m_Queue.back().fill < kChunkSize)
+            {
+                node = m_Queue.back();
+                m_Queue.pop_back();
+            }
+        }
+        if (node.chunk == nullptr)
+        {
+            node.chunk = AcquireChunk();
+            if (node.chunk == nullptr)
+                break;
+        }
+        const size_t piece = std::min(kChunkSize - node.fill, length);
+        std::memcpy(node.chunk + node.fill, bytes, piece);
+        node.fill += piece;
+        bytes += piece;
+        length -= piece;
+        Mutex::AutoLock lock(m_QueueLock);
+        m_Queue.push_back(node);
+    }
+    if (final)
+        m_DownloadComplete = true;
+}
+
+int WebStreamDownload::DecodeThread(void* userData)
+{
+    static_cast<WebStreamDownload*>(userData)->DecodeLoop();
+    return 0;
+}
+
+void WebStreamDownload::DecodeLoop()
+{
+    while (!m_Abort)
+    {
+        const bool complete = m_DownloadComplete;
+        for (;;)
+        {
+            QueuedChunk node{0, nullptr};
+            bool drained = false;
+            {
+                Mutex::AutoLock lock(m_QueueLock);
+                if (m_Queue.empty())
+                {
+                    if (!complete)
+                        break;
+                    drained = true;
+                }
+                // A partly filled chunk may still grow while bytes arrive.
+                else if (!complete && m_Queue.front().fill < kChunkSize)
+                    break;
+                else
+                {
+                    node = m_Queue.front();
+                    m_Queue.pop_front();
+                }
+            }
+            if (drained)
+            {
+                if (CheckLength())
+                    FinishReader();
+                return;
+            }
+            const bool processed = ProcessChunk(node.chunk, node.fill);
+            ReleaseChunk(node.chunk);
+            if (!processed)
+                return;
+        }
+        Thread::Sleep(kPollSeconds);
+    }
+    if (FileStream* reader = m_Reader.load())
+        reader->Finish();
+}
+
+bool WebStreamDownload::ProcessChunk(const uint8_t* bytes, size_t length)
+{
+    if (!m_HeaderRead)
+    {
+        if (ParseWebStreamHeader(m_Header, bytes, bytes + length) != kWebStreamHeaderComplete)
+        {
+            SetError("Invalid Nuvra Web File (Can't parse header).");
+            m_Abort = true;
+            return false;
+        }
+        m_HeaderRead = true;
+        bytes += m_Header.headerSize;
+        length -= m_Header.headerSize;
+    }
+    if (m_Reader.load() == nullptr && !CreateReader())
+        return false;
+    FileStream* reader = m_Reader.load();
+    reader->Process(bytes, length);
+    if (reader->HasError())
+    {
+        SetError(reader->GetError());
+        return false;
+    }
+    m_DataBytesReceived += static_cast<uint32_t>(length);
+    return true;
+}
+
+bool WebStreamDownload::CreateReader()
+{
+    // The disk cache of bundles is not part of this player yet: downloads
+    // with a cache key are kept in memory, as when the cache cannot be used.
+    Mutex::AutoLock lock(DownloadLock());
+    FileStream* reader = nullptr;
+    if (m_Header.compressed)
+        reader = new CompressedFileStreamMemory();
+    else
+    {
+        // Version 1 headers carry no file size; their data cannot be sized.
+        if (m_Header.completeFileSize < m_Header.headerSize)
+        {
+            SetError("Invalid Nuvra Web File (Can't parse header).");
+            return false;
+        }
+        UncompressedFileStream* raw = new UncompressedFileStream();
+        raw->SetSize(m_Header.completeFileSize - m_Header.headerSize);
+        reader = raw;
+    }
+    reader->SetExpectedCRC(m_ExpectedCRC);
+    m_Reader = reader;
+    return true;
+}
+
+bool WebStreamDownload::CheckLength()
+{
+    FileStream* reader = m_Reader.load();
+    if (m_HasError)
+        return false;
+    if (reader == nullptr)
+    {
+        // The download ended before its header was complete.
+        SetError("Invalid Nuvra Web File (Can't parse header).");
+        m_Finished = true;
+        return false;
+    }
+    // A compressed reader learns its size from the data it was given.
+    if (reader->GetKind() == 2 && reader->GetProcessed() != reader->GetSize())
+    {
+        SetError("Bad file length.");
+        m_Finished = true;
+        reader->Finish();
+        return false;
+    }
+    return true;
+}
+
+void WebStreamDownload::FinishReader()
+{
+    FileStream* reader = m_Reader.load();
+    reader->Finish();
+    if (reader->HasError())
+        SetError(reader->GetError());
+    m_Finished = true;
+}
+
+bool WebStreamDownload::IsDone() const
+{
+    if (m_HasError)
+        return true;
+    if (m_ExpectedCRC != 0 && !m_Finished)
+        return false;
+    return m_Ready;
+}
+
+float WebStreamDownload::GetProgress() const
+{
+    if (!m_HeaderRead)
+        return 0.0f;
+    // A container without levels has nothing to measure but its end.
+    if (m_Header.levels.empty())
+        return m_Finished ? 1.0f : 0.0f;
+    return GetProgressForLevel(static_cast<int>(m_Header.levelsRequired) - 1);
+}
+
+float WebStreamDownload::GetProgressForLevel(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_Header.levels.size()))
+    {
+        ReportLogMessage("GetProgressForLevel level index is out of range", 0, __FILE__, __LINE__, kLogModeError);
+        return 0.0f;
+    }
+    if (index < m_LevelsDone)
+        return 1.0f;
+    const uint32_t end = m_Header.levels[index].compressedEnd;
+    if (end == 0)
+        return m_Finished ? 1.0f : 0.0f;
+    const float progress = static_cast<float>(m_DataBytesReceived.load()) / static_cast<float>(end);
+    return std::clamp(progress, 0.0f, 1.0f);
+}
+
+void WebStreamDownload::Update()
+{
+    FileStream* reader = m_Reader.load();
+    if (m_HasError || reader == nullptr)
+        return;
+    const int levelCount = static_cast<int>(m_Header.levels.size());
+    bool allDone = false;
+    if (levelCount == 0)
+    {
+        // Nothing to count: the download is ready once its reader finished.
+        if (!m_Finished)
+            return;
+        if (reader->GetKind() == 0 || reader->GetKind() == 2)
+        {
+            if (!reader->RefreshDirectory(false))
+                return;
+        }
+        allDone = true;
+    }
+    else
+    {
+        int done = m_LevelsDone;
+        while (done < levelCount && m_Header.levels[done].uncompressedEnd <= reader->GetProcessed())
+            ++done;
+        if (m_LevelsDone >= levelCount || done == m_LevelsDone)
+            return;
+        if (!reader->RefreshDirectory(false))
+            return;
+        m_LevelsDone = done;
+        allDone = done >= levelCount;
+    }
+    m_Ready = m_LevelsDone >= static_cast<int>(m_Header.levelsRequired);
+    if (allDone)
+    {
+        Mutex::AutoLock lock(DownloadLock());
+        Unlist(this);
+    }
+}
+
+void WebStreamDownload::WaitForCompletion()
+{
+    if (!m_DownloadComplete)
+    {
+        ErrorString("WaitForCompletion called before the last data was fed; it would never return");
+        return;
+    }
+    m_Thread.WaitForExit(true);
+    Update();
+}
+
+void UpdateAllWebStreams()
+{
+    Mutex::AutoLock lock(DownloadLock());
+    // Update may take a download off the list: walk a copy.
+    const std::vector<WebStreamDownload*> downloads = DownloadList();
+    for (WebStreamDownload* download : downloads)
+        download->Update();
+}
+
+void CleanupWebStreamList()
+{
+    std::vector<WebStreamDownload*> downloads;
+    {
+        Mutex::AutoLock lock(DownloadLock());
+        downloads.swap(DownloadList());
+    }
+    // Joined outside the lock, which a decoding thread may be waiting for.
+    for (WebStreamDownload* download : downloads)
+    {
+        download->m_Abort = true;
+        download->m_Thread.WaitForExit(true);
+    }
+    ChunkPool& pool = GetChunkPool();
+    Mutex::AutoLock lock(pool.lock);
+    for (uint8_t* chunk : pool.chunks)
+        delete[] chunk;
+    pool.chunks.clear();
+}

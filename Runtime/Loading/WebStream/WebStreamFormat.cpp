@@ -1,0 +1,144 @@
+// Web-stream header parsing and the hashing helpers (see WebStreamFormat.h).
+#include "Runtime/Loading/WebStream/WebStreamFormat.h"
+
+#include <openssl/evp.h>
+
+#include <cstring>
+#include <mutex>
+
+bool ReadNulTerminatedString(const uint8_t*& cursor, const uint8_t* end, std::string& out)
+{
+    const void* nul = std::memchr(cursor, 0, static_cast<size_t>(end - cursor));
+    if (nul == nullptr)
+        return false;
+    const uint8_t* stop = static_cast<const uint8_t*>(nul);
+    out.assign(reinterpret_cast<const char*>(cursor), static_cast<size_t>(stop - cursor));
+    cursor = stop + 1;
+    return true;
+}
+
+bool ReadBigEndian32(const uint8_t*& cursor, const uint8_t* end, uint32_t& out)
+{
+    if (end - cursor < 4)
+        return false;
+    out = (uint32_t(cursor[0]) << 24) | (uint32_t(cursor[1]) << 16) | (uint32_t(cursor[2]) << 8) | uint32_t(cursor[3]);
+    cursor += 4;
+    return true;
+}
+
+int ParseWebStreamHeader(WebStreamHeader& header, const uint8_t* begin, const uint8_t* end)
+{
+    header.complete = false;
+    const uint8_t* cursor = begin;
+    if (begin == nullptr || end <= begin)
+        return kWebStreamHeaderNeedsMore;
+    if (!ReadNulTerminatedString(cursor, end, header.signature))
+        return kWebStreamHeaderNeedsMore;
+    if (header.signature != "NuvraWeb" && header.signature != "NuvraRaw")
+        return kWebStreamHeaderInvalid;
+    header.compressed = header.signature == "NuvraWeb";
+
+    if (!ReadBigEndian32(cursor, end, header.formatVersion)
+        || !ReadNulTerminatedString(cursor, end, header.firstString)
+        || !ReadNulTerminatedString(cursor, end, header.secondString)
+        || !ReadBigEndian32(cursor, end, header.unnamedValue)
+        || !ReadBigEndian32(cursor, end, header.headerSize))
+        return kWebStreamHeaderNeedsMore;
+    const size_t available = static_cast<size_t>(end - begin);
+    if (header.headerSize > available)
+        return kWebStreamHeaderNeedsMore;
+
+    uint32_t levelCount = 0;
+    if (!ReadBigEndian32(cursor, end, header.levelsRequired) || !ReadBigEndian32(cursor, end, levelCount))
+        return kWebStreamHeaderNeedsMore;
+    if (header.levelsRequired > levelCount)
+        return kWebStreamHeaderInvalid;
+    // The whole header is present now, so a level table that does not fit
+    // inside it is a lie, not a short read; checking first keeps a hostile
+    // count from sizing the table.
+    const size_t parsed = static_cast<size_t>(cursor - begin);
+    if (uint64_t(levelCount) * 8 > uint64_t(header.headerSize) || parsed + size_t(levelCount) * 8 > header.headerSize)
+        return kWebStreamHeaderInvalid;
+    header.levels.resize(levelCount);
+    for (WebStreamLevel& level : header.levels)
+    {
+        if (!ReadBigEndian32(cursor, end, level.compressedEnd) || !ReadBigEndian32(cursor, end, level.uncompressedEnd))
+            return kWebStreamHeaderNeedsMore;
+    }
+
+    header.completeFileSize = 0;
+    if (header.formatVersion >= 2)
+    {
+        if (!ReadBigEndian32(cursor, end, header.completeFileSize))
+            return kWebStreamHeaderNeedsMore;
+        if (header.formatVersion >= 3)
+        {
+            uint32_t reserved = 0;
+            if (!ReadBigEndian32(cursor, end, reserved))
+                return kWebStreamHeaderNeedsMore;
+        }
+    }
+    if (static_cast<size_t>(cursor - begin) > header.headerSize)
+        return kWebStreamHeaderInvalid;
+    if (header.completeFileSize != 0 && header.completeFileSize < header.headerSize)
+        return kWebStreamHeaderInvalid;
+    header.complete = true;
+    return kWebStreamHeaderComplete;
+}
+
+namespace
+{
+uint32_t g_CRC32Table[256];
+std::once_flag g_CRC32TableOnce;
+
+uint32_t ReverseBits32(uint32_t value)
+{
+    uint32_t result = 0;
+    for (int bit = 0; bit < 32; ++bit)
+    {
+        result = (result << 1) | (value & 1);
+        value >>= 1;
+    }
+    return result;
+}
+
+void FillCRC32Table()
+{
+    const uint32_t polynomial = 0x04C11DB7u;
+    for (uint32_t index = 0; index < 256; ++index)
+    {
+        uint32_t entry = ReverseBits32(index);
+        for (int bit = 0; bit < 8; ++bit)
+            entry = (entry & 0x80000000u) ? (entry << 1) ^ polynomial : entry << 1;
+        g_CRC32Table[index] = ReverseBits32(entry);
+    }
+}
+}
+
+void BuildCRC32Table()
+{
+    std::call_once(g_CRC32TableOnce, FillCRC32Table);
+}
+
+uint32_t UpdateCRC32(uint32_t crc, const void* data, size_t length)
+{
+    BuildCRC32Table();
+    const uint8_t* bytes = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < length; ++i)
+        crc = g_CRC32Table[(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8);
+    return crc;
+}
+
+void ComputeSHA1HexDigest(char* out, const void* data, size_t length)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int digestLength = 0;
+    EVP_Digest(data, length, digest, &digestLength, EVP_sha1(), nullptr);
+    static const char kHex[] = "0123456789abcdef";
+    for (unsigned int i = 0; i < digestLength; ++i)
+    {
+        out[i * 2] = kHex[digest[i] >> 4];
+        out[i * 2 + 1] = kHex[digest[i] & 0xF];
+    }
+    out[digestLength * 2] = '\0';
+}
