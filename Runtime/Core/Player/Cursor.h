@@ -3,6 +3,7 @@
 // cursor on this platform; the engine keeps the bookkeeping. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <map>
 
 struct CursorEntry
