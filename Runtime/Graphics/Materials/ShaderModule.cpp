@@ -9,6 +9,7 @@
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/ModuleTable.h"
 #include "Runtime/Graphics/Textures/Texture.h"
+#include "Runtime/Graphics/Textures/TextureSettings.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Graphics/Textures/Texture3D.h"
 #include "Runtime/Graphics/Textures/Cubemap.h"
@@ -30,6 +31,14 @@ void RecordShaderModuleClasses(void*)
     RecordClassCallbacks_ScriptMapper();
 }
 
+// A texture's sampler settings go to the installed device (none before
+// graphics start-up, and then nothing is sent).
+void ForwardTextureParams(int textureID, int dimension, int filter, int wrap, int aniso, bool hasMipMap, int /*colorSpace*/)
+{
+    if (GfxDeviceBase* device = GetGfxDeviceBase())
+        device->SetTextureParams(textureID, dimension, filter, wrap, aniso, hasMipMap);
+}
+
 // A device reload after a lost context brings every texture back.
 void ReloadTextures()
 {
@@ -44,5 +53,6 @@ void RegisterShaderModule()
     g_Registered = true;
     RegisterModuleCallbacks(ModuleEntry{&RecordShaderModuleClasses, nullptr});
     SetGraphicsResourceReloadHook(kReloadTextures, &ReloadTextures);
+    SetTextureParamsHandler(&ForwardTextureParams);
     SetGraphicsResourceReloadHook(kReloadShaders, &Shader::ReloadAllShaders);
 }
