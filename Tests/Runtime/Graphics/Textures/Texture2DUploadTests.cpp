@@ -7,6 +7,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Graphics/Textures/Cubemap.h"
 #include "Runtime/Graphics/Textures/Texture3D.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
@@ -235,10 +236,10 @@ TEST_P(Texture2DUploadTest, TexturedQuadMatchesTheGoldenFrame)
         for (int x = 0; x < 4; ++x, p += 4)
             std::memcpy(p, kQuadrants[(y / 2) * 2 + x / 2], 4);
     std::memcpy(texture->GetRawImageData() + (1 * 4 + 1) * 4, "\x28\x28\x28\xFF", 4);
-    // The sampler settings reach the device through the settings handler.
-    SetTextureParamsHandler([](int id, int dimension, int filter, int wrap, int aniso, bool mips, int) {
-        GetGfxDeviceBase()->SetTextureParams(id, dimension, filter, wrap, aniso, mips);
-    });
+    // The sampler settings reach the device through the handler the shader
+    // module installs, as in the player: point filtering keeps the dark
+    // texel sharp in the golden frame.
+    RegisterShaderModule();
     texture->SetFilterMode(0);
     texture->UploadTexture(false);
     SetTextureParamsHandler(nullptr);
