@@ -165,6 +165,28 @@ protected:
         BundleDataTest::TearDown();
     }
 
+    // Writes `text` as the description of the data file `name` in the
+    // folder, builds it and lists its `count` stored objects.
+    void BuildStored(const std::string& name, const std::string& text, size_t count, std::vector<StoredObjectEntry>& stored)
+    {
+        const std::string description = m_Folder + "/" + name + ".txt";
+        ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), description));
+        ASSERT_TRUE(BuildDataFile(description, m_Folder + "/" + name));
+        ASSERT_TRUE(GetLoadingServices()->ListStoredObjects(name, stored));
+        ASSERT_EQ(stored.size(), count);
+    }
+    // Reads each stored object on first use, in file order, as the engine
+    // dereferences one; the test's tear-down destroys them.
+    void ReadOnFirstUse(const std::vector<StoredObjectEntry>& stored)
+    {
+        for (const StoredObjectEntry& entry : stored)
+        {
+            Object* object = InstanceIDToObjectThreadSafe(entry.instanceID);
+            ASSERT_NE(object, nullptr) << entry.classID;
+            m_Loaded.push_back(object);
+        }
+    }
+
     std::string m_Folder;
     std::vector<Object*> m_Loaded;
 };
@@ -218,7 +240,6 @@ namespace BundleDataTests
 // behaviours would never run.
 TEST_F(BundleLoadingTest, FirstLevelLoadsAsActiveSceneObjects)
 {
-    const std::string description = m_Folder + "/scene.txt";
     const std::string text = "object 1 GameObject\n"
                              "  m_Component = [{4, &2}]\n"
                              "  m_Name = \"Root\"\n"
@@ -237,11 +258,8 @@ TEST_F(BundleLoadingTest, FirstLevelLoadsAsActiveSceneObjects)
                              "  m_LocalRotation = {0, 0, 0, 1}\n"
                              "  m_LocalScale = {1, 1, 1}\n"
                              "  m_Father = &2\n";
-    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), description));
-    ASSERT_TRUE(BuildDataFile(description, m_Folder + "/level"));
     std::vector<StoredObjectEntry> stored;
-    ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("level", stored));
-    ASSERT_EQ(stored.size(), 4u);
+    ASSERT_NO_FATAL_FAILURE(BuildStored("level", text, 4, stored));
 
     GetLoadingServices()->LoadMainDataLevel("level", "sharedassets0.assets");
     for (const StoredObjectEntry& entry : stored)
@@ -265,7 +283,6 @@ namespace BundleDataTests
 // own repair is still resolving its list.
 TEST_F(BundleLoadingTest, ObjectsReadOnFirstUseNeverHandOutAComponentAsTheWrongClass)
 {
-    const std::string description = m_Folder + "/asset.txt";
     const std::string text = "object 1 GameObject\n"
                              "  m_Component = [{4, &3}, {4, &2}]\n"
                              "  m_Name = \"Root\"\n"
@@ -277,23 +294,15 @@ TEST_F(BundleLoadingTest, ObjectsReadOnFirstUseNeverHandOutAComponentAsTheWrongC
                              "object 3 MonoBehaviour\n"
                              "  m_GameObject = &1\n"
                              "  m_Enabled = true\n";
-    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), description));
-    ASSERT_TRUE(BuildDataFile(description, m_Folder + "/asset"));
     std::vector<StoredObjectEntry> stored;
-    ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("asset", stored));
-    ASSERT_EQ(stored.size(), 3u);
+    ASSERT_NO_FATAL_FAILURE(BuildStored("asset", text, 3, stored));
 
     LogCapture log;
     // The game object first: resolving its first entry reads the script
     // component, which awakes and asks for its game object's transform
     // while that game object's list is still unrepaired. (A cast of the
     // script component to a Transform there shows under the sanitizers.)
-    for (const StoredObjectEntry& entry : stored)
-    {
-        Object* object = InstanceIDToObjectThreadSafe(entry.instanceID);
-        ASSERT_NE(object, nullptr) << entry.classID;
-        m_Loaded.push_back(object);
-    }
+    ASSERT_NO_FATAL_FAILURE(ReadOnFirstUse(stored));
     auto* root = static_cast<GameObject*>(m_Loaded[0]);
     auto* transform = static_cast<Transform*>(m_Loaded[1]);
     auto* behaviour = static_cast<Component*>(m_Loaded[2]);
@@ -319,7 +328,6 @@ namespace BundleDataTests
 // written into storage the list has since given up.
 TEST_F(BundleLoadingTest, NestedReadsThatGrowAComponentListBeingResolvedKeepItSound)
 {
-    const std::string description = m_Folder + "/nested.txt";
     const std::string text = "object 1 GameObject\n"
                              "  m_Component = [{4, &2}]\n"
                              "  m_Name = \"Holder\"\n"
@@ -334,19 +342,11 @@ TEST_F(BundleLoadingTest, NestedReadsThatGrowAComponentListBeingResolvedKeepItSo
                              "  m_LocalRotation = {0, 0, 0, 1}\n"
                              "  m_LocalScale = {1, 1, 1}\n"
                              "  m_Father = &2\n";
-    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), description));
-    ASSERT_TRUE(BuildDataFile(description, m_Folder + "/nested"));
     std::vector<StoredObjectEntry> stored;
-    ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("nested", stored));
-    ASSERT_EQ(stored.size(), 3u);
+    ASSERT_NO_FATAL_FAILURE(BuildStored("nested", text, 3, stored));
 
     LogCapture log;
-    for (const StoredObjectEntry& entry : stored)
-    {
-        Object* object = InstanceIDToObjectThreadSafe(entry.instanceID);
-        ASSERT_NE(object, nullptr) << entry.classID;
-        m_Loaded.push_back(object);
-    }
+    ASSERT_NO_FATAL_FAILURE(ReadOnFirstUse(stored));
     auto* holder = static_cast<GameObject*>(m_Loaded[0]);
     auto* parent = static_cast<Transform*>(m_Loaded[1]);
     auto* child = static_cast<Transform*>(m_Loaded[2]);
@@ -369,7 +369,6 @@ namespace BundleDataTests
 // freed transform.
 TEST_F(BundleLoadingTest, DestroyingAGameObjectWithTwoTransformsLeavesNoLinkToEither)
 {
-    const std::string description = m_Folder + "/twice.txt";
     const std::string text = "object 1 GameObject\n"
                              "  m_Component = [{4, &2}, {4, &3}]\n"
                              "  m_Name = \"Twice\"\n"
@@ -392,17 +391,9 @@ TEST_F(BundleLoadingTest, DestroyingAGameObjectWithTwoTransformsLeavesNoLinkToEi
                              "  m_LocalRotation = {0, 0, 0, 1}\n"
                              "  m_LocalScale = {1, 1, 1}\n"
                              "  m_Father = &3\n";
-    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), description));
-    ASSERT_TRUE(BuildDataFile(description, m_Folder + "/twice"));
     std::vector<StoredObjectEntry> stored;
-    ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("twice", stored));
-    ASSERT_EQ(stored.size(), 5u);
-    for (const StoredObjectEntry& entry : stored)
-    {
-        Object* object = InstanceIDToObjectThreadSafe(entry.instanceID);
-        ASSERT_NE(object, nullptr) << entry.classID;
-        m_Loaded.push_back(object);
-    }
+    ASSERT_NO_FATAL_FAILURE(BuildStored("twice", text, 5, stored));
+    ASSERT_NO_FATAL_FAILURE(ReadOnFirstUse(stored));
     auto* twice = static_cast<GameObject*>(m_Loaded[0]);
     auto* below = static_cast<Transform*>(m_Loaded[4]);
     ASSERT_EQ(twice->GetComponentCount(), 2);
