@@ -16,6 +16,7 @@
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Settings/InputManager.h"
+#include "Runtime/Core/Settings/KeyNames.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
@@ -89,6 +90,7 @@ public:
             device->FinishRendering();
     }
 
+    int StringToKeyCode(const std::string& name) override { return ::StringToKeyCode(name); }
     void SetKeyState(int keyCode, bool down) override
     {
         if (keyCode >= 0 && keyCode < static_cast<int>(m_Keys.size()))

@@ -132,5 +132,10 @@ TEST(RealEngineShell, MessagesNumbersStatsPreferencesAndEarlyTouchesReachTheEngi
     // before the game view was shown, was not lost and did not block the second.
     EXPECT_EQ(engine.touchesBegan, 2);
     EXPECT_EQ(engine.touchesEnded, 2);
+
+    // Key names the shell asks for (game-pad buttons, sensors) come from the
+    // engine's key-name table.
+    EXPECT_EQ(engine.StringToKeyCode("space"), 32);
+    EXPECT_EQ(engine.StringToKeyCode("no such key"), 0);
     std::filesystem::remove_all(home);
 }

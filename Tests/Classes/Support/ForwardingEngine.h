@@ -31,6 +31,7 @@ public:
     const ShellPlayerSettings& GetSettings() override { return m_Real.GetSettings(); }
     void SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth) override { m_Real.SetBackBuffer(color, depth); }
     void FinishRendering() override { m_Real.FinishRendering(); }
+    int StringToKeyCode(const std::string& name) override { return m_Real.StringToKeyCode(name); }
     void SetKeyState(int keyCode, bool down) override { m_Real.SetKeyState(keyCode, down); }
     void SetMouse(float x, float y, float dx, float dy, float sx, float sy) override { m_Real.SetMouse(x, y, dx, dy, sx, sy); }
     void GetMouse(float& x, float& y, float& dx, float& dy) override { m_Real.GetMouse(x, y, dx, dy); }
