@@ -4,8 +4,8 @@ using System.Collections.Generic;
 
 public class RoleNameManager
 {
-    public string[] firstNames = new string[0];
-    public string[] secondNames = new string[0];
+    public string[] nameList1 = new string[0];
+    public string[] nameList2 = new string[0];
 
     public static RoleNameManager GetInstance()
     {
@@ -17,8 +17,8 @@ public class RoleNameManager
     public void SetNameLists(ErlArray pair)
     {
         if (pair == null || pair.value == null || pair.value.Length < 2) return;
-        firstNames = Texts(pair.value[0]) ?? firstNames;
-        secondNames = Texts(pair.value[1]) ?? secondNames;
+        nameList1 = Texts(pair.value[0]) ?? nameList1;
+        nameList2 = Texts(pair.value[1]) ?? nameList2;
     }
 
     private static string[] Texts(ErlTerm list)

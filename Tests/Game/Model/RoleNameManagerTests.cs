@@ -12,12 +12,12 @@ public class RoleNameManagerTests
     {
         RoleNameManager m = RoleNameManager.GetInstance();
         m.SetNameLists(A(L(S("Al"), S("Bo")), L(S("Cy"))));
-        Assert.AreEqual(new[] { "Al", "Bo" }, m.firstNames);
-        Assert.AreEqual(new[] { "Cy" }, m.secondNames);
+        Assert.AreEqual(new[] { "Al", "Bo" }, m.nameList1);
+        Assert.AreEqual(new[] { "Cy" }, m.nameList2);
         m.SetNameLists(A(N(5), new ErlNil()));
-        Assert.AreEqual(new[] { "Al", "Bo" }, m.firstNames, "no list keeps the names");
-        Assert.AreEqual(new string[0], m.secondNames, "the empty list empties them");
+        Assert.AreEqual(new[] { "Al", "Bo" }, m.nameList1, "no list keeps the names");
+        Assert.AreEqual(new string[0], m.nameList2, "the empty list empties them");
         m.SetNameLists(A(L(S("Di"))));
-        Assert.AreEqual(new[] { "Al", "Bo" }, m.firstNames, "a reply without both lists changes nothing");
+        Assert.AreEqual(new[] { "Al", "Bo" }, m.nameList1, "a reply without both lists changes nothing");
     }
 }

@@ -58,8 +58,8 @@ public class LoginPortTests
             new ErlArray(new ErlTerm[] { new ErlString("Cy") }),
         }));
         port.ReadReply(withNames);
-        CollectionAssert.AreEqual(new[] { "Al", "Bo" }, RoleNameManager.GetInstance().firstNames);
-        CollectionAssert.AreEqual(new[] { "Cy" }, RoleNameManager.GetInstance().secondNames);
+        CollectionAssert.AreEqual(new[] { "Al", "Bo" }, RoleNameManager.GetInstance().nameList1);
+        CollectionAssert.AreEqual(new[] { "Cy" }, RoleNameManager.GetInstance().nameList2);
     }
 
     [Test]
