@@ -56,8 +56,10 @@ function(nuvra_nunit name)
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${rpath} ${dir}/)
     endif()
   endforeach()
+  # Each test case gets two minutes, so one stuck case fails alone instead
+  # of holding the whole assembly until CTest's timeout.
   add_test(NAME ${name}
-    COMMAND ${NUVRA_NUNIT_CONSOLE} -nologo -noshadow -labels
+    COMMAND ${NUVRA_NUNIT_CONSOLE} -nologo -noshadow -labels -timeout=120000
             -xml=${dir}/${name}.xml ${dir}/${name}.dll
     WORKING_DIRECTORY ${dir})
   set_tests_properties(${name} PROPERTIES
