@@ -35,13 +35,6 @@ public class MonthDayTimeActivity : TimeActivity
 
     protected override long NextOpenDay(long d)
     {
-        int today = TimeKit.FromSeconds(d).Day;
-        int next = FirstListed(days, today, true);
-        if (next < 0)
-        {
-            closed = true;
-            return d;
-        }
-        return d + (long)(next - today) * Day;
+        return NextListedDay(d, days, TimeKit.FromSeconds(d).Day);
     }
 }

@@ -1,16 +1,9 @@
 // Kind 1: windows of a fixed duration that repeat every duration + interval
 // seconds from an absolute first start.
-public class PeriodicTimeActivity : TimeActivity
+public class PeriodicTimeActivity : RepeatingTimeActivity
 {
-    public int first;
-    public int duration;
-    public int interval;
-
-    public PeriodicTimeActivity(TimeActivitySample row) : base(row)
+    public PeriodicTimeActivity(TimeActivitySample row) : base(row, row.GetParam(0))
     {
-        first = row.GetParam(0);
-        duration = row.GetParam(1);
-        interval = row.GetParam(2);
     }
 
     public override void ComputeDisplayWindow(int now)
@@ -40,15 +33,5 @@ public class PeriodicTimeActivity : TimeActivity
         long start = first + ((long)now - first) / period * period;
         if (now >= start + duration) start += period;
         SetDisplay(start, start + duration);
-    }
-
-    public override void ComputeActivityWindow(int now)
-    {
-        ComputePeriodicActivity(now, duration);
-    }
-
-    protected override long NextOpenDay(long d)
-    {
-        return NextPeriodicDay(d, duration);
     }
 }

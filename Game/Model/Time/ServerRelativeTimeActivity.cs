@@ -1,17 +1,10 @@
 // Kind 2: periodic windows counted from the server base time plus an
 // offset. After the first window every window starts one second later than
 // the plain period would put it.
-public class ServerRelativeTimeActivity : TimeActivity
+public class ServerRelativeTimeActivity : RepeatingTimeActivity
 {
-    public int first;
-    public int duration;
-    public int interval;
-
-    public ServerRelativeTimeActivity(TimeActivitySample row) : base(row)
+    public ServerRelativeTimeActivity(TimeActivitySample row) : base(row, GameUtil.serverBaseTime + row.GetParam(0))
     {
-        first = ToInt(GameUtil.serverBaseTime + row.GetParam(0));
-        duration = row.GetParam(1);
-        interval = row.GetParam(2);
     }
 
     public override void ComputeDisplayWindow(int now)
@@ -46,15 +39,5 @@ public class ServerRelativeTimeActivity : TimeActivity
             end += k * period;
         }
         SetDisplay(start, end);
-    }
-
-    public override void ComputeActivityWindow(int now)
-    {
-        ComputePeriodicActivity(now, duration);
-    }
-
-    protected override long NextOpenDay(long d)
-    {
-        return NextPeriodicDay(d, duration);
     }
 }

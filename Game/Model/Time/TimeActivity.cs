@@ -172,23 +172,17 @@ public abstract class TimeActivity
         SetActivity(next + earliest.start, next + earliest.start + earliest.duration);
     }
 
-    // Kinds 1 and 2: a display window that has passed closes the schedule.
-    protected void ComputePeriodicActivity(long now, int duration)
+    // The day start of the first listed day after today (today being d's
+    // day in the list's numbering); closes the schedule when there is none.
+    protected long NextListedDay(long d, int[] days, int today)
     {
-        if (now >= displayEnd && displayEnd != 0) closed = true;
-        if (closed) return;
-        ComputeSegmentWindow(now);
-    }
-
-    protected long NextPeriodicDay(long d, int duration)
-    {
-        long next = d + Day;
-        if (duration != 0 && next >= displayEnd)
+        int next = FirstListed(days, today, true);
+        if (next < 0)
         {
             closed = true;
             return d;
         }
-        return next;
+        return d + (long)(next - today) * Day;
     }
 
     // The first listed value at or above (strictly above when strict) v;

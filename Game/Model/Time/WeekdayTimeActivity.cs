@@ -51,14 +51,7 @@ public class WeekdayTimeActivity : TimeActivity
     // The next listed weekday after d's within the same week.
     protected override long NextOpenDay(long d)
     {
-        int w = TimeKit.Weekday(d);
-        int next = FirstListed(days, w, true);
-        if (next < 0)
-        {
-            closed = true;
-            return d;
-        }
-        return d + (long)(next - w) * Day;
+        return NextListedDay(d, days, TimeKit.Weekday(d));
     }
 
     // The start of the next listed day once the current activity window has
