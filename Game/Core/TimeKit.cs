@@ -22,6 +22,19 @@ public static class TimeKit
         return Utc8Epoch.AddSeconds(seconds);
     }
 
+    // The date and time of the seconds cut to the whole minute.
+    public static DateTime FromSecondsToMinute(long seconds)
+    {
+        DateTime t = FromSeconds(seconds);
+        return t.AddTicks(-(t.Ticks % TimeSpan.TicksPerMinute));
+    }
+
+    // The server seconds of a date and time at UTC+8.
+    public static long ToSeconds(DateTime time)
+    {
+        return (time.Ticks - Utc8Epoch.Ticks) / TimeSpan.TicksPerSecond;
+    }
+
     // Whole days from the calendar's origin (a Monday) to the date of the
     // seconds at UTC+8.
     public static long DayNumber(long seconds)
