@@ -13,6 +13,7 @@
 #include "Runtime/Loading/Transfer/TransferAll.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/ScriptingGlue.h"
 #include "Runtime/Mono/ScriptingInvocation.h"
 #include "Runtime/Mono/ScriptFieldAnimationBinding.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -20,7 +21,6 @@
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/class.h>
 #include <mono/metadata/object.h>
-#include <mono/metadata/reflection.h>
 #include <mono/metadata/threads.h>
 
 #include <algorithm>
@@ -276,8 +276,7 @@ MonoClass* GetParentTypeDisallowingMultipleInclusion(MonoClass* klass)
 {
     MonoObject* type =
         MonoBehaviourDetail::AskAttributeHelper(kCommonGetParentTypeDisallowingMultipleInclusion, klass);
-    MonoType* runtimeType = type != nullptr ? mono_reflection_type_get_type(reinterpret_cast<MonoReflectionType*>(type)) : nullptr;
-    return runtimeType != nullptr ? mono_class_from_mono_type(runtimeType) : nullptr;
+    return GetClassFromTypeObject(reinterpret_cast<MonoReflectionType*>(type));
 }
 
 void MonoBehaviour::CheckMissingScript()

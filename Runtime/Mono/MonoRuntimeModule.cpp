@@ -11,12 +11,12 @@
 #include "Runtime/Mono/MonoRuntime.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingInvocation.h"
+#include "Runtime/Mono/ScriptingGlue.h"
 #include "Runtime/Mono/ScriptingManager.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingServices.h"
 #include "Runtime/Mono/TextAsset.h"
 
-#include <mono/metadata/reflection.h>
 #include <mono/metadata/attrdefs.h>
 
 #include <cstdio>
@@ -90,13 +90,11 @@ namespace MonoRuntimeModuleDetail
         void GetRequiredComponentTypes(MonoClass* scriptClass, std::vector<MonoClass*>& out) override
         {
             MonoArray* types = GetRequiredComponents(scriptClass);
-            const size_t count = types != nullptr ? mono_array_length(types) : 0;
-            for (size_t i = 0; i < count; ++i)
+            for (size_t i = 0; i < GetScriptingArrayLength(types); ++i)
             {
-                MonoReflectionType* type = mono_array_get(types, MonoReflectionType*, i);
-                MonoType* runtimeType = type != nullptr ? mono_reflection_type_get_type(type) : nullptr;
-                if (runtimeType != nullptr)
-                    out.push_back(mono_class_from_mono_type(runtimeType));
+                MonoObject* type = GetScriptingArrayObjectElement(types, i);
+                if (MonoClass* klass = GetClassFromTypeObject(reinterpret_cast<MonoReflectionType*>(type)))
+                    out.push_back(klass);
             }
         }
 
@@ -114,18 +112,11 @@ namespace MonoRuntimeModuleDetail
 
         bool IsClassOrSubclassOf(MonoClass* klass, MonoClass* base) override
         {
-            return klass != nullptr && base != nullptr && (klass == base || mono_class_is_subclass_of(klass, base, true));
+            return klass != nullptr && (klass == base || IsScriptingSubclassOf(klass, base));
         }
 
-        std::string GetScriptingClassName(MonoClass* klass) override
-        {
-            return klass != nullptr ? mono_class_get_name(klass) : "";
-        }
-
-        std::string GetScriptingClassNamespace(MonoClass* klass) override
-        {
-            return klass != nullptr ? mono_class_get_namespace(klass) : "";
-        }
+        std::string GetScriptingClassName(MonoClass* klass) override { return ::GetScriptingClassName(klass); }
+        std::string GetScriptingClassNamespace(MonoClass* klass) override { return ::GetScriptingClassNamespace(klass); }
 
         MonoClass* FindScriptClassByName(const std::string& scriptName) override
         {
