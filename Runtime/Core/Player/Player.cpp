@@ -142,6 +142,7 @@ bool InitializeEngineNoGraphics()
         gui->CreateGUIManager();
 
     CallInitializeClassCallbacks();
+    EngineStartupNoOpHook();
     return true;
 }
 

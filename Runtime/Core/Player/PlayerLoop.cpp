@@ -141,7 +141,7 @@ bool PlayerLoop(bool batchMode, bool performRendering)
     if (device != nullptr && !presentsAtLoopEnd)
         device->ResetFrameStats();
 
-    if (time)
+    if (time && IsTimeUpdateAllowed())
         time->Update();
 
     // Web streams are advanced here once they exist; asynchronous loading
