@@ -23,11 +23,11 @@ void UncompressedFileStreamDiskCache::Process(const uint8_t* data, size_t length
         return;
     while (length > 0 && !HasError())
     {
-        const size_t piece = std::min<size_t>(length, kWebStreamDecodeStep);
-        WriteFiles(data, piece);
-        AddProcessed(static_cast<uint32_t>(piece));
-        data += piece;
-        length -= piece;
+        const size_t slice = std::min<size_t>(length, kWebStreamDecodeStep);
+        WriteFiles(data, slice);
+        AddProcessed(static_cast<uint32_t>(slice));
+        data += slice;
+        length -= slice;
     }
 }
 
@@ -35,7 +35,7 @@ void UncompressedFileStreamDiskCache::WriteFiles(const uint8_t* data, size_t len
 {
     if (!m_Started)
     {
-        // The directory must come whole with the first piece.
+        // The directory must come whole with the first slice.
         m_Started = true;
         if (!ParseDirectory(data, length))
             return;

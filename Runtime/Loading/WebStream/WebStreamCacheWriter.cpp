@@ -104,12 +104,12 @@ std::string WebStreamCacheWriter::Write(
         const uint32_t entrySize = entry.end - entry.start;
         const uint32_t fileOffset = position > entry.start ? position - entry.start : 0;
         const size_t bufferOffset = entry.start > position ? entry.start - position : 0;
-        const size_t piece = std::min<size_t>(entrySize - fileOffset, length - bufferOffset);
+        const size_t slice = std::min<size_t>(entrySize - fileOffset, length - bufferOffset);
         if (std::fseek(m_DataFile, static_cast<long>(fileOffset), SEEK_SET) != 0
-            || std::fwrite(data + bufferOffset, 1, piece, m_DataFile) != piece)
+            || std::fwrite(data + bufferOffset, 1, slice, m_DataFile) != slice)
             error = "Couldn't write to cache file!";
-        m_BytesWritten += static_cast<int64_t>(piece);
-        if (fileOffset + piece >= entrySize)
+        m_BytesWritten += static_cast<int64_t>(slice);
+        if (fileOffset + slice >= entrySize)
         {
             if (std::fclose(m_DataFile) != 0)
                 error = "Couldn't write to cache file!";

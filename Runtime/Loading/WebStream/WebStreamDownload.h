@@ -29,6 +29,8 @@ public:
     WebStreamDownload(const char* cacheKey, int version, uint32_t expectedCRC);
 
     void Retain();
+    // The decoding thread's priority (Thread::SetPriority).
+    void SetThreadPriority(int priority) { m_Thread.SetPriority(priority); }
     // Destroys the download when the last owner lets go.
     void Release();
 

@@ -61,15 +61,15 @@ protected:
         return contents;
     }
 
-    // Feeds the bytes in 131072-byte pieces, as a request hands them over.
+    // Feeds the bytes in 131072-byte slices, as a request hands them over.
     WebStreamDownload* Download(const std::vector<uint8_t>& bytes, int version)
     {
         WebStreamDownload* download = new WebStreamDownload(kUrl, version, 0);
         download->Retain();
-        const size_t piece = 131072;
-        for (size_t at = 0; at < bytes.size(); at += piece)
+        const size_t slice = 131072;
+        for (size_t at = 0; at < bytes.size(); at += slice)
         {
-            const size_t length = std::min(piece, bytes.size() - at);
+            const size_t length = std::min(slice, bytes.size() - at);
             download->FeedData(bytes.data() + at, length, at + length == bytes.size());
             UpdateAllWebStreams();
         }
