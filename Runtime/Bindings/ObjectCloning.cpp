@@ -37,9 +37,19 @@ namespace ObjectCloningDetail
         return nullptr;
     }
 
+    // A script component's copy gets its own instance of the source's
+    // script class before the state is copied, so the stored script fields
+    // have an instance to go into.
     Object* MakeCopyOf(Object& source)
     {
-        return ProduceObject(source.GetClassID(), 0, source.GetMemoryLabel(), kCreateObjectDefault);
+        Object* copy = ProduceObject(source.GetClassID(), 0, source.GetMemoryLabel(), kCreateObjectDefault);
+        if (copy != nullptr && source.GetClassID() == ClassID::MonoBehaviour)
+        {
+            MonoBehaviour& sourceBehaviour = static_cast<MonoBehaviour&>(source);
+            if (sourceBehaviour.GetClass() != nullptr)
+                CreateScriptInstance(*static_cast<MonoBehaviour*>(copy), sourceBehaviour.GetClass());
+        }
+        return copy;
     }
 
     // The game objects of root's hierarchy, parents before their children.
@@ -126,12 +136,6 @@ namespace ObjectCloningDetail
                     continue;
                 Component* componentCopy = static_cast<Component*>(pairs[next++].copy);
                 copy->AddComponentInternal(componentCopy);
-                if (componentCopy->GetClassID() == ClassID::MonoBehaviour)
-                {
-                    MonoBehaviour* sourceBehaviour = static_cast<MonoBehaviour*>(pairs[next - 1].source);
-                    if (sourceBehaviour->GetClass() != nullptr)
-                        CreateScriptInstance(*static_cast<MonoBehaviour*>(componentCopy), sourceBehaviour->GetClass());
-                }
             }
         }
         for (size_t g = 1; g < gameObjects.size(); ++g)
@@ -179,13 +183,6 @@ Object* CloneObject(Object* source)
 
     std::vector<ClonePair> pairs { { source, MakeCopyOf(*source) } };
     CopyStates(pairs);
-    // A scriptable object's copy needs its own script instance.
-    if (source->GetClassID() == ClassID::MonoBehaviour)
-    {
-        MonoBehaviour* sourceBehaviour = static_cast<MonoBehaviour*>(source);
-        if (sourceBehaviour->GetClass() != nullptr)
-            CreateScriptInstance(*static_cast<MonoBehaviour*>(pairs[0].copy), sourceBehaviour->GetClass());
-    }
     AppendCloneSuffix(*pairs[0].copy, *source);
     AwakeClonedObjects(pairs);
     return pairs[0].copy;
