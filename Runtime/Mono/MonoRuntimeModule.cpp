@@ -15,6 +15,8 @@
 #include "Runtime/Mono/ScriptingServices.h"
 #include "Runtime/Mono/TextAsset.h"
 
+#include <mono/metadata/appdomain.h>
+
 #include <cstdio>
 #include <string>
 
@@ -28,6 +30,12 @@ namespace MonoRuntimeModuleDetail
         void ReleaseScriptingObject(Object& object, uint32_t gcHandle) override { ReleaseManagedWrapper(object, gcHandle); }
         uint32_t PinScriptingObject(_MonoObject* wrapper) override { return PinManagedWrapper(wrapper); }
         void ProcessEndOfFrame() override { Coroutine::ProcessQueuedReleases(); }
+        void* GetCurrentScriptingDomain() override { return mono_domain_get(); }
+        bool AttachLoadingThread(void* domain) override
+        {
+            return domain != nullptr && AttachScriptingThread(static_cast<MonoDomain*>(domain)) != 0;
+        }
+        void DetachLoadingThread() override { DetachScriptingThread(); }
 
         int GetScriptExecutionOrder(Object& scriptComponent) override
         {
