@@ -55,6 +55,9 @@ public:
     virtual void SetLockCursor(bool lock) = 0;
     virtual void SetCursorInsideWindow(bool inside) = 0;
     virtual void SetAllowCursorLock(bool allow) = 0;
+    // The shell's drawing surface: cameras size their pixel rectangles from
+    // it. Called at start and whenever the surface changes.
+    virtual void SetWindowRect(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
 };
 
 inline RenderingServices* g_RenderingServices = nullptr;

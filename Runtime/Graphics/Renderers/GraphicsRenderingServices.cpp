@@ -44,3 +44,8 @@ int GraphicsRenderingServices::GetScreenHeight()
     SceneRenderManager* manager = GetSceneRenderManagerPtr();
     return manager != nullptr ? int(manager->GetWindowRect().height) : 0;
 }
+
+void GraphicsRenderingServices::SetWindowRect(int x, int y, int width, int height)
+{
+    SetShellWindowRect(Rectf{float(x), float(y), float(width), float(height)});
+}
