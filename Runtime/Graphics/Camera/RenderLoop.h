@@ -1,8 +1,8 @@
 // The per-camera render loop: the visible renderers of a culling result
 // become render objects (one per renderer and material slot), split into an
 // opaque list (queues up to 2500) and a transparent list, and each list is
-// drawn by the camera's rendering path (forward or vertex-lit). Also the
-// pieces every path shares: pass entries and their sort orders, the objects
+// drawn by the camera's rendering path (forward or vertex-lit). Also what
+// every path shares: pass entries and their sort orders, the objects
 // drawn at queue positions, the LOD-fade set-up and the batch of draws that
 // share one pass.
 #pragma once
