@@ -51,6 +51,8 @@ public class GuildManager
 
     public Action<GuildMsg> messageListener;
     public Guild guild;
+    // The guild's main window while it is open.
+    public GuildMainWindow mainWindow;
     public List<GuildRankInfo> guildList;
     public List<GuildRankInfo> rankList;
     public List<GuildMember> members;

@@ -1,0 +1,15 @@
+// The push ports and the managers they fill that the registries create by
+// name.
+public static class PushTypeTable
+{
+    public static void RegisterAll()
+    {
+        TypeFactory.Register<IncreaseManager>();
+        TypeFactory.Register<LadderManager>();
+        TypeFactory.Register<BulletinManager>();
+
+        TypeFactory.Register<PlayerStatePushPort>();
+        TypeFactory.Register<PlayerLimitsPushPort>();
+        TypeFactory.Register<ActivityListPort>();
+    }
+}
