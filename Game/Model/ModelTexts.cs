@@ -1,6 +1,6 @@
 // The fixed texts of the entity model: text ids of the localised text table,
 // preference keys and the small markers that several managers share.
-public static class ModelTexts
+public static partial class ModelTexts
 {
     // The names of card types 1 to 6, skill kinds 1 to 3 and qualities 1 to 6.
     public const string CardType1TextKey = "card_type_1";

@@ -67,6 +67,23 @@ public static class ReplyTerms
         return ints;
     }
 
+    // Small ints, which the peer sends as a character list when all of them
+    // are below 256.
+    public static int[] SmallInts(ErlTerm t, string what)
+    {
+        ErlString s = t as ErlString;
+        if (s == null) return Ints(t, what);
+        ByteBuffer r = s.Raw;
+        if (r.Top == 0)
+        {
+            string v = s.Value ?? "";
+            return Array.ConvertAll(v.ToCharArray(), c => (int)c);
+        }
+        int[] ints = new int[r.Top];
+        for (int i = 0; i < ints.Length; i++) ints[i] = r.GetByteAt(i);
+        return ints;
+    }
+
     // The text of the reply value under the common reply key.
     public static string Status(ErlKVMessage message)
     {

@@ -28,6 +28,7 @@ public static class GameTypeTable
         TypeFactory.Register<IntensifyManager>();
         TypeFactory.Register<NoticeManager>();
         TypeFactory.Register<BeastEvolveManager>();
+        TypeFactory.Register<TimeActivityManager>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();

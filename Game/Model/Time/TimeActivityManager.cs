@@ -1,0 +1,273 @@
+// The player's state in the three calendar reward schemes: the threshold
+// ladder (unlocked by a server counter, claimed one by one), the weekly
+// sign-in and the period rewards. The entries are the manager's own copies
+// of the configured ones, so the state of one login never shows in the next.
+using System;
+using System.Collections.Generic;
+
+public class ServerEntryState
+{
+    public int id;
+    public bool claimed;
+}
+
+public class TimeActivityManager
+{
+    public const int StatusNone = 0;
+    public const int StatusClaimed = 1;
+    public const int StatusClaimable = 2;
+    public const int StatusMissed = 3;
+
+    public int[] claimedEntryIds;
+    public List<TimeActivityEntry> entries = new List<TimeActivityEntry>();
+    public List<TimeActivityEntry> dailyItems;
+    public List<TimeActivityEntry> periodItems;
+    public TimeActivityEntry[] dailyList;
+    public TimeActivityEntry[] periodList;
+    public ServerEntryState[] serverEntries = new ServerEntryState[0];
+    public int counter;
+    public int periodCount;
+    public int periodClaimed;
+    public bool serverMode;
+    public bool secondFlag;
+
+    public static TimeActivityManager GetInstance()
+    {
+        return TableGetter.Registry<TimeActivityManager>();
+    }
+
+    public TimeActivityManager()
+    {
+        TimeActivityConfig config = TimeActivityConfig.GetInstance();
+        dailyItems = Copy(config.dailyItems);
+        periodItems = Copy(config.periodItems);
+    }
+
+    private static List<TimeActivityEntry> Copy(List<TimeActivityEntry> source)
+    {
+        List<TimeActivityEntry> copy = new List<TimeActivityEntry>(source.Count);
+        foreach (TimeActivityEntry e in source) copy.Add((TimeActivityEntry)e.Clone());
+        return copy;
+    }
+
+    public void SetServerMode(bool flag)
+    {
+        serverMode = flag;
+        entries = Copy(flag ? ServerLadderTable.GetInstance().entries : LadderTable.GetInstance().entries);
+    }
+
+    public void AddClaimedEntryId(int id)
+    {
+        if (serverMode) return;
+        int n = claimedEntryIds == null ? 0 : claimedEntryIds.Length;
+        int[] grown = new int[n + 1];
+        if (n > 0) Array.Copy(claimedEntryIds, grown, n);
+        grown[n] = id;
+        claimedEntryIds = grown;
+    }
+
+    // Each record is {weekday, claimed}.
+    public void UpdateDailyItems(ErlTerm records)
+    {
+        foreach (ErlTerm t in ReplyTerms.Elements(records, "sign-in records"))
+        {
+            int[] r = ReplyTerms.SmallInts(t, "sign-in record");
+            if (r.Length < 2) continue;
+            int day = r[0];
+            bool claimed = r[1] != 0;
+            foreach (TimeActivityEntry e in dailyItems)
+            {
+                if (e.weekday != day) continue;
+                e.available = true;
+                e.claimed = claimed;
+            }
+        }
+    }
+
+    // {period counter, [claimed requirements]}.
+    public void UpdatePeriodState(ErlTerm record)
+    {
+        ErlTerm[] f = ReplyTerms.Tuple(record, 2, "period state");
+        int[] values = ReplyTerms.SmallInts(f[1], "claimed period rewards");
+        periodCount = ReplyTerms.Int(f[0], "period counter");
+        foreach (int requirement in values)
+        {
+            foreach (TimeActivityEntry e in periodItems)
+                if (e.requirement == requirement) e.claimed = true;
+        }
+        periodClaimed = values.Length;
+    }
+
+    public void MarkDailyClaimed(int id)
+    {
+        TimeActivityEntry e = FindDailyItem(id);
+        if (e != null) e.claimed = true;
+    }
+
+    public void MarkPeriodClaimed(int id)
+    {
+        TimeActivityEntry e = FindPeriodItem(id);
+        if (e == null) return;
+        e.claimed = true;
+        periodClaimed++;
+    }
+
+    public int GetCounter() { return counter; }
+    public bool GetSecondFlag() { return secondFlag; }
+
+    // The ladder with its statuses worked out afresh.
+    public TimeActivityEntry[] GetEntries()
+    {
+        if (serverMode)
+        {
+            int highest = 0;
+            foreach (ServerEntryState s in serverEntries) if (s.id > highest) highest = s.id;
+            foreach (TimeActivityEntry e in entries)
+            {
+                ServerEntryState s = FindServerEntry(e.requirement);
+                if (s != null) e.status = s.claimed ? StatusClaimed : StatusClaimable;
+                else e.status = e.requirement < highest ? StatusMissed : StatusNone;
+            }
+        }
+        else
+        {
+            foreach (TimeActivityEntry e in entries)
+                if (claimedEntryIds != null && Array.IndexOf(claimedEntryIds, e.id) >= 0) e.status = StatusClaimed;
+        }
+        return entries.ToArray();
+    }
+
+    public int CountClaimableEntries()
+    {
+        int n = 0;
+        foreach (TimeActivityEntry e in GetEntries())
+        {
+            if (e.status == StatusClaimed || e.status == StatusMissed) continue;
+            if (serverMode)
+            {
+                if (e.status != StatusNone) n++;
+                continue;
+            }
+            if (e.requirement > counter) break;
+            n++;
+        }
+        return n;
+    }
+
+    public TimeActivityEntry[] GetDailyItems()
+    {
+        dailyList = dailyItems.ToArray();
+        return dailyList;
+    }
+
+    private bool IsDailyClaimable(TimeActivityEntry e, int today)
+    {
+        return !e.claimed && e.available && e.weekday <= today;
+    }
+
+    public bool HasClaimableDaily()
+    {
+        int today = TimeKit.Weekday(GameUtil.GetServerTimeSeconds());
+        foreach (TimeActivityEntry e in dailyItems) if (IsDailyClaimable(e, today)) return true;
+        return false;
+    }
+
+    // Open once more than four whole days have passed since the server's
+    // base time.
+    public bool IsSignInOpen()
+    {
+        TimeSpan since = TimeKit.FromSeconds(GameUtil.GetServerTimeSeconds()) - TimeKit.FromSecondsToMinute(GameUtil.serverBaseTime);
+        return since.Days > 4;
+    }
+
+    public int CountClaimableDaily()
+    {
+        if (!IsSignInOpen()) return 0;
+        int today = TimeKit.Weekday(GameUtil.GetServerTimeSeconds());
+        int n = 0;
+        foreach (TimeActivityEntry e in dailyItems) if (IsDailyClaimable(e, today)) n++;
+        return n;
+    }
+
+    private static ActivityPeriod CurrentPeriod()
+    {
+        return TimeActivityConfig.GetInstance().GetCurrentPeriod(GameUtil.GetServerTimeSeconds());
+    }
+
+    public int GetCurrentPeriodId()
+    {
+        ActivityPeriod p = CurrentPeriod();
+        return p == null ? 0 : p.id;
+    }
+
+    public TimeActivityEntry[] GetCurrentPeriodItems()
+    {
+        ActivityPeriod p = CurrentPeriod();
+        if (p == null) return null;
+        periodList = periodItems.FindAll(delegate(TimeActivityEntry e) { return e.periodId == p.id; }).ToArray();
+        return periodList;
+    }
+
+    public string GetPeriodText()
+    {
+        ActivityPeriod p = CurrentPeriod();
+        if (p == null) return "";
+        TextTableManager t = TextTableManager.GetInstance();
+        DateTime start = TimeKit.FromSeconds(p.start);
+        DateTime end = TimeKit.FromSeconds(p.end);
+        return t.GetTextWithTwoArgs(ModelTexts.PeriodStartTextKey, start.Month, start.Day) + ModelTexts.PeriodSeparator
+            + t.GetTextWithTwoArgs(ModelTexts.PeriodEndTextKey, end.Month, end.Day);
+    }
+
+    public bool HasPeriodReward()
+    {
+        return CurrentPeriod() != null && periodCount - periodClaimed > 0;
+    }
+
+    public int CountClaimablePeriod()
+    {
+        ActivityPeriod p = CurrentPeriod();
+        if (p == null) return 0;
+        int n = 0;
+        foreach (TimeActivityEntry e in periodItems)
+            if (e.periodId == p.id && !e.claimed && e.requirement <= periodCount) n++;
+        return n;
+    }
+
+    private static TimeActivityEntry FindById(List<TimeActivityEntry> list, int id)
+    {
+        return list.Find(delegate(TimeActivityEntry e) { return e.id == id; });
+    }
+
+    public TimeActivityEntry FindDailyItem(int id) { return FindById(dailyItems, id); }
+    public TimeActivityEntry FindPeriodItem(int id) { return FindById(periodItems, id); }
+    public TimeActivityEntry FindEntry(int id) { return FindById(entries, id); }
+
+    public ServerEntryState FindServerEntry(int id)
+    {
+        foreach (ServerEntryState s in serverEntries) if (s.id == id) return s;
+        return null;
+    }
+
+    public bool IsPlayerLevelAbove4()
+    {
+        return PlayerManager.GetInstance().player.level > 4;
+    }
+
+    public void SetCounterState(int value, int[] claimedIds)
+    {
+        counter = value;
+        claimedEntryIds = claimedIds;
+    }
+
+    // null when the counter points outside the ladder.
+    public TimeActivityEntry GetEntryAtCounter()
+    {
+        int i = counter - 1;
+        return i >= 0 && i < entries.Count ? entries[i] : null;
+    }
+
+    public ServerEntryState[] GetEntryArray() { return serverEntries; }
+    public int GetPeriodCount() { return periodCount; }
+    public int GetPeriodClaimed() { return periodClaimed; }
+}
