@@ -76,6 +76,20 @@ public class StorageManager
         return null;
     }
 
+    // Props of one sid are one stack.
+    public void AddProp(Prop prop)
+    {
+        Prop held = null;
+        foreach (Prop p in props.items) if (p.IsSameItem(prop)) held = p;
+        if (held != null) held.SetCount(held.count + prop.count);
+        else
+        {
+            if (prop.uid == null) prop.uid = prop.sid.ToString();
+            props.Add(prop);
+        }
+        CountChange(ProtocolLiterals.AwardItemName);
+    }
+
     public void SetCapacity(string kind, int value)
     {
         IItemStorage s = GetStorage(kind);

@@ -475,6 +475,27 @@ public static class ProtocolLiterals
     public const string BulletinLineB = "bulletin list";
     public const string BulletinLineC = "bulletin done";
 
+    // Award and logout pushes.
+    public const string AwardGroupsKey = "groups";
+    public const string AwardLongKind = "long_value";
+    public const string AwardNamedKind = "named_value";
+    public const string AwardCounterKind1 = "counter_a";
+    public const string AwardCounterKind2 = "counter_b";
+    public const string AwardCounterKind3 = "counter_c";
+    public const string AwardCounterKind4 = "counter_d";
+    public const string AwardCounterKind5 = "counter_e";
+    public const string SweepCounterKey = "sweep_count";
+    public const string AwardCounterKind16 = "counter_p";
+    public const string AwardSharedKind = "counter_q";
+    public const string AwardCounterKind19 = "counter_s";
+    public const string LogoutText1 = "logout_kicked";
+    public const string LogoutText2 = "logout_closed";
+    public const string LogoutLine = "server asks to log out";
+    public const string Logout1CaptionTextId = "logout_kicked_caption";
+    public const string Logout1TextId = "logout_kicked_text";
+    public const string Logout2CaptionTextId = "logout_closed_caption";
+    public const string Logout2TextId = "logout_closed_text";
+
     // Window callbacks of reply readers.
     public const string AmountTextId = "reply_amount";
     public const string WaitHoursTextId = "reply_wait_hours";

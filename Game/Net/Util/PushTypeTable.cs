@@ -7,9 +7,12 @@ public static class PushTypeTable
         TypeFactory.Register<IncreaseManager>();
         TypeFactory.Register<LadderManager>();
         TypeFactory.Register<BulletinManager>();
+        TypeFactory.Register<SweepManager>();
 
         TypeFactory.Register<PlayerStatePushPort>();
         TypeFactory.Register<PlayerLimitsPushPort>();
         TypeFactory.Register<ActivityListPort>();
+        TypeFactory.Register<AwardPushPort>();
+        TypeFactory.Register<LogoutPushPort>();
     }
 }
