@@ -122,6 +122,14 @@ public class StorageManager
 
     public bool HasPropCount(int propSid, int count) { return GetPropCount(propSid) >= count; }
 
+    // The player's first card of the sample id, beasts included.
+    public Card GetOwnCardBySid(int sid)
+    {
+        foreach (Card c in cards.items) if (c.sid == sid) return c;
+        foreach (Card c in cards2.items) if (c.sid == sid) return c;
+        return null;
+    }
+
     public Card GetCard(string uid)
     {
         return uid == null ? null : cards.Get(uid);
