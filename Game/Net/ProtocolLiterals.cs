@@ -496,6 +496,26 @@ public static class ProtocolLiterals
     public const string Logout2CaptionTextId = "logout_closed_caption";
     public const string Logout2TextId = "logout_closed_text";
 
+    // Social pushes.
+    public const string DataKey = "data";
+    public const string FriendRequestKind = "friend_request";
+    public const string FriendAddedKind = "friend_added";
+    public const string FriendRemovedKind = "friend_removed";
+    public const string FriendLogSeparator = " : ";
+    public const string ShareKind1 = "share_first";
+    public const string ShareKind2 = "share_second";
+    public const string GuildActivityPushKey = "guild_activity";
+    public const string GuildRankingPushKey = "guild_ranking";
+    public const string GuildRankingClear = "guild_ranking_clear";
+    public const string GuildExpelKey = "guild_expel";
+    public const string GuildActivityCountKey = "guild_activity_count";
+    public const string GuildExpelledTextId = "guild_expelled";
+    public const string MailArrivalKey = "mail_new";
+    public const string MailRemovalKey = "mail_remove";
+    public const string MailKind20 = "mail_kind_20";
+    public const string MailKind11 = "mail_kind_11";
+    public const string BroadcastSenderTextId = "broadcast_sender";
+
     // Window callbacks of reply readers.
     public const string AmountTextId = "reply_amount";
     public const string WaitHoursTextId = "reply_wait_hours";

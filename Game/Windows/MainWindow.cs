@@ -8,6 +8,8 @@ public class MainWindow : WindowBase
     public int mailMarkRefreshes;
     public int bulletinMarkRefreshes;
     public int refreshes;
+    // What a click on the friend button does.
+    public System.Action friendButtonAction;
 
     public void RefreshFriendMark() { friendMarkRefreshes++; }
     public void RefreshMailMark() { mailMarkRefreshes++; }

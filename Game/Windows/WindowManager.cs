@@ -50,6 +50,16 @@ public class WindowManager
         foreach (Action a in now) a();
     }
 
+    public WindowBase GetTopWindow()
+    {
+        return windows.Count == 0 ? null : windows[windows.Count - 1];
+    }
+
+    public MainWindow OpenMainWindow()
+    {
+        return OpenWindow<MainWindow>(null);
+    }
+
     public T FindWindow<T>() where T : WindowBase
     {
         for (int i = windows.Count - 1; i >= 0; i--)

@@ -8,11 +8,19 @@ public static class PushTypeTable
         TypeFactory.Register<LadderManager>();
         TypeFactory.Register<BulletinManager>();
         TypeFactory.Register<SweepManager>();
+        TypeFactory.Register<FriendsShareManager>();
+        TypeFactory.Register<ChatManager>();
+        TypeFactory.Register<MailManager>();
 
         TypeFactory.Register<PlayerStatePushPort>();
         TypeFactory.Register<PlayerLimitsPushPort>();
         TypeFactory.Register<ActivityListPort>();
         TypeFactory.Register<AwardPushPort>();
         TypeFactory.Register<LogoutPushPort>();
+        TypeFactory.Register<FriendPushPort>();
+        TypeFactory.Register<FriendSharePushPort>();
+        TypeFactory.Register<GuildPushPort>();
+        TypeFactory.Register<MailPushPort>();
+        TypeFactory.Register<BroadcastPushPort>();
     }
 }
