@@ -1,52 +1,45 @@
-// The notice table: one row per notice or activity. The server can replace
-// the whole table while the game runs; a lock on the table keeps a reload
-// from interleaving with a lookup.
+// The notice table: "sid|name|time spec|text|time-rule key|number|display
+// order|notice type|content|minimum VIP level". The time spec is either one
+// number, the time kind (the window then comes from the time-rule key), or
+// three: kind, fixed start and fixed end. The content column is parsed by the
+// content class of the notice type.
+using System.Collections.Generic;
+
 public class NoticeSample : ConfigSample
 {
-    public const int DataFields = 9;
+    public const int Columns = 10;
 
-    public string label = "";
-    public int[] modeValues;
+    public string name = "";
+    public int[] timeSpec = new int[0];
     public string text3 = "";
-    public string text4 = "";
-    public string content = "";
-    public int value5;
-    public int value6;
+    public int timeKey;
+    public int number5;
+    public int displayOrder;
     public int noticeType;
-    public int modeExtra;
-    public int value9;
-
-    public override void CopyTo(object target)
-    {
-    }
+    public NoticeContent content;
+    public int minVipLevel;
 
     public override void Parse(int id, string row)
     {
-        string[] f = SplitChecked(id, row, DataFields);
-        label = f[1];
-        string[] mode = f[2].Split(',');
-        if (mode.Length == 2)
-        {
-            modeValues = new[] { GameUtil.ParseInt(mode[0]) };
-            modeExtra = GameUtil.ParseInt(mode[1]);
-        }
-        else if (mode.Length == 3)
-        {
-            modeValues = new[] { GameUtil.ParseInt(mode[0]), GameUtil.ParseInt(mode[1]), GameUtil.ParseInt(mode[2]) };
-        }
+        sid = id;
+        string[] f = ConfigManagerBase.SplitFields(row);
+        if (f.Length != Columns)
+            throw new ConfigException("notice " + id + " has " + f.Length + " columns, expected " + Columns);
+        name = f[1];
+        timeSpec = f[2].Length == 0 ? new int[0] : ConfigManagerBase.ParseInts(f[2], ',');
         text3 = f[3];
-        text4 = f[4];
-        value5 = GameUtil.ParseInt(f[5]);
-        value6 = GameUtil.ParseInt(f[6]);
+        timeKey = GameUtil.ParseInt(f[4]);
+        number5 = GameUtil.ParseInt(f[5]);
+        displayOrder = GameUtil.ParseInt(f[6]);
         noticeType = GameUtil.ParseInt(f[7]);
-        content = f[8];
-        value9 = GameUtil.ParseInt(f[9]);
+        content = NoticeContent.Create(noticeType);
+        content.Parse(f[8]);
+        minVipLevel = GameUtil.ParseInt(f[9]);
     }
 
-    public bool HasFirstModeOne()
-    {
-        return modeValues != null && modeValues.Length > 0 && modeValues[0] == 1;
-    }
+    public int GetTimeKind() { return timeSpec.Length > 0 ? timeSpec[0] : 0; }
+
+    public bool HasFixedTimes() { return timeSpec.Length == 3; }
 }
 
 public class NoticeSampleManager : SampleManagerBase
@@ -67,43 +60,39 @@ public class NoticeSampleManager : SampleManagerBase
 
     public override void CreateSample(int id)
     {
-        AddParsed(id, new NoticeSample());
+        if (!IsRowMissing(id)) AddParsed(id, new NoticeSample());
     }
 
     public NoticeSample GetSample(int sid)
     {
-        lock (this) return GetSampleOf<NoticeSample>(sid);
+        return GetSampleOf<NoticeSample>(sid);
     }
 
-    public bool HasSample(int sid)
+    // Every notice id in ascending order.
+    public int[] GetSortedSids()
     {
-        return IsSampleCreated(sid);
+        List<int> ids = new List<int>(GetAllSids());
+        ids.Sort();
+        return ids.ToArray();
     }
 
-    // The new text is parsed into fresh tables first, every row included;
-    // only a text that parses whole replaces the table, so a bad text from
-    // the server keeps the table the game has.
-    public void Reload(string text)
+    // Puts a server row in place of the id's row, or adds it. The new row is
+    // parsed first, so one that does not parse leaves the old row and its
+    // sample in force.
+    public bool OverrideRow(int id, string row)
     {
-        lock (this)
+        NoticeSample parsed = new NoticeSample();
+        try
         {
-            System.Collections.Generic.Dictionary<int, string> oldRows = rows;
-            System.Collections.Generic.Dictionary<int, object> oldSamples = samples;
-            rows = new System.Collections.Generic.Dictionary<int, string>();
-            samples = new System.Collections.Generic.Dictionary<int, object>();
-            try
-            {
-                Parse(text);
-                foreach (int id in GetAllSids()) CreateSample(id);
-            }
-            catch
-            {
-                rows = oldRows;
-                samples = oldSamples;
-                throw;
-            }
-            NoticeManager notices = NoticeManager.GetInstance();
-            if (notices != null) notices.ClearNotices();
+            parsed.Parse(id, row);
         }
+        catch (ConfigException e)
+        {
+            Log.Warn("notice override " + id + " refused: " + e.Message);
+            return false;
+        }
+        rows[id] = row;
+        if (IsSampleCreated(id)) AddSample(id, parsed);
+        return true;
     }
 }

@@ -121,7 +121,7 @@ public class PlayerStatePushTests
         Assert.AreEqual(next + 3 * Player.Resource2PointMs, P.resource2NextMs);
     }
 
-    private const string GoodTable = "1|a|1,2|t3|t4|5|6|20|c|9\n2|b|7|t3|t4|5|6|30|c|9";
+    private const string GoodTable = "1|a|1,2|t3|4|5|6|7|c|9\n2|b|7|t3|4|5|6|8|c|9";
 
     [Test]
     public void NoticeTableReloadSwapsOnlyATextThatParsesWhole()
@@ -129,17 +129,18 @@ public class PlayerStatePushTests
         ConfigFixture.Reset();
         State(ProtocolLiterals.NoticeTableKey, S(GoodTable));
         NoticeSampleManager table = NoticeSampleManager.GetInstance();
-        Assert.AreEqual(20, table.GetSample(1).noticeType);
+        Assert.AreEqual(7, table.GetSample(1).noticeType);
         Assert.Throws<ConfigException>(delegate { State(ProtocolLiterals.NoticeTableKey, S("3|short|1")); });
-        Assert.Throws<ConfigException>(delegate { State(ProtocolLiterals.NoticeTableKey, S("3|a|1|t|t|5|6|7|c|9\n3|a|1|t|t|5|6|7|c|9")); });
-        Assert.AreEqual(new[] { 20, 30 }, new[] { table.GetSample(1).noticeType, table.GetSample(2).noticeType }, "a bad text keeps the table");
-        Assert.IsFalse(table.HasSample(3));
+        Assert.Throws<ConfigException>(delegate { State(ProtocolLiterals.NoticeTableKey, S("3|a|1|t|4|5|6|7|c|9\n3|a|1|t|4|5|6|7|c|9")); });
+        Assert.Throws<ConfigException>(delegate { State(ProtocolLiterals.NoticeTableKey, S("3|a|1|t|4|5|6|20|1,2|9")); });
+        Assert.AreEqual(new[] { 7, 8 }, new[] { table.GetSample(1).noticeType, table.GetSample(2).noticeType }, "a bad text keeps the table");
+        Assert.IsTrue(table.IsRowMissing(3));
 
         NoticeWindow w = WindowManager.get_Instance().OpenWindow<NoticeWindow>(null);
         WindowManager.get_Instance().noticeWindow = w;
-        State(ProtocolLiterals.NoticeTableKey, S("5|x|1,2,3|t|t|0|0|600|c|0"));
+        State(ProtocolLiterals.NoticeTableKey, S("5|x|1,2,3|t|0|0|0|600|c|0"));
         Assert.IsTrue(table.IsRowMissing(1));
-        CollectionAssert.AreEqual(new[] { 1, 2, 3 }, table.GetSample(5).modeValues);
+        CollectionAssert.AreEqual(new[] { 1, 2, 3 }, table.GetSample(5).timeSpec);
         Assert.AreEqual(new[] { 1, 1 }, new[] { w.rebuilds, w.lastRebuildFlag });
         Assert.AreEqual(1, MessageLine.shown.Count, "announced by a message line");
     }
