@@ -43,6 +43,11 @@ public class MaskWindow : WindowBase
         if (instance != null) instance.networkIndicators = false;
     }
 
+    public static void Lock()
+    {
+        if (instance != null) instance.locked = true;
+    }
+
     public static void Unlock()
     {
         UnlockEx(false);
