@@ -516,6 +516,23 @@ public static class ProtocolLiterals
     public const string MailKind11 = "mail_kind_11";
     public const string BroadcastSenderTextId = "broadcast_sender";
 
+    // Game state pushes.
+    public const string MissionProgressPushKey = "mission_progress";
+    public const string ProgressFlagKey = "progress_flag";
+    public const string ProgressValueKey = "progress_value";
+    public const string ProgressCountKey = "progress_count";
+    public const string MissionResultKey = "mission_result";
+    public const string MissionState1 = "state_flag";
+    public const string MissionState2 = "state_idle";
+    public const string MissionState3 = "state_step";
+    public const string MissionState4 = "state_count";
+    public const string MissionResultLost = "lost";
+    public const string ProgressFlagOn = "1";
+    public const string StorageRemoveKey = "storage_remove";
+    public const string StorageAddKey = "storage_add";
+    public const string ConfigNoticeTable = "notice";
+    public const string ConfigGoodsTable = "goods";
+
     // Window callbacks of reply readers.
     public const string AmountTextId = "reply_amount";
     public const string WaitHoursTextId = "reply_wait_hours";
