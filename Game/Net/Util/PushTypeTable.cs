@@ -35,5 +35,6 @@ public static class PushTypeTable
         TypeFactory.Register<AwardTierPushPort>();
         TypeFactory.Register<AstrolabePushPort>();
         TypeFactory.Register<ConfigRowPushPort>();
+        TypeFactory.Register<BattleReportPort>();
     }
 }
