@@ -587,6 +587,28 @@ public static class ProtocolLiterals
     public const string ActionCode16 = "16";
     public const string ActionCode17 = "17";
 
+    // Acknowledgement ports.
+    public const string StaminaRequestCommand = "stamina_request";
+    public const string StaminaRefusedTextId = "stamina_refused";
+    public const string TeamStateCommand = "team_state";
+    public const string ItemControlCommandA = "item_control_a";
+    public const string ItemControlCommandB = "item_control_b";
+    public const string ItemValueKey = "item_value";
+    public const string SecondSuccessStatus = "done";
+    public const string MailActionCommandA = "mail_action_a";
+    public const string MailActionCommandB = "mail_action_b";
+    public const string IdNumberCommand = "id_number";
+    public const string VipGiftCommand = "vip_gift";
+    public const string VipGiftListCommand = "vip_gift_list";
+    public const string VipGiftLine = "vip gift not claimed: ";
+
+    // Chat.
+    public const string ChatFetchCommand = "chat_fetch";
+    public const string ChatFetchMoreCommand = "chat_fetch_more";
+    public const string ChatListKey = "chats";
+    public const string ChatNoTextPlaceholder = "-";
+    public const string ChatExtraKind = "extra";
+
     // Window callbacks of reply readers.
     public const string AmountTextId = "reply_amount";
     public const string WaitHoursTextId = "reply_wait_hours";

@@ -36,5 +36,14 @@ public static class PushTypeTable
         TypeFactory.Register<AstrolabePushPort>();
         TypeFactory.Register<ConfigRowPushPort>();
         TypeFactory.Register<BattleReportPort>();
+        TypeFactory.Register<ChatPort>();
+        TypeFactory.Register<StaminaRequestPort>();
+        TypeFactory.Register<TeamStatePort>();
+        TypeFactory.Register<ItemControlPortA>();
+        TypeFactory.Register<ItemControlPortB>();
+        TypeFactory.Register<MailActionPortA>();
+        TypeFactory.Register<MailActionPortB>();
+        TypeFactory.Register<IdNumberPort>();
+        TypeFactory.Register<VipGiftPort>();
     }
 }
