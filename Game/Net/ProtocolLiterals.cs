@@ -609,6 +609,13 @@ public static class ProtocolLiterals
     public const string ChatNoTextPlaceholder = "-";
     public const string ChatExtraKind = "extra";
 
+    // Award lists.
+    public const string AwardType20Name = "ticket";
+    public const string AwardCountOnlyName = "points";
+    public const string Prize1NameTextId = "award_name_money";
+    public const string Prize2NameTextId = "award_name_gem";
+    public const string Prize14NameTextId = "award_name_honor";
+
     // Window callbacks of reply readers.
     public const string AmountTextId = "reply_amount";
     public const string WaitHoursTextId = "reply_wait_hours";

@@ -15,6 +15,7 @@ public static class PushTypeTable
         TypeFactory.Register<RechargeManager>();
         TypeFactory.Register<GoddessAstrolabeManager>();
         TypeFactory.Register<NoticeDataManager>();
+        TypeFactory.Register<AwardManager>();
 
         TypeFactory.Register<PlayerStatePushPort>();
         TypeFactory.Register<PlayerLimitsPushPort>();
