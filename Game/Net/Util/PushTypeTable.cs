@@ -16,6 +16,7 @@ public static class PushTypeTable
         TypeFactory.Register<GoddessAstrolabeManager>();
         TypeFactory.Register<NoticeDataManager>();
         TypeFactory.Register<AwardManager>();
+        TypeFactory.Register<CombatPowerManager>();
 
         TypeFactory.Register<PlayerStatePushPort>();
         TypeFactory.Register<PlayerLimitsPushPort>();
