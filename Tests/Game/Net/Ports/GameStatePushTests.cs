@@ -138,6 +138,9 @@ public class GameStatePushTests
             "{push, 'MissionStatePush', [{'MissionProgressPushKey', {'$lit', 'MissionState3'}}, {'ProgressFlagKey', \"1\"}, {'ProgressValueKey', 4}]}.\n" +
             "{push, 'StorageChangePush', [{'StorageAddKey', {{{'$lit', 'AwardGiftName'}, {\"g1\", 501, 2}}}}]}.\n" +
             "{push, 'AwardTierPush', [{'CommonReplyKey', [{85001, 10, 1}]}]}.\n" +
+            "{push, 'StorageListPush', [{'AwardStarSoulName', {{\"s9\", 302, \"0\", 0}}}]}.\n" +
+            "{push, 'TaskStatePush', [{'CommonReplyKey', {{\"t1\", 2}}}]}.\n" +
+            "{push, 'NoticeDataPush', [{'CommonReplyKey', {{{'$lit', 'ConfigNoticeTable'}, 6}, \"6|n|1|t|0|0|0|7|c|0\"}}]}.\n" +
             "{push, 'AstrolabePush', [{'CommonReplyKey', 3}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
@@ -148,6 +151,9 @@ public class GameStatePushTests
             GiftBox g = StorageManager.GetInstance().giftBoxes.items[0];
             Assert.AreEqual(new object[] { "g1", 501, 2 }, new object[] { g.uid, g.sid, g.count });
             Assert.AreEqual(10, RechargeManager.GetInstance().records[0].progress);
+            Assert.AreEqual("s9", StorageManager.GetInstance().starSouls.items[0].uid);
+            Assert.IsNotNull(TaskManager.GetInstance().FindTask("t1"));
+            Assert.AreEqual(7, NoticeSampleManager.GetInstance().GetSample(6).noticeType);
         });
     }
 }
