@@ -20,8 +20,12 @@ public class GameController : MonoBehaviour
         MaskWindow.UnlockEx(true);
     }
 
+    // Back to the login state: nothing of the last player's session stays.
     public virtual void ResetToLogin()
     {
+        PlayerManager players = PlayerManager.GetInstance();
+        if (players != null) players.player = new Player();
+        MineManager.GetInstance().ResetForLogin();
     }
 
     // The server list has arrived at start-up: offer the test servers when

@@ -46,6 +46,13 @@ public class Player
     public int teamState;
     public bool teamStateKnown;
 
+    // Awards of type 1 add to the first currency; others are credited where
+    // they are stored.
+    public void CreditAward(PrizeSample award)
+    {
+        if (award != null && award.type == 1) gold += award.num;
+    }
+
     // The level follows the 64-bit experience on the player curve.
     public void SetExp(long value)
     {

@@ -13,4 +13,12 @@ public static class SceneLoader
         if (loader != null) loader(scene, argument, callback);
         else if (callback != null) callback();
     }
+
+    public static bool lastShowLoading;
+
+    public static void LoadSceneEx(int scene, bool showLoading, object argument, Action callback)
+    {
+        lastShowLoading = showLoading;
+        LoadScene(scene, argument, callback);
+    }
 }

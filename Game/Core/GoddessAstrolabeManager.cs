@@ -1,0 +1,28 @@
+// The goddess astrolabe as far as its push reaches it: the manager reads the
+// whole pushed message with its own reply parser.
+public class GoddessAstrolabeManager
+{
+    public ErlKVMessage lastState;
+    public int updates;
+
+    public static GoddessAstrolabeManager GetInstance()
+    {
+        return SingletonRegistry.get_Instance().GetOrCreate("GoddessAstrolabeManager") as GoddessAstrolabeManager;
+    }
+
+    // Attribute values and percent bonuses the astrolabe gives the cards of a
+    // team row (1, 2, or any other row).
+    public readonly CardAttr[] rowValues = { new CardAttr(), new CardAttr(), new CardAttr() };
+    public readonly CardAttr[] rowPercents = { new CardAttr(), new CardAttr(), new CardAttr() };
+
+    public CardAttr GetRowValues(int row) { return rowValues[RowIndex(row)]; }
+    public CardAttr GetRowPercents(int row) { return rowPercents[RowIndex(row)]; }
+
+    private static int RowIndex(int row) { return row == 1 ? 0 : row == 2 ? 1 : 2; }
+
+    public void ParseReply(ErlKVMessage message)
+    {
+        lastState = message;
+        updates++;
+    }
+}
