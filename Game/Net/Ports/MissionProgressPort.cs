@@ -174,7 +174,7 @@ public class MissionProgressPort : PortBase
     public static void ApplyResult(int missionId, int stepValue)
     {
         MissionManager.GetInstance().SetCurrentMission(missionId, stepValue);
-        FuBenManager.GetInstance().CountChallenge(missionId, stepValue);
+        FuBenManager.GetInstance().AddChallenge(missionId, stepValue);
         ArmyManager.GetInstance().SetActiveArmy(1);
         if (sceneLoadedWithGuide == null)
         {
