@@ -4,6 +4,8 @@ public interface IPrefStore
 {
     string GetString(string key);
     void SetString(string key, string value);
+    int GetInt(string key, int defaultValue);
+    void SetInt(string key, int value);
     void Save();
 }
 
@@ -13,6 +15,8 @@ public static class GamePrefs
     {
         public string GetString(string key) { return NuvraEngine.PlayerPrefs.GetString(key); }
         public void SetString(string key, string value) { NuvraEngine.PlayerPrefs.SetString(key, value); }
+        public int GetInt(string key, int defaultValue) { return NuvraEngine.PlayerPrefs.GetInt(key, defaultValue); }
+        public void SetInt(string key, int value) { NuvraEngine.PlayerPrefs.SetInt(key, value); }
         public void Save() { NuvraEngine.PlayerPrefs.Save(); }
     }
 
@@ -30,6 +34,14 @@ public static class GamePrefs
     public static void SetString(string key, string value)
     {
         store.SetString(key, value);
+        store.Save();
+    }
+
+    public static int GetInt(string key, int defaultValue) { return store.GetInt(key, defaultValue); }
+
+    public static void SetInt(string key, int value)
+    {
+        store.SetInt(key, value);
         store.Save();
     }
 }

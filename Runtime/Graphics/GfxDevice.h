@@ -29,8 +29,8 @@ public:
     virtual void BeginFrameStats() {}
 
     // Around a render plug-in's event callback.
-    virtual void BeginPluginEvent() {}
-    virtual void EndPluginEvent() {}
+    virtual void BeforePluginEvent() {}
+    virtual void AfterPluginEvent() {}
 
     void PresentFrameWrapper(int /*presentMode*/) { PresentFrame(); }
     bool IsInsideFrame() const { return m_InsideFrame; }

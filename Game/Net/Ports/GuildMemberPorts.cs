@@ -280,7 +280,8 @@ public class GuildDonatePort : GuildCommandPort
         {
             GuildManager m = GuildManager.GetInstance();
             if (m.guild == null) throw new ReplyFormatException("donation without a guild");
-            SoundManager.PlaySound(DonationSound);
+            SoundManager sound = SoundManager.GetInstance();
+            if (sound != null) sound.PlaySound(DonationSound);
             m.OnDonation(value);
             Call();
         }

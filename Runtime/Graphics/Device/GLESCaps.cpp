@@ -386,17 +386,7 @@ void* LookupGLEntry(const char* name)
 
 bool IsExtensionInList(const char* list, const char* name)
 {
-    if (list == nullptr || name == nullptr || *name == '\0' || std::strchr(name, ' ') != nullptr)
-        return false;
-    const size_t length = std::strlen(name);
-    for (const char* at = std::strstr(list, name); at != nullptr; at = std::strstr(at + 1, name))
-    {
-        const bool startsWord = at == list || at[-1] == ' ';
-        const bool endsWord = at[length] == ' ' || at[length] == '\0';
-        if (startsWord && endsWord)
-            return true;
-    }
-    return false;
+    return FindGLExtension(list, name);
 }
 
 bool IsGLExtensionSupported(const char* name)

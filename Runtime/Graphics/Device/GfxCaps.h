@@ -88,18 +88,20 @@ struct GfxCaps
     std::string versionString;
     std::string fullVersionString;
     std::string driverVersionString;
+    // Until a device detects its own, the limits of the smallest device the
+    // engine runs on.
     int32_t vendorID = 0;
     int32_t rendererID = 0;
-    int32_t shaderLevel = 0;
-    float videoMemoryMB = 0.0f;
-    int32_t maxLights = 0;
+    int32_t shaderLevel = 20;
+    float videoMemoryMB = 16.0f;
+    int32_t maxLights = 8;
     int32_t maxAnisotropy = 1;
-    int32_t maxTexUnits = 1;
+    int32_t maxTexUnits = 8;
     int32_t maxTexImageUnits = 1;
     int32_t maxTexCoords = 1;
-    int32_t maxTextureSize = 0;
-    int32_t maxCubeMapSize = 0;
-    int32_t maxRenderTextureSize = 0;
+    int32_t maxTextureSize = 256;
+    int32_t maxCubeMapSize = 64;
+    int32_t maxRenderTextureSize = 128;
     int32_t maxRenderTargets = 1;
 
     bool hasAnisotropicFilter = false;
@@ -126,6 +128,9 @@ struct GfxCaps
     bool clearOnFrameStart = false;
     bool hasTwoSidedStencil = false;
     bool hasHalfFloatVertex = false;
+    // No GL ES device runs compute programs; compute shaders check it before
+    // dispatching.
+    bool supportsComputeShaders = false;
 
     GfxCapsGLES gles;
     // Set by PostInit: shader level 30 or more, depth textures, rendering to

@@ -424,9 +424,9 @@ void GfxDeviceBase::IssuePluginEvent(int eventID)
     const std::vector<RenderPluginEventCallback> callbacks = GfxDeviceBaseDetail::PluginCallbacks();
     for (RenderPluginEventCallback callback : callbacks)
     {
-        BeginPluginEvent();
+        BeforePluginEvent();
         callback(eventID);
-        EndPluginEvent();
+        AfterPluginEvent();
     }
 }
 

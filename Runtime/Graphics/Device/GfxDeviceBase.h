@@ -215,6 +215,39 @@ using TextureCombinerResolver = void (*)(const TextureCombiners& combiners, cons
     TexEnvBinding* bindings, Vector4f* colors);
 void SetTextureCombinerResolver(TextureCombinerResolver resolver);
 
+// What a compute dispatch hands the device: the shader's constant buffers
+// with the dispatched kernel's bind points (-1: unused by the kernel)...
+struct ComputeConstantBuffers
+{
+    int count = 0;
+    const int* handles = nullptr;
+    uint32_t dirtyMask = 0;
+    int dataSize = 0;
+    const void* data = nullptr;
+    const int* sizes = nullptr;
+    const int* offsets = nullptr;
+    const int* bindPoints = nullptr;
+};
+
+// ...and the kernel's resources. Output bind points with bit 31 set bind a
+// texture, the others a buffer.
+struct ComputeResourceBindings
+{
+    int textureCount = 0;
+    const int* textureIDs = nullptr;
+    const int* textureBindPoints = nullptr;
+    int samplerCount = 0;
+    // Bind point | sampler << 16.
+    const int* samplers = nullptr;
+    int inputCount = 0;
+    const int* inputBuffers = nullptr;
+    const int* inputBindPoints = nullptr;
+    int outputCount = 0;
+    const int* outputBuffers = nullptr;
+    const int* outputTextures = nullptr;
+    const int* outputBindPoints = nullptr;
+};
+
 // Built-in immediate-mode shapes.
 enum GfxImmediateShape
 {
@@ -243,8 +276,8 @@ public:
     GfxDeviceBase& operator=(const GfxDeviceBase&) = delete;
 
     // Plug-in events may change any GL state behind the device's back.
-    void BeginPluginEvent() override { InvalidateState(); }
-    void EndPluginEvent() override { InvalidateState(); }
+    void BeforePluginEvent() override { InvalidateState(); }
+    void AfterPluginEvent() override { InvalidateState(); }
     bool HandleInvalidState() override { return true; }
 
     virtual void SetMaxBufferedFrames(int frames) { m_MaxBufferedFrames = frames; }
@@ -450,11 +483,39 @@ public:
     virtual void ResolveDepthIntoTexture(RenderSurfaceHandle /*color*/, RenderSurfaceHandle /*depth*/) {}
     virtual void UploadSparseTextureTile(int /*textureID*/, int /*tileX*/, int /*tileY*/, int /*mip*/, const void* /*data*/, int /*size*/) {}
     virtual void* GetNativeTexturePointer(int /*textureID*/) { return nullptr; }
-    // Compute work has no effect on the GL ES devices.
+    // Compute work has no effect on the GL ES devices: programs, constant
+    // buffers and buffers are never made (handles stay 0), transfers move
+    // nothing and dispatches draw nothing.
+    virtual void SetComputeBufferData(int /*bufferID*/, const void* /*data*/, int /*size*/) {}
+    virtual void GetComputeBufferData(int /*bufferID*/, void* /*dest*/, int /*size*/) {}
+    virtual void CopyComputeBufferCount(int /*sourceID*/, int /*destinationID*/, int /*destinationOffset*/) {}
+    virtual void SetRandomWriteTargetTexture(int /*index*/, int /*textureID*/) {}
+    virtual void SetRandomWriteTargetBuffer(int /*index*/, int /*bufferID*/) {}
+    virtual void ClearRandomWriteTargets() {}
     virtual int CreateComputeProgram(const void* /*code*/, int /*size*/) { return 0; }
     virtual void DestroyComputeProgram(int& /*program*/) {}
+    // Fills `handles` with one device buffer per size (0: none).
+    virtual void CreateComputeConstantBuffers(int count, const int* /*sizes*/, int* handles)
+    {
+        for (int i = 0; i < count; ++i)
+            handles[i] = 0;
+    }
+    virtual void DestroyComputeConstantBuffers(int count, int* handles)
+    {
+        for (int i = 0; i < count; ++i)
+            handles[i] = 0;
+    }
+    virtual void CreateComputeBuffer(int /*bufferID*/, int /*count*/, int /*stride*/, int /*type*/) {}
+    virtual void DestroyComputeBuffer(int /*bufferID*/) {}
+    // The constant buffers of a dispatch: the dirty ones (bit per buffer)
+    // are uploaded from their range of `data` to the kernel's bind points.
+    virtual void ResolveComputeProgramResources(const ComputeConstantBuffers& /*buffers*/) {}
+    // The textures, samplers and buffers a dispatch binds.
+    virtual void UpdateComputeConstantBuffers(const ComputeResourceBindings& /*resources*/) {}
     virtual void DispatchComputeProgram(int /*program*/, int /*x*/, int /*y*/, int /*z*/) {}
     virtual void DrawNullGeometry(int /*topology*/, int /*vertexCount*/, int /*instanceCount*/) {}
+    virtual void DrawNullGeometryIndirect(int /*topology*/, int /*bufferID*/, int /*argsOffset*/) {}
+    virtual void SetStereoTarget(int /*eye*/) {}
 
     // Static batching: sub-meshes sharing one vertex buffer drawn with one
     // gathered index list of at most GetMaxBatchIndices indices. A mesh
@@ -588,8 +649,8 @@ public:
     // triangles. Another shape logs "Unknown ImmediateShape" and draws nothing.
     virtual void ImmediateShape(float x, float y, float z, float size, int shape);
 
-    // Calls BeginPluginEvent, every registered render plug-in's event
-    // callback with `eventID`, then EndPluginEvent, per plug-in.
+    // Calls BeforePluginEvent, every registered render plug-in's event
+    // callback with `eventID`, then AfterPluginEvent, per plug-in.
     void IssuePluginEvent(int eventID);
 
     BuiltinShaderValues& GetBuiltinParamValues() { return m_BuiltinValues; }

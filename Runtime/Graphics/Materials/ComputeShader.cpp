@@ -2,6 +2,7 @@
 #include "Runtime/Graphics/Materials/ComputeShader.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Loading/Transfer/TransferAll.h"
 
@@ -14,7 +15,7 @@ NUVRA_IMPLEMENT_OBJECT_SERIALIZE(ComputeShader)
 
 namespace
 {
-int g_LiveComputeBuffers = 0;
+ComputeBuffer* g_FirstComputeBuffer = nullptr;
 }
 
 ComputeShader::~ComputeShader()
@@ -84,13 +85,20 @@ void ComputeShader::CreateRuntime()
         offset += constantBuffers[i].byteSize;
     }
     m_ConstantData.assign(size_t(offset), 0);
+    m_CBCount = int(constantBuffers.size());
+    if (device)
+        device->CreateComputeConstantBuffers(m_CBCount, m_CBSizes, m_CBHandles);
 }
 
 void ComputeShader::ReleaseRuntime()
 {
     if (GfxDeviceBase* device = GetGfxDeviceBase())
+    {
         for (KernelRuntime& r : m_Runtime)
             device->DestroyComputeProgram(r.program);
+        device->DestroyComputeConstantBuffers(m_CBCount, m_CBHandles);
+    }
+    m_CBCount = 0;
     m_Runtime.clear();
     m_ConstantData.clear();
     m_DirtyMask = 0;
@@ -166,27 +174,76 @@ void ComputeShader::SetBuffer(int kernel, int nameID, int bufferHandle)
 
 void ComputeShader::Dispatch(int kernel, int x, int y, int z)
 {
-    // No device here runs compute programs.
-    (void)kernel;
-    (void)x;
-    (void)y;
-    (void)z;
-    ErrorString("Platform does not support compute shaders");
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr || !GetGraphicsCaps().supportsComputeShaders)
+    {
+        ErrorString("Platform does not support compute shaders");
+        return;
+    }
+    if (kernel < 0 || kernel >= int(m_Runtime.size()))
+        return;
+    const ComputeShaderKernel& k = kernels[size_t(kernel)];
+    KernelRuntime& r = m_Runtime[size_t(kernel)];
+
+    ComputeConstantBuffers buffers;
+    buffers.count = m_CBCount;
+    buffers.handles = m_CBHandles;
+    buffers.dirtyMask = m_DirtyMask;
+    buffers.dataSize = int(m_ConstantData.size());
+    buffers.data = m_ConstantData.data();
+    buffers.sizes = m_CBSizes;
+    buffers.offsets = m_CBOffsets;
+    buffers.bindPoints = r.cbBindPoints;
+    device->ResolveComputeProgramResources(buffers);
+
+    ComputeResourceBindings resources;
+    resources.textureCount = int(k.textures.size());
+    resources.textureIDs = r.textureIDs;
+    resources.textureBindPoints = r.textureBindPoints;
+    resources.samplerCount = int(k.builtinSamplers.size());
+    resources.samplers = r.samplers;
+    resources.inputCount = int(k.inBuffers.size());
+    resources.inputBuffers = r.inputHandles;
+    resources.inputBindPoints = r.inputBindPoints;
+    resources.outputCount = int(k.outBuffers.size());
+    resources.outputBuffers = r.outputBuffers;
+    resources.outputTextures = r.outputTextures;
+    resources.outputBindPoints = r.outputBindPoints;
+    device->UpdateComputeConstantBuffers(resources);
+
+    device->DispatchComputeProgram(r.program, x, y, z);
+    for (int i = 0; i < m_CBCount; ++i)
+        if (r.cbBindPoints[i] >= 0)
+            m_DirtyMask &= ~(1u << i);
 }
 
 ComputeBuffer::ComputeBuffer(int count, int stride, int type) : m_Count(count), m_Stride(stride), m_Type(type)
 {
-    ++g_LiveComputeBuffers;
+    m_Next = g_FirstComputeBuffer;
+    if (m_Next)
+        m_Next->m_Prev = this;
+    g_FirstComputeBuffer = this;
     if (GfxDeviceBase* device = GetGfxDeviceBase())
+    {
         m_ID = device->CreateComputeBufferID();
+        device->CreateComputeBuffer(m_ID, count, stride, type);
+    }
 }
 
 ComputeBuffer::~ComputeBuffer()
 {
     if (GfxDeviceBase* device = GetGfxDeviceBase(); device && m_ID != 0)
+    {
+        device->DestroyComputeBuffer(m_ID);
         device->FreeComputeBufferID(m_ID);
+    }
     m_ID = 0;
-    --g_LiveComputeBuffers;
+    if (m_Prev)
+        m_Prev->m_Next = m_Next;
+    else
+        g_FirstComputeBuffer = m_Next;
+    if (m_Next)
+        m_Next->m_Prev = m_Prev;
 }
 
 int ComputeBuffer::TransferSize(int bytes) const
@@ -197,7 +254,39 @@ int ComputeBuffer::TransferSize(int bytes) const
     return int(limit / m_Stride * m_Stride);
 }
 
+void ComputeBuffer::SetData(const void* data, int bytes)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (data == nullptr || bytes <= 0 || m_ID == 0 || device == nullptr)
+        return;
+    device->SetComputeBufferData(m_ID, data, TransferSize(bytes));
+}
+
+void ComputeBuffer::GetData(void* dest, int bytes) const
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (dest == nullptr || bytes <= 0 || m_ID == 0 || device == nullptr)
+        return;
+    device->GetComputeBufferData(m_ID, dest, TransferSize(bytes));
+}
+
+void ComputeBuffer::CopyCount(const ComputeBuffer& source, const ComputeBuffer& destination, int destinationOffset)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr || !source.HasCopyableCount() || destination.m_ID == 0)
+        return;
+    device->CopyComputeBufferCount(source.m_ID, destination.m_ID, destinationOffset);
+}
+
 int ComputeBuffer::GetLiveCount()
 {
-    return g_LiveComputeBuffers;
+    int count = 0;
+    for (const ComputeBuffer* b = g_FirstComputeBuffer; b; b = b->m_Next)
+        ++count;
+    return count;
+}
+
+ComputeBuffer* ComputeBuffer::GetFirst()
+{
+    return g_FirstComputeBuffer;
 }

@@ -126,7 +126,11 @@ public:
     void SetValue(int nameID, const void* data, int bytes);
     void SetTexture(int kernel, int nameID, int textureID);
     void SetBuffer(int kernel, int nameID, int bufferHandle);
-    // Reports "Platform does not support compute shaders" on these devices.
+    // Hands the kernel's constant buffers and resources to the device and
+    // dispatches it; the buffers it uses are clean afterwards. Where the
+    // device has no compute shaders (every GL ES device) it only reports
+    // "Platform does not support compute shaders". A kernel index out of
+    // range does nothing.
     void Dispatch(int kernel, int x, int y, int z);
 
     int GetKernelCount() const { return int(m_Runtime.size()); }
@@ -170,13 +174,17 @@ private:
     uint32_t m_DirtyMask = 0;
     int m_CBOffsets[kMaxSlots] = {};
     int m_CBSizes[kMaxSlots] = {};
+    int m_CBHandles[kMaxSlots] = {};
+    int m_CBCount = 0;
 };
 
+// Every live compute buffer is in one process-wide list.
 class ComputeBuffer
 {
 public:
-    // Takes an ID from the device; type bits 2 and 4 mark the kinds whose
-    // element count CopyCount can copy.
+    // Takes an ID from the device (none without a device) and has the
+    // device make the buffer; type bits 2 and 4 mark the kinds whose element
+    // count CopyCount can copy.
     ComputeBuffer(int count, int stride, int type);
     ~ComputeBuffer();
     ComputeBuffer(const ComputeBuffer&) = delete;
@@ -185,16 +193,31 @@ public:
     // The bytes a SetData or GetData of `bytes` moves: at most count x
     // stride, whole elements only.
     int TransferSize(int bytes) const;
+    // Move TransferSize(bytes) bytes to or from the device's buffer; nothing
+    // for null data, no bytes or a buffer without an ID.
+    void SetData(const void* data, int bytes);
+    void GetData(void* dest, int bytes) const;
+    // Copies the element count of `source` into `destination` at a byte
+    // offset, when both have IDs and the source's kind keeps a count.
+    static void CopyCount(const ComputeBuffer& source, const ComputeBuffer& destination, int destinationOffset);
+
     int GetID() const { return m_ID; }
+    int GetCount() const { return m_Count; }
+    int GetStride() const { return m_Stride; }
     // Whether CopyCount may copy this buffer's element count.
     bool HasCopyableCount() const { return m_ID != 0 && (m_Type & 6) != 0; }
     static int GetLiveCount();
+    // The live buffers, newest first; the list is empty at start-up.
+    static ComputeBuffer* GetFirst();
+    ComputeBuffer* GetNext() const { return m_Next; }
 
 private:
     int m_Count;
     int m_Stride;
     int m_Type;
     int m_ID = 0;
+    ComputeBuffer* m_Prev = nullptr;
+    ComputeBuffer* m_Next = nullptr;
 };
 
 void RecordClassCallbacks_ComputeShader();

@@ -57,6 +57,26 @@ public:
         m_Properties.back().textureDimension = uint8_t(dimension);
     }
 
+    // Appending a new entry whatever entries the name already has. A colour
+    // is converted to linear (r, g, b) while the colour space is linear.
+    void AddFloat(int nameID, float value) { AddProperty(nameID, &value, 1, 1, 1); }
+    void AddVector(int nameID, const float value[4]) { AddProperty(nameID, value, 1, 4, 1); }
+    void AddMatrix(int nameID, const float value[16]) { AddProperty(nameID, value, 4, 4, 1); }
+    void AddColor(int nameID, const float rgba[4]);
+
+    // Overwriting the first entry with the name, which must have the shape
+    // written (one row of `cols`, or 1 x 1 for textures, array size 1); a
+    // name not yet present is appended, zeros around a component. An entry
+    // of another shape is left alone and "The material property is
+    // different from already stored property." is reported.
+    void SetFloat(int nameID, float value) { SetComponent(nameID, value, 1, 0); }
+    void SetComponent(int nameID, float value, int cols, int index);
+    // The value is converted to linear while the colour space is linear,
+    // whichever component it is.
+    void SetColorComponent(int nameID, float value, int cols, int index);
+    void SetVector(int nameID, const float value[4]);
+    void SetTexture(int nameID, int dimension, int textureID);
+
     // The first float of the first entry with that name and shape, or null.
     const float* Find(int nameID, int rows, int cols) const
     {
@@ -65,6 +85,12 @@ public:
                 return m_Values.data() + p.offset;
         return nullptr;
     }
+    const float* GetFloat(int nameID) const { return Find(nameID, 1, 1); }
+    const float* GetVector(int nameID) const { return Find(nameID, 1, 4); }
+    const float* GetMatrix(int nameID) const { return Find(nameID, 4, 4); }
+    // The first 1 x 4 entry into `rgba`, back in gamma space while the colour
+    // space is linear; false (nothing written) when there is none.
+    bool GetColor(int nameID, float rgba[4]) const;
     // The texture ID of the first texture entry with the name, else 0.
     int GetTexture(int nameID) const
     {
@@ -96,6 +122,12 @@ public:
     }
 
 private:
+    // The first entry with the name, or null.
+    Property* FindEntry(int nameID);
+    // The entry with the name when it has the shape, else null (reported).
+    // `exists` tells whether the name has an entry at all.
+    Property* FindShaped(int nameID, int rows, int cols, bool& exists);
+
     std::vector<Property> m_Properties;
     std::vector<float> m_Values;
 };

@@ -27,7 +27,9 @@ public class GameControllerTests
         ServerInfoManager first = ServerInfoManager.GetInstance();
         first.SaveServer(first.ServerToText(list[1]));
 
+        IPrefStore device = GamePrefs.Store;
         TestWorld.Reset();
+        GamePrefs.Store = device;
         GameController.instance = c;
         c.useTestServers = true;
         Json_ServerInfo chosen = c.OnServerListLoaded(new List<Json_ServerInfo>(list));

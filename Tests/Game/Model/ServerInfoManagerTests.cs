@@ -8,6 +8,8 @@ public sealed class MemoryPrefs : IPrefStore
 
     public string GetString(string key) { string v; return values.TryGetValue(key, out v) ? v : ""; }
     public void SetString(string key, string value) { values[key] = value; }
+    public int GetInt(string key, int defaultValue) { string v; return values.TryGetValue(key, out v) ? int.Parse(v) : defaultValue; }
+    public void SetInt(string key, int value) { values[key] = value.ToString(); }
     public void Save() { saves++; }
 }
 

@@ -47,7 +47,7 @@ public static class TestWorld
     {
         typeof(RequestDispatcher), typeof(ConnectManager), typeof(TimerManager), typeof(WindowManager),
         typeof(ServerInfoManager), typeof(TextTableManager), typeof(PortRegistry), typeof(PushDispatcher),
-        typeof(RequestSerial), typeof(ExpeditionManager),
+        typeof(RequestSerial), typeof(EventDispatcher), typeof(ExpeditionManager),
     };
 
     public static void Reset()
@@ -65,7 +65,12 @@ public static class TestWorld
         Log.output = stdout;
         Log.levelMask = 15;
         Log.engineLog = true;
+        GamePrefs.Store = new MemoryPrefs();
+        SoundManager.audio = new RecordingAudio();
+        SoundManager.SetInstance(null);
     }
+
+    public static RecordingAudio Audio { get { return (RecordingAudio)SoundManager.audio; } }
 
     public static void Advance(long ms)
     {

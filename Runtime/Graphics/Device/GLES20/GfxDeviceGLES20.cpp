@@ -125,7 +125,7 @@ void GfxDeviceGLES20::InvalidateState()
         m_BuiltinValues.SetVector(i, zero);
 }
 
-void GfxDeviceGLES20::BeginPluginEvent()
+void GfxDeviceGLES20::BeforePluginEvent()
 {
     BindPendingRenderTarget();
 }

@@ -37,8 +37,8 @@ public:
     void InvalidateState() override;
     // Binds the pending render target, so that a native plug-in draws into
     // the frame's target; after the event every cached value is reset.
-    void BeginPluginEvent() override;
-    void EndPluginEvent() override { InvalidateState(); }
+    void BeforePluginEvent() override;
+    void AfterPluginEvent() override { InvalidateState(); }
 
     // flags: kGfxClear* bits; colour as four floats. Clears the active target
     // (colour only when it has colour storage) and issues glClear also when

@@ -303,7 +303,7 @@ public class GuildPortTests
         GuildDonatePort donate = Port<GuildDonatePort>();
         donate.ReadReply(Value(A(N(100), N(20))));
         Assert.AreEqual(new[] { 5100, 320 }, new[] { m.guild.funds, m.guild.contribution });
-        Assert.AreEqual(GuildDonatePort.DonationSound, SoundManager.lastPlayed);
+        CollectionAssert.AreEqual(new[] { "effect0:" + SoundManager.ClipPrefix + GuildDonatePort.DonationSound }, TestWorld.Audio.plays);
 
         GuildIntCommandPort flag = Port<GuildIntCommandPort>();
         flag.ReadReply(Status("no"));

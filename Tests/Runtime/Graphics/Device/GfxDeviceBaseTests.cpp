@@ -263,8 +263,8 @@ TEST(GfxDeviceBase, ActiveAndRealDeviceAreTheSame)
     SetGfxDevice(&device);
     EXPECT_TRUE(IsGfxDeviceCreated());
     EXPECT_EQ(&GetRealGfxDevice(), &GetGfxDevice());
-    device.BeginPluginEvent();
-    device.EndPluginEvent();
+    device.BeforePluginEvent();
+    device.AfterPluginEvent();
     EXPECT_EQ(device.invalidations, 2);
     EXPECT_TRUE(device.HandleInvalidState());
     SetGfxDevice(nullptr);

@@ -234,6 +234,26 @@ TEST_F(ShaderAssets, SavedPropertiesKeepTheFirstOfTwoEqualNames)
     EXPECT_EQ(roundTrip.m_Colors.begin()->second.b, 3.0f);
 }
 
+TEST_F(ShaderAssets, SavedValuesOutliveAShaderThatLacksThemAndCompanionsAreNotSaved)
+{
+    Material* material = Material::CreateFromShaderText(
+        "Shader \"A\" { Properties { _MainTex (\"Base\", 2D) = \"white\" {} _Glow (\"G\", Float) = 2 } "
+        "SubShader { " + ProgramPassText("P") + " } }", 0);
+    Shader* withGlow = material->GetShader();
+    Shader* without = NewShader();
+    without->SetScript("Shader \"B\" { SubShader { " + ProgramPassText("P") + " } }");
+    const int glow = FastPropertyName::Intern("_Glow");
+    const NuvraPropertySheet& saved = material->GetSavedProperties();
+    EXPECT_EQ(saved.m_TexEnvs.count(StoredName(FastPropertyName::Intern("_MainTex"))), 1u);
+    EXPECT_TRUE(saved.m_Colors.empty()) << "the texture's scale-and-offset vector is not saved";
+
+    material->SetFloat(glow, 7.0f);
+    material->SetShader(without);
+    EXPECT_FLOAT_EQ(material->GetFloat(glow), 0.0f);
+    material->SetShader(withGlow);
+    EXPECT_FLOAT_EQ(material->GetFloat(glow), 7.0f);
+}
+
 TEST_F(ShaderAssets, OldNamesFindTheirShaderAndOrdinaryShadersWin)
 {
     Shader* specular = NewShader();

@@ -224,54 +224,78 @@ TEST_P(Texture2DUploadTest, VolumeTexturesUploadWhereTheDeviceHasThem)
 }
 
 // A quad sampling a 4x4 texture (red, green, blue and white quadrants, a
-// dark texel at (1, 1)) with point filtering, bound through the
-// device: both levels draw the same frame.
-TEST_P(Texture2DUploadTest, TexturedQuadMatchesTheGoldenFrame)
+// dark texel at (1, 1)) with point filtering, bound through the device.
+class TexturedQuadTest : public Texture2DUploadTest
 {
-    static const uint8_t kQuadrants[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
-    Texture2D* texture = Make();
-    ASSERT_TRUE(texture->InitTexture(4, 4, kTextureFormatRGBA32, 0));
-    uint8_t* p = texture->GetRawImageData();
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x, p += 4)
-            std::memcpy(p, kQuadrants[(y / 2) * 2 + x / 2], 4);
-    std::memcpy(texture->GetRawImageData() + (1 * 4 + 1) * 4, "\x28\x28\x28\xFF", 4);
+protected:
     // The sampler settings reach the device through the handler the shader
-    // module installs, as in the player: point filtering keeps the dark
-    // texel sharp in the golden frame.
-    RegisterShaderModule();
-    texture->SetFilterMode(0);
-    texture->UploadTexture(false);
-    SetTextureParamsHandler(nullptr);
+    // module installs (and keeps), as in the player.
+    Texture2D* MakeQuadrants()
+    {
+        static const uint8_t kQuadrants[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+        Texture2D* texture = Make();
+        EXPECT_TRUE(texture->InitTexture(4, 4, kTextureFormatRGBA32, 0));
+        uint8_t* p = texture->GetRawImageData();
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x, p += 4)
+                std::memcpy(p, kQuadrants[(y / 2) * 2 + x / 2], 4);
+        std::memcpy(texture->GetRawImageData() + (1 * 4 + 1) * 4, "\x28\x28\x28\xFF", 4);
+        RegisterShaderModule();
+        // Point filtering keeps the dark texel sharp in the golden frame.
+        texture->SetFilterMode(0);
+        texture->UploadTexture(false);
+        return texture;
+    }
+    plat::FrameImage Draw(Texture2D& texture)
+    {
+        GLTest::OffscreenTarget target(32, 32);
+        EXPECT_TRUE(target.ok());
+        target.Bind();
+        glViewport(0, 0, 32, 32);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        m_Setup.device().SetTexture(kShaderFragment, 0, 0, texture.GetTextureID(), kTexDim2D,
+            std::numeric_limits<float>::infinity());
+        const GLuint program = CompileQuadProgram();
+        EXPECT_NE(program, 0u);
+        glUseProgram(program);
+        glUniform1i(glGetUniformLocation(program, "u_Texture"), 0);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        const float corners[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, corners);
+        glDisable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        plat::FrameImage frame = target.Read();
+        glDisableVertexAttribArray(0);
+        glUseProgram(0);
+        glDeleteProgram(program);
+        m_Setup.device().InvalidateState();
+        return frame;
+    }
+};
 
-    GLTest::OffscreenTarget target(32, 32);
-    ASSERT_TRUE(target.ok());
-    target.Bind();
-    glViewport(0, 0, 32, 32);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    m_Setup.device().SetTexture(kShaderFragment, 0, 0, texture->GetTextureID(), kTexDim2D,
-        std::numeric_limits<float>::infinity());
-    const GLuint program = CompileQuadProgram();
-    ASSERT_NE(program, 0u);
-    glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, "u_Texture"), 0);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    const float corners[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, corners);
-    glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    const plat::FrameImage frame = target.Read();
-    glDisableVertexAttribArray(0);
-    glUseProgram(0);
-    glDeleteProgram(program);
-    m_Setup.device().InvalidateState();
-    EXPECT_TRUE(GLTest::MatchesGolden(frame, "textured_quad"));
+TEST_P(TexturedQuadTest, BothLevelsDrawTheGoldenFrame)
+{
+    Texture2D* texture = MakeQuadrants();
+    EXPECT_TRUE(GLTest::MatchesGolden(Draw(*texture), "textured_quad"));
+}
+
+// After a lost context the device's reload uploads the texture again from
+// its CPU copy, and the same frame comes back.
+TEST_P(TexturedQuadTest, ALostContextsReloadBringsTheTextureBack)
+{
+    Texture2D* texture = MakeQuadrants();
+    ASSERT_TRUE(GLTest::MatchesGolden(Draw(*texture), "textured_quad"));
+    ASSERT_TRUE(m_Setup.LoseContext());
+    m_Setup.device().ReloadResources();
+    EXPECT_TRUE(GLTest::MatchesGolden(Draw(*texture), "textured_quad"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLevels, Texture2DUploadTest, ::testing::Values(2, 3),
+    [](const ::testing::TestParamInfo<int>& info) { return "ES" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(BothLevels, TexturedQuadTest, ::testing::Values(2, 3),
     [](const ::testing::TestParamInfo<int>& info) { return "ES" + std::to_string(info.param); });

@@ -312,7 +312,7 @@ TEST_F(GfxDeviceGLES20Draw, ViewportBelongsToTheTargetAndSurvivesInvalidation)
     m_Device->SetScissorRect(4, 4, 8, 8);
     glViewport(0, 0, 1, 1);
     glScissor(0, 0, 1, 1);
-    m_Device->EndPluginEvent();
+    m_Device->AfterPluginEvent();
     EXPECT_EQ(viewport(), (std::vector<int>{2, 3, 20, 30}));
     GLint scissor[4];
     glGetIntegerv(GL_SCISSOR_BOX, scissor);

@@ -11,9 +11,9 @@
 namespace TextureTest
 {
 DeviceOnContext::DeviceOnContext(int api)
-    : m_Context(api)
+    : m_Api(api), m_Context(std::make_unique<GLTest::ContextScope>(api))
 {
-    if (!m_Context.ok())
+    if (!m_Context->ok())
         return;
     m_Target = std::make_unique<GLTest::OffscreenTarget>(16, 16);
     if (!m_Target->ok() || !InitializeGfxDevice(api))
@@ -25,6 +25,17 @@ DeviceOnContext::~DeviceOnContext()
 {
     CleanupGfxDevice();
     m_Target.reset();
+}
+
+bool DeviceOnContext::LoseContext()
+{
+    m_Target.reset();
+    m_Context.reset();
+    m_Context = std::make_unique<GLTest::ContextScope>(m_Api);
+    if (!m_Context->ok())
+        return false;
+    m_Target = std::make_unique<GLTest::OffscreenTarget>(16, 16);
+    return m_Target->ok();
 }
 
 namespace

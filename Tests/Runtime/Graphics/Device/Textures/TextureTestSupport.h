@@ -23,9 +23,14 @@ public:
 
     bool ok() const { return m_Device != nullptr; }
     GfxDeviceBase& device() const { return *m_Device; }
+    // The context goes with every GL object in it; a new one of the same
+    // level is made current and the device stays. False when no new context
+    // could be made.
+    bool LoseContext();
 
 private:
-    GLTest::ContextScope m_Context;
+    int m_Api;
+    std::unique_ptr<GLTest::ContextScope> m_Context;
     std::unique_ptr<GLTest::OffscreenTarget> m_Target;
     GfxDeviceBase* m_Device = nullptr;
 };
