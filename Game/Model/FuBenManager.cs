@@ -141,6 +141,13 @@ public class FuBenManager
         return m == null ? null : Chapter(m.chapterSid);
     }
 
+    // The kind of the mission's chapter; -1 when either is unknown.
+    public int GetMissionChapterKind(int missionSid)
+    {
+        StageSample c = ChapterOfMission(missionSid);
+        return c == null ? -1 : c.kind;
+    }
+
     private int[] RowOf(int missionSid)
     {
         if (normalCompleted == null) return null;

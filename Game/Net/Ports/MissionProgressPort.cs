@@ -182,7 +182,7 @@ public class MissionProgressPort : PortBase
             sceneLoaded = delegate { };
         }
         WindowManager.get_Instance().DestroyWindowsExcept(new[] { KeptWindowName });
-        bool guide = GuideManager.GetInstance().currentStep <= GuideEndStep;
+        bool guide = GuideManager.GetInstance().stepId <= GuideEndStep;
         SceneLoader.LoadScene(MissionScene, null, guide ? sceneLoadedWithGuide : sceneLoaded);
     }
 }

@@ -29,6 +29,8 @@ public static class GameTypeTable
         TypeFactory.Register<BeastEvolveManager>();
         TypeFactory.Register<TimeActivityManager>();
         TypeFactory.Register<LadderConfig>();
+        TypeFactory.Register<SweepManager>();
+        TypeFactory.Register<GoddessAstrolabeManager>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();
@@ -37,6 +39,8 @@ public static class GameTypeTable
         TypeFactory.Register<PlayerTextListPort>();
         TypeFactory.Register<StorageRefreshPort>();
         TypeFactory.Register<FuBenInfoPort>();
+        TypeFactory.Register<GuideStepPort>();
+        TypeFactory.Register<MissionListPort>();
         TypeFactory.Register<MissionProgressPort>();
         TypeFactory.Register<MissionInfoPort>();
         TypeFactory.Register<MissionDetailPort>();

@@ -22,6 +22,10 @@ public sealed class RecordingSink : IEngineSink
         return prefs.TryGetValue(key, out v) ? v : 0;
     }
 
+    public readonly HashSet<string> objects = new HashSet<string>();
+
+    public bool ObjectExists(string name) { return objects.Contains(name); }
+
     public int Count(string prefix)
     {
         return lines.FindAll(delegate(string l) { return l.StartsWith(prefix); }).Count;
@@ -57,6 +61,8 @@ public static class TestWorld
         SingletonRegistry.Reset();
         GameController.instance = null;
         MaskWindow.instance = null;
+        GuideManager.subGuideType = GuideManager.NoSubGuide;
+        GuideManager.guideTargetSid = GuideManager.DefaultTargetSid;
         now = 1000000;
         TimeKit.SetSource(delegate { return now; });
         sink = new RecordingSink();

@@ -156,20 +156,19 @@ public class MissionPortTests
         MissionSampleManager.GetInstance().Add(new MissionSample { sid = 1001 });
         MissionSceneController.drawnValue = 33;
         GuideManager g = GuideManager.GetInstance();
-        g.running = true;
-        g.steps.AddRange(new[] { 13005000, 13006000 });
-        g.currentStep = 13005000;
+        GuideView view = GuideFixture.Steps(13005000, 13006000);
+        g.SetStep(13005000);
         MissionProgressPort p = Progress();
         p.onStarted = delegate { calls++; };
         p.ReadReply(PortSession.Status(ProtocolLiterals.FalseStatus));
         Assert.AreEqual(33, MissionSceneController.drawnValue);
         Assert.AreEqual(1, calls);
-        Assert.AreEqual(13006000, g.currentStep);
-        Assert.IsTrue(g.objectsHidden);
+        Assert.AreEqual(13006000, g.stepId);
+        Assert.IsFalse(view.maskVisible || view.pointerVisible, "guide objects hidden");
 
         p.missionId = 1001;
         p.ReadReply(PortSession.Status(ProtocolLiterals.FalseStatus));
-        Assert.AreEqual(13006000, g.currentStep, "an unlisted step stays");
+        Assert.AreEqual(13006000, g.stepId, "an unlisted step stays");
     }
 
     private static ErlKVMessage ProgressReply(int point, int state, int a, int b, int army)
@@ -222,7 +221,8 @@ public class MissionPortTests
     {
         MissionSampleManager.GetInstance().Add(new MissionSample { sid = 1001, chapterKind = 501, chapterSid = 80 });
         FuBenManager.GetInstance().SetActivityChapter(new[] { 1001 }, 1, 0, 0);
-        GuideManager.GetInstance().currentStep = MissionProgressPort.GuideEndStep;
+        GuideView view = GuideFixture.Steps(MissionProgressPort.GuideEndStep);
+        GuideManager.GetInstance().SetStep(MissionProgressPort.GuideEndStep);
         WindowManager.get_Instance().ShowMessage("old", null);
         MissionProgressPort p = Progress();
         p.onStarted = delegate { calls++; };
@@ -230,13 +230,14 @@ public class MissionPortTests
         Assert.AreEqual(2, FuBenManager.GetInstance().GetActivityChapter().used);
         Assert.AreEqual(1001, MissionManager.GetInstance().currentMission.sid);
         Assert.AreEqual(MissionProgressPort.MissionScene, SceneLoader.lastScene);
-        Assert.AreEqual(1, GuideManager.GetInstance().shownCount, "the guide path at its last step");
+        Assert.AreEqual(MissionProgressPort.GuideEndStep, view.shownStep, "the guide path at its last step");
         CollectionAssert.IsEmpty(PortSession.Windows());
         Assert.IsNull(p.onStarted);
 
-        GuideManager.GetInstance().currentStep = MissionProgressPort.GuideEndStep + 1;
+        view.shownStep = 0;
+        GuideManager.GetInstance().SetStep(MissionProgressPort.GuideEndStep + 1);
         MissionProgressPort.ApplyResult(1001, 3);
-        Assert.AreEqual(1, GuideManager.GetInstance().shownCount);
+        Assert.AreEqual(0, view.shownStep);
     }
 
     [Test]
