@@ -12,4 +12,10 @@ public static partial class ModelTexts
     public const string PeriodStartTextKey = "period_start";
     public const string PeriodEndTextKey = "period_end";
     public const string PeriodSeparator = " - ";
+
+    public const string LevelText1Suffix = "_1";
+    public const string LevelText2Suffix = "_2";
+    public const string LevelText3Suffix = "_3";
+    public const string LevelIdPrefix = "level_";
+    public const string NoticeIdSeparator = ",";
 }

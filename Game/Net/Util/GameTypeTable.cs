@@ -31,6 +31,8 @@ public static class GameTypeTable
         TypeFactory.Register<LadderConfig>();
         TypeFactory.Register<SweepManager>();
         TypeFactory.Register<GoddessAstrolabeManager>();
+        TypeFactory.Register<LevelInfoManager>();
+        TypeFactory.Register<WeekdayRewardManager>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();
@@ -41,6 +43,7 @@ public static class GameTypeTable
         TypeFactory.Register<FuBenInfoPort>();
         TypeFactory.Register<GuideStepPort>();
         TypeFactory.Register<MissionListPort>();
+        TypeFactory.Register<WeekdayRewardPort>();
         TypeFactory.Register<MissionProgressPort>();
         TypeFactory.Register<MissionInfoPort>();
         TypeFactory.Register<MissionDetailPort>();
