@@ -26,15 +26,7 @@ protected:
     template <class Condition>
     bool frameUntil(Condition condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition())
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            shell.tick(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return shell.tickUntil(condition);
     }
 
     struct Released
