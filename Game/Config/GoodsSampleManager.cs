@@ -74,4 +74,9 @@ public class GoodsSampleManager : SampleManagerBase
     {
         return GetSampleOf<GoodsSample>(sid);
     }
+
+    public bool OverrideRow(int id, string row)
+    {
+        return OverrideParsed(id, row, new GoodsSample());
+    }
 }

@@ -20,6 +20,9 @@ public class GameController : MonoBehaviour
     public bool guideSkip;
     public bool guideHold;
 
+    // A switch that the server's configuration rows set through row id 3.
+    public bool configSwitch;
+
     public virtual void HandleDisconnect(bool showMessage)
     {
         MaskWindow.UnlockEx(true);

@@ -13,6 +13,8 @@ public class Player
     // already met.
     public bool guideMarkA;
     public bool guideMarkB;
+    // A third progress counter that one exchange condition compares.
+    public int progressCounter;
     // The uid of the player's main card; empty while no player is loaded.
     public string mainCardUid = "";
     public int level;

@@ -2,4 +2,6 @@
 public class NoticeWindow : WindowBase
 {
     public int number;
+    // How often the notice list was told to refresh.
+    public int refreshCount;
 }

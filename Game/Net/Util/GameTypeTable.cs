@@ -33,6 +33,9 @@ public static class GameTypeTable
         TypeFactory.Register<GoddessAstrolabeManager>();
         TypeFactory.Register<LevelInfoManager>();
         TypeFactory.Register<WeekdayRewardManager>();
+        TypeFactory.Register<ExchangeManager>();
+        TypeFactory.Register<NoticeDataManager>();
+        TypeFactory.Register<NoticeTimeCheck>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();

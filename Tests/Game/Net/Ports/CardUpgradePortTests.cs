@@ -139,7 +139,7 @@ public class CardUpgradePortTests
         Assert.AreEqual(0, intensify.selectedCount);
         MessageWindow box = WindowManager.get_Instance().FindWindow<MessageWindow>();
         Assert.AreEqual(2, box.buttons);
-        NoticeManager.GetInstance().notices.Put(CardSurmountPort.NoticeKind, new Notice { kind = 8, number = 42 });
+        ConfigFixture.Write(NoticeSampleManager.TableName, "42|N|0|t|0|0|1|" + CardSurmountPort.NoticeKind + "|1|0");
         box.result(1);
         Assert.AreEqual(42, WindowManager.get_Instance().FindWindow<NoticeWindow>().number);
         Assert.AreEqual(0, calls);
