@@ -48,23 +48,23 @@ public class ExchangeSample : ConfigSample
         number7 = GameUtil.ParseInt(f[7]);
         number8 = GameUtil.ParseInt(f[8]);
         List<ExchangeCondition> cs = new List<ExchangeCondition>();
-        foreach (string[] p in Pieces(f[9], 3, id))
+        foreach (string[] p in Items(f[9], 3, id))
             cs.Add(new ExchangeCondition { key = p[0], value = GameUtil.ParseInt(p[1]), text = p[2] });
         conditions = cs.ToArray();
         List<ExchangeCost> costList = new List<ExchangeCost>();
-        foreach (string[] p in Pieces(f[10], 3, id))
+        foreach (string[] p in Items(f[10], 3, id))
             costList.Add(new ExchangeCost { type = GameUtil.ParseInt(p[0]), sid = GameUtil.ParseInt(p[1]), num = GameUtil.ParseInt(p[2]) });
         costs = costList.ToArray();
     }
 
-    private static List<string[]> Pieces(string text, int parts, int id)
+    private static List<string[]> Items(string text, int parts, int id)
     {
         List<string[]> list = new List<string[]>();
         if (text.Length == 0 || text == "0") return list;
-        foreach (string piece in text.Split('#'))
+        foreach (string item in text.Split('#'))
         {
-            string[] p = piece.Split('*');
-            if (p.Length < parts) throw new ConfigException("exchange " + id + ": \"" + piece + "\" needs " + parts + " parts");
+            string[] p = item.Split('*');
+            if (p.Length < parts) throw new ConfigException("exchange " + id + ": \"" + item + "\" needs " + parts + " parts");
             list.Add(p);
         }
         return list;

@@ -1,10 +1,13 @@
-// The repeated clearing of a mission; the guide waits while it runs.
+// The running sweep of a mission, as far as the award push and the guide
+// read it.
 public class SweepManager
 {
+    public int firstCounter;
+    // Set while a sweep runs; the guide waits for it.
     public bool running;
 
     public static SweepManager GetInstance()
     {
-        return TableGetter.Registry<SweepManager>();
+        return SingletonRegistry.get_Instance().GetOrCreate("SweepManager") as SweepManager;
     }
 }

@@ -469,7 +469,7 @@ public class GuideManager
             MaskWindow.Unlock();
             return NoSubGuide;
         }
-        List<BeastEvolve> chains = BeastEvolveManager.GetInstance().chains;
+        List<BeastEvolve> chains = BeastEvolveManager.GetInstance().Chains();
         BeastEvolve chain = chains.Count > 0 ? chains[0] : null;
         if (CurrentPlayer.level >= 20 && chain != null && chain.CanEvolve() && chain.IsAnyStageOwned()
             && chain.GetOwnedOrFirstStageCard().GetQuality() == 1)

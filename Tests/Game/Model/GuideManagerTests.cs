@@ -75,7 +75,8 @@ public class GuideManagerTests
         if (prop) StorageManager.GetInstance().props.Add(new Prop(71006, 1));
         if (skillExp >= 0)
             StorageManager.GetInstance().cards.Add(new Card { uid = "main", sid = 1, skills2 = new[] { new Skill { exp = skillExp } } });
-        if (beast) BeastEvolveManager.GetInstance().chains.Add(new BeastEvolve { ownedStageCard = new Card() });
+        ConfigFixture.Write(BeastEvolveTable.TableName, "11,0|12,600");
+        if (beast) StorageManager.GetInstance().cards.Add(new Card { uid = "beast", sid = 12 });
         if (astrolabe > 0) GoddessAstrolabeManager.GetInstance().activeCounts[1] = astrolabe;
         g.InitGuide(step, null);
         Assert.AreEqual(expected, g.stepId);
@@ -216,14 +217,17 @@ public class GuideManagerTests
     [Test]
     public void BeastSubGuideNeedsAnOwnedFirstQualityStage()
     {
-        ModelWorld.Write(new[] { CardRow(11, 2, F(5, 1)), CardRow(12, 2, F(5, 3)) }, null, null, null);
+        ModelWorld.Write(new[] { CardRow(11, 2, F(5, 1)), CardRow(12, 2, F(5, 3)), CardRow(13, 2, F(5, 1)) }, null, null, null);
+        ConfigFixture.Write(BeastEvolveTable.TableName, "11,0|12,600\n13,0");
+        ConfigFixture.Write(ExchangeSampleManager.TableName, "600|X|3|5|12|0|0|0|0|level*20*L|1*0*1");
         g.SetStep(GuideManager.EndStep);
         player.level = 20;
-        BeastEvolve chain = new BeastEvolve { evolveCheck = true, ownedStageCard = new Card { sid = 11 } };
-        BeastEvolveManager.GetInstance().chains.Add(chain);
+        StorageManager.GetInstance().cards.Add(new Card { uid = "b1", sid = 11 });
         Assert.AreEqual(GuideManager.BeastSubGuide, g.TryStartBeastSubGuide());
-        chain.ownedStageCard = new Card { sid = 12 };
-        Assert.AreEqual(GuideManager.NoSubGuide, g.TryStartBeastSubGuide());
+        player.level = 25;
+        StorageManager.GetInstance().cards.items.Clear();
+        StorageManager.GetInstance().cards.Add(new Card { uid = "b2", sid = 12 });
+        Assert.AreEqual(GuideManager.NoSubGuide, g.TryStartBeastSubGuide(), "at the last stage");
         g.SetStep(7001000);
         Assert.AreEqual(GuideManager.NoSubGuide, g.TryStartBeastSubGuide(), "not while the guide runs");
     }

@@ -51,7 +51,8 @@ public static class TestWorld
     {
         typeof(RequestDispatcher), typeof(ConnectManager), typeof(TimerManager), typeof(WindowManager),
         typeof(ServerInfoManager), typeof(TextTableManager), typeof(PortRegistry), typeof(PushDispatcher),
-        typeof(RequestSerial), typeof(EventDispatcher), typeof(ExpeditionManager),
+        typeof(RequestSerial), typeof(EventDispatcher), typeof(MineManager), typeof(RadioManager),
+        typeof(ExpeditionManager),
     };
 
     public static void Reset()
