@@ -9,9 +9,9 @@ public class NoticeManagerTests
     private NoticeManager m;
     private Player player;
 
-    public static string Row(int sid, string spec, int key, int order, int type, string content, int vip = 0, int number5 = 0)
+    public static string Row(int sid, string times, int key, int order, int type, string content, int vip = 0, int number5 = 0)
     {
-        return sid + "|N" + sid + "|" + spec + "|t|" + key + "|" + number5 + "|" + order + "|" + type + "|" + content + "|" + vip;
+        return sid + "|N" + sid + "|" + times + "|t|" + key + "|" + number5 + "|" + order + "|" + type + "|" + content + "|" + vip;
     }
 
     public static void Clock(long now) { GameUtil.SetServerTime(now * 1000 + 1000, Now - 10 * 86400); }
