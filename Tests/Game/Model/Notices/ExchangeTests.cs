@@ -24,6 +24,7 @@ public class ExchangeTests
             Row(3, 1, 5, 0, "vip*2*V2#unknown*1*x", "1*0*50#2*0*10"),
             Row(4, 2, 3, 0, "closed*0*-", "1*0*1"),
             Row(5, 2, 3, 0, "taken*2*T", "9*0*1"),
+            Row(6, 2, 3, 0, "0", "1*0*0"),
         }));
         GameUtil.SetServerTime(Now * 1000L + 1000, 0);
         m = ExchangeManager.GetInstance();
@@ -88,6 +89,7 @@ public class ExchangeTests
         Assert.AreEqual(1, m.GetMaxTakeTimes(m.FindExchange(2)), "capped by the one time left");
         Assert.IsTrue(m.HasEnoughCosts(m.FindExchange(5).GetSample()), "a cost of another type is skipped");
         Assert.AreEqual(0, m.GetMaxTakeTimes(m.FindExchange(5)), "but allows no exchange");
+        Assert.AreEqual(0, m.GetMaxTakeTimes(m.FindExchange(6)), "a cost of no amount allows none rather than dividing by zero");
     }
 
     [Test]

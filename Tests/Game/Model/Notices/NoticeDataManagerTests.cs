@@ -110,4 +110,13 @@ public class NoticeDataManagerTests
         GameUtil.SetServerTime((1704600000L + 86400) * 1000 + 1000, 1704600000 - 86400);
         Assert.IsFalse(weekday.IsOpen(), "no row for Monday");
     }
+
+    [TestCase(2, false)]
+    [TestCase(3, true)]
+    public void WeekdayNoticesWaitForTheFirstRowsDays(int days, bool open)
+    {
+        ConfigFixture.Write(WeekdayRewardTable.TableName, "1|0|0|3");
+        GameUtil.SetServerTime(1704600000L * 1000 + 1000, 1704600000 - days * 86400 - 60);
+        Assert.AreEqual(open, NoticeManager.GetInstance().FindNotice(70).IsOpen());
+    }
 }

@@ -159,6 +159,31 @@ public class NoticeManagerTests
     }
 
     [Test]
+    public void AlertsByType()
+    {
+        Assert.AreEqual(0, m.FindAlertNotice(new[] { 8, 2 }), "no alchemy notice; the offer's cost is not held");
+        player.gold = 5;
+        Assert.AreEqual(14, m.FindAlertNotice(new[] { 8, 2 }));
+        ConfigFixture.Cleanup();
+        ConfigFixture.Reset();
+        ConfigFixture.Write(NoticeSampleManager.TableName, Row(21, "0", 0, 1, 11, "0") + "\n" + Row(22, "0", 0, 1, 12, "0", 0, 20));
+        Clock(Now);
+        m = NoticeManager.GetInstance();
+        m.switchOn = true;
+        Assert.AreEqual(21, m.FindAlertNotice(new[] { 12, 11 }), "level 20 is not reached, the switch is on");
+        m.switchOn = false;
+        PlayerManager.GetInstance().player.level = 20;
+        LevelInfoManager l = LevelInfoManager.GetInstance();
+        int second = (Now + 28800) % 86400;
+        l.SetWindowStart(second - 1);
+        l.SetWindowEnd(second + 1);
+        l.SetClaimableAfter(Now - 1);
+        Assert.AreEqual(22, m.FindAlertNotice(new[] { 11, 12 }));
+        l.SetClaimableAfter(Now);
+        Assert.AreEqual(0, m.FindAlertNotice(new[] { 11, 12 }));
+    }
+
+    [Test]
     public void ValuesNeedNotices()
     {
         ConfigFixture.Cleanup();
