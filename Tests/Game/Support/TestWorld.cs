@@ -63,6 +63,7 @@ public static class TestWorld
         GameController.instance = null;
         MaskWindow.instance = null;
         GuideManager.subGuideType = GuideManager.NoSubGuide;
+        NoticeManager.requested = false;
         GuideManager.guideTargetSid = GuideManager.DefaultTargetSid;
         now = 1000000;
         TimeKit.SetSource(delegate { return now; });
