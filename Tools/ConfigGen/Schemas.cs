@@ -137,6 +137,9 @@ namespace ConfigGen
                 .F("prices", FieldType.IntList, null));
             all.Add(new TableSchema(RefineCapSampleManager.TableName, TableKind.Records)
                 .F("maxRow", I, null));
+            all.Add(new TableSchema(KeyedRecordListManager.TableName, TableKind.Records)
+                .F("kind", I, null).F("leadTime", I, "0").F("availableFrom", I, "0")
+                .F("parameters", FieldType.IntList, null).F("segments", T, "0"));
             return all;
         }
     }
