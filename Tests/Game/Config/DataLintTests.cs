@@ -62,6 +62,17 @@ public class DataLintTests
         StringAssert.DoesNotContain("closed:", TestWorld.stdout.ToString());
     }
 
+    // Every notice row parses into a notice of its type.
+    [Test]
+    public void EveryNoticeRowBecomesANotice()
+    {
+        int[] ids = NoticeSampleManager.GetInstance().GetSortedSids();
+        Assert.IsNotEmpty(ids);
+        Assert.AreEqual(ids.Length, NoticeManager.GetInstance().EnsureNotices().Count);
+        StringAssert.DoesNotContain("left out", TestWorld.stdout.ToString());
+        Assert.IsNotEmpty(WeekdayRewardTable.GetInstance().rows);
+    }
+
     [Test]
     public void VipTableHoldsEveryShownLevelInOrder()
     {
