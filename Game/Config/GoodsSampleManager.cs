@@ -84,4 +84,9 @@ public class GoodsSampleManager : SampleManagerBase
         rows[id] = row;
         if (IsSampleCreated(id)) GetSample(id).Parse(id, row);
     }
+
+    public bool OverrideRow(int id, string row)
+    {
+        return OverrideParsed(id, row, new GoodsSample());
+    }
 }

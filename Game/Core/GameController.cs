@@ -15,6 +15,14 @@ public class GameController : MonoBehaviour
     // While on, the server list offers the built-in test servers.
     public bool useTestServers;
 
+    // The tutorial: skip makes it over at login; hold stops the login
+    // resynchronisation of an early step.
+    public bool guideSkip;
+    public bool guideHold;
+
+    // A switch that the server's configuration rows set through row id 3.
+    public bool configSwitch;
+
     public virtual void HandleDisconnect(bool showMessage)
     {
         MaskWindow.UnlockEx(true);

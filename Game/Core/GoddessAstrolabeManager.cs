@@ -1,9 +1,13 @@
-// The goddess astrolabe as far as its push reaches it: the manager reads the
-// whole pushed message with its own reply parser.
+// The goddess astrolabe: the pushed state (read whole by the manager's own
+// reply parser), the values and percent bonuses it gives each team row, and
+// the active entries counted per astrolabe.
+using System.Collections.Generic;
+
 public class GoddessAstrolabeManager
 {
     public ErlKVMessage lastState;
     public int updates;
+    public readonly Dictionary<int, int> activeCounts = new Dictionary<int, int>();
 
     public static GoddessAstrolabeManager GetInstance()
     {
@@ -24,5 +28,11 @@ public class GoddessAstrolabeManager
     {
         lastState = message;
         updates++;
+    }
+
+    public int GetActiveCount(int astrolabe)
+    {
+        int n;
+        return activeCounts.TryGetValue(astrolabe, out n) ? n : 0;
     }
 }

@@ -9,6 +9,10 @@ public class Player
     public string[] textList;
     // The honour level selects the honour table's row; it starts at 1.
     public int honorLevel = 1;
+    // Two server-filled marks that move the tutorial past features the player
+    // already met.
+    public bool guideMarkA;
+    public bool guideMarkB;
     // The uid of the player's main card; empty while no player is loaded.
     public string mainCardUid = "";
     public int level;

@@ -4,6 +4,10 @@ using System;
 
 public static class SceneLoader
 {
+    public const int MainScene = 1;
+    // The load mode of the main scene after a login.
+    public const int MainSceneMode = 4;
+
     public static int lastScene = -1;
     public static Action<int, object, Action> loader;
 

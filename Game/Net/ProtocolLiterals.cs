@@ -170,6 +170,15 @@ public static class ProtocolLiterals
     public const string MissionExitCommand = "mission_exit";
     public const string MissionTeamChangeCommand = "mission_team";
     public const string MissionTeamSwapCommand = "mission_team_swap";
+
+    // The tutorial: step reports (kind 2 the main guide, 3 a sub-guide) and
+    // the guide state of the login reply; the mission list it navigates by.
+    public const string GuideStepCommand = "guide_step";
+    public const string GuideKindKey = "guide_kind";
+    public const string GuideStepKey = "guide_step_id";
+    public const string GuideKey = "guide";
+    public const string MissionListCommand = "mission_list";
+    public const string WeekdayRewardCommand = "weekday_reward";
     public const string ChallengeTimesBuyCommand = "challenge_buy";
     public const string ChallengeKindKey = "challenge_kind";
     public const string TimedRecordCommand = "timed_record";
