@@ -20,6 +20,9 @@
 #include <cstdio>
 #include <string>
 
+// Recorded with the script host: the bundle object answers script questions.
+void RecordClassCallbacks_AssetBundle();
+
 namespace MonoRuntimeModuleDetail
 {
     class MonoScriptingServices : public ScriptingServices
@@ -84,6 +87,7 @@ namespace MonoRuntimeModuleDetail
         RecordClassCallbacks_TextAsset();
         RecordClassCallbacks_MonoScript();
         RecordClassCallbacks_MonoBehaviour();
+        RecordClassCallbacks_AssetBundle();
     }
 }
 
