@@ -307,13 +307,7 @@ namespace ApplicationBindingsDetail
 
     int Application_get_loadedLevel() { return GetLevelState().loadedLevel; }
 
-    MonoString* Application_get_loadedLevelName()
-    {
-        const LevelState& state = GetLevelState();
-        if (state.loadedLevel >= 0)
-            return StdStringToScriptingString(GetBuildLevelName(state.loadedLevel));
-        return StdStringToScriptingString(state.streamedLevelName);
-    }
+    MonoString* Application_get_loadedLevelName() { return StdStringToScriptingString(GetLoadedLevelName()); }
 
     MonoObject* Application_LoadLevelAsync(MonoString* monoLevelName, int index, MonoBoolean additive,
         MonoBoolean mustCompleteNextFrame)

@@ -37,18 +37,13 @@ namespace ObjectCloningDetail
         return nullptr;
     }
 
-    // A script component's copy gets its own instance of the source's
-    // script class before the state is copied, so the stored script fields
-    // have an instance to go into.
+    // A script component's copy gets the source's script before any data is
+    // read into it, so the stored fields meet the layout they were written in.
     Object* MakeCopyOf(Object& source)
     {
         Object* copy = ProduceObject(source.GetClassID(), 0, source.GetMemoryLabel(), kCreateObjectDefault);
         if (copy != nullptr && source.GetClassID() == ClassID::MonoBehaviour)
-        {
-            MonoBehaviour& sourceBehaviour = static_cast<MonoBehaviour&>(source);
-            if (sourceBehaviour.GetClass() != nullptr)
-                CreateScriptInstance(*static_cast<MonoBehaviour*>(copy), sourceBehaviour.GetClass());
-        }
+            static_cast<MonoBehaviour*>(copy)->CopyScriptFrom(static_cast<MonoBehaviour&>(source));
         return copy;
     }
 
@@ -109,13 +104,19 @@ namespace ObjectCloningDetail
         }
         CopyStates(pairs);
 
-        // The root copy is made inactive while it has no components and no
-        // children, so nothing is deactivated that was never activated; once
-        // the copies are linked and awoken one activation pass brings up
-        // every copy whose own flag is set.
+        // Every game object copy is made inactive while it has no components
+        // and no children, so nothing is deactivated that was never
+        // activated and no script awakes while the hierarchy is half built.
+        // Once the copies are linked and awoken, one activation pass from
+        // the root brings up every copy whose own flag is set, its scripts
+        // in their execution order.
+        std::vector<char> wasActive;
+        for (GameObject* copy : gameObjectCopies)
+        {
+            wasActive.push_back(copy->IsSelfActive() ? 1 : 0);
+            copy->Deactivate();
+        }
         GameObject* rootCopy = gameObjectCopies[0];
-        const bool rootWasActive = rootCopy->IsSelfActive();
-        rootCopy->Deactivate();
 
         // The stored state leaves out the structure: component lists and the
         // Transform links are rebuilt over the copies, in the sources' order.
@@ -150,7 +151,13 @@ namespace ObjectCloningDetail
 
         AppendCloneSuffix(*gameObjectCopies[0], root);
         AwakeClonedObjects(pairs);
-        if (rootWasActive)
+        // Below an inactive root these only set the own flags.
+        for (size_t g = 1; g < gameObjectCopies.size(); ++g)
+        {
+            if (wasActive[g])
+                gameObjectCopies[g]->Activate();
+        }
+        if (wasActive[0])
             rootCopy->Activate();
         return result;
     }

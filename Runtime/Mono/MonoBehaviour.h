@@ -238,6 +238,11 @@ void CreateScriptInstance(MonoBehaviour& behaviour, MonoClass* klass, MonoObject
 // form with a script asks for the script's class.
 MonoArray* GetRequiredComponents(MonoClass* klass);
 MonoArray* GetRequiredComponents(MonoScript* script);
+// The most basic class of klass's chain (below MonoBehaviour) marked to allow
+// one instance per game object, from the managed helper
+// AttributeHelperEngine.GetParentTypeDisallowingMultipleInclusion; null when
+// none, for a null class and when the helper is missing or throws.
+MonoClass* GetParentTypeDisallowingMultipleInclusion(MonoClass* klass);
 
 // Reset, ResetWithScriptCallback and AwakeFromLoad as made from code.
 void ResetAndAwakeFromCode(Object& object);

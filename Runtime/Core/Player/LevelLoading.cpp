@@ -8,13 +8,18 @@
 #include "Runtime/Core/Player/DelayedCallManager.h"
 #include "Runtime/Core/Player/LevelState.h"
 #include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
+#include "Runtime/Graphics/GfxDevice.h"
+#include "Runtime/Graphics/RenderingServices.h"
+#include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/MemorySerialize/MemorySerialize.h"
+#include "Runtime/Mono/ScriptingServices.h"
 
 #include <cstdio>
 #include <set>
@@ -63,6 +68,38 @@ namespace
         return ids;
     }
 
+    // Lists of the rendering side's callback table run around level changes.
+    constexpr int kLevelWasLoadedCallbacks = 0;
+    constexpr int kLevelWasUnloadedCallbacks = 2;
+
+    // What a new level needs before its first frame: the old level's caches
+    // go, and its renderers get valid state.
+    void PostLevelLoad()
+    {
+        RenderingServices* rendering = GetRenderingServices();
+        if (GUIServices* gui = GetGUIServices())
+            gui->ClearTextCache();
+        if (rendering)
+            rendering->GarbageCollectTemporaryRenderTextures(0);
+        if (GfxDevice* device = GetGfxDevicePtr())
+            device->InvalidateState();
+        if (ScriptingServices* scripting = GetScriptingServices())
+            scripting->CollectManagedGarbage();
+        if (rendering)
+        {
+            rendering->BeginUpdateAllParticleSystems();
+            rendering->EndUpdateAllParticleSystems();
+            rendering->UpdateLegacyParticles();
+            rendering->UpdateAllRenderers();
+        }
+        if (Object* physics = GetGameManagerPointerByIndex(kPhysicsManagerSlot))
+            physics->AwakeFromLoad(kAwakeDefault);
+        if (DelayedCallManager* calls = GetDelayedCallManagerPtr())
+            calls->Update(16);
+        if (QualitySettings* quality = GetQualitySettingsIfExists())
+            quality->ApplySettings(-1, false);
+    }
+
     void LoadLevelFiles(const std::string& levelFile, const std::string& sharedAssetsFile)
     {
         if (LoadingServices* loading = GetLoadingServices())
@@ -84,6 +121,9 @@ namespace
                 marked.push_back(id);
             }
         }
+        // Video textures of the old level stop advancing while it goes.
+        if (IAudio* audio = GetIAudio())
+            audio->PauseVideoTextures();
         UnloadCurrentLevel();
         for (int id : marked)
         {
@@ -93,8 +133,13 @@ namespace
 
         LevelState& state = GetLevelState();
         state.loadedLevel = index;
+        state.loadedByName = false;
         if (index < 0)
-            state.streamedLevelName = name;
+        {
+            state.loadedByName = true;
+            state.loadedLevelName = name.empty() ? state.pendingLevelName : name;
+            state.pendingLevelName.clear();
+        }
 
         if (!filesRead)
             LoadLevelFiles(levelFile, sharedAssetsFile);
@@ -103,14 +148,13 @@ namespace
         // The new level's managers take their slots; missing ones are made.
         std::vector<int> noLoadedManagers;
         AwakeAndAssignManagers(noLoadedManagers);
-        if (DelayedCallManager* calls = GetDelayedCallManagerPtr())
-            calls->Update(16);
-        if (QualitySettings* quality = GetQualitySettingsIfExists())
-            quality->ApplySettings(-1, false);
+        PostLevelLoad();
 
         MessageData level;
         level.SetInt(index);
         SendMessageToEveryone(kOnLevelWasLoaded, level);
+        if (RenderingServices* rendering = GetRenderingServices())
+            rendering->InvokeCallbackList(kLevelWasLoadedCallbacks);
         if (TimeManager* time = GetTimeManagerPtr())
             time->DidLoadLevel();
     }
@@ -215,6 +259,8 @@ void UnloadCurrentLevel()
         if (Object* manager = InstanceIDToObjectLocked(id))
             DestroyObjectChecked(manager);
     }
+    if (RenderingServices* rendering = GetRenderingServices())
+        rendering->InvokeCallbackList(kLevelWasUnloadedCallbacks);
     ConsolePrintf("UnloadTime: %f ms\n", (GetTimeSinceStartup() - start) * 1000.0);
 }
 

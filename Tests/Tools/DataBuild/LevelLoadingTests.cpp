@@ -146,6 +146,9 @@ object 2 Transform
         ASSERT_NE(kept, nullptr);
         ASSERT_NE(FindByName("FirstOnly"), nullptr);
         const int keptChild = FindByName("KeptChild")->GetInstanceID();
+        // A kept object that already carries the keep flag keeps it.
+        FindByName("KeptChild")->SetHideFlags(4);
+        EXPECT_EQ(GetLoadedLevelName(), "First");
         Object* build = GetGameManagerPointerByIndex(kBuildSettingsSlot);
         Object* input = GetGameManagerPointerByIndex(kInputManagerSlot);
         EXPECT_EQ(GetLevelCount(), 2);
@@ -163,9 +166,11 @@ object 2 Transform
         ASSERT_NE(FindByName("SecondOnly"), nullptr);
         EXPECT_EQ(FindByName("Kept"), kept);
         // The child is kept through the hierarchy's references.
-        EXPECT_NE(InstanceIDToObjectLocked(keptChild), nullptr);
+        ASSERT_NE(InstanceIDToObjectLocked(keptChild), nullptr);
         EXPECT_EQ(kept->GetHideFlags() & 4, 0);
+        EXPECT_EQ(InstanceIDToObjectLocked(keptChild)->GetHideFlags() & 4, 4);
         EXPECT_EQ(GetLevelState().loadedLevel, 1);
+        EXPECT_EQ(GetLoadedLevelName(), "Second");
         EXPECT_EQ(GetLevelState().keptObjectIDs, std::vector<int> { kept->GetInstanceID() });
         // The settings managers stay.
         EXPECT_EQ(GetGameManagerPointerByIndex(kBuildSettingsSlot), build);
