@@ -350,7 +350,8 @@ TEST_P(MaterialGolden, TheBuiltinShadersRunOnTheDevice)
     }
 }
 
-// Scene fog on either device: the error shader's magenta quad at depth 0
+// Scene fog on either device: the error shader's magenta quad (and a fixed-
+// function one) at depth 0
 // under linear green fog that leaves a quarter of the colour there; a
 // program whose colour output the fog code cannot find draws unfogged
 // instead, with its unfogged parameters.
@@ -375,6 +376,7 @@ TEST_P(MaterialGolden, PassesTakeTheScenesFog)
     set("nuvra_FogColor", Vector4f(0.0f, 1.0f, 0.0f, 1.0f));
     const struct { const char* name; std::string text; bool fogged; } cases[] = {
         {"error shader", GetBuiltinShaderText("Internal-ErrorShader.shader"), true},
+        {"fixed function", "Shader \"Test/FixedMagenta\" { SubShader { Pass { Color (1, 0, 1, 1) } } }", true},
         {"unknown output", ColorQuadShader("Test/NoFogOutput", "", unpatchable), false},
     };
     for (const auto& c : cases)
