@@ -43,10 +43,7 @@ public class MaskWindow : WindowBase
         if (instance != null) instance.networkIndicators = false;
     }
 
-<<<<<<< HEAD
-=======
     // Blocks taps on the whole screen until the next unlock.
->>>>>>> main
     public static void Lock()
     {
         if (instance != null) instance.locked = true;
