@@ -61,6 +61,10 @@ public:
     // Objects made from code: the renderer's first material becomes the
     // engine's default material (nothing without a renderer side).
     virtual void AssignDefaultMaterial(Component& /*renderer*/) {}
+
+    // The shell's drawing surface: cameras size their pixel rectangles from
+    // it. Called at start and whenever the surface changes.
+    virtual void SetWindowRect(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
 };
 
 inline RenderingServices* g_RenderingServices = nullptr;

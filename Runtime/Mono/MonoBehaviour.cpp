@@ -510,6 +510,8 @@ void MonoBehaviour::CallUpdateMethod(int index)
     ScriptingMethod* method = GetMethod(index);
     if (method == nullptr || !IsAlive() || !IsGameObjectActive())
         return;
+    if (CallVoidThunkLogged(*method, GetCachedScriptingObject(), GetInstanceID()))
+        return;
     ScriptingInvocationNoArgs call(method);
     call.object = GetCachedScriptingObject();
     call.objectInstanceIDContextForException = GetInstanceID();

@@ -17,6 +17,7 @@
 #include "Runtime/Mono/ScriptingServices.h"
 #include "Runtime/Mono/TextAsset.h"
 
+#include <mono/metadata/appdomain.h>
 #include <mono/metadata/attrdefs.h>
 
 #include <cstdio>
@@ -33,6 +34,12 @@ namespace MonoRuntimeModuleDetail
         void ReleaseScriptingObject(Object& object, uint32_t gcHandle) override { ReleaseManagedWrapper(object, gcHandle); }
         uint32_t PinScriptingObject(_MonoObject* wrapper) override { return PinManagedWrapper(wrapper); }
         void ProcessEndOfFrame() override { Coroutine::ProcessQueuedReleases(); }
+        void* GetCurrentScriptingDomain() override { return mono_domain_get(); }
+        bool AttachLoadingThread(void* domain) override
+        {
+            return domain != nullptr && AttachScriptingThread(static_cast<MonoDomain*>(domain)) != 0;
+        }
+        void DetachLoadingThread() override { DetachScriptingThread(); }
 
         int GetScriptExecutionOrder(Object& scriptComponent) override
         {

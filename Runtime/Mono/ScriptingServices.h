@@ -43,6 +43,14 @@ public:
     // does not wait for the next coroutine to start or continue.
     virtual void ProcessEndOfFrame() {}
 
+    // Threads that load objects (the preload thread) run script field
+    // transfers and so live in the managed domain: the domain is captured on
+    // the main thread (null without a runtime) and the thread attaches to it
+    // for its whole life.
+    virtual void* GetCurrentScriptingDomain() { return nullptr; }
+    virtual bool AttachLoadingThread(void* /*domain*/) { return false; }
+    virtual void DetachLoadingThread() {}
+
     // Script components as game objects and the component rules see them. The
     // defaults answer as for a component without a script: no execution
     // order, no running destruction, no script class.

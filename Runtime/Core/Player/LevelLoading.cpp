@@ -106,7 +106,10 @@ namespace
             loading->LoadMainDataLevel(levelFile, sharedAssetsFile);
     }
 
-    void IntegrateLevel(int index, const std::string& levelFile, const std::string& sharedAssetsFile)
+    // filesRead: the level's objects were read on the preload thread and
+    // wait to be awoken.
+    void IntegrateLevel(int index, const std::string& levelFile, const std::string& sharedAssetsFile,
+        const std::string& name, bool filesRead)
     {
         std::vector<int> marked;
         for (int id : CollectKeptObjects())
@@ -134,11 +137,14 @@ namespace
         if (index < 0)
         {
             state.loadedByName = true;
-            state.loadedLevelName = state.pendingLevelName;
+            state.loadedLevelName = name.empty() ? state.pendingLevelName : name;
             state.pendingLevelName.clear();
         }
 
-        LoadLevelFiles(levelFile, sharedAssetsFile);
+        if (!filesRead)
+            LoadLevelFiles(levelFile, sharedAssetsFile);
+        else if (LoadingServices* loading = GetLoadingServices())
+            loading->AwakeLoadedLevel(levelFile);
         // The new level's managers take their slots; missing ones are made.
         std::vector<int> noLoadedManagers;
         AwakeAndAssignManagers(noLoadedManagers);
@@ -180,7 +186,37 @@ void IntegratePendingLevelLoad()
     if (pending.additive)
         LoadLevelFiles(pending.levelFile, pending.sharedAssetsFile);
     else
-        IntegrateLevel(pending.index, pending.levelFile, pending.sharedAssetsFile);
+        IntegrateLevel(pending.index, pending.levelFile, pending.sharedAssetsFile, pending.name, false);
+}
+
+AsyncOperation* RequestLevelLoadAsync(const std::string& name, int index, bool additive)
+{
+    auto* request = new PendingLevelLoad();
+    if (!PrepareLevelFiles(name, index, request->levelFile, request->sharedAssetsFile, request->index))
+    {
+        delete request;
+        return nullptr;
+    }
+    request->name = name;
+    request->additive = additive;
+    LoadingServices* loading = GetLoadingServices();
+    if (loading == nullptr)
+    {
+        delete request;
+        return nullptr;
+    }
+    auto activate = [](void* userData) {
+        const PendingLevelLoad& level = *static_cast<PendingLevelLoad*>(userData);
+        if (level.additive)
+        {
+            if (LoadingServices* services = GetLoadingServices())
+                services->AwakeLoadedLevel(level.levelFile);
+        }
+        else
+            IntegrateLevel(level.index, level.levelFile, level.sharedAssetsFile, level.name, true);
+    };
+    auto discard = [](void* userData) { delete static_cast<PendingLevelLoad*>(userData); };
+    return loading->LoadLevelAsync(request->levelFile, request->sharedAssetsFile, activate, discard, request, false);
 }
 
 bool LoadLevelImmediately(const std::string& name, int index, bool additive)

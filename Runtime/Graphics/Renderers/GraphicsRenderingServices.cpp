@@ -55,3 +55,8 @@ void GraphicsRenderingServices::AssignDefaultMaterial(Component& component)
         renderer->SetMaterialCount(1);
     renderer->SetMaterial(PPtr<Material>(Material::GetDefaultMaterial()), 0);
 }
+
+void GraphicsRenderingServices::SetWindowRect(int x, int y, int width, int height)
+{
+    SetShellWindowRect(Rectf{float(x), float(y), float(width), float(height)});
+}

@@ -42,6 +42,7 @@ public:
     void SetCursorInsideWindow(bool) override {}
     void SetAllowCursorLock(bool) override {}
     void AssignDefaultMaterial(Component& renderer) override;
+    void SetWindowRect(int x, int y, int width, int height) override;
 };
 
 // The one instance; RegisterGraphicsModule installs it when no other
