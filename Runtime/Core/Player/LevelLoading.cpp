@@ -6,7 +6,7 @@
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Core/Player/DelayedCallManager.h"
-#include "Runtime/Core/Player/LevelState.h"
+#include "Runtime/Core/Player/PlayerLevelState.h"
 #include "Runtime/Core/Player/TimeManager.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
@@ -131,7 +131,7 @@ namespace
                 object->SetHideFlags(object->GetHideFlags() & ~kKeepOnLoadHideFlag);
         }
 
-        LevelState& state = GetLevelState();
+        PlayerLevelState& state = GetLevelState();
         state.loadedLevel = index;
         state.loadedByName = false;
         if (index < 0)
