@@ -1,5 +1,6 @@
 #include "Runtime/Core/Player/LevelLoading.h"
 
+#include "Platform/iOS/ShellServices.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/GameManager.h"
@@ -111,6 +112,9 @@ namespace
     void IntegrateLevel(int index, const std::string& levelFile, const std::string& sharedAssetsFile,
         const std::string& name, bool filesRead)
     {
+        // A keyboard opened for the old level's text field goes with it.
+        if (ShellServices* shell = GetShellServices())
+            shell->HideKeyboard();
         std::vector<int> marked;
         for (int id : CollectKeptObjects())
         {
