@@ -73,6 +73,19 @@ namespace
     constexpr int kLevelWasLoadedCallbacks = 0;
     constexpr int kLevelWasUnloadedCallbacks = 2;
 
+    // The last steps of every level integration, the main data's included:
+    // the physics manager takes the loaded settings, delayed calls waiting
+    // for a level run, and the current quality level applies again.
+    void FinishLoadedManagers()
+    {
+        if (Object* physics = GetGameManagerPointerByIndex(kPhysicsManagerSlot))
+            physics->AwakeFromLoad(kAwakeDefault);
+        if (DelayedCallManager* calls = GetDelayedCallManagerPtr())
+            calls->Update(16);
+        if (QualitySettings* quality = GetQualitySettingsIfExists())
+            quality->ApplySettings(-1, false);
+    }
+
     // What a new level needs before its first frame: the old level's caches
     // go, and its renderers get valid state.
     void PostLevelLoad()
@@ -93,12 +106,7 @@ namespace
             rendering->UpdateLegacyParticles();
             rendering->UpdateAllRenderers();
         }
-        if (Object* physics = GetGameManagerPointerByIndex(kPhysicsManagerSlot))
-            physics->AwakeFromLoad(kAwakeDefault);
-        if (DelayedCallManager* calls = GetDelayedCallManagerPtr())
-            calls->Update(16);
-        if (QualitySettings* quality = GetQualitySettingsIfExists())
-            quality->ApplySettings(-1, false);
+        FinishLoadedManagers();
     }
 
     void LoadLevelFiles(const std::string& levelFile, const std::string& sharedAssetsFile)
@@ -162,6 +170,16 @@ namespace
         if (TimeManager* time = GetTimeManagerPtr())
             time->DidLoadLevel();
     }
+}
+
+void IntegrateMainData(const std::string& levelFile, const std::string& sharedAssetsFile)
+{
+    // The main data's own level managers take the place of those made from code.
+    DestroyLevelGameManagers();
+    LoadLevelFiles(levelFile, sharedAssetsFile);
+    std::vector<int> noLoadedManagers;
+    AwakeAndAssignManagers(noLoadedManagers);
+    FinishLoadedManagers();
 }
 
 bool RequestLevelLoad(const std::string& name, int index, bool additive)
