@@ -305,7 +305,7 @@ namespace ApplicationBindingsDetail
             managers->SetShouldQuit(false);
     }
 
-    int Application_get_loadedLevel() { return GetLevelState().loadedLevel; }
+    int Application_get_loadedLevel() { return GetLoadedLevelIndex(); }
 
     MonoString* Application_get_loadedLevelName() { return StdStringToScriptingString(GetLoadedLevelName()); }
 

@@ -31,6 +31,11 @@ void ResetLevelState(int loadedLevel)
     state.pendingLevelName.clear();
 }
 
+int GetLoadedLevelIndex()
+{
+    return GetLevelState().loadedLevel;
+}
+
 std::string GetLoadedLevelName()
 {
     const PlayerLevelState& state = GetLevelState();

@@ -37,6 +37,8 @@ class Object;
 void DontDestroyOnLoad(Object* object);
 // Empties the kept objects, sets the loaded index and forgets both names.
 void ResetLevelState(int loadedLevel);
+// Index of the loaded level in the build's list (-1: by name, or none yet).
+int GetLoadedLevelIndex();
 // The build's name of the loaded level; for a level loaded by name, that
 // name; else "".
 std::string GetLoadedLevelName();
