@@ -10,7 +10,7 @@
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Player/EngineManagerServices.h"
 #include "Runtime/Core/Player/LevelLoading.h"
-#include "Runtime/Core/Player/LevelState.h"
+#include "Runtime/Core/Player/PlayerLevelState.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -305,7 +305,7 @@ namespace ApplicationBindingsDetail
             managers->SetShouldQuit(false);
     }
 
-    int Application_get_loadedLevel() { return GetLevelState().loadedLevel; }
+    int Application_get_loadedLevel() { return GetLoadedLevelIndex(); }
 
     MonoString* Application_get_loadedLevelName() { return StdStringToScriptingString(GetLoadedLevelName()); }
 
@@ -358,7 +358,7 @@ namespace ApplicationBindingsDetail
     void Application_DontDestroyOnLoad(MonoObject* target)
     {
         if (Object* object = ResolveNativeObject<Object>(target))
-            AddToDontDestroyOnLoad(object->GetInstanceID());
+            DontDestroyOnLoad(object);
     }
 
     MonoBoolean Application_get_isPlaying() { return IsInPlayMode() ? 1 : 0; }

@@ -128,6 +128,12 @@ namespace MonoRuntimeModuleDetail
         std::string GetScriptingClassName(MonoClass* klass) override { return ::GetScriptingClassName(klass); }
         std::string GetScriptingClassNamespace(MonoClass* klass) override { return ::GetScriptingClassNamespace(klass); }
 
+        MonoClass* GetScriptAssetClass(Object& script) override
+        {
+            MonoScript* asset = dynamic_cast<MonoScript*>(&script);
+            return asset != nullptr ? asset->GetClass() : nullptr;
+        }
+
         MonoClass* FindScriptClassByName(const std::string& scriptName) override
         {
             ScriptingManager* manager = GetScriptingManagerPointer();

@@ -92,6 +92,8 @@ public:
     // Name and namespace of a managed class ("" for null).
     virtual std::string GetScriptingClassName(_MonoClass* /*klass*/) { return std::string(); }
     virtual std::string GetScriptingClassNamespace(_MonoClass* /*klass*/) { return std::string(); }
+    // The class a script asset names, or null (also for any other object).
+    virtual _MonoClass* GetScriptAssetClass(Object& /*script*/) { return nullptr; }
     // The class of the script asset of that script name, or null.
     virtual _MonoClass* FindScriptClassByName(const std::string& /*scriptName*/) { return nullptr; }
     // Whether the class has a script asset.

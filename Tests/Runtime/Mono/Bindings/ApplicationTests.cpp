@@ -5,7 +5,7 @@
 // logged, the folders, and a log handler that logs from inside itself.
 #include "Runtime/Bindings/ApplicationBindings.h"
 #include "Runtime/Core/Files/FileSystem.h"
-#include "Runtime/Core/Player/LevelState.h"
+#include "Runtime/Core/Player/PlayerLevelState.h"
 #include "Tests/Runtime/Core/Player/RecordingServices.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
