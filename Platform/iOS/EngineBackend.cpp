@@ -15,6 +15,8 @@
 #include "Runtime/Core/Player/EngineManagerServices.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Graphics/ExternalRenderSurface.h"
+#include "Runtime/Graphics/RenderingServices.h"
 #include "Runtime/Core/Settings/InputManager.h"
 #include "Runtime/Core/Settings/KeyNames.h"
 #include "Runtime/Core/Transform/Transform.h"
@@ -87,6 +89,10 @@ public:
     {
         if (GfxDeviceGLES20* device = GetGfxDeviceGLES20())
             device->SetBackBuffer(color, depth);
+        // The cameras' window is the real surface, not a default size.
+        if (color != nullptr && color->width > 0 && color->height > 0)
+            if (RenderingServices* services = GetRenderingServices())
+                services->SetWindowRect(0, 0, color->width, color->height);
     }
     void FinishRendering() override
     {

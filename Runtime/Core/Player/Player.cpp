@@ -143,6 +143,7 @@ bool InitializeEngineNoGraphics()
         gui->CreateGUIManager();
 
     CallInitializeClassCallbacks();
+    EngineStartupNoOpHook();
     return true;
 }
 

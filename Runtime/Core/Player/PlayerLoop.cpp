@@ -143,7 +143,7 @@ bool PlayerLoop(bool batchMode, bool performRendering)
     if (device != nullptr && !presentsAtLoopEnd)
         device->ResetFrameStats();
 
-    if (time)
+    if (time && IsTimeUpdateAllowed())
         time->Update();
 
     // Web streams advance their completed levels; asynchronous loading

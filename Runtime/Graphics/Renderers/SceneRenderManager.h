@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Runtime/Core/Math/Matrix4x4f.h"
+#include "Runtime/Core/Math/Rectf.h"
 #include "Runtime/Graphics/Scene/CullResults.h"
 
 #include <map>
@@ -40,11 +41,6 @@ class Renderable
 public:
     virtual ~Renderable() = default;
     virtual void RenderRenderable(const CullResults& results) = 0;
-};
-
-struct Rectf
-{
-    float x = 0, y = 0, width = 0, height = 0;
 };
 
 struct RectInt
@@ -79,6 +75,8 @@ public:
     void RemoveRenderQueueCallback(Renderable& renderable);
     // Calls every renderable whose queue lies in [firstQueue, lastQueue].
     void InvokeRenderQueueCallbacks(int firstQueue, int lastQueue, const CullResults& results) const;
+    // Keyed by queue, in registration order within a queue.
+    const std::multimap<int, Renderable*>& GetRenderQueueCallbacks() const { return m_RenderQueueCallbacks; }
 
     static void SetCameraResolver(CameraResolver resolver);
 
@@ -97,6 +95,10 @@ private:
     std::multimap<int, Renderable*> m_RenderQueueCallbacks;
 };
 
+// Records the shell's surface as the window rectangle: applied at once when
+// the manager exists (only when it changed), and to every manager made
+// later, so cameras never fall back to the 128 by 128 default.
+void SetShellWindowRect(const Rectf& rect);
 void CreateSceneRenderManager();
 void DestroySceneRenderManager();
 // Null before CreateSceneRenderManager.
