@@ -51,6 +51,16 @@ namespace MonoRuntimeModuleDetail
             return script != nullptr ? script->GetExecutionOrder() : 0;
         }
 
+        bool BindScriptClass(Object& scriptComponent, const char* nameSpace, const char* className) override
+        {
+            MonoBehaviour* behaviour = dynamic_cast<MonoBehaviour*>(&scriptComponent);
+            MonoClass* klass = MonoManagerExists() ? GetMonoManager().FindClass(className, nameSpace) : nullptr;
+            if (behaviour == nullptr || klass == nullptr)
+                return false;
+            CreateScriptInstance(*behaviour, klass);
+            return behaviour->GetClass() == klass;
+        }
+
         bool IsScriptBeingDestroyed(Object& scriptComponent) override
         {
             MonoBehaviour* behaviour = dynamic_cast<MonoBehaviour*>(&scriptComponent);

@@ -60,6 +60,12 @@ public:
     virtual bool IsScriptBeingDestroyed(Object& /*scriptComponent*/) { return false; }
     // The script class's full name ("Namespace.Class"), "" when it has none.
     virtual const char* GetScriptFullClassName(Object& /*scriptComponent*/) { return ""; }
+    // Binds a script component made from code to the managed class of that
+    // name; false when the class is unknown.
+    virtual bool BindScriptClass(Object& /*scriptComponent*/, const char* /*nameSpace*/, const char* /*className*/)
+    {
+        return false;
+    }
 
     // Script classes as the component rules see them. Without a script host
     // no class has a script asset, requires anything or forbids a second
