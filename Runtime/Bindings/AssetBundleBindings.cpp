@@ -26,7 +26,7 @@ namespace AssetBundleBindingsDetail
             return false;
         }
         length = GetScriptingArrayLength(binary);
-        bytes = length > 0 ? static_cast<const uint8_t*>(GetScriptingArrayElementAddress(binary, 1, 0)) : nullptr;
+        bytes = length > 0 ? static_cast<const uint8_t*>(GetScriptingArrayElementPtr(binary, 0, 1)) : nullptr;
         return true;
     }
 
