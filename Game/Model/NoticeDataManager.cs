@@ -213,6 +213,14 @@ public class NoticeDataManager
         }
     }
 
+    // A goods sample already made takes the new row in place; a row that
+    // does not parse changes nothing.
+    private static void UpdateGoodsRow(int id, string text)
+    {
+        try { GoodsSampleManager.GetInstance().UpdateRow(id, text); }
+        catch (ConfigException e) { Log.Warn("configuration override skipped: " + e.Message); }
+    }
+
     private static void Apply(string key, int id, string text)
     {
         switch (key)
@@ -220,7 +228,7 @@ public class NoticeDataManager
             case ModelTexts.TimeWindowOverrideKey: KeyedRecordListManager.GetInstance().OverrideRow(id, text); break;
             case ModelTexts.ExchangeOverrideKey: ExchangeSampleManager.GetInstance().OverrideRow(id, text); break;
             case ModelTexts.NoticeOverrideKey: NoticeSampleManager.GetInstance().OverrideRow(id, text); break;
-            case ModelTexts.GoodsOverrideKey: GoodsSampleManager.GetInstance().OverrideRow(id, text); break;
+            case ModelTexts.GoodsOverrideKey: UpdateGoodsRow(id, text); break;
             case ModelTexts.NoticeHideKey: NoticeManager.GetInstance().SetNoticeHidden(id, text == ModelTexts.NoticeShowMark); break;
             // A table named by the server is never looked up by that name.
             default: Log.Warn(RefusedLine + key); break;

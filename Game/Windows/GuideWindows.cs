@@ -29,11 +29,6 @@ public class TalkWindow : WindowBase
     }
 }
 
-// The loading screen shown while a flow waits for its data.
-public class LoadingWindow : WindowBase
-{
-}
-
 // Fades the screen before a scene load; then runs its callback.
 public class SceneFadeWindow : WindowBase
 {

@@ -122,8 +122,8 @@ public class GameStatePushTests
         ConfigRowPushPort port = new ConfigRowPushPort();
         port.ReadReply(Push(ProtocolLiterals.CommonReplyKey, A(A(S(ProtocolLiterals.ConfigGoodsTable), N(301)), S(Rows.Make(301, GoodsSample.DataFields, F(1, "Renamed"))))));
         Assert.AreEqual("Renamed", g.name, "the sample takes the row in place");
-        Assert.Throws<ConfigException>(delegate { port.ReadReply(Push(ProtocolLiterals.CommonReplyKey, A(A(S(ProtocolLiterals.ConfigGoodsTable), N(301)), S("301|short")))); });
-        Assert.AreEqual("Renamed", g.name);
+        port.ReadReply(Push(ProtocolLiterals.CommonReplyKey, A(A(S(ProtocolLiterals.ConfigGoodsTable), N(301)), S("301|short"))));
+        Assert.AreEqual("Renamed", g.name, "a row that does not parse changes nothing");
         port.ReadReply(Push(ProtocolLiterals.CommonReplyKey, A(A(S("GameController"), N(1)), S("x"))));
         port.ReadReply(Push(ProtocolLiterals.CommonReplyKey, A(A(S(ProtocolLiterals.ConfigNoticeTable), N(4)), S("4|n|1|t|0|0|0|7|c|0"))));
         Assert.AreEqual(7, NoticeSampleManager.GetInstance().GetSample(4).noticeType);
