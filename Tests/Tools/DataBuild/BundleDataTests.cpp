@@ -12,6 +12,7 @@
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
+#include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
@@ -39,6 +40,7 @@ protected:
         // player registers them.
         RegisterMonoModule();
         RegisterShaderModule();
+        RegisterGraphicsModule();
         RegisterAllClasses();
         CallRegisterClassCallbacks();
         GameObject::InitializeMessageIdentifiers();
@@ -72,20 +74,26 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
 {
     SerializedFile file;
     ASSERT_TRUE(BuildAndOpen("mainData", file));
-    const int expectedClasses[] = {ClassID::TimeManager, ClassID::DelayedCallManager, ClassID::GameObject,
-        ClassID::Transform, ClassID::GameObject, ClassID::Transform, ClassID::MonoManager, ClassID::MonoScript,
-        ClassID::MonoBehaviour, ClassID::PlayerSettings, ClassID::InputManager, ClassID::BuildSettings,
-        ClassID::GraphicsSettings, ClassID::QualitySettings, ClassID::TagManager, ClassID::ScriptMapper};
-    ASSERT_EQ(file.GetObjectTable().size(), std::size(expectedClasses));
-    for (size_t i = 0; i < std::size(expectedClasses); ++i)
+    // The managers and the first scene (path IDs 1 to 16), then what the
+    // scene draws: camera, light and cube with their components (20 to 31).
+    const std::pair<int, int> expectedObjects[] = {{1, ClassID::TimeManager}, {2, ClassID::DelayedCallManager},
+        {3, ClassID::GameObject}, {4, ClassID::Transform}, {5, ClassID::GameObject}, {6, ClassID::Transform},
+        {7, ClassID::MonoManager}, {8, ClassID::MonoScript}, {9, ClassID::MonoBehaviour}, {10, ClassID::PlayerSettings},
+        {11, ClassID::InputManager}, {12, ClassID::BuildSettings}, {13, ClassID::GraphicsSettings},
+        {14, ClassID::QualitySettings}, {15, ClassID::TagManager}, {16, ClassID::ScriptMapper},
+        {20, ClassID::GameObject}, {21, ClassID::Transform}, {22, ClassID::Camera}, {23, ClassID::GameObject},
+        {24, ClassID::Transform}, {25, ClassID::Light}, {26, ClassID::GameObject}, {27, ClassID::Transform},
+        {28, ClassID::MeshFilter}, {29, ClassID::MeshRenderer}, {30, ClassID::MonoScript}, {31, ClassID::MonoBehaviour}};
+    ASSERT_EQ(file.GetObjectTable().size(), std::size(expectedObjects));
+    for (size_t i = 0; i < std::size(expectedObjects); ++i)
     {
         const ObjectTableEntry& entry = file.GetObjectTable()[i];
-        EXPECT_EQ(entry.pathID, static_cast<int>(i + 1));
-        EXPECT_EQ(entry.classID, expectedClasses[i]);
+        EXPECT_EQ(entry.pathID, expectedObjects[i].first);
+        EXPECT_EQ(entry.classID, expectedObjects[i].second);
     }
 
     // Every object reads back with exactly its stored bytes.
-    for (int pathID = 1; pathID <= static_cast<int>(std::size(expectedClasses)); ++pathID)
+    for (const auto& [pathID, classID] : expectedObjects)
     {
         Object* slot = nullptr;
         EXPECT_TRUE(file.ReadObject(pathID, 100 + 2 * pathID, kCreateObjectDefault, true, slot)) << pathID;
@@ -135,7 +143,11 @@ TEST_F(BundleDataTest, SharedAssetsOfTheFirstSceneOpen)
 {
     SerializedFile file;
     ASSERT_TRUE(BuildAndOpen("sharedassets0.assets", file));
-    EXPECT_TRUE(file.GetObjectTable().empty());
+    // The cube's mesh, shader, texture and material.
+    const int expectedClasses[] = {ClassID::Mesh, ClassID::Shader, ClassID::Texture2D, ClassID::Material};
+    ASSERT_EQ(file.GetObjectTable().size(), std::size(expectedClasses));
+    for (size_t i = 0; i < std::size(expectedClasses); ++i)
+        EXPECT_EQ(file.GetObjectTable()[i].classID, expectedClasses[i]);
 }
 
 // The data folder as the player sees it, through the loading services: the
@@ -195,7 +207,9 @@ TEST_F(BundleLoadingTest, MainDataLoadsWithItsSceneLinked)
 {
     std::vector<StoredObjectEntry> stored;
     ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("mainData", stored));
-    ASSERT_EQ(stored.size(), 16u);
+    // The managers and the scene's root and child (16), then the camera,
+    // light and cube with their components (12).
+    ASSERT_EQ(stored.size(), 28u);
     // Dereferenced as the engine does: the registry first, then the file
     // (objects that an earlier object's awake already resolved are not read twice).
     // The runtime manager is left out: its awake loads the assemblies into
