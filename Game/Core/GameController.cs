@@ -44,5 +44,6 @@ public class GameController : MonoBehaviour
     public void Update()
     {
         TimerManager.get_Instance().Update();
+        WindowManager.get_Instance().RunDeferred();
     }
 }

@@ -15,4 +15,7 @@ public class NoticeManager
     }
 
     public Notice RefreshNotices(int kind) { return notices.Get(kind) as Notice; }
+
+    // The notice table reloaded: its notices are built again on demand.
+    public void ClearNotices() { notices.Clear(); }
 }

@@ -118,6 +118,9 @@ public static class ProtocolLiterals
     public const string HappySundayStatePush = "p_sunday";
     public const string NoticeDataPush = "p_notice_data";
     public const string InterServiceFightPush = "p_isf";
+    public const string BattleReportPush = "p_battle";
+    public const string StorageListPush = "p_storage_list";
+    public const string AwardTierPush = "p_award_tier";
 
     // Keys and texts shared across port families.
     public const string KindKey = "kind";
@@ -397,4 +400,124 @@ public static class ProtocolLiterals
     public const string PropExhaustedStatus = "prop_exhausted";
     public const string PropRefusedStatus = "prop_refused";
     public const string PropRefusedTextId = "prop_use_refused";
+
+    // Award type names as award texts, storage kinds and push keys spell
+    // them; the award item's type table reads the same constants.
+    public const string AwardItemName = "item";
+    public const string AwardEquipName = "equipment";
+    public const string AwardCardName = "card";
+    public const string AwardCard2Name = "card2";
+    public const string AwardEquip2Name = "equip";
+    public const string AwardProp2Name = "prop";
+    public const string AwardMoneyName = "money";
+    public const string AwardGemName = "gem";
+    public const string AwardStarSoulName = "starsoul";
+    public const string AwardHonorName = "honor";
+    public const string AwardMeritName = "merit";
+    public const string AwardGiftName = "gift";
+    public const string AwardContributionName = "contribution";
+    public const string StarSoul2Kind = "starsoul2";
+    public const string OtherItemKind = "other";
+
+    // Pushes of the player's state and limits.
+    public const string ThirdCounterKey = "counter3";
+    public const string GuildValueKey = "guild_value";
+    public const string ExpKey = "exp";
+    public const string VipExpKey = "vip_exp";
+    public const string Resource1CapKey = "stamina_max";
+    public const string Resource2CapKey = "energy_max";
+    public const string Resource3CapKey = "spirit_max";
+    public const string Resource1ElapsedKey = "stamina_elapsed";
+    public const string Resource2ElapsedKey = "energy_elapsed";
+    public const string Resource3TimerKey = "spirit_timer";
+    public const string Resource1AmountKey = "stamina";
+    public const string Resource2AmountKey = "energy";
+    public const string Resource3AmountKey = "spirit";
+    public const string FriendLimitKey = "friend_limit";
+    public const string CardStorageSizeKey = "card_slots";
+    public const string EquipStorageSizeKey = "equip_slots";
+    public const string ItemStorageSizeKey = "item_slots";
+    public const string Card2StorageSizeKey = "card2_slots";
+    public const string OtherStorageSizeKey = "other_slots";
+    public const string LadderValueKey = "ladder_value";
+    public const string NoticeTableKey = "notice_table";
+    public const string HeldIdKey = "held_id";
+    public const string LastCounterKey = "counter_last";
+    public const string NoticeUpdateKey = "notice_update";
+    public const string NoticeRemovalKey = "notice_remove";
+    public const string MineListKey = "mine_list";
+    public const string MineCountKey = "mine_count";
+    public const string MineTeamKey = "mine_team";
+    public const string ActivityKindKey = "activity";
+    public const string BulletinKey = "bulletin";
+    public const string MineLogKey = "mine_log";
+    public const string MessageLineKey = "message_line";
+    public const string MineStateKey = "mine_state";
+    public const string ShopSaleKey = "shop_sale";
+    public const string MineStartName = "mine_start";
+    public const string MineStateOn = "mine_on";
+    public const string MessageLineTextId = "push_message_line";
+    public const string NoticeReloadTextId = "notice_reloaded";
+    public const string NoticeKind0 = "n_limited";
+    public const string NoticeKind1 = "n_list";
+    public const string NoticeKind2 = "n_list_plain";
+    public const string NoticeKind3 = "n_second_list";
+    public const string NoticeKind4 = "n_items";
+    public const string NoticeTextKind = "n_text";
+    public const string NoticeIcon1 = "notice_icon_1";
+    public const string NoticeIcon2 = "notice_icon_2";
+    public const string NoticeIcon3 = "notice_icon_3";
+    public const string NoticeIcon4 = "notice_icon_4";
+    public const string NoticeRemovalLine = "notice removed";
+    public const string NoticeRemovalIdLine = "notice id ";
+    public const string LimitsPushLine = "player limits pushed";
+    public const string BulletinLineA = "bulletin push";
+    public const string BulletinLineB = "bulletin list";
+    public const string BulletinLineC = "bulletin done";
+
+    // Award and logout pushes.
+    public const string AwardGroupsKey = "groups";
+    public const string AwardLongKind = "long_value";
+    public const string AwardNamedKind = "named_value";
+    public const string AwardCounterKind1 = "counter_a";
+    public const string AwardCounterKind2 = "counter_b";
+    public const string AwardCounterKind3 = "counter_c";
+    public const string AwardCounterKind4 = "counter_d";
+    public const string AwardCounterKind5 = "counter_e";
+    public const string SweepCounterKey = "sweep_count";
+    public const string AwardCounterKind16 = "counter_p";
+    public const string AwardSharedKind = "counter_q";
+    public const string AwardCounterKind19 = "counter_s";
+    public const string LogoutText1 = "logout_kicked";
+    public const string LogoutText2 = "logout_closed";
+    public const string LogoutLine = "server asks to log out";
+    public const string Logout1CaptionTextId = "logout_kicked_caption";
+    public const string Logout1TextId = "logout_kicked_text";
+    public const string Logout2CaptionTextId = "logout_closed_caption";
+    public const string Logout2TextId = "logout_closed_text";
+
+    // Social pushes.
+    public const string DataKey = "data";
+    public const string FriendRequestKind = "friend_request";
+    public const string FriendAddedKind = "friend_added";
+    public const string FriendRemovedKind = "friend_removed";
+    public const string FriendLogSeparator = " : ";
+    public const string ShareKind1 = "share_first";
+    public const string ShareKind2 = "share_second";
+    public const string GuildActivityPushKey = "guild_activity";
+    public const string GuildRankingPushKey = "guild_ranking";
+    public const string GuildRankingClear = "guild_ranking_clear";
+    public const string GuildExpelKey = "guild_expel";
+    public const string GuildActivityCountKey = "guild_activity_count";
+    public const string GuildExpelledTextId = "guild_expelled";
+    public const string MailArrivalKey = "mail_new";
+    public const string MailRemovalKey = "mail_remove";
+    public const string MailKind20 = "mail_kind_20";
+    public const string MailKind11 = "mail_kind_11";
+    public const string BroadcastSenderTextId = "broadcast_sender";
+
+    // Window callbacks of reply readers.
+    public const string AmountTextId = "reply_amount";
+    public const string WaitHoursTextId = "reply_wait_hours";
+    public const string ReplyLinePrefix = "reply: ";
 }

@@ -21,6 +21,7 @@
 #include "Runtime/Core/Settings/KeyNames.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/Loading/BundleCache/BundleCache.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoRuntime.h"
@@ -51,6 +52,9 @@ public:
     {
         const plat::Sandbox& sandbox = plat::Sandbox::shared();
         SetGfxDeviceCachesFolder(sandbox.homeDirectory().empty() ? std::string() : sandbox.cachesDirectory());
+        // Downloaded bundles with a cache key are kept in the same folder.
+        if (!sandbox.homeDirectory().empty())
+            GetBundleCacheManager().SetCacheRoot(sandbox.cachesDirectory() + "/Bundles", kDefaultBundleCacheSize);
         return InitializeGfxDevice(api);
     }
     bool InitEngineGraphics() override { return PlayerInitEngineGraphics(); }

@@ -8,9 +8,11 @@
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/Matrix4x4f.h"
 #include "Runtime/Core/Math/Quaternionf.h"
+#include "Runtime/Core/Math/Rectf.h"
 #include "Runtime/Core/Math/Vector2f.h"
 #include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Core/Math/Vector4f.h"
+#include "Runtime/Graphics/Scene/AABB.h"
 
 #include <cstddef>
 
@@ -24,6 +26,11 @@ static_assert(sizeof(ColorRGBA) == 16 && offsetof(ColorRGBA, r) == 0 && offsetof
     && offsetof(ColorRGBA, b) == 8 && offsetof(ColorRGBA, a) == 12);
 static_assert(sizeof(ColorRGBA32) == 4 && offsetof(ColorRGBA32, r) == 0 && offsetof(ColorRGBA32, g) == 1
     && offsetof(ColorRGBA32, b) == 2 && offsetof(ColorRGBA32, a) == 3);
+static_assert(sizeof(Rectf) == 16 && offsetof(Rectf, x) == 0 && offsetof(Rectf, y) == 4
+    && offsetof(Rectf, width) == 8 && offsetof(Rectf, height) == 12);
+static_assert(sizeof(AABB) == 24 && offsetof(AABB, center) == 0 && offsetof(AABB, extent) == 12);
+static_assert(sizeof(Ray) == 24 && offsetof(Ray, origin) == 0 && offsetof(Ray, direction) == 12);
+static_assert(sizeof(Plane) == 16 && offsetof(Plane, normal) == 0 && offsetof(Plane, distance) == 12);
 // Column by column: element (row r, column c) at float index r + 4c.
 static_assert(sizeof(Matrix4x4f) == 64 && offsetof(Matrix4x4f, m_Data) == 0);
 
@@ -67,4 +74,9 @@ inline const MathTypeLayout kMathTypeLayouts[] = {
         { "m22", 10 * MathTypeLayoutsDetail::kFloat }, { "m32", 11 * MathTypeLayoutsDetail::kFloat },
         { "m03", 12 * MathTypeLayoutsDetail::kFloat }, { "m13", 13 * MathTypeLayoutsDetail::kFloat },
         { "m23", 14 * MathTypeLayoutsDetail::kFloat }, { "m33", 15 * MathTypeLayoutsDetail::kFloat } }, 16 },
+    { "Rect", sizeof(Rectf), { { "m_XMin", offsetof(Rectf, x) }, { "m_YMin", offsetof(Rectf, y) },
+        { "m_Width", offsetof(Rectf, width) }, { "m_Height", offsetof(Rectf, height) } }, 4 },
+    { "Bounds", sizeof(AABB), { { "m_Center", offsetof(AABB, center) }, { "m_Extents", offsetof(AABB, extent) } }, 2 },
+    { "Ray", sizeof(Ray), { { "m_Origin", offsetof(Ray, origin) }, { "m_Direction", offsetof(Ray, direction) } }, 2 },
+    { "Plane", sizeof(Plane), { { "m_Normal", offsetof(Plane, normal) }, { "m_Distance", offsetof(Plane, distance) } }, 2 },
 };

@@ -17,6 +17,7 @@
 #include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoScriptCache.h"
+#include "Runtime/Mono/ScriptFieldSerialization.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 
 #include <mono/metadata/object.h>
@@ -50,8 +51,10 @@ public:
     void AddToManager() override;
     void RemoveFromManager() override;
 
-    // The Behaviour part, "m_Script" (PPtr<MonoScript>) and "m_Name" (aligned).
-    // Reading binds the script read (SetScript), which makes the instance.
+    // The Behaviour part, "m_Script" (PPtr<MonoScript>) and "m_Name" (aligned),
+    // then the script's serialized fields when there is an instance. Reading
+    // binds the script read (SetScript), which makes the instance the fields
+    // are read into.
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer);
 
@@ -219,6 +222,9 @@ void MonoBehaviour::Transfer(TransferFunction& transfer)
         if (transfer.IsReadingPPtr())
             SetScript(script);
     }
+    MonoObject* instance = GetInstance();
+    if (instance != nullptr && IsValidScriptType(GetScriptType()))
+        TransferScriptFields(transfer, instance, GetClass(), m_Cache);
 }
 
 // Binds a script component made from code to a class: through the script
@@ -232,6 +238,11 @@ void CreateScriptInstance(MonoBehaviour& behaviour, MonoClass* klass, MonoObject
 // form with a script asks for the script's class.
 MonoArray* GetRequiredComponents(MonoClass* klass);
 MonoArray* GetRequiredComponents(MonoScript* script);
+// The most basic class of klass's chain (below MonoBehaviour) marked to allow
+// one instance per game object, from the managed helper
+// AttributeHelperEngine.GetParentTypeDisallowingMultipleInclusion; null when
+// none, for a null class and when the helper is missing or throws.
+MonoClass* GetParentTypeDisallowingMultipleInclusion(MonoClass* klass);
 
 // Reset, ResetWithScriptCallback and AwakeFromLoad as made from code.
 void ResetAndAwakeFromCode(Object& object);

@@ -3,8 +3,6 @@
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Graphics/Mesh/MeshPrimitives.h"
-#include "Runtime/Graphics/Textures/Texture2D.h"
-#include "Tools/DataBuild/TextureBuilder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -163,20 +161,9 @@ bool ApplyBuilderFields(Object& object, const std::vector<DescriptionAssignment>
 {
     rest.clear();
     Mesh* mesh = object.IsDerivedFrom(ClassID::Mesh) ? static_cast<Mesh*>(&object) : nullptr;
-    Texture2D* texture = object.IsDerivedFrom(ClassID::Texture2D) ? static_cast<Texture2D*>(&object) : nullptr;
     bool built = false;
     for (const DescriptionAssignment& field : fields)
     {
-        if (texture != nullptr && IsTextureBuilderField(field))
-        {
-            if (!ApplyTextureBuilderField(*texture, field, error))
-            {
-                error = "field '" + field.pathText + "': " + error;
-                errorLine = field.line;
-                return false;
-            }
-            continue;
-        }
         if (mesh == nullptr || !IsMeshBuilderField(field))
         {
             rest.push_back(&field);

@@ -2,10 +2,12 @@
 #include "Tools/DataBuild/ObjectEncoder.h"
 
 #include "Tools/DataBuild/MeshBuilder.h"
+#include "Tools/DataBuild/Texture2DWriter.h"
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Loading/Cache/BlockMemoryCacheWriter.h"
 #include "Runtime/Loading/Transfer/BinaryWriteTransfer.h"
 #include "Runtime/Loading/Transfer/TypeTree.h"
@@ -164,6 +166,13 @@ namespace ObjectEncoderDetail
         return classID;
     }
 
+    // The folder of the description's file, where its PNG paths start.
+    std::string DescriptionFolder(const std::string& fileName)
+    {
+        const size_t slash = fileName.rfind('/');
+        return slash == std::string::npos ? std::string() : fileName.substr(0, slash);
+    }
+
     // A raw object's class may be any 16-bit ID, registered or not, so that
     // files can hold objects this engine cannot produce.
     bool AddRawObject(const DataDescription& description, const DescriptionObject& described, SerializedFileWriter& writer)
@@ -212,7 +221,11 @@ namespace ObjectEncoderDetail
         object->Reset();
         std::vector<const DescriptionAssignment*> storedFields;
         int builderLine = described.line;
-        if (!ApplyBuilderFields(*object, described.fields, storedFields, error, builderLine))
+        const bool built = object->IsDerivedFrom(ClassID::Texture2D)
+            ? ApplyTexture2DBuilderFields(static_cast<Texture2D&>(*object), described.fields,
+                  DescriptionFolder(description.fileName), storedFields, error, builderLine)
+            : ApplyBuilderFields(*object, described.fields, storedFields, error, builderLine);
+        if (!built)
         {
             DestroyObjectLocked(object);
             ReportDescriptionError(description.fileName, builderLine, error);

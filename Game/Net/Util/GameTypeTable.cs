@@ -4,6 +4,7 @@ public static class GameTypeTable
 {
     public static void RegisterAll()
     {
+        PushTypeTable.RegisterAll();
         TypeFactory.Register<PlayerManager>();
         TypeFactory.Register<StorageManager>();
         TypeFactory.Register<RoleNameManager>();

@@ -710,11 +710,18 @@ void Camera::CustomCull(int options, CullResults& results)
 
     // Visibility for scripts, then the will-render messages with the scene
     // locked, so membership changes they make wait.
+    std::vector<uint8_t> seen(size_t(scene.GetRendererCount()), 0);
     for (SceneHandle handle : results.visibleRenderers)
+        seen[size_t(handle)] = 1;
+    for (SceneHandle handle = 0; handle < scene.GetRendererCount(); ++handle)
     {
-        SceneNode& node = scene.GetNode(handle);
-        if (node.renderer != nullptr && !node.renderer->IsVisibleInScene())
-            node.renderer->RendererBecameVisible();
+        Renderer* renderer = scene.GetNode(handle).renderer;
+        if (renderer == nullptr || renderer->IsVisibleInScene() == (seen[size_t(handle)] != 0))
+            continue;
+        if (seen[size_t(handle)])
+            renderer->RendererBecameVisible();
+        else
+            renderer->RendererBecameInvisible();
     }
     if (!wantsWillRender.empty())
     {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Runtime/Core/Math/Matrix4x4f.h"
+#include "Runtime/Core/Math/Rectf.h"
 #include "Runtime/Graphics/Scene/CullResults.h"
 
 #include <map>
@@ -40,11 +41,6 @@ class Renderable
 public:
     virtual ~Renderable() = default;
     virtual void RenderRenderable(const CullResults& results) = 0;
-};
-
-struct Rectf
-{
-    float x = 0, y = 0, width = 0, height = 0;
 };
 
 struct RectInt

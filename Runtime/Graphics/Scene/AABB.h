@@ -4,6 +4,7 @@
 #include "Runtime/Core/Math/Matrix4x4f.h"
 #include "Runtime/Core/Math/Vector3f.h"
 
+#include <algorithm>
 #include <cmath>
 
 struct AABB
@@ -13,6 +14,13 @@ struct AABB
 
     Vector3f GetMin() const { return Vector3f(center.x - extent.x, center.y - extent.y, center.z - extent.z); }
     Vector3f GetMax() const { return Vector3f(center.x + extent.x, center.y + extent.y, center.z + extent.z); }
+    // Both faces of every axis count as inside.
+    bool Contains(const Vector3f& point) const
+    {
+        return point.x >= center.x - extent.x && point.x <= center.x + extent.x &&
+            point.y >= center.y - extent.y && point.y <= center.y + extent.y &&
+            point.z >= center.z - extent.z && point.z <= center.z + extent.z;
+    }
     static AABB FromMinMax(const Vector3f& min, const Vector3f& max)
     {
         AABB box;
@@ -21,6 +29,70 @@ struct AABB
         return box;
     }
 };
+
+// A start point and a direction, which the box test does not normalise.
+struct Ray
+{
+    Vector3f origin{0.0f, 0.0f, 0.0f};
+    Vector3f direction{0.0f, 0.0f, 0.0f};
+};
+
+// Squared distance from the point to the box; 0 inside and on the faces.
+inline float CalculateSqrDistance(const Vector3f& point, const AABB& box)
+{
+    const float p[3] = {point.x - box.center.x, point.y - box.center.y, point.z - box.center.z};
+    const float e[3] = {box.extent.x, box.extent.y, box.extent.z};
+    float sum = 0.0f;
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        if (p[axis] < -e[axis])
+            sum += (p[axis] + e[axis]) * (p[axis] + e[axis]);
+        else if (p[axis] > e[axis])
+            sum += (p[axis] - e[axis]) * (p[axis] - e[axis]);
+    }
+    return sum;
+}
+
+// The slab test: on a hit, the distances along the ray where it enters and
+// leaves the box (enter is negative when the ray starts inside); on a miss
+// neither is written. A zero direction component gives infinite slabs.
+inline bool IntersectRayAABB(const Ray& ray, const AABB& box, float& tEnter, float& tExit)
+{
+    const float origin[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+    const float direction[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+    const float c[3] = {box.center.x, box.center.y, box.center.z};
+    const float e[3] = {box.extent.x, box.extent.y, box.extent.z};
+    float enter = -INFINITY;
+    float exit = INFINITY;
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        const float inverse = 1.0f / direction[axis];
+        const float d = c[axis] - origin[axis];
+        const float t1 = inverse * (d - e[axis]);
+        const float t2 = inverse * (d + e[axis]);
+        if (t2 < t1)
+        {
+            exit = std::min(exit, t1);
+            enter = std::max(enter, t2);
+        }
+        else
+        {
+            exit = std::min(exit, t2);
+            enter = std::max(enter, t1);
+        }
+        if (enter > exit || exit < 0.0f)
+            return false;
+    }
+    tEnter = enter;
+    tExit = exit;
+    return true;
+}
+
+inline bool IntersectRayAABB(const Ray& ray, const AABB& box, float& tEnter)
+{
+    float tExit;
+    return IntersectRayAABB(ray, box, tEnter, tExit);
+}
 
 // The centre through the matrix, the extent through the absolute 3x3 block.
 inline AABB TransformAABBByMatrix(const AABB& box, const Matrix4x4f& m)

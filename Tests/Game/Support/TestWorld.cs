@@ -47,7 +47,7 @@ public static class TestWorld
     {
         typeof(RequestDispatcher), typeof(ConnectManager), typeof(TimerManager), typeof(WindowManager),
         typeof(ServerInfoManager), typeof(TextTableManager), typeof(PortRegistry), typeof(PushDispatcher),
-        typeof(RequestSerial), typeof(EventDispatcher),
+        typeof(RequestSerial), typeof(EventDispatcher), typeof(MineManager), typeof(RadioManager),
     };
 
     public static void Reset()

@@ -13,6 +13,8 @@
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
+#include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
@@ -139,15 +141,28 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
     }
 }
 
-TEST_F(BundleDataTest, SharedAssetsOfTheFirstSceneOpen)
+TEST_F(BundleDataTest, SharedAssetsOfTheFirstSceneCarryTheSampleTexture)
 {
     SerializedFile file;
     ASSERT_TRUE(BuildAndOpen("sharedassets0.assets", file));
-    // The cube's mesh, shader, texture and material.
-    const int expectedClasses[] = {ClassID::Mesh, ClassID::Shader, ClassID::Texture2D, ClassID::Material};
+    // The sample checker, then the cube's mesh, shader, texture and material.
+    const int expectedClasses[] = {ClassID::Texture2D, ClassID::Mesh, ClassID::Shader, ClassID::Texture2D,
+        ClassID::Material};
     ASSERT_EQ(file.GetObjectTable().size(), std::size(expectedClasses));
     for (size_t i = 0; i < std::size(expectedClasses); ++i)
         EXPECT_EQ(file.GetObjectTable()[i].classID, expectedClasses[i]);
+    Object* slot = nullptr;
+    ASSERT_TRUE(file.ReadObject(1, 101, kCreateObjectDefault, true, slot));
+    ASSERT_NE(slot, nullptr);
+    Texture2D* texture = static_cast<Texture2D*>(slot);
+    EXPECT_STREQ(texture->GetName(), "Checker");
+    EXPECT_EQ(texture->GetDataWidth(), 8);
+    EXPECT_EQ(texture->GetTextureFormat(), kTextureFormatRGB24);
+    // The PNG's top row is the texture's last memory row; its first texel
+    // is a light square.
+    const uint8_t* top = texture->GetRawImageData() + 7 * 8 * 3;
+    EXPECT_EQ(std::vector<uint8_t>(top, top + 3), (std::vector<uint8_t>{230, 200, 60}));
+    DestroyObjectLocked(slot);
 }
 
 // The data folder as the player sees it, through the loading services: the

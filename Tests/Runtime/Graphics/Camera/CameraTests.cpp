@@ -207,3 +207,40 @@ TEST_F(CameraTest, CamerasJoinTheManagerByDepthAndLeaveWhenDisabled)
     EXPECT_FALSE(other->GetEnabled());
     EXPECT_EQ(cameras.size(), 1u);
 }
+
+TEST_F(CameraTest, CullingFindsTheRenderersInViewAndTellsThemWhenThatChanges)
+{
+    Camera* camera = NewCamera(Vector3f(0, 0, -5));
+    LoggingRenderer* inside = NewRenderer("inside");
+    LoggingRenderer* behind = NewRenderer("behind");
+    LoggingRenderer* otherLayer = NewRenderer("layer");
+    for (LoggingRenderer* r : {inside, behind, otherLayer})
+        r->SetMaterialCount(1);
+    TransformOf(behind).SetPosition(Vector3f(0, 0, -10));
+    otherLayer->GetGameObject().SetLayer(5);
+    camera->SetCullingMask(~(1u << 5));
+    UpdateAllRenderers();
+    CullResults results;
+    camera->Cull(results);
+    ASSERT_TRUE(results.isValid);
+    ASSERT_EQ(results.visibleNodes.size(), 1u);
+    EXPECT_EQ(results.visibleNodes[0].renderer, static_cast<BaseRenderer*>(inside));
+    EXPECT_EQ(results.visibleNodes[0].worldAABB.extent.x, 0.5f);
+    EXPECT_TRUE(inside->IsVisibleInScene());
+    EXPECT_FALSE(behind->IsVisibleInScene());
+
+    TransformOf(inside).SetPosition(Vector3f(100, 0, 0));
+    TransformOf(behind).SetPosition(Vector3f(0, 0, 0));
+    CullResults next;
+    camera->Cull(next);
+    ASSERT_EQ(next.visibleNodes.size(), 1u);
+    EXPECT_EQ(next.visibleNodes[0].renderer, static_cast<BaseRenderer*>(behind));
+    EXPECT_FALSE(inside->IsVisibleInScene()) << "it left the view";
+    EXPECT_TRUE(behind->IsVisibleInScene());
+
+    // A camera that cannot render culls nothing.
+    camera->SetNormalizedViewportRect(Rectf{0, 0, 0, 1});
+    CullResults none;
+    camera->Cull(none);
+    EXPECT_FALSE(none.isValid);
+}

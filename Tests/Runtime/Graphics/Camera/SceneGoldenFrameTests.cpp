@@ -377,3 +377,48 @@ TEST_F(SceneOnDevice, TransparentQuadsBlendFromFarToNear)
     ExpectColour(PixelAt(frame, *camera, Vector3f(-1.1f, -0.9f, 1.0f)), Rgb{127.5f, 0, 0}, 2, "red alone");
     EXPECT_TRUE(GLTest::MatchesGolden(frame, "scene-transparent-sort", 2));
 }
+
+// Render objects from a culling result: one per material slot, the empty
+// slot drawn with the default material, lists chosen on the full queue.
+TEST_F(SceneOnDevice, RenderObjectsFollowMaterialSlotsAndQueues)
+{
+    Camera* camera = NewCamera(Vector3f(0, 0, -3));
+    Material* opaque = MakeMaterial(LitTextureShaderText());
+    auto withQueue = [&](int queue) {
+        Material* material = MakeMaterial(LitTextureShaderText());
+        material->SetCustomRenderQueue(queue);
+        return material;
+    };
+    LoggingRenderer* renderer = NewRenderer("slots");
+    renderer->SetMaterialCount(5);
+    renderer->SetMaterial(PPtr<Material>(opaque), 0);
+    renderer->SetMaterial(PPtr<Material>(withQueue(2500)), 2);
+    renderer->SetMaterial(PPtr<Material>(withQueue(2501)), 3);
+    // Beyond 16 bits: still transparent, stored saturated.
+    renderer->SetMaterial(PPtr<Material>(withQueue(40000)), 4);
+    UpdateAllRenderers();
+    CullResults results;
+    camera->Cull(results);
+    ASSERT_EQ(results.visibleNodes.size(), 1u);
+    RenderLoop& loop = camera->GetRenderLoop();
+    BuildRenderObjects(loop, results);
+    ASSERT_EQ(loop.lists[0].size(), 3u);
+    ASSERT_EQ(loop.lists[1].size(), 2u);
+    EXPECT_EQ(loop.lists[0][0].material, opaque);
+    EXPECT_EQ(loop.lists[0][1].material, Material::GetDefaultMaterial()) << "the empty slot";
+    EXPECT_EQ(loop.lists[0][1].materialIndex, 1);
+    EXPECT_EQ(loop.lists[0][2].queue, 2500);
+    EXPECT_EQ(loop.lists[1][0].queue, 2501);
+    EXPECT_EQ(loop.lists[1][1].queue, 32767);
+    // Perspective sorting: minus the squared distance to the bounds centre.
+    EXPECT_FLOAT_EQ(loop.lists[0][0].sortDepth, -9.0f);
+    EXPECT_FLOAT_EQ(loop.lists[0][0].viewDistance, 3.0f);
+    // An orthographic camera sorts by view depth, unless told otherwise.
+    camera->SetOrthographic(true);
+    BuildRenderObjects(loop, results);
+    EXPECT_FLOAT_EQ(loop.lists[0][0].sortDepth, -3.0f);
+    camera->SetTransparencySortMode(1);
+    BuildRenderObjects(loop, results);
+    EXPECT_FLOAT_EQ(loop.lists[0][0].sortDepth, -9.0f);
+    loop.cullResults = nullptr;
+}

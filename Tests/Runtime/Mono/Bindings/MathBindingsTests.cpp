@@ -7,6 +7,7 @@
 #include "Runtime/Bindings/MathTypeLayouts.h"
 #include "Runtime/Core/Player/TimeManager.h"
 #include "Runtime/Core/Math/QuaternionMath.h"
+#include "Runtime/Graphics/Scene/AABB.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntime.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -130,7 +131,7 @@ TEST_F(MathBindingsTest, EveryInternalCallOfTheMathTypesIsRegistered)
         registered.insert(entry.name);
 
     int externs = 0;
-    for (const char* name : { "Mathf", "Vector2", "Vector3", "Vector4", "Quaternion", "Color", "Color32", "Matrix4x4" })
+    for (const char* name : { "Mathf", "Vector2", "Vector3", "Vector4", "Quaternion", "Color", "Color32", "Matrix4x4", "Bounds" })
     {
         MonoClass* klass = EngineClass(name);
         ASSERT_NE(klass, nullptr) << name;
@@ -146,7 +147,7 @@ TEST_F(MathBindingsTest, EveryInternalCallOfTheMathTypesIsRegistered)
             EXPECT_EQ(registered.count(full), 1u) << full;
         }
     }
-    EXPECT_EQ(externs, 6 + 4 + 11 + 7);
+    EXPECT_EQ(externs, 6 + 4 + 11 + 7 + 3);
 }
 
 TEST_F(MathBindingsTest, MathfPowersOfTwoGammaAndNoise)
@@ -183,6 +184,45 @@ TEST_F(MathBindingsTest, MathfPowersOfTwoGammaAndNoise)
     const float noise = Get<float>("PerlinNoise", { &x, &y });
     EXPECT_EQ(Get<float>("PerlinNoise", { &negative, &y }), noise);
     EXPECT_NE(Bits(noise), Bits(0.46527308f));
+}
+
+TEST_F(MathBindingsTest, BoundsQueriesCloseTheBoxAndLeaveAMissUnwritten)
+{
+    using namespace MathBindingsTestsDetail;
+    AABB box;
+    box.extent = Vector3f(1, 1, 1);
+    struct PointCase
+    {
+        Vector3f point;
+        bool inside;
+        float sqrDistance;
+    };
+    for (const PointCase& c : { PointCase { Vector3f(1, 1, 1), true, 0 }, PointCase { Vector3f(0, 0, 0), true, 0 },
+             PointCase { Vector3f(3, 0, 0), false, 4 }, PointCase { Vector3f(2, 2, 0), false, 2 },
+             PointCase { Vector3f(0, -1.5f, 0), false, 0.25f } })
+    {
+        SCOPED_TRACE(c.point.x);
+        Vector3f point = c.point;
+        EXPECT_EQ(Get<MonoBoolean>("BoundsContains", { &box, &point }) != 0, c.inside);
+        EXPECT_EQ(Get<float>("BoundsSqrDistance", { &box, &point }), c.sqrDistance);
+    }
+
+    // From the centre: a hit entering behind the origin, at the face behind it.
+    Vector3f centre(0, 0, 0), forward(0, 0, 1), outside(0, 0, 5), away(0, 0, 1), towards(0, 0, -1), along(3, 0, 0);
+    const Vector3f inside = Get<Vector3f>("BoundsIntersectRay", { &box, &centre, &forward });
+    EXPECT_EQ(inside.x, 1.0f);
+    EXPECT_EQ(inside.y, -1.0f);
+    EXPECT_EQ(inside.z, 1.0f);
+    const Vector3f hit = Get<Vector3f>("BoundsIntersectRay", { &box, &outside, &towards });
+    EXPECT_EQ(hit.x, 1.0f);
+    EXPECT_EQ(hit.y, 4.0f);
+    const Vector3f miss = Get<Vector3f>("BoundsIntersectRay", { &box, &outside, &away });
+    EXPECT_EQ(miss.x, 0.0f);
+    EXPECT_EQ(miss.y, 99.0f);
+    EXPECT_EQ(miss.z, 0.0f);
+    // A ray parallel to a slab it lies outside of misses (infinite slab distances).
+    const Vector3f parallel = Get<Vector3f>("BoundsIntersectRay", { &box, &along, &forward });
+    EXPECT_EQ(parallel.x, 0.0f);
 }
 
 TEST_F(MathBindingsTest, ColorLinearAndGammaConvertRgbOnly)

@@ -7,6 +7,7 @@
 
 #include <mono/metadata/class.h>
 
+#include <cctype>
 #include <string>
 #include <utility>
 
@@ -49,12 +50,24 @@ TEST_F(WrapperTest, CommonClassesResolveAndMissesAreReportedByKind)
     // A required engine class or method the assembly lacks is reported
     // (which ones are still missing changes as the engine assembly grows);
     // optional entries stay silent.
-    EXPECT_NE(record.slots[3], nullptr) << "Vector2";
-    EXPECT_EQ(text.find("NuvraEngine.Vector2"), std::string::npos);
-    const std::pair<int, const char*> requiredClasses[] = { { 6, "Rect" }, { 10, "Bounds" } };
+    // Whether the miss of exactly that class was reported (RectOffset is
+    // not Rect).
+    auto reported = [&text](const std::string& name) {
+        const std::string message = "Unable to find type [NuvraEngine.dll]NuvraEngine." + name;
+        for (size_t at = text.find(message); at != std::string::npos; at = text.find(message, at + 1))
+        {
+            const size_t end = at + message.size();
+            if (end == text.size() || !std::isalnum(static_cast<unsigned char>(text[end])))
+                return true;
+        }
+        return false;
+    };
+    const std::pair<int, const char*> requiredClasses[] = { { 3, "Vector2" }, { 6, "Rect" }, { 10, "Bounds" } };
     for (const auto& [slot, name] : requiredClasses)
-        EXPECT_TRUE(record.slots[slot] != nullptr ||
-            text.find(std::string("Unable to find type [NuvraEngine.dll]NuvraEngine.") + name) != std::string::npos) << name;
+    {
+        EXPECT_NE(record.slots[slot], nullptr) << name;
+        EXPECT_FALSE(reported(name)) << name;
+    }
     EXPECT_EQ(GetRequiredScriptingClass("NuvraEngine.dll", "NuvraEngine", "NoSuchEngineClass"), nullptr);
     EXPECT_EQ(GetRequiredScriptingMethod("NuvraEngine.dll", "NuvraEngine", "Object", "NoSuchEngineMethod"), nullptr);
     EXPECT_TRUE(log.Contains("Unable to find type [NuvraEngine.dll]NuvraEngine.NoSuchEngineClass")) << log.Text();

@@ -16,6 +16,19 @@ namespace NuvraTests
         public static Color Linear(Color c) { return c.linear; }
         public static Color Gamma(Color c) { return c.gamma; }
 
+        public static bool BoundsContains(Bounds b, Vector3 point) { return b.Contains(point); }
+        public static float BoundsSqrDistance(Bounds b, Vector3 point) { return b.SqrDistance(point); }
+
+        // The hit, the distance written (or 99 left as it was) and the hit
+        // of the form without distance, as x, y and z.
+        public static Vector3 BoundsIntersectRay(Bounds b, Vector3 origin, Vector3 direction)
+        {
+            Ray ray = new Ray(origin, direction);
+            float distance = 99f;
+            bool hit = b.IntersectRay(ray, out distance);
+            return new Vector3(hit ? 1f : 0f, distance, b.IntersectRay(ray) ? 1f : 0f);
+        }
+
         public static Vector3 Vector3Slerp(Vector3 a, Vector3 b, float t) { return Vector3.Slerp(a, b, t); }
 
         public static Vector3 Vector3RotateTowards(Vector3 a, Vector3 b, float radians, float magnitude)
