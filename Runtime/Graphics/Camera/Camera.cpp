@@ -553,6 +553,66 @@ Vector3f Camera::ViewportToCameraPoint(const Vector3f& v) const
     return Vector3f(0.0f, 0.0f, v.z);
 }
 
+void Camera::CopyFrom(const Camera& other)
+{
+    Transform* mine = CameraDetail::TransformOf(*this);
+    Transform* theirs = CameraDetail::TransformOf(other);
+    if (mine != nullptr && theirs != nullptr)
+    {
+        mine->SetLocalScale(theirs->GetLocalScale());
+        Quaternionf rotation = theirs->GetRotation();
+        const float length = std::sqrt(rotation.x * rotation.x + rotation.y * rotation.y + rotation.z * rotation.z +
+            rotation.w * rotation.w);
+        if (length > 0.0f)
+            rotation = Quaternionf(rotation.x / length, rotation.y / length, rotation.z / length, rotation.w / length);
+        mine->SetPositionAndRotation(theirs->GetPosition(), rotation);
+    }
+    if (GetGameObjectPtr() != nullptr && other.GetGameObjectPtr() != nullptr)
+        GetGameObject().SetLayer(other.GetGameObject().GetLayer());
+    const bool hdr = m_HDR;
+    const Matrix4x4f nonOblique = m_NonObliqueProjectionMatrix;
+    const bool implicitNonOblique = m_ImplicitNonObliqueProjection;
+    m_ClearFlags = other.m_ClearFlags;
+    m_BackGroundColor = other.m_BackGroundColor;
+    m_NormalizedViewPortRect = other.m_NormalizedViewPortRect;
+    m_CullingMask = other.m_CullingMask;
+    m_EventMask = other.m_EventMask;
+    m_Depth = other.m_Depth;
+    m_Velocity = other.m_Velocity;
+    m_LastPosition = other.m_LastPosition;
+    m_OrthographicSize = other.m_OrthographicSize;
+    m_FieldOfView = other.m_FieldOfView;
+    m_NearClip = other.m_NearClip;
+    m_FarClip = other.m_FarClip;
+    m_Aspect = other.m_Aspect;
+    m_WorldToCameraMatrix = other.m_WorldToCameraMatrix;
+    m_ProjectionMatrix = other.m_ProjectionMatrix;
+    m_WorldToClipMatrix = other.m_WorldToClipMatrix;
+    m_DirtyWorldToCamera = other.m_DirtyWorldToCamera;
+    m_DirtyProjection = other.m_DirtyProjection;
+    m_DirtyWorldToClip = other.m_DirtyWorldToClip;
+    m_ImplicitWorldToCamera = other.m_ImplicitWorldToCamera;
+    m_ImplicitAspect = other.m_ImplicitAspect;
+    m_ImplicitProjection = other.m_ImplicitProjection;
+    m_Orthographic = other.m_Orthographic;
+    m_TargetTexture = other.m_TargetTexture;
+    m_ReplacementShader = other.m_ReplacementShader;
+    m_ReplacementTag = other.m_ReplacementTag;
+    m_DepthTextureMode = other.m_DepthTextureMode;
+    m_ClearStencilAfterLightingPass = other.m_ClearStencilAfterLightingPass;
+    m_StereoSeparation = other.m_StereoSeparation;
+    m_StereoConvergence = other.m_StereoConvergence;
+    m_TargetDisplay = other.m_TargetDisplay;
+    m_RenderingPath = other.m_RenderingPath;
+    std::copy(other.m_LayerCullDistances, other.m_LayerCullDistances + 32, m_LayerCullDistances);
+    m_TransparencySortMode = other.m_TransparencySortMode;
+    m_LayerCullSpherical = other.m_LayerCullSpherical;
+    m_OcclusionCulling = other.m_OcclusionCulling;
+    m_HDR = hdr;
+    m_NonObliqueProjectionMatrix = nonOblique;
+    m_ImplicitNonObliqueProjection = implicitNonOblique;
+}
+
 // Culling.
 
 void Camera::Cull(CullResults& results)

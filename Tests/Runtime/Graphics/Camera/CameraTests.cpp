@@ -244,3 +244,21 @@ TEST_F(CameraTest, CullingFindsTheRenderersInViewAndTellsThemWhenThatChanges)
     camera->Cull(none);
     EXPECT_FALSE(none.isValid);
 }
+
+TEST_F(CameraTest, CopyFromTakesThePlacementAndSettingsButNotHDR)
+{
+    Camera* source = NewCamera(Vector3f(3, 4, 5), Quaternionf(0, 0.6f, 0, 0.8f));
+    source->SetFov(35.0f);
+    source->SetClearFlags(3);
+    source->SetCullingMask(0x0F);
+    source->GetGameObject().SetLayer(7);
+    Camera* copy = NewCamera(Vector3f(0, 0, 0));
+    copy->CopyFrom(*source);
+    EXPECT_EQ(copy->GetFov(), 35.0f);
+    EXPECT_EQ(copy->GetClearFlags(), 3);
+    EXPECT_EQ(copy->GetCullingMask(), 0x0Fu);
+    EXPECT_EQ(copy->GetGameObject().GetLayer(), 7u);
+    const Vector3f p = copy->WorldToScreenPoint(Vector3f(3, 4, 5) + Vector3f(0.96f, 0, 0.28f) * 10.0f);
+    EXPECT_NEAR(p.x, 320.0f, 1e-2f) << "it looks where the source looks";
+    EXPECT_NEAR(p.z, 10.0f, 1e-3f);
+}
