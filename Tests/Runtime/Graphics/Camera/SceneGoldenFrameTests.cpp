@@ -124,7 +124,7 @@ class SceneOnDevice : public SceneTest
 protected:
     void SetUp() override
     {
-        m_Device = std::make_unique<GLES20DeviceTest::DeviceOnTarget>(128);
+        m_Device = std::make_unique<GLES20DeviceTest::DeviceOnTarget>(128, ApiLevel());
         ASSERT_TRUE(m_Device->ok());
         RecordClassCallbacks_TextAsset();
         RecordClassCallbacks_Texture();
@@ -253,8 +253,20 @@ protected:
         EXPECT_NEAR(actual.b, expected.b, tolerance) << what;
     }
 
+    virtual int ApiLevel() const { return 2; }
+
+    // A lit, textured cube by the forward base pass, probed and compared.
+    void CheckForwardBaseFrame();
+
     std::unique_ptr<GLES20DeviceTest::DeviceOnTarget> m_Device;
     Texture2D* m_Texture = nullptr;
+};
+
+// The same scenes on the ES 3.0 device, through the shaders' "gles3" programs.
+class SceneOnDevice3 : public SceneOnDevice
+{
+protected:
+    int ApiLevel() const override { return 3; }
 };
 
 namespace SceneGoldenDetail
@@ -278,7 +290,7 @@ Quaternionf ThreeQuarterTurn()
 }
 }
 
-TEST_F(SceneOnDevice, TheForwardBasePassLightsATexturedCube)
+void SceneOnDevice::CheckForwardBaseFrame()
 {
     Camera* camera = NewCamera(Vector3f(0, 0, -3));
     camera->SetClearFlags(2);
@@ -299,6 +311,16 @@ TEST_F(SceneOnDevice, TheForwardBasePassLightsATexturedCube)
             "face centre");
     ExpectColour(PixelAt(frame, *camera, Vector3f(1.4f, 1.4f, 0)), Rgb{0, 0, 0}, 0, "background");
     EXPECT_TRUE(GLTest::MatchesGolden(frame, "scene-forward-base", 2));
+}
+
+TEST_F(SceneOnDevice, TheForwardBasePassLightsATexturedCube)
+{
+    CheckForwardBaseFrame();
+}
+
+TEST_F(SceneOnDevice3, TheForwardBasePassLightsATexturedCube)
+{
+    CheckForwardBaseFrame();
 }
 
 TEST_F(SceneOnDevice, APointLightAddsItsOwnPassOverTheBase)
