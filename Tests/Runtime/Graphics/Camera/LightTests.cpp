@@ -232,3 +232,40 @@ TEST_F(LightTest, VertexOnlyObjectsTakeAtMostTheDeviceLights)
     AssignVertexLitLights(vertexLit, count, list, indices, 6, node, 8);
     EXPECT_EQ(count, 6) << "the vertex-lit path also takes off-screen lights";
 }
+
+TEST_F(LightTest, ImportantLightsPassTheBudgetAndLightmappedRenderersDropTheRest)
+{
+    CulledLightList list;
+    const int modes[4] = {kLightRenderImportant, kLightRenderImportant, kLightRenderAuto, kLightRenderNotImportant};
+    for (int i = 0; i < 4; ++i)
+    {
+        CulledLight record;
+        record.light = NewLight(kLightPoint, Vector3f(float(i), 0, 0));
+        record.type = kLightPoint;
+        record.cullingMask = ~0u;
+        record.renderMode = modes[i];
+        list.lights.push_back(record);
+    }
+    const int indices[4] = {0, 1, 2, 3};
+    VisibleNode node;
+    ForwardLightRequest request;
+    request.node = &node;
+    request.pixelLightBudget = 1;
+    ForwardLightBuffer buffer;
+    AssignForwardLights(buffer, list, indices, 4, request);
+    EXPECT_EQ(buffer.blocks[0].pixelLightCount, 2) << "both important lights, whatever the budget";
+    EXPECT_EQ(buffer.blocks[0].vertexLightCount, 2) << "the auto light past the budget and the unimportant one";
+
+    request.lightmapped = true;
+    AssignForwardLights(buffer, list, indices, 4, request);
+    EXPECT_EQ(buffer.blocks[1].pixelLightCount, 2);
+    EXPECT_EQ(buffer.blocks[1].vertexLightCount, 0) << "a lightmapped renderer takes no vertex lights";
+    EXPECT_EQ(buffer.blocks[1].sh[3], 0.0f) << "nor harmonics from real-time lights";
+
+    // Without additive passes nothing is a pixel light.
+    request.lightmapped = false;
+    request.noPixelLights = true;
+    AssignForwardLights(buffer, list, indices, 4, request);
+    EXPECT_EQ(buffer.blocks[2].pixelLightCount, 0);
+    EXPECT_EQ(buffer.blocks[2].vertexLightCount, 4);
+}
