@@ -11,6 +11,8 @@
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Lighting/Light.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
@@ -131,6 +133,22 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
             EXPECT_EQ(build->GetLevelName(1), "Second");
             EXPECT_EQ(build->GetLevelDataFileName(1), "level0");
             EXPECT_EQ(build->GetVersion(), "4.6.1f1");
+        }
+        // The drawn scene's camera and light keep their stored settings.
+        if (pathID == 22)
+        {
+            const Camera* camera = static_cast<Camera*>(slot);
+            EXPECT_EQ(camera->GetClearFlags(), 2);
+            EXPECT_FLOAT_EQ(camera->GetBackgroundColor().b, 0.47f);
+            EXPECT_FLOAT_EQ(camera->GetFar(), 1000.0f);
+        }
+        if (pathID == 25)
+        {
+            const Light* light = static_cast<Light*>(slot);
+            EXPECT_EQ(light->GetType(), kLightDirectional);
+            EXPECT_FLOAT_EQ(light->GetIntensity(), 0.8f);
+            EXPECT_FLOAT_EQ(light->GetColor().z, 0.9f);
+            EXPECT_EQ(light->GetCullingMask(), ~0u);
         }
         if (pathID == 15)
         {
