@@ -15,6 +15,7 @@
 #include "Runtime/Graphics/Lighting/LightCulling.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Graphics/Scene/Scene.h"
+#include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Loading/Transfer/FieldNameConversions.h"
 #include "Runtime/Loading/Transfer/TransferAll.h"
 
@@ -919,8 +920,7 @@ void Camera::Clear(bool colorOnly)
     if (bits == 0)
         return;
     float color[4] = {m_BackGroundColor.r, m_BackGroundColor.g, m_BackGroundColor.b, m_BackGroundColor.a};
-    PlayerSettings* settings = GetPlayerSettingsIfLoaded();
-    if (settings != nullptr && settings->GetActiveColorSpace() == 1)
+    if (GetActiveColorSpace() == 1)
         for (int i = 0; i < 3; ++i)
             color[i] = GammaToLinearChannel(color[i]);
     RectInt r = RoundRectToPixels(GetRenderRectangle());

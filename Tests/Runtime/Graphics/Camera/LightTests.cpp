@@ -4,6 +4,7 @@
 // renderer, and how a renderer's lights split into main, pixel, vertex and
 // spherical-harmonics lights.
 #include "Runtime/Graphics/Lighting/LightCulling.h"
+#include "Runtime/Graphics/Textures/Texture.h"
 #include "Tests/Runtime/Graphics/Camera/SceneTestSupport.h"
 
 #include <cmath>
@@ -268,4 +269,20 @@ TEST_F(LightTest, ImportantLightsPassTheBudgetAndLightmappedRenderersDropTheRest
     AssignForwardLights(buffer, list, indices, 4, request);
     EXPECT_EQ(buffer.blocks[2].pixelLightCount, 0);
     EXPECT_EQ(buffer.blocks[2].vertexLightCount, 4);
+}
+
+TEST_F(LightTest, InLinearSpaceTheFinalColourIsLinearisedButAlphaIsNot)
+{
+    Light* light = NewLight(kLightDirectional, Vector3f(0, 0, 0));
+    SetActiveColorSpace(1);
+    light->SetColor(Vector4f(0.5f, 1.0f, 0.02f, 0.5f));
+    light->SetIntensity(2.0f);
+    const Vector4f& c = light->GetFinalColor();
+    EXPECT_NEAR(c.x, 2.0f * std::pow(0.555f / 1.055f, 2.4f), 1e-5f) << "about 0.214 before the intensity";
+    EXPECT_NEAR(c.y, 2.0f, 1e-6f);
+    EXPECT_NEAR(c.z, 2.0f * 0.02f / 12.92f, 1e-7f);
+    EXPECT_FLOAT_EQ(c.w, 1.0f) << "alpha is not converted, only scaled";
+    SetActiveColorSpace(0);
+    light->SetColor(Vector4f(0.5f, 1.0f, 0.02f, 0.5f));
+    EXPECT_FLOAT_EQ(light->GetFinalColor().x, 1.0f);
 }
