@@ -262,3 +262,20 @@ TEST_F(CameraTest, CopyFromTakesThePlacementAndSettingsButNotHDR)
     EXPECT_NEAR(p.x, 320.0f, 1e-2f) << "it looks where the source looks";
     EXPECT_NEAR(p.z, 10.0f, 1e-3f);
 }
+
+TEST_F(CameraTest, ARendererAwokenInactiveIsCulledOnceItsObjectIsActivated)
+{
+    Camera* camera = NewCamera(Vector3f(0, 0, -5));
+    LoggingRenderer* renderer = NewRenderer("late", false);
+    renderer->SetMaterialCount(1);
+    UpdateAllRenderers();
+    CullResults before;
+    camera->Cull(before);
+    EXPECT_TRUE(before.visibleNodes.empty());
+    renderer->GetGameObject().Activate();
+    UpdateAllRenderers();
+    CullResults after;
+    camera->Cull(after);
+    ASSERT_EQ(after.visibleNodes.size(), 1u);
+    EXPECT_EQ(after.visibleNodes[0].renderer, static_cast<BaseRenderer*>(renderer));
+}
