@@ -824,6 +824,11 @@ void Camera::Render(CullResults& results, int renderFlags)
         manager->SetCurrentCameraID(GetInstanceID());
     SetupRender(renderFlags | kRenderFlagPrepareImageFilters);
     DoRender(results, renderFlags);
+    // Flares are not part of this build; the scripts' own drawing follows
+    // the scene, unless a replacement shader drew it.
+    if (((renderFlags & kRenderFlagStandalone) != 0 || GetEnabled()) && results.replacementShader == nullptr)
+        if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
+            manager->InvokeOnRenderObject();
     m_IsRendering = false;
     CleanupAfterRenderLoop(*m_RenderLoop);
 }

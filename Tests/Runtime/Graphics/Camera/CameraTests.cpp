@@ -3,6 +3,7 @@
 // the conversions between world, screen and viewport space, its place in
 // the scene render manager; and the shared viewport and projection helpers.
 #include "Runtime/Graphics/Camera/CameraUtil.h"
+#include "Runtime/Mono/ScriptRenderHooks.h"
 #include "Tests/Runtime/Graphics/Camera/SceneTestSupport.h"
 
 #include <cmath>
@@ -278,4 +279,41 @@ TEST_F(CameraTest, ARendererAwokenInactiveIsCulledOnceItsObjectIsActivated)
     camera->Cull(after);
     ASSERT_EQ(after.visibleNodes.size(), 1u);
     EXPECT_EQ(after.visibleNodes[0].renderer, static_cast<BaseRenderer*>(renderer));
+}
+
+namespace CameraTestsDetail
+{
+std::vector<Behaviour*> g_Called;
+BehaviourListNode* g_UnlinkOnFirstCall = nullptr;
+}
+
+TEST_F(CameraTest, ScriptsListedForOnRenderObjectAreCalledAfterTheCameraRenders)
+{
+    using namespace CameraTestsDetail;
+    g_Called.clear();
+    Light* a = NewLight(kLightPoint, Vector3f(0, 0, 0));
+    Light* b = NewLight(kLightPoint, Vector3f(0, 0, 0));
+    Light* c = NewLight(kLightPoint, Vector3f(0, 0, 0));
+    BehaviourListNode nodeA(a), nodeB(b), nodeC(c);
+    ASSERT_NE(g_ScriptRenderHooks.addOnRenderObject, nullptr) << "the manager takes the scripts' nodes";
+    for (BehaviourListNode* node : {&nodeA, &nodeB, &nodeC})
+        g_ScriptRenderHooks.addOnRenderObject(*node);
+    const auto saved = g_ScriptRenderHooks.callOnRenderObject;
+    g_ScriptRenderHooks.callOnRenderObject = [](Behaviour& behaviour) {
+        if (g_Called.empty() && g_UnlinkOnFirstCall != nullptr)
+            g_UnlinkOnFirstCall->Unlink();
+        g_Called.push_back(&behaviour);
+    };
+    // The first script takes the third out during its call.
+    g_UnlinkOnFirstCall = &nodeC;
+    Camera* camera = NewCamera(Vector3f(0, 0, -5));
+    CullResults results;
+    camera->Cull(results);
+    camera->Render(results, kRenderFlagSetTarget);
+    EXPECT_EQ(g_Called, (std::vector<Behaviour*>{a, b}));
+    g_Called.clear();
+    g_UnlinkOnFirstCall = nullptr;
+    GetSceneRenderManager().InvokeOnRenderObject();
+    EXPECT_EQ(g_Called, (std::vector<Behaviour*>{a, b})) << "the list keeps its order for the next camera";
+    g_ScriptRenderHooks.callOnRenderObject = saved;
 }
