@@ -68,31 +68,8 @@ public class NoticeSampleManager : SampleManagerBase
         return GetSampleOf<NoticeSample>(sid);
     }
 
-    // Every notice id in ascending order.
-    public int[] GetSortedSids()
-    {
-        List<int> ids = new List<int>(GetAllSids());
-        ids.Sort();
-        return ids.ToArray();
-    }
-
-    // Puts a server row in place of the id's row, or adds it. The new row is
-    // parsed first, so one that does not parse leaves the old row and its
-    // sample in force.
     public bool OverrideRow(int id, string row)
     {
-        NoticeSample parsed = new NoticeSample();
-        try
-        {
-            parsed.Parse(id, row);
-        }
-        catch (ConfigException e)
-        {
-            Log.Warn("notice override " + id + " refused: " + e.Message);
-            return false;
-        }
-        rows[id] = row;
-        if (IsSampleCreated(id)) AddSample(id, parsed);
-        return true;
+        return OverrideParsed(id, row, new NoticeSample());
     }
 }

@@ -9,6 +9,10 @@ public class Player
     public string[] textList;
     // The honour level selects the honour table's row; it starts at 1.
     public int honorLevel = 1;
+    // Two server-filled marks that move the tutorial past features the player
+    // already met.
+    public bool guideMarkA;
+    public bool guideMarkB;
     // The uid of the player's main card; empty while no player is loaded.
     public string mainCardUid = "";
     public int level;
@@ -45,6 +49,13 @@ public class Player
     public int lastCounter;
     public int teamState;
     public bool teamStateKnown;
+
+    // Awards of type 1 add to the first currency; others are credited where
+    // they are stored.
+    public void CreditAward(PrizeSample award)
+    {
+        if (award != null && award.type == 1) gold += award.num;
+    }
 
     // The level follows the 64-bit experience on the player curve.
     public void SetExp(long value)

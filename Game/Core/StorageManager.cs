@@ -90,6 +90,42 @@ public class StorageManager
         CountChange(ProtocolLiterals.AwardItemName);
     }
 
+    public void CountChange(IItemStorage storage)
+    {
+        if (storage == cards) CountChange(CardKind);
+        else if (storage == props) CountChange(ProtocolLiterals.AwardItemName);
+        else if (storage == equips) CountChange(ProtocolLiterals.AwardEquip2Name);
+    }
+
+    // Each storage change clears the matching "what increased" counters.
+    private void Changed(IItemStorage storage)
+    {
+        CountChange(storage);
+        IncreaseManager.ResetCounters(storage == cards || storage == cards2 ? 2 : 1);
+    }
+
+    public void RemoveItem(IItemStorage storage, string uid)
+    {
+        storage.Remove(uid);
+        Changed(storage);
+    }
+
+    public void AddItem(IItemStorage storage, StorageItem item)
+    {
+        if (storage == props) AddProp((Prop)item);
+        else storage.AddItem(item);
+        Changed(storage);
+    }
+
+    public void ReplaceStorage(string kind, List<StorageItem> items)
+    {
+        IItemStorage s = GetStorage(kind);
+        if (s == null) return;
+        s.Clear();
+        foreach (StorageItem i in items) s.AddItem(i);
+        Changed(s);
+    }
+
     public void SetCapacity(string kind, int value)
     {
         IItemStorage s = GetStorage(kind);

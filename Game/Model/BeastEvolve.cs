@@ -76,4 +76,14 @@ public class BeastEvolve
             if (storage.GetOwnCardBySid(sid) != null) return true;
         return false;
     }
+
+    // The next stage's exchange offer is open to the player.
+    public bool CanEvolve()
+    {
+        if (IsAtLastStage()) return false;
+        int next = IndexOfStage(GetOwnedOrFirstStageCard().sid) + 1;
+        if (next <= 0 || next >= exchangeIds.Length) return false;
+        ExchangeSample s = ExchangeSampleManager.GetInstance().GetSample(exchangeIds[next]);
+        return s != null && ExchangeManager.GetInstance().AreConditionsMet(s);
+    }
 }

@@ -170,6 +170,15 @@ public static class ProtocolLiterals
     public const string MissionExitCommand = "mission_exit";
     public const string MissionTeamChangeCommand = "mission_team";
     public const string MissionTeamSwapCommand = "mission_team_swap";
+
+    // The tutorial: step reports (kind 2 the main guide, 3 a sub-guide) and
+    // the guide state of the login reply; the mission list it navigates by.
+    public const string GuideStepCommand = "guide_step";
+    public const string GuideKindKey = "guide_kind";
+    public const string GuideStepKey = "guide_step_id";
+    public const string GuideKey = "guide";
+    public const string MissionListCommand = "mission_list";
+    public const string WeekdayRewardCommand = "weekday_reward";
     public const string ChallengeTimesBuyCommand = "challenge_buy";
     public const string ChallengeKindKey = "challenge_kind";
     public const string TimedRecordCommand = "timed_record";
@@ -515,6 +524,106 @@ public static class ProtocolLiterals
     public const string MailKind20 = "mail_kind_20";
     public const string MailKind11 = "mail_kind_11";
     public const string BroadcastSenderTextId = "broadcast_sender";
+
+    // Game state pushes.
+    public const string MissionProgressPushKey = "mission_progress";
+    public const string ProgressFlagKey = "progress_flag";
+    public const string ProgressValueKey = "progress_value";
+    public const string ProgressCountKey = "progress_count";
+    public const string MissionResultKey = "mission_result";
+    public const string MissionState1 = "state_flag";
+    public const string MissionState2 = "state_idle";
+    public const string MissionState3 = "state_step";
+    public const string MissionState4 = "state_count";
+    public const string MissionResultLost = "lost";
+    public const string ProgressFlagOn = "1";
+    public const string StorageRemoveKey = "storage_remove";
+    public const string StorageAddKey = "storage_add";
+    public const string ConfigNoticeTable = "notice";
+    public const string ConfigGoodsTable = "goods";
+
+    // Battle reports.
+    public const string ArgumentKey = "arg";
+    public const string BattleBodyKey = "battle";
+    public const string BattleValue1Key = "battle_v1";
+    public const string BattleValue2Key = "battle_v2";
+    public const string BattleValue3Key = "battle_v3";
+    public const string BattleValue4Key = "battle_v4";
+    public const string BattleWeighted1Key = "battle_w1";
+    public const string BattleWeighted2Key = "battle_w2";
+    public const string BattleTextAKey = "battle_text_a";
+    public const string BattleTextBKey = "battle_text_b";
+    public const string BattleNamedKey = "battle_named";
+    public const string BattleAward1Key = "battle_award1";
+    public const string BattleAward2Key = "battle_award2";
+    public const string FollowUpKey = "follow_up";
+    public const string FollowUpFlagKey = "follow_up_flag";
+    public const string FollowUp2Key = "follow_up2";
+    public const string FollowUpFlagOn = "1";
+    public const string BattleLogPrefix = "battle ";
+    public const string BattleLogSeparator = " / ";
+    public const string RoundEffectLine = "round effect skipped";
+    public const string RoundEffectsCode = "effects";
+    public const string BattleMode1 = "mode_1";
+    public const string BattleMode2 = "mode_2";
+    public const string BattleMode3 = "mode_3";
+    public const string BattleKind1 = "battle_1";
+    public const string BattleKind2 = "battle_2";
+    public const string BattleKind3 = "battle_3";
+    public const string BattleKind4 = "battle_4";
+    public const string BattleKind5 = "battle_5";
+    public const string BattleKind6 = "battle_6";
+    public const string BattleKind7 = "battle_7";
+    public const string BattleKind8 = "battle_8";
+    public const string BattleKind9 = "battle_9";
+    public const string BattleKind10 = "battle_10";
+    public const string BattleKind11 = "battle_11";
+    public const string ActionCode1 = "1";
+    public const string ActionCode2 = "2";
+    public const string ActionCode3 = "3";
+    public const string ActionCode4 = "4";
+    public const string ActionCode5 = "5";
+    public const string ActionCode6 = "6";
+    public const string ActionCode7 = "7";
+    public const string ActionCode8 = "8";
+    public const string ActionCode9 = "9";
+    public const string ActionCode10 = "10";
+    public const string ActionCode11 = "11";
+    public const string ActionCode12 = "12";
+    public const string ActionCode13 = "13";
+    public const string ActionCode14 = "14";
+    public const string ActionCode15 = "15";
+    public const string ActionCode16 = "16";
+    public const string ActionCode17 = "17";
+
+    // Acknowledgement ports.
+    public const string StaminaRequestCommand = "stamina_request";
+    public const string StaminaRefusedTextId = "stamina_refused";
+    public const string TeamStateCommand = "team_state";
+    public const string ItemControlCommandA = "item_control_a";
+    public const string ItemControlCommandB = "item_control_b";
+    public const string ItemValueKey = "item_value";
+    public const string SecondSuccessStatus = "done";
+    public const string MailActionCommandA = "mail_action_a";
+    public const string MailActionCommandB = "mail_action_b";
+    public const string IdNumberCommand = "id_number";
+    public const string VipGiftCommand = "vip_gift";
+    public const string VipGiftListCommand = "vip_gift_list";
+    public const string VipGiftLine = "vip gift not claimed: ";
+
+    // Chat.
+    public const string ChatFetchCommand = "chat_fetch";
+    public const string ChatFetchMoreCommand = "chat_fetch_more";
+    public const string ChatListKey = "chats";
+    public const string ChatNoTextPlaceholder = "-";
+    public const string ChatExtraKind = "extra";
+
+    // Award lists.
+    public const string AwardType20Name = "ticket";
+    public const string AwardCountOnlyName = "points";
+    public const string Prize1NameTextId = "award_name_money";
+    public const string Prize2NameTextId = "award_name_gem";
+    public const string Prize14NameTextId = "award_name_honor";
 
     // Window callbacks of reply readers.
     public const string AmountTextId = "reply_amount";

@@ -40,6 +40,15 @@ public class MineManager
 
     public static void Reset() { instance = null; }
 
+    public void ResetForLogin()
+    {
+        mines.Clear();
+        logs.Clear();
+        current = null;
+        state = 0;
+        hasNewLog = 0;
+    }
+
     // The record becomes the current one.
     public Mine GetOrCreateMine(string id, int kind)
     {

@@ -5,6 +5,8 @@ public class NoticeWindow : WindowBase
     public int number;
     public int rebuilds;
     public int lastRebuildFlag;
+    // How often the notice list was told to refresh.
+    public int refreshCount;
 
     public void Rebuild(int flag)
     {

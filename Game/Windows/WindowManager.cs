@@ -20,6 +20,11 @@ public class WindowManager
 
     public List<WindowBase> Windows { get { return windows; } }
 
+    // The guide view under the UI root; null until the root is built.
+    public GuideView guideView;
+
+    public GuideView FindGuideView() { return guideView; }
+
     // Opens a window of class T and hands it to the initialiser.
     public T OpenWindow<T>(Action<T> init) where T : WindowBase, new()
     {

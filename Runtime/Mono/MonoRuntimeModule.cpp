@@ -24,6 +24,9 @@
 #include <string>
 #include <vector>
 
+// Recorded with the script host: the bundle object answers script questions.
+void RecordClassCallbacks_AssetBundle();
+
 namespace MonoRuntimeModuleDetail
 {
     class MonoScriptingServices : public ScriptingServices
@@ -170,6 +173,7 @@ namespace MonoRuntimeModuleDetail
         RecordClassCallbacks_TextAsset();
         RecordClassCallbacks_MonoScript();
         RecordClassCallbacks_MonoBehaviour();
+        RecordClassCallbacks_AssetBundle();
     }
 }
 

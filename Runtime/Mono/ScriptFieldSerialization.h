@@ -192,3 +192,10 @@ ScriptFieldCallback GetScriptArrayFieldCallback(ScriptFieldKind kind);
 ScriptFieldCallback GetSerializationCallbackCommand(ScriptFieldKind kind);
 // Minimum stream bytes of one value of the family (0 for an embedded class).
 int GetScriptFieldMinimumStreamSize(ScriptFieldFamily family);
+
+// The type-tree nodes a stored script field of a family (not an embedded
+// class) adds: one value, or a T[] / List<T> of them when isArray is set.
+// className names the referenced class of a reference family. The data
+// build describes script fields it is told of with these.
+void AddScriptFieldTypeTreeNode(TypeTreeTransfer& transfer, ScriptFieldFamily family, const char* name,
+    const char* className, MetaFlags metaFlags, bool isArray);

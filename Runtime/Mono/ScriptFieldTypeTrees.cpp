@@ -182,21 +182,26 @@ namespace
         args.arrayView = outer;
     }
 
-    void PlainElementsTypeTree(const ScriptFieldCommandData& data, ScriptFieldArgs& args)
+    void ArrayNodes(TypeTreeTransfer& transfer, ScriptFieldFamily family, const char* name, const char* elementClassName,
+        MetaFlags flags)
     {
-        TypeTreeTransfer& transfer = TreeOf(args);
         int size = 0;
-        transfer.OpenNode(data.fieldName, "vector", s_DefaultValue, data.metaFlags);
+        transfer.OpenNode(name, "vector", s_DefaultValue, flags);
         transfer.OpenArrayNode("Array", "Array", &size, kNoMetaFlags);
-        const bool oneByte = data.elementFamily == kScriptFieldBool || data.elementFamily == kScriptFieldByte;
+        const bool oneByte = family == kScriptFieldBool || family == kScriptFieldByte;
         if (oneByte)
             Leaf(transfer, "data", "UInt8", 1, s_DefaultValue, kNoMetaFlags);
         else
-            FamilyNode(transfer, data.elementFamily, "data", data.elementTypeName, kNoMetaFlags, s_DefaultValue);
+            FamilyNode(transfer, family, "data", elementClassName, kNoMetaFlags, s_DefaultValue);
         transfer.CloseArrayNode();
         if (oneByte)
             transfer.AlignNode();
         transfer.CloseNode();
+    }
+
+    void PlainElementsTypeTree(const ScriptFieldCommandData& data, ScriptFieldArgs& args)
+    {
+        ArrayNodes(TreeOf(args), data.elementFamily, data.fieldName, data.elementTypeName, data.metaFlags);
     }
 
     void EmbeddedElementsTypeTree(const ScriptFieldCommandData& data, ScriptFieldArgs& args)
@@ -228,4 +233,13 @@ ScriptFieldCallback GetScriptArrayTypeTreeCallback() { return &ArrayFieldTypeTre
 ScriptFieldCallback GetScriptArrayElementTypeTreeCallback(ScriptFieldFamily family)
 {
     return family == kScriptFieldEmbedded ? &EmbeddedElementsTypeTree : &PlainElementsTypeTree;
+}
+
+void AddScriptFieldTypeTreeNode(TypeTreeTransfer& transfer, ScriptFieldFamily family, const char* name,
+    const char* className, MetaFlags metaFlags, bool isArray)
+{
+    if (isArray)
+        ArrayNodes(transfer, family, name, className, metaFlags);
+    else
+        FamilyNode(transfer, family, name, className, metaFlags, s_DefaultValue);
 }

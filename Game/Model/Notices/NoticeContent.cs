@@ -1,6 +1,7 @@
 // The type-specific part of a notice row (its content column), parsed into
-// an object chosen by the notice type. Types without a content class of
-// their own keep the plain base, which reads nothing.
+// an object chosen by the notice type: a list of ids for the types without a
+// content class of their own. The daily pack (31) and bulletin (600) rows
+// keep the plain base, which reads nothing, until their notices read them.
 public class NoticeContent
 {
     public virtual void Parse(string text)
@@ -14,7 +15,9 @@ public class NoticeContent
             case 20: return new ThresholdContent();
             case 30:
             case 300: return new GoodsGroupsContent();
-            default: return new NoticeContent();
+            case 31:
+            case 600: return new NoticeContent();
+            default: return new IdListContent();
         }
     }
 }
@@ -80,5 +83,23 @@ public class GoodsGroupsContent : NoticeContent
             groups[i] = new GoodsGroup();
             groups[i].Parse(parts[i]);
         }
+    }
+}
+
+// The ids of a notice's offers or events: ","-separated.
+public class IdListContent : NoticeContent
+{
+    public int[] ids = new int[0];
+
+    public override void Parse(string text)
+    {
+        ids = ConfigManagerBase.ParseInts(text, ',');
+    }
+
+    // The ids of a row's content when it is an id list, else null.
+    public static int[] IdsOf(NoticeSample row)
+    {
+        IdListContent c = row == null ? null : row.content as IdListContent;
+        return c == null ? null : c.ids;
     }
 }

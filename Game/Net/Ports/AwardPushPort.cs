@@ -15,31 +15,50 @@ public class AwardPushPort : PortBase
         ErlArray groups = PushValues.Array(message, ProtocolLiterals.AwardGroupsKey);
         if (groups == null) throw new ReplyFormatException("award push lacks its group tuple");
         ErlAtom kind = PushValues.Atom(message, ProtocolLiterals.KindKey);
-        Apply(kind == null ? null : kind.Value, groups);
+        Prepare(kind == null ? null : kind.Value, groups)();
     }
 
     // [kind text, tuple of groups], as the battle report embeds it.
     public void ReadGroups(ErlArray payload)
     {
-        ErlTerm[] p = PushValues.Tuple(payload, 2, "award payload");
-        ErlArray groups = p[1] as ErlArray;
-        if (groups == null) throw new ReplyFormatException("award payload groups is not a tuple but " + ReplyTerms.Kind(p[1]));
-        Apply(p[0].GetValueText(), groups);
+        PrepareGroups(payload)();
     }
 
     public void ReadGroupList(ErlList payloads)
     {
-        List<ErlArray> list = new List<ErlArray>();
+        PrepareList(payloads)();
+    }
+
+    // A tuple payload or a list of them, read whole; the action returned
+    // stores and shows it. Null for a payload of another kind.
+    public static Action PreparePayload(ErlTerm payload)
+    {
+        if (payload is ErlArray) return PrepareGroups((ErlArray)payload);
+        if (payload is ErlList) return PrepareList((ErlList)payload);
+        return null;
+    }
+
+    private static Action PrepareGroups(ErlArray payload)
+    {
+        ErlTerm[] p = PushValues.Tuple(payload, 2, "award payload");
+        ErlArray groups = p[1] as ErlArray;
+        if (groups == null) throw new ReplyFormatException("award payload groups is not a tuple but " + ReplyTerms.Kind(p[1]));
+        return Prepare(p[0].GetValueText(), groups);
+    }
+
+    private static Action PrepareList(ErlList payloads)
+    {
+        List<Action> all = new List<Action>();
         foreach (ErlTerm t in payloads.value ?? new ErlTerm[0])
         {
             ErlArray a = t as ErlArray;
             if (a == null) throw new ReplyFormatException("award payload is not a tuple but " + ReplyTerms.Kind(t));
-            list.Add(a);
+            all.Add(PrepareGroups(a));
         }
-        foreach (ErlArray a in list) ReadGroups(a);
+        return delegate { foreach (Action a in all) a(); };
     }
 
-    private static void Apply(string kind, ErlArray groups)
+    private static Action Prepare(string kind, ErlArray groups)
     {
         ErlTerm[] g = groups.value ?? new ErlTerm[0];
         AwardResult[] results = new AwardResult[g.Length];
@@ -53,8 +72,11 @@ public class AwardPushPort : PortBase
             results[i].groupName = group[0].GetValueText();
             steps.AddRange(Plan(entries, results[i]));
         }
-        foreach (Action s in steps) s();
-        AwardDisplayHelper.Show(kind, results);
+        return delegate
+        {
+            foreach (Action s in steps) s();
+            AwardDisplayHelper.Show(kind, results);
+        };
     }
 
     // Reads a group's entries into the record and the storages.

@@ -7,6 +7,6 @@ public class NoticeTargetCallback
 
     public void Apply(NoticeWindow w)
     {
-        if (notice != null) w.number = notice.number;
+        if (notice != null) w.number = notice.sid;
     }
 }

@@ -107,6 +107,9 @@ public class SocialPushTests
             "{delay, 100}.\n" +
             "{push, 'ChatMessagePush', [{'ChatMessagePush', \"server restarts at noon\"}]}.\n" +
             "{push, 'FriendSharePush', [{'KindKey', {'$atom', 'ShareKind2'}}, {'DataKey', {{share, 1}, {share, 2}}}]}.\n" +
+            "{push, 'MailPush', [{'MailArrivalKey', {{a, \"m1\"}, {b, 1}, {c, 2}, {d, 300}, {e, 4}, {f, \"Hi\"}, {g, \"Text\"}, " +
+            "{h, [{{'$atom', 'AwardGemName'}, 40}]}, {i, 0}}}]}.\n" +
+            "{push, 'FriendPush', [{'KindKey', {'$atom', 'FriendRequestKind'}}, {'DataKey', {{\"f1\", \"p1\", \"Ann\", 2, 3, \"x\", 4}}}]}.\n" +
             "{push, 'GuildPush', [{'CommonReplyKey', \"hello guild\"}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
@@ -116,6 +119,9 @@ public class SocialPushTests
             Assert.AreEqual(new object[] { ConfigMarkers.None, "server restarts at noon", 5, 2, 1 }, new object[] { c.senderId, c.text, c.valueC, c.valueB, c.attachKind });
             CollectionAssert.AreEqual(new[] { "server restarts at noon" }, RadioManager.GetInstance().GetQueue(0));
             Assert.AreEqual(2, FriendsShareManager.GetInstance().list2.Count);
+            Mail mail = MailManager.GetInstance().mails[0];
+            Assert.AreEqual(new object[] { "m1", 300, "Hi", 2, 40 }, new object[] { mail.id, mail.time, mail.title, mail.attachments[0].prizes[1].type, mail.attachments[0].prizes[1].num });
+            Assert.AreEqual("Ann", FriendsManager.GetInstance().GetData().requests[0].name);
         });
     }
 }
