@@ -19,6 +19,7 @@ enum CommonScriptingSlot : int
     kCommonExtractStringFromExceptionInternal = 73,
     kCommonPostprocessStacktrace = 74,
     kCommonGetRequiredComponents = 79,
+    kCommonGetParentTypeDisallowingMultipleInclusion = 80,
     kCommonDoSendMouseEvents = 99,
     kCommonSetProjectFolder = 100,
     kCommonFloatArray = 110,

@@ -12,6 +12,7 @@
 
 #include "Runtime/Core/GameObjects/Behaviour.h"
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
+#include "Runtime/Core/GameObjects/ComponentRequirement.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Loading/Transfer/PPtr.h"
 #include "Runtime/Mono/Coroutine.h"
@@ -232,6 +233,14 @@ void CreateScriptInstance(MonoBehaviour& behaviour, MonoClass* klass, MonoObject
 // form with a script asks for the script's class.
 MonoArray* GetRequiredComponents(MonoClass* klass);
 MonoArray* GetRequiredComponents(MonoScript* script);
+
+// The script rules of a checked addition of a script component of klass to
+// gameObject (the script host's part of CanAddComponent): the script's class
+// check, the single-instance rule of its class chain and the components it
+// requires, which go into the plan first; then the script component joins
+// toAdd. False with the reason in error when a rule refuses.
+bool CanAddScriptComponent(GameObject& gameObject, MonoClass* klass, ComponentsToAdd& toAdd, ComponentsToAdd& pending,
+    std::string* error);
 
 // Reset, ResetWithScriptCallback and AwakeFromLoad as made from code.
 void ResetAndAwakeFromCode(Object& object);

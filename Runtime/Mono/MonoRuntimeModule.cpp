@@ -51,6 +51,12 @@ namespace MonoRuntimeModuleDetail
             return name.c_str();
         }
 
+        bool CanAddScriptComponent(GameObject& gameObject, _MonoClass* scriptClass, ComponentsToAdd& toAdd,
+            ComponentsToAdd& pending, std::string* error) override
+        {
+            return ::CanAddScriptComponent(gameObject, scriptClass, toAdd, pending, error);
+        }
+
         void DoSendMouseEvents(int mouseUsed, int second) override
         {
             MonoMethod* method = GetCommonScriptingClasses().GetMethod(kCommonDoSendMouseEvents);

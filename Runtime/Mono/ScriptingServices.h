@@ -5,8 +5,13 @@
 // runs without scripts.
 #pragma once
 
-#include <cstdint>
+#include "Runtime/Core/GameObjects/ComponentRequirement.h"
+#include "Runtime/Core/Objects/PersistentClassIDs.h"
 
+#include <cstdint>
+#include <string>
+
+class GameObject;
 class Object;
 struct _MonoObject;
 
@@ -48,6 +53,18 @@ public:
     virtual bool IsScriptBeingDestroyed(Object& /*scriptComponent*/) { return false; }
     // The script class's full name ("Namespace.Class"), "" when it has none.
     virtual const char* GetScriptFullClassName(Object& /*scriptComponent*/) { return ""; }
+
+    // The checks of a script class in a checked addition, after the checks
+    // of every component: the class itself, its single-instance rule and the
+    // components its class chain requires, which go into the plan first. On
+    // success the script component joins toAdd; on failure error gets the
+    // reason. The default takes the script class as it is.
+    virtual bool CanAddScriptComponent(GameObject& /*gameObject*/, _MonoClass* scriptClass, ComponentsToAdd& toAdd,
+        ComponentsToAdd& /*pending*/, std::string* /*error*/)
+    {
+        toAdd.push_back({ ClassID::MonoBehaviour, scriptClass });
+        return true;
+    }
 };
 
 inline ScriptingServices* g_ScriptingServices = nullptr;

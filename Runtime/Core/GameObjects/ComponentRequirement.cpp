@@ -5,6 +5,7 @@
 #include "Runtime/Core/Memory/RuntimeInitializeTable.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Mono/ScriptingServices.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -217,31 +218,39 @@ bool CanAddComponent(GameObject& gameObject, int classID, ScriptingClassPtr scri
         bool satisfied = gameObject.QueryComponentDerivedFrom(required) != nullptr;
         for (const ComponentToAdd& entry : pending)
             satisfied = satisfied || IsDerivedFromClassID(entry.classID, required);
-        if (satisfied)
-            continue;
-        if (IsAbstractClass(required))
-        {
-            std::vector<int> concrete;
-            FindAllDerivedClasses(required, concrete, true);
-            std::string alternatives;
-            for (int candidate : concrete)
-            {
-                if (!alternatives.empty())
-                    alternatives += " or ";
-                alternatives += "'" + ClassIDToString(candidate) + "'";
-            }
-            SetError(error, Format("Adding component failed. Add required component of type %s to the game object '%s' first.",
-                alternatives.c_str(), goName));
-            return false;
-        }
-        if (!CanAddComponent(gameObject, required, nullptr, toAdd, pending, error))
+        if (!satisfied && !CanAddRequiredComponent(gameObject, required, nullptr, toAdd, pending, error))
             return false;
     }
 
-    // Script classes add no checks of their own while no script host is
-    // present; their required types and single-instance rules come from it.
+    // The script host checks script classes and adds what they require; a
+    // core without one takes every script class as it is.
+    ScriptingServices* scripting = GetScriptingServices();
+    if (classID == ClassID::MonoBehaviour && scriptClass != nullptr && scripting != nullptr)
+        return scripting->CanAddScriptComponent(gameObject, scriptClass, toAdd, pending, error);
     toAdd.push_back({ classID, scriptClass });
     return true;
+}
+
+bool CanAddRequiredComponent(GameObject& gameObject, int classID, ScriptingClassPtr scriptClass, ComponentsToAdd& toAdd,
+    ComponentsToAdd& pending, std::string* error)
+{
+    using namespace ComponentRequirementState;
+    if (IsAbstractClass(classID))
+    {
+        std::vector<int> concrete;
+        FindAllDerivedClasses(classID, concrete, true);
+        std::string alternatives;
+        for (int candidate : concrete)
+        {
+            if (!alternatives.empty())
+                alternatives += " or ";
+            alternatives += "'" + ClassIDToString(candidate) + "'";
+        }
+        SetError(error, Format("Adding component failed. Add required component of type %s to the game object '%s' first.",
+            alternatives.c_str(), gameObject.GetName()));
+        return false;
+    }
+    return CanAddComponent(gameObject, classID, scriptClass, toAdd, pending, error);
 }
 
 Component* AddComponentChecked(GameObject& gameObject, int classID, ScriptingClassPtr scriptClass, std::string* error)

@@ -343,4 +343,38 @@ TEST_F(GameObjectApiTest, PrimitivesAreNamedGameObjects)
     for (int type : { -1, 6 })
         EXPECT_EQ(Call(kCalls, "Primitive", { &type }), nullptr) << type;
 }
+
+// Script classes follow the script rules of the checked addition: what their
+// class chain requires is added first (a required script once it has a
+// script asset), and a class chain that forbids a second instance refuses
+// one with the reason logged.
+TEST_F(GameObjectApiTest, ScriptRequirementsAndSingleInstancesFollowTheClassAttributes)
+{
+    MonoObject* first = Create("First");
+    ASSERT_NE(Call(kCalls, "AddByType", { first, TypeOf("Recorder") }), nullptr);
+    MonoObject* go = Create("Needy");
+    ASSERT_NE(Call(kCalls, "AddByType", { go, TypeOf("NeedsRecorder") }), nullptr);
+    EXPECT_EQ(CallText(kCalls, "Components", { go }), "Transform;Recorder;NeedsRecorder;");
+    // Present already: nothing more is added.
+    ASSERT_NE(Call(kCalls, "AddByType", { go, TypeOf("NeedsRecorder") }), nullptr);
+    EXPECT_EQ(CallText(kCalls, "Components", { go }), "Transform;Recorder;NeedsRecorder;NeedsRecorder;");
+
+    const char* kAttributes = "WrapperTests.Attributes";
+    MonoObject* single = Create("Single");
+    ASSERT_NE(Call(kCalls, "AddByType", { single, TypeOf("SingleBase", kAttributes) }), nullptr);
+    {
+        LogCapture log;
+        EXPECT_EQ(Call(kCalls, "AddByType", { single, TypeOf("SingleDerived", kAttributes) }), nullptr);
+        EXPECT_TRUE(log.Contains("Can't add 'SingleDerived' to Single because a 'SingleBase' is already added to the game object!"))
+            << log.Text();
+        EXPECT_FALSE(log.Contains("can only contain")) << log.Text();
+    }
+    MonoObject* derived = Create("Derived");
+    ASSERT_NE(Call(kCalls, "AddByType", { derived, TypeOf("SingleDerived", kAttributes) }), nullptr);
+    LogCapture log;
+    EXPECT_EQ(Call(kCalls, "AddByType", { derived, TypeOf("SingleBase", kAttributes) }), nullptr);
+    EXPECT_TRUE(log.Contains("Can't add 'SingleBase' to Derived because a 'SingleDerived' is already added to the game object!\n"
+                             "A GameObject can only contain one 'SingleBase' component")) << log.Text();
+    EXPECT_EQ(CallText(kCalls, "Components", { derived }), "Transform;SingleDerived;");
+}
 }
