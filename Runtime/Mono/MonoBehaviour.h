@@ -242,6 +242,12 @@ MonoArray* GetRequiredComponents(MonoScript* script);
 bool CanAddScriptComponent(GameObject& gameObject, MonoClass* klass, ComponentsToAdd& toAdd, ComponentsToAdd& pending,
     std::string* error);
 
+// The script host's part of CanRemoveComponent: the script components that
+// require a type component is of and that no other component provides join
+// dependants; for a script component, twins counts its own script class and
+// displayName is its class name + " (Script)".
+void CheckScriptComponentRemoval(Component& component, std::string& dependants, int& twins, std::string& displayName);
+
 // Reset, ResetWithScriptCallback and AwakeFromLoad as made from code.
 void ResetAndAwakeFromCode(Object& object);
 

@@ -57,6 +57,12 @@ namespace MonoRuntimeModuleDetail
             return ::CanAddScriptComponent(gameObject, scriptClass, toAdd, pending, error);
         }
 
+        void CheckScriptComponentRemoval(Object& component, std::string& dependants, int& twins, std::string& displayName) override
+        {
+            if (Component* asComponent = dynamic_cast<Component*>(&component))
+                ::CheckScriptComponentRemoval(*asComponent, dependants, twins, displayName);
+        }
+
         void DoSendMouseEvents(int mouseUsed, int second) override
         {
             MonoMethod* method = GetCommonScriptingClasses().GetMethod(kCommonDoSendMouseEvents);

@@ -1,7 +1,8 @@
-// The script host's part of a checked component addition: whether the script
-// class may be added at all, whether its class chain forbids a second one on
-// the game object, and the components its class chain requires, which the
-// plan adds first. The attribute questions go to the managed helper
+// The script host's part of the component rules. A checked addition asks
+// whether the script class may be added at all, whether its class chain
+// forbids a second one on the game object, and which components its class
+// chain requires, which the plan adds first; a removal asks which scripts
+// depend on the component. The attribute questions go to the managed helper
 // AttributeHelperEngine.
 #include "Runtime/Core/GameObjects/ComponentRequirement.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
@@ -176,4 +177,52 @@ bool CanAddScriptComponent(GameObject& gameObject, MonoClass* klass, ComponentsT
     }
     toAdd.push_back({ ClassID::MonoBehaviour, klass });
     return true;
+}
+
+void CheckScriptComponentRemoval(Component& component, std::string& dependants, int& twins, std::string& displayName)
+{
+    using namespace ScriptComponentRulesDetail;
+    GameObject* gameObject = component.GetGameObjectPtr();
+    if (gameObject == nullptr)
+        return;
+    MonoClass* ownScript = ScriptClassOf(component);
+    MonoClass* ownClass = ManagedClassOf(component.GetClassID(), ownScript);
+    if (ownScript != nullptr)
+    {
+        displayName = std::string(mono_class_get_name(ownScript)) + " (Script)";
+        twins = 0;
+    }
+    const int count = gameObject->GetComponentCount();
+    for (int i = 0; i < count; ++i)
+    {
+        Component* other = gameObject->GetComponentPtrAtIndex(i);
+        MonoClass* script = other != nullptr ? ScriptClassOf(*other) : nullptr;
+        if (script == nullptr)
+            continue;
+        if (ownScript != nullptr && script == ownScript)
+            ++twins;
+        MonoArray* required = other != &component ? GetRequiredComponents(script) : nullptr;
+        if (required == nullptr)
+            continue;
+        for (uintptr_t r = 0; r < mono_array_length(required); ++r)
+        {
+            MonoClass* type = ClassOfType(mono_array_get(required, MonoObject*, r));
+            if (type == nullptr || !IsOrDerives(ownClass, type))
+                continue;
+            // Another component of that type keeps the requirement met.
+            bool providedElsewhere = false;
+            for (int j = 0; j < count && !providedElsewhere; ++j)
+            {
+                Component* third = gameObject->GetComponentPtrAtIndex(j);
+                providedElsewhere = third != nullptr && third != &component && third != other &&
+                    IsOrDerives(ManagedClassOf(third->GetClassID(), ScriptClassOf(*third)), type);
+            }
+            if (providedElsewhere)
+                continue;
+            if (!dependants.empty())
+                dependants += ", ";
+            dependants += std::string(mono_class_get_name(script)) + " (Script)";
+            break;
+        }
+    }
 }

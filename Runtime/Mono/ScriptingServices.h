@@ -65,6 +65,17 @@ public:
         toAdd.push_back({ ClassID::MonoBehaviour, scriptClass });
         return true;
     }
+
+    // The script part of the check before component is removed from its game
+    // object: the script components that require a type it is of (and that
+    // no third component provides) join dependants, ", "-separated; for a
+    // script component, twins becomes the count of components of its own
+    // script class and displayName its class name + " (Script)". The default
+    // leaves all three as the engine's own rules left them.
+    virtual void CheckScriptComponentRemoval(Object& /*component*/, std::string& /*dependants*/, int& /*twins*/,
+        std::string& /*displayName*/)
+    {
+    }
 };
 
 inline ScriptingServices* g_ScriptingServices = nullptr;

@@ -358,9 +358,14 @@ bool CanRemoveComponent(Component& component, std::string* error)
         if (otherClass == classID)
             ++twins;
     }
+    // The script host adds the scripts that require the component and, for a
+    // script component, counts only the twins of its own script class.
+    std::string displayName = component.GetClassName();
+    if (ScriptingServices* scripting = GetScriptingServices())
+        scripting->CheckScriptComponentRemoval(component, dependants, twins, displayName);
     if (!dependants.empty() && twins < 2)
     {
-        SetError(error, Format("Can't remove %s because %s depends on it", component.GetClassName(), dependants.c_str()));
+        SetError(error, Format("Can't remove %s because %s depends on it", displayName.c_str(), dependants.c_str()));
         return false;
     }
     if (error != nullptr)

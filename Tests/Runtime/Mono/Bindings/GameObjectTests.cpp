@@ -377,4 +377,31 @@ TEST_F(GameObjectApiTest, ScriptRequirementsAndSingleInstancesFollowTheClassAttr
                              "A GameObject can only contain one 'SingleBase' component")) << log.Text();
     EXPECT_EQ(CallText(kCalls, "Components", { derived }), "Transform;SingleDerived;");
 }
+
+// A script that requires another component keeps it from being removed,
+// unless a second component of that type is there; scripts are named as
+// "(Script)" and only a twin of the same script class counts.
+TEST_F(GameObjectApiTest, ScriptsThatRequireAComponentKeepItFromBeingRemoved)
+{
+    MonoObject* first = Create("First");
+    ASSERT_NE(Call(kCalls, "AddByType", { first, TypeOf("Recorder") }), nullptr);
+    MonoObject* go = Create("Needy");
+    ASSERT_NE(Call(kCalls, "AddByType", { go, TypeOf("NeedsRecorder") }), nullptr);
+    GameObject& native = NativeOf(go);
+    ASSERT_EQ(native.GetComponentCount(), 3);
+    Component& recorder = native.GetComponentAtIndex(1);
+    Component& needs = native.GetComponentAtIndex(2);
+
+    std::string error;
+    EXPECT_FALSE(CanRemoveComponent(recorder, &error));
+    EXPECT_EQ(error, "Can't remove Recorder (Script) because NeedsRecorder (Script) depends on it");
+    EXPECT_TRUE(CanRemoveComponent(needs, &error)) << error;
+
+    // Another script class does not make a twin; a second Recorder does.
+    ASSERT_NE(Call(kCalls, "AddByType", { go, TypeOf("RenderRecorder") }), nullptr);
+    EXPECT_FALSE(CanRemoveComponent(recorder, &error));
+    ASSERT_NE(Call(kCalls, "AddByType", { go, TypeOf("Recorder") }), nullptr);
+    EXPECT_TRUE(CanRemoveComponent(recorder, &error)) << error;
+    EXPECT_TRUE(error.empty());
+}
 }
