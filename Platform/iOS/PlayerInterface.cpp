@@ -3,10 +3,12 @@
 
 #include "Classes/UI/Keyboard.h"
 #include "Platform/iOS/DeferredScriptEvents.h"
+#include "Platform/iOS/DeviceIdentification.h"
 #include "Platform/iOS/MotionSensors.h"
 #include "Platform/iOS/HardwareStatistics.h"
 #include "Platform/iOS/ScriptMessageQueue.h"
 #include "Platform/iOS/ShellServices.h"
+#include "Platform/iOS/SystemInformation.h"
 #include "Platform/iOS/TouchInput.h"
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Core/Files/CommandLine.h"
@@ -44,6 +46,13 @@ public:
     void RunPendingScriptNotifications() override { DispatchDeferredScriptEvents(); }
     void DispatchScriptSendMessages() override { ::DispatchScriptSendMessages(); }
     void DrainGameCenterQueue() override {}
+
+    std::string GetOperatingSystem() override { return std::string(SystemName()) + " " + SystemVersion(); }
+    std::string GetProcessorType() override { return GetProcessorTypeString(); }
+    std::string GetDeviceUniqueIdentifier() override { return DeviceUniqueIdentifier(); }
+    std::string GetDeviceName() override { return DeviceName(); }
+    std::string GetDeviceModel() override { return DeviceModel(); }
+    bool IsGyroscopeAvailable() override { return ::IsGyroscopeAvailable(); }
 };
 IOSShellServices g_Services;
 } // namespace PlayerInterfaceDetail

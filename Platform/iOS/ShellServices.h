@@ -5,6 +5,8 @@
 // without a shell (tools, tests) has none and skips these steps.
 #pragma once
 
+#include <string>
+
 struct PlayerFrameStats;
 
 class ShellServices
@@ -23,6 +25,19 @@ public:
     virtual void RunPendingScriptNotifications() = 0;
     virtual void DispatchScriptSendMessages() = 0;
     virtual void DrainGameCenterQueue() = 0;
+
+    // The device as the scripts' system information describes it. The
+    // defaults answer for a core without a shell.
+    // "<system name> <system version>".
+    virtual std::string GetOperatingSystem() { return std::string(); }
+    // The processor architecture's name, "UNKNOWN" when the system gives none.
+    virtual std::string GetProcessorType() { return "UNKNOWN"; }
+    // The installation's identifier; never derived from hardware addresses.
+    virtual std::string GetDeviceUniqueIdentifier() { return std::string(); }
+    virtual std::string GetDeviceName() { return std::string(); }
+    // The hardware model identifier.
+    virtual std::string GetDeviceModel() { return std::string(); }
+    virtual bool IsGyroscopeAvailable() { return false; }
 };
 
 inline ShellServices* g_ShellServices = nullptr;
