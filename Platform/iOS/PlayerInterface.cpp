@@ -1,11 +1,13 @@
 // The player interface functions: see PlayerInterface.h.
 #include "Platform/iOS/PlayerInterface.h"
 
+#include "Classes/NuvraAppController.h"
 #include "Classes/UI/Keyboard.h"
 #include "Platform/iOS/DeferredScriptEvents.h"
 #include "Platform/iOS/DeviceIdentification.h"
 #include "Platform/iOS/MotionSensors.h"
 #include "Platform/iOS/HardwareStatistics.h"
+#include "Platform/iOS/PlatformUtilities.h"
 #include "Platform/iOS/ScriptMessageQueue.h"
 #include "Platform/iOS/ShellServices.h"
 #include "Platform/iOS/SystemInformation.h"
@@ -53,6 +55,13 @@ public:
     std::string GetDeviceName() override { return DeviceName(); }
     std::string GetDeviceModel() override { return DeviceModel(); }
     bool IsGyroscopeAvailable() override { return ::IsGyroscopeAvailable(); }
+    int GetDeviceGeneration() override { return DeviceGeneration(); }
+    std::string GetVendorIdentifier() override { return DeviceVendorIdentifier(); }
+    void Vibrate() override { ::Vibrate(); }
+    void StartActivityIndicator() override { ::StartActivityIndicator(); }
+    void StopActivityIndicator() override { ::StopActivityIndicator(); }
+    void SetNoBackupFlag(const std::string& path) override { SetNoBackupFlagForPath(path); }
+    void ResetNoBackupFlag(const std::string& path) override { ResetNoBackupFlagForPath(path); }
 };
 IOSShellServices g_Services;
 } // namespace PlayerInterfaceDetail

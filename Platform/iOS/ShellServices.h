@@ -38,6 +38,26 @@ public:
     // The hardware model identifier.
     virtual std::string GetDeviceModel() { return std::string(); }
     virtual bool IsGyroscopeAvailable() { return false; }
+
+    // The handheld services scripts call.
+    // The generation code of the hardware model identifier, 0 when unknown.
+    virtual int GetDeviceGeneration() { return 0; }
+    // The vendor identifier; empty where the system has none.
+    virtual std::string GetVendorIdentifier() { return std::string(); }
+    virtual void Vibrate() {}
+    // The loading indicator in the player settings' style: nothing for a
+    // negative style or while one is shown.
+    virtual void StartActivityIndicator() {}
+    virtual void StopActivityIndicator() {}
+    // The backup-exclusion mark of the file at path.
+    virtual void SetNoBackupFlag(const std::string& /*path*/) {}
+    virtual void ResetNoBackupFlag(const std::string& /*path*/) {}
+    // Plays a full-screen movie over the background colour (bytes r, g, b,
+    // a) with the scripts' control and scaling modes; may play nothing.
+    virtual void PlayMovie(const std::string& /*path*/, const unsigned char* /*background*/, int /*controlMode*/,
+        int /*scalingMode*/)
+    {
+    }
 };
 
 inline ShellServices* g_ShellServices = nullptr;
