@@ -62,6 +62,25 @@ public:
     void StopActivityIndicator() override { ::StopActivityIndicator(); }
     void SetNoBackupFlag(const std::string& path) override { SetNoBackupFlagForPath(path); }
     void ResetNoBackupFlag(const std::string& path) override { ResetNoBackupFlagForPath(path); }
+
+    void ShowKeyboard(int keyboardType, bool autocorrection, bool multiline, bool secure, bool alert, const char* text,
+        const char* placeholder) override
+    {
+        ::ShowKeyboard(keyboardType, autocorrection, multiline, secure, alert, text, placeholder);
+    }
+    void SetKeyboardText(const std::string& text) override { ::SetKeyboardText(text.c_str()); }
+    std::string GetKeyboardText() override
+    {
+        std::string text;
+        ::GetKeyboardText(text);
+        return text;
+    }
+    bool IsKeyboardActive() override { return ::IsKeyboardActive(); }
+    bool IsKeyboardDone() override { return ::IsKeyboardDone(); }
+    bool WasKeyboardCanceled() override { return ::WasKeyboardCanceled(); }
+    void SetKeyboardInputHidden(bool hidden) override { ::SetKeyboardInputHidden(hidden); }
+    bool IsKeyboardInputHidden() override { return ::IsKeyboardInputHidden(); }
+    void GetKeyboardArea(float& x, float& y, float& width, float& height) override { ::GetKeyboardArea(x, y, width, height); }
 };
 IOSShellServices g_Services;
 } // namespace PlayerInterfaceDetail

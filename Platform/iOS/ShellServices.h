@@ -58,6 +58,22 @@ public:
         int /*scalingMode*/)
     {
     }
+
+    // The one on-screen keyboard that script keyboards drive: shown with a
+    // text (null for an empty field) and placeholder, polled for its text,
+    // state and covered area (pixels of the display; empty while closed).
+    virtual void ShowKeyboard(int /*keyboardType*/, bool /*autocorrection*/, bool /*multiline*/, bool /*secure*/,
+        bool /*alert*/, const char* /*text*/, const char* /*placeholder*/)
+    {
+    }
+    virtual void SetKeyboardText(const std::string& /*text*/) {}
+    virtual std::string GetKeyboardText() { return std::string(); }
+    virtual bool IsKeyboardActive() { return false; }
+    virtual bool IsKeyboardDone() { return false; }
+    virtual bool WasKeyboardCanceled() { return false; }
+    virtual void SetKeyboardInputHidden(bool /*hidden*/) {}
+    virtual bool IsKeyboardInputHidden() { return false; }
+    virtual void GetKeyboardArea(float& x, float& y, float& width, float& height) { x = y = width = height = 0.0f; }
 };
 
 inline ShellServices* g_ShellServices = nullptr;

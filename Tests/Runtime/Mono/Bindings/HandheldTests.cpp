@@ -1,8 +1,7 @@
 // Handheld and iPhone as scripts use them: the calls reach the shell's
 // services, movie backgrounds become clamped bytes, and there is no
 // advertising identifier.
-#include "Tests/Runtime/Core/Support/QuietShellServices.h"
-#include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
+#include "Tests/Runtime/Mono/Bindings/ShellBindingTest.h"
 
 #include <limits>
 #include <string>
@@ -33,24 +32,7 @@ namespace HandheldTestsDetail
         std::string log;
     };
 
-    class HandheldApiTest : public BindingTest
-    {
-    protected:
-        void SetUp() override
-        {
-            BindingTest::SetUp();
-            m_Saved = GetShellServices();
-            SetShellServices(&m_Shell);
-        }
-        void TearDown() override
-        {
-            SetShellServices(m_Saved);
-            BindingTest::TearDown();
-        }
-
-        RecordingShell m_Shell;
-        ShellServices* m_Saved = nullptr;
-    };
+    using HandheldApiTest = ShellBindingTest<RecordingShell>;
 }
 
 using HandheldTestsDetail::HandheldApiTest;

@@ -4,8 +4,7 @@
 // render-texture formats.
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
-#include "Tests/Runtime/Core/Support/QuietShellServices.h"
-#include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
+#include "Tests/Runtime/Mono/Bindings/ShellBindingTest.h"
 
 #include <string>
 
@@ -26,27 +25,22 @@ namespace SystemInfoTestsDetail
         bool IsGyroscopeAvailable() override { return true; }
     };
 
-    class SystemInfoApiTest : public BindingTest
+    class SystemInfoApiTest : public ShellBindingTest<FakeShell>
     {
     protected:
         void SetUp() override
         {
-            BindingTest::SetUp();
-            m_Saved = GetShellServices();
-            SetShellServices(&m_Shell);
+            ShellBindingTest::SetUp();
             m_Caps = GetGraphicsCaps();
             RenderTexture::SetEnabled(true);
         }
         void TearDown() override
         {
-            SetShellServices(m_Saved);
             GetGraphicsCaps() = m_Caps;
             RenderTexture::SetEnabled(true);
-            BindingTest::TearDown();
+            ShellBindingTest::TearDown();
         }
 
-        FakeShell m_Shell;
-        ShellServices* m_Saved = nullptr;
         GfxCaps m_Caps;
     };
 }
