@@ -1,6 +1,8 @@
 // The application delegate: see NuvraAppController.h.
 #include "Classes/NuvraAppController.h"
 
+#include "Classes/Managed/ManagedRegistration.h"
+
 #include "Classes/Nuvra/DisplayManager.h"
 #include "Classes/ShellState.h"
 #include "Classes/UI/Keyboard.h"
@@ -214,6 +216,8 @@ bool NuvraAppController::didFinishLaunching(plat::Application& app, const plat::
     if (KeyboardDelegate::Existing() == nullptr)
         KeyboardDelegate::Initialize();
     createViewHierarchy();
+    // The maker's SDK starts once the application has launched.
+    NotifySdkBridgeLaunched();
     return true;
 }
 

@@ -13,8 +13,11 @@
 // platform's options (--headless, --window, --capture DIR, --input FILE, ...)
 // are described in PlatformKit/README.md.
 #include "Classes/ShellMain.h"
+#include "Sdk/Bridge/SdkEntryPoints.h"
 
 int main(int argc, char** argv)
 {
+    // The scripts' SDK calls reach the maker's SDK.
+    InstallMakerSdk();
     return ShellMain(argc, argv);
 }

@@ -20,7 +20,7 @@ packages=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   zlib1g-dev libpng-dev libjpeg-dev libfreetype-dev liblzma-dev libsqlite3-dev
   libprotobuf-c-dev libbox2d-dev libcurl4-openssl-dev libplist-dev libsdl2-dev
-  libssl-dev libcpp-httplib-dev
+  libssl-dev libcpp-httplib-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
   xvfb xauth xdotool
 )

@@ -14,10 +14,10 @@ SdkBridgeTarget* g_Sdk = nullptr;
 bool g_GyroscopeAllowed = true;
 std::vector<PInvokeEntryPoint> g_EntryPoints;
 
-void Call(const char* method, const char* text = nullptr, int number = 0)
+void Call(const char* method, const char* text = nullptr, int number = 0, int flag = 0)
 {
     if (g_Sdk)
-        g_Sdk->Invoke(method, text ? text : "", number);
+        g_Sdk->Invoke(method, text ? text : "", number, flag);
 }
 
 void Handheld_StartActivityIndicator() { StartActivityIndicator(); }
@@ -39,9 +39,9 @@ NUVRA_EXPORT void _loginEx() {}
 NUVRA_EXPORT void _loginout() { ManagedRegistrationDetail::Call("logout"); }
 NUVRA_EXPORT void _getPlatformUserId() { ManagedRegistrationDetail::Call("getPlatformUserId"); }
 NUVRA_EXPORT void _getPlatform() { ManagedRegistrationDetail::Call("getPlatform"); }
-NUVRA_EXPORT void _pushNotification(const char* text, int delay)
+NUVRA_EXPORT void _pushNotification(const char* text, int seconds, int repeat)
 {
-    ManagedRegistrationDetail::Call("notyfiction:after:repeat:", text, delay);
+    ManagedRegistrationDetail::Call("notyfiction:after:repeat:", text, seconds, repeat);
 }
 NUVRA_EXPORT void _rateGame() {}
 NUVRA_EXPORT void _getAppVersion() {}
@@ -56,6 +56,12 @@ NUVRA_EXPORT void _gameStepInfo(const char* text) { ManagedRegistrationDetail::C
 NUVRA_EXPORT void _updateInfo() { ManagedRegistrationDetail::Call("updateinfo"); }
 
 void SetSdkBridgeTarget(SdkBridgeTarget* target) { ManagedRegistrationDetail::g_Sdk = target; }
+
+void NotifySdkBridgeLaunched()
+{
+    if (ManagedRegistrationDetail::g_Sdk)
+        ManagedRegistrationDetail::g_Sdk->ApplicationDidFinishLaunching();
+}
 
 const std::vector<PInvokeEntryPoint>& GetPInvokeEntryPoints() { return ManagedRegistrationDetail::g_EntryPoints; }
 

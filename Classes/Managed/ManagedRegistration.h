@@ -17,10 +17,14 @@ class SdkBridgeTarget
 public:
     virtual ~SdkBridgeTarget() = default;
     // method: the SDK method's name ("getServerList", "loginWithServerId:",
-    // ...); text and number are its arguments where it has them.
-    virtual void Invoke(const char* method, const char* text, int number) = 0;
+    // ...); text, number and flag are its arguments where it has them.
+    virtual void Invoke(const char* method, const char* text, int number, int flag) = 0;
+    // The application has finished launching: the SDK may start.
+    virtual void ApplicationDidFinishLaunching() {}
 };
 void SetSdkBridgeTarget(SdkBridgeTarget* target);
+// Tells the installed SDK that the application has finished launching.
+void NotifySdkBridgeLaunched();
 
 struct PInvokeEntryPoint
 {

@@ -74,4 +74,19 @@ public class GoodsSampleManager : SampleManagerBase
     {
         return GetSampleOf<GoodsSample>(sid);
     }
+
+    // A row the server sent in place of the id's row, or a new one. It is
+    // parsed first, so a row that does not parse changes nothing; a sample
+    // already made takes the new values in place.
+    public void UpdateRow(int id, string row)
+    {
+        new GoodsSample().Parse(id, row);
+        rows[id] = row;
+        if (IsSampleCreated(id)) GetSample(id).Parse(id, row);
+    }
+
+    public bool OverrideRow(int id, string row)
+    {
+        return OverrideParsed(id, row, new GoodsSample());
+    }
 }

@@ -18,8 +18,11 @@ public class PrizeSample : CloneableObject
     // equipment and item table names.
     public static readonly string[] TypeNames =
     {
-        "item", "equipment", "card", "card2", EquipSampleManager.TableName, PropSampleManager.TableName,
-        "money", "gem", "starsoul", "honor", "merit", "gift", "contribution",
+        ProtocolLiterals.AwardItemName, ProtocolLiterals.AwardEquipName, ProtocolLiterals.AwardCardName,
+        ProtocolLiterals.AwardCard2Name, EquipSampleManager.TableName, PropSampleManager.TableName,
+        ProtocolLiterals.AwardMoneyName, ProtocolLiterals.AwardGemName, ProtocolLiterals.AwardStarSoulName,
+        ProtocolLiterals.AwardHonorName, ProtocolLiterals.AwardMeritName, ProtocolLiterals.AwardGiftName,
+        ProtocolLiterals.AwardContributionName,
     };
     private static readonly int[] TypeCodes = { 3, 4, 5, 6, 4, 3, 1, 2, 15, 14, 11, 21, 18 };
 

@@ -59,6 +59,14 @@ public class SampleManagerBase : ConfigManagerBase
         return ids;
     }
 
+    // The ids of every raw row, ascending.
+    public int[] GetSortedSids()
+    {
+        int[] ids = GetAllSids();
+        System.Array.Sort(ids);
+        return ids;
+    }
+
     // The typed getter behind every table's GetSample.
     protected T GetSampleOf<T>(int id) where T : class
     {
@@ -79,5 +87,24 @@ public class SampleManagerBase : ConfigManagerBase
     protected void AddSample(int id, object sample)
     {
         samples[id] = sample;
+    }
+
+    // Puts a server row in place of the id's row, or adds it. The new row is
+    // parsed first: one that does not parse is refused with a log line and
+    // leaves the old row and its sample in force.
+    protected bool OverrideParsed(int id, string row, ConfigSample parsed)
+    {
+        try
+        {
+            parsed.Parse(id, row);
+        }
+        catch (ConfigException e)
+        {
+            Log.Warn(GetType().Name + ": override of row " + id + " refused: " + e.Message);
+            return false;
+        }
+        rows[id] = row;
+        if (IsSampleCreated(id)) AddSample(id, parsed);
+        return true;
     }
 }

@@ -15,13 +15,25 @@ public class GameController : MonoBehaviour
     // While on, the server list offers the built-in test servers.
     public bool useTestServers;
 
+    // The tutorial: skip makes it over at login; hold stops the login
+    // resynchronisation of an early step.
+    public bool guideSkip;
+    public bool guideHold;
+
+    // A switch that the server's configuration rows set through row id 3.
+    public bool configSwitch;
+
     public virtual void HandleDisconnect(bool showMessage)
     {
         MaskWindow.UnlockEx(true);
     }
 
+    // Back to the login state: nothing of the last player's session stays.
     public virtual void ResetToLogin()
     {
+        PlayerManager players = PlayerManager.GetInstance();
+        if (players != null) players.player = new Player();
+        MineManager.GetInstance().ResetForLogin();
     }
 
     // The server list has arrived at start-up: offer the test servers when
@@ -44,5 +56,6 @@ public class GameController : MonoBehaviour
     public void Update()
     {
         TimerManager.get_Instance().Update();
+        WindowManager.get_Instance().RunDeferred();
     }
 }

@@ -19,6 +19,12 @@ public static class GameUtil
         serverBaseTime = baseTime;
     }
 
+    // The server clock in milliseconds.
+    public static long GetServerTimeMs()
+    {
+        return serverMsAtLogin + TimeKit.NowMs - clockMsAtLogin;
+    }
+
     // The server clock in whole seconds.
     public static int GetServerTimeSeconds()
     {

@@ -20,6 +20,25 @@ public class Mission
     public BattleFormationCard[] enemyFormation;
     public readonly int[] values = new int[2];
     public readonly Dictionary<int, int> pointStates = new Dictionary<int, int>();
+    // The state the mission pushes keep: a flag, a progress value, the
+    // progress pair (new, previous), the remaining count of the current step
+    // and the hooks the mission scene sets.
+    public int flag;
+    public int progressValue;
+    public int newProgress;
+    public int previousProgress;
+    public int stepRemaining;
+    public bool stepFlag;
+    public System.Action<int> progressHook;
+    public System.Action stepHook;
+    public System.Action<int> resultHook;
+
+    public void StepFinished(bool flag)
+    {
+        stepRemaining--;
+        if (stepHook != null) stepHook();
+        stepFlag = flag;
+    }
 
     public Mission(int sid, int step)
     {

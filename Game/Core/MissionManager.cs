@@ -2,6 +2,8 @@
 public class MissionManager
 {
     public Mission currentMission;
+    // The last won battle cleared its mission for the first time.
+    public bool firstClear;
 
     public static MissionManager GetInstance()
     {

@@ -9,6 +9,10 @@ public class Player
     public string[] textList;
     // The honour level selects the honour table's row; it starts at 1.
     public int honorLevel = 1;
+    // Two server-filled marks that move the tutorial past features the player
+    // already met.
+    public bool guideMarkA;
+    public bool guideMarkB;
     // The uid of the player's main card; empty while no player is loaded.
     public string mainCardUid = "";
     public int level;
@@ -17,6 +21,80 @@ public class Player
     public int secondCurrency;
     // A limit that VIP levels raise.
     public int limitValue;
+    public const int PlayerCurve = 1;
+    public const int VipCurve = 3;
+    public const long StaminaPointMs = 450000;
+    public const long Resource2PointMs = 1800000;
+
+    public long exp;
+    public long vipExp;
+    public int thirdCounter;
+    // Resource 1 is the stamina; each resource has a cap and the server time
+    // (ms) of its next point.
+    public int stamina;
+    public int staminaMax;
+    public long staminaNextMs;
+    public int resource2;
+    public int resource2Max;
+    public long resource2NextMs;
+    public int resource3;
+    public int resource3Max;
+    public long resource3NextMs;
+    // A value that the server pushes whole and that screens show less the
+    // base it had when they were opened.
+    public int pairValue;
+    public int pairOffset;
+    public int pairBase;
+    public int progressCounter;
+    public int lastCounter;
+    public int teamState;
+    public bool teamStateKnown;
+
+    // Awards of type 1 add to the first currency; others are credited where
+    // they are stored.
+    public void CreditAward(PrizeSample award)
+    {
+        if (award != null && award.type == 1) gold += award.num;
+    }
+
+    // The level follows the 64-bit experience on the player curve.
+    public void SetExp(long value)
+    {
+        exp = value;
+        level = LevelExpSampleManager.GetInstance().GetLevelForExpFrom(PlayerCurve, value, level);
+    }
+
+    public void SetVipExp(long value)
+    {
+        vipExp = value;
+        vipLevel = LevelExpSampleManager.GetInstance().GetLevelForExp(VipCurve, value);
+    }
+
+    public void SetPairValue(int value)
+    {
+        pairValue = value;
+        pairOffset = value - pairBase;
+    }
+
+    public void AddHeldId(string text)
+    {
+        int n = textList == null ? 0 : textList.Length;
+        string[] list = new string[n + 1];
+        if (n > 0) System.Array.Copy(textList, list, n);
+        list[n] = text;
+        textList = list;
+    }
+
+    // Points that came due since the last one counted, up to the cap.
+    public void UpdateResource2(long nowMs)
+    {
+        while (resource2 < resource2Max && resource2NextMs > 0 && nowMs >= resource2NextMs)
+        {
+            resource2++;
+            resource2NextMs += Resource2PointMs;
+        }
+    }
+
     // Refreshes of the three refreshable shops, by shop index.
     public int[] shopRefreshCounts = new int[3];
 

@@ -23,4 +23,24 @@ public class PlayerManager
             e20, e21, e22, e23, e24, e25, e26, e27, e28, e29, e30, e31, e32, e33, e34, e35, e36, e37,
         };
     }
+
+    // The resource setters of the pushes; each does nothing while no player
+    // is loaded.
+    public void SetStaminaMax(int v) { if (player != null) player.staminaMax = v; }
+    public void SetResource2Max(int v) { if (player != null) player.resource2Max = v; }
+    public void SetResource3Max(int v) { if (player != null) player.resource3Max = v; }
+    public void SetStaminaNext(long ms) { if (player != null) player.staminaNextMs = ms; }
+    public void SetResource2Next(long ms) { if (player != null) player.resource2NextMs = ms; }
+    public void SetResource3Next(long ms) { if (player != null) player.resource3NextMs = ms; }
+    public void SetStamina(int v) { if (player != null) player.stamina = v; }
+    public void SetResource3(int v) { if (player != null) player.resource3 = v; }
+
+    // Points that came due before the push are counted first, so the next
+    // point keeps its time.
+    public void SetResource2(int v)
+    {
+        if (player == null) return;
+        player.UpdateResource2(GameUtil.GetServerTimeMs());
+        player.resource2 = v;
+    }
 }

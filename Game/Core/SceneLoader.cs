@@ -4,6 +4,10 @@ using System;
 
 public static class SceneLoader
 {
+    public const int MainScene = 1;
+    // The load mode of the main scene after a login.
+    public const int MainSceneMode = 4;
+
     public static int lastScene = -1;
     public static Action<int, object, Action> loader;
 
@@ -12,5 +16,13 @@ public static class SceneLoader
         lastScene = scene;
         if (loader != null) loader(scene, argument, callback);
         else if (callback != null) callback();
+    }
+
+    public static bool lastShowLoading;
+
+    public static void LoadSceneEx(int scene, bool showLoading, object argument, Action callback)
+    {
+        lastShowLoading = showLoading;
+        LoadScene(scene, argument, callback);
     }
 }

@@ -60,6 +60,26 @@ public class ShopManager
         if (shopIndex >= 0 && shopIndex < RefreshShops) secondMarks[shopIndex] = mark;
     }
 
+    // Every goods record on show, gathered on first request; null while the
+    // shops have none.
+    public List<Goods> goodsList;
+
+    public void LoadGoodsList()
+    {
+        List<Goods> all = new List<Goods>();
+        foreach (List<Goods> l in lists.Values) all.AddRange(l);
+        foreach (List<Goods> l in refreshGoods) if (l != null) all.AddRange(l);
+        goodsList = all.Count > 0 ? all : null;
+    }
+
+    // Another player bought count of the goods with that id.
+    public void AddSoldCount(int goodsId, int count)
+    {
+        if (goodsList == null) return;
+        foreach (Goods g in goodsList)
+            if (g.sid == goodsId) g.boughtCount += count;
+    }
+
     public List<Goods> GetGoods(int kind)
     {
         List<Goods> list;

@@ -11,6 +11,12 @@ public class StorageManager
     public readonly ItemStorage<Equip> equips = new ItemStorage<Equip>();
     public readonly ItemStorage<StarSoul> starSouls = new ItemStorage<StarSoul>();
     public readonly ItemStorage<Prop> props = new ItemStorage<Prop>();
+    // Beast cards, the second star-soul storage, gift boxes and the storage
+    // of further items.
+    public readonly ItemStorage<Card> cards2 = new ItemStorage<Card>();
+    public readonly ItemStorage<StarSoul> starSouls2 = new ItemStorage<StarSoul>();
+    public readonly ItemStorage<GiftBox> giftBoxes = new ItemStorage<GiftBox>();
+    public readonly ItemStorage<StorageItem> others = new ItemStorage<StorageItem>();
 
     public static StorageManager GetInstance()
     {
@@ -46,7 +52,95 @@ public class StorageManager
         }
     }
 
-    public const string CardKind = "card";
+    public const string CardKind = ProtocolLiterals.AwardCardName;
+    public const string StarSoul2Kind = ProtocolLiterals.StarSoul2Kind;
+    public const string OtherKind = ProtocolLiterals.OtherItemKind;
+
+    // The storage that keeps items of an award type name, or null for a
+    // kind the player has no storage of.
+    public IItemStorage GetStorage(string kind)
+    {
+        switch (kind)
+        {
+            case ProtocolLiterals.AwardCardName: return cards;
+            case ProtocolLiterals.AwardCard2Name: return cards2;
+            case ProtocolLiterals.AwardItemName:
+            case ProtocolLiterals.AwardProp2Name: return props;
+            case ProtocolLiterals.AwardEquipName:
+            case ProtocolLiterals.AwardEquip2Name: return equips;
+            case ProtocolLiterals.AwardStarSoulName: return starSouls;
+            case ProtocolLiterals.StarSoul2Kind: return starSouls2;
+            case ProtocolLiterals.AwardGiftName: return giftBoxes;
+            case ProtocolLiterals.OtherItemKind: return others;
+        }
+        return null;
+    }
+
+    // Props of one sid are one stack.
+    public void AddProp(Prop prop)
+    {
+        Prop held = null;
+        foreach (Prop p in props.items) if (p.IsSameItem(prop)) held = p;
+        if (held != null) held.SetCount(held.count + prop.count);
+        else
+        {
+            if (prop.uid == null) prop.uid = prop.sid.ToString();
+            props.Add(prop);
+        }
+        CountChange(ProtocolLiterals.AwardItemName);
+    }
+
+    public void CountChange(IItemStorage storage)
+    {
+        if (storage == cards) CountChange(CardKind);
+        else if (storage == props) CountChange(ProtocolLiterals.AwardItemName);
+        else if (storage == equips) CountChange(ProtocolLiterals.AwardEquip2Name);
+    }
+
+    // Each storage change clears the matching "what increased" counters.
+    private void Changed(IItemStorage storage)
+    {
+        CountChange(storage);
+        IncreaseManager.ResetCounters(storage == cards || storage == cards2 ? 2 : 1);
+    }
+
+    public void RemoveItem(IItemStorage storage, string uid)
+    {
+        storage.Remove(uid);
+        Changed(storage);
+    }
+
+    public void AddItem(IItemStorage storage, StorageItem item)
+    {
+        if (storage == props) AddProp((Prop)item);
+        else storage.AddItem(item);
+        Changed(storage);
+    }
+
+    public void ReplaceStorage(string kind, List<StorageItem> items)
+    {
+        IItemStorage s = GetStorage(kind);
+        if (s == null) return;
+        s.Clear();
+        foreach (StorageItem i in items) s.AddItem(i);
+        Changed(s);
+    }
+
+    public void SetCapacity(string kind, int value)
+    {
+        IItemStorage s = GetStorage(kind);
+        if (s != null) s.SetCapacity(value);
+    }
+
+    // An item of the storage's class read from a server record. Props are
+    // known by their sid, so their uid is the sid's text.
+    public static StorageItem ReadItem(IItemStorage storage, ErlArray record)
+    {
+        StorageItem item = storage.CreateItem();
+        item.UpdateFromErlArray(0, record);
+        if (item is Prop) item.uid = item.sid.ToString();
+        return item;
+    }
 
     public void CountChange(string kind)
     {
@@ -63,6 +157,14 @@ public class StorageManager
     }
 
     public bool HasPropCount(int propSid, int count) { return GetPropCount(propSid) >= count; }
+
+    // The player's first card of the sample id, beasts included.
+    public Card GetOwnCardBySid(int sid)
+    {
+        foreach (Card c in cards.items) if (c.sid == sid) return c;
+        foreach (Card c in cards2.items) if (c.sid == sid) return c;
+        return null;
+    }
 
     public Card GetCard(string uid)
     {

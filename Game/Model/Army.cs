@@ -15,6 +15,22 @@ public class Army
     public string[] cardTexts = new string[0];
     public string[] substituteTexts = new string[0];
     public bool active;
+    // The beast card's uid in the second card storage; empty without one.
+    public string beastUid = "";
 
     public Army(int id) { this.id = id; }
+
+    // A main index's board position gives its row: below 6 row 1, 6 to 10
+    // row 2, above 10 row 3.
+    public int GetRow(int mainIndex)
+    {
+        int position = FormationManager.GetInstance().GetFormationPosition(formationId, mainIndex);
+        return position < 6 ? 1 : position <= 10 ? 2 : 3;
+    }
+
+    public Card GetBeast()
+    {
+        if (string.IsNullOrEmpty(beastUid) || beastUid == ConfigMarkers.None) return null;
+        return StorageManager.GetInstance().cards2.Get(beastUid);
+    }
 }

@@ -9,6 +9,9 @@ public class ArmyManager
     public int activeArmyId;
     public int activeArmyIdCopy;
     public int activeArmyIdLast;
+    // Set when the team changed outside the team windows, so they reload.
+    public int changeFlagA;
+    public int changeFlagB;
 
     public static ArmyManager GetInstance()
     {

@@ -62,13 +62,13 @@ public partial class CardManager
 
     // The first record is the result; the rest, when there are any, its
     // others in wire order.
-    public SharedCard ParseCardList(ErlArray array)
+    public CardShowRecord ParseCardList(ErlArray array)
     {
         if (array == null || array.value.Length == 0) return null;
-        SharedCard first = ParseSharedCard(array.value[0] as ErlArray);
+        CardShowRecord first = ParseSharedCard(array.value[0] as ErlArray);
         if (array.value.Length > 1)
         {
-            first.others = new List<SharedCard>();
+            first.others = new List<CardShowRecord>();
             for (int i = 1; i < array.value.Length; i++) first.others.Add(ParseSharedCard(array.value[i] as ErlArray));
         }
         return first;
@@ -76,7 +76,7 @@ public partial class CardManager
 
     // The wire sends the training values hp, attack, magic, defence,
     // agility; the card keeps them hp, attack, defence, magic, agility.
-    public SharedCard ParseSharedCard(ErlArray record)
+    public CardShowRecord ParseSharedCard(ErlArray record)
     {
         if (record == null || record.value.Length < SharedRecordLength)
             throw new System.FormatException("shared card record has " + (record == null ? 0 : record.value.Length) +
@@ -113,7 +113,7 @@ public partial class CardManager
                     card.SetStarSoulInMap(GameUtil.ParseInt(pair.value[0].GetValueText()), soul);
                 }
         }
-        return new SharedCard { card = card, equips = equips == null ? null : (List<Equip>)equips[1], flag = 1 };
+        return new CardShowRecord { card = card, equips = equips == null ? null : (List<Equip>)equips[1], flag = 1 };
     }
 
     private static int Int(ErlTerm[] v, int i)

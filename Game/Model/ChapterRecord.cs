@@ -1,22 +1,27 @@
-// One chapter's challenge counters as the dungeon data replies set them and
-// finished missions raise them.
+// One chapter's challenge counters.
 public class ChapterRecord
 {
     public int chapterSid;
-    public int kind;
     public int used;
     public int extra;
     public int bought;
-    public int further;
-    public int[] timed = new int[1];
-    public bool flag;
-    public int[] ids = new int[0];
-    // When the one-element array last rebuilt the timed entries (server seconds).
-    public int timedAt;
 
-    public ChapterRecord(int chapterSid, int kind)
+    public ChapterRecord(int chapterSid)
     {
         this.chapterSid = chapterSid;
-        this.kind = kind;
+    }
+
+    public void Set(int used, int extra, int bought)
+    {
+        this.used = used;
+        this.extra = extra;
+        this.bought = bought;
+    }
+
+    // The chapter's kind; -1 when the chapter table lacks it.
+    public int GetKind()
+    {
+        StageSample s = StageSampleManager.GetInstance().GetSample(chapterSid);
+        return s == null ? -1 : s.kind;
     }
 }

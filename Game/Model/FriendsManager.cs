@@ -34,6 +34,7 @@ public class FriendsManager
     }
 
     public int GetFriendLimit() { return Data().friendLimit; }
+    public void SetFriendLimit(int limit) { Data().friendLimit = limit; }
     public int GetFriendCount() { return Data().friendCount; }
     public int GetSummaryValue() { return Data().summaryValue; }
     public FriendsData GetData() { return data; }

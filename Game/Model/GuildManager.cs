@@ -51,6 +51,10 @@ public class GuildManager
 
     public Action<GuildMsg> messageListener;
     public Guild guild;
+    // The ranking the guild pushes keep; null until a window asks for it.
+    public GuildNamedRanking namedRanking;
+    // The guild's main window while it is open.
+    public GuildMainWindow mainWindow;
     public List<GuildRankInfo> guildList;
     public List<GuildRankInfo> rankList;
     public List<GuildMember> members;

@@ -1,18 +1,357 @@
-// The game's notices by kind, as far as the command ports look them up.
-public class Notice
-{
-    public int kind;
-    public int number;
-}
+// Owns the activity notices: the table notices, built lazily by notice type
+// and sorted by display order, and the server-made notices. Answers which
+// are open, which the notice list window shows and in which order, which one
+// has something to claim; keeps the hidden notices, the per-notice values of
+// the server and the alchemy and switch values of the activity windows.
+using System;
+using System.Collections.Generic;
 
 public class NoticeManager
 {
-    public readonly IntHashMap notices = new IntHashMap();
+    public const string EmptyNoticesText = ": no notices to apply values to";
+    public const string UnsortedLogFormat = "notices {0} and {1} have no activity time to sort by";
+
+    public List<Notice> notices;
+    public IntHashMap exchangeValues;
+    public int[] counters;
+    public List<int> hiddenSids = new List<int>();
+    public List<Notice> serverNotices = new List<Notice>();
+    public List<Notice> moreServerNotices = new List<Notice>();
+    public int[] switchClock;
+    public int alchemyCount;
+    public bool switchOn;
+    public int switchTime;
+
+    // Set once the player manager has sent one of its refresh requests.
+    public static bool requested;
 
     public static NoticeManager GetInstance()
     {
         return SingletonRegistry.get_Instance().GetOrCreate("NoticeManager") as NoticeManager;
     }
 
-    public Notice RefreshNotices(int kind) { return notices.Get(kind) as Notice; }
+    private static void BubbleSort(List<Notice> list, Func<Notice, Notice, bool> swap)
+    {
+        int n = list.Count;
+        for (int i = 0; i < n; i++)
+            for (int j = 0; j < n - 1 - i; j++)
+            {
+                if (!swap(list[j], list[j + 1])) continue;
+                Notice t = list[j];
+                list[j] = list[j + 1];
+                list[j + 1] = t;
+            }
+    }
+
+    public void BuildNotices()
+    {
+        notices = new List<Notice>();
+        foreach (int id in NoticeSampleManager.GetInstance().GetSortedSids())
+        {
+            Notice n = CreateNotice(id);
+            if (n != null) notices.Add(n);
+        }
+        BubbleSort(notices, (a, b) => a.GetSample().displayOrder > b.GetSample().displayOrder);
+        for (int i = 0; i < notices.Count; i++) notices[i].index = i;
+    }
+
+    public List<Notice> EnsureNotices()
+    {
+        if (notices == null || notices.Count < 1) BuildNotices();
+        return notices;
+    }
+
+    public List<Notice> GetNotices() { return notices; }
+
+    public void ClearNotices()
+    {
+        if (notices != null) notices.Clear();
+    }
+
+    // A row that does not parse gives no notice, so one bad row leaves the
+    // others listed.
+    public Notice CreateNotice(int sid)
+    {
+        NoticeSample row;
+        try
+        {
+            row = NoticeSampleManager.GetInstance().GetSample(sid);
+        }
+        catch (ConfigException e)
+        {
+            Log.Warn("notice " + sid + " left out: " + e.Message);
+            return null;
+        }
+        if (row == null) return null;
+        switch (row.noticeType)
+        {
+            case 2: return new ExchangeNotice(sid);
+            case 17:
+            case 18:
+            case 1111: return new StartedNotice(sid);
+            case 19: return new WeekdayNotice(sid);
+            case 20: return new ThresholdNotice(sid);
+            case 21: return new LevelTenNotice(sid);
+            case 30: return new SelfTimedNotice(sid);
+            case 55: return new OneTimeNotice(sid);
+            case 300: return new WindowedNotice(sid);
+            default: return new Notice(sid);
+        }
+    }
+
+    public Notice FindNotice(int sid)
+    {
+        return EnsureNotices().Find(n => n.sid == sid) ?? FindServerNotice(sid);
+    }
+
+    public Notice FindListedNotice(int sid)
+    {
+        return GetOpenNotices().Find(n => n.sid == sid && n.GetNoticeType() != 1111) ?? serverNotices.Find(n => n.sid == sid && n.GetNoticeType() != 1111);
+    }
+
+    public Notice FindNoticeByType(int type)
+    {
+        return EnsureNotices().Find(n => n.GetNoticeType() == type);
+    }
+
+    public Notice FindServerNotice(int sid)
+    {
+        return serverNotices.Find(n => n.sid == sid);
+    }
+
+    public List<Notice> GetOpenNotices()
+    {
+        return EnsureNotices().FindAll(n => n != null && n.IsOpen() && !hiddenSids.Contains(n.sid));
+    }
+
+    public bool HasOpenNoticeOfType(int type)
+    {
+        return GetOpenNotices().Exists(n => n.GetNoticeType() == type);
+    }
+
+    public int CountOpenTimedNotices()
+    {
+        return GetOpenNotices().FindAll(n => n.UsesTimeRule()).Count;
+    }
+
+    public List<NoticeSample> GetOpenKind1Samples()
+    {
+        List<NoticeSample> list = new List<NoticeSample>();
+        foreach (Notice n in GetOpenNotices())
+        {
+            NoticeSample r = n.GetSample();
+            if (r.timeSpec.Length > 0 && r.timeSpec[0] == 1) list.Add(r);
+        }
+        return list;
+    }
+
+    private static bool TypeIn(Notice n, params int[] types)
+    {
+        return Array.IndexOf(types, n.GetNoticeType()) >= 0;
+    }
+
+    public List<Notice> GetVisibleNotices()
+    {
+        List<Notice> list = EnsureNotices().FindAll(n => n != null && n.IsVipEnough() && n.IsOpen() && n.UsesTimeRule()
+            && !hiddenSids.Contains(n.sid) && !TypeIn(n, 15, 16, 1107, 31));
+        list.AddRange(serverNotices.FindAll(n => n.IsVipEnough() && n.IsOpen() && n.GetNoticeType() != 31));
+        list.AddRange(moreServerNotices.FindAll(n => n.IsVipEnough() && n.IsOpen()));
+        SortByActivityStart(list);
+        return list;
+    }
+
+    public List<Notice> GetSecondaryNotices()
+    {
+        List<Notice> list = EnsureNotices().FindAll(n => n != null && n.GetNoticeType() != 13 && n.IsOpen() && !hiddenSids.Contains(n.sid)
+            && (!n.UsesTimeRule() || TypeIn(n, 15, 16, 31)));
+        list.AddRange(serverNotices.FindAll(n => n.IsVipEnough() && n.IsOpen() && n.GetNoticeType() == 31));
+        return list;
+    }
+
+    public void SortByActivityStart(List<Notice> list)
+    {
+        if (list.Count <= 1) return;
+        BubbleSort(list, (a, b) =>
+        {
+            int[] ta = a.GetActivityTime(), tb = b.GetActivityTime();
+            if (ta == null || tb == null)
+            {
+                EngineLog.Log(string.Format(UnsortedLogFormat, a.sid, b.sid));
+                return false;
+            }
+            return tb[0] < ta[0];
+        });
+    }
+
+    public int CountType1Notices()
+    {
+        return notices == null ? 0 : notices.FindAll(n => n.GetNoticeType() == 1).Count;
+    }
+
+    public int CountNoticesWithoutValue()
+    {
+        return notices == null ? 0 : notices.FindAll(n => n.value == 0).Count;
+    }
+
+    public static bool IsValueOne(Notice n) { return n.value == 1; }
+
+    // Each element is [sid, value].
+    public void ApplyNoticeValues(ErlTerm values)
+    {
+        EnsureNotices();
+        foreach (ErlTerm pair in ReplyTerms.Elements(values, "notice values")) ApplyNoticeValue(pair);
+    }
+
+    private void ApplyNoticeValue(ErlTerm pair)
+    {
+        if (notices == null || notices.Count == 0) throw new InvalidOperationException(GetType().Name + EmptyNoticesText);
+        if (!ReplyTerms.IsSequence(pair)) return;
+        ErlTerm[] e = ReplyTerms.Elements(pair, "notice value");
+        if (e.Length < 2) return;
+        int sid = GameUtil.ParseInt(e[0].GetValueText());
+        int v = GameUtil.ParseInt(e[1].GetValueText());
+        foreach (Notice n in notices) if (n.sid == sid) n.value = v;
+    }
+
+    public void MarkNoticeValue(int sid)
+    {
+        if (notices == null) return;
+        foreach (Notice n in notices) if (n.sid == sid) n.value = 1;
+    }
+
+    public string GetNoticeIdText()
+    {
+        BuildNotices();
+        return string.Join(ModelTexts.NoticeIdSeparator, notices.ConvertAll(n => n.sid.ToString()).ToArray());
+    }
+
+    public void SetNoticeHidden(int sid, bool show)
+    {
+        bool hidden = hiddenSids.Contains(sid);
+        if (hidden && show) hiddenSids.Remove(sid);
+        else if (!hidden && !show) hiddenSids.Add(sid);
+        RefreshNoticeWindow();
+    }
+
+    private static void RefreshNoticeWindow()
+    {
+        NoticeWindow w = WindowManager.get_Instance().FindWindow<NoticeWindow>();
+        if (w != null) w.refreshCount++;
+    }
+
+    public void RemoveServerNotice(int sid)
+    {
+        Notice n = FindServerNotice(sid);
+        if (n == null) return;
+        serverNotices.Remove(n);
+        RefreshNoticeWindow();
+    }
+
+    public void RemoveMoreServerNotice(int sid)
+    {
+        Notice n = moreServerNotices.Find(x => x.sid == sid);
+        if (n == null) return;
+        moreServerNotices.Remove(n);
+        RefreshNoticeWindow();
+    }
+
+    public void PutExchangeValue(int id, int[] window)
+    {
+        if (exchangeValues == null) exchangeValues = new IntHashMap();
+        exchangeValues.Put(id, window);
+    }
+
+    public int[] GetExchangeValue(int id)
+    {
+        return exchangeValues == null ? null : exchangeValues.Get(id) as int[];
+    }
+
+    public int[] GetCounters() { return counters; }
+    public void SetCounters(int[] values) { counters = values; }
+    public int GetAlchemyCount() { return alchemyCount; }
+    public void SetAlchemyCount(int n) { alchemyCount = n; }
+    public void AddAlchemyCount(int n) { alchemyCount += n; }
+
+    private static int Level() { return PlayerManager.GetInstance().player.level; }
+
+    public int GetAlchemyYield() { return alchemyCount * 500 + Level() * 50 + 10000; }
+
+    public int GetAlchemyYieldAfter(int n) { return (n + alchemyCount) * 500 + Level() * 50 + 10000; }
+
+    public int GetAlchemyPrice(int free) { return Math.Max(alchemyCount / 2 * 2 - free, 0); }
+
+    public int GetAlchemyTotalPrice(int n, int free)
+    {
+        int sum = 0;
+        for (int i = 0; i < n; i++) sum += Math.Max((alchemyCount + i) / 2 * 2 - free, 0);
+        return sum;
+    }
+
+    // The eleventh privilege number of the player's VIP level is free.
+    public int GetAlchemyPriceForVip()
+    {
+        int vip = PlayerManager.GetInstance().player.vipLevel;
+        int free = 0;
+        if (vip > 0)
+        {
+            VipSample s = VipManager.GetInstance().GetVipSample(vip);
+            if (s != null && s.privileges != null && s.privileges.Length > 10) free = s.privileges[10];
+        }
+        return GetAlchemyPrice(free);
+    }
+
+    public int GetSwitchState() { return switchOn ? 0 : 1; }
+
+    public int FindAlertNotice(int[] types)
+    {
+        int m = 0;
+        int now = GameUtil.GetServerTimeSeconds();
+        foreach (int t in types)
+        {
+            Notice n = FindNoticeByType(t);
+            if (n == null) continue;
+            NoticeSample r = n.GetSample();
+            switch (t)
+            {
+                case 2:
+                    m = ExchangeManager.GetInstance().GetAvailableNoticeOffers(IdListContent.IdsOf(r), r.noticeType, now).Count;
+                    break;
+                case 8:
+                    if (GetAlchemyPriceForVip() < 1) m = 1;
+                    break;
+                case 11:
+                    if (GetSwitchState() == 0) m = 1;
+                    break;
+                case 12:
+                    LevelInfoManager l = LevelInfoManager.GetInstance();
+                    int second = (int)(((long)now + 28800) % 86400);
+                    if (Level() >= r.number5 && l.GetWindowStart() < second && second < l.GetWindowEnd() && now > l.GetClaimableAfter()) m = 1;
+                    break;
+            }
+            if (m > 0) return n.sid;
+        }
+        return 0;
+    }
+
+    public static bool HasExchangeableOffer(int ignored, int sid)
+    {
+        NoticeSample r = NoticeSampleManager.GetInstance().GetSample(sid);
+        if (r == null || r.noticeType != 2) return false;
+        ExchangeManager x = ExchangeManager.GetInstance();
+        List<Exchange> offers = x.GetSortedNoticeOffers(IdListContent.IdsOf(r), r.noticeType);
+        int now = GameUtil.GetServerTimeSeconds();
+        for (int i = 1; i < offers.Count; i++)
+        {
+            ExchangeSample s = offers[i].GetSample();
+            if (s != null && x.AreConditionsMet(s) && x.HasEnoughCosts(s) && x.IsInTimeWindow(offers[i], now)) return true;
+        }
+        return false;
+    }
+
+    public int CountExchangeOffers(int time, int type)
+    {
+        Notice n = FindNoticeByType(type);
+        if (n == null) return 0;
+        return ExchangeManager.GetInstance().GetAvailableNoticeOffers(IdListContent.IdsOf(n.GetSample()), type, time).Count;
+    }
 }

@@ -12,6 +12,8 @@ public class VipManager
     public const string OtherIndexText = "-";
 
     public int[] claimedLevels;
+    // The VIP gifts claimed, by gift id.
+    public int[] claimedGiftIds;
 
     public static VipManager GetInstance()
     {
@@ -44,6 +46,15 @@ public class VipManager
 
     public int[] GetClaimedLevels() { return claimedLevels; }
     public void SetClaimedLevels(int[] levels) { claimedLevels = levels; }
+
+    public void AddClaimedGiftId(int id)
+    {
+        int n = claimedGiftIds == null ? 0 : claimedGiftIds.Length;
+        int[] ids = new int[n + 1];
+        if (n > 0) Array.Copy(claimedGiftIds, ids, n);
+        ids[n] = id;
+        claimedGiftIds = ids;
+    }
 
     public void AddClaimedLevel(int level)
     {

@@ -11,6 +11,7 @@ public interface IEngineSink
     void LogException(Exception e);
     void PrintMessage(string text);
     int GetPrefInt(string key);
+    bool ObjectExists(string name);
 }
 
 public static class EngineLog
@@ -23,6 +24,7 @@ public static class EngineLog
         public void LogException(Exception e) { NuvraEngine.Debug.LogException(e); }
         public void PrintMessage(string text) { NuvraEngine.MonoBehaviour.PrintMessage(text); }
         public int GetPrefInt(string key) { return NuvraEngine.PlayerPrefs.GetInt(key); }
+        public bool ObjectExists(string name) { return NuvraEngine.GameObject.Find(name) != null; }
     }
 
     private static IEngineSink sink = new EngineApiSink();
@@ -39,4 +41,5 @@ public static class EngineLog
     public static void LogException(Exception e) { sink.LogException(e); }
     public static void PrintMessage(string text) { sink.PrintMessage(text); }
     public static int GetPrefInt(string key) { return sink.GetPrefInt(key); }
+    public static bool ObjectExists(string name) { return sink.ObjectExists(name); }
 }

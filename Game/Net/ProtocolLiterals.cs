@@ -118,6 +118,9 @@ public static class ProtocolLiterals
     public const string HappySundayStatePush = "p_sunday";
     public const string NoticeDataPush = "p_notice_data";
     public const string InterServiceFightPush = "p_isf";
+    public const string BattleReportPush = "p_battle";
+    public const string StorageListPush = "p_storage_list";
+    public const string AwardTierPush = "p_award_tier";
 
     // Keys and texts shared across port families.
     public const string KindKey = "kind";
@@ -167,6 +170,15 @@ public static class ProtocolLiterals
     public const string MissionExitCommand = "mission_exit";
     public const string MissionTeamChangeCommand = "mission_team";
     public const string MissionTeamSwapCommand = "mission_team_swap";
+
+    // The tutorial: step reports (kind 2 the main guide, 3 a sub-guide) and
+    // the guide state of the login reply; the mission list it navigates by.
+    public const string GuideStepCommand = "guide_step";
+    public const string GuideKindKey = "guide_kind";
+    public const string GuideStepKey = "guide_step_id";
+    public const string GuideKey = "guide";
+    public const string MissionListCommand = "mission_list";
+    public const string WeekdayRewardCommand = "weekday_reward";
     public const string ChallengeTimesBuyCommand = "challenge_buy";
     public const string ChallengeKindKey = "challenge_kind";
     public const string TimedRecordCommand = "timed_record";
@@ -397,4 +409,224 @@ public static class ProtocolLiterals
     public const string PropExhaustedStatus = "prop_exhausted";
     public const string PropRefusedStatus = "prop_refused";
     public const string PropRefusedTextId = "prop_use_refused";
+
+    // Award type names as award texts, storage kinds and push keys spell
+    // them; the award item's type table reads the same constants.
+    public const string AwardItemName = "item";
+    public const string AwardEquipName = "equipment";
+    public const string AwardCardName = "card";
+    public const string AwardCard2Name = "card2";
+    public const string AwardEquip2Name = "equip";
+    public const string AwardProp2Name = "prop";
+    public const string AwardMoneyName = "money";
+    public const string AwardGemName = "gem";
+    public const string AwardStarSoulName = "starsoul";
+    public const string AwardHonorName = "honor";
+    public const string AwardMeritName = "merit";
+    public const string AwardGiftName = "gift";
+    public const string AwardContributionName = "contribution";
+    public const string StarSoul2Kind = "starsoul2";
+    public const string OtherItemKind = "other";
+
+    // Pushes of the player's state and limits.
+    public const string ThirdCounterKey = "counter3";
+    public const string GuildValueKey = "guild_value";
+    public const string ExpKey = "exp";
+    public const string VipExpKey = "vip_exp";
+    public const string Resource1CapKey = "stamina_max";
+    public const string Resource2CapKey = "energy_max";
+    public const string Resource3CapKey = "spirit_max";
+    public const string Resource1ElapsedKey = "stamina_elapsed";
+    public const string Resource2ElapsedKey = "energy_elapsed";
+    public const string Resource3TimerKey = "spirit_timer";
+    public const string Resource1AmountKey = "stamina";
+    public const string Resource2AmountKey = "energy";
+    public const string Resource3AmountKey = "spirit";
+    public const string FriendLimitKey = "friend_limit";
+    public const string CardStorageSizeKey = "card_slots";
+    public const string EquipStorageSizeKey = "equip_slots";
+    public const string ItemStorageSizeKey = "item_slots";
+    public const string Card2StorageSizeKey = "card2_slots";
+    public const string OtherStorageSizeKey = "other_slots";
+    public const string LadderValueKey = "ladder_value";
+    public const string NoticeTableKey = "notice_table";
+    public const string HeldIdKey = "held_id";
+    public const string LastCounterKey = "counter_last";
+    public const string NoticeUpdateKey = "notice_update";
+    public const string NoticeRemovalKey = "notice_remove";
+    public const string MineListKey = "mine_list";
+    public const string MineCountKey = "mine_count";
+    public const string MineTeamKey = "mine_team";
+    public const string ActivityKindKey = "activity";
+    public const string BulletinKey = "bulletin";
+    public const string MineLogKey = "mine_log";
+    public const string MessageLineKey = "message_line";
+    public const string MineStateKey = "mine_state";
+    public const string ShopSaleKey = "shop_sale";
+    public const string MineStartName = "mine_start";
+    public const string MineStateOn = "mine_on";
+    public const string MessageLineTextId = "push_message_line";
+    public const string NoticeReloadTextId = "notice_reloaded";
+    public const string NoticeKind0 = "n_limited";
+    public const string NoticeKind1 = "n_list";
+    public const string NoticeKind2 = "n_list_plain";
+    public const string NoticeKind3 = "n_second_list";
+    public const string NoticeKind4 = "n_items";
+    public const string NoticeTextKind = "n_text";
+    public const string NoticeIcon1 = "notice_icon_1";
+    public const string NoticeIcon2 = "notice_icon_2";
+    public const string NoticeIcon3 = "notice_icon_3";
+    public const string NoticeIcon4 = "notice_icon_4";
+    public const string NoticeRemovalLine = "notice removed";
+    public const string NoticeRemovalIdLine = "notice id ";
+    public const string LimitsPushLine = "player limits pushed";
+    public const string BulletinLineA = "bulletin push";
+    public const string BulletinLineB = "bulletin list";
+    public const string BulletinLineC = "bulletin done";
+
+    // Award and logout pushes.
+    public const string AwardGroupsKey = "groups";
+    public const string AwardLongKind = "long_value";
+    public const string AwardNamedKind = "named_value";
+    public const string AwardCounterKind1 = "counter_a";
+    public const string AwardCounterKind2 = "counter_b";
+    public const string AwardCounterKind3 = "counter_c";
+    public const string AwardCounterKind4 = "counter_d";
+    public const string AwardCounterKind5 = "counter_e";
+    public const string SweepCounterKey = "sweep_count";
+    public const string AwardCounterKind16 = "counter_p";
+    public const string AwardSharedKind = "counter_q";
+    public const string AwardCounterKind19 = "counter_s";
+    public const string LogoutText1 = "logout_kicked";
+    public const string LogoutText2 = "logout_closed";
+    public const string LogoutLine = "server asks to log out";
+    public const string Logout1CaptionTextId = "logout_kicked_caption";
+    public const string Logout1TextId = "logout_kicked_text";
+    public const string Logout2CaptionTextId = "logout_closed_caption";
+    public const string Logout2TextId = "logout_closed_text";
+
+    // Social pushes.
+    public const string DataKey = "data";
+    public const string FriendRequestKind = "friend_request";
+    public const string FriendAddedKind = "friend_added";
+    public const string FriendRemovedKind = "friend_removed";
+    public const string FriendLogSeparator = " : ";
+    public const string ShareKind1 = "share_first";
+    public const string ShareKind2 = "share_second";
+    public const string GuildActivityPushKey = "guild_activity";
+    public const string GuildRankingPushKey = "guild_ranking";
+    public const string GuildRankingClear = "guild_ranking_clear";
+    public const string GuildExpelKey = "guild_expel";
+    public const string GuildActivityCountKey = "guild_activity_count";
+    public const string GuildExpelledTextId = "guild_expelled";
+    public const string MailArrivalKey = "mail_new";
+    public const string MailRemovalKey = "mail_remove";
+    public const string MailKind20 = "mail_kind_20";
+    public const string MailKind11 = "mail_kind_11";
+    public const string BroadcastSenderTextId = "broadcast_sender";
+
+    // Game state pushes.
+    public const string MissionProgressPushKey = "mission_progress";
+    public const string ProgressFlagKey = "progress_flag";
+    public const string ProgressValueKey = "progress_value";
+    public const string ProgressCountKey = "progress_count";
+    public const string MissionResultKey = "mission_result";
+    public const string MissionState1 = "state_flag";
+    public const string MissionState2 = "state_idle";
+    public const string MissionState3 = "state_step";
+    public const string MissionState4 = "state_count";
+    public const string MissionResultLost = "lost";
+    public const string ProgressFlagOn = "1";
+    public const string StorageRemoveKey = "storage_remove";
+    public const string StorageAddKey = "storage_add";
+    public const string ConfigNoticeTable = "notice";
+    public const string ConfigGoodsTable = "goods";
+
+    // Battle reports.
+    public const string ArgumentKey = "arg";
+    public const string BattleBodyKey = "battle";
+    public const string BattleValue1Key = "battle_v1";
+    public const string BattleValue2Key = "battle_v2";
+    public const string BattleValue3Key = "battle_v3";
+    public const string BattleValue4Key = "battle_v4";
+    public const string BattleWeighted1Key = "battle_w1";
+    public const string BattleWeighted2Key = "battle_w2";
+    public const string BattleTextAKey = "battle_text_a";
+    public const string BattleTextBKey = "battle_text_b";
+    public const string BattleNamedKey = "battle_named";
+    public const string BattleAward1Key = "battle_award1";
+    public const string BattleAward2Key = "battle_award2";
+    public const string FollowUpKey = "follow_up";
+    public const string FollowUpFlagKey = "follow_up_flag";
+    public const string FollowUp2Key = "follow_up2";
+    public const string FollowUpFlagOn = "1";
+    public const string BattleLogPrefix = "battle ";
+    public const string BattleLogSeparator = " / ";
+    public const string RoundEffectLine = "round effect skipped";
+    public const string RoundEffectsCode = "effects";
+    public const string BattleMode1 = "mode_1";
+    public const string BattleMode2 = "mode_2";
+    public const string BattleMode3 = "mode_3";
+    public const string BattleKind1 = "battle_1";
+    public const string BattleKind2 = "battle_2";
+    public const string BattleKind3 = "battle_3";
+    public const string BattleKind4 = "battle_4";
+    public const string BattleKind5 = "battle_5";
+    public const string BattleKind6 = "battle_6";
+    public const string BattleKind7 = "battle_7";
+    public const string BattleKind8 = "battle_8";
+    public const string BattleKind9 = "battle_9";
+    public const string BattleKind10 = "battle_10";
+    public const string BattleKind11 = "battle_11";
+    public const string ActionCode1 = "1";
+    public const string ActionCode2 = "2";
+    public const string ActionCode3 = "3";
+    public const string ActionCode4 = "4";
+    public const string ActionCode5 = "5";
+    public const string ActionCode6 = "6";
+    public const string ActionCode7 = "7";
+    public const string ActionCode8 = "8";
+    public const string ActionCode9 = "9";
+    public const string ActionCode10 = "10";
+    public const string ActionCode11 = "11";
+    public const string ActionCode12 = "12";
+    public const string ActionCode13 = "13";
+    public const string ActionCode14 = "14";
+    public const string ActionCode15 = "15";
+    public const string ActionCode16 = "16";
+    public const string ActionCode17 = "17";
+
+    // Acknowledgement ports.
+    public const string StaminaRequestCommand = "stamina_request";
+    public const string StaminaRefusedTextId = "stamina_refused";
+    public const string TeamStateCommand = "team_state";
+    public const string ItemControlCommandA = "item_control_a";
+    public const string ItemControlCommandB = "item_control_b";
+    public const string ItemValueKey = "item_value";
+    public const string SecondSuccessStatus = "done";
+    public const string MailActionCommandA = "mail_action_a";
+    public const string MailActionCommandB = "mail_action_b";
+    public const string IdNumberCommand = "id_number";
+    public const string VipGiftCommand = "vip_gift";
+    public const string VipGiftListCommand = "vip_gift_list";
+    public const string VipGiftLine = "vip gift not claimed: ";
+
+    // Chat.
+    public const string ChatFetchCommand = "chat_fetch";
+    public const string ChatFetchMoreCommand = "chat_fetch_more";
+    public const string ChatListKey = "chats";
+    public const string ChatNoTextPlaceholder = "-";
+    public const string ChatExtraKind = "extra";
+
+    // Award lists.
+    public const string AwardType20Name = "ticket";
+    public const string AwardCountOnlyName = "points";
+    public const string Prize1NameTextId = "award_name_money";
+    public const string Prize2NameTextId = "award_name_gem";
+    public const string Prize14NameTextId = "award_name_honor";
+
+    // Window callbacks of reply readers.
+    public const string AmountTextId = "reply_amount";
+    public const string WaitHoursTextId = "reply_wait_hours";
+    public const string ReplyLinePrefix = "reply: ";
 }

@@ -43,6 +43,12 @@ public class MaskWindow : WindowBase
         if (instance != null) instance.networkIndicators = false;
     }
 
+    // Blocks taps on the whole screen until the next unlock.
+    public static void Lock()
+    {
+        if (instance != null) instance.locked = true;
+    }
+
     public static void Unlock()
     {
         UnlockEx(false);

@@ -4,6 +4,20 @@ public class WindowBase
     public string Name { get { return GetType().Name; } }
 
     public bool closed;
+    public bool destroyed;
+    // Set when the window closed through its close animation.
+    public bool closedByAnimation;
+    public int showCount;
+    // Called when the close animation ends; they stay after they ran.
+    public readonly System.Collections.Generic.List<System.Action> closeCallbacks =
+        new System.Collections.Generic.List<System.Action>();
+
+    // Shows a hidden window again.
+    public virtual void ShowWindow()
+    {
+        closed = false;
+        showCount++;
+    }
 
     public virtual void CloseWindow()
     {

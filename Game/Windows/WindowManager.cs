@@ -7,6 +7,10 @@ public class WindowManager
     private static WindowManager instance;
 
     private readonly List<WindowBase> windows = new List<WindowBase>();
+    private readonly List<Action> deferred = new List<Action>();
+
+    // The notice window while it is open.
+    public NoticeWindow noticeWindow;
 
     public static WindowManager get_Instance()
     {
@@ -16,6 +20,11 @@ public class WindowManager
 
     public List<WindowBase> Windows { get { return windows; } }
 
+    // The guide view under the UI root; null until the root is built.
+    public GuideView guideView;
+
+    public GuideView FindGuideView() { return guideView; }
+
     // Opens a window of class T and hands it to the initialiser.
     public T OpenWindow<T>(Action<T> init) where T : WindowBase, new()
     {
@@ -23,6 +32,37 @@ public class WindowManager
         windows.Add(w);
         if (init != null) init(w);
         return w;
+    }
+
+    // Shows a one-line message through the message-line window.
+    public void ShowMessageLine(string text)
+    {
+        MessageLineWindow w = FindWindow<MessageLineWindow>();
+        if (w != null) MessageLineWindow.AddMessage(w, text);
+        else OpenWindow<MessageLineWindow>(delegate(MessageLineWindow n) { MessageLineWindow.AddMessage(n, text); });
+    }
+
+    // Runs the callback at the next pass of the frame loop.
+    public void Defer(Action callback)
+    {
+        deferred.Add(callback);
+    }
+
+    public void RunDeferred()
+    {
+        Action[] now = deferred.ToArray();
+        deferred.Clear();
+        foreach (Action a in now) a();
+    }
+
+    public WindowBase GetTopWindow()
+    {
+        return windows.Count == 0 ? null : windows[windows.Count - 1];
+    }
+
+    public MainWindow OpenMainWindow()
+    {
+        return OpenWindow<MainWindow>(null);
     }
 
     public T FindWindow<T>() where T : WindowBase

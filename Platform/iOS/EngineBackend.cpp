@@ -15,10 +15,13 @@
 #include "Runtime/Core/Player/EngineManagerServices.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Graphics/ExternalRenderSurface.h"
+#include "Runtime/Graphics/RenderingServices.h"
 #include "Runtime/Core/Settings/InputManager.h"
 #include "Runtime/Core/Settings/KeyNames.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/Loading/BundleCache/BundleCache.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoRuntime.h"
@@ -49,6 +52,9 @@ public:
     {
         const plat::Sandbox& sandbox = plat::Sandbox::shared();
         SetGfxDeviceCachesFolder(sandbox.homeDirectory().empty() ? std::string() : sandbox.cachesDirectory());
+        // Downloaded bundles with a cache key are kept in the same folder.
+        if (!sandbox.homeDirectory().empty())
+            GetBundleCacheManager().SetCacheRoot(sandbox.cachesDirectory() + "/Bundles", kDefaultBundleCacheSize);
         return InitializeGfxDevice(api);
     }
     bool InitEngineGraphics() override { return PlayerInitEngineGraphics(); }
@@ -83,6 +89,10 @@ public:
     {
         if (GfxDeviceGLES20* device = GetGfxDeviceGLES20())
             device->SetBackBuffer(color, depth);
+        // The cameras' window is the real surface, not a default size.
+        if (color != nullptr && color->width > 0 && color->height > 0)
+            if (RenderingServices* services = GetRenderingServices())
+                services->SetWindowRect(0, 0, color->width, color->height);
     }
     void FinishRendering() override
     {

@@ -4,6 +4,7 @@
 #include "Platform/iOS/PlayerInterface.h"
 #include "PlatformKit/Foundation/Value.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
+#include "Runtime/Loading/WebStream/WebStreamDownload.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,12 +18,17 @@ iPhoneWWW* CreateWWW(const char* url, const void* body, size_t bodyLength, std::
     return new iPhoneWWW(url, body, bodyLength, headers, cached, version, crc);
 }
 
+WWW* WWW::Create(const char* url, const void* postData, int postLength,
+    const std::map<std::string, std::string>& headers, bool useCache, int version, uint32_t crc)
+{
+    return CreateWWW(url, postData, postLength > 0 ? static_cast<size_t>(postLength) : 0, headers, useCache, version,
+        crc);
+}
+
 iPhoneWWW::iPhoneWWW(const char* url, const void* body, size_t bodyLength, const std::map<std::string, std::string>& headers,
                      bool cached, int version, uint32_t crc)
-    : m_StartTime(GetTimeSinceStartup())
-    , m_Cached(cached)
-    , m_Version(version)
-    , m_Crc(crc)
+    : WWW(cached, version, crc)
+    , m_StartTime(GetTimeSinceStartup())
 {
     const plat::Value dictionary = HeadersToDictionary(headers);
     if (body != nullptr && bodyLength > 0)
@@ -33,13 +39,7 @@ iPhoneWWW::iPhoneWWW(const char* url, const void* body, size_t bodyLength, const
 
 iPhoneWWW::~iPhoneWWW() { ReleaseWebConnection(m_Delegate); }
 
-void iPhoneWWW::Release()
-{
-    if (m_RefCount.fetch_sub(1) == 1)
-        delete this;
-}
-
-const void* iPhoneWWW::GetData() { return WebConnectionBytes(m_Delegate); }
+const uint8_t* iPhoneWWW::GetData() { return static_cast<const uint8_t*>(WebConnectionBytes(m_Delegate)); }
 size_t iPhoneWWW::GetSize() { return WebConnectionLength(m_Delegate); }
 double iPhoneWWW::GetRemainingTime() const { return m_Done ? 0.0 : m_RemainingTime; }
 
@@ -49,49 +49,64 @@ void iPhoneWWW::Cancel()
         AbortWebConnection(m_Delegate);
 }
 
+uint32_t iPhoneWWW::GetExpectedSize()
+{
+    return m_ExpectedLength != 0 ? m_ExpectedLength : GetExpectedLengthFromWebStream();
+}
+
 float iPhoneWWW::GetProgress()
 {
     if (m_Done)
         return 1.0f;
-    if (m_ExpectedLength == 0)
+    const uint32_t expected = GetExpectedSize();
+    if (expected == 0)
         return 0.0f;
-    return static_cast<float>(WebConnectionLength(m_Delegate)) / static_cast<float>(m_ExpectedLength);
+    return std::min(1.0f, static_cast<float>(WebConnectionLength(m_Delegate)) / static_cast<float>(expected));
 }
 
-float iPhoneWWW::GetUploadProgress() const
+float iPhoneWWW::GetUploadProgress()
 {
     return m_ResponseReceived ? 1.0f : static_cast<float>(m_UploadProgress);
 }
 
-const char* iPhoneWWW::GetError() const { return m_Error.empty() ? nullptr : m_Error.c_str(); }
 const char* iPhoneWWW::GetUrl() { return WebConnectionURL(m_Delegate); }
 int iPhoneWWW::GetStatus() const { return m_Delegate ? m_Delegate->status() : 0; }
 
-double iPhoneWWW::EstimateRemainingTime(size_t received, uint32_t expected, double elapsed)
+void iPhoneWWW::WaitForWebStream()
 {
-    const double left = std::max(static_cast<double>(expected) - static_cast<double>(received), 0.0);
-    const double rate = static_cast<double>(received) / std::max(elapsed, 0.1);
-    return rate > 0 ? left / rate : 0.0;
+    // A download finishes decoding only after its last bytes were fed.
+    if (m_Done)
+    {
+        if (WebStreamDownload* download = GetWebStreamDownload())
+            download->WaitForCompletion();
+    }
+}
+
+void iPhoneWWW::End()
+{
+    m_Done = true;
+    FeedWebStream(true);
 }
 
 void iPhoneWWW::WWWDelegateResponse(int, uint32_t expectedLength, const std::string& headers)
 {
     m_ResponseReceived = true;
     m_ExpectedLength = expectedLength;
-    m_ResponseHeaders = headers;
+    SetResponseHeaders(headers);
 }
 
 void iPhoneWWW::WWWDelegateHTTPError(int status, const std::string& statusText)
 {
-    m_Done = true;
     char prefix[16];
     std::snprintf(prefix, 9, "%d: ", status); // at most 8 characters
-    m_Error = prefix + statusText;
+    SetErrorMessage(prefix + statusText);
+    End();
 }
 
-void iPhoneWWW::WWWDelegateProgress(size_t received, uint32_t expected)
+void iPhoneWWW::WWWDelegateProgress(size_t received, uint32_t)
 {
-    m_RemainingTime = EstimateRemainingTime(received, expected, GetTimeSinceStartup() - m_StartTime);
+    m_RemainingTime = EstimateTimeRemaining(received, GetExpectedSize(), m_StartTime);
+    FeedWebStream(false);
 }
 
 void iPhoneWWW::WWWDelegateUploadProgress(int64_t written, int64_t toWrite)
@@ -99,10 +114,10 @@ void iPhoneWWW::WWWDelegateUploadProgress(int64_t written, int64_t toWrite)
     m_UploadProgress = toWrite > 0 ? static_cast<float>(written) / static_cast<float>(toWrite) : 0.0f;
 }
 
-void iPhoneWWW::WWWDelegateFinished() { m_Done = true; }
+void iPhoneWWW::WWWDelegateFinished() { End(); }
 
 void iPhoneWWW::WWWDelegateFailed(const std::string& error)
 {
-    m_Done = true;
-    m_Error = error;
+    SetErrorMessage(error);
+    End();
 }

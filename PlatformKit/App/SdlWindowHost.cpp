@@ -13,6 +13,64 @@
 
 namespace plat
 {
+namespace
+{
+// The engine's key codes: printable keys by their own (lower-case) code,
+// the navigation, function, keypad and modifier keys in their own range.
+// Keys the engine has no code for give 0 and are not delivered.
+int EngineKeyCode(SDL_Keycode sym)
+{
+    if (sym > 0 && sym < 128)
+        return static_cast<int>(sym);
+    if (sym >= SDLK_F1 && sym <= SDLK_F12)
+        return 282 + static_cast<int>(sym - SDLK_F1);
+    if (sym >= SDLK_F13 && sym <= SDLK_F15)
+        return 294 + static_cast<int>(sym - SDLK_F13);
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
+        return 257 + static_cast<int>(sym - SDLK_KP_1);
+    switch (sym)
+    {
+        case SDLK_KP_0: return 256;
+        case SDLK_KP_PERIOD: return 266;
+        case SDLK_KP_DIVIDE: return 267;
+        case SDLK_KP_MULTIPLY: return 268;
+        case SDLK_KP_MINUS: return 269;
+        case SDLK_KP_PLUS: return 270;
+        case SDLK_KP_ENTER: return 271;
+        case SDLK_KP_EQUALS: return 272;
+        case SDLK_UP: return 273;
+        case SDLK_DOWN: return 274;
+        case SDLK_RIGHT: return 275;
+        case SDLK_LEFT: return 276;
+        case SDLK_INSERT: return 277;
+        case SDLK_HOME: return 278;
+        case SDLK_END: return 279;
+        case SDLK_PAGEUP: return 280;
+        case SDLK_PAGEDOWN: return 281;
+        case SDLK_NUMLOCKCLEAR: return 300;
+        case SDLK_CAPSLOCK: return 301;
+        case SDLK_SCROLLLOCK: return 302;
+        case SDLK_RSHIFT: return 303;
+        case SDLK_LSHIFT: return 304;
+        case SDLK_RCTRL: return 305;
+        case SDLK_LCTRL: return 306;
+        case SDLK_RALT: return 307;
+        case SDLK_LALT: return 308;
+        case SDLK_RGUI: return 309;
+        case SDLK_LGUI: return 310;
+        case SDLK_MODE: return 313;
+        case SDLK_HELP: return 315;
+        case SDLK_PRINTSCREEN: return 316;
+        case SDLK_SYSREQ: return 317;
+        case SDLK_PAUSE: return 19;
+        case SDLK_MENU: return 319;
+        case SDLK_POWER: return 320;
+        case SDLK_UNDO: return 322;
+        default: return 0;
+    }
+}
+} // namespace
+
 SdlWindowHost::SdlWindowHost() = default;
 
 SdlWindowHost::~SdlWindowHost()
@@ -247,12 +305,26 @@ void SdlWindowHost::pumpEvents(Application& app)
             if (e.key.repeat)
                 break;
             SDL_Keycode sym = e.key.keysym.sym;
-            if (e.type == SDL_KEYDOWN && sym >= SDLK_F1 && sym <= SDLK_F4)
+            // Ctrl+F1 to Ctrl+F4 turn the device; plain function keys are
+            // keys. The release of a turning key is swallowed too, whether
+            // Ctrl is still held then or not.
+            if (sym >= SDLK_F1 && sym <= SDLK_F4)
             {
-                app.setDeviceOrientation(1 + static_cast<int>(sym - SDLK_F1));
-                break;
+                bool& turning = m_TurningKeys[sym - SDLK_F1];
+                if (e.type == SDL_KEYDOWN && (e.key.keysym.mod & KMOD_CTRL) != 0)
+                {
+                    turning = true;
+                    app.setDeviceOrientation(1 + static_cast<int>(sym - SDLK_F1));
+                    break;
+                }
+                if (e.type == SDL_KEYUP && turning)
+                {
+                    turning = false;
+                    break;
+                }
             }
-            app.sendKey(static_cast<int>(sym), e.type == SDL_KEYDOWN);
+            if (int code = EngineKeyCode(sym))
+                app.sendKey(code, e.type == SDL_KEYDOWN);
             break;
         }
         case SDL_TEXTINPUT: app.sendText(e.text.text); break;

@@ -2,8 +2,9 @@
 // the GL back end (contexts live on the window; presenting copies the
 // presented renderbuffer to the window and swaps) and turns SDL events into
 // application events: focus to resign and become active, closing to
-// terminate, the mouse to touch 0 and fingers to touches 1 and up, keys and
-// text to the keyboard handler, F1-F4 to device orientations.
+// terminate, the mouse to touch 0 and fingers to touches 1 and up, keys (as
+// the engine's key codes, arrows and function keys included) and text to the
+// keyboard handler, Ctrl+F1 to Ctrl+F4 to device orientations.
 #pragma once
 
 #include "PlatformKit/Foundation/Geometry.h"
@@ -59,6 +60,8 @@ private:
     Size m_Points;
     bool m_OwnsVideo = false;
     bool m_MouseDown = false;
+    // F1-F4 pressed with Ctrl (device turns) until they are released.
+    bool m_TurningKeys[4] = {};
     std::map<int64_t, int64_t> m_Fingers; // SDL finger id -> touch number
     int64_t m_NextFinger = 1;
 };

@@ -13,6 +13,7 @@
 #include <openssl/x509.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -61,6 +62,9 @@ CURLcode AddExtraAuthorities(CURL*, void* sslContext, void* userData)
 // below `worker only` are touched only on the worker thread.
 struct HttpConnection::Transfer
 {
+    // Cleared by cancel under the lock, so that nothing is posted to a loop
+    // after its owner cancelled (the loop may be gone by then).
+    std::mutex loopLock;
     RunLoop* loop = nullptr;
     HttpConnectionDelegate* delegate = nullptr;
     HttpConnection* owner = nullptr;
@@ -85,6 +89,9 @@ struct HttpConnection::Transfer
     template <class Fn>
     void post(std::shared_ptr<Transfer> self, Fn fn)
     {
+        std::lock_guard<std::mutex> lock(loopLock);
+        if (loop == nullptr)
+            return;
         loop->postFromAnyThread([self = std::move(self), fn = std::move(fn)]() mutable {
             if (!self->cancelled.load() && self->owner != nullptr)
                 fn(*self->delegate, *self->owner);
@@ -129,7 +136,18 @@ private:
         curl_global_init(CURL_GLOBAL_DEFAULT);
         m_Multi = curl_multi_init();
         m_Thread = std::thread([this] { run(); });
-        m_Thread.detach();
+        // The worker ends before the process tears down the TLS library
+        // (registered after it, so run before it): a transfer still in
+        // flight at exit never runs on freed state.
+        std::atexit([] { Worker::shared().stop(); });
+    }
+
+    void stop()
+    {
+        m_Stopping.store(true);
+        curl_multi_wakeup(m_Multi);
+        if (m_Thread.joinable())
+            m_Thread.join();
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* user)
@@ -232,6 +250,8 @@ private:
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(t->stallTimeout));
+        if (t->request.timeoutSeconds > 0)
+            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t->request.timeoutSeconds * 1000));
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Worker::OnHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
@@ -325,7 +345,7 @@ private:
 
     void run()
     {
-        for (;;)
+        while (!m_Stopping.load())
         {
             std::deque<TransferPtr> added, removed;
             {
@@ -346,9 +366,12 @@ private:
                     finished(message);
             curl_multi_poll(m_Multi, nullptr, 0, 1000, nullptr);
         }
+        while (!m_Running.empty())
+            end(m_Running.begin()->first);
     }
 
     CURLM* m_Multi = nullptr;
+    std::atomic<bool> m_Stopping{false};
     std::thread m_Thread;
     std::mutex m_Mutex;
     std::deque<TransferPtr> m_Added, m_Removed;
@@ -455,6 +478,10 @@ void HttpConnection::cancel()
     if (!m_Transfer || m_Transfer->cancelled.exchange(true))
         return;
     m_Transfer->owner = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_Transfer->loopLock);
+        m_Transfer->loop = nullptr;
+    }
     HttpConnectionDetail::Worker::shared().remove(m_Transfer);
 }
 

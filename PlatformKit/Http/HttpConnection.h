@@ -33,6 +33,9 @@ struct HttpRequest
     std::string body;
     // Answer to a server's authentication challenge (https only).
     std::string user, password;
+    // The whole request fails after this many seconds of real time (0: no
+    // limit but the stall timeout).
+    double timeoutSeconds = 0;
 };
 
 struct HttpResponse

@@ -14,6 +14,7 @@
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoExceptionReporting.h"
@@ -306,25 +307,28 @@ namespace ApplicationBindingsDetail
 
     int Application_get_loadedLevel() { return GetLevelState().loadedLevel; }
 
-    MonoString* Application_get_loadedLevelName()
-    {
-        const LevelState& state = GetLevelState();
-        if (state.loadedLevel >= 0)
-            return StdStringToScriptingString(GetBuildLevelName(state.loadedLevel));
-        return StdStringToScriptingString(state.streamedLevelName);
-    }
+    MonoString* Application_get_loadedLevelName() { return StdStringToScriptingString(GetLoadedLevelName()); }
 
     MonoObject* Application_LoadLevelAsync(MonoString* monoLevelName, int index, MonoBoolean additive,
         MonoBoolean mustCompleteNextFrame)
     {
-        (void)mustCompleteNextFrame;
-        // The level is loaded on the main thread at the start of the next
-        // frame; there is no asynchronous operation object yet.
-        RequestLevelLoad(ScriptingStringToStdString(monoLevelName), index, additive != 0);
-        return nullptr;
+        // A load that must complete next frame runs on the main thread at
+        // the start of the next frame; the others read their files on the
+        // preload thread and activate once their operation allows it.
+        const std::string name = ScriptingStringToStdString(monoLevelName);
+        if (mustCompleteNextFrame)
+        {
+            RequestLevelLoad(name, index, additive != 0);
+            return nullptr;
+        }
+        return CreateManagedAsyncOperation(RequestLevelLoadAsync(name, index, additive != 0));
     }
 
-    MonoBoolean Application_get_isLoadingLevel() { return IsLevelLoadPending() ? 1 : 0; }
+    MonoBoolean Application_get_isLoadingLevel()
+    {
+        LoadingServices* loading = GetLoadingServices();
+        return IsLevelLoadPending() || (loading != nullptr && loading->IsPreloading()) ? 1 : 0;
+    }
 
     int Application_get_levelCount() { return GetLevelCount(); }
 

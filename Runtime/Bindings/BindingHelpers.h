@@ -1,8 +1,8 @@
 // What every internal-call body of the engine's managed API shares: turning a
 // managed engine-object reference into its native object (with the class
-// test), handing native objects back, raising managed exceptions without
-// unwinding native frames, string and array glue, the native-structure
-// wrapper field, the catch-all guard and the registration table.
+// test), handing native objects back, the native-structure wrapper field, the
+// catch-all guard and the registration table. Raising managed exceptions,
+// strings and arrays come from the scripting glue (ScriptingGlue.h).
 //
 // Rules for a body (all bodies run on the main thread with the scripts):
 // - Resolve `this` with ResolveNativeObjectOrThrow<T>; when it returns null an
@@ -22,6 +22,7 @@
 #pragma once
 
 #include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Mono/ScriptingGlue.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 
 #include <mono/metadata/object.h>
@@ -97,71 +98,19 @@ inline int GetInstanceIDOfReference(MonoObject* reference) { return ScriptingWra
 // component without instance, and when no wrapper class is known).
 
 // ---------------------------------------------------------------------------
-// Raising managed exceptions (pending; see the rules above). The message is
-// formatted into 5120 bytes (longer texts are cut to 5119).
+// Strings and arrays beyond the glue's.
 
-void RaiseNuvraException(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void RaiseNullException(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void RaiseArgumentException(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void RaiseIndexOutOfRangeException(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void RaiseSecurityException(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// Any class of namespace "System" by its name ("InvalidOperationException").
-void RaiseSystemException(const char* className, const char* format, ...) __attribute__((format(printf, 2, 3)));
-// System.NullReferenceException with an empty message: the missing-object case.
-void RaiseNullExceptionObject();
-// Makes a given exception object pending (first one wins); null does nothing.
-void RaiseManagedException(MonoException* exception);
-
-// Returns pointer; when it is null raises System.NullReferenceException with
-// the message "(null)" (and still returns null: the caller returns at once).
-template<class T>
-T* ThrowNullReferenceIfNull(T* pointer)
-{
-    if (pointer == nullptr)
-        RaiseNullException("(null)");
-    return pointer;
-}
-
-// ---------------------------------------------------------------------------
-// Strings.
-
-// UTF-8 bytes of a managed string, embedded NULs kept; "" for null
-// (ManagedStringToUTF8). Where the text names something, ManagedStringToName
-// refuses a NUL instead.
-std::string ScriptingStringToStdString(MonoString* text);
 // The name an object takes from a managed string: the text before a NUL
 // character, which names cannot hold. The cut is logged as an error, since the
 // object then answers to a shorter name than the script gave it.
 std::string ObjectNameOf(MonoString* text);
 
-// New managed strings from UTF-8; bytes the runtime cannot decode give the
-// empty managed string (never null while the runtime runs).
-MonoString* CStringToScriptingString(const char* text);
-MonoString* StdStringToScriptingString(const std::string& text);
-// Exactly length bytes (NULs included).
-MonoString* CStringToScriptingStringLength(const char* text, size_t length);
-MonoString* CreateScriptingStringOrEmpty(const char* text);
-
-// ---------------------------------------------------------------------------
-// Arrays.
-
-// Element count; 0 for null.
-size_t GetScriptingArrayLength(MonoArray* array);
-// Address of element index for elements of elementSize bytes (no bounds test:
-// callers test against GetScriptingArrayLength first).
-void* GetScriptingArrayElementAddress(MonoArray* array, size_t elementSize, size_t index);
 template<class T>
 T* GetScriptingArrayElementPtr(MonoArray* array, size_t index)
 {
     static_assert(std::is_trivially_copyable_v<T>, "only plain records are read in place");
-    return static_cast<T*>(GetScriptingArrayElementAddress(array, sizeof(T), index));
+    return static_cast<T*>(GetScriptingArrayElementPtr(array, index, sizeof(T)));
 }
-// New managed array of count elements of the class (reference or value
-// type); null for a null class or before the runtime runs.
-MonoArray* CreateScriptingArray(MonoClass* elementClass, size_t count);
-// Stores a reference with the collector's write barrier.
-void SetScriptingArrayObjectElement(MonoArray* array, size_t index, MonoObject* value);
-MonoObject* GetScriptingArrayObjectElement(MonoArray* array, size_t index);
 // A new array of elementClass holding the wrapper of each object in order
 // (GetOrCreateManagedObject; an object without a wrapper leaves null).
 MonoArray* CreateScriptingArrayOfObjects(MonoClass* elementClass, const std::vector<Object*>& objects);

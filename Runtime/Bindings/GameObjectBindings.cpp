@@ -131,44 +131,6 @@ namespace GameObjectBindingsDetail
         script->AwakeFromLoad(kAwakeCreatedFromCode);
     }
 
-    // A script component of klass added through the component rules: its
-    // requirements first, then the behaviour, bound to the script class before
-    // it joins the game object so that it awakes as the script.
-    Component* AddScriptComponent(GameObject& gameObject, MonoClass* klass, std::string& error)
-    {
-        ComponentsToAdd toAdd;
-        ComponentsToAdd pending;
-        if (!CanAddComponent(gameObject, ClassID::MonoBehaviour, klass, toAdd, pending, &error))
-            return nullptr;
-        const int gameObjectID = gameObject.GetInstanceID();
-        Component* last = nullptr;
-        for (const ComponentToAdd& entry : toAdd)
-        {
-            if (InstanceIDToObjectNoLock(gameObjectID) == nullptr)
-                return nullptr;
-            if (entry.classID != ClassID::MonoBehaviour || entry.scriptClass == nullptr)
-            {
-                std::string entryError;
-                last = AddComponentUnchecked(gameObject, entry.classID, entry.scriptClass, &entryError);
-                error += entryError;
-                continue;
-            }
-            MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(
-                ProduceObject(ClassID::MonoBehaviour, 0, kMemBaseObject, kCreateObjectDefault));
-            const int behaviourID = behaviour->GetInstanceID();
-            behaviour->Reset();
-            CreateScriptInstance(*behaviour, entry.scriptClass);
-            gameObject.AddComponentInternal(behaviour);
-            // Awake or OnEnable may have destroyed it again.
-            if (InstanceIDToObjectNoLock(behaviourID) == nullptr)
-                return nullptr;
-            behaviour->ResetWithScriptCallback();
-            behaviour->AwakeFromLoad(kAwakeCreatedFromCode);
-            last = InstanceIDToObjectNoLock(behaviourID) != nullptr ? behaviour : nullptr;
-        }
-        return last;
-    }
-
     bool DerivesFromMonoBehaviour(MonoClass* klass)
     {
         MonoClass* monoBehaviour = GetMonoManagerPtr() != nullptr ? GetMonoManager().GetEngineClass("MonoBehaviour", true) : nullptr;
@@ -241,15 +203,7 @@ namespace GameObjectBindingsDetail
             LogRefusal("Can't add component because the class name holds a NUL character!", gameObjectID);
             return nullptr;
         }
-        Component* added = nullptr;
-        // A name that is no engine class may name a script the build knows.
-        MonoScript* script = nullptr;
-        if (StringToClassID(name) < 0 && !name.empty() && GetScriptingManagerPointer() != nullptr)
-            script = dynamic_cast<MonoScript*>(GetScriptingManager().FindScriptByClassName(name));
-        if (script != nullptr && script->GetClass() != nullptr)
-            added = AddScriptComponent(*gameObject, script->GetClass(), error);
-        else
-            added = AddComponentByName(*gameObject, name.c_str(), &error);
+        Component* added = AddComponentByName(*gameObject, name.c_str(), &error);
         if (added == nullptr && !error.empty())
             LogRefusal(error, gameObjectID);
         return WrapperOf(added);
@@ -269,10 +223,15 @@ namespace GameObjectBindingsDetail
         if (DerivesFromMonoBehaviour(klass))
         {
             EnsureScriptForClass(klass);
-            added = AddScriptComponent(*gameObject, klass, error);
+            added = AddComponentChecked(*gameObject, ClassID::MonoBehaviour, klass, &error);
         }
         else
-            added = AddComponentByName(*gameObject, mono_class_get_name(klass), &error);
+        {
+            // An engine class by its name; a name the engine does not know is
+            // no class, which the rules refuse as not derived from Component.
+            const int classID = StringToClassID(mono_class_get_name(klass));
+            added = AddComponentChecked(*gameObject, classID, nullptr, &error);
+        }
         if (added == nullptr && !error.empty())
             LogRefusal(error, gameObjectID);
         return WrapperOf(added);

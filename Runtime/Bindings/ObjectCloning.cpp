@@ -37,9 +37,14 @@ namespace ObjectCloningDetail
         return nullptr;
     }
 
+    // A script component's copy gets the source's script before any data is
+    // read into it, so the stored fields meet the layout they were written in.
     Object* MakeCopyOf(Object& source)
     {
-        return ProduceObject(source.GetClassID(), 0, source.GetMemoryLabel(), kCreateObjectDefault);
+        Object* copy = ProduceObject(source.GetClassID(), 0, source.GetMemoryLabel(), kCreateObjectDefault);
+        if (copy != nullptr && source.GetClassID() == ClassID::MonoBehaviour)
+            static_cast<MonoBehaviour*>(copy)->CopyScriptFrom(static_cast<MonoBehaviour&>(source));
+        return copy;
     }
 
     // The game objects of root's hierarchy, parents before their children.
@@ -99,13 +104,19 @@ namespace ObjectCloningDetail
         }
         CopyStates(pairs);
 
-        // The root copy is made inactive while it has no components and no
-        // children, so nothing is deactivated that was never activated; once
-        // the copies are linked and awoken one activation pass brings up
-        // every copy whose own flag is set.
+        // Every game object copy is made inactive while it has no components
+        // and no children, so nothing is deactivated that was never
+        // activated and no script awakes while the hierarchy is half built.
+        // Once the copies are linked and awoken, one activation pass from
+        // the root brings up every copy whose own flag is set, its scripts
+        // in their execution order.
+        std::vector<char> wasActive;
+        for (GameObject* copy : gameObjectCopies)
+        {
+            wasActive.push_back(copy->IsSelfActive() ? 1 : 0);
+            copy->Deactivate();
+        }
         GameObject* rootCopy = gameObjectCopies[0];
-        const bool rootWasActive = rootCopy->IsSelfActive();
-        rootCopy->Deactivate();
 
         // The stored state leaves out the structure: component lists and the
         // Transform links are rebuilt over the copies, in the sources' order.
@@ -126,12 +137,6 @@ namespace ObjectCloningDetail
                     continue;
                 Component* componentCopy = static_cast<Component*>(pairs[next++].copy);
                 copy->AddComponentInternal(componentCopy);
-                if (componentCopy->GetClassID() == ClassID::MonoBehaviour)
-                {
-                    MonoBehaviour* sourceBehaviour = static_cast<MonoBehaviour*>(pairs[next - 1].source);
-                    if (sourceBehaviour->GetClass() != nullptr)
-                        CreateScriptInstance(*static_cast<MonoBehaviour*>(componentCopy), sourceBehaviour->GetClass());
-                }
             }
         }
         for (size_t g = 1; g < gameObjects.size(); ++g)
@@ -146,7 +151,13 @@ namespace ObjectCloningDetail
 
         AppendCloneSuffix(*gameObjectCopies[0], root);
         AwakeClonedObjects(pairs);
-        if (rootWasActive)
+        // Below an inactive root these only set the own flags.
+        for (size_t g = 1; g < gameObjectCopies.size(); ++g)
+        {
+            if (wasActive[g])
+                gameObjectCopies[g]->Activate();
+        }
+        if (wasActive[0])
             rootCopy->Activate();
         return result;
     }
@@ -179,13 +190,6 @@ Object* CloneObject(Object* source)
 
     std::vector<ClonePair> pairs { { source, MakeCopyOf(*source) } };
     CopyStates(pairs);
-    // A scriptable object's copy needs its own script instance.
-    if (source->GetClassID() == ClassID::MonoBehaviour)
-    {
-        MonoBehaviour* sourceBehaviour = static_cast<MonoBehaviour*>(source);
-        if (sourceBehaviour->GetClass() != nullptr)
-            CreateScriptInstance(*static_cast<MonoBehaviour*>(pairs[0].copy), sourceBehaviour->GetClass());
-    }
     AppendCloneSuffix(*pairs[0].copy, *source);
     AwakeClonedObjects(pairs);
     return pairs[0].copy;

@@ -8,6 +8,8 @@
 
 #include <string>
 
+class Component;
+
 class RenderingServices
 {
 public:
@@ -55,6 +57,14 @@ public:
     virtual void SetLockCursor(bool lock) = 0;
     virtual void SetCursorInsideWindow(bool inside) = 0;
     virtual void SetAllowCursorLock(bool allow) = 0;
+
+    // Objects made from code: the renderer's first material becomes the
+    // engine's default material (nothing without a renderer side).
+    virtual void AssignDefaultMaterial(Component& /*renderer*/) {}
+
+    // The shell's drawing surface: cameras size their pixel rectangles from
+    // it. Called at start and whenever the surface changes.
+    virtual void SetWindowRect(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
 };
 
 inline RenderingServices* g_RenderingServices = nullptr;

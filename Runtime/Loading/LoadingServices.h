@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class AsyncOperation;
 class Object;
 
 // One stored object of a file: its class id and the instance id it has (or
@@ -49,6 +50,24 @@ public:
     // Queues the main data and level 0 (load type 2) synchronously, waits for
     // every operation and releases it.
     virtual void LoadMainDataLevel(const std::string& levelFile, const std::string& sharedAssetsFile) = 0;
+    // The asynchronous form: the files are read on the preload thread and,
+    // once scene activation is allowed, activate(userData) runs on the main
+    // thread, which awakes them through AwakeLoadedLevel. discard(userData)
+    // runs when the operation goes away. Returns the operation with one
+    // reference for the caller; null (discard already run) when there is no
+    // persistent manager.
+    virtual AsyncOperation* LoadLevelAsync(const std::string& /*levelFile*/, const std::string& /*sharedAssetsFile*/,
+        void (*/*activate*/)(void*), void (*discard)(void*), void* userData, bool /*mustCompleteNextFrame*/)
+    {
+        if (discard != nullptr)
+            discard(userData);
+        return nullptr;
+    }
+    // Registers and awakes every object read for a level; those of the level
+    // file become scene objects first.
+    virtual void AwakeLoadedLevel(const std::string& /*levelFile*/) {}
+    // True while the preload thread has operations queued or running.
+    virtual bool IsPreloading() { return false; }
 
     virtual void InitializeBuiltinResources() = 0;
     virtual void WaitForScreenshotWriter() = 0;

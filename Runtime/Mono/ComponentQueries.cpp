@@ -11,6 +11,7 @@
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Mono/ScriptingGlue.h"
 
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/class.h>
@@ -205,9 +206,9 @@ MonoArray* GetComponentsArray(GameObject& gameObject, MonoReflectionType* type, 
         elementClass = ComponentClass();
     if (elementClass == nullptr)
         return nullptr;
-    MonoArray* array = mono_array_new(mono_domain_get(), elementClass, found.size());
+    MonoArray* array = CreateScriptingArray(elementClass, found.size());
     for (size_t i = 0; i < found.size(); ++i)
-        mono_array_setref(array, i, TwinFitting(found[i], elementClass));
+        SetScriptingArrayObjectElement(array, i, TwinFitting(found[i], elementClass));
     return array;
 }
 
@@ -243,17 +244,17 @@ void GetComponentsIntoList(GameObject& gameObject, MonoReflectionType* type, Mon
     if (itemClass == nullptr)
         itemClass = ComponentClass();
     const uintptr_t count = found.size();
-    if (items == nullptr || mono_array_length(items) < count)
+    if (items == nullptr || GetScriptingArrayLengthFast(items) < count)
     {
         if (itemClass == nullptr)
             return;
-        items = mono_array_new(mono_domain_get(), itemClass, count);
+        items = CreateScriptingArray(itemClass, count);
         mono_field_set_value(list, itemsField, items);
     }
     for (uintptr_t i = 0; i < count; ++i)
-        mono_array_setref(items, i, TwinFitting(found[i], itemClass));
-    for (uintptr_t i = count; i < mono_array_length(items); ++i)
-        mono_array_setref(items, i, nullptr);
+        SetScriptingArrayObjectElement(items, i, TwinFitting(found[i], itemClass));
+    for (uintptr_t i = count; i < GetScriptingArrayLengthFast(items); ++i)
+        SetScriptingArrayObjectElement(items, i, nullptr);
 
     int32_t size = static_cast<int32_t>(count);
     mono_field_set_value(list, sizeField, &size);
@@ -396,8 +397,8 @@ MonoArray* FindAllObjectsOfType(MonoReflectionType* type, int mode)
             continue;
         included[count++] = twin;
     }
-    MonoArray* array = mono_array_new(mono_domain_get(), klass, count);
+    MonoArray* array = CreateScriptingArray(klass, count);
     for (size_t i = 0; i < count; ++i)
-        mono_array_setref(array, i, included[i]);
+        SetScriptingArrayObjectElement(array, i, included[i]);
     return array;
 }

@@ -13,6 +13,7 @@
 #include "Runtime/Loading/Transfer/TransferAll.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/ScriptingGlue.h"
 #include "Runtime/Mono/ScriptingInvocation.h"
 #include "Runtime/Mono/ScriptFieldAnimationBinding.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -245,20 +246,37 @@ void MonoBehaviour::CopyScriptFrom(const MonoBehaviour& other)
         CreateScriptInstance(*this, other.GetClass());
 }
 
+namespace MonoBehaviourDetail
+{
+    // Calls one of the AttributeHelperEngine queries with the class's
+    // System.Type; null when it has no answer, is missing or throws.
+    MonoObject* AskAttributeHelper(int slot, MonoClass* klass)
+    {
+        MonoMethod* helper = GetCommonScriptingClasses().GetMethod(slot);
+        if (klass == nullptr || helper == nullptr)
+            return nullptr;
+        void* arguments[1] = { mono_type_get_object(mono_domain_get(), mono_class_get_type(klass)) };
+        MonoObject* exception = nullptr;
+        MonoObject* result = InvokeManagedMethod(helper, arguments, &exception);
+        return exception == nullptr ? result : nullptr;
+    }
+}
+
 MonoArray* GetRequiredComponents(MonoClass* klass)
 {
-    MonoMethod* helper = GetCommonScriptingClasses().GetMethod(kCommonGetRequiredComponents);
-    if (klass == nullptr || helper == nullptr)
-        return nullptr;
-    void* arguments[1] = { mono_type_get_object(mono_domain_get(), mono_class_get_type(klass)) };
-    MonoObject* exception = nullptr;
-    MonoObject* result = InvokeManagedMethod(helper, arguments, &exception);
-    return exception == nullptr ? reinterpret_cast<MonoArray*>(result) : nullptr;
+    return reinterpret_cast<MonoArray*>(MonoBehaviourDetail::AskAttributeHelper(kCommonGetRequiredComponents, klass));
 }
 
 MonoArray* GetRequiredComponents(MonoScript* script)
 {
     return script != nullptr ? GetRequiredComponents(script->GetClass()) : nullptr;
+}
+
+MonoClass* GetParentTypeDisallowingMultipleInclusion(MonoClass* klass)
+{
+    MonoObject* type =
+        MonoBehaviourDetail::AskAttributeHelper(kCommonGetParentTypeDisallowingMultipleInclusion, klass);
+    return GetClassFromTypeObject(reinterpret_cast<MonoReflectionType*>(type));
 }
 
 void MonoBehaviour::CheckMissingScript()

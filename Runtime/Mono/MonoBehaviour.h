@@ -12,12 +12,12 @@
 
 #include "Runtime/Core/GameObjects/Behaviour.h"
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
-#include "Runtime/Core/GameObjects/ComponentRequirement.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Loading/Transfer/PPtr.h"
 #include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoScriptCache.h"
+#include "Runtime/Mono/ScriptFieldSerialization.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 
 #include <mono/metadata/object.h>
@@ -51,8 +51,10 @@ public:
     void AddToManager() override;
     void RemoveFromManager() override;
 
-    // The Behaviour part, "m_Script" (PPtr<MonoScript>) and "m_Name" (aligned).
-    // Reading binds the script read (SetScript), which makes the instance.
+    // The Behaviour part, "m_Script" (PPtr<MonoScript>) and "m_Name" (aligned),
+    // then the script's serialized fields when there is an instance. Reading
+    // binds the script read (SetScript), which makes the instance the fields
+    // are read into.
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer);
 
@@ -220,6 +222,9 @@ void MonoBehaviour::Transfer(TransferFunction& transfer)
         if (transfer.IsReadingPPtr())
             SetScript(script);
     }
+    MonoObject* instance = GetInstance();
+    if (instance != nullptr && IsValidScriptType(GetScriptType()))
+        TransferScriptFields(transfer, instance, GetClass(), m_Cache);
 }
 
 // Binds a script component made from code to a class: through the script
@@ -233,20 +238,11 @@ void CreateScriptInstance(MonoBehaviour& behaviour, MonoClass* klass, MonoObject
 // form with a script asks for the script's class.
 MonoArray* GetRequiredComponents(MonoClass* klass);
 MonoArray* GetRequiredComponents(MonoScript* script);
-
-// The script rules of a checked addition of a script component of klass to
-// gameObject (the script host's part of CanAddComponent): the script's class
-// check, the single-instance rule of its class chain and the components it
-// requires, which go into the plan first; then the script component joins
-// toAdd. False with the reason in error when a rule refuses.
-bool CanAddScriptComponent(GameObject& gameObject, MonoClass* klass, ComponentsToAdd& toAdd, ComponentsToAdd& pending,
-    std::string* error);
-
-// The script host's part of CanRemoveComponent: the script components that
-// require a type component is of and that no other component provides join
-// dependants; for a script component, twins counts its own script class and
-// displayName is its class name + " (Script)".
-void CheckScriptComponentRemoval(Component& component, std::string& dependants, int& twins, std::string& displayName);
+// The most basic class of klass's chain (below MonoBehaviour) marked to allow
+// one instance per game object, from the managed helper
+// AttributeHelperEngine.GetParentTypeDisallowingMultipleInclusion; null when
+// none, for a null class and when the helper is missing or throws.
+MonoClass* GetParentTypeDisallowingMultipleInclusion(MonoClass* klass);
 
 // Reset, ResetWithScriptCallback and AwakeFromLoad as made from code.
 void ResetAndAwakeFromCode(Object& object);

@@ -1,6 +1,7 @@
 // Managed exceptions to log entries, through the engine assembly's stack-trace utility.
 #include "Runtime/Mono/MonoExceptionReporting.h"
 
+#include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoRuntime.h"
@@ -10,7 +11,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace MonoExceptionReportingDetail
 {
@@ -23,25 +23,34 @@ namespace MonoExceptionReportingDetail
         return GetCommonScriptingClasses().GetMethod(slot);
     }
 
-    std::string CurrentDirectory()
+    // One "(at file:line)" location: the text after "(at " up to the next
+    // ':' is the file (backslashes read as '/'), the digits after it the
+    // line. False when the trace has no further location.
+    bool ReadFrameLocation(const std::string& trace, size_t& from, std::string& file, int& line)
     {
-        char buffer[PATH_MAX];
-        if (getcwd(buffer, sizeof(buffer)) == nullptr)
-            return std::string();
-        return std::string(buffer);
+        static const std::string kOpener = "(at ";
+        const size_t at = trace.find(kOpener, from);
+        if (at == std::string::npos)
+            return false;
+        const size_t start = at + kOpener.size();
+        const size_t colon = trace.find(':', start);
+        if (colon == std::string::npos)
+            return false;
+        file = trace.substr(start, colon - start);
+        for (char& c : file)
+            if (c == '\\')
+                c = '/';
+        const long value = std::strtol(trace.c_str() + colon + 1, nullptr, 10);
+        line = value > INT_MAX || value < INT_MIN ? -1 : static_cast<int>(value);
+        from = colon + 1;
+        return true;
     }
 
-    // Frames of code without a source file name their module ("<...>"); an
-    // absolute path still below the current directory was not made relative
-    // to the project folder, so it is not one of the project's scripts.
-    bool IsUsableFrameFile(const std::string& file, const std::string& currentDirectory)
+    // A project-relative script path. The runtime writes "<module id>" for
+    // frames of code without debug information: no file to point at.
+    bool IsRelativeScriptPath(const std::string& file)
     {
-        if (file.empty() || file[0] == '<')
-            return false;
-        if (!currentDirectory.empty() && file.size() > currentDirectory.size() &&
-            file.compare(0, currentDirectory.size(), currentDirectory) == 0 && file[currentDirectory.size()] == '/')
-            return false;
-        return true;
+        return !file.empty() && file[0] != '/' && file[0] != '<';
     }
 }
 
@@ -50,32 +59,29 @@ bool ExtractFileAndLineFromStackTrace(const std::string& trace, std::string& fil
     using namespace MonoExceptionReportingDetail;
     file.clear();
     line = -1;
-    static const std::string kOpener = "(at ";
-    const std::string currentDirectory = CurrentDirectory();
-    bool found = false;
-    for (size_t at = trace.find(kOpener); at != std::string::npos; at = trace.find(kOpener, at + 1))
+    size_t from = 0;
+    std::string frameFile;
+    int frameLine = -1;
+    if (!ReadFrameLocation(trace, from, frameFile, frameLine))
+        return false;
+    file = frameFile;
+    line = frameLine;
+    const std::string currentDirectory = GetCurrentDirectoryPath();
+    const bool inCurrentDirectory = !currentDirectory.empty() && file.compare(0, currentDirectory.size(), currentDirectory) == 0;
+    if (inCurrentDirectory || IsRelativeScriptPath(file))
+        return true;
+    // An absolute file outside the project: the first later frame with a
+    // project-relative file is the one to show.
+    while (ReadFrameLocation(trace, from, frameFile, frameLine))
     {
-        const size_t start = at + kOpener.size();
-        const size_t colon = trace.find(':', start);
-        const size_t lineEnd = trace.find('\n', start);
-        if (colon == std::string::npos || (lineEnd != std::string::npos && colon > lineEnd))
-            continue;
-        std::string frameFile = trace.substr(start, colon - start);
-        for (char& c : frameFile)
-            if (c == '\\')
-                c = '/';
-        const long frameLine = std::strtol(trace.c_str() + colon + 1, nullptr, 10);
-        const bool usable = IsUsableFrameFile(frameFile, currentDirectory);
-        if (!found || usable)
+        if (IsRelativeScriptPath(frameFile))
         {
             file = frameFile;
-            line = frameLine > INT_MAX || frameLine < INT_MIN ? -1 : static_cast<int>(frameLine);
-            found = true;
-        }
-        if (usable)
+            line = frameLine;
             break;
+        }
     }
-    return found;
+    return true;
 }
 
 void PostprocessManagedStacktrace(const char* text, std::string& out)

@@ -34,12 +34,13 @@ void ExtractScriptingExceptionInfo(MonoObject* exception, ManagedExceptionInfo& 
 // throws (printing "Failed to postprocess stacktrace\n" to the console).
 void PostprocessManagedStacktrace(const char* text, std::string& out);
 
-// The file and line of the first usable frame of a processed trace (a frame
-// reads "(at " file ":" line ")"), backslashes read as '/'. A frame without a
-// real file ("<...>"), or whose file still lies below the current directory
-// (outside the project's relative paths), gives way to a later frame; when
-// no frame qualifies the first one is taken. False, with file empty and line
-// -1, when the trace has no frame location at all.
+// The file and line a processed trace points at. The first frame location
+// ("(at " file ":" line, backslashes read as '/') is kept when its file lies
+// in the current directory (the player's data folder) or is relative;
+// otherwise the first later frame with a relative file replaces it. A frame
+// without a file ("<...>", code without debug information) counts as not
+// relative. False, with file empty and line -1, when the trace has no
+// location (no "(at ", or no ':' after it).
 bool ExtractFileAndLineFromStackTrace(const std::string& trace, std::string& file, int& line);
 
 // Logs the exception as one entry of mode 0x20104 (type exception) with the

@@ -11,12 +11,21 @@
 #include "Runtime/Mono/MonoRuntime.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingInvocation.h"
+#include "Runtime/Mono/ScriptingGlue.h"
+#include "Runtime/Mono/ScriptingManager.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingServices.h"
 #include "Runtime/Mono/TextAsset.h"
 
+#include <mono/metadata/appdomain.h>
+#include <mono/metadata/attrdefs.h>
+
 #include <cstdio>
 #include <string>
+#include <vector>
+
+// Recorded with the script host: the bundle object answers script questions.
+void RecordClassCallbacks_AssetBundle();
 
 namespace MonoRuntimeModuleDetail
 {
@@ -28,6 +37,12 @@ namespace MonoRuntimeModuleDetail
         void ReleaseScriptingObject(Object& object, uint32_t gcHandle) override { ReleaseManagedWrapper(object, gcHandle); }
         uint32_t PinScriptingObject(_MonoObject* wrapper) override { return PinManagedWrapper(wrapper); }
         void ProcessEndOfFrame() override { Coroutine::ProcessQueuedReleases(); }
+        void* GetCurrentScriptingDomain() override { return mono_domain_get(); }
+        bool AttachLoadingThread(void* domain) override
+        {
+            return domain != nullptr && AttachScriptingThread(static_cast<MonoDomain*>(domain)) != 0;
+        }
+        void DetachLoadingThread() override { DetachScriptingThread(); }
 
         int GetScriptExecutionOrder(Object& scriptComponent) override
         {
@@ -51,16 +66,86 @@ namespace MonoRuntimeModuleDetail
             return name.c_str();
         }
 
-        bool CanAddScriptComponent(GameObject& gameObject, _MonoClass* scriptClass, ComponentsToAdd& toAdd,
-            ComponentsToAdd& pending, std::string* error) override
+        bool CheckScriptClass(MonoClass* scriptClass, ScriptClassCheck& out) override
         {
-            return ::CanAddScriptComponent(gameObject, scriptClass, toAdd, pending, error);
+            ScriptingManager* manager = GetScriptingManagerPointer();
+            MonoScript* script = manager != nullptr && scriptClass != nullptr ? manager->FindScriptByClass(scriptClass) : nullptr;
+            if (script == nullptr)
+                return false;
+            out.className = script->GetScriptClassName();
+            out.isEditorScript = script->IsEditorScript();
+            MonoClass* klass = script->GetClass();
+            if (klass != nullptr && (mono_class_get_flags(klass) & MONO_TYPE_ATTR_INTERFACE) != 0)
+                out.status = -5;
+            else
+            {
+                switch (script->GetScriptType())
+                {
+                    case kScriptTypeMonoBehaviourDerived: out.status = 0; break;
+                    case kScriptTypeNotInitialized:
+                    case kScriptTypeClassNotFound: out.status = -1; break;
+                    case kScriptTypeAbstract: out.status = -4; break;
+                    case kScriptTypeGeneric: out.status = -6; break;
+                    default: out.status = -2; break;
+                }
+            }
+            return true;
         }
 
-        void CheckScriptComponentRemoval(Object& component, std::string& dependants, int& twins, std::string& displayName) override
+        MonoClass* GetParentTypeDisallowingMultipleInclusion(MonoClass* scriptClass) override
         {
-            if (Component* asComponent = dynamic_cast<Component*>(&component))
-                ::CheckScriptComponentRemoval(*asComponent, dependants, twins, displayName);
+            return ::GetParentTypeDisallowingMultipleInclusion(scriptClass);
+        }
+
+        void GetRequiredComponentTypes(MonoClass* scriptClass, std::vector<MonoClass*>& out) override
+        {
+            MonoArray* types = GetRequiredComponents(scriptClass);
+            for (size_t i = 0; i < GetScriptingArrayLength(types); ++i)
+            {
+                MonoObject* type = GetScriptingArrayObjectElement(types, i);
+                if (MonoClass* klass = GetClassFromTypeObject(reinterpret_cast<MonoReflectionType*>(type)))
+                    out.push_back(klass);
+            }
+        }
+
+        MonoClass* GetManagedClassForClassID(int classID) override
+        {
+            ScriptingManager* manager = GetScriptingManagerPointer();
+            return manager != nullptr ? manager->GetClassForClassID(classID) : nullptr;
+        }
+
+        MonoClass* GetComponentScriptClass(Object& scriptComponent) override
+        {
+            MonoBehaviour* behaviour = dynamic_cast<MonoBehaviour*>(&scriptComponent);
+            return behaviour != nullptr ? behaviour->GetClass() : nullptr;
+        }
+
+        bool IsClassOrSubclassOf(MonoClass* klass, MonoClass* base) override
+        {
+            return klass != nullptr && (klass == base || IsScriptingSubclassOf(klass, base));
+        }
+
+        std::string GetScriptingClassName(MonoClass* klass) override { return ::GetScriptingClassName(klass); }
+        std::string GetScriptingClassNamespace(MonoClass* klass) override { return ::GetScriptingClassNamespace(klass); }
+
+        MonoClass* FindScriptClassByName(const std::string& scriptName) override
+        {
+            ScriptingManager* manager = GetScriptingManagerPointer();
+            MonoScript* script = manager != nullptr && !scriptName.empty()
+                ? dynamic_cast<MonoScript*>(manager->FindScriptByClassName(scriptName)) : nullptr;
+            return script != nullptr ? script->GetClass() : nullptr;
+        }
+
+        bool HasScriptAsset(MonoClass* scriptClass) override
+        {
+            ScriptingManager* manager = GetScriptingManagerPointer();
+            return manager != nullptr && scriptClass != nullptr && manager->FindScriptByClass(scriptClass) != nullptr;
+        }
+
+        void BindScriptComponent(Component& scriptComponent, MonoClass* scriptClass) override
+        {
+            if (MonoBehaviour* behaviour = dynamic_cast<MonoBehaviour*>(&scriptComponent))
+                CreateScriptInstance(*behaviour, scriptClass);
         }
 
         void DoSendMouseEvents(int mouseUsed, int second) override
@@ -88,6 +173,7 @@ namespace MonoRuntimeModuleDetail
         RecordClassCallbacks_TextAsset();
         RecordClassCallbacks_MonoScript();
         RecordClassCallbacks_MonoBehaviour();
+        RecordClassCallbacks_AssetBundle();
     }
 }
 

@@ -225,16 +225,26 @@ MonoScriptCache::MonoScriptCache(MonoClass* klass, int keyHash, std::string keyT
 
 MonoScriptCache::~MonoScriptCache()
 {
-    if (m_SerializationData != nullptr && m_SerializationDataDeleter != nullptr)
-        m_SerializationDataDeleter(m_SerializationData);
+    void* data = m_SerializationData.load();
+    if (data != nullptr && m_SerializationDataDeleter.load() != nullptr)
+        m_SerializationDataDeleter.load()(data);
 }
 
 void MonoScriptCache::SetSerializationData(void* data, void (*deleter)(void*))
 {
-    if (m_SerializationData != nullptr && m_SerializationDataDeleter != nullptr)
-        m_SerializationDataDeleter(m_SerializationData);
-    m_SerializationData = data;
-    m_SerializationDataDeleter = deleter;
+    void* previous = m_SerializationData.exchange(data);
+    if (previous != nullptr && m_SerializationDataDeleter.load() != nullptr)
+        m_SerializationDataDeleter.load()(previous);
+    m_SerializationDataDeleter.store(deleter);
+}
+
+bool MonoScriptCache::PublishSerializationData(void* data, void (*deleter)(void*))
+{
+    // The deleter is one function per kind of data, so storing it first is
+    // harmless when the swap then fails.
+    m_SerializationDataDeleter.store(deleter);
+    void* expected = nullptr;
+    return m_SerializationData.compare_exchange_strong(expected, data, std::memory_order_seq_cst);
 }
 
 ScriptingMethod* MonoScriptCache::FindMethodByName(const char* name) const

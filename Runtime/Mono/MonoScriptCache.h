@@ -13,6 +13,7 @@
 
 #include <mono/metadata/class.h>
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -106,8 +107,12 @@ public:
 
     // The script field serialization's block, created on first use and freed
     // with the cache through its deleter.
-    void* GetSerializationData() const { return m_SerializationData; }
+    void* GetSerializationData() const { return m_SerializationData.load(std::memory_order_acquire); }
     void SetSerializationData(void* data, void (*deleter)(void*));
+    // Publishes data when none is set yet (compare-and-swap with a full
+    // barrier); false when another thread published first, and the caller
+    // then frees its own data and uses GetSerializationData.
+    bool PublishSerializationData(void* data, void (*deleter)(void*));
 
 private:
     MonoScriptCache(MonoClass* klass, int keyHash, std::string keyText);
@@ -121,6 +126,6 @@ private:
     std::map<std::string, ScriptingMethod*> m_NameMap;
     int m_ScriptType = kScriptTypeNotInitialized;
     std::string m_KeyText;
-    void* m_SerializationData = nullptr;
-    void (*m_SerializationDataDeleter)(void*) = nullptr;
+    std::atomic<void*> m_SerializationData{nullptr};
+    std::atomic<void (*)(void*)> m_SerializationDataDeleter{nullptr};
 };

@@ -5,14 +5,13 @@
 // runs without scripts.
 #pragma once
 
-#include "Runtime/Core/GameObjects/ComponentRequirement.h"
-#include "Runtime/Core/Objects/PersistentClassIDs.h"
-
 #include <cstdint>
 #include <string>
+#include <vector>
 
-class GameObject;
+class Component;
 class Object;
+struct _MonoClass;
 struct _MonoObject;
 
 class ScriptingServices
@@ -44,6 +43,14 @@ public:
     // does not wait for the next coroutine to start or continue.
     virtual void ProcessEndOfFrame() {}
 
+    // Threads that load objects (the preload thread) run script field
+    // transfers and so live in the managed domain: the domain is captured on
+    // the main thread (null without a runtime) and the thread attaches to it
+    // for its whole life.
+    virtual void* GetCurrentScriptingDomain() { return nullptr; }
+    virtual bool AttachLoadingThread(void* /*domain*/) { return false; }
+    virtual void DetachLoadingThread() {}
+
     // Script components as game objects and the component rules see them. The
     // defaults answer as for a component without a script: no execution
     // order, no running destruction, no script class.
@@ -54,28 +61,45 @@ public:
     // The script class's full name ("Namespace.Class"), "" when it has none.
     virtual const char* GetScriptFullClassName(Object& /*scriptComponent*/) { return ""; }
 
-    // The checks of a script class in a checked addition, after the checks
-    // of every component: the class itself, its single-instance rule and the
-    // components its class chain requires, which go into the plan first. On
-    // success the script component joins toAdd; on failure error gets the
-    // reason. The default takes the script class as it is.
-    virtual bool CanAddScriptComponent(GameObject& /*gameObject*/, _MonoClass* scriptClass, ComponentsToAdd& toAdd,
-        ComponentsToAdd& /*pending*/, std::string* /*error*/)
-    {
-        toAdd.push_back({ ClassID::MonoBehaviour, scriptClass });
-        return true;
-    }
+    // Script classes as the component rules see them. Without a script host
+    // no class has a script asset, requires anything or forbids a second
+    // instance, and no managed class stands for an engine class.
 
-    // The script part of the check before component is removed from its game
-    // object: the script components that require a type it is of (and that
-    // no third component provides) join dependants, ", "-separated; for a
-    // script component, twins becomes the count of components of its own
-    // script class and displayName its class name + " (Script)". The default
-    // leaves all three as the engine's own rules left them.
-    virtual void CheckScriptComponentRemoval(Object& /*component*/, std::string& /*dependants*/, int& /*twins*/,
-        std::string& /*displayName*/)
+    // The script asset's verdict on adding its class as a component: false
+    // when the class has no script asset (the check is skipped). status is 0
+    // when the class can be added, -1 while it has no compiled class, -4 for
+    // an abstract class, -5 for an interface, -6 for a generic class and any
+    // other value when it does not derive from MonoBehaviour.
+    struct ScriptClassCheck
     {
-    }
+        int status = 0;
+        bool isEditorScript = false;
+        std::string className;
+    };
+    virtual bool CheckScriptClass(_MonoClass* /*scriptClass*/, ScriptClassCheck& /*out*/) { return false; }
+    // The most basic class of the script class's chain that allows one
+    // instance per game object, or null.
+    virtual _MonoClass* GetParentTypeDisallowingMultipleInclusion(_MonoClass* /*scriptClass*/) { return nullptr; }
+    // The component types the script class requires, in order, null entries
+    // left out; empty when it requires none.
+    virtual void GetRequiredComponentTypes(_MonoClass* /*scriptClass*/, std::vector<_MonoClass*>& /*out*/) {}
+    // The managed class that stands for an engine class id, or null.
+    virtual _MonoClass* GetManagedClassForClassID(int /*classID*/) { return nullptr; }
+    // The class of a script component, or null.
+    virtual _MonoClass* GetComponentScriptClass(Object& /*scriptComponent*/) { return nullptr; }
+    // klass is base or derives from it (null gives false).
+    virtual bool IsClassOrSubclassOf(_MonoClass* /*klass*/, _MonoClass* /*base*/) { return false; }
+    // Name and namespace of a managed class ("" for null).
+    virtual std::string GetScriptingClassName(_MonoClass* /*klass*/) { return std::string(); }
+    virtual std::string GetScriptingClassNamespace(_MonoClass* /*klass*/) { return std::string(); }
+    // The class of the script asset of that script name, or null.
+    virtual _MonoClass* FindScriptClassByName(const std::string& /*scriptName*/) { return nullptr; }
+    // Whether the class has a script asset.
+    virtual bool HasScriptAsset(_MonoClass* /*scriptClass*/) { return false; }
+    // Binds a new script component, not yet attached, to its class: through
+    // the class's script asset when it has one, else as a bare script class.
+    // The script's code may destroy the component.
+    virtual void BindScriptComponent(Component& /*scriptComponent*/, _MonoClass* /*scriptClass*/) {}
 };
 
 inline ScriptingServices* g_ScriptingServices = nullptr;

@@ -17,9 +17,9 @@ namespace
 struct RecordingSdk : SdkBridgeTarget
 {
     std::vector<std::string> calls;
-    void Invoke(const char* method, const char* text, int number) override
+    void Invoke(const char* method, const char* text, int number, int flag) override
     {
-        calls.push_back(std::string(method) + "|" + text + "|" + std::to_string(number));
+        calls.push_back(std::string(method) + "|" + text + "|" + std::to_string(number) + "|" + std::to_string(flag));
     }
 };
 }
@@ -43,11 +43,11 @@ TEST(ManagedRegistration, EntryPointsAreBoundInOrderAndForwardToTheSdk)
     EXPECT_TRUE(sdk.calls.empty());
 
     reinterpret_cast<void (*)(const char*)>(const_cast<void*>(FindPInvokeEntryPoint("_login")))("s12");
-    reinterpret_cast<void (*)(const char*, int)>(const_cast<void*>(FindPInvokeEntryPoint("_pushNotification")))("wake", 60);
+    reinterpret_cast<void (*)(const char*, int, int)>(const_cast<void*>(FindPInvokeEntryPoint("_pushNotification")))("wake", 60, 0);
     reinterpret_cast<Plain>(const_cast<void*>(FindPInvokeEntryPoint("_updateInfo")))();
     SetSdkBridgeTarget(nullptr);
-    const std::vector<std::string> expected = {"loginWithServerId:|s12|0", "notyfiction:after:repeat:|wake|60",
-                                               "updateinfo||0"};
+    const std::vector<std::string> expected = {"loginWithServerId:|s12|0|0", "notyfiction:after:repeat:|wake|60|0",
+                                               "updateinfo||0|0"};
     EXPECT_EQ(sdk.calls, expected);
 }
 

@@ -1,6 +1,10 @@
 // The engine's web requests through the running shell (its run loop on the
 // virtual clock) against the shared loopback HTTP/HTTPS server.
 #include "Platform/iOS/iPhoneWWW.h"
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Loading/BundleCache/BundleCache.h"
+#include "Runtime/Loading/WebStream/WebStreamDownload.h"
+#include "Tools/DataBuild/WebStreamContainerWriter.h"
 #include "Tests/Classes/Support/ShellHarness.h"
 #include "Tests/Support/HttpFixture/HttpFixtureServer.h"
 
@@ -26,15 +30,7 @@ protected:
     template <class Condition>
     bool frameUntil(Condition condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition())
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            shell.tick(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return shell.tickUntil(condition);
     }
 
     struct Released
@@ -58,9 +54,10 @@ TEST_F(WebRequest, GetReceivesDataHeadersAndTheVersionField)
     EXPECT_FALSE(www->IsDone());
     EXPECT_EQ(www->GetData(), nullptr);
     ASSERT_TRUE(frameUntil([&] { return www->IsDone(); }));
+    EXPECT_EQ(nullptr, www->GetWebStreamDownload()) << "not a container";
     EXPECT_EQ(www->GetError(), nullptr);
     ASSERT_EQ(www->GetSize(), 7u);
-    EXPECT_EQ(std::string(static_cast<const char*>(www->GetData()), www->GetSize()), "payload");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(www->GetData()), www->GetSize()), "payload");
     EXPECT_NE(www->GetResponseHeaders().find("X-Reply: one\n"), std::string::npos);
     EXPECT_EQ(www->GetProgress(), 1.0f);
     EXPECT_EQ(www->GetUploadProgress(), 1.0f);
@@ -97,7 +94,7 @@ TEST_F(WebRequest, RedirectsEndAtTheFinalUrl)
     Request www = get(server.httpUrl("/old"));
     ASSERT_TRUE(frameUntil([&] { return www->IsDone(); }));
     EXPECT_EQ(www->GetError(), nullptr);
-    EXPECT_EQ(std::string(static_cast<const char*>(www->GetData()), www->GetSize()), "moved here");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(www->GetData()), www->GetSize()), "moved here");
 }
 
 TEST_F(WebRequest, ACutConnectionEndsWithAnError)
@@ -148,7 +145,7 @@ TEST_F(WebRequest, CredentialsLeaveTheUrlAndAnswerTheChallengeOnce)
     EXPECT_EQ(std::string(www->GetUrl()), server.httpsUrl("/private"));
     ASSERT_TRUE(frameUntil([&] { return www->IsDone(); }));
     EXPECT_EQ(www->GetError(), nullptr);
-    EXPECT_EQ(std::string(static_cast<const char*>(www->GetData()), www->GetSize()), "welcome");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(www->GetData()), www->GetSize()), "welcome");
 
     Request wrong = get("https://user:bad@localhost:" + std::to_string(server.httpsPort()) + "/private");
     ASSERT_TRUE(frameUntil([&] { return wrong->IsDone(); }));
@@ -168,10 +165,10 @@ TEST_F(WebRequest, PostSendsTheBodyWithItsLengthAndAnEmptyBodyIsAGet)
     const std::string body = "a=1&b=2";
     Request post(CreateWWW(server.httpUrl("/form").c_str(), body.data(), body.size(), {{"Content-Length", "999"}}));
     ASSERT_TRUE(frameUntil([&] { return post->IsDone(); }));
-    EXPECT_EQ(std::string(static_cast<const char*>(post->GetData()), post->GetSize()), "7|a=1&b=2");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(post->GetData()), post->GetSize()), "7|a=1&b=2");
     Request empty(CreateWWW(server.httpUrl("/form").c_str(), "", 0, {}));
     ASSERT_TRUE(frameUntil([&] { return empty->IsDone(); }));
-    EXPECT_EQ(std::string(static_cast<const char*>(empty->GetData()), empty->GetSize()), "was a get");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(empty->GetData()), empty->GetSize()), "was a get");
 }
 
 TEST_F(WebRequest, CancelStopsTheDataAndTheRequestNeverCompletes)
@@ -203,10 +200,104 @@ TEST_F(WebRequest, UnsupportedSchemesFail)
     EXPECT_EQ(file->GetData(), nullptr);
 }
 
+namespace
+{
+std::string ContainerBody(uint32_t& crc)
+{
+    std::vector<uint8_t> file(500000);
+    for (size_t i = 0; i < file.size(); ++i)
+        file[i] = uint8_t(i * 5 + (i >> 10));
+    WebStreamContainer container;
+    std::string error;
+    EXPECT_TRUE(WriteWebStreamContainer({{"CAB-www", file}, {"CAB-small", {1, 2, 3}}}, {}, container, error)) << error;
+    crc = container.crc;
+    return std::string(container.bytes.begin(), container.bytes.end());
+}
+}
+
+TEST_F(WebRequest, ContainerDataIsHandedToADownloadWhileItArrives)
+{
+    uint32_t crc = 0;
+    Reply reply;
+    reply.body = ContainerBody(crc);
+    reply.chunkBytes = 40000;
+    reply.chunkDelayMs = 2;
+    server.serve("GET", "/bundle.nuvra", reply);
+    Request www(CreateWWW(server.httpsUrl("/bundle.nuvra").c_str(), nullptr, 0, {}, false, 0, crc));
+    // Done follows the download: with a CRC only once it is checked.
+    bool finishedWhenDone = false;
+    ASSERT_TRUE(frameUntil([&] {
+        UpdateAllWebStreams();
+        if (!www->IsDone())
+            return false;
+        finishedWhenDone = www->GetWebStreamDownload()->IsFinished();
+        return true;
+    }));
+    WebStreamDownload* download = www->GetWebStreamDownload();
+    ASSERT_NE(nullptr, download);
+    EXPECT_TRUE(finishedWhenDone);
+    EXPECT_EQ(nullptr, www->GetError());
+    EXPECT_TRUE(www->IsDownloadingDone());
+    EXPECT_FALSE(www->IsCached());
+    EXPECT_EQ(reply.body.size(), www->GetExpectedLengthFromWebStream());
+    EXPECT_EQ(reply.body.size(), www->GetSize());
+    ASSERT_EQ(2u, download->GetReader()->GetEntries().size());
+    EXPECT_EQ("CAB-small", download->GetReader()->GetEntries()[1].name);
+}
+
+TEST_F(WebRequest, DownloadErrorsNameTheUrlWithoutItsQuery)
+{
+    uint32_t crc = 0;
+    Reply reply;
+    reply.body = ContainerBody(crc);
+    server.serve("GET", "/bundle.nuvra", reply);
+    Request www(CreateWWW((server.httpUrl("/bundle.nuvra") + "?session=secret").c_str(), nullptr, 0, {}, false, 0, crc ^ 1));
+    ASSERT_TRUE(frameUntil([&] {
+        UpdateAllWebStreams();
+        return www->IsDone();
+    }));
+    char expected[200];
+    std::snprintf(expected, sizeof(expected),
+        "CRC Mismatch. Provided %x, calculated %x from downloaded data. Will not load AssetBundle URL: %s", crc ^ 1, crc,
+        server.httpUrl("/bundle.nuvra").c_str());
+    ASSERT_NE(nullptr, www->GetError());
+    EXPECT_STREQ(expected, www->GetError());
+    // The text is kept for later queries.
+    EXPECT_EQ(www->GetError(), www->GetError());
+}
+
+TEST_F(WebRequest, CachedRequestsFillTheBundleCache)
+{
+    char pattern[] = "/tmp/nuvra-www-cache-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    const std::string root = std::string(pattern) + "/cache";
+    GetBundleCacheManager().SetCacheRoot(root, kDefaultBundleCacheSize);
+    uint32_t crc = 0;
+    Reply reply;
+    reply.body = ContainerBody(crc);
+    server.serve("GET", "/bundle.nuvra", reply);
+    const std::string url = server.httpUrl("/bundle.nuvra");
+    {
+        Request www(CreateWWW(url.c_str(), nullptr, 0, {}, true, 5, 0));
+        EXPECT_TRUE(www->IsCached());
+        ASSERT_TRUE(frameUntil([&] {
+            UpdateAllWebStreams();
+            return www->IsDone();
+        }));
+        EXPECT_EQ(nullptr, www->GetError());
+        EXPECT_TRUE(www->IsCached());
+    }
+    const std::string folder = root + "/" + BundleCache::GetCacheFolderName(url, 5);
+    EXPECT_EQ(500000, GetFileLength(folder + "/CAB-www"));
+    EXPECT_EQ(3, GetFileLength(folder + "/CAB-small"));
+    GetBundleCacheManager().SetCacheRoot("", 0);
+    DeleteRecursive(pattern);
+}
+
 TEST(WebRequestEstimate, RemainingTimeUsesAtLeastATenthOfASecond)
 {
-    EXPECT_DOUBLE_EQ(iPhoneWWW::EstimateRemainingTime(100, 1100, 0.0), 1000.0 / (100 / 0.1));
-    EXPECT_DOUBLE_EQ(iPhoneWWW::EstimateRemainingTime(100, 1100, 2.0), 20.0);
-    EXPECT_DOUBLE_EQ(iPhoneWWW::EstimateRemainingTime(500, 100, 1.0), 0.0);
-    EXPECT_DOUBLE_EQ(iPhoneWWW::EstimateRemainingTime(0, 100, 1.0), 0.0);
+    EXPECT_DOUBLE_EQ(WWW::EstimateTimeRemainingAfter(100, 1100, 0.0), 1000.0 / (100 / 0.1));
+    EXPECT_DOUBLE_EQ(WWW::EstimateTimeRemainingAfter(100, 1100, 2.0), 20.0);
+    EXPECT_DOUBLE_EQ(WWW::EstimateTimeRemainingAfter(500, 100, 1.0), 0.0);
+    EXPECT_DOUBLE_EQ(WWW::EstimateTimeRemainingAfter(0, 100, 1.0), 0.0);
 }

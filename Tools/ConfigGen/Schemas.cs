@@ -137,6 +137,17 @@ namespace ConfigGen
                 .F("prices", FieldType.IntList, null));
             all.Add(new TableSchema(RefineCapSampleManager.TableName, TableKind.Records)
                 .F("maxRow", I, null));
+            all.Add(new TableSchema(KeyedRecordListManager.TableName, TableKind.Records)
+                .F("kind", I, null).F("leadTime", I, "0").F("availableFrom", I, "0")
+                .F("parameters", FieldType.IntList, null).F("segments", T, "0"));
+            TableSchema notice = new TableSchema(NoticeSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("timeSpec", FieldType.IntList, "0").F("text", T, "").F("timeKey", I, "0")
+                .F("number5", I, "0").F("displayOrder", I, "0").F("noticeType", I, null).F("content", T, "0")
+                .F("minVipLevel", I, "0");
+            notice.Find("timeKey").Ref(KeyedRecordListManager.TableName);
+            all.Add(notice);
+            all.Add(new TableSchema(WeekdayRewardTable.TableName, TableKind.Records)
+                .F("weekday", I, null).F("threshold", I, "0").F("minDays", I, "0"));
             return all;
         }
     }

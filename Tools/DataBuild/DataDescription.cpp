@@ -374,6 +374,44 @@ namespace DataDescriptionDetail
             return true;
         }
 
+        // script <type> <name> = <value>; a reference type is "ref <Class>".
+        bool ScriptField(int line)
+        {
+            ++m_Position;
+            DescriptionScriptField field;
+            field.line = line;
+            if (Peek().kind != Token::kWord)
+                return Fail(line, "expected the script field's type");
+            field.type = Peek().text;
+            ++m_Position;
+            if (field.type == "ref")
+            {
+                if (Peek().kind != Token::kWord)
+                    return Fail(line, "expected the referenced class after 'ref'");
+                field.type += " " + Peek().text;
+                ++m_Position;
+            }
+            if (AtPunct("["))
+            {
+                ++m_Position;
+                if (!AtPunct("]"))
+                    return Fail(line, "expected ']' after '[' in the script field's type");
+                ++m_Position;
+                field.type += "[]";
+            }
+            if (Peek().kind != Token::kWord)
+                return Fail(line, "expected the script field's name");
+            field.name = Peek().text;
+            ++m_Position;
+            if (!AtPunct("="))
+                return Fail(line, "expected '=' after the script field's name");
+            ++m_Position;
+            if (!Value(field.value, 0))
+                return false;
+            m_Out.objects.back().scriptFields.push_back(std::move(field));
+            return ExpectLineEnd();
+        }
+
         bool Field()
         {
             const int line = Peek().line;
@@ -381,6 +419,8 @@ namespace DataDescriptionDetail
                 return Fail(line, "a field line before the first object");
             if (m_Out.objects.back().raw)
                 return Fail(line, "a raw object has no fields");
+            if (Peek().kind == Token::kWord && Peek().text == "script")
+                return ScriptField(line);
             DescriptionAssignment assignment;
             assignment.line = line;
             for (;;)

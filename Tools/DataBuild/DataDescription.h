@@ -14,6 +14,9 @@
 //     m_Father = &shared:7        &name:n to path n of an external, null to none
 //     m_Name = "Main \"Camera\""  strings take \" \\ \n \t and \xHH escapes
 //   object 7 114 raw "2a000000 01"   stored bytes as given (any class ID)
+//     script float speed = 2.5    a script component's stored field, after
+//     script ref GameObject target = &3   the component's own ones, in the
+//     script int[] steps = [1, 2]  order given (type, name, value)
 //
 // A list or a brace group may run over several lines. Members in braces are
 // named (x = 0) or positional (in the order of the stored fields).
@@ -62,11 +65,23 @@ struct DescriptionAssignment
     int line = 0;
 };
 
+// One stored field of a script component: its type as the script declares
+// it (bool, byte, int, float, double, string, Vector2, Vector3, Vector4,
+// Quaternion, Color, Color32, "ref <Class>", or one of these with "[]").
+struct DescriptionScriptField
+{
+    std::string type;
+    std::string name;
+    DescriptionValue value;
+    int line = 0;
+};
+
 struct DescriptionObject
 {
     int pathID = 0;
     std::string className;  // a class name, or a decimal class ID
     std::vector<DescriptionAssignment> fields;
+    std::vector<DescriptionScriptField> scriptFields;
     // A raw object stores these bytes as they are, under any class ID
     // (registered or not), and has no fields.
     bool raw = false;

@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
+#include "Runtime/Graphics/Mesh/MeshPrimitives.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -49,50 +50,6 @@ bool Numbers(const DescriptionValue& value, size_t perVertex, std::vector<float>
     return true;
 }
 
-void BuildPrimitive(Mesh& mesh, const std::string& name, std::string& error)
-{
-    std::vector<Vector3f> positions;
-    std::vector<Vector3f> normals;
-    std::vector<Vector2f> uvs;
-    std::vector<uint16_t> triangles;
-    auto face = [&](Vector3f origin, Vector3f u, Vector3f v, Vector3f n) {
-        const uint16_t base = uint16_t(positions.size());
-        const Vector3f corners[4] = {origin,
-            Vector3f(origin.x + u.x, origin.y + u.y, origin.z + u.z),
-            Vector3f(origin.x + u.x + v.x, origin.y + u.y + v.y, origin.z + u.z + v.z),
-            Vector3f(origin.x + v.x, origin.y + v.y, origin.z + v.z)};
-        const Vector2f uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (int k = 0; k < 4; ++k)
-        {
-            positions.push_back(corners[k]);
-            normals.push_back(n);
-            uvs.push_back(uv[k]);
-        }
-        triangles.insert(triangles.end(), {base, uint16_t(base + 2), uint16_t(base + 1), base, uint16_t(base + 3),
-                                              uint16_t(base + 2)});
-    };
-    if (name == "quad")
-        face(Vector3f(-0.5f, -0.5f, 0), Vector3f(1, 0, 0), Vector3f(0, 1, 0), Vector3f(0, 0, -1));
-    else if (name == "cube")
-    {
-        face(Vector3f(-0.5f, -0.5f, -0.5f), Vector3f(1, 0, 0), Vector3f(0, 1, 0), Vector3f(0, 0, -1));
-        face(Vector3f(0.5f, -0.5f, 0.5f), Vector3f(-1, 0, 0), Vector3f(0, 1, 0), Vector3f(0, 0, 1));
-        face(Vector3f(-0.5f, -0.5f, 0.5f), Vector3f(0, 0, -1), Vector3f(0, 1, 0), Vector3f(-1, 0, 0));
-        face(Vector3f(0.5f, -0.5f, -0.5f), Vector3f(0, 0, 1), Vector3f(0, 1, 0), Vector3f(1, 0, 0));
-        face(Vector3f(-0.5f, 0.5f, -0.5f), Vector3f(1, 0, 0), Vector3f(0, 0, 1), Vector3f(0, 1, 0));
-        face(Vector3f(-0.5f, -0.5f, 0.5f), Vector3f(1, 0, 0), Vector3f(0, 0, -1), Vector3f(0, -1, 0));
-    }
-    else
-    {
-        error = "unknown primitive '" + name + "' (quad or cube)";
-        return;
-    }
-    mesh.Clear(false);
-    mesh.SetVertices(positions.data(), uint32_t(positions.size()));
-    mesh.SetNormals(normals.data(), uint32_t(normals.size()));
-    mesh.SetUV(0, uvs.data(), uint32_t(uvs.size()));
-    mesh.SetIndices(triangles.data(), uint32_t(triangles.size()), 0, kMeshTopologyTriangles, 0x01);
-}
 
 bool ApplyMeshField(Mesh& mesh, const DescriptionAssignment& field, std::string& error)
 {
@@ -113,7 +70,8 @@ bool ApplyMeshField(Mesh& mesh, const DescriptionAssignment& field, std::string&
             error = "expected a primitive name";
             return false;
         }
-        BuildPrimitive(mesh, field.value.text, error);
+        if (!BuildPrimitiveMesh(mesh, field.value.text))
+            error = "unknown primitive '" + field.value.text + "' (quad or cube)";
         if (!error.empty())
             return false;
     }

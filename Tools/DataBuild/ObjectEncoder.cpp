@@ -2,14 +2,17 @@
 #include "Tools/DataBuild/ObjectEncoder.h"
 
 #include "Tools/DataBuild/MeshBuilder.h"
+#include "Tools/DataBuild/Texture2DWriter.h"
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Loading/Cache/BlockMemoryCacheWriter.h"
 #include "Runtime/Loading/Transfer/BinaryWriteTransfer.h"
 #include "Runtime/Loading/Transfer/TypeTree.h"
 #include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Mono/ScriptFieldSerialization.h"
 
 #include <cstdlib>
 #include <set>
@@ -164,6 +167,13 @@ namespace ObjectEncoderDetail
         return classID;
     }
 
+    // The folder of the description's file, where its PNG paths start.
+    std::string DescriptionFolder(const std::string& fileName)
+    {
+        const size_t slash = fileName.rfind('/');
+        return slash == std::string::npos ? std::string() : fileName.substr(0, slash);
+    }
+
     // A raw object's class may be any 16-bit ID, registered or not, so that
     // files can hold objects this engine cannot produce.
     bool AddRawObject(const DataDescription& description, const DescriptionObject& described, SerializedFileWriter& writer)
@@ -190,6 +200,80 @@ namespace ObjectEncoderDetail
         return writer.AddObject(described.pathID, classID, described.rawBytes);
     }
 
+    // The family of a described script field type; false for a type no
+    // script field can have.
+    bool ParseScriptFieldType(std::string type, ScriptFieldFamily& family, std::string& referencedClass, bool& isArray)
+    {
+        isArray = type.size() > 2 && type.compare(type.size() - 2, 2, "[]") == 0;
+        if (isArray)
+            type.resize(type.size() - 2);
+        if (type.compare(0, 4, "ref ") == 0)
+        {
+            family = kScriptFieldPPtr;
+            referencedClass = type.substr(4);
+            return !referencedClass.empty();
+        }
+        static const std::pair<const char*, ScriptFieldFamily> kTypes[] = {
+            { "bool", kScriptFieldBool }, { "byte", kScriptFieldByte }, { "int", kScriptFieldInt },
+            { "float", kScriptFieldFloat }, { "double", kScriptFieldDouble }, { "string", kScriptFieldString },
+            { "Vector2", kScriptFieldVector2 }, { "Vector3", kScriptFieldVector3 }, { "Vector4", kScriptFieldVector4 },
+            { "Quaternion", kScriptFieldQuaternion }, { "Color", kScriptFieldColor }, { "Color32", kScriptFieldColor32 },
+        };
+        for (const auto& [name, value] : kTypes)
+        {
+            if (type == name)
+            {
+                family = value;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Appends the described script fields to a script component's decoded
+    // form, in the layout the script host stores them in.
+    bool AppendScriptFields(const DataDescription& description, const DescriptionObject& described, int classID,
+        DecodedObject& decoded)
+    {
+        if (described.scriptFields.empty())
+            return true;
+        if (classID != ClassID::MonoBehaviour)
+        {
+            ReportDescriptionError(description.fileName, described.scriptFields.front().line,
+                "only script components (MonoBehaviour) have script fields");
+            return false;
+        }
+        for (const DescriptionScriptField& field : described.scriptFields)
+        {
+            ScriptFieldFamily family = kScriptFieldFamilyCount;
+            std::string referencedClass;
+            bool isArray = false;
+            if (!ParseScriptFieldType(field.type, family, referencedClass, isArray))
+            {
+                ReportDescriptionError(description.fileName, field.line, "'" + field.type + "' is not a script field type");
+                return false;
+            }
+            TypeTree scratch;
+            TypeTreeTransfer transfer(scratch, kNoTransferFlags, nullptr, 0);
+            transfer.OpenNode("Base", "Base", nullptr, kNoMetaFlags);
+            const MetaFlags flags = family == kScriptFieldBool ? 0x900 : 0x800;
+            AddScriptFieldTypeTreeNode(transfer, family, field.name.c_str(), referencedClass.c_str(), flags, isArray);
+            transfer.CloseNode();
+            TypeTree& node = decoded.tree->AddChild();
+            node = scratch.m_Children.front();
+            StoredValue value;
+            MakeDefaultStoredValue(node, value);
+            std::string error;
+            if (!AssignStoredValue(value, field.value, error))
+            {
+                ReportDescriptionError(description.fileName, field.line, "script field '" + field.name + "': " + error);
+                return false;
+            }
+            decoded.value.children.push_back(std::move(value));
+        }
+        return true;
+    }
+
     // Produces the object, sets the described fields and encodes it.
     bool EncodeDescribedObject(const DataDescription& description, const DescriptionObject& described,
         const std::set<int>& pathIDs, SerializedFileWriter& writer)
@@ -212,7 +296,11 @@ namespace ObjectEncoderDetail
         object->Reset();
         std::vector<const DescriptionAssignment*> storedFields;
         int builderLine = described.line;
-        if (!ApplyBuilderFields(*object, described.fields, storedFields, error, builderLine))
+        const bool built = object->IsDerivedFrom(ClassID::Texture2D)
+            ? ApplyTexture2DBuilderFields(static_cast<Texture2D&>(*object), described.fields,
+                  DescriptionFolder(description.fileName), storedFields, error, builderLine)
+            : ApplyBuilderFields(*object, described.fields, storedFields, error, builderLine);
+        if (!built)
         {
             DestroyObjectLocked(object);
             ReportDescriptionError(description.fileName, builderLine, error);
@@ -228,6 +316,8 @@ namespace ObjectEncoderDetail
         }
         // Defaults never point into the file being written.
         LocateReferences(decoded.value, ReferenceLocator());
+        if (!AppendScriptFields(description, described, classID, decoded))
+            return false;
 
         for (const DescriptionAssignment* storedField : storedFields)
         {

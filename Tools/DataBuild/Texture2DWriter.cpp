@@ -30,44 +30,64 @@ void Discard(Texture2D* texture)
 }
 } // namespace
 
-Texture2D* MakeTexture2DFromPNG(const std::vector<uint8_t>& png, const std::string& name, int format, bool mipMap,
-    std::string& error)
+bool FillTexture2DFromPNG(Texture2D& texture, const std::vector<uint8_t>& png, int format, bool mipMap, std::string& error)
 {
     if (format != kTextureFormatRGBA32 && format != kTextureFormatRGB24)
     {
         error = "a texture from a PNG is stored as RGBA32 or RGB24";
-        return nullptr;
+        return false;
     }
     Image decoded;
     if (!DecodePNG(png.data(), png.size(), decoded))
     {
         error = "the PNG data does not decode";
-        return nullptr;
+        return false;
     }
-    Texture2D* texture = NewTexture(name);
     ImageReference level;
-    if (!texture->InitTexture(decoded.GetWidth(), decoded.GetHeight(), format, mipMap ? kTextureInitMipMap : 0, 1)
-        || !texture->GetImageReference(&level, 0, 0))
+    if (!texture.InitTexture(decoded.GetWidth(), decoded.GetHeight(), format, mipMap ? kTextureInitMipMap : 0, 1)
+        || !texture.GetImageReference(&level, 0, 0))
     {
         error = "the PNG's size cannot be a texture";
+        return false;
+    }
+    level.BlitFrom(decoded, kBlitNoScale);
+    texture.RebuildMipMap();
+    return true;
+}
+
+Texture2D* MakeTexture2DFromPNG(const std::vector<uint8_t>& png, const std::string& name, int format, bool mipMap,
+    std::string& error)
+{
+    Texture2D* texture = NewTexture(name);
+    if (!FillTexture2DFromPNG(*texture, png, format, mipMap, error))
+    {
         Discard(texture);
         return nullptr;
     }
-    level.BlitFrom(decoded, kBlitNoScale);
-    texture->RebuildMipMap();
     return texture;
 }
 
-Texture2D* MakeTexture2DFromPNGFile(const std::string& path, const std::string& name, int format, bool mipMap,
-    std::string& error)
+namespace
+{
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file)
     {
         error = "cannot read " + path;
-        return nullptr;
+        return false;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return true;
+}
+} // namespace
+
+Texture2D* MakeTexture2DFromPNGFile(const std::string& path, const std::string& name, int format, bool mipMap,
+    std::string& error)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes, error))
+        return nullptr;
     return MakeTexture2DFromPNG(bytes, name, format, mipMap, error);
 }
 
@@ -88,4 +108,63 @@ Texture2D* MakeTexture2DFromBlocks(const std::vector<uint8_t>& blocks, const std
     }
     std::memcpy(texture->GetRawImageData(), blocks.data(), blocks.size());
     return texture;
+}
+
+bool ApplyTexture2DBuilderFields(Texture2D& texture, const std::vector<DescriptionAssignment>& fields,
+    const std::string& baseFolder, std::vector<const DescriptionAssignment*>& rest, std::string& error, int& errorLine)
+{
+    rest.clear();
+    const DescriptionAssignment* png = nullptr;
+    int format = kTextureFormatRGBA32;
+    bool mipMap = false;
+    for (const DescriptionAssignment& field : fields)
+    {
+        const std::string name = field.path.size() == 1 && field.path[0].index < 0 ? field.path[0].name : std::string();
+        const DescriptionValue& value = field.value;
+        errorLine = field.line;
+        if (name == "png")
+        {
+            if (value.kind != DescriptionValue::kString || value.text.empty())
+            {
+                error = "field 'png': expected the PNG file's path as a string";
+                return false;
+            }
+            png = &field;
+        }
+        else if (name == "format")
+        {
+            if (value.kind == DescriptionValue::kString && value.text == "RGBA32")
+                format = kTextureFormatRGBA32;
+            else if (value.kind == DescriptionValue::kString && value.text == "RGB24")
+                format = kTextureFormatRGB24;
+            else
+            {
+                error = "field 'format': a texture from a PNG is stored as \"RGBA32\" or \"RGB24\"";
+                return false;
+            }
+        }
+        else if (name == "mipmaps")
+        {
+            if (value.kind != DescriptionValue::kBool)
+            {
+                error = "field 'mipmaps': expected true or false";
+                return false;
+            }
+            mipMap = value.boolean;
+        }
+        else
+            rest.push_back(&field);
+    }
+    if (png == nullptr)
+        return true;
+    errorLine = png->line;
+    const std::string& path = png->value.text;
+    const std::string resolved = path[0] == '/' || baseFolder.empty() ? path : baseFolder + "/" + path;
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(resolved, bytes, error) || !FillTexture2DFromPNG(texture, bytes, format, mipMap, error))
+    {
+        error = "field 'png': " + error;
+        return false;
+    }
+    return true;
 }

@@ -76,6 +76,18 @@ bool CompressLzma1(const std::vector<uint8_t>& data, const WebStreamContainerOpt
 }
 }
 
+WebStreamContainerOptions BundleFileContainerOptions()
+{
+    WebStreamContainerOptions options;
+    options.compressed = false;
+    // "NuvraRaw\0", the version word and these two strings take 27 bytes, so
+    // the five words that follow end at byte 43.
+    options.firstString = "3.x.x";
+    options.secondString = "4.6.1f1";
+    options.recordDirectorySize = true;
+    return options;
+}
+
 bool WriteWebStreamContainer(const std::vector<WebStreamContainerFile>& files, const WebStreamContainerOptions& options,
     WebStreamContainer& out, std::string& error)
 {
@@ -154,7 +166,7 @@ bool WriteWebStreamContainer(const std::vector<WebStreamContainerFile>& files, c
     if (options.formatVersion >= 2)
         AppendBigEndian32(bytes, static_cast<uint32_t>(headerSize + area.size()));
     if (options.formatVersion >= 3)
-        AppendBigEndian32(bytes, 0);
+        AppendBigEndian32(bytes, options.recordDirectorySize ? static_cast<uint32_t>(directorySize) : 0);
     bytes.insert(bytes.end(), area.begin(), area.end());
 
     out.headerSize = static_cast<uint32_t>(headerSize);

@@ -27,7 +27,15 @@ struct WebStreamContainerOptions
     uint32_t levelCount = 1;
     // Stored in bytes 9 to 12 of the payload header, which readers ignore.
     uint32_t sizeHighWord = 0;
+    // Uncompressed bundle files: the header's last word (format version 3 or
+    // more) holds the directory size, which is how a bundle file opened from
+    // disk finds its member directory.
+    bool recordDirectorySize = false;
 };
+
+// The options of an uncompressed bundle file: stored data, and version
+// strings whose fixed header fields end exactly at byte 43.
+WebStreamContainerOptions BundleFileContainerOptions();
 
 struct WebStreamContainer
 {

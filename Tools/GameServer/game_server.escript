@@ -183,7 +183,9 @@ request_keys() ->
       'BeastHallowsLevelCommand' => ['LevelKey'],
       'BeastSummonCommand' => ['SummonKey'], 'BeastSummonCountCommand' => ['IdKey'],
       'CardTrainingTimeCommand' => ['TrainingKeyA', 'TrainingKeyB', 'TrainingModeKey', 'TrainingSlotKey'],
-      'UsePropCommand' => ['IdKey', 'CountKey']}.
+      'UsePropCommand' => ['IdKey', 'CountKey'],
+      'ItemControlCommandA' => ['ItemValueKey'], 'ItemControlCommandB' => ['ItemValueKey'],
+      'IdNumberCommand' => ['IdKey'], 'VipGiftCommand' => ['LevelKey']}.
 
 request_pairs(CmdRole, Values) ->
     Keys = maps:get(CmdRole, request_keys(), []),

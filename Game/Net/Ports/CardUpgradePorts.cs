@@ -438,8 +438,8 @@ public class CardSurmountPort : PortBase
                 t.GetText(ProtocolLiterals.ShortageAskTextId), delegate(int button)
                 {
                     if (button != 1) return;
-                    Notice notice = NoticeManager.GetInstance().RefreshNotices(NoticeKind);
-                    WindowManager.get_Instance().OpenWindow<NoticeWindow>(delegate(NoticeWindow n) { n.number = notice == null ? 0 : notice.number; });
+                    Notice notice = NoticeManager.GetInstance().FindNoticeByType(NoticeKind);
+                    WindowManager.get_Instance().OpenWindow<NoticeWindow>(delegate(NoticeWindow n) { n.number = notice == null ? 0 : notice.sid; });
                 });
         });
     }

@@ -26,9 +26,9 @@ public class FuBenInfoPort : PortBase
         FuBenManager f = FuBenManager.GetInstance();
         switch (kind)
         {
-            case FuBenManager.MainKind: return f.normalTable == null;
-            case FuBenManager.ActivityKind: return f.activityIds == null;
-            case FuBenManager.ThirdKind: return f.thirdIds == null;
+            case FuBenManager.MainKind: return f.GetNormalCompleted() == null;
+            case FuBenManager.ActivityKind: return f.GetActivityCompleted() == null;
+            case FuBenManager.SpecialKind: return f.GetSpecialCompleted() == null;
             default: return SidListHelper.Contains(kind);
         }
     }
@@ -46,21 +46,21 @@ public class FuBenInfoPort : PortBase
         FuBenManager f = FuBenManager.GetInstance();
         if (kind == FuBenManager.MainKind)
         {
-            f.normalTable = ReadMainTable(message);
+            f.SetNormalCompleted(ReadMainTable(message));
             return;
         }
-        if (kind == FuBenManager.ActivityKind || kind == FuBenManager.ThirdKind)
+        if (kind == FuBenManager.ActivityKind || kind == FuBenManager.SpecialKind)
         {
             int[] ids = ReplyTerms.Ints(ReplyTerms.Need(message, ProtocolLiterals.EntryListKey), ProtocolLiterals.EntryListKey);
             int used = NeedInt(message, ProtocolLiterals.UsedKey);
-            if (kind == FuBenManager.ThirdKind)
+            if (kind == FuBenManager.SpecialKind)
             {
-                f.SetThirdKindData(ids, used);
+                f.SetSpecialChapter(ids, used);
                 return;
             }
             int extra = NeedInt(message, ProtocolLiterals.ExtraKey);
             int bought = NeedInt(message, ProtocolLiterals.BoughtKey);
-            f.SetActivityData(ids, used, extra, bought);
+            f.SetActivityChapter(ids, used, extra, bought);
             return;
         }
         if (!SidListHelper.Contains(kind)) return;
@@ -84,7 +84,7 @@ public class FuBenInfoPort : PortBase
                 flag = ReplyTerms.Int(pair[1], "chapter flag") == 1;
             }
             int[] ids = ReplyTerms.Ints(e[6], "chapter ids");
-            updates.Add(delegate { f.UpdateChapterRecord(sid, used, value, new[] { a }, extra, bought, flag, ids); });
+            updates.Add(delegate { f.SetTimedKindState(sid, used, value, new[] { a }, extra, bought, flag, ids); });
         }
         foreach (Action u in updates) u();
     }

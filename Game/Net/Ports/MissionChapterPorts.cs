@@ -263,7 +263,7 @@ public class TimedRecordPort : PortBase
     {
         int x = ReplyTerms.Int(ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey), "timed value");
         int y = ReplyTerms.Int(ReplyTerms.Need(message, ProtocolLiterals.TimeKey), ProtocolLiterals.TimeKey);
-        FuBenManager.GetInstance().SetTimedRecord(y, x);
+        FuBenManager.GetInstance().SetTimedEvent(y, x);
     }
 
     public bool HasCallback { get { return callback != null; } }

@@ -174,7 +174,7 @@ public class MissionProgressPort : PortBase
     public static void ApplyResult(int missionId, int stepValue)
     {
         MissionManager.GetInstance().SetCurrentMission(missionId, stepValue);
-        FuBenManager.GetInstance().CountChallenge(missionId, stepValue);
+        FuBenManager.GetInstance().AddChallenge(missionId, stepValue);
         ArmyManager.GetInstance().SetActiveArmy(1);
         if (sceneLoadedWithGuide == null)
         {
@@ -182,7 +182,7 @@ public class MissionProgressPort : PortBase
             sceneLoaded = delegate { };
         }
         WindowManager.get_Instance().DestroyWindowsExcept(new[] { KeptWindowName });
-        bool guide = GuideManager.GetInstance().currentStep <= GuideEndStep;
+        bool guide = GuideManager.GetInstance().stepId <= GuideEndStep;
         SceneLoader.LoadScene(MissionScene, null, guide ? sceneLoadedWithGuide : sceneLoaded);
     }
 }

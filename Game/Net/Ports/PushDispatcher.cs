@@ -11,30 +11,34 @@ public class PushDispatcher
     private static PushDispatcher instance;
     private static bool constructing;
 
-    // Push command and the class of the port that reads it.
+    // Push command and the class of the port that reads it. Rows whose port
+    // class the game does not have yet are skipped.
     private static readonly string[,] PushTable =
     {
         { ProtocolLiterals.PlayerDataPush, "PlayerDataPushPort" },
-        { ProtocolLiterals.MissionStatePush, "MissionStatePushPort" },
+        { ProtocolLiterals.MissionStatePush, "MissionPushPort" },
         { ProtocolLiterals.TeamInfoPush, "TeamInfoPushPort" },
-        { ProtocolLiterals.ServerStatePush, "ServerStatePushPort" },
-        { ProtocolLiterals.PlayerAttrPush, "PlayerAttrPushPort" },
+        { ProtocolLiterals.ServerStatePush, "LogoutPushPort" },
+        { ProtocolLiterals.PlayerAttrPush, "PlayerLimitsPushPort" },
         { ProtocolLiterals.StorageChangePush, "StorageChangePushPort" },
-        { ProtocolLiterals.GameEventPush, "GameEventPushPort" },
-        { ProtocolLiterals.ChatMessagePush, "ChatMessagePushPort" },
-        { ProtocolLiterals.ChatListPush, "ChatListPushPort" },
-        { ProtocolLiterals.TaskStatePush, "TaskStatePushPort" },
+        { ProtocolLiterals.GameEventPush, "PlayerStatePushPort" },
+        { ProtocolLiterals.ChatMessagePush, "BroadcastPushPort" },
+        { ProtocolLiterals.ChatListPush, "ChatPort" },
+        { ProtocolLiterals.TaskStatePush, "TaskPushPort" },
         { ProtocolLiterals.MailPush, "MailPushPort" },
         { ProtocolLiterals.FriendPush, "FriendPushPort" },
         { ProtocolLiterals.FriendSharePush, "FriendSharePushPort" },
         { ProtocolLiterals.GuildPush, "GuildPushPort" },
         { ProtocolLiterals.AstrolabePush, "AstrolabePushPort" },
-        { ProtocolLiterals.ItemGainPush, "ItemGainPushPort" },
+        { ProtocolLiterals.ItemGainPush, "AwardPushPort" },
         { ProtocolLiterals.LadderPush, "LadderPushPort" },
         { ProtocolLiterals.PopupMessagePush, "PopupMessagePushPort" },
-        { ProtocolLiterals.HappySundayStatePush, "HappySundayStatePushPort" },
-        { ProtocolLiterals.NoticeDataPush, "NoticeDataPushPort" },
+        { ProtocolLiterals.HappySundayStatePush, "WeekdayActivityPushPort" },
+        { ProtocolLiterals.NoticeDataPush, "ConfigRowPushPort" },
         { ProtocolLiterals.InterServiceFightPush, "InterServiceFightPushPort" },
+        { ProtocolLiterals.BattleReportPush, "BattleReportPort" },
+        { ProtocolLiterals.StorageListPush, "StorageListPushPort" },
+        { ProtocolLiterals.AwardTierPush, "AwardTierPushPort" },
     };
 
     private readonly Dictionary<string, object> pushPorts = new Dictionary<string, object>();

@@ -4,6 +4,7 @@ public static class GameTypeTable
 {
     public static void RegisterAll()
     {
+        PushTypeTable.RegisterAll();
         TypeFactory.Register<PlayerManager>();
         TypeFactory.Register<StorageManager>();
         TypeFactory.Register<RoleNameManager>();
@@ -28,6 +29,14 @@ public static class GameTypeTable
         TypeFactory.Register<NoticeManager>();
         TypeFactory.Register<BeastEvolveManager>();
         TypeFactory.Register<TimeActivityManager>();
+        TypeFactory.Register<LadderConfig>();
+        TypeFactory.Register<SweepManager>();
+        TypeFactory.Register<GoddessAstrolabeManager>();
+        TypeFactory.Register<LevelInfoManager>();
+        TypeFactory.Register<WeekdayRewardManager>();
+        TypeFactory.Register<ExchangeManager>();
+        TypeFactory.Register<NoticeDataManager>();
+        TypeFactory.Register<NoticeTimeCheck>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();
@@ -36,6 +45,9 @@ public static class GameTypeTable
         TypeFactory.Register<PlayerTextListPort>();
         TypeFactory.Register<StorageRefreshPort>();
         TypeFactory.Register<FuBenInfoPort>();
+        TypeFactory.Register<GuideStepPort>();
+        TypeFactory.Register<MissionListPort>();
+        TypeFactory.Register<WeekdayRewardPort>();
         TypeFactory.Register<MissionProgressPort>();
         TypeFactory.Register<MissionInfoPort>();
         TypeFactory.Register<MissionDetailPort>();

@@ -137,6 +137,158 @@ namespace ComponentRequirementState
         const ClassInfo* info = FindClassInfo(classID);
         return info != nullptr && info->isAbstract;
     }
+
+    // The refusal of a required class that is abstract names every concrete
+    // class that would satisfy it.
+    bool RefuseAbstractRequirement(int required, const char* goName, std::string* error)
+    {
+        std::vector<int> concrete;
+        FindAllDerivedClasses(required, concrete, true);
+        std::string alternatives;
+        for (int candidate : concrete)
+        {
+            if (!alternatives.empty())
+                alternatives += " or ";
+            alternatives += "'" + ClassIDToString(candidate) + "'";
+        }
+        SetError(error, Format("Adding component failed. Add required component of type %s to the game object '%s' first.",
+            alternatives.c_str(), goName));
+        return false;
+    }
+
+    // The managed class a component is of: its script's class for a script
+    // component, else the managed class standing for its engine class.
+    ScriptingClassPtr ManagedClassOf(ScriptingServices& scripting, int classID, ScriptingClassPtr scriptClass)
+    {
+        if (classID == ClassID::MonoBehaviour)
+            return scriptClass;
+        return scripting.GetManagedClassForClassID(classID);
+    }
+
+    ScriptingClassPtr ManagedClassOf(ScriptingServices& scripting, Component& component)
+    {
+        if (component.GetClassID() == ClassID::MonoBehaviour)
+            return scripting.GetComponentScriptClass(component);
+        return scripting.GetManagedClassForClassID(component.GetClassID());
+    }
+
+    bool IsOfType(ScriptingServices& scripting, ScriptingClassPtr klass, ScriptingClassPtr type)
+    {
+        return klass != nullptr && scripting.IsClassOrSubclassOf(klass, type);
+    }
+
+    // A component of the game object is of the type.
+    bool HasComponentOfType(ScriptingServices& scripting, GameObject& gameObject, ScriptingClassPtr type,
+        const Component* except1 = nullptr, const Component* except2 = nullptr)
+    {
+        for (int i = 0; i < gameObject.GetComponentCount(); ++i)
+        {
+            Component* component = gameObject.GetComponentPtrAtIndex(i);
+            if (component == nullptr || component == except1 || component == except2)
+                continue;
+            if (IsOfType(scripting, ManagedClassOf(scripting, *component), type))
+                return true;
+        }
+        return false;
+    }
+
+    std::string ScriptCheckError(const ScriptingServices::ScriptClassCheck& check)
+    {
+        const char* name = check.className.c_str();
+        if (check.status == -3)
+            return Format("Can't add script behaviour %s. The scripts file name does not match the name of the class "
+                "defined in the script!", name);
+        if (check.isEditorScript)
+            return Format("Can't add script behaviour %s because it is an editor script. To attach a script it needs to "
+                "be outside the 'Editor' folder.", name);
+        switch (check.status)
+        {
+            case -5:
+                return Format("Can't add script behaviour %s. The script can't be an interface!", name);
+            case -4:
+                return Format("Can't add script behaviour %s. The script class can't be abstract!", name);
+            case -1:
+                return Format("Script %s has not finished compilation yet. Please wait until compilation of the script "
+                    "has finished and try again.", name);
+            case -6:
+                return Format("Can't add script behaviour %s. Generic MonoBehaviours are not supported!", name);
+            default:
+                return Format("Can't add script behaviour %s. The script needs to derive from MonoBehaviour!", name);
+        }
+    }
+
+    // The script-class checks of an addition of class 114: the script
+    // asset's verdict, the single-instance rule and the required types.
+    bool CanAddScriptComponent(GameObject& gameObject, ScriptingClassPtr scriptClass, ComponentsToAdd& toAdd,
+        ComponentsToAdd& pending, std::string* error)
+    {
+        ScriptingServices* scripting = GetScriptingServices();
+        if (scriptClass == nullptr || scripting == nullptr)
+        {
+            toAdd.push_back({ ClassID::MonoBehaviour, scriptClass });
+            return true;
+        }
+        const char* goName = gameObject.GetName();
+
+        ScriptingServices::ScriptClassCheck check;
+        if (scripting->CheckScriptClass(scriptClass, check) && check.status != 0)
+        {
+            SetError(error, ScriptCheckError(check));
+            return false;
+        }
+
+        if (ScriptingClassPtr single = scripting->GetParentTypeDisallowingMultipleInclusion(scriptClass))
+        {
+            for (int i = 0; i < gameObject.GetComponentCount(); ++i)
+            {
+                if (gameObject.GetComponentClassIDAtIndex(i) != ClassID::MonoBehaviour)
+                    continue;
+                Component* component = gameObject.GetComponentPtrAtIndex(i);
+                ScriptingClassPtr existing = component != nullptr ? scripting->GetComponentScriptClass(*component) : nullptr;
+                if (!IsOfType(*scripting, existing, single))
+                    continue;
+                const std::string added = scripting->GetScriptingClassName(scriptClass);
+                const std::string existingName = scripting->GetScriptingClassName(existing);
+                if (existing == single)
+                    SetError(error, Format("Can't add '%s' to %s because a '%s' is already added to the game object!",
+                        added.c_str(), goName, existingName.c_str()));
+                else
+                    SetError(error, Format("Can't add '%s' to %s because a '%s' is already added to the game object!\n"
+                        "A GameObject can only contain one '%s' component", added.c_str(), goName, existingName.c_str(),
+                        scripting->GetScriptingClassName(single).c_str()));
+                return false;
+            }
+        }
+
+        std::vector<ScriptingClassPtr> requiredTypes;
+        scripting->GetRequiredComponentTypes(scriptClass, requiredTypes);
+        for (ScriptingClassPtr type : requiredTypes)
+        {
+            if (type == nullptr)
+                continue;
+            bool satisfied = HasComponentOfType(*scripting, gameObject, type);
+            for (const ComponentToAdd& entry : pending)
+                satisfied = satisfied || IsOfType(*scripting, ManagedClassOf(*scripting, entry.classID, entry.scriptClass), type);
+            if (satisfied)
+                continue;
+            int requiredClass = ClassID::MonoBehaviour;
+            ScriptingClassPtr requiredScript = nullptr;
+            const int engineClass = scripting->GetScriptingClassNamespace(type) == "NuvraEngine"
+                ? StringToClassID(scripting->GetScriptingClassName(type)) : -1;
+            if (engineClass >= 0 && IsDerivedFromClassID(engineClass, ClassID::Component))
+                requiredClass = engineClass;
+            else if (scripting->HasScriptAsset(type))
+                requiredScript = type;
+            else
+                continue;
+            if (IsAbstractClass(requiredClass))
+                return RefuseAbstractRequirement(requiredClass, goName, error);
+            if (!CanAddComponent(gameObject, requiredClass, requiredScript, toAdd, pending, error))
+                return false;
+        }
+        toAdd.push_back({ ClassID::MonoBehaviour, scriptClass });
+        return true;
+    }
 }
 
 const std::vector<int>& GetRequiredComponentClasses(int classID)
@@ -218,39 +370,18 @@ bool CanAddComponent(GameObject& gameObject, int classID, ScriptingClassPtr scri
         bool satisfied = gameObject.QueryComponentDerivedFrom(required) != nullptr;
         for (const ComponentToAdd& entry : pending)
             satisfied = satisfied || IsDerivedFromClassID(entry.classID, required);
-        if (!satisfied && !CanAddRequiredComponent(gameObject, required, nullptr, toAdd, pending, error))
+        if (satisfied)
+            continue;
+        if (IsAbstractClass(required))
+            return RefuseAbstractRequirement(required, goName, error);
+        if (!CanAddComponent(gameObject, required, nullptr, toAdd, pending, error))
             return false;
     }
 
-    // The script host checks script classes and adds what they require; a
-    // core without one takes every script class as it is.
-    ScriptingServices* scripting = GetScriptingServices();
-    if (classID == ClassID::MonoBehaviour && scriptClass != nullptr && scripting != nullptr)
-        return scripting->CanAddScriptComponent(gameObject, scriptClass, toAdd, pending, error);
+    if (classID == ClassID::MonoBehaviour)
+        return CanAddScriptComponent(gameObject, scriptClass, toAdd, pending, error);
     toAdd.push_back({ classID, scriptClass });
     return true;
-}
-
-bool CanAddRequiredComponent(GameObject& gameObject, int classID, ScriptingClassPtr scriptClass, ComponentsToAdd& toAdd,
-    ComponentsToAdd& pending, std::string* error)
-{
-    using namespace ComponentRequirementState;
-    if (IsAbstractClass(classID))
-    {
-        std::vector<int> concrete;
-        FindAllDerivedClasses(classID, concrete, true);
-        std::string alternatives;
-        for (int candidate : concrete)
-        {
-            if (!alternatives.empty())
-                alternatives += " or ";
-            alternatives += "'" + ClassIDToString(candidate) + "'";
-        }
-        SetError(error, Format("Adding component failed. Add required component of type %s to the game object '%s' first.",
-            alternatives.c_str(), gameObject.GetName()));
-        return false;
-    }
-    return CanAddComponent(gameObject, classID, scriptClass, toAdd, pending, error);
 }
 
 Component* AddComponentChecked(GameObject& gameObject, int classID, ScriptingClassPtr scriptClass, std::string* error)
@@ -260,8 +391,13 @@ Component* AddComponentChecked(GameObject& gameObject, int classID, ScriptingCla
     if (!CanAddComponent(gameObject, classID, scriptClass, toAdd, pending, error))
         return nullptr;
     Component* last = nullptr;
+    const int gameObjectID = gameObject.GetInstanceID();
     for (const ComponentToAdd& entry : toAdd)
     {
+        // A script's code run by an earlier addition may have destroyed the
+        // game object.
+        if (InstanceIDToObjectNoLock(gameObjectID) == nullptr)
+            return nullptr;
         std::string entryError;
         last = AddComponentUnchecked(gameObject, entry.classID, entry.scriptClass, &entryError);
         if (error != nullptr)
@@ -270,7 +406,7 @@ Component* AddComponentChecked(GameObject& gameObject, int classID, ScriptingCla
     return last;
 }
 
-Component* AddComponentUnchecked(GameObject& gameObject, int classID, ScriptingClassPtr /*scriptClass*/, std::string* error)
+Component* AddComponentUnchecked(GameObject& gameObject, int classID, ScriptingClassPtr scriptClass, std::string* error)
 {
     using namespace ComponentRequirementState;
     if (classID == ClassID::Transform && gameObject.QueryComponentOfExactClass(ClassID::Transform) != nullptr)
@@ -288,11 +424,25 @@ Component* AddComponentUnchecked(GameObject& gameObject, int classID, ScriptingC
     }
     Component* component = static_cast<Component*>(object);
     const int id = component->GetInstanceID();
+    const int gameObjectID = gameObject.GetInstanceID();
     component->Reset();
+    ScriptingServices* scripting = GetScriptingServices();
+    const bool isScript = classID == ClassID::MonoBehaviour && scriptClass != nullptr && scripting != nullptr;
+    if (isScript)
+    {
+        // The script is bound before the component joins its game object, so
+        // that joining awakes it as the script; its code may destroy it, or
+        // the game object, at once.
+        scripting->BindScriptComponent(*component, scriptClass);
+        if (InstanceIDToObjectNoLock(id) == nullptr || InstanceIDToObjectNoLock(gameObjectID) == nullptr)
+            return nullptr;
+    }
     gameObject.AddComponentInternal(component);
     if (InstanceIDToObjectNoLock(id) == nullptr)
         return nullptr;
-    component->Reset();
+    // A bound script keeps the state its binding gave it.
+    if (!isScript)
+        component->Reset();
     component->ResetWithScriptCallback();
     if (classID == ClassID::Transform || classID == ClassID::RectTransform)
         gameObject.EnsureUniqueTransform(classID == ClassID::Transform, true);
@@ -309,6 +459,9 @@ Component* AddComponentByName(GameObject& gameObject, const char* className, std
     const int classID = StringToClassID(className);
     if (classID >= 0 && IsDerivedFromClassID(classID, ClassID::Component))
         return AddComponentChecked(gameObject, classID, nullptr, error);
+    ScriptingServices* scripting = GetScriptingServices();
+    if (ScriptingClassPtr script = scripting != nullptr ? scripting->FindScriptClassByName(className) : nullptr)
+        return AddComponentChecked(gameObject, ClassID::MonoBehaviour, script, error);
     if (classID < 0)
         SetError(error, Format("Can't add component because class '%s' doesn't exist!", className));
     else
@@ -343,28 +496,48 @@ bool CanRemoveComponent(Component& component, std::string* error)
             gameObject->GetName()));
         return false;
     }
+    ScriptingServices* scripting = GetScriptingServices();
+    const bool isScript = classID == ClassID::MonoBehaviour;
+    ScriptingClassPtr componentType = scripting != nullptr ? ManagedClassOf(*scripting, component) : nullptr;
     std::string dependants;
     int twins = 0;
+    auto addDependant = [&dependants](const std::string& name) {
+        if (!dependants.empty())
+            dependants += ", ";
+        dependants += name;
+    };
     for (int i = 0; i < gameObject->GetComponentCount(); ++i)
     {
         const int otherClass = gameObject->GetComponentClassIDAtIndex(i);
+        Component* other = gameObject->GetComponentPtrAtIndex(i);
         const std::vector<int>& required = GetRequiredComponentClasses(otherClass);
         if (std::find(required.begin(), required.end(), classID) != required.end())
+            addDependant(ClassIDToString(otherClass));
+        ScriptingClassPtr otherScript = nullptr;
+        if (otherClass == ClassID::MonoBehaviour && other != nullptr && scripting != nullptr)
+            otherScript = scripting->GetComponentScriptClass(*other);
+        if (otherScript != nullptr && other != &component && componentType != nullptr)
         {
-            if (!dependants.empty())
-                dependants += ", ";
-            dependants += ClassIDToString(otherClass);
+            std::vector<ScriptingClassPtr> requiredTypes;
+            scripting->GetRequiredComponentTypes(otherScript, requiredTypes);
+            for (ScriptingClassPtr type : requiredTypes)
+            {
+                if (!IsOfType(*scripting, componentType, type))
+                    continue;
+                if (!HasComponentOfType(*scripting, *gameObject, type, &component, other))
+                {
+                    addDependant(scripting->GetScriptingClassName(otherScript) + " (Script)");
+                    break;
+                }
+            }
         }
-        if (otherClass == classID)
+        if (!isScript ? otherClass == classID : (otherClass == classID && otherScript == componentType))
             ++twins;
     }
-    // The script host adds the scripts that require the component and, for a
-    // script component, counts only the twins of its own script class.
-    std::string displayName = component.GetClassName();
-    if (ScriptingServices* scripting = GetScriptingServices())
-        scripting->CheckScriptComponentRemoval(component, dependants, twins, displayName);
     if (!dependants.empty() && twins < 2)
     {
+        const std::string displayName = isScript && scripting != nullptr
+            ? scripting->GetScriptingClassName(componentType) + " (Script)" : std::string(component.GetClassName());
         SetError(error, Format("Can't remove %s because %s depends on it", displayName.c_str(), dependants.c_str()));
         return false;
     }

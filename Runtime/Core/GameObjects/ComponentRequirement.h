@@ -36,11 +36,6 @@ typedef std::vector<ComponentToAdd> ComponentsToAdd;
 // order. Writes the reason into error (when given) on failure.
 bool CanAddComponent(GameObject& gameObject, int classID, ScriptingClassPtr scriptClass, ComponentsToAdd& toAdd,
     ComponentsToAdd& pending, std::string* error);
-// A component that an addition requires and nothing present or pending
-// provides: an abstract class fails with the concrete classes to choose from,
-// any other goes through CanAddComponent.
-bool CanAddRequiredComponent(GameObject& gameObject, int classID, ScriptingClassPtr scriptClass, ComponentsToAdd& toAdd,
-    ComponentsToAdd& pending, std::string* error);
 // The checked addition: null on failure with the reason in error.
 Component* AddComponentChecked(GameObject& gameObject, int classID, ScriptingClassPtr scriptClass, std::string* error);
 // No rule checks: produces, resets, attaches and awakes the component.

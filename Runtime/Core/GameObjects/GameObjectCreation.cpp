@@ -5,20 +5,26 @@
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/RenderingServices.h"
 
 #include <cstdarg>
 #include <string>
 
 namespace GameObjectCreationDetail
 {
-    GameObject& NewActiveGameObject(const char* name)
+    GameObject& NewGameObject(const char* name, bool activate, int hideFlags, bool setHideFlags)
     {
         GameObject* gameObject =
             static_cast<GameObject*>(ProduceObject(ClassID::GameObject, 0, kMemBaseObject, kCreateObjectDefault));
+        if (setHideFlags)
+            gameObject->SetHideFlags(hideFlags);
         gameObject->Reset();
         gameObject->SetName(name);
         gameObject->AwakeFromLoad(kAwakeCreatedFromCode);
-        gameObject->Activate();
+        // Before any component exists, so every component joins an active
+        // GameObject.
+        if (activate)
+            gameObject->Activate();
         return *gameObject;
     }
 
@@ -29,46 +35,87 @@ namespace GameObjectCreationDetail
             ErrorStringObject(error, gameObject.GetInstanceID());
     }
 
+    void AddNamedList(GameObject& gameObject, const char* firstComponentName, va_list names)
+    {
+        for (const char* className = firstComponentName; className != nullptr; className = va_arg(names, const char*))
+            AddNamed(gameObject, className);
+    }
+
     // Whether this build can make objects of the class.
     bool CanProduce(const char* className)
     {
         const ClassInfo* info = FindClassInfo(StringToClassID(className));
         return info != nullptr && info->factory != nullptr;
     }
+
+    Component* FindByClassName(GameObject& gameObject, const char* className)
+    {
+        const int classID = StringToClassID(className);
+        return classID >= 0 ? gameObject.QueryComponentOfExactClass(classID) : nullptr;
+    }
 }
 
 GameObject& CreateGameObject(const char* name, const char* firstComponentName, ...)
 {
-    GameObject& gameObject = GameObjectCreationDetail::NewActiveGameObject(name);
+    using namespace GameObjectCreationDetail;
+    GameObject& gameObject = NewGameObject(name, true, 0, false);
     va_list names;
     va_start(names, firstComponentName);
-    for (const char* className = firstComponentName; className != nullptr; className = va_arg(names, const char*))
-        GameObjectCreationDetail::AddNamed(gameObject, className);
+    AddNamedList(gameObject, firstComponentName, names);
     va_end(names);
     return gameObject;
 }
 
+GameObject& CreateGameObjectWithComponents(const char* name, bool activate, int hideFlags,
+    const char* firstComponentName, ...)
+{
+    using namespace GameObjectCreationDetail;
+    GameObject& gameObject = NewGameObject(name, activate, hideFlags, true);
+    va_list names;
+    va_start(names, firstComponentName);
+    AddNamedList(gameObject, firstComponentName, names);
+    va_end(names);
+    return gameObject;
+}
+
+void ResetAndAwakeFromLoad(Object& object)
+{
+    object.Reset();
+    object.ResetWithScriptCallback();
+    object.AwakeFromLoad(kAwakeDefault);
+}
+
 GameObject* CreatePrimitive(int type)
 {
+    using namespace GameObjectCreationDetail;
     struct Shape
     {
         const char* name;
         const char* collider;
+        // Box and mesh colliders are reset so that they fit the mesh now
+        // present; capsules get their height from the physics module.
+        bool resetCollider;
     };
     static const Shape kShapes[] = {
-        { "Sphere", "SphereCollider" }, { "Capsule", "CapsuleCollider" }, { "Cylinder", "CapsuleCollider" },
-        { "Cube", "BoxCollider" }, { "Plane", "MeshCollider" }, { "Quad", "MeshCollider" },
+        { "Sphere", "SphereCollider", false }, { "Capsule", "CapsuleCollider", false },
+        { "Cylinder", "CapsuleCollider", false }, { "Cube", "BoxCollider", true }, { "Plane", "MeshCollider", true },
+        { "Quad", "MeshCollider", true },
     };
     if (type < 0 || type >= static_cast<int>(sizeof(kShapes) / sizeof(kShapes[0])))
         return nullptr;
     const Shape& shape = kShapes[type];
     GameObject& gameObject = CreateGameObject(shape.name, "Transform", nullptr);
-    // Only the classes this build registers are added, so the shape is a
-    // bare GameObject with its Transform until the mesh, physics and renderer
-    // classes exist. The built-in mesh, the collider fitting and the default
-    // material need those classes too and are not applied yet.
+    // Only the classes this build registers are added: the mesh filter and
+    // the colliders come with their subsystems, and so do the built-in mesh
+    // and the capsule height.
     for (const char* className : { "MeshFilter", shape.collider, "MeshRenderer" })
-        if (GameObjectCreationDetail::CanProduce(className))
-            GameObjectCreationDetail::AddNamed(gameObject, className);
+        if (CanProduce(className))
+            AddNamed(gameObject, className);
+    if (shape.resetCollider)
+        if (Component* collider = FindByClassName(gameObject, shape.collider))
+            ResetAndAwakeFromLoad(*collider);
+    if (Component* renderer = gameObject.QueryComponentOfExactClass(ClassID::MeshRenderer))
+        if (RenderingServices* rendering = GetRenderingServices())
+            rendering->AssignDefaultMaterial(*renderer);
     return &gameObject;
 }

@@ -8,13 +8,18 @@
 #include "Runtime/Core/Player/DelayedCallManager.h"
 #include "Runtime/Core/Player/LevelState.h"
 #include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
+#include "Runtime/Graphics/GfxDevice.h"
+#include "Runtime/Graphics/RenderingServices.h"
+#include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/MemorySerialize/MemorySerialize.h"
+#include "Runtime/Mono/ScriptingServices.h"
 
 #include <cstdio>
 #include <set>
@@ -63,13 +68,48 @@ namespace
         return ids;
     }
 
+    // Lists of the rendering side's callback table run around level changes.
+    constexpr int kLevelWasLoadedCallbacks = 0;
+    constexpr int kLevelWasUnloadedCallbacks = 2;
+
+    // What a new level needs before its first frame: the old level's caches
+    // go, and its renderers get valid state.
+    void PostLevelLoad()
+    {
+        RenderingServices* rendering = GetRenderingServices();
+        if (GUIServices* gui = GetGUIServices())
+            gui->ClearTextCache();
+        if (rendering)
+            rendering->GarbageCollectTemporaryRenderTextures(0);
+        if (GfxDevice* device = GetGfxDevicePtr())
+            device->InvalidateState();
+        if (ScriptingServices* scripting = GetScriptingServices())
+            scripting->CollectManagedGarbage();
+        if (rendering)
+        {
+            rendering->BeginUpdateAllParticleSystems();
+            rendering->EndUpdateAllParticleSystems();
+            rendering->UpdateLegacyParticles();
+            rendering->UpdateAllRenderers();
+        }
+        if (Object* physics = GetGameManagerPointerByIndex(kPhysicsManagerSlot))
+            physics->AwakeFromLoad(kAwakeDefault);
+        if (DelayedCallManager* calls = GetDelayedCallManagerPtr())
+            calls->Update(16);
+        if (QualitySettings* quality = GetQualitySettingsIfExists())
+            quality->ApplySettings(-1, false);
+    }
+
     void LoadLevelFiles(const std::string& levelFile, const std::string& sharedAssetsFile)
     {
         if (LoadingServices* loading = GetLoadingServices())
             loading->LoadMainDataLevel(levelFile, sharedAssetsFile);
     }
 
-    void IntegrateLevel(int index, const std::string& levelFile, const std::string& sharedAssetsFile)
+    // filesRead: the level's objects were read on the preload thread and
+    // wait to be awoken.
+    void IntegrateLevel(int index, const std::string& levelFile, const std::string& sharedAssetsFile,
+        const std::string& name, bool filesRead)
     {
         std::vector<int> marked;
         for (int id : CollectKeptObjects())
@@ -81,6 +121,9 @@ namespace
                 marked.push_back(id);
             }
         }
+        // Video textures of the old level stop advancing while it goes.
+        if (IAudio* audio = GetIAudio())
+            audio->PauseVideoTextures();
         UnloadCurrentLevel();
         for (int id : marked)
         {
@@ -90,21 +133,28 @@ namespace
 
         LevelState& state = GetLevelState();
         state.loadedLevel = index;
+        state.loadedByName = false;
         if (index < 0)
-            state.streamedLevelName = GetPendingLevelLoad().name;
+        {
+            state.loadedByName = true;
+            state.loadedLevelName = name.empty() ? state.pendingLevelName : name;
+            state.pendingLevelName.clear();
+        }
 
-        LoadLevelFiles(levelFile, sharedAssetsFile);
+        if (!filesRead)
+            LoadLevelFiles(levelFile, sharedAssetsFile);
+        else if (LoadingServices* loading = GetLoadingServices())
+            loading->AwakeLoadedLevel(levelFile);
         // The new level's managers take their slots; missing ones are made.
         std::vector<int> noLoadedManagers;
         AwakeAndAssignManagers(noLoadedManagers);
-        if (DelayedCallManager* calls = GetDelayedCallManagerPtr())
-            calls->Update(16);
-        if (QualitySettings* quality = GetQualitySettingsIfExists())
-            quality->ApplySettings(-1, false);
+        PostLevelLoad();
 
         MessageData level;
         level.SetInt(index);
         SendMessageToEveryone(kOnLevelWasLoaded, level);
+        if (RenderingServices* rendering = GetRenderingServices())
+            rendering->InvokeCallbackList(kLevelWasLoadedCallbacks);
         if (TimeManager* time = GetTimeManagerPtr())
             time->DidLoadLevel();
     }
@@ -136,7 +186,37 @@ void IntegratePendingLevelLoad()
     if (pending.additive)
         LoadLevelFiles(pending.levelFile, pending.sharedAssetsFile);
     else
-        IntegrateLevel(pending.index, pending.levelFile, pending.sharedAssetsFile);
+        IntegrateLevel(pending.index, pending.levelFile, pending.sharedAssetsFile, pending.name, false);
+}
+
+AsyncOperation* RequestLevelLoadAsync(const std::string& name, int index, bool additive)
+{
+    auto* request = new PendingLevelLoad();
+    if (!PrepareLevelFiles(name, index, request->levelFile, request->sharedAssetsFile, request->index))
+    {
+        delete request;
+        return nullptr;
+    }
+    request->name = name;
+    request->additive = additive;
+    LoadingServices* loading = GetLoadingServices();
+    if (loading == nullptr)
+    {
+        delete request;
+        return nullptr;
+    }
+    auto activate = [](void* userData) {
+        const PendingLevelLoad& level = *static_cast<PendingLevelLoad*>(userData);
+        if (level.additive)
+        {
+            if (LoadingServices* services = GetLoadingServices())
+                services->AwakeLoadedLevel(level.levelFile);
+        }
+        else
+            IntegrateLevel(level.index, level.levelFile, level.sharedAssetsFile, level.name, true);
+    };
+    auto discard = [](void* userData) { delete static_cast<PendingLevelLoad*>(userData); };
+    return loading->LoadLevelAsync(request->levelFile, request->sharedAssetsFile, activate, discard, request, false);
 }
 
 bool LoadLevelImmediately(const std::string& name, int index, bool additive)
@@ -179,6 +259,8 @@ void UnloadCurrentLevel()
         if (Object* manager = InstanceIDToObjectLocked(id))
             DestroyObjectChecked(manager);
     }
+    if (RenderingServices* rendering = GetRenderingServices())
+        rendering->InvokeCallbackList(kLevelWasUnloadedCallbacks);
     ConsolePrintf("UnloadTime: %f ms\n", (GetTimeSinceStartup() - start) * 1000.0);
 }
 

@@ -17,6 +17,14 @@ bool IsLevelLoadPending();
 // Runs a queued request (the player loop calls it once per frame).
 void IntegratePendingLevelLoad();
 
+// The asynchronous form: the level's files are read on the preload thread
+// and the level replaces (or joins) the current one on the main thread once
+// its operation allows scene activation. Returns the operation with one
+// reference for the caller; null, with the build-settings error logged, when
+// the level is not in the build (or nothing can load it).
+class AsyncOperation;
+AsyncOperation* RequestLevelLoadAsync(const std::string& name, int index, bool additive);
+
 // Loads the level at once: the request's work without the queue.
 bool LoadLevelImmediately(const std::string& name, int index, bool additive);
 // Destroys every game object that is neither kept (hide flag 4) nor

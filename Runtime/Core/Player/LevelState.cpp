@@ -20,6 +20,24 @@ void AddToDontDestroyOnLoad(int instanceID)
     GetLevelState().keptObjectIDs.push_back(instanceID);
 }
 
+void ResetLevelState(int loadedLevel)
+{
+    LevelState& state = GetLevelState();
+    std::vector<int>().swap(state.keptObjectIDs);
+    state.loadedLevel = loadedLevel;
+    state.loadedByName = false;
+    state.loadedLevelName.clear();
+    state.pendingLevelName.clear();
+}
+
+std::string GetLoadedLevelName()
+{
+    const LevelState& state = GetLevelState();
+    if (state.loadedLevel >= 0)
+        return GetBuildLevelName(state.loadedLevel);
+    return state.loadedByName ? state.loadedLevelName : std::string();
+}
+
 std::string LevelNameFromPath(const std::string& path)
 {
     const size_t slash = path.rfind('/');
@@ -68,7 +86,7 @@ bool PrepareLevelFiles(const std::string& name, int index, std::string& levelPat
         {
             levelPath = streamed;
             sharedAssetsPath = streamed + ".sharedAssets";
-            state.streamedLevelName = name;
+            state.pendingLevelName = name;
             return true;
         }
         resolvedIndex = GetBuildLevelIndexByName(name);

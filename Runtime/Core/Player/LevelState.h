@@ -12,10 +12,15 @@
 
 struct LevelState
 {
-    // Index of the loaded level in the build's list; -1 for a streamed level.
-    int loadedLevel = 0;
-    // The streamed level being or last loaded (empty when none).
-    std::string streamedLevelName;
+    // Index of the loaded level in the build's list; -1 before the main data
+    // is loaded and for a level loaded by name from an asset bundle.
+    int loadedLevel = -1;
+    // The loaded level came from an asset bundle, by its name.
+    bool loadedByName = false;
+    std::string loadedLevelName;
+    // The name a by-name load was prepared with; it becomes the loaded name
+    // only when that level is integrated.
+    std::string pendingLevelName;
     // Instance ids kept over level loads, in the order added (duplicates allowed).
     std::vector<int> keptObjectIDs;
     // Paths of the build's levels, in build order.
@@ -26,6 +31,11 @@ struct LevelState
 LevelState& GetLevelState();
 
 void AddToDontDestroyOnLoad(int instanceID);
+// Empties the kept objects, sets the loaded index and forgets both names.
+void ResetLevelState(int loadedLevel);
+// The build's name of the loaded level; for a level loaded by name, that
+// name; else "".
+std::string GetLoadedLevelName();
 
 // A level path's name: its last component without the extension.
 std::string LevelNameFromPath(const std::string& path);
@@ -37,7 +47,7 @@ std::string GetBuildLevelName(int index);
 
 // The files of a level to load by name (index -1) or index. A streamed level
 // ("BuildPlayer-" + name known to the persistent manager) keeps index -1 and
-// is remembered as the streamed level; otherwise the name is looked up and
+// its name is remembered as the pending level name; otherwise the name is looked up and
 // the level path must be a regular file, its shared assets being
 // "sharedassets<index>.assets". False, with the build-settings error logged,
 // when the level is unknown or its file is missing.

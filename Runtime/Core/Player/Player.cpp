@@ -28,6 +28,7 @@
 #include "Runtime/Graphics/RenderingServices.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Runtime/Mono/ScriptingServices.h"
 
 #include <cstdlib>
@@ -142,6 +143,7 @@ bool InitializeEngineNoGraphics()
         gui->CreateGUIManager();
 
     CallInitializeClassCallbacks();
+    EngineStartupNoOpHook();
     return true;
 }
 
@@ -385,6 +387,7 @@ void CleanupEngine()
     if (gui)
         gui->DestroyGUIManager();
     DestroyJobScheduler();
+    CleanupWebStreamList();
     if (EngineManagerServices* managers = GetEngineManagerServices())
         managers->CleanupCursor();
     if (rendering)

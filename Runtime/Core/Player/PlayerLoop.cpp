@@ -22,6 +22,7 @@
 #include "Runtime/Graphics/RenderingServices.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Runtime/Mono/ScriptingServices.h"
 
 #include <cmath>
@@ -141,11 +142,12 @@ bool PlayerLoop(bool batchMode, bool performRendering)
     if (device != nullptr && !presentsAtLoopEnd)
         device->ResetFrameStats();
 
-    if (time)
+    if (time && IsTimeUpdateAllowed())
         time->Update();
 
-    // Web streams are advanced here once they exist; asynchronous loading
+    // Web streams advance their completed levels; asynchronous loading
     // integrates its finished work on the main thread.
+    UpdateAllWebStreams();
     if (LoadingServices* loading = GetLoadingServices())
         loading->UpdatePreloading();
     // A level requested during the last frame replaces or extends this one.

@@ -2,7 +2,40 @@
 // its optional modules directly: each module implements an abstract interface
 // and registers one instance when it starts; core code reaches the module only
 // through the slot's getter and tests for null, since the module may be absent.
+//
+// The slots are written once at start-up on the main thread (a module may
+// clear its slot at shutdown) and read by every thread afterwards without
+// locks. Each interface grows with the module that implements it: only the
+// operations that callers outside the module use are declared here.
 #pragma once
+
+// Networking of animation states (the multiplayer view of animators).
+class IAnimationStateNetworkProvider
+{
+public:
+    virtual ~IAnimationStateNetworkProvider() = default;
+};
+
+// The 3D physics module (rigid bodies, colliders, cooked meshes, cloth).
+class IPhysics
+{
+public:
+    virtual ~IPhysics() = default;
+};
+
+// Ray and batch intersection queries against the physics scene.
+class IRaycast
+{
+public:
+    virtual ~IRaycast() = default;
+};
+
+// The terrain module (culling of all terrains, tree renderers).
+class ITerrainManager
+{
+public:
+    virtual ~ITerrainManager() = default;
+};
 
 // The audio module (audio sources, listeners, video textures).
 class IAudio
@@ -17,7 +50,77 @@ public:
     virtual void PauseVideoTextures() = 0;
 };
 
-inline IAudio* g_IAudio = nullptr;
+// State-machine animation (skeleton poses, skin matrices, bone binding).
+class IAnimation
+{
+public:
+    virtual ~IAnimation() = default;
+};
 
-inline IAudio* GetIAudio() { return g_IAudio; }
-inline void SetIAudio(IAudio* audio) { g_IAudio = audio; }
+// The 2D physics module; the player loop reaches its per-frame steps through
+// the player-loop callbacks, so this slot has no getter.
+class IPhysics2D
+{
+public:
+    virtual ~IPhysics2D() = default;
+};
+
+// Decides whether the frame's time step may run (a module that holds the
+// clock, such as a networked session, can hold it back).
+class ITimeUpdateGate
+{
+public:
+    virtual ~ITimeUpdateGate() = default;
+    virtual int MayUpdateTime() = 0;
+};
+
+namespace ModuleInterfaceSlots
+{
+    inline IAnimationStateNetworkProvider* g_AnimationStateNetworkProvider = nullptr;
+    inline IPhysics* g_Physics = nullptr;
+    inline IRaycast* g_Raycast = nullptr;
+    inline ITerrainManager* g_TerrainManager = nullptr;
+    inline IAudio* g_Audio = nullptr;
+    inline IAnimation* g_Animation = nullptr;
+    inline IPhysics2D* g_Physics2D = nullptr;
+    // Filled by the module that owns the clock; there is no setter function.
+    inline ITimeUpdateGate* g_TimeUpdateGate = nullptr;
+}
+
+inline IAnimationStateNetworkProvider* GetIAnimationStateNetworkProvider()
+{
+    return ModuleInterfaceSlots::g_AnimationStateNetworkProvider;
+}
+inline void SetIAnimationStateNetworkProvider(IAnimationStateNetworkProvider* provider)
+{
+    ModuleInterfaceSlots::g_AnimationStateNetworkProvider = provider;
+}
+
+inline IPhysics* GetIPhysics() { return ModuleInterfaceSlots::g_Physics; }
+inline void SetIPhysics(IPhysics* physics) { ModuleInterfaceSlots::g_Physics = physics; }
+
+inline IRaycast* GetIRaycast() { return ModuleInterfaceSlots::g_Raycast; }
+inline void SetIRaycast(IRaycast* raycast) { ModuleInterfaceSlots::g_Raycast = raycast; }
+
+inline ITerrainManager* GetITerrainManager() { return ModuleInterfaceSlots::g_TerrainManager; }
+inline void SetITerrainManager(ITerrainManager* terrains) { ModuleInterfaceSlots::g_TerrainManager = terrains; }
+
+inline IAudio* GetIAudio() { return ModuleInterfaceSlots::g_Audio; }
+inline void SetIAudio(IAudio* audio) { ModuleInterfaceSlots::g_Audio = audio; }
+
+inline IAnimation* GetIAnimation() { return ModuleInterfaceSlots::g_Animation; }
+inline void SetIAnimation(IAnimation* animation) { ModuleInterfaceSlots::g_Animation = animation; }
+
+inline void SetIPhysics2D(IPhysics2D* physics2D) { ModuleInterfaceSlots::g_Physics2D = physics2D; }
+
+inline ITimeUpdateGate* GetTimeUpdateGate() { return ModuleInterfaceSlots::g_TimeUpdateGate; }
+
+// The time step of the frame runs unless a registered gate holds it back.
+inline bool IsTimeUpdateAllowed()
+{
+    ITimeUpdateGate* gate = GetTimeUpdateGate();
+    return gate == nullptr || gate->MayUpdateTime() == 1;
+}
+
+// Called once by the engine start-up without graphics; it has nothing to do.
+inline void EngineStartupNoOpHook() {}

@@ -15,12 +15,7 @@ namespace
     class SettingsManagerServices final : public EngineManagerServices
     {
     public:
-        void ResetLevelState(int loadedLevel) override
-        {
-            LevelState& state = GetLevelState();
-            state.loadedLevel = loadedLevel;
-            state.streamedLevelName.clear();
-        }
+        void ResetLevelState(int loadedLevel) override { ::ResetLevelState(loadedLevel); }
 
         bool IsBuildSettingsLoaded() override { return GetBuildSettingsIfLoaded() != nullptr; }
         bool IsPlayerSettingsLoaded() override { return GetPlayerSettingsIfLoaded() != nullptr; }

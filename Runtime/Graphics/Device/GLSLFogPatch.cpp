@@ -139,7 +139,10 @@ bool PatchFogIntoGLSLText(std::string& vertex, std::string& fragment, int mode, 
         return false;
     vertex.insert(pos, FogComputation(mode, vec4Form));
 
-    static const char* const kOutputs[] = {"gl_FragData[0]", "gl_FragColor", "_glesFragData[0]", "_glesFragColor"};
+    // The engine's GLSL ES 3.00 programs declare one output, "_glesFragData";
+    // it comes last so that texts naming any other output keep it.
+    static const char* const kOutputs[] = {"gl_FragData[0]", "gl_FragColor", "_glesFragData[0]", "_glesFragColor",
+        "_glesFragData"};
     const char* output = nullptr;
     for (const char* candidate : kOutputs)
         if (fragment.find(candidate) != std::string::npos)

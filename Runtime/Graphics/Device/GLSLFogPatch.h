@@ -9,10 +9,12 @@
 
 // Rewrites both texts to compute fog of `mode` (1 linear, 2 exp, 3 exp2) with
 // the uniforms "_nuvra_FogParams" and "_nuvra_FogColor". `vec4Form` moves the
-// blend to the vertex stage (needs two spare varyings). False when the
-// vertex text has no "gl_Position" statement followed by more text, or the
-// fragment text has no known colour output or no "main" body; the texts may
-// then be partly changed and are to be discarded.
+// blend to the vertex stage (needs two spare varyings). The colour output is
+// the first of "gl_FragData[0]", "gl_FragColor", "_glesFragData[0]",
+// "_glesFragColor" and "_glesFragData" the fragment text names. False when
+// the vertex text has no "gl_Position" statement followed by more text, or
+// the fragment text has none of those outputs or no "main" body; the texts
+// may then be partly changed and are to be discarded.
 bool PatchFogIntoGLSLText(std::string& vertex, std::string& fragment, int mode, bool vec4Form);
 
 // True when the vertex text leaves room for the vec4 form: 2 plus the number

@@ -131,6 +131,9 @@ struct GfxCaps
     // No GL ES device runs compute programs; compute shaders check it before
     // dispatching.
     bool supportsComputeShaders = false;
+    // Nor makes sparse textures: creating one is refused.
+    bool hasSparseTextures = false;
+    bool supportsSparseTextureFormat[kTexFormatCount] = {};
 
     GfxCapsGLES gles;
     // Set by PostInit: shader level 30 or more, depth textures, rendering to

@@ -481,7 +481,10 @@ public:
     virtual void IgnoreNextUnresolveOnCurrentTarget() {}
     virtual void IgnoreNextUnresolveOnTarget(RenderSurfaceHandle /*surface*/) {}
     virtual void ResolveDepthIntoTexture(RenderSurfaceHandle /*color*/, RenderSurfaceHandle /*depth*/) {}
-    virtual void UploadSparseTextureTile(int /*textureID*/, int /*tileX*/, int /*tileY*/, int /*mip*/, const void* /*data*/, int /*size*/) {}
+    // A tile of a sparse texture: `size` bytes in rows of `rowBytes`, or no
+    // data (size 0), which releases the tile.
+    virtual void UploadSparseTextureTile(int /*textureID*/, int /*tileX*/, int /*tileY*/, int /*mip*/, const void* /*data*/,
+        int /*size*/, int /*rowBytes*/) {}
     virtual void* GetNativeTexturePointer(int /*textureID*/) { return nullptr; }
     // Compute work has no effect on the GL ES devices: programs, constant
     // buffers and buffers are never made (handles stay 0), transfers move

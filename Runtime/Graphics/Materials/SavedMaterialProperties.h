@@ -32,6 +32,9 @@ struct SavedColor
     }
 };
 
+// The meta flag a stored texture environment's scale and offset carry.
+constexpr MetaFlags kMetaTexEnvPlacement = 0x200000;
+
 struct NuvraTexEnv
 {
     static const char* GetTypeString() { return "NuvraTexEnv"; }
@@ -45,8 +48,8 @@ struct NuvraTexEnv
         transfer.Transfer(m_Texture, "m_Texture");
         if constexpr (!TransferFunction::IsRemapPPtrTransfer())
         {
-            transfer.Transfer(m_Scale, "m_Scale");
-            transfer.Transfer(m_Offset, "m_Offset");
+            transfer.Transfer(m_Scale, "m_Scale", kMetaTexEnvPlacement);
+            transfer.Transfer(m_Offset, "m_Offset", kMetaTexEnvPlacement);
         }
     }
 };
@@ -69,6 +72,7 @@ public:
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer)
     {
+        transfer.SetVersion(2);
         transfer.Transfer(m_TexEnvs, "m_TexEnvs");
         if constexpr (!TransferFunction::IsRemapPPtrTransfer())
         {

@@ -11,6 +11,7 @@
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Graphics/Textures/TextureSettings.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
+#include "Runtime/Graphics/Textures/SparseTexture.h"
 #include "Runtime/Graphics/Textures/Texture3D.h"
 #include "Runtime/Graphics/Textures/Cubemap.h"
 
@@ -23,6 +24,7 @@ void RecordShaderModuleClasses(void*)
     RecordClassCallbacks_Texture();
     RecordClassCallbacks_Texture2D();
     RecordClassCallbacks_Texture3D();
+    RecordClassCallbacks_SparseTexture();
     RecordClassCallbacks_Cubemap();
     RecordClassCallbacks_CGProgram();
     RecordClassCallbacks_Shader();

@@ -426,15 +426,18 @@ void SetShadersOnDevice(GfxDeviceBase& device, SubProgram* const programs[kProgr
         if (!sub || !sub->GetGpuProgram())
             continue;
         gpu[slot] = sub->GetGpuProgram();
-        ProgramParameterSet& set = sub->GetParamsForFog(fogIndex);
-        if (fogIndex > 0 && set.GetStatus() != ProgramParameterSet::kStatusPrepared)
-            static_cast<GfxThreadableDevice&>(device).CreateShaderParameters(*gpu[slot], fogIndex, set,
-                sub->GetChannelsForFog(fogIndex));
-        params[slot] = &set;
-        if (set.GetValuesSize() >= 1)
+        ProgramParameterSet* set = &sub->GetParamsForFog(fogIndex);
+        // A program that cannot take fog draws its unfogged variant, with
+        // that variant's parameters.
+        if (fogIndex > 0 && set->GetStatus() != ProgramParameterSet::kStatusPrepared &&
+            static_cast<GfxThreadableDevice&>(device).CreateShaderParameters(*gpu[slot], fogIndex, *set,
+                sub->GetChannelsForFog(fogIndex)) != fogIndex)
+            set = &sub->GetParamsForFog(0);
+        params[slot] = set;
+        if (set->GetValuesSize() >= 1)
         {
             bool missingTexture = false;
-            set.GatherValues(sheet, buffers[slot], nullptr, missingTexture);
+            set->GatherValues(sheet, buffers[slot], nullptr, missingTexture);
             values[slot] = buffers[slot].data();
         }
     }

@@ -7,6 +7,8 @@ void RecordClassCallbacks_Renderer();
 void RecordClassCallbacks_Mesh();
 void RecordClassCallbacks_MeshRenderer();
 void RecordClassCallbacks_MeshFilter();
+void RecordClassCallbacks_Camera();
+void RecordClassCallbacks_Light();
 
 namespace
 {
@@ -18,6 +20,8 @@ void RecordGraphicsModuleClasses(void*)
     RecordClassCallbacks_Mesh();
     RecordClassCallbacks_MeshRenderer();
     RecordClassCallbacks_MeshFilter();
+    RecordClassCallbacks_Camera();
+    RecordClassCallbacks_Light();
 }
 }
 

@@ -1,5 +1,6 @@
 #include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
 
+#include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Graphics/Scene/Scene.h"
 
@@ -43,4 +44,19 @@ int GraphicsRenderingServices::GetScreenHeight()
 {
     SceneRenderManager* manager = GetSceneRenderManagerPtr();
     return manager != nullptr ? int(manager->GetWindowRect().height) : 0;
+}
+
+void GraphicsRenderingServices::AssignDefaultMaterial(Component& component)
+{
+    Renderer* renderer = dynamic_cast<Renderer*>(&component);
+    if (renderer == nullptr)
+        return;
+    if (renderer->GetMaterialCount() == 0)
+        renderer->SetMaterialCount(1);
+    renderer->SetMaterial(PPtr<Material>(Material::GetDefaultMaterial()), 0);
+}
+
+void GraphicsRenderingServices::SetWindowRect(int x, int y, int width, int height)
+{
+    SetShellWindowRect(Rectf{float(x), float(y), float(width), float(height)});
 }

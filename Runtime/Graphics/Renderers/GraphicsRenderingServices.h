@@ -41,6 +41,8 @@ public:
     void SetLockCursor(bool) override {}
     void SetCursorInsideWindow(bool) override {}
     void SetAllowCursorLock(bool) override {}
+    void AssignDefaultMaterial(Component& renderer) override;
+    void SetWindowRect(int x, int y, int width, int height) override;
 };
 
 // The one instance; RegisterGraphicsModule installs it when no other

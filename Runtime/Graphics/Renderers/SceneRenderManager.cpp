@@ -189,9 +189,28 @@ void SceneRenderManager::InvokeRenderQueueCallbacks(int firstQueue, int lastQueu
         it->second->RenderRenderable(results);
 }
 
+namespace SceneRenderManagerDetail
+{
+bool g_HasShellWindow = false;
+Rectf g_ShellWindow;
+}
+
+void SetShellWindowRect(const Rectf& rect)
+{
+    using namespace SceneRenderManagerDetail;
+    const bool changed = !g_HasShellWindow || rect.x != g_ShellWindow.x || rect.y != g_ShellWindow.y ||
+        rect.width != g_ShellWindow.width || rect.height != g_ShellWindow.height;
+    g_HasShellWindow = true;
+    g_ShellWindow = rect;
+    if (g_Manager && changed)
+        g_Manager->SetWindowRect(rect);
+}
+
 void CreateSceneRenderManager()
 {
     g_Manager = std::make_unique<SceneRenderManager>();
+    if (SceneRenderManagerDetail::g_HasShellWindow)
+        g_Manager->SetWindowRect(SceneRenderManagerDetail::g_ShellWindow);
 }
 
 void DestroySceneRenderManager()

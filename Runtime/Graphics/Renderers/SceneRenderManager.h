@@ -75,6 +75,8 @@ public:
     void RemoveRenderQueueCallback(Renderable& renderable);
     // Calls every renderable whose queue lies in [firstQueue, lastQueue].
     void InvokeRenderQueueCallbacks(int firstQueue, int lastQueue, const CullResults& results) const;
+    // Keyed by queue, in registration order within a queue.
+    const std::multimap<int, Renderable*>& GetRenderQueueCallbacks() const { return m_RenderQueueCallbacks; }
 
     static void SetCameraResolver(CameraResolver resolver);
 
@@ -93,6 +95,10 @@ private:
     std::multimap<int, Renderable*> m_RenderQueueCallbacks;
 };
 
+// Records the shell's surface as the window rectangle: applied at once when
+// the manager exists (only when it changed), and to every manager made
+// later, so cameras never fall back to the 128 by 128 default.
+void SetShellWindowRect(const Rectf& rect);
 void CreateSceneRenderManager();
 void DestroySceneRenderManager();
 // Null before CreateSceneRenderManager.

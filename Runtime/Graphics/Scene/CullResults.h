@@ -1,12 +1,93 @@
-// What one camera render sees: the scene nodes that passed culling. The
-// camera culling fills it; the render loops read it.
+// What one camera render sees: the renderers that passed culling with a copy
+// of their transform information, the camera's culled lights and, per
+// visible renderer, the indices of the lights that touch it. The camera's
+// culling fills it once; its render and the render loops read it.
 #pragma once
 
+#include "Runtime/Core/Math/Matrix4x4f.h"
+#include "Runtime/Graphics/Lighting/CulledLight.h"
 #include "Runtime/Graphics/Scene/Scene.h"
 
 #include <vector>
 
+class BaseRenderer;
+class Shader;
+
+struct VisibleNode
+{
+    Matrix4x4f worldMatrix;
+    AABB worldAABB;
+    AABB localAABB;
+    float invScale = 1.0f;
+    int transformType = 0;
+    BaseRenderer* renderer = nullptr;
+    float lodFade = 0.0f;
+};
+
+struct SceneCullingParameters
+{
+    Vector3f position{0.0f, 0.0f, 0.0f};
+    float fieldOfView = 60.0f;
+    float orthoSize = 5.0f;
+    int pixelHeight = 0;
+    Plane cullingPlanes[6];
+    int cullingPlaneCount = 6;
+    uint32_t cullingMask = ~0u;
+    float layerCullDistances[32] = {};
+    // 1 planar, 2 spherical.
+    int layerCullMode = 1;
+    bool orthographic = false;
+    Matrix4x4f worldToClip;
+    bool useOcclusionCulling = false;
+    bool useLightOcclusionCulling = false;
+    bool forwardLighting = false;
+    bool needsPerObjectLights = false;
+    bool cullLights = false;
+    int renderPath = 1;
+};
+
+// The shadow side of culling: what the light culling reads of the camera.
+struct ShadowCullData
+{
+    float cameraNear = 0.3f;
+    float cameraFar = 1000.0f;
+    uint32_t cameraCullingMask = ~0u;
+    Matrix4x4f worldToClip;
+    Vector3f eyePosition{0.0f, 0.0f, 0.0f};
+    Vector3f viewDirection{0.0f, 0.0f, 1.0f};
+    float projectionNear = 0.3f;
+    float shadowDistance = 0.0f;
+    bool hasShadowCullingSphere = false;
+    Vector3f shadowCullingCenter{0.0f, 0.0f, 0.0f};
+    float shadowCullingRadius = 0.0f;
+};
+
 struct CullResults
 {
+    // Scene handles of the visible scene renderers, in scene order.
     std::vector<SceneHandle> visibleRenderers;
+    std::vector<VisibleNode> visibleNodes;
+    CulledLightList lights;
+    std::vector<int> lightIndices;
+    // visibleNodes.size() + 1 offsets into lightIndices.
+    std::vector<int> lightIndexOffsets;
+    std::vector<int> shadowedLights;
+    SceneCullingParameters sceneCullingParameters;
+    ShadowCullData shadowCullData;
+    Shader* replacementShader = nullptr;
+    int replacementTag = 0;
+    bool replacementHasTag = false;
+    bool isValid = false;
+
+    // The light record indices of visible node i.
+    const int* NodeLights(size_t node, int& count) const
+    {
+        if (node + 1 >= lightIndexOffsets.size())
+        {
+            count = 0;
+            return nullptr;
+        }
+        count = lightIndexOffsets[node + 1] - lightIndexOffsets[node];
+        return lightIndices.data() + lightIndexOffsets[node];
+    }
 };

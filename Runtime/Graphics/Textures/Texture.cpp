@@ -94,6 +94,15 @@ void Texture::Reset()
     m_ColorSpace = 0;
 }
 
+void Texture::DeleteDeviceTexture(bool& onDevice)
+{
+    if (!onDevice)
+        return;
+    if (GfxDeviceBase* device = GetGfxDeviceBase())
+        device->DeleteTexture(m_TexID);
+    onDevice = false;
+}
+
 void Texture::ApplySettings()
 {
     m_TextureSettings.Apply(m_TexID, GetDimension(), HasMipMap(), GetActiveColorSpace() == 1 ? m_ColorSpace : 0);

@@ -133,6 +133,10 @@ public:
     static Texture* FindTextureByID(int textureID);
 
 protected:
+    // Deletes the device texture of m_TexID when `onDevice` is set, and
+    // clears it.
+    void DeleteDeviceTexture(bool& onDevice);
+
     GLTextureSettings m_TextureSettings;
     int m_TexID = 0;
     int m_LightmapFormat = 0;

@@ -60,11 +60,7 @@ Texture3D::~Texture3D()
 
 void Texture3D::DestroyTexture()
 {
-    if (!m_TextureUploaded)
-        return;
-    if (GfxDeviceBase* device = GetGfxDeviceBase())
-        device->DeleteTexture(m_TexID);
-    m_TextureUploaded = false;
+    DeleteDeviceTexture(m_TextureUploaded);
 }
 
 bool Texture3D::ReleaseMainThreadResources()

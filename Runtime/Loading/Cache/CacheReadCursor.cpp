@@ -248,8 +248,17 @@ void CacheReadCursor::Align()
 {
     if (m_BlockIndex == kNoBlock)
         return;
-    size_t offset = static_cast<size_t>(m_Cursor - m_BlockBegin);
-    m_Cursor = m_BlockBegin + ((offset + 3) & ~static_cast<size_t>(3));
+    // Stored data is aligned from the start of the file it belongs to, and a
+    // file's objects start aligned; a file need not start aligned inside its
+    // source (a bundle member held in a stream's blocks), so the padding is
+    // counted from the range, not from the source.
+    const size_t position = GetPosition();
+    const size_t target = m_RangeBegin + ((position - m_RangeBegin + 3) & ~static_cast<size_t>(3));
+    const size_t step = target - position;
+    if (step <= static_cast<size_t>(m_BlockEnd - m_Cursor))
+        m_Cursor += step;
+    else
+        SetPosition(target);
 }
 
 size_t CacheReadCursor::EndRead()

@@ -54,8 +54,7 @@ public:
     // (a value can be longer than a block).
     void ReadAcrossBlocks(void* destination, size_t n);
     void Skip(size_t n);
-    // Moves to the next multiple of 4 relative to the block start (block
-    // sizes are multiples of 4, so this is the next 4-aligned position).
+    // Moves to the next multiple of 4 counted from the range's start.
     void Align();
     // Moves to an absolute position; outside the range it sets the error and
     // stays where it is.

@@ -3,6 +3,7 @@
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
+#include "Runtime/Mono/ScriptingServices.h"
 
 #include <algorithm>
 
@@ -198,7 +199,12 @@ int GetScriptExecutionOrder(int instanceID)
     Object* object = InstanceIDToObjectThreadSafe(instanceID);
     if (object == nullptr || !object->IsDerivedFrom(kMonoBehaviourClassID))
         return 0;
-    return s_ExecutionOrderCallback != nullptr ? s_ExecutionOrderCallback(*object) : 0;
+    if (s_ExecutionOrderCallback != nullptr)
+        return s_ExecutionOrderCallback(*object);
+    // Without a hook of its own the queue asks the scripting subsystem, as
+    // the activation of a hierarchy does.
+    ScriptingServices* scripting = GetScriptingServices();
+    return scripting != nullptr ? scripting->GetScriptExecutionOrder(*object) : 0;
 }
 
 bool CompareInstanceIDsByExecutionOrder(int a, int b)

@@ -1,13 +1,16 @@
-// LoadingServices over the persistent manager. Preloading, built-in
-// resources and screenshots have no engine part yet, so their calls do the
-// least that keeps start-up and shutdown sound: the main data level is read
-// through the threaded loads on the calling thread and awoken at once.
+// LoadingServices over the persistent manager and the preload manager.
+// Built-in resources and screenshots have no engine part yet, so their calls
+// do the least that keeps start-up and shutdown sound. The main data level is
+// read through the threaded loads on the calling thread and awoken at once;
+// asynchronous levels are read on the preload thread.
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadedObjectAwakeQueue.h"
 #include "Runtime/Loading/Persistent/PathNamePersistentManager.h"
+#include "Runtime/Loading/Preload/PreloadLevelOperation.h"
+#include "Runtime/Loading/Preload/PreloadManager.h"
 
 #include <set>
 
@@ -48,15 +51,9 @@ namespace LoadingModuleDetail
                 manager->ReserveLowInstanceIDs();
         }
 
-        void UpdatePreloading() override
-        {
-            // Objects read on a loading thread are handed over within the
-            // normal-priority budget.
-            if (PersistentManager* manager = GetPersistentManagerPtr())
-                manager->IntegrateAllThreadedObjects(0.010);
-        }
-        void StopPreloadManager() override {}
-        void DestroyPreloadManager() override {}
+        void UpdatePreloading() override { GetPreloadManager().UpdateFrame(); }
+        void StopPreloadManager() override { ::StopPreloadManager(); }
+        void DestroyPreloadManager() override { ReleasePreloadManager(); }
         void LoadMainDataLevel(const std::string& levelFile, const std::string& sharedAssetsFile) override
         {
             PersistentManager* manager = GetPersistentManagerPtr();
@@ -66,6 +63,23 @@ namespace LoadingModuleDetail
             if (FileExists(manager->ResolvePath(sharedAssetsFile)))
                 manager->LoadFileCompletelyThreaded(sharedAssetsFile, nullptr, nullptr, -1, false, nullptr);
             manager->LoadFileCompletelyThreaded(levelFile, nullptr, nullptr, -1, false, nullptr);
+            AwakeLoadedLevel(levelFile);
+        }
+        AsyncOperation* LoadLevelAsync(const std::string& levelFile, const std::string& sharedAssetsFile,
+            void (*activate)(void*), void (*discard)(void*), void* userData, bool mustCompleteNextFrame) override
+        {
+            if (GetPersistentManagerPtr() == nullptr)
+                return LoadingServices::LoadLevelAsync(levelFile, sharedAssetsFile, activate, discard, userData, false);
+            auto* operation = new PreloadLevelOperation(levelFile, sharedAssetsFile, activate, discard, userData,
+                mustCompleteNextFrame);
+            GetPreloadManager().AddOperation(operation);
+            return operation;
+        }
+        void AwakeLoadedLevel(const std::string& levelFile) override
+        {
+            PersistentManager* manager = GetPersistentManagerPtr();
+            if (manager == nullptr)
+                return;
             LoadedObjectAwakeQueue queue(kMemTempAlloc);
             manager->ExtractAwakeQueue(queue);
             queue.RegisterInstanceIDs();
@@ -77,6 +91,11 @@ namespace LoadingModuleDetail
             for (int instanceID : levelObjects)
                 manager->MakeObjectUnpersistent(instanceID, 0);
             PersistentManager::AwakeQueueAfterThreadedLoad(queue);
+        }
+        bool IsPreloading() override
+        {
+            PreloadManager* preload = GetPreloadManagerPtr();
+            return preload != nullptr && preload->IsBusy();
         }
         void InitializeBuiltinResources() override {}
         void WaitForScreenshotWriter() override {}

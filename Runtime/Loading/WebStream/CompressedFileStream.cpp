@@ -1,6 +1,8 @@
 // LZMA payload header and step-wise decoding for "NuvraWeb" readers.
 #include "Runtime/Loading/WebStream/CompressedFileStream.h"
 
+#include "Runtime/Loading/WebStream/WebStreamLzmaAllocator.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -59,7 +61,10 @@ size_t CompressedFileStream::ReadLzmaHeader(const uint8_t* data, size_t length)
             result = LZMA_MEMLIMIT_ERROR;
     }
     if (result == LZMA_OK)
+    {
+        m_Stream.allocator = GetWebStreamLzmaAllocator();
         result = lzma_raw_decoder(&m_Stream, filters);
+    }
     std::free(options);
     if (result != LZMA_OK)
     {

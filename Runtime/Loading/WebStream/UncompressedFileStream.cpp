@@ -26,6 +26,22 @@ void UncompressedFileStream::AddEntry(const std::string& name, uint32_t start, u
     StoreEntry(name, start, end, m_Blocks.Table());
 }
 
+bool UncompressedFileStream::AcceptLength(size_t length)
+{
+    const uint64_t newCount = uint64_t(GetProcessed()) + length;
+    if (newCount <= GetSize())
+        return true;
+    // The bytes are dropped and the processed count stays at what was
+    // stored, so the directory is never read from bytes that never came;
+    // the length check at the end fails.
+    char message[96];
+    std::snprintf(message, sizeof(message), "Processing more than expected, %d < %d", static_cast<int>(newCount),
+        static_cast<int>(GetSize()));
+    ReportLogMessage(message, 0, __FILE__, __LINE__, kLogModeError);
+    m_Overrun = true;
+    return false;
+}
+
 void UncompressedFileStream::Process(const uint8_t* data, size_t length)
 {
     if (HasError() || length == 0)
@@ -35,33 +51,21 @@ void UncompressedFileStream::Process(const uint8_t* data, size_t length)
         SetError("Could not allocate decompress buffer blocks array");
         return;
     }
-    const uint32_t processed = GetProcessed();
-    const uint64_t newCount = uint64_t(processed) + length;
-    if (newCount > GetSize())
-    {
-        // The bytes are dropped and the processed count stays at what was
-        // stored, so the directory is never read from bytes that never came;
-        // the length check at the end fails.
-        char message[96];
-        std::snprintf(message, sizeof(message), "Processing more than expected, %d < %d",
-            static_cast<int>(newCount), static_cast<int>(GetSize()));
-        ReportLogMessage(message, 0, __FILE__, __LINE__, kLogModeError);
-        m_Overrun = true;
+    if (!AcceptLength(length))
         return;
-    }
-    if (!m_Blocks.Write(processed, data, length))
+    if (!m_Blocks.Write(GetProcessed(), data, length))
     {
         SetError("Could not allocate small decompress buffer block");
         return;
     }
-    m_Processed.store(static_cast<uint32_t>(newCount));
+    AddProcessed(static_cast<uint32_t>(length));
 }
 
 void UncompressedFileStream::Finish()
 {
     if (HasError())
         return;
-    if (m_Overrun || GetProcessed() != GetSize())
+    if (!HasAllData())
     {
         SetError("Bad file length.");
         return;

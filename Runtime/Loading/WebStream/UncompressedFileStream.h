@@ -24,6 +24,12 @@ public:
 
 protected:
     const WebStreamBlocks* GetBlocks() const override { return &m_Blocks; }
+    // False (with the overrun logged and remembered) when length more bytes
+    // would pass the size.
+    bool AcceptLength(size_t length);
+    void AddProcessed(uint32_t length) { m_Processed.store(m_Processed.load() + length); }
+    // Exactly the size arrived and nothing was dropped.
+    bool HasAllData() const { return !m_Overrun && GetProcessed() == GetSize(); }
 
 private:
     WebStreamBlocks m_Blocks;

@@ -3,8 +3,10 @@
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/WebStream/CompressedFileStreamDiskCache.h"
 #include "Runtime/Loading/WebStream/CompressedFileStreamMemory.h"
-#include "Runtime/Loading/WebStream/UncompressedFileStream.h"
+#include "Runtime/Loading/WebStream/UncompressedFileStreamDiskCache.h"
+#include "Runtime/Loading/WebStream/WebStreamLzmaAllocator.h"
 
 #include <algorithm>
 #include <cstring>
@@ -53,6 +55,7 @@ void Unlist(WebStreamDownload* download)
 WebStreamDownload::WebStreamDownload(const char* cacheKey, int version, uint32_t expectedCRC)
     : m_CacheKey(cacheKey != nullptr ? cacheKey : ""), m_Version(version), m_ExpectedCRC(expectedCRC)
 {
+    m_Cached = !m_CacheKey.empty();
     m_Thread.SetName("WebStream decoding");
     m_Thread.Run(&WebStreamDownload::DecodeThread, this);
     Mutex::AutoLock lock(DownloadLock());
@@ -240,13 +243,31 @@ bool WebStreamDownload::ProcessChunk(const uint8_t* bytes, size_t length)
         bytes += m_Header.headerSize;
         length -= m_Header.headerSize;
     }
-    if (m_Reader.load() == nullptr && !CreateReader())
+    const bool created = m_Reader.load() == nullptr;
+    if (created && !CreateReader())
         return false;
     FileStream* reader = m_Reader.load();
     reader->Process(bytes, length);
+    if (reader->HasError() && created && !m_CacheKey.empty())
+    {
+        // The cache cannot take this download (full, unwritable, or a
+        // directory it cannot store): keep it in memory instead.
+        reader->Finish();
+        {
+            Mutex::AutoLock lock(DownloadLock());
+            delete m_Reader.exchange(nullptr);
+            m_CacheKey.clear();
+            m_Cached = false;
+        }
+        if (!CreateReader())
+            return false;
+        reader = m_Reader.load();
+        reader->Process(bytes, length);
+    }
     if (reader->HasError())
     {
         SetError(reader->GetError());
+        reader->Finish();
         return false;
     }
     m_DataBytesReceived += static_cast<uint32_t>(length);
@@ -255,12 +276,16 @@ bool WebStreamDownload::ProcessChunk(const uint8_t* bytes, size_t length)
 
 bool WebStreamDownload::CreateReader()
 {
-    // The disk cache of bundles is not part of this player yet: downloads
-    // with a cache key are kept in memory, as when the cache cannot be used.
     Mutex::AutoLock lock(DownloadLock());
+    const bool cached = !m_CacheKey.empty();
     FileStream* reader = nullptr;
     if (m_Header.compressed)
-        reader = new CompressedFileStreamMemory();
+    {
+        if (cached)
+            reader = new CompressedFileStreamDiskCache(m_CacheKey, m_Version);
+        else
+            reader = new CompressedFileStreamMemory();
+    }
     else
     {
         // Version 1 headers carry no file size; their data cannot be sized.
@@ -269,7 +294,8 @@ bool WebStreamDownload::CreateReader()
             SetError("Invalid Nuvra Web File (Can't parse header).");
             return false;
         }
-        UncompressedFileStream* raw = new UncompressedFileStream();
+        UncompressedFileStream* raw = cached ? new UncompressedFileStreamDiskCache(m_CacheKey, m_Version)
+                                             : new UncompressedFileStream();
         raw->SetSize(m_Header.completeFileSize - m_Header.headerSize);
         reader = raw;
     }
@@ -291,7 +317,7 @@ bool WebStreamDownload::CheckLength()
         return false;
     }
     // A compressed reader learns its size from the data it was given.
-    if (reader->GetKind() == 2 && reader->GetProcessed() != reader->GetSize())
+    if ((reader->GetKind() == 2 || reader->GetKind() == 3) && reader->GetProcessed() != reader->GetSize())
     {
         SetError("Bad file length.");
         m_Finished = true;
@@ -371,7 +397,11 @@ void WebStreamDownload::Update()
             ++done;
         if (m_LevelsDone >= levelCount || done == m_LevelsDone)
             return;
-        if (!reader->RefreshDirectory(false))
+        // A cached download's files are usable only once the folder is in place.
+        const bool cached = reader->GetKind() == 1 || reader->GetKind() == 3;
+        if (cached && !m_Finished)
+            return;
+        if (!cached && !reader->RefreshDirectory(false))
             return;
         m_LevelsDone = done;
         allDone = done >= levelCount;
@@ -417,9 +447,12 @@ void CleanupWebStreamList()
         download->m_Abort = true;
         download->m_Thread.WaitForExit(true);
     }
-    ChunkPool& pool = GetChunkPool();
-    Mutex::AutoLock lock(pool.lock);
-    for (uint8_t* chunk : pool.chunks)
-        delete[] chunk;
-    pool.chunks.clear();
+    {
+        ChunkPool& pool = GetChunkPool();
+        Mutex::AutoLock lock(pool.lock);
+        for (uint8_t* chunk : pool.chunks)
+            delete[] chunk;
+        pool.chunks.clear();
+    }
+    ReleaseLzmaReserve();
 }

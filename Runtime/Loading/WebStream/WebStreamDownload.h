@@ -29,6 +29,8 @@ public:
     WebStreamDownload(const char* cacheKey, int version, uint32_t expectedCRC);
 
     void Retain();
+    // The decoding thread's priority (Thread::SetPriority).
+    void SetThreadPriority(int priority) { m_Thread.SetPriority(priority); }
     // Destroys the download when the last owner lets go.
     void Release();
 
@@ -59,6 +61,9 @@ public:
     // read under its lock.
     FileStream* GetReader() const { return m_Reader.load(); }
     bool IsListed() const;
+    // Whether the download goes to the disk cache (false once it fell back
+    // to memory).
+    bool HasCacheKey() const { return m_Cached.load(); }
 
     int GetBundleInstanceID() const { return m_BundleInstanceID; }
     void SetBundleInstanceID(int id) { m_BundleInstanceID = id; }
@@ -84,7 +89,9 @@ private:
     };
 
     std::atomic<int> m_ChunkCount{0};
+    // Read and changed only by the decoding thread after construction.
     std::string m_CacheKey;
+    std::atomic<bool> m_Cached{false};
     int m_Version;
     int m_LevelsDone = 0;
     int m_RefCount = 0;

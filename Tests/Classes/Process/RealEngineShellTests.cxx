@@ -37,7 +37,7 @@ public:
         for (std::thread& t : m_Threads)
             t.join();
     }
-    void Invoke(const char* method, const char*, int) override
+    void Invoke(const char* method, const char*, int, int) override
     {
         calls.push_back(method);
         if (std::string(method) != "getServerList")

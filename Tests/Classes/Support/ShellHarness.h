@@ -19,7 +19,9 @@
 #include "PlatformKit/Views/Window.h"
 #include "Tests/Classes/Support/RecordingEngine.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace ShellTestSupport
@@ -92,6 +94,22 @@ public:
         const uint64_t target = link->frameCount() + static_cast<uint64_t>(n);
         const double timeout = n * link->duration() + 1.0;
         m_Loop.runUntil([&] { return link->frameCount() >= target; }, timeout);
+    }
+    // Ticks until the condition holds, sleeping a little between ticks so
+    // that work on other threads (transfers, servers) gets on; false after
+    // `seconds` of real time.
+    template <class Condition>
+    bool tickUntil(Condition condition, double seconds = 20)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition())
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            tick(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
     // Launch, activate and start: the shell runs frames from here on.
     bool start()

@@ -47,6 +47,32 @@ public class DataLintTests
         yield return IdTextTable.GetInstance();
     }
 
+    // Every schedule gives a window all week long: none loops, divides by
+    // zero or closes as broken.
+    [Test]
+    public void EverySchedulePlacesItsWindows()
+    {
+        List<TimeActivitySample> rows = KeyedRecordListManager.GetInstance().samples;
+        Assert.IsNotEmpty(rows);
+        for (long now = 1704038400; now < 1704038400 + 7 * 86400; now += 3 * 3600)
+        {
+            GameUtil.SetServerTime(now * 1000 + 1000, 1704038400);
+            foreach (TimeActivitySample row in rows) Assert.IsNotNull(TimeActivity.CreateByKey(row.key), "schedule " + row.key);
+        }
+        StringAssert.DoesNotContain("closed:", TestWorld.stdout.ToString());
+    }
+
+    // Every notice row parses into a notice of its type.
+    [Test]
+    public void EveryNoticeRowBecomesANotice()
+    {
+        int[] ids = NoticeSampleManager.GetInstance().GetSortedSids();
+        Assert.IsNotEmpty(ids);
+        Assert.AreEqual(ids.Length, NoticeManager.GetInstance().EnsureNotices().Count);
+        StringAssert.DoesNotContain("left out", TestWorld.stdout.ToString());
+        Assert.IsNotEmpty(WeekdayRewardTable.GetInstance().rows);
+    }
+
     [Test]
     public void VipTableHoldsEveryShownLevelInOrder()
     {

@@ -95,7 +95,7 @@ public class CardManagerTests
     {
         ErlArray equips = A(A(S("e1"), N(502), N(0), N(1), N(0)), A(S("e2"), N(501), N(100), N(0), N(2)));
         ErlArray souls = A(A(N(2), A(S("s1"), N(801), N(0), N(0))), A(N(2), A(S("s2"), N(802), N(0), N(1))));
-        SharedCard one = CardManager.GetInstance().ParseCardList(A(Shared("u1", equips, A(S("c7"), S("c8")), souls)));
+        CardShowRecord one = CardManager.GetInstance().ParseCardList(A(Shared("u1", equips, A(S("c7"), S("c8")), souls)));
         Card c = one.card;
         Assert.IsNull(one.others);
         Assert.AreEqual(1, one.flag);
@@ -117,10 +117,10 @@ public class CardManagerTests
     [Test]
     public void SharedCardListsKeepWireOrderAndShortRecordsFail()
     {
-        SharedCard first = CardManager.GetInstance().ParseCardList(A(
+        CardShowRecord first = CardManager.GetInstance().ParseCardList(A(
             Shared("a", A(), A(), null), Shared("b", new ErlNil(), S("x"), null), Shared("c", A(), A(), null)));
         Assert.AreEqual(new[] { "b", "c" }, first.others.ConvertAll(s => s.card.uid).ToArray());
-        SharedCard b = first.others[0];
+        CardShowRecord b = first.others[0];
         Assert.IsNull(b.card.equipUids, "equipment that is not an array counts as absent");
         Assert.IsNull(b.equips);
         Assert.IsNull(b.card.attachedCardUids);

@@ -22,6 +22,10 @@ public sealed class RecordingSink : IEngineSink
         return prefs.TryGetValue(key, out v) ? v : 0;
     }
 
+    public readonly HashSet<string> objects = new HashSet<string>();
+
+    public bool ObjectExists(string name) { return objects.Contains(name); }
+
     public int Count(string prefix)
     {
         return lines.FindAll(delegate(string l) { return l.StartsWith(prefix); }).Count;
@@ -47,7 +51,8 @@ public static class TestWorld
     {
         typeof(RequestDispatcher), typeof(ConnectManager), typeof(TimerManager), typeof(WindowManager),
         typeof(ServerInfoManager), typeof(TextTableManager), typeof(PortRegistry), typeof(PushDispatcher),
-        typeof(RequestSerial), typeof(EventDispatcher),
+        typeof(RequestSerial), typeof(EventDispatcher), typeof(MineManager), typeof(RadioManager),
+        typeof(ExpeditionManager),
     };
 
     public static void Reset()
@@ -57,6 +62,9 @@ public static class TestWorld
         SingletonRegistry.Reset();
         GameController.instance = null;
         MaskWindow.instance = null;
+        GuideManager.subGuideType = GuideManager.NoSubGuide;
+        NoticeManager.requested = false;
+        GuideManager.guideTargetSid = GuideManager.DefaultTargetSid;
         now = 1000000;
         TimeKit.SetSource(delegate { return now; });
         sink = new RecordingSink();

@@ -235,12 +235,17 @@ TEST(WindowedMode, ProbePresentsFramesTakesKeysAndAClickAsATouch)
 
     // Keys go to the focused window through the X test extension.
     WindowedModeTests::Child keys;
-    ASSERT_TRUE(keys.start({xdotool, "search", "--sync", "--name", "Nuvra", "windowfocus", "--sync", "%1", "key", "Escape", "type", "a"},
+    ASSERT_TRUE(keys.start({xdotool, "search", "--sync", "--name", "Nuvra", "windowfocus", "--sync", "%1", "key", "Escape", "Up", "F5", "ctrl+F2", "type", "a"},
                            {"DISPLAY=" + display}));
     EXPECT_EQ(keys.wait(20), 0) << keys.transcript();
     EXPECT_TRUE(probe.waitForLine("key 27 down", 20)) << probe.transcript();
     EXPECT_TRUE(probe.waitForLine("key 27 up", 20)) << probe.transcript();
+    // Arrows and function keys arrive as the engine's key codes.
+    EXPECT_TRUE(probe.waitForLine("key 273 down", 20)) << probe.transcript();
+    EXPECT_TRUE(probe.waitForLine("key 286 down", 20)) << probe.transcript();
     EXPECT_TRUE(probe.waitForLine("text a", 20)) << probe.transcript();
+    // Ctrl+F2 turned the device instead of reaching the input as F2.
+    EXPECT_EQ(probe.transcript().find("key 283"), std::string::npos) << probe.transcript();
 
     WindowedModeTests::Child click;
     ASSERT_TRUE(click.start({xdotool, "search", "--sync", "--name", "Nuvra", "mousemove", "--window", "%1", "100", "150", "click", "1"},

@@ -12,6 +12,8 @@
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
+#include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
@@ -131,11 +133,24 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
     }
 }
 
-TEST_F(BundleDataTest, SharedAssetsOfTheFirstSceneOpen)
+TEST_F(BundleDataTest, SharedAssetsOfTheFirstSceneCarryTheSampleTexture)
 {
     SerializedFile file;
     ASSERT_TRUE(BuildAndOpen("sharedassets0.assets", file));
-    EXPECT_TRUE(file.GetObjectTable().empty());
+    ASSERT_EQ(file.GetObjectTable().size(), 1u);
+    EXPECT_EQ(file.GetObjectTable()[0].classID, ClassID::Texture2D);
+    Object* slot = nullptr;
+    ASSERT_TRUE(file.ReadObject(1, 101, kCreateObjectDefault, true, slot));
+    ASSERT_NE(slot, nullptr);
+    Texture2D* texture = static_cast<Texture2D*>(slot);
+    EXPECT_STREQ(texture->GetName(), "Checker");
+    EXPECT_EQ(texture->GetDataWidth(), 8);
+    EXPECT_EQ(texture->GetTextureFormat(), kTextureFormatRGB24);
+    // The PNG's top row is the texture's last memory row; its first texel
+    // is a light square.
+    const uint8_t* top = texture->GetRawImageData() + 7 * 8 * 3;
+    EXPECT_EQ(std::vector<uint8_t>(top, top + 3), (std::vector<uint8_t>{230, 200, 60}));
+    DestroyObjectLocked(slot);
 }
 
 // The data folder as the player sees it, through the loading services: the
@@ -410,5 +425,55 @@ TEST_F(BundleLoadingTest, DestroyingAGameObjectWithTwoTransformsLeavesNoLinkToEi
     DestroyObjectChecked(static_cast<GameObject*>(m_Loaded[3]));
     m_Loaded[3] = nullptr;
     m_Loaded[4] = nullptr;
+}
+}
+
+namespace BundleDataTests
+{
+// Script fields told to the data build follow the component's own fields in
+// the script host's stream forms, checked against hand-made bytes; fields of
+// an unknown type or on another class are refused with their line.
+TEST_F(BundleDataTest, ScriptFieldsFollowTheComponentsOwnFieldsInTheirStreamForms)
+{
+    const char* const text =
+        "object 2 GameObject\n"
+        "object 9 MonoBehaviour\n"
+        "  m_Enabled = true\n"
+        "  script bool flag = 1\n"
+        "  script int count = -2\n"
+        "  script string label = \"ab\"\n"
+        "  script Vector3 offset = {1, 2, 3}\n"
+        "  script ref GameObject target = &2\n"
+        "  script bool[] bits = [1, 0, 1]\n"
+        "  script string[] names = [\"x\"]\n";
+    DataDescription description;
+    ASSERT_TRUE(ParseDataDescription(text, "scripts.txt", description));
+    SerializedFileWriter writer;
+    ASSERT_TRUE(ApplyDataDescription(description, writer));
+    ASSERT_EQ(writer.GetObjects().size(), 2u);
+    const std::vector<uint8_t>& data = writer.GetObjects()[1].data;
+    const uint8_t expectedScriptFields[] = {
+        0x01, 0x00, 0x00, 0x00,                          // flag, padding
+        0xFE, 0xFF, 0xFF, 0xFF,                          // count -2
+        0x02, 0x00, 0x00, 0x00, 'a', 'b', 0x00, 0x00,    // label, padding
+        0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x40, 0x40,  // offset
+        0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00,  // target {0, 2}
+        0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00,  // bits, one padding after the list
+        0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 'x', 0x00, 0x00, 0x00,  // names
+    };
+    // The component's own 24 bytes come first.
+    ASSERT_EQ(data.size(), 24 + sizeof(expectedScriptFields));
+    EXPECT_EQ(std::vector<uint8_t>(data.begin() + 24, data.end()),
+        std::vector<uint8_t>(std::begin(expectedScriptFields), std::end(expectedScriptFields)));
+
+    for (const char* refused : { "object 1 MonoBehaviour\n  script long big = 1\n",
+             "object 1 GameObject\n  script int count = 1\n", "object 1 MonoBehaviour\n  script int count = \"x\"\n" })
+    {
+        DataDescription bad;
+        SerializedFileWriter badWriter;
+        LogCapture log;
+        EXPECT_FALSE(ParseDataDescription(refused, "bad.txt", bad) && ApplyDataDescription(bad, badWriter)) << refused;
+        EXPECT_TRUE(log.Contains("bad.txt:2: ")) << log.Text();
+    }
 }
 }

@@ -15,7 +15,10 @@
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Bindings/AsyncOperation.h"
+#include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
+#include "Runtime/Loading/Preload/PreloadManager.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 
@@ -143,6 +146,9 @@ object 2 Transform
         ASSERT_NE(kept, nullptr);
         ASSERT_NE(FindByName("FirstOnly"), nullptr);
         const int keptChild = FindByName("KeptChild")->GetInstanceID();
+        // A kept object that already carries the keep flag keeps it.
+        FindByName("KeptChild")->SetHideFlags(4);
+        EXPECT_EQ(GetLoadedLevelName(), "First");
         Object* build = GetGameManagerPointerByIndex(kBuildSettingsSlot);
         Object* input = GetGameManagerPointerByIndex(kInputManagerSlot);
         EXPECT_EQ(GetLevelCount(), 2);
@@ -160,9 +166,11 @@ object 2 Transform
         ASSERT_NE(FindByName("SecondOnly"), nullptr);
         EXPECT_EQ(FindByName("Kept"), kept);
         // The child is kept through the hierarchy's references.
-        EXPECT_NE(InstanceIDToObjectLocked(keptChild), nullptr);
+        ASSERT_NE(InstanceIDToObjectLocked(keptChild), nullptr);
         EXPECT_EQ(kept->GetHideFlags() & 4, 0);
+        EXPECT_EQ(InstanceIDToObjectLocked(keptChild)->GetHideFlags() & 4, 4);
         EXPECT_EQ(GetLevelState().loadedLevel, 1);
+        EXPECT_EQ(GetLoadedLevelName(), "Second");
         EXPECT_EQ(GetLevelState().keptObjectIDs, std::vector<int> { kept->GetInstanceID() });
         // The settings managers stay.
         EXPECT_EQ(GetGameManagerPointerByIndex(kBuildSettingsSlot), build);
@@ -174,6 +182,50 @@ object 2 Transform
         EXPECT_EQ(FindByName("SecondOnly"), nullptr);
         EXPECT_NE(FindByName("FirstOnly"), nullptr);
         EXPECT_EQ(GetLevelState().loadedLevel, 0);
+    }
+
+    TEST_F(LevelLoadingTest, AnAsynchronousLevelIsReadWhileFramesGoOnAndActivatesWhenAllowed)
+    {
+        WriteDataFile("mainData", kMainData);
+        WriteDataFile("level0", kSecondLevel);
+        LogCapture console;
+        Start(console);
+        AsyncOperation* operation = RequestLevelLoadAsync("second", -1, false);
+        ASSERT_NE(operation, nullptr);
+        operation->SetAllowSceneActivation(false);
+        LoadingServices* loading = GetLoadingServices();
+        for (int frame = 0; frame < 100 && operation->GetProgress() < 0.9f; ++frame)
+            loading->UpdatePreloading();
+        for (int frame = 0; frame < 10; ++frame)
+            loading->UpdatePreloading();
+        // Read, but held back: the first level is still there.
+        EXPECT_FLOAT_EQ(operation->GetProgress(), 0.9f);
+        EXPECT_FALSE(operation->IsDone());
+        EXPECT_TRUE(loading->IsPreloading());
+        EXPECT_NE(FindByName("FirstOnly"), nullptr);
+        EXPECT_EQ(FindByName("SecondOnly"), nullptr);
+
+        operation->SetAllowSceneActivation(true);
+        for (int frame = 0; frame < 100 && !operation->IsDone(); ++frame)
+            loading->UpdatePreloading();
+        EXPECT_TRUE(operation->IsDone());
+        EXPECT_FLOAT_EQ(operation->GetProgress(), 1.0f);
+        EXPECT_EQ(FindByName("FirstOnly"), nullptr);
+        GameObject* second = FindByName("SecondOnly");
+        ASSERT_NE(second, nullptr);
+        EXPECT_TRUE(second->IsActive());
+        EXPECT_EQ(GetLevelState().loadedLevel, 1);
+        operation->Release();
+
+        // Completing everything never waits for an activation held back.
+        AsyncOperation* again = RequestLevelLoadAsync("", 0, false);
+        ASSERT_NE(again, nullptr);
+        again->SetAllowSceneActivation(false);
+        GetPreloadManager().CompleteAll();
+        EXPECT_TRUE(again->IsDone());
+        EXPECT_NE(FindByName("FirstOnly"), nullptr);
+        again->Release();
+        EXPECT_EQ(RequestLevelLoadAsync("Nowhere", -1, false), nullptr);
     }
 
     TEST_F(LevelLoadingTest, ALevelOutsideTheBuildIsRefusedAndNothingChanges)

@@ -1,7 +1,8 @@
 // Shader and Material objects written by the data build tool from their
 // descriptions and loaded again through the persistent manager: the shader
 // parses its text on load and the material finds it, with its keywords and
-// saved values.
+// saved values; textures the tool makes from PNG files load with their
+// pixels.
 #include <gtest/gtest.h>
 
 #include "Runtime/Core/Files/FileSystem.h"
@@ -16,6 +17,10 @@
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
+#include "Runtime/Graphics/Image/Image.h"
+#include "Runtime/Graphics/Textures/ImageCodecs.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
+#include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
@@ -60,11 +65,12 @@ protected:
         CleanupRuntimeStatics();
     }
 
-    // Builds `description` into the folder as `name` and loads its objects.
-    void BuildAndLoad(const std::string& description, const std::string& name)
+    // Builds `description` (as if read from `descriptionFile`) into the
+    // folder as `name` and loads its objects.
+    void BuildAndLoad(const std::string& description, const std::string& name, const std::string& descriptionFile = "")
     {
         std::vector<uint8_t> bytes;
-        ASSERT_TRUE(BuildDataFileFromText(description, name + ".txt", bytes));
+        ASSERT_TRUE(BuildDataFileFromText(description, descriptionFile.empty() ? name + ".txt" : descriptionFile, bytes));
         std::ofstream(m_Folder + "/" + name, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         std::vector<StoredObjectEntry> stored;
@@ -151,5 +157,42 @@ TEST_F(ShaderMaterialData, TheNameMapFindsShadersByNameAndFormerName)
     SetGameManagerByIndex(kScriptMapperSlot, mapper);
     EXPECT_EQ(GetScriptMapperPtr(), mapper);
     EXPECT_EQ(Shader::Find(" Glossy"), specular);
+}
+
+TEST_F(ShaderMaterialData, TheToolWritesTexturesFromPNGFilesNextToTheDescription)
+{
+    // A 2 x 2 PNG whose memory rows are (10, 20, 30), (40, 50, 60) / ...
+    Image image(2, 2, kTextureFormatRGBA32);
+    for (int i = 0; i < 16; ++i)
+        image.GetImageData()[i] = uint8_t(10 * (i + 1));
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(EncodePNG(image, png));
+    ASSERT_TRUE(CreateDirectory(m_Folder + "/Textures"));
+    std::ofstream(m_Folder + "/Textures/small.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+
+    const std::string header = "format 9\nversion \"4.6.1f1\"\nplatform 9\n";
+    BuildAndLoad(header + "object 1 Texture2D\n  m_Name = \"Small\"\n  png = \"Textures/small.png\"\n"
+            "  format = \"RGB24\"\n  mipmaps = true\n  m_IsReadable = true\n",
+        "textures.assets", m_Folder + "/textures.txt");
+    ASSERT_EQ(m_Loaded.size(), 1u);
+    Texture2D* texture = dynamic_cast<Texture2D*>(m_Loaded[0]);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_STREQ(texture->GetName(), "Small");
+    EXPECT_EQ(texture->GetTextureFormat(), kTextureFormatRGB24);
+    EXPECT_EQ(texture->CountMipmaps(), 2);
+    ASSERT_NE(texture->GetRawImageData(), nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(texture->GetRawImageData(), texture->GetRawImageData() + 6),
+        (std::vector<uint8_t>{10, 20, 30, 50, 60, 70}));
+
+    // A PNG that is not there, a format a PNG is not stored in, a PNG path
+    // that is no string: the description is refused.
+    for (const char* field : {"png = \"Textures/missing.png\"", "png = \"Textures/small.png\"\n  format = \"DXT1\"",
+             "png = 3"})
+    {
+        std::vector<uint8_t> bytes;
+        EXPECT_FALSE(BuildDataFileFromText(header + "object 1 Texture2D\n  " + field + "\n", m_Folder + "/bad.txt", bytes))
+            << field;
+    }
 }
 }

@@ -1,11 +1,12 @@
 // webstreambuild: packs files into one web-stream container, the form asset
 // bundles are downloaded in.
 //
-//   webstreambuild <raw|web> <out-file> <file>...
+//   webstreambuild <raw|web|file> <out-file> <file>...
 //
 // Each file becomes one directory entry named after the file's last path
 // component, in the order given. "web" writes an LZMA data area, "raw" a
-// stored one. Prints the container's CRC (the value a download checks) on
+// stored one, "file" an uncompressed bundle file that the player opens from
+// disk. Prints the container's CRC (the value a download checks) on
 // success. Exit status 0 on success, 1 when a file cannot be read or the
 // container cannot be written, 2 for a wrong command line.
 #include "Tools/DataBuild/WebStreamContainerWriter.h"
@@ -17,9 +18,10 @@
 
 int main(int argc, char** argv)
 {
-    if (argc < 4 || (std::strcmp(argv[1], "raw") != 0 && std::strcmp(argv[1], "web") != 0))
+    const bool bundleFile = argc >= 2 && std::strcmp(argv[1], "file") == 0;
+    if (argc < 4 || (std::strcmp(argv[1], "raw") != 0 && std::strcmp(argv[1], "web") != 0 && !bundleFile))
     {
-        std::fprintf(stderr, "usage: webstreambuild <raw|web> <out-file> <file>...\n");
+        std::fprintf(stderr, "usage: webstreambuild <raw|web|file> <out-file> <file>...\n");
         return 2;
     }
     std::vector<WebStreamContainerFile> files;
@@ -37,7 +39,7 @@ int main(int argc, char** argv)
         file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         files.push_back(std::move(file));
     }
-    WebStreamContainerOptions options;
+    WebStreamContainerOptions options = bundleFile ? BundleFileContainerOptions() : WebStreamContainerOptions();
     options.compressed = std::strcmp(argv[1], "web") == 0;
     WebStreamContainer container;
     std::string error;

@@ -10,6 +10,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstddef>
 #include <map>
 
 class GfxDeviceGLES20;

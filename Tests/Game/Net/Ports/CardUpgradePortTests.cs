@@ -7,6 +7,7 @@ using static ModelWorld;
 public class CardUpgradePortTests
 {
     private GuideManager guide;
+    private GuideView view;
     private int calls;
 
     [SetUp]
@@ -18,7 +19,8 @@ public class CardUpgradePortTests
                      ProtocolLiterals.IntensifyFailTextId, ProtocolLiterals.SurmountATextId })
             TextTableManager.GetInstance().SetText(id, id);
         guide = GuideManager.GetInstance();
-        guide.running = true;
+        view = GuideFixture.Steps(IntensifyGuidedPort.FailedStep, IntensifyGuidedPort.RepairedStep,
+            EquipIntensifyPort.FailedStep, EquipIntensifyPort.RepairedStep);
         calls = 0;
         StorageManager.GetInstance().cards.Add(new Card { uid = "c1", sid = 3001 });
         StorageManager.GetInstance().equips.Add(EquipManager.CreateEquip("e1", 501, 0, 1, 0));
@@ -42,9 +44,9 @@ public class CardUpgradePortTests
         IntensifyGuidedPort port = PortRegistry.get_Instance().GetPort<IntensifyGuidedPort>();
         string got = null;
         PortSession.SetField(port, "callback", (Action<string>)delegate(string t) { got = t; });
-        guide.currentStep = IntensifyGuidedPort.FailedStep;
+        guide.SetStep(IntensifyGuidedPort.FailedStep);
         port.ReadReply(Status("anything"));
-        Assert.AreEqual(IntensifyGuidedPort.RepairedStep, guide.currentStep);
+        Assert.AreEqual(IntensifyGuidedPort.RepairedStep, guide.stepId);
         CollectionAssert.AreEqual(new[] { "MainWindow" }, PortSession.Windows(), "no message, back to the main window");
         port.ReadReply(Status(ProtocolLiterals.IntensifyFail2));
         port.ReadReply(Status("unknown"));
@@ -63,10 +65,10 @@ public class CardUpgradePortTests
         EquipIntensifyPort port = PortRegistry.get_Instance().GetPort<EquipIntensifyPort>();
         port.ReadReply(Status(status));
         CollectionAssert.AreEqual(new[] { shown }, PortSession.Windows());
-        guide.currentStep = EquipIntensifyPort.FailedStep;
+        guide.SetStep(EquipIntensifyPort.FailedStep);
         port.ReadReply(Status(status));
-        Assert.AreEqual(new object[] { EquipIntensifyPort.RepairedStep, 1, 1 },
-            new object[] { guide.currentStep, guide.shownCount, PortSession.Windows().Count });
+        Assert.AreEqual(new object[] { EquipIntensifyPort.RepairedStep, EquipIntensifyPort.RepairedStep, 1 },
+            new object[] { guide.stepId, view.shownStep, PortSession.Windows().Count });
     }
 
     [Test]
@@ -137,7 +139,7 @@ public class CardUpgradePortTests
         Assert.AreEqual(0, intensify.selectedCount);
         MessageWindow box = WindowManager.get_Instance().FindWindow<MessageWindow>();
         Assert.AreEqual(2, box.buttons);
-        NoticeManager.GetInstance().notices.Put(CardSurmountPort.NoticeKind, new Notice { kind = 8, number = 42 });
+        ConfigFixture.Write(NoticeSampleManager.TableName, "42|N|0|t|0|0|1|" + CardSurmountPort.NoticeKind + "|1|0");
         box.result(1);
         Assert.AreEqual(42, WindowManager.get_Instance().FindWindow<NoticeWindow>().number);
         Assert.AreEqual(0, calls);

@@ -16,7 +16,10 @@ public class MissionPortTests
     [SetUp]
     public void SetUp()
     {
-        TestWorld.Reset();
+        ConfigFixture.Reset();
+        ConfigFixture.Write(IdRowTable.TableName, "70|71");
+        ConfigFixture.Write(StageSampleManager.TableName, string.Join("\n", new[] { Chapter(70, 7), Chapter(71, 8), Chapter(80, 501) }));
+        ConfigFixture.Write(KeyedRecordListManager.TableName, "9|5|0|0|0,100,50|0\n10|5|0|0|0,200,50|0");
         SidListHelper.kinds = new[] { 7 };
         calls = 0;
         MissionSceneController.instance = null;
@@ -26,8 +29,14 @@ public class MissionPortTests
     [TearDown]
     public void TearDown()
     {
+        ConfigFixture.Cleanup();
         SidListHelper.kinds = null;
         GameRandom.source = DefaultRandom;
+    }
+
+    private static string Chapter(int sid, int kind)
+    {
+        return Rows.Make(sid, StageSample.DataFields, new Dictionary<int, string> { { 3, kind.ToString() }, { 6, "1001" }, { 7, "-" } });
     }
 
     private static ErlKVMessage Kind(int kind, params object[] more)
@@ -43,7 +52,7 @@ public class MissionPortTests
         FuBenInfoPort.ReadFuBenData(Kind(1,
             ProtocolLiterals.EntryListKey, L(A(N(11), N(1)), A(N(12), N(2)), A(N(11), N(3))),
             ProtocolLiterals.CountListKey, L(A(N(11), N(9)), A(N(99), N(4)))));
-        int[][] t = FuBenManager.GetInstance().normalTable;
+        int[][] t = FuBenManager.GetInstance().GetNormalCompleted();
         Assert.AreEqual(new[] { 11, 1, 9 }, t[0]);
         Assert.AreEqual(new[] { 12, 2, 0 }, t[1]);
         Assert.AreEqual(new[] { 11, 3, 9 }, t[2]);
@@ -56,8 +65,8 @@ public class MissionPortTests
         FuBenInfoPort port = PortRegistry.get_Instance().GetPort<FuBenInfoPort>();
         FuBenInfoPort.ReadFuBenData(Kind(1, ProtocolLiterals.EntryListKey, new ErlNil(), ProtocolLiterals.CountListKey, L(A(N(1), N(2)))));
         FuBenInfoPort.ReadFuBenData(Kind(502, ProtocolLiterals.EntryListKey, new ErlNil(), ProtocolLiterals.UsedKey, N(2)));
-        CollectionAssert.IsEmpty(FuBenManager.GetInstance().normalTable);
-        Assert.AreEqual(2, FuBenManager.GetInstance().thirdRecord.used);
+        CollectionAssert.IsEmpty(FuBenManager.GetInstance().GetNormalCompleted());
+        Assert.AreEqual(2, FuBenManager.GetInstance().GetSpecialChapter().used);
         foreach (int kind in new[] { 1, 502, 8 }) port.Access(delegate { calls++; }, kind);
         Assert.AreEqual(3, calls, "answered without a request");
         Assert.IsTrue(FuBenInfoPort.NeedsRequest(501));
@@ -71,23 +80,22 @@ public class MissionPortTests
         FuBenInfoPort.ReadFuBenData(Kind(501, ProtocolLiterals.EntryListKey, L(N(300), N(301)),
             ProtocolLiterals.UsedKey, N(1), ProtocolLiterals.ExtraKey, N(2), ProtocolLiterals.FurtherKey, S("x"),
             ProtocolLiterals.BoughtKey, N(3)));
-        CollectionAssert.AreEqual(new[] { 300, 301 }, f.activityIds);
-        Assert.AreEqual(new[] { 1, 2, 3 }, new[] { f.activityRecord.used, f.activityRecord.extra, f.activityRecord.bought });
+        CollectionAssert.AreEqual(new[] { 300, 301 }, f.GetActivityCompleted());
+        ChapterRecord activity = f.GetActivityChapter();
+        Assert.AreEqual(new[] { 1, 2, 3 }, new[] { activity.used, activity.extra, activity.bought });
 
-        ChapterRecord a = new ChapterRecord(70, 7);
-        ChapterRecord b = new ChapterRecord(71, 8);
-        f.chapterRecords.Add(a);
-        f.chapterRecords.Add(b);
+        FuBenInfo a = f.FindFuBenInfo(70);
+        FuBenInfo b = f.FindFuBenInfo(71);
         FuBenInfoPort.ReadFuBenData(Kind(7, ProtocolLiterals.ChapterListKey,
             L(A(N(7), N(4), N(5), N(6), N(1), A(N(40), N(1)), L(N(900))))));
-        Assert.AreEqual(new[] { 4, 5, 6, 1, 40 }, new[] { a.used, a.further, a.extra, a.bought, a.timed[0] });
+        Assert.AreEqual(new[] { 4, 5, 6, 1, 40 }, new[] { a.used, a.value, a.extra, a.bought, a.keys[0] });
         Assert.IsTrue(a.flag);
-        CollectionAssert.AreEqual(new[] { 900 }, a.ids);
+        CollectionAssert.AreEqual(new[] { 900 }, (int[])a.further);
         Assert.AreEqual(0, b.used);
         FuBenInfoPort.ReadFuBenData(Kind(7, ProtocolLiterals.ChapterListKey,
             L(A(N(7), N(4), N(5), N(6), N(1), N(41), new ErlNil()))));
         Assert.IsFalse(a.flag, "a plain int timer has no flag");
-        Assert.AreEqual(41, a.timed[0]);
+        Assert.AreEqual(41, a.keys[0]);
     }
 
     private static IEnumerable<TestCaseData> BadDungeonReplies()
@@ -105,12 +113,11 @@ public class MissionPortTests
     public void BadDungeonRepliesFailWithoutWriting(ErlKVMessage reply)
     {
         FuBenManager f = FuBenManager.GetInstance();
-        ChapterRecord r = new ChapterRecord(70, 7);
-        f.chapterRecords.Add(r);
+        ChapterRecord r = f.FindFuBenInfo(70);
         PortSession.SetField(PortRegistry.get_Instance().GetPort<FuBenInfoPort>(), "callback", (Action)delegate { calls++; });
         Assert.Throws<ReplyFormatException>(delegate { PortRegistry.get_Instance().GetPort<FuBenInfoPort>().OnReply(null, reply); });
-        Assert.IsNull(f.normalTable);
-        Assert.IsNull(f.activityIds);
+        Assert.IsNull(f.GetNormalCompleted());
+        Assert.IsNull(f.GetActivityCompleted());
         Assert.AreEqual(0, r.used);
         Assert.AreEqual(0, calls);
         Assert.AreEqual(1, TestWorld.sink.Count("error:"));
@@ -149,20 +156,19 @@ public class MissionPortTests
         MissionSampleManager.GetInstance().Add(new MissionSample { sid = 1001 });
         MissionSceneController.drawnValue = 33;
         GuideManager g = GuideManager.GetInstance();
-        g.running = true;
-        g.steps.AddRange(new[] { 13005000, 13006000 });
-        g.currentStep = 13005000;
+        GuideView view = GuideFixture.Steps(13005000, 13006000);
+        g.SetStep(13005000);
         MissionProgressPort p = Progress();
         p.onStarted = delegate { calls++; };
         p.ReadReply(PortSession.Status(ProtocolLiterals.FalseStatus));
         Assert.AreEqual(33, MissionSceneController.drawnValue);
         Assert.AreEqual(1, calls);
-        Assert.AreEqual(13006000, g.currentStep);
-        Assert.IsTrue(g.objectsHidden);
+        Assert.AreEqual(13006000, g.stepId);
+        Assert.IsFalse(view.maskVisible || view.pointerVisible, "guide objects hidden");
 
         p.missionId = 1001;
         p.ReadReply(PortSession.Status(ProtocolLiterals.FalseStatus));
-        Assert.AreEqual(13006000, g.currentStep, "an unlisted step stays");
+        Assert.AreEqual(13006000, g.stepId, "an unlisted step stays");
     }
 
     private static ErlKVMessage ProgressReply(int point, int state, int a, int b, int army)
@@ -213,23 +219,25 @@ public class MissionPortTests
     [Test]
     public void FinishedMissionCountsItsChallengeAndReturnsToTheScene()
     {
-        MissionSampleManager.GetInstance().Add(new MissionSample { sid = 1001, chapterKind = 501 });
-        FuBenManager.GetInstance().SetActivityData(new[] { 1001 }, 1, 0, 0);
-        GuideManager.GetInstance().currentStep = MissionProgressPort.GuideEndStep;
+        MissionSampleManager.GetInstance().Add(new MissionSample { sid = 1001, chapterKind = 501, chapterSid = 80 });
+        FuBenManager.GetInstance().SetActivityChapter(new[] { 1001 }, 1, 0, 0);
+        GuideView view = GuideFixture.Steps(MissionProgressPort.GuideEndStep);
+        GuideManager.GetInstance().SetStep(MissionProgressPort.GuideEndStep);
         WindowManager.get_Instance().ShowMessage("old", null);
         MissionProgressPort p = Progress();
         p.onStarted = delegate { calls++; };
         p.ReadReply(PortSession.Status(ProtocolLiterals.FinishedStatus));
-        Assert.AreEqual(2, FuBenManager.GetInstance().activityRecord.used);
+        Assert.AreEqual(2, FuBenManager.GetInstance().GetActivityChapter().used);
         Assert.AreEqual(1001, MissionManager.GetInstance().currentMission.sid);
         Assert.AreEqual(MissionProgressPort.MissionScene, SceneLoader.lastScene);
-        Assert.AreEqual(1, GuideManager.GetInstance().shownCount, "the guide path at its last step");
+        Assert.AreEqual(MissionProgressPort.GuideEndStep, view.shownStep, "the guide path at its last step");
         CollectionAssert.IsEmpty(PortSession.Windows());
         Assert.IsNull(p.onStarted);
 
-        GuideManager.GetInstance().currentStep = MissionProgressPort.GuideEndStep + 1;
+        view.shownStep = 0;
+        GuideManager.GetInstance().SetStep(MissionProgressPort.GuideEndStep + 1);
         MissionProgressPort.ApplyResult(1001, 3);
-        Assert.AreEqual(1, GuideManager.GetInstance().shownCount);
+        Assert.AreEqual(0, view.shownStep);
     }
 
     [Test]
@@ -353,7 +361,7 @@ public class MissionPortTests
         timed.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, N(40), ProtocolLiterals.TimeKey, N(9)));
         timed.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, N(41), ProtocolLiterals.TimeKey, N(10)));
         FuBenManager f = FuBenManager.GetInstance();
-        Assert.AreEqual(new[] { 9, 41 }, new[] { f.timedRecordKey, f.timedRecordValue }, "created once, then updated");
+        Assert.AreEqual(new[] { 9, 41 }, new[] { f.timedEvent.sample.key, f.GetTimedEventValue() }, "created once, then updated");
 
         SimpleNoticePort notice = PortRegistry.get_Instance().GetPort<SimpleNoticePort>();
         List<int> values = new List<int>();
@@ -463,7 +471,7 @@ public class MissionPortTests
             bool got = false;
             ports.GetPort<FuBenInfoPort>().Access(delegate { got = true; }, 1);
             Assert.IsTrue(net.PumpUntil(delegate { return got; }), "dungeon reply");
-            Assert.AreEqual(new[] { 10002, 6, 3 }, FuBenManager.GetInstance().normalTable[1]);
+            Assert.AreEqual(new[] { 10002, 6, 3 }, FuBenManager.GetInstance().GetNormalCompleted()[1]);
 
             List<string> team = null;
             ports.GetPort<MissionTeamChangePort>().Access(new List<string> { "301", "302" }, delegate(List<string> l) { team = l; });
@@ -496,11 +504,11 @@ public class MissionPortTests
             port.Access(delegate { got = true; }, 1);
             Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<SystemMessageWindow>() != null; }), "failure shown");
             Assert.IsFalse(got);
-            Assert.IsNull(FuBenManager.GetInstance().normalTable, "nothing of the bad reply was kept");
+            Assert.IsNull(FuBenManager.GetInstance().GetNormalCompleted(), "nothing of the bad reply was kept");
             Assert.AreEqual(1, TestWorld.sink.Count("error:"));
             port.Access(delegate { got = true; }, 1);
             Assert.IsTrue(net.PumpUntil(delegate { return got; }), "the next reply on the same connection");
-            Assert.AreEqual(1, FuBenManager.GetInstance().normalTable.Length);
+            Assert.AreEqual(1, FuBenManager.GetInstance().GetNormalCompleted().Length);
         });
     }
 }

@@ -5,6 +5,7 @@
 
 #include "Runtime/Core/GameObjects/ComponentRequirement.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectCreation.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/Messages.h"
@@ -317,6 +318,34 @@ TEST_F(GameObjectTest, ConflictAndSingleInstanceRulesRefuseTheAdd)
     // Colliders may repeat.
     EXPECT_TRUE(CanAddOneMoreComponent(*gameObject, ClassID::BoxCollider));
     EXPECT_TRUE(CanAddOneMoreComponent(*gameObject, ClassID::MeshCollider));
+}
+
+// Made from code: the components named in order after the Transform (the
+// classes this build registers), the hide flags set before any component
+// joins, active only when asked; an unknown primitive makes nothing.
+TEST_F(GameObjectTest, CreationHelpersAddTheNamedComponentsInOrder)
+{
+    GameObject* cube = CreatePrimitive(3);
+    ASSERT_NE(cube, nullptr);
+    EXPECT_STREQ(cube->GetName(), "Cube");
+    EXPECT_TRUE(cube->IsActive());
+    ASSERT_EQ(cube->GetComponentCount(), 2);
+    EXPECT_EQ(cube->GetComponentClassIDAtIndex(0), ClassID::Transform);
+    EXPECT_EQ(cube->GetComponentClassIDAtIndex(1), ClassID::BoxCollider);
+
+    std::vector<Object*> before;
+    Object::FindAllDerivedObjectPointers(ClassID::GameObject, &before, false);
+    EXPECT_EQ(CreatePrimitive(6), nullptr);
+    std::vector<Object*> after;
+    Object::FindAllDerivedObjectPointers(ClassID::GameObject, &after, false);
+    EXPECT_EQ(after.size(), before.size());
+
+    GameObject& hidden = CreateGameObjectWithComponents("Hidden", false, 1, "Transform", "Rigidbody", nullptr);
+    EXPECT_FALSE(hidden.IsActive());
+    EXPECT_EQ(hidden.GetHideFlags(), 1u);
+    ASSERT_EQ(hidden.GetComponentCount(), 2);
+    EXPECT_EQ(hidden.GetComponentClassIDAtIndex(1), ClassID::Rigidbody);
+    EXPECT_EQ(hidden.GetComponentAtIndex(1).GetHideFlags(), 1u);
 }
 
 TEST_F(GameObjectTest, DestroyingTwiceFromADestructionCallbackIsReported)

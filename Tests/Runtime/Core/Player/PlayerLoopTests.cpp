@@ -254,3 +254,24 @@ TEST_F(PlayerLoopTest, BatchModeRendersNothingButStillRunsTheRenderDelayedCalls)
     EXPECT_EQ(services.Count("DelayedCalls 32"), 1);
     EXPECT_EQ(services.Count("CursorInside true"), 0);
 }
+
+// Without a registered gate every frame advances the time; a gate that
+// answers anything but 1 holds the frame's time step back.
+TEST_F(PlayerLoopTest, ATimeUpdateGateHoldsTheTimeStepBack)
+{
+    struct Gate : ITimeUpdateGate
+    {
+        int answer = 0;
+        int MayUpdateTime() override { return answer; }
+    } gate;
+    ASSERT_EQ(GetTimeUpdateGate(), nullptr);
+    PlayerLoop(false, true);
+    EXPECT_EQ(GetTimeManager().GetFrameCount(), 1);
+    ModuleInterfaceSlots::g_TimeUpdateGate = &gate;
+    PlayerLoop(false, true);
+    EXPECT_EQ(GetTimeManager().GetFrameCount(), 1);
+    gate.answer = 1;
+    PlayerLoop(false, true);
+    EXPECT_EQ(GetTimeManager().GetFrameCount(), 2);
+    ModuleInterfaceSlots::g_TimeUpdateGate = nullptr;
+}

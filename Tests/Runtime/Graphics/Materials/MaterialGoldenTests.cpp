@@ -16,10 +16,12 @@
 #include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/Materials/ShaderKeywords.h"
+#include "Runtime/Graphics/Prismol/PassState.h"
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Mono/TextAsset.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
 
 #include <gtest/gtest.h>
@@ -345,6 +347,53 @@ TEST_P(MaterialGolden, TheBuiltinShadersRunOnTheDevice)
         Shader* shader = MakeMaterial(text)->GetShader();
         EXPECT_TRUE(shader->IsSupported()) << resource;
         EXPECT_NE(shader->GetRuntimeShader(), Shader::GetDefaultRuntimeShader()) << resource;
+    }
+}
+
+// Scene fog on either device: the error shader's magenta quad (and a fixed-
+// function one) at depth 0
+// under linear green fog that leaves a quarter of the colour there; a
+// program whose colour output the fog code cannot find draws unfogged
+// instead, with its unfogged parameters.
+TEST_P(MaterialGolden, PassesTakeTheScenesFog)
+{
+    const std::string unpatchable =
+        "SubProgram \"gles \" { \"!!GLES\n"
+        "#ifdef VERTEX\nattribute vec4 _glesVertex;\nuniform highp mat4 glstate_matrix_mvp;\n"
+        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n"
+        "#ifdef FRAGMENT\nvoid main() { gl_FragData[ 0 ] = vec4(1.0, 0.0, 1.0, 1.0); }\n#endif\n\" }\n"
+        "SubProgram \"gles3 \" { \"!!GLES3#version 300 es\n"
+        "#ifdef VERTEX\nin vec4 _glesVertex;\nuniform highp mat4 glstate_matrix_mvp;\n"
+        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n"
+        "#ifdef FRAGMENT\nout lowp vec4 outColor;\nvoid main() { outColor = vec4(1.0, 0.0, 1.0, 1.0); }\n#endif\n\" }\n";
+    // The scene's fog, as the render settings hand it over.
+    BuiltinShaderValues& values = m_Device->GetBuiltinParamValues();
+    auto set = [&values](const char* name, Vector4f value) {
+        values.SetVector(FastPropertyName::Intern(name) & 0x3FFFFFFF, value);
+    };
+    set("nuvra_FogStart", Vector4f(-3.0f, 0.0f, 0.0f, 0.0f));
+    set("nuvra_FogEnd", Vector4f(1.0f, 0.0f, 0.0f, 0.0f));
+    set("nuvra_FogColor", Vector4f(0.0f, 1.0f, 0.0f, 1.0f));
+    const struct { const char* name; std::string text; bool fogged; } cases[] = {
+        {"error shader", GetBuiltinShaderText("Internal-ErrorShader.shader"), true},
+        {"fixed function", "Shader \"Test/FixedMagenta\" { SubShader { Pass { Color (1, 0, 1, 1) } } }", true},
+        {"unknown output", ColorQuadShader("Test/NoFogOutput", "", unpatchable), false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Material* material = MakeMaterial(c.text);
+        Prismol::SetSceneFogMode(kFogLinear);
+        LogCapture log;
+        BeginCleared(0.0f);
+        DrawQuad(*material, -1.0f, -1.0f, 1.0f, 1.0f);
+        const uint32_t pixel = GLTest::PixelAt(EndAndRead(), 16, 16);
+        Prismol::SetSceneFogMode(kFogDisabled);
+        EXPECT_EQ(log.Contains("failed to patch fog code into shader"), !c.fogged);
+        const double factor = c.fogged ? 0.25 : 1.0;
+        EXPECT_NEAR(double(pixel >> 24), factor * 255, 3.0) << std::hex << pixel;
+        EXPECT_NEAR(double((pixel >> 16) & 255), (1.0 - factor) * 255, 3.0) << std::hex << pixel;
+        EXPECT_NEAR(double((pixel >> 8) & 255), factor * 255, 3.0) << std::hex << pixel;
     }
 }
 

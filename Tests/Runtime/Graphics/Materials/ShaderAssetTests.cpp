@@ -12,6 +12,8 @@
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Mono/TextAsset.h"
+#include "Runtime/Loading/Transfer/TypeTree.h"
+#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
 #include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -252,6 +254,33 @@ TEST_F(ShaderAssets, SavedValuesOutliveAShaderThatLacksThemAndCompanionsAreNotSa
     EXPECT_FLOAT_EQ(material->GetFloat(glow), 0.0f);
     material->SetShader(withGlow);
     EXPECT_FLOAT_EQ(material->GetFloat(glow), 7.0f);
+}
+
+TEST_F(ShaderAssets, SavedPropertiesDescribeTheirStoredForm)
+{
+    Material* material = Material::CreateFromShaderText("Shader \"S\" { SubShader { " + ProgramPassText("P") + " } }", 0);
+    TypeTree root;
+    GenerateTypeTree(*material, root, kNoTransferFlags);
+    const TypeTree* saved = FindTypeTreeNodeByPath(root, "m_SavedProperties");
+    ASSERT_NE(saved, nullptr) << TypeTreeToString(root);
+    const TypeTree& tree = *saved;
+    EXPECT_EQ(std::string(tree.m_Type.c_str()), "NuvraPropertySheet");
+    EXPECT_EQ(tree.m_Version, 2) << TypeTreeToString(tree);
+    const TypeTree* env = FindTypeTreeNodeByPath(tree, "m_TexEnvs.Array.data.second");
+    ASSERT_NE(env, nullptr) << TypeTreeToString(tree);
+    EXPECT_EQ(std::string(env->m_Type.c_str()), "NuvraTexEnv");
+    const char* const order[] = {"m_Texture", "m_Scale", "m_Offset"};
+    ASSERT_EQ(env->m_Children.size(), 3u);
+    size_t i = 0;
+    for (const TypeTree& child : env->m_Children)
+    {
+        EXPECT_EQ(std::string(child.m_Name.c_str()), order[i]);
+        EXPECT_EQ((child.m_MetaFlag & 0x200000u) != 0, i > 0) << order[i];
+        ++i;
+    }
+    const TypeTree* key = FindTypeTreeNodeByPath(tree, "m_Floats.Array.data.first");
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(std::string(key->m_Type.c_str()), "FastPropertyName");
 }
 
 TEST_F(ShaderAssets, OldNamesFindTheirShaderAndOrdinaryShadersWin)

@@ -4,6 +4,9 @@
 #include "Runtime/Graphics/Renderers/MeshRenderer.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 
+#include "Runtime/Core/GameObjects/GameObjectCreation.h"
+#include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
+
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
 #include "Tests/Runtime/Graphics/Renderers/RendererTestSupport.h"
 #include "Tests/Runtime/Graphics/Support/PlainGfxDevice.h"
@@ -185,4 +188,24 @@ TEST_F(MeshRendererTest, QueuedEntriesOfOneStaticBatchDrawAsOneBatchPerTransform
     VertexChannelMap channels;
     MeshRenderer::RenderMultiple(entries, 3, channels);
     EXPECT_EQ(g_Draws.text, "batch 6;6+3/0;");
+}
+
+// A primitive made from code: its components in order (this build has no
+// colliders) and the engine's default material in the renderer's first slot.
+TEST_F(MeshRendererTest, APrimitiveCubeHasItsFilterRendererAndTheDefaultMaterial)
+{
+    SetRenderingServices(&GetGraphicsRenderingServices());
+    GameObject* cube = CreatePrimitive(3);
+    SetRenderingServices(nullptr);
+    ASSERT_NE(cube, nullptr);
+    EXPECT_STREQ(cube->GetName(), "Cube");
+    ASSERT_EQ(cube->GetComponentCount(), 3);
+    EXPECT_EQ(cube->GetComponentClassIDAtIndex(0), ClassID::Transform);
+    EXPECT_EQ(cube->GetComponentClassIDAtIndex(1), ClassID::MeshFilter);
+    EXPECT_EQ(cube->GetComponentClassIDAtIndex(2), ClassID::MeshRenderer);
+    MeshRenderer& renderer = static_cast<MeshRenderer&>(cube->GetComponentAtIndex(2));
+    ASSERT_EQ(renderer.GetMaterialCount(), 1);
+    Material* material = renderer.GetMaterial(0).Dereference();
+    EXPECT_NE(material, nullptr);
+    EXPECT_EQ(material, Material::GetDefaultMaterial());
 }

@@ -4,6 +4,7 @@
 // their fixed lines without recursion.
 #include "Tests/Runtime/Mono/Wrappers/WrapperTestSetup.h"
 
+#include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Mono/MonoExceptionReporting.h"
 #include "Runtime/Mono/ScriptingInvocation.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -190,29 +191,39 @@ TEST(ManagedExceptionReporting, BeforeTheRuntimeStartsTheEntryStillGoesOut)
     EXPECT_NE(console.Text().find("(Filename:  Line: -1)"), std::string::npos) << console.Text();
 }
 
-// Frame locations: the first usable "(at file:line)" frame wins.
-TEST(ExtractFileAndLine, FramesWithoutFilesGiveWayToLaterOnes)
+// Frame locations: the first frame's file stays when it is relative or in the
+// current directory; an absolute file elsewhere (or none) gives way to the
+// first later relative one.
+TEST(ExtractFileAndLine, AbsoluteFilesOutsideTheDataFolderGiveWayToLaterRelativeOnes)
 {
     struct Case
     {
+        const char* currentDirectory;
         const char* trace;
         const char* file;
         int line;
     };
     const Case cases[] = {
-        { "A.B () (at Assets/a.cs:12)\nC.D () (at Assets/c.cs:3)\n", "Assets/a.cs", 12 },
-        { "A.B () (at <0123abcd>:0)\nC.D () (at Assets\\c.cs:3)\n", "Assets/c.cs", 3 },
-        { "A.B ()\nC.D ()\n", "", -1 },
-        { "A.B () (at <0123abcd>:0)\n", "<0123abcd>", 0 },
-        { "", "", -1 },
+        { "/data", "A.B () (at Assets/a.cs:12)\nC.D () (at Assets/c.cs:3)\n", "Assets/a.cs", 12 },
+        { "/data", "A.B () (at <0123abcd>:0)\nC.D () (at Assets\\c.cs:3)\n", "Assets/c.cs", 3 },
+        { "/data", "A.B () (at /abs/x.cs:10)\nC.D () (at Assets/y.cs:20)\n", "Assets/y.cs", 20 },
+        { "/abs", "A.B () (at /abs/x.cs:10)\nC.D () (at Assets/y.cs:20)\n", "/abs/x.cs", 10 },
+        { "/data", "A.B () (at /abs/x.cs:10)\nC.D () (at /abs/z.cs:30)\n", "/abs/x.cs", 10 },
+        { "/data", "A.B () (at Assets/a.cs)\n", "", -1 },
+        { "/data", "A.B ()\nC.D ()\n", "", -1 },
+        { "/data", "A.B () (at <0123abcd>:0)\n", "<0123abcd>", 0 },
+        { "/data", "", "", -1 },
     };
+    const std::string previous = GetCurrentDirectoryPath();
     for (const Case& c : cases)
     {
+        SetCurrentDirectoryPath(c.currentDirectory);
         std::string file = "stale";
         int line = 99;
         ExtractFileAndLineFromStackTrace(c.trace, file, line);
-        EXPECT_EQ(file, c.file) << c.trace;
-        EXPECT_EQ(line, c.line) << c.trace;
+        EXPECT_EQ(file, c.file) << c.trace << " in " << c.currentDirectory;
+        EXPECT_EQ(line, c.line) << c.trace << " in " << c.currentDirectory;
     }
+    SetCurrentDirectoryPath(previous);
 }
 }

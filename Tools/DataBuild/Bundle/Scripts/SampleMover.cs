@@ -1,14 +1,16 @@
 // The sample level's script component: moves the game object it sits on a
-// fixed step along x every frame and logs the new position through the
-// engine log, so a run of the player shows the script being updated.
+// step along x every frame and logs the new position through the engine
+// log, so a run of the player shows the script being updated. The step is a
+// stored field: the level's data sets it, so the positions show that the
+// stored value reached the script.
 using NuvraEngine;
 
 namespace NuvraSample
 {
     public class SampleMover : MonoBehaviour
     {
-        // World units per frame.
-        private const float kStep = 0.5f;
+        // World units per frame; the level stores 0.5.
+        public float step = 0.1f;
         private int frame;
 
         void Start()
@@ -19,7 +21,7 @@ namespace NuvraSample
         void Update()
         {
             ++frame;
-            transform.position = transform.position + new Vector3(kStep, 0.0f, 0.0f);
+            transform.position = transform.position + new Vector3(step, 0.0f, 0.0f);
             Debug.Log("SampleMover frame " + frame + " position " + Describe(transform.position));
         }
 

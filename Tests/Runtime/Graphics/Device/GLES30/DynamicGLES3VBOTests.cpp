@@ -79,6 +79,23 @@ TEST_F(DynamicGLES3VBOTest, ChunksDrawFromClientMemoryOrPooledBuffersForEveryTop
     EXPECT_GT(GetDataBufferPoolStats().pending, 0u) << "drawn buffers wait in the pool for the GPU";
 }
 
+TEST_F(DynamicGLES3VBOTest, ChunksBelowAKilobyteStayInClientMemory)
+{
+    // Every channel: 60-byte vertices; sizes are rounded up to 64 bytes.
+    GetGraphicsCaps().gles.hasMapBufferRange = m_Detected.hasMapBufferRange;
+    if (!m_Detected.hasMapBufferRange)
+        GTEST_SKIP() << "the context maps no buffer ranges";
+    const struct { uint32_t vertices; bool pooled; } cases[] = {{16, false}, {17, true}};
+    for (const auto& c : cases)
+    {
+        void* vertices = nullptr;
+        void* indices = nullptr;
+        ASSERT_TRUE(m_Dynamic.GetChunk(kAllChannelsMask, c.vertices, 0, kDynamicPrimitiveTriangleStrip, &vertices, &indices));
+        EXPECT_EQ(m_Dynamic.ChunkVerticesInBuffer(), c.pooled) << c.vertices;
+        m_Dynamic.ReleaseChunk(0, 0);
+    }
+}
+
 TEST_F(DynamicGLES3VBOTest, MalformedChunksAreRefusedOrCut)
 {
     const uint32_t colored = (1u << kShaderChannelVertex) | (1u << kShaderChannelColor);

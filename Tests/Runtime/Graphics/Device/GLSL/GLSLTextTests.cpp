@@ -105,6 +105,15 @@ TEST(GLSLFogPatch, InsertsDeclarationsAfterThePreambleAndComputesAfterPosition)
     EXPECT_NE(fragment.find("_patchFragColor = c; gl_FragColor = d;"), std::string::npos) << "only the first output found is patched";
     EXPECT_NE(fragment.find("d;\n  _patchFragColor.rgb = mix (_nuvra_FogColor.rgb, _patchFragColor.rgb, _nuvra_FogVar); gl_FragData[0] = _patchFragColor;\n}"),
         std::string::npos) << "a body ending \"d;}\" keeps its last statement whole";
+
+    // The engine's GLSL ES 3.00 output, declared before main, is patched
+    // inside main only.
+    vertex = kFogVertex;
+    fragment = "out lowp vec4 _glesFragData;\nvoid main() {\n  _glesFragData = c;\n}\n";
+    ASSERT_TRUE(PatchFogIntoGLSLText(vertex, fragment, 2, false));
+    EXPECT_NE(fragment.find("out lowp vec4 _glesFragData;\nvoid main"), std::string::npos);
+    EXPECT_NE(fragment.find("  _patchFragColor = c;"), std::string::npos);
+    EXPECT_NE(fragment.find("_nuvra_FogVar); _glesFragData = _patchFragColor;\n"), std::string::npos);
 }
 
 TEST(GLSLFogPatch, RefusesTextsItCannotPatch)

@@ -6,13 +6,17 @@
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Device/GLESCaps.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Device/GLSL/GLSLUtilities.h"
 #include "Tests/Runtime/Graphics/Device/GLSL/GLSLTestSupport.h"
+#include "Tests/Runtime/Graphics/Support/ReadBack.h"
 
 #include "PlatformKit/GL/GLContext.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -309,6 +313,67 @@ TEST_P(GlslProgramOnContext, FogVariantsAreMadeOnceAndCarryFogUniforms)
         EXPECT_EQ(floatForm.GetFogVariant(mode, modeParams, modeChannels), mode);
         EXPECT_GE(floatForm.GetFogColorLocation(mode), 0) << "the float form reads the colour per fragment";
     }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// The patched programs fog what they draw: a red quad at clip depth 0.5 in
+// green fog comes out as red x factor + green x (1 - factor), with the
+// factor of each mode computed here, in both the per-vertex (vec4) and the
+// per-fragment (float) form.
+TEST_P(GlslProgramOnContext, FogVariantsBlendTheFogColourByTheirFactor)
+{
+    GLTest::OffscreenTarget target(8, 8);
+    ASSERT_TRUE(target.ok());
+    target.Bind();
+    glViewport(0, 0, 8, 8);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    const float quad[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+
+    GfxFogParams fog;
+    fog.start = 0.25f;
+    fog.end = 1.25f;
+    fog.density = 1.0f;
+    fog.color[0] = 0.0f, fog.color[1] = 1.0f, fog.color[2] = 0.0f, fog.color[3] = 1.0f;
+    const float z = 0.5f;
+    const int maxVaryings = GetGraphicsCaps().gles.maxVaryings;
+    for (int varyings : {maxVaryings, 2})
+        for (int mode = kFogLinear; mode <= kFogExp2; ++mode)
+        {
+            SCOPED_TRACE(std::string(varyings == 2 ? "float form" : "vec4 form") + " mode " + std::to_string(mode));
+            GetGraphicsCaps().gles.maxVaryings = varyings;
+            fog.mode = mode;
+            float p[4];
+            ComputeGLSLFogParams(fog, p);
+            const float factor = mode == kFogLinear ? std::clamp(p[2] * z + p[3], 0.0f, 1.0f)
+                : mode == kFogExp ? std::exp2(-(p[1] * z)) : std::exp2(-(p[0] * z) * (p[0] * z));
+            GpuProgramCreateResult result;
+            GlslGpuProgramGLES program(
+                "#ifdef VERTEX\nattribute vec4 _glesVertex;\nvoid main() {\n  gl_Position = vec4(_glesVertex.xy, 0.5, 1.0);\n}\n#endif\n"
+                "#ifdef FRAGMENT\nuniform lowp vec4 _Color;\nvoid main() {\n  gl_FragColor = _Color;\n}\n#endif\n",
+                result);
+            ProgramParameterSet params;
+            VertexChannelMap channels;
+            ASSERT_EQ(program.GetFogVariant(mode, params, channels), mode);
+            const std::vector<uint8_t> buffer = GatherValues(params, {{"_Color", {1, 0, 0, 1}}});
+            ASSERT_EQ(program.ApplyGLSLProgram(params, buffer.data(), buffer.size(), fog), mode);
+            glClearColor(0, 0, 0, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, quad);
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            glDisableVertexAttribArray(0);
+            uint8_t pixel[4] = {};
+            glReadPixels(4, 4, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+            EXPECT_GT(factor, 0.05f);
+            EXPECT_LT(factor, 0.95f) << "the fog shows";
+            EXPECT_NEAR(pixel[0], 255.0f * factor, 3.0f);
+            EXPECT_NEAR(pixel[1], 255.0f * (1.0f - factor), 3.0f);
+            EXPECT_EQ(pixel[2], 0);
+            EXPECT_EQ(pixel[3], 255) << "alpha is kept";
+        }
+    UseGLSLProgram(0);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 

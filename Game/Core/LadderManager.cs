@@ -1,0 +1,11 @@
+// The player's ladder standing: the one value that pushes overwrite and the
+// ladder windows show.
+public class LadderManager
+{
+    public int value;
+
+    public static LadderManager GetInstance()
+    {
+        return SingletonRegistry.get_Instance().GetOrCreate("LadderManager") as LadderManager;
+    }
+}

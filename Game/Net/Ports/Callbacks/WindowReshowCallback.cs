@@ -1,0 +1,13 @@
+// Shows a window again after another window's close animation, unless it
+// was destroyed in the meantime.
+public class WindowReshowCallback
+{
+    public readonly WindowBase window;
+
+    public WindowReshowCallback(WindowBase window) { this.window = window; }
+
+    public void Apply()
+    {
+        if (window != null && !window.destroyed) window.ShowWindow();
+    }
+}

@@ -1,0 +1,22 @@
+// Records that friends shared: in front of the first or the second list,
+// and the sharing window's tab shows them when it is open.
+public class FriendSharePushPort : PortBase
+{
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlAtom kindAtom = PushValues.Atom(message, ProtocolLiterals.KindKey);
+        ErlArray data = PushValues.Array(message, ProtocolLiterals.DataKey);
+        if (kindAtom == null || data == null) return;
+        int list = kindAtom.Value == ProtocolLiterals.ShareKind1 ? 1 : kindAtom.Value == ProtocolLiterals.ShareKind2 ? 2 : 0;
+        if (list == 0) return;
+        FriendsShareManager.GetInstance().InsertRecords(list, data.value ?? new ErlTerm[0]);
+        FriendsShareWindow w = WindowManager.get_Instance().FindWindow<FriendsShareWindow>();
+        if (w != null)
+        {
+            w.Reload(1, list - 1);
+            w.RefreshTabMark(list);
+        }
+        MainWindow main = WindowManager.get_Instance().FindWindow<MainWindow>();
+        if (main != null) main.Refresh();
+    }
+}

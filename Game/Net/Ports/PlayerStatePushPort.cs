@@ -1,0 +1,185 @@
+// Applies the push that announces one change of the player's state: a
+// currency, experience, a counter, a card, the notice table, mines,
+// bulletins, a sale in the shop. The keys are tried in a fixed order and the
+// first one present with a value of the expected kind is applied.
+using System.Collections.Generic;
+
+public class PlayerStatePushPort : PortBase
+{
+    // Rows whose record cannot be applied whole are refused before anything
+    // changes.
+    public const int CardRecordLength = 19;
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm v;
+        ErlArray a;
+        if ((v = PushValues.Scalar(message, ProtocolLiterals.AwardMoneyName)) != null)
+        {
+            PlayerManager.GetInstance().player.gold = PushValues.Int(v);
+            IncreaseManager.ResetCounters(1);
+            IncreaseManager.ResetCounters(2);
+        }
+        else if ((v = PushValues.Scalar(message, ProtocolLiterals.AwardGemName)) != null)
+        {
+            Player p = PlayerManager.GetInstance().player;
+            p.secondCurrency = PushValues.Int(v);
+            MainWindow main = WindowManager.get_Instance().FindWindow<MainWindow>();
+            if (main != null)
+            {
+                main.currency1Label = p.gold.ToString();
+                main.currency2Label = p.secondCurrency.ToString();
+            }
+        }
+        else if ((v = PushValues.Scalar(message, ProtocolLiterals.ThirdCounterKey)) != null)
+            PlayerManager.GetInstance().player.thirdCounter = PushValues.Int(v);
+        else if ((v = PushValues.Scalar(message, ProtocolLiterals.GuildValueKey)) != null)
+            SetGuildValue(PushValues.Int(v));
+        else if ((v = PushValues.Scalar(message, ProtocolLiterals.ExpKey)) != null)
+            PlayerManager.GetInstance().player.SetExp(PushValues.Long(v));
+        else if ((v = PushValues.Scalar(message, ProtocolLiterals.VipExpKey)) != null)
+        {
+            PlayerManager.GetInstance().player.SetVipExp(PushValues.Long(v));
+            VipWindow vip = WindowManager.get_Instance().FindWindow<VipWindow>();
+            if (vip != null) vip.RefreshLevel();
+        }
+        else if ((v = PushValues.Scalar(message, ProtocolLiterals.Resource1CapKey)) != null)
+            PlayerManager.GetInstance().player.staminaMax = PushValues.Int(v);
+        else if ((v = PushValues.Scalar(message, ProtocolLiterals.AstrolabePush)) != null)
+            PlayerManager.GetInstance().player.SetPairValue(PushValues.Int(v));
+        else if ((v = PushValues.Scalar(message, ProtocolLiterals.FriendLimitKey)) != null)
+            FriendsManager.GetInstance().SetFriendLimit(PushValues.Int(v));
+        else if ((a = PushValues.Array(message, ProtocolLiterals.AwardCardName)) != null)
+            UpdateCard(a);
+        else if ((v = PushValues.Scalar(message, ProtocolLiterals.NoticeTableKey)) != null)
+            ReloadNoticeTable(v.GetValueText());
+        else if ((v = PushValues.Scalar(message, ProtocolLiterals.HeldIdKey)) != null)
+            AddHeldId(v.GetValueText());
+        else if ((v = PushValues.Scalar(message, ProtocolLiterals.LadderValueKey)) != null)
+            SetLadderValue(PushValues.Int(v));
+        else if ((v = PushValues.Scalar(message, ProtocolLiterals.LastCounterKey)) != null)
+        {
+            Player p = PlayerManager.GetInstance().player;
+            if (p != null) p.lastCounter = PushValues.Int(v);
+        }
+        else if ((a = PushValues.Array(message, ProtocolLiterals.MineListKey)) != null)
+            ApplyMineList(a);
+        else if ((v = PushValues.Scalar(message, ProtocolLiterals.MineCountKey)) != null)
+        {
+            MineManager mines = MineManager.GetInstance();
+            if (mines.current != null) mines.current.count = PushValues.Int(v);
+        }
+        else if ((a = PushValues.Array(message, ProtocolLiterals.MineTeamKey)) != null)
+            ApplyMineTeam(a);
+        else if ((a = PushValues.Array(message, ProtocolLiterals.ActivityKindKey)) != null)
+            PortRegistry.get_Instance().GetPort<ActivityListPort>().ReadActivities(a);
+        else if (message != null && message.Get(ProtocolLiterals.BulletinKey) != null)
+            ApplyBulletins(PushValues.Array(message, ProtocolLiterals.BulletinKey));
+        else if (PushValues.List(message, ProtocolLiterals.MineLogKey) != null)
+            MineManager.GetInstance().ApplyLogs(PushValues.List(message, ProtocolLiterals.MineLogKey).value ?? new ErlTerm[0]);
+        else if ((v = PushValues.Scalar(message, ProtocolLiterals.MessageLineKey)) != null)
+            WindowManager.get_Instance().ShowMessageLine(
+                TextTableManager.GetInstance().GetTextWithOneArg(ProtocolLiterals.MessageLineTextId, v.GetValueText()));
+        else if ((v = PushValues.Scalar(message, ProtocolLiterals.MineStateKey)) != null)
+            MineManager.GetInstance().SetHasNewLog(v.GetValueText() == ProtocolLiterals.MineStateOn ? 1 : 0);
+        else if ((a = PushValues.Array(message, ProtocolLiterals.ShopSaleKey)) != null)
+            ApplyShopSale(a);
+    }
+
+    private static void SetGuildValue(int value)
+    {
+        GuildManager g = GuildManager.GetInstance();
+        if (g.guild == null) return;
+        g.guild.value14 = value;
+        if (g.mainWindow != null) g.mainWindow.valueLabel = value.ToString();
+    }
+
+    private static void UpdateCard(ErlArray record)
+    {
+        ErlTerm[] v = PushValues.Tuple(record, CardRecordLength, "card record");
+        StorageManager storage = StorageManager.GetInstance();
+        storage.CountChange(StorageManager.CardKind);
+        Card card = storage.GetCard(v[0].GetValueText());
+        if (card != null) card.UpdateFromErlArray(0, record);
+        IncreaseManager.ResetCounters(2);
+    }
+
+    private static void ReloadNoticeTable(string text)
+    {
+        NoticeReloadCallback reload = new NoticeReloadCallback(text, WindowManager.get_Instance().noticeWindow);
+        if (reload.noticeWindow != null) WindowManager.get_Instance().OpenWindow<MessageLineWindow>(reload.Apply);
+        else reload.Reload();
+    }
+
+    private static void AddHeldId(string id)
+    {
+        PlayerManager.GetInstance().player.AddHeldId(id);
+        VipWindow vip = WindowManager.get_Instance().FindWindow<VipWindow>();
+        if (vip == null) return;
+        vip.MarkItem(id);
+        vip.RefreshPageButtons();
+    }
+
+    private static void SetLadderValue(int value)
+    {
+        LadderManager.GetInstance().value = value;
+        LadderWindow w = WindowManager.get_Instance().FindWindow<LadderWindow>();
+        if (w != null && !w.firstState) w.valueLabel = value.ToString();
+    }
+
+    // Pairs of [name atom, value]: the start name opens (or makes) the mine
+    // record named by its value; other pairs are fields of that record.
+    private static void ApplyMineList(ErlArray list)
+    {
+        List<ErlTerm[]> pairs = new List<ErlTerm[]>();
+        foreach (ErlTerm t in list.value ?? new ErlTerm[0]) pairs.Add(PushValues.Tuple(t, 2, "mine pair"));
+        MineManager mines = MineManager.GetInstance();
+        foreach (ErlTerm[] p in pairs)
+        {
+            string name = p[0].GetValueText();
+            if (name == ProtocolLiterals.MineStartName) mines.GetOrCreateMine(p[1].GetValueText(), 1);
+            else if (mines.current != null) mines.current.SetByKey(name, p[1]);
+        }
+    }
+
+    private static void ApplyMineTeam(ErlArray team)
+    {
+        ErlTerm[] e = PushValues.Tuple(team, 1, "mine team");
+        MineManager mines = MineManager.GetInstance();
+        Mine mine = mines.GetOrCreateMine(e[0].GetValueText(), 1);
+        for (int i = 1; i < e.Length; i++) mine.SetByIndex(i, e[i]);
+        mines.SetComplete();
+    }
+
+    private static void ApplyBulletins(ErlArray array)
+    {
+        Log.Debug(ProtocolLiterals.BulletinLineA);
+        BulletinManager b = BulletinManager.GetInstance();
+        if (b.bulletins == null) b.bulletins = new List<string>();
+        Log.Debug(ProtocolLiterals.BulletinLineB);
+        if (array != null) b.Parse(array.value ?? new ErlTerm[0]);
+        MainWindow main = WindowManager.get_Instance().FindWindow<MainWindow>();
+        if (main != null) main.RefreshBulletinMark();
+        Log.Debug(ProtocolLiterals.BulletinLineC);
+    }
+
+    // Another player's sale raises the sold counts of the goods on show; the
+    // player's own sales are counted by the buy reply.
+    private static void ApplyShopSale(ErlArray sale)
+    {
+        ErlTerm[] e = PushValues.Tuple(sale, 2, "shop sale");
+        if (e[0].GetValueText() == PlayerManager.GetInstance().player.id) return;
+        ErlTerm[] entries = PushValues.Elements(e[1]);
+        if (entries == null) throw new ReplyFormatException("shop sale goods is not a list but " + ReplyTerms.Kind(e[1]));
+        List<int[]> counts = new List<int[]>();
+        foreach (ErlTerm t in entries)
+        {
+            ErlTerm[] pair = PushValues.Tuple(t, 2, "shop sale entry");
+            counts.Add(new[] { PushValues.Int(pair[0]), PushValues.Int(pair[1]) });
+        }
+        ShopManager shop = ShopManager.GetInstance();
+        if (shop.goodsList == null) shop.LoadGoodsList();
+        if (shop.goodsList == null) return;
+        foreach (int[] c in counts) shop.AddSoldCount(c[0], c[1]);
+    }
+}

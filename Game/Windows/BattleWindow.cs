@@ -1,0 +1,4 @@
+// The window that shows a fight once the battle scene has loaded.
+public class BattleWindow : WindowBase
+{
+}

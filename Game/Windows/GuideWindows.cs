@@ -1,0 +1,46 @@
+// The windows the tutorial opens: each keeps the callbacks it was opened
+// with until the player acts on it.
+using System;
+
+// Tells the player that the guided part of the game is over.
+public class GuideOverWindow : WindowBase
+{
+    public Action advance;
+}
+
+// Presents a function that the player's level has just opened.
+public class NewFunctionWindow : WindowBase
+{
+    public Action advance;
+}
+
+// Plays a conversation of the guide.
+public class TalkWindow : WindowBase
+{
+    public int talkId;
+    public Action show;
+    public Action advance;
+
+    public void Init(int talk, Action showCallback, Action advanceCallback)
+    {
+        talkId = talk;
+        show = showCallback;
+        advance = advanceCallback;
+    }
+}
+
+// Fades the screen before a scene load; then runs its callback.
+public class SceneFadeWindow : WindowBase
+{
+    public Action then;
+}
+
+// The mission screen of the main story.
+public class MissionWindow : WindowBase
+{
+}
+
+// The chapter list of the dungeon.
+public class ChapterWindow : WindowBase
+{
+}

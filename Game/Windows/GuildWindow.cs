@@ -1,0 +1,4 @@
+// The guild window.
+public class GuildWindow : WindowBase
+{
+}

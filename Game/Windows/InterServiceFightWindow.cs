@@ -1,0 +1,4 @@
+// The cross-server fight window.
+public class InterServiceFightWindow : FillableWindow
+{
+}

@@ -1,0 +1,5 @@
+// The mine window; its record value comes from the mine reply.
+public class MineWindow : FillableWindow
+{
+    public int recordValue;
+}

@@ -1,0 +1,28 @@
+// The progress indicator shown over the game while work runs: a waiting
+// indicator with a status text until dismissed, or a text that hides itself
+// after a while. One is shown at a time; a new one replaces the old.
+#pragma once
+
+#include <string>
+
+namespace plat
+{
+class View;
+
+class ProgressHud
+{
+public:
+    // A waiting indicator with a status text (on the key window, or on the
+    // given view).
+    static void show(const std::string& status, View* onView = nullptr);
+    // A text alone that hides itself after `seconds` on the main run loop.
+    static void showText(const std::string& text, double seconds = 2.0);
+    static void dismiss();
+
+    static bool visible();
+    static bool waiting();
+    static const std::string& status();
+    // How many times a hud was shown (for checks that one appeared at all).
+    static int shownCount();
+};
+} // namespace plat

@@ -1,0 +1,138 @@
+// Internal calls of NuvraEngine.AssetBundle and NuvraEngine.AssetBundleCreateRequest.
+#include "Runtime/Bindings/AsyncOperation.h"
+#include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Misc/AssetBundle.h"
+#include "Runtime/Misc/AssetBundleCreateRequest.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+
+#include <mono/metadata/object.h>
+
+#include <vector>
+
+namespace AssetBundleBindingsDetail
+{
+    // Common-class slot of NuvraEngine.AssetBundleCreateRequest.
+    constexpr int kCreateRequestClassSlot = 41;
+
+    MonoObject* WrapperOf(Object* object) { return object != nullptr ? GetOrCreateManagedObject(object) : nullptr; }
+
+    // The bytes of a byte[]; false with an exception pending for null.
+    bool BytesOf(MonoArray* binary, const uint8_t*& bytes, size_t& length)
+    {
+        if (binary == nullptr)
+        {
+            RaiseNullException("binary is null");
+            return false;
+        }
+        length = GetScriptingArrayLength(binary);
+        bytes = length > 0 ? static_cast<const uint8_t*>(GetScriptingArrayElementPtr(binary, 0, 1)) : nullptr;
+        return true;
+    }
+
+    MonoObject* AssetBundle_CreateFromMemory(MonoArray* binary)
+    {
+        const uint8_t* bytes = nullptr;
+        size_t length = 0;
+        if (!BytesOf(binary, bytes, length))
+            return nullptr;
+        // The stream copies the bytes as they are fed, so the managed array
+        // may move or go once the constructor returns.
+        auto* request = new AssetBundleCreateRequest(bytes, length);
+        MonoObject* managed = InstantiateScriptingObject(GetCommonScriptingClasses().GetClass(kCreateRequestClassSlot));
+        if (managed == nullptr)
+        {
+            request->Release();
+            return nullptr;
+        }
+        SetNativeStructurePointer(managed, static_cast<AsyncOperation*>(request));
+        return managed;
+    }
+
+    MonoObject* AssetBundle_CreateFromMemoryImmediate(MonoArray* binary)
+    {
+        const uint8_t* bytes = nullptr;
+        size_t length = 0;
+        if (!BytesOf(binary, bytes, length))
+            return nullptr;
+        return WrapperOf(CreateAssetBundleFromMemoryImmediate(bytes, length, true));
+    }
+
+    MonoObject* AssetBundle_CreateFromFile(MonoString* path)
+    {
+        return WrapperOf(CreateAssetBundleFromFile(ScriptingStringToStdString(path)));
+    }
+
+    MonoObject* AssetBundle_get_mainAsset(MonoObject* self)
+    {
+        AssetBundle* bundle = ResolveNativeObjectOrThrow<AssetBundle>(self);
+        return bundle != nullptr ? WrapperOf(bundle->GetMainAsset()) : nullptr;
+    }
+
+    MonoBoolean AssetBundle_Contains(MonoObject* self, MonoString* name)
+    {
+        AssetBundle* bundle = ResolveNativeObjectOrThrow<AssetBundle>(self);
+        return bundle != nullptr && bundle->Contains(ScriptingStringToStdString(name)) ? 1 : 0;
+    }
+
+    MonoObject* AssetBundle_Load(MonoObject* self, MonoString* name, MonoObject* type)
+    {
+        AssetBundle* bundle = ResolveNativeObjectOrThrow<AssetBundle>(self);
+        if (bundle == nullptr)
+            return nullptr;
+        if (type == nullptr)
+        {
+            RaiseNullException("The type of the asset to load is null");
+            return nullptr;
+        }
+        return WrapperOf(bundle->LoadNamedAsset(ScriptingStringToStdString(name), type));
+    }
+
+    MonoArray* AssetBundle_LoadAll(MonoObject* self, MonoObject* type)
+    {
+        AssetBundle* bundle = ResolveNativeObjectOrThrow<AssetBundle>(self);
+        if (bundle == nullptr)
+            return nullptr;
+        std::vector<Object*> found;
+        bundle->LoadAllAssets(type, found);
+        return CreateScriptingArrayOfObjects(GetCommonScriptingClasses().GetClass(kCommonObject), found);
+    }
+
+    void AssetBundle_Unload(MonoObject* self, MonoBoolean unloadAllLoadedObjects)
+    {
+        if (AssetBundle* bundle = ResolveNativeObjectOrThrow<AssetBundle>(self))
+            bundle->Unload(unloadAllLoadedObjects != 0);
+    }
+
+    AssetBundleCreateRequest* RequestOf(MonoObject* self)
+    {
+        return static_cast<AssetBundleCreateRequest*>(GetNativeStructure<AsyncOperation>(self));
+    }
+
+    MonoObject* AssetBundleCreateRequest_get_assetBundle(MonoObject* self)
+    {
+        AssetBundleCreateRequest* request = RequestOf(self);
+        return request != nullptr ? WrapperOf(request->GetAssetBundle()) : nullptr;
+    }
+
+    void AssetBundleCreateRequest_DisableCompatibilityChecks(MonoObject* self)
+    {
+        if (AssetBundleCreateRequest* request = RequestOf(self))
+            request->DisableCompatibilityChecks();
+    }
+
+    const BindingEntry kBindings[] = {
+        NUVRA_BINDING("NuvraEngine.AssetBundle::CreateFromMemory", AssetBundle_CreateFromMemory),
+        NUVRA_BINDING("NuvraEngine.AssetBundle::CreateFromMemoryImmediate", AssetBundle_CreateFromMemoryImmediate),
+        NUVRA_BINDING("NuvraEngine.AssetBundle::CreateFromFile", AssetBundle_CreateFromFile),
+        NUVRA_BINDING("NuvraEngine.AssetBundle::get_mainAsset", AssetBundle_get_mainAsset),
+        NUVRA_BINDING("NuvraEngine.AssetBundle::Contains", AssetBundle_Contains),
+        NUVRA_BINDING("NuvraEngine.AssetBundle::Load", AssetBundle_Load),
+        NUVRA_BINDING("NuvraEngine.AssetBundle::LoadAll", AssetBundle_LoadAll),
+        NUVRA_BINDING("NuvraEngine.AssetBundle::Unload", AssetBundle_Unload),
+        NUVRA_BINDING("NuvraEngine.AssetBundleCreateRequest::get_assetBundle", AssetBundleCreateRequest_get_assetBundle),
+        NUVRA_BINDING("NuvraEngine.AssetBundleCreateRequest::DisableCompatibilityChecks",
+            AssetBundleCreateRequest_DisableCompatibilityChecks),
+    };
+    inline const BindingTableRegistrar g_Registrar(kBindings);
+}

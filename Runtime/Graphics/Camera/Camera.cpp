@@ -1,0 +1,870 @@
+#include "Runtime/Graphics/Camera/Camera.h"
+
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Objects/Messages.h"
+#include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Camera/CameraUtil.h"
+#include "Runtime/Graphics/Camera/RenderLoop.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
+#include "Runtime/Graphics/Lighting/Light.h"
+#include "Runtime/Graphics/Lighting/LightCulling.h"
+#include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Graphics/Scene/Scene.h"
+#include "Runtime/Loading/Transfer/FieldNameConversions.h"
+#include "Runtime/Loading/Transfer/TransferAll.h"
+
+#include <algorithm>
+#include <cmath>
+
+NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(Camera, &Camera::InitializeClass, nullptr, &Camera::CleanupClass)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Camera)
+
+namespace CameraDetail
+{
+void OnCameraTransformChanged(void* receiver, int, MessageData&)
+{
+    static_cast<Camera*>(static_cast<Component*>(static_cast<Object*>(receiver)))->TransformChanged();
+}
+
+// This platform has one display.
+constexpr uint32_t kDisplayCount = 1;
+
+Transform* TransformOf(const Camera& camera)
+{
+    GameObject* gameObject = camera.GetGameObjectPtr();
+    return gameObject != nullptr ? gameObject->GetTransformComponent() : nullptr;
+}
+
+float Length(const Vector3f& v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+}
+
+Camera* GetCurrentCamera()
+{
+    SceneRenderManager* manager = GetSceneRenderManagerPtr();
+    if (manager == nullptr)
+        return nullptr;
+    return dynamic_cast<Camera*>(InstanceIDToObjectThreadSafe(manager->GetCurrentCameraID()));
+}
+
+Camera::Camera(MemoryLabel label, ObjectCreationMode mode) : Behaviour(label, mode)
+{
+    m_WorldToCameraMatrix.SetIdentity();
+    m_ProjectionMatrix.SetIdentity();
+    m_WorldToClipMatrix.SetIdentity();
+    m_NonObliqueProjectionMatrix.SetIdentity();
+    m_RenderLoop = CreateRenderLoop(*this);
+}
+
+Camera::~Camera()
+{
+    DeleteRenderLoop(m_RenderLoop);
+}
+
+void Camera::InitializeClass()
+{
+    // Older data stores the orthographic flag as "is ortho graphic".
+    if (GetFieldNameConversionRegistry() != nullptr)
+        RegisterSystemFieldNameConversionsOfClass("Camera");
+    GameObject::RegisterMessageHandler(ClassID::Camera, kOnTransformChanged, &CameraDetail::OnCameraTransformChanged,
+        kOnTransformChanged.parameterClassID);
+}
+
+void Camera::CleanupClass() {}
+
+void Camera::Reset()
+{
+    Super::Reset();
+    m_NormalizedViewPortRect.rect = Rectf{0, 0, 1, 1};
+    m_BackGroundColor = StoredColor{49.0f / 255.0f, 77.0f / 255.0f, 121.0f / 255.0f, 5.0f / 255.0f};
+    m_Depth = 0.0f;
+    m_NearClip = 0.3f;
+    m_FarClip = 1000.0f;
+    m_FieldOfView = 60.0f;
+    m_OrthographicSize = 5.0f;
+    m_RenderingPath = -1;
+    m_Aspect = 1.0f;
+    m_Orthographic = false;
+    m_HDR = false;
+    m_TransparencySortMode = 0;
+    m_ClearFlags = 1;
+    m_TargetDisplay = 0;
+    m_DirtyWorldToCamera = m_DirtyProjection = m_DirtyWorldToClip = true;
+}
+
+void Camera::CheckConsistency()
+{
+    Super::CheckConsistency();
+    m_RenderingPath = std::clamp(m_RenderingPath, -1, 2);
+    if (!m_Orthographic && m_NearClip < 0.01f)
+        m_NearClip = 0.01f;
+    if (m_FarClip < m_NearClip + 0.01f)
+        m_FarClip = m_NearClip + 0.01f;
+}
+
+void Camera::AwakeFromLoad(AwakeFromLoadMode mode)
+{
+    Super::AwakeFromLoad(mode);
+    if ((int(mode) & 1) == 0 && IsAddedToManager())
+    {
+        if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
+        {
+            manager->RemoveCamera(*this);
+            manager->AddCamera(*this);
+        }
+    }
+    m_DirtyWorldToCamera = m_DirtyProjection = m_DirtyWorldToClip = true;
+    ResetAspectIfImplicit();
+    if (m_HDR)
+    {
+        QualitySettings* quality = GetQualitySettingsIfExists();
+        if (quality != nullptr && quality->GetCurrent().antiAliasing > 0 && CalculateRenderingPath() == kRenderPathForward)
+            WarningStringObject("HDR and MultisampleAntiAliasing (in Forward Rendering Path) is not supported. This "
+                                "camera will render without HDR buffers. Disable Antialiasing in the Quality settings if "
+                                "you want to use HDR.",
+                GetInstanceID());
+        WarningStringObject("HDR RenderTexture format is not supported on this platform. This camera will render "
+                            "without HDR buffers.",
+            GetInstanceID());
+    }
+}
+
+void Camera::AddToManager()
+{
+    if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
+        manager->AddCamera(*this);
+    ResetAspectIfImplicit();
+    m_LastPosition = GetWorldPosition();
+    m_Velocity = Vector3f(0.0f, 0.0f, 0.0f);
+    if (m_TargetDisplay >= CameraDetail::kDisplayCount)
+        SetEnabled(false);
+}
+
+void Camera::RemoveFromManager()
+{
+    if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
+        manager->RemoveCamera(*this);
+}
+
+bool Camera::HasTargetTexture() const
+{
+    return false;
+}
+
+bool Camera::IsCameraEnabled() const
+{
+    GameObject* gameObject = GetGameObjectPtr();
+    return GetEnabled() && gameObject != nullptr && gameObject->IsActive();
+}
+
+void Camera::TransformChanged()
+{
+    m_DirtyWorldToCamera = true;
+    m_DirtyWorldToClip = true;
+}
+
+Vector3f Camera::GetWorldPosition() const
+{
+    Transform* transform = CameraDetail::TransformOf(*this);
+    return transform != nullptr ? transform->GetPosition() : Vector3f(0.0f, 0.0f, 0.0f);
+}
+
+void Camera::SetFov(float fov)
+{
+    m_FieldOfView = fov;
+    MarkProjectionDirty();
+}
+
+void Camera::SetNear(float value)
+{
+    m_NearClip = value;
+    MarkProjectionDirty();
+}
+
+void Camera::SetFar(float value)
+{
+    m_FarClip = value;
+    MarkProjectionDirty();
+}
+
+void Camera::SetOrthographicSize(float size)
+{
+    m_OrthographicSize = size;
+    MarkProjectionDirty();
+}
+
+void Camera::SetOrthographic(bool orthographic)
+{
+    m_Orthographic = orthographic;
+    MarkProjectionDirty();
+}
+
+void Camera::SetAspect(float aspect)
+{
+    m_Aspect = aspect;
+    m_ImplicitAspect = false;
+    MarkProjectionDirty();
+}
+
+void Camera::ResetAspect()
+{
+    const Rectf r = GetPixelRect(true);
+    m_Aspect = r.height != 0.0f ? r.width / r.height : 1.0f;
+    m_ImplicitAspect = true;
+    MarkProjectionDirty();
+}
+
+void Camera::ResetAspectIfImplicit()
+{
+    if (m_ImplicitAspect)
+        ResetAspect();
+}
+
+void Camera::SetDepth(float depth)
+{
+    m_Depth = depth;
+    if (IsCameraEnabled() && IsAddedToManager())
+    {
+        RemoveFromManager();
+        AddToManager();
+    }
+}
+
+void Camera::SetLayerCullDistances(const float distances[32])
+{
+    std::copy(distances, distances + 32, m_LayerCullDistances);
+}
+
+int Camera::CalculateRenderingPath() const
+{
+    int path = m_RenderingPath;
+    if (path == -1)
+    {
+        PlayerSettings* settings = GetPlayerSettingsIfLoaded();
+        path = settings != nullptr ? settings->m_RenderingPath : kRenderPathForward;
+    }
+    // The pre-pass loop needs render textures and a pre-pass device; this
+    // build has neither.
+    if (path == kRenderPathPrePass)
+        path = kRenderPathForward;
+    if (path == kRenderPathForward && GetGraphicsCaps().shaderLevel < 20)
+        path = kRenderPathVertex;
+    return path;
+}
+
+// Rectangles.
+
+void Camera::SetNormalizedViewportRect(const Rectf& rect)
+{
+    m_NormalizedViewPortRect.rect = rect;
+    ResetAspectIfImplicit();
+}
+
+Rectf Camera::GetCameraTargetRect(bool targetRelative) const
+{
+    SceneRenderManager* manager = GetSceneRenderManagerPtr();
+    Rectf window = manager != nullptr ? manager->GetWindowRect() : Rectf{0, 0, 128, 128};
+    if (targetRelative)
+        window.x = window.y = 0.0f;
+    return window;
+}
+
+Rectf Camera::GetPixelRect(bool targetRelative) const
+{
+    const Rectf t = GetCameraTargetRect(targetRelative);
+    const Rectf& n = m_NormalizedViewPortRect.rect;
+    Rectf r{t.x + t.width * n.x, t.y + t.height * n.y, t.width * n.width, t.height * n.height};
+    const float right = std::min(r.x + r.width, t.x + t.width);
+    const float top = std::min(r.y + r.height, t.y + t.height);
+    r.x = std::max(r.x, t.x);
+    r.y = std::max(r.y, t.y);
+    r.width = right - r.x;
+    r.height = top - r.y;
+    if (!(r.width >= 0.0f))
+        r.width = 0.0f;
+    if (!(r.height >= 0.0f))
+        r.height = 0.0f;
+    return r;
+}
+
+void Camera::SetPixelRect(const Rectf& r)
+{
+    const Rectf t = GetCameraTargetRect(true);
+    if (t.width > 0.0f && t.height > 0.0f)
+        m_NormalizedViewPortRect.rect =
+            Rectf{(r.x - t.x) / t.width, (r.y - t.y) / t.height, r.width / t.width, r.height / t.height};
+    else
+        m_NormalizedViewPortRect.rect = Rectf{0, 0, 0, 0};
+    ResetAspectIfImplicit();
+}
+
+Rectf Camera::GetRenderRectangle() const
+{
+    return GetPixelRect(false);
+}
+
+bool Camera::IsValidToRender() const
+{
+    const Rectf& n = m_NormalizedViewPortRect.rect;
+    if (n.width <= 0.00001f || n.height <= 0.00001f)
+        return false;
+    if (n.x >= 1.0f || n.x + n.width <= 0.0f || n.y >= 1.0f || n.y + n.height <= 0.0f)
+        return false;
+    if (m_NearClip >= m_FarClip)
+        return false;
+    if (m_Orthographic)
+        return std::fabs(m_OrthographicSize) >= 0.000001f;
+    return m_NearClip > 0.0f && std::fabs(m_FieldOfView) >= 0.000001f;
+}
+
+// Matrices.
+
+const Matrix4x4f& Camera::GetWorldToCameraMatrix() const
+{
+    if (m_DirtyWorldToCamera && m_ImplicitWorldToCamera)
+    {
+        Matrix4x4f flip;
+        flip.SetScale(Vector3f(1.0f, 1.0f, -1.0f));
+        Matrix4x4f worldToLocal;
+        worldToLocal.SetIdentity();
+        if (Transform* transform = CameraDetail::TransformOf(*this))
+            worldToLocal = transform->GetWorldToLocalMatrixNoScale();
+        MultiplyMatrices4x4(&flip, &worldToLocal, &m_WorldToCameraMatrix);
+        m_DirtyWorldToCamera = false;
+    }
+    return m_WorldToCameraMatrix;
+}
+
+void Camera::SetWorldToCameraMatrix(const Matrix4x4f& matrix)
+{
+    m_WorldToCameraMatrix = matrix;
+    m_ImplicitWorldToCamera = false;
+    m_DirtyWorldToClip = true;
+}
+
+void Camera::ResetWorldToCameraMatrix()
+{
+    m_ImplicitWorldToCamera = true;
+    m_DirtyWorldToCamera = true;
+    m_DirtyWorldToClip = true;
+}
+
+Matrix4x4f Camera::GetCameraToWorldMatrix() const
+{
+    Matrix4x4f out;
+    InvertMatrix4x4Full(GetWorldToCameraMatrix(), out);
+    return out;
+}
+
+void Camera::CalculateImplicitProjection(float nearPlane, float farPlane, Matrix4x4f& out) const
+{
+    if (m_Orthographic)
+        out.SetOrtho(-m_OrthographicSize * m_Aspect, m_OrthographicSize * m_Aspect, -m_OrthographicSize,
+            m_OrthographicSize, nearPlane, farPlane);
+    else
+        out.SetPerspective(m_FieldOfView, m_Aspect, nearPlane, farPlane);
+}
+
+const Matrix4x4f& Camera::GetProjectionMatrix() const
+{
+    if (m_DirtyProjection && m_ImplicitProjection)
+    {
+        CalculateImplicitProjection(m_NearClip, m_FarClip, m_ProjectionMatrix);
+        m_DirtyProjection = false;
+    }
+    return m_ProjectionMatrix;
+}
+
+void Camera::SetProjectionMatrix(const Matrix4x4f& m)
+{
+    m_ProjectionMatrix = m;
+    m_ImplicitProjection = false;
+    m_DirtyWorldToClip = true;
+    if (m.Get(2, 0) == 0.0f && m.Get(2, 1) == 0.0f)
+    {
+        m_NonObliqueProjectionMatrix = m;
+        m_ImplicitNonObliqueProjection = false;
+    }
+}
+
+void Camera::ResetProjectionMatrix()
+{
+    m_ImplicitProjection = true;
+    m_ImplicitNonObliqueProjection = true;
+    MarkProjectionDirty();
+}
+
+const Matrix4x4f& Camera::GetWorldToClipMatrix() const
+{
+    if (m_DirtyWorldToClip)
+    {
+        MultiplyMatrices4x4(&GetProjectionMatrix(), &GetWorldToCameraMatrix(), &m_WorldToClipMatrix);
+        m_DirtyWorldToClip = false;
+    }
+    return m_WorldToClipMatrix;
+}
+
+void Camera::CalculateProjectionWithNear(float n, Matrix4x4f& out) const
+{
+    if (m_ImplicitNonObliqueProjection)
+    {
+        CalculateImplicitProjection(n, m_FarClip, out);
+        return;
+    }
+    const Matrix4x4f& p = m_NonObliqueProjectionMatrix;
+    const float s = n / m_NearClip;
+    const float w = 2.0f * m_NearClip / p.Get(0, 0);
+    const float right = s * w * (p.Get(0, 2) + 1.0f) / 2.0f;
+    const float left = s * w * ((p.Get(0, 2) + 1.0f) / 2.0f - 1.0f);
+    const float h = 2.0f * m_NearClip / p.Get(1, 1);
+    const float top = s * h * (p.Get(1, 2) + 1.0f) / 2.0f;
+    const float bottom = s * h * ((p.Get(1, 2) + 1.0f) / 2.0f - 1.0f);
+    const float f = m_FarClip;
+    out.SetZero();
+    out.Get(0, 0) = 2.0f * n / (right - left);
+    out.Get(0, 2) = (right + left) / (right - left);
+    out.Get(1, 1) = 2.0f * n / (top - bottom);
+    out.Get(1, 2) = (top + bottom) / (top - bottom);
+    out.Get(2, 2) = -(n + f) / (f - n);
+    out.Get(2, 3) = -(2.0f * f * n) / (f - n);
+    out.Get(3, 2) = -1.0f;
+}
+
+namespace CameraDetail
+{
+bool HasOffDiagonal(const Matrix4x4f& p)
+{
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (r != c && p.Get(r, c) != 0.0f)
+                return true;
+    return false;
+}
+}
+
+float Camera::GetProjectionNear() const
+{
+    if (m_ImplicitProjection || CameraDetail::HasOffDiagonal(m_ProjectionMatrix))
+        return m_NearClip;
+    const Matrix4x4f& p = m_ProjectionMatrix;
+    const Vector3f n(p.Get(2, 0) + p.Get(3, 0), p.Get(2, 1) + p.Get(3, 1), p.Get(2, 2) + p.Get(3, 2));
+    return -(p.Get(2, 3) + p.Get(3, 3)) / CameraDetail::Length(n);
+}
+
+float Camera::GetProjectionFar() const
+{
+    if (m_ImplicitProjection || CameraDetail::HasOffDiagonal(m_ProjectionMatrix))
+        return m_FarClip;
+    const Matrix4x4f& p = m_ProjectionMatrix;
+    const Vector3f f(p.Get(3, 0) - p.Get(2, 0), p.Get(3, 1) - p.Get(2, 1), p.Get(3, 2) - p.Get(2, 2));
+    return (p.Get(3, 3) - p.Get(2, 3)) / CameraDetail::Length(f);
+}
+
+// Conversions.
+
+Vector3f Camera::WorldToScreenPoint(const Vector3f& p) const
+{
+    Vector3f out;
+    CameraProject(p, GetCameraToWorldMatrix(), GetWorldToClipMatrix(), RoundRectToPixels(GetPixelRect(true)), out);
+    return out;
+}
+
+Vector3f Camera::WorldToViewportPoint(const Vector3f& p) const
+{
+    return ScreenToViewportPoint(WorldToScreenPoint(p));
+}
+
+Vector3f Camera::ScreenToViewportPoint(const Vector3f& s) const
+{
+    const Rectf r = GetPixelRect(true);
+    return Vector3f((s.x - r.x) / r.width, (s.y - r.y) / r.height, s.z);
+}
+
+Vector3f Camera::ViewportToScreenPoint(const Vector3f& v) const
+{
+    const Rectf r = GetPixelRect(true);
+    return Vector3f(r.width * v.x + r.x, r.height * v.y + r.y, v.z);
+}
+
+Vector3f Camera::ScreenToWorldPoint(const Vector3f& s) const
+{
+    Matrix4x4f clipToWorld;
+    InvertMatrix4x4Full(GetWorldToClipMatrix(), clipToWorld);
+    Vector3f out;
+    CameraUnProject(s, GetCameraToWorldMatrix(), clipToWorld, RoundRectToPixels(GetPixelRect(true)), out);
+    return out;
+}
+
+Vector3f Camera::ViewportToWorldPoint(const Vector3f& v) const
+{
+    return ScreenToWorldPoint(ViewportToScreenPoint(v));
+}
+
+void Camera::ScreenPointToRay(float x, float y, Vector3f& origin, Vector3f& direction) const
+{
+    const Matrix4x4f cameraToWorld = GetCameraToWorldMatrix();
+    Matrix4x4f clipToWorld;
+    InvertMatrix4x4Full(GetWorldToClipMatrix(), clipToWorld);
+    const RectInt viewport = RoundRectToPixels(GetPixelRect(true));
+    const auto fallback = [&] {
+        origin = GetWorldPosition();
+        direction = Vector3f(0.0f, 0.0f, 1.0f);
+    };
+    if (!CameraUnProject(Vector3f(x, y, m_NearClip), cameraToWorld, clipToWorld, viewport, origin))
+        return fallback();
+    if (m_Orthographic)
+    {
+        const Vector3f axis = cameraToWorld.GetAxisZ();
+        const float length = CameraDetail::Length(axis);
+        direction = Vector3f(-axis.x / length, -axis.y / length, -axis.z / length);
+        return;
+    }
+    Vector3f farPoint;
+    if (!CameraUnProject(Vector3f(x, y, m_NearClip + 1000.0f), cameraToWorld, clipToWorld, viewport, farPoint))
+        return fallback();
+    const Vector3f d(farPoint.x - origin.x, farPoint.y - origin.y, farPoint.z - origin.z);
+    const float length = CameraDetail::Length(d);
+    direction = length > 0.0f ? Vector3f(d.x / length, d.y / length, d.z / length) : Vector3f(0.0f, 0.0f, 1.0f);
+}
+
+void Camera::ViewportPointToRay(const Vector3f& v, Vector3f& origin, Vector3f& direction) const
+{
+    const Rectf r = GetPixelRect(true);
+    ScreenPointToRay(r.width * v.x + r.x, r.height * v.y + r.y, origin, direction);
+}
+
+Vector3f Camera::ViewportToCameraPoint(const Vector3f& v) const
+{
+    Matrix4x4f inverse;
+    InvertMatrix4x4Full(GetProjectionMatrix(), inverse);
+    const float in[4] = {2.0f * v.x - 1.0f, 2.0f * v.y - 1.0f, 2.0f * (v.z - m_NearClip) / m_FarClip - 1.0f, 1.0f};
+    float q[4];
+    for (int r = 0; r < 4; ++r)
+        q[r] = inverse.Get(r, 0) * in[0] + inverse.Get(r, 1) * in[1] + inverse.Get(r, 2) * in[2] + inverse.Get(r, 3) * in[3];
+    if (std::fabs(q[3]) > 0.0000001f)
+        return Vector3f(q[0] / q[3], q[1] / q[3], v.z);
+    return Vector3f(0.0f, 0.0f, v.z);
+}
+
+// Culling.
+
+void Camera::Cull(CullResults& results)
+{
+    CustomCull(kCullFlagNeedsLighting | (m_OcclusionCulling ? kCullFlagOcclusionCull : 0), results);
+}
+
+void Camera::CalculateCullingParameters(CullResults& results) const
+{
+    SceneCullingParameters& p = results.sceneCullingParameters;
+    p.worldToClip = GetWorldToClipMatrix();
+    const Vector3f position = GetWorldPosition();
+    p.position = position;
+    ExtractProjectionPlanes(p.worldToClip, p.cullingPlanes);
+    float baseDistance;
+    if (m_ImplicitWorldToCamera)
+    {
+        Vector3f a = GetCameraToWorldMatrix().GetAxisZ();
+        const float length = CameraDetail::Length(a);
+        a = length > 0.00001f ? Vector3f(a.x / length, a.y / length, a.z / length) : Vector3f(0.0f, 0.0f, 0.0f);
+        const float ap = a.x * position.x + a.y * position.y + a.z * position.z;
+        p.cullingPlanes[4].normal = Vector3f(-a.x, -a.y, -a.z);
+        p.cullingPlanes[4].distance = ap - m_NearClip;
+        p.cullingPlanes[5].normal = a;
+        p.cullingPlanes[5].distance = -ap + m_FarClip;
+        baseDistance = -ap;
+    }
+    else
+        baseDistance = p.cullingPlanes[5].distance - m_FarClip;
+    p.cullingPlaneCount = 6;
+    p.fieldOfView = m_FieldOfView;
+    p.orthoSize = m_OrthographicSize;
+    p.pixelHeight = int(GetPixelRect(false).height);
+    p.orthographic = m_Orthographic;
+    p.cullingMask = m_CullingMask.m_Bits;
+    if (m_LayerCullSpherical)
+    {
+        std::copy(m_LayerCullDistances, m_LayerCullDistances + 32, p.layerCullDistances);
+        p.layerCullMode = 2;
+    }
+    else
+    {
+        for (int i = 0; i < 32; ++i)
+            p.layerCullDistances[i] = baseDistance + (m_LayerCullDistances[i] != 0.0f ? m_LayerCullDistances[i] : m_FarClip);
+        p.layerCullMode = 1;
+    }
+}
+
+void Camera::CustomCull(int options, CullResults& results)
+{
+    if (m_IsCulling)
+    {
+        ErrorStringObject("Recursive culling with the same camera is not possible.", GetInstanceID());
+        return;
+    }
+    if (!IsValidToRender())
+        return;
+    GameObject* gameObject = GetGameObjectPtr();
+    if (gameObject != nullptr)
+    {
+        MessageData none;
+        gameObject->SendMessageAny(kOnPreCull, none);
+    }
+    if (!IsCameraEnabled() && (options & kCullFlagForceEvenIfDisabled) == 0)
+        return;
+    m_IsCulling = true;
+    Scene& scene = GetScene();
+    scene.RecalculateDirtyBounds();
+
+    const int path = CalculateRenderingPath();
+    CalculateCullingParameters(results);
+    SceneCullingParameters& p = results.sceneCullingParameters;
+    p.renderPath = path;
+    p.cullLights = (options & kCullFlagNeedsLighting) != 0;
+    p.forwardLighting = path == kRenderPathForward;
+    p.needsPerObjectLights = path != kRenderPathPrePass;
+    if (m_ReplacementShader != nullptr)
+    {
+        results.replacementShader = m_ReplacementShader;
+        results.replacementHasTag = !m_ReplacementTag.empty();
+    }
+
+    ShadowCullData& shadow = results.shadowCullData;
+    shadow.cameraNear = m_NearClip;
+    shadow.cameraFar = m_FarClip;
+    shadow.cameraCullingMask = m_CullingMask.m_Bits;
+    shadow.worldToClip = p.worldToClip;
+    shadow.eyePosition = p.position;
+    shadow.viewDirection = Vector3f(-GetCameraToWorldMatrix().GetAxisZ().x, -GetCameraToWorldMatrix().GetAxisZ().y,
+        -GetCameraToWorldMatrix().GetAxisZ().z);
+    {
+        const float length = CameraDetail::Length(shadow.viewDirection);
+        if (length > 0.0f)
+            shadow.viewDirection = Vector3f(shadow.viewDirection.x / length, shadow.viewDirection.y / length,
+                shadow.viewDirection.z / length);
+    }
+    shadow.projectionNear = m_NearClip;
+    QualitySettings* quality = GetQualitySettingsIfExists();
+    shadow.shadowDistance = quality != nullptr ? quality->GetShadowDistance() : 0.0f;
+
+    // Scene culling: frustum and layer; then a visible node per renderer.
+    results.visibleRenderers.clear();
+    scene.CullFrustum(p.cullingPlanes, p.cullingPlaneCount, p.cullingMask, results.visibleRenderers);
+    results.visibleNodes.clear();
+    std::vector<Renderer*> wantsWillRender;
+    for (SceneHandle handle : results.visibleRenderers)
+    {
+        SceneNode& node = scene.GetNode(handle);
+        VisibleNode visible;
+        visible.renderer = node.renderer;
+        results.visibleNodes.push_back(visible);
+        if (node.needsOnWillRenderObject)
+            wantsWillRender.push_back(node.renderer);
+    }
+    auto fillVisibleNodes = [&] {
+        for (VisibleNode& visible : results.visibleNodes)
+        {
+            BaseRenderer& renderer = *visible.renderer;
+            visible.worldAABB = renderer.GetWorldAABB();
+            visible.worldMatrix = renderer.GetWorldMatrix();
+            visible.localAABB = renderer.GetLocalAABB();
+            visible.invScale = renderer.GetInvScale();
+            visible.transformType = renderer.GetTransformType();
+            visible.lodFade = 0.0f;
+        }
+    };
+    if (p.cullLights)
+    {
+        LightCullingInput input;
+        input.planes = p.cullingPlanes;
+        input.planeCount = p.cullingPlaneCount;
+        input.shadow = &shadow;
+        FindAndCullLights(input, results.lights);
+        fillVisibleNodes();
+        results.lightIndices.clear();
+        results.lightIndices.reserve(results.visibleNodes.size() * 3);
+        results.lightIndexOffsets.assign(results.visibleNodes.size() + 1, 0);
+        for (size_t i = 0; i < results.visibleNodes.size(); ++i)
+        {
+            results.lightIndexOffsets[i] = int(results.lightIndices.size());
+            const VisibleNode& visible = results.visibleNodes[i];
+            RendererLightQuery query;
+            query.worldAABB = visible.worldAABB;
+            query.localAABB = visible.localAABB;
+            query.worldMatrix = visible.worldMatrix;
+            query.invScale = visible.invScale;
+            query.rendererKind = visible.renderer->GetRendererType();
+            query.layerMask = 1u << (visible.renderer->GetLayer() & 31);
+            query.bakedLit = visible.renderer->IsLightmappedForRendering();
+            CullLightsForRenderer(results.lights, query, results.lightIndices);
+        }
+        results.lightIndexOffsets[results.visibleNodes.size()] = int(results.lightIndices.size());
+        results.shadowedLights.clear();
+    }
+
+    // Visibility for scripts, then the will-render messages with the scene
+    // locked, so membership changes they make wait.
+    for (SceneHandle handle : results.visibleRenderers)
+    {
+        SceneNode& node = scene.GetNode(handle);
+        if (node.renderer != nullptr && !node.renderer->IsVisibleInScene())
+            node.renderer->RendererBecameVisible();
+    }
+    if (!wantsWillRender.empty())
+    {
+        scene.BeginCullingLock();
+        for (Renderer* renderer : wantsWillRender)
+        {
+            MessageData none;
+            if (renderer != nullptr && renderer->GetGameObjectPtr() != nullptr)
+                renderer->GetGameObject().SendMessageAny(kOnWillRenderObject, none);
+        }
+        scene.EndCullingLock();
+    }
+    fillVisibleNodes();
+    results.isValid = true;
+    m_IsCulling = false;
+}
+
+// Rendering.
+
+void Camera::Render(CullResults& results, int renderFlags)
+{
+    if (!IsValidToRender() || !results.isValid)
+        return;
+    if (m_IsRendering)
+    {
+        WarningStringObject("Attempting to render from a camera that is currently rendering. Create a copy of the "
+                            "camera (Camear.CopyFrom) if you wish to do this.",
+            GetInstanceID());
+        return;
+    }
+    m_IsRendering = true;
+    const Vector3f position = GetWorldPosition();
+    TimeManager* time = GetTimeManagerPtr();
+    const float invDelta = time != nullptr ? time->GetInvDeltaTime() : 0.0f;
+    m_Velocity = Vector3f((position.x - m_LastPosition.x) * invDelta, (position.y - m_LastPosition.y) * invDelta,
+        (position.z - m_LastPosition.z) * invDelta);
+    m_LastPosition = position;
+    if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
+        manager->SetCurrentCameraID(GetInstanceID());
+    SetupRender(renderFlags | kRenderFlagPrepareImageFilters);
+    DoRender(results, renderFlags);
+    m_IsRendering = false;
+    CleanupAfterRenderLoop(*m_RenderLoop);
+}
+
+void Camera::DoRender(CullResults& results, int renderFlags)
+{
+    if (!IsValidToRender())
+        return;
+    GameObject* gameObject = GetGameObjectPtr();
+    MessageData none;
+    if ((renderFlags & kRenderFlagNoScriptMessages) == 0 && gameObject != nullptr)
+        gameObject->SendMessageAny(kOnPreRender, none);
+    DoRenderLoop(*m_RenderLoop, results.sceneCullingParameters.renderPath, results);
+    if ((renderFlags & kRenderFlagNoScriptMessages) == 0 && gameObject != nullptr)
+        gameObject->SendMessageAny(kOnPostRender, none);
+    if (GfxDeviceBase* device = GetGfxDeviceBase())
+        device->SetWorldTransformType(0, false);
+}
+
+void Camera::SetupRender(int renderFlags)
+{
+    m_UsingHDR = false;
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    SceneRenderManager* manager = GetSceneRenderManagerPtr();
+    const RectInt viewport = RoundRectToPixels(GetPixelRect(false));
+    if (manager != nullptr)
+        manager->SetCurrentViewport(viewport);
+    if (device == nullptr)
+        return;
+    if ((renderFlags & kRenderFlagSetTarget) != 0 && m_TargetDisplay == 0)
+    {
+        // No render textures: the camera draws into the back buffer.
+        RenderSurfaceHandle color = device->GetBackBufferColorSurface();
+        device->SetRenderTargets(1, &color, device->GetBackBufferDepthSurface(), 0, 0);
+        device->SetActiveRenderTexture(nullptr);
+        RectInt r = viewport;
+        FlipScreenRectIfNeeded(*device, r);
+        device->SetViewport(r.x, r.y, r.width, r.height);
+    }
+    device->SetProjectionMatrix(GetProjectionMatrix());
+    device->SetViewMatrix(GetWorldToCameraMatrix().GetPtr());
+    SetCameraShaderProps();
+}
+
+void Camera::SetCameraShaderProps()
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr)
+        return;
+    using namespace BuiltinShaderParam;
+    BuiltinShaderValues& values = device->GetBuiltinParamValues();
+    const Vector3f p = GetWorldPosition();
+    values.SetVector(kVectorWorldSpaceCameraPos, Vector4f(p.x, p.y, p.z, 0.0f));
+    if (Transform* transform = CameraDetail::TransformOf(*this))
+    {
+        values.SetMatrix(kMatrixWorldToCamera, transform->GetWorldToLocalMatrixNoScale());
+        values.SetMatrix(kMatrixCameraToWorld, transform->GetLocalToWorldMatrixNoScale());
+    }
+    UpdateCameraClipPlanes(*device);
+    TimeManager* time = GetTimeManagerPtr();
+    const float t = time != nullptr ? float(time->GetCurTime()) : 0.0f;
+    const auto clampDelta = [](float d) { return d >= 0.005f ? std::min(0.2f, d) : 0.005f; };
+    const float dt = clampDelta(time != nullptr ? time->GetDeltaTime() : 0.0f);
+    const float sdt = clampDelta(time != nullptr ? time->GetSmoothDeltaTime() : 0.0f);
+    const float pi = 3.14159265f;
+    values.SetVector(kVectorTime, Vector4f(t / 20.0f, t, 2.0f * t, 3.0f * t));
+    values.SetVector(kVectorSinTime, Vector4f(std::sin(t / 8.0f), std::sin(t / 4.0f), std::sin(t / 2.0f), std::sin(t)));
+    values.SetVector(kVectorCosTime, Vector4f(std::cos(t / 8.0f), std::cos(t / 4.0f), std::cos(t / 2.0f), std::cos(t)));
+    values.SetVector(kVectorPiTime,
+        Vector4f(std::fmod(t, pi), std::fmod(2.0f * t, pi), std::fmod(3.0f * t, pi), std::fmod(4.0f * t, pi)));
+    values.SetVector(kVectorDeltaTime, Vector4f(dt, 1.0f / dt, sdt, 1.0f / sdt));
+    const float n = GetProjectionNear(), f = GetProjectionFar();
+    values.SetVector(kVectorProjectionParams, Vector4f(device->GetProjectionFlipY() ? -1.0f : 1.0f, n, f, 1.0f / f));
+    const Rectf r = GetPixelRect(true);
+    values.SetVector(kVectorScreenParams, Vector4f(r.width, r.height, 1.0f + 1.0f / r.width, 1.0f + 1.0f / r.height));
+    const double fn = double(f) / double(n);
+    values.SetVector(kVectorZBufferParams, Vector4f(float(1.0 - fn), float(fn), float((1.0 - fn) / f), float(fn / f)));
+}
+
+void Camera::Clear(bool colorOnly)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr)
+        return;
+    unsigned bits;
+    switch (m_ClearFlags)
+    {
+        case 3: bits = 6; break;
+        case 4: bits = 0; break;
+        default: bits = 7; break;
+    }
+    if (colorOnly)
+        bits &= 1;
+    if (bits == 0)
+        return;
+    float color[4] = {m_BackGroundColor.r, m_BackGroundColor.g, m_BackGroundColor.b, m_BackGroundColor.a};
+    PlayerSettings* settings = GetPlayerSettingsIfLoaded();
+    if (settings != nullptr && settings->GetActiveColorSpace() == 1)
+        for (int i = 0; i < 3; ++i)
+            color[i] = GammaToLinearChannel(color[i]);
+    RectInt r = RoundRectToPixels(GetRenderRectangle());
+    FlipScreenRectIfNeeded(*device, r);
+    device->SetScissorRect(r.x, r.y, r.width, r.height);
+    device->Clear(bits, color, 1.0f, 0);
+    device->DisableScissor();
+}
+
+void Camera::RenderSkybox()
+{
+    // Clear flag 1 draws a skybox; this build has no skybox material, so the
+    // background stays the clear colour.
+}

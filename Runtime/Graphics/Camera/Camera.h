@@ -1,0 +1,241 @@
+// Camera: the component through which the scene is seen. It holds the
+// viewing parameters (projection, view, viewport rectangle, clip planes,
+// culling mask), the render target, the background and clear mode, derives
+// its matrices lazily, converts between world, screen and viewport space,
+// registers with the scene render manager in depth order, and culls and
+// renders the scene once per frame through its render loop.
+//
+// Main thread only.
+#pragma once
+
+#include "Runtime/Core/GameObjects/Behaviour.h"
+#include "Runtime/Core/Math/Matrix4x4f.h"
+#include "Runtime/Graphics/Renderers/SceneRenderManager.h"
+#include "Runtime/Graphics/Scene/StoredTypes.h"
+#include "Runtime/Loading/Transfer/PPtr.h"
+
+#include <string>
+
+class Shader;
+struct RenderLoop;
+
+// The stored reference to the camera's target render texture. This build
+// has no render textures, so a stored reference never resolves and the
+// camera renders to the screen.
+using RenderTextureReference = UnresolvedReference<RenderTextureReferenceTag>;
+
+// Bits of the render flags of Camera::Render and Camera::SetupRender.
+enum CameraRenderFlags
+{
+    kRenderFlagStandalone = 1,
+    kRenderFlagSetTarget = 2,
+    kRenderFlagPrepareImageFilters = 4,
+    kRenderFlagDontRestoreState = 8,
+    kRenderFlagSecondFilterTexture = 16,
+    kRenderFlagNoScriptMessages = 32,
+    kRenderFlagKeepIntermediateRenderers = 64,
+};
+
+// Bits of the culling options.
+enum CullingOptions
+{
+    kCullFlagForceEvenIfDisabled = 1,
+    kCullFlagOcclusionCull = 2,
+    kCullFlagNeedsLighting = 4,
+};
+
+class Camera : public Behaviour, public SceneCamera
+{
+    NUVRA_OBJECT_CLASS(Camera, Behaviour)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    Camera(MemoryLabel label, ObjectCreationMode mode);
+    ~Camera() override;
+
+    void AwakeFromLoad(AwakeFromLoadMode mode) override;
+    void CheckConsistency() override;
+    void Reset() override;
+    void AddToManager() override;
+    void RemoveFromManager() override;
+
+    // SceneCamera.
+    int GetCameraInstanceID() const override { return GetInstanceID(); }
+    float GetDepth() const override { return m_Depth; }
+    bool HasTargetTexture() const override;
+    bool IsCameraEnabled() const override;
+    void Cull(CullResults& results) override;
+    void Render(CullResults& results, int renderFlags) override;
+    void ResetAspectIfImplicit() override;
+
+    // Projection settings; the setters mark the projection dirty.
+    float GetFov() const { return m_FieldOfView; }
+    void SetFov(float fov);
+    float GetNear() const { return m_NearClip; }
+    void SetNear(float value);
+    float GetFar() const { return m_FarClip; }
+    void SetFar(float value);
+    float GetOrthographicSize() const { return m_OrthographicSize; }
+    void SetOrthographicSize(float size);
+    bool GetOrthographic() const { return m_Orthographic; }
+    void SetOrthographic(bool orthographic);
+    float GetAspect() const { return m_Aspect; }
+    void SetAspect(float aspect);
+    void ResetAspect();
+    void SetDepth(float depth);
+
+    int GetClearFlags() const { return int(m_ClearFlags); }
+    void SetClearFlags(int flags) { m_ClearFlags = uint32_t(flags); }
+    const StoredColor& GetBackgroundColor() const { return m_BackGroundColor; }
+    void SetBackgroundColor(const StoredColor& color) { m_BackGroundColor = color; }
+    uint32_t GetCullingMask() const { return m_CullingMask.m_Bits; }
+    void SetCullingMask(uint32_t mask) { m_CullingMask.m_Bits = mask; }
+    int GetRenderingPath() const { return m_RenderingPath; }
+    void SetRenderingPath(int path) { m_RenderingPath = path; }
+    int CalculateRenderingPath() const;
+    int GetTransparencySortMode() const { return m_TransparencySortMode; }
+    void SetTransparencySortMode(int mode) { m_TransparencySortMode = mode; }
+    bool GetUseOcclusionCulling() const { return m_OcclusionCulling; }
+    void SetTargetDisplay(uint32_t display) { m_TargetDisplay = display; }
+    void SetLayerCullDistances(const float distances[32]);
+    void SetLayerCullSpherical(bool spherical) { m_LayerCullSpherical = spherical; }
+
+    // Rectangles.
+    const Rectf& GetNormalizedViewportRect() const { return m_NormalizedViewPortRect.rect; }
+    void SetNormalizedViewportRect(const Rectf& rect);
+    Rectf GetCameraTargetRect(bool targetRelative) const;
+    Rectf GetPixelRect(bool targetRelative = true) const;
+    void SetPixelRect(const Rectf& rect);
+    Rectf GetRenderRectangle() const;
+    bool IsValidToRender() const;
+
+    // Matrices.
+    const Matrix4x4f& GetWorldToCameraMatrix() const;
+    void SetWorldToCameraMatrix(const Matrix4x4f& matrix);
+    void ResetWorldToCameraMatrix();
+    Matrix4x4f GetCameraToWorldMatrix() const;
+    const Matrix4x4f& GetProjectionMatrix() const;
+    void SetProjectionMatrix(const Matrix4x4f& matrix);
+    void ResetProjectionMatrix();
+    const Matrix4x4f& GetWorldToClipMatrix() const;
+    float GetProjectionNear() const;
+    float GetProjectionFar() const;
+    void CalculateProjectionWithNear(float nearPlane, Matrix4x4f& out) const;
+    void CalculateImplicitProjection(float nearPlane, float farPlane, Matrix4x4f& out) const;
+    bool IsImplicitWorldToCamera() const { return m_ImplicitWorldToCamera; }
+
+    // Conversions.
+    Vector3f WorldToScreenPoint(const Vector3f& p) const;
+    Vector3f WorldToViewportPoint(const Vector3f& p) const;
+    Vector3f ScreenToViewportPoint(const Vector3f& p) const;
+    Vector3f ViewportToScreenPoint(const Vector3f& p) const;
+    Vector3f ScreenToWorldPoint(const Vector3f& p) const;
+    Vector3f ViewportToWorldPoint(const Vector3f& p) const;
+    // Origin and direction.
+    void ScreenPointToRay(float x, float y, Vector3f& origin, Vector3f& direction) const;
+    void ViewportPointToRay(const Vector3f& v, Vector3f& origin, Vector3f& direction) const;
+    Vector3f ViewportToCameraPoint(const Vector3f& v) const;
+    const Vector3f& GetVelocity() const { return m_Velocity; }
+
+    // Culling and rendering.
+    void CustomCull(int options, CullResults& results);
+    void SetupRender(int renderFlags);
+    void DoRender(CullResults& results, int renderFlags);
+    // Clears the render rectangle by the clear flags (colour only: just the
+    // colour bit).
+    void Clear(bool colorOnly = false);
+    void RenderSkybox();
+    void SetCameraShaderProps();
+    void TransformChanged();
+    RenderLoop& GetRenderLoop() { return *m_RenderLoop; }
+    bool IsRendering() const { return m_IsRendering; }
+
+    static void InitializeClass();
+    static void CleanupClass();
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer);
+
+private:
+    Vector3f GetWorldPosition() const;
+    void CalculateCullingParameters(CullResults& results) const;
+    void MarkProjectionDirty()
+    {
+        m_DirtyProjection = true;
+        m_DirtyWorldToClip = true;
+    }
+
+    uint32_t m_ClearFlags = 1;
+    StoredColor m_BackGroundColor{49.0f / 255.0f, 77.0f / 255.0f, 121.0f / 255.0f, 5.0f / 255.0f};
+    StoredRect m_NormalizedViewPortRect{Rectf{0, 0, 1, 1}};
+    float m_NearClip = 0.3f;
+    float m_FarClip = 1000.0f;
+    float m_FieldOfView = 60.0f;
+    bool m_Orthographic = false;
+    float m_OrthographicSize = 5.0f;
+    float m_Depth = 0.0f;
+    StoredBitField m_CullingMask;
+    uint32_t m_EventMask = ~0u;
+    int m_RenderingPath = -1;
+    RenderTextureReference m_TargetTexture;
+    uint32_t m_TargetDisplay = 0;
+    bool m_HDR = false;
+    bool m_OcclusionCulling = true;
+    float m_StereoConvergence = 10.0f;
+    float m_StereoSeparation = 0.022f;
+    float m_Aspect = 1.0f;
+    bool m_ImplicitAspect = true;
+    float m_LayerCullDistances[32] = {};
+    bool m_LayerCullSpherical = false;
+    int m_TransparencySortMode = 0;
+    uint32_t m_DepthTextureMode = 0;
+    bool m_ClearStencilAfterLightingPass = false;
+    mutable Matrix4x4f m_WorldToCameraMatrix;
+    mutable Matrix4x4f m_ProjectionMatrix;
+    mutable Matrix4x4f m_WorldToClipMatrix;
+    Matrix4x4f m_NonObliqueProjectionMatrix;
+    mutable bool m_DirtyWorldToCamera = true;
+    mutable bool m_DirtyProjection = true;
+    mutable bool m_DirtyWorldToClip = true;
+    bool m_ImplicitWorldToCamera = true;
+    bool m_ImplicitProjection = true;
+    bool m_ImplicitNonObliqueProjection = true;
+    Vector3f m_Velocity{0.0f, 0.0f, 0.0f};
+    Vector3f m_LastPosition{0.0f, 0.0f, 0.0f};
+    Shader* m_ReplacementShader = nullptr;
+    std::string m_ReplacementTag;
+    bool m_UsingHDR = false;
+    bool m_IsRendering = false;
+    bool m_IsCulling = false;
+    RenderLoop* m_RenderLoop = nullptr;
+};
+
+template<class TransferFunction>
+void Camera::Transfer(TransferFunction& transfer)
+{
+    Super::Transfer(transfer);
+    transfer.SetVersion(2);
+    transfer.Transfer(m_ClearFlags, "m_ClearFlags", 2048);
+    transfer.Transfer(m_BackGroundColor, "m_BackGroundColor", 2048);
+    transfer.Transfer(m_NormalizedViewPortRect, "m_NormalizedViewPortRect");
+    transfer.Transfer(m_NearClip, "near clip plane");
+    transfer.Transfer(m_FarClip, "far clip plane");
+    transfer.Transfer(m_FieldOfView, "field of view", 2048);
+    transfer.Transfer(m_Orthographic, "orthographic");
+    transfer.Align();
+    transfer.Transfer(m_OrthographicSize, "orthographic size");
+    transfer.Transfer(m_Depth, "m_Depth");
+    transfer.Transfer(m_CullingMask, "m_CullingMask");
+    transfer.Transfer(m_RenderingPath, "m_RenderingPath");
+    transfer.Transfer(m_TargetTexture, "m_TargetTexture");
+    transfer.Transfer(m_TargetDisplay, "m_TargetDisplay");
+    transfer.Transfer(m_HDR, "m_HDR");
+    transfer.Transfer(m_OcclusionCulling, "m_OcclusionCulling");
+    transfer.Align();
+    transfer.Transfer(m_StereoConvergence, "m_StereoConvergence");
+    transfer.Transfer(m_StereoSeparation, "m_StereoSeparation");
+}
+
+// The camera the scene render manager calls current, or null.
+Camera* GetCurrentCamera();
+
+void RecordClassCallbacks_Camera();

@@ -1,0 +1,287 @@
+// The forward path: each object draws with the passes of one subshader, a
+// base pass carrying its main light, vertex lights and spherical-harmonics
+// term, and one additive pass per further per-pixel light (scissored to the
+// light's screen rectangle for spot and point lights). Shaders without
+// forward passes fall back to their vertex-lit subshader. Real-time shadows
+// are not supported by this device build, so no shadow maps are rendered.
+#include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Camera/RenderLoop.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
+#include "Runtime/Graphics/Lighting/Light.h"
+#include "Runtime/Graphics/Lighting/LightCulling.h"
+#include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Materials/Shader.h"
+#include "Runtime/Graphics/Prismol/RuntimeShader.h"
+#include "Runtime/Graphics/Renderers/BaseRenderer.h"
+#include "Runtime/Graphics/Scene/RenderSettings.h"
+
+#include <cmath>
+
+namespace ForwardRenderLoopDetail
+{
+struct ForwardObject
+{
+    float invScale = 1.0f;
+    float lodFade = 0.0f;
+    int lightBlock = -1;
+    int subShader = -1;
+    bool vertexOnly = false;
+};
+
+struct DrawState
+{
+    int rendererType = -1;
+    int transformType = 0;
+    float invScale = 0.0f;
+    float lodFade = 0.0f;
+    const Material* material = nullptr;
+    const Shader* shader = nullptr;
+    int subShader = -1;
+    int lightMode = -1;
+    int pass = -1;
+    int lightBlock = -1;
+    int lightmapIndex = 0;
+    Vector4f lightmapST{0, 0, 0, 0};
+    uint32_t propertiesHash = 0;
+};
+
+bool SameLights(const ForwardLightBuffer& buffer, int a, int b)
+{
+    if (a == b)
+        return true;
+    if (a < 0 || b < 0)
+        return false;
+    const ObjectLightBlock& x = buffer.blocks[size_t(a)];
+    const ObjectLightBlock& y = buffer.blocks[size_t(b)];
+    if (x.mainLight != y.mainLight || x.pixelLightCount != y.pixelLightCount ||
+        x.vertexLightCount != y.vertexLightCount || std::fabs(x.pixelFade - y.pixelFade) > 1e-6f ||
+        std::fabs(x.vertexFade - y.vertexFade) > 1e-6f)
+        return false;
+    for (int i = 0; i < 27; ++i)
+        if (x.sh[i] != y.sh[i])
+            return false;
+    const int n = x.pixelLightCount + x.vertexLightCount;
+    for (int i = 0; i < n; ++i)
+        if (buffer.LightsOf(x)[i] != buffer.LightsOf(y)[i])
+            return false;
+    return true;
+}
+
+bool Equal(const DrawState& a, const DrawState& b, const ForwardLightBuffer& buffer)
+{
+    return a.rendererType == b.rendererType && a.transformType == b.transformType &&
+        std::fabs(a.invScale - b.invScale) <= 1e-6f && std::fabs(a.lodFade - b.lodFade) <= 1.0f / 16.0f &&
+        a.material == b.material && a.shader == b.shader && a.subShader == b.subShader &&
+        a.lightMode == b.lightMode && a.pass == b.pass && SameLights(buffer, a.lightBlock, b.lightBlock) &&
+        a.lightmapIndex == b.lightmapIndex && a.lightmapST.x == b.lightmapST.x && a.lightmapST.y == b.lightmapST.y &&
+        a.lightmapST.z == b.lightmapST.z && a.lightmapST.w == b.lightmapST.w && a.propertiesHash == b.propertiesHash;
+}
+
+bool AcceptPass(int lightMode, int requiredOptions, bool vertexOnly, bool lightmapped, bool hasPixelLights)
+{
+    QualitySettings* quality = GetQualitySettingsIfExists();
+    const bool softVegetation = quality != nullptr && quality->GetCurrent().softVegetation;
+    if ((requiredOptions & 1) != 0 && !softVegetation)
+        return false;
+    if (!vertexOnly)
+        return lightMode == kPassAlways || lightMode == kPassForwardBase ||
+            (lightMode == kPassForwardAdd && hasPixelLights);
+    // No device of this build reports RGBM lightmaps.
+    return lightMode == kPassAlways || (lightMode == kPassVertex && !lightmapped) ||
+        (lightMode == kPassVertexLM && lightmapped);
+}
+}
+
+void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque, bool leftOver, bool /*linear*/, bool clear)
+{
+    using namespace ForwardRenderLoopDetail;
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr || loop.cullResults == nullptr)
+        return;
+    CullResults& results = *loop.cullResults;
+    QualitySettings* quality = GetQualitySettingsIfExists();
+    const int pixelBudget = quality != nullptr ? quality->GetCurrent().pixelLightCount : 4;
+    float ambient[4];
+    GetRenderSettings().GetAmbientLinear(ambient);
+
+    std::vector<ForwardObject> records(objects.size());
+    ForwardLightBuffer lights;
+    std::vector<RenderPassEntry> entries;
+    entries.reserve(objects.size());
+    for (size_t i = 0; i < objects.size(); ++i)
+    {
+        const RenderObject& object = objects[i];
+        const VisibleNode& node = results.visibleNodes[size_t(object.nodeIndex)];
+        ForwardObject& record = records[i];
+        record.invScale = node.invScale;
+        record.lodFade = node.lodFade;
+        Prismol::RuntimeShader* runtime = object.shader != nullptr ? object.shader->GetRuntimeShader() : nullptr;
+        if (runtime == nullptr || runtime->subShaders.empty())
+            continue;
+        const bool lightmapped = node.renderer->IsLightmappedForRendering();
+        int subShader = object.subShaderIndex;
+        bool vertexOnly = false;
+        if (subShader == -1)
+        {
+            subShader = runtime->bestSubShader[2];
+            if (subShader == -1)
+            {
+                subShader = runtime->bestSubShader[lightmapped ? 1 : 0];
+                vertexOnly = true;
+            }
+        }
+        if (subShader < 0 || subShader >= int(runtime->subShaders.size()))
+            continue;
+        record.subShader = subShader;
+        record.vertexOnly = vertexOnly;
+        const Prismol::SubShader& sub = *runtime->subShaders[size_t(subShader)];
+
+        int lightCount = 0;
+        const int* lightIndices = results.NodeLights(size_t(object.nodeIndex), lightCount);
+        ForwardLightRequest request;
+        request.node = &node;
+        request.layer = node.renderer->GetLayer();
+        request.lightmapped = lightmapped;
+        request.vertexOnly = vertexOnly;
+        request.pixelLightBudget = pixelBudget;
+        request.noPixelLights = !sub.hasForwardAdd;
+        request.ambient[0] = ambient[0];
+        request.ambient[1] = ambient[1];
+        request.ambient[2] = ambient[2];
+        request.maxDeviceLights = GetGraphicsCaps().maxLights;
+        record.lightBlock = int(lights.blocks.size());
+        AssignForwardLights(lights, results.lights, lightIndices, lightCount, request);
+        const bool hasPixelLights = lights.blocks.back().pixelLightCount > 0;
+
+        int accepted = 0;
+        for (size_t j = 0; j < sub.passes.size() && accepted < 2; ++j)
+        {
+            const int word = sub.passes[j]->lightModeWord;
+            if (AcceptPass(word >> 16, word & 0xFFFF, vertexOnly, lightmapped, hasPixelLights))
+                ++accepted;
+        }
+        bool first = true;
+        for (size_t j = 0; j < sub.passes.size(); ++j)
+        {
+            const int word = sub.passes[j]->lightModeWord;
+            if (!AcceptPass(word >> 16, word & 0xFFFF, vertexOnly, lightmapped, hasPixelLights))
+                continue;
+            entries.push_back({int(i), RenderPassData::Forward(int(j), word >> 16, first, accepted >= 2)});
+            first = false;
+        }
+    }
+    SortForwardPasses(entries, objects, opaque);
+
+    int scissor[4];
+    const bool scissorWasOn = device->IsScissorEnabled();
+    device->GetScissorRect(scissor);
+    device->SetViewMatrix(loop.worldToCamera.GetPtr());
+    if (clear)
+        loop.camera.Clear();
+
+    RenderableCursor renderables = RenderableCursor::ForLoop(loop);
+    RenderLoopBatch batch;
+    DrawState current;
+    bool haveState = false;
+    const VertexChannelMap* channels = nullptr;
+    Matrix4x4f identity;
+    identity.SetIdentity();
+
+    for (const RenderPassEntry& entry : entries)
+    {
+        const RenderObject& object = objects[size_t(entry.objectIndex)];
+        const ForwardObject& record = records[size_t(entry.objectIndex)];
+        const VisibleNode& node = results.visibleNodes[size_t(object.nodeIndex)];
+        BaseRenderer& renderer = *node.renderer;
+        renderables.BeforeEntry(object.queue, batch);
+        const int lightMode = RenderPassData::ForwardLightMode(entry.data);
+        const int pass = RenderPassData::ForwardPass(entry.data);
+        DrawState key;
+        key.rendererType = renderer.GetRendererType();
+        key.transformType = node.transformType;
+        key.invScale = record.invScale;
+        key.lodFade = record.lodFade;
+        key.material = object.material;
+        key.shader = object.shader;
+        key.subShader = record.subShader;
+        key.lightMode = lightMode;
+        key.pass = pass;
+        key.lightBlock = record.lightBlock;
+        key.lightmapIndex = object.lightmapIndex;
+        key.lightmapST = object.staticBatchId != 0 ? Vector4f(1, 1, 0, 0) : renderer.GetLightmapST();
+        key.propertiesHash = renderer.GetCustomPropertiesHash();
+
+        bool stateChanged;
+        if (lightMode == kPassForwardAdd)
+        {
+            batch.Flush();
+            stateChanged = true;
+        }
+        else if (haveState && Equal(key, current, lights))
+        {
+            stateChanged = false;
+            if ((object.staticBatchId == 0 && RenderPassData::ForwardMulti(entry.data)) || leftOver)
+                batch.Flush();
+        }
+        else
+        {
+            batch.Flush();
+            stateChanged = true;
+        }
+        current = key;
+        haveState = true;
+
+        SetAmbientFromRenderSettings(*device);
+        SetupLODFade(*device, record.lodFade, record.invScale);
+        const ObjectLightBlock& block = lights.blocks[size_t(record.lightBlock)];
+        if (lightMode != kPassForwardAdd)
+        {
+            if (stateChanged)
+            {
+                device->SetWorldMatrix(identity.GetPtr());
+                if (lightMode == kPassVertex || lightMode == kPassVertexLM || lightMode == kPassVertexLMRGBM)
+                    SetupCulledVertexLights(*device, block.vertexLightCount, lights.LightsOf(block) + block.pixelLightCount);
+                else if (lightMode == kPassForwardBase)
+                    SetupForwardBaseLights(*device, lights, block);
+                else
+                {
+                    device->DisableLights(0);
+                    const float zero[27] = {};
+                    SetSphericalHarmonicsConstants(*device, zero);
+                }
+                channels = object.material->SetPassWithShader(pass, object.shader, record.subShader);
+            }
+            if (channels != nullptr)
+                batch.Add(node, object.subsetIndex, *channels);
+            if (lightMode == kPassForwardBase)
+                SetNoShadowsKeywords();
+            continue;
+        }
+        // One additive pass per pixel light, the last faded.
+        for (int l = 0; l < block.pixelLightCount; ++l)
+        {
+            const CulledLight& light = *lights.LightsOf(block)[l];
+            const float multiplier = l == block.pixelLightCount - 1 ? block.pixelFade : 1.0f;
+            SetupForwardAddLight(*device, light, multiplier);
+            const bool local = light.type != kLightDirectional;
+            if (local)
+                SetLightScissorRect(*device, light.screenRect, loop.screenRect);
+            const VertexChannelMap* addChannels =
+                object.material->SetPassWithShader(pass, object.shader, record.subShader);
+            if (addChannels != nullptr)
+                DrawNodeDirect(node, object.subsetIndex, *addChannels);
+            if (local)
+                SetOrDisableScissor(*device, scissorWasOn, scissor);
+        }
+        channels = nullptr;
+        haveState = false;
+    }
+    batch.Flush();
+    SetNoShadowsKeywords();
+    SetOrDisableScissor(*device, scissorWasOn, scissor);
+    renderables.Finish();
+    device->SetSRGBWrite(false);
+    device->SetViewMatrix(loop.worldToCamera.GetPtr());
+}

@@ -1,0 +1,354 @@
+#include "Runtime/Graphics/Camera/RenderLoop.h"
+
+#include "Runtime/Core/Settings/PlayerSettings.h"
+#include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
+#include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Materials/Shader.h"
+#include "Runtime/Graphics/Materials/ShaderKeywords.h"
+#include "Runtime/Graphics/Prismol/RuntimeShader.h"
+#include "Runtime/Graphics/Renderers/MeshRenderer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+RenderLoop* CreateRenderLoop(Camera& camera)
+{
+    return new RenderLoop(camera);
+}
+
+void DeleteRenderLoop(RenderLoop* loop)
+{
+    delete loop;
+}
+
+namespace RenderLoopDetail
+{
+int16_t SaturateInt16(int value)
+{
+    return int16_t(std::clamp(value, int(INT16_MIN), int(INT16_MAX)));
+}
+
+uint16_t SaturateUInt16(int value)
+{
+    return uint16_t(std::clamp(value, 0, int(UINT16_MAX)));
+}
+
+bool IsFiniteScale(float s)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &s, sizeof(bits));
+    return (bits & 0x7F800000u) != 0x7F800000u;
+}
+
+int InstanceIDOf(const Object* object)
+{
+    return object != nullptr ? object->GetInstanceID() : 0;
+}
+}
+
+void BuildRenderObjects(RenderLoop& loop, CullResults& results)
+{
+    using namespace RenderLoopDetail;
+    Camera& camera = loop.camera;
+    loop.cullResults = &results;
+    loop.worldToCamera = camera.GetWorldToCameraMatrix();
+    const Matrix4x4f cameraToWorld = camera.GetCameraToWorldMatrix();
+    loop.cameraPosition = cameraToWorld.GetPosition();
+    const Rectf pixels = camera.GetPixelRect(false);
+    loop.screenRect = RectInt{int(pixels.x), int(pixels.y), int(pixels.width), int(pixels.height)};
+    const int sortMode = camera.GetTransparencySortMode();
+    loop.orthographicSort = sortMode == 2 || (sortMode == 0 && camera.GetOrthographic());
+    loop.lists[0].clear();
+    loop.lists[1].clear();
+
+    for (size_t n = 0; n < results.visibleNodes.size(); ++n)
+    {
+        const VisibleNode& node = results.visibleNodes[n];
+        if (!IsFiniteScale(node.invScale) || node.renderer == nullptr)
+            continue;
+        BaseRenderer& renderer = *node.renderer;
+        const Vector3f& c = node.worldAABB.center;
+        const Matrix4x4f& v = loop.worldToCamera;
+        const float z = v.Get(2, 0) * c.x + v.Get(2, 1) * c.y + v.Get(2, 2) * c.z + v.Get(2, 3);
+        float sortDepth = z;
+        if (!loop.orthographicSort)
+        {
+            const Vector3f d(c.x - loop.cameraPosition.x, c.y - loop.cameraPosition.y, c.z - loop.cameraPosition.z);
+            sortDepth = -(d.x * d.x + d.y * d.y + d.z * d.z);
+        }
+        sortDepth -= renderer.GetSortingFudge();
+        for (int slot = 0; slot < renderer.GetMaterialCount(); ++slot)
+        {
+            Material* material = renderer.GetMaterial(slot).Dereference();
+            if (material == nullptr)
+                material = Material::GetDefaultMaterial();
+            if (material == nullptr)
+                continue;
+            Shader* shader = material->GetShaderOrDefault();
+            int subShader = -1;
+            Shader* replacement = results.replacementShader;
+            if (replacement != nullptr)
+            {
+                shader = replacement;
+                subShader = 0;
+                if (results.replacementHasTag)
+                {
+                    Shader* own = material->GetShaderOrDefault();
+                    const int value = own != nullptr && own->GetRuntimeShader() != nullptr
+                        ? own->GetRuntimeShader()->FindTag(results.replacementTag, true)
+                        : -1;
+                    if (value == -1)
+                        continue;
+                    subShader = replacement->FindSubShaderWithTag(results.replacementTag, value);
+                    if (subShader < 0)
+                        continue;
+                }
+            }
+            // The material's custom queue, else its shader's.
+            const int queue = material->GetRenderQueue();
+            RenderObject object;
+            object.material = material;
+            object.queue = SaturateInt16(queue);
+            object.subsetIndex = SaturateUInt16(renderer.GetSubsetIndex(slot));
+            object.subShaderIndex = int16_t(subShader);
+            object.materialIndex = SaturateUInt16(slot);
+            object.lightmapIndex = uint16_t(renderer.GetLightmapIndexInt() < 0 ? 0xFFFF : renderer.GetLightmapIndexInt());
+            object.distanceSortingOrder = SaturateUInt16(renderer.GetDistanceSortingOrder());
+            object.staticBatchId = renderer.GetStaticBatchMeshID();
+            object.sortDepth = sortDepth;
+            object.viewDistance = -z;
+            object.nodeIndex = int(n);
+            object.shader = shader;
+            object.sortingLayer = int16_t(renderer.GetSortingKey() & 0xFFFF);
+            object.sortingOrder = int16_t(renderer.GetSortingKey() >> 16);
+            // The list is chosen on the full queue, so a queue beyond the
+            // 16 bits still lands in the right list.
+            loop.lists[queue > 2500 ? 1 : 0].push_back(object);
+        }
+    }
+}
+
+void SetNoShadowsKeywords()
+{
+    static const char* const names[] = {"SHADOWS_DEPTH", "SHADOWS_SCREEN", "SHADOWS_CUBE", "SHADOWS_SOFT",
+        "SHADOWS_SPLIT_SPHERES", "SHADOWS_NATIVE"};
+    static int indices[6] = {-1, -1, -1, -1, -1, -1};
+    for (int i = 0; i < 6; ++i)
+    {
+        if (indices[i] < 0)
+            indices[i] = GetKeywordIndex(names[i]);
+        GetGlobalKeywords().Disable(indices[i]);
+    }
+    GetGlobalKeywords().Enable(GetKeywordIndex("SHADOWS_OFF"));
+}
+
+void DoRenderLoop(RenderLoop& loop, int renderingPath, CullResults& results)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    BuildRenderObjects(loop, results);
+    if (device == nullptr)
+    {
+        loop.cullResults = nullptr;
+        return;
+    }
+    const bool wireframe = device->GetWireframe();
+    PlayerSettings* settings = GetPlayerSettingsIfLoaded();
+    const bool linear = settings != nullptr && settings->GetActiveColorSpace() == 1;
+
+    // The pre-pass loop is not part of this build; the camera never chooses
+    // it (its device check fails), so path 2 draws as forward.
+    loop.queueLow = 0;
+    loop.queueHigh = 2501;
+    if (renderingPath == kRenderPathVertex)
+        VertexLitRenderLoop(loop, loop.lists[0], true, linear, true);
+    else
+        ForwardRenderLoop(loop, loop.lists[0], true, false, linear, true);
+
+    device->SetSRGBWrite(linear);
+    loop.camera.RenderSkybox();
+    device->SetSRGBWrite(false);
+
+    loop.queueLow = 2501;
+    loop.queueHigh = 5000;
+    if (renderingPath == kRenderPathVertex)
+        VertexLitRenderLoop(loop, loop.lists[1], false, linear, false);
+    else
+        ForwardRenderLoop(loop, loop.lists[1], false, false, linear, false);
+
+    loop.cullResults = nullptr;
+    device->SetWireframe(wireframe);
+}
+
+void CleanupAfterRenderLoop(RenderLoop& /*loop*/)
+{
+    // No temporary render textures or grab passes are kept by this build.
+}
+
+namespace RenderLoopDetail
+{
+// -1, 0 or 1 when a key decides.
+template<class T>
+int Compare(T a, T b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+struct PassKeys
+{
+    const RenderObject& o;
+    const RenderPassEntry& e;
+};
+
+bool Less(const std::vector<int>& keys)
+{
+    for (int k : keys)
+        if (k != 0)
+            return k < 0;
+    return false;
+}
+}
+
+void SortForwardPasses(std::vector<RenderPassEntry>& entries, const RenderObjectList& objects, bool opaque)
+{
+    using namespace RenderLoopDetail;
+    using RenderPassData::ForwardFirst;
+    using RenderPassData::ForwardPass;
+    std::sort(entries.begin(), entries.end(), [&](const RenderPassEntry& ea, const RenderPassEntry& eb) {
+        const RenderObject& a = objects[size_t(ea.objectIndex)];
+        const RenderObject& b = objects[size_t(eb.objectIndex)];
+        const int firstPass = Compare(ForwardFirst(eb.data), ForwardFirst(ea.data));
+        const int materialIndex = a.staticBatchId == 0 && b.staticBatchId == 0 ? Compare(a.materialIndex, b.materialIndex) : 0;
+        const int shader = Compare(InstanceIDOf(a.shader), InstanceIDOf(b.shader));
+        const int material = Compare(InstanceIDOf(a.material), InstanceIDOf(b.material));
+        const int pass = Compare(ForwardPass(ea.data), ForwardPass(eb.data));
+        const int index = Compare(ea.objectIndex, eb.objectIndex);
+        if (opaque)
+            return Less({Compare(a.sortingLayer, b.sortingLayer), Compare(a.sortingOrder, b.sortingOrder),
+                Compare(a.queue, b.queue), firstPass, Compare(a.lightmapIndex, b.lightmapIndex),
+                Compare(b.staticBatchId, a.staticBatchId), materialIndex, shader, material, pass,
+                Compare(b.sortDepth, a.sortDepth), Compare(b.distanceSortingOrder, a.distanceSortingOrder), index});
+        return Less({Compare(a.sortingLayer, b.sortingLayer), Compare(a.sortingOrder, b.sortingOrder),
+            Compare(a.queue, b.queue), Compare(a.sortDepth, b.sortDepth),
+            Compare(a.distanceSortingOrder, b.distanceSortingOrder), firstPass, Compare(a.lightmapIndex, b.lightmapIndex),
+            Compare(b.staticBatchId, a.staticBatchId), materialIndex, shader, material, pass, index});
+    });
+}
+
+void SortVertexLitPasses(std::vector<RenderPassEntry>& entries, const RenderObjectList& objects, bool opaque)
+{
+    using namespace RenderLoopDetail;
+    using RenderPassData::VertexLitFirst;
+    using RenderPassData::VertexLitPass;
+    std::sort(entries.begin(), entries.end(), [&](const RenderPassEntry& ea, const RenderPassEntry& eb) {
+        const RenderObject& a = objects[size_t(ea.objectIndex)];
+        const RenderObject& b = objects[size_t(eb.objectIndex)];
+        const int firstPass = Compare(VertexLitFirst(eb.data), VertexLitFirst(ea.data));
+        const int materialIndex = a.staticBatchId == 0 && b.staticBatchId == 0 ? Compare(a.materialIndex, b.materialIndex) : 0;
+        const int material = Compare(InstanceIDOf(a.material), InstanceIDOf(b.material));
+        const int pass = Compare(VertexLitPass(ea.data), VertexLitPass(eb.data));
+        const int index = Compare(ea.objectIndex, eb.objectIndex);
+        if (opaque)
+            return Less({Compare(a.sortingLayer, b.sortingLayer), Compare(a.sortingOrder, b.sortingOrder),
+                Compare(a.queue, b.queue), firstPass, Compare(a.lightmapIndex, b.lightmapIndex),
+                Compare(a.staticBatchId, b.staticBatchId), materialIndex, material, pass,
+                Compare(b.sortDepth, a.sortDepth), Compare(b.distanceSortingOrder, a.distanceSortingOrder), index});
+        return Less({Compare(a.sortingLayer, b.sortingLayer), Compare(a.sortingOrder, b.sortingOrder),
+            Compare(a.queue, b.queue), Compare(a.sortDepth, b.sortDepth),
+            Compare(a.distanceSortingOrder, b.distanceSortingOrder), firstPass, Compare(a.lightmapIndex, b.lightmapIndex),
+            Compare(a.staticBatchId, b.staticBatchId), materialIndex, material, pass, index});
+    });
+}
+
+RenderableCursor::RenderableCursor(const std::multimap<int, Renderable*>& renderables, int lowQueue, int highQueue,
+    const CullResults& results)
+    : m_Renderables(renderables)
+    , m_Cursor(renderables.lower_bound(lowQueue))
+    , m_LastQueue(lowQueue)
+    , m_HighQueue(highQueue)
+    , m_Results(results)
+{
+}
+
+RenderableCursor RenderableCursor::ForLoop(const RenderLoop& loop)
+{
+    static const std::multimap<int, Renderable*> none;
+    SceneRenderManager* manager = GetSceneRenderManagerPtr();
+    return RenderableCursor(manager != nullptr ? manager->GetRenderQueueCallbacks() : none, loop.queueLow,
+        loop.queueHigh, *loop.cullResults);
+}
+
+void RenderableCursor::Advance(int queue)
+{
+    if (queue <= m_LastQueue)
+        return;
+    for (; m_Cursor != m_Renderables.end() && m_Cursor->first <= queue; ++m_Cursor)
+        m_Cursor->second->RenderRenderable(m_Results);
+    m_LastQueue = queue;
+}
+
+void RenderableCursor::Finish()
+{
+    for (; m_Cursor != m_Renderables.end() && m_Cursor->first < m_HighQueue; ++m_Cursor)
+        m_Cursor->second->RenderRenderable(m_Results);
+}
+
+void SetupLODFade(GfxDeviceBase& device, float fade, float invScale)
+{
+    static const int keyword = GetKeywordIndex("ENABLE_LOD_FADE");
+    device.SetInverseScale(invScale);
+    // The per-draw vector is (0, 0, fade, inverse scale).
+    device.GetBuiltinParamValues().SetInverseScale(invScale);
+    if (fade != 0.999f)
+        GetGlobalKeywords().Enable(keyword);
+    else
+        GetGlobalKeywords().Disable(keyword);
+}
+
+void DrawNodeDirect(const VisibleNode& node, int subset, const VertexChannelMap& channels)
+{
+    if (GfxDeviceBase* device = GetGfxDeviceBase())
+        device->SetInverseScale(node.invScale);
+    SetWorldMatrixAndTransformType(node.worldMatrix, node.transformType);
+    node.renderer->Render(subset, channels);
+}
+
+void RenderLoopBatch::Add(const VisibleNode& node, int subset, const VertexChannelMap& channels)
+{
+    if (!m_Nodes.empty() && std::memcmp(&channels, &m_Channels, sizeof(channels)) != 0)
+        Flush();
+    m_Channels = channels;
+    m_Nodes.push_back(&node);
+    m_Subsets.push_back(subset);
+}
+
+void RenderLoopBatch::Flush()
+{
+    if (m_Nodes.empty())
+        return;
+    bool allMeshes = m_Nodes.size() > 1;
+    for (const VisibleNode* node : m_Nodes)
+        allMeshes = allMeshes && node->renderer->GetRendererType() == kRendererMesh &&
+            dynamic_cast<MeshRenderer*>(node->renderer) != nullptr;
+    if (allMeshes)
+    {
+        std::vector<BatchInstanceData> instances(m_Nodes.size());
+        for (size_t i = 0; i < m_Nodes.size(); ++i)
+        {
+            instances[i].xform = m_Nodes[i]->worldMatrix;
+            instances[i].renderer = dynamic_cast<MeshRenderer*>(m_Nodes[i]->renderer);
+            instances[i].subsetIndex = m_Subsets[i];
+            instances[i].xformType = m_Nodes[i]->transformType;
+        }
+        MeshRenderer::RenderMultiple(instances.data(), int(instances.size()), m_Channels);
+    }
+    else
+    {
+        for (size_t i = 0; i < m_Nodes.size(); ++i)
+            DrawNodeDirect(*m_Nodes[i], m_Subsets[i], m_Channels);
+    }
+    m_Nodes.clear();
+    m_Subsets.clear();
+}

@@ -1,0 +1,218 @@
+// The asset-bundle disk cache (see BundleCache.h).
+#include "Runtime/Loading/BundleCache/BundleCache.h"
+
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Loading/WebStream/WebStreamFormat.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <set>
+#include <unistd.h>
+
+namespace
+{
+const char* const kInfoFileName = "__info";
+const char* const kTempFolderName = "Temp";
+const char* const kLockFileName = "__lock";
+
+int64_t FolderSize(const std::string& folder)
+{
+    std::set<std::string> files;
+    if (!GetFolderContents(folder, files))
+        return 0;
+    int64_t size = 0;
+    for (const std::string& file : files)
+        size += GetFileLength(file);
+    // "__info" starts with an underscore, not a dot: the listing keeps it.
+    return size;
+}
+
+int64_t ReadInfoTime(const std::string& folder)
+{
+    std::string info;
+    if (!ReadFileToBuffer(info, folder + "/" + kInfoFileName))
+        return -1;
+    long long time = 0;
+    if (std::sscanf(info.c_str(), "%lld", &time) != 1)
+        return -1;
+    return time;
+}
+}
+
+BundleCache::BundleCache(const std::string& root, int64_t maximumSize) : m_Root(root), m_MaximumSize(maximumSize)
+{
+    ScanRoot();
+}
+
+int64_t BundleCache::GetUsedSize() const
+{
+    Mutex::AutoLock lock(m_Lock);
+    return m_UsedSize;
+}
+
+int64_t BundleCache::GetMaximumSize() const
+{
+    Mutex::AutoLock lock(m_Lock);
+    return m_MaximumSize;
+}
+
+void BundleCache::ScanRoot()
+{
+    std::set<std::string> folders;
+    if (!GetFolderContents(m_Root, folders))
+        return;
+    for (const std::string& folder : folders)
+    {
+        if (!DirectoryExists(folder) || folder == m_Root + "/" + kTempFolderName)
+            continue;
+        const int64_t time = ReadInfoTime(folder);
+        if (time < 0)
+            continue;
+        const int64_t bytes = FolderSize(folder);
+        m_Folders.push_back({folder, bytes, time});
+        m_UsedSize += bytes;
+    }
+}
+
+std::string BundleCache::GetCacheFolderName(const std::string& url, int version)
+{
+    const std::string base = url.substr(0, url.find('?'));
+    char digest[41];
+    ComputeSHA1HexDigest(digest, base.data(), base.size());
+    std::string name(digest);
+    if (version != 0)
+        name += "@" + std::to_string(version);
+    return name;
+}
+
+std::string BundleCache::GetPath(const std::string& name, bool create) const
+{
+    const std::string path = name.empty() ? m_Root : m_Root + "/" + name;
+    if (create && !CreateDirectory(path))
+        return std::string();
+    return path;
+}
+
+bool BundleCache::FreeSpace(int64_t bytes)
+{
+    Mutex::AutoLock lock(m_Lock);
+    std::stable_sort(m_Folders.begin(), m_Folders.end(),
+        [](const CachedFolder& a, const CachedFolder& b) { return a.time < b.time; });
+    while (m_MaximumSize - m_UsedSize < bytes && !m_Folders.empty())
+    {
+        const CachedFolder oldest = m_Folders.front();
+        if (DeleteRecursive(oldest.path) != 0 && DirectoryExists(oldest.path))
+            break;
+        m_Folders.erase(m_Folders.begin());
+        m_UsedSize -= oldest.bytes;
+    }
+    return m_MaximumSize - m_UsedSize >= bytes;
+}
+
+int64_t BundleCache::WriteFolderInfo(const std::string& folder, const std::vector<std::string>& names) const
+{
+    std::string info = std::to_string(static_cast<long long>(std::time(nullptr))) + "\n";
+    info += std::to_string(names.size()) + "\n";
+    for (const std::string& name : names)
+        info += name + "\n";
+    if (!WriteBytesToFile(info.data(), info.size(), folder + "/" + kInfoFileName))
+        return 0;
+    return static_cast<int64_t>(info.size());
+}
+
+void BundleCache::AddCachedFolder(const std::string& folder, int64_t bytes)
+{
+    Mutex::AutoLock lock(m_Lock);
+    // A folder replaced in place is accounted once.
+    for (auto it = m_Folders.begin(); it != m_Folders.end(); ++it)
+    {
+        if (it->path == folder)
+        {
+            m_UsedSize -= it->bytes;
+            m_Folders.erase(it);
+            break;
+        }
+    }
+    m_Folders.push_back({folder, bytes, static_cast<int64_t>(std::time(nullptr))});
+    m_UsedSize += bytes;
+}
+
+BundleCacheManager::~BundleCacheManager()
+{
+    delete m_Current;
+}
+
+BundleCache* BundleCacheManager::GetCurrentCache()
+{
+    Mutex::AutoLock lock(m_Lock);
+    return m_Current;
+}
+
+void BundleCacheManager::SetCacheRoot(const std::string& folder, int64_t maximumSize)
+{
+    Mutex::AutoLock lock(m_Lock);
+    delete m_Current;
+    m_Current = nullptr;
+    if (folder.empty())
+        return;
+    const std::string root = PathToAbsolute(folder);
+    if (!CreateDirectory(root))
+        return;
+    // Temporary folders whose lock file nobody holds were left by a run
+    // that stopped mid-download.
+    std::set<std::string> temporaries;
+    if (GetFolderContents(root + "/" + kTempFolderName, temporaries))
+    {
+        for (const std::string& folder : temporaries)
+        {
+            const std::string lockFile = folder + "/" + kLockFileName;
+            if (!FileExists(lockFile) || !IsFileOrDirectoryInUse(lockFile))
+                DeleteRecursive(folder);
+        }
+    }
+    m_Current = new BundleCache(root, maximumSize);
+}
+
+bool BundleCacheManager::GetTempFolder(std::string& out)
+{
+    Mutex::AutoLock lock(m_Lock);
+    if (m_Current == nullptr)
+        return false;
+    const std::string temp = m_Current->GetRoot() + "/" + kTempFolderName;
+    if (!CreateDirectory(temp))
+        return false;
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        const std::string folder
+            = temp + "/" + std::to_string(static_cast<long>(getpid())) + "-" + std::to_string(++m_TempCounter);
+        if (DirectoryExists(folder))
+            continue;
+        if (!CreateDirectory(folder))
+            return false;
+        out = folder;
+        return true;
+    }
+    return false;
+}
+
+BundleCacheManager& GetBundleCacheManager()
+{
+    static BundleCacheManager* manager = new BundleCacheManager();
+    return *manager;
+}
+
+std::string UrlForDisplay(const std::string& url)
+{
+    std::string shown = url.substr(0, url.find_first_of("?#"));
+    const size_t scheme = shown.find("://");
+    if (scheme != std::string::npos)
+    {
+        const size_t authority = scheme + 3;
+        const size_t pathStart = shown.find('/', authority);
+        const size_t at = shown.rfind('@', pathStart == std::string::npos ? std::string::npos : pathStart);
+        if (at != std::string::npos && at >= authority)
+            shown.erase(authority, at + 1 - authority);
+    }
+    return shown;
+}

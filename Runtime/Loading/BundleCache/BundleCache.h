@@ -1,0 +1,88 @@
+// The disk cache of downloaded asset bundles: one folder per cached download
+// under the cache root, named from the download's URL and version, holding
+// the bundle's files and an information file "__info". Downloads are written
+// into a private folder under "Temp" first and moved into place whole, so a
+// folder in the root is always complete. The cache keeps its used size within
+// a maximum by deleting the oldest folders.
+#pragma once
+
+#include "Runtime/Core/Threads/Mutex.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class BundleCache
+{
+public:
+    BundleCache(const std::string& root, int64_t maximumSize);
+
+    const std::string& GetRoot() const { return m_Root; }
+    int64_t GetUsedSize() const;
+    int64_t GetMaximumSize() const;
+
+    // The folder name of a cached download: the SHA-1 hex digest of the URL
+    // cut before its query, with "@<version>" appended for a version other
+    // than 0.
+    static std::string GetCacheFolderName(const std::string& url, int version);
+    // The root joined with the name (a single path component, or empty for
+    // the root itself). With create set the folder is made, and a path that
+    // cannot be made gives "".
+    std::string GetPath(const std::string& name, bool create) const;
+    // Deletes cached folders, oldest first, until maximum minus used is at
+    // least bytes. True when that much is free.
+    bool FreeSpace(int64_t bytes);
+    // Writes "__info" into the folder: the current time, the number of files
+    // and one file name per line. Its size in bytes, 0 on failure.
+    int64_t WriteFolderInfo(const std::string& folder, const std::vector<std::string>& names) const;
+    // Accounts a committed folder of the given size.
+    void AddCachedFolder(const std::string& folder, int64_t bytes);
+
+private:
+    struct CachedFolder
+    {
+        std::string path;
+        int64_t bytes;
+        int64_t time;
+    };
+    // Reads the folders a previous run left (each with its "__info").
+    void ScanRoot();
+
+    std::string m_Root;
+    int64_t m_MaximumSize;
+    int64_t m_UsedSize = 0;
+    std::vector<CachedFolder> m_Folders;
+    mutable Mutex m_Lock;
+};
+
+class BundleCacheManager
+{
+public:
+    BundleCacheManager() = default;
+    ~BundleCacheManager();
+
+    // The cache downloads are written to; null while no root is set, which
+    // keeps every download in memory.
+    BundleCache* GetCurrentCache();
+    // Makes the folder the cache root (created when missing) and removes
+    // temporary folders that no download holds any more. An empty root
+    // turns the cache off.
+    void SetCacheRoot(const std::string& root, int64_t maximumSize);
+    // A new private temporary folder under the root's "Temp" folder, for one
+    // download. False when there is no cache or the folder cannot be made.
+    bool GetTempFolder(std::string& out);
+
+private:
+    Mutex m_Lock;
+    BundleCache* m_Current = nullptr;
+    unsigned m_TempCounter = 0;
+};
+
+enum : int64_t { kDefaultBundleCacheSize = int64_t(4) * 1024 * 1024 * 1024 };
+
+// Created on first use.
+BundleCacheManager& GetBundleCacheManager();
+
+// The URL without its query, fragment and user information, for log lines:
+// tokens travel there.
+std::string UrlForDisplay(const std::string& url);

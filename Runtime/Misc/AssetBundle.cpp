@@ -1,0 +1,242 @@
+// The AssetBundle object: lookups by path and type, preload slices, the
+// compatibility check and unloading.
+#include "Runtime/Misc/AssetBundle.h"
+
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
+#include "Runtime/Core/Settings/BuildSettings.h"
+#include "Runtime/Core/Utility/AsciiCase.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/Persistent/PersistentManager.h"
+#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Loading/WebStream/WebStreamDownload.h"
+#include "Runtime/Mono/ComponentQueries.h"
+#include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Mono/ScriptingManager.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+
+#include <mono/metadata/class.h>
+#include <mono/metadata/object.h>
+#include <mono/metadata/reflection.h>
+
+#include <cstdio>
+#include <set>
+
+NUVRA_IMPLEMENT_OBJECT_CLASS(AssetBundle)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(AssetBundle)
+
+namespace
+{
+    // The hide-flag value bundles carry from construction.
+    constexpr uint32_t kAssetBundleHideFlags = 4;
+
+    MonoClass* ClassOfManagedType(MonoObject* type)
+    {
+        if (type == nullptr)
+            return nullptr;
+        MonoType* managedType = mono_reflection_type_get_type(reinterpret_cast<MonoReflectionType*>(type));
+        return managedType != nullptr ? mono_class_from_mono_type(managedType) : nullptr;
+    }
+}
+
+AssetBundle::AssetBundle(MemoryLabel label, ObjectCreationMode mode) : NamedObject(label, mode)
+{
+    SetHideFlags(kAssetBundleHideFlags);
+}
+
+AssetBundle::~AssetBundle()
+{
+    if (m_Stream != nullptr)
+        m_Stream->Release();
+}
+
+void AssetBundle::SetStream(WebStreamDownload* stream)
+{
+    if (stream == m_Stream)
+        return;
+    if (stream != nullptr)
+        stream->Retain();
+    if (m_Stream != nullptr)
+        m_Stream->Release();
+    m_Stream = stream;
+    if (stream != nullptr)
+        stream->SetBundleInstanceID(GetInstanceID());
+}
+
+AssetBundle::Range AssetBundle::GetPathRange(const std::string& path) const
+{
+    return m_Container.equal_range(ToLowerAscii(path));
+}
+
+bool AssetBundle::Contains(const std::string& path) const
+{
+    const Range range = GetPathRange(path);
+    return range.first != range.second;
+}
+
+void AssetBundle::PreloadAssetRange(const AssetInfo& info) const
+{
+    if (info.preloadIndex < 0 || info.preloadSize <= 0)
+        return;
+    const size_t first = static_cast<size_t>(info.preloadIndex);
+    const size_t end = std::min(m_PreloadTable.size(), first + static_cast<size_t>(info.preloadSize));
+    for (size_t i = first; i < end; ++i)
+        m_PreloadTable[i].Dereference();
+}
+
+void AssetBundle::AddResult(const AssetInfo& info, Object* object, std::vector<Object*>& results) const
+{
+    PreloadAssetRange(info);
+    results.push_back(object);
+}
+
+void AssetBundle::CollectAssets(Range range, MonoObject* type, std::vector<Object*>& results, bool stopAtFirst) const
+{
+    MonoClass* wanted = ClassOfManagedType(type);
+    for (auto entry = range.first; entry != range.second; ++entry)
+    {
+        Object* object = entry->second.asset.Dereference();
+        if (object == nullptr)
+            continue;
+        MonoObject* wrapper = GetOrCreateManagedObject(object);
+        if (wrapper != nullptr && (wanted == nullptr || mono_object_isinst(wrapper, wanted) != nullptr))
+        {
+            AddResult(entry->second, object, results);
+            if (stopAtFirst)
+                return;
+            continue;
+        }
+        if (wanted != nullptr && object->IsDerivedFrom(ClassID::GameObject))
+        {
+            Component* component = nullptr;
+            if (FindComponentOfType(*static_cast<GameObject*>(object), wanted, component) && component != nullptr)
+            {
+                AddResult(entry->second, component, results);
+                if (stopAtFirst)
+                    return;
+            }
+        }
+    }
+}
+
+Object* AssetBundle::LoadNamedAsset(const std::string& path, MonoObject* type) const
+{
+    std::vector<Object*> results;
+    CollectAssets(GetPathRange(path), type, results, true);
+    return results.empty() ? nullptr : results.front();
+}
+
+void AssetBundle::LoadAllAssets(MonoObject* type, std::vector<Object*>& results) const
+{
+    CollectAssets(GetAllRange(), type, results, false);
+}
+
+Object* AssetBundle::GetMainAsset() const
+{
+    if (m_MainAsset.asset.GetInstanceID() == 0)
+        return nullptr;
+    if (InstanceIDToObjectLocked(m_MainAsset.asset.GetInstanceID()) == nullptr)
+        PreloadAssetRange(m_MainAsset);
+    return m_MainAsset.asset.Dereference();
+}
+
+bool AssetBundle::CheckCompatibility(const std::string& bundleName, std::string& errorOut) const
+{
+    errorOut.clear();
+    char message[1024];
+    bool scriptsFailed = false;
+    if (ScriptingManager* scripting = GetScriptingManagerPointer())
+    {
+        for (const AssetBundleScriptInfo& info : m_ScriptCompatibility)
+        {
+            MonoScript* script = scripting->FindScriptByFullName(info.className, info.nameSpace, info.assemblyName);
+            if (script == nullptr || script->GetPropertiesHash() == info.hash)
+                continue;
+            const std::string fullName = info.nameSpace.empty() ? info.className : info.nameSpace + "." + info.className;
+            std::snprintf(message, sizeof(message),
+                "AssetBundle loading failed because the %s script serialization hash does not match. Supported: %08x, loading: %08x\n",
+                fullName.c_str(), script->GetPropertiesHash(), info.hash);
+            WarningString(message);
+            scriptsFailed = true;
+        }
+    }
+    if (scriptsFailed)
+    {
+        std::snprintf(message, sizeof(message),
+            "The asset bundle '%s' could not be loaded because it references scripts that are not compatible with the currently loaded ones. Rebuild the AssetBundle to fix this error.",
+            bundleName.c_str());
+        errorOut = message;
+        return false;
+    }
+    bool classesFailed = false;
+    const BuildSettings* build = GetBuildSettingsIfLoaded();
+    for (const auto& [classID, hash] : m_ClassCompatibility)
+    {
+        const uint32_t supported = build != nullptr ? build->GetClassHash(classID) : 0;
+        if (supported == 0 || supported == hash)
+            continue;
+        std::snprintf(message, sizeof(message),
+            "AssetBundle loading failed because the %s class serialization hash does not match. Supported: %08x, loading: %08x\n",
+            ClassIDToString(classID).c_str(), supported, hash);
+        WarningString(message);
+        classesFailed = true;
+    }
+    if (classesFailed)
+    {
+        std::snprintf(message, sizeof(message),
+            "The asset bundle '%s' could not be loaded because it contains run-time classes of incompatible version. Rebuild the AssetBundle to fix this error.",
+            bundleName.c_str());
+        errorOut = message;
+        return false;
+    }
+    if (m_RuntimeCompatibility == 0)
+    {
+        std::snprintf(message, sizeof(message),
+            "The asset bundle '%s' could not be loaded because it is not compatible with this newer version of the Nuvra runtime. Rebuild the AssetBundle to fix this error.",
+            bundleName.c_str());
+        errorOut = message;
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> AssetBundle::GetMemberPaths() const
+{
+    std::vector<std::string> paths = m_StreamMembers;
+    if (m_FileList != nullptr)
+    {
+        for (const BundleFileEntry& entry : *m_FileList)
+            paths.push_back(entry.name);
+    }
+    return paths;
+}
+
+void AssetBundle::Unload(bool unloadAllObjects)
+{
+    PersistentManager* manager = GetPersistentManagerPtr();
+    std::vector<int> doomed;
+    if (manager != nullptr)
+    {
+        std::set<int> loaded;
+        for (const std::string& path : GetMemberPaths())
+        {
+            if (unloadAllObjects)
+                manager->GetLoadedInstanceIDsAtPath(path, loaded);
+        }
+        for (int id : loaded)
+        {
+            if (id != GetInstanceID())
+                doomed.push_back(id);
+        }
+        // What stays loaded no longer belongs to a file that can be read.
+        std::set<int> kept;
+        for (const std::string& path : GetMemberPaths())
+            manager->GetLoadedInstanceIDsAtPath(path, kept);
+        for (int id : kept)
+            manager->MakeObjectUnpersistent(id, 0);
+        for (const std::string& path : GetMemberPaths())
+            manager->UnloadStream(path);
+    }
+    doomed.push_back(GetInstanceID());
+    DestroyObjectsByInstanceIDs(doomed.data(), static_cast<int>(doomed.size()));
+}

@@ -1,0 +1,110 @@
+using System;
+using System.Collections.Generic;
+using NUnit.Framework;
+using static ModelWorld;
+
+[TestFixture]
+public class AcknowledgementAndChatTests
+{
+    [SetUp]
+    public void SetUp() { TestWorld.Reset(); }
+
+    private static T Port<T>() where T : PortBase, new() { return PortRegistry.get_Instance().GetPort<T>(); }
+
+    private static ErlKVMessage Value(ErlTerm v) { return PortSession.Reply(ProtocolLiterals.CommonReplyKey, v); }
+
+    [Test]
+    public void ItemControlsShareTheirKeyButNotTheirSuccessText()
+    {
+        int calls = 0;
+        ItemControlPortA a = Port<ItemControlPortA>();
+        ItemControlPortB b = Port<ItemControlPortB>();
+        PortSession.SetField(a, "callback", (Action)delegate { calls++; });
+        PortSession.SetField(b, "callback", (Action)delegate { calls++; });
+        a.ReadReply(Value(new ErlAtom(ProtocolLiterals.SecondSuccessStatus)));
+        b.ReadReply(Value(new ErlAtom(ProtocolLiterals.SecondSuccessStatus)));
+        Assert.AreEqual(1, calls);
+        CollectionAssert.AreEqual(new[] { ProtocolLiterals.SecondSuccessStatus }, PortSession.Windows(), "b refused with the atom's name");
+        b.ReadReply(Value(new ErlAtom(ProtocolLiterals.SuccessStatus)));
+        Assert.AreEqual(1, calls, "a refusal cleared b's callback");
+    }
+
+    [Test]
+    public void TeamStateIsKnownEvenWhenItIsNoNumber()
+    {
+        Port<TeamStatePort>().ReadReply(Value(S("busy")));
+        Player p = PlayerManager.GetInstance().player;
+        Assert.AreEqual(new object[] { 0, true }, new object[] { p.teamState, p.teamStateKnown });
+    }
+
+    [Test]
+    public void VipGiftsJoinTheClaimedListAndRefusalsShowNothing()
+    {
+        int calls = 0;
+        VipGiftPort port = Port<VipGiftPort>();
+        PortSession.SetField(port, "callback", (Action)delegate { calls++; });
+        port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, new ErlAtom("no"), ProtocolLiterals.IdKey, N(3)));
+        port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, new ErlAtom(ProtocolLiterals.SuccessStatus), ProtocolLiterals.IdKey, N(3)));
+        Assert.AreEqual(0, calls, "the refusal cleared the callback");
+        Assert.AreEqual(new[] { 3 }, VipManager.GetInstance().claimedGiftIds);
+        CollectionAssert.IsEmpty(PortSession.Windows());
+    }
+
+    private static ErlArray Chat(string id, ErlTerm text, ErlTerm attachment)
+    {
+        return A(A(S(id), S("name"), N(1), N(2), N(300), N(3), N(4), text, attachment), A(S("t2"), S("t3"), N(5)));
+    }
+
+    [Test]
+    public void ChatListsArriveLastFirstWithTheirAttachments()
+    {
+        ErlArray card = A(S("c1"), N(101));
+        new ChatPort().ReadReply(PortSession.Reply(ProtocolLiterals.ChatListKey, A(
+            Chat("a", S("hi"), A(S(ProtocolLiterals.AwardCardName), card)),
+            Chat("b", S(ProtocolLiterals.ChatNoTextPlaceholder), A(S(ProtocolLiterals.ChatExtraKind), S("more"))),
+            Chat("c", S("x"), A(S("unknown"), S("y"))),
+            Chat("d", new ErlNil(), new ErlAtom("none")))));
+        List<Chat> chats = ChatManager.GetInstance().chats;
+        Assert.AreEqual(new[] { "d", "c", "b", "a" }, chats.ConvertAll(c => c.senderId).ToArray());
+        Assert.AreEqual(new object[] { 3, card, 1, 3, 2, 300 }, new object[] { chats[3].attachKind, chats[3].attachment, chats[3].valueA, chats[3].valueC, chats[3].valueB, chats[3].time });
+        Assert.AreEqual(new object[] { 4, "more", null }, new object[] { chats[2].attachKind, chats[2].extraText, chats[2].text });
+        Assert.AreEqual(new object[] { 1, null, null }, new object[] { chats[1].attachKind, chats[1].attachment, chats[0].text });
+        Assert.AreEqual(new object[] { "t2", 5 }, new object[] { chats[0].text2, chats[0].valueE });
+        Assert.Throws<ReplyFormatException>(delegate
+        {
+            new ChatPort().ReadReply(PortSession.Reply(ProtocolLiterals.ChatListKey, A(Chat("e", S("ok"), N(0)), A(A(S("f")), A(S("t"), S("t"), N(1))))));
+        });
+        Assert.AreEqual(4, chats.Count, "a short record adds nothing");
+    }
+
+    [Test]
+    public void SmallCommandsAndChatGoOverTheServer()
+    {
+        string chat = "{{\"p9\", \"Pat\", 1, 2, 300, 3, 4, \"pushed\", none}, {\"a\", \"b\", 0}}";
+        string steps =
+            "{request, 'ItemControlCommandA', [8]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SecondSuccessStatus'}}]}.\n" +
+            "{request, 'IdNumberCommand', [12]}.\n" +
+            "{reply, [{'CommonReplyKey', {12, 77}}]}.\n" +
+            "{request, 'UsePropCommand', [71001, 2]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$lit', 'PropExhaustedStatus'}}]}.\n" +
+            "{request, 'ChatFetchCommand', []}.\n" +
+            "{reply, [{'ChatListKey', {}}]}.\n" +
+            "{push, 'ChatListPush', [{'CommonReplyKey', " + chat + "}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            List<string> got = new List<string>();
+            Port<ItemControlPortA>().Access(8, delegate { got.Add("a"); });
+            Assert.IsTrue(net.PumpUntil(delegate { return got.Count == 1; }), "item control reply");
+            Port<IdNumberPort>().Access(12, delegate(int n) { got.Add("n" + n); });
+            Assert.IsTrue(net.PumpUntil(delegate { return got.Count == 2; }), "id reply");
+            Port<UsePropPort>().Access(71001, 2, delegate(int n) { got.Add("p" + n); });
+            Assert.IsTrue(net.PumpUntil(delegate { return got.Count == 3; }), "prop reply");
+            Port<ChatPort>().Access(delegate { got.Add("chat"); });
+            Assert.IsTrue(net.PumpUntil(delegate { return ChatManager.GetInstance().chats.Count == 1; }), "chat push");
+            CollectionAssert.AreEqual(new[] { "a", "n77", "p-1", "chat" }, got);
+            Assert.AreEqual(new object[] { "Pat", "pushed", 1 }, new object[] { ChatManager.GetInstance().chats[0].senderName, ChatManager.GetInstance().chats[0].text, ChatManager.GetInstance().chats[0].attachKind });
+            CollectionAssert.IsEmpty(PortSession.Windows(), "the exhausted text shows nothing");
+        });
+    }
+}

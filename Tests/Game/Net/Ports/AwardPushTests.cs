@@ -1,0 +1,136 @@
+using NUnit.Framework;
+using static ModelWorld;
+
+[TestFixture]
+public class AwardPushTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.UseGeneratedTables();
+        AwardDisplayHelper.lastKind = null;
+        AwardDisplayHelper.lastResults = null;
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    private static ErlTerm At(string name) { return new ErlAtom(name); }
+
+    private static ErlArray CardRecord(string uid, int sid)
+    {
+        return A(S(uid), N(sid), S("0"), N(0), N(0), N(0), N(0), N(0), A(), A(), A(), A(), N(0), N(0), N(0), N(0), N(0), N(0), A());
+    }
+
+    private static void Push(ErlTerm groups)
+    {
+        new AwardPushPort().ReadReply(PortSession.Reply(ProtocolLiterals.AwardGroupsKey, groups, ProtocolLiterals.KindKey, At("battle")));
+    }
+
+    [Test]
+    public void EntriesFillTheRecordAndTheStorages()
+    {
+        Push(A(A(S("g1"), A(
+            A(S(ProtocolLiterals.AwardItemName), N(71001), N(3)),
+            A(S(ProtocolLiterals.AwardCardName), CardRecord("c1", 101)),
+            A(S(ProtocolLiterals.AwardCard2Name), CardRecord("b1", 102)),
+            A(S(ProtocolLiterals.AwardEquip2Name), A(S("e1"), N(2001), S("0"), N(0), N(0))),
+            A(S(ProtocolLiterals.AwardStarSoulName), A(S("s1"), N(301), S("0"), N(0))),
+            A(S(ProtocolLiterals.AwardGiftName), A(S("gb1"), N(501))),
+            A(S(ProtocolLiterals.AwardMoneyName), N(300)),
+            A(S(ProtocolLiterals.AwardLongKind), S("5000000000")),
+            A(S(ProtocolLiterals.AwardNamedKind), S("score"), S("12")),
+            A(S(ProtocolLiterals.AwardCounterKind3), N(4)),
+            A(S(ProtocolLiterals.SweepCounterKey), N(9)),
+            A(S(ProtocolLiterals.AwardSharedKind), N(1)),
+            A(S(ProtocolLiterals.AwardHonorName), N(2)),
+            A(S("unknown"), N(1)))), A(S("g2"), A())));
+        AwardResult[] r = AwardDisplayHelper.lastResults;
+        Assert.AreEqual(new object[] { "battle", 2, "g1", "g2" }, new object[] { AwardDisplayHelper.lastKind, r.Length, r[0].groupName, r[1].groupName });
+        StorageManager s = StorageManager.GetInstance();
+        Assert.AreEqual(new[] { 71001, 3 }, new[] { s.props.items[0].sid, s.props.items[0].count }, "an item is read from the entry itself");
+        Assert.AreEqual(new[] { "c1", "b1", "e1", "s1", "gb1" },
+            new[] { s.cards.items[0].uid, s.cards2.items[0].uid, s.equips.items[0].uid, s.starSouls.items[0].uid, s.giftBoxes.items[0].uid });
+        Assert.AreEqual(new[] { 71001, 101, 2001, 301 }, new[] { r[0].props[0].id, r[0].cards[0].id, r[0].equips[0].id, r[0].starSouls[0].id });
+        Assert.AreEqual(new object[] { 300, 5000000000L, "score", 12L, 4, 9, 2 },
+            new object[] { r[0].amount1, r[0].longAmount, r[0].namedValues[0].name, r[0].namedValues[0].value, r[0].counters[2],
+                SweepManager.GetInstance().firstCounter, r[0].amount14 }, "the later of the two shared kinds wins");
+    }
+
+    [Test]
+    public void EmptyGroupsAreStillShown()
+    {
+        Push(A());
+        Assert.AreEqual(0, AwardDisplayHelper.lastResults.Length);
+    }
+
+    [TestCase("group entries not a tuple")]
+    [TestCase("short card record")]
+    [TestCase("item without amount")]
+    public void AMalformedPayloadStoresNothing(string fault)
+    {
+        ErlArray good = A(S("g1"), A(A(S(ProtocolLiterals.AwardItemName), N(1), N(1))));
+        ErlArray bad =
+            fault == "group entries not a tuple" ? A(S("g2"), L(N(1))) :
+            fault == "short card record" ? A(S("g2"), A(A(S(ProtocolLiterals.AwardCardName), A(S("c"), N(1))))) :
+            A(S("g2"), A(A(S(ProtocolLiterals.AwardItemName), N(5))));
+        Assert.Throws<ReplyFormatException>(delegate { Push(A(good, bad)); });
+        Assert.AreEqual(0, StorageManager.GetInstance().props.Count + StorageManager.GetInstance().cards.Count);
+        Assert.IsNull(AwardDisplayHelper.lastResults);
+    }
+
+    [Test]
+    public void EmbeddedPayloadsReadAsTupleOrList()
+    {
+        AwardPushPort port = new AwardPushPort();
+        port.ReadGroups(A(S("sweep"), A(A(S("g"), A(A(S(ProtocolLiterals.AwardGemName), N(7)))))));
+        Assert.AreEqual(new object[] { "sweep", 7 }, new object[] { AwardDisplayHelper.lastKind, AwardDisplayHelper.lastResults[0].amount2 });
+        port.ReadGroupList(L(A(S("k1"), A()), A(S("k2"), A())));
+        Assert.AreEqual("k2", AwardDisplayHelper.lastKind);
+    }
+
+    [Test]
+    public void LogoutAsksAndReturnsToLogin()
+    {
+        RecordingController c = new RecordingController();
+        LogoutPushPort port = new LogoutPushPort();
+        port.ReadReply(PortSession.Status(ProtocolLiterals.LogoutText1));
+        Assert.AreEqual(0, WindowManager.get_Instance().Windows.Count, "no box once the controller is gone");
+        GameController.instance = c;
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "h", 1, "s");
+        port.ReadReply(PortSession.Status("other"));
+        port.ReadReply(PortSession.Status(ProtocolLiterals.LogoutText2));
+        MessageWindow box = WindowManager.get_Instance().FindWindow<MessageWindow>();
+        Assert.AreEqual(new object[] { 1, "" }, new object[] { box.buttons, box.secondText });
+        Assert.IsFalse(ServerInfoManager.GetInstance().currentServer.enteredMark);
+        box.result(1);
+        Assert.AreEqual(1, c.loginResets);
+
+        GameController.instance = new GameController();
+        PlayerManager.GetInstance().player.gold = 9;
+        MineManager.GetInstance().GetOrCreateMine("m", 1);
+        port.ReadReply(PortSession.Status(ProtocolLiterals.LogoutText1));
+        WindowManager.get_Instance().FindWindow<MessageWindow>().result(1);
+        Assert.AreEqual(0L, PlayerManager.GetInstance().player.gold, "the player's state is gone");
+        Assert.IsNull(MineManager.GetInstance().current);
+    }
+
+    [Test]
+    public void AwardAndLogoutPushesArriveOverTheServer()
+    {
+        string steps =
+            "{delay, 100}.\n" +
+            "{push, 'ItemGainPush', [{'AwardGroupsKey', {{\"first\", {{{'$lit', 'AwardItemName'}, 71001, 2}, {{'$lit', 'AwardMoneyName'}, 50}}}}}, {'KindKey', {'$atom', 'AwardGemName'}}]}.\n" +
+            "{push, 'ServerStatePush', [{'CommonReplyKey', {'$atom', 'LogoutText1'}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<MessageWindow>() != null; }), "logout box");
+            AwardResult r = AwardDisplayHelper.lastResults[0];
+            Assert.AreEqual(new object[] { ProtocolLiterals.AwardGemName, "first", 71001, 2, 50 },
+                new object[] { AwardDisplayHelper.lastKind, r.groupName, r.props[0].id, r.props[0].count, r.amount1 });
+            WindowManager.get_Instance().FindWindow<MessageWindow>().result(1);
+            Assert.AreEqual(1, net.controller.loginResets);
+        });
+    }
+}

@@ -1,0 +1,203 @@
+using System;
+using System.Collections.Generic;
+using NUnit.Framework;
+using static ModelWorld;
+
+[TestFixture]
+public class BattleReportTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        TestWorld.Reset();
+        BattleSceneController.currentBattle = null;
+        SceneLoader.lastScene = -1;
+        BackGroundWindow.hidden = false;
+        GuildMijingAwardTable.GetInstance().awards.Clear();
+    }
+
+    // Lists travel reversed; the reader turns them back.
+    private static ErlList Rev(params ErlTerm[] items)
+    {
+        ErlTerm[] r = (ErlTerm[])items.Clone();
+        Array.Reverse(r);
+        return new ErlList(r);
+    }
+
+    private static ErlArray Act(string code, ErlTerm args) { return A(S(code), args); }
+
+    private static ErlArray Fighter(ErlTerm side, string name, int slot)
+    {
+        return A(side, N(11), N(12), S(name), N(13), N(14), S("t2"), N(slot));
+    }
+
+    private static ErlList Teams()
+    {
+        return L(A(N(0), Fighter(A(N(1)), "lead", 1)), A(N(0), Fighter(N(1), "ann", 2)),
+            A(N(0), Fighter(N(2), "bob", 3)), A(N(0), Fighter(N(3), "odd", 4)));
+    }
+
+    private static ErlList Final(int result) { return L(A(N(0), N(result))); }
+
+    private static ErlKVMessage Report(ErlList body, params object[] more)
+    {
+        List<object> kv = new List<object>
+        {
+            ProtocolLiterals.ArgumentKey, A(S(ProtocolLiterals.BattleKind7), S("none")), ProtocolLiterals.BattleBodyKey, body,
+        };
+        kv.AddRange(more);
+        return PortSession.Reply(kv.ToArray());
+    }
+
+    private static BattleReport Read(ErlKVMessage m)
+    {
+        new BattleReportPort().ReadReply(m);
+        return BattleSceneController.currentBattle;
+    }
+
+    [Test]
+    public void TeamsOpeningActionsAndTheFinalRound()
+    {
+        BattleReport r = Read(Report(Rev(Teams(), Rev(Rev(Act(ProtocolLiterals.ActionCode7, A(N(4), N(5))))), Final(2)),
+            ProtocolLiterals.BattleNamedKey, A(A(S("ann"), N(1)), A(S("ann"), N(9)), A(S("bob"), S("4")))));
+        Assert.AreEqual(new object[] { "lead", 1, "ann", 9, "bob", 4, 0 },
+            new object[] { r.team1.leader.name, r.team1.members.Count, r.team1.members[0].name, r.team1.members[0].lookedUpValue,
+                r.team2.members[0].name, r.team2.members[0].lookedUpValue, r.team1.leader.lookedUpValue }, "the later of two names wins");
+        Assert.IsNull(r.team2.leader);
+        Assert.AreEqual(new object[] { 2, 0, true, 1, true, 2 }, new object[] { r.rounds.Count, r.rounds[0].number, r.openingActions,
+            r.rounds[1].number, r.rounds[1].final, r.result }, "no numbered rounds, one final round numbered 1");
+        BattleActionData a = r.rounds[0].steps[0].actions[0].data;
+        Assert.AreEqual(new object[] { ProtocolLiterals.ActionCode7, 4, 5, true }, new object[] { a.code, a.a1, a.targets[0], a.lastAction });
+        Assert.IsTrue(r.kind6 && r.kind7 && !r.kind8);
+    }
+
+    [Test]
+    public void RoundsActionsEffectsAndHitPointTotals()
+    {
+        ErlList round1 = Rev(
+            Rev(Act(ProtocolLiterals.ActionCode1, A(N(1), N(2), N(3), A(N(7), N(8)))),
+                Act(ProtocolLiterals.ActionCode3, A(N(7), N(1), N(-40))),
+                Act(ProtocolLiterals.ActionCode3, A(N(7), N(0), N(-99))),
+                Act(ProtocolLiterals.ActionCode9, A(N(1), N(2), N(3), L(A(new ErlAtom("stun"), N(2))), N(8))),
+                N(5),
+                Act("99", A()),
+                Act(ProtocolLiterals.ActionCode3, A(N(7), N(1), N(-2)))),
+            Rev(Act(ProtocolLiterals.ActionCode17, Fighter(N(2), "late", 6)), Act(ProtocolLiterals.ActionCode15, N(30))));
+        ErlList effects = Rev(
+            Act(ProtocolLiterals.ActionCode12, A(N(0), N(1), N(2))), Act(ProtocolLiterals.ActionCode10, A(N(0), N(3), N(4))),
+            Act(ProtocolLiterals.ActionCode10, A(N(0), N(5), N(6))), Act("x", A(N(0), N(0), N(0))),
+            Act(ProtocolLiterals.ActionCode12, A(N(0), N(7), N(8))), Act(ProtocolLiterals.ActionCode12, A(N(0), N(9), N(10))));
+        ErlList round2 = Rev(Rev(Act(ProtocolLiterals.ActionCode6, A(N(1), N(2), N(3)))));
+        ErlList further = Rev(Rev(Act(ProtocolLiterals.ActionCode4, A(N(1), N(2), N(3), N(4)))));
+        BattleReport r = Read(Report(Rev(Teams(), new ErlNil(), round1, effects, further, round2, new ErlNil(), new ErlNil(), Final(1))));
+        Assert.IsFalse(r.openingActions);
+        Assert.AreEqual(new[] { 1, 1, 1, 2, 3 }, r.rounds.ConvertAll(x => x.number).ToArray(), "the empty third element of round 2 ends the loop");
+        List<BattleAction> first = r.rounds[0].steps[0].actions;
+        Assert.AreEqual(new[] { 7, 8 }, first[0].data.targets);
+        Assert.AreEqual(-42, r.hpTotals[7].total, "only changes with a7 = 1 count");
+        Assert.AreEqual(new object[] { "stun", 2, 8 }, new object[] { first[3].data.statusEntries[0].name, first[3].data.statusEntries[0].value, first[3].data.targets[0] });
+        Assert.AreEqual(new object[] { null, "99" }, new object[] { first[4].data.code, first[5].data.code });
+        BattleActionData join = r.rounds[0].steps[1].actions[0].data;
+        Assert.AreEqual(new object[] { -6, true, "late" }, new object[] { join.a3, join.joiningFighter.joined, r.team2.joined[0].name });
+        Assert.AreEqual(new[] { -9, 30 }, new[] { r.rounds[0].steps[1].actions[1].data.a3, r.rounds[0].steps[1].actions[1].data.a10 });
+
+        BattleRoundEffect[] e = r.rounds[1].steps[0].actions[0].data.roundEffects;
+        Assert.AreEqual(ProtocolLiterals.RoundEffectsCode, r.rounds[1].steps[0].actions[0].data.code);
+        Assert.AreEqual(new object[] { 3, ProtocolLiterals.ActionCode12, 1, 2, 1, 3, 4 },
+            new object[] { e.Length, e[0].code, e[0].valueA, e[0].valueB, e[0].parts.Length, e[0].parts[0].value1, e[0].parts[0].value2 },
+            "a code-10 entry right after code 12 is its part; the unknown entry is skipped");
+        Assert.AreEqual(new object[] { ProtocolLiterals.ActionCode10, null, 9 }, new object[] { e[1].code, e[1].parts, e[2].parts[0].value1 });
+
+        Assert.IsTrue(r.rounds[3].steps[0].actions[0].data.lastAction);
+        Assert.AreEqual(new object[] { 3, true }, new object[] { r.rounds[4].number, r.rounds[4].final });
+    }
+
+    [TestCase("trailing code 12")]
+    [TestCase("action code not a string")]
+    [TestCase("short fighter")]
+    [TestCase("no result")]
+    public void AMalformedReportIsNotPublished(string fault)
+    {
+        BattleReport before = new BattleReport();
+        BattleSceneController.currentBattle = before;
+        ErlTerm bad =
+            fault == "trailing code 12" ? (ErlTerm)Rev(Act(ProtocolLiterals.ActionCode10, A(N(0), N(1), N(2))), Act(ProtocolLiterals.ActionCode12, A(N(0), N(1), N(2)))) :
+            fault == "action code not a string" ? Rev(Rev(A(new ErlAtom(ProtocolLiterals.ActionCode1), A()))) :
+            fault == "short fighter" ? Rev(Rev(Act(ProtocolLiterals.ActionCode17, A(N(1), N(2))))) : (ErlTerm)new ErlNil();
+        ErlList body = fault == "trailing code 12" ? Rev(Teams(), new ErlNil(), new ErlNil(), bad, Final(1))
+            : fault == "no result" ? Rev(Teams(), new ErlNil(), new ErlNil())
+            : Rev(Teams(), bad, Final(1));
+        Assert.Throws<ReplyFormatException>(delegate { Read(Report(body, ProtocolLiterals.BattleAward2Key, L(A(S(ProtocolLiterals.AwardMoneyName), S("0|50"))))); });
+        Assert.AreSame(before, BattleSceneController.currentBattle);
+        WindowManager.get_Instance().RunDeferred();
+        Assert.AreEqual(-1, SceneLoader.lastScene, "no scene change");
+        Assert.AreEqual(0L, PlayerManager.GetInstance().player.gold, "nothing credited");
+    }
+
+    [TestCase(ProtocolLiterals.BattleKind7, "mode_2", "6,7", 2)]
+    [TestCase(ProtocolLiterals.BattleKind9, "mode_3", "", 3)]
+    [TestCase("unknown", ProtocolLiterals.BattleMode1, "", 1)]
+    [TestCase(ProtocolLiterals.BattleKind3, "other", "3", 0)]
+    public void KindsSetTheirFlagsAndModes(string kind, string mode, string flags, int expectedMode)
+    {
+        BattleReport r = Read(PortSession.Reply(ProtocolLiterals.ArgumentKey, A(S(kind), S(mode)), ProtocolLiterals.BattleBodyKey, Rev(L(), new ErlNil(), Final(0))));
+        List<string> set = new List<string>();
+        bool[] f = { r.kind1, r.kind2, r.kind3, r.kind4, r.kind5, r.kind6, r.kind7, r.kind8, false, r.kind10, r.kind11 };
+        for (int i = 0; i < f.Length; i++) if (f[i]) set.Add((i + 1).ToString());
+        Assert.AreEqual(flags, string.Join(",", set.ToArray()));
+        Assert.AreEqual(expectedMode, r.mode);
+    }
+
+    [Test]
+    public void KindEightCarriesModeValueAndTheSceneValue()
+    {
+        BattleReport r = Read(PortSession.Reply(ProtocolLiterals.ArgumentKey, A(S(ProtocolLiterals.BattleKind8), N(5), N(6), N(7)),
+            ProtocolLiterals.BattleBodyKey, Rev(L(), new ErlNil(), Final(0)), ProtocolLiterals.BattleValue2Key, N(1),
+            ProtocolLiterals.BattleWeighted1Key, A(N(4), N(3))));
+        Assert.AreEqual(new[] { 5, 6, 7, 14 }, new[] { r.mode, r.value2, BattleSceneController.kindValue.value, r.weighted1 });
+    }
+
+    [Test]
+    public void AwardsAreCreditedThePayloadStoredAndTheSceneChanges()
+    {
+        GuildMijingAwardTable.GetInstance().awards[40] = PrizeSample.ConstructFromValues(1, 0, 25);
+        MissionManager.GetInstance().currentMission = new Mission(0, 1);
+        BattleReport r = Read(Report(Rev(Teams(), new ErlNil(), Final(1)),
+            ProtocolLiterals.BattleAward1Key, A(N(40), N(41)),
+            ProtocolLiterals.BattleAward2Key, L(A(S(ProtocolLiterals.AwardMoneyName), S("0|100")), A(S(ProtocolLiterals.AwardGemName), S("1|2|3"))),
+            ProtocolLiterals.ItemGainPush, A(S("win"), A(A(S("g"), A(A(S(ProtocolLiterals.AwardGemName), N(9)))))),
+            ProtocolLiterals.FollowUpKey, N(3), ProtocolLiterals.FollowUpFlagKey, S(ProtocolLiterals.FollowUpFlagOn),
+            ProtocolLiterals.MissionProgressPushKey, S("any"), ProtocolLiterals.ProgressValueKey, N(5)));
+        Assert.IsNull(r.awards1[1], "an unknown award id stays empty");
+        Assert.AreEqual(new[] { 1, 100, 0 }, new[] { r.awards2[0].type, r.awards2[0].num, r.awards2[1].type }, "an award text of other parts is empty");
+        Assert.AreEqual(125L, PlayerManager.GetInstance().player.gold);
+        Assert.AreEqual(new object[] { "win", 9 }, new object[] { AwardDisplayHelper.lastKind, AwardDisplayHelper.lastResults[0].amount2 });
+        Assert.AreEqual(new object[] { 3, true, 0 }, new object[] { r.followUp1, r.followUpFlag, r.followUp2 });
+        Assert.AreEqual(5, MissionManager.GetInstance().currentMission.newProgress);
+        Assert.AreEqual(-1, SceneLoader.lastScene, "the scene changes on the next frame");
+        WindowManager.get_Instance().RunDeferred();
+        Assert.AreEqual(new object[] { BattleReportPort.BattleScene, true, true }, new object[] { SceneLoader.lastScene, BackGroundWindow.hidden,
+            WindowManager.get_Instance().FindWindow<BattleWindow>() != null });
+    }
+
+    [Test]
+    public void AFightArrivesOverTheServer()
+    {
+        string fighter = "{{1}, 1, 2, \"hero\", 3, 4, \"x\", 1}";
+        string body = "[[{0, 1}], [], [], [[{{'$lit', 'ActionCode3'}, {9, 1, -30}}, {{'$lit', 'ActionCode2'}, {1, 2, 3, 9, 5}}]], [], [{0, " + fighter + "}]]";
+        string steps =
+            "{delay, 100}.\n" +
+            "{push, 'BattleReportPush', [{'ArgumentKey', {{'$lit', 'BattleKind1'}, {'$lit', 'BattleMode2'}}}, {'BattleBodyKey', " + body + "}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            Assert.IsTrue(net.PumpUntil(delegate { return BattleSceneController.currentBattle != null; }), "battle push");
+            BattleReport r = BattleSceneController.currentBattle;
+            Assert.AreEqual(new object[] { "hero", true, 2, 2 }, new object[] { r.team1.leader.name, r.kind1, r.mode, r.rounds.Count });
+            Assert.IsFalse(r.openingActions);
+            List<BattleAction> actions = r.rounds[0].steps[0].actions;
+            Assert.AreEqual(new object[] { ProtocolLiterals.ActionCode2, 5, ProtocolLiterals.ActionCode3, -30, true },
+                new object[] { actions[0].data.code, actions[0].data.a2, actions[1].data.code, r.hpTotals[9].total, actions[0].data.lastAction });
+            Assert.AreEqual(1, r.result);
+        });
+    }
+}

@@ -1,0 +1,171 @@
+using System.Collections.Generic;
+using NUnit.Framework;
+using static ModelWorld;
+
+[TestFixture]
+public class PlayerStatePushTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.UseGeneratedTables();
+        MessageLine.shown.Clear();
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    private static ErlKVMessage Push(params object[] kv) { return PortSession.Reply(kv); }
+
+    private static Player P { get { return PlayerManager.GetInstance().player; } }
+
+    private static void State(params object[] kv) { new PlayerStatePushPort().ReadReply(Push(kv)); }
+
+    [Test]
+    public void OnlyTheFirstKeyOfTheOrderIsAppliedAndAValueOfAnotherKindCountsAsAbsent()
+    {
+        State(ProtocolLiterals.AwardGemName, N(70), ProtocolLiterals.AwardMoneyName, N(500));
+        Assert.AreEqual(new long[] { 500, 0 }, new long[] { P.gold, P.secondCurrency });
+        WindowManager.get_Instance().OpenWindow<MainWindow>(null);
+        State(ProtocolLiterals.AwardMoneyName, A(N(1)), ProtocolLiterals.AwardGemName, N(70));
+        Assert.AreEqual(new long[] { 500, 70 }, new long[] { P.gold, P.secondCurrency }, "a tuple is no amount");
+        MainWindow main = WindowManager.get_Instance().FindWindow<MainWindow>();
+        Assert.AreEqual(new[] { "500", "70" }, new[] { main.currency1Label, main.currency2Label });
+    }
+
+    [Test]
+    public void ExperienceBeyondThirtyTwoBitsIsKeptWholeAndGivesTheLevel()
+    {
+        State(ProtocolLiterals.ExpKey, S("3000000000"));
+        State(ProtocolLiterals.VipExpKey, S("2147483648"));
+        LevelExpSampleManager curves = LevelExpSampleManager.GetInstance();
+        Assert.AreEqual(3000000000L, P.exp);
+        Assert.AreEqual(curves.GetLevelForExp(Player.PlayerCurve, 3000000000L), P.level);
+        Assert.AreEqual(2147483648L, P.vipExp);
+        Assert.AreEqual(curves.GetLevelForExp(Player.VipCurve, 2147483648L), P.vipLevel);
+        Assert.Greater(P.level, 1);
+    }
+
+    [Test]
+    public void ShortCardRecordChangesNothing()
+    {
+        Card c = new Card();
+        c.uid = "u1";
+        c.sid = 7;
+        StorageManager.GetInstance().cards.Add(c);
+        IncreaseManager.GetInstance().counters[3] = 4;
+        Assert.Throws<ReplyFormatException>(delegate { State(ProtocolLiterals.AwardCardName, A(S("u1"), N(8))); });
+        Assert.AreEqual(7, c.sid);
+        Assert.AreEqual(4, IncreaseManager.GetInstance().counters[3]);
+        CollectionAssert.IsEmpty(StorageManager.GetInstance().changeCounters);
+    }
+
+    [Test]
+    public void ShopSaleOfOthersRaisesSoldCountsAndOwnSalesChangeNothing()
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.Write(GoodsSampleManager.TableName, Rows.Make(301, GoodsSample.DataFields, F(1, "G301", 2, 0, 9, 50, 17, "-")));
+        ShopManager shop = ShopManager.GetInstance();
+        shop.AddGoods(1, 301);
+        P.id = "me";
+        ErlArray goods = A(A(N(301), N(4)), A(N(999), N(1)));
+        State(ProtocolLiterals.ShopSaleKey, A(S("me"), goods));
+        Assert.AreEqual(0, shop.GetGoods(1)[0].boughtCount);
+        State(ProtocolLiterals.ShopSaleKey, A(S("other"), goods));
+        Assert.AreEqual(4, shop.GetGoods(1)[0].boughtCount);
+    }
+
+    [Test]
+    public void MinesAreOpenedByTheStartPairAndTeamsCompleteThem()
+    {
+        int changes = 0;
+        MineManager mines = MineManager.GetInstance();
+        mines.changed += delegate { changes++; };
+        State(ProtocolLiterals.MineListKey, A(A(new ErlAtom("name"), S("lost")),
+            A(new ErlAtom(ProtocolLiterals.MineStartName), S("m1")), A(new ErlAtom("owner"), S("x"))));
+        Assert.AreEqual("m1", mines.current.id);
+        CollectionAssert.AreEqual(new[] { "owner" }, new List<string>(mines.current.fields.Keys));
+        State(ProtocolLiterals.MineTeamKey, A(S("m2"), S("a"), S("b")));
+        Assert.AreEqual(new object[] { "m2", 2, 1, 1 }, new object[] { mines.current.id, mines.current.positions.Count, mines.state, changes });
+        State(ProtocolLiterals.MineCountKey, N(6));
+        State(ProtocolLiterals.MineStateKey, new ErlAtom(ProtocolLiterals.MineStateOn));
+        Assert.AreEqual(new[] { 6, 1, 2 }, new[] { mines.current.count, mines.hasNewLog, changes });
+    }
+
+    [Test]
+    public void LimitsSetTimersFromTheServerClockAndCapStorages()
+    {
+        long now = GameUtil.GetServerTimeMs();
+        new PlayerLimitsPushPort().ReadReply(Push(
+            ProtocolLiterals.Resource1ElapsedKey, N(450000), ProtocolLiterals.Resource2ElapsedKey, N(0),
+            ProtocolLiterals.Resource3TimerKey, N(-5), ProtocolLiterals.CardStorageSizeKey, N(5000),
+            ProtocolLiterals.ItemStorageSizeKey, N(80), ProtocolLiterals.FriendLimitKey, N(40),
+            ProtocolLiterals.LadderValueKey, N(12), ProtocolLiterals.Resource1AmountKey, A()));
+        Assert.AreEqual(new[] { now, now + Player.Resource2PointMs, now }, new[] { P.staminaNextMs, P.resource2NextMs, P.resource3NextMs });
+        StorageManager s = StorageManager.GetInstance();
+        Assert.AreEqual(new[] { ItemStorage<Card>.DefaultMaxCapacity, 80 }, new[] { s.cards.capacity, s.props.capacity });
+        Assert.AreEqual(new[] { 40, 12, 0 }, new[] { FriendsManager.GetInstance().GetFriendLimit(), LadderManager.GetInstance().value, P.stamina });
+    }
+
+    [Test]
+    public void ResourceTwoCountsItsDuePointsBeforeThePushedAmount()
+    {
+        TestWorld.now = 100 * Player.Resource2PointMs;
+        P.resource2 = 1;
+        P.resource2Max = 10;
+        P.resource2NextMs = GameUtil.GetServerTimeMs() - 2 * Player.Resource2PointMs;
+        long next = P.resource2NextMs;
+        new PlayerLimitsPushPort().ReadReply(Push(ProtocolLiterals.Resource2AmountKey, N(3)));
+        Assert.AreEqual(3, P.resource2);
+        Assert.AreEqual(next + 3 * Player.Resource2PointMs, P.resource2NextMs);
+    }
+
+    private const string GoodTable = "1|a|1,2|t3|4|5|6|7|c|9\n2|b|7|t3|4|5|6|8|c|9";
+
+    [Test]
+    public void NoticeTableReloadSwapsOnlyATextThatParsesWhole()
+    {
+        ConfigFixture.Reset();
+        State(ProtocolLiterals.NoticeTableKey, S(GoodTable));
+        NoticeSampleManager table = NoticeSampleManager.GetInstance();
+        Assert.AreEqual(7, table.GetSample(1).noticeType);
+        Assert.Throws<ConfigException>(delegate { State(ProtocolLiterals.NoticeTableKey, S("3|short|1")); });
+        Assert.Throws<ConfigException>(delegate { State(ProtocolLiterals.NoticeTableKey, S("3|a|1|t|4|5|6|7|c|9\n3|a|1|t|4|5|6|7|c|9")); });
+        Assert.Throws<ConfigException>(delegate { State(ProtocolLiterals.NoticeTableKey, S("3|a|1|t|4|5|6|20|1,2|9")); });
+        Assert.AreEqual(new[] { 7, 8 }, new[] { table.GetSample(1).noticeType, table.GetSample(2).noticeType }, "a bad text keeps the table");
+        Assert.IsTrue(table.IsRowMissing(3));
+
+        NoticeWindow w = WindowManager.get_Instance().OpenWindow<NoticeWindow>(null);
+        WindowManager.get_Instance().noticeWindow = w;
+        State(ProtocolLiterals.NoticeTableKey, S("5|x|1,2,3|t|0|0|0|600|c|0"));
+        Assert.IsTrue(table.IsRowMissing(1));
+        CollectionAssert.AreEqual(new[] { 1, 2, 3 }, table.GetSample(5).timeSpec);
+        Assert.AreEqual(new[] { 1, 1 }, new[] { w.rebuilds, w.lastRebuildFlag });
+        Assert.AreEqual(1, MessageLine.shown.Count, "announced by a message line");
+    }
+
+    [Test]
+    public void EveryPlayerStateKeyReachesTheClientOverTheServer()
+    {
+        Card c = new Card();
+        c.uid = "u7";
+        string steps =
+            "{delay, 300}.\n" +
+            "{push, 'GameEventPush', [{'ExpKey', \"3000000000\"}]}.\n" +
+            "{push, 'GameEventPush', [{'AwardCardName', {\"u7\", 3001, \"120\", 1, 2, 4, 3, 5, {}, {}, {}, {}, 0, 1, 2, 0, 0, 0, {}}}]}.\n" +
+            "{push, 'GameEventPush', [{'HeldIdKey', \"gift9\"}]}.\n" +
+            "{push, 'GameEventPush', [{'MessageLineKey', \"hello\"}]}.\n" +
+            "{push, 'PlayerAttrPush', [{'Resource1CapKey', 120}, {'Resource1AmountKey', 90}, {'EquipStorageSizeKey', 300}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            StorageManager.GetInstance().cards.Add(c);
+            Assert.IsTrue(net.PumpUntil(delegate { return P.staminaMax == 120; }), "limits push");
+            Assert.AreEqual(3000000000L, P.exp);
+            Assert.AreEqual(new object[] { 3001, 1, 1, 2, 1 }, new object[] { c.sid, c.training1, c.breakthrough, c.surmount, StorageManager.GetInstance().changeCounters[StorageManager.CardKind] });
+            CollectionAssert.AreEqual(new[] { "gift9" }, P.textList);
+            CollectionAssert.AreEqual(new[] { "hello" }, MessageLine.shown);
+            Assert.AreEqual(new[] { 90, 300 }, new[] { P.stamina, StorageManager.GetInstance().equips.capacity });
+        });
+    }
+}

@@ -1,0 +1,379 @@
+// Whole frames of small scenes built in code and drawn by the camera through
+// the real render loops on the ES 2.0 device: a lit, textured cube on the
+// forward path (base pass), the same with a point light's additive pass, the
+// vertex-lit path, and transparent quads sorted back to front. Each frame is
+// compared with its golden image and, so that a wrongly regenerated golden
+// cannot hide a fault, probed exactly at face centres against colours
+// computed from the texture, the ambient and the lights.
+#include "Runtime/Graphics/Device/FastPropertyName.h"
+#include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Materials/Shader.h"
+#include "Runtime/Graphics/Materials/ShaderKeywords.h"
+#include "Runtime/Graphics/Materials/ShaderModule.h"
+#include "Runtime/Graphics/Mesh/MeshPrimitives.h"
+#include "Runtime/Graphics/Renderers/MeshRenderer.h"
+#include "Runtime/Graphics/Scene/RenderSettings.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
+#include "Runtime/Graphics/Textures/TextureFormat.h"
+#include "Tests/Runtime/Graphics/Camera/SceneTestSupport.h"
+#include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
+#include "Tests/Runtime/Graphics/Support/ReadBack.h"
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+void RecordClassCallbacks_TextAsset();
+void RecordClassCallbacks_Texture();
+void RecordClassCallbacks_Texture2D();
+void RecordClassCallbacks_Shader();
+void RecordClassCallbacks_Material();
+
+namespace SceneGoldenDetail
+{
+// The sample bundle's lit texture shader: texture × (ambient + light × N·L),
+// with an additive pass per further pixel light.
+std::string LitTextureShaderText()
+{
+    std::ifstream file(std::string(NUVRA_GRAPHICS_GOLDEN_DIR) + "/../../../../Tools/DataBuild/Bundle/LitTexture.shader");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A pass lit by the first fixed-function light: texture × (2 × ambient +
+// light × N·L), all in view space.
+const char* const kVertexLitShader = R"prismol(Shader "Test/VertexLitTexture" {
+Properties { _MainTex ("Base", 2D) = "white" {} }
+SubShader {
+  Pass {
+    Tags { "LightMode" = "Vertex" }
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+varying mediump vec2 xlv_TEXCOORD0;
+varying mediump vec3 xlv_LIGHT;
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec3 _glesNormal;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 glstate_matrix_modelview0;
+uniform highp vec4 nuvra_LightPosition0;
+uniform mediump vec4 nuvra_LightColor0;
+uniform mediump vec4 glstate_lightmodel_ambient;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+  highp vec3 n = normalize((glstate_matrix_modelview0 * vec4(_glesNormal, 0.0)).xyz);
+  xlv_LIGHT = 2.0 * glstate_lightmodel_ambient.rgb + nuvra_LightColor0.rgb * max(0.0, dot(n, normalize(nuvra_LightPosition0.xyz)));
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+void main() { lowp vec4 c = texture2D(_MainTex, xlv_TEXCOORD0); gl_FragColor = vec4(c.rgb * xlv_LIGHT, 1.0); }
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+    }
+  }
+}
+Fallback Off
+})prismol";
+
+// A blended colour over what is drawn, in the transparent queue.
+const char* const kTransparentShader = R"prismol(Shader "Test/Transparent" {
+Properties { _Color ("Colour", Color) = (1, 1, 1, 1) }
+SubShader {
+  Tags { "Queue" = "Transparent" }
+  Pass {
+    ZWrite Off Blend SrcAlpha OneMinusSrcAlpha
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+uniform lowp vec4 _Color;
+void main() { gl_FragColor = _Color; }
+#endif
+" }
+    }
+  }
+}
+Fallback Off
+})prismol";
+
+struct Rgb
+{
+    float r, g, b;
+};
+
+Vector3f Normalized(const Vector3f& v)
+{
+    const float length = std::sqrt(Dot(v, v));
+    return Vector3f(v.x / length, v.y / length, v.z / length);
+}
+}
+using namespace SceneGoldenDetail;
+
+class SceneOnDevice : public SceneTest
+{
+protected:
+    void SetUp() override
+    {
+        m_Device = std::make_unique<GLES20DeviceTest::DeviceOnTarget>(128);
+        ASSERT_TRUE(m_Device->ok());
+        RecordClassCallbacks_TextAsset();
+        RecordClassCallbacks_Texture();
+        RecordClassCallbacks_Texture2D();
+        RecordClassCallbacks_Shader();
+        RecordClassCallbacks_Material();
+        SceneTest::SetUp();
+        RegisterShaderModule();
+        GetSceneRenderManager().SetWindowRect(Rectf{0, 0, 128, 128});
+        GetRenderSettings().SetAmbient(0.2f, 0.2f, 0.2f);
+        m_Texture = MakeTexture();
+    }
+    void TearDown() override
+    {
+        DestroyAllGameObjects();
+        std::vector<Object*> objects;
+        Object::FindAllDerivedObjectPointers(ClassID::Material, &objects, false);
+        Object::FindAllDerivedObjectPointers(ClassID::Shader, &objects, false);
+        Object::FindAllDerivedObjectPointers(ClassID::Mesh, &objects, false);
+        Object::FindAllDerivedObjectPointers(ClassID::Texture2D, &objects, false);
+        for (Object* object : objects)
+            DestroyObjectNow(object);
+        Shader::Shutdown();
+        SetGlobalKeywords(ShaderKeywordSet());
+        SceneTest::TearDown();
+        m_Device.reset();
+    }
+
+    // 4 by 4, point sampled: a light border around a centre block of
+    // (200, 120, 40), so each face centre samples the block.
+    Texture2D* MakeTexture()
+    {
+        Texture2D* texture =
+            static_cast<Texture2D*>(ProduceObject(ClassID::Texture2D, 0, kMemBaseObject, kCreateObjectDefault));
+        texture->Reset();
+        EXPECT_TRUE(texture->InitTexture(4, 4, kTextureFormatRGBA32, 0));
+        uint8_t* p = texture->GetRawImageData();
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x, p += 4)
+            {
+                const bool centre = x >= 1 && x <= 2 && y >= 1 && y <= 2;
+                const uint8_t texel[4] = {uint8_t(centre ? 200 : 240), uint8_t(centre ? 120 : 240),
+                    uint8_t(centre ? 40 : 240), 255};
+                std::copy(texel, texel + 4, p);
+            }
+        texture->SetFilterMode(0);
+        texture->UploadTexture(false);
+        return texture;
+    }
+
+    Material* MakeMaterial(const std::string& text)
+    {
+        Material* material = Material::CreateFromShaderText(text, 0);
+        EXPECT_TRUE(material->GetShader()->IsSupported()) << material->GetShader()->GetShaderName();
+        material->SetTexture(FastPropertyName::Intern("_MainTex"), m_Texture);
+        return material;
+    }
+
+    MeshRenderer* NewMeshObject(const char* primitive, Material* material, const Vector3f& position,
+        const Quaternionf& rotation, float scale = 1.0f)
+    {
+        Mesh* mesh = static_cast<Mesh*>(ProduceObject(ClassID::Mesh, 0, kMemBaseObject, kCreateObjectDefault));
+        mesh->Reset();
+        EXPECT_TRUE(BuildPrimitiveMesh(*mesh, primitive));
+        Transform* transform = SceneBuilding::NewTransform(primitive, false);
+        transform->SetPosition(position);
+        transform->SetRotation(rotation);
+        transform->SetLocalScale(Vector3f(scale, scale, scale));
+        GameObject& go = SceneBuilding::GameObjectOf(transform);
+        MeshFilter* filter = SceneBuilding::Attach<MeshFilter>(go);
+        MeshRenderer* renderer = SceneBuilding::Attach<MeshRenderer>(go);
+        renderer->SetMaterialCount(1);
+        renderer->SetMaterial(PPtr<Material>(material), 0);
+        filter->SetSharedMesh(PPtr<Mesh>(mesh));
+        go.Activate();
+        // Renderers made in code enter the scene once awoken.
+        renderer->AwakeFromLoad(kAwakeCreatedFromCode);
+        return renderer;
+    }
+
+    // The render steps of the player loop for one frame, read back.
+    plat::FrameImage RenderOneFrame()
+    {
+        GfxDeviceGLES20& device = *m_Device->device();
+        device.BeginFrame();
+        UpdateAllRenderers();
+        GetSceneRenderManager().RenderCameras();
+        GetSceneRenderManager().RenderScreenCameras();
+        device.EndFrame();
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        EXPECT_TRUE(LoggedErrors().empty()) << LoggedErrors().front();
+        return m_Device->target().Read();
+    }
+
+    // The pixel under a world point, as the camera projects it.
+    static Rgb PixelAt(const plat::FrameImage& image, const Camera& camera, const Vector3f& world)
+    {
+        const Vector3f s = camera.WorldToScreenPoint(world);
+        const int x = int(s.x), y = image.height - 1 - int(s.y);
+        const uint8_t* p = &image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
+        return Rgb{float(p[0]), float(p[1]), float(p[2])};
+    }
+
+    // Face centres of a unit cube and their outward normals, in the world.
+    static std::vector<std::pair<Vector3f, Vector3f>> VisibleFaces(const Transform& cube, const Camera& camera)
+    {
+        const Vector3f normals[6] = {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+        const Matrix4x4f m = cube.GetLocalToWorldMatrix();
+        const Vector3f eye = camera.GetCameraToWorldMatrix().GetPosition();
+        std::vector<std::pair<Vector3f, Vector3f>> faces;
+        for (const Vector3f& n : normals)
+        {
+            const Vector3f centre = m.MultiplyPoint3(Vector3f(n.x * 0.5f, n.y * 0.5f, n.z * 0.5f));
+            const Vector3f normal = Normalized(m.MultiplyVector3(n));
+            const Vector3f toEye(eye.x - centre.x, eye.y - centre.y, eye.z - centre.z);
+            if (Dot(normal, toEye) > 0.2f * std::sqrt(Dot(toEye, toEye)))
+                faces.push_back({centre, normal});
+        }
+        return faces;
+    }
+
+    static void ExpectColour(const Rgb& actual, const Rgb& expected, int tolerance, const char* what)
+    {
+        EXPECT_NEAR(actual.r, expected.r, tolerance) << what;
+        EXPECT_NEAR(actual.g, expected.g, tolerance) << what;
+        EXPECT_NEAR(actual.b, expected.b, tolerance) << what;
+    }
+
+    std::unique_ptr<GLES20DeviceTest::DeviceOnTarget> m_Device;
+    Texture2D* m_Texture = nullptr;
+};
+
+namespace SceneGoldenDetail
+{
+const Rgb kCentreTexel{200.0f, 120.0f, 40.0f};
+
+// texel × light per channel, in 0..255.
+Rgb Lit(const Rgb& texel, float light)
+{
+    return Rgb{std::min(255.0f, texel.r * light), std::min(255.0f, texel.g * light), std::min(255.0f, texel.b * light)};
+}
+
+// A turn that shows three faces of the cube to a camera on -z.
+Quaternionf ThreeQuarterTurn()
+{
+    // 35 degrees about x, then 40 about y.
+    const float ax = 35.0f * 3.1415927f / 360.0f, ay = 40.0f * 3.1415927f / 360.0f;
+    const Quaternionf qx(std::sin(ax), 0, 0, std::cos(ax));
+    const Quaternionf qy(0, std::sin(ay), 0, std::cos(ay));
+    return qy * qx;
+}
+}
+
+TEST_F(SceneOnDevice, TheForwardBasePassLightsATexturedCube)
+{
+    Camera* camera = NewCamera(Vector3f(0, 0, -3));
+    camera->SetClearFlags(2);
+    camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+    // A white directional light shining along (1, -1, 1) / |...|.
+    const float a = 3.1415927f / 8.0f;
+    Light* light = NewLight(kLightDirectional, Vector3f(0, 3, 0), Quaternionf(std::sin(a), 0, 0, std::cos(a)));
+    light->SetColor(Vector4f(1.0f, 1.0f, 1.0f, 1.0f));
+    light->SetIntensity(0.8f);
+    MeshRenderer* cube = NewMeshObject("cube", MakeMaterial(LitTextureShaderText()), Vector3f(0, 0, 0), ThreeQuarterTurn());
+    const plat::FrameImage frame = RenderOneFrame();
+
+    const Vector3f toLight = light->GetWorldDirectionToLight();
+    const auto faces = VisibleFaces(*cube->GetGameObject().GetTransformComponent(), *camera);
+    ASSERT_EQ(faces.size(), 3u);
+    for (const auto& [centre, normal] : faces)
+        ExpectColour(PixelAt(frame, *camera, centre), Lit(kCentreTexel, 0.2f + 0.8f * std::max(0.0f, Dot(normal, toLight))), 2,
+            "face centre");
+    ExpectColour(PixelAt(frame, *camera, Vector3f(1.4f, 1.4f, 0)), Rgb{0, 0, 0}, 0, "background");
+    EXPECT_TRUE(GLTest::MatchesGolden(frame, "scene-forward-base", 2));
+}
+
+TEST_F(SceneOnDevice, APointLightAddsItsOwnPassOverTheBase)
+{
+    Camera* camera = NewCamera(Vector3f(0, 0, -3));
+    camera->SetClearFlags(2);
+    camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+    Light* point = NewLight(kLightPoint, Vector3f(-1.5f, 0.5f, -2.0f));
+    point->SetColor(Vector4f(0.0f, 0.5f, 1.0f, 1.0f));
+    point->SetRange(20.0f);
+    MeshRenderer* cube = NewMeshObject("cube", MakeMaterial(LitTextureShaderText()), Vector3f(0, 0, 0), ThreeQuarterTurn());
+    const plat::FrameImage frame = RenderOneFrame();
+
+    // No directional light: the base pass gives the ambient alone, the
+    // point light's additive pass its colour × N·L (the shader does not
+    // attenuate).
+    const auto faces = VisibleFaces(*cube->GetGameObject().GetTransformComponent(), *camera);
+    ASSERT_EQ(faces.size(), 3u);
+    for (const auto& [centre, normal] : faces)
+    {
+        const Vector3f p = point->GetWorldPosition();
+        const float d = std::max(0.0f, Dot(normal, Normalized(Vector3f(p.x - centre.x, p.y - centre.y, p.z - centre.z))));
+        const Rgb expected{kCentreTexel.r * 0.2f, std::min(255.0f, kCentreTexel.g * (0.2f + 0.5f * d)),
+            std::min(255.0f, kCentreTexel.b * (0.2f + 1.0f * d))};
+        ExpectColour(PixelAt(frame, *camera, centre), expected, 3, "face centre");
+    }
+    EXPECT_TRUE(GLTest::MatchesGolden(frame, "scene-forward-add", 2));
+}
+
+TEST_F(SceneOnDevice, TheVertexLitPathLightsWithTheFixedFunctionLights)
+{
+    Camera* camera = NewCamera(Vector3f(0, 0, -3));
+    camera->SetClearFlags(2);
+    camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+    camera->SetRenderingPath(0);
+    const float a = 3.1415927f / 8.0f;
+    Light* light = NewLight(kLightDirectional, Vector3f(0, 3, 0), Quaternionf(std::sin(a), 0, 0, std::cos(a)));
+    light->SetIntensity(0.6f);
+    MeshRenderer* cube = NewMeshObject("cube", MakeMaterial(kVertexLitShader), Vector3f(0, 0, 0), ThreeQuarterTurn());
+    const plat::FrameImage frame = RenderOneFrame();
+
+    // Twice the half ambient the device holds, plus the light × N·L.
+    const Vector3f toLight = light->GetWorldDirectionToLight();
+    const auto faces = VisibleFaces(*cube->GetGameObject().GetTransformComponent(), *camera);
+    ASSERT_EQ(faces.size(), 3u);
+    for (const auto& [centre, normal] : faces)
+        ExpectColour(PixelAt(frame, *camera, centre), Lit(kCentreTexel, 0.2f + 0.6f * std::max(0.0f, Dot(normal, toLight))), 2,
+            "face centre");
+    EXPECT_TRUE(GLTest::MatchesGolden(frame, "scene-vertex-lit", 2));
+}
+
+TEST_F(SceneOnDevice, TransparentQuadsBlendFromFarToNear)
+{
+    Camera* camera = NewCamera(Vector3f(0, 0, -3));
+    camera->SetClearFlags(2);
+    camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+    const int colour = FastPropertyName::Intern("_Color");
+    const float red[4] = {1, 0, 0, 0.5f}, green[4] = {0, 1, 0, 0.5f}, blue[4] = {0, 0, 1, 0.5f};
+    Material* redMaterial = MakeMaterial(kTransparentShader);
+    Material* greenMaterial = MakeMaterial(kTransparentShader);
+    Material* blueMaterial = MakeMaterial(kTransparentShader);
+    redMaterial->SetColor(colour, red);
+    greenMaterial->SetColor(colour, green);
+    blueMaterial->SetColor(colour, blue);
+    // Made near to far, so scene order is the wrong drawing order; offset
+    // so each pair overlaps in its own region.
+    NewMeshObject("quad", blueMaterial, Vector3f(0.3f, 0.0f, -1.0f), Quaternionf::identity(), 1.0f);
+    NewMeshObject("quad", greenMaterial, Vector3f(0.0f, 0.3f, 0.0f), Quaternionf::identity(), 1.4f);
+    NewMeshObject("quad", redMaterial, Vector3f(-0.3f, 0.0f, 1.0f), Quaternionf::identity(), 2.0f);
+    const plat::FrameImage frame = RenderOneFrame();
+
+    // Where all three overlap: red first, then green, then blue, each at
+    // half opacity over black.
+    const Rgb all{255.0f * 0.25f * 0.5f, 255.0f * 0.5f * 0.5f, 255.0f * 0.5f};
+    ExpectColour(PixelAt(frame, *camera, Vector3f(0.1f, 0.1f, -1.0f)), all, 2, "red, green, blue");
+    ExpectColour(PixelAt(frame, *camera, Vector3f(-1.1f, -0.9f, 1.0f)), Rgb{127.5f, 0, 0}, 2, "red alone");
+    EXPECT_TRUE(GLTest::MatchesGolden(frame, "scene-transparent-sort", 2));
+}

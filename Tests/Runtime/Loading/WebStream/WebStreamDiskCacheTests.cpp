@@ -1,0 +1,251 @@
+// Downloads with a cache key written into a bundle cache in a scratch
+// folder: committed folders, the fall-back to memory, hostile directories,
+// cut downloads, eviction, and the decoders' reserved dictionary block.
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Loading/BundleCache/BundleCache.h"
+#include "Runtime/Loading/WebStream/WebStreamDownload.h"
+#include "Runtime/Loading/WebStream/WebStreamLzmaAllocator.h"
+#include "Tests/Runtime/Loading/Support/ByteBuilder.h"
+#include "Tools/DataBuild/WebStreamContainerWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sys/file.h>
+
+namespace
+{
+const char* const kUrl = "https://user:secret@bundles.example/pack.nuvra?token=abc";
+
+std::vector<uint8_t> CacheBytes(size_t size, uint8_t seed)
+{
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = uint8_t(i * 13 + seed + (i >> 11));
+    return bytes;
+}
+
+std::vector<uint8_t> CacheContainer(const std::vector<WebStreamContainerFile>& files, bool compressed)
+{
+    WebStreamContainerOptions options;
+    options.compressed = compressed;
+    WebStreamContainer container;
+    std::string error;
+    EXPECT_TRUE(WriteWebStreamContainer(files, options, container, error)) << error;
+    return container.bytes;
+}
+
+std::vector<WebStreamContainerFile> CacheSampleFiles()
+{
+    return {{"CAB-main", CacheBytes(300000, 1)}, {"empty", {}}, {"CAB-extra", CacheBytes(4000, 2)}};
+}
+}
+
+class WebStreamDiskCache : public ::testing::Test
+{
+protected:
+    void SetUp() override { UseCache(kDefaultBundleCacheSize); }
+    void TearDown() override { GetBundleCacheManager().SetCacheRoot("", 0); }
+
+    void UseCache(int64_t maximumSize) { GetBundleCacheManager().SetCacheRoot(m_Folder.Path() + "/cache", maximumSize); }
+    std::string Root() const { return m_Folder.Path() + "/cache"; }
+    std::string CachedFolder(int version) const
+    {
+        return Root() + "/" + BundleCache::GetCacheFolderName(kUrl, version);
+    }
+    std::set<std::string> Contents(const std::string& folder) const
+    {
+        std::set<std::string> contents;
+        GetFolderContents(folder, contents);
+        return contents;
+    }
+
+    // Feeds the bytes in 131072-byte slices, as a request hands them over.
+    WebStreamDownload* Download(const std::vector<uint8_t>& bytes, int version)
+    {
+        WebStreamDownload* download = new WebStreamDownload(kUrl, version, 0);
+        download->Retain();
+        const size_t slice = 131072;
+        for (size_t at = 0; at < bytes.size(); at += slice)
+        {
+            const size_t length = std::min(slice, bytes.size() - at);
+            download->FeedData(bytes.data() + at, length, at + length == bytes.size());
+            UpdateAllWebStreams();
+        }
+        if (bytes.empty())
+            download->FeedData(nullptr, 0, true);
+        download->WaitForCompletion();
+        return download;
+    }
+
+    TestTempFolder m_Folder;
+};
+
+TEST_F(WebStreamDiskCache, CommitsOneFilePerEntryUnderTheDownloadsName)
+{
+    const std::vector<WebStreamContainerFile> files = CacheSampleFiles();
+    for (bool compressed : {false, true})
+    {
+        SCOPED_TRACE(compressed ? "NuvraWeb" : "NuvraRaw");
+        const int version = compressed ? 7 : 0;
+        // A folder of the same name from before is replaced.
+        ASSERT_TRUE(CreateDirectory(Root()) && CreateDirectory(CachedFolder(version)));
+        ASSERT_TRUE(WriteBytesToFile("old", 3, CachedFolder(version) + "/stale"));
+
+        WebStreamDownload* download = Download(CacheContainer(files, compressed), version);
+        EXPECT_EQ("", download->GetError());
+        EXPECT_TRUE(download->IsReady());
+        EXPECT_TRUE(download->HasCacheKey());
+        EXPECT_EQ(compressed ? 1 : 3, download->GetReader()->GetKind());
+        download->Release();
+
+        const std::string folder = CachedFolder(version);
+        EXPECT_EQ(compressed, folder.size() > 2 && folder.compare(folder.size() - 2, 2, "@7") == 0);
+        EXPECT_EQ((std::set<std::string>{folder + "/CAB-main", folder + "/empty", folder + "/CAB-extra", folder + "/__info"}),
+            Contents(folder));
+        for (const WebStreamContainerFile& file : files)
+        {
+            std::string stored;
+            ASSERT_TRUE(ReadFileToBuffer(stored, folder + "/" + file.name)) << file.name;
+            EXPECT_TRUE(stored == std::string(file.bytes.begin(), file.bytes.end())) << file.name;
+        }
+        EXPECT_TRUE(Contents(Root() + "/Temp").empty());
+    }
+    // The query is not part of the name.
+    EXPECT_EQ(BundleCache::GetCacheFolderName("https://a/b", 3), BundleCache::GetCacheFolderName("https://a/b?x=1", 3));
+    EXPECT_EQ("https://bundles.example/pack.nuvra", UrlForDisplay(kUrl));
+}
+
+TEST_F(WebStreamDiskCache, DownloadsTheCacheCannotTakeStayInMemory)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<WebStreamContainerFile> files;
+        int64_t cacheSize;
+    };
+    const std::vector<Case> cases = {
+        {"cache full", CacheSampleFiles(), 1000},
+        {"parent folder", {{"../escaped", CacheBytes(100, 3)}}, kDefaultBundleCacheSize},
+        {"nested path", {{"sub/file", CacheBytes(100, 4)}}, kDefaultBundleCacheSize},
+        {"absolute path", {{"/tmp/nuvra-escaped", CacheBytes(100, 5)}}, kDefaultBundleCacheSize},
+        {"cache's own file", {{"__info", CacheBytes(100, 6)}}, kDefaultBundleCacheSize},
+        {"name twice", {{"twice", CacheBytes(100, 7)}, {"twice", CacheBytes(50, 8)}}, kDefaultBundleCacheSize},
+    };
+    for (const Case& c : cases)
+    {
+        for (bool compressed : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << c.what << (compressed ? " NuvraWeb" : " NuvraRaw"));
+            UseCache(c.cacheSize);
+            WebStreamDownload* download = Download(CacheContainer(c.files, compressed), 0);
+            EXPECT_EQ("", download->GetError());
+            EXPECT_TRUE(download->IsDone());
+            EXPECT_FALSE(download->HasCacheKey());
+            EXPECT_EQ(compressed ? 0 : 2, download->GetReader()->GetKind());
+            const std::vector<WebStreamEntry> entries = download->GetReader()->GetEntries();
+            ASSERT_EQ(c.files.size(), entries.size());
+            EXPECT_NE(nullptr, entries[0].blocks);
+            download->Release();
+            EXPECT_FALSE(DirectoryExists(CachedFolder(0)));
+            EXPECT_TRUE(Contents(Root() + "/Temp").empty());
+        }
+    }
+    EXPECT_FALSE(FileExists(Root() + "/escaped"));
+    EXPECT_FALSE(FileExists(m_Folder.Path() + "/escaped"));
+    EXPECT_FALSE(FileExists("/tmp/nuvra-escaped"));
+    // Without a cache every download stays in memory.
+    GetBundleCacheManager().SetCacheRoot("", 0);
+    WebStreamDownload* download = Download(CacheContainer(CacheSampleFiles(), false), 0);
+    EXPECT_EQ("", download->GetError());
+    EXPECT_EQ(2, download->GetReader()->GetKind());
+    download->Release();
+}
+
+TEST_F(WebStreamDiskCache, CutDownloadsLeaveNothingBehind)
+{
+    for (bool compressed : {false, true})
+    {
+        SCOPED_TRACE(compressed ? "NuvraWeb" : "NuvraRaw");
+        std::vector<uint8_t> bytes = CacheContainer(CacheSampleFiles(), compressed);
+        bytes.resize(bytes.size() * 2 / 3);
+        WebStreamDownload* download = Download(bytes, 0);
+        EXPECT_TRUE(download->IsDone());
+        EXPECT_EQ("Bad file length.", download->GetError());
+        download->Release();
+        EXPECT_FALSE(DirectoryExists(CachedFolder(0)));
+        EXPECT_TRUE(Contents(Root() + "/Temp").empty());
+    }
+    // A download released mid-way removes its temporary folder too.
+    const std::vector<uint8_t> bytes = CacheContainer(CacheSampleFiles(), false);
+    WebStreamDownload* download = new WebStreamDownload(kUrl, 0, 0);
+    download->Retain();
+    download->FeedData(bytes.data(), 200000, false);
+    download->Release();
+    EXPECT_TRUE(Contents(Root() + "/Temp").empty());
+}
+
+TEST_F(WebStreamDiskCache, MakesRoomByDeletingTheOldestFolders)
+{
+    const std::vector<uint8_t> bytes = CacheContainer(CacheSampleFiles(), false);
+    UseCache(500000);
+    for (int version : {1, 2})
+    {
+        WebStreamDownload* download = Download(bytes, version);
+        EXPECT_EQ("", download->GetError());
+        EXPECT_TRUE(download->HasCacheKey());
+        download->Release();
+    }
+    EXPECT_FALSE(DirectoryExists(CachedFolder(1)));
+    EXPECT_TRUE(DirectoryExists(CachedFolder(2)));
+    BundleCache* cache = GetBundleCacheManager().GetCurrentCache();
+    ASSERT_NE(nullptr, cache);
+    EXPECT_GE(cache->GetUsedSize(), 304000);
+    EXPECT_LE(cache->GetUsedSize(), 500000);
+    // A later run finds the folder and its size again.
+    UseCache(500000);
+    cache = GetBundleCacheManager().GetCurrentCache();
+    ASSERT_NE(nullptr, cache);
+    EXPECT_GE(cache->GetUsedSize(), 304000);
+}
+
+TEST_F(WebStreamDiskCache, StaleTemporaryFoldersAreRemovedHeldOnesKept)
+{
+    const std::string stale = Root() + "/Temp/stale";
+    const std::string held = Root() + "/Temp/held";
+    ASSERT_TRUE(CreateDirectory(Root() + "/Temp") && CreateDirectory(stale) && CreateDirectory(held));
+    ASSERT_TRUE(WriteBytesToFile("", 0, stale + "/__lock") && WriteBytesToFile("x", 1, stale + "/part"));
+    ASSERT_TRUE(WriteBytesToFile("", 0, held + "/__lock"));
+    FILE* lock = std::fopen((held + "/__lock").c_str(), "rb");
+    ASSERT_NE(nullptr, lock);
+    ASSERT_EQ(0, flock(fileno(lock), LOCK_EX));
+    UseCache(kDefaultBundleCacheSize);
+    EXPECT_FALSE(DirectoryExists(stale));
+    EXPECT_TRUE(DirectoryExists(held));
+    std::fclose(lock);
+}
+
+TEST(WebStreamLzmaAllocator, ReusesOneDictionaryBlock)
+{
+    void* first = WebStreamLzmaAlloc(kWebStreamLzmaReserveSize);
+    void* second = WebStreamLzmaAlloc(kWebStreamLzmaReserveSize);
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(second) % 16);
+    WebStreamLzmaFree(second);  // an ordinary block: freed
+    WebStreamLzmaFree(first);   // the reserve: kept
+    void* again = WebStreamLzmaAlloc(kWebStreamLzmaReserveSize);
+    EXPECT_EQ(first, again);
+    void* other = WebStreamLzmaAlloc(100);
+    EXPECT_NE(nullptr, other);
+    WebStreamLzmaFree(other);
+    // Released while in use: its holder's free gives it back.
+    ReleaseLzmaReserve();
+    WebStreamLzmaFree(again);
+    void* fresh = WebStreamLzmaAlloc(kWebStreamLzmaReserveSize);
+    EXPECT_NE(nullptr, fresh);
+    WebStreamLzmaFree(fresh);
+    ReleaseLzmaReserve();
+}

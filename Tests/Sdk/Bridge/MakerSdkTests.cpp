@@ -1,0 +1,354 @@
+// The maker's SDK as the scripts meet it: the road from the server list to
+// the game-server login against the loopback server over https, with the
+// script messages the shell delivers, the alerts the player answers and the
+// requests the server saw.
+#include "Tests/Sdk/Bridge/SdkFixture.h"
+
+#include "PlatformKit/Foundation/Log.h"
+#include "PlatformKit/Notifications/NotificationCenter.h"
+#include "PlatformKit/Views/Controls.h"
+#include "Sdk/Channel/Core/UserInfomation.h"
+
+using HttpFixture::Reply;
+using nlohmann::json;
+
+namespace
+{
+Reply Json(const json& value)
+{
+    Reply reply;
+    reply.body = value.dump();
+    reply.contentType = "application/json";
+    return reply;
+}
+
+std::string QueryValue(const std::string& query, const std::string& key)
+{
+    size_t start = 0;
+    while (start <= query.size())
+    {
+        size_t end = query.find('&', start);
+        if (end == std::string::npos)
+            end = query.size();
+        const std::string pair = query.substr(start, end - start);
+        if (pair.rfind(key + "=", 0) == 0)
+            return pair.substr(key.size() + 1);
+        start = end + 1;
+    }
+    return "<absent>";
+}
+} // namespace
+
+class MakerSdk : public SdkFixture
+{
+protected:
+    // A server list at version `version`, two servers, and an empty resource
+    // list, so the update ends at once.
+    void serveServerList(const std::string& version = "1.0|7")
+    {
+        server.serve("GET", "/serverlist",
+                     Json({{"version", version},
+                           {"update_notice", "请更新"},
+                           {"app_url", "https://example.invalid/app"},
+                           {"domain_url", server.httpsUrl("")},
+                           {"ios_res_url", server.httpsUrl("/res/")},
+                           {"data", {{{"sid", "5"}, {"centerurl", "/center/5"}, {"name", "五"}},
+                                     {{"sid", "12"}, {"centerurl", "/center/12"}, {"name", "十二"}}}}}));
+        server.serve("GET", "/res/7/list.settings", Reply{});
+        server.serve("GET", "/res/0/list.settings", Reply{});
+    }
+
+    void signIn(const std::string& mid, const std::string& token)
+    {
+        plat::Value reply;
+        reply.set("username", "player");
+        reply.set("mid", mid);
+        reply.set("token", token);
+        RUVuvadiro::defaultRUVuvadiro().setUserInformation(UserInfomation::userInfomationWithDictionary(reply));
+    }
+
+    void fetchServerList()
+    {
+        BVSdk::defaultSdk().getServerList();
+        ASSERT_TRUE(received("get_server_list_sucess"));
+    }
+};
+
+TEST_F(MakerSdk, ServerListRunsTheUpdateOnceAndHandsTheScriptsTheListAndFolder)
+{
+    serveServerList();
+    BVSdk& sdk = BVSdk::defaultSdk();
+    ASSERT_TRUE(frameUntil([&] { return requestsTo("/stats").size() == 1; }));
+    sdk.getServerList();
+    EXPECT_TRUE(plat::ProgressHud::visible());
+    ASSERT_TRUE(received("get_server_list_sucess"));
+    EXPECT_FALSE(plat::ProgressHud::visible());
+
+    const auto list = requestsTo("/serverlist");
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_TRUE(list[0].secure);
+    EXPECT_EQ(list[0].query, "ver=1.0");
+    EXPECT_EQ(requestsTo("/res/7/list.settings").size(), 1u);
+
+    const json body = json::parse(message("get_server_list_sucess")["body"].get<std::string>());
+    EXPECT_EQ(body["resroot"], resFolder() + "/");
+    ASSERT_EQ(body["servers"].size(), 2u);
+    EXPECT_EQ(body["servers"][1]["name"], "十二");
+
+    // Steps 0, 15 and 16 went to the statistics, each with the game's fields.
+    ASSERT_TRUE(frameUntil([&] { return requestsTo("/stats").size() == 3; }));
+    std::vector<std::string> steps;
+    for (const auto& r : requestsTo("/stats"))
+    {
+        steps.push_back(QueryValue(r.query, "step"));
+        EXPECT_EQ(QueryValue(r.query, "platformId"), "ios");
+        EXPECT_EQ(QueryValue(r.query, "game_name"), "%E5%8D%A1%E7%89%8C%20%E6%B8%B8%E6%88%8F");
+        EXPECT_EQ(QueryValue(r.query, "client_time").size(), 13u);
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"0", "15", "16"}));
+
+    // Once updated, a second list answers without updating again.
+    shell.engine.delivered.clear();
+    sdk.getServerList();
+    ASSERT_TRUE(received("get_server_list_sucess"));
+    EXPECT_EQ(requestsTo("/res/7/list.settings").size(), 1u);
+    EXPECT_TRUE(sdk.updateChecked());
+}
+
+TEST_F(MakerSdk, VersionsCompareAsNumbersAndANewerOneStopsOnTheUpdateAlert)
+{
+    struct Case
+    {
+        const char* local;
+        const char* server;
+        bool alert;
+    } cases[] = {{"10.0", "2.0|7", false}, {"1.9", "1.10|7", true}, {"1.0", "1.0", false}, {"9.1", "10.0|3", true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.local) + " against " + c.server);
+        BVSdk::destroyDefault();
+        plat::AlertView::removeAll();
+        shell.engine.delivered.clear();
+        writeBundle(config(), c.local);
+        serveServerList(c.server);
+        BVSdk::defaultSdk().getServerList();
+        if (c.alert)
+        {
+            ASSERT_TRUE(frameUntil([] { return plat::AlertView::frontAlert() != nullptr; }));
+            auto alert = plat::AlertView::frontAlert();
+            EXPECT_EQ(alert->tag(), 2002);
+            EXPECT_EQ(alert->title(), std::string("发现新版本：") + std::string(c.server).substr(0, std::string(c.server).find('|')));
+            EXPECT_EQ(alert->message(), "请更新");
+            EXPECT_EQ(alert->buttons(), std::vector<std::string>{"更新"});
+            alert->dismissWithClickedButtonIndex(0);
+            shell.tick(3);
+            EXPECT_TRUE(message("get_server_list_sucess").is_null());
+        }
+        else
+        {
+            ASSERT_TRUE(received("get_server_list_sucess"));
+            EXPECT_EQ(plat::AlertView::frontAlert(), nullptr);
+        }
+    }
+    // A reply without a resource part uses folder 0.
+    EXPECT_GE(requestsTo("/res/0/list.settings").size(), 1u);
+}
+
+TEST_F(MakerSdk, ServerListFailuresOfferARetryThatAsksAgain)
+{
+    struct Case
+    {
+        const char* name;
+        Reply reply;
+        const char* message;
+    } cases[] = {
+        {"server error", Text(500, "{\"version\":\"1.0\"}"), "获取服务器列表失败!"},
+        {"not json", Text(200, "<html>"), "获取游戏版本失败!"},
+        {"version not text", Json({{"version", 1}}), "获取游戏版本失败!"},
+        {"plain-http login domain",
+         Json({{"version", "1.0|1"}, {"domain_url", "http://insecure.invalid/"}, {"data", json::array()},
+               {"ios_res_url", "https://localhost/res/"}}),
+         "获取服务器列表失败!"},
+        {"data not a list",
+         Json({{"version", "1.0|1"}, {"domain_url", "https://localhost/"}, {"data", "x"},
+               {"ios_res_url", "https://localhost/res/"}}),
+         "获取服务器列表失败!"},
+        {"folder leaving the resource path",
+         Json({{"version", "1.0|../x"}, {"domain_url", "https://localhost/"}, {"data", json::array()},
+               {"ios_res_url", "https://localhost/res/"}}),
+         "获取游戏版本失败!"},
+    };
+    for (Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        plat::AlertView::removeAll();
+        server.clearLog();
+        server.serve("GET", "/serverlist", c.reply);
+        BVSdk::defaultSdk().getServerList();
+        ASSERT_TRUE(frameUntil([] { return plat::AlertView::frontAlert() != nullptr; }));
+        auto alert = plat::AlertView::frontAlert();
+        EXPECT_EQ(alert->tag(), 2001);
+        EXPECT_EQ(alert->title(), "提示");
+        EXPECT_EQ(alert->message(), c.message);
+        EXPECT_FALSE(plat::ProgressHud::visible());
+        alert->dismissWithClickedButtonIndex(0);
+        ASSERT_TRUE(frameUntil([&] { return requestsTo("/serverlist").size() == 2; }));
+        EXPECT_TRUE(message("get_server_list_sucess").is_null());
+        ASSERT_TRUE(frameUntil([] { return plat::AlertView::frontAlert() != nullptr; }));
+    }
+}
+
+TEST_F(MakerSdk, GameServerLoginGivesTheAddressOrFailsWithAnAlert)
+{
+    serveServerList();
+    fetchServerList();
+    signIn("777", "tok&en=1");
+    server.serve("GET", "/center/12",
+                 Json({{"status", 1},
+                       {"data",
+                        {{"userid", 4242},
+                         {"loginurl", "https://game.invalid/login?session=s3cret"},
+                         {"game_base_url", "127.0.0.1:4000"},
+                         {"game_tongji_id", "t1"},
+                         {"ext", "e"}}}}));
+    std::vector<std::string> logged;
+    plat::LogHook previous = plat::SetLogHook([&](plat::LogLevel, const std::string& line) { logged.push_back(line); });
+    BVSdk::defaultSdk().loginServer("12");
+    const bool arrived = received("auth_sucess");
+    plat::SetLogHook(previous);
+    ASSERT_TRUE(arrived);
+
+    const auto login = requestsTo("/center/12");
+    ASSERT_EQ(login.size(), 1u);
+    EXPECT_EQ(QueryValue(login[0].query, "deviceos"), "ios");
+    EXPECT_EQ(QueryValue(login[0].query, "memberid"), "777");
+    EXPECT_EQ(QueryValue(login[0].query, "token"), "tok%26en%3D1");
+    const json body = json::parse(message("auth_sucess")["body"].get<std::string>());
+    EXPECT_EQ(body["sid"], "12");
+    EXPECT_EQ(body["game_base_url"], "127.0.0.1:4000");
+    EXPECT_EQ(body["loginurl"], "https://game.invalid/login?session=s3cret&OS=IOS&version=8.2");
+    EXPECT_EQ(body["ext"], "e");
+    for (const std::string& line : logged)
+    {
+        EXPECT_EQ(line.find("tok"), std::string::npos) << line;
+        EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+    }
+    BVSdk::defaultSdk().getPlatformUserId();
+    ASSERT_TRUE(received("get_platform_userid_success"));
+    EXPECT_EQ(message("get_platform_userid_success")["body"], "4242");
+
+    struct Case
+    {
+        const char* name;
+        Reply reply;
+    } failures[] = {
+        {"server error", Text(503, "{\"status\":1,\"data\":{}}")},
+        {"no status", Json({{"data", {{"userid", "1"}, {"loginurl", "u"}, {"game_base_url", "h:1"}}}})},
+        {"no data", Json({{"status", 1}})},
+        {"port out of range", Json({{"status", 1}, {"data", {{"userid", "1"}, {"loginurl", "u"}, {"game_base_url", "h:70000"}}}})},
+        {"no port", Json({{"status", 1}, {"data", {{"userid", "1"}, {"loginurl", "u"}, {"game_base_url", "host"}}}})},
+    };
+    for (Case& c : failures)
+    {
+        SCOPED_TRACE(c.name);
+        shell.engine.delivered.clear();
+        plat::AlertView::removeAll();
+        server.serve("GET", "/center/5", c.reply);
+        BVSdk::defaultSdk().loginServer("5");
+        ASSERT_TRUE(received("auth_failed"));
+        EXPECT_FALSE(message("auth_failed").contains("body"));
+        ASSERT_NE(plat::AlertView::frontAlert(), nullptr);
+        EXPECT_EQ(plat::AlertView::frontAlert()->message(), "登陆游戏失败!");
+    }
+
+    // An unknown server is refused without a request.
+    server.clearLog();
+    shell.engine.delivered.clear();
+    plat::AlertView::removeAll();
+    BVSdk::defaultSdk().loginServer("99");
+    ASSERT_TRUE(received("auth_failed"));
+    EXPECT_EQ(plat::AlertView::frontAlert()->message(), "错误的服务器信息！");
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(MakerSdk, PlatformAndApplicationInformationAnswerFromTheConfiguration)
+{
+    BVSdk& sdk = BVSdk::defaultSdk();
+    sdk.getPlatform();
+    sdk.getAppInfo();
+    sdk.getPlatformUserId();
+    ASSERT_TRUE(received("get_platform_userid_success"));
+    EXPECT_EQ(message("get_platform_success")["body"], "ios");
+    const json info = json::parse(message("get_app_info")["body"].get<std::string>());
+    EXPECT_EQ(info["appName"], "");
+    EXPECT_EQ(info["appId"], "test.nuvra");
+    EXPECT_EQ(info["version"], "1.0");
+    EXPECT_EQ(info["platform"], "ios");
+    EXPECT_EQ(info["deviceId"].get<std::string>().size(), 36u);
+    EXPECT_FALSE(info.contains("platformUser")); // no game-server login yet
+    EXPECT_FALSE(message("get_platform_userid_success").contains("body"));
+}
+
+TEST_F(MakerSdk, ChannelLoginAndLogoutReachTheScripts)
+{
+    BVSdk& sdk = BVSdk::defaultSdk();
+    EXPECT_EQ(RUVuvadiro::defaultRUVuvadiro().appId(), "app-1");
+    // No saved account: the channel window closes unsigned.
+    sdk.loginWithServerId("x");
+    ASSERT_TRUE(received("login_failed"));
+    EXPECT_EQ(RUVuvadiro::defaultRUVuvadiro().serverId(), "2");
+
+    plat::NotificationCenter& center = plat::NotificationCenter::defaultCenter();
+    shell.engine.delivered.clear();
+    center.post(kRUVuvadiroLoginResultNotification);
+    center.post(kRUVuvadiroCloseNotification); // after a login: nothing
+    center.post(kRUVuvadiroLogoutResultNotification);
+    center.post(kRUVuvadiroCloseNotification); // after the logout: a failure again
+    ASSERT_TRUE(frameUntil([&] { return messages().size() == 3; }));
+    EXPECT_EQ(heads(), (std::vector<std::string>{"login_sucess", "auth_logout", "login_failed"}));
+    for (const json& m : messages())
+        EXPECT_FALSE(m.contains("body"));
+}
+
+TEST_F(MakerSdk, NotificationsKeepTheirRepeatFlagAndClear)
+{
+    BVSdk& sdk = BVSdk::defaultSdk();
+    const double before = static_cast<double>(std::time(nullptr));
+    sdk.notyfiction("体力已满", 1, false);
+    sdk.notyfiction("每日登录", 3600, true);
+    const auto scheduled = plat::LocalNotifications::scheduled();
+    ASSERT_EQ(scheduled.size(), 2u);
+    EXPECT_EQ(scheduled[0].alertBody, "体力已满");
+    EXPECT_FALSE(scheduled[0].repeatsDaily);
+    EXPECT_TRUE(scheduled[1].repeatsDaily);
+    EXPECT_NEAR(scheduled[1].fireDate, before + 3600, 5);
+    sdk.cancelnotyfiction();
+    EXPECT_TRUE(plat::LocalNotifications::scheduled().empty());
+}
+
+TEST_F(MakerSdk, NoticePageOpensWebAddressesOnlyAndClosesWithItsButton)
+{
+    BVSdk& sdk = BVSdk::defaultSdk();
+    for (const char* refused : {"javascript:alert(1)", "file:///etc/passwd", "-x https://a"})
+    {
+        sdk.showWebPage(refused);
+        EXPECT_EQ(sdk.noticeOverlay(), nullptr) << refused;
+    }
+    sdk.showWebPage("https://notice.invalid/page?x=1");
+    ASSERT_NE(sdk.noticeOverlay(), nullptr);
+    EXPECT_EQ(sdk.noticeWebView()->url().rfind("https://notice.invalid/page?x=1&t=", 0), 0u);
+    sdk.showWebPage("https://notice.invalid/other");
+    EXPECT_EQ(sdk.noticeWebView()->url(), "https://notice.invalid/other");
+    EXPECT_EQ(sdk.noticeWebView()->loadCount(), 2);
+
+    plat::Button* close = nullptr;
+    for (const auto& view : sdk.noticeOverlay()->subviews())
+    {
+        if (auto* button = dynamic_cast<plat::Button*>(view.get()))
+            close = button;
+    }
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->imageName(), "我知道了常态");
+    close->sendAction();
+    EXPECT_EQ(sdk.noticeOverlay(), nullptr);
+}
