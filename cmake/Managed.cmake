@@ -9,15 +9,20 @@ find_program(NUVRA_NUNIT_CONSOLE nunit-console)
 set(NUVRA_NUNIT_FRAMEWORK /usr/lib/cli/nunit.framework-2.6.3/nunit.framework.dll)
 set(NUVRA_MONO_OPTIONS "-O=-float32")
 
-# nuvra_add_assembly(<target> OUTPUT <file.dll> FOLDER <dir> [REFERENCES targets-or-paths...])
-#   Compiles every .cs below <dir> into one library assembly in Data/Managed.
+# nuvra_add_assembly(<target> OUTPUT <file.dll> FOLDER <dir> [FOLDERS more dirs...]
+#                    [REFERENCES targets-or-paths...])
+#   Compiles every .cs below the folders into one library assembly in Data/Managed.
 #   References that are targets of this function resolve to their output.
 function(nuvra_add_assembly target)
-  cmake_parse_arguments(ARG "" "OUTPUT;FOLDER;OUTPUT_DIR" "REFERENCES;FLAGS" ${ARGN})
+  cmake_parse_arguments(ARG "" "OUTPUT;FOLDER;OUTPUT_DIR" "REFERENCES;FLAGS;FOLDERS" ${ARGN})
   if(NOT ARG_OUTPUT_DIR)
     set(ARG_OUTPUT_DIR ${NUVRA_MANAGED_DIR})
   endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cs)
+  set(sources "")
+  foreach(folder IN LISTS ARG_FOLDER ARG_FOLDERS)
+    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${folder}/*.cs)
+    list(APPEND sources ${folder_sources})
+  endforeach()
   set(out ${ARG_OUTPUT_DIR}/${ARG_OUTPUT})
   set(refs "")
   set(deps "")

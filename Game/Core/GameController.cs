@@ -36,6 +36,18 @@ public class GameController : MonoBehaviour
         MineManager.GetInstance().ResetForLogin();
     }
 
+    // Back to the logged-out state, as when the channel account logs out.
+    public virtual void ReturnToLoggedOut()
+    {
+        ResetToLogin();
+    }
+
+    // A start-up step number for the maker's statistics (no SDK: nothing).
+    public static void ReportGameStep(int step)
+    {
+        if (AndroidSDKManager.Instance != null) AndroidSDKManager.Instance.GameStepInfo(step);
+    }
+
     // The server list has arrived at start-up: offer the test servers when
     // switched on, then choose the server saved on the device while it is
     // still listed, else the first listed one. The ports send to it.

@@ -5,6 +5,16 @@ using System.Text;
 
 public static class GameUtil
 {
+    // The base address or folder of downloadable resources (the SDK's
+    // resource folder once the update has run).
+    public static string ResourceRoot = "";
+
+    // The parts of the text between the separator characters.
+    public static string[] Split(string text, string separators)
+    {
+        return text.Split(separators.ToCharArray());
+    }
+
     // The server's milliseconds at login (less the second the reply took)
     // and the game clock then; the server clock runs on from there.
     private static long serverMsAtLogin;

@@ -9,9 +9,34 @@ public class Json_ServerInfo
     public bool open = true;
     public bool enteredMark = true;
     public bool marked;
+    // The server list's group flags ("1" when set) and the login path the
+    // native SDK appends to the login domain.
+    public string newMark;
+    public string hotMark;
+    public string centerUrl;
+
+    public const string FlagOn = "1";
 
     public Json_ServerInfo()
     {
+    }
+
+    // One entry of the SDK's server list: "sid", "name", "new", "hot",
+    // "centerurl", and "open" ("1" when the server can be entered).
+    public Json_ServerInfo(System.Collections.Generic.Dictionary<string, object> entry)
+    {
+        newMark = Text(entry, "new");
+        hotMark = Text(entry, "hot");
+        serverId = Text(entry, "sid");
+        name = Text(entry, "name");
+        centerUrl = Text(entry, "centerurl");
+        if (entry.ContainsKey("open")) open = Text(entry, "open") == FlagOn;
+    }
+
+    private static string Text(System.Collections.Generic.Dictionary<string, object> entry, string key)
+    {
+        object value;
+        return entry.TryGetValue(key, out value) && value != null ? value.ToString() : null;
     }
 
     public Json_ServerInfo(string serverId, string host, int port, string name)

@@ -2,6 +2,7 @@
 #include "Platform/iOS/ScriptMessageQueue.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Mono/ScriptingGlue.h"
 
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/object.h>
@@ -65,16 +66,13 @@ _MonoObject* ConvertMessageArgument(const ScriptMessageArgument& argument)
     }
     case 4:
     {
-        MonoString* text = mono_string_new_len(domain, argument.text.data(), static_cast<unsigned>(argument.text.size()));
-        if (text == nullptr)
-            text = mono_string_new(domain, "");
-        return reinterpret_cast<MonoObject*>(text);
+        return reinterpret_cast<MonoObject*>(StdStringToScriptingString(argument.text));
     }
     case 5:
     {
-        MonoArray* array = mono_array_new(domain, mono_get_object_class(), argument.elements.size());
-        for (size_t i = 0; i < argument.elements.size(); ++i)
-            mono_array_setref(array, i, ConvertMessageArgument(argument.elements[i]));
+        MonoArray* array = CreateScriptingArray(mono_get_object_class(), argument.elements.size());
+        for (size_t i = 0; i < GetScriptingArrayLength(array); ++i)
+            SetScriptingArrayObjectElement(array, i, ConvertMessageArgument(argument.elements[i]));
         return reinterpret_cast<MonoObject*>(array);
     }
     default:

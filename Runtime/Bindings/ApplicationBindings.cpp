@@ -5,15 +5,18 @@
 // of NuvraEngine.WeakListenerBindings.
 #include "Runtime/Bindings/ApplicationBindings.h"
 
+#include "Runtime/Core/Utility/UserAuthorizationManager.h"
+
 #include "Runtime/Bindings/AsyncOperation.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Player/EngineManagerServices.h"
 #include "Runtime/Core/Player/LevelLoading.h"
-#include "Runtime/Core/Player/LevelState.h"
+#include "Runtime/Core/Player/PlayerLevelState.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Core/Utility/UserAuthorizationManager.h"
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
@@ -124,28 +127,6 @@ namespace ApplicationBindingsDetail
     {
         return CreateScriptingStringOrEmpty(CreateDirectoryRecursive(folder) ? folder.c_str() : "");
     }
-
-    // The request that waits for the user's reply; done once no mode is requested.
-    class UserAuthorizationRequest;
-    struct UserAuthorizationState
-    {
-        int authorized = 3;
-        int requested = 0;
-        UserAuthorizationRequest* pending = nullptr;
-    };
-    UserAuthorizationState& GetUserAuthorizationState()
-    {
-        static UserAuthorizationState* state = new UserAuthorizationState();
-        return *state;
-    }
-
-    class UserAuthorizationRequest : public AsyncOperation
-    {
-    public:
-        bool IsDone() override { return GetUserAuthorizationState().requested == 0; }
-        float GetProgress() override { return 0.0f; }
-        void Finish() { Complete(); }
-    };
 
     // The central log's script callback: hands each entry to Application.CallLogCallback.
     void ForwardLogToScripts(const char* message, const char* stack, int logType)
@@ -305,7 +286,7 @@ namespace ApplicationBindingsDetail
             managers->SetShouldQuit(false);
     }
 
-    int Application_get_loadedLevel() { return GetLevelState().loadedLevel; }
+    int Application_get_loadedLevel() { return GetLoadedLevelIndex(); }
 
     MonoString* Application_get_loadedLevelName() { return StdStringToScriptingString(GetLoadedLevelName()); }
 
@@ -358,7 +339,7 @@ namespace ApplicationBindingsDetail
     void Application_DontDestroyOnLoad(MonoObject* target)
     {
         if (Object* object = ResolveNativeObject<Object>(target))
-            AddToDontDestroyOnLoad(object->GetInstanceID());
+            DontDestroyOnLoad(object);
     }
 
     MonoBoolean Application_get_isPlaying() { return IsInPlayMode() ? 1 : 0; }
@@ -501,41 +482,20 @@ namespace ApplicationBindingsDetail
 
     MonoObject* Application_RequestUserAuthorization(int mode)
     {
-        UserAuthorizationState& state = GetUserAuthorizationState();
-        if (state.pending != nullptr)
-        {
-            ReportBindingMessage("A RequestUserAuthorization is already pending.", kLogModeError, 69);
-            return CreateManagedAsyncOperation(new FinishedAsyncOperation());
-        }
-        if ((mode & state.authorized) == mode)
-            return CreateManagedAsyncOperation(new FinishedAsyncOperation());
-        state.requested = mode;
-        state.pending = new UserAuthorizationRequest();
-        // One reference for the manager, one for the managed handle.
-        state.pending->Retain();
-        return CreateManagedAsyncOperation(state.pending);
+        return CreateManagedAsyncOperation(GetUserAuthorizationManager().RequestUserAuthorization(mode));
     }
 
     MonoBoolean Application_HasUserAuthorization(int mode)
     {
-        return (mode & GetUserAuthorizationState().authorized) == mode ? 1 : 0;
+        return GetUserAuthorizationManager().HasUserAuthorization(mode) ? 1 : 0;
     }
 
-    void Application_ReplyToUserAuthorizationRequest(MonoBoolean reply, MonoBoolean /*remember*/)
+    void Application_ReplyToUserAuthorizationRequest(MonoBoolean reply, MonoBoolean remember)
     {
-        UserAuthorizationState& state = GetUserAuthorizationState();
-        if (reply != 0)
-            state.authorized |= state.requested;
-        state.requested = 0;
-        if (UserAuthorizationRequest* pending = state.pending)
-        {
-            state.pending = nullptr;
-            pending->Finish();
-            pending->Release();
-        }
+        GetUserAuthorizationManager().ReplyToUserAuthorizationRequest(reply != 0, remember != 0);
     }
 
-    int Application_GetUserAuthorizationRequestMode_Internal() { return GetUserAuthorizationState().requested; }
+    int Application_GetUserAuthorizationRequestMode_Internal() { return GetUserAuthorizationManager().GetRequestedMode(); }
 
     // Whether value can be passed for a parameter of that type: a reference
     // of the parameter's class (or null) for a reference type, a boxed value

@@ -5,7 +5,7 @@
 #include "Runtime/Bindings/ObjectCloning.h"
 #include "Runtime/Core/Math/Quaternionf.h"
 #include "Runtime/Core/Math/Vector3f.h"
-#include "Runtime/Core/Player/LevelState.h"
+#include "Runtime/Core/Player/PlayerLevelState.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Mono/ComponentQueries.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -81,7 +81,7 @@ namespace ObjectBindingsDetail
     void Object_DontDestroyOnLoad(MonoObject* target)
     {
         if (Object* object = ResolveNativeObject<Object>(target))
-            AddToDontDestroyOnLoad(object->GetInstanceID());
+            DontDestroyOnLoad(object);
     }
 
     MonoArray* Object_FindObjectsOfType(MonoReflectionType* type)

@@ -85,7 +85,14 @@ namespace ObjectCloningDetail
         copy.SetName(name.c_str());
     }
 
-    Object* CloneHierarchy(GameObject& root, Object& returned)
+    // Where a copy placed by InstantiateObject goes.
+    struct Placement
+    {
+        const Vector3f& position;
+        const Quaternionf& rotation;
+    };
+
+    Object* CloneHierarchy(GameObject& root, Object& returned, const Placement* placement)
     {
         const std::vector<GameObject*> gameObjects = CollectHierarchy(root);
         std::vector<ClonePair> pairs;
@@ -150,6 +157,12 @@ namespace ObjectCloningDetail
         }
 
         AppendCloneSuffix(*gameObjectCopies[0], root);
+        // Placed before anything awakes, so scripts see their final pose.
+        if (placement != nullptr)
+        {
+            if (Transform* transform = rootCopy->GetTransformComponent())
+                transform->SetPositionAndRotation(placement->position, placement->rotation);
+        }
         AwakeClonedObjects(pairs);
         // Below an inactive root these only set the own flags.
         for (size_t g = 1; g < gameObjectCopies.size(); ++g)
@@ -180,30 +193,30 @@ namespace ObjectCloningDetail
     }
 }
 
+namespace ObjectCloningDetail
+{
+    Object* CloneObjectImpl(Object* source, const Placement* placement)
+    {
+        if (source == nullptr)
+            return nullptr;
+        if (GameObject* root = GameObjectOf(*source))
+            return CloneHierarchy(*root, *source, placement);
+
+        std::vector<ClonePair> pairs { { source, MakeCopyOf(*source) } };
+        CopyStates(pairs);
+        AppendCloneSuffix(*pairs[0].copy, *source);
+        AwakeClonedObjects(pairs);
+        return pairs[0].copy;
+    }
+}
+
 Object* CloneObject(Object* source)
 {
-    using namespace ObjectCloningDetail;
-    if (source == nullptr)
-        return nullptr;
-    if (GameObject* root = GameObjectOf(*source))
-        return CloneHierarchy(*root, *source);
-
-    std::vector<ClonePair> pairs { { source, MakeCopyOf(*source) } };
-    CopyStates(pairs);
-    AppendCloneSuffix(*pairs[0].copy, *source);
-    AwakeClonedObjects(pairs);
-    return pairs[0].copy;
+    return ObjectCloningDetail::CloneObjectImpl(source, nullptr);
 }
 
 Object* InstantiateObject(Object* source, const Vector3f& position, const Quaternionf& rotation)
 {
-    Object* clone = CloneObject(source);
-    if (clone == nullptr)
-        return nullptr;
-    if (GameObject* gameObject = ObjectCloningDetail::GameObjectOf(*clone))
-    {
-        if (Transform* transform = gameObject->GetTransformComponent())
-            transform->SetPositionAndRotation(position, rotation);
-    }
-    return clone;
+    const ObjectCloningDetail::Placement placement { position, rotation };
+    return ObjectCloningDetail::CloneObjectImpl(source, &placement);
 }

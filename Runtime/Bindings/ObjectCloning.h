@@ -16,6 +16,6 @@ struct Quaternionf;
 
 // The copy that stands for source; null for null.
 Object* CloneObject(Object* source);
-// CloneObject, then the copied game object's Transform (when there is one)
-// is placed at the world position and rotation.
+// CloneObject with the copied game object's Transform (when there is one)
+// placed at the world position and rotation before any copy awakes.
 Object* InstantiateObject(Object* source, const Vector3f& position, const Quaternionf& rotation);

@@ -2,32 +2,20 @@
 #include "Runtime/Bindings/ScriptingStringToPropertyName.h"
 
 #include "Runtime/Graphics/Device/FastPropertyName.h"
-
-#include <mono/utils/mono-publib.h>
+#include "Runtime/Mono/ScriptingGlue.h"
 
 int ScriptingStringToPropertyName(MonoString* text)
 {
     if (text == nullptr)
         return -1;
-    const int length = mono_string_length(text);
-    if (length <= 255)
+    const size_t length = static_cast<size_t>(mono_string_length(text));
+    const uint16_t* units = reinterpret_cast<const uint16_t*>(mono_string_chars(text));
+    if (length <= 255 && IsASCIIUTF16(units, length))
     {
-        const mono_unichar2* units = mono_string_chars(text);
         char buffer[256];
-        int i = 0;
-        while (i < length && units[i] < 128)
-        {
-            buffer[i] = static_cast<char>(units[i]);
-            ++i;
-        }
-        if (i == length)
-        {
-            buffer[length] = '\0';
-            return FastPropertyName::Intern(buffer);
-        }
+        CopyASCIIUTF16(units, length, buffer);
+        buffer[length] = '\0';
+        return FastPropertyName::Intern(buffer);
     }
-    char* utf8 = mono_string_to_utf8(text);
-    const int id = FastPropertyName::Intern(utf8 != nullptr ? utf8 : "");
-    mono_free(utf8);
-    return id;
+    return FastPropertyName::Intern(ScriptingStringToStdString(text).c_str());
 }

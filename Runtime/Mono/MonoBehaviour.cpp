@@ -231,9 +231,7 @@ void MonoBehaviour::InstantiateScript(MonoClass* klass, MonoObject* existing)
     }
     instance = BindManagedObject(instance, *this);
     MonoObject* exception = nullptr;
-    MonoMethod* constructor = mono_class_get_method_from_name(m_Cache->GetClass(), ".ctor", 0);
-    if (constructor != nullptr)
-        mono_runtime_invoke(constructor, instance, nullptr, &exception);
+    InvokeDefaultConstructor(instance, &exception);
     if (exception != nullptr)
         ReportManagedException(exception, GetInstanceID(), nullptr);
 }

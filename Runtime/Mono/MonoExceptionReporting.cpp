@@ -110,7 +110,7 @@ void PostprocessManagedStacktrace(const char* text, std::string& out)
     out = ManagedStringToUTF8(reinterpret_cast<MonoString*>(result));
 }
 
-void ExtractScriptingExceptionInfo(MonoObject* exception, ManagedExceptionInfo& info)
+void ExtractExceptionInformation(MonoObject* exception, ManagedExceptionInfo& info)
 {
     MonoMethod* method = MonoExceptionReportingDetail::CommonMethod(kCommonExtractStringFromExceptionInternal);
     if (method == nullptr || exception == nullptr)
@@ -143,7 +143,7 @@ void ExtractScriptingExceptionInfo(MonoObject* exception, ManagedExceptionInfo& 
 void LogManagedException(MonoObject* exception, int contextInstanceID, const char* prefix)
 {
     ManagedExceptionInfo info;
-    ExtractScriptingExceptionInfo(exception, info);
+    ExtractExceptionInformation(exception, info);
     if (prefix != nullptr && prefix[0] != '\0')
         info.message = std::string(prefix) + info.message;
     LogToConsoleAndCallbacks(info.message.c_str(), info.processedStackTrace.c_str(), info.rawStackTrace.c_str(),

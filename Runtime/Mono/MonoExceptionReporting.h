@@ -27,7 +27,7 @@ struct ManagedExceptionInfo
 // itself throws, the error "Couldn't extract exception string from exception
 // (another exception of class '<class>' was thrown while processing the
 // stack trace)" is logged and info stays as it is.
-void ExtractScriptingExceptionInfo(MonoObject* exception, ManagedExceptionInfo& info);
+void ExtractExceptionInformation(MonoObject* exception, ManagedExceptionInfo& info);
 
 // Replaces out with StackTraceUtility.PostprocessStacktrace(text, true).
 // Leaves out unchanged without the runtime or the method, and when the method

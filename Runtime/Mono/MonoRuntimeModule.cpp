@@ -51,6 +51,16 @@ namespace MonoRuntimeModuleDetail
             return script != nullptr ? script->GetExecutionOrder() : 0;
         }
 
+        bool BindScriptClass(Object& scriptComponent, const char* nameSpace, const char* className) override
+        {
+            MonoBehaviour* behaviour = dynamic_cast<MonoBehaviour*>(&scriptComponent);
+            MonoClass* klass = MonoManagerExists() ? GetMonoManager().FindClass(className, nameSpace) : nullptr;
+            if (behaviour == nullptr || klass == nullptr)
+                return false;
+            CreateScriptInstance(*behaviour, klass);
+            return behaviour->GetClass() == klass;
+        }
+
         bool IsScriptBeingDestroyed(Object& scriptComponent) override
         {
             MonoBehaviour* behaviour = dynamic_cast<MonoBehaviour*>(&scriptComponent);
@@ -127,6 +137,12 @@ namespace MonoRuntimeModuleDetail
 
         std::string GetScriptingClassName(MonoClass* klass) override { return ::GetScriptingClassName(klass); }
         std::string GetScriptingClassNamespace(MonoClass* klass) override { return ::GetScriptingClassNamespace(klass); }
+
+        MonoClass* GetScriptAssetClass(Object& script) override
+        {
+            MonoScript* asset = dynamic_cast<MonoScript*>(&script);
+            return asset != nullptr ? asset->GetClass() : nullptr;
+        }
 
         MonoClass* FindScriptClassByName(const std::string& scriptName) override
         {

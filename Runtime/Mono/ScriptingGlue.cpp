@@ -7,6 +7,8 @@
 #include "Runtime/Mono/MonoExceptionReporting.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntime.h"
+#include "Runtime/Mono/ScriptingMethodRegistry.h"
+#include "Runtime/Mono/ScriptingTypeRegistry.h"
 
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/attrdefs.h>
@@ -430,6 +432,33 @@ MonoClass* ScriptingMethodGetReturnClass(MonoMethod* method)
     return mono_class_from_mono_type(type);
 }
 
+MonoClass* ScriptingMethodGetFirstParameterType(MonoMethod* method)
+{
+    MonoMethodSignature* signature = method != nullptr ? mono_method_signature(method) : nullptr;
+    if (signature == nullptr || mono_signature_get_param_count(signature) == 0)
+        return nullptr;
+    void* iterator = nullptr;
+    MonoType* first = mono_signature_get_params(signature, &iterator);
+    MonoClass* klass = first != nullptr ? mono_class_from_mono_type(first) : nullptr;
+    if (klass == nullptr || GetMonoManagerPtr() == nullptr)
+        return klass;
+    return GetMonoManager().GetScriptingTypeRegistry().GetTypeForClass(klass);
+}
+
+void CollectScriptingMethods(MonoClass* klass, ScriptingMethodRegistry& registry, std::vector<ScriptingMethod*>& out)
+{
+    if (klass != nullptr)
+        registry.AllMethodsInClass(klass, out);
+}
+
+ScriptingMethod* GetVirtualScriptingMethod(MonoObject* object, ScriptingMethod* method, ScriptingMethodRegistry& registry)
+{
+    if (object == nullptr || method == nullptr || method->monoMethod == nullptr)
+        return nullptr;
+    MonoMethod* overriding = mono_object_get_virtual_method(object, method->monoMethod);
+    return overriding != nullptr ? registry.GetMethod(overriding) : nullptr;
+}
+
 MonoReflectionType* GetScriptingTypeObject(MonoClass* klass)
 {
     MonoDomain* domain = ScriptingGlueDetail::CurrentDomain();
@@ -442,6 +471,13 @@ MonoClass* GetClassFromTypeObject(MonoReflectionType* type)
 {
     MonoType* runtimeType = type != nullptr ? mono_reflection_type_get_type(type) : nullptr;
     return runtimeType != nullptr ? mono_class_from_mono_type(runtimeType) : nullptr;
+}
+
+MonoClass* GetTypeForTypeObject(MonoReflectionType* type)
+{
+    if (type == nullptr || GetMonoManagerPtr() == nullptr)
+        return nullptr;
+    return GetMonoManager().GetScriptingTypeRegistry().GetTypeForSystemType(type);
 }
 
 bool IsScriptingBooleanTrue(MonoObject* object)
@@ -511,6 +547,14 @@ void CallDefaultConstructor(MonoObject* object)
     InvokeDefaultConstructor(object, &exception);
     if (exception != nullptr)
         LogManagedException(exception, 0, nullptr);
+}
+
+MonoObject* InvokeScriptingMethod(ScriptingMethod* method, MonoObject* object, void** arguments, MonoObject** exceptionOut)
+{
+    *exceptionOut = nullptr;
+    if (method == nullptr || method->monoMethod == nullptr)
+        return nullptr;
+    return mono_runtime_invoke(method->monoMethod, object, arguments, exceptionOut);
 }
 
 uint32_t ScriptingGCHandleNew(MonoObject* object)

@@ -21,6 +21,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+class ScriptingMethodRegistry;
+struct ScriptingMethod;
 
 // ---------------------------------------------------------------------------
 // Exceptions. The message is formatted into 5120 bytes (a longer text is cut
@@ -136,9 +140,18 @@ std::string ScriptingMethodGetName(MonoMethod* method);
 int ScriptingMethodGetParameterCount(MonoMethod* method);
 // Null when the method returns no class (void).
 MonoClass* ScriptingMethodGetReturnClass(MonoMethod* method);
+// The registered type of the method's first parameter; null without one.
+MonoClass* ScriptingMethodGetFirstParameterType(MonoMethod* method);
+// Appends the registry's record of every method of the class (and its bases).
+void CollectScriptingMethods(MonoClass* klass, ScriptingMethodRegistry& registry, std::vector<ScriptingMethod*>& out);
+// The record of the override of method for the object's class; null when
+// either is null.
+ScriptingMethod* GetVirtualScriptingMethod(MonoObject* object, ScriptingMethod* method, ScriptingMethodRegistry& registry);
 // The reflection type object of a class, and the reverse.
 MonoReflectionType* GetScriptingTypeObject(MonoClass* klass);
 MonoClass* GetClassFromTypeObject(MonoReflectionType* type);
+// The registered type behind a type object (null without the scripting manager).
+MonoClass* GetTypeForTypeObject(MonoReflectionType* type);
 // The object is a boxed Boolean holding true.
 bool IsScriptingBooleanTrue(MonoObject* object);
 // "Unsupported enum type '%s' used for field '%s' in class '%s'" with the
@@ -161,6 +174,11 @@ inline MonoObject* ScriptingObjectToRuntimeObject(MonoObject* object) { return o
 void InvokeDefaultConstructor(MonoObject* object, MonoObject** exceptionOut);
 // The same for a non-null object, with a thrown exception logged.
 void CallDefaultConstructor(MonoObject* object);
+
+// Calls the record's method on the object (null for static methods) with the
+// arguments through the runtime; the thrown exception, if any, goes to
+// exceptionOut. Records never carry a direct entry on this platform.
+MonoObject* InvokeScriptingMethod(ScriptingMethod* method, MonoObject* object, void** arguments, MonoObject** exceptionOut);
 
 // Pinned GC handles: the object neither moves nor dies while the handle lives,
 // so native code may keep its address.

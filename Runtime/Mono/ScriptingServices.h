@@ -60,6 +60,12 @@ public:
     virtual bool IsScriptBeingDestroyed(Object& /*scriptComponent*/) { return false; }
     // The script class's full name ("Namespace.Class"), "" when it has none.
     virtual const char* GetScriptFullClassName(Object& /*scriptComponent*/) { return ""; }
+    // Binds a script component made from code to the managed class of that
+    // name; false when the class is unknown.
+    virtual bool BindScriptClass(Object& /*scriptComponent*/, const char* /*nameSpace*/, const char* /*className*/)
+    {
+        return false;
+    }
 
     // Script classes as the component rules see them. Without a script host
     // no class has a script asset, requires anything or forbids a second
@@ -92,6 +98,8 @@ public:
     // Name and namespace of a managed class ("" for null).
     virtual std::string GetScriptingClassName(_MonoClass* /*klass*/) { return std::string(); }
     virtual std::string GetScriptingClassNamespace(_MonoClass* /*klass*/) { return std::string(); }
+    // The class a script asset names, or null (also for any other object).
+    virtual _MonoClass* GetScriptAssetClass(Object& /*script*/) { return nullptr; }
     // The class of the script asset of that script name, or null.
     virtual _MonoClass* FindScriptClassByName(const std::string& /*scriptName*/) { return nullptr; }
     // Whether the class has a script asset.

@@ -447,7 +447,8 @@ Component* AddComponentUnchecked(GameObject& gameObject, int classID, ScriptingC
     if (classID == ClassID::Transform || classID == ClassID::RectTransform)
         gameObject.EnsureUniqueTransform(classID == ClassID::Transform, true);
     component->AwakeFromLoad(kAwakeCreatedFromCode);
-    return component;
+    // A script may destroy its own component while it awakes.
+    return InstanceIDToObjectNoLock(id) != nullptr ? component : nullptr;
 }
 
 Component* AddComponentByName(GameObject& gameObject, const char* className, std::string* error)

@@ -1,9 +1,11 @@
 #include "Runtime/Core/GameObjects/GameObjectQueries.h"
 
+#include "Runtime/Core/GameObjects/Behaviour.h"
 #include "Runtime/Core/GameObjects/Component.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Mono/ScriptingServices.h"
 
 namespace
 {
@@ -106,9 +108,55 @@ Component* FindComponentOfExactClassInParents(GameObject& gameObject, int classI
     return nullptr;
 }
 
+Component* FindMainCamera()
+{
+    constexpr int kMainCameraTag = 5;
+    std::vector<GameObject*> tagged;
+    FindGameObjectsWithTag(kMainCameraTag, tagged);
+    for (GameObject* gameObject : tagged)
+    {
+        Component* camera = gameObject->QueryComponentOfExactClass(ClassID::Camera);
+        if (camera != nullptr && static_cast<Behaviour*>(camera)->GetEnabled())
+            return camera;
+    }
+    return nullptr;
+}
+
+Component* GetComponentOfClassOrScript(GameObject& gameObject, int classID, Object* script)
+{
+    if (classID != ClassID::MonoBehaviour)
+        return gameObject.QueryComponentDerivedFrom(classID);
+    ScriptingServices* scripting = GetScriptingServices();
+    if (script == nullptr || scripting == nullptr)
+        return nullptr;
+    _MonoClass* scriptClass = scripting->GetScriptAssetClass(*script);
+    if (scriptClass == nullptr)
+        return nullptr;
+    for (int i = 0; i < gameObject.GetComponentCount(); ++i)
+    {
+        if (gameObject.GetComponentClassIDAtIndex(i) != ClassID::MonoBehaviour)
+            continue;
+        Component* component = gameObject.GetComponentPtrAtIndex(i);
+        if (component == nullptr || component->GetCachedScriptingObject() == nullptr)
+            continue;
+        if (scripting->IsClassOrSubclassOf(scripting->GetComponentScriptClass(*component), scriptClass))
+            return component;
+    }
+    return nullptr;
+}
+
+Object* AsMonoBehaviour(Object* object)
+{
+    return object != nullptr && object->IsDerivedFrom(ClassID::MonoBehaviour) ? object : nullptr;
+}
+
 std::string ObjectToString(Object* object)
 {
     if (object == nullptr)
         return "null";
-    return std::string(object->GetName()) + " (NuvraEngine." + object->GetClassName() + ")";
+    std::string type = std::string("NuvraEngine.") + object->GetClassName();
+    if (object->IsDerivedFrom(ClassID::MonoBehaviour))
+        if (ScriptingServices* scripting = GetScriptingServices())
+            type = scripting->GetScriptFullClassName(*object);
+    return std::string(object->GetName()) + " (" + type + ")";
 }

@@ -25,5 +25,18 @@ void GetComponentsOfExactClassInHierarchy(GameObject& gameObject, int classID, s
 // Exactly the class, on the game object, then its parents up to the root.
 Component* FindComponentOfExactClassInParents(GameObject& gameObject, int classID);
 
-// "null", or "<name> (NuvraEngine.<class name>)".
+// The Camera (exactly class 20) of the first game object tagged "MainCamera"
+// whose camera exists and is enabled; null when none.
+Component* FindMainCamera();
+
+// Any class but 114: the first component derived from it. 114: the first
+// script component with a managed instance whose class is the script's or
+// derives from it; null without a script.
+Component* GetComponentOfClassOrScript(GameObject& gameObject, int classID, Object* script);
+
+// The object when its class derives from MonoBehaviour, else null.
+Object* AsMonoBehaviour(Object* object);
+
+// "null", or "<name> (<type>)": "NuvraEngine.<class name>" for engine
+// classes, the script's full class name for script components.
 std::string ObjectToString(Object* object);

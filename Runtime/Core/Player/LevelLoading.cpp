@@ -1,12 +1,13 @@
 #include "Runtime/Core/Player/LevelLoading.h"
 
+#include "Platform/iOS/ShellServices.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Core/Player/DelayedCallManager.h"
-#include "Runtime/Core/Player/LevelState.h"
+#include "Runtime/Core/Player/PlayerLevelState.h"
 #include "Runtime/Core/Player/TimeManager.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
@@ -72,6 +73,19 @@ namespace
     constexpr int kLevelWasLoadedCallbacks = 0;
     constexpr int kLevelWasUnloadedCallbacks = 2;
 
+    // The last steps of every level integration, the main data's included:
+    // the physics manager takes the loaded settings, delayed calls waiting
+    // for a level run, and the current quality level applies again.
+    void FinishLoadedManagers()
+    {
+        if (Object* physics = GetGameManagerPointerByIndex(kPhysicsManagerSlot))
+            physics->AwakeFromLoad(kAwakeDefault);
+        if (DelayedCallManager* calls = GetDelayedCallManagerPtr())
+            calls->Update(16);
+        if (QualitySettings* quality = GetQualitySettingsIfExists())
+            quality->ApplySettings(-1, false);
+    }
+
     // What a new level needs before its first frame: the old level's caches
     // go, and its renderers get valid state.
     void PostLevelLoad()
@@ -92,12 +106,7 @@ namespace
             rendering->UpdateLegacyParticles();
             rendering->UpdateAllRenderers();
         }
-        if (Object* physics = GetGameManagerPointerByIndex(kPhysicsManagerSlot))
-            physics->AwakeFromLoad(kAwakeDefault);
-        if (DelayedCallManager* calls = GetDelayedCallManagerPtr())
-            calls->Update(16);
-        if (QualitySettings* quality = GetQualitySettingsIfExists())
-            quality->ApplySettings(-1, false);
+        FinishLoadedManagers();
     }
 
     void LoadLevelFiles(const std::string& levelFile, const std::string& sharedAssetsFile)
@@ -111,6 +120,9 @@ namespace
     void IntegrateLevel(int index, const std::string& levelFile, const std::string& sharedAssetsFile,
         const std::string& name, bool filesRead)
     {
+        // A keyboard opened for the old level's text field goes with it.
+        if (ShellServices* shell = GetShellServices())
+            shell->HideKeyboard();
         std::vector<int> marked;
         for (int id : CollectKeptObjects())
         {
@@ -131,7 +143,7 @@ namespace
                 object->SetHideFlags(object->GetHideFlags() & ~kKeepOnLoadHideFlag);
         }
 
-        LevelState& state = GetLevelState();
+        PlayerLevelState& state = GetLevelState();
         state.loadedLevel = index;
         state.loadedByName = false;
         if (index < 0)
@@ -158,6 +170,16 @@ namespace
         if (TimeManager* time = GetTimeManagerPtr())
             time->DidLoadLevel();
     }
+}
+
+void IntegrateMainData(const std::string& levelFile, const std::string& sharedAssetsFile)
+{
+    // The main data's own level managers take the place of those made from code.
+    DestroyLevelGameManagers();
+    LoadLevelFiles(levelFile, sharedAssetsFile);
+    std::vector<int> noLoadedManagers;
+    AwakeAndAssignManagers(noLoadedManagers);
+    FinishLoadedManagers();
 }
 
 bool RequestLevelLoad(const std::string& name, int index, bool additive)

@@ -25,6 +25,11 @@ void IntegratePendingLevelLoad();
 class AsyncOperation;
 AsyncOperation* RequestLevelLoadAsync(const std::string& name, int index, bool additive);
 
+// The main data file as the first level: its level managers replace those
+// made from code, every manager slot is filled again, and the loaded
+// physics and quality settings apply.
+void IntegrateMainData(const std::string& levelFile, const std::string& sharedAssetsFile);
+
 // Loads the level at once: the request's work without the queue.
 bool LoadLevelImmediately(const std::string& name, int index, bool additive);
 // Destroys every game object that is neither kept (hide flag 4) nor

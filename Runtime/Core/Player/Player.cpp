@@ -15,6 +15,7 @@
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Core/Player/EngineManagerServices.h"
+#include "Runtime/Core/Player/LevelLoading.h"
 #include "Runtime/Core/Player/TimeManager.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Settings/SettingsManagerServices.h"
@@ -211,8 +212,7 @@ void LoadMainDataFiles()
     // managers and the per-scene slots get managers made from code.
     std::vector<int> noLoadedManagers;
     AwakeAndAssignManagers(noLoadedManagers);
-    if (LoadingServices* loading = GetLoadingServices())
-        loading->LoadMainDataLevel(kMainDataFileName, kFirstSharedAssetsFile);
+    IntegrateMainData(kMainDataFileName, kFirstSharedAssetsFile);
     if (TimeManager* time = GetTimeManagerPtr())
         time->ResetTime();
 }

@@ -18,6 +18,7 @@
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Core/Utility/UserAuthorizationManager.h"
 #include "Runtime/Graphics/GfxDevice.h"
 #include "Runtime/Graphics/RenderingServices.h"
 #include "Runtime/IMGUI/GUIServices.h"
@@ -213,7 +214,11 @@ bool PlayerLoop(bool batchMode, bool performRendering)
 
     const bool textFieldInputBefore = managers && managers->GetTextFieldInput();
     if (gui)
+    {
+        // The GUI pass keeps the dialog of an open permission request alive.
+        GetUserAuthorizationManager().UpdateDialog();
         gui->ProcessInputEvents();
+    }
 
     if (playing && managers && managers->GetUsesOnMouseEvents())
     {

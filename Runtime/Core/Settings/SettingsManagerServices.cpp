@@ -3,7 +3,7 @@
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Core/Player/Cursor.h"
 #include "Runtime/Core/Player/EngineManagerServices.h"
-#include "Runtime/Core/Player/LevelState.h"
+#include "Runtime/Core/Player/PlayerLevelState.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Settings/InputManager.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"

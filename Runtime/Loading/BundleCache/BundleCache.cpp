@@ -138,12 +138,7 @@ void BundleCache::AddCachedFolder(const std::string& folder, int64_t bytes)
     m_UsedSize += bytes;
 }
 
-BundleCacheManager::~BundleCacheManager()
-{
-    delete m_Current;
-}
-
-BundleCache* BundleCacheManager::GetCurrentCache()
+std::shared_ptr<BundleCache> BundleCacheManager::GetCurrentCache()
 {
     Mutex::AutoLock lock(m_Lock);
     return m_Current;
@@ -152,8 +147,7 @@ BundleCache* BundleCacheManager::GetCurrentCache()
 void BundleCacheManager::SetCacheRoot(const std::string& folder, int64_t maximumSize)
 {
     Mutex::AutoLock lock(m_Lock);
-    delete m_Current;
-    m_Current = nullptr;
+    m_Current.reset();
     if (folder.empty())
         return;
     const std::string root = PathToAbsolute(folder);
@@ -171,15 +165,19 @@ void BundleCacheManager::SetCacheRoot(const std::string& folder, int64_t maximum
                 DeleteRecursive(folder);
         }
     }
-    m_Current = new BundleCache(root, maximumSize);
+    m_Current = std::make_shared<BundleCache>(root, maximumSize);
 }
 
 bool BundleCacheManager::GetTempFolder(std::string& out)
 {
+    const std::shared_ptr<BundleCache> cache = GetCurrentCache();
+    return cache != nullptr && cache->MakeTempFolder(out);
+}
+
+bool BundleCache::MakeTempFolder(std::string& out)
+{
     Mutex::AutoLock lock(m_Lock);
-    if (m_Current == nullptr)
-        return false;
-    const std::string temp = m_Current->GetRoot() + "/" + kTempFolderName;
+    const std::string temp = m_Root + "/" + kTempFolderName;
     if (!CreateDirectory(temp))
         return false;
     for (int attempt = 0; attempt < 100; ++attempt)

@@ -9,6 +9,7 @@
 #include "Runtime/Core/Threads/Mutex.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     int64_t WriteFolderInfo(const std::string& folder, const std::vector<std::string>& names) const;
     // Accounts a committed folder of the given size.
     void AddCachedFolder(const std::string& folder, int64_t bytes);
+    // A new private temporary folder under the root's "Temp" folder, for one
+    // download; false when it cannot be made.
+    bool MakeTempFolder(std::string& out);
 
 private:
     struct CachedFolder
@@ -52,6 +56,7 @@ private:
     int64_t m_MaximumSize;
     int64_t m_UsedSize = 0;
     std::vector<CachedFolder> m_Folders;
+    unsigned m_TempCounter = 0;
     mutable Mutex m_Lock;
 };
 
@@ -59,23 +64,21 @@ class BundleCacheManager
 {
 public:
     BundleCacheManager() = default;
-    ~BundleCacheManager();
 
     // The cache downloads are written to; null while no root is set, which
-    // keeps every download in memory.
-    BundleCache* GetCurrentCache();
+    // keeps every download in memory. A download keeps the cache it got even
+    // when the root changes meanwhile.
+    std::shared_ptr<BundleCache> GetCurrentCache();
     // Makes the folder the cache root (created when missing) and removes
     // temporary folders that no download holds any more. An empty root
     // turns the cache off.
     void SetCacheRoot(const std::string& root, int64_t maximumSize);
-    // A new private temporary folder under the root's "Temp" folder, for one
-    // download. False when there is no cache or the folder cannot be made.
+    // The current cache's MakeTempFolder; false without a cache.
     bool GetTempFolder(std::string& out);
 
 private:
     Mutex m_Lock;
-    BundleCache* m_Current = nullptr;
-    unsigned m_TempCounter = 0;
+    std::shared_ptr<BundleCache> m_Current;
 };
 
 enum : int64_t { kDefaultBundleCacheSize = int64_t(4) * 1024 * 1024 * 1024 };

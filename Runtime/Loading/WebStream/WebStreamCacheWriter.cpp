@@ -35,9 +35,9 @@ bool AreCacheFileNamesSafe(const std::vector<WebStreamEntry>& entries)
 }
 
 WebStreamCacheWriter::WebStreamCacheWriter(const std::string& cacheKey, int version)
-    : m_CacheKey(cacheKey), m_Version(version)
+    : m_Cache(GetBundleCacheManager().GetCurrentCache()), m_CacheKey(cacheKey), m_Version(version)
 {
-    if (!GetBundleCacheManager().GetTempFolder(m_TempFolder))
+    if (m_Cache == nullptr || !m_Cache->MakeTempFolder(m_TempFolder))
         return;
     m_LockFile = OpenFileWithMode(m_TempFolder + "/__lock", 1);
     // The lock tells a later run that this folder is still being written.
@@ -68,7 +68,7 @@ void WebStreamCacheWriter::CloseFiles()
 
 std::string WebStreamCacheWriter::CheckSpace(uint32_t size)
 {
-    BundleCache* cache = GetBundleCacheManager().GetCurrentCache();
+    BundleCache* cache = m_Cache.get();
     if (cache == nullptr)
         return "Not enough space in cache to write file.";
     const int64_t available = cache->GetMaximumSize() - cache->GetUsedSize();
@@ -122,7 +122,7 @@ std::string WebStreamCacheWriter::Write(
 
 std::string WebStreamCacheWriter::Commit(const std::vector<WebStreamEntry>& entries)
 {
-    BundleCache* cache = GetBundleCacheManager().GetCurrentCache();
+    BundleCache* cache = m_Cache.get();
     if (cache == nullptr || !IsOpen())
         return "Couldn't move cache data into place.";
     if (m_DataFile != nullptr)

@@ -7,8 +7,11 @@
 
 #include "Runtime/Loading/WebStream/FileStream.h"
 
+class BundleCache;
+
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,8 @@ public:
 private:
     void CloseFiles();
 
+    // The cache the temporary folder belongs to.
+    std::shared_ptr<BundleCache> m_Cache;
     std::string m_CacheKey;
     int m_Version;
     std::string m_TempFolder;

@@ -2,6 +2,8 @@
 // the binding conventions cover: boxed booleans, multi-dimensional arrays,
 // the core library's generic list, default constructors and pinned handles.
 #include "Runtime/Mono/ScriptingGlue.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/ScriptingMethodRegistry.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
 
@@ -83,5 +85,25 @@ TEST_F(ScriptingGlueTest, APinnedHandleKeepsItsTarget)
     EXPECT_EQ(ScriptingGCHandleGetTarget(handle), object);
     ScriptingGCHandleFree(handle);
     EXPECT_EQ(ScriptingGCHandleGetTarget(0), nullptr);
+}
+}
+
+namespace ScriptingGlueTestsDetail
+{
+TEST_F(ScriptingGlueTest, AVirtualMethodIsCalledThroughTheObjectsOverride)
+{
+    ScriptingMethodRegistry& registry = GetMonoManager().GetScriptingMethodRegistry();
+    MonoMethod* baseToString = mono_class_get_method_from_name(mono_get_object_class(), "ToString", 0);
+    ScriptingMethod* base = registry.GetMethod(baseToString);
+    ASSERT_NE(base, nullptr);
+    MonoObject* text = reinterpret_cast<MonoObject*>(StdStringToScriptingString("itself"));
+    ScriptingMethod* overriding = GetVirtualScriptingMethod(text, base, registry);
+    ASSERT_NE(overriding, nullptr);
+    EXPECT_EQ(mono_method_get_class(overriding->monoMethod), mono_get_string_class());
+    MonoObject* exception = nullptr;
+    MonoObject* result = InvokeScriptingMethod(overriding, text, nullptr, &exception);
+    EXPECT_EQ(exception, nullptr);
+    EXPECT_EQ(ScriptingStringToStdString(reinterpret_cast<MonoString*>(result)), "itself");
+    EXPECT_EQ(GetVirtualScriptingMethod(nullptr, base, registry), nullptr);
 }
 }

@@ -7,11 +7,13 @@
 
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectCreation.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/GameObjects/GameObjectQueries.h"
 #include "Runtime/Core/GameObjects/TagManager.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Player/LevelLoading.h"
-#include "Runtime/Core/Player/LevelState.h"
+#include "Runtime/Core/Player/PlayerLevelState.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Transform/Transform.h"
@@ -152,9 +154,11 @@ object 2 Transform
         Object* build = GetGameManagerPointerByIndex(kBuildSettingsSlot);
         Object* input = GetGameManagerPointerByIndex(kInputManagerSlot);
         EXPECT_EQ(GetLevelCount(), 2);
-        AddToDontDestroyOnLoad(kept->GetInstanceID());
+        DontDestroyOnLoad(kept);
         // A kept object destroyed before the load leaves the list.
-        AddToDontDestroyOnLoad(123456);
+        GameObject& doomed = CreateGameObject("Doomed", nullptr);
+        DontDestroyOnLoad(&doomed);
+        DestroyObjectChecked(&doomed);
 
         ASSERT_TRUE(RequestLevelLoad("second", -1, false));
         EXPECT_TRUE(IsLevelLoadPending());

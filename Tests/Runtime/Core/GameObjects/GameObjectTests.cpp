@@ -121,6 +121,8 @@ TEST_COMPONENT(Rigidbody2D, RecordingBase, &NoClassCallback, &NoClassCallback)
 TEST_COMPONENT(Collider, RecordingBase, &NoClassCallback, &NoClassCallback)
 TEST_COMPONENT(BoxCollider, Collider, nullptr, nullptr)
 TEST_COMPONENT(MeshCollider, Collider, &NoClassCallback, &NoClassCallback)
+TEST_COMPONENT(Joint, RecordingBase, nullptr, nullptr)
+TEST_COMPONENT(HingeJoint, Joint, nullptr, nullptr)
 
 void OnLayersChangedHandler(void* receiver, int, MessageData&)
 {
@@ -154,6 +156,8 @@ protected:
         RecordClassCallbacks_Collider();
         RecordClassCallbacks_BoxCollider();
         RecordClassCallbacks_MeshCollider();
+        RecordClassCallbacks_Joint();
+        RecordClassCallbacks_HingeJoint();
         CallRegisterClassCallbacks();
         GameObject::InitializeMessageIdentifiers();
         CallInitializeClassCallbacks();
@@ -318,6 +322,33 @@ TEST_F(GameObjectTest, ConflictAndSingleInstanceRulesRefuseTheAdd)
     // Colliders may repeat.
     EXPECT_TRUE(CanAddOneMoreComponent(*gameObject, ClassID::BoxCollider));
     EXPECT_TRUE(CanAddOneMoreComponent(*gameObject, ClassID::MeshCollider));
+}
+
+// A joint needs a rigid body, which needs a Transform: both come first, in
+// that order, and the joint is what the addition returns. The rigid body then
+// stays while it is the joint's only one.
+TEST_F(GameObjectTest, RequirementsComeFirstAndStayWhileSomethingDependsOnThem)
+{
+    GameObject* door = NewGameObject("Door");
+    std::string error;
+    Component* hinge = AddComponentChecked(*door, ClassID::HingeJoint, nullptr, &error);
+    ASSERT_NE(hinge, nullptr) << error;
+    EXPECT_EQ(hinge->GetClassID(), ClassID::HingeJoint);
+    ASSERT_EQ(door->GetComponentCount(), 3);
+    EXPECT_EQ(door->GetComponentClassIDAtIndex(0), ClassID::Transform);
+    EXPECT_EQ(door->GetComponentClassIDAtIndex(1), ClassID::Rigidbody);
+    EXPECT_EQ(door->GetComponentClassIDAtIndex(2), ClassID::HingeJoint);
+
+    Component& body = door->GetComponentAtIndex(1);
+    EXPECT_FALSE(CanRemoveComponent(body, &error));
+    EXPECT_EQ(error, "Can't remove Rigidbody because HingeJoint depends on it");
+    DestroyObjectChecked(&body);
+    EXPECT_EQ(door->GetComponentCount(), 3);
+    // With a second rigid body either may go; nothing depends on the joint.
+    Attach<Rigidbody>(*door);
+    EXPECT_TRUE(CanRemoveComponent(body, &error));
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(CanRemoveComponent(*hinge, &error));
 }
 
 // Made from code: the components named in order after the Transform (the

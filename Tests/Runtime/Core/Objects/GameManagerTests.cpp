@@ -4,8 +4,10 @@
 // gaps after loading, and the per-scene managers.
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Player/LevelLoading.h"
 #include "Tests/Runtime/Core/Player/ManagerTestSetup.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Loading/Support/NullLoadingServices.h"
 
 #include <gtest/gtest.h>
 
@@ -242,5 +244,40 @@ TEST_F(GameManagerTest, LoadingFromAFileWithoutThePersistentManagerReportsIt)
     EXPECT_EQ(error, "The persistent manager is not available");
     PlayerLoadGlobalManagers(error, "mainData");
     EXPECT_EQ(error, "PlayerLoadGlobalManagers: The persistent manager is not available\n");
+}
+}
+
+namespace GameManagerTests
+{
+using namespace GameManagerTestClasses;
+
+// Reading the main data file gives one stored level manager.
+class MainDataWithRenderSettings : public NullLoadingServices
+{
+public:
+    void LoadMainDataLevel(const std::string&, const std::string&) override
+    {
+        stored = ProduceObject(ClassID::RenderSettings, 0, kMemBaseObject, kCreateObjectDefault);
+    }
+    Object* stored = nullptr;
+};
+
+// The level managers made from code before the main data is read give way
+// to those the file holds: one manager per slot, and no duplicate reported.
+TEST_F(GameManagerTest, TheMainDataFilesLevelManagersReplaceThoseMadeFromCode)
+{
+    std::vector<int> bucket;
+    AwakeAndAssignManagers(bucket);
+    const int madeFromCode = GetGameManagerByIndex(kRenderSettingsSlot).GetInstanceID();
+    MainDataWithRenderSettings loading;
+    SetLoadingServices(&loading);
+    LogCapture console;
+    IntegrateMainData("mainData", "sharedassets0.assets");
+    SetLoadingServices(nullptr);
+    ASSERT_NE(loading.stored, nullptr);
+    EXPECT_EQ(GetGameManagerPointerByIndex(kRenderSettingsSlot), loading.stored);
+    EXPECT_EQ(InstanceIDToObjectLocked(madeFromCode), nullptr);
+    EXPECT_TRUE(IsGameManagerLoaded(kLightmapSettingsSlot));
+    EXPECT_FALSE(console.Contains("Multiple managers are loaded")) << console.Text();
 }
 }

@@ -2,6 +2,7 @@
 // validity, aspect, consistency repairs, matrices and custom projections,
 // the conversions between world, screen and viewport space, its place in
 // the scene render manager; and the shared viewport and projection helpers.
+#include "Runtime/Core/GameObjects/GameObjectQueries.h"
 #include "Runtime/Graphics/Camera/CameraUtil.h"
 #include "Tests/Runtime/Graphics/Camera/SceneTestSupport.h"
 
@@ -206,4 +207,26 @@ TEST_F(CameraTest, CamerasJoinTheManagerByDepthAndLeaveWhenDisabled)
     other->AwakeFromLoad(kAwakeCreatedFromCode);
     EXPECT_FALSE(other->GetEnabled());
     EXPECT_EQ(cameras.size(), 1u);
+}
+
+// The main camera is the enabled camera of the first active game object
+// tagged "MainCamera": a disabled one is passed over, an inactive one is not
+// in the tagged list at all.
+TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledCameraOfTheMainCameraTag)
+{
+    constexpr uint16_t kMainCameraTag = 5;
+    EXPECT_EQ(FindMainCamera(), nullptr);
+    Camera* disabled = NewCamera(Vector3f(0, 0, 0));
+    disabled->GetGameObject().SetTag(kMainCameraTag);
+    disabled->SetEnabled(false);
+    Camera* inactive = NewCamera(Vector3f(0, 0, 0));
+    inactive->GetGameObject().SetTag(kMainCameraTag);
+    inactive->GetGameObject().Deactivate(kNormalDeactivate);
+    Camera* untagged = NewCamera(Vector3f(0, 0, 0));
+    EXPECT_EQ(FindMainCamera(), nullptr);
+    Camera* main = NewCamera(Vector3f(0, 0, 0));
+    main->GetGameObject().SetTag(kMainCameraTag);
+    EXPECT_EQ(FindMainCamera(), main);
+    untagged->GetGameObject().SetTag(kMainCameraTag);
+    EXPECT_EQ(FindMainCamera(), main) << "the tagged list keeps its order of linking";
 }

@@ -199,7 +199,7 @@ TEST_F(WebStreamDiskCache, MakesRoomByDeletingTheOldestFolders)
     }
     EXPECT_FALSE(DirectoryExists(CachedFolder(1)));
     EXPECT_TRUE(DirectoryExists(CachedFolder(2)));
-    BundleCache* cache = GetBundleCacheManager().GetCurrentCache();
+    std::shared_ptr<BundleCache> cache = GetBundleCacheManager().GetCurrentCache();
     ASSERT_NE(nullptr, cache);
     EXPECT_GE(cache->GetUsedSize(), 304000);
     EXPECT_LE(cache->GetUsedSize(), 500000);

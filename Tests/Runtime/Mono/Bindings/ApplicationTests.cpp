@@ -5,7 +5,9 @@
 // logged, the folders, and a log handler that logs from inside itself.
 #include "Runtime/Bindings/ApplicationBindings.h"
 #include "Runtime/Core/Files/FileSystem.h"
-#include "Runtime/Core/Player/LevelState.h"
+#include "Runtime/Core/Player/PlayerLevelState.h"
+#include "Runtime/Core/Utility/UserAuthorizationManager.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/Core/Player/RecordingServices.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
@@ -142,10 +144,20 @@ TEST_F(ApplicationApiTest, UserAuthorizationRequestsAndReplies)
     // Granted modes answer with an operation that is already done.
     MonoObject* granted = Call(kCalls, "Request", { &webCam });
     EXPECT_EQ(CallText(kCalls, "Describe", { granted }), "True|0|0|True");
+    UserAuthorizationManager& manager = GetUserAuthorizationManager();
+    EXPECT_EQ(manager.UpdateDialog(), nullptr) << "no dialog without an open request";
 
     MonoObject* pending = Call(kCalls, "Request", { &other });
     EXPECT_EQ(CallText(kCalls, "Describe", { pending }), "False|0|0|True");
     EXPECT_EQ(Unbox<int>(Call(kCalls, "RequestedMode")), 4);
+    // The GUI pass brings up one hidden dialog while the request is open.
+    Component* dialog = manager.UpdateDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog, manager.UpdateDialog());
+    EXPECT_EQ(static_cast<MonoBehaviour*>(dialog)->GetScriptFullClassName(), "NuvraEngine.UserAuthorizationDialog");
+    const int dialogObject = manager.GetDialogInstanceID();
+    EXPECT_EQ(dialog->GetGameObject().GetHideFlags(), 1);
+    EXPECT_STREQ(dialog->GetGameObject().GetName(), "");
     {
         LogCapture log;
         MonoObject* second = Call(kCalls, "Request", { &other });
@@ -163,6 +175,8 @@ TEST_F(ApplicationApiTest, UserAuthorizationRequestsAndReplies)
     EXPECT_EQ(CallText(kCalls, "Describe", { pending }), "True|0|0|True");
     EXPECT_EQ(Unbox<int>(Call(kCalls, "RequestedMode")), 0);
     EXPECT_TRUE(Unbox<MonoBoolean>(Call(kCalls, "Has", { &other })));
+    EXPECT_EQ(manager.UpdateDialog(), nullptr);
+    EXPECT_EQ(InstanceIDToObjectNoLock(dialogObject), nullptr) << "the answered request's dialog is gone";
 }
 
 TEST_F(ApplicationApiTest, ExternalCallsAreOnlyLogged)

@@ -112,4 +112,20 @@ TEST_F(ComponentRuleTest, AComponentAScriptRequiresStaysWhileTheScriptDependsOnI
     EXPECT_TRUE(CanRemoveComponent(native.GetComponentAtIndex(2), &error));
     EXPECT_EQ(error, "");
 }
+
+// A script that destroys its game object as it awakes leaves nothing behind:
+// the addition answers null.
+TEST_F(ComponentRuleTest, AScriptDestroyingItsGameObjectWhileAwakingIsNotReturned)
+{
+    for (const char* step : { "Awake", "OnEnable" })
+    {
+        SCOPED_TRACE(step);
+        MonoObject* go = Create("Doomed");
+        const int id = NativeOf(go).GetInstanceID();
+        Call("ImmediateDestroyer", "DestroyIn", { Managed(step) });
+        EXPECT_EQ(Add(go, "ImmediateDestroyer"), nullptr);
+        Call("ImmediateDestroyer", "DestroyIn", { Managed("") });
+        EXPECT_EQ(InstanceIDToObjectNoLock(id), nullptr);
+    }
+}
 }

@@ -3,7 +3,7 @@
 // loaded objects and the list of objects kept over level loads. The scripts
 // (ObjectScripts.cs) make the calls; the tests build the objects natively.
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
-#include "Runtime/Core/Player/LevelState.h"
+#include "Runtime/Core/Player/PlayerLevelState.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -162,6 +162,24 @@ TEST_F(ObjectApiTest, InstantiateCopiesTheWholeHierarchy)
 
     for (GameObject* gameObject : { &copyObject, placedObject, &parent->GetGameObject() })
         DestroyObjectChecked(gameObject);
+}
+
+// A copy placed by Instantiate is already in place when its scripts awake.
+TEST_F(ObjectApiTest, InstantiatedScriptsAwakeAtThePlacedPosition)
+{
+    using namespace ObjectTestsDetail;
+    Transform* source = SceneBuilding::NewTransform("Placed", false);
+    MonoBehaviour* script = SceneBuilding::Attach<MonoBehaviour>(source->GetGameObject());
+    CreateScriptInstance(*script, GetMonoManager().FindClass("AwakePosition", "NuvraTests"));
+    source->SetLocalPosition(Vector3f(1, 1, 1));
+    source->GetGameObject().Activate();
+    EXPECT_EQ(CallText("AwakePosition", "Seen"), "1,1,1");
+    float x = 5, y = 6, z = 7;
+    MonoObject* placed = Call(kCalls, "CopyAt", { GetOrCreateManagedObject(&source->GetGameObject()), &x, &y, &z });
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(CallText("AwakePosition", "Seen"), "5,6,7");
+    DestroyObjectChecked(dynamic_cast<GameObject*>(ScriptingObjectToObject(placed)));
+    DestroyObjectChecked(&source->GetGameObject());
 }
 
 TEST_F(ObjectApiTest, InstantiateGivesAScriptableObjectItsOwnScriptInstance)

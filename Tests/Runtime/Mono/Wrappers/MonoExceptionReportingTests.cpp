@@ -81,7 +81,7 @@ TEST_F(ExceptionReportingTest, ThrownExceptionIsOneEntryWithProcessedTraceFileAn
 {
     MonoObject* exception = Thrown("Throw");
     ManagedExceptionInfo info;
-    ExtractScriptingExceptionInfo(exception, info);
+    ExtractExceptionInformation(exception, info);
     EXPECT_EQ(info.message, "InvalidOperationException: broken state");
     EXPECT_NE(info.rawStackTrace.find("WrapperTests.Thrower.Inner () [0x"), std::string::npos) << info.rawStackTrace;
     // Our own frame form: the runtime's IL offset and "in" are gone.
@@ -126,7 +126,7 @@ TEST_F(ExceptionReportingTest, UnthrownExceptionHasNoFileAndLine)
     MonoObject* unthrown = CallStatic("Thrower", "Unthrown", nullptr, &exception);
     ASSERT_EQ(exception, nullptr);
     ManagedExceptionInfo info;
-    ExtractScriptingExceptionInfo(unthrown, info);
+    ExtractExceptionInformation(unthrown, info);
     EXPECT_EQ(info.message, "InvalidOperationException: never thrown");
     EXPECT_EQ(info.file, "");
     EXPECT_EQ(info.line, -1);

@@ -77,7 +77,7 @@ TEST_F(WrapperTest, BlankExceptionMessageGivesTheClassNameAlone)
     CallStatic("Thrower", "ThrowBlank", nullptr, &exception);
     ASSERT_NE(exception, nullptr);
     ManagedExceptionInfo info;
-    ExtractScriptingExceptionInfo(exception, info);
+    ExtractExceptionInformation(exception, info);
     EXPECT_EQ(info.message, "InvalidOperationException");
 }
 }

@@ -6,6 +6,14 @@ using Object = NuvraEngine.Object;
 
 namespace NuvraTests
 {
+    // Remembers where its transform was when it awoke.
+    public class AwakePosition : MonoBehaviour
+    {
+        static string s_Seen = "";
+        public static string Seen() { return s_Seen; }
+        void Awake() { s_Seen = transform.position.x + "," + transform.position.y + "," + transform.position.z; }
+    }
+
     public static class ObjectCalls
     {
         public static int SetHideFlags(Object target, int flags)

@@ -1,7 +1,8 @@
 // Level bookkeeping of the player and the level-file resolution.
-#include "Runtime/Core/Player/LevelState.h"
+#include "Runtime/Core/Player/PlayerLevelState.h"
 
 #include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Utility/AsciiCase.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -9,20 +10,20 @@
 
 #include <cstdio>
 
-LevelState& GetLevelState()
+PlayerLevelState& GetLevelState()
 {
-    static LevelState* state = new LevelState();
+    static PlayerLevelState* state = new PlayerLevelState();
     return *state;
 }
 
-void AddToDontDestroyOnLoad(int instanceID)
+void DontDestroyOnLoad(Object* object)
 {
-    GetLevelState().keptObjectIDs.push_back(instanceID);
+    GetLevelState().keptObjectIDs.push_back(object != nullptr ? object->GetInstanceID() : 0);
 }
 
 void ResetLevelState(int loadedLevel)
 {
-    LevelState& state = GetLevelState();
+    PlayerLevelState& state = GetLevelState();
     std::vector<int>().swap(state.keptObjectIDs);
     state.loadedLevel = loadedLevel;
     state.loadedByName = false;
@@ -30,9 +31,14 @@ void ResetLevelState(int loadedLevel)
     state.pendingLevelName.clear();
 }
 
+int GetLoadedLevelIndex()
+{
+    return GetLevelState().loadedLevel;
+}
+
 std::string GetLoadedLevelName()
 {
-    const LevelState& state = GetLevelState();
+    const PlayerLevelState& state = GetLevelState();
     if (state.loadedLevel >= 0)
         return GetBuildLevelName(state.loadedLevel);
     return state.loadedByName ? state.loadedLevelName : std::string();
@@ -74,7 +80,7 @@ std::string GetBuildLevelName(int index)
 bool PrepareLevelFiles(const std::string& name, int index, std::string& levelPath, std::string& sharedAssetsPath,
     int& resolvedIndex)
 {
-    LevelState& state = GetLevelState();
+    PlayerLevelState& state = GetLevelState();
     levelPath.clear();
     sharedAssetsPath.clear();
     resolvedIndex = index;

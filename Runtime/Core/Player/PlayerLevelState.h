@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-struct LevelState
+struct PlayerLevelState
 {
     // Index of the loaded level in the build's list; -1 before the main data
     // is loaded and for a level loaded by name from an asset bundle.
@@ -28,11 +28,17 @@ struct LevelState
     bool isDebugBuild = false;
 };
 
-LevelState& GetLevelState();
+PlayerLevelState& GetLevelState();
 
-void AddToDontDestroyOnLoad(int instanceID);
+class Object;
+
+// Keeps the object (and what it strongly references) over the next level
+// changes: its instance id (0 for null) joins the kept list, duplicates and all.
+void DontDestroyOnLoad(Object* object);
 // Empties the kept objects, sets the loaded index and forgets both names.
 void ResetLevelState(int loadedLevel);
+// Index of the loaded level in the build's list (-1: by name, or none yet).
+int GetLoadedLevelIndex();
 // The build's name of the loaded level; for a level loaded by name, that
 // name; else "".
 std::string GetLoadedLevelName();

@@ -1,0 +1,48 @@
+// The common base of the game's components: no state of its own, only the
+// static helpers every game script uses (debug-build logging, localised text
+// with arguments, a pulsing value for blinking widgets).
+using NuvraEngine;
+
+public class BehaviourBase : MonoBehaviour
+{
+    private const string NullText = "null";
+    private static int debugBuild = -1;
+
+    // Asked of the engine once. Outside the engine (the game's own tests
+    // under plain mono) there is no build to ask, and nothing is logged.
+    private static bool IsDebugBuild()
+    {
+        if (debugBuild < 0)
+        {
+            try { debugBuild = Debug.isDebugBuild ? 1 : 0; }
+            catch (System.MissingMethodException) { debugBuild = 0; }
+        }
+        return debugBuild == 1;
+    }
+
+    // Writes the object's text to the engine log, in debug builds only; in
+    // release builds the text is not even made.
+    public static void DebugLog(object message)
+    {
+        if (!IsDebugBuild()) return;
+        Debug.Log(message == null ? NullText : message.ToString());
+    }
+
+    // One line of the on-screen debug log, in debug builds only.
+    public static void DebugLogFormat(object message)
+    {
+        if (!IsDebugBuild()) return;
+        UIDebugLog.Log(message == null ? NullText : message.ToString());
+    }
+
+    public static string GetText(string key, params object[] args)
+    {
+        return TextTableManager.GetInstance().GetTextWithArgs(key, args);
+    }
+
+    // 0.5 + 0.5 sin(t): moves between 0 and 1 with a period of 2 pi seconds.
+    public static float PulseValue()
+    {
+        return 0.5f + 0.5f * Mathf.Sin(Time.time);
+    }
+}

@@ -1,0 +1,229 @@
+// JSON text into plain values: objects become string-keyed dictionaries,
+// arrays lists, strings texts, numbers 64-bit integers or doubles, true and
+// false booleans, null null. A small recursive-descent reader with one
+// character of look-ahead; malformed input never throws, the part that
+// cannot be read answers null, and so does the object or array around it.
+using System;
+using System.Collections.Generic;
+using System.Globalization;
+using System.IO;
+using System.Text;
+
+public static class Json
+{
+    public static object Deserialize(string text)
+    {
+        if (text == null) return null;
+        return JsonParser.Parse(text);
+    }
+}
+
+public enum JsonToken
+{
+    None = 0,
+    ObjectOpen = 1,
+    ObjectClose = 2,
+    ArrayOpen = 3,
+    ArrayClose = 4,
+    Colon = 5,
+    Comma = 6,
+    String = 7,
+    Number = 8,
+    True = 9,
+    False = 10,
+    Null = 11,
+}
+
+public class JsonParser : IDisposable
+{
+    private const string Whitespace = " \t\n\r";
+    private const string WordBreak = " \t\n\r{}[],:\"";
+    // Nesting deeper than this reads as null, so a hostile text cannot
+    // exhaust the stack.
+    private const int MaxDepth = 512;
+
+    private static Dictionary<string, int> literals;
+
+    private StringReader reader;
+    private int depth;
+    // Set when the nesting limit was passed: the whole text reads as null.
+    private bool tooDeep;
+
+    private JsonParser(string text)
+    {
+        reader = new StringReader(text);
+    }
+
+    public static object Parse(string text)
+    {
+        using (JsonParser parser = new JsonParser(text))
+        {
+            object value = parser.ParseValue();
+            return parser.tooDeep ? null : value;
+        }
+    }
+
+    public virtual void Dispose()
+    {
+        if (reader != null) reader.Dispose();
+        reader = null;
+    }
+
+    private static Dictionary<string, int> Literals()
+    {
+        if (literals == null)
+            literals = new Dictionary<string, int> { { "false", 0 }, { "true", 1 }, { "null", 2 } };
+        return literals;
+    }
+
+    private int PeekChar() { return reader.Peek(); }
+
+    private int NextChar() { return reader.Read(); }
+
+    private void EatWhitespace()
+    {
+        while (PeekChar() != -1 && Whitespace.IndexOf((char)PeekChar()) >= 0)
+            NextChar();
+    }
+
+    private string NextWord()
+    {
+        StringBuilder word = new StringBuilder();
+        while (PeekChar() != -1 && WordBreak.IndexOf((char)PeekChar()) < 0)
+            word.Append((char)NextChar());
+        return word.ToString();
+    }
+
+    private JsonToken NextToken()
+    {
+        EatWhitespace();
+        int c = PeekChar();
+        if (c == -1) return JsonToken.None;
+        switch ((char)c)
+        {
+            case '{': return JsonToken.ObjectOpen;
+            case '}': NextChar(); return JsonToken.ObjectClose;
+            case '[': return JsonToken.ArrayOpen;
+            case ']': NextChar(); return JsonToken.ArrayClose;
+            case ',': NextChar(); return JsonToken.Comma;
+            case '"': return JsonToken.String;
+            case ':': return JsonToken.Colon;
+        }
+        if (c == '-' || (c >= '0' && c <= '9')) return JsonToken.Number;
+        int literal;
+        if (!Literals().TryGetValue(NextWord(), out literal)) return JsonToken.None;
+        return literal == 0 ? JsonToken.False : literal == 1 ? JsonToken.True : JsonToken.Null;
+    }
+
+    private object ParseValue() { return ParseByToken(NextToken()); }
+
+    private object ParseByToken(JsonToken token)
+    {
+        switch (token)
+        {
+            case JsonToken.String: return ParseString();
+            case JsonToken.Number: return ParseNumber();
+            case JsonToken.ObjectOpen: return Nested(true);
+            case JsonToken.ArrayOpen: return Nested(false);
+            case JsonToken.True: return true;
+            case JsonToken.False: return false;
+            default: return null;
+        }
+    }
+
+    private object Nested(bool isObject)
+    {
+        if (depth >= MaxDepth)
+        {
+            tooDeep = true;
+            return null;
+        }
+        depth++;
+        object value = isObject ? (object)ParseObject() : ParseArray();
+        depth--;
+        return value;
+    }
+
+    private Dictionary<string, object> ParseObject()
+    {
+        Dictionary<string, object> table = new Dictionary<string, object>();
+        NextChar();
+        while (true)
+        {
+            JsonToken token = NextToken();
+            if (token == JsonToken.None) return null;
+            if (token == JsonToken.Comma) continue;
+            if (token == JsonToken.ObjectClose) return table;
+            string key = token == JsonToken.String ? ParseString() : null;
+            if (key == null) return null;
+            if (NextToken() != JsonToken.Colon) return null;
+            NextChar();
+            table[key] = ParseValue();
+            if (tooDeep) return null;
+        }
+    }
+
+    private List<object> ParseArray()
+    {
+        List<object> array = new List<object>();
+        NextChar();
+        while (true)
+        {
+            JsonToken token = NextToken();
+            if (token == JsonToken.None) return null;
+            if (token == JsonToken.Comma) continue;
+            if (token == JsonToken.ArrayClose) return array;
+            array.Add(ParseByToken(token));
+            if (tooDeep) return null;
+        }
+    }
+
+    private string ParseString()
+    {
+        StringBuilder text = new StringBuilder();
+        NextChar();
+        while (true)
+        {
+            int c = NextChar();
+            if (c == -1 || c == '"') break;
+            if (c != '\\')
+            {
+                text.Append((char)c);
+                continue;
+            }
+            int escaped = NextChar();
+            if (escaped == -1) break;
+            switch ((char)escaped)
+            {
+                case '"':
+                case '\\':
+                case '/': text.Append((char)escaped); break;
+                case 'b': text.Append('\b'); break;
+                case 'f': text.Append('\f'); break;
+                case 'n': text.Append('\n'); break;
+                case 'r': text.Append('\r'); break;
+                case 't': text.Append('\t'); break;
+                case 'u':
+                    char[] hex = new char[4];
+                    int read = reader.Read(hex, 0, 4);
+                    int unit;
+                    if (read == 4 && int.TryParse(new string(hex), NumberStyles.AllowHexSpecifier, CultureInfo.InvariantCulture, out unit))
+                        text.Append((char)unit);
+                    break;
+            }
+        }
+        return text.ToString();
+    }
+
+    private object ParseNumber()
+    {
+        string word = NextWord();
+        if (word.IndexOf('.') < 0)
+        {
+            long whole;
+            return long.TryParse(word, NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out whole) ? whole : 0L;
+        }
+        double real;
+        return double.TryParse(word, NumberStyles.Float, CultureInfo.InvariantCulture, out real) ? real : 0.0;
+    }
+}

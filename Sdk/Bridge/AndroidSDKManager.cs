@@ -1,0 +1,372 @@
+// The game's one script component that talks to the native SDK: each method
+// calls one native entry point, and the native side answers later with a
+// JSON message {"head", "body"} sent to this object's OnGetMessage, which
+// stores what the answer carries and drives the next step of the start-up
+// chain: channel login, platform, application information, server list,
+// game-server login.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using System.Runtime.InteropServices;
+using NuvraEngine;
+
+public enum third_Part_Plantform
+{
+    None = 0,
+}
+
+// The game server the login gave and the platform user.
+public class PlatFormUserInfo
+{
+    public string loginUrl;
+    public string host;
+    public int port;
+    public string platformUserId;
+    public string kindText;
+
+    public PlatFormUserInfo(string loginUrl)
+    {
+        this.loginUrl = loginUrl;
+    }
+
+    // "host:port"; a text without a port part raises an index error after
+    // the host has been stored.
+    public void SetGameAddress(string address)
+    {
+        string[] parts = GameUtil.Split(address, ":");
+        host = parts[0];
+        port = GameUtil.ParseInt(parts[1]);
+    }
+}
+
+// What "get_app_info" tells of the application.
+public class AppInfo
+{
+    public string appId;
+    public string appName;
+    public string version;
+    public string platform;
+
+    public AppInfo(Dictionary<string, object> body)
+    {
+        appId = Text(body, "appId");
+        appName = Text(body, "appName");
+        version = Text(body, "version");
+        platform = Text(body, "platform");
+    }
+
+    private static string Text(Dictionary<string, object> body, string key)
+    {
+        object value;
+        return body != null && body.TryGetValue(key, out value) && value != null ? value.ToString() : null;
+    }
+}
+
+public class AndroidSDKManager : BehaviourBase
+{
+    public const string ObjectName = "AndroidSDKManager";
+    // The text-table key of the message shown when the game-server login fails.
+    public const string AuthFailedTextKey = "sdk_auth_failed";
+    // The native side ignores the text given to a new channel login.
+    public const string LoginText = "1";
+    // Heads the native side of this system never sends.
+    public const string LoginCancelledHead = "login_cancel";
+    public const string SoundOnHead = "sound_on";
+    public const string SoundOffHead = "sound_off";
+
+    public static AndroidSDKManager Instance;
+    public static Action<third_Part_Plantform> PlatformCallback;
+    public static Action<List<Json_ServerInfo>> ServerListCallback;
+    public static bool captureDone;
+
+    public List<Json_ServerInfo> servers = new List<Json_ServerInfo>();
+    public string platform;
+    public PlatFormUserInfo userInfo;
+    public AppInfo appInfo;
+    public bool loggedIn;
+    public third_Part_Plantform platformKind;
+
+    [DllImport("__Internal")] private static extern void _login(string text);
+    [DllImport("__Internal")] private static extern void _loginEx(string text, int number);
+    [DllImport("__Internal")] private static extern void _loginout();
+    [DllImport("__Internal")] private static extern void _enterSocial();
+    [DllImport("__Internal")] private static extern void _getPlatform();
+    [DllImport("__Internal")] private static extern void _getPlatformUserId();
+    [DllImport("__Internal")] private static extern void _getAppInfo();
+    [DllImport("__Internal")] private static extern void _getServerList();
+    [DllImport("__Internal")] private static extern void _loginServer(string serverId);
+    [DllImport("__Internal")] private static extern void _updateInfo();
+    [DllImport("__Internal")] private static extern void _gameStepInfo(string step);
+    [DllImport("__Internal")] private static extern void _pushNotification(string text, int seconds, int repeat);
+    [DllImport("__Internal")] private static extern void _cleanAllNotifi();
+    [DllImport("__Internal")] private static extern void _share(string text, int flags);
+    [DllImport("__Internal")] private static extern void _createRole();
+    [DllImport("__Internal")] private static extern void _enterGame();
+    [DllImport("__Internal")] private static extern void _extends(int number);
+
+    public void Awake()
+    {
+        DontDestroyOnLoad(gameObject);
+        Instance = this;
+    }
+
+    // ---- calls into the native SDK ----
+
+    private static void Guarded(Action call)
+    {
+        try { call(); }
+        catch (Exception e) { DebugLog(e); }
+    }
+
+    private static void Warned(Action call)
+    {
+        try { call(); }
+        catch (Exception e) { global::Log.Warn(e); }
+    }
+
+    public void Login(string text) { Guarded(() => _login(text)); }
+    public void LoginEx(string text, int number) { Guarded(() => _loginEx(text, number)); }
+
+    public void Logout()
+    {
+        loggedIn = false;
+        Guarded(() => _loginout());
+    }
+
+    public void EnterSocial() { _enterSocial(); }
+    public void GetPlatform() { Guarded(() => _getPlatform()); }
+    public void GetPlatformUserId() { Guarded(() => _getPlatformUserId()); }
+    public void GetAppInfo() { Guarded(() => _getAppInfo()); }
+    public void GetServerList() { Guarded(() => _getServerList()); }
+    public void LoginServer(string serverId) { Warned(() => _loginServer(serverId)); }
+    public void UpdateInfo() { Warned(() => _updateInfo()); }
+    public void GameStepInfo(int step) { Warned(() => _gameStepInfo(step.ToString())); }
+
+    public void PushNotification(string text, int delayMs, bool repeat)
+    {
+        Guarded(() => _pushNotification(text, delayMs / 1000, repeat ? 1 : 0));
+    }
+
+    public void CleanAllNotifications() { _cleanAllNotifi(); }
+    public void Share(string text, int flags) { Guarded(() => _share(text, flags)); }
+    public void CreateRole() { Guarded(() => _createRole()); }
+    public void EnterGame() { Guarded(() => _enterGame()); }
+    public void Extends(int number) { Guarded(() => _extends(number)); }
+
+    // Platform hooks of other channels; nothing to report on this one.
+    public void ReportRoleData(string a, string b, string c, string d, string e, string f, string g) { }
+    public void ReportServerData(string a, string b, string c, string d, string e) { }
+    public void OnBackKey() { }
+
+    // ---- the start-up chain ----
+
+    public void ShowMessage(string text)
+    {
+        MessageWindow.Show(text);
+        MaskWindow.Unlock();
+    }
+
+    public void RequestPlatform()
+    {
+        GameController.ReportGameStep(10);
+        GetPlatform();
+    }
+
+    public static void StartAfterLogin()
+    {
+        if (Instance == null || IsEditorOrDesktop(Application.platform))
+        {
+            if (ServerListCallback != null) ServerListCallback(null);
+            return;
+        }
+        Instance.RequestPlatform();
+    }
+
+    private static bool IsEditorOrDesktop(PlatformKind running)
+    {
+        return running == PlatformKind.OSXEditor || running == PlatformKind.WindowsEditor || running == PlatformKind.WindowsPlayer;
+    }
+
+    public void SendLocalMessage(string text) { OnGetMessage(text); }
+
+    public static string FirstOfPair(string text)
+    {
+        string[] parts = text.Split('|');
+        return parts.Length == 2 ? parts[0] : "";
+    }
+
+    private static string BodyText(Dictionary<string, object> message)
+    {
+        object body;
+        if (!message.TryGetValue("body", out body)) throw new KeyNotFoundException("body");
+        return body as string;
+    }
+
+    private static Dictionary<string, object> BodyObject(Dictionary<string, object> message)
+    {
+        string text = BodyText(message);
+        Dictionary<string, object> body = Json.Deserialize(text) as Dictionary<string, object>;
+        if (body == null) throw new FormatException("the message body is not an object");
+        return body;
+    }
+
+    public void OnGetMessage(string text)
+    {
+        DebugLog(text);
+        Dictionary<string, object> message = Json.Deserialize(text) as Dictionary<string, object>;
+        if (message == null) return; // not an object: nothing to act on
+        object headValue;
+        if (!message.TryGetValue("head", out headValue) || !(headValue is string)) return;
+        string head = (string)headValue;
+
+        if (head == "get_platform_success")
+        {
+            DebugLog(BodyText(message));
+            platform = BodyText(message);
+            if (PlatformCallback != null) PlatformCallback(platformKind);
+            GetAppInfo();
+        }
+        else if (head == "get_app_info")
+        {
+            GameController.ReportGameStep(11);
+            appInfo = new AppInfo(BodyObject(message));
+            GameController.ReportGameStep(12);
+            GetServerList();
+        }
+        else if (head == "get_server_list_sucess")
+        {
+            GameController.ReportGameStep(13);
+            Dictionary<string, object> body = BodyObject(message);
+            object value;
+            string resroot = body.TryGetValue("resroot", out value) && value != null ? value.ToString() : null;
+            if (!string.IsNullOrEmpty(resroot)) GameUtil.ResourceRoot = resroot;
+            servers = new List<Json_ServerInfo>();
+            List<object> list = body.TryGetValue("servers", out value) ? value as List<object> : null;
+            if (list != null)
+            {
+                foreach (object entry in list)
+                {
+                    Dictionary<string, object> server = entry as Dictionary<string, object>;
+                    if (server != null) servers.Add(new Json_ServerInfo(server));
+                }
+            }
+            SortServerList(servers);
+            if (ServerListCallback != null) ServerListCallback(servers);
+        }
+        else if (head == "auth_failed")
+        {
+            GameController.ReportGameStep(18);
+            ShowMessage(TextTableManager.GetInstance().GetText(AuthFailedTextKey));
+            Login(LoginText);
+        }
+        else if (head == "auth_sucess")
+        {
+            GameController.ReportGameStep(17);
+            object body;
+            message.TryGetValue("body", out body);
+            DebugLog(body);
+            loggedIn = true;
+            if (body == null)
+            {
+                DebugLog("auth_sucess without a body");
+                return;
+            }
+            MaskWindow.Lock();
+            Dictionary<string, object> auth = BodyObject(message);
+            userInfo = new PlatFormUserInfo(TextOf(auth, "loginurl"));
+            userInfo.SetGameAddress(TextOf(auth, "game_base_url"));
+            GameController.ReportGameStep(19);
+        }
+        else if (head == "get_platform_userid_success")
+        {
+            object body;
+            message.TryGetValue("body", out body);
+            if (body == null) DebugLog("get_platform_userid_success without a body");
+            if (userInfo != null) userInfo.platformUserId = body as string;
+        }
+        else if (head == "auth_logout")
+        {
+            if (GameController.instance != null) GameController.instance.ReturnToLoggedOut();
+        }
+        else if (head == "login_sucess")
+        {
+            DebugLog(head);
+            GameController.ReportGameStep(7);
+            StartAfterLogin();
+        }
+        else if (head == "login_failed")
+        {
+            GameController.ReportGameStep(8);
+            DebugLog(head);
+            Login(LoginText);
+        }
+        else if (head == LoginCancelledHead)
+        {
+            GameController.ReportGameStep(9);
+            DebugLog(head);
+            Login(LoginText);
+        }
+        else if (head == SoundOnHead || head == SoundOffHead)
+        {
+            SoundManager sound = SoundManager.GetInstance();
+            if (sound != null)
+            {
+                sound.SetSoundOn(head == SoundOnHead);
+                sound.SetMusicOn(head == SoundOnHead);
+            }
+        }
+        else if (head == "data_sucess")
+        {
+            string body = BodyText(message);
+            DebugLog(body);
+            UIDebugLog.Log(body);
+        }
+    }
+
+    private static string TextOf(Dictionary<string, object> table, string key)
+    {
+        object value;
+        return table.TryGetValue(key, out value) && value != null ? value.ToString() : null;
+    }
+
+    // Servers whose second group flag is set first, then those whose first
+    // flag is set, then the rest; each group by server id, highest first.
+    public static void SortServerList(List<Json_ServerInfo> list)
+    {
+        if (list == null || list.Count == 0) return;
+        List<Json_ServerInfo> first = new List<Json_ServerInfo>();
+        List<Json_ServerInfo> second = new List<Json_ServerInfo>();
+        List<Json_ServerInfo> third = new List<Json_ServerInfo>();
+        foreach (Json_ServerInfo server in list)
+        {
+            if (server.hotMark == Json_ServerInfo.FlagOn) first.Add(server);
+            else if (server.newMark == Json_ServerInfo.FlagOn) second.Add(server);
+            else third.Add(server);
+        }
+        SortByServerIdDescending(first);
+        SortByServerIdDescending(second);
+        SortByServerIdDescending(third);
+        list.Clear();
+        ListUtil.AddAll(list, first);
+        ListUtil.AddAll(list, second);
+        ListUtil.AddAll(list, third);
+    }
+
+    // A bubble sort: equal ids keep their order; ids that are not numbers
+    // count as 0.
+    public static void SortByServerIdDescending(List<Json_ServerInfo> list)
+    {
+        for (int i = 1; i < list.Count; i++)
+        {
+            for (int j = 0; j < list.Count - i; j++)
+            {
+                if (GameUtil.ParseInt(list[j].serverId) < GameUtil.ParseInt(list[j + 1].serverId))
+                {
+                    Json_ServerInfo swap = list[j];
+                    list[j] = list[j + 1];
+                    list[j + 1] = swap;
+                }
+            }
+        }
+    }
+}

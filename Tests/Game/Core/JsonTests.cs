@@ -1,0 +1,32 @@
+// The game's JSON reader: plain values out, null for whatever cannot be read.
+using System.Collections.Generic;
+using NUnit.Framework;
+
+[TestFixture]
+public class JsonTests
+{
+    [Test]
+    public void ValuesComeOutAsPlainTypes()
+    {
+        Dictionary<string, object> d = (Dictionary<string, object>)Json.Deserialize("{\"a\":1,\"b\":[true,null,2.5],\"c\":\"x\\u0041\\q\\n\",\"d\":-12}");
+        Assert.AreEqual(1L, d["a"]);
+        CollectionAssert.AreEqual(new object[] { true, null, 2.5 }, (List<object>)d["b"]);
+        Assert.AreEqual("xA\n", d["c"], "the escape of q is dropped");
+        Assert.AreEqual(-12L, d["d"]);
+        CollectionAssert.AreEqual(new object[] { 1L, 2L }, (List<object>)Json.Deserialize("[1,,2]"));
+        Assert.AreEqual(0L, Json.Deserialize("1e5"));
+        Assert.AreEqual(1500.0, Json.Deserialize("1.5e3"));
+        Assert.AreEqual(0L, Json.Deserialize("12abc"));
+        Assert.AreEqual("unterminated", Json.Deserialize("\"unterminated"));
+    }
+
+    [Test]
+    public void WhatCannotBeReadIsNull()
+    {
+        foreach (string text in new[] { null, "", "   ", "[1,2", "{\"a\":1", "{\"a\" 1}", "{1:2}", "nope", "{\"a\":[1,{\"b\":}" })
+            Assert.IsNull(Json.Deserialize(text), text ?? "(null)");
+        string deep = new string('[', 100000) + new string(']', 100000);
+        Assert.IsNull(Json.Deserialize(deep), "nesting beyond the limit reads as null instead of overflowing the stack");
+        Assert.IsNotNull(Json.Deserialize(new string('[', 100) + new string(']', 100)));
+    }
+}

@@ -1,0 +1,81 @@
+// The scripts' road through the real engine: the game's SDK component calls
+// the entry points by P/Invoke, the maker's SDK fetches the server list and
+// runs the updater against the loopback server over https, and the answers
+// come back as script messages until the game-server login gives an address.
+#include "Classes/Managed/ManagedRegistration.h"
+#include "Runtime/Bindings/PlayerPrefsStore.h"
+#include "PlatformKit/Bundle/PropertyList.h"
+#include "PlatformKit/Http/HttpConnection.h"
+#include "Sdk/Bridge/BVSdk.h"
+#include "Sdk/Bridge/SdkEntryPoints.h"
+#include "Tests/Classes/Support/RunShellMain.h"
+#include "Tests/Support/HttpFixture/HttpFixtureServer.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+HttpFixture::Reply Ok(std::string body)
+{
+    HttpFixture::Reply reply;
+    reply.body = std::move(body);
+    return reply;
+}
+} // namespace
+
+TEST(SdkPlayer, ScriptsReachTheGameServerAddressThroughTheMakersSdk)
+{
+    const char* buildDir = std::getenv("NUVRA_BUILD_DIR");
+    ASSERT_NE(buildDir, nullptr) << "NUVRA_BUILD_DIR is not set";
+    const fs::path root = fs::path(testing::TempDir()) / ("sdk-player-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    const fs::path bundle = root / "bundle";
+    fs::create_directories(bundle);
+    fs::copy(fs::path(buildDir) / "test-bundles/sdk/Data", bundle / "Data", fs::copy_options::recursive);
+
+    HttpFixture::Server server;
+    plat::HttpConnection::setExtraCertificateAuthorities(server.caFile());
+    const std::string body = "resource";
+    server.serve("GET", "/serverlist",
+                 Ok(nlohmann::json({{"version", "1.0|4"},
+                                       {"domain_url", server.httpsUrl("")},
+                                       {"ios_res_url", server.httpsUrl("/res/")},
+                                       {"data", {{{"sid", "5"}, {"centerurl", "/c/5"}}, {{"sid", "12"}, {"centerurl", "/c/12"}}}}})
+                           .dump()));
+    server.serve("GET", "/res/4/list.settings",
+                 Ok(std::string(32, 'i') + "|96ab4e163f4ee03aaa4d1051aa51d204|a/r.bin|8\n"));
+    server.serve("GET", "/res/4/a/r.bin", Ok(body));
+    server.serve("GET", "/c/12",
+                 Ok(nlohmann::json({{"status", 1},
+                                       {"data", {{"userid", "77"}, {"loginurl", "https://g/l?k=1"}, {"game_base_url", "127.0.0.1:4711"}}}})
+                           .dump()));
+
+    plat::Value info;
+    info.set("CFBundleShortVersionString", "1.0");
+    info.set("CFBundleIdentifier", "test.sdk");
+    ASSERT_TRUE(plat::WritePropertyListFile((bundle / "Info.plist").string(), info));
+    plat::Value sdk;
+    sdk.set("server_list_url", server.httpsUrl("/serverlist"));
+    sdk.set("platform", "ios");
+    ASSERT_TRUE(plat::WritePropertyListFile((bundle / "sdk-config.plist").string(), sdk));
+
+    InstallMakerSdk();
+    const int status = ShellTestSupport::RunShellMain({"player", "--headless", "--frames", "600", "--home",
+                                                       (root / "home").string(), "--bundle", bundle.string()});
+    BVSdk::destroyDefault();
+    SetSdkBridgeTarget(nullptr);
+    plat::HttpConnection::setExtraCertificateAuthorities("");
+    ASSERT_EQ(status, 0);
+
+    EXPECT_EQ(PlayerPrefsStore::GetString("SdkTest.Servers", "<none>"), "12,5");
+    EXPECT_EQ(PlayerPrefsStore::GetString("SdkTest.Root", "<none>"), (root / "home/Library/Caches/res/").string());
+    EXPECT_EQ(PlayerPrefsStore::GetString("SdkTest.Game", "<none>"), "127.0.0.1:4711");
+    EXPECT_TRUE(fs::exists(root / "home/Library/Caches/res/a/r.bin"));
+    fs::remove_all(root);
+}
