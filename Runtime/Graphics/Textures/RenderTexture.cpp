@@ -133,7 +133,7 @@ void RenderTexture::UnlinkFromList()
 
 bool RenderTexture::IsEnabled()
 {
-    return g_RenderTexturesEnabled && RTDevice() != nullptr;
+    return g_RenderTexturesEnabled && GetGraphicsCaps().maxRenderTextureSize > 0;
 }
 
 void RenderTexture::SetEnabled(bool enabled)
@@ -166,7 +166,7 @@ bool RenderTexture::UsesMips() const
 
 bool RenderTexture::Create()
 {
-    if (!IsEnabled())
+    if (!IsEnabled() || !RTDevice())
         return false;
     Release();
     GfxDeviceBase& device = *RTDevice();

@@ -59,7 +59,8 @@ public:
     void UnloadFromGfxDevice(bool) override {}
     void UploadToGfxDevice() override {}
 
-    // The device renders to textures and they are switched on.
+    // The device can render into textures (every GL ES device can) and the
+    // switch is on (the default).
     static bool IsEnabled();
     // Off first releases every render texture.
     static void SetEnabled(bool enabled);
