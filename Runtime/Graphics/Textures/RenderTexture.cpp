@@ -353,16 +353,8 @@ void RenderTexture::GrabPixels(int x, int y, int width, int height)
     RenderSurfaceHandle target = m_AntiAliasing >= 2 ? m_ResolvedColorHandle : m_ColorHandle;
     if (!target.IsValid())
         return;
-    if (x < 0)
-    {
-        width += x;
-        x = 0;
-    }
-    if (y < 0)
-    {
-        height += y;
-        y = 0;
-    }
+    ClipToOrigin(x, width);
+    ClipToOrigin(y, height);
     width = std::min(width, m_Width);
     height = std::min(height, m_Height);
     GfxDeviceBase& device = *RTDevice();

@@ -29,6 +29,16 @@ enum RenderTextureDepthFormat
     kDepthFormat24RT = 2,
 };
 
+// A read rectangle starting left of (below) 0 starts at 0, that much smaller.
+inline void ClipToOrigin(int& position, int& size)
+{
+    if (position < 0)
+    {
+        size += position;
+        position = 0;
+    }
+}
+
 bool IsDepthRTFormat(int format);
 bool IsFilterRestrictedRTFormat(int format);
 // Bytes per pixel of a render-texture format; 0 for unknown codes.

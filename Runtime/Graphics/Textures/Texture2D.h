@@ -161,6 +161,7 @@ public:
 
 protected:
     bool ExtractImageInternal(ImageReference* destination, bool bilinear, int imageIndex) const;
+    bool CanReadPixelOf(const char* call, int imageIndex) const;
     void FillUploadImageLevel(const TextureRepresentation& target, int imageIndex, int level, bool copy,
         bool bilinear) const;
     void InitTextureInternal(int width, int height, int format, int bytesPerImage, uint8_t* data, int flags,

@@ -69,15 +69,21 @@ void Texture2D::SetPixel(int imageIndex, int x, int y, const ColorRGBA& colour)
         ErrorStringObject("Unable to retrieve image reference", GetInstanceID());
 }
 
-ColorRGBA Texture2D::GetPixel(int imageIndex, int x, int y) const
+// The readability and image-index checks of the single-pixel reads.
+bool Texture2D::CanReadPixelOf(const char* call, int imageIndex) const
 {
     if (!CheckReadable())
+        return false;
+    if (imageIndex >= 0 && imageIndex < m_ImageCount)
+        return true;
+    ErrorStringObject(UndefinedImage(call, m_ImageCount), GetInstanceID());
+    return false;
+}
+
+ColorRGBA Texture2D::GetPixel(int imageIndex, int x, int y) const
+{
+    if (!CanReadPixelOf("GetPixel", imageIndex))
         return kWhite;
-    if (imageIndex < 0 || imageIndex >= m_ImageCount)
-    {
-        ErrorStringObject(UndefinedImage("GetPixel", m_ImageCount), GetInstanceID());
-        return kWhite;
-    }
     ColorRGBA32 c;
     GetImagePixel32(c, m_TexData + size_t(imageIndex) * size_t(m_CompleteImageSize), m_Width, m_Height,
         m_TextureFormat, m_TextureSettings.m_WrapMode, x, y);
@@ -86,13 +92,8 @@ ColorRGBA Texture2D::GetPixel(int imageIndex, int x, int y) const
 
 ColorRGBA Texture2D::GetPixelBilinear(int imageIndex, float u, float v) const
 {
-    if (!CheckReadable())
+    if (!CanReadPixelOf("GetPixelBilinear", imageIndex))
         return kWhite;
-    if (imageIndex < 0 || imageIndex >= m_ImageCount)
-    {
-        ErrorStringObject(UndefinedImage("GetPixelBilinear", m_ImageCount), GetInstanceID());
-        return kWhite;
-    }
     ColorRGBA c;
     GetImagePixelBilinear(c, m_TexData + size_t(imageIndex) * size_t(m_CompleteImageSize), m_Width, m_Height,
         m_TextureFormat, m_TextureSettings.m_WrapMode, u, v);
@@ -227,16 +228,8 @@ void Texture2D::ReadPixels(int imageIndex, int x, int y, int width, int height, 
             x = int(float(x) + manager->GetWindowRect().x);
             y = int(float(y) + manager->GetWindowRect().y);
         }
-    if (x < 0)
-    {
-        width += x;
-        x = 0;
-    }
-    if (y < 0)
-    {
-        height += y;
-        y = 0;
-    }
+    ClipToOrigin(x, width);
+    ClipToOrigin(y, height);
     width = std::min(width, GetDataWidth() - destX);
     height = std::min(height, GetDataHeight() - destY);
     // A rectangle clipped away entirely reads nothing.
