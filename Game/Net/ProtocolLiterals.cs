@@ -629,4 +629,39 @@ public static class ProtocolLiterals
     public const string AmountTextId = "reply_amount";
     public const string WaitHoursTextId = "reply_wait_hours";
     public const string ReplyLinePrefix = "reply: ";
+
+    // Arena state, bracket and audition.
+    public const string ArenaStateCommand = "arena_state";
+    public const string ArenaBracketCommand = "arena_bracket";
+    public const string ArenaAuditionInfoCommand = "arena_audition";
+    public const string ArenaAuditionRefreshCommand = "arena_audition_refresh";
+    public const string ArenaAuditionReloadCommand = "arena_audition_reload";
+    public const string ArenaAuditionCheckCommand = "arena_audition_check";
+    public const string ArenaAuditionConfirmCommand = "arena_audition_confirm";
+    public const string ArenaAuditionPickCommand = "arena_audition_pick";
+    public const string ArenaEmptySlot = "empty";
+    public const string ArenaFillerMarker = "filler";
+    public const string ArenaFillerNamePrefix = "arena_filler_";
+
+    // Exchange offers, player status and reports.
+    public const string ExchangeCommand = "exchange";
+    public const string ExchangeExtraCommand = "exchange_extra";
+    public const string ExchangeListCommand = "exchange_list";
+    public const string PlayerStatusCommand = "player_status";
+    public const string PlainSignalCommand = "signal";
+    public const string LoginReportCommand = "login_report";
+    public const string ReportIdKey = "report_id";
+    public const string ReportNoteKey = "report_note";
+    public const string ReportNoneKey = "report_none";
+    public const string NoneLiteral = "none";
+
+    // Mail.
+    public const string MailListCommand = "mail_list";
+    public const string MailReadCommand = "mail_read";
+    public const string MailDeleteCommand = "mail_delete";
+    public const string MailTakeCommand = "mail_take";
+    public const string MailDeleteAllCommand = "mail_delete_all";
+    public const string MailTakeAllCommand = "mail_take_all";
+    public const string MailboxEmptyStatus = "mailbox_empty";
+    public const string MailboxEmptyTextId = "mail_box_empty";
 }

@@ -185,7 +185,10 @@ request_keys() ->
       'CardTrainingTimeCommand' => ['TrainingKeyA', 'TrainingKeyB', 'TrainingModeKey', 'TrainingSlotKey'],
       'UsePropCommand' => ['IdKey', 'CountKey'],
       'ItemControlCommandA' => ['ItemValueKey'], 'ItemControlCommandB' => ['ItemValueKey'],
-      'IdNumberCommand' => ['IdKey'], 'VipGiftCommand' => ['LevelKey']}.
+      'IdNumberCommand' => ['IdKey'], 'VipGiftCommand' => ['LevelKey'],
+      'ArenaAuditionConfirmCommand' => ['IdKey'], 'ArenaAuditionPickCommand' => ['ValueKey'],
+      'ExchangeCommand' => ['IdKey', 'CountKey'], 'ExchangeExtraCommand' => ['IdKey', 'ValueKey', 'CountKey'],
+      'MailReadCommand' => ['IdKey'], 'MailDeleteCommand' => ['IdKey'], 'MailTakeCommand' => ['IdKey']}.
 
 request_pairs(CmdRole, Values) ->
     Keys = maps:get(CmdRole, request_keys(), []),

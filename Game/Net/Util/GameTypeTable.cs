@@ -37,6 +37,7 @@ public static class GameTypeTable
         TypeFactory.Register<ExchangeManager>();
         TypeFactory.Register<NoticeDataManager>();
         TypeFactory.Register<NoticeTimeCheck>();
+        TypeFactory.Register<ArenaManager>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();
@@ -128,5 +129,24 @@ public static class GameTypeTable
         TypeFactory.Register<GuildDonatePort>();
         TypeFactory.Register<GuildQuitPort>();
         TypeFactory.Register<GuildMijingAllocationListPort>();
+        TypeFactory.Register<ArenaStatePort>();
+        TypeFactory.Register<ArenaBracketPort>();
+        TypeFactory.Register<ArenaAuditionInfoPort>();
+        TypeFactory.Register<ArenaAuditionRefreshPort>();
+        TypeFactory.Register<ArenaAuditionReloadPort>();
+        TypeFactory.Register<ArenaAuditionCheckPort>();
+        TypeFactory.Register<ArenaAuditionConfirmPort>();
+        TypeFactory.Register<ArenaAuditionPickPort>();
+        TypeFactory.Register<StoreExchangePort>();
+        TypeFactory.Register<ExchangeListPort>();
+        TypeFactory.Register<PlayerStatusPort>();
+        TypeFactory.Register<PlainSignalPort>();
+        TypeFactory.Register<LoginReportPort>();
+        TypeFactory.Register<MailListPort>();
+        TypeFactory.Register<MailReadPort>();
+        TypeFactory.Register<MailDeletePort>();
+        TypeFactory.Register<MailTakeAttachmentPort>();
+        TypeFactory.Register<MailDeleteAllPort>();
+        TypeFactory.Register<MailTakeAllPort>();
     }
 }

@@ -76,6 +76,9 @@ public class RequestKeysTests
         new object[] { "{request, 'BeastSummonCountCommand', [9]}", (Action)delegate { P<BeastSummonCountPort>().Access(9, null); } },
         new object[] { "{request, 'CardTrainingTimeCommand', [1, \"c1\", 1, 4]}", (Action)delegate { P<CardTrainingTimePort>().Access(null, 1, "c1", 2, 3); } },
         new object[] { "{request, 'UsePropCommand', [71001, 2]}", (Action)delegate { P<UsePropPort>().Access(71001, 2, null); } },
+        new object[] { "{request, 'ArenaAuditionConfirmCommand', [\"12\"]}", (Action)delegate { P<ArenaAuditionConfirmPort>().Access(12, null); } },
+        new object[] { "{request, 'ArenaAuditionPickCommand', [\"3\"]}", (Action)delegate { P<ArenaAuditionPickPort>().Access(3, null); } },
+        new object[] { "{request, 'ArenaAuditionCheckCommand', []}", (Action)delegate { P<ArenaAuditionCheckPort>().Access(null); } },
     };
 
     [Test]
