@@ -19,6 +19,16 @@
 
 namespace fs = std::filesystem;
 
+namespace
+{
+HttpFixture::Reply Ok(std::string body)
+{
+    HttpFixture::Reply reply;
+    reply.body = std::move(body);
+    return reply;
+}
+} // namespace
+
 TEST(SdkPlayer, ScriptsReachTheGameServerAddressThroughTheMakersSdk)
 {
     const char* buildDir = std::getenv("NUVRA_BUILD_DIR");
@@ -33,18 +43,18 @@ TEST(SdkPlayer, ScriptsReachTheGameServerAddressThroughTheMakersSdk)
     plat::HttpConnection::setExtraCertificateAuthorities(server.caFile());
     const std::string body = "resource";
     server.serve("GET", "/serverlist",
-                 {200, nlohmann::json({{"version", "1.0|4"},
+                 Ok(nlohmann::json({{"version", "1.0|4"},
                                        {"domain_url", server.httpsUrl("")},
                                        {"ios_res_url", server.httpsUrl("/res/")},
                                        {"data", {{{"sid", "5"}, {"centerurl", "/c/5"}}, {{"sid", "12"}, {"centerurl", "/c/12"}}}}})
-                           .dump()});
+                           .dump()));
     server.serve("GET", "/res/4/list.settings",
-                 {200, std::string(32, 'i') + "|96ab4e163f4ee03aaa4d1051aa51d204|a/r.bin|8\n"});
-    server.serve("GET", "/res/4/a/r.bin", {200, body});
+                 Ok(std::string(32, 'i') + "|96ab4e163f4ee03aaa4d1051aa51d204|a/r.bin|8\n"));
+    server.serve("GET", "/res/4/a/r.bin", Ok(body));
     server.serve("GET", "/c/12",
-                 {200, nlohmann::json({{"status", 1},
+                 Ok(nlohmann::json({{"status", 1},
                                        {"data", {{"userid", "77"}, {"loginurl", "https://g/l?k=1"}, {"game_base_url", "127.0.0.1:4711"}}}})
-                           .dump()});
+                           .dump()));
 
     plat::Value info;
     info.set("CFBundleShortVersionString", "1.0");

@@ -182,6 +182,41 @@ namespace ScriptFieldSerializationTestsDetail
         EXPECT_EQ(WriteFields(*copy), expected);
     }
 
+    TEST_F(ScriptFieldTest, EngineStructsAreStoredAsTheirFloatsAndMaskBits)
+    {
+        MonoBehaviour* behaviour = NewScript("EngineStructs");
+        Invoke(*behaviour, "Fill");
+        Bytes expected;
+        for (int value : { 1, 2, 3, 4, 1, 2, 3, 1, 2, 3 })
+            AppendFloat(expected, static_cast<float>(value));
+        AppendInt32(expected, 0x55);
+        AppendInt32(expected, 1);
+        for (int value : { 5, 6, 7, 8 })
+            AppendFloat(expected, static_cast<float>(value));
+        EXPECT_EQ(WriteFields(*behaviour), expected);
+        MonoBehaviour* copy = NewScript("EngineStructs");
+        ReadResult result = ReadFields(*copy, expected);
+        EXPECT_FALSE(result.error);
+        EXPECT_EQ(WriteFields(*copy), expected);
+
+        TypeTree tree = TreeOf(*behaviour);
+        struct Expected
+        {
+            const char* path;
+            const char* type;
+            int version;
+        };
+        for (const Expected& entry : { Expected { "area", "Rectf", 2 }, Expected { "area.height", "float", 1 },
+                 Expected { "box", "AABB", 1 }, Expected { "box.m_Extent", "Vector3f", 1 }, Expected { "mask", "BitField", 2 },
+                 Expected { "mask.m_Bits", "unsigned int", 1 }, Expected { "areas.Array.data", "Rectf", 2 } })
+        {
+            const TypeTree* node = FindTypeTreeNodeByPath(tree, entry.path);
+            ASSERT_NE(node, nullptr) << entry.path;
+            EXPECT_EQ(node->m_Type, entry.type) << entry.path;
+            EXPECT_EQ(node->m_Version, entry.version) << entry.path;
+        }
+    }
+
     TEST_F(ScriptFieldTest, StoredStringEndsAtItsFirstNulAndBadUtf8ReadsEmpty)
     {
         MonoBehaviour* behaviour = NewScript("Golden");

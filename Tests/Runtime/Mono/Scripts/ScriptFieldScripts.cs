@@ -216,6 +216,24 @@ namespace NuvraFieldTests
         public Transform single;
     }
 
+    // The engine structs stored as plain values.
+    public class EngineStructs : MonoBehaviour
+    {
+        public Rect area;
+        public Bounds box;
+        public LayerMask mask;
+        public Rect[] areas;
+
+        public void Fill()
+        {
+            area = new Rect(1, 2, 3, 4);
+            // Centre (1, 2, 3), size (2, 4, 6): extents (1, 2, 3).
+            box = new Bounds(new Vector3(1, 2, 3), new Vector3(2, 4, 6));
+            mask = 0x55;
+            areas = new Rect[] { new Rect(5, 6, 7, 8) };
+        }
+    }
+
     // Stored references of another class than the field's.
     public class Typed : MonoBehaviour
     {
