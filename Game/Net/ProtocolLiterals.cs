@@ -664,4 +664,41 @@ public static class ProtocolLiterals
     public const string MailTakeAllCommand = "mail_take_all";
     public const string MailboxEmptyStatus = "mailbox_empty";
     public const string MailboxEmptyTextId = "mail_box_empty";
+
+    // Friends.
+    public const string UidKey = "uid";
+    public const string SearchKey = "search";
+    public const string FriendOverviewCommand = "friend_overview";
+    public const string FriendAddCommand = "friend_add";
+    public const string FriendAskCommand = "friend_ask";
+    public const string FriendAnswerCommand = "friend_answer";
+    public const string FriendRecommendCommand = "friend_recommend";
+    public const string FriendSearchCommand = "friend_search";
+    public const string FriendRequestListCommand = "friend_requests";
+    public const string FriendStatus1 = "friend_is_friend";
+    public const string FriendStatus2 = "friend_no_player";
+    public const string FriendStatus3 = "friend_asked_before";
+    public const string FriendStatus4 = "friend_own";
+    public const string FriendStatus5 = "friend_full";
+    public const string FriendStatus6 = "friend_other_full";
+    public const string FriendStatus7 = "friend_request_gone";
+    public const string FriendStatus8 = "friend_too_often";
+    public const string FriendStatus9 = "friend_search_empty";
+    public const string FriendStatus10 = "friend_search_busy";
+    public const string FriendStatus11 = "friend_search_none";
+    public const string FriendAddedTextId = "friend_line_added";
+    public const string FriendLine2TextId = "friend_line_is_friend";
+    public const string FriendLine3TextId = "friend_line_no_player";
+    public const string FriendAskedTextId = "friend_line_asked";
+    public const string FriendLine5TextId = "friend_line_not_found";
+    public const string FriendLine6TextId = "friend_line_asked_before";
+    public const string FriendLine7TextId = "friend_line_own";
+    public const string FriendLine9TextId = "friend_line_other_full";
+    public const string FriendAcceptedTextId = "friend_line_accepted";
+    public const string FriendLine11TextId = "friend_line_try_later";
+    public const string FriendLine12TextId = "friend_line_none_found";
+
+    // Gift boxes and the astrolabe.
+    public const string GiftBoxOpenCommand = "gift_box_open";
+    public const string AstrolabeLightCommand = "astrolabe_light";
 }

@@ -188,7 +188,10 @@ request_keys() ->
       'IdNumberCommand' => ['IdKey'], 'VipGiftCommand' => ['LevelKey'],
       'ArenaAuditionConfirmCommand' => ['IdKey'], 'ArenaAuditionPickCommand' => ['ValueKey'],
       'ExchangeCommand' => ['IdKey', 'CountKey'], 'ExchangeExtraCommand' => ['IdKey', 'ValueKey', 'CountKey'],
-      'MailReadCommand' => ['IdKey'], 'MailDeleteCommand' => ['IdKey'], 'MailTakeCommand' => ['IdKey']}.
+      'MailReadCommand' => ['IdKey'], 'MailDeleteCommand' => ['IdKey'], 'MailTakeCommand' => ['IdKey'],
+      'FriendAddCommand' => ['UidKey'], 'FriendAskCommand' => ['UidKey'], 'FriendAnswerCommand' => ['UidKey', 'KindKey'],
+      'FriendSearchCommand' => ['KindKey', 'SearchKey'],
+      'GiftBoxOpenCommand' => ['UidKey'], 'AstrolabeLightCommand' => ['MissionIdKey']}.
 
 request_pairs(CmdRole, Values) ->
     Keys = maps:get(CmdRole, request_keys(), []),

@@ -148,5 +148,8 @@ public static class GameTypeTable
         TypeFactory.Register<MailTakeAttachmentPort>();
         TypeFactory.Register<MailDeleteAllPort>();
         TypeFactory.Register<MailTakeAllPort>();
+        TypeFactory.Register<FriendPort>();
+        TypeFactory.Register<GiftBoxOpenPort>();
+        TypeFactory.Register<AstrolabePort>();
     }
 }

@@ -79,6 +79,13 @@ public class RequestKeysTests
         new object[] { "{request, 'ArenaAuditionConfirmCommand', [\"12\"]}", (Action)delegate { P<ArenaAuditionConfirmPort>().Access(12, null); } },
         new object[] { "{request, 'ArenaAuditionPickCommand', [\"3\"]}", (Action)delegate { P<ArenaAuditionPickPort>().Access(3, null); } },
         new object[] { "{request, 'ArenaAuditionCheckCommand', []}", (Action)delegate { P<ArenaAuditionCheckPort>().Access(null); } },
+        new object[] { "{request, 'FriendAnswerCommand', [\"r1\", 1]}", (Action)delegate { P<FriendPort>().AccessAccept(new FriendInfo("r1", "", "", 0, 0, "", 0), null); } },
+        new object[] { "{request, 'FriendAnswerCommand', [\"r2\", 2]}", (Action)delegate { P<FriendPort>().AccessRefuse("r2", null); } },
+        new object[] { "{request, 'FriendAddCommand', [\"u1\"]}", (Action)delegate { P<FriendPort>().AccessAdd("u1", null); } },
+        new object[] { "{request, 'MailDeleteCommand', [\"m1\"]}", (Action)delegate { P<MailDeletePort>().Access("m1", null); } },
+        new object[] { "{request, 'MailReadCommand', [\"m2\"]}", (Action)delegate { P<MailReadPort>().Access("m2", null); } },
+        new object[] { "{request, 'GiftBoxOpenCommand', [\"g7\"]}", (Action)delegate { P<GiftBoxOpenPort>().Access(null, "g7"); } },
+        new object[] { "{request, 'AstrolabeLightCommand', [12]}", (Action)delegate { P<AstrolabePort>().Access(12, null); } },
     };
 
     [Test]
