@@ -701,4 +701,12 @@ public static class ProtocolLiterals
     // Gift boxes and the astrolabe.
     public const string GiftBoxOpenCommand = "gift_box_open";
     public const string AstrolabeLightCommand = "astrolabe_light";
+
+    // Time-limited activities.
+    public const string TimeActivityProgressCommand = "time_activity_progress";
+    public const string TimeActivityStateCommand = "time_activity_state";
+    public const string TimeActivityAwardCommand = "time_activity_award";
+    public const string TimeActivityChoiceCommand = "time_activity_choice";
+    public const string ChoiceKey = "choice";
+    public const string ClaimLimitStatus = "claim_limit";
 }

@@ -191,7 +191,9 @@ request_keys() ->
       'MailReadCommand' => ['IdKey'], 'MailDeleteCommand' => ['IdKey'], 'MailTakeCommand' => ['IdKey'],
       'FriendAddCommand' => ['UidKey'], 'FriendAskCommand' => ['UidKey'], 'FriendAnswerCommand' => ['UidKey', 'KindKey'],
       'FriendSearchCommand' => ['KindKey', 'SearchKey'],
-      'GiftBoxOpenCommand' => ['UidKey'], 'AstrolabeLightCommand' => ['MissionIdKey']}.
+      'GiftBoxOpenCommand' => ['UidKey'], 'AstrolabeLightCommand' => ['MissionIdKey'],
+      'TimeActivityStateCommand' => ['IdKey'], 'TimeActivityAwardCommand' => ['IdKey'],
+      'TimeActivityChoiceCommand' => ['IdKey', 'ChoiceKey']}.
 
 request_pairs(CmdRole, Values) ->
     Keys = maps:get(CmdRole, request_keys(), []),

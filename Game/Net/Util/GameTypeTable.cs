@@ -151,5 +151,9 @@ public static class GameTypeTable
         TypeFactory.Register<FriendPort>();
         TypeFactory.Register<GiftBoxOpenPort>();
         TypeFactory.Register<AstrolabePort>();
+        TypeFactory.Register<TimeActivityProgressPort>();
+        TypeFactory.Register<TimeActivityStatePort>();
+        TypeFactory.Register<TimeActivityAwardPort>();
+        TypeFactory.Register<TimeActivityChoicePort>();
     }
 }
