@@ -709,4 +709,43 @@ public static class ProtocolLiterals
     public const string TimeActivityChoiceCommand = "time_activity_choice";
     public const string ChoiceKey = "choice";
     public const string ClaimLimitStatus = "claim_limit";
+
+    // Ladder requests and the player record.
+    public const string LadderEnterCommand = "ladder_enter";
+    public const string LadderRankRewardCommand = "ladder_rank_reward";
+    public const string LadderChestCommand = "ladder_chest";
+    public const string LadderToggleOnCommand = "ladder_on";
+    public const string LadderToggleOffCommand = "ladder_off";
+    public const string LadderTargetCommand = "ladder_target";
+    public const string LadderFightCommand = "ladder_fight";
+    public const string LadderBuyCommand = "ladder_buy";
+    public const string LadderCountCommand = "ladder_count";
+    public const string LadderSlotKey = "slot";
+    public const string LadderOpponentKey = "opponent";
+    public const string LadderBuyStatus1 = "ladder_buy_no_gem";
+    public const string LadderBuyStatus2 = "ladder_buy_limit";
+    public const string LadderBuyStatus3 = "ladder_buy_vip";
+    public const string LadderBuyLine1TextId = "ladder_buy_no_gem";
+    public const string LadderBuyLine2TextId = "ladder_buy_limit";
+    public const string LadderBuyLine3TextId = "ladder_buy_vip";
+    public const string LadderBuyLine4TextId = "ladder_buy_failed";
+    public const string PlayerCommand = "player";
+    public const string PlayerKey = "player_id";
+    public const string PlayerDetailKey = "detail";
+
+    // Player views and chat messages.
+    public const string ArenaPlayerCommand = "arena_player";
+    public const string ChatSendCommand = "chat_send";
+    public const string ChatChannelKey = "channel";
+    public const string ChatMessageKey = "message";
+    public const string ChatTargetKey = "target";
+    public const string ChatSenderKey = "sender";
+    public const string ChatLinkKeyA = "link_a";
+    public const string ChatLinkKeyB = "link_b";
+    public const string ChatStatus1 = "too_fast";
+    public const string ChatStatus2 = "chat_silenced";
+    public const string ChatStatus3 = "chat_no_target";
+    public const string ChatLine1TextId = "chat_too_fast";
+    public const string ChatLine2TextId = "chat_not_sent";
+    public const string ChatLine3TextId = "chat_server_busy";
 }

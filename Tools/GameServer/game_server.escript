@@ -193,7 +193,10 @@ request_keys() ->
       'FriendSearchCommand' => ['KindKey', 'SearchKey'],
       'GiftBoxOpenCommand' => ['UidKey'], 'AstrolabeLightCommand' => ['MissionIdKey'],
       'TimeActivityStateCommand' => ['IdKey'], 'TimeActivityAwardCommand' => ['IdKey'],
-      'TimeActivityChoiceCommand' => ['IdKey', 'ChoiceKey']}.
+      'TimeActivityChoiceCommand' => ['IdKey', 'ChoiceKey'],
+      'LadderChestCommand' => ['LadderSlotKey'], 'LadderTargetCommand' => ['IdKey'],
+      'LadderFightCommand' => ['LadderOpponentKey', 'IdKey', 'LadderSlotKey'], 'LadderBuyCommand' => ['CountKey'],
+      'PlayerCommand' => ['PlayerKey', 'PlayerDetailKey'], 'ArenaPlayerCommand' => ['IdKey']}.
 
 request_pairs(CmdRole, Values) ->
     Keys = maps:get(CmdRole, request_keys(), []),

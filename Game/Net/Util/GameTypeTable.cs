@@ -155,5 +155,17 @@ public static class GameTypeTable
         TypeFactory.Register<TimeActivityStatePort>();
         TypeFactory.Register<TimeActivityAwardPort>();
         TypeFactory.Register<TimeActivityChoicePort>();
+        TypeFactory.Register<LadderEnterPort>();
+        TypeFactory.Register<LadderRankRewardPort>();
+        TypeFactory.Register<LadderChestClaimPort>();
+        TypeFactory.Register<LadderTogglePort>();
+        TypeFactory.Register<LadderTargetPort>();
+        TypeFactory.Register<LadderFightPort>();
+        TypeFactory.Register<LadderBuyTimesPort>();
+        TypeFactory.Register<LadderCountPort>();
+        TypeFactory.Register<LadderPlayerDetailPort>();
+        TypeFactory.Register<PlayerQueryPort>();
+        TypeFactory.Register<ArenaPlayerInfoPort>();
+        TypeFactory.Register<ChatSendPort>();
     }
 }

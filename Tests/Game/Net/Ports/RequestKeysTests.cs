@@ -86,6 +86,11 @@ public class RequestKeysTests
         new object[] { "{request, 'MailReadCommand', [\"m2\"]}", (Action)delegate { P<MailReadPort>().Access("m2", null); } },
         new object[] { "{request, 'GiftBoxOpenCommand', [\"g7\"]}", (Action)delegate { P<GiftBoxOpenPort>().Access(null, "g7"); } },
         new object[] { "{request, 'AstrolabeLightCommand', [12]}", (Action)delegate { P<AstrolabePort>().Access(12, null); } },
+        new object[] { "{request, 'LadderFightCommand', [\"o1\", 2, 3]}", (Action)delegate { P<LadderFightPort>().Access(null, "o1", 2, 3); } },
+        new object[] { "{request, 'LadderChestCommand', [2]}", (Action)delegate { P<LadderChestClaimPort>().Access(2, null); } },
+        new object[] { "{request, 'LadderTargetCommand', [4]}", (Action)delegate { P<LadderTargetPort>().Access(4, null); } },
+        new object[] { "{request, 'LadderBuyCommand', [3]}", (Action)delegate { P<LadderBuyTimesPort>().Access(3, null); } },
+        new object[] { "{request, 'LadderToggleOnCommand', []}", (Action)delegate { P<LadderTogglePort>().Access(null, true); } },
     };
 
     [Test]
