@@ -748,4 +748,14 @@ public static class ProtocolLiterals
     public const string ChatLine1TextId = "chat_too_fast";
     public const string ChatLine2TextId = "chat_not_sent";
     public const string ChatLine3TextId = "chat_server_busy";
+
+    // Activity awards and the weekend event.
+    public const string FlagText = "1";
+    public const string CardGoneStatus = "card_gone";
+    public const string RefusedTextId = "request_refused";
+    public const string TimeActivityListCommand = "time_activity_list";
+    public const string HappySundayInfoCommand = "weekend_info";
+    public const string HappySundayClaimCommand = "weekend_claim";
+    public const string RewardKey = "reward";
+    public const string HappySundayLimitTextId = "weekend_claim_limit";
 }

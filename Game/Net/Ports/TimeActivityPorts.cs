@@ -56,7 +56,7 @@ public class TimeActivityStatePort : PortBase
 
 // A claim answers 1 on success, 2 at the claim limit and 3 otherwise; the
 // callback is used once.
-public abstract class TimeActivityClaimPort : PortBase
+public abstract class TimeActivityClaimBase : PortBase
 {
     public const int Claimed = 1;
     public const int AtLimit = 2;
@@ -79,7 +79,7 @@ public abstract class TimeActivityClaimPort : PortBase
     }
 }
 
-public class TimeActivityAwardPort : TimeActivityClaimPort
+public class TimeActivityAwardPort : TimeActivityClaimBase
 {
     public void Access(int activityId, Action<int> callback)
     {
@@ -93,7 +93,7 @@ public class TimeActivityAwardPort : TimeActivityClaimPort
     protected override void Mark(TimeActivityManager manager, int id) { manager.MarkDailyClaimed(id); }
 }
 
-public class TimeActivityChoicePort : TimeActivityClaimPort
+public class TimeActivityChoicePort : TimeActivityClaimBase
 {
     // The activity id stays here; the server is told the two values only.
     public void Access(int activityId, int valueA, int valueB, Action<int> callback)

@@ -167,5 +167,8 @@ public static class GameTypeTable
         TypeFactory.Register<PlayerQueryPort>();
         TypeFactory.Register<ArenaPlayerInfoPort>();
         TypeFactory.Register<ChatSendPort>();
+        TypeFactory.Register<TimeActivityListPort>();
+        TypeFactory.Register<HappySundayInfoPort>();
+        TypeFactory.Register<HappySundayClaimPort>();
     }
 }
