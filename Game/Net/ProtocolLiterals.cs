@@ -179,6 +179,7 @@ public static class ProtocolLiterals
     public const string GuideKey = "guide";
     public const string MissionListCommand = "mission_list";
     public const string WeekdayRewardCommand = "weekday_reward";
+    public const string InviteCodeCommand = "invite_code";
     public const string ChallengeTimesBuyCommand = "challenge_buy";
     public const string ChallengeKindKey = "challenge_kind";
     public const string TimedRecordCommand = "timed_record";

@@ -8,6 +8,10 @@ public static class GameTypeTable
         TypeFactory.Register<PlayerManager>();
         TypeFactory.Register<StorageManager>();
         TypeFactory.Register<RoleNameManager>();
+        TypeFactory.Register<BlockedWordManager>();
+        TypeFactory.Register<LevelupClaimManager>();
+        TypeFactory.Register<ReconnectTrigger>();
+        TypeFactory.Register<InviteCodeManager>();
         TypeFactory.Register<CardManager>();
         TypeFactory.Register<SkillManager>();
         TypeFactory.Register<EquipManager>();
@@ -48,6 +52,7 @@ public static class GameTypeTable
         TypeFactory.Register<GuideStepPort>();
         TypeFactory.Register<MissionListPort>();
         TypeFactory.Register<WeekdayRewardPort>();
+        TypeFactory.Register<InviteCodePort>();
         TypeFactory.Register<MissionProgressPort>();
         TypeFactory.Register<MissionInfoPort>();
         TypeFactory.Register<MissionDetailPort>();
