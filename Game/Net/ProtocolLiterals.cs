@@ -514,6 +514,13 @@ public static class ProtocolLiterals
     public const string FriendLogSeparator = " : ";
     public const string ShareKind1 = "share_first";
     public const string ShareKind2 = "share_second";
+
+    // The kinds of timed storage entries.
+    public const string TimedPropKind = "prop";
+    public const string TimedEquipKind = "equip";
+    public const string TimedCardKind = "card";
+    public const string TimedCardKind2 = "role";
+    public const string TimedStarSoulKind = "star_soul";
     public const string GuildActivityPushKey = "guild_activity";
     public const string GuildRankingPushKey = "guild_ranking";
     public const string GuildRankingClear = "guild_ranking_clear";

@@ -12,6 +12,7 @@ public static class GameTypeTable
         TypeFactory.Register<LevelupClaimManager>();
         TypeFactory.Register<ReconnectTrigger>();
         TypeFactory.Register<InviteCodeManager>();
+        TypeFactory.Register<TimedItemKinds>();
         TypeFactory.Register<CardManager>();
         TypeFactory.Register<SkillManager>();
         TypeFactory.Register<EquipManager>();
