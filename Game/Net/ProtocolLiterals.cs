@@ -180,6 +180,16 @@ public static class ProtocolLiterals
     public const string MissionListCommand = "mission_list";
     public const string WeekdayRewardCommand = "weekday_reward";
     public const string InviteCodeCommand = "invite_code";
+
+    // The growth fund: its three requests and the three kinds of info reply.
+    public const string GrowUpInfoCommand = "growup_info";
+    public const string GrowUpClaimCommand = "growup_claim";
+    public const string GrowUpBuyCommand = "growup_buy";
+    public const string GrowUpLevelKey = "level";
+    public const string GrowUpBuyArgKey = "text";
+    public const string GrowUpInfoKind1 = "growup_text1";
+    public const string GrowUpInfoKind2 = "growup_text2";
+    public const string GrowUpInfoKind3 = "growup_state";
     public const string ChallengeTimesBuyCommand = "challenge_buy";
     public const string ChallengeKindKey = "challenge_kind";
     public const string TimedRecordCommand = "timed_record";

@@ -13,6 +13,7 @@ public static class GameTypeTable
         TypeFactory.Register<ReconnectTrigger>();
         TypeFactory.Register<InviteCodeManager>();
         TypeFactory.Register<TimedItemKinds>();
+        TypeFactory.Register<GrowUpAwardManager>();
         TypeFactory.Register<CardManager>();
         TypeFactory.Register<SkillManager>();
         TypeFactory.Register<EquipManager>();
@@ -54,6 +55,7 @@ public static class GameTypeTable
         TypeFactory.Register<MissionListPort>();
         TypeFactory.Register<WeekdayRewardPort>();
         TypeFactory.Register<InviteCodePort>();
+        TypeFactory.Register<GrowUpAwardPort>();
         TypeFactory.Register<MissionProgressPort>();
         TypeFactory.Register<MissionInfoPort>();
         TypeFactory.Register<MissionDetailPort>();
