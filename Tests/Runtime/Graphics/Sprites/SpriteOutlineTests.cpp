@@ -1,9 +1,10 @@
 // Sprite outlines from real textures: traced paths and the tessellated mesh
 // checked by area, integer positions, winding and shared vertices (the
 // tessellator's triangle order is its own), holes kept or dropped, and the
-// empty and unreadable cases.
+// empty and unreadable cases; polygon paths edited and traced.
 #include "Runtime/Graphics/Sprites/SpriteOutline.h"
 
+#include "Runtime/Graphics/Sprites/Polygon2D.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -169,4 +170,37 @@ TEST_F(SpriteOutlineTest, ASinglePixelIsGrownIntoAPlusBeforeTracing)
     GenerateSpriteOutline(Request(dot, 1.0f), {&paths, nullptr, nullptr, nullptr, nullptr});
     ASSERT_EQ(paths.size(), 1u);
     EXPECT_GE(SignedArea(paths[0]), 5.0);
+}
+
+TEST_F(SpriteOutlineTest, PolygonPathsAreEditedAndTracedFromSprites)
+{
+    Polygon2D polygon;
+    ASSERT_EQ(polygon.GetPathCount(), 1);
+    EXPECT_EQ(polygon.GetPath(0).size(), 4u);
+    polygon.SetPathCount(3);
+    EXPECT_EQ(polygon.GetPath(0).size(), 4u);
+    EXPECT_TRUE(polygon.GetPath(2).empty());
+
+    Polygon2D empty;
+    empty.SetPathCount(0);
+    empty.SetPath(0, Polygon2D::Path{Vector2f(1.0f, 2.0f)});
+    EXPECT_EQ(empty.GetPathCount(), 1);
+    {
+        LogCapture log;
+        empty.SetPath(1, Polygon2D::Path{});
+        EXPECT_TRUE(log.Contains("Failed setting path. Index is out of bounds."));
+    }
+    EXPECT_EQ(empty.GetPath(0).size(), 1u);
+
+    Texture2D* t = Make(16, [](int x, int y) { return x >= 4 && x < 12 && y >= 4 && y < 12; });
+    Polygon2D plain, shifted;
+    plain.GenerateFromOutline(Request(t, 0.25f), Vector2f(0.0f, 0.0f));
+    shifted.GenerateFromOutline(Request(t, 0.25f), Vector2f(2.0f, 0.0f));
+    ASSERT_EQ(plain.GetPathCount(), 1);
+    ASSERT_EQ(shifted.GetPath(0).size(), plain.GetPath(0).size());
+    for (size_t i = 0; i < plain.GetPath(0).size(); ++i)
+    {
+        EXPECT_EQ(shifted.GetPath(0)[i].x, plain.GetPath(0)[i].x + 2.0f);
+        EXPECT_EQ(shifted.GetPath(0)[i].y, plain.GetPath(0)[i].y);
+    }
 }
