@@ -128,5 +128,7 @@ public static class GameTypeTable
         TypeFactory.Register<GuildDonatePort>();
         TypeFactory.Register<GuildQuitPort>();
         TypeFactory.Register<GuildMijingAllocationListPort>();
+        TypeFactory.Register<SortConditionManager>();
+        TypeFactory.Register<SortManager>();
     }
 }
