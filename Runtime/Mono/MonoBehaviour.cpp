@@ -3,6 +3,7 @@
 // built-in messages, each call followed by the alive test where the script
 // may have destroyed its own object.
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptRenderHooks.h"
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/MessageHandler.h"
@@ -133,6 +134,9 @@ namespace MonoBehaviourDetail
 void MonoBehaviour::InitializeClass()
 {
     GetMonoManagerHooks().releaseScriptInstances = &MonoBehaviourDetail::ReleaseAllScriptInstances;
+    g_ScriptRenderHooks.callOnRenderObject = [](Behaviour& behaviour) {
+        static_cast<MonoBehaviour&>(behaviour).CallOnRenderObject();
+    };
     GameObject::RegisterAllMessagesHandler(ClassID::MonoBehaviour, &MonoBehaviourDetail::HandleMessageCallback,
         &MonoBehaviourDetail::CanHandleMessageCallback);
     InitializeMonoBehaviourAnimationBinding();
@@ -142,6 +146,7 @@ void MonoBehaviour::InitializeClass()
 void MonoBehaviour::CleanupClass()
 {
     GetMonoManagerHooks().releaseScriptInstances = nullptr;
+    g_ScriptRenderHooks.callOnRenderObject = nullptr;
     CleanupMonoBehaviourAnimationBinding();
 }
 
@@ -427,7 +432,9 @@ void MonoBehaviour::AddToUpdateLists()
         GetFixedBehaviourManager().AddBehaviour(m_FixedUpdateNode, order);
     if (GetMethod(kMonoScriptLateUpdate) != nullptr && GetLateBehaviourManagerPtr() != nullptr)
         GetLateBehaviourManager().AddBehaviour(m_LateUpdateNode, order);
-    // The render and GUI managers do not exist yet; their nodes stay unlinked.
+    if (GetMethod(kMonoScriptRenderObject) != nullptr && g_ScriptRenderHooks.addOnRenderObject != nullptr)
+        g_ScriptRenderHooks.addOnRenderObject(m_RenderObjectNode);
+    // The GUI manager does not exist yet; its node stays unlinked.
 }
 
 void MonoBehaviour::AddToManager()

@@ -6,6 +6,8 @@
 #include "Runtime/Core/Utility/StringUtilities.h"
 
 #include <cerrno>
+#include <fstream>
+#include <sstream>
 #include <climits>
 #include <cstdlib>
 
@@ -481,6 +483,12 @@ namespace DataDescriptionDetail
                 ++m_Position;
                 return true;
             }
+            if (token.kind == Token::kWord && token.text == "file" && m_Position + 1 < m_Tokens.size() &&
+                m_Tokens[m_Position + 1].kind == Token::kString)
+            {
+                m_Position += 2;
+                return FileContents(m_Tokens[m_Position - 1], value);
+            }
             if (token.kind == Token::kWord)
             {
                 ++m_Position;
@@ -533,6 +541,27 @@ namespace DataDescriptionDetail
                 return true;
             }
             return Fail(token.line, "expected a value, found '" + token.text + "'");
+        }
+
+        // file "name": the bytes of a file next to the description, as a
+        // string. Only names inside the description's folder are taken (no
+        // absolute paths, no "..").
+        bool FileContents(const Token& name, DescriptionValue& value)
+        {
+            const std::string& relative = name.text;
+            if (relative.empty() || relative[0] == '/' || relative.find('\0') != std::string::npos ||
+                ("/" + relative + "/").find("/../") != std::string::npos)
+                return Fail(name.line, "file \"" + relative + "\" is not a name inside the description's folder");
+            const size_t slash = m_Out.fileName.rfind('/');
+            const std::string folder = slash == std::string::npos ? std::string() : m_Out.fileName.substr(0, slash + 1);
+            std::ifstream file(folder + relative, std::ios::binary);
+            if (!file)
+                return Fail(name.line, "cannot read file \"" + relative + "\"");
+            std::ostringstream bytes;
+            bytes << file.rdbuf();
+            value.kind = DescriptionValue::kString;
+            value.text = bytes.str();
+            return true;
         }
 
         // After '&': a path ID of this file, or an external's name or file

@@ -14,6 +14,8 @@
 //     m_Father = &shared:7        &name:n to path n of an external, null to none
 //     m_Name = "Main \"Camera\""  strings take \" \\ \n \t and \xHH escapes
 //   object 7 114 raw "2a000000 01"   stored bytes as given (any class ID)
+//     m_Script = file "Lit.shader"   a string from a file in the
+//                                    description's folder
 //     script float speed = 2.5    a script component's stored field, after
 //     script ref GameObject target = &3   the component's own ones, in the
 //     script int[] steps = [1, 2]  order given (type, name, value)
@@ -104,7 +106,8 @@ struct DataDescription
     std::vector<DescriptionObject> objects;      // in the order written
 };
 
-// Parses text; fileName is only used in messages. On the first error logs
+// Parses text; fileName names it in messages, and its folder is where
+// `file` values are read from. On the first error logs
 // "<fileName>:<line>: <what>" and returns false.
 bool ParseDataDescription(const std::string& text, const std::string& fileName, DataDescription& out);
 // The same over a file's contents.

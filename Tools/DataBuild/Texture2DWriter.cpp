@@ -1,5 +1,6 @@
 // Texture2D objects built from PNG files or compressed blocks.
 #include "Tools/DataBuild/Texture2DWriter.h"
+#include "Tools/DataBuild/TextureBuilder.h"
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/Object.h"
@@ -140,6 +141,14 @@ bool ApplyTexture2DBuilderFields(Texture2D& texture, const std::vector<Descripti
             else
             {
                 error = "field 'format': a texture from a PNG is stored as \"RGBA32\" or \"RGB24\"";
+                return false;
+            }
+        }
+        else if (IsTextureBuilderField(field))
+        {
+            if (!ApplyTextureBuilderField(texture, field, error))
+            {
+                error = "field '" + field.pathText + "': " + error;
                 return false;
             }
         }

@@ -15,6 +15,7 @@
 #include "Runtime/Graphics/Lighting/LightCulling.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Graphics/Scene/Scene.h"
+#include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Loading/Transfer/FieldNameConversions.h"
 #include "Runtime/Loading/Transfer/TransferAll.h"
 
@@ -553,6 +554,66 @@ Vector3f Camera::ViewportToCameraPoint(const Vector3f& v) const
     return Vector3f(0.0f, 0.0f, v.z);
 }
 
+void Camera::CopyFrom(const Camera& other)
+{
+    Transform* mine = CameraDetail::TransformOf(*this);
+    Transform* theirs = CameraDetail::TransformOf(other);
+    if (mine != nullptr && theirs != nullptr)
+    {
+        mine->SetLocalScale(theirs->GetLocalScale());
+        Quaternionf rotation = theirs->GetRotation();
+        const float length = std::sqrt(rotation.x * rotation.x + rotation.y * rotation.y + rotation.z * rotation.z +
+            rotation.w * rotation.w);
+        if (length > 0.0f)
+            rotation = Quaternionf(rotation.x / length, rotation.y / length, rotation.z / length, rotation.w / length);
+        mine->SetPositionAndRotation(theirs->GetPosition(), rotation);
+    }
+    if (GetGameObjectPtr() != nullptr && other.GetGameObjectPtr() != nullptr)
+        GetGameObject().SetLayer(other.GetGameObject().GetLayer());
+    const bool hdr = m_HDR;
+    const Matrix4x4f nonOblique = m_NonObliqueProjectionMatrix;
+    const bool implicitNonOblique = m_ImplicitNonObliqueProjection;
+    m_ClearFlags = other.m_ClearFlags;
+    m_BackGroundColor = other.m_BackGroundColor;
+    m_NormalizedViewPortRect = other.m_NormalizedViewPortRect;
+    m_CullingMask = other.m_CullingMask;
+    m_EventMask = other.m_EventMask;
+    m_Depth = other.m_Depth;
+    m_Velocity = other.m_Velocity;
+    m_LastPosition = other.m_LastPosition;
+    m_OrthographicSize = other.m_OrthographicSize;
+    m_FieldOfView = other.m_FieldOfView;
+    m_NearClip = other.m_NearClip;
+    m_FarClip = other.m_FarClip;
+    m_Aspect = other.m_Aspect;
+    m_WorldToCameraMatrix = other.m_WorldToCameraMatrix;
+    m_ProjectionMatrix = other.m_ProjectionMatrix;
+    m_WorldToClipMatrix = other.m_WorldToClipMatrix;
+    m_DirtyWorldToCamera = other.m_DirtyWorldToCamera;
+    m_DirtyProjection = other.m_DirtyProjection;
+    m_DirtyWorldToClip = other.m_DirtyWorldToClip;
+    m_ImplicitWorldToCamera = other.m_ImplicitWorldToCamera;
+    m_ImplicitAspect = other.m_ImplicitAspect;
+    m_ImplicitProjection = other.m_ImplicitProjection;
+    m_Orthographic = other.m_Orthographic;
+    m_TargetTexture = other.m_TargetTexture;
+    m_ReplacementShader = other.m_ReplacementShader;
+    m_ReplacementTag = other.m_ReplacementTag;
+    m_DepthTextureMode = other.m_DepthTextureMode;
+    m_ClearStencilAfterLightingPass = other.m_ClearStencilAfterLightingPass;
+    m_StereoSeparation = other.m_StereoSeparation;
+    m_StereoConvergence = other.m_StereoConvergence;
+    m_TargetDisplay = other.m_TargetDisplay;
+    m_RenderingPath = other.m_RenderingPath;
+    std::copy(other.m_LayerCullDistances, other.m_LayerCullDistances + 32, m_LayerCullDistances);
+    m_TransparencySortMode = other.m_TransparencySortMode;
+    m_LayerCullSpherical = other.m_LayerCullSpherical;
+    m_OcclusionCulling = other.m_OcclusionCulling;
+    m_HDR = hdr;
+    m_NonObliqueProjectionMatrix = nonOblique;
+    m_ImplicitNonObliqueProjection = implicitNonOblique;
+}
+
 // Culling.
 
 void Camera::Cull(CullResults& results)
@@ -710,11 +771,18 @@ void Camera::CustomCull(int options, CullResults& results)
 
     // Visibility for scripts, then the will-render messages with the scene
     // locked, so membership changes they make wait.
+    std::vector<uint8_t> seen(size_t(scene.GetRendererCount()), 0);
     for (SceneHandle handle : results.visibleRenderers)
+        seen[size_t(handle)] = 1;
+    for (SceneHandle handle = 0; handle < scene.GetRendererCount(); ++handle)
     {
-        SceneNode& node = scene.GetNode(handle);
-        if (node.renderer != nullptr && !node.renderer->IsVisibleInScene())
-            node.renderer->RendererBecameVisible();
+        Renderer* renderer = scene.GetNode(handle).renderer;
+        if (renderer == nullptr || renderer->IsVisibleInScene() == (seen[size_t(handle)] != 0))
+            continue;
+        if (seen[size_t(handle)])
+            renderer->RendererBecameVisible();
+        else
+            renderer->RendererBecameInvisible();
     }
     if (!wantsWillRender.empty())
     {
@@ -756,6 +824,11 @@ void Camera::Render(CullResults& results, int renderFlags)
         manager->SetCurrentCameraID(GetInstanceID());
     SetupRender(renderFlags | kRenderFlagPrepareImageFilters);
     DoRender(results, renderFlags);
+    // Flares are not part of this build; the scripts' own drawing follows
+    // the scene, unless a replacement shader drew it.
+    if (((renderFlags & kRenderFlagStandalone) != 0 || GetEnabled()) && results.replacementShader == nullptr)
+        if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
+            manager->InvokeOnRenderObject();
     m_IsRendering = false;
     CleanupAfterRenderLoop(*m_RenderLoop);
 }
@@ -852,8 +925,7 @@ void Camera::Clear(bool colorOnly)
     if (bits == 0)
         return;
     float color[4] = {m_BackGroundColor.r, m_BackGroundColor.g, m_BackGroundColor.b, m_BackGroundColor.a};
-    PlayerSettings* settings = GetPlayerSettingsIfLoaded();
-    if (settings != nullptr && settings->GetActiveColorSpace() == 1)
+    if (GetActiveColorSpace() == 1)
         for (int i = 0; i < 3; ++i)
             color[i] = GammaToLinearChannel(color[i]);
     RectInt r = RoundRectToPixels(GetRenderRectangle());

@@ -135,6 +135,9 @@ public:
     void ViewportPointToRay(const Vector3f& v, Vector3f& origin, Vector3f& direction) const;
     Vector3f ViewportToCameraPoint(const Vector3f& v) const;
     const Vector3f& GetVelocity() const { return m_Velocity; }
+    // Takes the other camera's transform placement, layer and settings;
+    // the HDR flag and the non-oblique projection stay this camera's.
+    void CopyFrom(const Camera& other);
 
     // Culling and rendering.
     void CustomCull(int options, CullResults& results);

@@ -1,6 +1,6 @@
 #include "Runtime/Graphics/Camera/RenderLoop.h"
 
-#include "Runtime/Core/Settings/PlayerSettings.h"
+#include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Materials/Material.h"
@@ -155,8 +155,7 @@ void DoRenderLoop(RenderLoop& loop, int renderingPath, CullResults& results)
         return;
     }
     const bool wireframe = device->GetWireframe();
-    PlayerSettings* settings = GetPlayerSettingsIfLoaded();
-    const bool linear = settings != nullptr && settings->GetActiveColorSpace() == 1;
+    const bool linear = GetActiveColorSpace() == 1;
 
     // The pre-pass loop is not part of this build; the camera never chooses
     // it (its device check fails), so path 2 draws as forward.

@@ -2,7 +2,6 @@
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/Messages.h"
-#include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -28,8 +27,7 @@ void OnLightTransformChanged(void* receiver, int, MessageData&)
 
 bool IsLinearColorSpace()
 {
-    PlayerSettings* settings = GetPlayerSettingsIfLoaded();
-    return settings != nullptr && settings->GetActiveColorSpace() == 1;
+    return GetActiveColorSpace() == 1;
 }
 
 Vector4f Linearised(const Vector4f& c)

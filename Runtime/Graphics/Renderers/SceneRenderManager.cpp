@@ -3,6 +3,7 @@
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Mono/ScriptRenderHooks.h"
 
 #include <algorithm>
 #include <memory>
@@ -206,15 +207,33 @@ void SetShellWindowRect(const Rectf& rect)
         g_Manager->SetWindowRect(rect);
 }
 
+void SceneRenderManager::InvokeOnRenderObject()
+{
+    IntrusiveList<Behaviour> pending;
+    while (BehaviourListNode* node = m_OnRenderObjectScripts.Front())
+        pending.PushBack(*node);
+    while (BehaviourListNode* node = pending.Front())
+    {
+        m_OnRenderObjectScripts.PushBack(*node);
+        if (g_ScriptRenderHooks.callOnRenderObject != nullptr && node->GetOwner() != nullptr)
+            g_ScriptRenderHooks.callOnRenderObject(*node->GetOwner());
+    }
+}
+
 void CreateSceneRenderManager()
 {
     g_Manager = std::make_unique<SceneRenderManager>();
+    g_ScriptRenderHooks.addOnRenderObject = [](BehaviourListNode& node) {
+        if (g_Manager)
+            g_Manager->AddOnRenderObject(node);
+    };
     if (SceneRenderManagerDetail::g_HasShellWindow)
         g_Manager->SetWindowRect(SceneRenderManagerDetail::g_ShellWindow);
 }
 
 void DestroySceneRenderManager()
 {
+    g_ScriptRenderHooks.addOnRenderObject = nullptr;
     g_Manager.reset();
 }
 

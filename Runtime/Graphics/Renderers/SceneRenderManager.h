@@ -8,6 +8,7 @@
 // Main thread only.
 #pragma once
 
+#include "Runtime/Core/GameObjects/BehaviourManager.h"
 #include "Runtime/Core/Math/Matrix4x4f.h"
 #include "Runtime/Core/Math/Rectf.h"
 #include "Runtime/Graphics/Scene/CullResults.h"
@@ -80,6 +81,12 @@ public:
 
     static void SetCameraResolver(CameraResolver resolver);
 
+    // Script components that get "OnRenderObject" after each camera render.
+    void AddOnRenderObject(BehaviourListNode& node) { m_OnRenderObjectScripts.PushBack(node); }
+    // Calls each listed component once, in list order; a component may take
+    // itself or others out of the list during its call.
+    void InvokeOnRenderObject();
+
 private:
     void InsertByDepth(std::vector<int>& list, SceneCamera& camera);
     void CullAndRender(SceneCamera& camera);
@@ -93,6 +100,7 @@ private:
     Rectf m_WindowRect{0, 0, 128, 128};
     RectInt m_CurrentViewport{0, 0, 128, 128};
     std::multimap<int, Renderable*> m_RenderQueueCallbacks;
+    IntrusiveList<Behaviour> m_OnRenderObjectScripts;
 };
 
 // Records the shell's surface as the window rectangle: applied at once when

@@ -11,7 +11,10 @@
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Lighting/Light.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
+#include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Runtime/Loading/LoadingServices.h"
@@ -41,6 +44,7 @@ protected:
         // player registers them.
         RegisterMonoModule();
         RegisterShaderModule();
+        RegisterGraphicsModule();
         RegisterAllClasses();
         CallRegisterClassCallbacks();
         GameObject::InitializeMessageIdentifiers();
@@ -74,20 +78,26 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
 {
     SerializedFile file;
     ASSERT_TRUE(BuildAndOpen("mainData", file));
-    const int expectedClasses[] = {ClassID::TimeManager, ClassID::DelayedCallManager, ClassID::GameObject,
-        ClassID::Transform, ClassID::GameObject, ClassID::Transform, ClassID::MonoManager, ClassID::MonoScript,
-        ClassID::MonoBehaviour, ClassID::PlayerSettings, ClassID::InputManager, ClassID::BuildSettings,
-        ClassID::GraphicsSettings, ClassID::QualitySettings, ClassID::TagManager, ClassID::ScriptMapper};
-    ASSERT_EQ(file.GetObjectTable().size(), std::size(expectedClasses));
-    for (size_t i = 0; i < std::size(expectedClasses); ++i)
+    // The managers and the first scene (path IDs 1 to 16), then what the
+    // scene draws: camera, light and cube with their components (20 to 31).
+    const std::pair<int, int> expectedObjects[] = {{1, ClassID::TimeManager}, {2, ClassID::DelayedCallManager},
+        {3, ClassID::GameObject}, {4, ClassID::Transform}, {5, ClassID::GameObject}, {6, ClassID::Transform},
+        {7, ClassID::MonoManager}, {8, ClassID::MonoScript}, {9, ClassID::MonoBehaviour}, {10, ClassID::PlayerSettings},
+        {11, ClassID::InputManager}, {12, ClassID::BuildSettings}, {13, ClassID::GraphicsSettings},
+        {14, ClassID::QualitySettings}, {15, ClassID::TagManager}, {16, ClassID::ScriptMapper},
+        {20, ClassID::GameObject}, {21, ClassID::Transform}, {22, ClassID::Camera}, {23, ClassID::GameObject},
+        {24, ClassID::Transform}, {25, ClassID::Light}, {26, ClassID::GameObject}, {27, ClassID::Transform},
+        {28, ClassID::MeshFilter}, {29, ClassID::MeshRenderer}, {30, ClassID::MonoScript}, {31, ClassID::MonoBehaviour}};
+    ASSERT_EQ(file.GetObjectTable().size(), std::size(expectedObjects));
+    for (size_t i = 0; i < std::size(expectedObjects); ++i)
     {
         const ObjectTableEntry& entry = file.GetObjectTable()[i];
-        EXPECT_EQ(entry.pathID, static_cast<int>(i + 1));
-        EXPECT_EQ(entry.classID, expectedClasses[i]);
+        EXPECT_EQ(entry.pathID, expectedObjects[i].first);
+        EXPECT_EQ(entry.classID, expectedObjects[i].second);
     }
 
     // Every object reads back with exactly its stored bytes.
-    for (int pathID = 1; pathID <= static_cast<int>(std::size(expectedClasses)); ++pathID)
+    for (const auto& [pathID, classID] : expectedObjects)
     {
         Object* slot = nullptr;
         EXPECT_TRUE(file.ReadObject(pathID, 100 + 2 * pathID, kCreateObjectDefault, true, slot)) << pathID;
@@ -124,6 +134,22 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
             EXPECT_EQ(build->GetLevelDataFileName(1), "level0");
             EXPECT_EQ(build->GetVersion(), "4.6.1f1");
         }
+        // The drawn scene's camera and light keep their stored settings.
+        if (pathID == 22)
+        {
+            const Camera* camera = static_cast<Camera*>(slot);
+            EXPECT_EQ(camera->GetClearFlags(), 2);
+            EXPECT_FLOAT_EQ(camera->GetBackgroundColor().b, 0.47f);
+            EXPECT_FLOAT_EQ(camera->GetFar(), 1000.0f);
+        }
+        if (pathID == 25)
+        {
+            const Light* light = static_cast<Light*>(slot);
+            EXPECT_EQ(light->GetType(), kLightDirectional);
+            EXPECT_FLOAT_EQ(light->GetIntensity(), 0.8f);
+            EXPECT_FLOAT_EQ(light->GetColor().z, 0.9f);
+            EXPECT_EQ(light->GetCullingMask(), ~0u);
+        }
         if (pathID == 15)
         {
             EXPECT_EQ(StringToTag("Pickup"), 20001);
@@ -137,8 +163,12 @@ TEST_F(BundleDataTest, SharedAssetsOfTheFirstSceneCarryTheSampleTexture)
 {
     SerializedFile file;
     ASSERT_TRUE(BuildAndOpen("sharedassets0.assets", file));
-    ASSERT_EQ(file.GetObjectTable().size(), 1u);
-    EXPECT_EQ(file.GetObjectTable()[0].classID, ClassID::Texture2D);
+    // The sample checker, then the cube's mesh, shader, texture and material.
+    const int expectedClasses[] = {ClassID::Texture2D, ClassID::Mesh, ClassID::Shader, ClassID::Texture2D,
+        ClassID::Material};
+    ASSERT_EQ(file.GetObjectTable().size(), std::size(expectedClasses));
+    for (size_t i = 0; i < std::size(expectedClasses); ++i)
+        EXPECT_EQ(file.GetObjectTable()[i].classID, expectedClasses[i]);
     Object* slot = nullptr;
     ASSERT_TRUE(file.ReadObject(1, 101, kCreateObjectDefault, true, slot));
     ASSERT_NE(slot, nullptr);
@@ -210,7 +240,9 @@ TEST_F(BundleLoadingTest, MainDataLoadsWithItsSceneLinked)
 {
     std::vector<StoredObjectEntry> stored;
     ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("mainData", stored));
-    ASSERT_EQ(stored.size(), 16u);
+    // The managers and the scene's root and child (16), then the camera,
+    // light and cube with their components (12).
+    ASSERT_EQ(stored.size(), 28u);
     // Dereferenced as the engine does: the registry first, then the file
     // (objects that an earlier object's awake already resolved are not read twice).
     // The runtime manager is left out: its awake loads the assemblies into

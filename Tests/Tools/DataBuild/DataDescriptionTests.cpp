@@ -2,6 +2,10 @@
 // file and line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tools/DataBuild/DataDescription.h"
 
@@ -142,7 +146,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, DataDescriptionErrorTest,
         BadDescription{"object 1 114 raw \"2 a\"\n", "raw bytes are pairs of hexadecimal digits"},
         BadDescription{"object 1 114 raw \"zz\"\n", "'z' is not a hexadecimal digit"},
         BadDescription{"object 1 114 raw 2a\n", "expected the raw bytes as hexadecimal digits in quotes"},
-        BadDescription{"object 1 114 raw \"\"\n  m_Name = 1\n", "bad.txt:2: a raw object has no fields"}));
+        BadDescription{"object 1 114 raw \"\"\n  m_Name = 1\n", "bad.txt:2: a raw object has no fields"},
+        BadDescription{"object 1 A\n  m_Script = file \"../secret.txt\"\n", "is not a name inside the description's folder"},
+        BadDescription{"object 1 A\n  m_Script = file \"/etc/hostname\"\n", "is not a name inside the description's folder"},
+        BadDescription{"object 1 A\n  m_Script = file \"a/../../b\"\n", "is not a name inside the description's folder"},
+        BadDescription{"object 1 A\n  m_Script = file \"no-such-file.shader\"\n", "bad.txt:2: cannot read file"}));
+
+TEST(DataDescriptionTest, AFileValueTakesTheBytesOfAFileBesideTheDescription)
+{
+    const std::string folder = ::testing::TempDir() + "description-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder + "/shaders");
+    const std::string text("Shader \"S\" {\n\t\"quoted\" \\ }\n\x01", 25);
+    std::ofstream(folder + "/shaders/S.shader", std::ios::binary) << text;
+    DataDescription description;
+    ASSERT_TRUE(ParseDataDescription("object 1 Shader\n  m_Script = file \"shaders/S.shader\"\n", folder + "/d.txt",
+        description));
+    const DescriptionValue& value = description.objects[0].fields[0].value;
+    EXPECT_EQ(value.kind, DescriptionValue::kString);
+    EXPECT_EQ(value.text, text);
+    std::filesystem::remove_all(folder);
+}
 
 TEST(DataDescriptionTest, RefusesValuesNestedBeyondTheBound)
 {

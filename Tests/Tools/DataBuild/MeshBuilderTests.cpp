@@ -7,6 +7,9 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
+#include "Runtime/Graphics/Textures/TextureFormat.h"
+#include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
@@ -23,6 +26,7 @@ protected:
     void SetUp() override
     {
         InitializeRuntimeStatics();
+        RegisterShaderModule();
         RegisterGraphicsModule();
         RegisterAllClasses();
         CallRegisterClassCallbacks();
@@ -38,7 +42,8 @@ protected:
     }
 
     // Builds the text and reads object 1 back; null when either fails.
-    Mesh* BuildAndRead(const std::string& text)
+    template<class T = Mesh>
+    T* BuildAndRead(const std::string& text)
     {
         std::vector<uint8_t> bytes;
         if (!BuildDataFileFromText(text, "mesh.txt", bytes))
@@ -52,7 +57,7 @@ protected:
         Object* slot = nullptr;
         if (!m_File.ReadObject(1, 2, kCreateObjectDefault, true, slot))
             return nullptr;
-        return dynamic_cast<Mesh*>(slot);
+        return dynamic_cast<T*>(slot);
     }
 
     std::string m_Out;
@@ -96,5 +101,31 @@ TEST_F(MeshBuilderTest, PrimitivesAndRefusedValues)
         const std::string text = std::string("object 1 Mesh\n  vertices = [0, 0, 0, 1, 0, 0, 0, 1, 0]\n") + bad;
         EXPECT_FALSE(BuildDataFileFromText(text, "bad.txt", bytes)) << bad;
     }
+}
+
+TEST_F(MeshBuilderTest, ACheckerTextureIsGeneratedIntoItsTexels)
+{
+    Texture2D* texture = BuildAndRead<Texture2D>(
+        "object 1 Texture2D\n"
+        "  checker = {size = 4, cells = 2, colors = [10, 20, 30, 255, 200, 100, 50, 128]}\n"
+        "  m_TextureSettings.m_FilterMode = 0\n");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetDataWidth(), 4);
+    EXPECT_EQ(texture->GetTextureFormat(), kTextureFormatRGBA32);
+    const uint8_t* texels = texture->GetRawImageData();
+    // Row 0: two texels of the first colour, then two of the second.
+    EXPECT_EQ(texels[0], 10);
+    EXPECT_EQ(texels[4 * 2 + 0], 200);
+    EXPECT_EQ(texels[4 * 2 + 3], 128);
+    // Row 2 starts with the second colour.
+    EXPECT_EQ(texels[4 * 8 + 1], 100);
+    DestroyObjectLocked(texture);
+
+    std::vector<uint8_t> bytes;
+    for (const char* bad : {"{size = 4, cells = 8, colors = [0, 0, 0, 0, 0, 0, 0, 0]}", "{size = 4, cells = 2}",
+             "{size = 0, cells = 1, colors = [0, 0, 0, 0, 0, 0, 0, 0]}",
+             "{size = 4, cells = 2, colors = [0, 0, 0, 0, 0, 0, 0, 256]}", "[4, 2]"})
+        EXPECT_FALSE(BuildDataFileFromText(std::string("object 1 Texture2D\n  checker = ") + bad + "\n", "bad.txt", bytes))
+            << bad;
 }
 }

@@ -4,6 +4,7 @@
 // the scene render manager; and the shared viewport and projection helpers.
 #include "Runtime/Core/GameObjects/GameObjectQueries.h"
 #include "Runtime/Graphics/Camera/CameraUtil.h"
+#include "Runtime/Mono/ScriptRenderHooks.h"
 #include "Tests/Runtime/Graphics/Camera/SceneTestSupport.h"
 
 #include <cmath>
@@ -229,4 +230,113 @@ TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledCameraOfTheMainCameraTag)
     EXPECT_EQ(FindMainCamera(), main);
     untagged->GetGameObject().SetTag(kMainCameraTag);
     EXPECT_EQ(FindMainCamera(), main) << "the tagged list keeps its order of linking";
+}
+
+TEST_F(CameraTest, CullingFindsTheRenderersInViewAndTellsThemWhenThatChanges)
+{
+    Camera* camera = NewCamera(Vector3f(0, 0, -5));
+    LoggingRenderer* inside = NewRenderer("inside");
+    LoggingRenderer* behind = NewRenderer("behind");
+    LoggingRenderer* otherLayer = NewRenderer("layer");
+    for (LoggingRenderer* r : {inside, behind, otherLayer})
+        r->SetMaterialCount(1);
+    TransformOf(behind).SetPosition(Vector3f(0, 0, -10));
+    otherLayer->GetGameObject().SetLayer(5);
+    camera->SetCullingMask(~(1u << 5));
+    UpdateAllRenderers();
+    CullResults results;
+    camera->Cull(results);
+    ASSERT_TRUE(results.isValid);
+    ASSERT_EQ(results.visibleNodes.size(), 1u);
+    EXPECT_EQ(results.visibleNodes[0].renderer, static_cast<BaseRenderer*>(inside));
+    EXPECT_EQ(results.visibleNodes[0].worldAABB.extent.x, 0.5f);
+    EXPECT_TRUE(inside->IsVisibleInScene());
+    EXPECT_FALSE(behind->IsVisibleInScene());
+
+    TransformOf(inside).SetPosition(Vector3f(100, 0, 0));
+    TransformOf(behind).SetPosition(Vector3f(0, 0, 0));
+    CullResults next;
+    camera->Cull(next);
+    ASSERT_EQ(next.visibleNodes.size(), 1u);
+    EXPECT_EQ(next.visibleNodes[0].renderer, static_cast<BaseRenderer*>(behind));
+    EXPECT_FALSE(inside->IsVisibleInScene()) << "it left the view";
+    EXPECT_TRUE(behind->IsVisibleInScene());
+
+    // A camera that cannot render culls nothing.
+    camera->SetNormalizedViewportRect(Rectf{0, 0, 0, 1});
+    CullResults none;
+    camera->Cull(none);
+    EXPECT_FALSE(none.isValid);
+}
+
+TEST_F(CameraTest, CopyFromTakesThePlacementAndSettingsButNotHDR)
+{
+    Camera* source = NewCamera(Vector3f(3, 4, 5), Quaternionf(0, 0.6f, 0, 0.8f));
+    source->SetFov(35.0f);
+    source->SetClearFlags(3);
+    source->SetCullingMask(0x0F);
+    source->GetGameObject().SetLayer(7);
+    Camera* copy = NewCamera(Vector3f(0, 0, 0));
+    copy->CopyFrom(*source);
+    EXPECT_EQ(copy->GetFov(), 35.0f);
+    EXPECT_EQ(copy->GetClearFlags(), 3);
+    EXPECT_EQ(copy->GetCullingMask(), 0x0Fu);
+    EXPECT_EQ(copy->GetGameObject().GetLayer(), 7u);
+    const Vector3f p = copy->WorldToScreenPoint(Vector3f(3, 4, 5) + Vector3f(0.96f, 0, 0.28f) * 10.0f);
+    EXPECT_NEAR(p.x, 320.0f, 1e-2f) << "it looks where the source looks";
+    EXPECT_NEAR(p.z, 10.0f, 1e-3f);
+}
+
+TEST_F(CameraTest, ARendererAwokenInactiveIsCulledOnceItsObjectIsActivated)
+{
+    Camera* camera = NewCamera(Vector3f(0, 0, -5));
+    LoggingRenderer* renderer = NewRenderer("late", false);
+    renderer->SetMaterialCount(1);
+    UpdateAllRenderers();
+    CullResults before;
+    camera->Cull(before);
+    EXPECT_TRUE(before.visibleNodes.empty());
+    renderer->GetGameObject().Activate();
+    UpdateAllRenderers();
+    CullResults after;
+    camera->Cull(after);
+    ASSERT_EQ(after.visibleNodes.size(), 1u);
+    EXPECT_EQ(after.visibleNodes[0].renderer, static_cast<BaseRenderer*>(renderer));
+}
+
+namespace CameraTestsDetail
+{
+std::vector<Behaviour*> g_Called;
+BehaviourListNode* g_UnlinkOnFirstCall = nullptr;
+}
+
+TEST_F(CameraTest, ScriptsListedForOnRenderObjectAreCalledAfterTheCameraRenders)
+{
+    using namespace CameraTestsDetail;
+    g_Called.clear();
+    Light* a = NewLight(kLightPoint, Vector3f(0, 0, 0));
+    Light* b = NewLight(kLightPoint, Vector3f(0, 0, 0));
+    Light* c = NewLight(kLightPoint, Vector3f(0, 0, 0));
+    BehaviourListNode nodeA(a), nodeB(b), nodeC(c);
+    ASSERT_NE(g_ScriptRenderHooks.addOnRenderObject, nullptr) << "the manager takes the scripts' nodes";
+    for (BehaviourListNode* node : {&nodeA, &nodeB, &nodeC})
+        g_ScriptRenderHooks.addOnRenderObject(*node);
+    const auto saved = g_ScriptRenderHooks.callOnRenderObject;
+    g_ScriptRenderHooks.callOnRenderObject = [](Behaviour& behaviour) {
+        if (g_Called.empty() && g_UnlinkOnFirstCall != nullptr)
+            g_UnlinkOnFirstCall->Unlink();
+        g_Called.push_back(&behaviour);
+    };
+    // The first script takes the third out during its call.
+    g_UnlinkOnFirstCall = &nodeC;
+    Camera* camera = NewCamera(Vector3f(0, 0, -5));
+    CullResults results;
+    camera->Cull(results);
+    camera->Render(results, kRenderFlagSetTarget);
+    EXPECT_EQ(g_Called, (std::vector<Behaviour*>{a, b}));
+    g_Called.clear();
+    g_UnlinkOnFirstCall = nullptr;
+    GetSceneRenderManager().InvokeOnRenderObject();
+    EXPECT_EQ(g_Called, (std::vector<Behaviour*>{a, b})) << "the list keeps its order for the next camera";
+    g_ScriptRenderHooks.callOnRenderObject = saved;
 }

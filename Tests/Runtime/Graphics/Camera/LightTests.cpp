@@ -4,6 +4,7 @@
 // renderer, and how a renderer's lights split into main, pixel, vertex and
 // spherical-harmonics lights.
 #include "Runtime/Graphics/Lighting/LightCulling.h"
+#include "Runtime/Graphics/Textures/Texture.h"
 #include "Tests/Runtime/Graphics/Camera/SceneTestSupport.h"
 
 #include <cmath>
@@ -231,4 +232,57 @@ TEST_F(LightTest, VertexOnlyObjectsTakeAtMostTheDeviceLights)
     int count = 0;
     AssignVertexLitLights(vertexLit, count, list, indices, 6, node, 8);
     EXPECT_EQ(count, 6) << "the vertex-lit path also takes off-screen lights";
+}
+
+TEST_F(LightTest, ImportantLightsPassTheBudgetAndLightmappedRenderersDropTheRest)
+{
+    CulledLightList list;
+    const int modes[4] = {kLightRenderImportant, kLightRenderImportant, kLightRenderAuto, kLightRenderNotImportant};
+    for (int i = 0; i < 4; ++i)
+    {
+        CulledLight record;
+        record.light = NewLight(kLightPoint, Vector3f(float(i), 0, 0));
+        record.type = kLightPoint;
+        record.cullingMask = ~0u;
+        record.renderMode = modes[i];
+        list.lights.push_back(record);
+    }
+    const int indices[4] = {0, 1, 2, 3};
+    VisibleNode node;
+    ForwardLightRequest request;
+    request.node = &node;
+    request.pixelLightBudget = 1;
+    ForwardLightBuffer buffer;
+    AssignForwardLights(buffer, list, indices, 4, request);
+    EXPECT_EQ(buffer.blocks[0].pixelLightCount, 2) << "both important lights, whatever the budget";
+    EXPECT_EQ(buffer.blocks[0].vertexLightCount, 2) << "the auto light past the budget and the unimportant one";
+
+    request.lightmapped = true;
+    AssignForwardLights(buffer, list, indices, 4, request);
+    EXPECT_EQ(buffer.blocks[1].pixelLightCount, 2);
+    EXPECT_EQ(buffer.blocks[1].vertexLightCount, 0) << "a lightmapped renderer takes no vertex lights";
+    EXPECT_EQ(buffer.blocks[1].sh[3], 0.0f) << "nor harmonics from real-time lights";
+
+    // Without additive passes nothing is a pixel light.
+    request.lightmapped = false;
+    request.noPixelLights = true;
+    AssignForwardLights(buffer, list, indices, 4, request);
+    EXPECT_EQ(buffer.blocks[2].pixelLightCount, 0);
+    EXPECT_EQ(buffer.blocks[2].vertexLightCount, 4);
+}
+
+TEST_F(LightTest, InLinearSpaceTheFinalColourIsLinearisedButAlphaIsNot)
+{
+    Light* light = NewLight(kLightDirectional, Vector3f(0, 0, 0));
+    SetActiveColorSpace(1);
+    light->SetColor(Vector4f(0.5f, 1.0f, 0.02f, 0.5f));
+    light->SetIntensity(2.0f);
+    const Vector4f& c = light->GetFinalColor();
+    EXPECT_NEAR(c.x, 2.0f * std::pow(0.555f / 1.055f, 2.4f), 1e-5f) << "about 0.214 before the intensity";
+    EXPECT_NEAR(c.y, 2.0f, 1e-6f);
+    EXPECT_NEAR(c.z, 2.0f * 0.02f / 12.92f, 1e-7f);
+    EXPECT_FLOAT_EQ(c.w, 1.0f) << "alpha is not converted, only scaled";
+    SetActiveColorSpace(0);
+    light->SetColor(Vector4f(0.5f, 1.0f, 0.02f, 0.5f));
+    EXPECT_FLOAT_EQ(light->GetFinalColor().x, 1.0f);
 }

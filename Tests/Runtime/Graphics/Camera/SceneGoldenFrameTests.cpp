@@ -124,7 +124,7 @@ class SceneOnDevice : public SceneTest
 protected:
     void SetUp() override
     {
-        m_Device = std::make_unique<GLES20DeviceTest::DeviceOnTarget>(128);
+        m_Device = std::make_unique<GLES20DeviceTest::DeviceOnTarget>(128, ApiLevel());
         ASSERT_TRUE(m_Device->ok());
         RecordClassCallbacks_TextAsset();
         RecordClassCallbacks_Texture();
@@ -253,8 +253,20 @@ protected:
         EXPECT_NEAR(actual.b, expected.b, tolerance) << what;
     }
 
+    virtual int ApiLevel() const { return 2; }
+
+    // A lit, textured cube by the forward base pass, probed and compared.
+    void CheckForwardBaseFrame();
+
     std::unique_ptr<GLES20DeviceTest::DeviceOnTarget> m_Device;
     Texture2D* m_Texture = nullptr;
+};
+
+// The same scenes on the ES 3.0 device, through the shaders' "gles3" programs.
+class SceneOnDevice3 : public SceneOnDevice
+{
+protected:
+    int ApiLevel() const override { return 3; }
 };
 
 namespace SceneGoldenDetail
@@ -278,7 +290,7 @@ Quaternionf ThreeQuarterTurn()
 }
 }
 
-TEST_F(SceneOnDevice, TheForwardBasePassLightsATexturedCube)
+void SceneOnDevice::CheckForwardBaseFrame()
 {
     Camera* camera = NewCamera(Vector3f(0, 0, -3));
     camera->SetClearFlags(2);
@@ -299,6 +311,16 @@ TEST_F(SceneOnDevice, TheForwardBasePassLightsATexturedCube)
             "face centre");
     ExpectColour(PixelAt(frame, *camera, Vector3f(1.4f, 1.4f, 0)), Rgb{0, 0, 0}, 0, "background");
     EXPECT_TRUE(GLTest::MatchesGolden(frame, "scene-forward-base", 2));
+}
+
+TEST_F(SceneOnDevice, TheForwardBasePassLightsATexturedCube)
+{
+    CheckForwardBaseFrame();
+}
+
+TEST_F(SceneOnDevice3, TheForwardBasePassLightsATexturedCube)
+{
+    CheckForwardBaseFrame();
 }
 
 TEST_F(SceneOnDevice, APointLightAddsItsOwnPassOverTheBase)
@@ -376,4 +398,49 @@ TEST_F(SceneOnDevice, TransparentQuadsBlendFromFarToNear)
     ExpectColour(PixelAt(frame, *camera, Vector3f(0.1f, 0.1f, -1.0f)), all, 2, "red, green, blue");
     ExpectColour(PixelAt(frame, *camera, Vector3f(-1.1f, -0.9f, 1.0f)), Rgb{127.5f, 0, 0}, 2, "red alone");
     EXPECT_TRUE(GLTest::MatchesGolden(frame, "scene-transparent-sort", 2));
+}
+
+// Render objects from a culling result: one per material slot, the empty
+// slot drawn with the default material, lists chosen on the full queue.
+TEST_F(SceneOnDevice, RenderObjectsFollowMaterialSlotsAndQueues)
+{
+    Camera* camera = NewCamera(Vector3f(0, 0, -3));
+    Material* opaque = MakeMaterial(LitTextureShaderText());
+    auto withQueue = [&](int queue) {
+        Material* material = MakeMaterial(LitTextureShaderText());
+        material->SetCustomRenderQueue(queue);
+        return material;
+    };
+    LoggingRenderer* renderer = NewRenderer("slots");
+    renderer->SetMaterialCount(5);
+    renderer->SetMaterial(PPtr<Material>(opaque), 0);
+    renderer->SetMaterial(PPtr<Material>(withQueue(2500)), 2);
+    renderer->SetMaterial(PPtr<Material>(withQueue(2501)), 3);
+    // Beyond 16 bits: still transparent, stored saturated.
+    renderer->SetMaterial(PPtr<Material>(withQueue(40000)), 4);
+    UpdateAllRenderers();
+    CullResults results;
+    camera->Cull(results);
+    ASSERT_EQ(results.visibleNodes.size(), 1u);
+    RenderLoop& loop = camera->GetRenderLoop();
+    BuildRenderObjects(loop, results);
+    ASSERT_EQ(loop.lists[0].size(), 3u);
+    ASSERT_EQ(loop.lists[1].size(), 2u);
+    EXPECT_EQ(loop.lists[0][0].material, opaque);
+    EXPECT_EQ(loop.lists[0][1].material, Material::GetDefaultMaterial()) << "the empty slot";
+    EXPECT_EQ(loop.lists[0][1].materialIndex, 1);
+    EXPECT_EQ(loop.lists[0][2].queue, 2500);
+    EXPECT_EQ(loop.lists[1][0].queue, 2501);
+    EXPECT_EQ(loop.lists[1][1].queue, 32767);
+    // Perspective sorting: minus the squared distance to the bounds centre.
+    EXPECT_FLOAT_EQ(loop.lists[0][0].sortDepth, -9.0f);
+    EXPECT_FLOAT_EQ(loop.lists[0][0].viewDistance, 3.0f);
+    // An orthographic camera sorts by view depth, unless told otherwise.
+    camera->SetOrthographic(true);
+    BuildRenderObjects(loop, results);
+    EXPECT_FLOAT_EQ(loop.lists[0][0].sortDepth, -3.0f);
+    camera->SetTransparencySortMode(1);
+    BuildRenderObjects(loop, results);
+    EXPECT_FLOAT_EQ(loop.lists[0][0].sortDepth, -9.0f);
+    loop.cullResults = nullptr;
 }
