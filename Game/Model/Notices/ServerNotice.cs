@@ -1,7 +1,7 @@
 // A notice the server defines at run time: it carries its own notice row and
-// its own time specification instead of reading the notice table, and the
+// its own schedule instead of reading the notice table, and the
 // award lists of its record. The reply readers make one by kind, write its
-// row and time specification, let it read the rest of its record and add it
+// row and schedule, let it read the rest of its record and add it
 // to a server-notice list of the notice manager.
 using System.Collections.Generic;
 using System.Text;
@@ -53,7 +53,7 @@ public class ServerNotice : Notice
 
     public override bool IsOpen() { return IsInActivityTime(); }
 
-    // A time specification of an unknown kind has no window: such a notice
+    // A schedule of an unknown kind has no window: such a notice
     // stays closed and lists no times.
     public override bool IsInActivityTime()
     {
