@@ -157,16 +157,16 @@ public class PvpInfoManager
     // at the level of their experience, with their own hit points.
     public static BattleFormationCard[] BuildFormation(PvpOppInfo contestant)
     {
-        List<PvpCardEntry> cards = contestant == null || contestant.cards == null ? new List<PvpCardEntry>() : contestant.cards;
-        BattleFormationCard[] slots = new BattleFormationCard[cards.Count];
+        PvpOppInfoEntry[] cards = contestant == null || contestant.entries == null ? new PvpOppInfoEntry[0] : contestant.entries;
+        BattleFormationCard[] slots = new BattleFormationCard[cards.Length];
         FormationManager formationsTable = FormationManager.GetInstance();
-        for (int i = 0; i < cards.Count; i++)
+        for (int i = 0; i < cards.Length; i++)
         {
-            PvpCardEntry e = cards[i];
-            Card card = CardManager.GetInstance().CreateCardBySidWithValues(e.sid, e.value1, e.value2);
+            PvpOppInfoEntry e = cards[i];
+            Card card = CardManager.GetInstance().CreateCardBySidWithValues(e.sid, e.value3, e.value4);
             CardSample sample = CardSampleManager.GetInstance().GetSample(e.sid);
-            BattleFormationCard slot = new BattleFormationCard(card, formationsTable.GetFormationPosition(contestant.formationId, e.slot));
-            slot.SetLevel(LevelExpSampleManager.GetInstance().GetLevelForExp(sample.expCurveSid, e.exp));
+            BattleFormationCard slot = new BattleFormationCard(card, formationsTable.GetFormationPosition(contestant.formationId, e.index));
+            slot.SetLevel(LevelExpSampleManager.GetInstance().GetLevelForExp(sample.expCurveSid, e.value));
             slots[i] = slot;
         }
         return slots;

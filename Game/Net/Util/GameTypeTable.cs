@@ -15,6 +15,7 @@ public static class GameTypeTable
         TypeFactory.Register<TimedItemKinds>();
         TypeFactory.Register<GrowUpAwardManager>();
         TypeFactory.Register<PvpInfoManager>();
+        TypeFactory.Register<TalkManager>();
         TypeFactory.Register<CardManager>();
         TypeFactory.Register<SkillManager>();
         TypeFactory.Register<EquipManager>();
@@ -44,6 +45,7 @@ public static class GameTypeTable
         TypeFactory.Register<ExchangeManager>();
         TypeFactory.Register<NoticeDataManager>();
         TypeFactory.Register<NoticeTimeCheck>();
+        TypeFactory.Register<ArenaManager>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();
@@ -137,5 +139,46 @@ public static class GameTypeTable
         TypeFactory.Register<GuildDonatePort>();
         TypeFactory.Register<GuildQuitPort>();
         TypeFactory.Register<GuildMijingAllocationListPort>();
+        TypeFactory.Register<ArenaStatePort>();
+        TypeFactory.Register<ArenaBracketPort>();
+        TypeFactory.Register<ArenaAuditionInfoPort>();
+        TypeFactory.Register<ArenaAuditionRefreshPort>();
+        TypeFactory.Register<ArenaAuditionReloadPort>();
+        TypeFactory.Register<ArenaAuditionCheckPort>();
+        TypeFactory.Register<ArenaAuditionConfirmPort>();
+        TypeFactory.Register<ArenaAuditionPickPort>();
+        TypeFactory.Register<StoreExchangePort>();
+        TypeFactory.Register<ExchangeListPort>();
+        TypeFactory.Register<PlayerStatusPort>();
+        TypeFactory.Register<PlainSignalPort>();
+        TypeFactory.Register<LoginReportPort>();
+        TypeFactory.Register<MailListPort>();
+        TypeFactory.Register<MailReadPort>();
+        TypeFactory.Register<MailDeletePort>();
+        TypeFactory.Register<MailTakeAttachmentPort>();
+        TypeFactory.Register<MailDeleteAllPort>();
+        TypeFactory.Register<MailTakeAllPort>();
+        TypeFactory.Register<FriendPort>();
+        TypeFactory.Register<GiftBoxOpenPort>();
+        TypeFactory.Register<AstrolabePort>();
+        TypeFactory.Register<TimeActivityProgressPort>();
+        TypeFactory.Register<TimeActivityStatePort>();
+        TypeFactory.Register<TimeActivityAwardPort>();
+        TypeFactory.Register<TimeActivityChoicePort>();
+        TypeFactory.Register<LadderEnterPort>();
+        TypeFactory.Register<LadderRankRewardPort>();
+        TypeFactory.Register<LadderChestClaimPort>();
+        TypeFactory.Register<LadderTogglePort>();
+        TypeFactory.Register<LadderTargetPort>();
+        TypeFactory.Register<LadderFightPort>();
+        TypeFactory.Register<LadderBuyTimesPort>();
+        TypeFactory.Register<LadderCountPort>();
+        TypeFactory.Register<LadderPlayerDetailPort>();
+        TypeFactory.Register<PlayerQueryPort>();
+        TypeFactory.Register<ArenaPlayerInfoPort>();
+        TypeFactory.Register<ChatSendPort>();
+        TypeFactory.Register<TimeActivityListPort>();
+        TypeFactory.Register<HappySundayInfoPort>();
+        TypeFactory.Register<HappySundayClaimPort>();
     }
 }

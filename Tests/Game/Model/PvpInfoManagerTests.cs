@@ -19,7 +19,7 @@ public class PvpInfoManagerTests
 
     private static PvpOppInfo Opp(string uid, int advanced)
     {
-        return new PvpOppInfo(uid, "", "n" + uid, 0, 0, 0, advanced, 0, 0, 0, "", null, 0, 0, 0);
+        return PvpOppInfo.Contestant(uid, "", "n" + uid, 0, 0, 0, advanced, 0, 0, 0, "", null, 0, 0, 0);
     }
 
     private static PvpOppInfo[] Table(params int[] advanced)
@@ -102,7 +102,7 @@ public class PvpInfoManagerTests
         ConfigFixture.Write(FormationSampleManager.TableName, "4|F|0|0|3,7,9|0|0");
         PvpOppInfo[] table = Table(0, 0, 0, 0, 0);
         table[2].formationId = 4;
-        table[2].cards = new List<PvpCardEntry> { new PvpCardEntry(11, 350, 0, 1, "", 0, 0), new PvpCardEntry(11, 0, 0, 2, "", 0, 0) };
+        table[2].entries = new[] { new PvpOppInfoEntry(11, 350, 1, "", 0, 0), new PvpOppInfoEntry(11, 0, 2, "", 0, 0) };
         PvpInfoManager m = PvpInfoManager.GetInstance();
         m.SetCupInfo(Now + 60, ProtocolLiterals.PvpSignUpState, 1, table);
         Assert.IsEmpty(m.formations, "only the knock-out phase builds formations");
@@ -125,6 +125,6 @@ public class PvpInfoManagerTests
         Assert.AreEqual(2, m.GetDisplayStage());
         m.SetCupInfo(Now + 60, ProtocolLiterals.PvpSignUpState, 3, Table(0, 0));
         Assert.AreEqual(4, m.GetDisplayStage());
-        Assert.AreEqual("", new PvpOppInfo("u", "", ProtocolLiterals.PvpNamePlaceholder, 0, 0, 0, 0, 0, 0, 0, "", null, 0, 0, 0).name);
+        Assert.AreEqual("", PvpOppInfo.Contestant("u", "", ProtocolLiterals.PvpNamePlaceholder, 0, 0, 0, 0, 0, 0, 0, "", null, 0, 0, 0).name);
     }
 }

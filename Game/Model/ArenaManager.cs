@@ -1,0 +1,80 @@
+// The arena tournament as the server last described it: its state and when
+// that state ends, the knockout bracket, and the audition with the player's
+// own record and the opponents met there.
+using System.Collections.Generic;
+
+public class ArenaBracketEntry
+{
+    public int slot;
+    public string label = "";
+    public int value1;
+    public int value2;
+    public string name = "";
+    public string secondText = "";
+    public int value3;
+    public int value4;
+    public bool flag1;
+    public int value5;
+    public bool flag2;
+}
+
+public class ArenaFighterInfo
+{
+    public string name = "";
+    public string secondText = "";
+    public int value1;
+    public int value2;
+    public int value3;
+    public int value4;
+    public int value5;
+    public int value6;
+    public int value7;
+    public int slot;
+    public bool isFiller;
+    public bool flag;
+}
+
+public class ArenaManager
+{
+    public const int BracketSize = 127;
+    public const int MinOpponents = 5;
+
+    public int state;
+    public int stateEndTime;
+    public int bracketValue;
+    public int bracketTimer;
+    public int bracketTimerShown;
+    public List<ArenaBracketEntry> bracket;
+    public ArenaFighterInfo ownFighter;
+    public List<ArenaFighterInfo> opponents = new List<ArenaFighterInfo>();
+    public int auditionValue1, auditionValue2, auditionValue3, auditionValue4, auditionValue5;
+    public int auditionValue6, auditionValue7, auditionValue8, auditionValue9, auditionValue10;
+
+    public static ArenaManager GetInstance()
+    {
+        return SingletonRegistry.get_Instance().GetOrCreate("ArenaManager") as ArenaManager;
+    }
+
+    // A filler opponent at that 1-based place, its numbers from a random row
+    // of the filler table.
+    public static ArenaFighterInfo MakeFiller(int slot)
+    {
+        ArenaFillerSampleManager table = ArenaFillerSampleManager.GetInstance();
+        ArenaFighterInfo f = new ArenaFighterInfo { slot = slot, isFiller = true };
+        int count = table.RowCount();
+        if (count > 0)
+        {
+            ArenaFillerSample row = table.GetRowAt(GameRandom.Range(1, count + 1));
+            f.value2 = row.appearance;
+            f.value6 = row.score;
+        }
+        return f;
+    }
+
+    // Stores the opponents, padded with fillers to at least five.
+    public void SetOpponents(List<ArenaFighterInfo> list)
+    {
+        while (list.Count < MinOpponents) list.Add(MakeFiller(list.Count + 1));
+        opponents = list;
+    }
+}
