@@ -181,6 +181,12 @@ public static class ProtocolLiterals
     public const string WeekdayRewardCommand = "weekday_reward";
     public const string InviteCodeCommand = "invite_code";
 
+    // The PvP cup: its sign-up and knock-out phases, and the name of a
+    // contestant without one.
+    public const string PvpSignUpState = "sign_up";
+    public const string PvpKnockoutState = "knockout";
+    public const string PvpNamePlaceholder = "--";
+
     // The growth fund: its three requests and the three kinds of info reply.
     public const string GrowUpInfoCommand = "growup_info";
     public const string GrowUpClaimCommand = "growup_claim";

@@ -14,6 +14,8 @@ public static class GameTypeTable
         TypeFactory.Register<InviteCodeManager>();
         TypeFactory.Register<TimedItemKinds>();
         TypeFactory.Register<GrowUpAwardManager>();
+        TypeFactory.Register<PvpInfoManager>();
+        TypeFactory.Register<TalkManager>();
         TypeFactory.Register<CardManager>();
         TypeFactory.Register<SkillManager>();
         TypeFactory.Register<EquipManager>();
