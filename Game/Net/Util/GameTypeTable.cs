@@ -149,6 +149,7 @@ public static class GameTypeTable
         TypeFactory.Register<MailDeleteAllPort>();
         TypeFactory.Register<MailTakeAllPort>();
         TypeFactory.Register<FriendPort>();
+        TypeFactory.Register<FriendSharePort>();
         TypeFactory.Register<GiftBoxOpenPort>();
         TypeFactory.Register<AstrolabePort>();
         TypeFactory.Register<TimeActivityProgressPort>();

@@ -79,4 +79,17 @@ public class ExchangePortTests
             Assert.AreEqual(new[] { 2, 1, 6, 3 }, new[] { Used(5), Used(6), pair[0], pair[1] }, "the paired caller applies its own exchange");
         });
     }
+
+    [Test]
+    public void PushedLineFloatsOverTheScreen()
+    {
+        MessageLine.shown.Clear();
+        new PopupMessagePushPort().ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, S("elsewhere")));
+        CollectionAssert.IsEmpty(MessageLine.shown, "a push without its value does nothing");
+        PortSession.Run("{push, 'PopupMessagePush', [{'PopupMessagePush', \"server restarts soon\"}]}.\n", delegate(NetHarness net)
+        {
+            Assert.IsTrue(net.PumpUntil(delegate { return MessageLine.shown.Contains("server restarts soon"); }), "pushed line");
+            Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MessageLineWindow>());
+        });
+    }
 }
