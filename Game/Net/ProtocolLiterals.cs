@@ -763,4 +763,8 @@ public static class ProtocolLiterals
     public const string FriendShareListCommand = "share_list";
     public const string FriendShareClaimAllCommand = "share_claim_all";
     public const string FriendShareClaimCommand = "share_claim";
+
+    // Divine awards.
+    public const string DivineAwardCommand = "divine_award";
+    public const string DivineAwardClosedStatus = "divine_closed";
 }

@@ -142,6 +142,7 @@ public static class GameTypeTable
         TypeFactory.Register<PlayerStatusPort>();
         TypeFactory.Register<PlainSignalPort>();
         TypeFactory.Register<LoginReportPort>();
+        TypeFactory.Register<DivineAwardPort>();
         TypeFactory.Register<MailListPort>();
         TypeFactory.Register<MailReadPort>();
         TypeFactory.Register<MailDeletePort>();
