@@ -1,20 +1,95 @@
-// Grid positions of each battle formation: the position of the card at index
-// i of an army with that formation.
+// Which battle formations the player may use, and the translation between
+// army slots and the grid positions a formation puts them at.
 using System.Collections.Generic;
 
 public class FormationManager
 {
-    public readonly Dictionary<int, int[]> positions = new Dictionary<int, int[]>();
-
     public static FormationManager GetInstance()
     {
         return SingletonRegistry.get_Instance().GetOrCreate("FormationManager") as FormationManager;
     }
 
-    public int GetFormationPosition(int formationId, int index)
+    // Null for a formation the table lacks (armies name theirs from the
+    // server): such a formation is closed and has no slots.
+    private static FormationSample Sample(int sid)
     {
-        int[] p;
-        if (!positions.TryGetValue(formationId, out p) || index < 0 || index >= p.Length) return -1;
-        return p[index];
+        try
+        {
+            return FormationSampleManager.GetInstance().GetSample(sid);
+        }
+        catch (ConfigException e)
+        {
+            Log.Warn("formation " + sid + ": " + e.Message);
+            return null;
+        }
+    }
+
+    private static readonly int[] NoSlots = new int[0];
+
+    private static int[] Positions(int sid)
+    {
+        FormationSample s = Sample(sid);
+        return s == null ? NoSlots : s.positions;
+    }
+
+    public bool IsFormationOpenAtLevel(int sid, int level)
+    {
+        FormationSample s = Sample(sid);
+        if (s == null || level < s.minLevel) return false;
+        return s.maxLevel == 0 || level < s.maxLevel;
+    }
+
+    public bool IsFormationOpen(int sid)
+    {
+        return IsFormationOpenAtLevel(sid, PlayerManager.GetInstance().player.level);
+    }
+
+    public List<int> GetAvailableFormations()
+    {
+        return OpenAt(PlayerManager.GetInstance().player.level);
+    }
+
+    public int CountAvailableFormations()
+    {
+        return GetAvailableFormations().Count;
+    }
+
+    // The formations that levelAfter opens beyond those open at levelBefore;
+    // null when it opens none.
+    public List<int> GetNewlyOpenedFormations(int levelBefore, int levelAfter)
+    {
+        List<int> before = OpenAt(levelBefore);
+        List<int> after = OpenAt(levelAfter);
+        if (before.Count >= after.Count) return null;
+        after.RemoveRange(0, before.Count);
+        return after;
+    }
+
+    private List<int> OpenAt(int level)
+    {
+        List<int> ids = new List<int>();
+        foreach (int sid in FormationSampleManager.GetInstance().GetAllSids())
+            if (IsFormationOpenAtLevel(sid, level)) ids.Add(sid);
+        return ids;
+    }
+
+    // The position of the card in the slot; -1 past the formation's slots.
+    public int GetFormationPosition(int formationId, int slot)
+    {
+        int[] p = Positions(formationId);
+        return slot < 0 || slot >= p.Length ? -1 : p[slot];
+    }
+
+    // The first slot at the position; 0 when no slot holds it.
+    public int IndexOfPosition(int formationId, int position)
+    {
+        int i = System.Array.IndexOf(Positions(formationId), position);
+        return i < 0 ? 0 : i;
+    }
+
+    public int GetMemberCount(int formationId)
+    {
+        FormationSample s = Sample(formationId);
+        return s == null ? 0 : s.memberCount;
     }
 }

@@ -179,6 +179,17 @@ public static class ProtocolLiterals
     public const string GuideKey = "guide";
     public const string MissionListCommand = "mission_list";
     public const string WeekdayRewardCommand = "weekday_reward";
+    public const string InviteCodeCommand = "invite_code";
+
+    // The growth fund: its three requests and the three kinds of info reply.
+    public const string GrowUpInfoCommand = "growup_info";
+    public const string GrowUpClaimCommand = "growup_claim";
+    public const string GrowUpBuyCommand = "growup_buy";
+    public const string GrowUpLevelKey = "level";
+    public const string GrowUpBuyArgKey = "text";
+    public const string GrowUpInfoKind1 = "growup_text1";
+    public const string GrowUpInfoKind2 = "growup_text2";
+    public const string GrowUpInfoKind3 = "growup_state";
     public const string ChallengeTimesBuyCommand = "challenge_buy";
     public const string ChallengeKindKey = "challenge_kind";
     public const string TimedRecordCommand = "timed_record";
@@ -513,6 +524,13 @@ public static class ProtocolLiterals
     public const string FriendLogSeparator = " : ";
     public const string ShareKind1 = "share_first";
     public const string ShareKind2 = "share_second";
+
+    // The kinds of timed storage entries.
+    public const string TimedPropKind = "prop";
+    public const string TimedEquipKind = "equip";
+    public const string TimedCardKind = "card";
+    public const string TimedCardKind2 = "role";
+    public const string TimedStarSoulKind = "star_soul";
     public const string GuildActivityPushKey = "guild_activity";
     public const string GuildRankingPushKey = "guild_ranking";
     public const string GuildRankingClear = "guild_ranking_clear";

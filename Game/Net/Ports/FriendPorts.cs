@@ -227,15 +227,16 @@ public class FriendSharePort : PortBase
         Log.Debug(typeof(FriendSharePort).Name + LogSeparator + (value == null ? "" : value.GetValueText()));
     }
 
+    // The share list is [two-value feed, four-value feed, share count].
     public static bool ReadShareList(ErlKVMessage message)
     {
-        ErlTerm value = ReplyValue(message);
-        if (!(value is ErlList || value is ErlNil))
+        ErlList value = ReplyValue(message) as ErlList;
+        if (value == null)
         {
-            Unlisted(value);
+            Unlisted(ReplyValue(message));
             return false;
         }
-        FriendsShareManager.GetInstance().SetShareList(ReplyTerms.Elements(value, "share list"));
+        FriendsShareManager.GetInstance().ApplyShareInfo(new ErlArray(value.value ?? new ErlTerm[0]));
         return true;
     }
 
@@ -258,14 +259,14 @@ public class FriendSharePort : PortBase
         if (mode == ClaimAllMode)
         {
             if (v.Length < 2) throw new ReplyFormatException("share claim has " + v.Length + " elements, needs 2");
-            shares.MarkAllClaimed();
+            shares.MarkTwoValueFeedRead();
             Log.Debug(ClaimAllText + v[0] + LogSeparator + v[1]);
             if (claimAllCallback != null) claimAllCallback(v[0], v[1]);
             return;
         }
         if (v.Length < 4) throw new ReplyFormatException("share claim has " + v.Length + " elements, needs 4");
-        shares.AddCount(v[2]);
-        shares.MarkFirstClaimed(v[2]);
+        shares.AddShareCount(v[2]);
+        shares.MarkFourValueFeedRead(v[2]);
         Log.Debug(ClaimTextA + v[0] + ClaimTextB + v[1] + ClaimTextC + v[2]);
         if (claimCallback != null) claimCallback(v[0], v[1], v[2], v[3]);
     }

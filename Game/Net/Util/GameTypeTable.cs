@@ -8,6 +8,12 @@ public static class GameTypeTable
         TypeFactory.Register<PlayerManager>();
         TypeFactory.Register<StorageManager>();
         TypeFactory.Register<RoleNameManager>();
+        TypeFactory.Register<BlockedWordManager>();
+        TypeFactory.Register<LevelupClaimManager>();
+        TypeFactory.Register<ReconnectTrigger>();
+        TypeFactory.Register<InviteCodeManager>();
+        TypeFactory.Register<TimedItemKinds>();
+        TypeFactory.Register<GrowUpAwardManager>();
         TypeFactory.Register<CardManager>();
         TypeFactory.Register<SkillManager>();
         TypeFactory.Register<EquipManager>();
@@ -49,6 +55,8 @@ public static class GameTypeTable
         TypeFactory.Register<GuideStepPort>();
         TypeFactory.Register<MissionListPort>();
         TypeFactory.Register<WeekdayRewardPort>();
+        TypeFactory.Register<InviteCodePort>();
+        TypeFactory.Register<GrowUpAwardPort>();
         TypeFactory.Register<MissionProgressPort>();
         TypeFactory.Register<MissionInfoPort>();
         TypeFactory.Register<MissionDetailPort>();

@@ -146,7 +146,7 @@ public class FriendSharePortTests
     {
         string steps =
             "{request, 'FriendShareListCommand', []}.\n" +
-            "{reply, [{'CommonReplyKey', [{\"s1\"}, {\"s2\"}, {\"s3\"}]}]}.\n" +
+            "{reply, [{'CommonReplyKey', [{}, {{\"a\", 1, \"b\", \"c\"}, {\"d\", 2, \"e\", \"f\"}}, 3]}]}.\n" +
             "{request, 'FriendShareClaimCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', [1, 2, 9, 4]}]}.\n" +
             "{request, 'FriendShareClaimAllCommand', []}.\n" +
@@ -158,12 +158,12 @@ public class FriendSharePortTests
             bool listed = false;
             port.Access((Action)delegate { listed = true; });
             Assert.IsTrue(net.PumpUntil(delegate { return listed; }), "share list reply");
-            Assert.AreEqual(3, shares.shareList.Count);
+            Assert.AreEqual(new object[] { 2, 3 }, new object[] { shares.GetFourValueFeed().Length, shares.GetState().shareCount });
             int[] got = null;
             port.Access(delegate(int a, int b, int c, int d) { got = new[] { a, b, c, d }; });
             Assert.IsTrue(net.PumpUntil(delegate { return got != null; }), "claim reply");
             Assert.AreEqual(new[] { 1, 2, 9, 4 }, got);
-            Assert.AreEqual(new object[] { 9, true, true }, new object[] { shares.claimedCount, shares.shareList[0].claimed, shares.shareList[2].claimed },
+            Assert.AreEqual(new object[] { 12, 1, 1 }, new object[] { shares.GetState().shareCount, shares.GetFourValueFeed()[0].read, shares.GetFourValueFeed()[1].read },
                 "more claimed than listed marks every record");
             bool all = false;
             port.Access(delegate(int a, int b) { all = true; });

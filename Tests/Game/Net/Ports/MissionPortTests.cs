@@ -377,7 +377,7 @@ public class MissionPortTests
         main.CopyTo(army.mainUids, 0);
         subs.CopyTo(army.substituteUids, 0);
         ArmyManager.GetInstance().armies.Add(army);
-        FormationManager.GetInstance().positions[3] = new[] { 2, 4, 6, 8, 10 };
+        ConfigFixture.Write(FormationSampleManager.TableName, "3|F|0|0|2,4,6,8,10|0|0");
         foreach (string uid in new[] { "101", "102", "201" })
             StorageManager.GetInstance().cards.Add(new Card(uid, 3001, 0, 0, 0, 0, 0, 0, 0, null, null, null, null, 0, 0, 0, 0, 0, 0));
     }
