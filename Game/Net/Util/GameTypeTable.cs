@@ -137,6 +137,8 @@ public static class GameTypeTable
         TypeFactory.Register<GuildDonatePort>();
         TypeFactory.Register<GuildQuitPort>();
         TypeFactory.Register<GuildMijingAllocationListPort>();
+        TypeFactory.Register<SortConditionManager>();
+        TypeFactory.Register<SortManager>();
         TypeFactory.Register<ArenaStatePort>();
         TypeFactory.Register<ArenaBracketPort>();
         TypeFactory.Register<ArenaAuditionInfoPort>();
