@@ -795,4 +795,13 @@ public static class ProtocolLiterals
     public const string HappySundayClaimCommand = "weekend_claim";
     public const string RewardKey = "reward";
     public const string HappySundayLimitTextId = "weekend_claim_limit";
+
+    // Friend sharing.
+    public const string FriendShareListCommand = "share_list";
+    public const string FriendShareClaimAllCommand = "share_claim_all";
+    public const string FriendShareClaimCommand = "share_claim";
+
+    // Divine awards.
+    public const string DivineAwardCommand = "divine_award";
+    public const string DivineAwardClosedStatus = "divine_closed";
 }

@@ -154,6 +154,7 @@ public static class GameTypeTable
         TypeFactory.Register<PlayerStatusPort>();
         TypeFactory.Register<PlainSignalPort>();
         TypeFactory.Register<LoginReportPort>();
+        TypeFactory.Register<DivineAwardPort>();
         TypeFactory.Register<MailListPort>();
         TypeFactory.Register<MailReadPort>();
         TypeFactory.Register<MailDeletePort>();
@@ -161,6 +162,7 @@ public static class GameTypeTable
         TypeFactory.Register<MailDeleteAllPort>();
         TypeFactory.Register<MailTakeAllPort>();
         TypeFactory.Register<FriendPort>();
+        TypeFactory.Register<FriendSharePort>();
         TypeFactory.Register<GiftBoxOpenPort>();
         TypeFactory.Register<AstrolabePort>();
         TypeFactory.Register<TimeActivityProgressPort>();
