@@ -9,6 +9,10 @@ public static class GameUtil
     // resource folder once the update has run).
     public static string ResourceRoot = "";
 
+    // The folder of the player's own files on this device; empty until the
+    // game knows it, and then no such file is written.
+    public static string LocalDataFolder = "";
+
     // The parts of the text between the separator characters.
     public static string[] Split(string text, string separators)
     {

@@ -124,7 +124,11 @@ public class NoticeDataManager
     {
         ServerNoticeExchange x = r.entries.Get(exchangeId) as ServerNoticeExchange;
         if (x != null) return x;
-        x = new ServerNoticeExchange(exchangeId, 0, null, null) { noticeId = noticeId };
+        ServerNotice notice = NoticeManager.GetInstance().FindServerNotice(noticeId) as ServerNotice;
+        x = notice == null
+            ? new ServerNoticeExchange(exchangeId, 0, null, null)
+            : new ServerNoticeExchange(exchangeId, 0, notice.FindExchangeOffer(exchangeId), notice.timeSpec);
+        x.noticeId = noticeId;
         r.entries.Put(exchangeId, x);
         return x;
     }
@@ -239,7 +243,11 @@ public class NoticeDataManager
     {
         int n = 0;
         foreach (Notice notice in NoticeManager.GetInstance().GetVisibleNotices())
-            if (notice.GetNoticeType() == 19 && notice.IsInActivityTime()) n += WeekdayRewardManager.GetInstance().CountClaimableToday();
+        {
+            ServerNotice own = notice as ServerNotice;
+            if (own != null) n += own.CountOwnClaimable();
+            else if (notice.GetNoticeType() == 19 && notice.IsInActivityTime()) n += WeekdayRewardManager.GetInstance().CountClaimableToday();
+        }
         return n;
     }
 }

@@ -243,6 +243,7 @@ public class NoticeManager
     {
         Notice n = FindServerNotice(sid);
         if (n == null) return;
+        if (n is ServerNotice) ((ServerNotice)n).Unregister();
         serverNotices.Remove(n);
         RefreshNoticeWindow();
     }
@@ -251,6 +252,7 @@ public class NoticeManager
     {
         Notice n = moreServerNotices.Find(x => x.sid == sid);
         if (n == null) return;
+        if (n is ServerNotice) ((ServerNotice)n).Unregister();
         moreServerNotices.Remove(n);
         RefreshNoticeWindow();
     }

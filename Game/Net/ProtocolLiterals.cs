@@ -181,6 +181,12 @@ public static class ProtocolLiterals
     public const string WeekdayRewardCommand = "weekday_reward";
     public const string InviteCodeCommand = "invite_code";
 
+    // The PvP cup: its sign-up and knock-out phases, and the name of a
+    // contestant without one.
+    public const string PvpSignUpState = "sign_up";
+    public const string PvpKnockoutState = "knockout";
+    public const string PvpNamePlaceholder = "--";
+
     // The growth fund: its three requests and the three kinds of info reply.
     public const string GrowUpInfoCommand = "growup_info";
     public const string GrowUpClaimCommand = "growup_claim";
@@ -489,6 +495,19 @@ public static class ProtocolLiterals
     public const string NoticeIcon3 = "notice_icon_3";
     public const string NoticeIcon4 = "notice_icon_4";
     public const string NoticeRemovalLine = "notice removed";
+    // Kinds of the notices the server defines at run time, and the award
+    // kinds of their award lists.
+    public const string ServerNoticeRewardTable = "sn_reward_table";
+    public const string ServerNoticeAwardRows = "sn_award_rows";
+    public const string ServerNoticeLuckyDraw = "sn_lucky_draw";
+    public const string ServerNoticeLink = "sn_link";
+    public const string ServerNoticeInfo = "sn_info";
+    public const string ServerNoticeDailyPack = "sn_daily_pack";
+    public const string ServerAwardType7 = "award_t7";
+    public const string ServerAwardType9 = "award_t9";
+    public const string ServerAwardType8 = "award_t8";
+    public const string ServerAwardEntry = "award_entry";
+    public const string ServerAwardType20 = "award_t20";
     public const string NoticeRemovalIdLine = "notice id ";
     public const string LimitsPushLine = "player limits pushed";
     public const string BulletinLineA = "bulletin push";
@@ -776,4 +795,13 @@ public static class ProtocolLiterals
     public const string HappySundayClaimCommand = "weekend_claim";
     public const string RewardKey = "reward";
     public const string HappySundayLimitTextId = "weekend_claim_limit";
+
+    // Friend sharing.
+    public const string FriendShareListCommand = "share_list";
+    public const string FriendShareClaimAllCommand = "share_claim_all";
+    public const string FriendShareClaimCommand = "share_claim";
+
+    // Divine awards.
+    public const string DivineAwardCommand = "divine_award";
+    public const string DivineAwardClosedStatus = "divine_closed";
 }

@@ -164,3 +164,43 @@ public class LoginReportPort : PortBase
         SendWithoutReply(m);
     }
 }
+
+// The divine award query: two numbers for the window, or the feature closed
+// (its window goes), or a refusal shown to the player.
+public class DivineAwardPort : PortBase
+{
+    private Action<int, int> callback;
+
+    public void Access(Action<int, int> callback) { AccessValue(0, callback); }
+
+    public void AccessValue(int value, Action<int, int> callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.DivineAwardCommand);
+        m.Put(ProtocolLiterals.IndexKey, new ErlInt(value));
+        Send(m);
+    }
+
+    // {{x, a, y}, b}: the callback gets a and b.
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyValue(message);
+        if (value is ErlArray)
+        {
+            ErlTerm[] e = ReplyTerms.Tuple(value, 2, "divine award");
+            ErlTerm[] inner = ReplyTerms.Tuple(e[0], 3, "divine award values");
+            int a = ReplyTerms.Int(inner[1], "divine award"), b = ReplyTerms.Int(e[1], "divine award");
+            if (callback != null) callback(a, b);
+            return;
+        }
+        string status = value == null ? "" : value.GetValueText();
+        if (status == ProtocolLiterals.DivineAwardClosedStatus)
+        {
+            DivineAwardWindow w = WindowManager.get_Instance().FindWindow<DivineAwardWindow>();
+            if (w != null) w.CloseWindow();
+            return;
+        }
+        callback = null;
+        MessageWindow.Show(status);
+    }
+}

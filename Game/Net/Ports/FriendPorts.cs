@@ -182,3 +182,92 @@ public class FriendPort : PortBase
         else Unlisted(value);
     }
 }
+
+// The three commands of friend sharing: the share list, claiming all and
+// claiming a number, told apart by the mode of the latest request.
+public class FriendSharePort : PortBase
+{
+    public const int ListMode = 1;
+    public const int ClaimAllMode = 2;
+    public const int ClaimMode = 3;
+    private const string LogSeparator = " | ";
+    private const string ClaimAllText = "shares claimed: ";
+    private const string ClaimTextA = "shares claimed a=";
+    private const string ClaimTextB = " b=";
+    private const string ClaimTextC = " c=";
+
+    private Action listCallback;
+    private Action<int, int> claimAllCallback;
+    private Action<int, int, int, int> claimCallback;
+    private int mode;
+
+    public void Access(Action callback)
+    {
+        mode = ListMode;
+        listCallback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.FriendShareListCommand));
+    }
+
+    public void Access(Action<int, int> callback)
+    {
+        mode = ClaimAllMode;
+        claimAllCallback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.FriendShareClaimAllCommand));
+    }
+
+    public void Access(Action<int, int, int, int> callback)
+    {
+        mode = ClaimMode;
+        claimCallback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.FriendShareClaimCommand));
+    }
+
+    private static void Unlisted(ErlTerm value)
+    {
+        Log.Debug(typeof(FriendSharePort).Name + LogSeparator + (value == null ? "" : value.GetValueText()));
+    }
+
+    // The share list is [two-value feed, four-value feed, share count].
+    public static bool ReadShareList(ErlKVMessage message)
+    {
+        ErlList value = ReplyValue(message) as ErlList;
+        if (value == null)
+        {
+            Unlisted(ReplyValue(message));
+            return false;
+        }
+        FriendsShareManager.GetInstance().ApplyShareInfo(new ErlArray(value.value ?? new ErlTerm[0]));
+        return true;
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyValue(message);
+        FriendsShareManager shares = FriendsShareManager.GetInstance();
+        if (mode == ListMode)
+        {
+            if (ReadShareList(message) && listCallback != null) listCallback();
+            return;
+        }
+        // Lists of small numbers arrive in the peer's character-list form.
+        if (!(value is ErlList || value is ErlString))
+        {
+            Unlisted(value);
+            return;
+        }
+        int[] v = ReplyTerms.SmallInts(value, "share claim");
+        if (mode == ClaimAllMode)
+        {
+            if (v.Length < 2) throw new ReplyFormatException("share claim has " + v.Length + " elements, needs 2");
+            shares.MarkTwoValueFeedRead();
+            Log.Debug(ClaimAllText + v[0] + LogSeparator + v[1]);
+            if (claimAllCallback != null) claimAllCallback(v[0], v[1]);
+            return;
+        }
+        if (v.Length < 4) throw new ReplyFormatException("share claim has " + v.Length + " elements, needs 4");
+        shares.AddShareCount(v[2]);
+        shares.MarkFourValueFeedRead(v[2]);
+        Log.Debug(ClaimTextA + v[0] + ClaimTextB + v[1] + ClaimTextC + v[2]);
+        if (claimCallback != null) claimCallback(v[0], v[1], v[2], v[3]);
+    }
+}

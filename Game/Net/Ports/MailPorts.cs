@@ -22,7 +22,7 @@ public class MailListPort : PortBase
             List<Action<MailManager>> adds = new List<Action<MailManager>>();
             foreach (ErlTerm mail in value.value ?? new ErlTerm[0]) adds.Add(MailPushPort.ReadMail(mail));
             MailManager mails = MailManager.GetInstance();
-            mails.Clear();
+            mails.ClearMails();
             foreach (Action<MailManager> add in adds) add(mails);
         }
         if (callback != null) callback();
@@ -112,7 +112,7 @@ public class MailTakeAllPort : PortBase
         if (ids != null)
         {
             MailManager mails = MailManager.GetInstance();
-            foreach (ErlTerm id in ids.value ?? new ErlTerm[0]) mails.SetMailState(ReplyTerms.Text(id, "mail id"));
+            foreach (ErlTerm id in ids.value ?? new ErlTerm[0]) mails.MarkDone(ReplyTerms.Text(id, "mail id"));
         }
         if (callback != null) callback(ids != null);
     }

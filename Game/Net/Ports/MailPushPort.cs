@@ -21,14 +21,15 @@ public class MailPushPort : PortBase
             else if (window != null)
             {
                 window.SelectTab(0);
-                window.Fill(m.GetSortedMails());
+                window.Fill(new List<Mail>(m.SortBySendTime()));
                 window.RefreshHeader(1);
             }
         }
         if (removed != null)
         {
             foreach (ErlTerm id in removed.value ?? new ErlTerm[0]) m.QueueRemoval(id.GetValueText());
-            m.RemoveQueued();
+            m.ApplyPendingRemovals();
+            m.ClearPendingRemovals();
             MainWindow main = WindowManager.get_Instance().FindWindow<MainWindow>();
             if (main != null) main.RefreshMailMark();
         }

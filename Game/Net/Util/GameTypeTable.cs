@@ -14,6 +14,8 @@ public static class GameTypeTable
         TypeFactory.Register<InviteCodeManager>();
         TypeFactory.Register<TimedItemKinds>();
         TypeFactory.Register<GrowUpAwardManager>();
+        TypeFactory.Register<PvpInfoManager>();
+        TypeFactory.Register<TalkManager>();
         TypeFactory.Register<CardManager>();
         TypeFactory.Register<SkillManager>();
         TypeFactory.Register<EquipManager>();
@@ -137,6 +139,8 @@ public static class GameTypeTable
         TypeFactory.Register<GuildDonatePort>();
         TypeFactory.Register<GuildQuitPort>();
         TypeFactory.Register<GuildMijingAllocationListPort>();
+        TypeFactory.Register<SortConditionManager>();
+        TypeFactory.Register<SortManager>();
         TypeFactory.Register<ArenaStatePort>();
         TypeFactory.Register<ArenaBracketPort>();
         TypeFactory.Register<ArenaAuditionInfoPort>();
@@ -150,6 +154,7 @@ public static class GameTypeTable
         TypeFactory.Register<PlayerStatusPort>();
         TypeFactory.Register<PlainSignalPort>();
         TypeFactory.Register<LoginReportPort>();
+        TypeFactory.Register<DivineAwardPort>();
         TypeFactory.Register<MailListPort>();
         TypeFactory.Register<MailReadPort>();
         TypeFactory.Register<MailDeletePort>();
@@ -157,6 +162,7 @@ public static class GameTypeTable
         TypeFactory.Register<MailDeleteAllPort>();
         TypeFactory.Register<MailTakeAllPort>();
         TypeFactory.Register<FriendPort>();
+        TypeFactory.Register<FriendSharePort>();
         TypeFactory.Register<GiftBoxOpenPort>();
         TypeFactory.Register<AstrolabePort>();
         TypeFactory.Register<TimeActivityProgressPort>();

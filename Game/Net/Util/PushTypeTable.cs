@@ -37,6 +37,7 @@ public static class PushTypeTable
         TypeFactory.Register<AwardTierPushPort>();
         TypeFactory.Register<AstrolabePushPort>();
         TypeFactory.Register<ConfigRowPushPort>();
+        TypeFactory.Register<PopupMessagePushPort>();
         TypeFactory.Register<BattleReportPort>();
         TypeFactory.Register<ChatPort>();
         TypeFactory.Register<StaminaRequestPort>();

@@ -79,4 +79,46 @@ public class ExchangePortTests
             Assert.AreEqual(new[] { 2, 1, 6, 3 }, new[] { Used(5), Used(6), pair[0], pair[1] }, "the paired caller applies its own exchange");
         });
     }
+
+    [Test]
+    public void PushedLineFloatsOverTheScreen()
+    {
+        MessageLine.shown.Clear();
+        new PopupMessagePushPort().ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, S("elsewhere")));
+        CollectionAssert.IsEmpty(MessageLine.shown, "a push without its value does nothing");
+        PortSession.Run("{push, 'PopupMessagePush', [{'PopupMessagePush', \"server restarts soon\"}]}.\n", delegate(NetHarness net)
+        {
+            Assert.IsTrue(net.PumpUntil(delegate { return MessageLine.shown.Contains("server restarts soon"); }), "pushed line");
+            Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MessageLineWindow>());
+        });
+    }
+
+    [Test]
+    public void DivineAwardAnswersClosesOrRefuses()
+    {
+        string steps =
+            "{request, 'DivineAwardCommand', [0]}.\n" +
+            "{reply, [{'CommonReplyKey', {{1, 20, 3}, 40}}]}.\n" +
+            "{request, 'DivineAwardCommand', [2]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'DivineAwardClosedStatus'}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            DivineAwardPort port = PortRegistry.get_Instance().GetPort<DivineAwardPort>();
+            List<int> got = new List<int>();
+            Action<int, int> cb = delegate(int a, int b) { got.Add(a); got.Add(b); };
+            port.Access(cb);
+            Assert.IsTrue(net.PumpUntil(delegate { return got.Count == 2; }), "divine award reply");
+            DivineAwardWindow w = WindowManager.get_Instance().OpenWindow<DivineAwardWindow>(null);
+            port.AccessValue(2, cb);
+            Assert.IsTrue(net.PumpUntil(delegate { return w.closed; }), "closing reply");
+            CollectionAssert.AreEqual(new[] { 20, 40 }, got);
+        });
+        DivineAwardPort refused = new DivineAwardPort();
+        int calls = 0;
+        PortSession.SetField(refused, "callback", (Action<int, int>)delegate { calls++; });
+        refused.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, S("not yet")));
+        refused.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(A(N(1), N(2), N(3)), N(4))));
+        Assert.AreEqual(0, calls, "a refusal drops the callback");
+        CollectionAssert.Contains(PortSession.Windows(), "not yet");
+    }
 }

@@ -134,3 +134,42 @@ public class GiftBoxAndAstrolabePortTests
         CollectionAssert.AreEqual(new[] { "box locked" }, PortSession.Windows());
     }
 }
+
+[TestFixture]
+public class FriendSharePortTests
+{
+    [SetUp]
+    public void SetUp() { TestWorld.Reset(); }
+
+    [Test]
+    public void ShareListAndClaimsOverTheServer()
+    {
+        string steps =
+            "{request, 'FriendShareListCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', [{}, {{\"a\", 1, \"b\", \"c\"}, {\"d\", 2, \"e\", \"f\"}}, 3]}]}.\n" +
+            "{request, 'FriendShareClaimCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', [1, 2, 9, 4]}]}.\n" +
+            "{request, 'FriendShareClaimAllCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            FriendSharePort port = PortRegistry.get_Instance().GetPort<FriendSharePort>();
+            FriendsShareManager shares = FriendsShareManager.GetInstance();
+            bool listed = false;
+            port.Access((Action)delegate { listed = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return listed; }), "share list reply");
+            Assert.AreEqual(new object[] { 2, 3 }, new object[] { shares.GetFourValueFeed().Length, shares.GetState().shareCount });
+            int[] got = null;
+            port.Access(delegate(int a, int b, int c, int d) { got = new[] { a, b, c, d }; });
+            Assert.IsTrue(net.PumpUntil(delegate { return got != null; }), "claim reply");
+            Assert.AreEqual(new[] { 1, 2, 9, 4 }, got);
+            Assert.AreEqual(new object[] { 12, 1, 1 }, new object[] { shares.GetState().shareCount, shares.GetFourValueFeed()[0].read, shares.GetFourValueFeed()[1].read },
+                "more claimed than listed marks every record");
+            bool all = false;
+            port.Access(delegate(int a, int b) { all = true; });
+            net.PumpUntil(delegate { return TestWorld.stdout.ToString().Contains("FriendSharePort | " + ProtocolLiterals.SuccessStatus); });
+            Assert.IsFalse(all, "a status instead of the two numbers is only logged");
+        });
+        Assert.IsFalse(FriendSharePort.ReadShareList(PortSession.Reply(ProtocolLiterals.CommonReplyKey, new ErlAtom("none"))));
+    }
+}

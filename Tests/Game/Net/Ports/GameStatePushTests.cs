@@ -97,10 +97,11 @@ public class GameStatePushTests
         Assert.AreEqual(new[] { "a", "b", "g" }, new[] { s.starSouls.items[0].uid, s.starSouls.items[1].uid, s.giftBoxes.items[0].uid });
 
         TaskPushPort tasks = new TaskPushPort();
-        tasks.ReadReply(Push(ProtocolLiterals.CommonReplyKey, A(A(S("t1"), N(0)), A(S("t2"), N(0)))));
-        tasks.ReadReply(Push(ProtocolLiterals.CommonReplyKey, A(A(S("t2"), N(5)), A(S("t3"), N(1)))));
+        tasks.ReadReply(Push(ProtocolLiterals.CommonReplyKey, A(A(N(11), N(1), A(), N(0)), A(N(99), N(1), A(), N(0)))));
+        tasks.ReadReply(Push(ProtocolLiterals.CommonReplyKey, A(A(N(12), N(5), A(N(40)), N(0)), A(N(11), N(1), A(), N(1)))));
         TaskManager t = TaskManager.GetInstance();
-        Assert.AreEqual(new[] { 3, 5 }, new[] { t.tasks.Count, PushValues.Int(t.FindTask("t2").value[1]) });
+        Assert.AreEqual(new long[] { 1, 12, 2, 40 }, new long[] { t.tasks.Count, t.tasks[0].sid, t.tasks[0].step, t.tasks[0].progress },
+            "finished task gone, unknown one ignored, step held at the last");
 
         RechargeManager r = RechargeManager.GetInstance();
         r.records.Add(new TierProgress(85001));
@@ -139,7 +140,7 @@ public class GameStatePushTests
             "{push, 'StorageChangePush', [{'StorageAddKey', {{{'$lit', 'AwardGiftName'}, {\"g1\", 501, 2}}}}]}.\n" +
             "{push, 'AwardTierPush', [{'CommonReplyKey', [{85001, 10, 1}]}]}.\n" +
             "{push, 'StorageListPush', [{'AwardStarSoulName', {{\"s9\", 302, \"0\", 0}}}]}.\n" +
-            "{push, 'TaskStatePush', [{'CommonReplyKey', {{\"t1\", 2}}}]}.\n" +
+            "{push, 'TaskStatePush', [{'CommonReplyKey', {{11, 2, {7}, 0}}}]}.\n" +
             "{push, 'NoticeDataPush', [{'CommonReplyKey', {{{'$lit', 'ConfigNoticeTable'}, 6}, \"6|n|1|t|0|0|0|7|c|0\"}}]}.\n" +
             "{push, 'AstrolabePush', [{'CommonReplyKey', 3}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
@@ -152,7 +153,7 @@ public class GameStatePushTests
             Assert.AreEqual(new object[] { "g1", 501, 2 }, new object[] { g.uid, g.sid, g.count });
             Assert.AreEqual(10, RechargeManager.GetInstance().records[0].progress);
             Assert.AreEqual("s9", StorageManager.GetInstance().starSouls.items[0].uid);
-            Assert.IsNotNull(TaskManager.GetInstance().FindTask("t1"));
+            Assert.AreEqual(7, TaskManager.GetInstance().FindTask(11).progress);
             Assert.AreEqual(7, NoticeSampleManager.GetInstance().GetSample(6).noticeType);
         });
     }

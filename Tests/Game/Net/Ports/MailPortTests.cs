@@ -30,7 +30,7 @@ public class MailPortTests
         ErlList attachments = L(A(new ErlAtom(ProtocolLiterals.AwardGemName), N(50)), A(new ErlAtom("unknown"), N(1)));
         port.ReadReply(Value(A(Mail("m1", attachments), Mail("m1", L()))));
         Assert.AreEqual(new object[] { 2, "m1", "m1", 2, 8 },
-            new object[] { mails.mails.Count, mails.mails[0].id, mails.mails[1].id, mails.mails[0].attachments.Length, mails.mails[0].value8 });
+            new object[] { mails.mails.Count, mails.mails[0].id, mails.mails[1].id, mails.mails[0].attachments.Length, mails.mails[0].state });
         Assert.AreEqual(50, mails.mails[0].attachments[0].GetPrize().num);
         Assert.IsNull(mails.mails[0].attachments[1].GetPrize(), "an unknown kind keeps its slot without a prize");
 
@@ -42,11 +42,11 @@ public class MailPortTests
         List<bool> taken = new List<bool>();
         PortSession.SetField(take, "callback", (Action<bool>)delegate(bool ok) { taken.Add(ok); });
         take.ReadReply(Value(A()));
-        Assert.AreEqual(0, mails.mails[0].state);
+        Assert.AreEqual(8, mails.mails[0].state);
         take.ReadReply(Value(A(S("m1"))));
         take.ReadReply(Value(S("none")));
         Assert.AreEqual(new[] { true, true, false }, taken.ToArray());
-        Assert.AreEqual(new[] { MailManager.TakenState, MailManager.TakenState }, new[] { mails.mails[0].state, mails.mails[1].state });
+        Assert.AreEqual(new[] { global::Mail.Done, global::Mail.Done }, new[] { mails.mails[0].state, mails.mails[1].state });
     }
 
     [Test]

@@ -1,0 +1,312 @@
+// A notice the server defines at run time: it carries its own notice row and
+// its own schedule instead of reading the notice table, and the
+// award lists of its record. The reply readers make one by kind, write its
+// row and schedule, let it read the rest of its record and add it
+// to a server-notice list of the notice manager.
+using System.Collections.Generic;
+using System.Text;
+
+public class ServerNotice : Notice
+{
+    // Prize texts are "type,sid,num": a single-valued award has no sid.
+    public const string NoSidSeparator = ",0,";
+    public const char AwardSeparator = '#';
+    public const char RewardTableEnd = ';';
+
+    public List<ExchangeSample> exchangeOffers;
+    public TimeActivitySample timeSpec;
+    public TimeActivity timeRule;
+    public NoticeSample ownSample;
+    public bool timeRuleDirty;
+
+    private static Dictionary<string, int> kinds;
+
+    public ServerNotice(int sid) : base(sid)
+    {
+        timeRuleDirty = true;
+        timeSpec = new TimeActivitySample();
+    }
+
+    public static ServerNotice CreateByKind(string kind, int sid)
+    {
+        if (kinds == null)
+        {
+            kinds = new Dictionary<string, int>
+            {
+                { ProtocolLiterals.ServerNoticeRewardTable, 0 }, { ProtocolLiterals.ServerNoticeAwardRows, 1 },
+                { ProtocolLiterals.ServerNoticeLuckyDraw, 2 }, { ProtocolLiterals.ServerNoticeLink, 3 },
+                { ProtocolLiterals.ServerNoticeInfo, 4 }, { ProtocolLiterals.ServerNoticeDailyPack, 5 },
+            };
+        }
+        int k;
+        if (kind == null || !kinds.TryGetValue(kind, out k)) return new ServerNotice(sid);
+        switch (k)
+        {
+            case 0: return new RewardTableNotice(sid);
+            case 1: return new AwardRowsNotice(sid);
+            case 2: return new LuckyDrawNotice(sid);
+            case 3: return new LinkServerNotice(sid);
+            case 4: return new InfoServerNotice(sid);
+            default: return new DailyPackNotice(sid);
+        }
+    }
+
+    public override bool IsOpen() { return IsInActivityTime(); }
+
+    // A schedule of an unknown kind has no window: such a notice
+    // stays closed and lists no times.
+    public override bool IsInActivityTime()
+    {
+        if (!UsesTimeRule()) return true;
+        TimeActivity w = GetOwnTimeRule();
+        if (w == null)
+        {
+            EngineLog.Log("server notice " + sid + " has no window of time kind " + timeSpec.kind);
+            return false;
+        }
+        int now = Now();
+        w.Update(now);
+        if (w.IsClosed()) return false;
+        return w.GetAnnounceTime() < now && now < w.GetDisplayEnd();
+    }
+
+    public override int[] GetActivityTime()
+    {
+        TimeActivity w = GetOwnTimeRule();
+        return w == null ? null : new[] { w.GetDisplayStart(), w.GetDisplayEnd() };
+    }
+
+    public override TimeActivity GetOwnTimeRule()
+    {
+        if (timeRule == null || timeRuleDirty)
+        {
+            timeRuleDirty = false;
+            timeRule = TimeActivity.Create(timeSpec);
+        }
+        return timeRule;
+    }
+
+    // Numbers the server left out read as 0.
+    public override bool UsesTimeRule()
+    {
+        int[] p = timeSpec.parameters ?? new int[0];
+        for (int i = 0; i < 3 && i < p.Length; i++)
+            if (p[i] != 0) return true;
+        return false;
+    }
+
+    public override NoticeSample GetSample()
+    {
+        if (ownSample == null) ownSample = new NoticeSample();
+        return ownSample;
+    }
+
+    public virtual void Unregister()
+    {
+    }
+
+    public virtual ServerNotice ReadServerData(ErlTerm data) { return this; }
+
+    public virtual int CountOwnClaimable() { return 0; }
+
+    // The notice's offers as the notice data holds them, made there when the
+    // server has sent no count for an offer yet.
+    public List<ServerNoticeExchange> GetExchangeEntries()
+    {
+        List<ServerNoticeExchange> list = new List<ServerNoticeExchange>();
+        if (exchangeOffers == null) return list;
+        NoticeShopRecord r = NoticeDataManager.GetInstance().GetData(sid) as NoticeShopRecord;
+        if (r == null) throw new System.InvalidOperationException("no notice data for server notice " + sid);
+        foreach (ExchangeSample offer in exchangeOffers)
+        {
+            ServerNoticeExchange x = r.entries.Get(offer.sid) as ServerNoticeExchange;
+            if (x == null)
+            {
+                x = new ServerNoticeExchange(offer.sid, 0, offer, timeSpec) { noticeId = sid };
+                r.entries.Put(offer.sid, x);
+            }
+            list.Add(x);
+        }
+        return list;
+    }
+
+    public ExchangeSample FindExchangeOffer(int id)
+    {
+        return exchangeOffers == null ? null : exchangeOffers.Find(x => x.sid == id);
+    }
+
+    // The value of the record's pair i (each pair is [key, value]).
+    protected static ErlTerm PairValue(ErlTerm[] pairs, int i)
+    {
+        if (i >= pairs.Length) throw new ReplyFormatException("server notice record has " + pairs.Length + " pairs, needs " + (i + 1));
+        return ReplyTerms.Tuple(pairs[i], 2, "server notice pair")[1];
+    }
+
+    protected static ErlTerm[] Pairs(ErlTerm data) { return ReplyTerms.Elements(data, "server notice record"); }
+
+    // [kind atom, value, ...] per award; an unknown kind keeps a default prize.
+    public static PrizeSample[] ReadAwardList(ErlTerm list)
+    {
+        ErlTerm[] awards = ReplyTerms.Elements(list, "award list");
+        PrizeSample[] prizes = new PrizeSample[awards.Length];
+        for (int i = 0; i < awards.Length; i++)
+        {
+            prizes[i] = new PrizeSample();
+            ErlTerm[] a = ReplyTerms.Tuple(awards[i], 2, "award");
+            string text = PrizeText(a[0].GetValueText(), a[1]);
+            if (text != null) prizes[i] = PrizeSample.ConstructFromText(text, ',');
+        }
+        return prizes;
+    }
+
+    private static string PrizeText(string kind, ErlTerm value)
+    {
+        int type;
+        switch (kind)
+        {
+            case ProtocolLiterals.ServerAwardType7: type = 7; break;
+            case ProtocolLiterals.AwardGemName: type = 2; break;
+            case ProtocolLiterals.AwardMoneyName: type = 1; break;
+            case ProtocolLiterals.ServerAwardType9: type = 9; break;
+            case ProtocolLiterals.ServerAwardType8: type = 8; break;
+            case ProtocolLiterals.AwardHonorName: type = 14; break;
+            case ProtocolLiterals.ServerAwardEntry:
+                ErlTerm[] e = ReplyTerms.Tuple(value, 3, "award entry");
+                return e[0].GetValueText() + "," + e[1].GetValueText() + "," + e[2].GetValueText();
+            case ProtocolLiterals.ServerAwardType20: type = 20; break;
+            default: return null;
+        }
+        return type + NoSidSeparator + ReplyTerms.Text(value, "award value");
+    }
+
+    public static string AwardText(ErlArray award)
+    {
+        ErlTerm[] a = ReplyTerms.Tuple(award, 3, "award");
+        string kind = a[0].GetValueText();
+        int value = GameUtil.ParseInt(a[1].GetValueText());
+        if (kind == ProtocolLiterals.AwardMoneyName || kind == ProtocolLiterals.AwardGemName) return kind + NoSidSeparator + value;
+        return kind + "," + value + "," + a[2].GetValueText();
+    }
+
+    public static string JoinAwardTexts(ErlArray list)
+    {
+        StringBuilder b = new StringBuilder();
+        foreach (ErlTerm t in ReplyTerms.Elements(list, "award list"))
+        {
+            ErlArray award = t as ErlArray;
+            if (award == null) throw new ReplyFormatException("award is not a tuple but " + ReplyTerms.Kind(t));
+            if (b.Length > 0) b.Append(AwardSeparator);
+            b.Append(AwardText(award));
+        }
+        return b.ToString();
+    }
+
+    public static PrizeSample[] PrizesFromText(string text) { return PrizeSample.ParseList(text); }
+}
+
+public class NoticeIntPair
+{
+    public int first;
+    public int second;
+}
+
+// A notice that sends the player to a window; its goods come with the record.
+public class LinkServerNotice : ServerNotice
+{
+    public string body;
+    public int linkId = 1021;
+
+    public LinkServerNotice(int sid) : base(sid) { }
+}
+
+public class InfoServerNotice : ServerNotice
+{
+    public List<NoticeIntPair> pairs;
+    public string title;
+    public string body;
+    public int linkId = 1021;
+
+    public InfoServerNotice(int sid) : base(sid) { }
+
+    // Pairs 1 and 2 are the title and body, pair 4 a list of number pairs.
+    public override ServerNotice ReadServerData(ErlTerm data)
+    {
+        ErlTerm[] p = Pairs(data);
+        string t = PairValue(p, 1).GetValueText();
+        string b = PairValue(p, 2).GetValueText();
+        ErlTerm listTerm = PairValue(p, 4);
+        if (!(listTerm is ErlList || listTerm is ErlNil))
+            throw new ReplyFormatException("server notice pairs are not a list but " + ReplyTerms.Kind(listTerm));
+        List<NoticeIntPair> read = new List<NoticeIntPair>();
+        foreach (ErlTerm x in ReplyTerms.Elements(listTerm, "server notice pairs"))
+        {
+            ErlTerm[] e = ReplyTerms.Tuple(x, 2, "server notice pair");
+            read.Add(new NoticeIntPair { first = GameUtil.ParseInt(e[0].GetValueText()), second = GameUtil.ParseInt(e[1].GetValueText()) });
+        }
+        title = t;
+        body = b;
+        pairs = read;
+        return this;
+    }
+}
+
+public class RewardTableNotice : ServerNotice
+{
+    public string textA;
+    public string textB;
+    public string textC;
+    public string textD;
+    public PrizeSample[][] rewardGroups;
+    public string[] groupNames;
+    public int numberA;
+    public int numberB;
+
+    public RewardTableNotice(int sid) : base(sid) { }
+
+    // The reward table is "name!prize|prize;name!prize;" with prizes "type,sid,num".
+    public override ServerNotice ReadServerData(ErlTerm data)
+    {
+        ErlTerm[] p = Pairs(data);
+        string a = PairValue(p, 0).GetValueText(), b = PairValue(p, 1).GetValueText();
+        int na = GameUtil.ParseInt(PairValue(p, 2).GetValueText());
+        string c = PairValue(p, 3).GetValueText();
+        int nb = GameUtil.ParseInt(PairValue(p, 4).GetValueText());
+        string d = PairValue(p, 5).GetValueText();
+        string table = PairValue(p, 7).GetValueText();
+        if (table.Length > 0 && table[table.Length - 1] == RewardTableEnd) table = table.Substring(0, table.Length - 1);
+        string[] groups = table.Split(RewardTableEnd);
+        PrizeSample[][] prizes = new PrizeSample[groups.Length][];
+        string[] names = new string[groups.Length];
+        for (int i = 0; i < groups.Length; i++)
+        {
+            string[] g = groups[i].Split('!');
+            if (g.Length < 2) throw new ReplyFormatException("reward group without prizes: " + groups[i]);
+            names[i] = g[0];
+            string[] items = g[1].Split('|');
+            prizes[i] = new PrizeSample[items.Length];
+            for (int j = 0; j < items.Length; j++) prizes[i][j] = PrizeSample.ConstructFromText(items[j], ',');
+        }
+        textA = a; textB = b; textC = c; textD = d;
+        numberA = na; numberB = nb;
+        rewardGroups = prizes;
+        groupNames = names;
+        return this;
+    }
+}
+
+// The daily pack, lucky-draw and award-row notices read their records
+// themselves; until then they behave as plain server notices.
+public class DailyPackNotice : ServerNotice
+{
+    public DailyPackNotice(int sid) : base(sid) { }
+}
+
+public class LuckyDrawNotice : ServerNotice
+{
+    public LuckyDrawNotice(int sid) : base(sid) { }
+}
+
+public class AwardRowsNotice : ServerNotice
+{
+    public AwardRowsNotice(int sid) : base(sid) { }
+}

@@ -1,0 +1,203 @@
+// The PvP cup as the player sees it: the cup's state and countdown, the
+// stage and its opponent, and the battle formations of the contestants.
+using System;
+using System.Collections.Generic;
+
+public class PvpInfoManager
+{
+    public const int LastStage = 3;
+
+    public PvpCupInfo cupInfo;
+    public PvpCupCounter counter;
+    public List<BattleFormationCard[]> formations = new List<BattleFormationCard[]>();
+    public PvpOppInfo opponentRef;
+    public Timer timer;
+    public Action<int> timeListener;
+    public PvpOppInfo currentOpponent;
+    public int stage;
+    public bool leaving;
+    public int opponentIndex;
+    public int value48;
+    public int challengeKey;
+
+    public static PvpInfoManager GetInstance()
+    {
+        return SingletonRegistry.get_Instance().GetOrCreate("PvpInfoManager") as PvpInfoManager;
+    }
+
+    public void SetCupInfo(int endTime, string state, int stageBase, PvpOppInfo[] contestants)
+    {
+        cupInfo = new PvpCupInfo(endTime, state, stageBase, contestants);
+        BuildAllFormations();
+    }
+
+    public void SetCupCounter(int first, int second) { counter = new PvpCupCounter(first, second); }
+    public PvpCupInfo GetCupInfo() { return cupInfo; }
+    public PvpCupCounter GetCupCounter() { return counter; }
+    public void ClearCupInfo() { cupInfo = null; }
+
+    public int GetRemainingSeconds()
+    {
+        return cupInfo == null ? 0 : cupInfo.endTime - GameUtil.GetServerTimeSeconds();
+    }
+
+    public int GetDisplayStage()
+    {
+        int first = counter == null ? 0 : counter.first;
+        return cupInfo != null && GetRemainingSeconds() > 0 ? first + cupInfo.stageBase - 1 : first;
+    }
+
+    public int SetTimeListener(Action<int> listener)
+    {
+        timeListener = listener;
+        return GetRemainingSeconds();
+    }
+
+    public void StartTimer()
+    {
+        if (timer != null) return;
+        timer = TimerManager.get_Instance().CreateTimer(1000);
+        timer.SetOnTick(OnTimerTick);
+        // The first tick comes with the next frame, so the window shows the
+        // full remaining time at once.
+        timer.Start(true);
+    }
+
+    public void OnTimerTick()
+    {
+        int remaining = GetRemainingSeconds();
+        if (remaining > 0)
+        {
+            if (timeListener != null) timeListener(remaining);
+            return;
+        }
+        timeListener = null;
+        if (timer != null) timer.Stop();
+        timer = null;
+    }
+
+    public void StartStage() { stage = cupInfo == null ? 0 : cupInfo.stageBase; }
+    public int GetStage() { return stage; }
+
+    private PvpOppInfo Contestant(int index)
+    {
+        PvpOppInfo[] c = cupInfo == null ? null : cupInfo.contestants;
+        return c == null || index < 0 || index >= c.Length ? null : c[index];
+    }
+
+    private bool IsAdvanced(int index)
+    {
+        PvpOppInfo c = Contestant(index);
+        return c != null && c.advanced == 1;
+    }
+
+    public void UpdateOpponentIndex()
+    {
+        if (stage == 1) opponentIndex = 1;
+        else if (stage == 2)
+        {
+            if (IsAdvanced(2)) opponentIndex = 2;
+            else if (IsAdvanced(3)) opponentIndex = 3;
+        }
+        else if (stage == LastStage && cupInfo != null)
+        {
+            for (int i = 4; i < cupInfo.contestants.Length; i++)
+                if (IsAdvanced(i)) opponentIndex = i;
+        }
+    }
+
+    // Null without a cup, and when the table is shorter than the stage needs.
+    public PvpOppInfo GetCurrentOpponent() { return Contestant(opponentIndex); }
+    public void SetCurrentOpponent() { currentOpponent = GetCurrentOpponent(); }
+
+    public bool IsCurrentOpponent(PvpOppInfo contestant)
+    {
+        if (contestant == null || cupInfo == null) return false;
+        if (stage == 1) return SameUid(Contestant(1), contestant);
+        if (stage == 2) return contestant.advanced == 1 && (SameUid(Contestant(2), contestant) || SameUid(Contestant(3), contestant));
+        if (stage == LastStage)
+        {
+            for (int i = 4; i < cupInfo.contestants.Length; i++)
+                if (IsAdvanced(i) && SameUid(Contestant(i), contestant)) return true;
+        }
+        return false;
+    }
+
+    private static bool SameUid(PvpOppInfo a, PvpOppInfo b)
+    {
+        return a != null && a.uid == b.uid;
+    }
+
+    public void BuildOpponentFormation(PvpOppInfo contestant)
+    {
+        opponentRef = contestant;
+        formations = new List<BattleFormationCard[]> { BuildFormation(contestant) };
+    }
+
+    public void BuildAllFormations()
+    {
+        if (cupInfo == null || cupInfo.state != ProtocolLiterals.PvpKnockoutState) return;
+        formations = new List<BattleFormationCard[]>();
+        foreach (PvpOppInfo c in cupInfo.contestants) formations.Add(BuildFormation(c));
+    }
+
+    public BattleFormationCard[] GetStageFormation()
+    {
+        if (formations.Count == 0) return null;
+        int index = cupInfo != null && cupInfo.contestants.Length == 3 ? opponentIndex : 0;
+        return index >= 0 && index < formations.Count ? formations[index] : null;
+    }
+
+    public BattleFormationCard[] BuildPlayerFormation()
+    {
+        return MissionFormationPort.BuildOwnSide(null);
+    }
+
+    // Display cards of the contestant's samples at its formation's positions,
+    // at the level of their experience, with their own hit points.
+    public static BattleFormationCard[] BuildFormation(PvpOppInfo contestant)
+    {
+        PvpOppInfoEntry[] cards = contestant == null || contestant.entries == null ? new PvpOppInfoEntry[0] : contestant.entries;
+        BattleFormationCard[] slots = new BattleFormationCard[cards.Length];
+        FormationManager formationsTable = FormationManager.GetInstance();
+        for (int i = 0; i < cards.Length; i++)
+        {
+            PvpOppInfoEntry e = cards[i];
+            Card card = CardManager.GetInstance().CreateCardBySidWithValues(e.sid, e.value3, e.value4);
+            CardSample sample = CardSampleManager.GetInstance().GetSample(e.sid);
+            BattleFormationCard slot = new BattleFormationCard(card, formationsTable.GetFormationPosition(contestant.formationId, e.index));
+            slot.SetLevel(LevelExpSampleManager.GetInstance().GetLevelForExp(sample.expCurveSid, e.value));
+            slots[i] = slot;
+        }
+        return slots;
+    }
+
+    public void MarkLeaving() { leaving = true; }
+
+    public void Clear()
+    {
+        cupInfo = null;
+        opponentIndex = 0;
+        stage = 0;
+        leaving = false;
+    }
+
+    public void Reset()
+    {
+        cupInfo = null;
+        counter = null;
+        formations = new List<BattleFormationCard[]>();
+        opponentRef = null;
+        if (timer != null) timer.Stop();
+        timer = null;
+        timeListener = null;
+        currentOpponent = null;
+        stage = opponentIndex = value48 = challengeKey = 0;
+        leaving = false;
+    }
+
+    public int GetOpponentIndex() { return opponentIndex; }
+    public PvpOppInfo GetOpponentRef() { return opponentRef; }
+    public int GetValue48() { return value48; }
+    public int GetChallengeKey() { return challengeKey; }
+}

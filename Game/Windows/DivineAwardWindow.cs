@@ -1,0 +1,5 @@
+// The divine award feature's window, closed when the server ends the
+// feature.
+public class DivineAwardWindow : WindowBase
+{
+}

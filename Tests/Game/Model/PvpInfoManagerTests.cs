@@ -1,0 +1,130 @@
+using System.Collections.Generic;
+using NUnit.Framework;
+using static ModelWorld;
+
+[TestFixture]
+public class PvpInfoManagerTests
+{
+    private const int Now = 1700000000;
+
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        GameUtil.SetServerTime(Now * 1000L + 1000, Now);
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    private static PvpOppInfo Opp(string uid, int advanced)
+    {
+        return PvpOppInfo.Contestant(uid, "", "n" + uid, 0, 0, 0, advanced, 0, 0, 0, "", null, 0, 0, 0);
+    }
+
+    private static PvpOppInfo[] Table(params int[] advanced)
+    {
+        PvpOppInfo[] t = new PvpOppInfo[advanced.Length];
+        for (int i = 0; i < t.Length; i++) t[i] = Opp("u" + i, advanced[i]);
+        return t;
+    }
+
+    [Test]
+    public void TheCountdownTellsTheListenerEachSecondThenStops()
+    {
+        PvpInfoManager m = PvpInfoManager.GetInstance();
+        m.SetCupInfo(Now + 5, ProtocolLiterals.PvpSignUpState, 1, Table(0, 0));
+        List<int> heard = new List<int>();
+        Assert.AreEqual(5, m.SetTimeListener(heard.Add));
+        m.StartTimer();
+        Timer first = m.timer;
+        m.StartTimer();
+        Assert.AreSame(first, m.timer, "a second start keeps the one timer");
+        TestWorld.Advance(0);
+        for (int i = 0; i < 6; i++) TestWorld.Advance(1000);
+        CollectionAssert.AreEqual(new[] { 5, 4, 3, 2, 1 }, heard);
+        Assert.IsNull(m.timer);
+        Assert.IsNull(m.timeListener);
+        Assert.IsFalse(first.IsRunning);
+        Assert.Less(m.GetRemainingSeconds(), 0, "the cup has ended");
+    }
+
+    [TestCase(1, new[] { 0, 0, 0, 0 }, 7, 1)]
+    [TestCase(2, new[] { 0, 0, 0, 1 }, 7, 3)]
+    [TestCase(2, new[] { 0, 0, 1, 1 }, 7, 2)]
+    [TestCase(2, new[] { 0, 0, 0, 0 }, 7, 7)]
+    [TestCase(3, new[] { 0, 0, 0, 0, 1, 0, 1 }, 7, 6)]
+    [TestCase(3, new[] { 0, 0, 1, 0 }, 7, 7)]
+    [TestCase(4, new[] { 0, 1 }, 7, 7)]
+    public void TheStageChoosesTheOpponentIndex(int stage, int[] advanced, int before, int after)
+    {
+        PvpInfoManager m = PvpInfoManager.GetInstance();
+        m.SetCupInfo(Now + 60, ProtocolLiterals.PvpSignUpState, stage, Table(advanced));
+        m.StartStage();
+        m.opponentIndex = before;
+        m.UpdateOpponentIndex();
+        Assert.AreEqual(after, m.opponentIndex);
+    }
+
+    [Test]
+    public void AnOpponentIndexBeyondTheTableGivesNoOpponent()
+    {
+        PvpInfoManager m = PvpInfoManager.GetInstance();
+        Assert.IsNull(m.GetCurrentOpponent(), "no cup");
+        m.SetCupInfo(Now + 60, ProtocolLiterals.PvpSignUpState, 1, Table(0));
+        m.StartStage();
+        m.UpdateOpponentIndex();
+        Assert.IsNull(m.GetCurrentOpponent(), "stage 1 needs two contestants");
+        Assert.IsFalse(m.IsCurrentOpponent(Opp("u1", 0)));
+        m.SetCupInfo(Now + 60, ProtocolLiterals.PvpSignUpState, 1, Table(0, 0));
+        m.SetCurrentOpponent();
+        Assert.AreEqual("u1", m.currentOpponent.uid);
+    }
+
+    [Test]
+    public void TheCurrentOpponentIsKnownByUidInEachStage()
+    {
+        PvpInfoManager m = PvpInfoManager.GetInstance();
+        m.SetCupInfo(Now + 60, ProtocolLiterals.PvpSignUpState, 2, Table(0, 0, 0, 1, 0, 1));
+        m.StartStage();
+        Assert.IsTrue(m.IsCurrentOpponent(Opp("u3", 1)));
+        Assert.IsFalse(m.IsCurrentOpponent(Opp("u3", 0)), "stage 2 asks the contestant to be advanced");
+        Assert.IsFalse(m.IsCurrentOpponent(Opp("u5", 1)));
+        m.stage = 3;
+        Assert.IsTrue(m.IsCurrentOpponent(Opp("u5", 0)));
+        Assert.IsFalse(m.IsCurrentOpponent(Opp("u4", 1)), "u4 is not advanced in the table");
+    }
+
+    [Test]
+    public void KnockoutContestantsGetFormationsOfTheirCards()
+    {
+        ModelWorld.Write(new[] { CardRow(11, 1, null) }, null, null, null);
+        ConfigFixture.Write(FormationSampleManager.TableName, "4|F|0|0|3,7,9|0|0");
+        PvpOppInfo[] table = Table(0, 0, 0, 0, 0);
+        table[2].formationId = 4;
+        table[2].entries = new[] { new PvpOppInfoEntry(11, 350, 1, "", 0, 0), new PvpOppInfoEntry(11, 0, 2, "", 0, 0) };
+        PvpInfoManager m = PvpInfoManager.GetInstance();
+        m.SetCupInfo(Now + 60, ProtocolLiterals.PvpSignUpState, 1, table);
+        Assert.IsEmpty(m.formations, "only the knock-out phase builds formations");
+        m.SetCupInfo(Now + 60, ProtocolLiterals.PvpKnockoutState, 1, table);
+        Assert.AreEqual(5, m.formations.Count);
+        BattleFormationCard[] f = m.formations[2];
+        Assert.AreEqual(new[] { 7, 3, 9, 1 }, new[] { f[0].position, f[0].GetLevel(), f[1].position, f[1].GetLevel() });
+        Assert.AreEqual(-1, f[0].maxHpOverride);
+        m.opponentIndex = 2;
+        Assert.AreSame(m.formations[0], m.GetStageFormation(), "a table of five gives the first formation");
+        m.SetCupInfo(Now + 60, ProtocolLiterals.PvpKnockoutState, 1, new[] { table[0], table[1], table[2] });
+        Assert.AreSame(m.formations[2], m.GetStageFormation());
+    }
+
+    [Test]
+    public void TheDisplayStageCountsFromTheStageBaseWhileTheCupRuns()
+    {
+        PvpInfoManager m = PvpInfoManager.GetInstance();
+        m.SetCupCounter(2, 0);
+        Assert.AreEqual(2, m.GetDisplayStage());
+        m.SetCupInfo(Now + 60, ProtocolLiterals.PvpSignUpState, 3, Table(0, 0));
+        Assert.AreEqual(4, m.GetDisplayStage());
+        Assert.AreEqual("", PvpOppInfo.Contestant("u", "", ProtocolLiterals.PvpNamePlaceholder, 0, 0, 0, 0, 0, 0, 0, "", null, 0, 0, 0).name);
+    }
+}
