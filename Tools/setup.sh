@@ -17,7 +17,7 @@ packages=(
   libsparsehash-dev
   mono-devel libmono-2.0-dev nunit-console
   erlang-base
-  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libglu1-mesa-dev
   zlib1g-dev libpng-dev libjpeg-dev libfreetype-dev liblzma-dev libsqlite3-dev
   libprotobuf-c-dev libbox2d-dev libcurl4-openssl-dev libplist-dev libsdl2-dev
   libssl-dev libcpp-httplib-dev nlohmann-json3-dev

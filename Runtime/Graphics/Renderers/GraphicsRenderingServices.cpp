@@ -3,6 +3,7 @@
 #include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Graphics/Scene/Scene.h"
+#include "Runtime/Graphics/Textures/ScreenManager.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 
 GraphicsRenderingServices& GetGraphicsRenderingServices()
@@ -31,6 +32,22 @@ void GraphicsRenderingServices::GarbageCollectTemporaryRenderTextures(int frames
 {
     if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
         pool->GarbageCollect(frames);
+}
+
+void GraphicsRenderingServices::CreateScreenManager()
+{
+    InitScreenManager();
+}
+
+void GraphicsRenderingServices::DestroyScreenManager()
+{
+    CleanupScreenManager();
+}
+
+bool GraphicsRenderingServices::ApplyPendingScreenRequests()
+{
+    ScreenManager* screen = GetScreenManagerPtr();
+    return screen != nullptr && screen->Update();
 }
 
 void GraphicsRenderingServices::UpdateAllRenderers()

@@ -12,8 +12,8 @@ class GraphicsRenderingServices : public RenderingServices
 public:
     void CreateTemporaryRenderTexturePool() override;
     void DestroyTemporaryRenderTexturePool() override;
-    void CreateScreenManager() override {}
-    void DestroyScreenManager() override {}
+    void CreateScreenManager() override;
+    void DestroyScreenManager() override;
     std::string CheckGPUSupport() override { return std::string(); }
     void InitializeShaderPropertySystem() override {}
     void LoadErrorShader() override {}
@@ -34,7 +34,7 @@ public:
     void RenderSecondCameraPass() override;
     void SceneEndOfFrame() override;
     void ReleaseQueuedShaders() override {}
-    bool ApplyPendingScreenRequests() override { return false; }
+    bool ApplyPendingScreenRequests() override;
     int GetScreenWidth() override;
     int GetScreenHeight() override;
     void SetShowCursor(bool) override {}
