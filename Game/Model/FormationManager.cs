@@ -1,20 +1,28 @@
-// Grid positions of each battle formation: the position of the card at index
-// i of an army with that formation.
+// The formations offered at a player level and the battle position of each
+// team slot, read from the formation table.
 using System.Collections.Generic;
 
 public class FormationManager
 {
-    public readonly Dictionary<int, int[]> positions = new Dictionary<int, int[]>();
-
     public static FormationManager GetInstance()
     {
         return SingletonRegistry.get_Instance().GetOrCreate("FormationManager") as FormationManager;
     }
 
-    public int GetFormationPosition(int formationId, int index)
+    // -1 when the formation has no row or the index is outside its list.
+    public int GetFormationPosition(int formationSid, int index)
     {
-        int[] p;
-        if (!positions.TryGetValue(formationId, out p) || index < 0 || index >= p.Length) return -1;
-        return p[index];
+        FormationSampleManager table = FormationSampleManager.GetInstance();
+        if (table.IsRowMissing(formationSid)) return -1;
+        return table.GetSample(formationSid).GetPosition(index);
+    }
+
+    public List<int> GetFormationsAt(int level)
+    {
+        FormationSampleManager table = FormationSampleManager.GetInstance();
+        List<int> sids = new List<int>();
+        foreach (int sid in table.GetAllSids())
+            if (table.GetSample(sid).IsAvailableAt(level)) sids.Add(sid);
+        return sids;
     }
 }
