@@ -8,7 +8,7 @@ public class ArmyManager
 {
     // The cards' state bit of standing in a team.
     public const int InTeamFlag = 1;
-    public const string SaveHintKey = "army_save_hint";
+    public const string SaveHintTextKey = "army_save_hint";
 
     public Army[] armies = new Army[1];
     public Army checkArmy;
@@ -406,6 +406,6 @@ public class ArmyManager
 
     public static string GetSaveHintText()
     {
-        return TextTableManager.GetInstance().GetText(SaveHintKey);
+        return TextTableManager.GetInstance().GetText(SaveHintTextKey);
     }
 }

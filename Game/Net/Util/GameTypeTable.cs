@@ -66,6 +66,11 @@ public static class GameTypeTable
         TypeFactory.Register<ArmyInfoPort>();
         TypeFactory.Register<TeamEditPort>();
         TypeFactory.Register<ArmySendPort>();
+        TypeFactory.Register<SweepStartPort>();
+        TypeFactory.Register<SweepStopPort>();
+        TypeFactory.Register<SweepFinishPort>();
+        TypeFactory.Register<SweepStatePort>();
+        TypeFactory.Register<SweepConfirmPort>();
         TypeFactory.Register<BeastEvolveStatePort>();
         TypeFactory.Register<BeastHallowsPort>();
         TypeFactory.Register<BeastSummonPort>();
