@@ -27,6 +27,16 @@ public class TaskManager
         else tasks.Add(record);
     }
 
+    // How many steps each task moved on since its record came.
+    public readonly Dictionary<int, int> advancedSteps = new Dictionary<int, int>();
+
+    public void AdvanceTask(int id)
+    {
+        int n;
+        advancedSteps.TryGetValue(id, out n);
+        advancedSteps[id] = n + 1;
+    }
+
     public ErlArray FindTask(string id)
     {
         return tasks == null ? null : tasks.Find(delegate(ErlArray t) { return t.value[0].GetValueText() == id; });

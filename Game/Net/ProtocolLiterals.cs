@@ -494,6 +494,17 @@ public static class ProtocolLiterals
     public const string AwardCounterKind4 = "counter_d";
     public const string AwardCounterKind5 = "counter_e";
     public const string SweepCounterKey = "sweep_count";
+    public const string StarSoulObtainCommand1 = "star_soul_obtain";
+    public const string StarSoulObtainCommand2 = "star_soul_obtain_more";
+    public const string StarSoulCollectCommand1 = "star_soul_collect";
+    public const string StarSoulCollectCommand2 = "star_soul_collect_auto";
+    public const string StarSoulSelectionKey = "selection";
+    public const string StarSoulSettingKey = "setting";
+    public const string StarSoulCollectPrefSuffix = "_star_soul_collect";
+    public const string StorageQueryCommand = "storage_query";
+    public const string TaskListCommand = "task_list";
+    public const string TaskClaimCommand = "task_claim";
+    public const string TaskRefusedStatus = "task_refused";
     public const string SweepStartCommand = "sweep_start";
     public const string SweepStopCommand = "sweep_stop";
     public const string SweepFinishCommand = "sweep_finish";

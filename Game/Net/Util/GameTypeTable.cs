@@ -67,6 +67,11 @@ public static class GameTypeTable
         TypeFactory.Register<TeamEditPort>();
         TypeFactory.Register<ArmySendPort>();
         TypeFactory.Register<SweepStartPort>();
+        TypeFactory.Register<StarSoulObtainPort>();
+        TypeFactory.Register<StarSoulCollectPort>();
+        TypeFactory.Register<StorageQueryPort>();
+        TypeFactory.Register<TaskListPort>();
+        TypeFactory.Register<TaskClaimPort>();
         TypeFactory.Register<SweepStopPort>();
         TypeFactory.Register<SweepFinishPort>();
         TypeFactory.Register<SweepStatePort>();
