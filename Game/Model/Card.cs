@@ -50,6 +50,8 @@ public class Card : StorageItem
     public long pendingExp;
     // The slot the card stands on in the team last listed with its slots.
     public int teamSlot;
+    // The looked-up value a battle shows the card with.
+    public int skin;
 
     public Card()
     {

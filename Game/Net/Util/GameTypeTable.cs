@@ -25,6 +25,8 @@ public static class GameTypeTable
         TypeFactory.Register<MissionSampleManager>();
         TypeFactory.Register<GuideManager>();
         TypeFactory.Register<FormationManager>();
+        TypeFactory.Register<BattleUnitFactory>();
+        TypeFactory.Register<EffectManager>();
         TypeFactory.Register<IntensifyManager>();
         TypeFactory.Register<NoticeManager>();
         TypeFactory.Register<BeastEvolveManager>();
