@@ -27,6 +27,16 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void Internal_CreateScriptableObject(ScriptableObject self);
 
+        // Marks the object changed for the editing tools; nothing in the
+        // player. A destroyed object raises NullReferenceException.
+        public void SetDirty()
+        {
+            INTERNAL_CALL_SetDirty(this);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_SetDirty(ScriptableObject self);
+
         // A new instance of the script of that class name; null (with an
         // error) when there is none or it is not a scriptable object.
         [MethodImpl(MethodImplOptions.InternalCall)]

@@ -1,12 +1,16 @@
 // The player interface functions: see PlayerInterface.h.
 #include "Platform/iOS/PlayerInterface.h"
 
+#include "Classes/NuvraAppController.h"
 #include "Classes/UI/Keyboard.h"
 #include "Platform/iOS/DeferredScriptEvents.h"
+#include "Platform/iOS/DeviceIdentification.h"
 #include "Platform/iOS/MotionSensors.h"
 #include "Platform/iOS/HardwareStatistics.h"
+#include "Platform/iOS/PlatformUtilities.h"
 #include "Platform/iOS/ScriptMessageQueue.h"
 #include "Platform/iOS/ShellServices.h"
+#include "Platform/iOS/SystemInformation.h"
 #include "Platform/iOS/TouchInput.h"
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Core/Files/CommandLine.h"
@@ -44,6 +48,39 @@ public:
     void RunPendingScriptNotifications() override { DispatchDeferredScriptEvents(); }
     void DispatchScriptSendMessages() override { ::DispatchScriptSendMessages(); }
     void DrainGameCenterQueue() override {}
+
+    std::string GetOperatingSystem() override { return std::string(SystemName()) + " " + SystemVersion(); }
+    std::string GetProcessorType() override { return GetProcessorTypeString(); }
+    std::string GetDeviceUniqueIdentifier() override { return DeviceUniqueIdentifier(); }
+    std::string GetDeviceName() override { return DeviceName(); }
+    std::string GetDeviceModel() override { return DeviceModel(); }
+    bool IsGyroscopeAvailable() override { return ::IsGyroscopeAvailable(); }
+    int GetDeviceGeneration() override { return DeviceGeneration(); }
+    std::string GetVendorIdentifier() override { return DeviceVendorIdentifier(); }
+    void Vibrate() override { ::Vibrate(); }
+    void StartActivityIndicator() override { ::StartActivityIndicator(); }
+    void StopActivityIndicator() override { ::StopActivityIndicator(); }
+    void SetNoBackupFlag(const std::string& path) override { SetNoBackupFlagForPath(path); }
+    void ResetNoBackupFlag(const std::string& path) override { ResetNoBackupFlagForPath(path); }
+
+    void ShowKeyboard(int keyboardType, bool autocorrection, bool multiline, bool secure, bool alert, const char* text,
+        const char* placeholder) override
+    {
+        ::ShowKeyboard(keyboardType, autocorrection, multiline, secure, alert, text, placeholder);
+    }
+    void SetKeyboardText(const std::string& text) override { ::SetKeyboardText(text.c_str()); }
+    std::string GetKeyboardText() override
+    {
+        std::string text;
+        ::GetKeyboardText(text);
+        return text;
+    }
+    bool IsKeyboardActive() override { return ::IsKeyboardActive(); }
+    bool IsKeyboardDone() override { return ::IsKeyboardDone(); }
+    bool WasKeyboardCanceled() override { return ::WasKeyboardCanceled(); }
+    void SetKeyboardInputHidden(bool hidden) override { ::SetKeyboardInputHidden(hidden); }
+    bool IsKeyboardInputHidden() override { return ::IsKeyboardInputHidden(); }
+    void GetKeyboardArea(float& x, float& y, float& width, float& height) override { ::GetKeyboardArea(x, y, width, height); }
 };
 IOSShellServices g_Services;
 } // namespace PlayerInterfaceDetail

@@ -5,6 +5,8 @@
 // without a shell (tools, tests) has none and skips these steps.
 #pragma once
 
+#include <string>
+
 struct PlayerFrameStats;
 
 class ShellServices
@@ -23,6 +25,55 @@ public:
     virtual void RunPendingScriptNotifications() = 0;
     virtual void DispatchScriptSendMessages() = 0;
     virtual void DrainGameCenterQueue() = 0;
+
+    // The device as the scripts' system information describes it. The
+    // defaults answer for a core without a shell.
+    // "<system name> <system version>".
+    virtual std::string GetOperatingSystem() { return std::string(); }
+    // The processor architecture's name, "UNKNOWN" when the system gives none.
+    virtual std::string GetProcessorType() { return "UNKNOWN"; }
+    // The installation's identifier; never derived from hardware addresses.
+    virtual std::string GetDeviceUniqueIdentifier() { return std::string(); }
+    virtual std::string GetDeviceName() { return std::string(); }
+    // The hardware model identifier.
+    virtual std::string GetDeviceModel() { return std::string(); }
+    virtual bool IsGyroscopeAvailable() { return false; }
+
+    // The handheld services scripts call.
+    // The generation code of the hardware model identifier, 0 when unknown.
+    virtual int GetDeviceGeneration() { return 0; }
+    // The vendor identifier; empty where the system has none.
+    virtual std::string GetVendorIdentifier() { return std::string(); }
+    virtual void Vibrate() {}
+    // The loading indicator in the player settings' style: nothing for a
+    // negative style or while one is shown.
+    virtual void StartActivityIndicator() {}
+    virtual void StopActivityIndicator() {}
+    // The backup-exclusion mark of the file at path.
+    virtual void SetNoBackupFlag(const std::string& /*path*/) {}
+    virtual void ResetNoBackupFlag(const std::string& /*path*/) {}
+    // Plays a full-screen movie over the background colour (bytes r, g, b,
+    // a) with the scripts' control and scaling modes; may play nothing.
+    virtual void PlayMovie(const std::string& /*path*/, const unsigned char* /*background*/, int /*controlMode*/,
+        int /*scalingMode*/)
+    {
+    }
+
+    // The one on-screen keyboard that script keyboards drive: shown with a
+    // text (null for an empty field) and placeholder, polled for its text,
+    // state and covered area (pixels of the display; empty while closed).
+    virtual void ShowKeyboard(int /*keyboardType*/, bool /*autocorrection*/, bool /*multiline*/, bool /*secure*/,
+        bool /*alert*/, const char* /*text*/, const char* /*placeholder*/)
+    {
+    }
+    virtual void SetKeyboardText(const std::string& /*text*/) {}
+    virtual std::string GetKeyboardText() { return std::string(); }
+    virtual bool IsKeyboardActive() { return false; }
+    virtual bool IsKeyboardDone() { return false; }
+    virtual bool WasKeyboardCanceled() { return false; }
+    virtual void SetKeyboardInputHidden(bool /*hidden*/) {}
+    virtual bool IsKeyboardInputHidden() { return false; }
+    virtual void GetKeyboardArea(float& x, float& y, float& width, float& height) { x = y = width = height = 0.0f; }
 };
 
 inline ShellServices* g_ShellServices = nullptr;

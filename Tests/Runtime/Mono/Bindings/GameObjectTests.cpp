@@ -343,4 +343,65 @@ TEST_F(GameObjectApiTest, PrimitivesAreNamedGameObjects)
     for (int type : { -1, 6 })
         EXPECT_EQ(Call(kCalls, "Primitive", { &type }), nullptr) << type;
 }
+
+// Script classes follow the script rules of the checked addition: what their
+// class chain requires is added first (a required script once it has a
+// script asset), and a class chain that forbids a second instance refuses
+// one with the reason logged.
+TEST_F(GameObjectApiTest, ScriptRequirementsAndSingleInstancesFollowTheClassAttributes)
+{
+    MonoObject* first = Create("First");
+    ASSERT_NE(Call(kCalls, "AddByType", { first, TypeOf("Recorder") }), nullptr);
+    MonoObject* go = Create("Needy");
+    ASSERT_NE(Call(kCalls, "AddByType", { go, TypeOf("NeedsRecorder") }), nullptr);
+    EXPECT_EQ(CallText(kCalls, "Components", { go }), "Transform;Recorder;NeedsRecorder;");
+    // Present already: nothing more is added.
+    ASSERT_NE(Call(kCalls, "AddByType", { go, TypeOf("NeedsRecorder") }), nullptr);
+    EXPECT_EQ(CallText(kCalls, "Components", { go }), "Transform;Recorder;NeedsRecorder;NeedsRecorder;");
+
+    const char* kAttributes = "WrapperTests.Attributes";
+    MonoObject* single = Create("Single");
+    ASSERT_NE(Call(kCalls, "AddByType", { single, TypeOf("SingleBase", kAttributes) }), nullptr);
+    {
+        LogCapture log;
+        EXPECT_EQ(Call(kCalls, "AddByType", { single, TypeOf("SingleDerived", kAttributes) }), nullptr);
+        EXPECT_TRUE(log.Contains("Can't add 'SingleDerived' to Single because a 'SingleBase' is already added to the game object!"))
+            << log.Text();
+        EXPECT_FALSE(log.Contains("can only contain")) << log.Text();
+    }
+    MonoObject* derived = Create("Derived");
+    ASSERT_NE(Call(kCalls, "AddByType", { derived, TypeOf("SingleDerived", kAttributes) }), nullptr);
+    LogCapture log;
+    EXPECT_EQ(Call(kCalls, "AddByType", { derived, TypeOf("SingleBase", kAttributes) }), nullptr);
+    EXPECT_TRUE(log.Contains("Can't add 'SingleBase' to Derived because a 'SingleDerived' is already added to the game object!\n"
+                             "A GameObject can only contain one 'SingleBase' component")) << log.Text();
+    EXPECT_EQ(CallText(kCalls, "Components", { derived }), "Transform;SingleDerived;");
+}
+
+// A script that requires another component keeps it from being removed,
+// unless a second component of that type is there; scripts are named as
+// "(Script)" and only a twin of the same script class counts.
+TEST_F(GameObjectApiTest, ScriptsThatRequireAComponentKeepItFromBeingRemoved)
+{
+    MonoObject* first = Create("First");
+    ASSERT_NE(Call(kCalls, "AddByType", { first, TypeOf("Recorder") }), nullptr);
+    MonoObject* go = Create("Needy");
+    ASSERT_NE(Call(kCalls, "AddByType", { go, TypeOf("NeedsRecorder") }), nullptr);
+    GameObject& native = NativeOf(go);
+    ASSERT_EQ(native.GetComponentCount(), 3);
+    Component& recorder = native.GetComponentAtIndex(1);
+    Component& needs = native.GetComponentAtIndex(2);
+
+    std::string error;
+    EXPECT_FALSE(CanRemoveComponent(recorder, &error));
+    EXPECT_EQ(error, "Can't remove Recorder (Script) because NeedsRecorder (Script) depends on it");
+    EXPECT_TRUE(CanRemoveComponent(needs, &error)) << error;
+
+    // Another script class does not make a twin; a second Recorder does.
+    ASSERT_NE(Call(kCalls, "AddByType", { go, TypeOf("RenderRecorder") }), nullptr);
+    EXPECT_FALSE(CanRemoveComponent(recorder, &error));
+    ASSERT_NE(Call(kCalls, "AddByType", { go, TypeOf("Recorder") }), nullptr);
+    EXPECT_TRUE(CanRemoveComponent(recorder, &error)) << error;
+    EXPECT_TRUE(error.empty());
+}
 }

@@ -88,10 +88,10 @@ TEST_F(WrapperTest, ClassTablesMapNativeClassesToNearestWrapperAndOnlyExactOnesB
     manager.RebuildClassIDToScriptingClass();
     EXPECT_EQ(ClassIDScriptingClasses[ClassID::Component], EngineClass("Component"));
     EXPECT_EQ(manager.GetClassForClassID(ClassID::Behaviour), EngineClass("Behaviour"));
-    // Transform has a managed class of its own; TextAsset has none and gets
+    // Transform has a managed class of its own; MonoScript has none and gets
     // the nearest base with a wrapper.
     EXPECT_EQ(manager.GetClassForClassID(ClassID::Transform), EngineClass("Transform"));
-    EXPECT_EQ(manager.GetClassForClassID(ClassID::TextAsset), EngineClass("Object"));
+    EXPECT_EQ(manager.GetClassForClassID(ClassID::MonoScript), EngineClass("TextAsset"));
     EXPECT_EQ(manager.GetClassForClassID(4000), nullptr);
 
     EXPECT_EQ(manager.ClassIDForScriptingClass(EngineClass("Component")), ClassID::Component);

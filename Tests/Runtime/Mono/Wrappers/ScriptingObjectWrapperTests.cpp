@@ -70,11 +70,11 @@ TEST_F(WrapperTest, TwinsStayInPlaceThroughCollections)
 
 TEST_F(WrapperTest, ClassWithoutWrapperGetsNearestBaseWrapperAndNoneGivesNull)
 {
-    // TextAsset has no managed class of its own; Object is its nearest base with one.
-    Object* asset = Make(ClassID::TextAsset);
+    // MonoScript has no managed class of its own; TextAsset is its nearest base with one.
+    Object* asset = Make(ClassID::MonoScript);
     MonoObject* twin = GetOrCreateManagedObject(asset);
     ASSERT_NE(twin, nullptr);
-    EXPECT_EQ(mono_object_get_class(twin), EngineClass("Object"));
+    EXPECT_EQ(mono_object_get_class(twin), EngineClass("TextAsset"));
 
     // A script component's twin is only ever its script instance.
     Object* script = Make(ClassID::MonoBehaviour);

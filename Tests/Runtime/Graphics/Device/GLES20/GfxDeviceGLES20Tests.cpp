@@ -6,6 +6,7 @@
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
+#include "Tests/Runtime/Core/Support/QuietShellServices.h"
 #include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
 #include "Tests/Runtime/Graphics/Support/GLCallRecorder.h"
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
@@ -319,19 +320,10 @@ TEST_F(GfxDeviceGLES20Test, OutOfTableDescriptionsAreRefusedWithoutReadingPastTh
     EXPECT_EQ(Device().CreateStencilState(badStencil)->frontPass, GLenum(GL_KEEP));
 }
 
-class CountingShell : public ShellServices
+class CountingShell : public QuietShellServices
 {
 public:
-    void StartHardwareStatisticsReport() override {}
-    void ReleaseHardwareStatisticsReport() override {}
-    void SynchronizeUserDefaults() override {}
-    void ResetTouches() override {}
-    void HideKeyboard() override {}
-    void NotifyFrameRateChange(int) override {}
     void NotifyPresent(const PlayerFrameStats&) override { ++presents; }
-    void RunPendingScriptNotifications() override {}
-    void DispatchScriptSendMessages() override {}
-    void DrainGameCenterQueue() override {}
     int presents = 0;
 };
 
