@@ -21,6 +21,14 @@ public class RoleNameManager
         nameList2 = Texts(pair.value[1]) ?? nameList2;
     }
 
+    // A name drawn from the first list when flag is set, else from the
+    // second; empty while the list is.
+    public string GetRandomName(bool flag)
+    {
+        string[] list = flag ? nameList1 : nameList2;
+        return list.Length == 0 ? "" : list[GameRandom.Range(0, list.Length)];
+    }
+
     private static string[] Texts(ErlTerm list)
     {
         ErlTerm[] items;

@@ -26,6 +26,7 @@ public static class GameTypeTable
         TypeFactory.Register<GuideManager>();
         TypeFactory.Register<FormationManager>();
         TypeFactory.Register<BattleUnitFactory>();
+        TypeFactory.Register<ArenaManager>();
         TypeFactory.Register<EffectManager>();
         TypeFactory.Register<IntensifyManager>();
         TypeFactory.Register<NoticeManager>();
