@@ -27,6 +27,7 @@ public static class GameTypeTable
         TypeFactory.Register<FormationManager>();
         TypeFactory.Register<BattleUnitFactory>();
         TypeFactory.Register<ArenaManager>();
+        TypeFactory.Register<LevelRangeSampleManager>();
         TypeFactory.Register<EffectManager>();
         TypeFactory.Register<IntensifyManager>();
         TypeFactory.Register<NoticeManager>();
