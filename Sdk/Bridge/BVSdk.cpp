@@ -159,9 +159,17 @@ BVSdk::BVSdk()
         m_Comlogin = false;
         SendSdkMessage("auth_logout", nullptr);
     });
+    // The channel window closes before a login result is announced; the
+    // failure is told only if no result has come by the next pass.
     center.addObserver(this, kRUVuvadiroCloseNotification, nullptr, [this, alive](const plat::Notification&) {
-        if (!alive.expired() && !m_Comlogin)
-            SendSdkMessage("login_failed", nullptr);
+        auto report = [this, alive] {
+            if (!alive.expired() && !m_Comlogin)
+                SendSdkMessage("login_failed", nullptr);
+        };
+        if (plat::RunLoop* loop = plat::RunLoop::main())
+            loop->post(report);
+        else
+            report();
     });
     gameStepInfo("0");
     m_UpdateChecked = false;

@@ -9,7 +9,10 @@
 #include <string>
 
 class UserInfomation;
-struct ApiOutcome;
+namespace plat
+{
+struct Notification;
+}
 
 // Posted on the default notification centre, object null.
 inline constexpr const char* kRUVuvadiroLoginResultNotification = "kRUVuvadiroLoginResultNotification";
@@ -40,9 +43,10 @@ public:
     std::string currentMemberId() const;
     std::string currentToken() const;
 
-    // Signs in with the last saved account when automatic login is on;
-    // otherwise the login screen would open, and closing it without signing
-    // in tells the host through kRUVuvadiroCloseNotification.
+    // Signs in again with the last account's saved login token when
+    // automatic login is on; otherwise the login screen would open, and
+    // closing it without signing in tells the host through
+    // kRUVuvadiroCloseNotification (as a failed automatic login does).
     void KTLogin();
     // Clears the signed-in flag at once and the user when the server agrees.
     void KTLogout();
@@ -59,12 +63,13 @@ public:
 
 private:
     RUVuvadiro() = default;
-    void loginResponse(const ApiOutcome& outcome);
-    void logoutResponse(const ApiOutcome& outcome);
+    void accountResponse(const plat::Notification& notification);
 
     std::string m_AppId, m_AppKey, m_ServerId;
     unsigned m_ScreenOrientation = 2;
     bool m_AutoRotate = true;
     bool m_IsLogin = false;
     std::shared_ptr<UserInfomation> m_User;
+    // The saved account while its automatic login waits for the service.
+    std::shared_ptr<UserInfomation> m_Pending;
 };

@@ -14,14 +14,6 @@ using nlohmann::json;
 
 namespace
 {
-Reply Json(const json& value)
-{
-    Reply reply;
-    reply.body = value.dump();
-    reply.contentType = "application/json";
-    return reply;
-}
-
 std::string QueryValue(const std::string& query, const std::string& key)
 {
     size_t start = 0;
@@ -58,14 +50,6 @@ protected:
         server.serve("GET", "/res/0/list.settings", Reply{});
     }
 
-    void signIn(const std::string& mid, const std::string& token)
-    {
-        plat::Value reply;
-        reply.set("username", "player");
-        reply.set("mid", mid);
-        reply.set("token", token);
-        RUVuvadiro::defaultRUVuvadiro().setUserInformation(UserInfomation::userInfomationWithDictionary(reply));
-    }
 
     void fetchServerList()
     {
@@ -300,8 +284,11 @@ TEST_F(MakerSdk, ChannelLoginAndLogoutReachTheScripts)
 
     plat::NotificationCenter& center = plat::NotificationCenter::defaultCenter();
     shell.engine.delivered.clear();
+    center.post(kRUVuvadiroCloseNotification); // the window closes just before the result: no failure
     center.post(kRUVuvadiroLoginResultNotification);
+    shell.tick(2);
     center.post(kRUVuvadiroCloseNotification); // after a login: nothing
+    shell.tick(2);
     center.post(kRUVuvadiroLogoutResultNotification);
     center.post(kRUVuvadiroCloseNotification); // after the logout: a failure again
     ASSERT_TRUE(frameUntil([&] { return messages().size() == 3; }));

@@ -14,6 +14,10 @@
 #include "PlatformKit/Views/ProgressHud.h"
 #include "Sdk/Bridge/BVHttp.h"
 #include "Sdk/Bridge/BVSdk.h"
+#include "Sdk/Channel/Core/KTUtil.h"
+#include "Sdk/Channel/Core/UserInfomation.h"
+#include "Sdk/Channel/MarluneAPI/KTConnectionManager.h"
+#include "Sdk/Channel/MarluneAPI/MarluneAPI.h"
 #include "Sdk/Channel/Platform/RUVuvadiro.h"
 #include "Tests/Classes/Support/ShellHarness.h"
 #include "Tests/Support/HttpFixture/HttpFixtureServer.h"
@@ -23,6 +27,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -34,6 +39,14 @@ inline HttpFixture::Reply Text(int status, std::string body)
     HttpFixture::Reply reply;
     reply.status = status;
     reply.body = std::move(body);
+    return reply;
+}
+
+// A JSON reply.
+inline HttpFixture::Reply Json(const nlohmann::json& value)
+{
+    HttpFixture::Reply reply = Text(200, value.dump());
+    reply.contentType = "application/json";
     return reply;
 }
 
@@ -52,12 +65,17 @@ protected:
         shell.engine.objects["AndroidSDKManager"] = {"OnGetMessage"};
         ASSERT_TRUE(shell.start());
         writeBundle(config());
+        KTConnectionManager::manager().setBaseURLString(server.httpsUrl("/"));
+        KTUtil::resetCaches();
     }
 
     void TearDown() override
     {
         BVSdk::destroyDefault();
+        KTConnectionManager::manager().cancelAll();
+        MarluneAPI::resetListeners();
         RUVuvadiro::defaultRUVuvadiro().reset();
+        KTUtil::resetCaches();
         plat::AlertView::removeAll();
         plat::ProgressHud::dismiss();
         plat::LocalNotifications::cancelAll();
@@ -74,7 +92,8 @@ protected:
                 {"server_list_url", server.httpsUrl("/serverlist")},
                 {"platform", "ios"},
                 {"stats_url", server.httpsUrl("/stats")},
-                {"game_name", "卡牌 游戏"}};
+                {"game_name", "卡牌 游戏"},
+                {"channel_api_url", server.httpsUrl("/")}};
     }
 
     void writeBundle(const std::map<std::string, std::string>& settings, const std::string& version = "1.0")
@@ -138,6 +157,16 @@ protected:
                 out.push_back(r);
         }
         return out;
+    }
+
+    // A signed-in channel user with the member id and token.
+    void signIn(const std::string& mid, const std::string& token)
+    {
+        plat::Value reply;
+        reply.set("username", "player");
+        reply.set("mid", mid);
+        reply.set("token", token);
+        RUVuvadiro::defaultRUVuvadiro().setUserInformation(UserInfomation::userInfomationWithDictionary(reply));
     }
 
     const std::string& root() const { return m_Root; }

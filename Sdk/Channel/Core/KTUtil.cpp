@@ -1,0 +1,281 @@
+#include "Sdk/Channel/Core/KTUtil.h"
+
+#include "Platform/iOS/PlayerInterface.h"
+#include "PlatformKit/Bundle/Bundle.h"
+#include "PlatformKit/Bundle/PropertyList.h"
+#include "PlatformKit/Keychain/Keychain.h"
+#include "PlatformKit/Notifications/NotificationCenter.h"
+#include "PlatformKit/Views/ProgressHud.h"
+#include "Sdk/Channel/Core/UserInfomation.h"
+#include "Sdk/Channel/Platform/RUVuvadiro.h"
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <sstream>
+
+namespace KTUtil
+{
+namespace
+{
+constexpr const char* kValues = "KTGameCenter";
+constexpr const char* kAllUsers = "MarluneAllUsers";
+constexpr const char* kLastUser = "MarluneLastUser";
+constexpr const char* kAutoLoginAccount = "_MarluneAutoLogin";
+constexpr const char* kTokenKey = "Login_Token";
+constexpr const char* kMidKey = "Login_Mid";
+
+struct State
+{
+    bool loaded = false;
+    bool autoLogin = false;
+    std::string channelId, deviceUUID;
+    plat::Value memberCenter;
+};
+
+State& Util()
+{
+    static State state;
+    if (!state.loaded)
+    {
+        state.loaded = true;
+        std::optional<std::string> flag = plat::Keychain::find(kLastUser, kAutoLoginAccount);
+        state.autoLogin = flag && *flag == "YES";
+    }
+    return state;
+}
+
+bool Matches(const std::string& text, const char* pattern)
+{
+    // Patterns of ASCII classes only: a byte outside them never matches.
+    return std::regex_match(text, std::regex(pattern));
+}
+
+std::string NewUUID()
+{
+    std::random_device device;
+    std::mt19937_64 random(device());
+    unsigned char bytes[16];
+    for (unsigned char& b : bytes)
+        b = static_cast<unsigned char>(random());
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80);
+    char text[37];
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X", bytes[0],
+                  bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
+                  bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+    return text;
+}
+} // namespace
+
+bool validateMobile(const std::string& text) { return Matches(text, "^((13[0-9])|(15[0-35-9])|(18[0-9]))[0-9]{8}$"); }
+bool validateUserName(const std::string& text) { return Matches(text, "^[A-Za-z][A-Za-z0-9]{1,9}$"); }
+bool validateEmailAddress(const std::string& text)
+{
+    return Matches(text, "^[a-zA-Z0-9_.+-]+@[A-Za-z0-9_]+([-.][A-Za-z0-9_]+)*\\.[A-Za-z0-9_]+([-.][A-Za-z0-9_]+)*$");
+}
+bool validatePassword(const std::string& text) { return Matches(text, "^[a-zA-Z0-9]{6,16}$"); }
+bool validateNationalID(const std::string& text) { return Matches(text, "^[0-9]{5}[a-zA-Z0-9]$"); }
+
+std::string AppId() { return RUVuvadiro::defaultRUVuvadiro().appId(); }
+std::string AppKey() { return RUVuvadiro::defaultRUVuvadiro().appKey(); }
+std::string ServerId() { return RUVuvadiro::defaultRUVuvadiro().serverId(); }
+std::string Token() { return RUVuvadiro::defaultRUVuvadiro().currentToken(); }
+std::string Mid() { return RUVuvadiro::defaultRUVuvadiro().currentMemberId(); }
+std::shared_ptr<UserInfomation> UserInformation() { return RUVuvadiro::defaultRUVuvadiro().userInfomation(); }
+void setUserInformation(std::shared_ptr<UserInfomation> user)
+{
+    RUVuvadiro::defaultRUVuvadiro().setUserInformation(std::move(user));
+}
+
+std::string ChannelId()
+{
+    State& state = Util();
+    if (state.channelId.empty())
+    {
+        plat::Value file;
+        const std::string path = plat::Bundle::mainBundle().bundlePath() + "/MarluneSDK.bundle/ChannelID.plist";
+        const bool read = plat::ReadPropertyListFile(path, file);
+        const plat::Value& id = read ? file["ChannelID"] : plat::Value();
+        state.channelId = id.kind() == plat::Value::Kind::String && !id.asString().empty() ? id.asString() : "0000";
+    }
+    return state.channelId;
+}
+
+std::string DeviceUUID()
+{
+    State& state = Util();
+    if (state.deviceUUID.empty())
+    {
+        std::optional<std::string> kept = keychainValueForKey("Device_UUID");
+        if (kept && kept->size() == 36)
+            state.deviceUUID = *kept;
+        else
+        {
+            state.deviceUUID = NewUUID();
+            setKeychainValue(state.deviceUUID, "Device_UUID");
+        }
+    }
+    return state.deviceUUID;
+}
+
+std::optional<std::string> keychainValueForKey(const std::string& key) { return plat::Keychain::find(kValues, key); }
+
+void setKeychainValue(const std::string& value, const std::string& key) { plat::Keychain::store(kValues, key, value); }
+
+void saveUserName(const std::string& name, const std::string&)
+{
+    if (name.empty())
+        return;
+    if (!plat::Keychain::find(kAllUsers, name))
+        plat::Keychain::store(kAllUsers, name, "");
+    for (const auto& [account, unused] : plat::Keychain::items(kLastUser))
+    {
+        if (account != kAutoLoginAccount)
+        {
+            plat::Keychain::remove(kLastUser, account);
+            break;
+        }
+    }
+    plat::Keychain::store(kLastUser, name, "");
+}
+
+void removeUsername(const std::string& name)
+{
+    plat::Keychain::remove(kAllUsers, name);
+    if (name != kAutoLoginAccount && plat::Keychain::remove(kLastUser, name))
+    {
+        plat::Keychain::remove(kValues, kTokenKey);
+        plat::Keychain::remove(kValues, kMidKey);
+        setIsAutoLogin(false);
+    }
+}
+
+std::optional<SavedAccount> lastUserInformation()
+{
+    for (const auto& [account, unused] : plat::Keychain::items(kLastUser))
+    {
+        if (account != kAutoLoginAccount)
+            return SavedAccount{account, ""};
+    }
+    return std::nullopt;
+}
+
+std::vector<SavedAccount> allUserInformations()
+{
+    std::vector<SavedAccount> out;
+    for (const auto& [account, unused] : plat::Keychain::items(kAllUsers))
+        out.push_back({account, ""});
+    return out;
+}
+
+bool isAutoLogin() { return Util().autoLogin; }
+
+void setIsAutoLogin(bool on)
+{
+    State& state = Util();
+    if (state.autoLogin == on)
+        return;
+    state.autoLogin = on;
+    plat::Keychain::store(kLastUser, kAutoLoginAccount, on ? "YES" : "NO");
+}
+
+void saveLoginToken(const std::string& token, const std::string& mid)
+{
+    setKeychainValue(token, kTokenKey);
+    setKeychainValue(mid, kMidKey);
+}
+
+std::optional<std::pair<std::string, std::string>> savedLoginToken()
+{
+    std::optional<std::string> token = keychainValueForKey(kTokenKey);
+    std::optional<std::string> mid = keychainValueForKey(kMidKey);
+    if (!token || !mid || token->empty())
+        return std::nullopt;
+    return std::make_pair(*token, *mid);
+}
+
+void messageBox(const std::string& text) { plat::ProgressHud::showText(text, 2.0); }
+void showHub() { plat::ProgressHud::show(""); }
+void hideHub() { plat::ProgressHud::dismiss(); }
+void endAllEditting() { plat::NotificationCenter::defaultCenter().post("RUVuvadiro_KeyBoardShoudHidden"); }
+
+void sendLoginResultNotification(const std::shared_ptr<UserInfomation>& user)
+{
+    plat::NotificationCenter::defaultCenter().post(kRUVuvadiroLoginResultNotification, user.get());
+}
+
+void sendRigisterNoticifaction(const std::shared_ptr<UserInfomation>& user)
+{
+    plat::NotificationCenter::defaultCenter().post("kRUVuvadiroRigisterNotification", user.get());
+}
+
+void sendLogoutResultNotification() { plat::NotificationCenter::defaultCenter().post(kRUVuvadiroLogoutResultNotification); }
+
+void setMemberCenterInfomation(plat::Value info) { Util().memberCenter = std::move(info); }
+const plat::Value& getMemberCenterInfomation() { return Util().memberCenter; }
+
+void resetCaches() { Util() = State(); }
+} // namespace KTUtil
+
+namespace MD5Util
+{
+namespace
+{
+std::string Hex(const std::string& bytes, const char* digits)
+{
+    unsigned char digest[16];
+    ComputeMD5(bytes.data(), bytes.size(), digest);
+    std::string out;
+    for (unsigned char b : digest)
+    {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+} // namespace
+
+std::string md5(const std::string& text) { return Hex(text.substr(0, text.find('\0')), "0123456789abcdef"); }
+
+std::string md5ForData(const std::string& bytes) { return bytes.empty() ? std::string() : Hex(bytes, "0123456789ABCDEF"); }
+
+std::string md5ForFileContent(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::string();
+    std::stringstream content;
+    content << in.rdbuf();
+    return md5ForData(content.str());
+}
+} // namespace MD5Util
+
+namespace
+{
+std::string ValueText(const plat::Value& value)
+{
+    switch (value.kind())
+    {
+    case plat::Value::Kind::String:
+        return value.asString();
+    case plat::Value::Kind::Integer:
+        return std::to_string(value.asInteger());
+    case plat::Value::Kind::Real:
+    {
+        std::ostringstream text;
+        text << value.asReal();
+        return text.str();
+    }
+    case plat::Value::Kind::Bool:
+        return value.asBool() ? "1" : "0";
+    default:
+        return std::string();
+    }
+}
+} // namespace
+
+std::string notNullString(const plat::Value& value) { return ValueText(value); }
+
+std::string safeObjectForKey(const plat::Value& dictionary, const std::string& key) { return ValueText(dictionary[key]); }

@@ -1,0 +1,94 @@
+// The channel SDK's toolbox: input validation, the identifiers that go
+// into every request, values kept in the keychain, the saved accounts with
+// the automatic-login flag, short message boxes and the waiting indicator,
+// notifications to the host, and the member-centre information.
+//
+// Saved accounts keep account names only: no password is ever stored. The
+// last account's login token and member id are kept instead, so that the
+// automatic login signs in again with the token.
+#pragma once
+
+#include "PlatformKit/Foundation/Value.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class UserInfomation;
+
+namespace KTUtil
+{
+// A saved account: "user" (account name) and "pass" (always empty).
+struct SavedAccount
+{
+    std::string user;
+    std::string pass;
+};
+
+// Validation: the whole text matches, in ASCII only.
+bool validateMobile(const std::string& text);
+bool validateUserName(const std::string& text);
+bool validateEmailAddress(const std::string& text);
+bool validatePassword(const std::string& text);
+bool validateNationalID(const std::string& text);
+
+// Identifiers of every request.
+std::string AppId();
+std::string AppKey();
+std::string ServerId();
+std::string Token();
+std::string Mid();
+std::shared_ptr<UserInfomation> UserInformation();
+void setUserInformation(std::shared_ptr<UserInfomation> user);
+// The channel id of "MarluneSDK.bundle/ChannelID.plist" ("0000" without
+// one); the bundle is never written.
+std::string ChannelId();
+// The install's UUID, made once and kept in the keychain.
+std::string DeviceUUID();
+
+std::optional<std::string> keychainValueForKey(const std::string& key);
+void setKeychainValue(const std::string& value, const std::string& key);
+
+// Saved accounts. `password` is accepted for the callers' sake and dropped.
+void saveUserName(const std::string& name, const std::string& password);
+void removeUsername(const std::string& name);
+std::optional<SavedAccount> lastUserInformation();
+std::vector<SavedAccount> allUserInformations();
+bool isAutoLogin();
+void setIsAutoLogin(bool on);
+// The token and member id the automatic login signs in with.
+void saveLoginToken(const std::string& token, const std::string& mid);
+std::optional<std::pair<std::string, std::string>> savedLoginToken();
+
+// Short texts and the waiting indicator.
+void messageBox(const std::string& text);
+void showHub();
+void hideHub();
+void endAllEditting();
+
+// Host notifications (object: the user, or none).
+void sendLoginResultNotification(const std::shared_ptr<UserInfomation>& user);
+void sendRigisterNoticifaction(const std::shared_ptr<UserInfomation>& user);
+void sendLogoutResultNotification();
+
+void setMemberCenterInfomation(plat::Value info);
+const plat::Value& getMemberCenterInfomation();
+
+// Forgets the cached identifiers and the flag (tests with a new sandbox).
+void resetCaches();
+} // namespace KTUtil
+
+namespace MD5Util
+{
+// Lower-case hex digest of the text up to its first zero byte.
+std::string md5(const std::string& text);
+// Upper-case hex digest; empty for empty bytes.
+std::string md5ForData(const std::string& bytes);
+// Upper-case hex digest of a file; empty when unreadable or empty.
+std::string md5ForFileContent(const std::string& path);
+} // namespace MD5Util
+
+// The empty text for null, else the value as text.
+std::string notNullString(const plat::Value& value);
+std::string safeObjectForKey(const plat::Value& dictionary, const std::string& key);
