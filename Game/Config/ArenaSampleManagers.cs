@@ -1,5 +1,5 @@
-// The arena's tables: the awards of each kind, the ranking rewards, the
-// filler entries of the qualifying round and the replay texts.
+// The arena's tables: the awards of each kind, the ranking rewards and the
+// replay texts.
 using System.Collections.Generic;
 
 public class ArenaAwardSample : ConfigSample
@@ -62,21 +62,6 @@ public class ArenaRankAwardSample : ConfigSample
         string[] f = SplitChecked(id, row, 2);
         valueA = GameUtil.ParseInt(f[1]);
         valueB = GameUtil.ParseInt(f[2]);
-    }
-}
-
-public class ArenaFillerSample : ConfigSample
-{
-    public string text;
-    public int number1;
-    public int number3;
-
-    public override void Parse(int id, string row)
-    {
-        string[] f = SplitChecked(id, row, 3);
-        number1 = GameUtil.ParseInt(f[1]);
-        text = f[2];
-        number3 = GameUtil.ParseInt(f[3]);
     }
 }
 
@@ -161,29 +146,4 @@ public class ArenaRankAwardSampleManager : SampleManagerBase
     public override void CreateSample(int id) { AddParsed(id, new ArenaRankAwardSample()); }
 
     public ArenaRankAwardSample GetSample(int sid) { return GetSampleOf<ArenaRankAwardSample>(sid); }
-}
-
-public class ArenaFillerSampleManager : SampleManagerBase
-{
-    public const string TableName = "arena_filler";
-
-    private static ArenaFillerSampleManager instance;
-    private static bool constructLocked = true;
-
-    public static ArenaFillerSampleManager GetInstance()
-    {
-        return TableGetter.Guarded(ref instance, ref constructLocked, () => new ArenaFillerSampleManager());
-    }
-
-    public ArenaFillerSampleManager()
-    {
-        CheckGuard(constructLocked);
-        Load(TableName);
-    }
-
-    public override void CreateSample(int id) { AddParsed(id, new ArenaFillerSample()); }
-
-    public ArenaFillerSample GetSample(int sid) { return GetSampleOf<ArenaFillerSample>(sid); }
-
-    public int GetRowCount() { return rows.Count; }
 }

@@ -12,4 +12,10 @@ public static class GameRandom
     {
         return max <= min ? min : source(min, max);
     }
+
+    // Both ends included; equal bounds give that bound.
+    public static int RangeInclusive(int min, int max)
+    {
+        return max <= min ? min : source(min, max + 1);
+    }
 }

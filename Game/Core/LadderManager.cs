@@ -3,6 +3,8 @@
 public class LadderManager
 {
     public int value;
+    // The ladder count the arena entrance asks for.
+    public int ladderCount;
 
     public static LadderManager GetInstance()
     {

@@ -13,6 +13,9 @@ public class Player
     // already met.
     public bool guideMarkA;
     public bool guideMarkB;
+    // Two status values the server reports on request.
+    public int statusValue;
+    public bool statusCleared;
     // The uid of the player's main card; empty while no player is loaded.
     public string mainCardUid = "";
     public int level;

@@ -12,6 +12,8 @@ public class Mail
     public string text;
     public PortRecordA[] attachments;
     public int value8;
+    // 2 once the attachments were taken.
+    public int state;
 }
 
 public class MailManager
@@ -32,6 +34,15 @@ public class MailManager
             id = id, value1 = value1, value2 = value2, time = time, value4 = value4, title = title, text = text,
             attachments = attachments, value8 = value8,
         });
+    }
+
+    public const int TakenState = 2;
+
+    public void Clear() { mails.Clear(); }
+
+    public void SetMailState(string id)
+    {
+        foreach (Mail m in mails) if (m.id == id) m.state = TakenState;
     }
 
     public void QueueRemoval(string id) { removals.Add(id); }

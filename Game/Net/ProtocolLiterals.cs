@@ -179,6 +179,17 @@ public static class ProtocolLiterals
     public const string GuideKey = "guide";
     public const string MissionListCommand = "mission_list";
     public const string WeekdayRewardCommand = "weekday_reward";
+    public const string InviteCodeCommand = "invite_code";
+
+    // The growth fund: its three requests and the three kinds of info reply.
+    public const string GrowUpInfoCommand = "growup_info";
+    public const string GrowUpClaimCommand = "growup_claim";
+    public const string GrowUpBuyCommand = "growup_buy";
+    public const string GrowUpLevelKey = "level";
+    public const string GrowUpBuyArgKey = "text";
+    public const string GrowUpInfoKind1 = "growup_text1";
+    public const string GrowUpInfoKind2 = "growup_text2";
+    public const string GrowUpInfoKind3 = "growup_state";
     public const string ChallengeTimesBuyCommand = "challenge_buy";
     public const string ChallengeKindKey = "challenge_kind";
     public const string TimedRecordCommand = "timed_record";
@@ -547,6 +558,13 @@ public static class ProtocolLiterals
     public const string FriendLogSeparator = " : ";
     public const string ShareKind1 = "share_first";
     public const string ShareKind2 = "share_second";
+
+    // The kinds of timed storage entries.
+    public const string TimedPropKind = "prop";
+    public const string TimedEquipKind = "equip";
+    public const string TimedCardKind = "card";
+    public const string TimedCardKind2 = "role";
+    public const string TimedStarSoulKind = "star_soul";
     public const string GuildActivityPushKey = "guild_activity";
     public const string GuildRankingPushKey = "guild_ranking";
     public const string GuildRankingClear = "guild_ranking_clear";
@@ -663,4 +681,133 @@ public static class ProtocolLiterals
     public const string AmountTextId = "reply_amount";
     public const string WaitHoursTextId = "reply_wait_hours";
     public const string ReplyLinePrefix = "reply: ";
+
+    // Arena state, bracket and audition.
+    public const string ArenaStateCommand = "arena_state";
+    public const string ArenaBracketCommand = "arena_bracket";
+    public const string ArenaAuditionInfoCommand = "arena_audition";
+    public const string ArenaAuditionRefreshCommand = "arena_audition_refresh";
+    public const string ArenaAuditionReloadCommand = "arena_audition_reload";
+    public const string ArenaAuditionCheckCommand = "arena_audition_check";
+    public const string ArenaAuditionConfirmCommand = "arena_audition_confirm";
+    public const string ArenaAuditionPickCommand = "arena_audition_pick";
+    public const string ArenaEmptySlot = "empty";
+    public const string ArenaFillerMarker = "filler";
+    public const string ArenaFillerNamePrefix = "arena_filler_";
+
+    // Exchange offers, player status and reports.
+    public const string ExchangeCommand = "exchange";
+    public const string ExchangeExtraCommand = "exchange_extra";
+    public const string ExchangeListCommand = "exchange_list";
+    public const string PlayerStatusCommand = "player_status";
+    public const string PlainSignalCommand = "signal";
+    public const string LoginReportCommand = "login_report";
+    public const string ReportIdKey = "report_id";
+    public const string ReportNoteKey = "report_note";
+    public const string ReportNoneKey = "report_none";
+    public const string NoneLiteral = "none";
+
+    // Mail.
+    public const string MailListCommand = "mail_list";
+    public const string MailReadCommand = "mail_read";
+    public const string MailDeleteCommand = "mail_delete";
+    public const string MailTakeCommand = "mail_take";
+    public const string MailDeleteAllCommand = "mail_delete_all";
+    public const string MailTakeAllCommand = "mail_take_all";
+    public const string MailboxEmptyStatus = "mailbox_empty";
+    public const string MailboxEmptyTextId = "mail_box_empty";
+
+    // Friends.
+    public const string UidKey = "uid";
+    public const string SearchKey = "search";
+    public const string FriendOverviewCommand = "friend_overview";
+    public const string FriendAddCommand = "friend_add";
+    public const string FriendAskCommand = "friend_ask";
+    public const string FriendAnswerCommand = "friend_answer";
+    public const string FriendRecommendCommand = "friend_recommend";
+    public const string FriendSearchCommand = "friend_search";
+    public const string FriendRequestListCommand = "friend_requests";
+    public const string FriendStatus1 = "friend_is_friend";
+    public const string FriendStatus2 = "friend_no_player";
+    public const string FriendStatus3 = "friend_asked_before";
+    public const string FriendStatus4 = "friend_own";
+    public const string FriendStatus5 = "friend_full";
+    public const string FriendStatus6 = "friend_other_full";
+    public const string FriendStatus7 = "friend_request_gone";
+    public const string FriendStatus8 = "friend_too_often";
+    public const string FriendStatus9 = "friend_search_empty";
+    public const string FriendStatus10 = "friend_search_busy";
+    public const string FriendStatus11 = "friend_search_none";
+    public const string FriendAddedTextId = "friend_line_added";
+    public const string FriendLine2TextId = "friend_line_is_friend";
+    public const string FriendLine3TextId = "friend_line_no_player";
+    public const string FriendAskedTextId = "friend_line_asked";
+    public const string FriendLine5TextId = "friend_line_not_found";
+    public const string FriendLine6TextId = "friend_line_asked_before";
+    public const string FriendLine7TextId = "friend_line_own";
+    public const string FriendLine9TextId = "friend_line_other_full";
+    public const string FriendAcceptedTextId = "friend_line_accepted";
+    public const string FriendLine11TextId = "friend_line_try_later";
+    public const string FriendLine12TextId = "friend_line_none_found";
+
+    // Gift boxes and the astrolabe.
+    public const string GiftBoxOpenCommand = "gift_box_open";
+    public const string AstrolabeLightCommand = "astrolabe_light";
+
+    // Time-limited activities.
+    public const string TimeActivityProgressCommand = "time_activity_progress";
+    public const string TimeActivityStateCommand = "time_activity_state";
+    public const string TimeActivityAwardCommand = "time_activity_award";
+    public const string TimeActivityChoiceCommand = "time_activity_choice";
+    public const string ChoiceKey = "choice";
+    public const string ClaimLimitStatus = "claim_limit";
+
+    // Ladder requests and the player record.
+    public const string LadderEnterCommand = "ladder_enter";
+    public const string LadderRankRewardCommand = "ladder_rank_reward";
+    public const string LadderChestCommand = "ladder_chest";
+    public const string LadderToggleOnCommand = "ladder_on";
+    public const string LadderToggleOffCommand = "ladder_off";
+    public const string LadderTargetCommand = "ladder_target";
+    public const string LadderFightCommand = "ladder_fight";
+    public const string LadderBuyCommand = "ladder_buy";
+    public const string LadderCountCommand = "ladder_count";
+    public const string LadderSlotKey = "slot";
+    public const string LadderOpponentKey = "opponent";
+    public const string LadderBuyStatus1 = "ladder_buy_no_gem";
+    public const string LadderBuyStatus2 = "ladder_buy_limit";
+    public const string LadderBuyStatus3 = "ladder_buy_vip";
+    public const string LadderBuyLine1TextId = "ladder_buy_no_gem";
+    public const string LadderBuyLine2TextId = "ladder_buy_limit";
+    public const string LadderBuyLine3TextId = "ladder_buy_vip";
+    public const string LadderBuyLine4TextId = "ladder_buy_failed";
+    public const string PlayerCommand = "player";
+    public const string PlayerKey = "player_id";
+    public const string PlayerDetailKey = "detail";
+
+    // Player views and chat messages.
+    public const string ArenaPlayerCommand = "arena_player";
+    public const string ChatSendCommand = "chat_send";
+    public const string ChatChannelKey = "channel";
+    public const string ChatMessageKey = "message";
+    public const string ChatTargetKey = "target";
+    public const string ChatSenderKey = "sender";
+    public const string ChatLinkKeyA = "link_a";
+    public const string ChatLinkKeyB = "link_b";
+    public const string ChatStatus1 = "too_fast";
+    public const string ChatStatus2 = "chat_silenced";
+    public const string ChatStatus3 = "chat_no_target";
+    public const string ChatLine1TextId = "chat_too_fast";
+    public const string ChatLine2TextId = "chat_not_sent";
+    public const string ChatLine3TextId = "chat_server_busy";
+
+    // Activity awards and the weekend event.
+    public const string FlagText = "1";
+    public const string CardGoneStatus = "card_gone";
+    public const string RefusedTextId = "request_refused";
+    public const string TimeActivityListCommand = "time_activity_list";
+    public const string HappySundayInfoCommand = "weekend_info";
+    public const string HappySundayClaimCommand = "weekend_claim";
+    public const string RewardKey = "reward";
+    public const string HappySundayLimitTextId = "weekend_claim_limit";
 }

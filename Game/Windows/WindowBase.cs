@@ -23,4 +23,12 @@ public class WindowBase
     {
         closed = true;
     }
+
+    // Closes the window the animated way; the close callbacks run at its end.
+    public virtual void PlayCloseAnimation()
+    {
+        closedByAnimation = true;
+        CloseWindow();
+        foreach (System.Action c in closeCallbacks.ToArray()) c();
+    }
 }

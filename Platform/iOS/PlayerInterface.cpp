@@ -359,7 +359,11 @@ void SetBackBufferSurfaces(int /*api*/, EngineRenderSurface* color, EngineRender
 
 void FinishRenderingIOS() { GetPlayerEngine().FinishRendering(); }
 
-void RegisterShellServicesIOS() { SetShellServices(&PlayerInterfaceDetail::g_Services); }
+void RegisterShellServicesIOS()
+{
+    SetShellServices(&PlayerInterfaceDetail::g_Services);
+    RegisterScriptInputServicesIOS();
+}
 
 void UnregisterShellServicesIOS()
 {

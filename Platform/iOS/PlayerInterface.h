@@ -155,4 +155,6 @@ void SetMultiTouchEnabled(bool enabled);
 // Registers the shell's services with the engine core (frame-rate changes,
 // presents, queued script messages, deferred events, touch reset).
 void RegisterShellServicesIOS();
+// The touches and sensors the scripting API reads (ScriptInputServices.h).
+void RegisterScriptInputServicesIOS();
 void UnregisterShellServicesIOS();

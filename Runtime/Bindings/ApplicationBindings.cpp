@@ -252,12 +252,6 @@ bool IsSafeScreenshotName(const std::string& name)
     return true;
 }
 
-PendingScreenshot& GetPendingScreenshot()
-{
-    static PendingScreenshot* screenshot = new PendingScreenshot();
-    return *screenshot;
-}
-
 std::string GetApplicationDocumentsFolder()
 {
     // The shell points XDG_CONFIG_HOME at its Documents folder before the engine starts.

@@ -3,6 +3,8 @@
 // will take it and for tests.
 #pragma once
 
+#include "Runtime/Loading/Screenshot/Screenshot.h"
+
 #include <cstdint>
 #include <string>
 
@@ -26,14 +28,6 @@ bool IsOpenableURL(const std::string& url);
 // not absolute, no ".." component, no control characters.
 bool IsSafeScreenshotName(const std::string& name);
 
-// The last screenshot that scripts asked for and that no renderer took yet.
-struct PendingScreenshot
-{
-    bool pending = false;
-    std::string path;
-    int superSize = 0;
-};
-PendingScreenshot& GetPendingScreenshot();
 
 // The documents and caches folders of the application (not created).
 std::string GetApplicationDocumentsFolder();

@@ -187,7 +187,18 @@ request_keys() ->
       'StarSoulObtainCommand1' => ['ArgumentKey'], 'TaskClaimCommand' => ['IdKey'],
       'SweepStartCommand' => ['SweepMissionKey', 'SweepValueBKey', 'SweepValueDKey', 'SweepRepeatsKey', 'SweepValueEKey'],
       'ItemControlCommandA' => ['ItemValueKey'], 'ItemControlCommandB' => ['ItemValueKey'],
-      'IdNumberCommand' => ['IdKey'], 'VipGiftCommand' => ['LevelKey']}.
+      'IdNumberCommand' => ['IdKey'], 'VipGiftCommand' => ['LevelKey'],
+      'ArenaAuditionConfirmCommand' => ['IdKey'], 'ArenaAuditionPickCommand' => ['ValueKey'],
+      'ExchangeCommand' => ['IdKey', 'CountKey'], 'ExchangeExtraCommand' => ['IdKey', 'ValueKey', 'CountKey'],
+      'MailReadCommand' => ['IdKey'], 'MailDeleteCommand' => ['IdKey'], 'MailTakeCommand' => ['IdKey'],
+      'FriendAddCommand' => ['UidKey'], 'FriendAskCommand' => ['UidKey'], 'FriendAnswerCommand' => ['UidKey', 'KindKey'],
+      'FriendSearchCommand' => ['KindKey', 'SearchKey'],
+      'GiftBoxOpenCommand' => ['UidKey'], 'AstrolabeLightCommand' => ['MissionIdKey'],
+      'TimeActivityStateCommand' => ['IdKey'], 'TimeActivityAwardCommand' => ['IdKey'],
+      'TimeActivityChoiceCommand' => ['IdKey', 'ChoiceKey'],
+      'LadderChestCommand' => ['LadderSlotKey'], 'LadderTargetCommand' => ['IdKey'],
+      'LadderFightCommand' => ['LadderOpponentKey', 'IdKey', 'LadderSlotKey'], 'LadderBuyCommand' => ['CountKey'],
+      'PlayerCommand' => ['PlayerKey', 'PlayerDetailKey'], 'ArenaPlayerCommand' => ['IdKey'], 'HappySundayClaimCommand' => ['RewardKey']}.
 
 request_pairs(CmdRole, Values) ->
     Keys = maps:get(CmdRole, request_keys(), []),

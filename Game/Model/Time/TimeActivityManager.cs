@@ -8,6 +8,7 @@ using System.Collections.Generic;
 public class ServerEntryState
 {
     public int id;
+    public int condition;
     public bool claimed;
 }
 

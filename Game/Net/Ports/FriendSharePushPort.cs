@@ -1,4 +1,4 @@
-// Records that friends shared: in front of the first or the second list,
+// Entries that friends shared: in front of the two-value or the four-value feed,
 // and the sharing window's tab shows them when it is open.
 public class FriendSharePushPort : PortBase
 {
@@ -9,7 +9,8 @@ public class FriendSharePushPort : PortBase
         if (kindAtom == null || data == null) return;
         int list = kindAtom.Value == ProtocolLiterals.ShareKind1 ? 1 : kindAtom.Value == ProtocolLiterals.ShareKind2 ? 2 : 0;
         if (list == 0) return;
-        FriendsShareManager.GetInstance().InsertRecords(list, data.value ?? new ErlTerm[0]);
+        if (list == 1) FriendsShareManager.GetInstance().AppendTwoValueFeed(data);
+        else FriendsShareManager.GetInstance().AppendFourValueFeed(data);
         FriendsShareWindow w = WindowManager.get_Instance().FindWindow<FriendsShareWindow>();
         if (w != null)
         {

@@ -1,5 +1,6 @@
 // A mail that arrived and mails the server removed; the main menu's mail
 // mark or the open mail window follow.
+using System;
 using System.Collections.Generic;
 
 public class MailPushPort : PortBase
@@ -13,14 +14,7 @@ public class MailPushPort : PortBase
         MailManager m = MailManager.GetInstance();
         if (mail != null)
         {
-            ErlTerm[] p = PushValues.Tuple(mail, MailPairs, "mail");
-            ErlTerm[] v = new ErlTerm[MailPairs];
-            for (int i = 0; i < MailPairs; i++) v[i] = PushValues.Tuple(p[i], 2, "mail pair " + i)[1];
-            ErlTerm[] attachments = PushValues.Elements(v[7]);
-            if (attachments == null) throw new ReplyFormatException("mail attachments is not a list but " + ReplyTerms.Kind(v[7]));
-            PortRecordA[] records = ParseAttachments(attachments);
-            m.AddMail(v[0].GetValueText(), PushValues.Int(v[1]), PushValues.Int(v[2]), PushValues.Int(v[3]), PushValues.Int(v[4]),
-                v[5].GetValueText(), v[6].GetValueText(), records, PushValues.Int(v[8]));
+            ReadMail(mail)(m);
             MainWindow main = WindowManager.get_Instance().FindWindow<MainWindow>();
             MailWindow window = WindowManager.get_Instance().FindWindow<MailWindow>();
             if (main != null) main.RefreshMailMark();
@@ -38,6 +32,21 @@ public class MailPushPort : PortBase
             MainWindow main = WindowManager.get_Instance().FindWindow<MainWindow>();
             if (main != null) main.RefreshMailMark();
         }
+    }
+
+    // One mail of nine [name, value] pairs (a tuple or a list), read whole; the returned step
+    // adds it. Attachments that are not a list refuse the mail.
+    public static Action<MailManager> ReadMail(ErlTerm mail)
+    {
+        ErlTerm[] p = ReplyTerms.Tuple(mail, MailPairs, "mail");
+        ErlTerm[] v = new ErlTerm[MailPairs];
+        for (int i = 0; i < MailPairs; i++) v[i] = ReplyTerms.Tuple(p[i], 2, "mail pair " + i)[1];
+        ErlTerm[] attachments = PushValues.Elements(v[7]);
+        if (attachments == null) throw new ReplyFormatException("mail attachments is not a list but " + ReplyTerms.Kind(v[7]));
+        PortRecordA[] records = ParseAttachments(attachments);
+        string id = v[0].GetValueText(), title = v[5].GetValueText(), text = v[6].GetValueText();
+        int n1 = PushValues.Int(v[1]), n2 = PushValues.Int(v[2]), n3 = PushValues.Int(v[3]), n4 = PushValues.Int(v[4]), n5 = PushValues.Int(v[8]);
+        return delegate(MailManager m) { m.AddMail(id, n1, n2, n3, n4, title, text, records, n5); };
     }
 
     // Attachment kind and the slot and award code it fills; the prop kind

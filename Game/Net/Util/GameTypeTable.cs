@@ -8,6 +8,12 @@ public static class GameTypeTable
         TypeFactory.Register<PlayerManager>();
         TypeFactory.Register<StorageManager>();
         TypeFactory.Register<RoleNameManager>();
+        TypeFactory.Register<BlockedWordManager>();
+        TypeFactory.Register<LevelupClaimManager>();
+        TypeFactory.Register<ReconnectTrigger>();
+        TypeFactory.Register<InviteCodeManager>();
+        TypeFactory.Register<TimedItemKinds>();
+        TypeFactory.Register<GrowUpAwardManager>();
         TypeFactory.Register<CardManager>();
         TypeFactory.Register<SkillManager>();
         TypeFactory.Register<EquipManager>();
@@ -41,6 +47,7 @@ public static class GameTypeTable
         TypeFactory.Register<ExchangeManager>();
         TypeFactory.Register<NoticeDataManager>();
         TypeFactory.Register<NoticeTimeCheck>();
+        TypeFactory.Register<ArenaManager>();
 
         TypeFactory.Register<LoginPort>();
         TypeFactory.Register<RoleCreatePort>();
@@ -52,6 +59,8 @@ public static class GameTypeTable
         TypeFactory.Register<GuideStepPort>();
         TypeFactory.Register<MissionListPort>();
         TypeFactory.Register<WeekdayRewardPort>();
+        TypeFactory.Register<InviteCodePort>();
+        TypeFactory.Register<GrowUpAwardPort>();
         TypeFactory.Register<MissionProgressPort>();
         TypeFactory.Register<MissionInfoPort>();
         TypeFactory.Register<MissionDetailPort>();
@@ -142,5 +151,46 @@ public static class GameTypeTable
         TypeFactory.Register<GuildDonatePort>();
         TypeFactory.Register<GuildQuitPort>();
         TypeFactory.Register<GuildMijingAllocationListPort>();
+        TypeFactory.Register<ArenaStatePort>();
+        TypeFactory.Register<ArenaBracketPort>();
+        TypeFactory.Register<ArenaAuditionInfoPort>();
+        TypeFactory.Register<ArenaAuditionRefreshPort>();
+        TypeFactory.Register<ArenaAuditionReloadPort>();
+        TypeFactory.Register<ArenaAuditionCheckPort>();
+        TypeFactory.Register<ArenaAuditionConfirmPort>();
+        TypeFactory.Register<ArenaAuditionPickPort>();
+        TypeFactory.Register<StoreExchangePort>();
+        TypeFactory.Register<ExchangeListPort>();
+        TypeFactory.Register<PlayerStatusPort>();
+        TypeFactory.Register<PlainSignalPort>();
+        TypeFactory.Register<LoginReportPort>();
+        TypeFactory.Register<MailListPort>();
+        TypeFactory.Register<MailReadPort>();
+        TypeFactory.Register<MailDeletePort>();
+        TypeFactory.Register<MailTakeAttachmentPort>();
+        TypeFactory.Register<MailDeleteAllPort>();
+        TypeFactory.Register<MailTakeAllPort>();
+        TypeFactory.Register<FriendPort>();
+        TypeFactory.Register<GiftBoxOpenPort>();
+        TypeFactory.Register<AstrolabePort>();
+        TypeFactory.Register<TimeActivityProgressPort>();
+        TypeFactory.Register<TimeActivityStatePort>();
+        TypeFactory.Register<TimeActivityAwardPort>();
+        TypeFactory.Register<TimeActivityChoicePort>();
+        TypeFactory.Register<LadderEnterPort>();
+        TypeFactory.Register<LadderRankRewardPort>();
+        TypeFactory.Register<LadderChestClaimPort>();
+        TypeFactory.Register<LadderTogglePort>();
+        TypeFactory.Register<LadderTargetPort>();
+        TypeFactory.Register<LadderFightPort>();
+        TypeFactory.Register<LadderBuyTimesPort>();
+        TypeFactory.Register<LadderCountPort>();
+        TypeFactory.Register<LadderPlayerDetailPort>();
+        TypeFactory.Register<PlayerQueryPort>();
+        TypeFactory.Register<ArenaPlayerInfoPort>();
+        TypeFactory.Register<ChatSendPort>();
+        TypeFactory.Register<TimeActivityListPort>();
+        TypeFactory.Register<HappySundayInfoPort>();
+        TypeFactory.Register<HappySundayClaimPort>();
     }
 }

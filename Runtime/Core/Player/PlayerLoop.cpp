@@ -82,6 +82,15 @@ namespace
     {
         return IsGfxDevicePresent() && GetGfxDevice().IsValidState();
     }
+
+    // A screenshot scripts asked for is read from the finished frame before
+    // the frame goes to the screen.
+    void PresentWithScreenshot(GfxDevice& device)
+    {
+        if (LoadingServices* loading = GetLoadingServices())
+            loading->CaptureQueuedScreenshot();
+        device.PresentFrameWrapper(0);
+    }
 }
 
 PlayerFrameStats& GetPlayerFrameStats()
@@ -368,7 +377,7 @@ void PlayerRender(bool presentNow)
     if (presentNow)
     {
         device->EndFrame();
-        device->PresentFrameWrapper(0);
+        PresentWithScreenshot(*device);
         player.framePending = false;
     }
 }
@@ -377,7 +386,7 @@ void PresentPendingFrame()
 {
     // The device's present hands the frame statistics to the shell.
     if (GfxDevice* device = GetGfxDevicePtr())
-        device->PresentFrameWrapper(0);
+        PresentWithScreenshot(*device);
     GetPlayerState().framePending = false;
     GetPlayerFrameStats() = PlayerFrameStats();
 }

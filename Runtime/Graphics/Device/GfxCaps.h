@@ -128,6 +128,15 @@ struct GfxCaps
     bool clearOnFrameStart = false;
     bool hasTwoSidedStencil = false;
     bool hasHalfFloatVertex = false;
+    // Render textures: mip chains (not on cube or volume targets where the
+    // flags say so), volume targets, sampling the depth buffer of a 2-D
+    // target, and filtering of the depth and half-float formats.
+    bool hasRenderTextureMips = true;
+    bool noCubeRenderTextureMips = false;
+    bool noVolumeRenderTextureMips = false;
+    bool hasRenderTo3D = false;
+    bool disableDepthBufferTexture = false;
+    bool canFilterRestrictedRTFormats = false;
     // No GL ES device runs compute programs; compute shaders check it before
     // dispatching.
     bool supportsComputeShaders = false;

@@ -79,6 +79,10 @@ struct GfxDeviceStats
     int depthBytesPerSample = 0;
     int antiAliasing = 0;
     int screenBytes = 0;
+    // Bytes held by created render textures and the number of grabs into
+    // them; not touched by reset either.
+    int64_t renderTextureBytes = 0;
+    int renderTextureGrabs = 0;
     double frameStart = 0.0;
     float frameTime = 0.0f;
     int savedCounter = 0;

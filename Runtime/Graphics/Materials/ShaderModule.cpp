@@ -14,6 +14,7 @@
 #include "Runtime/Graphics/Textures/SparseTexture.h"
 #include "Runtime/Graphics/Textures/Texture3D.h"
 #include "Runtime/Graphics/Textures/Cubemap.h"
+#include "Runtime/Graphics/Textures/RenderTexture.h"
 
 namespace
 {
@@ -26,6 +27,7 @@ void RecordShaderModuleClasses(void*)
     RecordClassCallbacks_Texture3D();
     RecordClassCallbacks_SparseTexture();
     RecordClassCallbacks_Cubemap();
+    RecordClassCallbacks_RenderTexture();
     RecordClassCallbacks_CGProgram();
     RecordClassCallbacks_Shader();
     RecordClassCallbacks_Material();

@@ -3,11 +3,34 @@
 #include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Graphics/Scene/Scene.h"
+#include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 
 GraphicsRenderingServices& GetGraphicsRenderingServices()
 {
     static GraphicsRenderingServices services;
     return services;
+}
+
+void GraphicsRenderingServices::CreateTemporaryRenderTexturePool()
+{
+    ::CreateTemporaryRenderTexturePool();
+}
+
+void GraphicsRenderingServices::DestroyTemporaryRenderTexturePool()
+{
+    ::DestroyTemporaryRenderTexturePool();
+}
+
+void GraphicsRenderingServices::ReleaseAllTemporaryRenderTextures()
+{
+    if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
+        pool->DestroyAll();
+}
+
+void GraphicsRenderingServices::GarbageCollectTemporaryRenderTextures(int frames)
+{
+    if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
+        pool->GarbageCollect(frames);
 }
 
 void GraphicsRenderingServices::UpdateAllRenderers()

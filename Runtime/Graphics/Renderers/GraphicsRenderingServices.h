@@ -10,8 +10,8 @@
 class GraphicsRenderingServices : public RenderingServices
 {
 public:
-    void CreateTemporaryRenderTexturePool() override {}
-    void DestroyTemporaryRenderTexturePool() override {}
+    void CreateTemporaryRenderTexturePool() override;
+    void DestroyTemporaryRenderTexturePool() override;
     void CreateScreenManager() override {}
     void DestroyScreenManager() override {}
     std::string CheckGPUSupport() override { return std::string(); }
@@ -19,12 +19,12 @@ public:
     void LoadErrorShader() override {}
     void CleanupShaderSystem() override {}
     void InvokeCallbackList(int) override {}
-    void ReleaseAllTemporaryRenderTextures() override {}
+    void ReleaseAllTemporaryRenderTextures() override;
     void ClearShaderPassCache() override {}
     void ReleaseAllMaterialPropertySheets() override {}
     void UpdateProceduralMaterials() override {}
     void ApplyPendingSceneChanges() override {}
-    void GarbageCollectTemporaryRenderTextures(int) override {}
+    void GarbageCollectTemporaryRenderTextures(int frames) override;
     void BeginUpdateAllParticleSystems() override {}
     void UpdateLegacyParticles() override {}
     void EndUpdateAllParticleSystems() override {}

@@ -5,11 +5,13 @@
 // the bytes present is refused and leaves an empty texture.
 #pragma once
 
+#include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class Image;
 class ImageReference;
@@ -111,6 +113,32 @@ public:
     // and answers false.
     bool LoadImage(const uint8_t* data, size_t size, bool makeNonReadable = false);
 
+    // Pixel access for scripts and the sprite tools, on the CPU copy. Every
+    // refusal is a logged error; failed reads give white or false.
+    bool CheckReadable() const;
+    void SetPixel(int imageIndex, int x, int y, const ColorRGBA& colour);
+    ColorRGBA GetPixel(int imageIndex, int x, int y) const;
+    ColorRGBA GetPixelBilinear(int imageIndex, float u, float v) const;
+    void SetPixels(int x, int y, int width, int height, int colourCount, const ColorRGBA* colours, int mipLevel = 0,
+        int imageIndex = 0);
+    bool GetPixels(int x, int y, int width, int height, int mipLevel, ColorRGBA* colours, int imageIndex = 0) const;
+    // Level `mipLevel` of image 0 as RGBA32 (compressed formats decoded);
+    // `out` holds the level's size.
+    bool GetPixels32(int mipLevel, ColorRGBA32* out) const;
+    void SetPixels32(int mipLevel, const ColorRGBA32* colours, int colourCount);
+    // The rectangle of the current render target into the texture at
+    // (destX, destY), clipped to the texture. Nothing is uploaded.
+    void ReadPixels(int imageIndex, int x, int y, int width, int height, int destX, int destY, bool flipVertically,
+        bool recalculateMipMaps);
+    // kind 0 PNG, 1 JPG.
+    bool EncodeTo(std::vector<uint8_t>& buffer, int kind, int quality = 75) const;
+    bool Resize(int width, int height, int format, bool hasMipMap);
+    // Textures are never compressed at run time here.
+    void Compress(bool highQuality);
+    void Apply(bool updateMipmaps, bool makeNoLongerReadable);
+    // Bytes from the start of an image to `mipLevel`.
+    size_t LevelOffset(int mipLevel) const;
+
     int GetTextureFormat() const { return m_TextureFormat; }
     int GetImageCount() const { return m_ImageCount; }
     int GetCompleteImageSize() const { return m_CompleteImageSize; }
@@ -133,6 +161,7 @@ public:
 
 protected:
     bool ExtractImageInternal(ImageReference* destination, bool bilinear, int imageIndex) const;
+    bool CanReadPixelOf(const char* call, int imageIndex) const;
     void FillUploadImageLevel(const TextureRepresentation& target, int imageIndex, int level, bool copy,
         bool bilinear) const;
     void InitTextureInternal(int width, int height, int format, int bytesPerImage, uint8_t* data, int flags,

@@ -2,12 +2,14 @@
 #include "Runtime/Loading/BundleCache/BundleCache.h"
 
 #include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/WebStream/WebStreamFormat.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -15,6 +17,14 @@ namespace
 const char* const kInfoFileName = "__info";
 const char* const kTempFolderName = "Temp";
 const char* const kLockFileName = "__lock";
+
+// Downloaded bundles carry scripts' data: a folder that is a symbolic link,
+// or that another user owns, could be filled or swapped by someone else.
+bool IsOwnPlainFolder(const std::string& path)
+{
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid();
+}
 
 int64_t FolderSize(const std::string& folder)
 {
@@ -64,7 +74,7 @@ void BundleCache::ScanRoot()
         return;
     for (const std::string& folder : folders)
     {
-        if (!DirectoryExists(folder) || folder == m_Root + "/" + kTempFolderName)
+        if (!IsOwnPlainFolder(folder) || folder == m_Root + "/" + kTempFolderName)
             continue;
         const int64_t time = ReadInfoTime(folder);
         if (time < 0)
@@ -153,6 +163,11 @@ void BundleCacheManager::SetCacheRoot(const std::string& folder, int64_t maximum
     const std::string root = PathToAbsolute(folder);
     if (!CreateDirectory(root))
         return;
+    if (!IsOwnPlainFolder(root))
+    {
+        ErrorString(("The bundle cache folder " + root + " is a symbolic link or belongs to another user; downloads are not cached").c_str());
+        return;
+    }
     // Temporary folders whose lock file nobody holds were left by a run
     // that stopped mid-download.
     std::set<std::string> temporaries;
@@ -178,7 +193,7 @@ bool BundleCache::MakeTempFolder(std::string& out)
 {
     Mutex::AutoLock lock(m_Lock);
     const std::string temp = m_Root + "/" + kTempFolderName;
-    if (!CreateDirectory(temp))
+    if (!CreateDirectory(temp) || !IsOwnPlainFolder(temp))
         return false;
     for (int attempt = 0; attempt < 100; ++attempt)
     {

@@ -11,6 +11,7 @@
 #include "Runtime/Loading/Persistent/PathNamePersistentManager.h"
 #include "Runtime/Loading/Preload/PreloadLevelOperation.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
+#include "Runtime/Loading/Screenshot/Screenshot.h"
 
 #include <set>
 
@@ -98,7 +99,8 @@ namespace LoadingModuleDetail
             return preload != nullptr && preload->IsBusy();
         }
         void InitializeBuiltinResources() override {}
-        void WaitForScreenshotWriter() override {}
+        void WaitForScreenshotWriter() override { ::WaitForScreenshotWriter(); }
+        void CaptureQueuedScreenshot() override { ::CaptureQueuedScreenshot(); }
 
         bool IsObjectAvailable(int instanceID) override
         {

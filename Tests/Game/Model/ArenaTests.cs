@@ -77,9 +77,9 @@ public class ArenaTests
         Assert.AreEqual(new object[] { null, false, "w1", true, false, true, false }, new object[] { r[0].winner, r[0].HasPlayers(), r[1].winner, r[5].HasPlayers(), r[5].HasPlayerB(), r[5].flagA, r[5].flagB });
         Assert.Throws<ArgumentOutOfRangeException>(delegate { m.GetEntryRange(125, 3); });
         m.ReadBracket(A(N(9), N(0), N(0), N(0), A()));
-        Assert.IsNull(m.bracket, "stage 9 has no bracket");
+        Assert.IsNull(m.bracketNodes, "stage 9 has no bracket");
         m.ReadBracket(S("none"));
-        Assert.AreEqual(new object[] { -1, null }, new object[] { m.stage, m.bracket });
+        Assert.AreEqual(new object[] { -1, null }, new object[] { m.stage, m.bracketNodes });
         nodes[5] = A(N(5), N(1), N(2), S("pa"), S(""), N(0), N(0), S("maybe"), N(0), S("false"));
         Assert.Throws<FormatException>(delegate { m.ReadBracket(A(N(3), N(0), N(0), N(0), A(nodes))); });
     }

@@ -36,8 +36,9 @@ public class RecordingController : GameController
 {
     public int disconnects;
     public int loginResets;
+    public bool? lastShowMessage;
 
-    public override void HandleDisconnect(bool showMessage) { disconnects++; }
+    public override void HandleDisconnect(bool showMessage) { disconnects++; lastShowMessage = showMessage; }
     public override void ResetToLogin() { loginResets++; }
 }
 

@@ -1,9 +1,16 @@
 # Runs the player on the built bundle for a few frames and checks that it
 # exits with status 0 and that the sample level's script component logged
-# its position moving one step a frame through the engine log.
-#   cmake -DPLAYER=<player> -DBUNDLE=<bundle folder> -P RunSamplePlayer.cmake
+# its position moving one step a frame through the engine log. With
+# LEVELS set it runs twelve frames and checks that level 0's script loads
+# level 1 asynchronously on its third frame, that level 1's script reports
+# the loaded level, and that the object level 0 kept is still there.
+#   cmake -DPLAYER=<player> -DBUNDLE=<bundle folder> [-DLEVELS=1] -P RunSamplePlayer.cmake
+set(frames 4)
+if(LEVELS)
+  set(frames 12)
+endif()
 execute_process(
-  COMMAND ${PLAYER} --bundle ${BUNDLE} --headless --frames 4
+  COMMAND ${PLAYER} --bundle ${BUNDLE} --headless --frames ${frames}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors
@@ -21,7 +28,30 @@ foreach(line
     message(FATAL_ERROR "the player's output lacks a line matching: ${line}")
   endif()
 endforeach()
-foreach(bad "[Ee]xception" "Couldn't" "[Ff]ailed" "(^|[^_])[Ee]rror")
+if(LEVELS)
+  # Each line in order, the next searched after the previous one.
+  set(rest "${output}")
+  foreach(line
+      "SampleMover frame 3 position"
+      "SampleLevels: loading level 1"
+      "SampleLevels: level 1 of 2 loaded"
+      "SampleLevels: kept object found")
+    string(FIND "${rest}" "${line}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the player's output lacks, in its order, the line: ${line}")
+    endif()
+    string(SUBSTRING "${rest}" 0 ${at} before)
+    if(line MATCHES "loading level" AND before MATCHES "SampleMover frame 4 ")
+      message(FATAL_ERROR "level 1 was requested after the third frame")
+    endif()
+    string(SUBSTRING "${rest}" ${at} -1 rest)
+  endforeach()
+  # Level 0's moving root went with its level.
+  if(rest MATCHES "SampleMover frame 1[0-2] ")
+    message(FATAL_ERROR "level 0's root is still updated after level 1 loaded")
+  endif()
+endif()
+foreach(bad "[Ee]xception" "Couldn't" "[Ff]ailed" "(^|[^_])[Ee]rror" "is missing")
   if("${output}${errors}" MATCHES "${bad}")
     message(FATAL_ERROR "the player's output has a line matching: ${bad}")
   endif()

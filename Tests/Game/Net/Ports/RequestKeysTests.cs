@@ -76,6 +76,21 @@ public class RequestKeysTests
         new object[] { "{request, 'BeastSummonCountCommand', [9]}", (Action)delegate { P<BeastSummonCountPort>().Access(9, null); } },
         new object[] { "{request, 'CardTrainingTimeCommand', [1, \"c1\", 1, 4]}", (Action)delegate { P<CardTrainingTimePort>().Access(null, 1, "c1", 2, 3); } },
         new object[] { "{request, 'UsePropCommand', [71001, 2]}", (Action)delegate { P<UsePropPort>().Access(71001, 2, null); } },
+        new object[] { "{request, 'ArenaAuditionConfirmCommand', [\"12\"]}", (Action)delegate { P<ArenaAuditionConfirmPort>().Access(12, null); } },
+        new object[] { "{request, 'ArenaAuditionPickCommand', [\"3\"]}", (Action)delegate { P<ArenaAuditionPickPort>().Access(3, null); } },
+        new object[] { "{request, 'ArenaAuditionCheckCommand', []}", (Action)delegate { P<ArenaAuditionCheckPort>().Access(null); } },
+        new object[] { "{request, 'FriendAnswerCommand', [\"r1\", 1]}", (Action)delegate { P<FriendPort>().AccessAccept(new FriendInfo("r1", "", "", 0, 0, "", 0), null); } },
+        new object[] { "{request, 'FriendAnswerCommand', [\"r2\", 2]}", (Action)delegate { P<FriendPort>().AccessRefuse("r2", null); } },
+        new object[] { "{request, 'FriendAddCommand', [\"u1\"]}", (Action)delegate { P<FriendPort>().AccessAdd("u1", null); } },
+        new object[] { "{request, 'MailDeleteCommand', [\"m1\"]}", (Action)delegate { P<MailDeletePort>().Access("m1", null); } },
+        new object[] { "{request, 'MailReadCommand', [\"m2\"]}", (Action)delegate { P<MailReadPort>().Access("m2", null); } },
+        new object[] { "{request, 'GiftBoxOpenCommand', [\"g7\"]}", (Action)delegate { P<GiftBoxOpenPort>().Access(null, "g7"); } },
+        new object[] { "{request, 'AstrolabeLightCommand', [12]}", (Action)delegate { P<AstrolabePort>().Access(12, null); } },
+        new object[] { "{request, 'LadderFightCommand', [\"o1\", 2, 3]}", (Action)delegate { P<LadderFightPort>().Access(null, "o1", 2, 3); } },
+        new object[] { "{request, 'LadderChestCommand', [2]}", (Action)delegate { P<LadderChestClaimPort>().Access(2, null); } },
+        new object[] { "{request, 'LadderTargetCommand', [4]}", (Action)delegate { P<LadderTargetPort>().Access(4, null); } },
+        new object[] { "{request, 'LadderBuyCommand', [3]}", (Action)delegate { P<LadderBuyTimesPort>().Access(3, null); } },
+        new object[] { "{request, 'LadderToggleOnCommand', []}", (Action)delegate { P<LadderTogglePort>().Access(null, true); } },
     };
 
     [Test]

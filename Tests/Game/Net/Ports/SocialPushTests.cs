@@ -118,7 +118,7 @@ public class SocialPushTests
             Chat c = ChatManager.GetInstance().chats[0];
             Assert.AreEqual(new object[] { ConfigMarkers.None, "server restarts at noon", 5, 2, 1 }, new object[] { c.senderId, c.text, c.valueC, c.valueB, c.attachKind });
             CollectionAssert.AreEqual(new[] { "server restarts at noon" }, RadioManager.GetInstance().GetQueue(0));
-            Assert.AreEqual(2, FriendsShareManager.GetInstance().list2.Count);
+            Assert.AreEqual(2, FriendsShareManager.GetInstance().GetFourValueFeed().Length);
             Mail mail = MailManager.GetInstance().mails[0];
             Assert.AreEqual(new object[] { "m1", 300, "Hi", 2, 40 }, new object[] { mail.id, mail.time, mail.title, mail.attachments[0].prizes[1].type, mail.attachments[0].prizes[1].num });
             Assert.AreEqual("Ann", FriendsManager.GetInstance().GetData().requests[0].name);

@@ -7,7 +7,13 @@
 #include "Runtime/Graphics/Device/Textures/TextureUploadGLES.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
 #include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Graphics/Image/Image.h"
+#include "Runtime/Graphics/Renderers/SceneRenderManager.h"
+#include "Runtime/Graphics/Textures/ImageCodecs.h"
+#include "Runtime/Loading/Screenshot/Screenshot.h"
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
+#include "Tests/Runtime/Loading/Support/ByteBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +131,56 @@ TEST_P(GoldenFrameTest, ScreenCaptureAndReadBackSeeTheFrame)
     EXPECT_EQ(centre[0], expected >> 24);
     EXPECT_EQ(centre[1], (expected >> 16) & 255);
     EXPECT_EQ(rgb[0], 0) << "outside the destination rectangle";
+}
+
+TEST_P(GoldenFrameTest, AQueuedScreenshotIsWrittenAsAPngOfTheWindow)
+{
+    m_VBO = m_Device->CreateVBO();
+    Upload();
+    const plat::FrameImage frame = DrawFrame();
+    CreateSceneRenderManager();
+    GetSceneRenderManager().SetWindowRect(Rectf{0, 0, 64, 64});
+    TestTempFolder folder;
+    const std::string path = folder.Path() + "/shot.png";
+    GetPendingScreenshot() = PendingScreenshot{true, path, 1};
+    EXPECT_TRUE(IsScreenshotPending());
+    CaptureQueuedScreenshot();
+    EXPECT_FALSE(IsScreenshotPending());
+    WaitForScreenshotWriter();
+    DestroySceneRenderManager();
+
+    std::string png;
+    ASSERT_TRUE(ReadFileToBuffer(png, path));
+    Image shot;
+    ASSERT_TRUE(DecodePNG(reinterpret_cast<const uint8_t*>(png.data()), png.size(), shot));
+    ASSERT_EQ(shot.GetWidth(), 64);
+    ASSERT_EQ(shot.GetHeight(), 64);
+    // Decoded rows run from the bottom, as ARGB; the frame's from the top, as RGBA.
+    for (int y : {5, 32, 58})
+        for (int x : {10, 32, 54})
+        {
+            const uint8_t* p = shot.GetRowPtr(63 - y) + x * 4;
+            const uint32_t rgb = uint32_t(p[1]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 8;
+            EXPECT_EQ(rgb, GLTest::PixelAt(frame, x, y) & 0xFFFFFF00u) << x << "," << y;
+        }
+}
+
+TEST(ScreenshotImageBytes, RefusesSizesThatOverflow)
+{
+    struct Case { int width, height, factor; size_t bytes; };
+    const Case cases[] = {
+        {100, 50, 1, 20000},
+        {100, 50, 2, 80000},
+        {0, 50, 1, 0},
+        {100, -1, 1, 0},
+        {1024, 1024, 16, size_t(1) << 30},
+        {1025, 1024, 16, 0},
+        {46341, 46341, 16, 0},
+        {1 << 30, 2, 1, 0},
+        {2147483647, 2147483647, 16, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScreenshotImageBytes(c.width, c.height, c.factor), c.bytes) << c.width << "x" << c.height << "*" << c.factor;
 }
 
 INSTANTIATE_TEST_SUITE_P(ApiLevels, GoldenFrameTest, ::testing::Values(2, 3),

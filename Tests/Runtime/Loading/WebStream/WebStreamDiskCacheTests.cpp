@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <set>
 #include <sys/file.h>
+#include <unistd.h>
 
 namespace
 {
@@ -224,6 +225,46 @@ TEST_F(WebStreamDiskCache, StaleTemporaryFoldersAreRemovedHeldOnesKept)
     EXPECT_FALSE(DirectoryExists(stale));
     EXPECT_TRUE(DirectoryExists(held));
     std::fclose(lock);
+}
+
+TEST_F(WebStreamDiskCache, FoldersThatAreLinksOrForeignAreNotUsed)
+{
+    // A root reached through a symbolic link is refused, so downloads stay in memory.
+    const std::string real = m_Folder.Path() + "/real";
+    const std::string link = m_Folder.Path() + "/link";
+    ASSERT_TRUE(CreateDirectory(real));
+    ASSERT_EQ(0, symlink(real.c_str(), link.c_str()));
+    GetBundleCacheManager().SetCacheRoot(link, kDefaultBundleCacheSize);
+    EXPECT_EQ(nullptr, GetBundleCacheManager().GetCurrentCache());
+    WebStreamDownload* download = Download(CacheContainer(CacheSampleFiles(), false), 0);
+    EXPECT_FALSE(download->HasCacheKey());
+    download->Release();
+    EXPECT_TRUE(Contents(real).empty());
+
+    // A root another user owns is refused too (only root can make one).
+    if (geteuid() == 0)
+    {
+        const std::string foreign = m_Folder.Path() + "/foreign";
+        ASSERT_TRUE(CreateDirectory(foreign));
+        ASSERT_EQ(0, chown(foreign.c_str(), 4242, 4242));
+        GetBundleCacheManager().SetCacheRoot(foreign, kDefaultBundleCacheSize);
+        EXPECT_EQ(nullptr, GetBundleCacheManager().GetCurrentCache());
+    }
+
+    // A linked bundle folder in the root is neither counted nor evicted
+    // through: the folder it points at keeps its files.
+    const std::string outside = m_Folder.Path() + "/outside";
+    ASSERT_TRUE(CreateDirectory(outside));
+    ASSERT_TRUE(WriteBytesToFile("1\n0\n", 4, outside + "/__info"));
+    ASSERT_TRUE(WriteBytesToFile(std::string(5000, 'x').data(), 5000, outside + "/payload"));
+    ASSERT_TRUE(CreateDirectory(Root()));
+    ASSERT_EQ(0, symlink(outside.c_str(), (Root() + "/linked").c_str()));
+    UseCache(kDefaultBundleCacheSize);
+    std::shared_ptr<BundleCache> cache = GetBundleCacheManager().GetCurrentCache();
+    ASSERT_NE(nullptr, cache);
+    EXPECT_EQ(0, cache->GetUsedSize());
+    EXPECT_TRUE(cache->FreeSpace(kDefaultBundleCacheSize));
+    EXPECT_TRUE(FileExists(outside + "/payload"));
 }
 
 TEST(WebStreamLzmaAllocator, ReusesOneDictionaryBlock)

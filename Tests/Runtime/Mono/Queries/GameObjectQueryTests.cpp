@@ -3,6 +3,7 @@
 // their full class name.
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectQueries.h"
+#include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/Mono/Bindings/ScriptApiTestSupport.h"
 

@@ -1,0 +1,27 @@
+// One entry of a friend-sharing feed. The second element stays the term the
+// server sent, for the sharing windows to read.
+public class FriendShareRecord
+{
+    public string text0;
+    public ErlTerm term1;
+    public string text2;
+    public string text3;
+    public int read;
+
+    // An entry is an array of at least two elements; the four-value feed's
+    // entries carry two more texts. Anything else gives null.
+    public static FriendShareRecord Parse(ErlTerm entry, bool fourValues)
+    {
+        ErlArray a = entry as ErlArray;
+        if (a == null || a.value == null || a.value.Length < 2) return null;
+        FriendShareRecord r = new FriendShareRecord();
+        r.text0 = a.value[0].GetValueText();
+        r.term1 = a.value[1];
+        if (fourValues)
+        {
+            r.text2 = a.value.Length > 2 ? a.value[2].GetValueText() : null;
+            r.text3 = a.value.Length > 3 ? a.value[3].GetValueText() : null;
+        }
+        return r;
+    }
+}

@@ -1,0 +1,114 @@
+// The growth fund: the amount the player put in, the awards still to claim
+// as the player's level rises, and whether the offer is open.
+using System;
+using System.Collections.Generic;
+
+public class GrowUpAwardManager
+{
+    public string infoText1 = "";
+    public string infoText2 = "";
+    public string[] claimedIds = new string[0];
+    public List<GrowupAwardSample> availableAwards = new List<GrowupAwardSample>();
+    public List<GrowupAwardSample> awardSamples = new List<GrowupAwardSample>();
+    public TimeActivity activity;
+    public int fundAmount;
+    public int activityKey = -1;
+
+    public static GrowUpAwardManager GetInstance()
+    {
+        return SingletonRegistry.get_Instance().GetOrCreate("GrowUpAwardManager") as GrowUpAwardManager;
+    }
+
+    // [kind, value...]: the two texts, or the state [kind, amount,
+    // [claimed levels], activity key]. Another kind changes nothing.
+    public void ApplyInfo(ErlTerm[] info)
+    {
+        if (info.Length < 2) return;
+        string kind = info[0].GetValueText();
+        if (kind == ProtocolLiterals.GrowUpInfoKind1) infoText1 = info[1].GetValueText();
+        else if (kind == ProtocolLiterals.GrowUpInfoKind2) infoText2 = info[1].GetValueText();
+        else if (kind == ProtocolLiterals.GrowUpInfoKind3 && info.Length >= 4)
+        {
+            fundAmount = GameUtil.ParseInt(info[1].GetValueText());
+            if (ReplyTerms.IsSequence(info[2]))
+            {
+                List<string> ids = new List<string>();
+                foreach (ErlTerm t in ReplyTerms.Elements(info[2], "claimed growth-fund levels")) ids.Add(t.GetValueText());
+                claimedIds = ids.ToArray();
+            }
+            activityKey = GameUtil.ParseInt(info[3].GetValueText());
+        }
+    }
+
+    public void LoadAwardSamples(Action callback)
+    {
+        awardSamples = GrowupAwardSampleManager.GetInstance().samples;
+        if (callback != null) callback();
+    }
+
+    public List<GrowupAwardSample> GetAwardSamples() { return awardSamples; }
+    public List<GrowupAwardSample> GetAvailableAwards() { return availableAwards; }
+
+    public int CountClaimableAwards()
+    {
+        if (fundAmount == 0) return 0;
+        int level = PlayerManager.GetInstance().player.level;
+        return availableAwards.FindAll(a => a.Level <= level).Count;
+    }
+
+    public void RemoveAvailableAward(string levelText)
+    {
+        availableAwards.RemoveAll(a => a.levelText == levelText);
+    }
+
+    public void ClaimAward(int level, Action callback)
+    {
+        Port().Claim(level.ToString(), callback);
+    }
+
+    public void SendFundRequest(string text, Action callback)
+    {
+        Port().Submit(text, callback);
+    }
+
+    private static GrowUpAwardPort Port()
+    {
+        return PortRegistry.get_Instance().GetPort<GrowUpAwardPort>();
+    }
+
+    // Asks the server for the fund's state, then prices every award from the
+    // fund and keeps those not claimed yet; without a fund the list stays.
+    public void RefreshAwards(Action callback)
+    {
+        List<GrowupAwardSample> awards = new List<GrowupAwardSample>(awardSamples);
+        Action once = callback;
+        Port().Query(delegate
+        {
+            foreach (GrowupAwardSample a in awards) a.prize.num = AwardValue(fundAmount, a.percentage);
+            if (claimedIds.Length > 0) awards.RemoveAll(a => Array.IndexOf(claimedIds, a.levelText) >= 0);
+            if (fundAmount != 0) availableAwards = awards;
+            Action call = once;
+            once = null;
+            if (call != null) call();
+        });
+    }
+
+    // The product is taken in 64 bits, so a large fund cannot wrap negative.
+    public static int AwardValue(int fund, int percentage)
+    {
+        long v = (long)fund * percentage / 100;
+        return v > int.MaxValue ? int.MaxValue : v < int.MinValue ? int.MinValue : (int)v;
+    }
+
+    public bool IsFundOpen()
+    {
+        if (activityKey == -1) return false;
+        activity = TimeActivity.CreateByKey(activityKey);
+        if (activity == null || activity.IsClosed())
+        {
+            Log.Debug("growth fund: the offer's schedule is closed");
+            return false;
+        }
+        return GameUtil.GetServerTimeSeconds() >= activity.GetAnnounceTime();
+    }
+}

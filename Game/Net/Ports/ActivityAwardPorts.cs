@@ -1,0 +1,116 @@
+// The time-window activity's award state and the weekend event's rewards.
+using System;
+using System.Collections.Generic;
+
+public class TimeActivityListPort : PortBase
+{
+    private const string RefusedText = ": no activity state: ";
+
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.TimeActivityListCommand));
+    }
+
+    // {mode, payload}: with the flag text a list of {award id, condition,
+    // state}, otherwise {current count, claimed award ids}. Everything is
+    // read before the manager changes.
+    public static bool ReadState(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyValue(message);
+        if (!(value is ErlArray))
+        {
+            Log.Debug(typeof(TimeActivityListPort).Name + RefusedText + (value == null ? "" : value.GetValueText()));
+            return false;
+        }
+        ErlTerm[] e = ReplyTerms.Tuple(value, 2, "activity state");
+        bool awardList = ReplyTerms.Text(e[0], "activity mode") == ProtocolLiterals.FlagText;
+        TimeActivityManager m = TimeActivityManager.GetInstance();
+        if (awardList)
+        {
+            ErlTerm[] list = ReplyTerms.Elements(e[1], "activity awards");
+            ServerEntryState[] awards = new ServerEntryState[list.Length];
+            for (int i = 0; i < list.Length; i++)
+            {
+                ErlTerm[] a = ReplyTerms.Tuple(list[i], 3, "activity award");
+                awards[i] = new ServerEntryState
+                {
+                    id = ReplyTerms.Int(a[0], "award id"),
+                    condition = ReplyTerms.Int(a[1], "award condition"),
+                    claimed = ReplyTerms.Int(a[2], "award state") == ClaimedState,
+                };
+            }
+            m.SetServerMode(true);
+            m.serverEntries = awards;
+        }
+        else
+        {
+            ErlTerm[] p = ReplyTerms.Tuple(e[1], 2, "activity count");
+            int count = ReplyTerms.Int(p[0], "activity count");
+            int[] claimed = ReplyTerms.SmallInts(p[1], "claimed awards");
+            m.SetServerMode(false);
+            m.SetCounterState(count, claimed);
+        }
+        return true;
+    }
+
+    public const int ClaimedState = 2;
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        if (ReadState(message) && callback != null) callback();
+    }
+}
+
+public class HappySundayInfoPort : PortBase
+{
+    private Action<int, List<int>> callback;
+
+    public void Access(Action<int, List<int>> callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.HappySundayInfoCommand));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm[] e = ReplyTerms.Tuple(ReplyValue(message), 2, "weekend event");
+        int value = ReplyTerms.Int(e[0], "weekend event");
+        List<int> ids = new List<int>(ReplyTerms.SmallInts(e[1], "weekend rewards"));
+        if (callback != null) callback(value, ids);
+    }
+}
+
+public class HappySundayClaimPort : PortBase
+{
+    private const string LogSeparator = " | ";
+
+    private Action callback;
+
+    public void Access(int rewardId, Action callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.HappySundayClaimCommand);
+        m.Put(ProtocolLiterals.RewardKey, new ErlInt(rewardId));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlAtom atom = ReplyValue(message) as ErlAtom;
+        if (atom == null) return;
+        string status = atom.GetValueText();
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (status == ProtocolLiterals.SuccessStatus)
+        {
+            if (callback != null) callback();
+        }
+        else if (status == ProtocolLiterals.ClaimLimitStatus)
+            WindowManager.get_Instance().ShowMessageLine(texts.GetText(ProtocolLiterals.HappySundayLimitTextId));
+        else if (status == ProtocolLiterals.CardGoneStatus)
+            WindowManager.get_Instance().ShowMessageLine(texts.GetText(ProtocolLiterals.RefusedTextId));
+        else Log.Debug(GetType().Name + LogSeparator + status);
+    }
+}

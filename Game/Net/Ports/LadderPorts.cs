@@ -1,0 +1,235 @@
+// The ladder's requests: entering it, the rank reward, extra attempts,
+// claiming a chest, choosing a target and fighting it, a player's detail,
+// the two-way switch and the ladder count. Most callers ask for a fresh
+// ladder snapshot afterwards.
+using System;
+
+// The status replies of the ladder: the server's text, shown or logged when
+// it is not the success text, and handed to the callback in every case.
+public abstract class LadderStatusPort : PortBase
+{
+    public const string NoValueText = "ladder reply without a value";
+
+    protected Action<string> callback;
+
+    // How a refusal reaches the player or the log.
+    protected abstract void Report(string status);
+
+    protected void Start(string command, Action<string> callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(command));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyValue(message);
+        string status;
+        if (value == null)
+        {
+            status = NoValueFailure();
+            if (status == null) status = "";
+        }
+        else
+        {
+            status = value.GetValueText();
+            if (status != ProtocolLiterals.SuccessStatus) Report(status);
+        }
+        Action<string> c = callback;
+        callback = null;
+        if (c != null) c(status);
+    }
+
+    protected virtual string NoValueFailure()
+    {
+        Report("");
+        return "";
+    }
+}
+
+public class LadderEnterPort : LadderStatusPort
+{
+    public void Access(Action<string> callback) { Start(ProtocolLiterals.LadderEnterCommand, callback); }
+
+    protected override void Report(string status) { EngineLog.LogError(status); }
+
+    protected override string NoValueFailure()
+    {
+        EngineLog.LogError(NoValueText);
+        return "";
+    }
+}
+
+public class LadderRankRewardPort : LadderStatusPort
+{
+    public void Access(Action<string> callback) { Start(ProtocolLiterals.LadderRankRewardCommand, callback); }
+
+    protected override void Report(string status) { MessageWindow.Show(status); }
+}
+
+public class LadderChestClaimPort : LadderRankRewardPort
+{
+    public void Access(int slot, Action<string> callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.LadderChestCommand);
+        m.Put(ProtocolLiterals.LadderSlotKey, new ErlInt(slot));
+        Send(m);
+    }
+}
+
+public class LadderTogglePort : LadderRankRewardPort
+{
+    public void Access(Action<string> callback, bool on)
+    {
+        Start(on ? ProtocolLiterals.LadderToggleOnCommand : ProtocolLiterals.LadderToggleOffCommand, callback);
+    }
+}
+
+public class LadderTargetPort : LadderRankRewardPort
+{
+    public void Access(int position, Action callback)
+    {
+        this.callback = callback == null ? (Action<string>)null : delegate { callback(); };
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.LadderTargetCommand);
+        m.Put(ProtocolLiterals.IdKey, new ErlInt(position));
+        Send(m);
+    }
+}
+
+public class LadderFightPort : LadderStatusPort
+{
+    public void Access(Action<string> callback, string opponentId, int position, int group)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.LadderFightCommand);
+        m.Put(ProtocolLiterals.LadderOpponentKey, new ErlString(opponentId));
+        m.Put(ProtocolLiterals.IdKey, new ErlInt(position));
+        m.Put(ProtocolLiterals.LadderSlotKey, new ErlInt(group));
+        Send(m);
+    }
+
+    protected override void Report(string status) { EngineLog.LogWarning(status); }
+}
+
+public class LadderBuyTimesPort : PortBase
+{
+    private static readonly string[,] Refusals =
+    {
+        { ProtocolLiterals.LadderBuyStatus1, ProtocolLiterals.LadderBuyLine1TextId },
+        { ProtocolLiterals.LadderBuyStatus2, ProtocolLiterals.LadderBuyLine2TextId },
+        { ProtocolLiterals.LadderBuyStatus3, ProtocolLiterals.LadderBuyLine3TextId },
+        { "", ProtocolLiterals.LadderBuyLine4TextId },
+    };
+
+    private Action<bool> callback;
+
+    public void Access(int count, Action<bool> callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.LadderBuyCommand);
+        m.Put(ProtocolLiterals.CountKey, new ErlInt(count));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyValue(message);
+        string status = value == null ? "" : value.GetValueText();
+        for (int i = 0; i < Refusals.GetLength(0); i++)
+        {
+            if (status != Refusals[i, 0]) continue;
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(Refusals[i, 1]));
+            break;
+        }
+        Action<bool> c = callback;
+        callback = null;
+        if (c != null) c(status == ProtocolLiterals.SuccessStatus);
+    }
+}
+
+public class LadderCountPort : PortBase
+{
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.LadderCountCommand));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        LadderManager.GetInstance().ladderCount = TermToInt(ReplyValue(message));
+        Action c = callback;
+        callback = null;
+        if (c != null) c();
+    }
+}
+
+public class LadderPlayerDetailPort : PortBase
+{
+    public const int RecordLength = 11;
+
+    private Action<PvpOppInfo> callback;
+    public PvpOppInfo detail;
+
+    public void Access(string playerId, Action<PvpOppInfo> callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.PlayerCommand);
+        m.Put(ProtocolLiterals.PlayerKey, new ErlString(playerId));
+        m.Put(ProtocolLiterals.PlayerDetailKey, new ErlInt(1));
+        Send(m);
+    }
+
+    // The 11-element player record with its optional inner tuple and its
+    // line-up; empty entries are skipped but keep their place in the index.
+    public static PvpOppInfo ReadRecord(ErlTerm record)
+    {
+        const string what = "player record";
+        ErlTerm[] e = ReplyTerms.Tuple(record, RecordLength, what);
+        ErlTerm[] group = ReplyTerms.Tuple(e[6], 3, "player group");
+        ErlTerm[] inner = ReplyTerms.Elements(group[1], "player group values");
+        int i1 = 0, i2 = 0;
+        string innerText = "";
+        if (inner.Length > 0)
+        {
+            if (inner.Length < 3) throw new ReplyFormatException("player group values have " + inner.Length + " elements, needs 3");
+            i1 = ReplyTerms.Int(inner[0], what);
+            i2 = ReplyTerms.Int(inner[1], what);
+            innerText = ReplyTerms.Text(inner[2], what);
+        }
+        ErlTerm[] list = ReplyTerms.Elements(group[2], "player entries");
+        System.Collections.Generic.List<PvpOppInfoEntry> entries = new System.Collections.Generic.List<PvpOppInfoEntry>();
+        for (int i = 0; i < list.Length; i++)
+        {
+            ErlTerm[] t = ReplyTerms.Elements(list[i], "player entry");
+            if (t.Length == 0) continue;
+            if (t.Length < 5) throw new ReplyFormatException("player entry has " + t.Length + " elements, needs 5");
+            entries.Add(new PvpOppInfoEntry(ReplyTerms.Int(t[0], what), GameUtil.ParseLong(ReplyTerms.Text(t[1], what)), i,
+                ReplyTerms.Text(t[2], what), ReplyTerms.Int(t[3], what), ReplyTerms.Int(t[4], what)));
+        }
+        return new PvpOppInfo(ReplyTerms.Text(e[0], what), ReplyTerms.Text(e[1], what), ReplyTerms.Text(e[2], what),
+            ReplyTerms.Int(e[3], what), GameUtil.ParseLong(ReplyTerms.Text(e[4], what)), ReplyTerms.Int(e[5], what),
+            ReplyTerms.Int(group[0], what), i1, i2, innerText, entries.ToArray(),
+            ReplyTerms.Int(e[7], what), ReplyTerms.Int(e[8], what), ReplyTerms.Int(e[9], what), ReplyTerms.Int(e[10], what));
+    }
+
+    // No channel platform bridge runs on this client, so the detail is
+    // finished at once without a platform profile.
+    public override void ReadReply(ErlKVMessage message)
+    {
+        detail = ReadRecord(ReplyValue(message));
+        FinishWithUserInfo(null);
+    }
+
+    public void FinishWithUserInfo(System.Collections.Generic.Dictionary<string, object> profiles)
+    {
+        object profile;
+        if (profiles != null && profiles.Count > 0 && profiles.TryGetValue(detail.uid, out profile)) detail.platformProfile = profile;
+        Action<PvpOppInfo> c = callback;
+        callback = null;
+        if (c != null) c(detail);
+    }
+}

@@ -1,0 +1,119 @@
+// The mailbox: the list fetched at log-in, opening, deleting and emptying
+// one mail, and the two ports that act on every mail at once.
+using System;
+using System.Collections.Generic;
+
+public class MailListPort : PortBase
+{
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.MailListCommand));
+    }
+
+    // The list replaces the old one only once every mail of it has read.
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlArray value = ReplyValue(message) as ErlArray;
+        if (value != null)
+        {
+            List<Action<MailManager>> adds = new List<Action<MailManager>>();
+            foreach (ErlTerm mail in value.value ?? new ErlTerm[0]) adds.Add(MailPushPort.ReadMail(mail));
+            MailManager mails = MailManager.GetInstance();
+            mails.Clear();
+            foreach (Action<MailManager> add in adds) add(mails);
+        }
+        if (callback != null) callback();
+    }
+}
+
+// One mail by its id; success keeps the callback for the next request, any
+// other answer is shown and drops it.
+public class MailReadPort : PortBase
+{
+    protected Action callback;
+
+    protected virtual string Command { get { return ProtocolLiterals.MailReadCommand; } }
+
+    public void Access(string mailId, Action callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(Command);
+        m.Put(ProtocolLiterals.IdKey, new ErlString(mailId));
+        Send(m);
+    }
+
+    // The status to compare, none when the reply is not of the port's kind.
+    protected virtual string StatusOf(ErlTerm value) { return value == null ? "" : value.GetValueText(); }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        string status = StatusOf(ReplyValue(message));
+        if (status == null) return;
+        if (status == ProtocolLiterals.SuccessStatus)
+        {
+            if (callback != null) callback();
+            return;
+        }
+        callback = null;
+        MessageWindow.Show(Refusal(status));
+    }
+
+    protected virtual string Refusal(string status) { return status; }
+}
+
+// These answer with an atom; any other value changes nothing.
+public class MailDeletePort : MailReadPort
+{
+    protected override string Command { get { return ProtocolLiterals.MailDeleteCommand; } }
+
+    protected override string StatusOf(ErlTerm value)
+    {
+        ErlAtom atom = value as ErlAtom;
+        return atom == null ? null : atom.GetValueText();
+    }
+}
+
+public class MailTakeAttachmentPort : MailDeletePort
+{
+    protected override string Command { get { return ProtocolLiterals.MailTakeCommand; } }
+}
+
+public class MailDeleteAllPort : MailDeletePort
+{
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.MailDeleteAllCommand));
+    }
+
+    protected override string Refusal(string status)
+    {
+        return status == ProtocolLiterals.MailboxEmptyStatus
+            ? TextTableManager.GetInstance().GetText(ProtocolLiterals.MailboxEmptyTextId) : status;
+    }
+}
+
+public class MailTakeAllPort : PortBase
+{
+    private Action<bool> callback;
+
+    public void Access(Action<bool> callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.MailTakeAllCommand));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlArray ids = ReplyValue(message) as ErlArray;
+        if (ids != null)
+        {
+            MailManager mails = MailManager.GetInstance();
+            foreach (ErlTerm id in ids.value ?? new ErlTerm[0]) mails.SetMailState(ReplyTerms.Text(id, "mail id"));
+        }
+        if (callback != null) callback(ids != null);
+    }
+}

@@ -1,0 +1,163 @@
+// Looking at another player: the player view opened on a fetched record, the
+// same record for the arena's audition screens, and sending a chat message.
+using System;
+
+public class PlayerQueryPort : PortBase
+{
+    private Action<int, int> closedCallback;
+    private Action callback;
+    private int extra;
+    private WindowBase toClose;
+    public PvpOppInfo record;
+
+    private void Request(string playerId, int windowValue)
+    {
+        PvpPlayerWindow.windowValue = windowValue;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.PlayerCommand);
+        m.Put(ProtocolLiterals.PlayerKey, new ErlString(playerId));
+        Send(m);
+    }
+
+    public void Access(string playerId, Action callback, Action<int, int> closedCallback, int windowValue)
+    {
+        this.callback = callback;
+        this.closedCallback = closedCallback;
+        Request(playerId, windowValue);
+    }
+
+    public void AccessValue(string playerId, int extra, int windowValue)
+    {
+        this.extra = extra;
+        Request(playerId, windowValue);
+    }
+
+    public void AccessClosing(string playerId, int extra, int windowValue, WindowBase toClose)
+    {
+        this.extra = extra;
+        this.toClose = toClose;
+        Request(playerId, windowValue);
+    }
+
+    // No channel platform bridge runs on this client, so the view opens at
+    // once without a platform profile.
+    public override void ReadReply(ErlKVMessage message)
+    {
+        record = LadderPlayerDetailPort.ReadRecord(ReplyValue(message));
+        if (callback != null)
+        {
+            Action c = callback;
+            callback = null;
+            c();
+        }
+        OpenView(null);
+    }
+
+    public void OpenView(System.Collections.Generic.Dictionary<string, object> profiles)
+    {
+        object profile;
+        if (profiles != null && profiles.TryGetValue(record.uid, out profile)) record.platformProfile = profile;
+        PvpOppInfo shown = record;
+        WindowBase back = toClose;
+        WindowManager.get_Instance().OpenWindow<PvpPlayerWindow>(delegate(PvpPlayerWindow view)
+        {
+            if (back != null)
+            {
+                back.PlayCloseAnimation();
+                view.closing.Add(delegate { back.ShowWindow(); });
+            }
+            view.Show(shown, extra);
+            if (closedCallback != null)
+            {
+                view.closing.Add(delegate(bool confirmed, int a, int b)
+                {
+                    if (!confirmed || closedCallback == null) return;
+                    Action<int, int> c = closedCallback;
+                    closedCallback = null;
+                    c(a, b);
+                });
+            }
+        });
+    }
+}
+
+public class ArenaPlayerInfoPort : PortBase
+{
+    private Action<PvpOppInfo> callback;
+
+    public void Access(int playerId, Action<PvpOppInfo> callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ArenaPlayerCommand);
+        m.Put(ProtocolLiterals.IdKey, new ErlString(playerId.ToString()));
+        Send(m);
+    }
+
+    // [a, b, c, player record]; the callback stays for the next reply.
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm[] e = ReplyTerms.Tuple(ReplyValue(message), 4, "arena player");
+        int a = ReplyTerms.Int(e[0], "arena player"), b = ReplyTerms.Int(e[1], "arena player"), c = ReplyTerms.Int(e[2], "arena player");
+        PvpOppInfo record = LadderPlayerDetailPort.ReadRecord(e[3]);
+        record.arenaValue1 = a;
+        record.arenaValue2 = b;
+        record.arenaValue3 = c;
+        if (callback != null) callback(record);
+    }
+}
+
+public class ChatSendPort : PortBase
+{
+    private const string LogSeparator = " | ";
+
+    private Action callback;
+
+    public void Access(int channel, string message, string linkA, string linkB, Action callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ChatSendCommand);
+        m.Put(ProtocolLiterals.ChatChannelKey, new ErlInt(channel));
+        PutMessage(m, message, linkA, linkB);
+        Send(m);
+    }
+
+    public void AccessTo(string targetId, string senderName, int channel, string message, string linkA, string linkB, Action callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ChatSendCommand);
+        m.Put(ProtocolLiterals.ChatChannelKey, new ErlInt(channel));
+        m.Put(ProtocolLiterals.ChatTargetKey, new ErlString(targetId));
+        m.Put(ProtocolLiterals.ChatSenderKey, new ErlString(senderName));
+        PutMessage(m, message, linkA, linkB);
+        Send(m);
+    }
+
+    private static void PutMessage(ErlKVMessage m, string message, string linkA, string linkB)
+    {
+        if (message != null) m.Put(ProtocolLiterals.ChatMessageKey, new ErlString(message));
+        m.Put(ProtocolLiterals.ChatLinkKeyA, new ErlString(linkA));
+        m.Put(ProtocolLiterals.ChatLinkKeyB, new ErlString(linkB));
+    }
+
+    private static void Line(string textId)
+    {
+        WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(textId));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlAtom atom = ReplyValue(message) as ErlAtom;
+        string status = atom == null ? null : atom.GetValueText();
+        if (status == ProtocolLiterals.SuccessStatus)
+        {
+            if (callback != null) callback();
+        }
+        else if (status == ProtocolLiterals.ChatStatus1)
+        {
+            Line(ProtocolLiterals.ChatLine1TextId);
+            if (callback != null) callback();
+        }
+        else if (status == ProtocolLiterals.ChatStatus2 || status == ProtocolLiterals.ChatStatus3) Line(ProtocolLiterals.ChatLine2TextId);
+        else if (status == ProtocolLiterals.LogoutText2) Line(ProtocolLiterals.ChatLine3TextId);
+        else Log.Debug(GetType().Name + LogSeparator + status);
+    }
+}

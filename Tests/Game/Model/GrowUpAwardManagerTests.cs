@@ -1,0 +1,76 @@
+using System.Linq;
+using NUnit.Framework;
+using static ModelWorld;
+
+[TestFixture]
+public class GrowUpAwardManagerTests
+{
+    private const int Now = 1700000000;
+
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.Write(GrowupAwardSampleManager.TableName, "1|3,101,1|10|15\n2|3,101,1|20|7\n3|3,101,1|30|50");
+        ConfigFixture.Write(KeyedRecordListManager.TableName,
+            "70|5|100|0|0," + (Now + 50) + ",1000|0\n71|5|0|0|0," + (Now - 100) + ",10|0\n72|5|0|0|0," + (Now + 500) + ",1000|0");
+        GameUtil.SetServerTime(Now * 1000L + 1000, Now);
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    [TestCase(1000, 15, 150)]
+    [TestCase(1010, 7, 70)]
+    [TestCase(2000000000, 50, 1000000000)]
+    public void AnAwardIsItsShareOfTheFund(int fund, int percentage, int value)
+    {
+        Assert.AreEqual(value, GrowUpAwardManager.AwardValue(fund, percentage));
+    }
+
+    [Test]
+    public void TheFundsStateArrivesOverTheServerAndPricesTheUnclaimedAwards()
+    {
+        string steps =
+            "{expect_exact, 'GrowUpInfoCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', [{'$lit', 'GrowUpInfoKind3'}, \"1000\", [\"10\"], 70]}]}.\n" +
+            "{expect_exact, 'GrowUpInfoCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', [{'$lit', 'GrowUpInfoKind3'}, \"0\", [], 72]}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            GameUtil.SetServerTime(Now * 1000L + 1000, Now);
+            GrowUpAwardManager m = GrowUpAwardManager.GetInstance();
+            int calls = 0;
+            m.LoadAwardSamples(null);
+            m.RefreshAwards(delegate { calls++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return calls > 0; }), "fund state");
+            Assert.AreEqual(new[] { "20", "30" }, m.GetAvailableAwards().Select(a => a.levelText).ToArray(), "level 10 was claimed");
+            Assert.AreEqual(new[] { 70, 500 }, m.GetAvailableAwards().Select(a => a.prize.num).ToArray());
+            PlayerManager.GetInstance().player.level = 25;
+            Assert.AreEqual(1, m.CountClaimableAwards());
+            Assert.IsTrue(m.IsFundOpen(), "the announce time (start less the lead) has passed");
+
+            m.RefreshAwards(delegate { calls++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return calls > 1; }), "second state");
+            Assert.AreEqual(2, m.GetAvailableAwards().Count, "without a fund the list stays");
+            Assert.AreEqual(0, m.CountClaimableAwards());
+            Assert.IsFalse(m.IsFundOpen(), "not announced yet");
+            m.RemoveAvailableAward("30");
+            Assert.AreEqual(1, m.GetAvailableAwards().Count);
+        });
+    }
+
+    [Test]
+    public void TheTwoTextKindsAndUnknownKindsOfInfo()
+    {
+        GrowUpAwardManager m = GrowUpAwardManager.GetInstance();
+        m.ApplyInfo(new[] { S(ProtocolLiterals.GrowUpInfoKind1), S("first") });
+        m.ApplyInfo(new[] { S(ProtocolLiterals.GrowUpInfoKind2), S("second") });
+        m.ApplyInfo(new[] { S("other"), S("9"), L(S("1")), N(71) });
+        Assert.AreEqual(new object[] { "first", "second", 0, -1 }, new object[] { m.infoText1, m.infoText2, m.fundAmount, m.activityKey });
+        Assert.IsFalse(m.IsFundOpen(), "no schedule yet");
+        m.ApplyInfo(new[] { S(ProtocolLiterals.GrowUpInfoKind3), S("5"), N(0), N(71) });
+        Assert.IsFalse(m.IsFundOpen(), "a closed schedule");
+        Assert.IsTrue(m.activity.IsClosed());
+    }
+}

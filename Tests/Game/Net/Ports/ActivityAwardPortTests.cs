@@ -1,0 +1,72 @@
+using System;
+using System.Collections.Generic;
+using NUnit.Framework;
+using static ModelWorld;
+
+[TestFixture]
+public class ActivityAwardPortTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        MessageLine.shown.Clear();
+        ConfigFixture.Write(TimeActivityConfig.TableName, "sign_in|1|1|1,0,10");
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    private static ErlKVMessage Value(ErlTerm v) { return PortSession.Reply(ProtocolLiterals.CommonReplyKey, v); }
+
+    [Test]
+    public void StateSwitchesBetweenAwardListAndIdMode()
+    {
+        TimeActivityManager m = TimeActivityManager.GetInstance();
+        Assert.IsTrue(TimeActivityListPort.ReadState(Value(A(S(ProtocolLiterals.FlagText), L(A(N(5), N(30), N(2)), A(N(6), N(40), N(1)))))));
+        Assert.AreEqual(new object[] { true, 2, 5, 30, true, false },
+            new object[] { m.serverMode, m.serverEntries.Length, m.serverEntries[0].id, m.serverEntries[0].condition, m.serverEntries[0].claimed, m.serverEntries[1].claimed });
+        Assert.IsTrue(TimeActivityListPort.ReadState(Value(A(S("0"), A(N(7), L(N(3), N(4)))))));
+        Assert.AreEqual(new object[] { false, 7, 4 }, new object[] { m.serverMode, m.counter, m.claimedEntryIds[1] });
+        Assert.IsFalse(TimeActivityListPort.ReadState(Value(S("closed"))));
+        Assert.Throws<ReplyFormatException>(delegate { TimeActivityListPort.ReadState(Value(A(S(ProtocolLiterals.FlagText), L(A(N(5), N(30)))))); });
+        Assert.IsFalse(m.serverMode, "a bad award list leaves the mode as it was");
+    }
+
+    [Test]
+    public void WeekendClaimStatuses()
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        texts.SetText(ProtocolLiterals.HappySundayLimitTextId, "claimed already");
+        texts.SetText(ProtocolLiterals.RefusedTextId, "refused");
+        HappySundayClaimPort port = new HappySundayClaimPort();
+        int calls = 0;
+        PortSession.SetField(port, "callback", (Action)delegate { calls++; });
+        foreach (ErlKVMessage r in new[] { PortSession.Status(ProtocolLiterals.SuccessStatus), Value(S(ProtocolLiterals.SuccessStatus)),
+            PortSession.Status(ProtocolLiterals.ClaimLimitStatus), PortSession.Status(ProtocolLiterals.CardGoneStatus), PortSession.Status("odd") })
+            port.ReadReply(r);
+        Assert.AreEqual(1, calls, "a value that is no atom does nothing");
+        CollectionAssert.AreEqual(new[] { "claimed already", "refused" }, MessageLine.shown);
+    }
+
+    [Test]
+    public void WeekendInfoAndClaimOverTheServer()
+    {
+        string steps =
+            "{request, 'HappySundayInfoCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {3, {1, 300}}}]}.\n" +
+            "{request, 'HappySundayClaimCommand', [300]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            List<int> got = null;
+            int value = 0;
+            PortRegistry.get_Instance().GetPort<HappySundayInfoPort>().Access(delegate(int v, List<int> ids) { value = v; got = ids; });
+            Assert.IsTrue(net.PumpUntil(delegate { return got != null; }), "info reply");
+            Assert.AreEqual(new[] { 3, 1, 300 }, new[] { value, got[0], got[1] });
+            bool claimed = false;
+            PortRegistry.get_Instance().GetPort<HappySundayClaimPort>().Access(300, delegate { claimed = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return claimed; }), "claim reply");
+        });
+    }
+}

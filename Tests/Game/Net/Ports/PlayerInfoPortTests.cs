@@ -1,0 +1,91 @@
+using System;
+using System.Collections.Generic;
+using NUnit.Framework;
+using static ModelWorld;
+
+[TestFixture]
+public class PlayerInfoPortTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        TestWorld.Reset();
+        MessageLine.shown.Clear();
+    }
+
+    private static ErlArray Record(string id)
+    {
+        return A(S(id), S("Ann"), S("t"), N(30), S("1"), N(5), A(N(6), A(), L()), N(7), N(8), N(9), N(10));
+    }
+
+    private static ErlKVMessage Value(ErlTerm v) { return PortSession.Reply(ProtocolLiterals.CommonReplyKey, v); }
+
+    [Test]
+    public void PlayerViewOpensOnTheRecordAndReportsAConfirmedClose()
+    {
+        PlayerQueryPort port = new PlayerQueryPort();
+        List<string> got = new List<string>();
+        PortSession.SetField(port, "callback", (Action)delegate { got.Add("reply"); });
+        PortSession.SetField(port, "closedCallback", (Action<int, int>)delegate(int a, int b) { got.Add("closed " + a + b); });
+        WindowBase back = WindowManager.get_Instance().OpenWindow<MainWindow>(null);
+        PortSession.SetField(port, "toClose", back);
+        PortSession.SetField(port, "extra", 4);
+        port.ReadReply(Value(Record("p1")));
+        PvpPlayerWindow view = WindowManager.get_Instance().FindWindow<PvpPlayerWindow>();
+        Assert.AreEqual(new object[] { "p1", 4, true, true }, new object[] { view.shown.uid, view.extraValue, back.closed, back.closedByAnimation });
+        view.Close(false, 1, 2);
+        view.Close(true, 3, 4);
+        view.Close(true, 5, 6);
+        CollectionAssert.AreEqual(new[] { "reply", "closed 34" }, got, "the reply callback once, the closed callback on the first confirmed close");
+        Assert.IsFalse(back.closed, "the window it covered is shown again");
+    }
+
+    [Test]
+    public void ArenaRecordKeepsItsCallbackAndChatStatusesBecomeLines()
+    {
+        ArenaPlayerInfoPort arena = new ArenaPlayerInfoPort();
+        List<PvpOppInfo> records = new List<PvpOppInfo>();
+        PortSession.SetField(arena, "callback", (Action<PvpOppInfo>)delegate(PvpOppInfo p) { records.Add(p); });
+        arena.ReadReply(Value(A(N(1), N(2), N(3), Record("a1"))));
+        arena.ReadReply(Value(A(N(4), N(5), N(6), Record("a2"))));
+        Assert.AreEqual(new object[] { 2, "a2", 4, 5, 6 }, new object[] { records.Count, records[1].uid, records[1].arenaValue1, records[1].arenaValue2, records[1].arenaValue3 });
+        Assert.Throws<ReplyFormatException>(delegate { arena.ReadReply(Value(A(N(1), N(2), Record("a3")))); });
+
+        TextTableManager texts = TextTableManager.GetInstance();
+        texts.SetText(ProtocolLiterals.ChatLine1TextId, "slow down");
+        texts.SetText(ProtocolLiterals.ChatLine2TextId, "not sent");
+        texts.SetText(ProtocolLiterals.ChatLine3TextId, "busy");
+        ChatSendPort chat = new ChatSendPort();
+        int calls = 0;
+        PortSession.SetField(chat, "callback", (Action)delegate { calls++; });
+        foreach (string s in new[] { ProtocolLiterals.SuccessStatus, ProtocolLiterals.ChatStatus1, ProtocolLiterals.ChatStatus3, ProtocolLiterals.LogoutText2, "odd" })
+            chat.ReadReply(PortSession.Status(s));
+        Assert.AreEqual(2, calls);
+        CollectionAssert.AreEqual(new[] { "slow down", "not sent", "busy" }, MessageLine.shown);
+        StringAssert.Contains("ChatSendPort | odd", TestWorld.stdout.ToString());
+    }
+
+    [Test]
+    public void ChatAndPlayerQueryOverTheServer()
+    {
+        string steps =
+            "{expect_exact, 'ChatSendCommand', [{'ChatChannelKey', 2}, {'ChatLinkKeyA', \"a\"}, {'ChatLinkKeyB', \"b\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
+            "{expect_exact, 'ChatSendCommand', [{'ChatChannelKey', 3}, {'ChatTargetKey', \"p2\"}, {'ChatSenderKey', \"Me\"}, {'ChatMessageKey', \"hi\"}, {'ChatLinkKeyA', \"x\"}, {'ChatLinkKeyB', \"y\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
+            "{expect_exact, 'PlayerCommand', [{'PlayerKey', \"p2\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', {\"p2\", \"Bo\", \"t\", 30, \"1\", 5, {6, {}, []}, 7, 8, 9, 10}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            int sent = 0;
+            ChatSendPort chat = PortRegistry.get_Instance().GetPort<ChatSendPort>();
+            chat.Access(2, null, "a", "b", delegate { sent++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return sent == 1; }), "chat reply");
+            chat.AccessTo("p2", "Me", 3, "hi", "x", "y", delegate { sent++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return sent == 2; }), "private chat reply");
+            PortRegistry.get_Instance().GetPort<PlayerQueryPort>().AccessValue("p2", 1, 9);
+            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<PvpPlayerWindow>() != null; }), "player reply");
+            Assert.AreEqual(new object[] { "Bo", 9 }, new object[] { WindowManager.get_Instance().FindWindow<PvpPlayerWindow>().shown.name, PvpPlayerWindow.windowValue });
+        });
+    }
+}
