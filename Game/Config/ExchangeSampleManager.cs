@@ -13,9 +13,18 @@ public class ExchangeCondition
 
 public class ExchangeCost
 {
+    public const string Name1TextKey = "exchange_cost_1";
+    public const string Name2TextKey = "exchange_cost_2";
+
     public int type;
     public int sid;
     public int num;
+
+    // The name of what the cost takes.
+    public string GetName()
+    {
+        return ExchangeSample.NameOf(type, sid, Name1TextKey, Name2TextKey, false);
+    }
 }
 
 public class ExchangeSample : ConfigSample
@@ -57,6 +66,31 @@ public class ExchangeSample : ConfigSample
         costs = costList.ToArray();
     }
 
+    public const string Award1TextKey = "exchange_award_1";
+    public const string Award2TextKey = "exchange_award_2";
+    public const string UnknownName = "?";
+
+    // The name of what the offer gives.
+    public string GetAwardName()
+    {
+        return NameOf(itemKind, itemSid, Award1TextKey, Award2TextKey, true);
+    }
+
+    public static string NameOf(int type, int sid, string key1, string key2, bool starSouls)
+    {
+        switch (type)
+        {
+            case PrizeSample.TypeCard: return CardSampleManager.GetInstance().GetSample(sid).name;
+            case PrizeSample.TypeEquip: return EquipSampleManager.GetInstance().GetSample(sid).name;
+            case PrizeSample.TypeItem: return PropSampleManager.GetInstance().GetSample(sid).name;
+            case PrizeSample.TypeStarSoul:
+                return starSouls ? StarSoulSampleManager.GetInstance().GetSample(sid).name : UnknownName;
+            case 1: return TextTableManager.GetInstance().GetText(key1);
+            case 2: return TextTableManager.GetInstance().GetText(key2);
+            default: return UnknownName;
+        }
+    }
+
     private static List<string[]> Items(string text, int parts, int id)
     {
         List<string[]> list = new List<string[]>();
@@ -95,6 +129,17 @@ public class ExchangeSampleManager : SampleManagerBase
     public ExchangeSample GetSample(int sid)
     {
         return GetSampleOf<ExchangeSample>(sid);
+    }
+
+    // Every row id, ascending.
+    public new int[] GetAllSids() { return GetSortedSids(); }
+
+    // A row the server sent in place of the id's row, or a new one. It is
+    // parsed first, so a row that does not parse changes nothing; a sample
+    // already made takes the new values in place.
+    public void UpdateRow(int id, string row)
+    {
+        ReplaceRow(id, row, new ExchangeSample());
     }
 
     public bool OverrideRow(int id, string row)

@@ -1,45 +1,59 @@
-// The bond table: each bond lists the card samples it needs together and
-// the attribute entries it grants when one army holds all of them.
+// The bond table: each bond lists the card samples that must stand in one
+// team together and the attribute bonuses it then grants each of them.
 using System;
+
+public class FettersBonus
+{
+    public string key;
+    public int value;
+}
 
 public class FettersSample : ConfigSample
 {
-    public const int DataFields = 3;
+    public const int DataFields = 4;
 
     public string name = "";
-    public int[] cardSids;
-    public LevelEffect[] effects;
-
-    public override void CopyTo(object target)
-    {
-        FettersSample t = (FettersSample)target;
-        t.cardSids = CopyArray(cardSids);
-        t.effects = CloneEach(effects);
-    }
+    public int[] memberSids;
+    public FettersBonus[] bonuses;
+    public string description = "";
 
     public override void Parse(int id, string row)
     {
         string[] f = SplitChecked(id, row, DataFields);
-        LevelEffect[] parsed = ParseEffects(f[3]);
+        string[] groups = f[3].Split('$');
+        FettersBonus[] parsed = new FettersBonus[groups.Length];
+        for (int i = 0; i < groups.Length; i++)
+        {
+            string[] kv = groups[i].Split(',');
+            if (kv.Length < 2) throw new ConfigException("fetters: row " + id + " has a bonus without a value: " + groups[i]);
+            parsed[i] = new FettersBonus { key = kv[0], value = GameUtil.ParseInt(kv[1]) };
+        }
         name = f[1];
-        cardSids = ConfigManagerBase.ParseInts(f[2], ',');
-        effects = parsed;
+        memberSids = ConfigManagerBase.ParseInts(f[2], ',');
+        bonuses = parsed;
+        description = f[4];
     }
 
-    // Whether the sample ids held include every card the bond needs.
-    public bool IsSatisfiedBy(Predicate<int> holds)
+    // Every member's sample stands in the team; a bond without members is
+    // satisfied.
+    public bool IsSatisfiedBy(Army team)
     {
-        foreach (int sid in cardSids)
-            if (!holds(sid)) return false;
+        foreach (int sid in memberSids)
+            if (!ArmyManager.ArmyContainsSample(sid, team)) return false;
         return true;
     }
 
-    // The first entry with the key at level 1; 0 when none.
-    public int GetValue(string key)
+    public bool HasMember(int cardSid)
     {
-        if (effects != null)
-            foreach (LevelEffect e in effects)
-                if (e.key == key) return e.ValueAtLevel(1);
+        return Array.IndexOf(memberSids, cardSid) >= 0;
+    }
+
+    // The first bonus with the key; 0 when none.
+    public int GetBonus(string key)
+    {
+        if (bonuses != null)
+            foreach (FettersBonus b in bonuses)
+                if (b.key == key) return b.value;
         return 0;
     }
 }

@@ -7,7 +7,8 @@ public class GoodsSample : ConfigSample
     public const int DataFields = 17;
 
     public string name = "";
-    public int limitMode;
+    // The shop, or shop page, that sells the article.
+    public int shopType;
     public int iconId;
     public int goodsType;
     public int itemSid;
@@ -29,7 +30,7 @@ public class GoodsSample : ConfigSample
     {
         string[] f = SplitChecked(id, row, DataFields);
         name = f[1];
-        limitMode = GameUtil.ParseInt(f[2]);
+        shopType = GameUtil.ParseInt(f[2]);
         iconId = GameUtil.ParseInt(f[3]);
         goodsType = GameUtil.ParseInt(f[4]);
         itemSid = GameUtil.ParseInt(f[5]);
@@ -75,14 +76,22 @@ public class GoodsSampleManager : SampleManagerBase
         return GetSampleOf<GoodsSample>(sid);
     }
 
+    // Every row of the shop, in the table's own order; each sample is made on
+    // the way.
+    public int[] GetSidsOfShop(int shopType)
+    {
+        System.Collections.Generic.List<int> sids = new System.Collections.Generic.List<int>();
+        foreach (int id in GetAllSids())
+            if (GetSample(id).shopType == shopType) sids.Add(id);
+        return sids.ToArray();
+    }
+
     // A row the server sent in place of the id's row, or a new one. It is
     // parsed first, so a row that does not parse changes nothing; a sample
     // already made takes the new values in place.
     public void UpdateRow(int id, string row)
     {
-        new GoodsSample().Parse(id, row);
-        rows[id] = row;
-        if (IsSampleCreated(id)) GetSample(id).Parse(id, row);
+        ReplaceRow(id, row, new GoodsSample());
     }
 
     public bool OverrideRow(int id, string row)

@@ -89,6 +89,17 @@ public class SampleManagerBase : ConfigManagerBase
         samples[id] = sample;
     }
 
+    // Puts a server row in place of the id's row, or adds it; check parses
+    // it first, so a row that does not parse throws and changes nothing. A
+    // sample already handed out takes the new values in place.
+    protected void ReplaceRow(int id, string row, ConfigSample check)
+    {
+        check.Parse(id, row);
+        rows[id] = row;
+        object held;
+        if (samples.TryGetValue(id, out held)) ((ConfigSample)held).Parse(id, row);
+    }
+
     // Puts a server row in place of the id's row, or adds it. The new row is
     // parsed first: one that does not parse is refused with a log line and
     // leaves the old row and its sample in force.

@@ -10,6 +10,12 @@ public class MissionManager
         return SingletonRegistry.get_Instance().GetOrCreate("MissionManager") as MissionManager;
     }
 
+    // A mission record for the id; null when the table has no such mission.
+    public Mission CreateMission(int missionId)
+    {
+        return MissionSampleManager.GetInstance().GetSample(missionId) == null ? null : new Mission(missionId, 1);
+    }
+
     public void SetCurrentMission(int missionId, int step)
     {
         currentMission = new Mission(missionId, step);

@@ -14,12 +14,28 @@ public class StarSoulManager
     // The star-soul points the star-soul shop's goods are paid with.
     public int points;
 
+    // The state the star-soul screens show: a value the server sets, one it
+    // adds to, and the total of what collecting gave.
+    public int firstValue;
+    public int secondValue;
+    public long total;
+
     public int GetPoints() { return points; }
     public void SetPoints(int value) { points = value; }
 
     public static StarSoulManager GetInstance()
     {
         return SingletonRegistry.get_Instance().GetOrCreate("StarSoulManager") as StarSoulManager;
+    }
+
+    // A star soul from its server term.
+    public StarSoul CreateStarSoulFromTerm(ErlArray term)
+    {
+        StarSoul s = new StarSoul();
+        s.count = 1;
+        s.storageFlag = true;
+        s.UpdateFromErlArray(0, term);
+        return s;
     }
 
     public bool IsSlotOpen(Card card, int slot) { return slotOpen(card, slot); }

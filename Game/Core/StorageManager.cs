@@ -28,6 +28,10 @@ public class StorageManager
         itemsByKind[kind] = items;
     }
 
+    // Raised when star souls enter or leave their storages; screens watch them.
+    public int generalChangeCount;
+    public int starSoulChangeCount;
+
     // Change counters by item type, raised when a reply adds items.
     public readonly Dictionary<string, int> changeCounters = new Dictionary<string, int>();
     // The item pairs that replies added, type and value, in arrival order.

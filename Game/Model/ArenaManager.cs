@@ -34,7 +34,7 @@ public class ArenaFighterInfo
     public bool flag;
 }
 
-public class ArenaManager
+public partial class ArenaManager
 {
     public const int BracketSize = 127;
     public const int MinOpponents = 5;

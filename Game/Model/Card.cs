@@ -48,6 +48,10 @@ public class Card : StorageItem
     public int plainValue1;
     public int plainValue2;
     public long pendingExp;
+    // The slot the card stands on in the team last listed with its slots.
+    public int teamSlot;
+    // The looked-up value a battle shows the card with.
+    public int skin;
 
     public Card()
     {
@@ -209,7 +213,7 @@ public class Card : StorageItem
     // The bond ids of the card's sample, looked up once.
     public int[] GetBondIds()
     {
-        if (bondList == null) bondList = BondListSampleManager.GetInstance().GetBondIds(sid) ?? new int[0];
+        if (bondList == null) bondList = CardBondListSampleManager.GetInstance().GetBondIds(sid) ?? new int[0];
         int[] ids = (int[])bondList;
         return ids.Length == 0 ? null : ids;
     }

@@ -193,16 +193,16 @@ public partial class CardManager
     // the card whose cards all stand in the first army.
     private static CardAttr Bonds(Card card)
     {
-        ArmyManager army = ArmyManager.GetInstance();
-        if (!army.FirstArmyHolds(card.sid)) return null;
+        Army army = ArmyManager.GetInstance().GetFirstArmyIfContainsSample(card.sid);
+        if (army == null) return null;
         int[] ids = card.GetBondIds();
         if (ids == null) return null;
         CardAttr t = new CardAttr();
         foreach (int id in ids)
         {
             FettersSample bond = FettersSampleManager.GetInstance().GetSample(id);
-            if (bond == null || !bond.IsSatisfiedBy(army.FirstArmyHolds)) continue;
-            foreach (string key in AttrKeys.All) AttrKeys.AddByKey(t, key, bond.GetValue(key));
+            if (bond == null || !bond.IsSatisfiedBy(army)) continue;
+            foreach (string key in AttrKeys.All) AttrKeys.AddByKey(t, key, bond.GetBonus(key));
         }
         return t;
     }

@@ -190,7 +190,7 @@ public class CombatPowerManager : SampleManagerBase
         for (int i = 0; i < uids.Length; i++)
         {
             Card card = StorageManager.GetInstance().GetCard(uids[i]);
-            if (card != null) sum += GetCardPowerInArmy(card, beast, army.GetRow(i));
+            if (card != null) sum += GetCardPowerInArmy(card, beast, army.GetRowAt(i));
         }
         return sum;
     }

@@ -131,8 +131,9 @@ public class ExchangeManager
     private static bool IsMainOrInArmy(Card c)
     {
         if (c.uid == PlayerManager.GetInstance().player.mainCardUid) return true;
-        foreach (Army a in ArmyManager.GetInstance().armies)
-            if (Array.IndexOf(a.mainUids, c.uid) >= 0 || Array.IndexOf(a.substituteUids, c.uid) >= 0) return true;
+        Army[] armies = ArmyManager.GetInstance().armies ?? new Army[0];
+        foreach (Army a in armies)
+            if (a != null && Array.IndexOf(a.mainUids, c.uid) >= 0 || Array.IndexOf(a.substituteUids, c.uid) >= 0) return true;
         return false;
     }
 

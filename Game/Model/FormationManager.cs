@@ -35,8 +35,7 @@ public class FormationManager
     public bool IsFormationOpenAtLevel(int sid, int level)
     {
         FormationSample s = Sample(sid);
-        if (s == null || level < s.minLevel) return false;
-        return s.maxLevel == 0 || level < s.maxLevel;
+        return s != null && s.IsAvailableAt(level);
     }
 
     public bool IsFormationOpen(int sid)
@@ -46,7 +45,7 @@ public class FormationManager
 
     public List<int> GetAvailableFormations()
     {
-        return OpenAt(PlayerManager.GetInstance().player.level);
+        return GetFormationsAt(PlayerManager.GetInstance().player.level);
     }
 
     public int CountAvailableFormations()
@@ -58,14 +57,14 @@ public class FormationManager
     // null when it opens none.
     public List<int> GetNewlyOpenedFormations(int levelBefore, int levelAfter)
     {
-        List<int> before = OpenAt(levelBefore);
-        List<int> after = OpenAt(levelAfter);
+        List<int> before = GetFormationsAt(levelBefore);
+        List<int> after = GetFormationsAt(levelAfter);
         if (before.Count >= after.Count) return null;
         after.RemoveRange(0, before.Count);
         return after;
     }
 
-    private List<int> OpenAt(int level)
+    public List<int> GetFormationsAt(int level)
     {
         List<int> ids = new List<int>();
         foreach (int sid in FormationSampleManager.GetInstance().GetAllSids())
@@ -90,6 +89,6 @@ public class FormationManager
     public int GetMemberCount(int formationId)
     {
         FormationSample s = Sample(formationId);
-        return s == null ? 0 : s.memberCount;
+        return s == null ? 0 : s.GetCapacity();
     }
 }

@@ -30,7 +30,7 @@ public class Goods : CloneableObject
     public GoodsSample GetSample() { return GoodsSampleManager.GetInstance().GetSample(sid); }
 
     public string GetName() { return GetSample().name; }
-    public int GetLimitMode() { return GetSample().limitMode; }
+    public int GetLimitMode() { return GetSample().shopType; }
     public int GetIconId() { return GetSample().iconId; }
     public int GetGoodsType() { return GetSample().goodsType; }
     public int GetItemSid() { return GetSample().itemSid; }

@@ -127,11 +127,11 @@ namespace ConfigGen
             all.Add(new TableSchema(HonorSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("bonuses", FieldType.IntList, null));
             all.Add(new TableSchema(FettersSampleManager.TableName, TableKind.Records)
-                .F("name", T, null).F("cardSids", FieldType.IntList, null).F("effects", FieldType.Effects, "0"));
-            all[all.Count - 1].Find("cardSids").Ref(CardSampleManager.TableName);
-            all.Add(new TableSchema(BondListSampleManager.TableName, TableKind.Records)
-                .F("bondIds", FieldType.IntList, null));
-            all[all.Count - 1].Find("bondIds").Ref(FettersSampleManager.TableName);
+                .F("name", T, null).F("memberSids", FieldType.IntList, null).F("bonuses", T, null).F("description", T, ""));
+            all[all.Count - 1].Find("memberSids").Ref(CardSampleManager.TableName);
+            all.Add(new TableSchema(CardBondListSampleManager.TableName, TableKind.Records)
+                .F("bondSids", FieldType.IntList, null));
+            all[all.Count - 1].Find("bondSids").Ref(FettersSampleManager.TableName);
             all.Add(new TableSchema(GuildActivitySampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("description", T, "").F("iconName", T, "").F("awardTexts", T, null)
                 .F("targetScore", I, "0"));
@@ -149,6 +149,12 @@ namespace ConfigGen
                 .F("minVipLevel", I, "0");
             notice.Find("timeKey").Ref(KeyedRecordListManager.TableName);
             all.Add(notice);
+            TableSchema formation = new TableSchema(FormationSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("number2", I, "0").F("number3", I, "0")
+                .F("positions", FieldType.IntList, null).F("minLevel", I, "1").F("upgradeLevel", I, "0")
+                .F("nextSid", I, "0").F("description", T, "");
+            formation.Find("nextSid").Chain();
+            all.Add(formation);
             all.Add(new TableSchema(WeekdayRewardTable.TableName, TableKind.Records)
                 .F("weekday", I, null).F("threshold", I, "0").F("minDays", I, "0"));
             return all;

@@ -184,6 +184,8 @@ request_keys() ->
       'BeastSummonCommand' => ['SummonKey'], 'BeastSummonCountCommand' => ['IdKey'],
       'CardTrainingTimeCommand' => ['TrainingKeyA', 'TrainingKeyB', 'TrainingModeKey', 'TrainingSlotKey'],
       'UsePropCommand' => ['IdKey', 'CountKey'],
+      'StarSoulObtainCommand1' => ['ArgumentKey'], 'TaskClaimCommand' => ['IdKey'],
+      'SweepStartCommand' => ['SweepMissionKey', 'SweepValueBKey', 'SweepValueDKey', 'SweepRepeatsKey', 'SweepValueEKey'],
       'ItemControlCommandA' => ['ItemValueKey'], 'ItemControlCommandB' => ['ItemValueKey'],
       'IdNumberCommand' => ['IdKey'], 'VipGiftCommand' => ['LevelKey'],
       'ArenaAuditionConfirmCommand' => ['IdKey'], 'ArenaAuditionPickCommand' => ['ValueKey'],

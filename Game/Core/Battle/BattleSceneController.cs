@@ -1,5 +1,8 @@
-// The battle scene as the rest of the game reaches it: the fight it plays
-// and the value that battles of kind 8 carry.
+// The battle scene as the rest of the game reaches it: the fight it plays,
+// the value that battles of kind 8 carry and the scene's unit placement.
+using System;
+using NuvraEngine;
+
 public class BattleSceneController
 {
     public sealed class KindValue
@@ -8,5 +11,12 @@ public class BattleSceneController
     }
 
     public static BattleReport currentBattle;
+    // The scales the battle scene gives special fighters, the fighters of
+    // the first side and those of a report whose value 2 is 1.
+    public static Vector3 specialFighterScale = Vector3.one;
+    public static Vector3 firstSideScale = Vector3.one;
+    public static Vector3 thirdScale = Vector3.one;
+    // The position of the special-position root's child of that name.
+    public static Func<string, Vector3> specialPosition = delegate { return Vector3.zero; };
     public static readonly KindValue kindValue = new KindValue();
 }

@@ -21,11 +21,13 @@ public class ArmyListPort : PortBase
 
     private struct ArmyRecord
     {
-        public int id, value, flag;
-        public string text;
-        public string[] cards, substitutes;
+        public int id, formationSid, isActive;
+        public string beastUid;
+        public string[] mainUids, substituteUids;
     }
 
+    // Every team tuple is read before any is stored, so a bad one changes
+    // nothing; the reply's second value decides the active team.
     public static void ReadArmies(ErlKVMessage message)
     {
         List<ArmyRecord> read = new List<ArmyRecord>();
@@ -34,9 +36,9 @@ public class ArmyListPort : PortBase
             ErlTerm[] e = ReplyTerms.Tuple(t, 6, "army");
             read.Add(new ArmyRecord
             {
-                id = ReplyTerms.Int(e[0], "army id"), value = ReplyTerms.Int(e[1], "army value"),
-                text = ReplyTerms.Text(e[2], "army text"), cards = Texts(e[3], "army cards"),
-                substitutes = Texts(e[4], "army substitutes"), flag = ReplyTerms.Int(e[5], "army flag"),
+                id = ReplyTerms.Int(e[0], "army id"), formationSid = ReplyTerms.Int(e[1], "army formation"),
+                beastUid = ReplyTerms.Text(e[2], "army beast"), mainUids = Texts(e[3], "army cards"),
+                substituteUids = Texts(e[4], "army substitutes"), isActive = ReplyTerms.Int(e[5], "army flag"),
             });
         }
         ErlTerm activeTerm = ReplyTerms.Optional(message, ProtocolLiterals.ActiveArmyKey);
@@ -46,11 +48,11 @@ public class ArmyListPort : PortBase
         int flagged = -1;
         foreach (ArmyRecord r in read)
         {
-            m.SetArmy(r.id, r.value, r.text, r.cards, r.substitutes, r.flag);
-            if (r.flag == 1) flagged = r.id;
+            m.SetArmy(r.id, r.formationSid, r.beastUid, r.mainUids, r.substituteUids, r.isActive);
+            if (r.isActive == 1) flagged = r.id;
         }
-        if (flagged >= 0) m.activeArmyId = m.activeArmyIdCopy = flagged;
-        if (activeTerm != null) m.activeArmyId = m.activeArmyIdCopy = active;
+        if (flagged >= 0) m.SetCurrentArmyIds(flagged);
+        if (activeTerm != null) m.SetCurrentArmyIds(active);
     }
 
     private static string[] Texts(ErlTerm t, string what)
@@ -70,17 +72,17 @@ public class ArmyInfoPort : PortBase
 
     private Action callback;
 
-    // Each army's five parts; a part that holds one of the separators would
-    // shift every field after it at the server, so it is refused.
+    // Each team's id, formation, beast and its two rows; a part that holds one
+    // of the separators would shift every field after it at the server, so it
+    // is refused.
     public static string ArmyText(IList<Army> armies)
     {
         List<string> texts = new List<string>();
         foreach (Army a in armies)
             texts.Add(FieldJoin.Join(new[]
             {
-                a.id.ToString(), a.value.ToString(), a.text ?? "",
-                FieldJoin.Join(a.cardTexts ?? new string[0], ProtocolLiterals.ListSeparator),
-                FieldJoin.Join(a.substituteTexts ?? new string[0], ProtocolLiterals.ListSeparator),
+                a.id.ToString(), a.formationSid.ToString(), a.beastUid ?? "",
+                Army.JoinUids(a.mainUids), Army.JoinUids(a.substituteUids),
             }, PartSeparator));
         return FieldJoin.Join(texts, ArmySeparator);
     }
@@ -137,10 +139,10 @@ public class ArmySendPort : PortBase
     public void Access(Army army)
     {
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ArmySendCommand);
-        string cards = FieldJoin.Join(army.cardTexts ?? new string[0], ProtocolLiterals.ListSeparator);
-        string substitutes = FieldJoin.Join(army.substituteTexts ?? new string[0], ProtocolLiterals.ListSeparator);
-        m.Put(ProtocolLiterals.ValueKey, new ErlInt(army.value));
-        m.Put(ProtocolLiterals.ArmyNoteKey, new ErlString(army.text ?? ""));
+        string cards = Army.JoinUids(army.mainUids);
+        string substitutes = Army.JoinUids(army.substituteUids);
+        m.Put(ProtocolLiterals.ValueKey, new ErlInt(army.formationSid));
+        m.Put(ProtocolLiterals.ArmyNoteKey, new ErlString(army.beastUid ?? ""));
         m.Put(ProtocolLiterals.ArmyCardsKey, new ErlString(cards));
         m.Put(ProtocolLiterals.ArmySubstitutesKey, new ErlString(substitutes));
         Send(m);

@@ -75,6 +75,12 @@ public class MissionFormationPort : PortBase
         return BuildEnemySide(grid);
     }
 
+    // Rows from the server may be shorter than the five slots.
+    private static string UidAt(string[] uids, int i)
+    {
+        return uids != null && i < uids.Length ? uids[i] : null;
+    }
+
     public static BattleFormationCard[] BuildOwnSide(FormationEntry[] entries)
     {
         BattleFormationCard[] slots = new BattleFormationCard[OwnSlots];
@@ -84,10 +90,10 @@ public class MissionFormationPort : PortBase
         FormationManager formations = FormationManager.GetInstance();
         for (int i = 0; i < Army.Slots; i++)
         {
-            int position = formations.GetFormationPosition(army.formationId, i);
-            Card main = storage.GetCard(army.mainUids[i]);
+            int position = formations.GetFormationPosition(army.formationSid, i);
+            Card main = storage.GetCard(UidAt(army.mainUids, i));
             if (main != null) slots[i] = new BattleFormationCard(main, position);
-            Card sub = storage.GetCard(army.substituteUids[i]);
+            Card sub = storage.GetCard(UidAt(army.substituteUids, i));
             if (sub != null) slots[i + Army.Slots] = new BattleFormationCard(sub, position);
         }
         if (entries == null) return slots;

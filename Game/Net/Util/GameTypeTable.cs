@@ -33,6 +33,10 @@ public static class GameTypeTable
         TypeFactory.Register<MissionSampleManager>();
         TypeFactory.Register<GuideManager>();
         TypeFactory.Register<FormationManager>();
+        TypeFactory.Register<BattleUnitFactory>();
+        TypeFactory.Register<ArenaManager>();
+        TypeFactory.Register<LevelRangeSampleManager>();
+        TypeFactory.Register<EffectManager>();
         TypeFactory.Register<IntensifyManager>();
         TypeFactory.Register<NoticeManager>();
         TypeFactory.Register<BeastEvolveManager>();
@@ -77,6 +81,16 @@ public static class GameTypeTable
         TypeFactory.Register<ArmyInfoPort>();
         TypeFactory.Register<TeamEditPort>();
         TypeFactory.Register<ArmySendPort>();
+        TypeFactory.Register<SweepStartPort>();
+        TypeFactory.Register<StarSoulObtainPort>();
+        TypeFactory.Register<StarSoulCollectPort>();
+        TypeFactory.Register<StorageQueryPort>();
+        TypeFactory.Register<TaskListPort>();
+        TypeFactory.Register<TaskClaimPort>();
+        TypeFactory.Register<SweepStopPort>();
+        TypeFactory.Register<SweepFinishPort>();
+        TypeFactory.Register<SweepStatePort>();
+        TypeFactory.Register<SweepConfirmPort>();
         TypeFactory.Register<BeastEvolveStatePort>();
         TypeFactory.Register<BeastHallowsPort>();
         TypeFactory.Register<BeastSummonPort>();

@@ -41,8 +41,9 @@ public class DataLintTests
         yield return HonorSampleManager.GetInstance();
         yield return PriceSampleManager.GetInstance();
         yield return FettersSampleManager.GetInstance();
+        yield return FormationSampleManager.GetInstance();
         yield return GuildActivitySampleManager.GetInstance();
-        yield return BondListSampleManager.GetInstance();
+        yield return CardBondListSampleManager.GetInstance();
         yield return RefineCapSampleManager.GetInstance();
         yield return IdTextTable.GetInstance();
     }

@@ -39,8 +39,8 @@ public class CardTotalsTests
             new[] { SkillRow(1001, "hp,8192,0#hp_pct,2,0", 5), SkillRow(1003, "hp,33554432,0", 5) },
             new[] { StarSoulRow(801, 1, "hp,32768,0#hp_pct,4,0") });
         ConfigFixture.Write(HonorSampleManager.TableName, "1|Honour|2048,0,0,0,0");
-        ConfigFixture.Write(FettersSampleManager.TableName, "1|Met|101,105|hp,4096,0#hp_pct,1,0\n2|Unmet|101,999|hp,33554432,0");
-        ConfigFixture.Write(BondListSampleManager.TableName, "101|1,2,404\n102|1\n201|1");
+        ConfigFixture.Write(FettersSampleManager.TableName, "1|Met|101,105|hp,4096$hp_pct,1|\n2|Unmet|101,999|hp,33554432|");
+        ConfigFixture.Write(CardBondListSampleManager.TableName, "101|1,2,404\n102|1\n201|1");
         ConfigFixture.Write(EquipSetSampleManager.TableName, "9|Set|0|501|x*1*hp,65536,0$hp_pct,8,0*t|0");
         ConfigFixture.Write(GuildSkillSampleManager.TableName, "301|Vigour|1|100|1|t|hp,524288,0");
         Card.rules = new Rules();
@@ -51,7 +51,7 @@ public class CardTotalsTests
         s.starSouls.Add(new StarSoul("s1", 801, 0, 1));
         s.cards.Add(new Card { uid = "mate", sid = 105 });
         s.cards.Add(new Card { uid = "x101", sid = 101 });
-        ArmyManager.GetInstance().firstArmyUids.AddRange(new[] { "u1", "mate", "x101" });
+        ArmyManager.GetInstance().SetArmy(1, 0, "", new[] { "u1", "mate", "x101" }, new string[0], 0);
         GuildManager g = GuildManager.GetInstance();
         g.SetBuildingLevel(GuildManager.SkillHallKey, 1);
         g.AddSkill(new GuildSkill("301", 1));
@@ -110,7 +110,7 @@ public class CardTotalsTests
     [TestCase("u1", 102, 16772096, 2046)]
     public void DisplayBeastAndBenchCardsLoseTheirSources(string uid, int sid, int hp, float pct)
     {
-        if (sid == 102) ArmyManager.GetInstance().firstArmyUids.Remove("u1");
+        if (sid == 102) ArmyManager.GetInstance().FirstArmy().mainUids[0] = Army.EmptyPosition;
         CardAttr a = CardManager.GetInstance().GetTotalAttr(MakeCard(uid, sid));
         Assert.AreEqual(new object[] { hp, pct }, new object[] { a.hp, a.hpPercent });
     }

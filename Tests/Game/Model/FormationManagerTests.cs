@@ -8,7 +8,7 @@ public class FormationManagerTests
     {
         ConfigFixture.Reset();
         ConfigFixture.Write(FormationSampleManager.TableName,
-            "5|A|0|0|1,0,3|10|0\n2|B|0|0|1,2,3,4,5|1|0\n7|C|0|0|2,4|10|20\n9|D|0|0|6|30|0");
+            "5|A|0|0|1,0,3|10|0|0|\n2|B|0|0|1,2,3,4,5|1|0|0|\n7|C|0|0|2,4|10|20|9|\n9|D|0|0|6|30|0|0|");
     }
 
     [TearDown]

@@ -21,38 +21,39 @@ public class ArmyPortTests
         ErlKVMessage reply = PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(ArmyTuple(1, 0, "c1", "c2"), ArmyTuple(2, 1, "c9")));
         ArmyListPort.ReadArmies(reply);
         ArmyManager m = ArmyManager.GetInstance();
-        Assert.AreEqual(1, m.armies.Count);
-        CollectionAssert.AreEqual(new[] { "c1", "c2", null, null, null }, m.armies[0].mainUids);
-        CollectionAssert.AreEqual(new[] { "c1", "c2" }, m.firstArmyUids);
-        Assert.AreEqual(new[] { 2, 2 }, new[] { m.activeArmyId, m.activeArmyIdCopy }, "from the flags");
+        Assert.AreEqual(1, m.armies.Length);
+        CollectionAssert.AreEqual(new[] { "c1", "c2" }, m.armies[0].mainUids);
+        Assert.AreEqual(new object[] { 7, "t1" }, new object[] { m.armies[0].formationSid, m.armies[0].beastUid });
+        Assert.AreEqual(new[] { 2, 2 }, new[] { m.activeArmyId, m.currentArmyId }, "from the flags");
         reply.Put(ProtocolLiterals.ActiveArmyKey, N(5));
         ArmyListPort.ReadArmies(reply);
-        Assert.AreEqual(new[] { 5, 5 }, new[] { m.activeArmyId, m.activeArmyIdCopy });
+        Assert.AreEqual(new[] { 5, 5 }, new[] { m.activeArmyId, m.currentArmyId });
 
         Assert.Throws<ReplyFormatException>(delegate
         {
             ArmyListPort.ReadArmies(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(ArmyTuple(1, 0, "x"), A(N(1)))));
         });
-        CollectionAssert.AreEqual(new[] { "c1", "c2" }, m.armies[0].cardTexts, "a bad army changes nothing");
+        CollectionAssert.AreEqual(new[] { "c1", "c2" }, m.armies[0].mainUids, "a bad army changes nothing");
     }
 
     [Test]
     public void ArmyTextJoinsPartsAndRefusesSeparatorsInFreeTexts()
     {
-        Army a = new Army(1) { value = 3, text = "front", cardTexts = new[] { "c1", "c2" } };
-        Army b = new Army(2) { value = 0, text = "" };
+        Army a = new Army(1, 3, "front", new[] { "c1", "c2" }, new string[0], 0);
+        Army b = new Army(2, 0, "", null, null, 0);
         Assert.AreEqual("1|3|front|c1,c2|;2|0|||;3|1|x||s1",
-            ArmyInfoPort.ArmyText(new[] { a, b, new Army(3) { value = 1, text = "x", substituteTexts = new[] { "s1" } } }));
+            ArmyInfoPort.ArmyText(new[] { a, b, new Army(3, 1, "x", null, new[] { "s1" }, 0) }));
         foreach (string bad in new[] { "a;b", "a|b", "a,b" })
         {
             if (bad != "a,b")
-                Assert.Throws<ArgumentException>(delegate { ArmyInfoPort.ArmyText(new[] { new Army(1) { text = bad } }); }, bad);
-            Assert.Throws<ArgumentException>(delegate { ArmyInfoPort.ArmyText(new[] { new Army(1) { cardTexts = new[] { bad } } }); }, bad);
+                Assert.Throws<ArgumentException>(delegate { ArmyInfoPort.ArmyText(new[] { new Army(1, 0, bad, null, null, 0) }); }, bad);
+            Assert.Throws<ArgumentException>(delegate { ArmyInfoPort.ArmyText(new[] { new Army(1, 0, "", new[] { bad }, null, 0) }); }, bad);
         }
-        Assert.AreEqual("1|0|a,b||", ArmyInfoPort.ArmyText(new[] { new Army(1) { text = "a,b" } }), "the text part is not split by the list separator");
+        Assert.AreEqual("1|0|a,b||", ArmyInfoPort.ArmyText(new[] { new Army(1, 0, "a,b", null, null, 0) }), "the beast part is not split by the list separator");
+        Assert.AreEqual("1|0||-,-,-,-,-|-,-,-,-,-", ArmyInfoPort.ArmyText(new[] { new Army(1) }), "a client team has five empty positions in each row");
         Assert.Throws<ArgumentException>(delegate
         {
-            PortRegistry.get_Instance().GetPort<ArmySendPort>().Access(new Army(1) { substituteTexts = new[] { "s,1" } });
+            PortRegistry.get_Instance().GetPort<ArmySendPort>().Access(new Army(1, 0, "", null, new[] { "s,1" }, 0));
         });
         Assert.AreEqual(0, TestWorld.sink.Count("print:"), "nothing went to the connection");
     }

@@ -373,11 +373,8 @@ public class MissionPortTests
 
     private static void ArmyOf(string[] main, string[] subs)
     {
-        Army army = new Army(1) { formationId = 3 };
-        main.CopyTo(army.mainUids, 0);
-        subs.CopyTo(army.substituteUids, 0);
-        ArmyManager.GetInstance().armies.Add(army);
-        ConfigFixture.Write(FormationSampleManager.TableName, "3|F|0|0|2,4,6,8,10|0|0");
+        ArmyManager.GetInstance().SetArmy(1, 3, "", main, subs, 0);
+        ConfigFixture.Write(FormationSampleManager.TableName, "3|Wide|0|0|2,4,6,8,10|1|0|0|");
         foreach (string uid in new[] { "101", "102", "201" })
             StorageManager.GetInstance().cards.Add(new Card(uid, 3001, 0, 0, 0, 0, 0, 0, 0, null, null, null, null, 0, 0, 0, 0, 0, 0));
     }
