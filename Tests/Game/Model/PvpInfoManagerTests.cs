@@ -99,7 +99,7 @@ public class PvpInfoManagerTests
     public void KnockoutContestantsGetFormationsOfTheirCards()
     {
         ModelWorld.Write(new[] { CardRow(11, 1, null) }, null, null, null);
-        ConfigFixture.Write(FormationSampleManager.TableName, "4|F|0|0|3,7,9|0|0");
+        ConfigFixture.Write(FormationSampleManager.TableName, "4|F|0|0|3,7,9|0|0|0|");
         PvpOppInfo[] table = Table(0, 0, 0, 0, 0);
         table[2].formationId = 4;
         table[2].entries = new[] { new PvpOppInfoEntry(11, 350, 1, "", 0, 0), new PvpOppInfoEntry(11, 0, 2, "", 0, 0) };
