@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <sys/file.h>
 #include <unistd.h>
@@ -255,7 +256,7 @@ TEST_F(WebStreamDiskCache, FoldersThatAreLinksOrForeignAreNotUsed)
     // through: the folder it points at keeps its files.
     const std::string outside = m_Folder.Path() + "/outside";
     ASSERT_TRUE(CreateDirectory(outside));
-    ASSERT_TRUE(WriteBytesToFile("1\n0\n", 4, outside + "/__info"));
+    ASSERT_TRUE(WriteBytesToFile("-1\n1\n0\n", 7, outside + "/__info"));
     ASSERT_TRUE(WriteBytesToFile(std::string(5000, 'x').data(), 5000, outside + "/payload"));
     ASSERT_TRUE(CreateDirectory(Root()));
     ASSERT_EQ(0, symlink(outside.c_str(), (Root() + "/linked").c_str()));
@@ -265,6 +266,85 @@ TEST_F(WebStreamDiskCache, FoldersThatAreLinksOrForeignAreNotUsed)
     EXPECT_EQ(0, cache->GetUsedSize());
     EXPECT_TRUE(cache->FreeSpace(kDefaultBundleCacheSize));
     EXPECT_TRUE(FileExists(outside + "/payload"));
+}
+
+TEST_F(WebStreamDiskCache, FolderInfoListsOnlyPlainMemberNames)
+{
+    struct Case
+    {
+        const char* info;
+        bool ok;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"-1\n1700000000\n2\nCAB-a\nCAB-b\n", true, {"CAB-a", "CAB-b"}},
+        {"-1\n5\n1\nCAB-a\nextra\n", true, {"CAB-a"}},
+        {"-1\n5\n0\n", true, {}},
+        {"1700000000\n1\nCAB-a\n", false, {}}, // no marker
+        {"-1\n5\n", false, {}},
+        {"-1\n5\n3\nCAB-a\n", false, {}},          // fewer names than counted
+        {"-1\n5\n2000000000\nCAB-a\n", false, {}}, // a count no file backs
+        {"-1\n5\n-2\n", false, {}},
+        {"-1\n5\n1\n../outside\n", false, {}},
+        {"-1\n5\n1\n/etc/passwd\n", false, {}},
+        {"-1\n5\n1\n..\n", false, {}},
+        {"-1\n5\n1\n__lock\n", false, {}},
+        {"-1\n5\n2\nCAB-a\n\n", false, {}},
+    };
+    const std::string folder = m_Folder.Path() + "/info";
+    ASSERT_TRUE(CreateDirectory(folder));
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(WriteBytesToFile(c.info, std::strlen(c.info), folder + "/__info"));
+        std::vector<std::string> names;
+        EXPECT_EQ(BundleCache::ReadFolderInfo(folder, nullptr, &names), c.ok) << c.info;
+        if (c.ok)
+        {
+            EXPECT_EQ(names, c.names) << c.info;
+        }
+    }
+    int64_t time = 0;
+    EXPECT_TRUE(BundleCache::ReadFolderInfo(folder, &time, nullptr));
+    EXPECT_EQ(time, 5);
+    EXPECT_FALSE(BundleCache::ReadFolderInfo(m_Folder.Path() + "/missing", &time, nullptr));
+}
+
+namespace
+{
+int64_t s_TestNow = 0;
+int64_t TestClock()
+{
+    return s_TestNow;
+}
+}
+
+TEST_F(WebStreamDiskCache, UnusedFoldersExpireAndUseKeepsThem)
+{
+    const int64_t start = 1700000000;
+    s_TestNow = start;
+    BundleCache::SetClock(&TestClock);
+    const std::vector<uint8_t> bytes = CacheContainer(CacheSampleFiles(), false);
+    for (int version : {1, 2})
+        Download(bytes, version)->Release();
+    std::shared_ptr<BundleCache> cache = GetBundleCacheManager().GetCurrentCache();
+    ASSERT_NE(nullptr, cache);
+    EXPECT_TRUE(cache->IsVersionCached(kUrl, 1));
+    EXPECT_TRUE(cache->IsVersionCached(kUrl, 2));
+    EXPECT_FALSE(cache->IsVersionCached(kUrl, 3));
+    EXPECT_FALSE(cache->MarkAsUsed(kUrl, 3));
+
+    // Version 2 is used just before the delay runs out; version 1 is not.
+    s_TestNow = start + BundleCache::kExpirationDelaySeconds - 5;
+    EXPECT_TRUE(cache->MarkAsUsed(kUrl, 2));
+    s_TestNow = start + BundleCache::kExpirationDelaySeconds + 10;
+    UseCache(kDefaultBundleCacheSize);
+    cache = GetBundleCacheManager().GetCurrentCache();
+    ASSERT_NE(nullptr, cache);
+    EXPECT_FALSE(DirectoryExists(CachedFolder(1)));
+    EXPECT_TRUE(cache->IsVersionCached(kUrl, 2));
+    EXPECT_GE(cache->GetUsedSize(), 304000);
+    EXPECT_LT(cache->GetUsedSize(), 2 * 304000);
+    BundleCache::SetClock(nullptr);
 }
 
 TEST(WebStreamLzmaAllocator, ReusesOneDictionaryBlock)
