@@ -79,7 +79,8 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
     SerializedFile file;
     ASSERT_TRUE(BuildAndOpen("mainData", file));
     // The managers and the first scene (path IDs 1 to 16), then what the
-    // scene draws: camera, light and cube with their components (20 to 31).
+    // scene draws: camera, light and cube with their components (20 to 31),
+    // then the level-loading script and the object it keeps (32 to 35).
     const std::pair<int, int> expectedObjects[] = {{1, ClassID::TimeManager}, {2, ClassID::DelayedCallManager},
         {3, ClassID::GameObject}, {4, ClassID::Transform}, {5, ClassID::GameObject}, {6, ClassID::Transform},
         {7, ClassID::MonoManager}, {8, ClassID::MonoScript}, {9, ClassID::MonoBehaviour}, {10, ClassID::PlayerSettings},
@@ -87,7 +88,8 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
         {14, ClassID::QualitySettings}, {15, ClassID::TagManager}, {16, ClassID::ScriptMapper},
         {20, ClassID::GameObject}, {21, ClassID::Transform}, {22, ClassID::Camera}, {23, ClassID::GameObject},
         {24, ClassID::Transform}, {25, ClassID::Light}, {26, ClassID::GameObject}, {27, ClassID::Transform},
-        {28, ClassID::MeshFilter}, {29, ClassID::MeshRenderer}, {30, ClassID::MonoScript}, {31, ClassID::MonoBehaviour}};
+        {28, ClassID::MeshFilter}, {29, ClassID::MeshRenderer}, {30, ClassID::MonoScript}, {31, ClassID::MonoBehaviour},
+        {32, ClassID::MonoScript}, {33, ClassID::MonoBehaviour}, {34, ClassID::GameObject}, {35, ClassID::Transform}};
     ASSERT_EQ(file.GetObjectTable().size(), std::size(expectedObjects));
     for (size_t i = 0; i < std::size(expectedObjects); ++i)
     {
@@ -241,8 +243,9 @@ TEST_F(BundleLoadingTest, MainDataLoadsWithItsSceneLinked)
     std::vector<StoredObjectEntry> stored;
     ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("mainData", stored));
     // The managers and the scene's root and child (16), then the camera,
-    // light and cube with their components (12).
-    ASSERT_EQ(stored.size(), 28u);
+    // light and cube with their components (12), then the level-loading
+    // script and the kept object (4).
+    ASSERT_EQ(stored.size(), 32u);
     // Dereferenced as the engine does: the registry first, then the file
     // (objects that an earlier object's awake already resolved are not read twice).
     // The runtime manager is left out: its awake loads the assemblies into
@@ -266,7 +269,7 @@ TEST_F(BundleLoadingTest, MainDataLoadsWithItsSceneLinked)
     MonoScript* script = static_cast<MonoScript*>(m_Loaded[7]);
     MonoBehaviour* mover = static_cast<MonoBehaviour*>(m_Loaded[8]);
     EXPECT_STREQ(root->GetName(), "Root");
-    ASSERT_EQ(root->GetComponentCount(), 2);
+    ASSERT_EQ(root->GetComponentCount(), 3);
     EXPECT_EQ(root->GetComponentPtrAtIndex(0), rootTransform);
     EXPECT_EQ(root->GetComponentPtrAtIndex(1), mover);
     EXPECT_EQ(mover->GetGameObjectPtr(), root);
