@@ -174,13 +174,7 @@ namespace NuvraEngine
 
         public static T[] FindObjectsOfType<T>() where T : Object
         {
-            Object[] found = FindObjectsOfType(typeof(T));
-            if (found == null)
-                return null;
-            T[] result = new T[found.Length];
-            for (int i = 0; i < found.Length; ++i)
-                result[i] = (T)found[i];
-            return result;
+            return Resources.CastObjects<T>(FindObjectsOfType(typeof(T)));
         }
 
         public static Object FindObjectOfType(Type type)
@@ -204,6 +198,12 @@ namespace NuvraEngine
         // Every loaded object of the type, assets and inactive ones included.
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern Object[] FindObjectsOfTypeIncludingAssets(Type type);
+
+        // Every loaded object of the type, hidden objects included.
+        public static Object[] FindObjectsOfTypeAll(Type type)
+        {
+            return Resources.FindObjectsOfTypeAll(type);
+        }
 
         // Ends the object's life after t seconds (at the next delayed-call pass
         // for 0). Without delay a behaviour, or the behaviours of a game object

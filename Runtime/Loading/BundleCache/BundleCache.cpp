@@ -154,7 +154,10 @@ std::string BundleCache::GetCacheFolderName(const std::string& url, int version)
     ComputeSHA1HexDigest(digest, base.data(), base.size());
     std::string name(digest);
     if (version != 0)
-        name += "@" + std::to_string(version);
+    {
+        name += '@';
+        name += std::to_string(version);
+    }
     return name;
 }
 

@@ -79,8 +79,7 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
     SerializedFile file;
     ASSERT_TRUE(BuildAndOpen("mainData", file));
     // The managers and the first scene (path IDs 1 to 16), then what the
-    // scene draws: camera, light and cube with their components (20 to 31),
-    // then the level-loading script and the object it keeps (32 to 35).
+    // scene draws: camera, light and cube with their components (20 to 31).
     const std::pair<int, int> expectedObjects[] = {{1, ClassID::TimeManager}, {2, ClassID::DelayedCallManager},
         {3, ClassID::GameObject}, {4, ClassID::Transform}, {5, ClassID::GameObject}, {6, ClassID::Transform},
         {7, ClassID::MonoManager}, {8, ClassID::MonoScript}, {9, ClassID::MonoBehaviour}, {10, ClassID::PlayerSettings},
@@ -244,7 +243,7 @@ TEST_F(BundleLoadingTest, MainDataLoadsWithItsSceneLinked)
     ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("mainData", stored));
     // The managers and the scene's root and child (16), then the camera,
     // light and cube with their components (12), then the level-loading
-    // script and the kept object (4).
+    // script with its component and the kept object (4).
     ASSERT_EQ(stored.size(), 32u);
     // Dereferenced as the engine does: the registry first, then the file
     // (objects that an earlier object's awake already resolved are not read twice).
@@ -269,6 +268,7 @@ TEST_F(BundleLoadingTest, MainDataLoadsWithItsSceneLinked)
     MonoScript* script = static_cast<MonoScript*>(m_Loaded[7]);
     MonoBehaviour* mover = static_cast<MonoBehaviour*>(m_Loaded[8]);
     EXPECT_STREQ(root->GetName(), "Root");
+    // The transform, the mover and the level-loading script.
     ASSERT_EQ(root->GetComponentCount(), 3);
     EXPECT_EQ(root->GetComponentPtrAtIndex(0), rootTransform);
     EXPECT_EQ(root->GetComponentPtrAtIndex(1), mover);
