@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -219,13 +221,41 @@ TEST_F(WebStreamDiskCache, StaleTemporaryFoldersAreRemovedHeldOnesKept)
     ASSERT_TRUE(CreateDirectory(Root() + "/Temp") && CreateDirectory(stale) && CreateDirectory(held));
     ASSERT_TRUE(WriteBytesToFile("", 0, stale + "/__lock") && WriteBytesToFile("x", 1, stale + "/part"));
     ASSERT_TRUE(WriteBytesToFile("", 0, held + "/__lock"));
-    FILE* lock = std::fopen((held + "/__lock").c_str(), "rb");
-    ASSERT_NE(nullptr, lock);
-    ASSERT_EQ(0, flock(fileno(lock), LOCK_EX));
+    // Another process (a second run still downloading) holds the lock.
+    int locked[2];
+    int release[2];
+    ASSERT_EQ(0, pipe(locked));
+    ASSERT_EQ(0, pipe(release));
+    const pid_t child = fork();
+    ASSERT_NE(-1, child);
+    if (child == 0)
+    {
+        // Only the parent writes to release: closing its end here lets the
+        // read below end when the parent closes its own.
+        close(release[1]);
+        close(locked[0]);
+        const int fd = open((held + "/__lock").c_str(), O_RDONLY);
+        const char ready = (fd >= 0 && flock(fd, LOCK_EX) == 0) ? 'y' : 'n';
+        (void)!write(locked[1], &ready, 1);
+        char done;
+        (void)!read(release[0], &done, 1);
+        _exit(0);
+    }
+    close(locked[1]);
+    close(release[0]);
+    char ready = 0;
+    ASSERT_EQ(1, read(locked[0], &ready, 1));
+    EXPECT_EQ('y', ready);
     UseCache(kDefaultBundleCacheSize);
     EXPECT_FALSE(DirectoryExists(stale));
     EXPECT_TRUE(DirectoryExists(held));
-    std::fclose(lock);
+    close(release[1]);
+    close(locked[0]);
+    int status = 0;
+    EXPECT_EQ(child, waitpid(child, &status, 0));
+    // Once that process is gone, a later start removes the folder.
+    UseCache(kDefaultBundleCacheSize);
+    EXPECT_FALSE(DirectoryExists(held));
 }
 
 TEST_F(WebStreamDiskCache, FoldersThatAreLinksOrForeignAreNotUsed)
