@@ -19,6 +19,7 @@
 #include "Runtime/Core/Utility/UserAuthorizationManager.h"
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
+#include "Runtime/Loading/Preload/PreloadManager.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoExceptionReporting.h"
 #include "Runtime/Mono/MonoManager.h"
@@ -48,9 +49,6 @@ namespace ApplicationBindingsDetail
     constexpr const char* kDefaultContentVersion = "1.6.0";
     // The common-classes slot of Application.CallLogCallback.
     constexpr int kCallLogCallbackSlot = 76;
-
-    // Loading-thread priority while no loading manager runs (normal).
-    int g_BackgroundLoadingPriority = 2;
 
     uint32_t DigitValue(char c) { return static_cast<uint32_t>(static_cast<unsigned char>(c) - '0'); }
 
@@ -402,8 +400,9 @@ namespace ApplicationBindingsDetail
     void Application_set_runInBackground(MonoBoolean run) { SetRunInBackground(run != 0); }
     int Application_get_targetFrameRate() { return GetTargetFrameRate(); }
     void Application_set_targetFrameRate(int rate) { SetTargetFrameRate(rate); }
-    int Application_get_backgroundLoadingPriority() { return g_BackgroundLoadingPriority; }
-    void Application_set_backgroundLoadingPriority(int priority) { g_BackgroundLoadingPriority = priority; }
+    // The preload thread's own priority; it changes only while the thread runs.
+    int Application_get_backgroundLoadingPriority() { return GetPreloadManager().GetLoadingPriority(); }
+    void Application_set_backgroundLoadingPriority(int priority) { GetPreloadManager().SetLoadingPriority(priority); }
 
     void Application_CaptureScreenshot(MonoString* filename, int superSize)
     {

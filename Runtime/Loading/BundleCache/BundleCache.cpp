@@ -6,6 +6,8 @@
 #include "Runtime/Loading/WebStream/WebStreamFormat.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <set>
@@ -38,16 +40,71 @@ int64_t FolderSize(const std::string& folder)
     return size;
 }
 
-int64_t ReadInfoTime(const std::string& folder)
+std::atomic<BundleCache::Clock> s_Clock{nullptr};
+
+// The lines of a text file, each without its "\n".
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size())
+    {
+        const size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return lines;
+}
+}
+
+bool IsSafeCacheMemberName(const std::string& name)
+{
+    if (name.empty() || name.size() > 255 || name == "." || name == ".." || name == kInfoFileName || name == kLockFileName)
+        return false;
+    for (const char c : name)
+    {
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
+            return false;
+    }
+    return true;
+}
+
+void BundleCache::SetClock(Clock clock)
+{
+    s_Clock.store(clock);
+}
+
+int64_t BundleCache::Now()
+{
+    const Clock clock = s_Clock.load();
+    return clock != nullptr ? clock() : static_cast<int64_t>(std::time(nullptr));
+}
+
+bool BundleCache::ReadFolderInfo(const std::string& folder, int64_t* lastUsed, std::vector<std::string>* names)
 {
     std::string info;
     if (!ReadFileToBuffer(info, folder + "/" + kInfoFileName))
-        return -1;
-    long long time = 0;
-    if (std::sscanf(info.c_str(), "%lld", &time) != 1)
-        return -1;
-    return time;
-}
+        return false;
+    const std::vector<std::string> lines = SplitLines(info);
+    if (lines.size() < 3 || std::atoll(lines[0].c_str()) >= 0)
+        return false;
+    if (lastUsed != nullptr)
+        *lastUsed = std::atoll(lines[1].c_str());
+    if (names == nullptr)
+        return true;
+    // The count comes from the file: it is only trusted as far as names follow.
+    const long long count = std::atoll(lines[2].c_str());
+    if (count < 0 || static_cast<unsigned long long>(count) > lines.size() - 3)
+        return false;
+    names->assign(lines.begin() + 3, lines.begin() + 3 + count);
+    for (const std::string& name : *names)
+    {
+        if (!IsSafeCacheMemberName(name))
+            return false;
+    }
+    return true;
 }
 
 BundleCache::BundleCache(const std::string& root, int64_t maximumSize) : m_Root(root), m_MaximumSize(maximumSize)
@@ -76,9 +133,14 @@ void BundleCache::ScanRoot()
     {
         if (!IsOwnPlainFolder(folder) || folder == m_Root + "/" + kTempFolderName)
             continue;
-        const int64_t time = ReadInfoTime(folder);
-        if (time < 0)
+        int64_t time = 0;
+        if (!ReadFolderInfo(folder, &time, nullptr))
             continue;
+        if (time >= 1 && time < Now() - kExpirationDelaySeconds)
+        {
+            DeleteRecursive(folder);
+            continue;
+        }
         const int64_t bytes = FolderSize(folder);
         m_Folders.push_back({folder, bytes, time});
         m_UsedSize += bytes;
@@ -125,7 +187,7 @@ bool BundleCache::FreeSpace(int64_t bytes)
 
 int64_t BundleCache::WriteFolderInfo(const std::string& folder, const std::vector<std::string>& names) const
 {
-    std::string info = std::to_string(static_cast<long long>(std::time(nullptr))) + "\n";
+    std::string info = "-1\n" + std::to_string(static_cast<long long>(Now())) + "\n";
     info += std::to_string(names.size()) + "\n";
     for (const std::string& name : names)
         info += name + "\n";
@@ -147,8 +209,29 @@ void BundleCache::AddCachedFolder(const std::string& folder, int64_t bytes)
             break;
         }
     }
-    m_Folders.push_back({folder, bytes, static_cast<int64_t>(std::time(nullptr))});
+    m_Folders.push_back({folder, bytes, Now()});
     m_UsedSize += bytes;
+}
+
+bool BundleCache::IsVersionCached(const std::string& url, int version) const
+{
+    std::vector<std::string> names;
+    return ReadFolderInfo(GetPath(GetCacheFolderName(url, version), false), nullptr, &names);
+}
+
+bool BundleCache::MarkAsUsed(const std::string& url, int version)
+{
+    const std::string folder = GetPath(GetCacheFolderName(url, version), false);
+    std::vector<std::string> names;
+    if (!ReadFolderInfo(folder, nullptr, &names) || WriteFolderInfo(folder, names) == 0)
+        return false;
+    Mutex::AutoLock lock(m_Lock);
+    for (CachedFolder& cached : m_Folders)
+    {
+        if (cached.path == folder)
+            cached.time = Now();
+    }
+    return true;
 }
 
 std::shared_ptr<BundleCache> BundleCacheManager::GetCurrentCache()

@@ -33,9 +33,25 @@ public:
     // Deletes cached folders, oldest first, until maximum minus used is at
     // least bytes. True when that much is free.
     bool FreeSpace(int64_t bytes);
-    // Writes "__info" into the folder: the current time, the number of files
-    // and one file name per line. Its size in bytes, 0 on failure.
+    // Writes "__info" into the folder: the marker -1, the current time, the
+    // number of files and one file name per line. Its size in bytes, 0 on
+    // failure.
     int64_t WriteFolderInfo(const std::string& folder, const std::vector<std::string>& names) const;
+    // Reads a folder's "__info": false when it is missing, lacks the marker
+    // or a line, or lists fewer names than it counts or a name that is not
+    // one plain file name. Either output may be null.
+    static bool ReadFolderInfo(const std::string& folder, int64_t* lastUsed, std::vector<std::string>* names);
+    // Whether the download's folder is cached with a readable "__info".
+    bool IsVersionCached(const std::string& url, int version) const;
+    // Records the cached download as used now; false when it is not cached.
+    bool MarkAsUsed(const std::string& url, int version);
+
+    // Folders unused for longer than this are deleted when the cache opens.
+    static constexpr int64_t kExpirationDelaySeconds = 12960000;
+    // Seconds since 1970; replaceable so tests can move time on.
+    using Clock = int64_t (*)();
+    static void SetClock(Clock clock);
+    static int64_t Now();
     // Accounts a committed folder of the given size.
     void AddCachedFolder(const std::string& folder, int64_t bytes);
     // A new private temporary folder under the root's "Temp" folder, for one
@@ -85,6 +101,11 @@ enum : int64_t { kDefaultBundleCacheSize = int64_t(4) * 1024 * 1024 * 1024 };
 
 // Created on first use.
 BundleCacheManager& GetBundleCacheManager();
+
+// A member file name that may be joined onto a cached folder: one path
+// component, not "." or "..", not the cache's own "__info" or "__lock",
+// without control characters and at most 255 bytes.
+bool IsSafeCacheMemberName(const std::string& name);
 
 // The URL without its query, fragment and user information, for log lines:
 // tokens travel there.

@@ -9,25 +9,14 @@
 #include <set>
 #include <sys/file.h>
 
-namespace
-{
-const size_t kMaxCacheFileNameLength = 255;
-}
-
 bool AreCacheFileNamesSafe(const std::vector<WebStreamEntry>& entries)
 {
     std::set<std::string> seen;
     for (const WebStreamEntry& entry : entries)
     {
         const std::string& name = entry.name;
-        if (name.empty() || name.size() > kMaxCacheFileNameLength || name == "." || name == ".."
-            || name == "__info" || name == "__lock")
+        if (!IsSafeCacheMemberName(name))
             return false;
-        for (const char c : name)
-        {
-            if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
-                return false;
-        }
         if (!seen.insert(name).second)
             return false;
     }

@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
+#include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -218,13 +221,41 @@ TEST_F(WebStreamDiskCache, StaleTemporaryFoldersAreRemovedHeldOnesKept)
     ASSERT_TRUE(CreateDirectory(Root() + "/Temp") && CreateDirectory(stale) && CreateDirectory(held));
     ASSERT_TRUE(WriteBytesToFile("", 0, stale + "/__lock") && WriteBytesToFile("x", 1, stale + "/part"));
     ASSERT_TRUE(WriteBytesToFile("", 0, held + "/__lock"));
-    FILE* lock = std::fopen((held + "/__lock").c_str(), "rb");
-    ASSERT_NE(nullptr, lock);
-    ASSERT_EQ(0, flock(fileno(lock), LOCK_EX));
+    // Another process (a second run still downloading) holds the lock.
+    int locked[2];
+    int release[2];
+    ASSERT_EQ(0, pipe(locked));
+    ASSERT_EQ(0, pipe(release));
+    const pid_t child = fork();
+    ASSERT_NE(-1, child);
+    if (child == 0)
+    {
+        // Only the parent writes to release: closing its end here lets the
+        // read below end when the parent closes its own.
+        close(release[1]);
+        close(locked[0]);
+        const int fd = open((held + "/__lock").c_str(), O_RDONLY);
+        const char ready = (fd >= 0 && flock(fd, LOCK_EX) == 0) ? 'y' : 'n';
+        (void)!write(locked[1], &ready, 1);
+        char done;
+        (void)!read(release[0], &done, 1);
+        _exit(0);
+    }
+    close(locked[1]);
+    close(release[0]);
+    char ready = 0;
+    ASSERT_EQ(1, read(locked[0], &ready, 1));
+    EXPECT_EQ('y', ready);
     UseCache(kDefaultBundleCacheSize);
     EXPECT_FALSE(DirectoryExists(stale));
     EXPECT_TRUE(DirectoryExists(held));
-    std::fclose(lock);
+    close(release[1]);
+    close(locked[0]);
+    int status = 0;
+    EXPECT_EQ(child, waitpid(child, &status, 0));
+    // Once that process is gone, a later start removes the folder.
+    UseCache(kDefaultBundleCacheSize);
+    EXPECT_FALSE(DirectoryExists(held));
 }
 
 TEST_F(WebStreamDiskCache, FoldersThatAreLinksOrForeignAreNotUsed)
@@ -255,7 +286,7 @@ TEST_F(WebStreamDiskCache, FoldersThatAreLinksOrForeignAreNotUsed)
     // through: the folder it points at keeps its files.
     const std::string outside = m_Folder.Path() + "/outside";
     ASSERT_TRUE(CreateDirectory(outside));
-    ASSERT_TRUE(WriteBytesToFile("1\n0\n", 4, outside + "/__info"));
+    ASSERT_TRUE(WriteBytesToFile("-1\n1\n0\n", 7, outside + "/__info"));
     ASSERT_TRUE(WriteBytesToFile(std::string(5000, 'x').data(), 5000, outside + "/payload"));
     ASSERT_TRUE(CreateDirectory(Root()));
     ASSERT_EQ(0, symlink(outside.c_str(), (Root() + "/linked").c_str()));
@@ -265,6 +296,85 @@ TEST_F(WebStreamDiskCache, FoldersThatAreLinksOrForeignAreNotUsed)
     EXPECT_EQ(0, cache->GetUsedSize());
     EXPECT_TRUE(cache->FreeSpace(kDefaultBundleCacheSize));
     EXPECT_TRUE(FileExists(outside + "/payload"));
+}
+
+TEST_F(WebStreamDiskCache, FolderInfoListsOnlyPlainMemberNames)
+{
+    struct Case
+    {
+        const char* info;
+        bool ok;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"-1\n1700000000\n2\nCAB-a\nCAB-b\n", true, {"CAB-a", "CAB-b"}},
+        {"-1\n5\n1\nCAB-a\nextra\n", true, {"CAB-a"}},
+        {"-1\n5\n0\n", true, {}},
+        {"1700000000\n1\nCAB-a\n", false, {}}, // no marker
+        {"-1\n5\n", false, {}},
+        {"-1\n5\n3\nCAB-a\n", false, {}},          // fewer names than counted
+        {"-1\n5\n2000000000\nCAB-a\n", false, {}}, // a count no file backs
+        {"-1\n5\n-2\n", false, {}},
+        {"-1\n5\n1\n../outside\n", false, {}},
+        {"-1\n5\n1\n/etc/passwd\n", false, {}},
+        {"-1\n5\n1\n..\n", false, {}},
+        {"-1\n5\n1\n__lock\n", false, {}},
+        {"-1\n5\n2\nCAB-a\n\n", false, {}},
+    };
+    const std::string folder = m_Folder.Path() + "/info";
+    ASSERT_TRUE(CreateDirectory(folder));
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(WriteBytesToFile(c.info, std::strlen(c.info), folder + "/__info"));
+        std::vector<std::string> names;
+        EXPECT_EQ(BundleCache::ReadFolderInfo(folder, nullptr, &names), c.ok) << c.info;
+        if (c.ok)
+        {
+            EXPECT_EQ(names, c.names) << c.info;
+        }
+    }
+    int64_t time = 0;
+    EXPECT_TRUE(BundleCache::ReadFolderInfo(folder, &time, nullptr));
+    EXPECT_EQ(time, 5);
+    EXPECT_FALSE(BundleCache::ReadFolderInfo(m_Folder.Path() + "/missing", &time, nullptr));
+}
+
+namespace
+{
+int64_t s_TestNow = 0;
+int64_t TestClock()
+{
+    return s_TestNow;
+}
+}
+
+TEST_F(WebStreamDiskCache, UnusedFoldersExpireAndUseKeepsThem)
+{
+    const int64_t start = 1700000000;
+    s_TestNow = start;
+    BundleCache::SetClock(&TestClock);
+    const std::vector<uint8_t> bytes = CacheContainer(CacheSampleFiles(), false);
+    for (int version : {1, 2})
+        Download(bytes, version)->Release();
+    std::shared_ptr<BundleCache> cache = GetBundleCacheManager().GetCurrentCache();
+    ASSERT_NE(nullptr, cache);
+    EXPECT_TRUE(cache->IsVersionCached(kUrl, 1));
+    EXPECT_TRUE(cache->IsVersionCached(kUrl, 2));
+    EXPECT_FALSE(cache->IsVersionCached(kUrl, 3));
+    EXPECT_FALSE(cache->MarkAsUsed(kUrl, 3));
+
+    // Version 2 is used just before the delay runs out; version 1 is not.
+    s_TestNow = start + BundleCache::kExpirationDelaySeconds - 5;
+    EXPECT_TRUE(cache->MarkAsUsed(kUrl, 2));
+    s_TestNow = start + BundleCache::kExpirationDelaySeconds + 10;
+    UseCache(kDefaultBundleCacheSize);
+    cache = GetBundleCacheManager().GetCurrentCache();
+    ASSERT_NE(nullptr, cache);
+    EXPECT_FALSE(DirectoryExists(CachedFolder(1)));
+    EXPECT_TRUE(cache->IsVersionCached(kUrl, 2));
+    EXPECT_GE(cache->GetUsedSize(), 304000);
+    EXPECT_LT(cache->GetUsedSize(), 2 * 304000);
+    BundleCache::SetClock(nullptr);
 }
 
 TEST(WebStreamLzmaAllocator, ReusesOneDictionaryBlock)
