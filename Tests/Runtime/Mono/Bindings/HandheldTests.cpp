@@ -25,9 +25,12 @@ namespace HandheldTestsDetail
         void PlayMovie(const std::string& path, const unsigned char* background, int controlMode, int scalingMode) override
         {
             log += "movie " + path;
-            for (int i = 0; i < 4; ++i)
-                log += " " + std::to_string(background[i]);
-            log += " " + std::to_string(controlMode) + " " + std::to_string(scalingMode) + ";";
+            for (int value : {int(background[0]), int(background[1]), int(background[2]), int(background[3]), controlMode, scalingMode})
+            {
+                log += ' ';
+                log += std::to_string(value);
+            }
+            log += ';';
         }
         std::string log;
     };
