@@ -189,6 +189,7 @@ public static class ProtocolLiterals
 
     // The growth fund: its three requests and the three kinds of info reply.
     public const string GrowUpInfoCommand = "growup_info";
+    public const string ProgressEventCommand = "progress_event_info";
     public const string GrowUpClaimCommand = "growup_claim";
     public const string GrowUpBuyCommand = "growup_buy";
     public const string GrowUpLevelKey = "level";

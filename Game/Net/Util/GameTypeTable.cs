@@ -38,6 +38,8 @@ public static class GameTypeTable
         TypeFactory.Register<LevelRangeSampleManager>();
         TypeFactory.Register<EffectManager>();
         TypeFactory.Register<IntensifyManager>();
+        TypeFactory.Register<LuckyDrawManager>();
+        TypeFactory.Register<ProgressEventManager>();
         TypeFactory.Register<NoticeManager>();
         TypeFactory.Register<BeastEvolveManager>();
         TypeFactory.Register<TimeActivityManager>();
