@@ -190,6 +190,11 @@ public static class ProtocolLiterals
     // The growth fund: its three requests and the three kinds of info reply.
     public const string GrowUpInfoCommand = "growup_info";
     public const string ProgressEventCommand = "progress_event_info";
+    public const string RankListCommand = "rank_list";
+    public const string RankKindKey = "type";
+    public const string PvpRankCommand = "pvp_rank";
+    public const string PvpRankDetailsCommand = "pvp_rank_details";
+    public const string PvpRankIdsKey = "ids";
     public const string GrowUpClaimCommand = "growup_claim";
     public const string GrowUpBuyCommand = "growup_buy";
     public const string GrowUpLevelKey = "level";

@@ -40,6 +40,7 @@ public static class GameTypeTable
         TypeFactory.Register<IntensifyManager>();
         TypeFactory.Register<LuckyDrawManager>();
         TypeFactory.Register<ProgressEventManager>();
+        TypeFactory.Register<RankManager>();
         TypeFactory.Register<NoticeManager>();
         TypeFactory.Register<BeastEvolveManager>();
         TypeFactory.Register<TimeActivityManager>();
@@ -200,5 +201,8 @@ public static class GameTypeTable
         TypeFactory.Register<TimeActivityListPort>();
         TypeFactory.Register<HappySundayInfoPort>();
         TypeFactory.Register<HappySundayClaimPort>();
+        TypeFactory.Register<ProgressEventPort>();
+        TypeFactory.Register<RankListPort>();
+        TypeFactory.Register<PvpRankPort>();
     }
 }
