@@ -41,6 +41,9 @@ public static class GameTypeTable
         TypeFactory.Register<LuckyDrawManager>();
         TypeFactory.Register<ProgressEventManager>();
         TypeFactory.Register<RankManager>();
+        TypeFactory.Register<EquipIntensifyManager>();
+        TypeFactory.Register<CardPropExchangeManager>();
+        TypeFactory.Register<EquipPropExchangeManager>();
         TypeFactory.Register<NoticeManager>();
         TypeFactory.Register<BeastEvolveManager>();
         TypeFactory.Register<TimeActivityManager>();
