@@ -12,6 +12,7 @@ public static partial class ModelTexts
     public const string PeriodStartTextKey = "period_start";
     public const string DailyPackTextId = "daily_pack_text";
     public const string AwardRangeTextId = "award_range";
+    public const string TrainingFinishedTextId = "training_finished";
     public const string EventDateFormatTextId = "event_date_format";
     public const string EventTimeFormatTextId = "event_time_format";
     public const string EventOneDayTextId = "event_one_day";

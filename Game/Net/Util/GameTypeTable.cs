@@ -42,6 +42,7 @@ public static class GameTypeTable
         TypeFactory.Register<ProgressEventManager>();
         TypeFactory.Register<RankManager>();
         TypeFactory.Register<EquipIntensifyManager>();
+        TypeFactory.Register<CardTrainingManager>();
         TypeFactory.Register<CardPropExchangeManager>();
         TypeFactory.Register<EquipPropExchangeManager>();
         TypeFactory.Register<NoticeManager>();
