@@ -1,0 +1,45 @@
+// A battle visual that flashes: a moment after it is started, two value
+// tweens run on the visual's game object, a short one and a longer one, each
+// driving its own update method. A visual that is not active does not flash.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class FlashBehaviour : MonoBehaviour
+{
+    public const float Delay = 0.1f;
+    public const float FirstTime = 0.2f;
+    public const float SecondTime = 0.4f;
+
+    public Behaviour visual;
+    public float firstValue;
+    public float secondValue;
+
+    public IEnumerator Flash()
+    {
+        return FlashSteps(visual != null && visual.enabled, StartTweens);
+    }
+
+    // The routine without the engine: wait, then start the tweens.
+    public static IEnumerator FlashSteps(bool active, Action startTweens)
+    {
+        if (!active) yield break;
+        yield return new WaitForSeconds(Delay);
+        startTweens();
+    }
+
+    private void StartTweens()
+    {
+        GameObject target = visual.gameObject;
+        MotionTween.ValueTo(target, Tween(FirstTime, OnFirstUpdate));
+        MotionTween.ValueTo(target, Tween(SecondTime, OnSecondUpdate));
+    }
+
+    public static Hashtable Tween(float time, Action<float> update)
+    {
+        return MotionTween.Hash(MotionTween.FromKey, 0f, MotionTween.ToKey, 1f, MotionTween.TimeKey, time, MotionTween.OnUpdateKey, update);
+    }
+
+    public void OnFirstUpdate(float v) { firstValue = v; }
+    public void OnSecondUpdate(float v) { secondValue = v; }
+}
