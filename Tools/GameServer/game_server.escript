@@ -198,7 +198,8 @@ request_keys() ->
       'TimeActivityChoiceCommand' => ['IdKey', 'ChoiceKey'],
       'LadderChestCommand' => ['LadderSlotKey'], 'LadderTargetCommand' => ['IdKey'],
       'LadderFightCommand' => ['LadderOpponentKey', 'IdKey', 'LadderSlotKey'], 'LadderBuyCommand' => ['CountKey'],
-      'PlayerCommand' => ['PlayerKey', 'PlayerDetailKey'], 'ArenaPlayerCommand' => ['IdKey'], 'HappySundayClaimCommand' => ['RewardKey'], 'DivineAwardCommand' => ['IndexKey']}.
+      'PlayerCommand' => ['PlayerKey', 'PlayerDetailKey'], 'ArenaPlayerCommand' => ['IdKey'], 'HappySundayClaimCommand' => ['RewardKey'], 'DivineAwardCommand' => ['IndexKey'],
+      'PvpFightCommand' => ['PvpModeKey', 'RankKindKey', 'PvpStageKey']}.
 
 request_pairs(CmdRole, Values) ->
     Keys = maps:get(CmdRole, request_keys(), []),
