@@ -195,12 +195,6 @@ public static class ProtocolLiterals
     public const string PvpRankCommand = "pvp_rank";
     public const string PvpRankDetailsCommand = "pvp_rank_details";
     public const string PvpRankIdsKey = "ids";
-    public const string PvpInfoCommand = "pvp_cup_info";
-    public const string PvpCupKey = "cup";
-    public const string PvpFightCommand = "pvp_cup_fight";
-    public const string PvpModeKey = "mode";
-    public const string PvpStageKey = "stage";
-    public const string PvpOpponentKey = "opponent";
     public const string GrowUpClaimCommand = "growup_claim";
     public const string GrowUpBuyCommand = "growup_buy";
     public const string GrowUpLevelKey = "level";

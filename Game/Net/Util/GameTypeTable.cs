@@ -208,7 +208,5 @@ public static class GameTypeTable
         TypeFactory.Register<ProgressEventPort>();
         TypeFactory.Register<RankListPort>();
         TypeFactory.Register<PvpRankPort>();
-        TypeFactory.Register<PvpInfoPort>();
-        TypeFactory.Register<PvpFightPort>();
     }
 }
