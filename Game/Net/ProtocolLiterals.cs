@@ -810,6 +810,19 @@ public static class ProtocolLiterals
     public const string PlayerKey = "player_id";
     public const string PlayerDetailKey = "detail";
 
+    // The PvP cup.
+    public const string PvpInfoCommand = "pvp_info";
+    public const string PvpFightCommand = "pvp_fight";
+    public const string PvpResultCommand = "pvp_result";
+    public const string PvpModeKey = "pvp_mode";
+    public const string PvpStageKey = "stage";
+    public const string PvpSpecialKind = PlayerDataPush;
+    public const string PvpClosedStatus = "cup_closed";
+    public const string PvpStatusA = "cup_over";
+    public const string PvpStatusB = "cup_busy";
+    public const string PvpLineATextId = "pvp_cup_over";
+    public const string PvpLineBTextId = "pvp_cup_busy";
+
     // Player views and chat messages.
     public const string ArenaPlayerCommand = "arena_player";
     public const string ChatSendCommand = "chat_send";

@@ -199,6 +199,9 @@ public static class GameTypeTable
         TypeFactory.Register<LadderBuyTimesPort>();
         TypeFactory.Register<LadderCountPort>();
         TypeFactory.Register<LadderPlayerDetailPort>();
+        TypeFactory.Register<PvpInfoPort>();
+        TypeFactory.Register<PvpFightPort>();
+        TypeFactory.Register<PvpResultPort>();
         TypeFactory.Register<PlayerQueryPort>();
         TypeFactory.Register<ArenaPlayerInfoPort>();
         TypeFactory.Register<ChatSendPort>();
