@@ -187,14 +187,16 @@ public static class ProtocolLiterals
     public const string PvpKnockoutState = "knockout";
     public const string PvpNamePlaceholder = "--";
 
-    // The growth fund: its three requests and the three kinds of info reply.
-    public const string GrowUpInfoCommand = "growup_info";
+    // Progress events and the rankings.
     public const string ProgressEventCommand = "progress_event_info";
     public const string RankListCommand = "rank_list";
     public const string RankKindKey = "type";
     public const string PvpRankCommand = "pvp_rank";
     public const string PvpRankDetailsCommand = "pvp_rank_details";
     public const string PvpRankIdsKey = "ids";
+
+    // The growth fund: its three requests and the three kinds of info reply.
+    public const string GrowUpInfoCommand = "growup_info";
     public const string GrowUpClaimCommand = "growup_claim";
     public const string GrowUpBuyCommand = "growup_buy";
     public const string GrowUpLevelKey = "level";

@@ -138,10 +138,10 @@ public class PvpInfoManagerTests
     {
         string steps =
             "{request, 'PvpInfoCommand', []}.\n" +
-            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}, {'PvpCupKey', {" + (Now + 600) + ", \"sign_up\", 1, [" + Contestant("u0") + ", " + Contestant("u1") + "]}}]}.\n" +
-            "{request, 'PvpFightCommand', [3, 1, 0]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}, {'ListKey', {" + (Now + 600) + ", \"sign_up\", 1, [" + Contestant("u0") + ", " + Contestant("u1") + "]}}]}.\n" +
+            "{expect_exact, 'PvpFightCommand', [{'PvpModeKey', 3}, {'KindKey', 1}, {'PvpStageKey', 0}]}.\n" +
             "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
-            "{request, 'PvpFightCommand', [3, 2, 0]}.\n" +
+            "{expect_exact, 'PvpFightCommand', [{'PvpModeKey', 3}, {'KindKey', 2}, {'PvpStageKey', 0}]}.\n" +
             "{reply, [{'CommonReplyKey', \"no_tickets\"}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
