@@ -3,6 +3,7 @@
 // driving its own update method. A visual that is not active does not flash.
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 
 public class FlashBehaviour : MonoBehaviour
@@ -28,16 +29,21 @@ public class FlashBehaviour : MonoBehaviour
         startTweens();
     }
 
-    private void StartTweens()
+    private void StartTweens() { StartTweens(visual.gameObject); }
+
+    // Both tweens report to the visual's object through its update methods.
+    public static void StartTweens(object target)
     {
-        GameObject target = visual.gameObject;
-        MotionTween.ValueTo(target, Tween(FirstTime, OnFirstUpdate));
-        MotionTween.ValueTo(target, Tween(SecondTime, OnSecondUpdate));
+        MotionTween.ValueTo(target, Tween(FirstTime, FirstUpdate));
+        MotionTween.ValueTo(target, Tween(SecondTime, SecondUpdate));
     }
 
-    public static Hashtable Tween(float time, Action<float> update)
+    public const string FirstUpdate = "OnFirstUpdate";
+    public const string SecondUpdate = "OnSecondUpdate";
+
+    public static Dictionary<string, object> Tween(float time, string update)
     {
-        return MotionTween.Hash(MotionTween.FromKey, 0f, MotionTween.ToKey, 1f, MotionTween.TimeKey, time, MotionTween.OnUpdateKey, update);
+        return MotionTween.Hash(MotionTween.Start, 0f, MotionTween.End, 1f, MotionTween.Duration, time, MotionTween.Update, update);
     }
 
     public void OnFirstUpdate(float v) { firstValue = v; }

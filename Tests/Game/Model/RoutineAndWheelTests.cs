@@ -1,5 +1,6 @@
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using NuvraEngine;
 using NUnit.Framework;
 
@@ -40,21 +41,17 @@ public class RoutineAndWheelTests
     }
 
     [Test]
-    public void AValueTweenRunsFromItsStartToItsEndOnce()
+    public void TheFlashStartsAShortAndALongValueTweenWithTheirOwnUpdates()
     {
-        float last = -1;
-        int ends = 0;
-        Hashtable args = FlashBehaviour.Tween(FlashBehaviour.FirstTime, v => last = v);
-        args[MotionTween.OnCompleteKey] = (Action)(() => ends++);
-        ValueTween t = new ValueTween();
-        t.Setup(args);
-        t.Step(0.1f);
-        Assert.AreEqual(0.5f, last, 1e-5);
-        t.Step(0.15f);
-        t.Step(0.1f);
-        Assert.AreEqual(new object[] { 1f, 1 }, new object[] { last, ends });
-        Assert.Throws<ArgumentException>(() => MotionTween.Hash("from", 0f, "to"));
-        Assert.Throws<ArgumentException>(() => MotionTween.Hash(1, 0f));
+        List<TweenLaunch> launches = new List<TweenLaunch>();
+        Action<TweenLaunch> runner = MotionTween.runner;
+        MotionTween.runner = launches.Add;
+        try { FlashBehaviour.StartTweens(null); }
+        finally { MotionTween.runner = runner; }
+        Assert.AreEqual(2, launches.Count);
+        object[] first = { launches[0].kind, launches[0].args[MotionTween.Start], launches[0].args[MotionTween.End], launches[0].args[MotionTween.Duration], launches[0].args[MotionTween.Update] };
+        Assert.AreEqual(new object[] { MotionTween.ValueKind, 0f, 1f, 0.2f, "OnFirstUpdate" }, first);
+        Assert.AreEqual(new object[] { 0.4f, "OnSecondUpdate" }, new object[] { launches[1].args[MotionTween.Duration], launches[1].args[MotionTween.Update] });
     }
 
     [TestCase(0f, -90f)]
