@@ -63,9 +63,13 @@ public class CardTrainingManager
         }
     }
 
+    // The training table's row whose first list holds the three slots'
+    // unlock values.
+    public const int UnlockRow = 0;
+
     public int CountIdleOpenSlots()
     {
-        string[] v = CardTrainingSampleManager.GetInstance().GetSample(CardTrainingSampleManager.UnlockRow).values;
+        string[] v = CardTrainingTable.GetInstance().GetSample(UnlockRow).texts1;
         int[] unlock = new int[Slots];
         for (int i = 0; i < Slots; i++) unlock[i] = i < v.Length ? GameUtil.ParseInt(v[i]) : 0;
         Player p = PlayerManager.GetInstance().player;
