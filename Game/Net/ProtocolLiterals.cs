@@ -194,6 +194,7 @@ public static class ProtocolLiterals
     public const string PvpRankCommand = "pvp_rank";
     public const string PvpRankDetailsCommand = "pvp_rank_details";
     public const string PvpRankIdsKey = "ids";
+    public const string HeroRoadCommand = "hero_road";
 
     // The growth fund: its three requests and the three kinds of info reply.
     public const string GrowUpInfoCommand = "growup_info";

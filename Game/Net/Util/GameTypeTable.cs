@@ -15,6 +15,7 @@ public static class GameTypeTable
         TypeFactory.Register<TimedItemKinds>();
         TypeFactory.Register<GrowUpAwardManager>();
         TypeFactory.Register<PvpInfoManager>();
+        TypeFactory.Register<HeroRoadManager>();
         TypeFactory.Register<TalkManager>();
         TypeFactory.Register<CardManager>();
         TypeFactory.Register<SkillManager>();
@@ -212,5 +213,6 @@ public static class GameTypeTable
         TypeFactory.Register<ProgressEventPort>();
         TypeFactory.Register<RankListPort>();
         TypeFactory.Register<PvpRankPort>();
+        TypeFactory.Register<HeroRoadPort>();
     }
 }
