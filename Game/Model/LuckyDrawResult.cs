@@ -41,32 +41,31 @@ public class LuckyDrawResult
             Card card = CardManager.GetInstance().CreateEmptyCard();
             card.UpdateFromErlArray(0, Record(e[1]));
             StorageManager storages = StorageManager.GetInstance();
-            storages.AddItem(type == CardType ? storages.cards : storages.cards2, card);
-            sid = card.sid;
-            uid = card.uid;
-            count = 1;
+            Keep(type == CardType ? storages.cards : storages.cards2, card, 1);
         }
         else if (type == EquipType)
         {
             Equip equip = new Equip { count = 1 };
             equip.UpdateFromErlArray(0, Record(e[1]));
-            StorageManager storages = StorageManager.GetInstance();
-            storages.AddItem(storages.equips, equip);
-            sid = equip.sid;
-            uid = equip.uid;
-            count = 1;
+            Keep(StorageManager.GetInstance().equips, equip, 1);
         }
         else if (type == PropType)
         {
             Prop prop = new Prop { count = 1 };
             prop.UpdateFromErlArray(0, Record(e[1]));
-            int n = prop.count;
-            StorageManager storages = StorageManager.GetInstance();
-            storages.AddItem(storages.props, prop);
-            sid = prop.sid;
-            count = n;
+            Keep(StorageManager.GetInstance().props, prop, prop.count);
+            uid = null;
         }
         awardType = type;
+    }
+
+    // The count is taken before the storage may merge the item.
+    private void Keep(IItemStorage storage, StorageItem item, int n)
+    {
+        sid = item.sid;
+        uid = item.uid;
+        count = n;
+        StorageManager.GetInstance().AddItem(storage, item);
     }
 
     private static ErlArray Record(ErlTerm t)

@@ -18,10 +18,7 @@ public class LuckyDrawNotice : ServerNotice
 
     public LuckyDrawNotice(int sid) : base(sid)
     {
-        NoticeSample s = GetSample();
-        s.name = OwnName;
-        s.noticeType = DrawType;
-        NoticeSampleManager.GetInstance().PutSample(sid, s);
+        RegisterSample(OwnName, DrawType);
     }
 
     // Pairs: 0 the content (the draw id first), 2 [showcase, options,
@@ -93,10 +90,7 @@ public class AwardRowsNotice : ServerNotice
 
     public AwardRowsNotice(int sid) : base(sid)
     {
-        NoticeSample s = GetSample();
-        s.name = OwnName;
-        s.noticeType = OwnType;
-        NoticeSampleManager.GetInstance().PutSample(sid, s);
+        RegisterSample(OwnName, OwnType);
     }
 
     // Pair 3 the numbered rows, pair 4 the threshold rows.

@@ -27,6 +27,16 @@ public class ServerNotice : Notice
         timeSpec = new TimeActivitySample();
     }
 
+    // Gives the notice's sample its name and type and keeps it as the
+    // table's sample of the sid.
+    protected void RegisterSample(string name, int type)
+    {
+        NoticeSample s = GetSample();
+        s.name = name;
+        s.noticeType = type;
+        NoticeSampleManager.GetInstance().PutSample(sid, s);
+    }
+
     public static ServerNotice CreateByKind(string kind, int sid)
     {
         if (kinds == null)
