@@ -29,10 +29,34 @@ public class FunctionOpenManager : ConfigManagerBase
         values[GameUtil.ParseInt(f[0])] = GameUtil.ParseInt(f[1]);
     }
 
+    // The award rows of the activity windows that server notices install:
+    // threshold rows (kind 1) and numbered rows (kind 2).
+    public readonly List<ActivityAwardRow> thresholdRows = new List<ActivityAwardRow>();
+    public readonly List<ActivityAwardRow> numberedRows = new List<ActivityAwardRow>();
+
+    public void AddThresholdRows(ActivityAwardRow[] rows) { thresholdRows.AddRange(rows); }
+    public void AddNumberedRows(ActivityAwardRow[] rows) { numberedRows.AddRange(rows); }
+    public void RemoveThresholdRows(int noticeSid) { thresholdRows.RemoveAll(r => r.noticeSid == noticeSid); }
+    public void RemoveNumberedRows(int noticeSid) { numberedRows.RemoveAll(r => r.noticeSid == noticeSid); }
+
     // 0 for a row the table lacks.
     public int GetRowValue(int id)
     {
         int v;
         return values.TryGetValue(id, out v) ? v : 0;
     }
+}
+
+public class ActivityAwardRow
+{
+    public const int ThresholdKind = 1;
+    public const int NumberedKind = 2;
+
+    public PrizeSample[] awards;
+    public string label;
+    public int threshold;
+    public int kind;
+    public int order;
+    public int number;
+    public int noticeSid;
 }

@@ -98,4 +98,7 @@ public class GoodsSampleManager : SampleManagerBase
     {
         return OverrideParsed(id, row, new GoodsSample());
     }
+
+    // Goods the server defines: the sample in place of any sample of the id.
+    public void PutSample(int id, GoodsSample sample) { AddSample(id, sample); }
 }

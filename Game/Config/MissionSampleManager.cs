@@ -17,6 +17,12 @@ public class MissionSample
     public int[] limits = new int[0];
     public int maxRating;
     public int limitValue;
+    // The hero road's lists of the mission: its flags, the share of the
+    // substitutes' power it counts (percent) and the power it requires.
+    // The mission table carries no columns for them yet, so they stay empty.
+    public int[] heroRoadFlags = new int[0];
+    public int[] powerPercents = new int[0];
+    public int[] requiredPowers = new int[0];
 
     public int GetDailyLimit()
     {

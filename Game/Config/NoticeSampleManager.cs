@@ -68,6 +68,15 @@ public class NoticeSampleManager : SampleManagerBase
         return GetSampleOf<NoticeSample>(sid);
     }
 
+    // A notice the server defines keeps its own sample here, in place of
+    // any sample of the id.
+    public void PutSample(int sid, NoticeSample sample) { AddSample(sid, sample); }
+
+    public void RemoveSample(int sid)
+    {
+        if (IsSampleCreated(sid)) samples.Remove(sid);
+    }
+
     public bool OverrideRow(int id, string row)
     {
         return OverrideParsed(id, row, new NoticeSample());

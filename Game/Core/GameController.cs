@@ -23,6 +23,17 @@ public class GameController : MonoBehaviour
     // A switch that the server's configuration rows set through row id 3.
     public bool configSwitch;
 
+    // The main screen's alternate view and its scene object, switched off
+    // while a full-screen window such as the PvP cup's shows.
+    public GameObject alternateView;
+    public GameObject sceneObject;
+
+    public void SetAlternateViewActive(bool on)
+    {
+        if (alternateView != null) alternateView.SetActive(on);
+        if (sceneObject != null) sceneObject.SetActive(on);
+    }
+
     public virtual void HandleDisconnect(bool showMessage)
     {
         MaskWindow.UnlockEx(true);

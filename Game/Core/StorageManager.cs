@@ -162,6 +162,27 @@ public class StorageManager
 
     public bool HasPropCount(int propSid, int count) { return GetPropCount(propSid) >= count; }
 
+    // The held props of a prop type, each told its storage position, in the
+    // props' sort order (equal orders keep the storage order).
+    public List<Prop> GetPropsOfType(int propType)
+    {
+        List<Prop> list = new List<Prop>();
+        for (int i = 0; i < props.items.Count; i++)
+        {
+            Prop p = props.items[i];
+            if (p.GetPropType() != propType) continue;
+            p.storagePosition = i;
+            list.Add(p);
+        }
+        List<Prop> sorted = new List<Prop>();
+        foreach (Prop p in list)
+        {
+            int at = sorted.FindLastIndex(q => q.GetSortOrder() <= p.GetSortOrder());
+            sorted.Insert(at + 1, p);
+        }
+        return sorted;
+    }
+
     // The player's first card of the sample id, beasts included.
     public Card GetOwnCardBySid(int sid)
     {

@@ -1,87 +1,278 @@
-// The chat the player has received, oldest first, with the unread count and
-// the line the main screen shows, and the private conversation's lines, kept
-// in a file of the player's own.
+// The chat the player has received, oldest first, the private conversation
+// as formatted lines (kept in a file of the player's own), the unread
+// counts of the main screen's badge, and the rich-text lines of the views.
+using System;
 using System.Collections.Generic;
 using System.IO;
 using System.Text;
 
 public class ChatManager
 {
-    public const int Kept = 150;
-    public const int Shown = 50;
     public const string PrivateFilePrefix = "chat_";
     public const char PrivateLineSeparator = '\n';
+    public const int PrivateChannel = 3;
+    public const int GuildChannel = 2;
+    public const string NewMessageLog = "chat view open, new messages: ";
 
-    public readonly List<Chat> chats = new List<Chat>();
+    private static readonly string[] ChannelTags =
+    {
+        GameColors.TagWhite, GameColors.TagGreen, GameColors.TagPurple, GameColors.TagBlue, GameColors.TagOrange,
+    };
+    private static readonly string[] ChannelTextIds =
+    {
+        ModelTexts.ChatChannel1TextId, ModelTexts.ChatChannel2TextId, ModelTexts.ChatChannel3TextId,
+        ModelTexts.ChatChannel4TextId, ModelTexts.ChatChannel5TextId,
+    };
+
+    public Action<Chat> onChatAdded;
+    public List<Chat> chats = new List<Chat>();
     public List<string> privateLines = new List<string>();
-    public int unread;
-    public string mainLine;
-    public int viewRefreshes;
+    public string openMarkText;
+    public string closeMarkText;
+    public int statusValue;
+    public int privateUnread;
+    public bool chatViewOpen;
+    public int newCount;
+    public int maxChats = 150;
+    public int maxShown = 50;
+
+    public ChatManager()
+    {
+        openMarkText = TextTableManager.GetInstance().GetText(ModelTexts.ChatOpenMarkTextId);
+        closeMarkText = TextTableManager.GetInstance().GetText(ModelTexts.ChatCloseMarkTextId);
+        statusValue = 1;
+    }
 
     public static ChatManager GetInstance()
     {
         return SingletonRegistry.get_Instance().GetOrCreate("ChatManager") as ChatManager;
     }
 
-    public Chat AddChat(string senderId, string senderName, int valueA, int valueC, int valueB, int time, int attachKind,
-        int valueD, string text, object attachment, string text2, string text3, int valueE, string extraText)
+    public Chat AddChat(string senderUid, string senderName, int senderVipExp, int channel, int senderType, int sendTime, int kind,
+        int guildPost, string content, ErlArray attachment, string targetUid, string targetName, int targetVipExp, string attachmentText)
     {
-        Chat c = new Chat
+        Chat c = new Chat(senderUid, senderName, senderVipExp, channel, senderType, sendTime, kind, guildPost, content, attachment,
+            targetUid, targetName, targetVipExp, attachmentText);
+        if (channel == PrivateChannel)
         {
-            senderId = senderId, senderName = senderName, valueA = valueA, valueC = valueC, valueB = valueB, time = time,
-            attachKind = attachKind, valueD = valueD, text = text, attachment = attachment, text2 = text2, text3 = text3,
-            valueE = valueE, extraText = extraText,
-        };
-        if (chats.Count >= Kept) chats.RemoveAt(0);
+            if (privateUnread != -1) privateUnread++;
+            if (privateLines.Count >= maxChats) privateLines.RemoveAt(0);
+            privateLines.Add(FormatChatLine(c));
+            SavePrivateLines();
+        }
+        if (chats.Count >= maxChats) chats.RemoveAt(0);
         chats.Add(c);
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows.mainChatView != null) windows.mainChatView.Refresh();
+        if (windows.chatListView != null) windows.chatListView.Refresh();
+        if (onChatAdded != null) onChatAdded(c);
         return c;
     }
 
-    public void UpdateUnread()
+    public int CountNewMessage()
     {
-        unread++;
-        if (chats.Count > 0) mainLine = chats[chats.Count - 1].text;
+        if (chatViewOpen)
+        {
+            newCount = 0;
+            EngineLog.Log(NewMessageLog + newCount);
+            return 0;
+        }
+        newCount++;
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows.mainChatView != null) windows.mainChatView.Refresh();
+        return newCount;
     }
 
-    public void RefreshViews()
+    public int GetNewMessageState()
     {
-        UpdateUnread();
-        viewRefreshes++;
+        if (privateUnread > 0) return 2;
+        return newCount > 0 ? 1 : 0;
     }
 
-    // The last Shown messages of the channels, oldest first: 1, 4 and 5 are
-    // shown together, 2 is the guild's, 3 the private one.
+    public void SetChatViewOpen(bool open) { chatViewOpen = open; }
+    public bool IsChatViewOpen() { return chatViewOpen; }
+
     public List<Chat> GetWorldChats() { return Channels(1, 4, 5); }
-    public List<Chat> GetGuildChats() { return Channels(2); }
-    public List<Chat> GetPrivateChats() { return Channels(3); }
+    public List<Chat> GetGuildChats() { return Channels(GuildChannel); }
+    public List<Chat> GetPrivateChats() { return Channels(PrivateChannel); }
 
     private List<Chat> Channels(params int[] channels)
     {
-        List<Chat> list = chats.FindAll(c => System.Array.IndexOf(channels, c.valueC) >= 0);
-        if (list.Count > Shown) list.RemoveRange(0, list.Count - Shown);
+        List<Chat> list = chats.FindAll(c => Array.IndexOf(channels, c.channel) >= 0);
+        if (list.Count > maxShown) list.RemoveRange(0, list.Count - maxShown);
         return list;
-    }
-
-    public int IndexOfChat(Chat chat) { return chats.IndexOf(chat); }
-
-    public Chat GetChatByIndexText(string text)
-    {
-        int i = GameUtil.ParseInt(text);
-        return i < 0 || i >= chats.Count ? null : chats[i];
-    }
-
-    // Appends a line of the private conversation and stores the conversation.
-    public void AddPrivateLine(string line)
-    {
-        if (privateLines.Count >= Kept) privateLines.RemoveAt(0);
-        privateLines.Add(line);
-        SavePrivateLines();
     }
 
     public List<string> GetPrivateLines()
     {
         if (privateLines.Count == 0) LoadPrivateLines();
         return privateLines;
+    }
+
+    public int IndexOfChat(Chat chat) { return chats == null ? -1 : chats.IndexOf(chat); }
+
+    public Chat GetChatByIndexText(string text)
+    {
+        if (chats == null || chats.Count == 0) return null;
+        int i = GameUtil.ParseInt(text);
+        return i < 0 || i >= chats.Count ? null : chats[i];
+    }
+
+    public static bool IsSystemMessage(Chat chat) { return chat.senderType == 2; }
+
+    private static string Text(string id) { return TextTableManager.GetInstance().GetText(id); }
+
+    private static string TwoDigits(int v) { return (v < 10 ? ModelTexts.ChatLeadingZero : "") + v; }
+
+    private string TimePart(Chat c)
+    {
+        DateTime t = TimeKit.FromSeconds(c.sendTime);
+        return openMarkText + TwoDigits(t.Hour) + ModelTexts.ChatTimeSeparator + TwoDigits(t.Minute) + closeMarkText;
+    }
+
+    private static string Link(string open, string target, string label)
+    {
+        return open + target + ModelTexts.ChatLinkMiddle + label + ModelTexts.ChatLinkClose;
+    }
+
+    private static int VipLevel(int exp) { return LevelExpSampleManager.GetInstance().GetLevelForExp(Player.VipCurve, exp); }
+
+    private string VipBadge(int exp)
+    {
+        int level = VipLevel(exp);
+        if (level == 0) return "";
+        return GameColors.TagGold + openMarkText + ModelTexts.ChatVipText + level + closeMarkText + ModelTexts.ChatColourClose;
+    }
+
+    private static bool ToMe(Chat c) { return c.targetUid == PlayerManager.GetInstance().player.id; }
+
+    public string GetChannelTag(int channel)
+    {
+        if (channel < 1 || channel > 5) return "";
+        string tag = ChannelTags[channel - 1] + Text(ChannelTextIds[channel - 1]);
+        return channel == 1 ? tag + ModelTexts.ChatColourClose : tag;
+    }
+
+    public string WrapInChannelColor(int channel, string text)
+    {
+        if (channel < 1 || channel > 5) return text;
+        return ChannelTags[channel - 1] + text + ModelTexts.ChatColourClose;
+    }
+
+    public string GetGuildPostText(Chat c)
+    {
+        return c.channel == GuildChannel ? openMarkText + GetGuildPostName(c.guildPost) + closeMarkText : "";
+    }
+
+    public static string GetGuildPostName(int post) { return KindLabel.Get(post); }
+
+    // The shared item's link, carrying the message's index in the chats. A
+    // shared record that does not read shows no link, so one bad message
+    // never stops the chat.
+    private string AttachmentLink(Chat c)
+    {
+        if (c.attachment == null) return "";
+        try
+        {
+            return ItemLink(c);
+        }
+        catch (Exception e)
+        {
+            if (!(e is FormatException || e is ReplyFormatException || e is ConfigException)) throw;
+            EngineLog.LogWarning("chat attachment not shown: " + e.Message);
+            return "";
+        }
+    }
+
+    private string ItemLink(Chat c)
+    {
+        if (c.kind == 2)
+        {
+            Equip e = EquipManager.ParseEquip(c.attachment);
+            return ModelTexts.ChatEquipLinkOpen + IndexOfChat(c) + ModelTexts.ChatLinkMiddle + QualityManager.GetQualityColorTag2(e.GetQuality())
+                + openMarkText + e.GetName() + closeMarkText + ModelTexts.ChatLinkClose;
+        }
+        Card card = CardManager.GetInstance().ParseCardList(c.attachment).card;
+        string label = card.GetName() + (card.breakthrough > 0 ? string.Format(ModelTexts.ChatEvolveFormat, card.breakthrough) : "");
+        return ModelTexts.ChatCardLinkOpen + IndexOfChat(c) + ModelTexts.ChatLinkMiddle + QualityManager.GetQualityColorTag2(card.GetQuality())
+            + openMarkText + label + closeMarkText + ModelTexts.ChatLinkClose;
+    }
+
+    private string AttachmentPart(Chat c)
+    {
+        switch (c.kind)
+        {
+            case 2: return Text(ModelTexts.ChatEquipLabelTextId) + AttachmentLink(c);
+            case 3: return Text(ModelTexts.ChatCardLabelTextId) + AttachmentLink(c);
+            default: return Text(ModelTexts.ChatAttachmentLabelTextId) + KindFourText();
+        }
+    }
+
+    private static string KindFourText() { return ModelTexts.ChatAttachmentText + Text(ModelTexts.ChatAttachmentLabelTextId); }
+
+    public string FormatChatLine(Chat c)
+    {
+        string time = TimePart(c), tag = GetChannelTag(c.channel);
+        string name = Link(ModelTexts.ChatSenderLinkOpen, c.senderUid, c.senderName);
+        string guild = GetGuildPostText(c);
+        string vip = VipBadge(c.senderVipExp);
+        if (c.channel == PrivateChannel)
+        {
+            if (ToMe(c)) vip += Text(ModelTexts.ChatReceivedTextId);
+            else
+            {
+                name = Text(ModelTexts.ChatSentToTextId) + Link(ModelTexts.ChatSenderLinkOpen, c.targetUid, c.targetName);
+                vip = VipBadge(c.targetVipExp) + Text(ModelTexts.ChatSentToCloseTextId);
+            }
+        }
+        switch (c.kind)
+        {
+            case 1:
+                if (IsSystemMessage(c)) return tag + c.content + time;
+                return tag + WrapInChannelColor(c.channel, name + guild + vip + ModelTexts.ChatSeparator + c.content + time);
+            case 2:
+            case 3:
+            case 4:
+                return tag + name + guild + vip + ModelTexts.ChatSeparator + AttachmentPart(c) + time;
+        }
+        return ModelTexts.ChatOtherKindText;
+    }
+
+    // The chat list's form: no channel tag and no VIP level.
+    public string FormatChatLineCompact(Chat c)
+    {
+        string time = TimePart(c);
+        string name = Link(ModelTexts.ChatSenderLinkOpen, c.senderUid, c.senderName);
+        string guild = GetGuildPostText(c);
+        string content = c.content;
+        if (c.senderType == 3)
+        {
+            if (string.IsNullOrEmpty(content) || content == ModelTexts.ChatShortMarker) content = Text(ModelTexts.ChatEmptyContentTextId);
+            name = Link(ModelTexts.ChatNameLinkOpen, c.senderName, c.senderName);
+        }
+        bool privateToOther = c.channel == PrivateChannel && !ToMe(c);
+        int v = VipLevel(privateToOther ? c.targetVipExp : c.senderVipExp);
+        string mark = v > 0 ? ModelTexts.ChatVipMark : "";
+        string prefix;
+        if (c.channel == PrivateChannel && !privateToOther)
+            prefix = name + guild + mark + Text(ModelTexts.ChatReceivedTextId) + ModelTexts.ChatSeparator;
+        else if (privateToOther)
+            prefix = Text(ModelTexts.ChatSentToTextId) + Link(ModelTexts.ChatSenderLinkOpen, c.targetUid, c.targetName) + guild + mark
+                + Text(ModelTexts.ChatSentToCloseTextId) + ModelTexts.ChatSeparator;
+        else prefix = name + guild + (v > 0 ? ModelTexts.ChatVipSeparatorMark : ModelTexts.ChatSeparator);
+        string tail = ModelTexts.ChatTimeColourTag + time + ModelTexts.ChatColourClose;
+        switch (c.kind)
+        {
+            case 1:
+                if (IsSystemMessage(c)) return WrapInChannelColor(c.channel, content + time);
+                return WrapInChannelColor(c.channel, prefix + content + tail);
+            case 2:
+            case 3:
+                return WrapInChannelColor(c.channel, prefix + AttachmentPart(c) + tail);
+            case 4:
+                return WrapInChannelColor(c.channel, prefix + KindFourText() + tail);
+        }
+        return ModelTexts.ChatOtherKindText;
     }
 
     // The file is named by the player's uid, so only a uid of letters,
@@ -115,7 +306,7 @@ public class ChatManager
         {
             EngineLog.LogWarning("private chat not saved: " + e.Message);
         }
-        catch (System.UnauthorizedAccessException e)
+        catch (UnauthorizedAccessException e)
         {
             EngineLog.LogWarning("private chat not saved: " + e.Message);
         }

@@ -2,6 +2,7 @@
 // server's replies and pushes, with the checks the windows make before they
 // send a request. A check that fails has shown its message already.
 using System;
+using System.Collections;
 using System.Collections.Generic;
 
 public class GuildManager
@@ -78,6 +79,15 @@ public class GuildManager
     public static GuildManager GetInstance()
     {
         return SingletonRegistry.get_Instance().GetOrCreate("GuildManager") as GuildManager;
+    }
+
+    public const float MainWindowDelay = 0.5f;
+
+    // Half a second later the main window opens; a behaviour steps it.
+    public IEnumerator OpenMainWindowLater()
+    {
+        yield return new NuvraEngine.WaitForSeconds(MainWindowDelay);
+        WindowManager.get_Instance().OpenMainWindow();
     }
 
     private static string Text(string key) { return TextTableManager.GetInstance().GetText(key); }

@@ -1,9 +1,30 @@
-// The strengthening window's selection: the card chosen and how many
-// materials, and which kind of the window to open again.
+// The state the card strengthening screens share while the player
+// strengthens one card: the card, the cards chosen as material and a
+// substitute material for the evolve check. It answers what the screens ask,
+// picks materials automatically and opens the right strengthening window.
+using System.Collections.Generic;
+
 public class IntensifyManager
 {
+    public const int MaxMaterials = 8;
+    public const int EvolveCostPerMaterial = 1000;
+    public const int MinMaterialLevel = 30;
+    public const string NoCostText = "0";
+
+    // Whether the window asks before the automatic selection, and the
+    // highest quality it keeps from it.
+    public static bool ConfirmAutoSelect = true;
+    public static int AutoSelectMaxQuality = 2;
+
     public Card selectedCard;
+    public List<Card> materials;
+    public int substituteSid;
+    // Two counters that two strengthening windows reset when they start.
     public int selectedCount;
+    public int secondCounter;
+    public Card chosenCard;
+    public int slotIndex;
+    // The kind of the strengthening window opened last.
     public int openedKind = -1;
 
     public static IntensifyManager GetInstance()
@@ -11,15 +32,239 @@ public class IntensifyManager
         return SingletonRegistry.get_Instance().GetOrCreate("IntensifyManager") as IntensifyManager;
     }
 
+    public void SetSelectedCard(Card card) { selectedCard = card; }
+    public Card GetSelectedCard() { return selectedCard; }
+    public void ClearSelectedCard() { selectedCard = null; }
+    public bool HasSelectedCard() { return selectedCard != null; }
+    public bool HasNoSelectedCard() { return selectedCard == null; }
+
+    public bool IsSelectedCard(Card card)
+    {
+        return card != null && selectedCard != null && card.uid == selectedCard.uid;
+    }
+
+    public int GetSelectedGroupId() { return selectedCard == null ? 0 : selectedCard.GetSampleGroupId(); }
+
+    public void AddMaterial(Card card)
+    {
+        if (materials == null) materials = new List<Card>();
+        materials.Add(card);
+    }
+
+    public bool RemoveMaterial(Card card) { return materials != null && materials.Remove(card); }
+    public List<Card> GetMaterials() { return materials; }
+
+    public void ClearMaterials()
+    {
+        if (materials != null) materials.Clear();
+        substituteSid = 0;
+    }
+
+    public void SetSubstituteSid(int id) { substituteSid = id; }
+    public int GetSubstituteSid() { return substituteSid; }
+
+    public bool IsMaterialListEmpty() { return materials == null || materials.Count == 0; }
+    public bool IsMaterialListFull() { return !IsMaterialListEmpty() && materials.Count >= MaxMaterials; }
+    public bool HasMaterials() { return !IsMaterialListEmpty(); }
+
+    public bool IsMaterial(Card card)
+    {
+        return materials != null && card != null && materials.Exists(m => m.uid == card.uid);
+    }
+
     public void Reset()
     {
         selectedCard = null;
-        selectedCount = 0;
+        materials = null;
+        substituteSid = 0;
     }
 
-    public void OpenIntensifyWindow(int kind, int argument)
+    public void ResetMaterials()
+    {
+        materials = null;
+        substituteSid = 0;
+    }
+
+    private static bool IsKind(Card card, int kind) { return SidCategoryManager.GetInstance().IsInCategory(card.sid, kind); }
+
+    public static bool IsKind4Card(Card card) { return IsKind(card, 4); }
+    public static bool IsKind3Or4Card(Card card) { return IsKind(card, 3) || IsKind(card, 4); }
+    public static bool IsKind1Card(Card card) { return IsKind(card, 1); }
+
+    public List<Card> GetKind4Cards() { return FilterKind4Cards(StorageManager.GetInstance().cards.items); }
+    public List<Card> FilterKind4Cards(List<Card> list) { return list.FindAll(IsKind4Card); }
+
+    public static bool IsInArmy(Card card)
+    {
+        ArmyManager armies = ArmyManager.GetInstance();
+        if (armies.CollectArmyCardUids().Contains(card.uid)) return true;
+        return armies.substituteUidCache != null && armies.substituteUidCache.Contains(card.uid);
+    }
+
+    public static bool IsInvestedCard(Card card)
+    {
+        return card.exp > 0 || card.training1 > 0 || card.training2 > 0 || card.training3 > 0 || card.training4 > 0
+            || card.training5 > 0 || card.breakthrough > 0;
+    }
+
+    private bool IsExcluded(Card card)
+    {
+        return IsSelectedCard(card) || IsMaterial(card) || IsInArmy(card) || IsKind(card, 4) || IsKind(card, 3) || IsInvestedCard(card);
+    }
+
+    // Not invested, not in use, never of kinds 3 and 4, welcome as material
+    // or of quality 1 or 2; each told its storage position.
+    public static List<Card> GetCheapCards()
+    {
+        List<Card> items = StorageManager.GetInstance().cards.items;
+        List<Card> cheap = new List<Card>();
+        for (int i = 0; i < items.Count; i++)
+        {
+            Card c = items[i];
+            if (IsInvestedCard(c) || c.state > 0 || IsKind3Or4Card(c)) continue;
+            if (!IsKind1Card(c) && c.GetQuality() != 1 && c.GetQuality() != 2) continue;
+            c.storagePosition = i;
+            cheap.Add(c);
+        }
+        return cheap;
+    }
+
+    public List<Card> GetFreeCheapCards()
+    {
+        return GetCheapCards().FindAll(c => !IsSelectedCard(c) && !IsMaterial(c) && !IsInArmy(c));
+    }
+
+    private long MaterialPrices()
+    {
+        long sum = 0;
+        PriceSample prices = PriceSampleManager.GetInstance().GetSample(PriceSampleManager.CardStrengthening);
+        foreach (Card m in materials) sum += prices.PriceOfQuality(m.GetQuality());
+        return sum;
+    }
+
+    public string GetMaterialCostText() { return materials == null ? NoCostText : MaterialPrices().ToString(); }
+
+    public string GetEvolveCostText() { return materials == null ? NoCostText : ((long)EvolveCostPerMaterial * materials.Count).ToString(); }
+
+    public bool CanPayStrengthen()
+    {
+        if (materials == null) return false;
+        long sum = MaterialPrices();
+        return sum > 0 && PlayerManager.GetInstance().player.gold >= sum && HasSelectedCard() && HasMaterials();
+    }
+
+    public bool CanPayEvolve()
+    {
+        if (materials == null) return false;
+        long sum = (long)EvolveCostPerMaterial * materials.Count;
+        return sum > 0 && PlayerManager.GetInstance().player.gold >= sum && HasSelectedCard() && HasMaterials();
+    }
+
+    public bool CanStartEvolve() { return selectedCard != null && (HasMaterials() || substituteSid != 0); }
+
+    // Cards welcome as material first, then quality 1, then 2; the dearer
+    // qualities only once the cheap cards are used up.
+    public List<Card> AutoSelectMaterials()
+    {
+        List<Card> result = new List<Card>();
+        int n = MaxMaterials - (materials == null ? 0 : materials.Count);
+        if (n <= 0) return result;
+        List<Card> cheap = GetCheapCards().FindAll(c => !IsExcluded(c));
+        List<Card> ordered = cheap.FindAll(IsKind1Card);
+        ordered.AddRange(cheap.FindAll(c => !IsKind1Card(c) && c.GetQuality() == 1));
+        ordered.AddRange(cheap.FindAll(c => !IsKind1Card(c) && c.GetQuality() == 2));
+        for (int q = 3; q <= 6; q++)
+            ordered.AddRange(StorageManager.GetInstance().cards.items.FindAll(c => c.GetQuality() == q && !IsExcluded(c) && !IsKind1Card(c)));
+        foreach (Card c in ordered)
+        {
+            result.Add(c);
+            if (--n == 0) break;
+        }
+        return result;
+    }
+
+    // Whether the window keeps a card of the automatic selection.
+    public static bool KeepsAutoSelected(Card card) { return card.GetQuality() <= AutoSelectMaxQuality || IsKind1Card(card); }
+
+    public static void RemoveCardsBelowLevel30(List<Card> list) { list.RemoveAll(c => c.GetLevel() < MinMaterialLevel); }
+
+    public static void MoveToFront(List<Card> list, Card card)
+    {
+        if (card == null) return;
+        MoveToEnd(list, card);
+        Card first = list[0];
+        list[0] = list[list.Count - 1];
+        list[list.Count - 1] = first;
+    }
+
+    public static bool MoveToEnd(List<Card> list, Card card)
+    {
+        if (card == null) return false;
+        int i = list.FindIndex(c => c.uid == card.uid);
+        if (i >= 0) list.RemoveAt(i);
+        list.Add(card);
+        return true;
+    }
+
+    public void OpenIntensifyWindowForCard(int kind, Card card, object opener)
+    {
+        SetSelectedCard(card);
+        OpenIntensifyWindow(kind, opener);
+    }
+
+    public void OpenIntensifyWindowOfKind(int kind) { OpenIntensifyWindow(kind, null); }
+
+    private bool SelectedIsMainCard()
+    {
+        return selectedCard != null && selectedCard.uid == PlayerManager.GetInstance().player.mainCardUid;
+    }
+
+    public void OpenIntensifyWindow(int kind, object opener)
     {
         openedKind = kind;
-        WindowManager.get_Instance().OpenWindow<IntensifyCardWindow>(delegate(IntensifyCardWindow w) { w.kind = kind; });
+        WindowManager windows = WindowManager.get_Instance();
+        IntensifyCardWindow card = windows.FindWindow<IntensifyCardWindow>();
+        if (kind == 400)
+        {
+            if (card == null)
+                card = windows.OpenWindow<IntensifyCardWindow>(delegate(IntensifyCardWindow w) { w.opener = opener; w.ShowPage(3); });
+            else card.ShowPage(3);
+        }
+        bool mainCard = SelectedIsMainCard();
+        if (card == null)
+        {
+            if (mainCard) windows.OpenWindow<MaincardStrengWindow>(delegate(MaincardStrengWindow w) { w.opener = opener; w.Refresh(); });
+            else windows.OpenWindow<IntensifyCardWindow>(delegate(IntensifyCardWindow w) { w.opener = opener; w.ShowPage(kind); });
+        }
+        else if (mainCard)
+        {
+            MaincardStrengWindow main = windows.FindWindow<MaincardStrengWindow>();
+            if (main != null) main.Refresh();
+        }
+        else card.ShowPage(kind);
+    }
+
+    // A card whose rule allows no further evolve step, or that has none.
+    private static bool IsLevelReached(Card card)
+    {
+        return Card.rules == null || card.breakthrough >= Card.rules.BreakthroughLimit(card);
+    }
+
+    public void OnPageChanged(int page)
+    {
+        switch (page)
+        {
+            case 3:
+                if (selectedCard != null && !SelectedIsMainCard() && !IsLevelReached(selectedCard)) ResetMaterials();
+                else Reset();
+                break;
+            case 4:
+                ResetMaterials();
+                break;
+            case 5:
+                if (SelectedIsMainCard()) Reset();
+                else ResetMaterials();
+                break;
+        }
     }
 }

@@ -10,6 +10,15 @@ public static partial class ModelTexts
     public const string CountdownEndedTextKey = "countdown_ended";
     public const string CountdownColourTag = "[FFD700]";
     public const string PeriodStartTextKey = "period_start";
+    public const string DailyPackTextId = "daily_pack_text";
+    public const string AwardRangeTextId = "award_range";
+    public const string TrainingFinishedTextId = "training_finished";
+    public const string EventDateFormatTextId = "event_date_format";
+    public const string EventTimeFormatTextId = "event_time_format";
+    public const string EventOneDayTextId = "event_one_day";
+    public const string EventDaysTextId = "event_days";
+    public const string EventRunningTextId = "event_running";
+    public const string EventStartsAtTextId = "event_starts_at";
     public const string PeriodEndTextKey = "period_end";
     public const string PeriodSeparator = " - ";
 

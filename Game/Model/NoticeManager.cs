@@ -86,6 +86,8 @@ public class NoticeManager
         switch (row.noticeType)
         {
             case 2: return new ExchangeNotice(sid);
+            case 15:
+            case 16: return new ProgressEventNotice(sid);
             case 17:
             case 18:
             case 1111: return new StartedNotice(sid);
@@ -93,6 +95,8 @@ public class NoticeManager
             case 20: return new ThresholdNotice(sid);
             case 21: return new LevelTenNotice(sid);
             case 30: return new SelfTimedNotice(sid);
+            case 31: return new DailyPackNotice(sid);
+            case 40: return new OpenEndedNotice(sid);
             case 55: return new OneTimeNotice(sid);
             case 300: return new WindowedNotice(sid);
             default: return new Notice(sid);

@@ -172,6 +172,101 @@ public class PvpInfoManager
         return slots;
     }
 
+    // A type-1 challenge costs two stamina, a type-2 one two of the third
+    // resource; other types send nothing.
+    public void Challenge(int type)
+    {
+        SetCurrentOpponent();
+        if (currentOpponent == null || (type != 1 && type != 2)) return;
+        PortRegistry.get_Instance().GetPort<PvpFightPort>().Access(type, currentOpponent.uid, challengeKey, delegate
+        {
+            Player p = PlayerManager.GetInstance().player;
+            if (type == 1) p.stamina = Math.Max(0, p.stamina - ChallengeCost);
+            else p.resource3 = Math.Max(0, p.resource3 - ChallengeCost);
+        });
+    }
+
+    public const int ChallengeCost = 2;
+
+    public void RequestCupInfo() { PortRegistry.get_Instance().GetPort<PvpInfoPort>().Access(OnCupInfoRefreshed); }
+
+    // While the cup runs the callback comes at once; else after the cup's
+    // record has been read again.
+    public void RequestCupInfoThen(Action callback)
+    {
+        if (GetRemainingSeconds() > 0)
+        {
+            if (callback != null) callback();
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<PvpInfoPort>().Access(delegate(bool ok)
+        {
+            OnCupInfoReply(ok);
+            if (callback != null) callback();
+        });
+    }
+
+    public void OnCupInfoReply(bool ok)
+    {
+        if (!ok) return;
+        StartStage();
+        StartTimer();
+    }
+
+    public void OnCupInfoRefreshed(bool ok)
+    {
+        if (!ok) return;
+        PvpCupWindow w = WindowManager.get_Instance().FindWindow<PvpCupWindow>();
+        if (w != null && !w.closed) w.Refresh();
+        StartTimer();
+    }
+
+    public void OpenCupWindow(object argument)
+    {
+        if (GameController.instance != null) GameController.instance.SetAlternateViewActive(false);
+        WindowManager.get_Instance().OpenWindow<PvpCupWindow>(delegate(PvpCupWindow w) { w.argument = argument; });
+    }
+
+    public void OpenStateWindow()
+    {
+        string state = cupInfo == null ? null : cupInfo.state;
+        if (state == ProtocolLiterals.PvpSignUpState) WindowManager.get_Instance().OpenWindow<PvpSignUpWindow>(null);
+        else if (state == ProtocolLiterals.PvpKnockoutState) WindowManager.get_Instance().OpenWindow<PvpCupWindow>(null);
+    }
+
+    // Leaving ends the cup and returns to the main scene; a won battle
+    // shows its result after the cup has been read again, a lost one at once.
+    public void OnBattleEnd(bool won)
+    {
+        if (leaving)
+        {
+            Clear();
+            SceneLoader.LoadScene(SceneLoader.MainScene, null, null);
+            return;
+        }
+        if (won)
+        {
+            stage = cupInfo == null ? stage : cupInfo.stageBase;
+            PortRegistry.get_Instance().GetPort<PvpInfoPort>().Access(delegate { OpenResult(true); });
+            return;
+        }
+        Clear();
+        OpenResult(false);
+    }
+
+    private static void OpenResult(bool won)
+    {
+        WindowManager.get_Instance().OpenWindow<PvpResultWindow>(delegate(PvpResultWindow w) { w.Init(won, 0, 0); });
+    }
+
+    public void RequestLadderChallenge(string opponentId) { RequestLadderChallenge(opponentId, null); }
+
+    public void RequestLadderChallenge(string opponentId, Action<string> callback)
+    {
+        LadderManager ladder = LadderManager.GetInstance();
+        PortRegistry.get_Instance().GetPort<LadderFightPort>().Access(callback, opponentId, ladder.value, ladder.ladderCount);
+    }
+
     public void MarkLeaving() { leaving = true; }
 
     public void Clear()

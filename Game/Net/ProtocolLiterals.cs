@@ -187,6 +187,15 @@ public static class ProtocolLiterals
     public const string PvpKnockoutState = "knockout";
     public const string PvpNamePlaceholder = "--";
 
+    // Progress events and the rankings.
+    public const string ProgressEventCommand = "progress_event_info";
+    public const string RankListCommand = "rank_list";
+    public const string RankKindKey = "type";
+    public const string PvpRankCommand = "pvp_rank";
+    public const string PvpRankDetailsCommand = "pvp_rank_details";
+    public const string PvpRankIdsKey = "ids";
+    public const string HeroRoadCommand = "hero_road";
+
     // The growth fund: its three requests and the three kinds of info reply.
     public const string GrowUpInfoCommand = "growup_info";
     public const string GrowUpClaimCommand = "growup_claim";
@@ -803,6 +812,19 @@ public static class ProtocolLiterals
     public const string PlayerCommand = "player";
     public const string PlayerKey = "player_id";
     public const string PlayerDetailKey = "detail";
+
+    // The PvP cup.
+    public const string PvpInfoCommand = "pvp_info";
+    public const string PvpFightCommand = "pvp_fight";
+    public const string PvpResultCommand = "pvp_result";
+    public const string PvpModeKey = "pvp_mode";
+    public const string PvpStageKey = "stage";
+    public const string PvpSpecialKind = PlayerDataPush;
+    public const string PvpClosedStatus = "cup_closed";
+    public const string PvpStatusA = "cup_over";
+    public const string PvpStatusB = "cup_busy";
+    public const string PvpLineATextId = "pvp_cup_over";
+    public const string PvpLineBTextId = "pvp_cup_busy";
 
     // Player views and chat messages.
     public const string ArenaPlayerCommand = "arena_player";

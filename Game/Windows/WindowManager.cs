@@ -11,6 +11,9 @@ public class WindowManager
 
     // The notice window while it is open.
     public NoticeWindow noticeWindow;
+    // The chat views of the main screen and of the chat list while they exist.
+    public ChatViewWindow mainChatView;
+    public ChatViewWindow chatListView;
 
     public static WindowManager get_Instance()
     {

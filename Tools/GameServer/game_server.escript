@@ -196,6 +196,7 @@ request_keys() ->
       'GiftBoxOpenCommand' => ['UidKey'], 'AstrolabeLightCommand' => ['MissionIdKey'],
       'TimeActivityStateCommand' => ['IdKey'], 'TimeActivityAwardCommand' => ['IdKey'],
       'TimeActivityChoiceCommand' => ['IdKey', 'ChoiceKey'],
+      'PvpFightCommand' => ['PvpModeKey', 'KindKey', 'PvpStageKey', 'LadderOpponentKey'],
       'LadderChestCommand' => ['LadderSlotKey'], 'LadderTargetCommand' => ['IdKey'],
       'LadderFightCommand' => ['LadderOpponentKey', 'IdKey', 'LadderSlotKey'], 'LadderBuyCommand' => ['CountKey'],
       'PlayerCommand' => ['PlayerKey', 'PlayerDetailKey'], 'ArenaPlayerCommand' => ['IdKey'], 'HappySundayClaimCommand' => ['RewardKey'], 'DivineAwardCommand' => ['IndexKey']}.

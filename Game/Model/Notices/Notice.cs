@@ -1,7 +1,8 @@
 // One entry of the activity catalogue, made from a notice row. The base
 // answers the time rules of a plain notice: always open without a time rule,
 // else inside the display window of its row's time-rule key. Window bounds
-// are compared strictly.
+// are compared strictly. Each answer is also kept under a Row name, so a
+// notice that answers otherwise can still give its table row's answer.
 public class Notice
 {
     public int sid;
@@ -22,7 +23,9 @@ public class Notice
         return r == null ? null : TimeActivity.CreateByKey(r.timeKey);
     }
 
-    public virtual bool IsOpen()
+    public virtual bool IsOpen() { return RowIsOpen(); }
+
+    protected bool RowIsOpen()
     {
         if (!UsesTimeRule()) return true;
         TimeActivity w = RowWindow();
@@ -31,7 +34,9 @@ public class Notice
         return w.GetAnnounceTime() < now && now < w.GetDisplayEnd();
     }
 
-    public virtual bool IsInActivityTime()
+    public virtual bool IsInActivityTime() { return RowIsInActivityTime(); }
+
+    protected bool RowIsInActivityTime()
     {
         int now = Now();
         if (UsesTimeRule())
@@ -45,7 +50,9 @@ public class Notice
         return a[0] < now && now < a[1];
     }
 
-    public virtual int[] GetActivityTime()
+    public virtual int[] GetActivityTime() { return RowActivityTime(); }
+
+    protected int[] RowActivityTime()
     {
         NoticeSample r = GetSample();
         if (r == null) return null;
@@ -71,18 +78,24 @@ public class Notice
         return r == null || PlayerManager.GetInstance().player.vipLevel >= r.minVipLevel;
     }
 
-    public virtual TimeActivity GetOwnTimeRule()
+    public virtual TimeActivity GetOwnTimeRule() { return RowOwnTimeRule(); }
+
+    protected TimeActivity RowOwnTimeRule()
     {
         return TimeActivity.CreateByKey(sid);
     }
 
-    public virtual bool UsesTimeRule()
+    public virtual bool UsesTimeRule() { return RowUsesTimeRule(); }
+
+    protected bool RowUsesTimeRule()
     {
         NoticeSample r = GetSample();
         return r != null && r.GetTimeKind() > 0;
     }
 
-    public virtual NoticeSample GetSample()
+    public virtual NoticeSample GetSample() { return RowSample(); }
+
+    protected NoticeSample RowSample()
     {
         return NoticeSampleManager.GetInstance().GetSample(sid);
     }

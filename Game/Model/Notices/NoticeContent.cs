@@ -1,7 +1,6 @@
 // The type-specific part of a notice row (its content column), parsed into
 // an object chosen by the notice type: a list of ids for the types without a
-// content class of their own. The daily pack (31) and bulletin (600) rows
-// keep the plain base, which reads nothing, until their notices read them.
+// content class of their own.
 public class NoticeContent
 {
     public virtual void Parse(string text)
@@ -15,8 +14,8 @@ public class NoticeContent
             case 20: return new ThresholdContent();
             case 30:
             case 300: return new GoodsGroupsContent();
-            case 31:
-            case 600: return new NoticeContent();
+            case 31: return new DailyPackContent();
+            case 600: return new BulletinContent();
             default: return new IdListContent();
         }
     }

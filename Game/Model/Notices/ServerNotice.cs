@@ -27,6 +27,16 @@ public class ServerNotice : Notice
         timeSpec = new TimeActivitySample();
     }
 
+    // Gives the notice's sample its name and type and keeps it as the
+    // table's sample of the sid.
+    protected void RegisterSample(string name, int type)
+    {
+        NoticeSample s = GetSample();
+        s.name = name;
+        s.noticeType = type;
+        NoticeSampleManager.GetInstance().PutSample(sid, s);
+    }
+
     public static ServerNotice CreateByKind(string kind, int sid)
     {
         if (kinds == null)
@@ -202,6 +212,57 @@ public class ServerNotice : Notice
     }
 
     public static PrizeSample[] PrizesFromText(string text) { return PrizeSample.ParseList(text); }
+
+    public const string RewardListForm = "list";
+    public const string ExchangeNameText = "|notice_exchange|0|";
+    public const string ExchangeTailText = "|0|0|0|";
+
+    // Each record [limit, costs, reward form, reward] becomes an exchange
+    // row numbered from 1 in record order; all are read before the offers
+    // of an earlier read are replaced.
+    public void ReadExchangeOffers(ErlTerm list)
+    {
+        ErlTerm[] records = ReplyTerms.Elements(list, "exchange offers");
+        List<ExchangeSample> read = new List<ExchangeSample>();
+        for (int i = 0; i < records.Length; i++)
+        {
+            ErlTerm[] r = ReplyTerms.Tuple(records[i], 4, "exchange offer");
+            string cost = JoinAwardTexts(new ErlArray(ReplyTerms.Elements(r[1], "exchange costs")));
+            string reward;
+            if (r[2].GetValueText() == RewardListForm)
+            {
+                ErlArray awards = r[3] as ErlArray;
+                if (awards == null) throw new ReplyFormatException("exchange reward is not a tuple but " + ReplyTerms.Kind(r[3]));
+                reward = JoinAwardTexts(awards);
+            }
+            else reward = GetConfiguredAwardText(r[3]);
+            string[] parts = reward.Split(AwardSeparator)[0].Split(',');
+            if (parts.Length < 3) throw new ReplyFormatException("exchange reward needs type, sid and count: " + reward);
+            string limit = r[0].GetValueText();
+            foreach (string t in new[] { cost, limit, parts[1], parts[2] })
+                if (t.IndexOf(ConfigManagerBase.FieldSeparator) >= 0 || t.IndexOf('*') >= 0)
+                    throw new ReplyFormatException("exchange offer text holds a separator: " + t);
+            string row = (i + 1) + ExchangeNameText + AwardKindWords.ReplaceAwardKindWords(parts[0]) + "|" + parts[1] + "|" + parts[2] + "|"
+                + limit + ExchangeTailText + AwardKindWords.ReplaceAwardKindWords(cost).Replace(',', '*');
+            ExchangeSample x = new ExchangeSample();
+            try
+            {
+                x.Parse(i + 1, row);
+            }
+            catch (ConfigException e)
+            {
+                throw new ReplyFormatException("exchange offer " + (i + 1) + " of notice " + sid + ": " + e.Message);
+            }
+            read.Add(x);
+        }
+        exchangeOffers = read;
+    }
+
+    public static string GetConfiguredAwardText(ErlTerm id)
+    {
+        if (!(id is ErlInt || id is ErlByte)) throw new ReplyFormatException("award id is not a number but " + ReplyTerms.Kind(id));
+        return AwardTextSampleManager.GetInstance().GetAwardText(GameUtil.ParseInt(id.GetValueText()));
+    }
 }
 
 public class NoticeIntPair
@@ -210,13 +271,114 @@ public class NoticeIntPair
     public int second;
 }
 
-// A notice that sends the player to a window; its goods come with the record.
+// A notice that sends the player to a window; its goods come with the record
+// and become rows of the goods table, found and shown like configured goods.
 public class LinkServerNotice : ServerNotice
 {
+    public const string OtherItemName = "?";
+    public const string NoticeNameText = "|notice_goods|0|";
+    public const string NoticeMiddleText = "|0|0|30|";
+    public const string NoticeEndText = "|0";
+
     public string body;
     public int linkId = 1021;
 
     public LinkServerNotice(int sid) : base(sid) { }
+
+    public static string GetItemName(int sid, int type)
+    {
+        switch (type)
+        {
+            case 3: return PropSampleManager.GetInstance().GetSample(sid).name;
+            case 4: return EquipSampleManager.GetInstance().GetSample(sid).name;
+            case 5: return CardSampleManager.GetInstance().GetSample(sid).name;
+        }
+        return OtherItemName;
+    }
+
+    // The goods, each offered in the shop its element 2 names.
+    public void AddServerGoods(ErlTerm list)
+    {
+        foreach (KeyValuePair<GoodsSample, int> g in ReadGoods(list))
+        {
+            StoreGoods(g.Key);
+            ShopManager.GetInstance().AddGoods(g.Value, g.Key.sid);
+        }
+    }
+
+    // The goods and the notice's own row listing them as one goods group
+    // keyed by the notice's sid.
+    public void ReadGoodsNotice(ErlTerm list, int noticeSid, string value)
+    {
+        if (value.IndexOf(ConfigManagerBase.FieldSeparator) >= 0)
+            throw new ReplyFormatException("server notice text holds the column separator: " + value);
+        List<KeyValuePair<GoodsSample, int>> goods = ReadGoods(list);
+        StringBuilder ids = new StringBuilder(noticeSid.ToString());
+        foreach (KeyValuePair<GoodsSample, int> g in goods) ids.Append(',').Append(g.Key.sid);
+        string row = noticeSid + NoticeNameText + noticeSid + "|" + value + NoticeMiddleText + ids + NoticeEndText;
+        NoticeSample own = new NoticeSample();
+        try
+        {
+            own.Parse(noticeSid, row);
+        }
+        catch (ConfigException e)
+        {
+            throw new ReplyFormatException("server notice " + noticeSid + ": " + e.Message);
+        }
+        foreach (KeyValuePair<GoodsSample, int> g in goods) StoreGoods(g.Key);
+        ownSample = own;
+        NoticeSampleManager.GetInstance().PutSample(noticeSid, own);
+    }
+
+    private static void StoreGoods(GoodsSample g)
+    {
+        GoodsSampleManager.GetInstance().PutSample(g.sid, g);
+    }
+
+    // Every record parsed into its goods sample, with its shop kind, before
+    // anything is stored.
+    private static List<KeyValuePair<GoodsSample, int>> ReadGoods(ErlTerm list)
+    {
+        List<KeyValuePair<GoodsSample, int>> read = new List<KeyValuePair<GoodsSample, int>>();
+        ErlTerm[] records = ReplyTerms.Elements(list, "server goods");
+        for (int i = 0; i < records.Length; i++)
+        {
+            ErlTerm[] r = ReplyTerms.Tuple(records[i], 18, "server goods");
+            if (!(r[0] is ErlInt || r[0] is ErlByte)) throw new ReplyFormatException("goods id is not a number but " + ReplyTerms.Kind(r[0]));
+            int id = GameUtil.ParseInt(r[0].GetValueText());
+            string[] t = new string[18];
+            for (int k = 2; k < 18; k++)
+            {
+                t[k] = r[k].GetValueText();
+                if (t[k].IndexOf(ConfigManagerBase.FieldSeparator) >= 0 || (k >= 16 && t[k].IndexOf(',') >= 0))
+                    throw new ReplyFormatException("server goods " + id + " text holds a separator: " + t[k]);
+            }
+            PrizeSample prize = PrizeSample.ConstructFromText(t[4] + "," + t[5] + "," + t[6], ',');
+            string[] f = new string[GoodsSample.DataFields + 1];
+            f[0] = id.ToString();
+            f[1] = GetItemName(GameUtil.ParseInt(t[5]), prize.type);
+            f[2] = t[2];
+            f[3] = prize.GetIconId().ToString();
+            f[4] = prize.type.ToString();
+            f[5] = t[5];
+            f[6] = t[6];
+            for (int k = 7; k <= 15; k++) f[k] = t[k];
+            f[16] = i + "," + t[16] + "," + t[17];
+            for (int k = 17; k < f.Length; k++) f[k] = "";
+            if (f[1].IndexOf(ConfigManagerBase.FieldSeparator) >= 0) f[1] = OtherItemName;
+            GoodsSample g = new GoodsSample();
+            try
+            {
+                g.Parse(id, string.Join("|", f));
+            }
+            catch (ConfigException e)
+            {
+                throw new ReplyFormatException("server goods " + id + ": " + e.Message);
+            }
+            read.Add(new KeyValuePair<GoodsSample, int>(g, GameUtil.ParseInt(t[2])));
+        }
+        return read;
+    }
 }
 
 public class InfoServerNotice : ServerNotice
@@ -292,21 +454,4 @@ public class RewardTableNotice : ServerNotice
         groupNames = names;
         return this;
     }
-}
-
-// The daily pack, lucky-draw and award-row notices read their records
-// themselves; until then they behave as plain server notices.
-public class DailyPackNotice : ServerNotice
-{
-    public DailyPackNotice(int sid) : base(sid) { }
-}
-
-public class LuckyDrawNotice : ServerNotice
-{
-    public LuckyDrawNotice(int sid) : base(sid) { }
-}
-
-public class AwardRowsNotice : ServerNotice
-{
-    public AwardRowsNotice(int sid) : base(sid) { }
 }

@@ -11,8 +11,8 @@ public class BroadcastPushPort : PortBase
         string text = v.GetValueText();
         ChatManager chat = ChatManager.GetInstance();
         chat.AddChat(ConfigMarkers.None, TextTableManager.GetInstance().GetText(ProtocolLiterals.BroadcastSenderTextId), 0, 5, 2,
-            GameUtil.GetServerTimeSeconds(), 1, 0, text, 0, "", "", 0, null);
-        chat.UpdateUnread();
+            GameUtil.GetServerTimeSeconds(), 1, 0, text, null, "", "", 0, null);
+        chat.CountNewMessage();
         RadioManager.GetInstance().AddText(BroadcastQueue, text);
     }
 }

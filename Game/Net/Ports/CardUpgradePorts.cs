@@ -424,7 +424,7 @@ public class CardSurmountPort : PortBase
             {
                 UpgradeReplies.Show(ProtocolLiterals.SurmountATextId);
                 intensify.Reset();
-                intensify.OpenIntensifyWindow(3, 0);
+                intensify.OpenIntensifyWindow(3, null);
             }
         }
     }

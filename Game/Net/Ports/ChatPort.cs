@@ -47,7 +47,7 @@ public class ChatPort : PortBase
         string text2 = s[0].GetValueText(), text3 = s[1].GetValueText();
         int valueE = PushValues.Int(s[2]);
         int kind = 1;
-        object content = null;
+        ErlArray content = null;
         string extra = null;
         ErlArray attachment = m[8] as ErlArray;
         if (attachment != null && attachment.value != null && attachment.value.Length >= 2)
@@ -57,7 +57,7 @@ public class ChatPort : PortBase
             {
                 PushValues.Tuple(attachment.value[1], 1, "chat attachment");
                 kind = name == ProtocolLiterals.AwardCardName ? 3 : 2;
-                content = attachment.value[1];
+                content = attachment.value[1] as ErlArray;
             }
             else if (name == ProtocolLiterals.ChatExtraKind)
             {
@@ -73,7 +73,7 @@ public class ChatPort : PortBase
         {
             ChatManager chat = ChatManager.GetInstance();
             chat.AddChat(id, sender, a, c, b, time, kind, d, text, content, text2, text3, valueE, extra);
-            chat.RefreshViews();
+            chat.CountNewMessage();
         };
     }
 }

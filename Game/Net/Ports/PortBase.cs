@@ -20,17 +20,27 @@ public class PortBase
         waitMask = true;
     }
 
+    // Before a server is chosen a request goes nowhere: it is logged and
+    // dropped.
     public void Send(ErlKVMessage message)
     {
+        Json_ServerInfo server = ChosenServer();
+        if (server == null) return;
         if (waitMask) MaskWindow.ShowWaiting();
-        Json_ServerInfo server = ServerInfoManager.GetInstance().currentServer;
         ConnectManager.get_Instance().Send(server.host, server.port, message, OnReply, null);
     }
 
     public void SendWithoutReply(ErlKVMessage message)
     {
+        Json_ServerInfo server = ChosenServer();
+        if (server != null) ConnectManager.get_Instance().Send(server.host, server.port, message, null, null);
+    }
+
+    private Json_ServerInfo ChosenServer()
+    {
         Json_ServerInfo server = ServerInfoManager.GetInstance().currentServer;
-        ConnectManager.get_Instance().Send(server.host, server.port, message, null, null);
+        if (server == null) EngineLog.LogWarning(GetType().Name + ": no server chosen, request not sent");
+        return server;
     }
 
     public void OnReply(Connect connection, ErlKVMessage message)

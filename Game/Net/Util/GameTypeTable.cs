@@ -15,6 +15,7 @@ public static class GameTypeTable
         TypeFactory.Register<TimedItemKinds>();
         TypeFactory.Register<GrowUpAwardManager>();
         TypeFactory.Register<PvpInfoManager>();
+        TypeFactory.Register<HeroRoadManager>();
         TypeFactory.Register<TalkManager>();
         TypeFactory.Register<CardManager>();
         TypeFactory.Register<SkillManager>();
@@ -36,8 +37,16 @@ public static class GameTypeTable
         TypeFactory.Register<BattleUnitFactory>();
         TypeFactory.Register<ArenaManager>();
         TypeFactory.Register<LevelRangeSampleManager>();
+        TypeFactory.Register<CardTrainingTable>();
         TypeFactory.Register<EffectManager>();
         TypeFactory.Register<IntensifyManager>();
+        TypeFactory.Register<LuckyDrawManager>();
+        TypeFactory.Register<ProgressEventManager>();
+        TypeFactory.Register<RankManager>();
+        TypeFactory.Register<EquipIntensifyManager>();
+        TypeFactory.Register<CardTrainingManager>();
+        TypeFactory.Register<CardPropExchangeManager>();
+        TypeFactory.Register<EquipPropExchangeManager>();
         TypeFactory.Register<NoticeManager>();
         TypeFactory.Register<BeastEvolveManager>();
         TypeFactory.Register<TimeActivityManager>();
@@ -192,11 +201,18 @@ public static class GameTypeTable
         TypeFactory.Register<LadderBuyTimesPort>();
         TypeFactory.Register<LadderCountPort>();
         TypeFactory.Register<LadderPlayerDetailPort>();
+        TypeFactory.Register<PvpInfoPort>();
+        TypeFactory.Register<PvpFightPort>();
+        TypeFactory.Register<PvpResultPort>();
         TypeFactory.Register<PlayerQueryPort>();
         TypeFactory.Register<ArenaPlayerInfoPort>();
         TypeFactory.Register<ChatSendPort>();
         TypeFactory.Register<TimeActivityListPort>();
         TypeFactory.Register<HappySundayInfoPort>();
         TypeFactory.Register<HappySundayClaimPort>();
+        TypeFactory.Register<ProgressEventPort>();
+        TypeFactory.Register<RankListPort>();
+        TypeFactory.Register<PvpRankPort>();
+        TypeFactory.Register<HeroRoadPort>();
     }
 }

@@ -1,6 +1,7 @@
 using System.Collections.Generic;
 using System.IO;
 using NUnit.Framework;
+using static ModelWorld;
 
 [TestFixture]
 public class ChatManagerTests
@@ -11,7 +12,9 @@ public class ChatManagerTests
     [SetUp]
     public void SetUp()
     {
-        TestWorld.Reset();
+        ConfigFixture.Reset();
+        ConfigFixture.CopyGenerated(TextTableManager.TableName);
+        ConfigFixture.Write(LevelExpSampleManager.TableName, "3|10,100,300");
         folder = Path.Combine(Path.GetTempPath(), "chattest-" + System.Guid.NewGuid().ToString("N"), "local");
         GameUtil.LocalDataFolder = folder;
         PlayerManager.GetInstance().player.id = "p_1-A";
@@ -24,6 +27,7 @@ public class ChatManagerTests
         GameUtil.LocalDataFolder = "";
         string root = Path.GetDirectoryName(folder);
         if (Directory.Exists(root)) Directory.Delete(root, true);
+        ConfigFixture.Cleanup();
     }
 
     private Chat Add(int n, int channel)
@@ -31,17 +35,19 @@ public class ChatManagerTests
         return m.AddChat("s" + n, "S", 0, channel, 1, n, 1, 0, "text " + n, null, "", "", 0, null);
     }
 
+    private static string T(string id) { return TextTableManager.GetInstance().GetText(id); }
+
     [Test]
     public void ChannelsKeepTheLatestMessages()
     {
         for (int i = 0; i < 160; i++) Add(i, i % 2 == 0 ? 1 : (i % 4 == 1 ? 2 : 5));
         Assert.AreEqual(150, m.chats.Count);
-        Assert.AreEqual("s10", m.chats[0].senderId, "the oldest are dropped");
+        Assert.AreEqual("s10", m.chats[0].senderUid, "the oldest are dropped");
         List<Chat> world = m.GetWorldChats();
         Assert.AreEqual(50, world.Count);
-        Assert.AreEqual("s159", world[49].senderId);
+        Assert.AreEqual("s159", world[49].senderUid);
         Assert.AreEqual(37, m.GetGuildChats().Count);
-        Assert.IsTrue(m.GetGuildChats().TrueForAll(c => c.valueC == 2));
+        Assert.IsTrue(m.GetGuildChats().TrueForAll(c => c.channel == 2));
         Assert.IsEmpty(m.GetPrivateChats());
 
         Chat c3 = m.chats[3];
@@ -55,21 +61,96 @@ public class ChatManagerTests
     }
 
     [Test]
+    public void CountsViewsAndTheBadge()
+    {
+        ChatViewWindow main = new ChatViewWindow(), list = new ChatViewWindow();
+        WindowManager.get_Instance().mainChatView = main;
+        WindowManager.get_Instance().chatListView = list;
+        Chat seen = null;
+        m.onChatAdded = c => seen = c;
+        try
+        {
+            Chat a = Add(1, 1);
+            Assert.AreSame(a, seen);
+            Assert.AreEqual(new[] { 1, 1 }, new[] { main.refreshes, list.refreshes });
+            Assert.AreEqual(new[] { 1, 2, 1 }, new[] { m.CountNewMessage(), m.CountNewMessage(), m.GetNewMessageState() });
+            m.SetChatViewOpen(true);
+            Assert.AreEqual(new[] { 0, 0, 0 }, new[] { m.CountNewMessage(), m.CountNewMessage(), m.newCount });
+            Add(2, 3);
+            Assert.AreEqual(new[] { 1, 2 }, new[] { m.privateUnread, m.GetNewMessageState() });
+            m.privateUnread = -1;
+            Add(3, 3);
+            Assert.AreEqual(-1, m.privateUnread, "-1 stops the count");
+        }
+        finally
+        {
+            WindowManager.get_Instance().mainChatView = null;
+            WindowManager.get_Instance().chatListView = null;
+        }
+    }
+
+    [Test]
+    public void LinesShowTimeSenderPostAndBadge()
+    {
+        int at = (int)TimeKit.ToSeconds(new System.DateTime(2024, 3, 5, 9, 5, 0));
+        Chat world = m.AddChat("u1", "Ann", 0, 1, 1, at, 1, 0, "hi", null, "", "", 0, null);
+        string time = m.openMarkText + "09:05" + m.closeMarkText;
+        string name = "[url=player:u1]Ann[/url]";
+        Assert.AreEqual(m.GetChannelTag(1) + m.WrapInChannelColor(1, name + ": hi" + time), m.FormatChatLine(world), "no badge at VIP level 0");
+        Chat guild = m.AddChat("u1", "Ann", 150, 2, 1, at, 1, 1, "hey", null, "", "", 0, null);
+        string badge = GameColors.TagGold + m.openMarkText + "VIP2" + m.closeMarkText + "[-]";
+        string post = m.openMarkText + T(KindLabel.Post1TextId) + m.closeMarkText;
+        Assert.AreEqual(m.GetChannelTag(2) + m.WrapInChannelColor(2, name + post + badge + ": hey" + time), m.FormatChatLine(guild));
+        Chat system = m.AddChat("u0", "Sys", 0, 5, 2, at, 1, 0, "restart", null, "", "", 0, null);
+        Assert.AreEqual(m.GetChannelTag(5) + "restart" + time, m.FormatChatLine(system));
+        Assert.AreEqual(m.WrapInChannelColor(1, name + ": hi" + ModelTexts.ChatTimeColourTag + time + "[-]"), m.FormatChatLineCompact(world));
+        Assert.AreEqual(new[] { "", "x" }, new[] { m.GetChannelTag(6), m.WrapInChannelColor(0, "x") });
+
+        Chat toMe = m.AddChat("u2", "Bo", 150, 3, 1, at, 1, 0, "psst", null, "p_1-A", "Me", 0, null);
+        Assert.AreEqual(m.GetChannelTag(3) + m.WrapInChannelColor(3, "[url=player:u2]Bo[/url]" + badge + T(ModelTexts.ChatReceivedTextId) + ": psst" + time),
+            m.FormatChatLine(toMe));
+        Chat toOther = m.AddChat("p_1-A", "Me", 0, 3, 1, at, 1, 0, "yo", null, "u3", "Cy", 150, null);
+        Assert.AreEqual(m.GetChannelTag(3) + m.WrapInChannelColor(3, T(ModelTexts.ChatSentToTextId) + "[url=player:u3]Cy[/url]" + badge
+            + T(ModelTexts.ChatSentToCloseTextId) + ": yo" + time), m.FormatChatLine(toOther), "the other party's link and badge");
+        Assert.AreEqual(new[] { m.FormatChatLine(toMe), m.FormatChatLine(toOther) }, m.GetPrivateLines().ToArray(), "private lines are kept formatted");
+
+        Chat special = m.AddChat("u4", "Dee", 0, 1, 3, at, 1, 0, null, null, "", "", 0, null);
+        StringAssert.Contains("[url=name:Dee]Dee[/url]: " + T(ModelTexts.ChatEmptyContentTextId), m.FormatChatLineCompact(special));
+        Chat other = m.AddChat("u4", "Dee", 0, 1, 1, at, 9, 0, "?", null, "", "", 0, null);
+        Assert.AreEqual(ModelTexts.ChatOtherKindText, m.FormatChatLine(other));
+    }
+
+    [Test]
+    public void SharedEquipmentLinksCarryTheMessageIndex()
+    {
+        Write(null, new[] { EquipRow(2001, 1, null, null, null) }, null, null);
+        ConfigFixture.Write(LevelExpSampleManager.TableName, Curves + "\n3|10,100,300");
+        Add(0, 1);
+        Chat c = m.AddChat("u1", "Ann", 0, 1, 1, 0, 2, 0, null, A(S("e1"), N(2001), S("0"), N(0), N(0)), "", "", 0, null);
+        int quality = EquipSampleManager.GetInstance().GetSample(2001).quality;
+        StringAssert.Contains("[url=equip:1]" + QualityManager.GetQualityColorTag2(quality) + m.openMarkText + "E2001" + m.closeMarkText + "[/url]", m.FormatChatLine(c));
+        StringAssert.StartsWith(T(ModelTexts.ChatEquipLabelTextId), m.FormatChatLine(c).Substring(m.FormatChatLine(c).IndexOf(": ") + 2));
+        Chat bad = m.AddChat("u1", "Ann", 0, 3, 1, 0, 3, 0, null, A(S("c1")), "u2", "Bo", 0, null);
+        Assert.AreEqual(3, m.chats.Count, "a shared card that does not read shows no link and keeps the message");
+        StringAssert.DoesNotContain("[url=card:", m.FormatChatLine(bad));
+    }
+
+    [Test]
     public void PrivateLinesSurviveAndShrinkWithoutStaleText()
     {
-        m.AddPrivateLine("first line, rather long");
-        m.AddPrivateLine("");
-        m.AddPrivateLine("second");
+        Add(1, 3);
+        Add(2, 3);
         string path = ChatManager.GetPrivateFilePath();
         Assert.AreEqual(Path.Combine(folder, ChatManager.PrivateFilePrefix + "p_1-A"), path);
-        Assert.AreEqual("first line, rather long\nsecond", File.ReadAllText(path));
+        string two = string.Join("\n", m.privateLines.ToArray());
+        Assert.AreEqual(two, File.ReadAllText(path));
 
         ChatManager fresh = new ChatManager();
-        CollectionAssert.AreEqual(new[] { "first line, rather long", "second" }, fresh.GetPrivateLines());
+        CollectionAssert.AreEqual(m.privateLines, fresh.GetPrivateLines());
 
-        fresh.privateLines = new List<string> { "x" };
+        fresh.privateLines = new List<string> { "x", "" };
         fresh.SavePrivateLines();
-        CollectionAssert.AreEqual(new[] { "x" }, new ChatManager().GetPrivateLines());
+        CollectionAssert.AreEqual(new[] { "x" }, new ChatManager().GetPrivateLines(), "empty lines are not stored");
         CollectionAssert.AreEqual(new[] { path }, Directory.GetFiles(folder), "no temporary file is left");
     }
 
@@ -82,8 +163,8 @@ public class ChatManagerTests
     {
         PlayerManager.GetInstance().player.id = uid;
         Assert.IsNull(ChatManager.GetPrivateFilePath());
-        m.AddPrivateLine("hello");
+        Add(1, 3);
         Assert.IsFalse(Directory.Exists(Path.GetDirectoryName(folder)) && Directory.GetFiles(Path.GetDirectoryName(folder), "*", SearchOption.AllDirectories).Length > 0);
-        CollectionAssert.AreEqual(new[] { "hello" }, m.GetPrivateLines(), "the lines are still kept in memory");
+        Assert.AreEqual(1, m.GetPrivateLines().Count, "the lines are still kept in memory");
     }
 }

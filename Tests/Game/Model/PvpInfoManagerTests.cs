@@ -127,4 +127,70 @@ public class PvpInfoManagerTests
         Assert.AreEqual(4, m.GetDisplayStage());
         Assert.AreEqual("", PvpOppInfo.Contestant("u", "", ProtocolLiterals.PvpNamePlaceholder, 0, 0, 0, 0, 0, 0, 0, "", null, 0, 0, 0).name);
     }
+
+    private static string Contestant(string uid)
+    {
+        return "{\"" + uid + "\", \"N" + uid + "\", \"t\", 10, 0, 0, {0, {}, []}, 0, 0, 0, 0}";
+    }
+
+    [Test]
+    public void TheCupIsReadChallengedAndEndedOverTheServer()
+    {
+        string steps =
+            "{request, 'PvpInfoCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}, {'ListKey', {" + (Now + 600) + ", \"sign_up\", 1, [" + Contestant("u0") + ", " + Contestant("u1") + "]}}]}.\n" +
+            "{expect_exact, 'PvpFightCommand', [{'PvpModeKey', 3}, {'KindKey', 1}, {'PvpStageKey', 0}]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
+            "{expect_exact, 'PvpFightCommand', [{'PvpModeKey', 3}, {'KindKey', 2}, {'PvpStageKey', 0}]}.\n" +
+            "{reply, [{'CommonReplyKey', \"no_tickets\"}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            GameUtil.SetServerTime(Now * 1000L + 1000, Now);
+            PvpInfoManager m = PvpInfoManager.GetInstance();
+            Player p = PlayerManager.GetInstance().player;
+            p.stamina = 10;
+            p.resource3 = 10;
+            bool read = false;
+            m.RequestCupInfoThen(delegate { read = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return read; }), "cup info");
+            Assert.AreEqual(new object[] { 2, "Nu1", 1, true }, new object[] { m.cupInfo.contestants.Length, m.cupInfo.contestants[1].name, m.stage, m.timer != null });
+            int calls = 0;
+            m.RequestCupInfoThen(delegate { calls++; });
+            Assert.AreEqual(1, calls, "while the cup runs nothing is asked");
+
+            m.UpdateOpponentIndex();
+            m.Challenge(1);
+            Assert.IsTrue(net.PumpUntil(delegate { return p.stamina == 8; }), "a type-1 challenge costs two stamina");
+            m.Challenge(2);
+            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<MessageWindow>() != null; }), "a refusal shows the server's text");
+            Assert.AreEqual(10, p.resource3, "a refused challenge costs nothing");
+            m.Challenge(5);
+        });
+    }
+
+    [Test]
+    public void ABattleEndClosesOrContinuesTheCup()
+    {
+        PvpInfoManager m = PvpInfoManager.GetInstance();
+        m.SetCupInfo(Now + 60, ProtocolLiterals.PvpSignUpState, 2, Table(0, 0));
+        m.stage = 3;
+        m.OnBattleEnd(false);
+        PvpResultWindow result = WindowManager.get_Instance().FindWindow<PvpResultWindow>();
+        Assert.AreEqual(new object[] { false, null, 0 }, new object[] { result.won, m.cupInfo, m.stage });
+        m.SetCupInfo(Now + 60, ProtocolLiterals.PvpSignUpState, 2, Table(0, 0));
+        m.MarkLeaving();
+        SceneLoader.lastScene = -1;
+        m.OnBattleEnd(true);
+        Assert.AreEqual(new object[] { SceneLoader.MainScene, null, false }, new object[] { SceneLoader.lastScene, m.cupInfo, m.leaving });
+        m.Challenge(1);
+        Assert.IsNull(m.currentOpponent, "without a cup there is no one to challenge");
+
+        m.SetCupInfo(Now + 60, ProtocolLiterals.PvpSignUpState, 2, Table(0, 0));
+        m.OpenStateWindow();
+        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<PvpSignUpWindow>());
+        m.OpenCupWindow("arg");
+        Assert.AreEqual("arg", WindowManager.get_Instance().FindWindow<PvpCupWindow>().argument);
+        m.OnCupInfoRefreshed(true);
+        Assert.AreEqual(1, WindowManager.get_Instance().FindWindow<PvpCupWindow>().refreshes);
+    }
 }

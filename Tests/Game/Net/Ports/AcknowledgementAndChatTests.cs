@@ -6,8 +6,16 @@ using static ModelWorld;
 [TestFixture]
 public class AcknowledgementAndChatTests
 {
+    // Private chat lines show the VIP level, read on the generated curve.
     [SetUp]
-    public void SetUp() { TestWorld.Reset(); }
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.CopyGenerated(LevelExpSampleManager.TableName);
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
 
     private static T Port<T>() where T : PortBase, new() { return PortRegistry.get_Instance().GetPort<T>(); }
 
@@ -65,11 +73,11 @@ public class AcknowledgementAndChatTests
             Chat("c", S("x"), A(S("unknown"), S("y"))),
             Chat("d", new ErlNil(), new ErlAtom("none")))));
         List<Chat> chats = ChatManager.GetInstance().chats;
-        Assert.AreEqual(new[] { "d", "c", "b", "a" }, chats.ConvertAll(c => c.senderId).ToArray());
-        Assert.AreEqual(new object[] { 3, card, 1, 3, 2, 300 }, new object[] { chats[3].attachKind, chats[3].attachment, chats[3].valueA, chats[3].valueC, chats[3].valueB, chats[3].time });
-        Assert.AreEqual(new object[] { 4, "more", null }, new object[] { chats[2].attachKind, chats[2].extraText, chats[2].text });
-        Assert.AreEqual(new object[] { 1, null, null }, new object[] { chats[1].attachKind, chats[1].attachment, chats[0].text });
-        Assert.AreEqual(new object[] { "t2", 5 }, new object[] { chats[0].text2, chats[0].valueE });
+        Assert.AreEqual(new[] { "d", "c", "b", "a" }, chats.ConvertAll(c => c.senderUid).ToArray());
+        Assert.AreEqual(new object[] { 3, card, 1, 3, 2, 300 }, new object[] { chats[3].kind, chats[3].attachment, chats[3].senderVipExp, chats[3].channel, chats[3].senderType, chats[3].sendTime });
+        Assert.AreEqual(new object[] { 4, "more", null }, new object[] { chats[2].kind, chats[2].attachmentText, chats[2].content });
+        Assert.AreEqual(new object[] { 1, null, null }, new object[] { chats[1].kind, chats[1].attachment, chats[0].content });
+        Assert.AreEqual(new object[] { "t2", 5 }, new object[] { chats[0].targetUid, chats[0].targetVipExp });
         Assert.Throws<ReplyFormatException>(delegate
         {
             new ChatPort().ReadReply(PortSession.Reply(ProtocolLiterals.ChatListKey, A(Chat("e", S("ok"), N(0)), A(A(S("f")), A(S("t"), S("t"), N(1))))));
@@ -103,7 +111,7 @@ public class AcknowledgementAndChatTests
             Port<ChatPort>().Access(delegate { got.Add("chat"); });
             Assert.IsTrue(net.PumpUntil(delegate { return ChatManager.GetInstance().chats.Count == 1; }), "chat push");
             CollectionAssert.AreEqual(new[] { "a", "n77", "p-1", "chat" }, got);
-            Assert.AreEqual(new object[] { "Pat", "pushed", 1 }, new object[] { ChatManager.GetInstance().chats[0].senderName, ChatManager.GetInstance().chats[0].text, ChatManager.GetInstance().chats[0].attachKind });
+            Assert.AreEqual(new object[] { "Pat", "pushed", 1 }, new object[] { ChatManager.GetInstance().chats[0].senderName, ChatManager.GetInstance().chats[0].content, ChatManager.GetInstance().chats[0].kind });
             CollectionAssert.IsEmpty(PortSession.Windows(), "the exhausted text shows nothing");
         });
     }

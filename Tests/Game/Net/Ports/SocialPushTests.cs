@@ -116,7 +116,7 @@ public class SocialPushTests
             GuildManager.GetInstance().guild = new Guild();
             Assert.IsTrue(net.PumpUntil(delegate { return GuildManager.GetInstance().guild.messages.Count == 1; }), "guild push");
             Chat c = ChatManager.GetInstance().chats[0];
-            Assert.AreEqual(new object[] { ConfigMarkers.None, "server restarts at noon", 5, 2, 1 }, new object[] { c.senderId, c.text, c.valueC, c.valueB, c.attachKind });
+            Assert.AreEqual(new object[] { ConfigMarkers.None, "server restarts at noon", 5, 2, 1 }, new object[] { c.senderUid, c.content, c.channel, c.senderType, c.kind });
             CollectionAssert.AreEqual(new[] { "server restarts at noon" }, RadioManager.GetInstance().GetQueue(0));
             Assert.AreEqual(2, FriendsShareManager.GetInstance().GetFourValueFeed().Length);
             Mail mail = MailManager.GetInstance().mails[0];

@@ -1,0 +1,51 @@
+// A battle visual that flashes: a moment after it is started, two value
+// tweens run on the visual's game object, a short one and a longer one, each
+// driving its own update method. A visual that is not active does not flash.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class FlashBehaviour : MonoBehaviour
+{
+    public const float Delay = 0.1f;
+    public const float FirstTime = 0.2f;
+    public const float SecondTime = 0.4f;
+
+    public Behaviour visual;
+    public float firstValue;
+    public float secondValue;
+
+    public IEnumerator Flash()
+    {
+        return FlashSteps(visual != null && visual.enabled, StartTweens);
+    }
+
+    // The routine without the engine: wait, then start the tweens.
+    public static IEnumerator FlashSteps(bool active, Action startTweens)
+    {
+        if (!active) yield break;
+        yield return new WaitForSeconds(Delay);
+        startTweens();
+    }
+
+    private void StartTweens() { StartTweens(visual.gameObject); }
+
+    // Both tweens report to the visual's object through its update methods.
+    public static void StartTweens(object target)
+    {
+        MotionTween.ValueTo(target, Tween(FirstTime, FirstUpdate));
+        MotionTween.ValueTo(target, Tween(SecondTime, SecondUpdate));
+    }
+
+    public const string FirstUpdate = "OnFirstUpdate";
+    public const string SecondUpdate = "OnSecondUpdate";
+
+    public static Dictionary<string, object> Tween(float time, string update)
+    {
+        return MotionTween.Hash(MotionTween.Start, 0f, MotionTween.End, 1f, MotionTween.Duration, time, MotionTween.Update, update);
+    }
+
+    public void OnFirstUpdate(float v) { firstValue = v; }
+    public void OnSecondUpdate(float v) { secondValue = v; }
+}
