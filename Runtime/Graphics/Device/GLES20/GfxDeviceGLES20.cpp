@@ -132,8 +132,12 @@ void GfxDeviceGLES20::BeforePluginEvent()
 
 void GfxDeviceGLES20::BindPendingRenderTarget()
 {
-    if (!m_Targets.BindPending())
-        return;
+    if (m_Targets.BindPending())
+        ApplyTargetRectangles();
+}
+
+void GfxDeviceGLES20::ApplyTargetRectangles()
+{
     m_Cache.SetViewport(m_TargetViewport[0], m_TargetViewport[1], m_TargetViewport[2], m_TargetViewport[3]);
     if (m_TargetScissorSet)
         m_Cache.SetScissorRect(m_TargetScissor[0], m_TargetScissor[1], m_TargetScissor[2], m_TargetScissor[3]);
@@ -162,7 +166,7 @@ void GfxDeviceGLES20::SetViewport(int x, int y, int width, int height)
     m_TargetViewport[1] = y;
     m_TargetViewport[2] = width;
     m_TargetViewport[3] = height;
-    if (m_Targets.IsBound())
+    if (IsRenderTargetBound())
         m_Cache.SetViewport(x, y, width, height);
 }
 
@@ -180,7 +184,7 @@ void GfxDeviceGLES20::Clear(unsigned flags, const float color[4], float depth, i
 {
     BindPendingRenderTarget();
     GLbitfield mask = 0;
-    if ((flags & kGfxClearColor) && m_Targets.RequestedAcceptsColor())
+    if ((flags & kGfxClearColor) && ActiveTargetAcceptsColor())
     {
         if (m_Cache.GetColorMask() != 15)
         {
@@ -251,7 +255,7 @@ void GfxDeviceGLES20::SetScissorRect(int x, int y, int width, int height)
     m_TargetScissor[2] = width;
     m_TargetScissor[3] = height;
     m_TargetScissorSet = true;
-    if (m_Targets.IsBound())
+    if (IsRenderTargetBound())
         m_Cache.SetScissorRect(x, y, width, height);
 }
 
@@ -397,13 +401,18 @@ void GfxDeviceGLES20::SetRenderTargets(int colorCount, RenderSurfaceHandle* colo
     NoteRequestedTarget();
 }
 
-void GfxDeviceGLES20::SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth)
+void GfxDeviceGLES20::StoreBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth)
 {
     m_BackColor = color;
     m_BackDepth = depth;
     SetBackBufferColorSurface(RenderSurfaceHandle{color});
     SetBackBufferDepthSurface(RenderSurfaceHandle{depth});
     ResetViewportToBackBuffer();
+}
+
+void GfxDeviceGLES20::SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth)
+{
+    StoreBackBuffer(color, depth);
     m_Targets.SetDefault(color, depth);
     NoteRequestedTarget();
     BindPendingRenderTarget();

@@ -6,6 +6,7 @@
 #include "Runtime/Graphics/Device/GLES30/DataBufferGLES30.h"
 #include "Runtime/Graphics/Device/GLES30/DynamicGLES3VBO.h"
 #include "Runtime/Graphics/Device/GLES30/GLES3VBO.h"
+#include "Runtime/Graphics/Device/GLES30/RenderSurfacesGLES30.h"
 #include "Runtime/Graphics/Device/GLES30/TransformFeedbackSkinningGLES30.h"
 #include "Runtime/Graphics/Device/GLESCaps.h"
 #include "Runtime/Graphics/Device/GLSL/FixedFunctionProgramCacheGLES.h"
@@ -36,6 +37,16 @@ GfxDeviceGLES30::GfxDeviceGLES30()
     m_Renderer = kGfxRendererOpenGLES30;
     m_FixedFunctionVersion = 300;
     m_UnbindAfterTextureParams = false;
+    // Until the shell hands its surfaces over, the back buffer is the
+    // default framebuffer, described by two surfaces without storage.
+    m_DummyColor = new DummyRenderSurfaceGLES30(true, 0, 0);
+    m_DummyDepth = new DummyRenderSurfaceGLES30(false, 0, 0);
+    m_DummyColor->samples = 1;
+    m_DummyColor->backBuffer = true;
+    m_DummyDepth->backBuffer = true;
+    SetBackBufferColorSurface(HandleOfSurfaceGLES30(m_DummyColor));
+    SetBackBufferDepthSurface(HandleOfSurfaceGLES30(m_DummyDepth));
+    NoteActiveTarget();
 }
 
 GfxDeviceGLES30::~GfxDeviceGLES30()
@@ -43,7 +54,10 @@ GfxDeviceGLES30::~GfxDeviceGLES30()
     ReleaseTransformFeedbackSkinning(false);
     ReleaseFixedFunctionPrograms();
     ReleaseImmediateQuadBuffer();
-    ReleaseTemporaryFramebuffers(false);
+    delete m_FramebufferCache;
+    m_FramebufferCache = nullptr;
+    delete m_DummyColor;
+    delete m_DummyDepth;
     delete m_DynamicVBO;
     // The pooled buffers die with the context's device: a later device must
     // not reuse names from a dead context.
@@ -154,9 +168,9 @@ VBO* GfxDeviceGLES30::CreateVBO()
 void GfxDeviceGLES30::EndFrame()
 {
     // The frame's depth is not needed once it ends.
-    if (GetRenderTargets().IsBound() && GetRenderTargets().GetBoundFramebuffer() == 0)
+    if (m_ActiveFramebuffer == nullptr && GetActiveFramebufferName() == 0)
     {
-        const GLenum depth = GL_DEPTH_ATTACHMENT;
+        const GLenum depth = GL_DEPTH;
         glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
     }
     GfxDeviceGLES20::EndFrame();
@@ -165,6 +179,12 @@ void GfxDeviceGLES30::EndFrame()
 
 void GfxDeviceGLES30::ReloadResources()
 {
+    // The old context's framebuffers and pooled renderbuffers are gone:
+    // forgotten before anything below could be given one of their names.
+    if (m_FramebufferCache != nullptr)
+        m_FramebufferCache->ForgetAll();
+    m_ActiveFramebuffer = nullptr;
+    m_BackBufferFramebuffer = nullptr;
     // Stale wrappers must not be handed to the buffers rebuilding next.
     ReleaseAllDataBuffers();
     ReleaseTransformFeedbackSkinning(true);
@@ -178,7 +198,6 @@ void GfxDeviceGLES30::ReloadResources()
     ReloadResourceKinds(kReloadTextures | kReloadShaders | kReloadRenderTextures);
     GetStateCache().readbackFramebuffer = 0;
     GetStateCache().grabFramebuffer = 0;
-    GetRenderTargets().ForgetAllFramebuffers();
-    ReleaseTemporaryFramebuffers(true);
+    SetBackBuffer(GetBackBufferColor(), GetBackBufferDepth());
     InvalidateState();
 }
