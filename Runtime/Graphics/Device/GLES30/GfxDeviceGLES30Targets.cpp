@@ -407,7 +407,10 @@ void GfxDeviceGLES30::BeginFrame()
 {
     m_InsideFrame = true;
     ResetViewportToBackBuffer();
-    Activate(nullptr);
+    // The shell binds its own framebuffers between frames (resolve,
+    // present): the back buffer is bound again whatever the device knew.
+    if (!Activate(nullptr))
+        BindActive();
     ApplyTargetRectangles();
     if (!GetGraphicsCaps().clearOnFrameStart)
         return;
