@@ -597,9 +597,14 @@ void GfxDeviceGLES20::UploadBuiltinMatrices(const ProgramParameterSet& params)
     const float scale = m_BuiltinValues.GetInstanceScale().w;
     const int type = m_Cache.transformType;
 
+    // A matrix in a uniform block is written at its offset there.
     auto upload = [&](int slot, const Matrix4x4f& m) {
         const int location = slots.matrices[slot].location;
-        if (location >= 0)
+        if (location < 0)
+            return;
+        if (slots.matrices[slot].constantBuffer >= 0)
+            WriteConstantBufferValue(params, slots.matrices[slot].constantBuffer, location, m.GetPtr(), sizeof(float) * 16);
+        else
             glUniformMatrix4fv(location, 1, GL_FALSE, m.GetPtr());
     };
     enum
@@ -630,8 +635,18 @@ void GfxDeviceGLES20::UploadBuiltinMatrices(const ProgramParameterSet& params)
     if (slots.matrices[kNormalMatrix].location >= 0)
     {
         const Matrix4x4f m = ScaledForTransformType(worldView, type, scale);
-        const float normal[9] = {m[0], m[1], m[2], m[4], m[5], m[6], m[8], m[9], m[10]};
-        glUniformMatrix3fv(slots.matrices[kNormalMatrix].location, 1, GL_FALSE, normal);
+        const BuiltinProgramSlots::MatrixSlot& slot = slots.matrices[kNormalMatrix];
+        if (slot.constantBuffer >= 0)
+        {
+            // A block's mat3 keeps each column in a four-float slot.
+            const float columns[12] = {m[0], m[1], m[2], 0.0f, m[4], m[5], m[6], 0.0f, m[8], m[9], m[10], 0.0f};
+            WriteConstantBufferValue(params, slot.constantBuffer, slot.location, columns, sizeof(columns));
+        }
+        else
+        {
+            const float normal[9] = {m[0], m[1], m[2], m[4], m[5], m[6], m[8], m[9], m[10]};
+            glUniformMatrix3fv(slot.location, 1, GL_FALSE, normal);
+        }
     }
 
     for (int unit = 0; unit < 8; ++unit)
@@ -719,6 +734,7 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
             program->ApplyFixedFunctionProgram(m_BuiltinValues, nullptr);
             m_Cache.UseProgram(program->GetGLProgram());
             UploadBuiltinMatrices(program->GetParams());
+            FlushConstantBuffers(program->GetParams());
         }
     }
     else if (m_Cache.boundProgramParams != nullptr)
@@ -729,6 +745,7 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
         const int variant = program->ApplyGLSLProgram(*params, values.empty() ? nullptr : values.data(), values.size(), m_FogParams);
         UploadBuiltinMatrices(*params);
         ApplyMaterialProperties(*program, variant, *params);
+        FlushConstantBuffers(*params);
     }
     // Per-draw properties hold for one draw only.
     m_MaterialProperties.Clear();
@@ -755,8 +772,17 @@ void GfxDeviceGLES20::ApplyMaterialProperties(GlslGpuProgramGLES& program, int v
         }
         int constantBuffer = -1;
         const ValueParameter* param = params.FindValueParam(property.nameID, constantBuffer);
-        if (param == nullptr || constantBuffer >= 0 || param->location < 0)
+        if (param == nullptr || param->location < 0)
             continue;
+        if (constantBuffer >= 0)
+        {
+            const bool matrix = property.rows == 4 && param->rows == 4 && param->cols == 4 && property.cols == 4;
+            const bool vector = property.rows == 1 && param->rows == 1 && param->arraySize <= 1;
+            if (matrix || vector)
+                WriteConstantBufferValue(params, constantBuffer, param->location, value,
+                    sizeof(float) * (matrix ? 16 : std::min<size_t>({property.cols, param->cols, 4})));
+            continue;
+        }
         if (property.rows == 4 && param->rows == 4 && param->cols == 4 && property.cols == 4)
         {
             glUniformMatrix4fv(param->location, 1, GL_FALSE, value);

@@ -232,6 +232,15 @@ public:
     StateCacheGLES20& GetStateCache() { return m_Cache; }
     const StateCacheGLES20& GetStateCache() const { return m_Cache; }
 
+    // Uniform blocks (ES 3.0): a value of constant buffer `constantBuffer`
+    // of `params` at its byte offset, kept until the draw flushes the
+    // program's blocks. ES 2.0 programs have none and ignore this.
+    virtual void WriteConstantBufferValue(const ProgramParameterSet& /*params*/, int /*constantBuffer*/, int /*offset*/,
+        const void* /*data*/, size_t /*bytes*/) {}
+    // Uploads the blocks `params` reads that changed and binds each to its
+    // binding point.
+    virtual void FlushConstantBuffers(const ProgramParameterSet& /*params*/) {}
+
     // Fog mode of the base block; -1 after InvalidateState.
     int GetFogMode() const { return m_FogParams.mode; }
 

@@ -9,7 +9,9 @@
 #include "Runtime/Graphics/Device/GLES30/RenderSurfacesGLES30.h"
 #include "Runtime/Graphics/Device/GLES30/TransformFeedbackSkinningGLES30.h"
 #include "Runtime/Graphics/Device/GLESCaps.h"
+#include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Device/GLSL/FixedFunctionProgramCacheGLES.h"
+#include "Runtime/Graphics/Device/ProgramParameterSet.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Graphics/Device/Textures/TextureUploadGLES.h"
@@ -17,7 +19,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 void RegisterGfxDeviceGLES30()
 {
@@ -54,6 +58,7 @@ GfxDeviceGLES30::~GfxDeviceGLES30()
     ReleaseTransformFeedbackSkinning(false);
     ReleaseFixedFunctionPrograms();
     ReleaseImmediateQuadBuffer();
+    ReleaseConstantBuffers(false);
     delete m_FramebufferCache;
     m_FramebufferCache = nullptr;
     delete m_DummyColor;
@@ -62,6 +67,95 @@ GfxDeviceGLES30::~GfxDeviceGLES30()
     // The pooled buffers die with the context's device: a later device must
     // not reuse names from a dead context.
     ReleaseAllDataBuffers(true);
+}
+
+void GfxDeviceGLES30::CreateConstantBuffer(const char* name, int size)
+{
+    if (name == nullptr || size <= 0)
+        return;
+    ConstantBufferGLES30& block = m_ConstantBuffers[FastPropertyName::Intern(name)];
+    if (size_t(size) > block.data.size())
+    {
+        block.data.resize(size_t(size), 0);
+        block.dirty = true;
+    }
+}
+
+GfxDeviceGLES30::ConstantBufferGLES30& GfxDeviceGLES30::ConstantBufferFor(const ProgramParameterSet& params, int constantBuffer)
+{
+    const ConstantBuffer& declared = params.GetConstantBuffers()[size_t(constantBuffer)];
+    ConstantBufferGLES30& block = m_ConstantBuffers[declared.name];
+    if (size_t(std::max(declared.size, 0)) > block.data.size())
+    {
+        block.data.resize(size_t(declared.size), 0);
+        block.dirty = true;
+    }
+    return block;
+}
+
+void GfxDeviceGLES30::WriteConstantBufferValue(const ProgramParameterSet& params, int constantBuffer, int offset,
+    const void* data, size_t bytes)
+{
+    if (constantBuffer < 0 || size_t(constantBuffer) >= params.GetConstantBuffers().size() || offset < 0 || data == nullptr)
+        return;
+    ConstantBufferGLES30& block = ConstantBufferFor(params, constantBuffer);
+    if (bytes > block.data.size() || size_t(offset) > block.data.size() - bytes)
+        return;
+    uint8_t* at = block.data.data() + offset;
+    if (std::memcmp(at, data, bytes) == 0)
+        return;
+    std::memcpy(at, data, bytes);
+    block.dirty = true;
+}
+
+void GfxDeviceGLES30::FlushConstantBuffers(const ProgramParameterSet& params)
+{
+    const std::vector<ConstantBuffer>& declared = params.GetConstantBuffers();
+    for (size_t i = 0; i < declared.size(); ++i)
+    {
+        if (declared[i].bindIndex < 0)
+            continue;
+        ConstantBufferGLES30& block = ConstantBufferFor(params, int(i));
+        if (block.data.empty())
+            continue;
+        if (block.buffer == 0)
+        {
+            glGenBuffers(1, &block.buffer);
+            block.uploadedSize = 0;
+            block.dirty = true;
+        }
+        if (block.dirty)
+        {
+            glBindBuffer(GL_UNIFORM_BUFFER, block.buffer);
+            if (block.uploadedSize != block.data.size())
+                glBufferData(GL_UNIFORM_BUFFER, GLsizeiptr(block.data.size()), block.data.data(), GL_DYNAMIC_DRAW);
+            else
+                glBufferSubData(GL_UNIFORM_BUFFER, 0, GLsizeiptr(block.data.size()), block.data.data());
+            block.uploadedSize = block.data.size();
+            block.dirty = false;
+        }
+        glBindBufferBase(GL_UNIFORM_BUFFER, GLuint(declared[i].bindIndex), block.buffer);
+    }
+}
+
+const std::vector<uint8_t>* GfxDeviceGLES30::GetConstantBufferData(const char* name) const
+{
+    auto found = m_ConstantBuffers.find(FastPropertyName::Intern(name));
+    return found != m_ConstantBuffers.end() ? &found->second.data : nullptr;
+}
+
+void GfxDeviceGLES30::ReleaseConstantBuffers(bool contextLost)
+{
+    // After a context loss the names are gone; the values stay and are
+    // uploaded into new buffers at the next draw.
+    for (auto& entry : m_ConstantBuffers)
+    {
+        if (!contextLost && entry.second.buffer != 0)
+            glDeleteBuffers(1, &entry.second.buffer);
+        entry.second.buffer = 0;
+        entry.second.uploadedSize = 0;
+        entry.second.dirty = true;
+    }
 }
 
 DynamicVBO* GfxDeviceGLES30::GetDynamicVBO()
@@ -187,6 +281,7 @@ void GfxDeviceGLES30::ReloadResources()
     m_BackBufferFramebuffer = nullptr;
     // Stale wrappers must not be handed to the buffers rebuilding next.
     ReleaseAllDataBuffers();
+    ReleaseConstantBuffers(true);
     ReleaseTransformFeedbackSkinning(true);
     ForgetFixedFunctionPrograms();
     ForgetImmediateQuadBuffer();

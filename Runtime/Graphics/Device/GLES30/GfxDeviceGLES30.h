@@ -8,6 +8,7 @@
 
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 
+#include <map>
 #include <vector>
 
 class DataBufferGLES30;
@@ -38,6 +39,16 @@ public:
     void DeleteTexture(int textureID) override;
     int GetDefaultRenderTextureFormat() const override { return 0; }
     int GetDefaultHDRRenderTextureFormat() const override { return 2; }
+
+    // Uniform blocks by name, shared by every program that declares one;
+    // a later, larger declaration grows the block.
+    void CreateConstantBuffer(const char* name, int size) override;
+    // Values past the block's size are refused (nothing written).
+    void WriteConstantBufferValue(const ProgramParameterSet& params, int constantBuffer, int offset, const void* data,
+        size_t bytes) override;
+    void FlushConstantBuffers(const ProgramParameterSet& params) override;
+    // The CPU copy of a block, or null.
+    const std::vector<uint8_t>* GetConstantBufferData(const char* name) const;
 
     // Transform-feedback skinning objects (with the capability), else null.
     GPUSkinningInfo* CreateGPUSkinningInfo() override;
@@ -145,6 +156,17 @@ private:
     // The internal format and sample count of the active colour, with the
     // bound framebuffer's own for the display.
     void ActiveColorFormat(GLenum& format, int& samples) const;
+
+    struct ConstantBufferGLES30
+    {
+        std::vector<uint8_t> data;
+        GLuint buffer = 0;
+        size_t uploadedSize = 0;
+        bool dirty = true;
+    };
+    ConstantBufferGLES30& ConstantBufferFor(const ProgramParameterSet& params, int constantBuffer);
+    void ReleaseConstantBuffers(bool contextLost);
+    std::map<int, ConstantBufferGLES30> m_ConstantBuffers;
 
     FramebufferCacheGLES30* m_FramebufferCache = nullptr;
     // Null: the back buffer (the back-buffer record, else framebuffer 0).
