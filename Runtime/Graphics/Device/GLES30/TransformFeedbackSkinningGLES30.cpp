@@ -4,6 +4,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GLES30/DataBufferGLES30.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GLSL/GLSLUtilities.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBODeviceHooks.h"
 
@@ -14,9 +15,9 @@
 
 namespace TransformFeedbackSkinningDetail
 {
-// The uniform-array program and the bone-texture program.
-GLuint g_Programs[2] = {0, 0};
-GLint g_BonesLocations[2] = {-1, -1};
+// The uniform-array, uniform-buffer and bone-texture programs.
+GLuint g_Programs[3] = {0, 0, 0};
+GLint g_BonesLocations[3] = {-1, -1, -1};
 
 // Source layout per vertex: position, normal, weights, indices as floats.
 constexpr int kSourceFloats = 3 + 3 + 4 + 4;
@@ -24,6 +25,14 @@ constexpr int kSourceFloats = 3 + 3 + 4 + 4;
 const char* const kUniformBones =
     "uniform mat4 bones[64];\n"
     "mat4 Bone(int i) { return bones[i]; }\n";
+// Rows r of bone i at 3i + r. The block always holds the largest count, so
+// the buffer bound to it is always that size.
+constexpr size_t kBoneBlockBytes = size_t(TransformFeedbackSkinningInfo::kMaxTextureBones) * 48;
+const char* const kBufferBones =
+    "layout(std140) uniform MtxBlock { vec4 bones[768]; };\n"
+    "mat4 Bone(int i) {\n"
+    "  return transpose(mat4(bones[3 * i], bones[3 * i + 1], bones[3 * i + 2], vec4(0.0, 0.0, 0.0, 1.0)));\n"
+    "}\n";
 // Row r of bone i is texel (r, i); a texel fetch needs no filtering set-up.
 const char* const kTextureBones =
     "uniform highp sampler2D bones;\n"
@@ -58,10 +67,11 @@ const char* const kFragmentShader =
     "out vec4 color;\n"
     "void main() { color = vec4(0.0); }\n";
 
-GLuint Build(bool textureBones)
+GLuint Build(int method)
 {
-    const std::string vertexText = std::string(kVertexShaderHead) + (textureBones ? kTextureBones : kUniformBones) +
-        kVertexShaderBody;
+    const char* bones = method == kSkinBonesTexture ? kTextureBones : method == kSkinBonesUniformBuffer ? kBufferBones
+                                                                                                        : kUniformBones;
+    const std::string vertexText = std::string(kVertexShaderHead) + bones + kVertexShaderBody;
     GLuint vs = glCreateShader(GL_VERTEX_SHADER);
     GLuint fs = glCreateShader(GL_FRAGMENT_SHADER);
     const bool compiled = CompileGLSLShader(vs, kGLSLVertexShader, vertexText.c_str()) &&
@@ -94,18 +104,24 @@ GLuint Build(bool textureBones)
 }
 } // namespace TransformFeedbackSkinningDetail
 
-GLuint GetTransformFeedbackSkinningProgram(bool textureBones)
+GLuint GetTransformFeedbackSkinningProgram(int boneMethod)
 {
     using namespace TransformFeedbackSkinningDetail;
-    const int i = textureBones ? 1 : 0;
+    const int i = std::clamp(boneMethod, 0, 2);
     if (g_Programs[i] == 0)
     {
-        g_Programs[i] = Build(textureBones);
+        g_Programs[i] = Build(i);
         g_BonesLocations[i] = g_Programs[i] != 0 ? glGetUniformLocation(g_Programs[i], "bones") : -1;
-        if (textureBones && g_Programs[i] != 0)
+        if (i == kSkinBonesTexture && g_Programs[i] != 0)
         {
             UseGLSLProgram(g_Programs[i]);
             glUniform1i(g_BonesLocations[i], 0);
+        }
+        if (i == kSkinBonesUniformBuffer && g_Programs[i] != 0)
+        {
+            const GLuint block = glGetUniformBlockIndex(g_Programs[i], "MtxBlock");
+            if (block != GL_INVALID_INDEX)
+                glUniformBlockBinding(g_Programs[i], block, 0);
         }
     }
     return g_Programs[i];
@@ -114,7 +130,7 @@ GLuint GetTransformFeedbackSkinningProgram(bool textureBones)
 void ReleaseTransformFeedbackSkinning(bool contextLost)
 {
     using namespace TransformFeedbackSkinningDetail;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 3; ++i)
     {
         if (g_Programs[i] != 0 && !contextLost)
             DeleteGLSLProgram(g_Programs[i]);
@@ -127,6 +143,7 @@ TransformFeedbackSkinningInfo::~TransformFeedbackSkinningInfo()
 {
     ReleaseDataBuffer(m_Source);
     ReleaseDataBuffer(m_Output);
+    ReleaseDataBuffer(m_BoneBuffer);
     if (m_BoneTexture != 0)
         glDeleteTextures(1, &m_BoneTexture);
 }
@@ -176,7 +193,12 @@ bool TransformFeedbackSkinningInfo::UpdateBonePoses(const Matrix4x4f* bones, int
         return false;
     }
     m_BoneCount = boneCount;
-    if (boneCount <= kMaxBones)
+    const GfxCaps& caps = GetGraphicsCaps();
+    m_Method = boneCount <= kMaxBones ? kSkinBonesUniforms
+        : caps.gles.hasUniformBuffers && size_t(caps.gles.maxUniformBlockSize) >= TransformFeedbackSkinningDetail::kBoneBlockBytes
+        ? kSkinBonesUniformBuffer
+        : kSkinBonesTexture;
+    if (m_Method == kSkinBonesUniforms)
     {
         for (int i = 0; i < boneCount; ++i)
             std::memcpy(m_Bones + 16 * i, bones[i].GetPtr(), sizeof(float) * 16);
@@ -190,6 +212,16 @@ bool TransformFeedbackSkinningInfo::UpdateBonePoses(const Matrix4x4f* bones, int
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 4; ++c)
                 m_BoneRows[size_t(i) * 12 + size_t(r) * 4 + size_t(c)] = m[c * 4 + r];
+    }
+    if (m_Method == kSkinBonesUniformBuffer)
+    {
+        // A buffer the GPU may still read is not written again: each upload
+        // takes one from the pool, given back after its skin.
+        ReleaseDataBuffer(m_BoneBuffer);
+        m_BoneBuffer = AcquireDataBuffer(TransformFeedbackSkinningDetail::kBoneBlockBytes, kDataBufferUniformDynamic);
+        m_BoneBuffer->EnsureSize(TransformFeedbackSkinningDetail::kBoneBlockBytes);
+        m_BoneBuffer->Update(0, m_BoneRows.size() * sizeof(float), m_BoneRows.data());
+        return true;
     }
     StateCacheGLES20* cache = GetGfxDeviceGLES20() != nullptr ? &GetGfxDeviceGLES20()->GetStateCache() : nullptr;
     if (cache != nullptr)
@@ -222,9 +254,11 @@ bool TransformFeedbackSkinningInfo::UpdateBonePoses(const Matrix4x4f* bones, int
 bool TransformFeedbackSkinningInfo::SkinOnGPU()
 {
     using namespace TransformFeedbackSkinningDetail;
-    const bool textureBones = UsesBoneTexture();
-    const GLuint program = GetTransformFeedbackSkinningProgram(textureBones);
+    const bool textureBones = m_Method == kSkinBonesTexture;
+    const GLuint program = GetTransformFeedbackSkinningProgram(m_Method);
     if (program == 0 || m_Source == nullptr || m_VertexCount <= 0)
+        return false;
+    if (m_Method == kSkinBonesUniformBuffer && m_BoneBuffer == nullptr)
         return false;
     if (m_MaxBoneIndex >= m_BoneCount)
     {
@@ -250,6 +284,8 @@ bool TransformFeedbackSkinningInfo::SkinOnGPU()
             glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, m_BoneTexture);
     }
+    else if (m_Method == kSkinBonesUniformBuffer)
+        glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_BoneBuffer->GetName());
     else if (m_BoneCount > 0)
         glUniformMatrix4fv(g_BonesLocations[0], m_BoneCount, GL_FALSE, m_Bones);
     VBODeviceHooks& hooks = GetVBODeviceHooks();
@@ -274,6 +310,12 @@ bool TransformFeedbackSkinningInfo::SkinOnGPU()
         glBindTexture(GL_TEXTURE_2D, 0);
         if (cache != nullptr)
             cache->textureUnits[0].texture = 0;
+    }
+    if (m_Method == kSkinBonesUniformBuffer)
+    {
+        // Kept for further skins of the same poses until the next upload.
+        glBindBufferBase(GL_UNIFORM_BUFFER, 0, 0);
+        m_BoneBuffer->MarkUsed();
     }
     m_Source->MarkUsed();
     m_Output->MarkUsed();

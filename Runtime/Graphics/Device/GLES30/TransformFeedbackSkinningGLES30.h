@@ -1,7 +1,8 @@
 // GPU skinning on the ES 3.0 device by transform feedback: the mesh's source
 // positions, normals, bone indices and weights live in a pooled buffer, the
-// bone matrices in a uniform array (up to 64 bones) or in the rows of a
-// float texture (more), and one point draw with rasterising off
+// bone matrices in a uniform array (up to 64 bones), else in a uniform
+// buffer where the device has them, else in the rows of a float texture,
+// and one point draw with rasterising off
 // writes the skinned positions and normals into the output buffer, which
 // the mesh's vertex buffer then draws from. The result matches the CPU
 // skinning jobs (SkinMeshJob) within float rounding.
@@ -16,6 +17,14 @@
 #include <vector>
 
 class DataBufferGLES30;
+
+// Where the skinning program reads its bone matrices from.
+enum SkinBoneMethodGLES30
+{
+    kSkinBonesUniforms = 0,
+    kSkinBonesUniformBuffer = 1,
+    kSkinBonesTexture = 2,
+};
 
 class TransformFeedbackSkinningInfo : public GPUSkinningInfo
 {
@@ -46,8 +55,11 @@ public:
     bool SkinOnGPU();
     DataBufferGLES30* GetOutputBuffer() const { return m_Output; }
     int GetVertexCount() const { return m_VertexCount; }
-    // Whether the last skin read its bones from the texture.
-    bool UsesBoneTexture() const { return m_BoneCount > kMaxBones; }
+    // How the last poses reach the program: uniforms up to kMaxBones, then a
+    // uniform buffer when the device has them and its blocks hold the
+    // bones, else the texture.
+    int GetBoneMethod() const { return m_Method; }
+    bool UsesBoneTexture() const { return m_Method == kSkinBonesTexture; }
 
 private:
     DataBufferGLES30* m_Source = nullptr;
@@ -55,6 +67,8 @@ private:
     int m_VertexCount = 0;
     float m_Bones[kMaxBones * 16] = {};
     int m_BoneCount = 0;
+    int m_Method = kSkinBonesUniforms;
+    DataBufferGLES30* m_BoneBuffer = nullptr;
     int m_MaxBoneIndex = -1;
     // Three RGBA float texels per bone, a row each.
     std::vector<float> m_BoneRows;
@@ -65,5 +79,5 @@ private:
 // The shared skinning program; 0 when it failed to build. Released with
 // the device (ReleaseTransformFeedbackSkinning) or forgotten after a
 // context loss.
-GLuint GetTransformFeedbackSkinningProgram(bool textureBones = false);
+GLuint GetTransformFeedbackSkinningProgram(int boneMethod = kSkinBonesUniforms);
 void ReleaseTransformFeedbackSkinning(bool contextLost);

@@ -4,6 +4,7 @@
 
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GLES30/DataBufferGLES30.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
@@ -16,8 +17,9 @@
 
 namespace TransformFeedbackSkinningTestsDetail
 {
-// Up to 64 bones the matrices are uniforms, beyond they are texture rows:
-// both must match the CPU skinning jobs.
+// Up to 64 bones the matrices are uniforms, beyond they are a uniform
+// buffer's rows, or texture rows without uniform buffers: each must match
+// the CPU skinning jobs.
 TEST(TransformFeedbackSkinning, MatchesTheCPUSkinningWithinRoundingWithUniformAndTextureBones)
 {
     GLTest::ContextScope context(3);
@@ -32,9 +34,19 @@ TEST(TransformFeedbackSkinning, MatchesTheCPUSkinningWithinRoundingWithUniformAn
     ASSERT_NE(made, nullptr);
     auto* info = static_cast<TransformFeedbackSkinningInfo*>(made);
 
-    for (int boneCount : {3, 100})
+    const bool uniformBuffers = GetGraphicsCaps().gles.hasUniformBuffers;
+    ASSERT_TRUE(uniformBuffers) << "Mesa's ES 3.2 has uniform buffers";
+    const struct
     {
-    SCOPED_TRACE(boneCount);
+        int boneCount;
+        bool uniformBuffers;
+        int method;
+    } cases[] = {{3, true, kSkinBonesUniforms}, {100, true, kSkinBonesUniformBuffer}, {100, false, kSkinBonesTexture}};
+    for (const auto& c : cases)
+    {
+    const int boneCount = c.boneCount;
+    SCOPED_TRACE(testing::Message() << boneCount << " bones, method " << c.method);
+    GetGraphicsCaps().gles.hasUniformBuffers = c.uniformBuffers;
     // A fan of vertices over rotated and moved bones, mixed weights.
     const int n = 50;
     std::vector<float> positions(3 * n), normals(3 * n), weights(4 * n);
@@ -65,7 +77,8 @@ TEST(TransformFeedbackSkinning, MatchesTheCPUSkinningWithinRoundingWithUniformAn
     ASSERT_TRUE(device->UpdateSkinSourceData(made, positions.data(), normals.data(), indices.data(), weights.data(), n));
     ASSERT_TRUE(device->UpdateSkinBonePoses(made, bones.data(), boneCount));
     ASSERT_TRUE(device->SkinOnGPU(made));
-    EXPECT_EQ(info->UsesBoneTexture(), boneCount > 64);
+    EXPECT_EQ(info->GetBoneMethod(), c.method);
+    ASSERT_TRUE(device->SkinOnGPU(made)) << "the same poses skin again";
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 
     std::vector<float> cpu(6 * n, 0.0f);
@@ -90,6 +103,7 @@ TEST(TransformFeedbackSkinning, MatchesTheCPUSkinningWithinRoundingWithUniformAn
     output->Unmap();
     EXPECT_LT(worst, 1e-4f);
     }
+    GetGraphicsCaps().gles.hasUniformBuffers = uniformBuffers;
 
     // A weighted index past the poses would read bones never set; more
     // bones than 8-bit indices address are refused.
