@@ -177,10 +177,16 @@ void GfxDeviceGLES30::DeleteGPUSkinningInfo(GPUSkinningInfo* info)
     delete info;
 }
 
-bool GfxDeviceGLES30::SkinOnGPU(GPUSkinningInfo* info)
+bool GfxDeviceGLES30::SkinOnGPU(GPUSkinningInfo* info, bool lastInBatch)
 {
     auto* skin = dynamic_cast<TransformFeedbackSkinningInfo*>(info);
-    return skin != nullptr && skin->SkinOnGPU();
+    if (skin == nullptr)
+    {
+        if (lastInBatch)
+            FlushTransformFeedbackSkinning();
+        return false;
+    }
+    return skin->SkinOnGPU(lastInBatch);
 }
 
 bool GfxDeviceGLES30::UpdateSkinSourceData(GPUSkinningInfo* info, const float* positions, const float* normals,

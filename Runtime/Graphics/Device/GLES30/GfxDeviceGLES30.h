@@ -53,7 +53,7 @@ public:
     // Transform-feedback skinning objects (with the capability), else null.
     GPUSkinningInfo* CreateGPUSkinningInfo() override;
     void DeleteGPUSkinningInfo(GPUSkinningInfo* info) override;
-    bool SkinOnGPU(GPUSkinningInfo* info) override;
+    bool SkinOnGPU(GPUSkinningInfo* info, bool lastInBatch = true) override;
     bool UpdateSkinSourceData(GPUSkinningInfo* info, const float* positions, const float* normals, const uint8_t* boneIndices,
         const float* boneWeights, int vertexCount) override;
     bool UpdateSkinBonePoses(GPUSkinningInfo* info, const Matrix4x4f* bones, int boneCount) override;

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,13 @@ namespace TransformFeedbackSkinningDetail
 // The uniform-array, uniform-buffer and bone-texture programs.
 GLuint g_Programs[3] = {0, 0, 0};
 GLint g_BonesLocations[3] = {-1, -1, -1};
+
+// Skins waiting for the last of their batch, by program first.
+std::map<std::pair<GLuint, const void*>, TransformFeedbackSkinningInfo*>& SkinQueue()
+{
+    static std::map<std::pair<GLuint, const void*>, TransformFeedbackSkinningInfo*> queue;
+    return queue;
+}
 
 // Source layout per vertex: position, normal, weights, indices as floats.
 constexpr int kSourceFloats = 3 + 3 + 4 + 4;
@@ -130,6 +139,7 @@ GLuint GetTransformFeedbackSkinningProgram(int boneMethod)
 void ReleaseTransformFeedbackSkinning(bool contextLost)
 {
     using namespace TransformFeedbackSkinningDetail;
+    SkinQueue().clear();
     for (int i = 0; i < 3; ++i)
     {
         if (g_Programs[i] != 0 && !contextLost)
@@ -141,6 +151,9 @@ void ReleaseTransformFeedbackSkinning(bool contextLost)
 
 TransformFeedbackSkinningInfo::~TransformFeedbackSkinningInfo()
 {
+    auto& queue = TransformFeedbackSkinningDetail::SkinQueue();
+    for (auto it = queue.begin(); it != queue.end();)
+        it = it->second == this ? queue.erase(it) : std::next(it);
     ReleaseDataBuffer(m_Source);
     ReleaseDataBuffer(m_Output);
     ReleaseDataBuffer(m_BoneBuffer);
@@ -251,30 +264,39 @@ bool TransformFeedbackSkinningInfo::UpdateBonePoses(const Matrix4x4f* bones, int
     return true;
 }
 
-bool TransformFeedbackSkinningInfo::SkinOnGPU()
+bool TransformFeedbackSkinningInfo::SkinOnGPU(bool lastInBatch)
 {
     using namespace TransformFeedbackSkinningDetail;
-    const bool textureBones = m_Method == kSkinBonesTexture;
     const GLuint program = GetTransformFeedbackSkinningProgram(m_Method);
-    if (program == 0 || m_Source == nullptr || m_VertexCount <= 0)
-        return false;
-    if (m_Method == kSkinBonesUniformBuffer && m_BoneBuffer == nullptr)
-        return false;
-    if (m_MaxBoneIndex >= m_BoneCount)
+    bool ready = program != 0 && m_Source != nullptr && m_VertexCount > 0 &&
+        (m_Method != kSkinBonesUniformBuffer || m_BoneBuffer != nullptr);
+    if (ready && m_MaxBoneIndex >= m_BoneCount)
     {
         // GL would read bones that were never set.
         ErrorString("GPU skinning bone index beyond the bone poses");
-        return false;
+        ready = false;
     }
-    const size_t outBytes = size_t(m_VertexCount) * kOutputStride;
-    if (m_Output == nullptr || m_Output->GetSize() < outBytes)
+    if (ready)
     {
-        ReleaseDataBuffer(m_Output);
-        m_Output = AcquireDataBuffer(outBytes, kDataBufferTransformFeedback);
+        const size_t outBytes = size_t(m_VertexCount) * kOutputStride;
+        if (m_Output == nullptr || m_Output->GetSize() < outBytes)
+        {
+            ReleaseDataBuffer(m_Output);
+            m_Output = AcquireDataBuffer(outBytes, kDataBufferTransformFeedback);
+        }
+        m_Output->EnsureSize(outBytes);
+        SkinQueue()[std::make_pair(program, static_cast<const void*>(this))] = this;
     }
-    m_Output->EnsureSize(outBytes);
+    if (lastInBatch)
+        FlushTransformFeedbackSkinning();
+    return ready;
+}
 
-    UseGLSLProgram(program);
+void TransformFeedbackSkinningInfo::Draw()
+{
+    using namespace TransformFeedbackSkinningDetail;
+    const bool textureBones = m_Method == kSkinBonesTexture;
+    UseGLSLProgram(GetTransformFeedbackSkinningProgram(m_Method));
     StateCacheGLES20* cache = GetGfxDeviceGLES20() != nullptr ? &GetGfxDeviceGLES20()->GetStateCache() : nullptr;
     if (textureBones)
     {
@@ -297,14 +319,10 @@ bool TransformFeedbackSkinningInfo::SkinOnGPU()
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(24));
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(40));
     glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, m_Output->GetName());
-    glEnable(GL_RASTERIZER_DISCARD);
     glBeginTransformFeedback(GL_POINTS);
     glDrawArrays(GL_POINTS, 0, m_VertexCount);
     glEndTransformFeedback();
-    glDisable(GL_RASTERIZER_DISCARD);
     glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
-    hooks.SetEnabledVertexAttributes(0);
-    hooks.BindArrayBuffer(0);
     if (textureBones)
     {
         glBindTexture(GL_TEXTURE_2D, 0);
@@ -319,5 +337,24 @@ bool TransformFeedbackSkinningInfo::SkinOnGPU()
     }
     m_Source->MarkUsed();
     m_Output->MarkUsed();
-    return true;
+}
+
+void FlushTransformFeedbackSkinning()
+{
+    auto& queue = TransformFeedbackSkinningDetail::SkinQueue();
+    if (queue.empty())
+        return;
+    glEnable(GL_RASTERIZER_DISCARD);
+    for (auto& entry : queue)
+        entry.second->Draw();
+    glDisable(GL_RASTERIZER_DISCARD);
+    queue.clear();
+    VBODeviceHooks& hooks = GetVBODeviceHooks();
+    hooks.SetEnabledVertexAttributes(0);
+    hooks.BindArrayBuffer(0);
+}
+
+size_t GetTransformFeedbackSkinQueueLength()
+{
+    return TransformFeedbackSkinningDetail::SkinQueue().size();
 }

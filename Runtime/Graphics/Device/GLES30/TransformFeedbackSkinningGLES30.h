@@ -49,10 +49,12 @@ public:
     // Up to kMaxTextureBones matrices (and the texture size limit); more are
     // refused (logged).
     bool UpdateBonePoses(const Matrix4x4f* bones, int boneCount);
-    // Skins into the output buffer (made on first use, kOutputStride bytes
-    // per vertex). False when there is no source data, the program failed,
-    // or a weighted bone index has no pose (logged).
-    bool SkinOnGPU();
+    // Queues the skin into the output buffer (made on first use,
+    // kOutputStride bytes per vertex); the last of a batch runs the whole
+    // queue, in program order, under one rasterizer-discard bracket. False
+    // (nothing queued) when there is no source data, the program failed, or
+    // a weighted bone index has no pose (logged).
+    bool SkinOnGPU(bool lastInBatch = true);
     DataBufferGLES30* GetOutputBuffer() const { return m_Output; }
     int GetVertexCount() const { return m_VertexCount; }
     // How the last poses reach the program: uniforms up to kMaxBones, then a
@@ -62,6 +64,10 @@ public:
     bool UsesBoneTexture() const { return m_Method == kSkinBonesTexture; }
 
 private:
+    friend void FlushTransformFeedbackSkinning();
+    // The transform-feedback draw of a queued skin.
+    void Draw();
+
     DataBufferGLES30* m_Source = nullptr;
     DataBufferGLES30* m_Output = nullptr;
     int m_VertexCount = 0;
@@ -81,3 +87,6 @@ private:
 // context loss.
 GLuint GetTransformFeedbackSkinningProgram(int boneMethod = kSkinBonesUniforms);
 void ReleaseTransformFeedbackSkinning(bool contextLost);
+// Runs every queued skin now.
+void FlushTransformFeedbackSkinning();
+size_t GetTransformFeedbackSkinQueueLength();

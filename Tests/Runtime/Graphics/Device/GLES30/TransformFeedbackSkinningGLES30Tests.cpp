@@ -133,3 +133,49 @@ TEST(TransformFeedbackSkinning, TheLevelTwoDeviceSkinsOnTheCPU)
     CleanupGfxDevice();
 }
 }
+
+// Skins wait for the last of their batch and then run together; a skin that
+// goes away while queued leaves the queue.
+TEST(TransformFeedbackSkinning, SkinsOfABatchRunTogetherAtItsLast)
+{
+    GLTest::ContextScope context(3);
+    ASSERT_TRUE(context.ok());
+    GLTest::OffscreenTarget target(4, 4);
+    ASSERT_TRUE(target.ok());
+    ASSERT_TRUE(InitializeGfxDevice(3));
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    const float position[3] = {1, 2, 3};
+    const float normal[3] = {0, 0, 1};
+    const uint8_t index[4] = {0, 0, 0, 0};
+    const float weight[4] = {1, 0, 0, 0};
+    GPUSkinningInfo* infos[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        infos[i] = device->CreateGPUSkinningInfo();
+        ASSERT_NE(infos[i], nullptr);
+        Matrix4x4f bone;
+        bone.SetIdentity();
+        bone.SetPosition(Vector3f(float(10 * (i + 1)), 0, 0));
+        ASSERT_TRUE(device->UpdateSkinSourceData(infos[i], position, normal, index, weight, 1));
+        ASSERT_TRUE(device->UpdateSkinBonePoses(infos[i], &bone, 1));
+    }
+    EXPECT_TRUE(device->SkinOnGPU(infos[0], false));
+    EXPECT_TRUE(device->SkinOnGPU(infos[2], false));
+    EXPECT_EQ(GetTransformFeedbackSkinQueueLength(), 2u);
+    device->DeleteGPUSkinningInfo(infos[2]);
+    EXPECT_EQ(GetTransformFeedbackSkinQueueLength(), 1u);
+    EXPECT_TRUE(device->SkinOnGPU(infos[1], true));
+    EXPECT_EQ(GetTransformFeedbackSkinQueueLength(), 0u);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    for (int i = 0; i < 2; ++i)
+    {
+        DataBufferGLES30* output = static_cast<TransformFeedbackSkinningInfo*>(infos[i])->GetOutputBuffer();
+        const auto* skinned = static_cast<const float*>(output->Map(0, 24, GL_MAP_READ_BIT));
+        ASSERT_NE(skinned, nullptr);
+        EXPECT_FLOAT_EQ(skinned[0], 1.0f + 10.0f * float(i + 1)) << "skin " << i;
+        EXPECT_FLOAT_EQ(skinned[1], 2.0f);
+        output->Unmap();
+        device->DeleteGPUSkinningInfo(infos[i]);
+    }
+    CleanupGfxDevice();
+}
