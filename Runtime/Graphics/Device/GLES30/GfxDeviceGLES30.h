@@ -1,8 +1,9 @@
 // The OpenGL ES 3.0 graphics device: the ES 2.0 device's state cache, render
-// state, transforms, fixed function and render targets, with the ES 3.0
-// texture upload (3D textures included), vertex buffers in pooled GL buffers
-// drawn through vertex array objects, fixed-function programs in GLSL 300
-// and the buffer pool ticked every frame. Created by graphics start-up for a
+// state, transforms and fixed function, with its own render surfaces and
+// framebuffer cache (bound at once, no deferred binding), uniform blocks,
+// the ES 3.0 texture upload (3D textures included), vertex buffers in
+// pooled GL buffers drawn through vertex array objects, fixed-function
+// programs in GLSL 300 and the buffer pool ticked every frame. Created by graphics start-up for a
 // level-3 context (InitializeGfxDevice with level 3).
 #pragma once
 
@@ -15,6 +16,7 @@ class DataBufferGLES30;
 class DummyRenderSurfaceGLES30;
 class DynamicGLES3VBO;
 class FramebufferCacheGLES30;
+class RenderSurfaceGLES30;
 struct FramebufferGLES30;
 
 class GfxDeviceGLES30 : public GfxDeviceGLES20
@@ -156,6 +158,10 @@ private:
     // The internal format and sample count of the active colour, with the
     // bound framebuffer's own for the display.
     void ActiveColorFormat(GLenum& format, int& samples) const;
+    // A texture surface on `textureID`'s texture (bound on unit 0 and made
+    // complete for sampling), or a renderbuffer surface; cube for dimension 4.
+    RenderSurfaceGLES30* MakeTextureSurface(int textureID, bool color, GLenum internal, int width, int height, int dimension);
+    RenderSurfaceGLES30* MakeBufferSurface(bool color, GLenum internal, int width, int height, int dimension, int samples);
 
     struct ConstantBufferGLES30
     {

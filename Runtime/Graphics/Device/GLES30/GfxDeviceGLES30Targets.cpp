@@ -177,6 +177,27 @@ void GfxDeviceGLES30::InvalidateState()
     }
 }
 
+RenderSurfaceGLES30* GfxDeviceGLES30::MakeTextureSurface(int textureID, bool color, GLenum internal, int width, int height,
+    int dimension)
+{
+    using namespace GfxDeviceGLES30TargetsDetail;
+    GetOrCreateGLTexture(textureID);
+    SetTexture(kShaderFragment, 0, 0, textureID, dimension, kNoMipBias);
+    SetPlainSampling(dimension == 4 ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D);
+    if (dimension == 4)
+        return new RenderTextureCubeGLES30(textureID, color, internal, width);
+    return new RenderTexture2DGLES30(textureID, color, internal, width, height, true);
+}
+
+RenderSurfaceGLES30* GfxDeviceGLES30::MakeBufferSurface(bool color, GLenum internal, int width, int height, int dimension,
+    int samples)
+{
+    const int clamped = GfxDeviceGLES30TargetsDetail::ClampSamples(samples);
+    if (dimension == 4)
+        return new RenderBufferCubeGLES30(color, internal, width, clamped);
+    return new RenderBufferGLES30(color, internal, width, height, clamped);
+}
+
 RenderSurfaceHandle GfxDeviceGLES30::CreateRenderColorSurface(int textureID, int width, int height, int samples, int,
     int dimension, int format, int flags)
 {
@@ -197,21 +218,12 @@ RenderSurfaceHandle GfxDeviceGLES30::CreateRenderColorSurface(int textureID, int
     RenderSurfaceGLES30* surface = nullptr;
     if (textureID != 0 && samples < 2)
     {
-        GetOrCreateGLTexture(textureID);
-        SetTexture(kShaderFragment, 0, 0, textureID, dimension, kNoMipBias);
-        const GLenum target = dimension == 4 ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
-        SetPlainSampling(target);
-        if (dimension == 4)
-            surface = new RenderTextureCubeGLES30(textureID, true, internal, width);
-        else
-            surface = new RenderTexture2DGLES30(textureID, true, internal, width, height, true);
+        surface = MakeTextureSurface(textureID, true, internal, width, height, dimension);
         if (flags & kFlagMipMaps)
-            glGenerateMipmap(target);
+            glGenerateMipmap(dimension == 4 ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D);
     }
-    else if (dimension == 4)
-        surface = new RenderBufferCubeGLES30(true, internal, width, ClampSamples(samples));
     else
-        surface = new RenderBufferGLES30(true, internal, width, height, ClampSamples(samples));
+        surface = MakeBufferSurface(true, internal, width, height, dimension, samples);
     surface->format = format;
     surface->createFlags = flags;
     surface->dimension = dimension;
@@ -238,24 +250,13 @@ RenderSurfaceHandle GfxDeviceGLES30::CreateRenderDepthSurface(int textureID, int
         return {};
     RenderSurfaceGLES30* surface = nullptr;
     if (textureID == 0 || samples >= 2)
-    {
-        if (dimension == 4)
-            surface = new RenderBufferCubeGLES30(false, internal, width, ClampSamples(samples));
-        else
-            surface = new RenderBufferGLES30(false, internal, width, height, ClampSamples(samples));
-    }
+        surface = MakeBufferSurface(false, internal, width, height, dimension, samples);
     else
     {
-        GetOrCreateGLTexture(textureID);
-        SetTexture(kShaderFragment, 0, 0, textureID, dimension, kNoMipBias);
-        const GLenum target = dimension == 4 ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
-        SetPlainSampling(target);
-        if (dimension == 4)
-            surface = new RenderTextureCubeGLES30(textureID, false, internal, width);
-        else
-            surface = new RenderTexture2DGLES30(textureID, false, internal, width, height, true);
+        surface = MakeTextureSurface(textureID, false, internal, width, height, dimension);
         if (shadowMap)
         {
+            const GLenum target = dimension == 4 ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
             glTexParameteri(target, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
             glTexParameteri(target, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         }
@@ -534,12 +535,9 @@ bool GfxDeviceGLES30::CaptureScreenshot(int x, int y, int width, int height, uin
 
 bool GfxDeviceGLES30::ReadbackImage(ReadbackImageTarget& image, int x, int y, int width, int height, int destX, int destY)
 {
+    if (!CanReadbackIntoImage(image, width, height, destX, destY))
+        return false;
     const int f = image.format;
-    if (f != 1 && f != 3 && f != 4 && f != 5 && f != 7)
-        return false;
-    if (image.data == nullptr || width <= 0 || height <= 0 || destX < 0 || destY < 0 || destX + width > image.width ||
-        destY + height > image.height)
-        return false;
     uint8_t* row = image.data + size_t(destY) * image.rowBytes;
     if (f == kTexFormatRGBA32 && destX == 0 && image.rowBytes == size_t(width) * 4)
         return CaptureScreenshot(x, y, width, height, row);

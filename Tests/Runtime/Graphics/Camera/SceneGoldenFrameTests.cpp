@@ -82,7 +82,8 @@ void main() { lowp vec4 c = texture2D(_MainTex, xlv_TEXCOORD0); gl_FragColor = v
 Fallback Off
 })prismol";
 
-// A blended colour over what is drawn, in the transparent queue.
+// A blended colour over what is drawn, in the transparent queue, for both
+// devices.
 const char* const kTransparentShader = R"prismol(Shader "Test/Transparent" {
 Properties { _Color ("Colour", Color) = (1, 1, 1, 1) }
 SubShader {
@@ -99,6 +100,18 @@ void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
 #ifdef FRAGMENT
 uniform lowp vec4 _Color;
 void main() { gl_FragColor = _Color; }
+#endif
+" }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+uniform lowp vec4 _Color;
+out lowp vec4 fragColor;
+void main() { fragColor = _Color; }
 #endif
 " }
     }
@@ -160,42 +173,6 @@ void main() {
 }
 #endif
 " SetTexture 0 [_GrabTexture] 2D 0 SetTexture 1 [_Named] 2D 1 }
-    }
-  }
-}
-Fallback Off
-})prismol";
-
-// A flat colour in the transparent queue, for both devices.
-const char* const kFlatColourShader = R"prismol(Shader "Test/FlatColour" {
-Properties { _Color ("Colour", Color) = (1, 1, 1, 1) }
-SubShader {
-  Tags { "Queue" = "Transparent" }
-  Pass {
-    Program "vp" {
-      SubProgram "gles " { "!!GLES
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-uniform highp mat4 glstate_matrix_mvp;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
-#endif
-#ifdef FRAGMENT
-uniform lowp vec4 _Color;
-void main() { gl_FragColor = _Color; }
-#endif
-" }
-      SubProgram "gles3 " { "!!GLES3#version 300 es
-#ifdef VERTEX
-in vec4 _glesVertex;
-uniform highp mat4 glstate_matrix_mvp;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
-#endif
-#ifdef FRAGMENT
-uniform lowp vec4 _Color;
-out lowp vec4 fragColor;
-void main() { fragColor = _Color; }
-#endif
-" }
     }
   }
 }
@@ -549,7 +526,7 @@ void SceneOnDevice::CheckGrabPassFrame()
     Camera* camera = NewCamera(Vector3f(0, 0, -3));
     camera->SetClearFlags(2);
     camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
-    Material* orange = MakeMaterial(kFlatColourShader);
+    Material* orange = MakeMaterial(kTransparentShader);
     const float colour[4] = {1.0f, 0.5f, 0.0f, 1.0f};
     orange->SetColor(FastPropertyName::Intern("_Color"), colour);
     NewMeshObject("quad", orange, Vector3f(-0.5f, 0.0f, 1.0f), Quaternionf::identity(), 1.0f);

@@ -17,17 +17,24 @@
 
 namespace TransformFeedbackSkinningTestsDetail
 {
+// A level-3 context with the ES 3.0 device; draws need a complete
+// framebuffer even with rasterising off.
+struct SkinningOnDevice
+{
+    SkinningOnDevice() : ok(context.ok() && target.ok() && InitializeGfxDevice(3)) {}
+    ~SkinningOnDevice() { CleanupGfxDevice(); }
+    GLTest::ContextScope context{3};
+    GLTest::OffscreenTarget target{4, 4};
+    bool ok = false;
+};
+
 // Up to 64 bones the matrices are uniforms, beyond they are a uniform
 // buffer's rows, or texture rows without uniform buffers: each must match
 // the CPU skinning jobs.
 TEST(TransformFeedbackSkinning, MatchesTheCPUSkinningWithinRoundingWithUniformAndTextureBones)
 {
-    GLTest::ContextScope context(3);
-    ASSERT_TRUE(context.ok());
-    // Draws need a complete framebuffer even with rasterising off.
-    GLTest::OffscreenTarget target(4, 4);
-    ASSERT_TRUE(target.ok());
-    ASSERT_TRUE(InitializeGfxDevice(3));
+    SkinningOnDevice setup;
+    ASSERT_TRUE(setup.ok);
     GfxDeviceBase* device = GetGfxDeviceBase();
     ASSERT_NE(device, nullptr);
     GPUSkinningInfo* made = device->CreateGPUSkinningInfo();
@@ -121,7 +128,6 @@ TEST(TransformFeedbackSkinning, MatchesTheCPUSkinningWithinRoundingWithUniformAn
     EXPECT_FALSE(info->UpdateBonePoses(bones.data(), 257));
     EXPECT_TRUE(log.Contains("at most 256 bones"));
     device->DeleteGPUSkinningInfo(made);
-    CleanupGfxDevice();
 }
 
 TEST(TransformFeedbackSkinning, TheLevelTwoDeviceSkinsOnTheCPU)
@@ -132,17 +138,13 @@ TEST(TransformFeedbackSkinning, TheLevelTwoDeviceSkinsOnTheCPU)
     EXPECT_EQ(GetGfxDeviceBase()->CreateGPUSkinningInfo(), nullptr);
     CleanupGfxDevice();
 }
-}
 
 // Skins wait for the last of their batch and then run together; a skin that
 // goes away while queued leaves the queue.
 TEST(TransformFeedbackSkinning, SkinsOfABatchRunTogetherAtItsLast)
 {
-    GLTest::ContextScope context(3);
-    ASSERT_TRUE(context.ok());
-    GLTest::OffscreenTarget target(4, 4);
-    ASSERT_TRUE(target.ok());
-    ASSERT_TRUE(InitializeGfxDevice(3));
+    SkinningOnDevice setup;
+    ASSERT_TRUE(setup.ok);
     GfxDeviceBase* device = GetGfxDeviceBase();
     const float position[3] = {1, 2, 3};
     const float normal[3] = {0, 0, 1};
@@ -177,5 +179,5 @@ TEST(TransformFeedbackSkinning, SkinsOfABatchRunTogetherAtItsLast)
         output->Unmap();
         device->DeleteGPUSkinningInfo(infos[i]);
     }
-    CleanupGfxDevice();
+}
 }
