@@ -17,9 +17,17 @@
 
 namespace TransformFeedbackSkinningDetail
 {
-// The uniform-array, uniform-buffer and bone-texture programs.
-GLuint g_Programs[3] = {0, 0, 0};
-GLint g_BonesLocations[3] = {-1, -1, -1};
+// Built programs by bone method and rounded bone count.
+struct SkinningProgram
+{
+    GLuint program = 0;
+    GLint bones = -1;
+};
+std::map<std::pair<int, int>, SkinningProgram>& Programs()
+{
+    static std::map<std::pair<int, int>, SkinningProgram> programs;
+    return programs;
+}
 
 // Skins waiting for the last of their batch, by program first.
 std::map<std::pair<GLuint, const void*>, TransformFeedbackSkinningInfo*>& SkinQueue()
@@ -31,18 +39,14 @@ std::map<std::pair<GLuint, const void*>, TransformFeedbackSkinningInfo*>& SkinQu
 // Source layout per vertex: position, normal, weights, indices as floats.
 constexpr int kSourceFloats = 3 + 3 + 4 + 4;
 
-const char* const kUniformBones =
-    "uniform mat4 bones[64];\n"
-    "mat4 Bone(int i) { return bones[i]; }\n";
-// Rows r of bone i at 3i + r. The block always holds the largest count, so
-// the buffer bound to it is always that size.
-constexpr size_t kBoneBlockBytes = size_t(TransformFeedbackSkinningInfo::kMaxTextureBones) * 48;
-const char* const kBufferBones =
-    "layout(std140) uniform MtxBlock { vec4 bones[768]; };\n"
+// Row r of bone i is vector 3i + r of the uniform array or block, or texel
+// (r, i) of the texture; a texel fetch needs no filtering set-up.
+const char* const kUniformBones = "uniform vec4 bones[max_bone_count * 3];\n";
+const char* const kBufferBones = "layout(std140) uniform MtxBlock { vec4 bones[max_bone_count * 3]; };\n";
+const char* const kRowBone =
     "mat4 Bone(int i) {\n"
     "  return transpose(mat4(bones[3 * i], bones[3 * i + 1], bones[3 * i + 2], vec4(0.0, 0.0, 0.0, 1.0)));\n"
     "}\n";
-// Row r of bone i is texel (r, i); a texel fetch needs no filtering set-up.
 const char* const kTextureBones =
     "uniform highp sampler2D bones;\n"
     "mat4 Bone(int i) {\n"
@@ -50,7 +54,6 @@ const char* const kTextureBones =
     "                        texelFetch(bones, ivec2(2, i), 0), vec4(0.0, 0.0, 0.0, 1.0)));\n"
     "}\n";
 const char* const kVertexShaderHead =
-    "#version 300 es\n"
     "in vec3 inPosition;\n"
     "in vec3 inNormal;\n"
     "in vec4 inWeights;\n"
@@ -76,11 +79,15 @@ const char* const kFragmentShader =
     "out vec4 color;\n"
     "void main() { color = vec4(0.0); }\n";
 
-GLuint Build(int method)
+GLuint Build(int method, int boneCount)
 {
-    const char* bones = method == kSkinBonesTexture ? kTextureBones : method == kSkinBonesUniformBuffer ? kBufferBones
-                                                                                                        : kUniformBones;
-    const std::string vertexText = std::string(kVertexShaderHead) + bones + kVertexShaderBody;
+    std::string vertexText = "#version 300 es\nconst int max_bone_count = " + std::to_string(boneCount) + ";\n";
+    vertexText += kVertexShaderHead;
+    if (method == kSkinBonesTexture)
+        vertexText += kTextureBones;
+    else
+        vertexText += std::string(method == kSkinBonesUniformBuffer ? kBufferBones : kUniformBones) + kRowBone;
+    vertexText += kVertexShaderBody;
     GLuint vs = glCreateShader(GL_VERTEX_SHADER);
     GLuint fs = glCreateShader(GL_FRAGMENT_SHADER);
     const bool compiled = CompileGLSLShader(vs, kGLSLVertexShader, vertexText.c_str()) &&
@@ -113,40 +120,45 @@ GLuint Build(int method)
 }
 } // namespace TransformFeedbackSkinningDetail
 
-GLuint GetTransformFeedbackSkinningProgram(int boneMethod)
+GLuint GetTransformFeedbackSkinningProgram(int boneMethod, int boneCount)
 {
     using namespace TransformFeedbackSkinningDetail;
-    const int i = std::clamp(boneMethod, 0, 2);
-    if (g_Programs[i] == 0)
+    const int method = std::clamp(boneMethod, 0, 2);
+    const int bones = std::clamp(boneCount, 1, int(TransformFeedbackSkinningInfo::kMaxBones));
+    auto found = Programs().find({method, bones});
+    if (found != Programs().end())
+        return found->second.program;
+    SkinningProgram made;
+    made.program = Build(method, bones);
+    if (made.program != 0 && method == kSkinBonesUniformBuffer)
     {
-        g_Programs[i] = Build(i);
-        g_BonesLocations[i] = g_Programs[i] != 0 ? glGetUniformLocation(g_Programs[i], "bones") : -1;
-        if (i == kSkinBonesTexture && g_Programs[i] != 0)
+        const GLuint block = glGetUniformBlockIndex(made.program, "MtxBlock");
+        if (block != GL_INVALID_INDEX)
+            glUniformBlockBinding(made.program, block, 0);
+    }
+    else if (made.program != 0)
+    {
+        made.bones = glGetUniformLocation(made.program, "bones");
+        if (method == kSkinBonesTexture)
         {
-            UseGLSLProgram(g_Programs[i]);
-            glUniform1i(g_BonesLocations[i], 0);
-        }
-        if (i == kSkinBonesUniformBuffer && g_Programs[i] != 0)
-        {
-            const GLuint block = glGetUniformBlockIndex(g_Programs[i], "MtxBlock");
-            if (block != GL_INVALID_INDEX)
-                glUniformBlockBinding(g_Programs[i], block, 0);
+            UseGLSLProgram(made.program);
+            glUniform1i(made.bones, 0);
         }
     }
-    return g_Programs[i];
+    // A failed build is not cached, so a later skin tries again.
+    if (made.program != 0)
+        Programs()[{method, bones}] = made;
+    return made.program;
 }
 
 void ReleaseTransformFeedbackSkinning(bool contextLost)
 {
     using namespace TransformFeedbackSkinningDetail;
     SkinQueue().clear();
-    for (int i = 0; i < 3; ++i)
-    {
-        if (g_Programs[i] != 0 && !contextLost)
-            DeleteGLSLProgram(g_Programs[i]);
-        g_Programs[i] = 0;
-        g_BonesLocations[i] = -1;
-    }
+    for (auto& entry : Programs())
+        if (!contextLost)
+            DeleteGLSLProgram(entry.second.program);
+    Programs().clear();
 }
 
 TransformFeedbackSkinningInfo::~TransformFeedbackSkinningInfo()
@@ -197,28 +209,34 @@ bool TransformFeedbackSkinningInfo::UpdateSourceData(const float* positions, con
 
 bool TransformFeedbackSkinningInfo::UpdateBonePoses(const Matrix4x4f* bones, int boneCount)
 {
-    GLint maxTextureSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
-    if (bones == nullptr || boneCount < 0 || boneCount > kMaxTextureBones ||
-        (boneCount > kMaxBones && boneCount > maxTextureSize))
+    if (bones == nullptr || boneCount < 0 || boneCount > kMaxBones)
     {
         ErrorString("GPU skinning takes at most 256 bones");
         return false;
     }
-    m_BoneCount = boneCount;
+    // Programs are made for bone counts in steps of 8 (at least 8, since a
+    // shader array is never empty); the rows past the poses stay zero.
+    const int rounded = std::max(8, (boneCount + 7) / 8 * 8);
     const GfxCaps& caps = GetGraphicsCaps();
-    m_Method = boneCount <= kMaxBones ? kSkinBonesUniforms
-        : caps.gles.hasUniformBuffers && size_t(caps.gles.maxUniformBlockSize) >= TransformFeedbackSkinningDetail::kBoneBlockBytes
+    const int method = rounded < (caps.gles.maxVertexUniformComponents / 4 - 10) / 3 ? kSkinBonesUniforms
+        : caps.gles.hasUniformBuffers && caps.gles.maxUniformBlockSize / 48 >= rounded
         ? kSkinBonesUniformBuffer
         : kSkinBonesTexture;
-    if (m_Method == kSkinBonesUniforms)
+    if (method == kSkinBonesTexture)
     {
-        for (int i = 0; i < boneCount; ++i)
-            std::memcpy(m_Bones + 16 * i, bones[i].GetPtr(), sizeof(float) * 16);
-        return true;
+        GLint maxTextureSize = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+        if (maxTextureSize < rounded)
+        {
+            ErrorString("GPU skinning takes at most as many bones as the texture size limit");
+            return false;
+        }
     }
+    m_BoneCount = boneCount;
+    m_RoundedBoneCount = rounded;
+    m_Method = method;
     // Matrices are column-major: row r is elements r, 4 + r, 8 + r, 12 + r.
-    m_BoneRows.resize(size_t(boneCount) * 12);
+    m_BoneRows.assign(size_t(rounded) * 12, 0.0f);
     for (int i = 0; i < boneCount; ++i)
     {
         const float* m = bones[i].GetPtr();
@@ -226,14 +244,17 @@ bool TransformFeedbackSkinningInfo::UpdateBonePoses(const Matrix4x4f* bones, int
             for (int c = 0; c < 4; ++c)
                 m_BoneRows[size_t(i) * 12 + size_t(r) * 4 + size_t(c)] = m[c * 4 + r];
     }
+    if (m_Method == kSkinBonesUniforms)
+        return true;
     if (m_Method == kSkinBonesUniformBuffer)
     {
         // A buffer the GPU may still read is not written again: each upload
-        // takes one from the pool, given back after its skin.
+        // takes one from the pool. The block is the rounded count's size.
+        const size_t bytes = size_t(rounded) * 48;
         ReleaseDataBuffer(m_BoneBuffer);
-        m_BoneBuffer = AcquireDataBuffer(TransformFeedbackSkinningDetail::kBoneBlockBytes, kDataBufferUniformDynamic);
-        m_BoneBuffer->EnsureSize(TransformFeedbackSkinningDetail::kBoneBlockBytes);
-        m_BoneBuffer->Update(0, m_BoneRows.size() * sizeof(float), m_BoneRows.data());
+        m_BoneBuffer = AcquireDataBuffer(bytes, kDataBufferUniformDynamic);
+        m_BoneBuffer->EnsureSize(bytes);
+        m_BoneBuffer->Update(0, bytes, m_BoneRows.data());
         return true;
     }
     StateCacheGLES20* cache = GetGfxDeviceGLES20() != nullptr ? &GetGfxDeviceGLES20()->GetStateCache() : nullptr;
@@ -245,7 +266,7 @@ bool TransformFeedbackSkinningInfo::UpdateBonePoses(const Matrix4x4f* bones, int
         glGenTextures(1, &m_BoneTexture);
     glBindTexture(GL_TEXTURE_2D, m_BoneTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (m_BoneTextureRows < boneCount)
+    if (m_BoneTextureRows < rounded)
     {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -253,11 +274,11 @@ bool TransformFeedbackSkinningInfo::UpdateBonePoses(const Matrix4x4f* bones, int
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, 3, boneCount, 0, GL_RGBA, GL_FLOAT, m_BoneRows.data());
-        m_BoneTextureRows = boneCount;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, 3, rounded, 0, GL_RGBA, GL_FLOAT, m_BoneRows.data());
+        m_BoneTextureRows = rounded;
     }
     else
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 3, boneCount, GL_RGBA, GL_FLOAT, m_BoneRows.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 3, rounded, GL_RGBA, GL_FLOAT, m_BoneRows.data());
     glBindTexture(GL_TEXTURE_2D, 0);
     if (cache != nullptr)
         cache->textureUnits[0].texture = 0;
@@ -267,7 +288,7 @@ bool TransformFeedbackSkinningInfo::UpdateBonePoses(const Matrix4x4f* bones, int
 bool TransformFeedbackSkinningInfo::SkinOnGPU(bool lastInBatch)
 {
     using namespace TransformFeedbackSkinningDetail;
-    const GLuint program = GetTransformFeedbackSkinningProgram(m_Method);
+    const GLuint program = GetTransformFeedbackSkinningProgram(m_Method, m_RoundedBoneCount);
     bool ready = program != 0 && m_Source != nullptr && m_VertexCount > 0 &&
         (m_Method != kSkinBonesUniformBuffer || m_BoneBuffer != nullptr);
     if (ready && m_MaxBoneIndex >= m_BoneCount)
@@ -296,7 +317,7 @@ void TransformFeedbackSkinningInfo::Draw()
 {
     using namespace TransformFeedbackSkinningDetail;
     const bool textureBones = m_Method == kSkinBonesTexture;
-    UseGLSLProgram(GetTransformFeedbackSkinningProgram(m_Method));
+    UseGLSLProgram(GetTransformFeedbackSkinningProgram(m_Method, m_RoundedBoneCount));
     StateCacheGLES20* cache = GetGfxDeviceGLES20() != nullptr ? &GetGfxDeviceGLES20()->GetStateCache() : nullptr;
     if (textureBones)
     {
@@ -308,8 +329,12 @@ void TransformFeedbackSkinningInfo::Draw()
     }
     else if (m_Method == kSkinBonesUniformBuffer)
         glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_BoneBuffer->GetName());
-    else if (m_BoneCount > 0)
-        glUniformMatrix4fv(g_BonesLocations[0], m_BoneCount, GL_FALSE, m_Bones);
+    else
+    {
+        const auto found = Programs().find({m_Method, m_RoundedBoneCount});
+        if (found != Programs().end())
+            glUniform4fv(found->second.bones, GLsizei(m_RoundedBoneCount * 3), m_BoneRows.data());
+    }
     VBODeviceHooks& hooks = GetVBODeviceHooks();
     hooks.BindArrayBuffer(m_Source->GetName());
     const GLsizei stride = GLsizei(kSourceFloats * sizeof(float));
