@@ -40,4 +40,7 @@ struct EngineRenderSurface
     bool backBuffer = false;
     bool discardPending = false;
     bool clearPending = false;
+    // The ES 3.0 device's surface class (RenderSurfaceKindGLES30) of the
+    // objects it makes; -1 for a plain record.
+    int deviceClass = -1;
 };

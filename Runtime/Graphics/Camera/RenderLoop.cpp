@@ -183,7 +183,8 @@ void DoRenderLoop(RenderLoop& loop, int renderingPath, CullResults& results)
 
 void CleanupAfterRenderLoop(RenderLoop& /*loop*/)
 {
-    // No temporary render textures or grab passes are kept by this build.
+    // The grab passes' textures live for one camera's rendering.
+    Prismol::ReleaseGrabTextures();
 }
 
 namespace RenderLoopDetail

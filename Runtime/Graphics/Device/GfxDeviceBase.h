@@ -390,8 +390,9 @@ public:
     virtual GPUSkinningInfo* CreateGPUSkinningInfo() { return nullptr; }
     virtual void DeleteGPUSkinningInfo(GPUSkinningInfo* /*info*/) {}
     // Forwarded to the skinning object; false when the device has none or
-    // the data was refused. SkinOnGPU writes the skinned vertices.
-    virtual bool SkinOnGPU(GPUSkinningInfo* /*info*/) { return false; }
+    // the data was refused. SkinOnGPU writes the skinned vertices; a device
+    // may hold skins back until the last of a batch and run them together.
+    virtual bool SkinOnGPU(GPUSkinningInfo* /*info*/, bool /*lastInBatch*/ = true) { return false; }
     virtual bool UpdateSkinSourceData(GPUSkinningInfo* /*info*/, const float* /*positions*/, const float* /*normals*/,
         const uint8_t* /*boneIndices*/, const float* /*boneWeights*/, int /*vertexCount*/) { return false; }
     virtual bool UpdateSkinBonePoses(GPUSkinningInfo* /*info*/, const Matrix4x4f* /*bones*/, int /*boneCount*/) { return false; }

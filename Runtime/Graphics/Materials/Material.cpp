@@ -2,6 +2,7 @@
 #include "Runtime/Graphics/Materials/Material.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
@@ -127,23 +128,16 @@ Prismol::PropertySheet& Material::GetPropertySheet()
     return *m_Sheet;
 }
 
-void Material::UpdateHashes()
+uint32_t Material::PassStateHash(const Prismol::Pass* pass) const
 {
-    m_StateHash = 0;
-    m_ShadowCasterHash = m_ShadowCollectorHash = 0;
-    Shader* shader = GetShader();
-    if (!shader || !m_Sheet || !shader->GetRuntimeShader())
-        return;
+    if (!pass)
+        return 0;
     const uint64_t keywords = m_KeywordMask.GetMask();
-    const auto passHash = [&](const Prismol::Pass* pass) -> uint32_t {
-        if (!pass)
-            return 0;
-        return uint32_t(Prismol::ComputePassStateHash(
-            pass->state, uint32_t(keywords), uint32_t(keywords >> 32), m_Sheet));
-    };
-    m_ShadowCasterHash = passHash(shader->GetShadowCasterPass());
-    m_ShadowCollectorHash = passHash(shader->GetShadowCollectorPass());
-    Prismol::RuntimeShader& runtime = *shader->GetRuntimeShader();
+    return uint32_t(Prismol::ComputePassStateHash(pass->state, uint32_t(keywords), uint32_t(keywords >> 32), m_Sheet));
+}
+
+void Material::UpdateStateHash(Prismol::RuntimeShader& runtime)
+{
     m_StateHash = Prismol::ComputePropertyValuesHash(runtime.stateProperties, m_Sheet);
     for (auto& subShader : runtime.subShaders)
         for (Prismol::Pass* pass : subShader->passes)
@@ -151,11 +145,50 @@ void Material::UpdateHashes()
                 pass->state.GetRenderStates(m_StateHash, m_Sheet);
 }
 
+void Material::UpdateHashes()
+{
+    m_StateHash = 0;
+    m_ShadowCasterHash = m_ShadowCollectorHash = 0;
+    Shader* shader = GetShader();
+    if (!shader || !m_Sheet || !shader->GetRuntimeShader())
+        return;
+    m_ShadowCasterHash = PassStateHash(shader->GetShadowCasterPass());
+    m_ShadowCollectorHash = PassStateHash(shader->GetShadowCollectorPass());
+    UpdateStateHash(*shader->GetRuntimeShader());
+}
+
+void Material::OnPropertyChanged(int id)
+{
+    Shader* shader = GetShader();
+    if (!shader || !m_Sheet || !shader->GetRuntimeShader())
+        return;
+    const auto reads = [id](const Prismol::Pass* pass) { return pass && pass->readProperties.count(id) != 0; };
+    if (reads(shader->GetShadowCasterPass()))
+        m_ShadowCasterHash = PassStateHash(shader->GetShadowCasterPass());
+    if (reads(shader->GetShadowCollectorPass()))
+        m_ShadowCollectorHash = PassStateHash(shader->GetShadowCollectorPass());
+    Prismol::RuntimeShader& runtime = *shader->GetRuntimeShader();
+    if (std::find(runtime.stateProperties.begin(), runtime.stateProperties.end(), id) != runtime.stateProperties.end())
+        UpdateStateHash(runtime);
+}
+
+void Material::OnTexturePropertyChanged(int id)
+{
+    // Programs read a texture's placement and size through its companions.
+    OnPropertyChanged(id);
+    const char* text = FastPropertyName::GetName(id);
+    if (text == nullptr)
+        return;
+    const std::string name = text;
+    OnPropertyChanged(FastPropertyName::Intern((name + "_ST").c_str()));
+    OnPropertyChanged(FastPropertyName::Intern((name + "_TexelSize").c_str()));
+}
+
 void Material::SetFloat(int id, float value)
 {
     GetPropertySheet().SetFloat(id, value);
     m_SavedProperties.m_Floats[StoredName(id)] = value;
-    UpdateHashes();
+    OnPropertyChanged(id);
 }
 
 void Material::SetColor(int id, const float rgba[4])
@@ -166,14 +199,14 @@ void Material::SetColor(int id, const float rgba[4])
     else
         sheet.SetVector(id, rgba);
     m_SavedProperties.m_Colors[StoredName(id)] = SavedColor{rgba[0], rgba[1], rgba[2], rgba[3]};
-    UpdateHashes();
+    OnPropertyChanged(id);
 }
 
 void Material::SetVector(int id, const float value[4])
 {
     GetPropertySheet().SetVector(id, value);
     m_SavedProperties.m_Colors[StoredName(id)] = SavedColor{value[0], value[1], value[2], value[3]};
-    UpdateHashes();
+    OnPropertyChanged(id);
 }
 
 float Material::GetFloat(int id)
@@ -209,7 +242,7 @@ void Material::SetTexture(int id, Texture* texture)
     Shader* shader = GetShader();
     if (shader && shader->GetRuntimeShader())
         sheet.SetTexture(id, texture);
-    UpdateHashes();
+    OnTexturePropertyChanged(id);
 }
 
 Texture* Material::GetTexture(int id)
@@ -223,14 +256,14 @@ void Material::SetTextureOffset(int id, float x, float y)
 {
     GetPropertySheet().SetTextureOffset(id, x, y);
     m_SavedProperties.m_TexEnvs[StoredName(id)].m_Offset = Vector2f(x, y);
-    UpdateHashes();
+    OnTexturePropertyChanged(id);
 }
 
 void Material::SetTextureScale(int id, float x, float y)
 {
     GetPropertySheet().SetTextureScale(id, x, y);
     m_SavedProperties.m_TexEnvs[StoredName(id)].m_Scale = Vector2f(x, y);
-    UpdateHashes();
+    OnTexturePropertyChanged(id);
 }
 
 void Material::SetTextureScaleOffsetComponent(int id, int index, float value)
@@ -241,7 +274,7 @@ void Material::SetTextureScaleOffsetComponent(int id, int index, float value)
     NuvraTexEnv& saved = m_SavedProperties.m_TexEnvs[StoredName(id)];
     Vector2f& pair = index < 2 ? saved.m_Scale : saved.m_Offset;
     (index % 2 == 0 ? pair.x : pair.y) = value;
-    UpdateHashes();
+    OnTexturePropertyChanged(id);
 }
 
 namespace

@@ -22,6 +22,7 @@ namespace Prismol
 {
 class Pass;
 class PropertySheet;
+class RuntimeShader;
 }
 
 // sRGB transfer curve, extended above 1 as x^2.4 (and its inverse).
@@ -48,6 +49,10 @@ public:
     Prismol::PropertySheet& GetPropertySheet();
     // Recomputes the state key and prepares the device states for it.
     void UpdateHashes();
+    // After one property changed: only the hashes whose inputs list it.
+    void OnPropertyChanged(int id);
+    // The same for a texture, its placement and size companions included.
+    void OnTexturePropertyChanged(int id);
 
     // Setters store into the sheet and the saved set; colours convert to
     // linear in the sheet while the colour space is linear.
@@ -102,6 +107,8 @@ public:
     const VertexChannelMap* SetShadowCasterPass(Shader* shader, int subShader);
     const VertexChannelMap* SetShadowCollectorPass(Shader* shader, int subShader);
     uint32_t GetShadowCasterHash() const { return m_ShadowCasterHash; }
+    // The hash of the values of the shader's state properties.
+    int GetStateHash() const { return m_StateHash; }
     uint32_t GetShadowCollectorHash() const { return m_ShadowCollectorHash; }
 
     // Materials made by the engine.
@@ -135,6 +142,9 @@ private:
     // Applies `pass` between adding and restoring the material's keywords.
     const VertexChannelMap* ApplyPass(Prismol::Pass& pass, Shader* shader);
     const VertexChannelMap* SetShadowPass(Shader* shader, int subShader, bool caster);
+    uint32_t PassStateHash(const Prismol::Pass* pass) const;
+    // The state-property hash, with the passes' render states prepared.
+    void UpdateStateHash(Prismol::RuntimeShader& runtime);
 
     PPtr<Shader> m_Shader;
     std::vector<std::string> m_ShaderKeywords;

@@ -12,6 +12,10 @@
 #include "Runtime/Graphics/Prismol/ShaderProgram.h"
 #include "Runtime/Graphics/Prismol/ShaderTag.h"
 #include "Runtime/Graphics/Prismol/TexEnv.h"
+#include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Device/FastPropertyName.h"
+#include "Runtime/Graphics/Textures/RenderTexture.h"
+#include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 
 #include <algorithm>
 #include <cctype>
@@ -275,13 +279,140 @@ uint32_t Pass::GetChannels(const PropertySheet* sheet)
     return channels.sourceMap | programChannelMask;
 }
 
+namespace RuntimeShaderDetail
+{
+// Grabs made since the last camera finished: the shared texture and the
+// named ones by property.
+struct GrabState
+{
+    RenderTexture* shared = nullptr;
+    std::vector<std::pair<int, RenderTexture*>> named;
+};
+
+GrabState& Grabs()
+{
+    static GrabState state;
+    return state;
+}
+
+int SharedGrabProperty()
+{
+    static const int id = FastPropertyName::Intern("_GrabTexture");
+    return id;
+}
+
+void ReleaseTemporary(RenderTexture* texture)
+{
+    if (texture == nullptr)
+        return;
+    if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
+        pool->ReleaseTemporary(texture);
+}
+
+RenderTexture* TakeGrabTexture(GfxDeviceBase& device, int width, int height)
+{
+    TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();
+    if (pool == nullptr)
+        return nullptr;
+    return pool->GetTemporary(width, height, 2, device.GetDefaultRenderTextureFormat(), 0, kTempRTReadWriteDefault, 1);
+}
+} // namespace RuntimeShaderDetail
+
+void ReleaseGrabTextures()
+{
+    RuntimeShaderDetail::GrabState& grabs = RuntimeShaderDetail::Grabs();
+    RuntimeShaderDetail::ReleaseTemporary(grabs.shared);
+    grabs.shared = nullptr;
+    for (auto& entry : grabs.named)
+        RuntimeShaderDetail::ReleaseTemporary(entry.second);
+    grabs.named.clear();
+}
+
+void Pass::ApplyGrab(GfxDeviceBase& device)
+{
+    using namespace RuntimeShaderDetail;
+    Camera* camera = GetCurrentCamera();
+    if (camera == nullptr)
+        return;
+    int width = 0;
+    int height = 0;
+    if (RenderTexture* active = RenderTexture::GetActive())
+    {
+        width = active->GetWidth();
+        height = active->GetHeight();
+    }
+    else
+    {
+        const Rectf rect = camera->GetPixelRect();
+        width = int(std::lround(rect.width));
+        height = int(std::lround(rect.height));
+    }
+    if (width <= 0 || height <= 0)
+        return;
+
+    GrabState& grabs = Grabs();
+    RenderTexture* texture = nullptr;
+    bool copy = true;
+    if (grabTextureProperty == -1)
+    {
+        ReleaseTemporary(grabs.shared);
+        grabs.shared = texture = TakeGrabTexture(device, width, height);
+    }
+    else
+    {
+        for (const auto& entry : grabs.named)
+            if (entry.first == grabTextureProperty)
+            {
+                texture = entry.second;
+                copy = false;
+            }
+        if (texture == nullptr)
+        {
+            texture = TakeGrabTexture(device, width, height);
+            if (texture != nullptr)
+                grabs.named.emplace_back(grabTextureProperty, texture);
+        }
+    }
+    if (texture == nullptr)
+        return;
+    if (copy)
+    {
+        int viewport[4] = {0, 0, 0, 0};
+        device.GetViewport(viewport);
+        texture->GrabPixels(viewport[0], viewport[1], viewport[2], viewport[3]);
+    }
+
+    // Screen-space lookups: clip space to texture space, then the camera's
+    // projection.
+    const int property = grabTextureProperty == -1 ? SharedGrabProperty() : grabTextureProperty;
+    PropertySheet& globals = GetGlobalProperties();
+    globals.SetTexture(property, texture);
+    if (TexEnv* env = globals.FindTexture(property))
+    {
+        Matrix4x4f toTexture;
+        toTexture.SetIdentity();
+        const float flip = device.GetRenderTargetOriginFlag() ? 1.0f : -1.0f;
+        toTexture.Get(0, 0) = 0.5f;
+        toTexture.Get(1, 1) = 0.5f * flip;
+        toTexture.Get(0, 3) = 0.5f;
+        toTexture.Get(1, 3) = 0.5f;
+        Matrix4x4f matrix;
+        MultiplyMatrices4x4(&toTexture, &camera->GetProjectionMatrix(), &matrix);
+        env->SetMatrix(matrix.GetPtr());
+        env->SetTexGen(3);
+    }
+}
+
 const VertexChannelMap* Pass::Apply(GfxDeviceBase& device, int key, const PropertySheet* sheet,
     const PassState* fallback, bool& usedFallback)
 {
     usedFallback = false;
-    // A grab copies the frame only while a camera renders, and the render
-    // loop that makes one current comes with the scene; until then a grab
-    // pass draws nothing, like a use-pass placeholder.
+    // A grab copies the frame into its texture and draws nothing.
+    if (m_Kind == kPassGrab)
+    {
+        ApplyGrab(device);
+        return nullptr;
+    }
     if (m_Kind != kPassNormal)
         return nullptr;
     const VertexChannelMap* map = state.Apply(device, key, sheet, fallback, usedFallback);

@@ -111,6 +111,10 @@ public:
 private:
     ~Pass();
     bool MakeTextureCombiners(GfxDeviceBase& device);
+    // While a camera renders: copies the frame's viewport into a temporary
+    // render texture (a named one once per camera) and sets it as the
+    // global texture with its screen-space texture matrix.
+    void ApplyGrab(GfxDeviceBase& device);
 
     int m_Kind;
     int m_RefCount = 1;
@@ -119,6 +123,10 @@ private:
     // The environments the combiners point at; owned, freed with the pass.
     PassTextureEnvironments* m_Environments = nullptr;
 };
+
+// After each camera's rendering: the grab textures go back to the
+// temporary render-texture pool.
+void ReleaseGrabTextures();
 
 class SubShader
 {

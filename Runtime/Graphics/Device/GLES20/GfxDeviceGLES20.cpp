@@ -132,8 +132,12 @@ void GfxDeviceGLES20::BeforePluginEvent()
 
 void GfxDeviceGLES20::BindPendingRenderTarget()
 {
-    if (!m_Targets.BindPending())
-        return;
+    if (m_Targets.BindPending())
+        ApplyTargetRectangles();
+}
+
+void GfxDeviceGLES20::ApplyTargetRectangles()
+{
     m_Cache.SetViewport(m_TargetViewport[0], m_TargetViewport[1], m_TargetViewport[2], m_TargetViewport[3]);
     if (m_TargetScissorSet)
         m_Cache.SetScissorRect(m_TargetScissor[0], m_TargetScissor[1], m_TargetScissor[2], m_TargetScissor[3]);
@@ -162,7 +166,7 @@ void GfxDeviceGLES20::SetViewport(int x, int y, int width, int height)
     m_TargetViewport[1] = y;
     m_TargetViewport[2] = width;
     m_TargetViewport[3] = height;
-    if (m_Targets.IsBound())
+    if (IsRenderTargetBound())
         m_Cache.SetViewport(x, y, width, height);
 }
 
@@ -180,7 +184,7 @@ void GfxDeviceGLES20::Clear(unsigned flags, const float color[4], float depth, i
 {
     BindPendingRenderTarget();
     GLbitfield mask = 0;
-    if ((flags & kGfxClearColor) && m_Targets.RequestedAcceptsColor())
+    if ((flags & kGfxClearColor) && ActiveTargetAcceptsColor())
     {
         if (m_Cache.GetColorMask() != 15)
         {
@@ -251,7 +255,7 @@ void GfxDeviceGLES20::SetScissorRect(int x, int y, int width, int height)
     m_TargetScissor[2] = width;
     m_TargetScissor[3] = height;
     m_TargetScissorSet = true;
-    if (m_Targets.IsBound())
+    if (IsRenderTargetBound())
         m_Cache.SetScissorRect(x, y, width, height);
 }
 
@@ -397,13 +401,18 @@ void GfxDeviceGLES20::SetRenderTargets(int colorCount, RenderSurfaceHandle* colo
     NoteRequestedTarget();
 }
 
-void GfxDeviceGLES20::SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth)
+void GfxDeviceGLES20::StoreBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth)
 {
     m_BackColor = color;
     m_BackDepth = depth;
     SetBackBufferColorSurface(RenderSurfaceHandle{color});
     SetBackBufferDepthSurface(RenderSurfaceHandle{depth});
     ResetViewportToBackBuffer();
+}
+
+void GfxDeviceGLES20::SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth)
+{
+    StoreBackBuffer(color, depth);
     m_Targets.SetDefault(color, depth);
     NoteRequestedTarget();
     BindPendingRenderTarget();
@@ -588,9 +597,14 @@ void GfxDeviceGLES20::UploadBuiltinMatrices(const ProgramParameterSet& params)
     const float scale = m_BuiltinValues.GetInstanceScale().w;
     const int type = m_Cache.transformType;
 
+    // A matrix in a uniform block is written at its offset there.
     auto upload = [&](int slot, const Matrix4x4f& m) {
         const int location = slots.matrices[slot].location;
-        if (location >= 0)
+        if (location < 0)
+            return;
+        if (slots.matrices[slot].constantBuffer >= 0)
+            WriteConstantBufferValue(params, slots.matrices[slot].constantBuffer, location, m.GetPtr(), sizeof(float) * 16);
+        else
             glUniformMatrix4fv(location, 1, GL_FALSE, m.GetPtr());
     };
     enum
@@ -621,8 +635,18 @@ void GfxDeviceGLES20::UploadBuiltinMatrices(const ProgramParameterSet& params)
     if (slots.matrices[kNormalMatrix].location >= 0)
     {
         const Matrix4x4f m = ScaledForTransformType(worldView, type, scale);
-        const float normal[9] = {m[0], m[1], m[2], m[4], m[5], m[6], m[8], m[9], m[10]};
-        glUniformMatrix3fv(slots.matrices[kNormalMatrix].location, 1, GL_FALSE, normal);
+        const BuiltinProgramSlots::MatrixSlot& slot = slots.matrices[kNormalMatrix];
+        if (slot.constantBuffer >= 0)
+        {
+            // A block's mat3 keeps each column in a four-float slot.
+            const float columns[12] = {m[0], m[1], m[2], 0.0f, m[4], m[5], m[6], 0.0f, m[8], m[9], m[10], 0.0f};
+            WriteConstantBufferValue(params, slot.constantBuffer, slot.location, columns, sizeof(columns));
+        }
+        else
+        {
+            const float normal[9] = {m[0], m[1], m[2], m[4], m[5], m[6], m[8], m[9], m[10]};
+            glUniformMatrix3fv(slot.location, 1, GL_FALSE, normal);
+        }
     }
 
     for (int unit = 0; unit < 8; ++unit)
@@ -710,6 +734,7 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
             program->ApplyFixedFunctionProgram(m_BuiltinValues, nullptr);
             m_Cache.UseProgram(program->GetGLProgram());
             UploadBuiltinMatrices(program->GetParams());
+            FlushConstantBuffers(program->GetParams());
         }
     }
     else if (m_Cache.boundProgramParams != nullptr)
@@ -720,6 +745,7 @@ void GfxDeviceGLES20::SetShaders(bool /*immediateMode*/)
         const int variant = program->ApplyGLSLProgram(*params, values.empty() ? nullptr : values.data(), values.size(), m_FogParams);
         UploadBuiltinMatrices(*params);
         ApplyMaterialProperties(*program, variant, *params);
+        FlushConstantBuffers(*params);
     }
     // Per-draw properties hold for one draw only.
     m_MaterialProperties.Clear();
@@ -746,8 +772,17 @@ void GfxDeviceGLES20::ApplyMaterialProperties(GlslGpuProgramGLES& program, int v
         }
         int constantBuffer = -1;
         const ValueParameter* param = params.FindValueParam(property.nameID, constantBuffer);
-        if (param == nullptr || constantBuffer >= 0 || param->location < 0)
+        if (param == nullptr || param->location < 0)
             continue;
+        if (constantBuffer >= 0)
+        {
+            const bool matrix = property.rows == 4 && param->rows == 4 && param->cols == 4 && property.cols == 4;
+            const bool vector = property.rows == 1 && param->rows == 1 && param->arraySize <= 1;
+            if (matrix || vector)
+                WriteConstantBufferValue(params, constantBuffer, param->location, value,
+                    sizeof(float) * (matrix ? 16 : std::min<size_t>({property.cols, param->cols, 4})));
+            continue;
+        }
         if (property.rows == 4 && param->rows == 4 && param->cols == 4 && property.cols == 4)
         {
             glUniformMatrix4fv(param->location, 1, GL_FALSE, value);

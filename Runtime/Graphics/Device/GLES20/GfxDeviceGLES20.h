@@ -185,13 +185,14 @@ public:
     void SetRenderTargets(int colorCount, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel, int cubeFace) override;
     // The back-buffer pair the shell renders the frame into; it becomes the
     // active target at the next BeginFrame and at once here.
-    void SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth);
+    virtual void SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth);
     EngineRenderSurface* GetBackBufferColor() const { return m_BackColor; }
     EngineRenderSurface* GetBackBufferDepth() const { return m_BackDepth; }
     EngineRenderSurface* GetActiveColorSurface() const { return m_Targets.GetActiveColor(); }
     EngineRenderSurface* GetActiveDepthSurface() const { return m_Targets.GetActiveDepth(); }
-    // Binds the active target's framebuffer when a change is pending.
-    void BindPendingRenderTarget();
+    // Binds the active target's framebuffer when a change is pending (the
+    // ES 3.0 device binds at once and has nothing pending).
+    virtual void BindPendingRenderTarget();
 
     // Immediate mode: vertices collected between begin and end are drawn in
     // batches through the dynamic buffer, cut at whole primitives once 2044
@@ -231,6 +232,15 @@ public:
     StateCacheGLES20& GetStateCache() { return m_Cache; }
     const StateCacheGLES20& GetStateCache() const { return m_Cache; }
 
+    // Uniform blocks (ES 3.0): a value of constant buffer `constantBuffer`
+    // of `params` at its byte offset, kept until the draw flushes the
+    // program's blocks. ES 2.0 programs have none and ignore this.
+    virtual void WriteConstantBufferValue(const ProgramParameterSet& /*params*/, int /*constantBuffer*/, int /*offset*/,
+        const void* /*data*/, size_t /*bytes*/) {}
+    // Uploads the blocks `params` reads that changed and binds each to its
+    // binding point.
+    virtual void FlushConstantBuffers(const ProgramParameterSet& /*params*/) {}
+
     // Fog mode of the base block; -1 after InvalidateState.
     int GetFogMode() const { return m_FogParams.mode; }
 
@@ -238,6 +248,17 @@ protected:
     // For the ES 3.0 device: `creationMessage` goes to the console instead
     // of the ES 2.0 one.
     explicit GfxDeviceGLES20(const char* creationMessage);
+    // Whether the active target is bound in GL, so that viewport and scissor
+    // reach GL at once.
+    virtual bool IsRenderTargetBound() const { return m_Targets.IsBound(); }
+    // Whether a colour clear reaches the active target.
+    virtual bool ActiveTargetAcceptsColor() const { return m_Targets.RequestedAcceptsColor(); }
+    // Records the display pair and resets the viewport to its size.
+    void StoreBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth);
+    // The viewport of the whole back buffer, when its size is known.
+    void ResetViewportToBackBuffer();
+    // Puts the active target's viewport and scissor rectangles into GL.
+    void ApplyTargetRectangles();
     // After `name` was bound to `unit`: the unit's record, the units in use
     // and the unit's bits of the generation masks.
     void RecordUnitTexture(int unit, GLuint name, int dimension);
@@ -249,8 +270,6 @@ protected:
 private:
     // Mirrors what the requested target offers into the state cache.
     void NoteRequestedTarget();
-    // The viewport of the whole back buffer, when its size is known.
-    void ResetViewportToBackBuffer();
     void UploadBuiltinMatrices(const ProgramParameterSet& params);
     // The per-draw property block's entries that `params` reads: textures
     // bound to their units, 4x4 matrices and vectors uploaded.

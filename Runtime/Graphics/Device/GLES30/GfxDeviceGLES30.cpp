@@ -6,9 +6,12 @@
 #include "Runtime/Graphics/Device/GLES30/DataBufferGLES30.h"
 #include "Runtime/Graphics/Device/GLES30/DynamicGLES3VBO.h"
 #include "Runtime/Graphics/Device/GLES30/GLES3VBO.h"
+#include "Runtime/Graphics/Device/GLES30/RenderSurfacesGLES30.h"
 #include "Runtime/Graphics/Device/GLES30/TransformFeedbackSkinningGLES30.h"
 #include "Runtime/Graphics/Device/GLESCaps.h"
+#include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Device/GLSL/FixedFunctionProgramCacheGLES.h"
+#include "Runtime/Graphics/Device/ProgramParameterSet.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Graphics/Device/Textures/TextureUploadGLES.h"
@@ -16,7 +19,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 void RegisterGfxDeviceGLES30()
 {
@@ -36,6 +41,16 @@ GfxDeviceGLES30::GfxDeviceGLES30()
     m_Renderer = kGfxRendererOpenGLES30;
     m_FixedFunctionVersion = 300;
     m_UnbindAfterTextureParams = false;
+    // Until the shell hands its surfaces over, the back buffer is the
+    // default framebuffer, described by two surfaces without storage.
+    m_DummyColor = new DummyRenderSurfaceGLES30(true, 0, 0);
+    m_DummyDepth = new DummyRenderSurfaceGLES30(false, 0, 0);
+    m_DummyColor->samples = 1;
+    m_DummyColor->backBuffer = true;
+    m_DummyDepth->backBuffer = true;
+    SetBackBufferColorSurface(HandleOfSurfaceGLES30(m_DummyColor));
+    SetBackBufferDepthSurface(HandleOfSurfaceGLES30(m_DummyDepth));
+    NoteActiveTarget();
 }
 
 GfxDeviceGLES30::~GfxDeviceGLES30()
@@ -43,11 +58,104 @@ GfxDeviceGLES30::~GfxDeviceGLES30()
     ReleaseTransformFeedbackSkinning(false);
     ReleaseFixedFunctionPrograms();
     ReleaseImmediateQuadBuffer();
-    ReleaseTemporaryFramebuffers(false);
+    ReleaseConstantBuffers(false);
+    delete m_FramebufferCache;
+    m_FramebufferCache = nullptr;
+    delete m_DummyColor;
+    delete m_DummyDepth;
     delete m_DynamicVBO;
     // The pooled buffers die with the context's device: a later device must
     // not reuse names from a dead context.
     ReleaseAllDataBuffers(true);
+}
+
+void GfxDeviceGLES30::CreateConstantBuffer(const char* name, int size)
+{
+    if (name == nullptr || size <= 0)
+        return;
+    ConstantBufferGLES30& block = m_ConstantBuffers[FastPropertyName::Intern(name)];
+    if (size_t(size) > block.data.size())
+    {
+        block.data.resize(size_t(size), 0);
+        block.dirty = true;
+    }
+}
+
+GfxDeviceGLES30::ConstantBufferGLES30& GfxDeviceGLES30::ConstantBufferFor(const ProgramParameterSet& params, int constantBuffer)
+{
+    const ConstantBuffer& declared = params.GetConstantBuffers()[size_t(constantBuffer)];
+    ConstantBufferGLES30& block = m_ConstantBuffers[declared.name];
+    if (size_t(std::max(declared.size, 0)) > block.data.size())
+    {
+        block.data.resize(size_t(declared.size), 0);
+        block.dirty = true;
+    }
+    return block;
+}
+
+void GfxDeviceGLES30::WriteConstantBufferValue(const ProgramParameterSet& params, int constantBuffer, int offset,
+    const void* data, size_t bytes)
+{
+    if (constantBuffer < 0 || size_t(constantBuffer) >= params.GetConstantBuffers().size() || offset < 0 || data == nullptr)
+        return;
+    ConstantBufferGLES30& block = ConstantBufferFor(params, constantBuffer);
+    if (bytes > block.data.size() || size_t(offset) > block.data.size() - bytes)
+        return;
+    uint8_t* at = block.data.data() + offset;
+    if (std::memcmp(at, data, bytes) == 0)
+        return;
+    std::memcpy(at, data, bytes);
+    block.dirty = true;
+}
+
+void GfxDeviceGLES30::FlushConstantBuffers(const ProgramParameterSet& params)
+{
+    const std::vector<ConstantBuffer>& declared = params.GetConstantBuffers();
+    for (size_t i = 0; i < declared.size(); ++i)
+    {
+        if (declared[i].bindIndex < 0)
+            continue;
+        ConstantBufferGLES30& block = ConstantBufferFor(params, int(i));
+        if (block.data.empty())
+            continue;
+        if (block.buffer == 0)
+        {
+            glGenBuffers(1, &block.buffer);
+            block.uploadedSize = 0;
+            block.dirty = true;
+        }
+        if (block.dirty)
+        {
+            glBindBuffer(GL_UNIFORM_BUFFER, block.buffer);
+            if (block.uploadedSize != block.data.size())
+                glBufferData(GL_UNIFORM_BUFFER, GLsizeiptr(block.data.size()), block.data.data(), GL_DYNAMIC_DRAW);
+            else
+                glBufferSubData(GL_UNIFORM_BUFFER, 0, GLsizeiptr(block.data.size()), block.data.data());
+            block.uploadedSize = block.data.size();
+            block.dirty = false;
+        }
+        glBindBufferBase(GL_UNIFORM_BUFFER, GLuint(declared[i].bindIndex), block.buffer);
+    }
+}
+
+const std::vector<uint8_t>* GfxDeviceGLES30::GetConstantBufferData(const char* name) const
+{
+    auto found = m_ConstantBuffers.find(FastPropertyName::Intern(name));
+    return found != m_ConstantBuffers.end() ? &found->second.data : nullptr;
+}
+
+void GfxDeviceGLES30::ReleaseConstantBuffers(bool contextLost)
+{
+    // After a context loss the names are gone; the values stay and are
+    // uploaded into new buffers at the next draw.
+    for (auto& entry : m_ConstantBuffers)
+    {
+        if (!contextLost && entry.second.buffer != 0)
+            glDeleteBuffers(1, &entry.second.buffer);
+        entry.second.buffer = 0;
+        entry.second.uploadedSize = 0;
+        entry.second.dirty = true;
+    }
 }
 
 DynamicVBO* GfxDeviceGLES30::GetDynamicVBO()
@@ -69,10 +177,16 @@ void GfxDeviceGLES30::DeleteGPUSkinningInfo(GPUSkinningInfo* info)
     delete info;
 }
 
-bool GfxDeviceGLES30::SkinOnGPU(GPUSkinningInfo* info)
+bool GfxDeviceGLES30::SkinOnGPU(GPUSkinningInfo* info, bool lastInBatch)
 {
     auto* skin = dynamic_cast<TransformFeedbackSkinningInfo*>(info);
-    return skin != nullptr && skin->SkinOnGPU();
+    if (skin == nullptr)
+    {
+        if (lastInBatch)
+            FlushTransformFeedbackSkinning();
+        return false;
+    }
+    return skin->SkinOnGPU(lastInBatch);
 }
 
 bool GfxDeviceGLES30::UpdateSkinSourceData(GPUSkinningInfo* info, const float* positions, const float* normals,
@@ -154,9 +268,9 @@ VBO* GfxDeviceGLES30::CreateVBO()
 void GfxDeviceGLES30::EndFrame()
 {
     // The frame's depth is not needed once it ends.
-    if (GetRenderTargets().IsBound() && GetRenderTargets().GetBoundFramebuffer() == 0)
+    if (m_ActiveFramebuffer == nullptr && GetActiveFramebufferName() == 0)
     {
-        const GLenum depth = GL_DEPTH_ATTACHMENT;
+        const GLenum depth = GL_DEPTH;
         glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
     }
     GfxDeviceGLES20::EndFrame();
@@ -165,8 +279,15 @@ void GfxDeviceGLES30::EndFrame()
 
 void GfxDeviceGLES30::ReloadResources()
 {
+    // The old context's framebuffers and pooled renderbuffers are gone:
+    // forgotten before anything below could be given one of their names.
+    if (m_FramebufferCache != nullptr)
+        m_FramebufferCache->ForgetAll();
+    m_ActiveFramebuffer = nullptr;
+    m_BackBufferFramebuffer = nullptr;
     // Stale wrappers must not be handed to the buffers rebuilding next.
     ReleaseAllDataBuffers();
+    ReleaseConstantBuffers(true);
     ReleaseTransformFeedbackSkinning(true);
     ForgetFixedFunctionPrograms();
     ForgetImmediateQuadBuffer();
@@ -178,7 +299,6 @@ void GfxDeviceGLES30::ReloadResources()
     ReloadResourceKinds(kReloadTextures | kReloadShaders | kReloadRenderTextures);
     GetStateCache().readbackFramebuffer = 0;
     GetStateCache().grabFramebuffer = 0;
-    GetRenderTargets().ForgetAllFramebuffers();
-    ReleaseTemporaryFramebuffers(true);
+    SetBackBuffer(GetBackBufferColor(), GetBackBufferDepth());
     InvalidateState();
 }

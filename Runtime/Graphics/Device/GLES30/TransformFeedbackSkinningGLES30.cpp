@@ -4,27 +4,49 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GLES30/DataBufferGLES30.h"
+#include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GLSL/GLSLUtilities.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBODeviceHooks.h"
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace TransformFeedbackSkinningDetail
 {
-// The uniform-array program and the bone-texture program.
-GLuint g_Programs[2] = {0, 0};
-GLint g_BonesLocations[2] = {-1, -1};
+// Built programs by bone method and rounded bone count.
+struct SkinningProgram
+{
+    GLuint program = 0;
+    GLint bones = -1;
+};
+std::map<std::pair<int, int>, SkinningProgram>& Programs()
+{
+    static std::map<std::pair<int, int>, SkinningProgram> programs;
+    return programs;
+}
+
+// Skins waiting for the last of their batch, by program first.
+std::map<std::pair<GLuint, const void*>, TransformFeedbackSkinningInfo*>& SkinQueue()
+{
+    static std::map<std::pair<GLuint, const void*>, TransformFeedbackSkinningInfo*> queue;
+    return queue;
+}
 
 // Source layout per vertex: position, normal, weights, indices as floats.
 constexpr int kSourceFloats = 3 + 3 + 4 + 4;
 
-const char* const kUniformBones =
-    "uniform mat4 bones[64];\n"
-    "mat4 Bone(int i) { return bones[i]; }\n";
-// Row r of bone i is texel (r, i); a texel fetch needs no filtering set-up.
+// Row r of bone i is vector 3i + r of the uniform array or block, or texel
+// (r, i) of the texture; a texel fetch needs no filtering set-up.
+const char* const kUniformBones = "uniform vec4 bones[max_bone_count * 3];\n";
+const char* const kBufferBones = "layout(std140) uniform MtxBlock { vec4 bones[max_bone_count * 3]; };\n";
+const char* const kRowBone =
+    "mat4 Bone(int i) {\n"
+    "  return transpose(mat4(bones[3 * i], bones[3 * i + 1], bones[3 * i + 2], vec4(0.0, 0.0, 0.0, 1.0)));\n"
+    "}\n";
 const char* const kTextureBones =
     "uniform highp sampler2D bones;\n"
     "mat4 Bone(int i) {\n"
@@ -32,7 +54,6 @@ const char* const kTextureBones =
     "                        texelFetch(bones, ivec2(2, i), 0), vec4(0.0, 0.0, 0.0, 1.0)));\n"
     "}\n";
 const char* const kVertexShaderHead =
-    "#version 300 es\n"
     "in vec3 inPosition;\n"
     "in vec3 inNormal;\n"
     "in vec4 inWeights;\n"
@@ -58,10 +79,15 @@ const char* const kFragmentShader =
     "out vec4 color;\n"
     "void main() { color = vec4(0.0); }\n";
 
-GLuint Build(bool textureBones)
+GLuint Build(int method, int boneCount)
 {
-    const std::string vertexText = std::string(kVertexShaderHead) + (textureBones ? kTextureBones : kUniformBones) +
-        kVertexShaderBody;
+    std::string vertexText = "#version 300 es\nconst int max_bone_count = " + std::to_string(boneCount) + ";\n";
+    vertexText += kVertexShaderHead;
+    if (method == kSkinBonesTexture)
+        vertexText += kTextureBones;
+    else
+        vertexText += std::string(method == kSkinBonesUniformBuffer ? kBufferBones : kUniformBones) + kRowBone;
+    vertexText += kVertexShaderBody;
     GLuint vs = glCreateShader(GL_VERTEX_SHADER);
     GLuint fs = glCreateShader(GL_FRAGMENT_SHADER);
     const bool compiled = CompileGLSLShader(vs, kGLSLVertexShader, vertexText.c_str()) &&
@@ -94,39 +120,55 @@ GLuint Build(bool textureBones)
 }
 } // namespace TransformFeedbackSkinningDetail
 
-GLuint GetTransformFeedbackSkinningProgram(bool textureBones)
+GLuint GetTransformFeedbackSkinningProgram(int boneMethod, int boneCount)
 {
     using namespace TransformFeedbackSkinningDetail;
-    const int i = textureBones ? 1 : 0;
-    if (g_Programs[i] == 0)
+    const int method = std::clamp(boneMethod, 0, 2);
+    const int bones = std::clamp(boneCount, 1, int(TransformFeedbackSkinningInfo::kMaxBones));
+    auto found = Programs().find({method, bones});
+    if (found != Programs().end())
+        return found->second.program;
+    SkinningProgram made;
+    made.program = Build(method, bones);
+    if (made.program != 0 && method == kSkinBonesUniformBuffer)
     {
-        g_Programs[i] = Build(textureBones);
-        g_BonesLocations[i] = g_Programs[i] != 0 ? glGetUniformLocation(g_Programs[i], "bones") : -1;
-        if (textureBones && g_Programs[i] != 0)
+        const GLuint block = glGetUniformBlockIndex(made.program, "MtxBlock");
+        if (block != GL_INVALID_INDEX)
+            glUniformBlockBinding(made.program, block, 0);
+    }
+    else if (made.program != 0)
+    {
+        made.bones = glGetUniformLocation(made.program, "bones");
+        if (method == kSkinBonesTexture)
         {
-            UseGLSLProgram(g_Programs[i]);
-            glUniform1i(g_BonesLocations[i], 0);
+            UseGLSLProgram(made.program);
+            glUniform1i(made.bones, 0);
         }
     }
-    return g_Programs[i];
+    // A failed build is not cached, so a later skin tries again.
+    if (made.program != 0)
+        Programs()[{method, bones}] = made;
+    return made.program;
 }
 
 void ReleaseTransformFeedbackSkinning(bool contextLost)
 {
     using namespace TransformFeedbackSkinningDetail;
-    for (int i = 0; i < 2; ++i)
-    {
-        if (g_Programs[i] != 0 && !contextLost)
-            DeleteGLSLProgram(g_Programs[i]);
-        g_Programs[i] = 0;
-        g_BonesLocations[i] = -1;
-    }
+    SkinQueue().clear();
+    for (auto& entry : Programs())
+        if (!contextLost)
+            DeleteGLSLProgram(entry.second.program);
+    Programs().clear();
 }
 
 TransformFeedbackSkinningInfo::~TransformFeedbackSkinningInfo()
 {
+    auto& queue = TransformFeedbackSkinningDetail::SkinQueue();
+    for (auto it = queue.begin(); it != queue.end();)
+        it = it->second == this ? queue.erase(it) : std::next(it);
     ReleaseDataBuffer(m_Source);
     ReleaseDataBuffer(m_Output);
+    ReleaseDataBuffer(m_BoneBuffer);
     if (m_BoneTexture != 0)
         glDeleteTextures(1, &m_BoneTexture);
 }
@@ -167,29 +209,53 @@ bool TransformFeedbackSkinningInfo::UpdateSourceData(const float* positions, con
 
 bool TransformFeedbackSkinningInfo::UpdateBonePoses(const Matrix4x4f* bones, int boneCount)
 {
-    GLint maxTextureSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
-    if (bones == nullptr || boneCount < 0 || boneCount > kMaxTextureBones ||
-        (boneCount > kMaxBones && boneCount > maxTextureSize))
+    if (bones == nullptr || boneCount < 0 || boneCount > kMaxBones)
     {
         ErrorString("GPU skinning takes at most 256 bones");
         return false;
     }
-    m_BoneCount = boneCount;
-    if (boneCount <= kMaxBones)
+    // Programs are made for bone counts in steps of 8 (at least 8, since a
+    // shader array is never empty); the rows past the poses stay zero.
+    const int rounded = std::max(8, (boneCount + 7) / 8 * 8);
+    const GfxCaps& caps = GetGraphicsCaps();
+    const int method = rounded < (caps.gles.maxVertexUniformComponents / 4 - 10) / 3 ? kSkinBonesUniforms
+        : caps.gles.hasUniformBuffers && caps.gles.maxUniformBlockSize / 48 >= rounded
+        ? kSkinBonesUniformBuffer
+        : kSkinBonesTexture;
+    if (method == kSkinBonesTexture)
     {
-        for (int i = 0; i < boneCount; ++i)
-            std::memcpy(m_Bones + 16 * i, bones[i].GetPtr(), sizeof(float) * 16);
-        return true;
+        GLint maxTextureSize = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+        if (maxTextureSize < rounded)
+        {
+            ErrorString("GPU skinning takes at most as many bones as the texture size limit");
+            return false;
+        }
     }
+    m_BoneCount = boneCount;
+    m_RoundedBoneCount = rounded;
+    m_Method = method;
     // Matrices are column-major: row r is elements r, 4 + r, 8 + r, 12 + r.
-    m_BoneRows.resize(size_t(boneCount) * 12);
+    m_BoneRows.assign(size_t(rounded) * 12, 0.0f);
     for (int i = 0; i < boneCount; ++i)
     {
         const float* m = bones[i].GetPtr();
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 4; ++c)
                 m_BoneRows[size_t(i) * 12 + size_t(r) * 4 + size_t(c)] = m[c * 4 + r];
+    }
+    if (m_Method == kSkinBonesUniforms)
+        return true;
+    if (m_Method == kSkinBonesUniformBuffer)
+    {
+        // A buffer the GPU may still read is not written again: each upload
+        // takes one from the pool. The block is the rounded count's size.
+        const size_t bytes = size_t(rounded) * 48;
+        ReleaseDataBuffer(m_BoneBuffer);
+        m_BoneBuffer = AcquireDataBuffer(bytes, kDataBufferUniformDynamic);
+        m_BoneBuffer->EnsureSize(bytes);
+        m_BoneBuffer->Update(0, bytes, m_BoneRows.data());
+        return true;
     }
     StateCacheGLES20* cache = GetGfxDeviceGLES20() != nullptr ? &GetGfxDeviceGLES20()->GetStateCache() : nullptr;
     if (cache != nullptr)
@@ -200,7 +266,7 @@ bool TransformFeedbackSkinningInfo::UpdateBonePoses(const Matrix4x4f* bones, int
         glGenTextures(1, &m_BoneTexture);
     glBindTexture(GL_TEXTURE_2D, m_BoneTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (m_BoneTextureRows < boneCount)
+    if (m_BoneTextureRows < rounded)
     {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -208,39 +274,50 @@ bool TransformFeedbackSkinningInfo::UpdateBonePoses(const Matrix4x4f* bones, int
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, 3, boneCount, 0, GL_RGBA, GL_FLOAT, m_BoneRows.data());
-        m_BoneTextureRows = boneCount;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, 3, rounded, 0, GL_RGBA, GL_FLOAT, m_BoneRows.data());
+        m_BoneTextureRows = rounded;
     }
     else
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 3, boneCount, GL_RGBA, GL_FLOAT, m_BoneRows.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 3, rounded, GL_RGBA, GL_FLOAT, m_BoneRows.data());
     glBindTexture(GL_TEXTURE_2D, 0);
     if (cache != nullptr)
         cache->textureUnits[0].texture = 0;
     return true;
 }
 
-bool TransformFeedbackSkinningInfo::SkinOnGPU()
+bool TransformFeedbackSkinningInfo::SkinOnGPU(bool lastInBatch)
 {
     using namespace TransformFeedbackSkinningDetail;
-    const bool textureBones = UsesBoneTexture();
-    const GLuint program = GetTransformFeedbackSkinningProgram(textureBones);
-    if (program == 0 || m_Source == nullptr || m_VertexCount <= 0)
-        return false;
-    if (m_MaxBoneIndex >= m_BoneCount)
+    const GLuint program = GetTransformFeedbackSkinningProgram(m_Method, m_RoundedBoneCount);
+    bool ready = program != 0 && m_Source != nullptr && m_VertexCount > 0 &&
+        (m_Method != kSkinBonesUniformBuffer || m_BoneBuffer != nullptr);
+    if (ready && m_MaxBoneIndex >= m_BoneCount)
     {
         // GL would read bones that were never set.
         ErrorString("GPU skinning bone index beyond the bone poses");
-        return false;
+        ready = false;
     }
-    const size_t outBytes = size_t(m_VertexCount) * kOutputStride;
-    if (m_Output == nullptr || m_Output->GetSize() < outBytes)
+    if (ready)
     {
-        ReleaseDataBuffer(m_Output);
-        m_Output = AcquireDataBuffer(outBytes, kDataBufferTransformFeedback);
+        const size_t outBytes = size_t(m_VertexCount) * kOutputStride;
+        if (m_Output == nullptr || m_Output->GetSize() < outBytes)
+        {
+            ReleaseDataBuffer(m_Output);
+            m_Output = AcquireDataBuffer(outBytes, kDataBufferTransformFeedback);
+        }
+        m_Output->EnsureSize(outBytes);
+        SkinQueue()[std::make_pair(program, static_cast<const void*>(this))] = this;
     }
-    m_Output->EnsureSize(outBytes);
+    if (lastInBatch)
+        FlushTransformFeedbackSkinning();
+    return ready;
+}
 
-    UseGLSLProgram(program);
+void TransformFeedbackSkinningInfo::Draw()
+{
+    using namespace TransformFeedbackSkinningDetail;
+    const bool textureBones = m_Method == kSkinBonesTexture;
+    UseGLSLProgram(GetTransformFeedbackSkinningProgram(m_Method, m_RoundedBoneCount));
     StateCacheGLES20* cache = GetGfxDeviceGLES20() != nullptr ? &GetGfxDeviceGLES20()->GetStateCache() : nullptr;
     if (textureBones)
     {
@@ -250,8 +327,14 @@ bool TransformFeedbackSkinningInfo::SkinOnGPU()
             glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, m_BoneTexture);
     }
-    else if (m_BoneCount > 0)
-        glUniformMatrix4fv(g_BonesLocations[0], m_BoneCount, GL_FALSE, m_Bones);
+    else if (m_Method == kSkinBonesUniformBuffer)
+        glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_BoneBuffer->GetName());
+    else
+    {
+        const auto found = Programs().find({m_Method, m_RoundedBoneCount});
+        if (found != Programs().end())
+            glUniform4fv(found->second.bones, GLsizei(m_RoundedBoneCount * 3), m_BoneRows.data());
+    }
     VBODeviceHooks& hooks = GetVBODeviceHooks();
     hooks.BindArrayBuffer(m_Source->GetName());
     const GLsizei stride = GLsizei(kSourceFloats * sizeof(float));
@@ -261,21 +344,42 @@ bool TransformFeedbackSkinningInfo::SkinOnGPU()
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(24));
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(40));
     glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, m_Output->GetName());
-    glEnable(GL_RASTERIZER_DISCARD);
     glBeginTransformFeedback(GL_POINTS);
     glDrawArrays(GL_POINTS, 0, m_VertexCount);
     glEndTransformFeedback();
-    glDisable(GL_RASTERIZER_DISCARD);
     glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
-    hooks.SetEnabledVertexAttributes(0);
-    hooks.BindArrayBuffer(0);
     if (textureBones)
     {
         glBindTexture(GL_TEXTURE_2D, 0);
         if (cache != nullptr)
             cache->textureUnits[0].texture = 0;
     }
+    if (m_Method == kSkinBonesUniformBuffer)
+    {
+        // Kept for further skins of the same poses until the next upload.
+        glBindBufferBase(GL_UNIFORM_BUFFER, 0, 0);
+        m_BoneBuffer->MarkUsed();
+    }
     m_Source->MarkUsed();
     m_Output->MarkUsed();
-    return true;
+}
+
+void FlushTransformFeedbackSkinning()
+{
+    auto& queue = TransformFeedbackSkinningDetail::SkinQueue();
+    if (queue.empty())
+        return;
+    glEnable(GL_RASTERIZER_DISCARD);
+    for (auto& entry : queue)
+        entry.second->Draw();
+    glDisable(GL_RASTERIZER_DISCARD);
+    queue.clear();
+    VBODeviceHooks& hooks = GetVBODeviceHooks();
+    hooks.SetEnabledVertexAttributes(0);
+    hooks.BindArrayBuffer(0);
+}
+
+size_t GetTransformFeedbackSkinQueueLength()
+{
+    return TransformFeedbackSkinningDetail::SkinQueue().size();
 }

@@ -12,6 +12,7 @@
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Device/ProgramParameterSet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -304,22 +305,32 @@ int GlslGpuProgramGLES::ApplyGLSLProgram(ProgramParameterSet& params, const uint
         else
             glUniformMatrix4fv(param.location, 1, GL_FALSE, matrix);
     }
-    // Constant-buffer values are the device's to upload; they are only
-    // stepped over here to reach the texture bindings.
-    for (const ConstantBuffer& constantBuffer : params.GetConstantBuffers())
+    // Constant-buffer values go to the device, which uploads the blocks
+    // once the draw's values are all in.
+    GfxDeviceGLES20* device = GetGfxDeviceGLES20();
+    const std::vector<ConstantBuffer>& constantBuffers = params.GetConstantBuffers();
+    for (size_t index = 0; index < constantBuffers.size() && complete; ++index)
     {
-        for (const ValueParameter& param : constantBuffer.params)
+        for (const ValueParameter& param : constantBuffers[index].params)
         {
-            if (!complete)
-                break;
-            int count = 0;
             if (param.rows == 1 && param.arraySize <= 1)
-                complete = reader.Take(kGatheredVectorSize) != nullptr;
-            else
-                complete = reader.TakeFloats(count) != nullptr;
+            {
+                const uint8_t* bytes = reader.Take(kGatheredVectorSize);
+                if (!(complete = bytes != nullptr))
+                    break;
+                if (device)
+                    device->WriteConstantBufferValue(params, int(index), param.location, bytes,
+                        sizeof(float) * std::min<size_t>(param.cols, 4));
+                continue;
+            }
+            int count = 0;
+            const float* values = reader.TakeFloats(count);
+            if (!(complete = values != nullptr))
+                break;
+            if (device && param.rows == 4 && param.cols == 4 && count >= 16)
+                device->WriteConstantBufferValue(params, int(index), param.location, values, sizeof(float) * 16);
         }
     }
-    GfxDeviceGLES20* device = GetGfxDeviceGLES20();
     for (const TextureParameter& texture : params.GetTextureParams())
     {
         const uint8_t* bytes = complete ? reader.Take(kGatheredTextureSize) : nullptr;

@@ -666,14 +666,20 @@ void UploadTextureSubData2DGLES30(GfxDeviceBase& device, int textureID, const ui
         glTexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, row.format, row.type, data);
 }
 
-bool ReadbackImageGLES20(ReadbackImageTarget& image, int x, int y, int width, int height, int destX, int destY)
+bool CanReadbackIntoImage(const ReadbackImageTarget& image, int width, int height, int destX, int destY)
 {
     const int f = image.format;
     if (f != 1 && f != 3 && f != 4 && f != 5 && f != 7)
         return false;
-    if (image.data == nullptr || width <= 0 || height <= 0 || destX < 0 || destY < 0 || destX + width > image.width ||
-        destY + height > image.height)
+    return image.data != nullptr && width > 0 && height > 0 && destX >= 0 && destY >= 0 && destX <= image.width - width &&
+        destY <= image.height - height;
+}
+
+bool ReadbackImageGLES20(ReadbackImageTarget& image, int x, int y, int width, int height, int destX, int destY)
+{
+    if (!CanReadbackIntoImage(image, width, height, destX, destY))
         return false;
+    const int f = image.format;
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     const int bpp = TextureFormatBytesPerPixel(f);
     const TextureFormatGLES row = GetTextureFormatGLES20(f);

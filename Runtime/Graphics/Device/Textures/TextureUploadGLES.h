@@ -113,3 +113,7 @@ struct ReadbackImageTarget
 // Reads the rectangle of the framebuffer bound for reading into `image` at
 // (destX, destY). False for other formats or a rectangle outside the image.
 bool ReadbackImageGLES20(ReadbackImageTarget& image, int x, int y, int width, int height, int destX, int destY);
+// Whether read-back can write a width x height rectangle at (destX, destY)
+// into the image: a format it converts into (Alpha8, RGB24, RGBA32, ARGB32,
+// RGB565) and a rectangle inside the image.
+bool CanReadbackIntoImage(const ReadbackImageTarget& image, int width, int height, int destX, int destY);

@@ -14,6 +14,7 @@
 #include "Runtime/Graphics/Mesh/MeshPrimitives.h"
 #include "Runtime/Graphics/Renderers/MeshRenderer.h"
 #include "Runtime/Graphics/Scene/RenderSettings.h"
+#include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Tests/Runtime/Graphics/Camera/SceneTestSupport.h"
@@ -81,7 +82,8 @@ void main() { lowp vec4 c = texture2D(_MainTex, xlv_TEXCOORD0); gl_FragColor = v
 Fallback Off
 })prismol";
 
-// A blended colour over what is drawn, in the transparent queue.
+// A blended colour over what is drawn, in the transparent queue, for both
+// devices.
 const char* const kTransparentShader = R"prismol(Shader "Test/Transparent" {
 Properties { _Color ("Colour", Color) = (1, 1, 1, 1) }
 SubShader {
@@ -100,6 +102,77 @@ uniform lowp vec4 _Color;
 void main() { gl_FragColor = _Color; }
 #endif
 " }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+uniform lowp vec4 _Color;
+out lowp vec4 fragColor;
+void main() { fragColor = _Color; }
+#endif
+" }
+    }
+  }
+}
+Fallback Off
+})prismol";
+
+// Grabs the frame into the shared texture and twice into a named one, then
+// draws the shared grab's (b, r) and the named grab's g at each pixel.
+const char* const kGrabShader = R"prismol(Shader "Test/GrabSwizzle" {
+SubShader {
+  Tags { "Queue" = "Transparent" }
+  GrabPass { }
+  GrabPass { "_Named" }
+  GrabPass { "_Named" }
+  Pass {
+    ZWrite Off
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+varying highp vec2 xlv_SCREEN;
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_SCREEN = gl_Position.xy / gl_Position.w * 0.5 + 0.5;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _GrabTexture;
+uniform sampler2D _Named;
+void main() {
+  lowp vec4 c = texture2D(_GrabTexture, xlv_SCREEN);
+  lowp vec4 n = texture2D(_Named, xlv_SCREEN);
+  gl_FragColor = vec4(c.b, c.r, n.g, 1.0);
+}
+#endif
+" SetTexture 0 [_GrabTexture] 2D 0 SetTexture 1 [_Named] 2D 1 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+out highp vec2 xlv_SCREEN;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_SCREEN = gl_Position.xy / gl_Position.w * 0.5 + 0.5;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _GrabTexture;
+uniform sampler2D _Named;
+in highp vec2 xlv_SCREEN;
+out lowp vec4 fragColor;
+void main() {
+  lowp vec4 c = texture(_GrabTexture, xlv_SCREEN);
+  lowp vec4 n = texture(_Named, xlv_SCREEN);
+  fragColor = vec4(c.b, c.r, n.g, 1.0);
+}
+#endif
+" SetTexture 0 [_GrabTexture] 2D 0 SetTexture 1 [_Named] 2D 1 }
     }
   }
 }
@@ -257,6 +330,8 @@ protected:
 
     // A lit, textured cube by the forward base pass, probed and compared.
     void CheckForwardBaseFrame();
+    // A quad sampling grabs of a frame that holds another quad.
+    void CheckGrabPassFrame();
 
     std::unique_ptr<GLES20DeviceTest::DeviceOnTarget> m_Device;
     Texture2D* m_Texture = nullptr;
@@ -443,4 +518,38 @@ TEST_F(SceneOnDevice, RenderObjectsFollowMaterialSlotsAndQueues)
     BuildRenderObjects(loop, results);
     EXPECT_FLOAT_EQ(loop.lists[0][0].sortDepth, -9.0f);
     loop.cullResults = nullptr;
+}
+
+void SceneOnDevice::CheckGrabPassFrame()
+{
+    CreateTemporaryRenderTexturePool();
+    Camera* camera = NewCamera(Vector3f(0, 0, -3));
+    camera->SetClearFlags(2);
+    camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
+    Material* orange = MakeMaterial(kTransparentShader);
+    const float colour[4] = {1.0f, 0.5f, 0.0f, 1.0f};
+    orange->SetColor(FastPropertyName::Intern("_Color"), colour);
+    NewMeshObject("quad", orange, Vector3f(-0.5f, 0.0f, 1.0f), Quaternionf::identity(), 1.0f);
+    NewMeshObject("quad", MakeMaterial(kGrabShader), Vector3f(0.0f, 0.0f, -1.0f), Quaternionf::identity(), 3.0f);
+    const int grabs = m_Device->device()->GetFrameStats().renderTextureGrabs;
+    const plat::FrameImage frame = RenderOneFrame();
+
+    EXPECT_EQ(m_Device->device()->GetFrameStats().renderTextureGrabs, grabs + 2) << "the named grab copies once";
+    ExpectColour(PixelAt(frame, *camera, Vector3f(-0.5f, 0.0f, 1.0f)), Rgb{0, 255, 127.5f}, 2, "the grabbed quad");
+    ExpectColour(PixelAt(frame, *camera, Vector3f(0.9f, 0.0f, 1.0f)), Rgb{0, 0, 0}, 2, "the grabbed background");
+    TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->GetTakenCount(), 0) << "released after the camera";
+    EXPECT_EQ(pool->GetFreeCount(), 2);
+    pool->DestroyAll();
+}
+
+TEST_F(SceneOnDevice, GrabPassesCopyTheFrameForLaterPasses)
+{
+    CheckGrabPassFrame();
+}
+
+TEST_F(SceneOnDevice3, GrabPassesCopyTheFrameForLaterPasses)
+{
+    CheckGrabPassFrame();
 }

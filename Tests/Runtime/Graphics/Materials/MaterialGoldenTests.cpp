@@ -11,6 +11,7 @@
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/Graphics/Device/GLES30/GfxDeviceGLES30.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VertexData.h"
 #include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -399,3 +401,45 @@ TEST_P(MaterialGolden, PassesTakeTheScenesFog)
 
 INSTANTIATE_TEST_SUITE_P(ApiLevels, MaterialGolden, ::testing::Values(2, 3),
     [](const ::testing::TestParamInfo<int>& info) { return "ES" + std::to_string(info.param); });
+
+// On ES 3.0 a program may keep its matrix and colour in a uniform block: the
+// device writes both into the block's buffer and binds it for the draw.
+TEST_P(MaterialGolden, UniformBlocksCarryTheBuiltinMatrixAndTheMaterialsValues)
+{
+    if (GetParam() != 3)
+        GTEST_SKIP() << "uniform blocks are ES 3.0's";
+    const std::string block = "layout(std140) uniform PerDraw { highp mat4 glstate_matrix_mvp; lowp vec4 _Color; };\n";
+    Material* material = MakeMaterial(ColorQuadShader("Test/Block", "",
+        "SubProgram \"gles3 \" { \"!!GLES3#version 300 es\n"
+        "#ifdef VERTEX\nin vec4 _glesVertex;\n" + block +
+        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n"
+        "#ifdef FRAGMENT\n" + block + "out lowp vec4 _glesFragData;\n"
+        "void main() { _glesFragData = _Color; }\n#endif\n\" }\n"));
+    ASSERT_TRUE(material->GetShader()->IsSupported());
+    Matrix4x4f half;
+    half.SetIdentity();
+    half.Get(0, 0) = half.Get(1, 1) = 0.5f;
+    m_Device->SetProjectionMatrix(half);
+    const int color = FastPropertyName::Intern("_Color");
+    const float colors[2][4] = {{0, 1, 0, 1}, {1, 0, 1, 1}};
+    const uint32_t expected[2] = {0x00FF00FFu, 0xFF00FFFFu};
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        material->SetColor(color, colors[frame]);
+        BeginCleared(0.0f);
+        DrawQuad(*material, -1.0f, -1.0f, 1.0f, 1.0f);
+        const plat::FrameImage image = EndAndRead();
+        EXPECT_EQ(GLTest::PixelAt(image, 16, 16), expected[frame]) << "frame " << frame;
+        EXPECT_EQ(GLTest::PixelAt(image, 4, 4), 0x000000FFu) << "the block's matrix halves the quad";
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+    auto* device = dynamic_cast<GfxDeviceGLES30*>(m_Device);
+    ASSERT_NE(device, nullptr);
+    const std::vector<uint8_t>* data = device->GetConstantBufferData("PerDraw");
+    ASSERT_NE(data, nullptr);
+    ASSERT_GE(data->size(), 80u);
+    float stored[4];
+    std::memcpy(stored, data->data() + 64, sizeof(stored));
+    EXPECT_EQ(stored[0], 1.0f);
+    EXPECT_EQ(stored[1], 0.0f);
+}

@@ -344,6 +344,26 @@ TEST_F(ShaderAssets, TagsTexturePlacementAndCopiedProperties)
     EXPECT_FLOAT_EQ(copy->GetFloat(FastPropertyName::Intern("_Glow")), 7.0f) << "a copy, not a shared sheet";
 }
 
+TEST_F(ShaderAssets, APropertyChangeRefreshesTheStateHashOnlyWhenAStateReadsIt)
+{
+    Material* material = Material::CreateFromShaderText(
+        "Shader \"H\" { Properties { _Cull (\"C\", Float) = 2 _Glow (\"G\", Float) = 1 } "
+        "SubShader { Pass { Cull [_Cull] Program \"vp\" { SubProgram { \"!!GLES\" } } } } }",
+        0);
+    const int cull = FastPropertyName::Intern("_Cull");
+    const int before = material->GetStateHash();
+    EXPECT_NE(before, 0);
+    material->SetFloat(FastPropertyName::Intern("_Glow"), 5.0f);
+    EXPECT_EQ(material->GetStateHash(), before) << "no state reads it";
+    material->SetFloat(cull, 0.0f);
+    const int changed = material->GetStateHash();
+    EXPECT_NE(changed, before);
+    material->UpdateHashes();
+    EXPECT_EQ(material->GetStateHash(), changed) << "the same as recomputing everything";
+    material->SetFloat(cull, 2.0f);
+    EXPECT_EQ(material->GetStateHash(), before);
+}
+
 TEST_F(ShaderAssets, ShadowPassHashesFollowTheKeywords)
 {
     Material* material = Material::CreateFromShaderText(

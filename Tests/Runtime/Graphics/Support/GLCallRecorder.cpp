@@ -24,6 +24,8 @@
     V(glBindFramebuffer, (GLenum target, GLuint framebuffer), (target, framebuffer))                                      \
     V(glBindRenderbuffer, (GLenum target, GLuint renderbuffer), (target, renderbuffer))                                   \
     V(glBindTexture, (GLenum target, GLuint texture), (target, texture))                                                  \
+    V(glBlitFramebuffer, (GLint sx0, GLint sy0, GLint sx1, GLint sy1, GLint dx0, GLint dy0, GLint dx1, GLint dy1,      \
+        GLbitfield mask, GLenum filter), (sx0, sy0, sx1, sy1, dx0, dy0, dx1, dy1, mask, filter))                          \
     V(glBlendColor, (GLfloat r, GLfloat g, GLfloat b, GLfloat a), (r, g, b, a))                                           \
     V(glBlendEquation, (GLenum mode), (mode))                                                                             \
     V(glBlendEquationSeparate, (GLenum rgb, GLenum alpha), (rgb, alpha))                                                  \
@@ -50,6 +52,7 @@
     V(glDepthMask, (GLboolean flag), (flag))                                                                              \
     V(glDisable, (GLenum cap), (cap))                                                                                     \
     V(glDisableVertexAttribArray, (GLuint index), (index))                                                                \
+    V(glDrawBuffers, (GLsizei n, const GLenum* bufs), (n, bufs))                                                          \
     V(glDrawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count))                                      \
     V(glDrawElements, (GLenum mode, GLsizei count, GLenum type, const void* indices), (mode, count, type, indices))       \
     V(glEnable, (GLenum cap), (cap))                                                                                      \
@@ -62,6 +65,7 @@
     V(glGenTextures, (GLsizei n, GLuint * textures), (n, textures))                                                       \
     V(glGetProgramBinary, (GLuint p, GLsizei size, GLsizei * length, GLenum * format, void* binary),                      \
         (p, size, length, format, binary))                                                                                \
+    V(glInvalidateFramebuffer, (GLenum target, GLsizei n, const GLenum* attachments), (target, n, attachments))           \
     V(glLinkProgram, (GLuint program), (program))                                                                         \
     V(glPixelStorei, (GLenum pname, GLint param), (pname, param))                                                         \
     V(glPolygonOffset, (GLfloat factor, GLfloat units), (factor, units))                                                  \

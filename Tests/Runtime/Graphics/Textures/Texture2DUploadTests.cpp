@@ -12,6 +12,7 @@
 #include "Runtime/Graphics/Textures/Texture3D.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Runtime/Graphics/Textures/TextureSettings.h"
+#include "Runtime/Loading/Preload/PreloadManager.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Device/Textures/TextureTestSupport.h"
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
@@ -187,7 +188,8 @@ TEST_P(Texture2DUploadTest, LoadingThreadQueueUploadsOnIntegrationAndForgetsDest
         Object::DestroySingleObject(gone);
     }
     m_Made.pop_back();
-    Texture2D::IntegrateLoadedTextures();
+    // Each preload step integrates the queue.
+    GetPreloadManager().IntegrateStep(false);
     EXPECT_TRUE(kept->IsTextureUploaded());
     EXPECT_EQ(Fetch(kept->GetTextureID(), 8, 8)[9], Texel(1, 1));
     // Awake after a threaded load does not upload twice.
