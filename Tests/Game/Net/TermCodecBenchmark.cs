@@ -44,8 +44,11 @@ public class TermCodecBenchmark
             encodeRates[r - 1] = encode;
             decodeRates[r - 1] = decode;
         }
-        Console.WriteLine("CLIENT size={0} encode_per_s={1:F0} decode_per_s={2:F0} rounds={3}",
-                          standard.Length, Median(encodeRates), Median(decodeRates), Rounds - 1);
+        // The player runs the runtime with signal-based thread suspension;
+        // a figure taken under another mode is not the player's.
+        Console.WriteLine("CLIENT size={0} encode_per_s={1:F0} decode_per_s={2:F0} rounds={3} suspend={4}",
+                          standard.Length, Median(encodeRates), Median(decodeRates), Rounds - 1,
+                          Environment.GetEnvironmentVariable("MONO_THREADS_SUSPEND") ?? "default");
         Console.WriteLine(vm.Trim());
     }
 
