@@ -67,9 +67,6 @@ function(nuvra_nunit name)
     COMMAND ${NUVRA_NUNIT_CONSOLE} -nologo -noshadow -labels -timeout=120000
             -xml=${dir}/${name}.xml ${dir}/${name}.dll
     WORKING_DIRECTORY ${dir})
-  # The runtime suspends threads for collections by signals, as in the
-  # player (which sets the same before it starts the runtime), so managed
-  # code runs and is measured as it runs there.
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "MONO_ENV_OPTIONS=${NUVRA_MONO_OPTIONS};MONO_THREADS_SUSPEND=preemptive;NUVRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};NUVRA_BUILD_DIR=${CMAKE_BINARY_DIR}")
+    ENVIRONMENT "MONO_ENV_OPTIONS=${NUVRA_MONO_OPTIONS};NUVRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};NUVRA_BUILD_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
