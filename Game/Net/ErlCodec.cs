@@ -80,43 +80,57 @@ public static class ErlCodec
     // reads the scalars in place with no call for their bodies (the layouts
     // of ErlByte.Decode, ErlInt.Decode and the rest), and keeps the tuples
     // and lists it enters on a stack of its own instead of calling itself.
+    //
+    // The cursor's position is kept in the local at, which the runtime holds
+    // in a register, and is stored back into c before anything that reads c
+    // (a failure, opening a container) and when the loop ends.
     private static bool ReadAll(ref TermCursor c, ErlTerm[] into, bool top)
     {
         byte[] a = c.data;
+        int end = c.end;
+        int at = c.at;
         Open[] stack = opened;
         if (stack == null) stack = opened = new Open[MaxDepth + 1];
         int open = 0;
         int i = 0;
+        int n = into.Length;
         bool list = false;
         while (true)
         {
-            if (i == into.Length)
+            if (i == n)
             {
-                if (open == 0) return true;
+                if (open == 0)
+                {
+                    c.at = at;
+                    return true;
+                }
                 c.depth--;
                 if (list)
                 {
                     // The tail of a list, one byte after its elements.
-                    if (c.end - c.at < 1) throw c.Short(1);
-                    c.at++;
+                    if (end - at < 1) throw Short(ref c, at, 1);
+                    at++;
                 }
                 open--;
                 into = stack[open].into;
+                n = into.Length;
                 i = stack[open].slot + 1;
                 list = stack[open].list;
                 stack[open].into = null;
                 continue;
             }
-            int at = c.at;
-            if (c.end - at < 1) throw c.Short(1);
+            if (end - at < 1) throw Short(ref c, at, 1);
             int t = a[at];
             if (t == VersionTag)
             {
                 // Only the container kinds may follow a version byte.
-                c.at = ++at;
-                if (c.end - at < 1) throw c.Short(1);
+                if (end - ++at < 1) throw Short(ref c, at, 1);
                 t = a[at];
-                if (t == VersionTag || t == ErlByte.Tag || t == ErlInt.Tag) return Unsupported(ref c, top && open == 0);
+                if (t == VersionTag || t == ErlByte.Tag || t == ErlInt.Tag)
+                {
+                    c.at = at;
+                    return Unsupported(ref c, top && open == 0);
+                }
             }
             ErlTerm[] elements;
             bool isList = false;
@@ -124,18 +138,15 @@ public static class ErlCodec
             {
                 case ErlByte.Tag:
                 {
-                    c.at = ++at;
-                    if (c.end - at < 1) throw c.Short(1);
-                    c.at = at + 1;
-                    Put(ref into[i++], SharedTerms.Bytes[a[at]]);
+                    if (end - ++at < 1) throw Short(ref c, at, 1);
+                    Put(ref into[i++], SharedTerms.Bytes[a[at++]]);
                     continue;
                 }
                 case ErlInt.Tag:
                 {
-                    c.at = ++at;
-                    if (c.end - at < 4) throw c.Short(4);
-                    c.at = at + 4;
+                    if (end - ++at < 4) throw Short(ref c, at, 4);
                     int v = (a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3];
+                    at += 4;
                     uint slot = (uint)(v - SharedTerms.LeastInt);
                     ErlInt shared = slot < SharedTerms.IntSlots ? SharedTerms.Ints[slot] : null;
                     Put(ref into[i++], shared ?? SharedTerms.Int(v));
@@ -143,7 +154,7 @@ public static class ErlCodec
                 }
                 case ErlNil.Tag:
                 {
-                    c.at = at + 1;
+                    at++;
                     Put(ref into[i++], SharedTerms.Nil);
                     continue;
                 }
@@ -151,37 +162,34 @@ public static class ErlCodec
                 {
                     // A u16 count read as signed: a count of 0 or above
                     // 0x7FFF is the empty name and leaves its bytes unread.
-                    c.at = ++at;
-                    if (c.end - at < 2) throw c.Short(2);
+                    if (end - ++at < 2) throw Short(ref c, at, 2);
                     int length = (short)((a[at] << 8) | a[at + 1]);
-                    c.at = at += 2;
+                    at += 2;
                     if (length <= 0)
                     {
                         Put(ref into[i++], SharedTerms.EmptyAtom);
                         continue;
                     }
-                    if (c.end - at < length) throw c.Short(length);
+                    if (end - at < length) throw Short(ref c, at, length);
                     Put(ref into[i++], LatinNames.ReadAtom(a, at, length));
-                    c.at = at + length;
+                    at += length;
                     continue;
                 }
                 case ErlString.Tag:
                 {
-                    c.at = ++at;
-                    if (c.end - at < 2) throw c.Short(2);
+                    if (end - ++at < 2) throw Short(ref c, at, 2);
                     int length = (a[at] << 8) | a[at + 1];
-                    c.at = at += 2;
-                    if (c.end - at < length) throw c.Short(length);
+                    at += 2;
+                    if (end - at < length) throw Short(ref c, at, length);
                     Put(ref into[i++], ErlString.Read(a, at, length));
-                    c.at = at + length;
+                    at += length;
                     continue;
                 }
                 case ErlArray.SmallTag:
                 {
+                    if (end - ++at < 1) throw Short(ref c, at, 1);
                     c.at = ++at;
-                    if (c.end - at < 1) throw c.Short(1);
-                    c.at = at + 1;
-                    elements = OpenElements(ref c, a[at], 0);
+                    elements = OpenElements(ref c, a[at - 1], 0);
                     ErlArray tuple = new ErlArray(elements);
                     tuple.tag = t;
                     Put(ref into[i], tuple);
@@ -190,10 +198,9 @@ public static class ErlCodec
                 case ErlArray.LargeTag:
                 case ErlList.Tag:
                 {
-                    c.at = ++at;
-                    if (c.end - at < 4) throw c.Short(4);
-                    c.at = at + 4;
+                    if (end - ++at < 4) throw Short(ref c, at, 4);
                     int count = (a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3];
+                    c.at = at += 4;
                     ErlTerm container;
                     if (t == ErlList.Tag)
                     {
@@ -210,7 +217,9 @@ public static class ErlCodec
                     Put(ref into[i], container);
                     break;
                 }
-                default: return Unsupported(ref c, top && open == 0);
+                default:
+                    c.at = at;
+                    return Unsupported(ref c, top && open == 0);
             }
             // Into the container just opened.
             stack[open].into = into;
@@ -218,9 +227,17 @@ public static class ErlCodec
             stack[open].list = list;
             open++;
             into = elements;
+            n = elements.Length;
             i = 0;
             list = isList;
         }
+    }
+
+    // The failure of a read that needs n bytes at at, with the cursor moved there.
+    private static ErlDecodeException Short(ref TermCursor c, int at, int n)
+    {
+        c.at = at;
+        return c.Short(n);
     }
 
     // A tag that no reader handles, at the cursor: the end of a term on its

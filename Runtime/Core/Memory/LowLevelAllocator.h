@@ -1,6 +1,8 @@
 // The thin layer over the system heap under the engine's heap allocators.
-// Every block has a 16-byte prefix whose first word holds the requested size,
-// which keeps the caller's address 16-byte aligned.
+// A block of Malloc, Calloc and Realloc has a 16-byte prefix whose first word
+// holds the requested size, which keeps the caller's address 16-byte aligned.
+// The unprefixed forms hand out the system heap's own blocks, for allocators
+// that keep sizes in block headers of their own; they see the same refusals.
 #pragma once
 
 #include <atomic>
@@ -61,6 +63,21 @@ public:
         if (ptr != nullptr)
             std::free(static_cast<char*>(ptr) - kPrefixSize);
     }
+
+    // The system heap's alignment (16 bytes here), no prefix; freed with
+    // FreeUnprefixed.
+    static void* MallocUnprefixed(size_t size)
+    {
+        return Refused(size) ? nullptr : std::malloc(size);
+    }
+
+    // On failure the old block stays valid and null comes back.
+    static void* ReallocUnprefixed(void* ptr, size_t size)
+    {
+        return Refused(size) ? nullptr : std::realloc(ptr, size);
+    }
+
+    static void FreeUnprefixed(void* ptr) { std::free(ptr); }
 
 private:
     static bool Refused(size_t size)

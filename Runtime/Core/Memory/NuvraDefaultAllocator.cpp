@@ -131,7 +131,7 @@ void* NuvraDefaultAllocator::Reallocate(void* ptr, size_t size, size_t align)
     // Unregister first: once realloc has run, the old address may already be
     // reused by another thread's allocation.
     UnregisterAllocation(ptr);
-    char* raw = static_cast<char*>(LowLevelAllocator::Realloc(oldRaw, AllocationHeader::RawSize(size, align)));
+    char* raw = static_cast<char*>(LowLevelAllocator::ReallocUnprefixed(oldRaw, AllocationHeader::RawSize(size, align)));
     if (raw == nullptr)
     {
         RegisterAllocation(ptr, oldSize);
@@ -151,7 +151,7 @@ void* NuvraDefaultAllocator::Reallocate(void* ptr, size_t size, size_t align)
     if (moved == nullptr)
         std::abort();
     std::memcpy(moved, result, size);
-    LowLevelAllocator::Free(raw);
+    LowLevelAllocator::FreeUnprefixed(raw);
     return moved;
 }
 
@@ -160,7 +160,7 @@ void NuvraDefaultAllocator::Deallocate(void* ptr)
     if (ptr == nullptr)
         return;
     UnregisterAllocation(ptr);
-    LowLevelAllocator::Free(AllocationHeader::GetRaw(ptr));
+    LowLevelAllocator::FreeUnprefixed(AllocationHeader::GetRaw(ptr));
 }
 
 bool NuvraDefaultAllocator::TryDeallocate(void* ptr)

@@ -145,13 +145,13 @@ public:
     {
         if (size > size_t(-1) / 4)
             return nullptr;
-        void* raw = LowLevelAllocator::Malloc(AllocationHeader::RawSize(size, align));
+        void* raw = LowLevelAllocator::MallocUnprefixed(AllocationHeader::RawSize(size, align));
         if (raw == nullptr)
             return nullptr;
         void* ptr = AllocationHeader::Write(raw, size, AllocationHeader::ComputePadding(raw, align));
         if (!RegisterAllocation(ptr, size))
         {
-            LowLevelAllocator::Free(raw);
+            LowLevelAllocator::FreeUnprefixed(raw);
             return nullptr;
         }
         return ptr;
@@ -166,7 +166,7 @@ public:
                 return false;
             RemoveBlockData(ptr, released);
         }
-        LowLevelAllocator::Free(AllocationHeader::GetRaw(ptr));
+        LowLevelAllocator::FreeUnprefixed(AllocationHeader::GetRaw(ptr));
         return true;
     }
 

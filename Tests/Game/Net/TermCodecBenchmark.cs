@@ -3,7 +3,10 @@
 // run. Both sides time rounds of the same number of calls, alternating encode
 // and decode, leave out the first round (it compiles and warms the caches)
 // and report the median round. Explicit: run it by name, it is not part of
-// the test suite.
+// the test suite. The player runs the runtime with signal-based thread
+// suspension, which also decides how the JIT compiles loops and how long
+// collections stop the threads; for the player's figure run it the same way:
+//   MONO_THREADS_SUSPEND=preemptive nunit-console -run=TermCodecBenchmark GameTests.dll
 using System;
 using System.Diagnostics;
 using System.IO;
@@ -44,8 +47,10 @@ public class TermCodecBenchmark
             encodeRates[r - 1] = encode;
             decodeRates[r - 1] = decode;
         }
-        Console.WriteLine("CLIENT size={0} encode_per_s={1:F0} decode_per_s={2:F0} rounds={3}",
-                          standard.Length, Median(encodeRates), Median(decodeRates), Rounds - 1);
+        // The mode it ran under: only "preemptive" is the player's.
+        Console.WriteLine("CLIENT size={0} encode_per_s={1:F0} decode_per_s={2:F0} rounds={3} suspend={4}",
+                          standard.Length, Median(encodeRates), Median(decodeRates), Rounds - 1,
+                          Environment.GetEnvironmentVariable("MONO_THREADS_SUSPEND") ?? "default");
         Console.WriteLine(vm.Trim());
     }
 

@@ -1,4 +1,5 @@
 #include "Runtime/Core/Memory/IphoneNewLabelAllocator.h"
+#include "Runtime/Core/Memory/LowLevelAllocator.h"
 #include "Runtime/Core/Memory/NuvraDefaultAllocator.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +31,8 @@ TEST(NuvraDefaultAllocator, AlignedRequestWritesHeaderAndPadding)
     void* ptr = allocator.Allocate(100, 16);
     ASSERT_NE(nullptr, ptr);
     EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(ptr) % 16);
-    // The system block is 16-aligned behind the 16-byte prefix, so a 16-byte
-    // aligned request always pads by 8: the padding word and the header word.
+    // The system block is 16-aligned, so a 16-byte aligned request always
+    // pads by 8: the padding word and the header word.
     EXPECT_EQ((size_t(100) << 1) | 1, HeaderWord(ptr));
     EXPECT_EQ(8u, PaddingWord(ptr));
     EXPECT_EQ(100u, allocator.GetPtrSize(ptr));
@@ -78,6 +79,33 @@ TEST(NuvraDefaultAllocator, ContainsOnlyLiveBlockStarts)
     EXPECT_FALSE(allocator.Contains(nullptr));
     allocator.Deallocate(ptr);
     EXPECT_FALSE(allocator.Contains(ptr));
+}
+
+// The blocks come from the system heap without the low-level prefix, still
+// through its refusal hook: a refused block gives null and records nothing,
+// and a refused resize leaves the old block, its contents and statistics.
+TEST(NuvraDefaultAllocator, BlocksTheSystemHeapRefusesAreNotRecorded)
+{
+    NuvraDefaultAllocator allocator("test");
+    unsigned char* kept = static_cast<unsigned char*>(allocator.Allocate(64, 16));
+    ASSERT_NE(nullptr, kept);
+    std::memset(kept, 0x5A, 64);
+    LowLevelAllocator::SetRefuseFunction([](size_t size) { return size >= 4096; });
+    EXPECT_EQ(nullptr, allocator.Allocate(5000, 16));
+    EXPECT_EQ(nullptr, allocator.Reallocate(kept, 5000, 16));
+    void* small = allocator.Allocate(32, 16);
+    LowLevelAllocator::SetRefuseFunction(nullptr);
+    EXPECT_NE(nullptr, small);
+    EXPECT_TRUE(allocator.Contains(kept));
+    EXPECT_EQ(64u, allocator.GetPtrSize(kept));
+    for (int i = 0; i < 64; ++i)
+        ASSERT_EQ(0x5A, kept[i]) << i;
+    EXPECT_EQ(96u, allocator.GetAllocatedBytes());
+    EXPECT_EQ(2u, allocator.GetNumberOfAllocations());
+    allocator.Deallocate(small);
+    allocator.Deallocate(kept);
+    EXPECT_EQ(0u, allocator.GetAllocatedBytes());
+    EXPECT_EQ(0u, allocator.GetReservedBytes());
 }
 
 class NuvraDefaultAllocatorRealloc : public ::testing::TestWithParam<std::pair<size_t, size_t>>
