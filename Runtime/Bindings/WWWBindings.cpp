@@ -8,6 +8,7 @@
 #include "Runtime/Bindings/WWWBindings.h"
 #include "Runtime/Core/GameObjects/WWW.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/BundleCache/BundleCache.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Runtime/Misc/AssetBundle.h"
 
@@ -90,7 +91,9 @@ namespace WWWBindingsDetail
     void WWW_ctor(MonoObject* self, MonoString* url, int version, uint32_t crc)
     {
         GuardInternalCall([&] {
-            if (WWW* request = CreateRequest(ScriptingStringToStdString(url), nullptr, -1, {}, true, version, crc))
+            // With caching off the request downloads without the cache.
+            const bool useCache = GetBundleCacheManager().IsCachingEnabled();
+            if (WWW* request = CreateRequest(ScriptingStringToStdString(url), nullptr, -1, {}, useCache, version, crc))
                 SetNativeStructurePointer(self, request);
         });
     }

@@ -7,10 +7,12 @@
 #include "Platform/iOS/ShellServices.h"
 #include "PlatformKit/Http/HttpConnection.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
+#include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/GameObjects/WWW.h"
 #include "Runtime/Core/Player/DelayedCallManager.h"
+#include "Runtime/Loading/BundleCache/BundleCache.h"
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
@@ -31,6 +33,8 @@
 #include <mono/metadata/object.h>
 
 #include <string>
+#include <sys/file.h>
+#include <unistd.h>
 
 void RecordClassCallbacks_NamedObject();
 void RecordClassCallbacks_AssetBundle();
@@ -354,4 +358,95 @@ TEST_F(WWWScriptTest, ACoroutineWaitsOnARequestUntilItIsDone)
     EXPECT_GT(frames, 2);
     EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0);
     DestroyObjectChecked(gameObject);
+}
+
+namespace WWWScriptTestsDetail
+{
+    MonoObject* CachingCall(const char* method, std::initializer_list<void*> arguments = {})
+    {
+        MonoClass* calls = GetMonoManager().FindClass("CachingCalls", "NuvraBundleTests");
+        MonoMethod* found = mono_class_get_method_from_name(calls, method, static_cast<int>(arguments.size()));
+        EXPECT_NE(found, nullptr) << method;
+        MonoObject* exception = nullptr;
+        MonoObject* result = mono_runtime_invoke(found, nullptr, const_cast<void**>(arguments.begin()), &exception);
+        EXPECT_EQ(ManagedExceptionText(reinterpret_cast<MonoException*>(exception)), "none") << method;
+        return result;
+    }
+
+    // Records the backup marks the scripts ask the shell for.
+    class BackupShell : public WebShell
+    {
+    public:
+        void SetNoBackupFlag(const std::string& path) override { marks.push_back("+" + path); }
+        void ResetNoBackupFlag(const std::string& path) override { marks.push_back("-" + path); }
+        std::vector<std::string> marks;
+    };
+}
+
+TEST_F(WWWScriptTest, CachedDownloadsAreFoundByUrlAndVersionUntilTheCacheIsCleaned)
+{
+    using namespace WWWScriptTestsDetail;
+    const std::string root = ::testing::TempDir() + "caching-" + std::to_string(getpid());
+    GetBundleCacheManager().SetCacheRoot(root, int64_t(1) << 40);
+    BackupShell shell;
+    SetShellServices(&shell);
+
+    std::vector<uint8_t> member;
+    ASSERT_TRUE(BuildDataFileFromText("object 1 TextAsset\n  m_Name = \"n\"\n  m_Script = \"x\"\n", "member", member));
+    WebStreamContainer container;
+    std::string error;
+    ASSERT_TRUE(WriteWebStreamContainer({ { "CAB-cached", member } }, WebStreamContainerOptions(), container, error)) << error;
+    HttpFixture::Reply reply;
+    reply.body.assign(container.bytes.begin(), container.bytes.end());
+    m_Server.serve("GET", "/cached.nuvra3d", reply);
+    const std::string url = m_Server.httpUrl("/cached.nuvra3d");
+    int version = 3;
+    auto entry = [&](int asked) {
+        return Text(CachingCall("Entry", { Managed(url + "?session=1"), &asked }));
+    };
+    EXPECT_EQ(entry(3), "False|False|-1|False|True|False");
+
+    MonoObject* www = CachingCall("Cached", { Managed(url), &version });
+    uint32_t handle = mono_gchandle_new(www, false);
+    ASSERT_TRUE(WaitUntilDone(www));
+    mono_gchandle_free(handle);
+    // The query is no part of the entry; another version is another entry.
+    EXPECT_EQ(entry(3), "True|True|-1|False|True|True");
+    EXPECT_EQ(entry(4), "False|False|-1|False|True|True");
+
+    MonoBoolean exclude = 1;
+    CachingCall("Backup", { Managed(url), &version, &exclude });
+    ASSERT_EQ(shell.marks.size(), 1u);
+    EXPECT_EQ(shell.marks[0].substr(0, 1 + root.size()), "+" + root);
+    EXPECT_NE(shell.marks[0].find("CAB-cached"), std::string::npos) << shell.marks[0];
+
+    LogCapture log;
+    int seconds = 12960001;
+    EXPECT_EQ(*static_cast<int*>(mono_object_unbox(CachingCall("Expiration", { &seconds }))), 12960000);
+    EXPECT_NE(log.Text().find("Cache expiration may not be higher then 12960000"), std::string::npos) << log.Text();
+    seconds = 60;
+    EXPECT_EQ(*static_cast<int*>(mono_object_unbox(CachingCall("Expiration", { &seconds }))), 60);
+
+    // A download in progress holds its lock: the clean deletes nothing.
+    const std::string busy = root + "/Temp/busy";
+    ASSERT_TRUE(CreateDirectory(busy));
+    FILE* lock = fopen((busy + "/__lock").c_str(), "w");
+    ASSERT_NE(lock, nullptr);
+    ASSERT_EQ(flock(fileno(lock), LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(*static_cast<MonoBoolean*>(mono_object_unbox(CachingCall("Clean"))));
+    EXPECT_EQ(entry(3), "True|True|-1|False|True|True");
+    fclose(lock);
+    EXPECT_TRUE(*static_cast<MonoBoolean*>(mono_object_unbox(CachingCall("Clean"))));
+    EXPECT_EQ(entry(3), "False|False|-1|False|True|False");
+
+    // With caching off a cached request downloads without storing.
+    MonoBoolean off = 0;
+    CachingCall("Enable", { &off });
+    www = CachingCall("Cached", { Managed(url), &version });
+    handle = mono_gchandle_new(www, false);
+    ASSERT_TRUE(WaitUntilDone(www));
+    mono_gchandle_free(handle);
+    EXPECT_EQ(entry(3), "False|False|-1|False|True|False");
+    GetBundleCacheManager().SetCacheRoot("", 0);
+    DeleteRecursive(root);
 }

@@ -142,3 +142,37 @@ namespace NuvraBundleTests
         }
     }
 }
+
+namespace NuvraBundleTests
+{
+    public static class CachingCalls
+    {
+        public static WWW Cached(string url, int version) { return WWW.CreateCached(url, version); }
+
+        // "cached|marked|version|deleted|free = limit - used".
+        public static string Entry(string url, int version)
+        {
+            return Caching.IsVersionCached(url, version) + "|" + Caching.MarkAsUsed(url, version) + "|"
+                + Caching.GetVersionFromCache(url) + "|" + Caching.DeleteFromCache(url) + "|"
+                + (Caching.spaceFree == Caching.maximumAvailableDiskSpace - Caching.spaceUsed) + "|" + (Caching.spaceUsed > 0);
+        }
+
+        public static int Expiration(int seconds)
+        {
+            Caching.expirationDelay = seconds;
+            return Caching.expirationDelay;
+        }
+
+        public static bool Clean() { return Caching.CleanCache(); }
+
+        public static void Enable(bool on) { Caching.enabled = on; }
+
+        public static void Backup(string url, int version, bool exclude)
+        {
+            if (exclude)
+                Caching.SetNoBackupFlag(url, version);
+            else
+                Caching.ResetNoBackupFlag(url, version);
+        }
+    }
+}
