@@ -41,16 +41,19 @@ enum class TextAlignment
     Right
 };
 
-// Views that keep a background colour.
+// Views that keep a background colour, or an image that tiles the view.
 class ColoredView : public View
 {
 public:
     using View::View;
     Color backgroundColor() const { return m_Background; }
     void setBackgroundColor(Color c) { m_Background = c; }
+    const std::string& backgroundPatternImage() const { return m_Pattern; }
+    void setBackgroundPatternImage(std::string name) { m_Pattern = std::move(name); }
 
 private:
     Color m_Background = kClearColor;
+    std::string m_Pattern;
 };
 
 class Label : public ColoredView

@@ -242,6 +242,12 @@ std::optional<Image> imageNamed(const std::string& name)
     return std::nullopt;
 }
 
+std::string imageResourceName(const std::string& name)
+{
+    const std::optional<Image> image = imageNamed(name);
+    return image ? image->name : std::string();
+}
+
 plat::Color colorWithHex(const std::string& hex)
 {
     if (hex.size() != 6 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)

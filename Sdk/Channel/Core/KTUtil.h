@@ -41,6 +41,8 @@ struct Image
 // "@2x" file first on a screen of scale 2, then the name as given, then
 // with ".png"); none for an empty name or a missing file.
 std::optional<Image> imageNamed(const std::string& name);
+// The resource name of imageNamed's image; "" when there is none.
+std::string imageResourceName(const std::string& name);
 // Six hex digits "RRGGBB"; alpha 1. Text of another form gives black.
 plat::Color colorWithHex(const std::string& hex);
 

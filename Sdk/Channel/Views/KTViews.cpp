@@ -6,13 +6,6 @@
 
 namespace
 {
-// The resource name of a bundle image, or "" when the bundle lacks it.
-std::string ImageName(const std::string& name)
-{
-    const std::optional<KTUtil::Image> image = KTUtil::imageNamed(name);
-    return image ? image->name : std::string();
-}
-
 std::shared_ptr<plat::Button> BigButton(const std::string& title, plat::Rect frame, double fontSize,
     const char* normal, int normalLeft, int normalTop, const char* pressed, int pressedLeft, int pressedTop)
 {
@@ -20,8 +13,8 @@ std::shared_ptr<plat::Button> BigButton(const std::string& title, plat::Rect fra
     button->setTitleFont(fontSize, true);
     button->setTitleColor(plat::ControlState::Normal, plat::kWhiteColor);
     button->setTitle(plat::ControlState::Normal, title);
-    button->setBackgroundImage(plat::ControlState::Normal, ImageName(normal), normalLeft, normalTop);
-    button->setBackgroundImage(plat::ControlState::Highlighted, ImageName(pressed), pressedLeft, pressedTop);
+    button->setBackgroundImage(plat::ControlState::Normal, KTUtil::imageResourceName(normal), normalLeft, normalTop);
+    button->setBackgroundImage(plat::ControlState::Highlighted, KTUtil::imageResourceName(pressed), pressedLeft, pressedTop);
     button->setAutoresizingMask(plat::kFlexibleWidth);
     return button;
 }
@@ -112,7 +105,7 @@ std::shared_ptr<KTBaseTextField> KTBaseTextField::textFieldWithLeftString(const 
 {
     auto field = std::make_shared<KTBaseTextField>(frame);
     SetUpField(*field, placeholder, KTUtil::colorWithHex("3E3E3E"));
-    field->setBackgroundImage(ImageName("ktn_Edit-box_bg.png"), 4, 4);
+    field->setBackgroundImage(KTUtil::imageResourceName("ktn_Edit-box_bg.png"), 4, 4);
     if (caption != nullptr)
     {
         auto label = std::make_shared<plat::Label>(plat::Rect(1, 2, 55, frame.size.height - 4));
@@ -140,7 +133,7 @@ std::shared_ptr<plat::Button> KTBaseView::closeButton()
     auto button = std::make_shared<plat::Button>(
         plat::Rect(0, 0, normal ? normal->size.width : 0, normal ? normal->size.height : 0));
     button->setImageName(plat::ControlState::Normal, normal ? normal->name : std::string());
-    button->setImageName(plat::ControlState::Highlighted, ImageName("ktn_Shut_down_pressed.png"));
+    button->setImageName(plat::ControlState::Highlighted, KTUtil::imageResourceName("ktn_Shut_down_pressed.png"));
     return button;
 }
 
@@ -150,7 +143,7 @@ std::shared_ptr<plat::Button> KTBaseView::sendVerifyCodeButton()
     button->setTitleFont(10);
     button->setTitleColor(plat::ControlState::Normal, KTUtil::colorWithHex("3E3E3E"));
     button->setTitleColor(plat::ControlState::Disabled, plat::kLightGrayColor);
-    button->setBackgroundImage(plat::ControlState::Normal, ImageName("ktn_Edit-box_send_bg"), 3, 5);
+    button->setBackgroundImage(plat::ControlState::Normal, KTUtil::imageResourceName("ktn_Edit-box_send_bg"), 3, 5);
     button->setTitle(plat::ControlState::Normal, "获取验证码");
     button->setAutoresizingMask(plat::kFlexibleLeftMargin);
     return button;
@@ -161,7 +154,7 @@ std::shared_ptr<plat::Button> KTBaseView::leftBarButtonItemWithTitle(const std::
     auto button = std::make_shared<plat::Button>(plat::Rect(0, 0, 50, 30));
     button->setTitleFont(16);
     button->setTitleColor(plat::ControlState::Normal, KTUtil::colorWithHex("3E3E3E"));
-    button->setImageName(plat::ControlState::Normal, ImageName("ktn_return.png"));
+    button->setImageName(plat::ControlState::Normal, KTUtil::imageResourceName("ktn_return.png"));
     button->setTitle(plat::ControlState::Normal, title);
     return button;
 }
@@ -198,10 +191,10 @@ std::shared_ptr<plat::Label> KTBaseView::labelWithDescription(const std::string&
 }
 
 // The separator line: its image tiles the view.
-std::shared_ptr<plat::ImageView> KTBaseView::splitView()
+std::shared_ptr<plat::ColoredView> KTBaseView::splitView()
 {
-    auto line = std::make_shared<plat::ImageView>(plat::Rect(0, 0, 100, 1));
-    line->setImageName(ImageName("ktn_list_segmentation-line.png"));
+    auto line = std::make_shared<plat::ColoredView>(plat::Rect(0, 0, 100, 1));
+    line->setBackgroundPatternImage(KTUtil::imageResourceName("ktn_list_segmentation-line.png"));
     return line;
 }
 
@@ -217,7 +210,7 @@ KTCheckBox::KTCheckBox()
     const std::optional<KTUtil::Image> checked = KTUtil::imageNamed("ktn_cb_glossy_on.png");
     m_CheckedImage = checked ? checked->name : std::string();
     m_CheckedImageWidth = checked ? checked->size.width : 0;
-    m_UncheckedImage = ImageName("ktn_cb_glossy_off.png");
+    m_UncheckedImage = KTUtil::imageResourceName("ktn_cb_glossy_off.png");
     setImageName(plat::ControlState::Normal, m_UncheckedImage);
 }
 
@@ -280,7 +273,7 @@ std::shared_ptr<plat::TableViewCell> KTMenuView::cellForRow(int row)
     cell->textLabel().setFontSize(14);
     cell->setAccessory(plat::CellAccessory::DisclosureIndicator);
     const double width = bounds().size.width;
-    std::shared_ptr<plat::ImageView> line = KTBaseView::splitView();
+    std::shared_ptr<plat::ColoredView> line = KTBaseView::splitView();
     line->setFrame(plat::Rect(2, 43, width - 4, 1));
     line->setAutoresizingMask(plat::kFlexibleWidth);
     line->setTag(100);

@@ -70,7 +70,7 @@ public:
     static std::shared_ptr<plat::Button> bigLightBlueButtonWithTitle(const std::string& title);
     static std::shared_ptr<plat::Button> bigRedButtonWithTitle(const std::string& title);
     static std::shared_ptr<plat::Label> labelWithDescription(const std::string& text);
-    static std::shared_ptr<plat::ImageView> splitView();
+    static std::shared_ptr<plat::ColoredView> splitView();
 };
 
 class KTScrollView : public plat::ScrollView

@@ -2,12 +2,16 @@
 // virtual run loop, text fields and the keyboard notification, the button and
 // label factories with images from the SDK's resource bundle, the check box,
 // the menu list and the busy indicator.
+#include "PlatformKit/App/Device.h"
 #include "PlatformKit/Bundle/Bundle.h"
 #include "PlatformKit/Input/Touch.h"
 #include "PlatformKit/Views/Screen.h"
 #include "PlatformKit/RunLoop/Clock.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
+#include "PlatformKit/Views/Window.h"
 #include "Sdk/Channel/Core/KTUtil.h"
+#include "Sdk/Channel/Platform/RUVuvadiro.h"
+#include "Sdk/Channel/Views/KTBaseViewController.h"
 #include "Sdk/Channel/Views/KTViews.h"
 
 #include <gtest/gtest.h>
@@ -209,4 +213,107 @@ TEST_F(ChannelViews, TheBusyIndicatorRunsItsDotsOnlyWhileShown)
     EXPECT_EQ(busy->netWorkLoading().currentPage(), 1);
     busy->show();
     EXPECT_EQ(busy->netWorkLoading().currentPage(), 0);
+}
+
+TEST_F(ChannelViews, BaseControllersFollowTheFacadesRotationRules)
+{
+    RUVuvadiro& facade = RUVuvadiro::defaultRUVuvadiro();
+    const unsigned savedMask = facade.screenOrientation();
+    const bool savedRotate = facade.KTisAutoRotate();
+    struct Case
+    {
+        unsigned mask;
+        bool allowed[4]; // portrait, upside down, landscape right, landscape left
+    };
+    const Case cases[] = {
+        { 2, { true, false, false, false } }, { 4, { false, true, false, false } }, { 8, { false, false, true, false } },
+        { 16, { false, false, false, true } }, { 24, { false, false, true, true } }, { 26, { true, false, true, true } },
+        { 30, { true, true, true, true } }, { 6, { false, false, false, false } },
+    };
+    KTBaseViewController screen;
+    for (const Case& c : cases)
+    {
+        facade.setScreenOrientation(c.mask);
+        for (int orientation = 1; orientation <= 4; ++orientation)
+            EXPECT_EQ(screen.shouldAutorotateToInterfaceOrientation(orientation), c.allowed[orientation - 1])
+                << c.mask << " " << orientation;
+        EXPECT_EQ(screen.supportedInterfaceOrientations(), c.mask);
+    }
+    facade.setKTisAutoRotate(false);
+    EXPECT_FALSE(screen.shouldAutorotate());
+    facade.setKTisAutoRotate(true);
+    EXPECT_TRUE(screen.shouldAutorotate());
+    facade.setScreenOrientation(savedMask);
+    facade.setKTisAutoRotate(savedRotate);
+}
+
+TEST_F(ChannelViews, ScreensGetTheirRootContentAndBackButtonAndTheNavigationItsLook)
+{
+    ChannelViewTestsDetail::WritePngHeader(m_Root / "MarluneSDK.bundle/bg.png", 4, 4);
+    auto first = std::make_shared<KTBaseViewController>();
+    std::shared_ptr<KTNavigationViewController> navigation = KTBaseViewController::navigationViewControllerWithRoot(first);
+    EXPECT_EQ(navigation->navigationBar().backgroundImageName, "MarluneSDK.bundle/bg.png");
+    EXPECT_EQ(navigation->navigationBar().titleFontSize, 16);
+    EXPECT_EQ(navigation->modalPresentationStyle(), plat::ModalPresentationStyle::FormSheet);
+    EXPECT_FALSE(navigation->disablesAutomaticKeyboardDismissal());
+
+    KTBaseViewController lone;
+    lone.loadViewIfNeeded();
+    ASSERT_NE(dynamic_cast<KTBaseView*>(lone.view().get()), nullptr);
+    EXPECT_EQ(lone.view()->frame(), plat::Rect(0, 0, 320, 568));
+    EXPECT_EQ(static_cast<KTBaseView&>(*lone.view()).backgroundPatternImage(), "MarluneSDK.bundle/bg.png");
+    ASSERT_NE(lone.mainView(), nullptr);
+    EXPECT_EQ(lone.mainView()->frame(), plat::Rect(0, 0, 320, 568));
+    EXPECT_EQ(lone.mainView()->superview(), lone.view().get());
+    // The navigation shows its top screen over its whole area.
+    EXPECT_EQ(first->view()->superview(), navigation->view().get());
+    ASSERT_NE(first->navigationItem().leftBarButton, nullptr);
+    EXPECT_EQ(first->navigationItem().leftBarButton->title(), "返回");
+
+    // The back button pops the screen; the root stays.
+    auto second = std::make_shared<KTBaseViewController>();
+    navigation->pushViewController(second, true);
+    EXPECT_EQ(navigation->topViewController(), second.get());
+    second->navigationItem().leftBarButton->sendAction();
+    EXPECT_EQ(navigation->topViewController(), first.get());
+    first->navigationItem().leftBarButton->sendAction();
+    EXPECT_EQ(navigation->topViewController(), first.get());
+
+    // On a tablet the content starts below the bar.
+    plat::Device& device = plat::Device::current();
+    device.setModel("iPad", "iPad3,4", plat::UserInterfaceIdiom::Pad);
+    KTBaseViewController tablet;
+    tablet.loadViewIfNeeded();
+    EXPECT_EQ(frameY(*tablet.mainView()), 44);
+    device.setModel("iPhone", "iPhone5,2", plat::UserInterfaceIdiom::Phone);
+}
+
+TEST_F(ChannelViews, DismissingAWrappedScreenHidesTheFacadesWindow)
+{
+    plat::Device& device = plat::Device::current();
+    const std::string savedVersion = device.systemVersion();
+    int keyChanges = 0;
+    const plat::ObserverId observer = plat::NotificationCenter::defaultCenter().addObserver(
+        this, "UIWindowDidBecomeKeyNotification", nullptr, [&](const plat::Notification&) { ++keyChanges; });
+    for (const char* version : { "5.1", "6.0" })
+    {
+        SCOPED_TRACE(version);
+        device.setSystemVersion(version);
+        auto window = std::make_shared<plat::Window>(plat::Rect(0, 0, 320, 480));
+        auto host = std::make_shared<KTBaseViewController>();
+        host->loadViewIfNeeded();
+        window->setRootViewController(host);
+        window->setHidden(false);
+        std::shared_ptr<KTNavigationViewController> sheet =
+            KTBaseViewController::navigationViewControllerWithRoot(std::make_shared<KTBaseViewController>());
+        host->presentViewController(sheet);
+        ASSERT_EQ(sheet->view()->window(), window.get());
+        keyChanges = 0;
+        sheet->dismissModalViewControllerAnimated(true);
+        EXPECT_TRUE(window->hidden());
+        EXPECT_EQ(host->presentedViewController(), nullptr);
+        EXPECT_EQ(keyChanges, std::string(version) == "5.1" ? 1 : 0);
+    }
+    plat::NotificationCenter::defaultCenter().removeObserver(observer);
+    device.setSystemVersion(savedVersion);
 }
