@@ -14,6 +14,7 @@
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Tests/Classes/Support/ForwardingEngine.h"
+#include "Runtime/IMGUI/GUIState.h"
 #include "Tests/Classes/Support/RunShellMain.h"
 
 #include <gtest/gtest.h>
@@ -61,11 +62,16 @@ public:
     int touchesBegan = 0, touchesEnded = 0;
     std::vector<int> fingers;
     long long framesSavedOnPause = -1;
+    // Type and x of every GUI event the touch layer queued.
+    std::vector<std::pair<int, float>> guiEvents;
 
     void PlayerLoop() override
     {
         ForwardingEngine::PlayerLoop();
         ++frames;
+        InputEvent event;
+        while (GetGUIEventQueue().Pop(event))
+            guiEvents.push_back({event.type, event.mousePosition.x});
         if (GfxDeviceBase* device = GetGfxDeviceBase())
             statsTiming = statsTiming || device->GetFrameStats().timing;
         TouchRecord touch;
@@ -132,6 +138,15 @@ TEST(RealEngineShell, MessagesNumbersStatsPreferencesAndEarlyTouchesReachTheEngi
     // before the game view was shown, was not lost and did not block the second.
     EXPECT_EQ(engine.touchesBegan, 2);
     EXPECT_EQ(engine.touchesEnded, 2);
+    // The GUI saw each touch as a press and a release, every release followed
+    // by a second one far outside the screen; GUI positions are pixels (the
+    // screen has two a point).
+    std::vector<std::pair<int, float>> presses;
+    for (const auto& event : engine.guiEvents)
+        if (event.first == 0 || event.first == 1)
+            presses.push_back(event);
+    const float away = 3.4028235e38f;
+    EXPECT_EQ(presses, (std::vector<std::pair<int, float>>{{0, 200}, {1, 200}, {1, away}, {0, 100}, {1, 100}, {1, away}}));
 
     // Key names the shell asks for (game-pad buttons, sensors) come from the
     // engine's key-name table.
