@@ -285,7 +285,7 @@ TEST_F(WWWScriptTest, BeforeCompletionAndAfterDisposal)
     m_Loop.runFor(0.3);
 }
 
-TEST_F(WWWScriptTest, ADownloadedBundleIsReadOnceAndHandedOutAgain)
+TEST_F(WWWScriptTest, DownloadedBundlesAreReadOnceAndPriorityAndWebPlayerCallsAnswer)
 {
     std::vector<uint8_t> member;
     ASSERT_TRUE(BuildDataFileFromText(R"(
@@ -312,6 +312,16 @@ object 2 TextAsset
     m_Server.serve("GET", "/page", WWWScriptTestsDetail::Plain(200, "<html></html>"));
 
     EXPECT_EQ(Fetch("Get", m_Server.httpUrl("/web.nuvra3d"), "Bundle"), "True|True");
+    {
+        MonoObject* www = Call("Get", { Managed(m_Server.httpUrl("/page")) });
+        uint32_t handle = mono_gchandle_new(www, false);
+        ASSERT_TRUE(WaitUntilDone(www));
+        LogCapture log;
+        EXPECT_EQ(Text(Call("Extras", { www, Managed(m_Server.httpUrl("/page")) })), "2|4|0");
+        const std::string message = "Requested loading nuvra web file " + m_Server.httpUrl("/page") + ". This will only be loaded in the web player.";
+        EXPECT_NE(log.Text().find(message), std::string::npos) << log.Text();
+        mono_gchandle_free(handle);
+    }
     LogCapture log;
     EXPECT_EQ(Fetch("Get", m_Server.httpUrl("/page"), "Bundle"), "null");
     EXPECT_NE(log.Text().find("The nuvra3d file is not a valid asset bundle."), std::string::npos) << log.Text();

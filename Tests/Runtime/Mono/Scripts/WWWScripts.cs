@@ -110,6 +110,15 @@ namespace NuvraBundleTests
             return result;
         }
 
+        // "priority|set priority|GetURL of a transfer not done at once".
+        public static string Extras(WWW www, string url)
+        {
+            int before = (int)www.threadPriority;
+            www.threadPriority = ThreadPriority.High;
+            www.LoadNuvraWeb();
+            return before + "|" + (int)www.threadPriority + "|" + WWW.GetURL(url).Length;
+        }
+
         public static string Headers(string text)
         {
             Dictionary<string, string> parsed = WWW.ParseResponseHeaders(text);
