@@ -95,10 +95,14 @@ public:
     }
     int leftCap() const { return m_LeftCap; }
     int topCap() const { return m_TopCap; }
+    // Whether the image keeps its size, centred, instead of filling the view.
+    bool centersImage() const { return m_Centered; }
+    void setCentersImage(bool on) { m_Centered = on; }
 
 private:
     std::string m_Image;
     int m_LeftCap = 0, m_TopCap = 0;
+    bool m_Centered = false;
 };
 
 // Control states of a button's title and image.

@@ -95,6 +95,7 @@ std::shared_ptr<KTBaseTextField> KTBaseTextField::textFieldWithLeftImage(const s
     {
         auto icon = std::make_shared<plat::ImageView>(plat::Rect(0, 0, 45, frame.size.height));
         icon->setImageName(image->name);
+        icon->setCentersImage(true);
         field->setLeftView(icon);
     }
     return field;

@@ -103,6 +103,7 @@ TEST_F(ChannelViews, TextFieldsTakeTheirLeftViewsAndCloseOnTheKeyboardNotificati
     ASSERT_NE(icon->leftView(), nullptr);
     EXPECT_EQ(icon->leftView()->frame(), plat::Rect(0, 0, 45, 40));
     EXPECT_EQ(static_cast<plat::ImageView&>(*icon->leftView()).imageName(), "MarluneSDK.bundle/icon_user.png");
+    EXPECT_TRUE(static_cast<plat::ImageView&>(*icon->leftView()).centersImage());
     EXPECT_EQ(icon->placeholder(), "Account");
     EXPECT_EQ(icon->fontSize(), 14);
     EXPECT_EQ(icon->returnKey(), plat::ReturnKey::Next);
