@@ -4,7 +4,6 @@
 // body cut short, a downloaded bundle built by the data build, the answers
 // before completion and after disposal, and a coroutine that waits on a
 // request.
-#include "Platform/iOS/ShellServices.h"
 #include "PlatformKit/Http/HttpConnection.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
 #include "Runtime/Core/Files/FileSystem.h"
@@ -20,6 +19,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
+#include "Tests/Runtime/Core/Support/QuietShellServices.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Support/ScriptFrameTestSetup.h"
 #include "Tests/Runtime/Mono/Support/ScriptTestLog.h"
@@ -42,19 +42,9 @@ void RecordClassCallbacks_AssetBundle();
 namespace WWWScriptTestsDetail
 {
     // The player's web requests without the rest of the shell.
-    class WebShell : public ShellServices
+    class WebShell : public QuietShellServices
     {
     public:
-        void StartHardwareStatisticsReport() override {}
-        void ReleaseHardwareStatisticsReport() override {}
-        void SynchronizeUserDefaults() override {}
-        void ResetTouches() override {}
-        void HideKeyboard() override {}
-        void NotifyFrameRateChange(int) override {}
-        void NotifyPresent(const PlayerFrameStats&) override {}
-        void RunPendingScriptNotifications() override {}
-        void DispatchScriptSendMessages() override {}
-        void DrainGameCenterQueue() override {}
         WWW* CreateWebRequest(const char* url, const void* body, int length, const std::map<std::string, std::string>& headers,
             bool useCache, int version, uint32_t crc) override
         {
@@ -97,7 +87,12 @@ namespace WWWScriptTestsDetail
 
         static MonoObject* Call(const char* method, std::initializer_list<void*> arguments = {})
         {
-            MonoClass* calls = GetMonoManager().FindClass("WebCalls", "NuvraBundleTests");
+            return CallOf("WebCalls", method, arguments);
+        }
+        // A static method of a script class of the test assembly.
+        static MonoObject* CallOf(const char* className, const char* method, std::initializer_list<void*> arguments)
+        {
+            MonoClass* calls = GetMonoManager().FindClass(className, "NuvraBundleTests");
             MonoMethod* found = mono_class_get_method_from_name(calls, method, static_cast<int>(arguments.size()));
             EXPECT_NE(found, nullptr) << method;
             MonoObject* exception = nullptr;
@@ -372,17 +367,6 @@ TEST_F(WWWScriptTest, ACoroutineWaitsOnARequestUntilItIsDone)
 
 namespace WWWScriptTestsDetail
 {
-    MonoObject* CachingCall(const char* method, std::initializer_list<void*> arguments = {})
-    {
-        MonoClass* calls = GetMonoManager().FindClass("CachingCalls", "NuvraBundleTests");
-        MonoMethod* found = mono_class_get_method_from_name(calls, method, static_cast<int>(arguments.size()));
-        EXPECT_NE(found, nullptr) << method;
-        MonoObject* exception = nullptr;
-        MonoObject* result = mono_runtime_invoke(found, nullptr, const_cast<void**>(arguments.begin()), &exception);
-        EXPECT_EQ(ManagedExceptionText(reinterpret_cast<MonoException*>(exception)), "none") << method;
-        return result;
-    }
-
     // Records the backup marks the scripts ask the shell for.
     class BackupShell : public WebShell
     {
@@ -396,6 +380,9 @@ namespace WWWScriptTestsDetail
 TEST_F(WWWScriptTest, CachedDownloadsAreFoundByUrlAndVersionUntilTheCacheIsCleaned)
 {
     using namespace WWWScriptTestsDetail;
+    auto CachingCall = [](const char* method, std::initializer_list<void*> arguments = {}) {
+        return CallOf("CachingCalls", method, arguments);
+    };
     const std::string root = ::testing::TempDir() + "caching-" + std::to_string(getpid());
     GetBundleCacheManager().SetCacheRoot(root, int64_t(1) << 40);
     BackupShell shell;
