@@ -119,8 +119,8 @@ namespace NuvraEngine
 
         private byte[] UrlEncodedBody()
         {
-            byte[] separator = WebTranscoder.DefaultEncoding.GetBytes("&");
-            byte[] assignment = WebTranscoder.DefaultEncoding.GetBytes("=");
+            byte[] separator = WWW.defaultTextEncoding.GetBytes("&");
+            byte[] assignment = WWW.defaultTextEncoding.GetBytes("=");
             using (MemoryStream body = new MemoryStream(1024))
             {
                 for (int i = 0; i < formData.Count; ++i)
@@ -137,7 +137,7 @@ namespace NuvraEngine
 
         private byte[] MultipartBody()
         {
-            Encoding ascii = WebTranscoder.DefaultEncoding;
+            Encoding ascii = WWW.defaultTextEncoding;
             byte[] dashes = ascii.GetBytes("--");
             byte[] crlf = ascii.GetBytes("\r\n");
             byte[] contentType = ascii.GetBytes("Content-Type: ");
@@ -185,8 +185,8 @@ namespace NuvraEngine
             byte[] utf8 = Encoding.UTF8.GetBytes(name);
             if (WebTranscoder.IsSevenBitClean(utf8) && name.IndexOf("=?") < 0 && name.IndexOf('"') < 0 && name.IndexOf('\\') < 0)
                 return utf8;
-            string word = "=?" + Encoding.UTF8.WebName + "?Q?" + WebTranscoder.DefaultEncoding.GetString(WebTranscoder.EncodeQuotedPrintable(utf8)) + "?=";
-            return WebTranscoder.DefaultEncoding.GetBytes(word);
+            string word = "=?" + Encoding.UTF8.WebName + "?Q?" + WWW.defaultTextEncoding.GetString(WebTranscoder.EncodeQuotedPrintable(utf8)) + "?=";
+            return WWW.defaultTextEncoding.GetBytes(word);
         }
 
         private static void Write(MemoryStream stream, byte[] bytes)

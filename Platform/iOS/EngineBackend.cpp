@@ -10,6 +10,7 @@
 
 #include "PlatformKit/Bundle/Sandbox.h"
 
+#include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Player/EngineManagerServices.h"
@@ -133,7 +134,17 @@ public:
         InputManager* input = GetInputManagerIfLoaded();
         return input == nullptr || input->m_SimulateMouseWithTouches;
     }
-    void QueueGUIEvent(const ShellInputEvent&) override {}
+    void QueueGUIEvent(const ShellInputEvent& shellEvent) override
+    {
+        InputEvent event;
+        event.type = shellEvent.type;
+        event.mousePosition = Vector2f(shellEvent.mouseX, shellEvent.mouseY);
+        event.delta = Vector2f(shellEvent.deltaX, shellEvent.deltaY);
+        event.button = shellEvent.button;
+        event.pressure = shellEvent.pressure;
+        event.clickCount = shellEvent.clickCount;
+        GetGUIEventQueue().Push(event);
+    }
     void GetScreenSize(int& width, int& height) override
     {
         width = GetScreenState().currentW;

@@ -14,6 +14,7 @@
 #include "Platform/iOS/TouchInput.h"
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Core/Files/CommandLine.h"
+#include "Runtime/Core/GameObjects/WWW.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -81,6 +82,11 @@ public:
     void SetKeyboardInputHidden(bool hidden) override { ::SetKeyboardInputHidden(hidden); }
     bool IsKeyboardInputHidden() override { return ::IsKeyboardInputHidden(); }
     void GetKeyboardArea(float& x, float& y, float& width, float& height) override { ::GetKeyboardArea(x, y, width, height); }
+    WWW* CreateWebRequest(const char* url, const void* body, int bodyLength,
+        const std::map<std::string, std::string>& headers, bool useCache, int version, uint32_t crc) override
+    {
+        return WWW::Create(url, body, bodyLength, headers, useCache, version, crc);
+    }
 };
 IOSShellServices g_Services;
 } // namespace PlayerInterfaceDetail

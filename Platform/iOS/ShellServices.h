@@ -5,9 +5,12 @@
 // without a shell (tools, tests) has none and skips these steps.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 struct PlayerFrameStats;
+class WWW;
 
 class ShellServices
 {
@@ -74,6 +77,14 @@ public:
     virtual void SetKeyboardInputHidden(bool /*hidden*/) {}
     virtual bool IsKeyboardInputHidden() { return false; }
     virtual void GetKeyboardArea(float& x, float& y, float& width, float& height) { x = y = width = height = 0.0f; }
+
+    // A new web request of the platform (WWW::Create) with one reference,
+    // its transfer started; null where the run has no web requests.
+    virtual WWW* CreateWebRequest(const char* /*url*/, const void* /*body*/, int /*bodyLength*/,
+        const std::map<std::string, std::string>& /*headers*/, bool /*useCache*/, int /*version*/, uint32_t /*crc*/)
+    {
+        return nullptr;
+    }
 };
 
 inline ShellServices* g_ShellServices = nullptr;

@@ -22,6 +22,47 @@ const std::string& Button::imageName(ControlState state) const
     return own.empty() ? m_Images[0] : own;
 }
 
+void Button::setBackgroundImage(ControlState state, std::string name, int leftCap, int topCap)
+{
+    const int i = static_cast<int>(state);
+    m_Backgrounds[i] = std::move(name);
+    m_BackgroundCaps[i][0] = leftCap;
+    m_BackgroundCaps[i][1] = topCap;
+}
+
+const std::string& Button::backgroundImageName(ControlState state) const
+{
+    const std::string& own = m_Backgrounds[static_cast<int>(state)];
+    return own.empty() ? m_Backgrounds[0] : own;
+}
+
+void Button::setTitleColor(ControlState state, Color color)
+{
+    const int i = static_cast<int>(state);
+    m_TitleColors[i] = color;
+    m_TitleColorSet[i] = true;
+}
+
+Color Button::titleColor(ControlState state) const
+{
+    const int i = static_cast<int>(state);
+    return m_TitleColorSet[i] ? m_TitleColors[i] : m_TitleColors[0];
+}
+
+double MeasureTextWidth(const std::string& text, double fontSize)
+{
+    double width = 0;
+    for (size_t i = 0; i < text.size();)
+    {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        // Three- and four-byte characters are the CJK and other wide ones.
+        width += length >= 3 ? fontSize : fontSize / 2;
+        i += length;
+    }
+    return width;
+}
+
 void Button::sendAction()
 {
     if (m_Enabled && m_Action)

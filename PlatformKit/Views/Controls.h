@@ -19,6 +19,20 @@ struct Color
 inline constexpr Color kClearColor{0, 0, 0, 0};
 inline constexpr Color kWhiteColor{1, 1, 1, 1};
 inline constexpr Color kBlackColor{0, 0, 0, 1};
+inline constexpr Color kGrayColor{0.5, 0.5, 0.5, 1};
+inline constexpr Color kLightGrayColor{2.0 / 3.0, 2.0 / 3.0, 2.0 / 3.0, 1};
+
+// The width of a single line of text at a font size, for layout while the
+// view layer draws nothing: a full-width (CJK) character takes one em, any
+// other character half an em.
+double MeasureTextWidth(const std::string& text, double fontSize);
+
+// Edge insets (top, left, bottom, right).
+struct EdgeInsets
+{
+    double top = 0, left = 0, bottom = 0, right = 0;
+    bool operator==(const EdgeInsets&) const = default;
+};
 
 enum class TextAlignment
 {
@@ -27,16 +41,19 @@ enum class TextAlignment
     Right
 };
 
-// Views that keep a background colour.
+// Views that keep a background colour, or an image that tiles the view.
 class ColoredView : public View
 {
 public:
     using View::View;
     Color backgroundColor() const { return m_Background; }
     void setBackgroundColor(Color c) { m_Background = c; }
+    const std::string& backgroundPatternImage() const { return m_Pattern; }
+    void setBackgroundPatternImage(std::string name) { m_Pattern = std::move(name); }
 
 private:
     Color m_Background = kClearColor;
+    std::string m_Pattern;
 };
 
 class Label : public ColoredView
@@ -78,10 +95,14 @@ public:
     }
     int leftCap() const { return m_LeftCap; }
     int topCap() const { return m_TopCap; }
+    // Whether the image keeps its size, centred, instead of filling the view.
+    bool centersImage() const { return m_Centered; }
+    void setCentersImage(bool on) { m_Centered = on; }
 
 private:
     std::string m_Image;
     int m_LeftCap = 0, m_TopCap = 0;
+    bool m_Centered = false;
 };
 
 // Control states of a button's title and image.
@@ -102,13 +123,28 @@ public:
     const std::string& title(ControlState state = ControlState::Normal) const;
     void setImageName(ControlState state, std::string name);
     const std::string& imageName(ControlState state = ControlState::Normal) const;
+    // The background image of a state, stretched with its left and top caps.
+    void setBackgroundImage(ControlState state, std::string name, int leftCap = 0, int topCap = 0);
+    const std::string& backgroundImageName(ControlState state = ControlState::Normal) const;
+    int backgroundLeftCap(ControlState state = ControlState::Normal) const { return m_BackgroundCaps[static_cast<int>(state)][0]; }
+    int backgroundTopCap(ControlState state = ControlState::Normal) const { return m_BackgroundCaps[static_cast<int>(state)][1]; }
+    // The title's colour of a state (else the normal one) and its font.
+    void setTitleColor(ControlState state, Color color);
+    Color titleColor(ControlState state = ControlState::Normal) const;
+    double titleFontSize() const { return m_TitleFontSize; }
+    bool titleBold() const { return m_TitleBold; }
+    void setTitleFont(double size, bool bold = false)
+    {
+        m_TitleFontSize = size;
+        m_TitleBold = bold;
+    }
+    EdgeInsets imageEdgeInsets() const { return m_ImageInsets; }
+    void setImageEdgeInsets(EdgeInsets insets) { m_ImageInsets = insets; }
     bool enabled() const { return m_Enabled; }
     void setEnabled(bool on) { m_Enabled = on; }
     bool selected() const { return m_Selected; }
     void setSelected(bool on) { m_Selected = on; }
     bool highlighted() const { return m_Highlighted; }
-    int tag() const { return m_Tag; }
-    void setTag(int tag) { m_Tag = tag; }
     // The touch-up-inside action.
     void setAction(std::function<void(Button&)> action) { m_Action = std::move(action); }
     // Runs the action as a completed tap would (nothing while disabled).
@@ -122,10 +158,16 @@ public:
 private:
     std::string m_Titles[4];
     std::string m_Images[4];
+    std::string m_Backgrounds[4];
+    int m_BackgroundCaps[4][2] = {};
+    Color m_TitleColors[4] = {kWhiteColor, kClearColor, kClearColor, kClearColor};
+    bool m_TitleColorSet[4] = {true, false, false, false};
+    double m_TitleFontSize = 15;
+    bool m_TitleBold = false;
+    EdgeInsets m_ImageInsets;
     bool m_Enabled = true;
     bool m_Selected = false;
     bool m_Highlighted = false;
-    int m_Tag = 0;
     std::function<void(Button&)> m_Action;
 };
 

@@ -209,6 +209,14 @@ View* View::hitTest(Point p)
     return this;
 }
 
+View* View::viewWithTag(int tag) const
+{
+    for (const std::shared_ptr<View>& view : m_Subviews)
+        if (view->tag() == tag)
+            return view.get();
+    return nullptr;
+}
+
 void View::touchesBegan(const TouchSet& touches, const TouchEvent& event)
 {
     if (m_Superview)

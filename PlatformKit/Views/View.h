@@ -16,6 +16,17 @@ class TouchEvent;
 class Window;
 using TouchSet = std::vector<Touch*>;
 
+// Autoresizing mask bits.
+enum : unsigned
+{
+    kFlexibleLeftMargin = 1,
+    kFlexibleWidth = 2,
+    kFlexibleRightMargin = 4,
+    kFlexibleTopMargin = 8,
+    kFlexibleHeight = 16,
+    kFlexibleBottomMargin = 32
+};
+
 class View : public std::enable_shared_from_this<View>
 {
 public:
@@ -39,6 +50,11 @@ public:
     double contentScaleFactor() const { return m_ContentScale; }
     virtual void setContentScaleFactor(double scale);
 
+    // A tag to find the view by among its superview's subviews.
+    int tag() const { return m_Tag; }
+    void setTag(int tag) { m_Tag = tag; }
+    // The first subview with the tag, or null.
+    View* viewWithTag(int tag) const;
     bool hidden() const { return m_Hidden; }
     void setHidden(bool hidden) { m_Hidden = hidden; }
     double alpha() const { return m_Alpha; }
@@ -113,6 +129,7 @@ private:
     bool m_ExclusiveTouch = false;
     bool m_NeedsLayout = true;
     unsigned m_AutoresizingMask = 0;
+    int m_Tag = 0;
     View* m_Superview = nullptr;
     std::vector<std::shared_ptr<View>> m_Subviews;
 };

@@ -3,8 +3,12 @@
 #pragma once
 
 #include "PlatformKit/Foundation/Geometry.h"
+#include "PlatformKit/Views/Controls.h"
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace plat
 {
@@ -43,11 +47,56 @@ public:
     virtual void viewDidDisappear(bool) {}
 };
 
+class Button;
+class NavigationController;
+
+// What a controller shows in a navigation bar: its title and the custom
+// button on the left.
+struct NavigationItem
+{
+    std::string title;
+    std::shared_ptr<Button> leftBarButton;
+};
+
+enum class ModalPresentationStyle
+{
+    FullScreen,
+    PageSheet,
+    FormSheet
+};
+
+enum class ModalTransitionStyle
+{
+    CoverVertical,
+    FlipHorizontal,
+    CrossDissolve
+};
+
 class ViewController : public std::enable_shared_from_this<ViewController>
 {
 public:
     ViewController();
     virtual ~ViewController();
+
+    // The view, made by loadView then set up by viewDidLoad on first need.
+    void loadViewIfNeeded();
+    bool isViewLoaded() const { return m_View != nullptr; }
+    // The default makes a plain view of the main screen's bounds.
+    virtual void loadView();
+    virtual void viewDidLoad() {}
+
+    NavigationItem& navigationItem() { return m_NavigationItem; }
+    // The navigation controller whose stack holds this controller, or null.
+    NavigationController* navigationController() const { return m_NavigationController; }
+    // The controller that presented this one, or null.
+    ViewController* presentingViewController() const { return m_Presenting; }
+    ModalPresentationStyle modalPresentationStyle() const { return m_PresentationStyle; }
+    void setModalPresentationStyle(ModalPresentationStyle style) { m_PresentationStyle = style; }
+    ModalTransitionStyle modalTransitionStyle() const { return m_TransitionStyle; }
+    void setModalTransitionStyle(ModalTransitionStyle style) { m_TransitionStyle = style; }
+    // Dismisses this controller from its presenter (nothing when it was not
+    // presented); the completion runs once the dismissal has finished.
+    virtual void dismissViewControllerAnimated(bool animated, std::function<void()> completion);
 
     // The controller holds its view. Replacing it does not touch the window
     // the old view is shown in; the caller does that.
@@ -86,9 +135,44 @@ public:
     virtual void viewWillTransitionToSize(Size, double) {}
 
 private:
+    friend class NavigationController;
     std::shared_ptr<View> m_View;
     std::shared_ptr<ViewController> m_Presented;
+    ViewController* m_Presenting = nullptr;
+    NavigationController* m_NavigationController = nullptr;
+    NavigationItem m_NavigationItem;
+    ModalPresentationStyle m_PresentationStyle = ModalPresentationStyle::FullScreen;
+    ModalTransitionStyle m_TransitionStyle = ModalTransitionStyle::CoverVertical;
     int m_Orientation = kOrientationPortrait;
     bool m_WantsFullScreen = false;
+};
+// The look of a navigation bar.
+struct NavigationBar
+{
+    std::string backgroundImageName;
+    Color titleColor;
+    double titleFontSize = 17;
+    Size titleShadowOffset;
+};
+
+// A stack of controllers, the top one's view shown under the bar.
+class NavigationController : public ViewController
+{
+public:
+    explicit NavigationController(std::shared_ptr<ViewController> root);
+    ~NavigationController() override;
+
+    NavigationBar& navigationBar() { return m_Bar; }
+    const std::vector<std::shared_ptr<ViewController>>& viewControllers() const { return m_Stack; }
+    ViewController* topViewController() const { return m_Stack.empty() ? nullptr : m_Stack.back().get(); }
+    void pushViewController(std::shared_ptr<ViewController> controller, bool animated);
+    // The root stays; answers the controller taken off, or null.
+    std::shared_ptr<ViewController> popViewControllerAnimated(bool animated);
+
+private:
+    void show(ViewController& controller);
+
+    NavigationBar m_Bar;
+    std::vector<std::shared_ptr<ViewController>> m_Stack;
 };
 } // namespace plat

@@ -50,6 +50,13 @@ bool Window::isKeyWindow() const
     return app && app->keyWindow() == this;
 }
 
+void Window::resignKeyWindow()
+{
+    Application* app = Application::shared();
+    if (app && app->keyWindow() == this)
+        app->setKeyWindow(nullptr);
+}
+
 void Window::sendTouches(const std::vector<TouchInput>& changes)
 {
     // One event holds one change per touch: a second change of the same

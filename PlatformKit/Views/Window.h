@@ -31,6 +31,8 @@ public:
     // Registers the window with the application as its key window and shows it.
     void makeKeyAndVisible();
     bool isKeyWindow() const;
+    // Gives up key status (nothing when the window is not key).
+    void resignKeyWindow();
 
     // Delivers the changes as one event, or as several in order when a touch
     // changes more than once (each event holds one change per touch). A

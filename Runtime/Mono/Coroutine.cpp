@@ -3,6 +3,8 @@
 #include "Runtime/Mono/Coroutine.h"
 
 #include "Runtime/Bindings/AsyncOperation.h"
+#include "Runtime/Bindings/WWWBindings.h"
+#include "Runtime/Core/GameObjects/WWW.h"
 #include "Runtime/Core/Player/DelayedCallManager.h"
 #include "Runtime/Core/Threads/Mutex.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -234,8 +236,18 @@ void Coroutine::HandleYieldValue(Coroutine* coroutine, MonoObject* value)
         coroutine->waitingOn = awaited;
         return;
     }
-    // Downloads do not exist here yet; their values resume in the next frame
-    // like any other.
+    // A web request resumes the coroutine once it is done; the wait holds a
+    // reference of the request, so disposing the script's object meanwhile
+    // frees nothing. A disposed request resumes in the next frame.
+    if (IsClass(klass, "WWW"))
+    {
+        if (WWW* request = GetWWWOfManagedObject(value))
+        {
+            coroutine->refCount++;
+            WWW::CallWhenDone(request, &Coroutine::ContinueCoroutine, coroutine->owner, coroutine, &Coroutine::CleanupCoroutine);
+            return;
+        }
+    }
     if (IsClass(klass, "AsyncOperation"))
     {
         AsyncOperation* operation = GetAsyncOperationOfManagedObject(value);

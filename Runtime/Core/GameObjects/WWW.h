@@ -56,6 +56,7 @@ public:
     virtual bool IsCached();
     // Also sets the priority of the download's decoding thread.
     virtual void SetThreadPriority(int priority);
+    int GetThreadPriority() const { return m_ThreadPriority; }
     virtual ~WWW();
     // The transfer has ended.
     virtual bool IsDownloadingDone() = 0;

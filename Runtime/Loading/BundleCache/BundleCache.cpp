@@ -124,6 +124,28 @@ int64_t BundleCache::GetMaximumSize() const
     return m_MaximumSize;
 }
 
+void BundleCache::SetMaximumSize(int64_t bytes)
+{
+    Mutex::AutoLock lock(m_Lock);
+    m_MaximumSize = bytes;
+}
+
+bool BundleCache::Clean()
+{
+    Mutex::AutoLock lock(m_Lock);
+    if (IsFileOrDirectoryInUse(m_Root))
+        return false;
+    std::set<std::string> entries;
+    if (!GetFolderContents(m_Root, entries))
+        return false;
+    bool deleted = true;
+    for (const std::string& entry : entries)
+        deleted = DeleteRecursive(entry) == 0 && deleted;
+    m_Folders.clear();
+    m_UsedSize = 0;
+    return deleted;
+}
+
 void BundleCache::ScanRoot()
 {
     std::set<std::string> folders;

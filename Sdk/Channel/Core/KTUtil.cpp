@@ -6,10 +6,13 @@
 #include "PlatformKit/Keychain/Keychain.h"
 #include "PlatformKit/Notifications/NotificationCenter.h"
 #include "PlatformKit/Views/ProgressHud.h"
+#include "PlatformKit/Views/Screen.h"
 #include "Sdk/Channel/Core/UserInfomation.h"
 #include "Sdk/Channel/Platform/RUVuvadiro.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <regex>
@@ -199,6 +202,60 @@ std::optional<std::pair<std::string, std::string>> savedLoginToken()
 void messageBox(const std::string& text) { plat::ProgressHud::showText(text, 2.0); }
 void showHub() { plat::ProgressHud::show(""); }
 void hideHub() { plat::ProgressHud::dismiss(); }
+namespace
+{
+// The pixel size of a PNG file from its header; 0 by 0 for other files.
+plat::Size PngPixelSize(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[24] = {};
+    if (!file.read(reinterpret_cast<char*>(header), sizeof(header)) || std::memcmp(header, "\x89PNG\r\n\x1a\n", 8) != 0)
+        return {};
+    auto read32 = [&](int at) {
+        return (uint32_t(header[at]) << 24) | (uint32_t(header[at + 1]) << 16) | (uint32_t(header[at + 2]) << 8) | header[at + 3];
+    };
+    return {double(read32(16)), double(read32(20))};
+}
+} // namespace
+
+std::optional<Image> imageNamed(const std::string& name)
+{
+    if (name.empty())
+        return std::nullopt;
+    const std::string folder = "MarluneSDK.bundle";
+    const bool hasExtension = name.find('.') != std::string::npos;
+    const std::string base = hasExtension ? name.substr(0, name.rfind('.')) : name;
+    std::vector<std::pair<std::string, double>> candidates;
+    if (plat::Screen::mainScreen().scale() >= 2)
+        candidates.push_back({base + "@2x.png", 2});
+    candidates.push_back({name, 1});
+    if (!hasExtension)
+        candidates.push_back({name + ".png", 1});
+    for (const auto& [file, scale] : candidates)
+    {
+        const std::string path = plat::Bundle::mainBundle().pathForResource(file, "", folder);
+        if (path.empty())
+            continue;
+        const plat::Size pixels = PngPixelSize(path);
+        return Image{folder + "/" + file, {pixels.width / scale, pixels.height / scale}, scale};
+    }
+    return std::nullopt;
+}
+
+std::string imageResourceName(const std::string& name)
+{
+    const std::optional<Image> image = imageNamed(name);
+    return image ? image->name : std::string();
+}
+
+plat::Color colorWithHex(const std::string& hex)
+{
+    if (hex.size() != 6 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        return plat::kBlackColor;
+    auto channel = [&](size_t at) { return std::stoi(hex.substr(at, 2), nullptr, 16) / 255.0; };
+    return {channel(0), channel(2), channel(4), 1};
+}
+
 void endAllEditting() { plat::NotificationCenter::defaultCenter().post("RUVuvadiro_KeyBoardShoudHidden"); }
 
 void sendLoginResultNotification(const std::shared_ptr<UserInfomation>& user)

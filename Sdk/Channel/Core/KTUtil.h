@@ -8,7 +8,9 @@
 // automatic login signs in again with the token.
 #pragma once
 
+#include "PlatformKit/Foundation/Geometry.h"
 #include "PlatformKit/Foundation/Value.h"
+#include "PlatformKit/Views/Controls.h"
 
 #include <memory>
 #include <optional>
@@ -25,6 +27,24 @@ struct SavedAccount
     std::string user;
     std::string pass;
 };
+
+// An image of the SDK's resource bundle: its resource name (what image
+// views are given), its size in points and its scale (2 for an "@2x" file).
+struct Image
+{
+    std::string name;
+    plat::Size size;
+    double scale = 1;
+};
+
+// The image "MarluneSDK.bundle/<name>" of the application bundle (the
+// "@2x" file first on a screen of scale 2, then the name as given, then
+// with ".png"); none for an empty name or a missing file.
+std::optional<Image> imageNamed(const std::string& name);
+// The resource name of imageNamed's image; "" when there is none.
+std::string imageResourceName(const std::string& name);
+// Six hex digits "RRGGBB"; alpha 1. Text of another form gives black.
+plat::Color colorWithHex(const std::string& hex);
 
 // Validation: the whole text matches, in ASCII only.
 bool validateMobile(const std::string& text);

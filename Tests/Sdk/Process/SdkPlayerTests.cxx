@@ -1,7 +1,8 @@
 // The scripts' road through the real engine: the game's SDK component calls
 // the entry points by P/Invoke, the maker's SDK fetches the server list and
 // runs the updater against the loopback server over https, and the answers
-// come back as script messages until the game-server login gives an address.
+// come back as script messages until the game-server login gives an address,
+// which the game's connection then reaches: the Erlang loopback game server.
 #include "Classes/Managed/ManagedRegistration.h"
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "PlatformKit/Bundle/PropertyList.h"
@@ -14,7 +15,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -51,9 +56,21 @@ TEST(SdkPlayer, ScriptsReachTheGameServerAddressThroughTheMakersSdk)
     server.serve("GET", "/res/4/list.settings",
                  Ok(std::string(32, 'i') + "|96ab4e163f4ee03aaa4d1051aa51d204|a/r.bin|8\n"));
     server.serve("GET", "/res/4/a/r.bin", Ok(body));
+    // The game server: the Erlang loopback server, which sends its handshake
+    // and then waits for the client to close.
+    const fs::path scenario = root / "scenario.erl";
+    { std::ofstream(scenario) << "{handshake, 11, 22}.\nexpect_closed.\n"; }
+    const std::string command = std::string("escript ") + NUVRA_SOURCE_DIR "/Tools/GameServer/game_server.escript " +
+        NUVRA_SOURCE_DIR "/Game/Net/ProtocolLiterals.cs " + scenario.string();
+    FILE* gameServer = popen(command.c_str(), "r");
+    ASSERT_NE(gameServer, nullptr);
+    char line[256] = {};
+    ASSERT_NE(std::fgets(line, sizeof(line), gameServer), nullptr);
+    ASSERT_EQ(std::strncmp(line, "PORT ", 5), 0) << line;
+    const std::string gameAddress = "127.0.0.1:" + std::to_string(std::atoi(line + 5));
     server.serve("GET", "/c/12",
                  Ok(nlohmann::json({{"status", 1},
-                                       {"data", {{"userid", "77"}, {"loginurl", "https://g/l?k=1"}, {"game_base_url", "127.0.0.1:4711"}}}})
+                                       {"data", {{"userid", "77"}, {"loginurl", "https://g/l?k=1"}, {"game_base_url", gameAddress}}}})
                            .dump()));
 
     plat::Value info;
@@ -71,11 +88,17 @@ TEST(SdkPlayer, ScriptsReachTheGameServerAddressThroughTheMakersSdk)
     BVSdk::destroyDefault();
     SetSdkBridgeTarget(nullptr);
     plat::HttpConnection::setExtraCertificateAuthorities("");
+    std::string verdict;
+    while (std::fgets(line, sizeof(line), gameServer) != nullptr)
+        verdict = line;
+    pclose(gameServer);
     ASSERT_EQ(status, 0);
 
     EXPECT_EQ(PlayerPrefsStore::GetString("SdkTest.Servers", "<none>"), "12,5");
     EXPECT_EQ(PlayerPrefsStore::GetString("SdkTest.Root", "<none>"), (root / "home/Library/Caches/res/").string());
-    EXPECT_EQ(PlayerPrefsStore::GetString("SdkTest.Game", "<none>"), "127.0.0.1:4711");
+    EXPECT_EQ(PlayerPrefsStore::GetString("SdkTest.Game", "<none>"), gameAddress);
+    EXPECT_EQ(PlayerPrefsStore::GetString("SdkTest.Peer", "<none>"), "handshake");
+    EXPECT_EQ(verdict, "OK\n");
     EXPECT_TRUE(fs::exists(root / "home/Library/Caches/res/a/r.bin"));
     fs::remove_all(root);
 }

@@ -119,6 +119,8 @@ struct Server::Impl
         logged.secure = secure;
         for (const auto& [key, value] : req.headers)
             logged.headers[key] = value;
+        for (const auto& [key, file] : req.files)
+            logged.parts.push_back({ file.name, file.filename, file.content_type, file.content });
         Handler handler;
         {
             std::lock_guard<std::mutex> lock(mutex);

@@ -26,6 +26,12 @@ struct LoggedRequest
     std::string query;  // raw text after '?', empty when none
     std::string body;
     std::map<std::string, std::string> headers; // names as sent
+    // The parts of a multipart/form-data body (whose body then reads empty).
+    struct Part
+    {
+        std::string name, filename, contentType, content;
+    };
+    std::vector<Part> parts;
     bool secure = false;
 
     // The header's value by name, compared without regard to case.

@@ -1,0 +1,142 @@
+// Internal calls of NuvraEngine.Caching over the bundle cache manager's
+// current cache. Without a cache (no cache folder in this run) the figures
+// read 0 and nothing is cached.
+#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Loading/BundleCache/BundleCache.h"
+
+#include <string>
+#include <vector>
+
+namespace CachingBindingsDetail
+{
+    std::shared_ptr<BundleCache> Current() { return GetBundleCacheManager().GetCurrentCache(); }
+
+    int64_t Caching_get_spaceFree()
+    {
+        const std::shared_ptr<BundleCache> cache = Current();
+        return cache != nullptr ? cache->GetMaximumSize() - cache->GetUsedSize() : 0;
+    }
+
+    int64_t Caching_get_spaceUsed()
+    {
+        const std::shared_ptr<BundleCache> cache = Current();
+        return cache != nullptr ? cache->GetUsedSize() : 0;
+    }
+
+    int64_t Caching_get_maximumAvailableDiskSpace()
+    {
+        const std::shared_ptr<BundleCache> cache = Current();
+        return cache != nullptr ? cache->GetMaximumSize() : 0;
+    }
+
+    void Caching_set_maximumAvailableDiskSpace(int64_t bytes)
+    {
+        if (const std::shared_ptr<BundleCache> cache = Current())
+            cache->SetMaximumSize(bytes);
+    }
+
+    int Caching_get_expirationDelay() { return GetBundleCacheManager().GetExpirationDelay(); }
+
+    void Caching_set_expirationDelay(int seconds)
+    {
+        constexpr int kMaximum = static_cast<int>(BundleCache::kExpirationDelaySeconds);
+        if (seconds > kMaximum)
+        {
+            ErrorString(("Cache expiration may not be higher then " + std::to_string(kMaximum)).c_str());
+            seconds = kMaximum;
+        }
+        GetBundleCacheManager().SetExpirationDelay(seconds);
+    }
+
+    MonoBoolean Caching_get_enabled() { return GetBundleCacheManager().IsCachingEnabled() ? 1 : 0; }
+    void Caching_set_enabled(MonoBoolean enabled) { GetBundleCacheManager().SetCachingEnabled(enabled != 0); }
+
+    // The cache reads its folders when it opens.
+    MonoBoolean Caching_get_ready() { return Current() != nullptr ? 1 : 0; }
+
+    MonoBoolean Caching_CleanCache()
+    {
+        return GuardInternalCall([]() -> MonoBoolean {
+            const std::shared_ptr<BundleCache> cache = Current();
+            return cache != nullptr && cache->Clean() ? 1 : 0;
+        });
+    }
+
+    MonoBoolean Caching_DeleteFromCache(MonoString*) { return 0; }
+    int Caching_GetVersionFromCache(MonoString*) { return -1; }
+
+    MonoBoolean Caching_IsVersionCached(MonoString* url, int version)
+    {
+        return GuardInternalCall([&]() -> MonoBoolean {
+            const std::shared_ptr<BundleCache> cache = Current();
+            return cache != nullptr && cache->IsVersionCached(ScriptingStringToStdString(url), version) ? 1 : 0;
+        });
+    }
+
+    MonoBoolean Caching_MarkAsUsed(MonoString* url, int version)
+    {
+        return GuardInternalCall([&]() -> MonoBoolean {
+            const std::shared_ptr<BundleCache> cache = Current();
+            return cache != nullptr && cache->MarkAsUsed(ScriptingStringToStdString(url), version) ? 1 : 0;
+        });
+    }
+
+    // The files an entry's "__info" lists, as paths; none when it is absent.
+    std::vector<std::string> EntryFiles(MonoString* url, int version)
+    {
+        std::vector<std::string> paths;
+        const std::shared_ptr<BundleCache> cache = Current();
+        if (cache == nullptr)
+            return paths;
+        const std::string folder =
+            cache->GetPath(BundleCache::GetCacheFolderName(ScriptingStringToStdString(url), version), false);
+        std::vector<std::string> names;
+        if (folder.empty() || !BundleCache::ReadFolderInfo(folder, nullptr, &names))
+            return paths;
+        for (const std::string& name : names)
+            paths.push_back(folder + "/" + name);
+        return paths;
+    }
+
+    void Caching_SetNoBackupFlag(MonoString* url, int version)
+    {
+        GuardInternalCall([&] {
+            if (ShellServices* shell = GetShellServices())
+                for (const std::string& path : EntryFiles(url, version))
+                    shell->SetNoBackupFlag(path);
+        });
+    }
+
+    void Caching_ResetNoBackupFlag(MonoString* url, int version)
+    {
+        GuardInternalCall([&] {
+            if (ShellServices* shell = GetShellServices())
+                for (const std::string& path : EntryFiles(url, version))
+                    shell->ResetNoBackupFlag(path);
+        });
+    }
+
+    const BindingEntry kBindings[] = {
+        NUVRA_BINDING("NuvraEngine.Caching::get_spaceFree", Caching_get_spaceFree),
+        NUVRA_BINDING("NuvraEngine.Caching::get_spaceAvailable", Caching_get_spaceFree),
+        NUVRA_BINDING("NuvraEngine.Caching::get_spaceOccupied", Caching_get_spaceUsed),
+        NUVRA_BINDING("NuvraEngine.Caching::get_spaceUsed", Caching_get_spaceUsed),
+        NUVRA_BINDING("NuvraEngine.Caching::get_maximumAvailableDiskSpace", Caching_get_maximumAvailableDiskSpace),
+        NUVRA_BINDING("NuvraEngine.Caching::set_maximumAvailableDiskSpace", Caching_set_maximumAvailableDiskSpace),
+        NUVRA_BINDING("NuvraEngine.Caching::get_expirationDelay", Caching_get_expirationDelay),
+        NUVRA_BINDING("NuvraEngine.Caching::set_expirationDelay", Caching_set_expirationDelay),
+        NUVRA_BINDING("NuvraEngine.Caching::get_enabled", Caching_get_enabled),
+        NUVRA_BINDING("NuvraEngine.Caching::set_enabled", Caching_set_enabled),
+        NUVRA_BINDING("NuvraEngine.Caching::get_ready", Caching_get_ready),
+        NUVRA_BINDING("NuvraEngine.Caching::CleanCache", Caching_CleanCache),
+        NUVRA_BINDING("NuvraEngine.Caching::DeleteFromCache", Caching_DeleteFromCache),
+        NUVRA_BINDING("NuvraEngine.Caching::GetVersionFromCache", Caching_GetVersionFromCache),
+        NUVRA_BINDING("NuvraEngine.Caching::IsVersionCached", Caching_IsVersionCached),
+        NUVRA_BINDING("NuvraEngine.Caching::MarkAsUsed", Caching_MarkAsUsed),
+        NUVRA_BINDING("NuvraEngine.Caching::SetNoBackupFlag", Caching_SetNoBackupFlag),
+        NUVRA_BINDING("NuvraEngine.Caching::ResetNoBackupFlag", Caching_ResetNoBackupFlag),
+    };
+    inline const BindingTableRegistrar g_Registrar(kBindings);
+}

@@ -1,0 +1,449 @@
+// Web requests as scripts make them, against the loopback HTTP server through
+// the shell's platform request: forms in both encodings, request headers,
+// text in the response's charset, a redirect to a scheme that is refused, a
+// body cut short, a downloaded bundle built by the data build, the answers
+// before completion and after disposal, and a coroutine that waits on a
+// request.
+#include "PlatformKit/Http/HttpConnection.h"
+#include "PlatformKit/RunLoop/RunLoop.h"
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
+#include "Runtime/Core/GameObjects/WWW.h"
+#include "Runtime/Core/Player/DelayedCallManager.h"
+#include "Runtime/Loading/BundleCache/BundleCache.h"
+#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
+#include "Runtime/Loading/Preload/PreloadManager.h"
+#include "Runtime/Loading/WebStream/WebStreamDownload.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Tests/Runtime/Core/Support/SceneBuilding.h"
+#include "Tests/Runtime/Core/Support/QuietShellServices.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Mono/Support/ScriptFrameTestSetup.h"
+#include "Tests/Runtime/Mono/Support/ScriptTestLog.h"
+#include "Tests/Support/HttpFixture/HttpFixtureServer.h"
+#include "Tools/DataBuild/ObjectEncoder.h"
+#include "Tools/DataBuild/WebStreamContainerWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <mono/metadata/appdomain.h>
+#include <mono/metadata/object.h>
+
+#include <string>
+#include <sys/file.h>
+#include <unistd.h>
+
+void RecordClassCallbacks_NamedObject();
+void RecordClassCallbacks_AssetBundle();
+
+namespace WWWScriptTestsDetail
+{
+    // The player's web requests without the rest of the shell.
+    class WebShell : public QuietShellServices
+    {
+    public:
+        WWW* CreateWebRequest(const char* url, const void* body, int length, const std::map<std::string, std::string>& headers,
+            bool useCache, int version, uint32_t crc) override
+        {
+            return WWW::Create(url, body, length, headers, useCache, version, crc);
+        }
+    };
+
+    void RecordClasses()
+    {
+        RecordManagerTestEngineClasses();
+        RecordClassCallbacks_NamedObject();
+        RecordClassCallbacks_AssetBundle();
+    }
+
+    class WWWScriptTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            ASSERT_TRUE(MonoTestRuntime::Get().Started());
+            PrepareScriptComponentTests(&RecordClasses);
+            m_Time = &PrepareScriptFrameTests();
+            RegisterLoadingModule();
+            GetLoadingServices()->CreatePersistentManager();
+            plat::RunLoop::setMain(&m_Loop);
+            // The player's frames tick the loop; decoding threads do not wake it.
+            m_Loop.addTimer(0.0, 0.01, [] {});
+            SetShellServices(&m_Shell);
+            plat::HttpConnection::setExtraCertificateAuthorities(m_Server.caFile());
+        }
+        void TearDown() override
+        {
+            GetDelayedCallManager().ClearAll();
+            m_Loop.runPending();
+            SetShellServices(nullptr);
+            plat::RunLoop::setMain(nullptr);
+            plat::HttpConnection::setExtraCertificateAuthorities("");
+            StopPreloadManager();
+        }
+
+        static MonoObject* Call(const char* method, std::initializer_list<void*> arguments = {})
+        {
+            return CallOf("WebCalls", method, arguments);
+        }
+        // A static method of a script class of the test assembly.
+        static MonoObject* CallOf(const char* className, const char* method, std::initializer_list<void*> arguments)
+        {
+            MonoClass* calls = GetMonoManager().FindClass(className, "NuvraBundleTests");
+            MonoMethod* found = mono_class_get_method_from_name(calls, method, static_cast<int>(arguments.size()));
+            EXPECT_NE(found, nullptr) << method;
+            MonoObject* exception = nullptr;
+            MonoObject* result = mono_runtime_invoke(found, nullptr, const_cast<void**>(arguments.begin()), &exception);
+            EXPECT_EQ(ManagedExceptionText(reinterpret_cast<MonoException*>(exception)), "none") << method;
+            return result;
+        }
+        static std::string Text(MonoObject* text) { return ManagedStringToUTF8(reinterpret_cast<MonoString*>(text)); }
+        static MonoString* Managed(const std::string& text) { return mono_string_new(mono_domain_get(), text.c_str()); }
+
+        // Runs the run loop, with the frame's web-stream update, until the
+        // script's request says it is done.
+        bool WaitUntilDone(MonoObject* www)
+        {
+            MonoClass* klass = mono_object_get_class(www);
+            MonoMethod* isDone = mono_class_get_method_from_name(klass, "get_isDone", 0);
+            return m_Loop.runUntil(
+                [&] {
+                    UpdateAllWebStreams();
+                    MonoObject* exception = nullptr;
+                    MonoObject* done = mono_runtime_invoke(isDone, www, nullptr, &exception);
+                    return exception == nullptr && *static_cast<MonoBoolean*>(mono_object_unbox(done)) != 0;
+                },
+                30.0);
+        }
+
+        // A request the script made, its answer once done.
+        std::string Fetch(const char* method, const std::string& url, const char* reader = "Done")
+        {
+            MonoObject* www = Call(method, { Managed(url) });
+            uint32_t handle = mono_gchandle_new(www, false);
+            const bool done = WaitUntilDone(www);
+            std::string answer = done ? Text(Call(reader, { www })) : "never done";
+            mono_gchandle_free(handle);
+            return answer;
+        }
+
+        HttpFixture::LoggedRequest OnlyRequest()
+        {
+            const std::vector<HttpFixture::LoggedRequest> log = m_Server.requests();
+            EXPECT_EQ(log.size(), 1u);
+            m_Server.clearLog();
+            return log.empty() ? HttpFixture::LoggedRequest() : log.back();
+        }
+
+        HttpFixture::Server m_Server;
+        plat::RunLoop m_Loop;
+        WebShell m_Shell;
+        TimeManager* m_Time = nullptr;
+    };
+
+    HttpFixture::Reply Plain(int status, std::string body)
+    {
+        HttpFixture::Reply reply;
+        reply.status = status;
+        reply.body = std::move(body);
+        return reply;
+    }
+
+    HttpFixture::Reply Echo(const HttpFixture::LoggedRequest& request)
+    {
+        HttpFixture::Reply reply;
+        reply.body = request.body;
+        reply.headers.push_back({ "X-Reply", "Mixed Case" });
+        return reply;
+    }
+}
+
+using WWWScriptTestsDetail::WWWScriptTest;
+
+TEST_F(WWWScriptTest, FormsPostInBothEncodingsWithTheirHeaders)
+{
+    m_Server.route("POST", "/form", &WWWScriptTestsDetail::Echo);
+    const std::string url = m_Server.httpsUrl("/form");
+
+    EXPECT_EQ(Fetch("PostFields", url), "none|name=Ann+%26+Bo&level=7|23|text/plain|Mixed Case");
+    HttpFixture::LoggedRequest fields = OnlyRequest();
+    EXPECT_EQ(fields.method, "POST");
+    EXPECT_TRUE(fields.secure);
+    EXPECT_EQ(fields.header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(fields.header("Content-Length"), "23");
+    EXPECT_EQ(fields.header("X-Nuvra-Version"), "4.6.1f1");
+
+    Fetch("PostFile", url);
+    HttpFixture::LoggedRequest file = OnlyRequest();
+    const std::string type = file.header("Content-Type");
+    ASSERT_EQ(type.rfind("multipart/form-data; boundary=\"", 0), 0u) << type;
+    EXPECT_EQ(type.size(), 31u + 40u + 1u) << type;
+    ASSERT_EQ(file.parts.size(), 2u);
+    for (const HttpFixture::LoggedRequest::Part& part : file.parts)
+    {
+        if (part.name == "data")
+        {
+            EXPECT_EQ(part.filename, "d.bin");
+            EXPECT_EQ(part.contentType, "application/octet-stream");
+            EXPECT_EQ(part.content, "\x01\x02\x03");
+        }
+        else
+        {
+            EXPECT_EQ(part.name, "note");
+            EXPECT_EQ(part.content, "hi");
+        }
+    }
+
+    // An empty body is a GET; the caller's version header is replaced.
+    m_Server.route("GET", "/form", &WWWScriptTestsDetail::Echo);
+    Fetch("PostWithHeaders", url);
+    const std::vector<HttpFixture::LoggedRequest> log = m_Server.requests();
+    ASSERT_GE(log.size(), 1u);
+    const HttpFixture::LoggedRequest& dictionary = log.back();
+    EXPECT_EQ(dictionary.method, "POST");
+    EXPECT_EQ(dictionary.body, "abc");
+    EXPECT_EQ(dictionary.header("X-Dictionary"), "d");
+    EXPECT_EQ(dictionary.header("X-Nuvra-Version"), "4.6.1f1");
+    for (const HttpFixture::LoggedRequest& request : log)
+        if (request.header("X-Table") == "12")
+        {
+            EXPECT_EQ(request.method, "GET");
+            EXPECT_EQ(request.header("X-Nuvra-Version"), "4.6.1f1");
+        }
+    EXPECT_EQ(Text(Call("FlattenOdd")), "A,1|True");
+}
+
+TEST_F(WWWScriptTest, TextFollowsTheCharsetAndHeadersParseByUpperCaseName)
+{
+    struct Case
+    {
+        const char* contentType;
+        std::string body;
+        const char* text;
+    };
+    const Case cases[] = {
+        { "text/plain; charset=iso-8859-1; format=flowed", "caf\xE9", "caf\xC3\xA9" },
+        { "text/plain; Charset=\"utf-8\"", "caf\xC3\xA9", "caf\xC3\xA9" },
+        { "text/plain", "caf\xC3\xA9", "caf\xC3\xA9" },
+        { "text/plain; charset=no-such-set", "caf\xC3\xA9", "caf\xC3\xA9" },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.contentType);
+        HttpFixture::Reply reply;
+        reply.body = c.body;
+        reply.contentType = c.contentType;
+        m_Server.serve("GET", "/text", reply);
+        EXPECT_EQ(Fetch("Get", m_Server.httpUrl("/text")),
+            std::string("none|") + c.text + "|" + std::to_string(c.body.size()) + "|" + c.contentType + "|");
+    }
+    EXPECT_EQ(Text(Call("Headers", { Managed("HTTP/1.1 200 OK\r\nContent-Type: a: b\nx-y: 1\rX-Y: 2\nno separator") })),
+        "CONTENT-TYPE=a: b;STATUS=HTTP/1.1 200 OK;X-Y=2");
+    EXPECT_EQ(Text(Call("Headers", { Managed("Server: s") })), "SERVER=s");
+    EXPECT_EQ(Text(Call("Escapes")), "a+b%26%c3%a9||True|a b c|plain");
+}
+
+TEST_F(WWWScriptTest, FailuresShowAsTheErrorOfADoneRequest)
+{
+    m_Server.redirect("/away", "file:///etc/passwd");
+    HttpFixture::Reply cut;
+    cut.body = std::string(4096, 'x');
+    cut.cutAfterBytes = 100;
+    m_Server.serve("GET", "/cut", cut);
+    m_Server.serve("GET", "/missing", WWWScriptTestsDetail::Plain(404, "gone"));
+
+    for (const char* path : { "/away", "/cut", "/missing" })
+    {
+        SCOPED_TRACE(path);
+        const std::string answer = Fetch("Get", m_Server.httpUrl(path), "Error");
+        EXPECT_EQ(answer.find("none"), std::string::npos) << answer;
+        EXPECT_EQ(answer.find("root:"), std::string::npos) << answer;
+    }
+    EXPECT_EQ(Fetch("Get", m_Server.httpUrl("/missing"), "Error").rfind("404", 0), 0u);
+}
+
+TEST_F(WWWScriptTest, BeforeCompletionAndAfterDisposal)
+{
+    HttpFixture::Reply slow;
+    slow.body = std::string(64, 's');
+    slow.chunkBytes = 8;
+    slow.chunkDelayMs = 100;
+    m_Server.serve("GET", "/slow", slow);
+    MonoObject* www = Call("Get", { Managed(m_Server.httpUrl("/slow")) });
+    uint32_t handle = mono_gchandle_new(www, false);
+    EXPECT_EQ(Text(Call("BeforeDone", { www })), "False|0|0|throws|throws");
+    EXPECT_EQ(Text(Call("Disposed", { www })), "WWW class has already been disposed.");
+    mono_gchandle_free(handle);
+    m_Loop.runFor(0.3);
+}
+
+TEST_F(WWWScriptTest, DownloadedBundlesAreReadOnceAndPriorityAndWebPlayerCallsAnswer)
+{
+    std::vector<uint8_t> member;
+    ASSERT_TRUE(BuildDataFileFromText(R"(
+object 1 AssetBundle
+  m_Name = "web"
+  m_PreloadTable = [&2]
+  m_Container = [{"assets/notes.txt", {0, 1, &2}}]
+  m_MainAsset = {0, 1, &2}
+  m_RuntimeCompatibility = 1
+object 2 TextAsset
+  m_Name = "notes"
+  m_Script = "hello"
+)",
+        "member", member));
+    WebStreamContainerOptions options;
+    options.compressed = true;
+    WebStreamContainer container;
+    std::string error;
+    ASSERT_TRUE(WriteWebStreamContainer({ { "CAB-www", member } }, options, container, error)) << error;
+    HttpFixture::Reply reply;
+    reply.body.assign(container.bytes.begin(), container.bytes.end());
+    reply.contentType = "application/octet-stream";
+    m_Server.serve("GET", "/web.nuvra3d", reply);
+    m_Server.serve("GET", "/page", WWWScriptTestsDetail::Plain(200, "<html></html>"));
+
+    EXPECT_EQ(Fetch("Get", m_Server.httpUrl("/web.nuvra3d"), "Bundle"), "True|True");
+    {
+        MonoObject* www = Call("Get", { Managed(m_Server.httpUrl("/page")) });
+        uint32_t handle = mono_gchandle_new(www, false);
+        ASSERT_TRUE(WaitUntilDone(www));
+        LogCapture log;
+        EXPECT_EQ(Text(Call("Extras", { www, Managed(m_Server.httpUrl("/page")) })), "2|4|0");
+        const std::string message = "Requested loading nuvra web file " + m_Server.httpUrl("/page") + ". This will only be loaded in the web player.";
+        EXPECT_NE(log.Text().find(message), std::string::npos) << log.Text();
+        mono_gchandle_free(handle);
+    }
+    LogCapture log;
+    EXPECT_EQ(Fetch("Get", m_Server.httpUrl("/page"), "Bundle"), "null");
+    EXPECT_NE(log.Text().find("The nuvra3d file is not a valid asset bundle."), std::string::npos) << log.Text();
+}
+
+TEST_F(WWWScriptTest, ACoroutineWaitsOnARequestUntilItIsDone)
+{
+    HttpFixture::Reply slow;
+    slow.body = "payload";
+    slow.chunkBytes = 2;
+    slow.chunkDelayMs = 50;
+    m_Server.serve("GET", "/slow", slow);
+
+    GameObject* gameObject = SceneBuilding::NewGameObject("Waiter", false);
+    MonoBehaviour* behaviour = SceneBuilding::Attach<MonoBehaviour>(*gameObject);
+    CreateScriptInstance(*behaviour, GetMonoManager().FindClass("WebWaiter", "NuvraBundleTests"));
+    gameObject->Activate();
+    MonoClass* klass = behaviour->GetClass();
+    MonoClassField* resultField = mono_class_get_field_from_name(klass, "result");
+    auto result = [&] {
+        MonoString* text = nullptr;
+        mono_field_static_get_value(mono_class_vtable(mono_domain_get(), klass), resultField, &text);
+        return ManagedStringToUTF8(text);
+    };
+    void* arguments[] = { Managed(m_Server.httpUrl("/slow")) };
+    MonoObject* exception = nullptr;
+    MonoObject* routine = mono_runtime_invoke(mono_class_get_method_from_name(klass, "Fetch", 1), behaviour->GetInstance(),
+        arguments, &exception);
+    ASSERT_NE(behaviour->StartCoroutineManaged(routine), nullptr);
+    EXPECT_EQ(result(), "started");
+
+    int frames = 0;
+    const bool resumed = m_Loop.runUntil(
+        [&] {
+            RunScriptFrame(*m_Time, nullptr);
+            ++frames;
+            return result() != "started";
+        },
+        30.0);
+    ASSERT_TRUE(resumed);
+    EXPECT_EQ(result(), "True|payload");
+    // The body arrives over several run-loop passes; the coroutine did not
+    // resume in the frame after it yielded.
+    EXPECT_GT(frames, 2);
+    EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0);
+    DestroyObjectChecked(gameObject);
+}
+
+namespace WWWScriptTestsDetail
+{
+    // Records the backup marks the scripts ask the shell for.
+    class BackupShell : public WebShell
+    {
+    public:
+        void SetNoBackupFlag(const std::string& path) override { marks.push_back("+" + path); }
+        void ResetNoBackupFlag(const std::string& path) override { marks.push_back("-" + path); }
+        std::vector<std::string> marks;
+    };
+}
+
+TEST_F(WWWScriptTest, CachedDownloadsAreFoundByUrlAndVersionUntilTheCacheIsCleaned)
+{
+    using namespace WWWScriptTestsDetail;
+    auto CachingCall = [](const char* method, std::initializer_list<void*> arguments = {}) {
+        return CallOf("CachingCalls", method, arguments);
+    };
+    const std::string root = ::testing::TempDir() + "caching-" + std::to_string(getpid());
+    GetBundleCacheManager().SetCacheRoot(root, int64_t(1) << 40);
+    BackupShell shell;
+    SetShellServices(&shell);
+
+    std::vector<uint8_t> member;
+    ASSERT_TRUE(BuildDataFileFromText("object 1 TextAsset\n  m_Name = \"n\"\n  m_Script = \"x\"\n", "member", member));
+    WebStreamContainer container;
+    std::string error;
+    ASSERT_TRUE(WriteWebStreamContainer({ { "CAB-cached", member } }, WebStreamContainerOptions(), container, error)) << error;
+    HttpFixture::Reply reply;
+    reply.body.assign(container.bytes.begin(), container.bytes.end());
+    m_Server.serve("GET", "/cached.nuvra3d", reply);
+    const std::string url = m_Server.httpUrl("/cached.nuvra3d");
+    int version = 3;
+    auto entry = [&](int asked) {
+        return Text(CachingCall("Entry", { Managed(url + "?session=1"), &asked }));
+    };
+    EXPECT_EQ(entry(3), "False|False|-1|False|True|False");
+
+    MonoObject* www = CachingCall("Cached", { Managed(url), &version });
+    uint32_t handle = mono_gchandle_new(www, false);
+    ASSERT_TRUE(WaitUntilDone(www));
+    mono_gchandle_free(handle);
+    // The query is no part of the entry; another version is another entry.
+    EXPECT_EQ(entry(3), "True|True|-1|False|True|True");
+    EXPECT_EQ(entry(4), "False|False|-1|False|True|True");
+
+    MonoBoolean exclude = 1;
+    CachingCall("Backup", { Managed(url), &version, &exclude });
+    ASSERT_EQ(shell.marks.size(), 1u);
+    EXPECT_EQ(shell.marks[0].substr(0, 1 + root.size()), "+" + root);
+    EXPECT_NE(shell.marks[0].find("CAB-cached"), std::string::npos) << shell.marks[0];
+
+    LogCapture log;
+    int seconds = 12960001;
+    EXPECT_EQ(*static_cast<int*>(mono_object_unbox(CachingCall("Expiration", { &seconds }))), 12960000);
+    EXPECT_NE(log.Text().find("Cache expiration may not be higher then 12960000"), std::string::npos) << log.Text();
+    seconds = 60;
+    EXPECT_EQ(*static_cast<int*>(mono_object_unbox(CachingCall("Expiration", { &seconds }))), 60);
+
+    // A download in progress holds its lock: the clean deletes nothing.
+    const std::string busy = root + "/Temp/busy";
+    ASSERT_TRUE(CreateDirectory(busy));
+    FILE* lock = fopen((busy + "/__lock").c_str(), "w");
+    ASSERT_NE(lock, nullptr);
+    ASSERT_EQ(flock(fileno(lock), LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(*static_cast<MonoBoolean*>(mono_object_unbox(CachingCall("Clean"))));
+    EXPECT_EQ(entry(3), "True|True|-1|False|True|True");
+    fclose(lock);
+    EXPECT_TRUE(*static_cast<MonoBoolean*>(mono_object_unbox(CachingCall("Clean"))));
+    EXPECT_EQ(entry(3), "False|False|-1|False|True|False");
+
+    // With caching off a cached request downloads without storing.
+    MonoBoolean off = 0;
+    CachingCall("Enable", { &off });
+    www = CachingCall("Cached", { Managed(url), &version });
+    handle = mono_gchandle_new(www, false);
+    ASSERT_TRUE(WaitUntilDone(www));
+    mono_gchandle_free(handle);
+    EXPECT_EQ(entry(3), "False|False|-1|False|True|False");
+    GetBundleCacheManager().SetCacheRoot("", 0);
+    DeleteRecursive(root);
+}

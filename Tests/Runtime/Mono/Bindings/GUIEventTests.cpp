@@ -1,0 +1,115 @@
+// The GUI event record as scripts use it: a new record, the type filters
+// over the GUI state, fields and command names through copies, the queue the
+// platform layer fills, and records that scripts own or only wrap.
+#include "Runtime/IMGUI/GUIState.h"
+#include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
+
+namespace GUIEventTestsDetail
+{
+    using namespace BindingTestSupport;
+    constexpr const char* kCalls = "GUIEventCalls";
+
+    class GUIEventTest : public BindingTest
+    {
+    protected:
+        void TearDown() override
+        {
+            GetGUIState() = GUIState();
+            GetGUIEventQueue().Clear();
+            BindingTest::TearDown();
+        }
+
+        static std::string Filtered(int type)
+        {
+            MonoObject* event = Call(kCalls, "Make", { &type });
+            return CallText(kCalls, "Types", { event });
+        }
+    };
+}
+
+using GUIEventTestsDetail::GUIEventTest;
+
+TEST_F(GUIEventTest, ANewEventIsIgnoredAndUsedEventsReadUsed)
+{
+    using namespace GUIEventTestsDetail;
+    EXPECT_EQ(CallText(kCalls, "Fresh"), "11|0|(0.0, 0.0)|0");
+    GUIState& state = GetGUIState();
+    for (bool enabled : { true, false })
+    {
+        state.enabled = enabled;
+        int type = 0;
+        MonoObject* event = Call(kCalls, "Make", { &type });
+        Call(kCalls, "Use", { event });
+        EXPECT_EQ(CallText(kCalls, "Types", { event }), "12|12") << enabled;
+    }
+}
+
+TEST_F(GUIEventTest, TypesAreFilteredByTheGUIStateAndTheControl)
+{
+    using namespace GUIEventTestsDetail;
+    GUIState& state = GetGUIState();
+    struct Case
+    {
+        bool enabled;
+        bool allowAllInput;
+        int type;
+        const char* seen;
+    };
+    const Case cases[] = {
+        { false, false, 0, "0|11" }, { false, false, 7, "7|7" }, { false, false, 8, "8|8" }, { false, false, 4, "4|11" },
+        { true, true, 0, "0|0" }, { true, true, 9, "9|9" }, { true, false, 0, "0|11" }, { true, false, 1, "1|11" },
+        { true, false, 10, "10|11" }, { true, false, 2, "2|2" }, { true, false, 4, "4|4" },
+    };
+    for (const Case& c : cases)
+    {
+        state.enabled = c.enabled;
+        state.allowAllInput = c.allowAllInput;
+        EXPECT_EQ(Filtered(c.type), c.seen) << c.enabled << c.allowAllInput << " type " << c.type;
+    }
+
+    state = GUIState();
+    state.hotControl = 5;
+    state.keyboardControl = 7;
+    int five = 5, seven = 7, three = 3;
+    int key = 4, down = 0, repaint = 7;
+    EXPECT_EQ(CallText(kCalls, "ForControls", { Call(kCalls, "Make", { &key }), &five, &seven, &three }), "4|4|11");
+    EXPECT_EQ(CallText(kCalls, "ForControls", { Call(kCalls, "Make", { &down }), &five, &seven, &three }), "0|11|11");
+    EXPECT_EQ(CallText(kCalls, "ForControls", { Call(kCalls, "Make", { &repaint }), &five, &seven, &three }), "7|7|7");
+    state.enabled = false;
+    EXPECT_EQ(CallText(kCalls, "ForControls", { Call(kCalls, "Make", { &key }), &five, &seven, &three }), "11|11|11");
+    state = GUIState();
+    EXPECT_EQ(CallText(kCalls, "ForControls", { Call(kCalls, "Make", { &down }), &five, &seven, &three }), "11|11|11");
+}
+
+TEST_F(GUIEventTest, FieldsAndCommandNamesSurviveCopiesOfTheirOwn)
+{
+    using namespace GUIEventTestsDetail;
+    EXPECT_EQ(CallText(kCalls, "Copies"), "/Cut|(1.5, -2.0)|(3.0, 4.0)|2|Shift, Alt|0.5|233|Return");
+    EXPECT_EQ(CallText(kCalls, "NullCopy"), "ArgumentException");
+}
+
+TEST_F(GUIEventTest, QueuedEventsPopInOrderAndIgnoredOnesAreNeverQueued)
+{
+    using namespace GUIEventTestsDetail;
+    GUIEventQueue& queue = GetGUIEventQueue();
+    InputEvent down;
+    down.type = InputEvent::kMouseDown;
+    down.mousePosition = Vector2f(10, 20);
+    InputEvent ignored;
+    InputEvent up;
+    up.type = InputEvent::kMouseUp;
+    up.button = 1;
+    queue.Push(down);
+    queue.Push(ignored);
+    queue.Push(up);
+    EXPECT_EQ(CallText(kCalls, "Drain"), "2|0 10 20 0|1 0 0 1|False kept");
+    for (size_t i = 0; i < GUIEventQueue::kCapacity + 5; ++i)
+        queue.Push(down);
+    EXPECT_EQ(queue.GetCount(), GUIEventQueue::kCapacity);
+}
+
+TEST_F(GUIEventTest, WrappedRecordsAreLeftToTheirOwner)
+{
+    using namespace GUIEventTestsDetail;
+    EXPECT_EQ(CallText(kCalls, "Collected"), "still here 99");
+}

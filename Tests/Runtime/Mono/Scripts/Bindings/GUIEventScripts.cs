@@ -1,0 +1,92 @@
+// Script-side callers of Event for the GUI event record tests.
+using System;
+using System.Reflection;
+using NuvraEngine;
+
+namespace NuvraTests
+{
+    public static class GUIEventCalls
+    {
+        public static string Fresh()
+        {
+            Event e = new Event();
+            return (int)e.rawType + "|" + e.commandName.Length + "|" + e.mousePosition + "|" + e.clickCount;
+        }
+
+        public static Event Make(int type)
+        {
+            Event e = new Event();
+            e.type = (EventType)type;
+            return e;
+        }
+
+        public static string Types(Event e) { return (int)e.rawType + "|" + (int)e.type; }
+
+        public static string ForControls(Event e, int first, int second, int third)
+        {
+            return (int)e.GetTypeForControl(first) + "|" + (int)e.GetTypeForControl(second) + "|" + (int)e.GetTypeForControl(third);
+        }
+
+        public static void Use(Event e) { e.Use(); }
+
+        // Fields round-trip; a copy owns its own command name.
+        public static string Copies()
+        {
+            Event e = new Event();
+            e.commandName = "Copy";
+            e.commandName = "Paste\u00e9";
+            e.mousePosition = new Vector2(1.5f, -2f);
+            e.delta = new Vector2(3f, 4f);
+            e.button = 2;
+            e.modifiers = EventModifiers.Shift | EventModifiers.Alt;
+            e.pressure = 0.5f;
+            e.character = '\u00e9';
+            e.keyCode = KeyCode.Return;
+            Event copy = new Event(e);
+            copy.commandName = "Cut";
+            e.commandName = null;
+            return e.commandName + "/" + copy.commandName + "|" + copy.mousePosition + "|" + copy.delta + "|" + copy.button
+                + "|" + copy.modifiers + "|" + copy.pressure + "|" + (int)copy.character + "|" + copy.keyCode;
+        }
+
+        public static string NullCopy()
+        {
+            try
+            {
+                new Event((Event)null);
+                return "made";
+            }
+            catch (ArgumentException)
+            {
+                return "ArgumentException";
+            }
+        }
+
+        // "count|popped type x y|...|empty pop" draining the queue.
+        public static string Drain()
+        {
+            string result = Event.GetEventCount().ToString();
+            Event target = new Event();
+            while (Event.PopEvent(target))
+                result += "|" + (int)target.rawType + " " + target.mousePosition.x + " " + target.mousePosition.y + " " + target.button;
+            target.commandName = "kept";
+            return result + "|" + Event.PopEvent(target) + " " + target.commandName;
+        }
+
+        // Collects an owned and a wrapping event over the same record: the
+        // record is freed once, by its owner.
+        public static string Collected()
+        {
+            Event owner = new Event();
+            owner.commandName = "still here";
+            BindingFlags hidden = BindingFlags.NonPublic | BindingFlags.Instance;
+            IntPtr record = (IntPtr)typeof(Event).GetField("m_Ptr", hidden).GetValue(owner);
+            ConstructorInfo wrap = typeof(Event).GetConstructor(hidden, null, new Type[] { typeof(IntPtr) }, null);
+            for (int i = 0; i < 100; ++i)
+                ((Event)wrap.Invoke(new object[] { record })).button = i;
+            GC.Collect();
+            GC.WaitForPendingFinalizers();
+            return owner.commandName + " " + owner.button;
+        }
+    }
+}
