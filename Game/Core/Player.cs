@@ -16,6 +16,8 @@ public class Player
     // Two status values the server reports on request.
     public int statusValue;
     public bool statusCleared;
+    // The ladder value its snapshot sends beside the ladder's own numbers.
+    public int ladderValueC;
     // The uid of the player's main card; empty while no player is loaded.
     public string mainCardUid = "";
     public int level;

@@ -27,6 +27,13 @@ public class NoticeDataManager
     public object GetData(int id) { return dataById.Get(id); }
     public void PutData(int id, object data) { dataById.Put(id, data); }
 
+    // A tuple of [notice id, kind, data] records; each is read and stored in
+    // turn.
+    public void ReadDataList(ErlTerm records)
+    {
+        foreach (ErlTerm r in ReplyTerms.Elements(records, "notice data list")) ParseNoticeData(r);
+    }
+
     // [notice id, kind, data].
     public void ParseNoticeData(ErlTerm record)
     {

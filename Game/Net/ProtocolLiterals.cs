@@ -804,6 +804,70 @@ public static class ProtocolLiterals
     public const string PlayerKey = "player_id";
     public const string PlayerDetailKey = "detail";
 
+    // The ladder snapshot and its bonuses.
+    public const string LadderInfoCommand = "ladder_info";
+    public const string LadderEntryA = "slots";
+    public const string LadderEntryB = "opponents";
+    public const string LadderEntryC = "ladder_bonus_a";
+    public const string LadderEntryD = "ladder_d";
+    public const string LadderEntryE = "ladder_e";
+    public const string LadderEntryF = "ladder_f";
+    public const string LadderEntryG = "ladder_state";
+    public const string LadderEntryH = "ladder_log";
+    public const string LadderEntryI = "ladder_i";
+    public const string LadderEntryJ = "ladder_j";
+    public const string LadderEntryK = "ladder_k";
+    public const string LadderEntryL = "ladder_l";
+    public const string LadderEntryM = "ladder_m";
+    public const string PlaceholderId = "0";
+    public const string LadderLogWonLiteral = "win";
+    public const string LadderBonusCommand = "ladder_bonus";
+    public const string LadderBonusAttrKey = "ladder_attrs";
+    public const string LadderSecondKind = "ladder_bonus_b";
+    public const string LadderSlotRefreshCommand = "ladder_slot_refresh";
+
+    // Activity notice data, limits and server-defined records, and the
+    // notice update.
+    public const string NoticeDataCommand = "notice_data";
+    public const string NoticeIdKey = "notice_id";
+    public const string NoticeDataListCommand = "notice_data_list";
+    public const string NoticeListCommand = "notice_list";
+    public const string NoticeListKey = "notice_ask";
+    public const string NoticeValueCommand = "notice_value";
+    public const string NoticeLimitCommand = "notice_limits";
+    public const string NoticeFirstLimitKey = "notice_limit_a";
+    public const string NoticeSecondLimitKey = "notice_limit_b";
+    public const string NoticeRecordCommand = "notice_records";
+    public const string NoticeRecordKind = ServerNoticeInfo;
+    public const string NoticeUpdateCommand = "notice_refresh";
+    public const string NoticeUpdateLogPrefix = "notice update kind ";
+    public const string NoticeFirstKind1 = "nu_plain";
+    public const string NoticeFirstKind2 = "nu_entries_2";
+    public const string NoticeFirstKind3 = "nu_entries_1";
+    public const string NoticeFirstKind4 = "nu_exchange";
+    public const string NoticeFirstKind5 = "nu_entries_5";
+    public const string NoticePrizeKind = "nu_prize";
+    public const string NoticeSecondKind1 = "nu_rewards";
+    public const string NoticeSecondKind2 = ServerNoticeLink;
+    public const string NoticeTextP = "notice_p";
+    public const string NoticeTextQ = "notice_q";
+    public const string NoticeTextR = "notice_r";
+    public const string NoticeTextS = "notice_s";
+    public const string NoticeTextT = "notice_t";
+    public const string NoticeRewardsTextId = "notice_rewards";
+    public const string NoticeRewardSeparatorTextId = "list_separator";
+    public const string NoticeRewardTextPrefix = "notice_reward_";
+
+    // Bulletins and the login platform's friends.
+    public const string BulletinListCommand = "bulletin_list";
+    public const string BulletinCommand = "bulletin_now";
+    public const string BulletinOneCommand = "bulletin_one";
+    public const string PlatformReportCommand = "platform_report";
+    public const string PlatformFriendCommand = "platform_friends";
+    public const string PlatformFriendKey = "friend";
+    public const string ChannelAccountIdKey = "account_id";
+    public const string ChannelAccountNameKey = "account_name";
+
     // Player views and chat messages.
     public const string ArenaPlayerCommand = "arena_player";
     public const string ChatSendCommand = "chat_send";

@@ -36,10 +36,11 @@ public class ServerNotice : Notice
                 { ProtocolLiterals.ServerNoticeRewardTable, 0 }, { ProtocolLiterals.ServerNoticeAwardRows, 1 },
                 { ProtocolLiterals.ServerNoticeLuckyDraw, 2 }, { ProtocolLiterals.ServerNoticeLink, 3 },
                 { ProtocolLiterals.ServerNoticeInfo, 4 }, { ProtocolLiterals.ServerNoticeDailyPack, 5 },
+                { ProtocolLiterals.NoticePrizeKind, 6 },
             };
         }
         int k;
-        if (kind == null || !kinds.TryGetValue(kind, out k)) return new ServerNotice(sid);
+        if (kind == null || !kinds.TryGetValue(kind, out k)) return new ActivityNotice(sid);
         switch (k)
         {
             case 0: return new RewardTableNotice(sid);
@@ -47,7 +48,8 @@ public class ServerNotice : Notice
             case 2: return new LuckyDrawNotice(sid);
             case 3: return new LinkServerNotice(sid);
             case 4: return new InfoServerNotice(sid);
-            default: return new DailyPackNotice(sid);
+            case 5: return new DailyPackNotice(sid);
+            default: return new PrizeNotice(sid);
         }
     }
 

@@ -38,8 +38,8 @@ public class PlayerQueryPort : PortBase
         Request(playerId, windowValue);
     }
 
-    // No channel platform bridge runs on this client, so the view opens at
-    // once without a platform profile.
+    // With a logged-in channel user the view waits for the player's platform
+    // profile; otherwise it opens at once.
     public override void ReadReply(ErlKVMessage message)
     {
         record = LadderPlayerDetailPort.ReadRecord(ReplyValue(message));
@@ -49,12 +49,15 @@ public class PlayerQueryPort : PortBase
             callback = null;
             c();
         }
-        OpenView(null);
+        AndroidSDKManager bridge = AndroidSDKManager.Instance;
+        if (bridge != null && bridge.loggedIn)
+            PortRegistry.get_Instance().GetPort<PlatformFriendPort>().Access(record.uid, OpenView);
+        else OpenView(null);
     }
 
-    public void OpenView(System.Collections.Generic.Dictionary<string, object> profiles)
+    public void OpenView(System.Collections.Generic.Dictionary<string, PlatFormUserInfo> profiles)
     {
-        object profile;
+        PlatFormUserInfo profile;
         if (profiles != null && profiles.TryGetValue(record.uid, out profile)) record.platformProfile = profile;
         PvpOppInfo shown = record;
         WindowBase back = toClose;
