@@ -26,6 +26,13 @@ public class NoticeManager
     public Dictionary<int, int[]> firstLimits;
     public Dictionary<int, int[]> secondLimits;
     public int plainNumber;
+    // The dated privilege: when it ends (server seconds and the date), and
+    // whether today's claim is still open.
+    public int privilegeSeconds;
+    public int[] privilegeDate;
+    public bool privilegeClaimable;
+    // The Sunday event's four numbers; the last counts its claims.
+    public int[] sundayState = new int[4];
 
     // Set once the player manager has sent one of its refresh requests.
     public static bool requested;

@@ -858,6 +858,45 @@ public static class ProtocolLiterals
     public const string NoticeRewardSeparatorTextId = "list_separator";
     public const string NoticeRewardTextPrefix = "notice_reward_";
 
+    // Activity notice actions and the Sunday event.
+    public const string NoticeExchangeCheckCommand = "notice_exchange_check";
+    public const string NoticeExchangeCommand = "notice_exchange";
+    public const string NoticeExchangeCheckKind = "check";
+    public const string NoticeExchangeKind = "exchanged";
+    public const string NoticeExchangeStatus1 = "ne_closed";
+    public const string NoticeExchangeStatus2 = "ne_no_goods";
+    public const string NoticeExchangeStatus3 = "ne_limit";
+    public const string NoticeExchangeStatus4 = "ne_storage_full";
+    public const string NumericStatusA = "301";
+    public const string NumericStatusB = "302";
+    public const string NoticeExchangeStatus6 = "ne_expired";
+    public const string NoticeExchangeLine1TextId = "notice_exchange_closed";
+    public const string NoticeExchangeLine2TextId = "notice_exchange_no_goods";
+    public const string NoticeExchangeLine3TextId = "notice_exchange_limit";
+    public const string NoticeExchangeLine4TextId = "notice_exchange_storage_full";
+    public const string NoticeExchangeLine5TextId = "notice_exchange_not_yet";
+    public const string NoticeExchangeLine6TextId = "notice_exchange_expired";
+    public const string NoticeAwardCommand = "notice_award";
+    public const string NoticeAwardKey = "award";
+    public const string NoticeAwardLineText = "award not claimed: ";
+    public const string NoticePrivilegeStateCommand = "privilege_state";
+    public const string NoticePrivilegeClaimCommand = "privilege_claim";
+    public const string NoticePrivilegeBuyCommand = "privilege_buy";
+    public const string NoticePrivilegeClaimTextId = "privilege_claimed";
+    public const string NoticePrivilegeBuyTextId = "privilege_bought";
+    public const string NoticeEntryListCommand = "notice_entries";
+    public const string NoticeEntrySetCommand = "notice_entry_set";
+    public const string NoticeEntryClaimCommand = "notice_entry_claim";
+    public const string NoticeSecondValueKey = "value2";
+    public const string NoticeEntrySetLogText = "notice entry not set: ";
+    public const string NoticeEntryClaimLogText = "notice entry not claimed: ";
+    public const string NoticeLimitClaimCommand = "notice_limit_claim";
+    public const string HappySundayStateCommand = "sunday_state";
+    public const string HappySundayCountClaimCommand = "sunday_count_claim";
+    public const string HappySundayStateKey = "sunday";
+    public const string HappySundayClaimStatus = "sunday_used";
+    public const string HappySundayClaimTextId = "sunday_claim_used";
+
     // Bulletins and the login platform's friends.
     public const string BulletinListCommand = "bulletin_list";
     public const string BulletinCommand = "bulletin_now";

@@ -49,6 +49,7 @@ public static class GameTypeTable
         TypeFactory.Register<ExchangeManager>();
         TypeFactory.Register<NoticeDataManager>();
         TypeFactory.Register<NoticeTimeCheck>();
+        TypeFactory.Register<NoticeEntryManager>();
         TypeFactory.Register<ArenaManager>();
 
         TypeFactory.Register<LoginPort>();
@@ -205,6 +206,14 @@ public static class GameTypeTable
         TypeFactory.Register<NoticeLimitPort>();
         TypeFactory.Register<NoticeRecordPort>();
         TypeFactory.Register<NoticeUpdatePort>();
+        TypeFactory.Register<NoticeExchangePort>();
+        TypeFactory.Register<NoticeAwardPort>();
+        TypeFactory.Register<NoticeAwardCountPort>();
+        TypeFactory.Register<NoticePrivilegePort>();
+        TypeFactory.Register<NoticeEntryPort>();
+        TypeFactory.Register<NoticeLimitClaimPort>();
+        TypeFactory.Register<HappySundayStatePort>();
+        TypeFactory.Register<HappySundayCountClaimPort>();
         TypeFactory.Register<PlayerQueryPort>();
         TypeFactory.Register<ArenaPlayerInfoPort>();
         TypeFactory.Register<ChatSendPort>();
