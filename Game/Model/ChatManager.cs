@@ -17,6 +17,8 @@ public class ChatManager
     public int unread;
     public string mainLine;
     public int viewRefreshes;
+    // The card of another player last opened from a chat line.
+    public Card shownCard;
 
     public static ChatManager GetInstance()
     {

@@ -803,6 +803,9 @@ public static class ProtocolLiterals
     public const string PlayerCommand = "player";
     public const string PlayerKey = "player_id";
     public const string PlayerDetailKey = "detail";
+    public const string CardViewCommand = "card_view";
+    public const string CardUidKey = "card_uid";
+    public const string CardGoneTextId = "card_view_gone";
 
     // The ladder snapshot and its bonuses.
     public const string LadderInfoCommand = "ladder_info";

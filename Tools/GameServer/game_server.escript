@@ -199,6 +199,7 @@ request_keys() ->
       'LadderSlotRefreshCommand' => ['LadderSlotKey'], 'PlatformFriendCommand' => ['PlatformFriendKey'],
       'BulletinOneCommand' => ['IdKey'], 'PlatformReportCommand' => ['ChannelAccountIdKey', 'ChannelAccountNameKey'],
       'NoticeDataCommand' => ['NoticeIdKey'], 'NoticeListCommand' => ['NoticeListKey'],
+      'CardViewCommand' => ['CardUidKey', 'PlayerKey'],
       'NoticeExchangeCheckCommand' => ['NoticeIdKey'], 'NoticeExchangeCommand' => ['NoticeIdKey', 'CountKey'],
       'NoticeAwardCommand' => ['NoticeIdKey', 'NoticeAwardKey'], 'NoticePrivilegeBuyCommand' => ['GoodsKey'],
       'NoticeEntrySetCommand' => ['NoticeIdKey', 'NoticeSecondValueKey'], 'NoticeEntryClaimCommand' => ['NoticeIdKey'],

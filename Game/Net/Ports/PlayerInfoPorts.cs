@@ -164,3 +164,63 @@ public class ChatSendPort : PortBase
         else Log.Debug(GetType().Name + LogSeparator + status);
     }
 }
+
+// One card of another player, for the caller or shown in the card book.
+public class CardViewPort : PortBase
+{
+    public const int BookMode = 5;
+
+    private Action<Card> callback;
+    private WindowBase returnTo;
+    private string ownerId;
+
+    public void Access(string ownerId, string cardUid, Action<Card> callback)
+    {
+        this.ownerId = ownerId;
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.CardViewCommand);
+        m.Put(ProtocolLiterals.CardUidKey, new ErlString(cardUid));
+        m.Put(ProtocolLiterals.PlayerKey, new ErlString(ownerId));
+        Send(m);
+    }
+
+    public void AccessFromWindow(string ownerId, string cardUid, Action<Card> callback, WindowBase returnTo)
+    {
+        this.returnTo = returnTo;
+        Access(ownerId, cardUid, callback);
+    }
+
+    // A card the server reports gone, alone or in any element, is refused
+    // before the card is read.
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyValue(message);
+        bool gone = value != null && value.GetValueText() == ProtocolLiterals.CardGoneStatus;
+        ErlArray tuple = value as ErlArray;
+        if (tuple != null)
+            foreach (ErlTerm e in tuple.value ?? new ErlTerm[0])
+                if (e != null && ReplyTerms.IsScalar(e) && e.GetValueText() == ProtocolLiterals.CardGoneStatus) gone = true;
+        if (gone)
+        {
+            MessageWindow.Show(TextTableManager.GetInstance().GetText(ProtocolLiterals.CardGoneTextId));
+            return;
+        }
+        if (tuple == null) throw new ReplyFormatException("card view is not a card but " + ReplyTerms.Kind(value));
+        CardShowRecord shown = CardManager.GetInstance().ParseCardList(tuple);
+        if (shown == null) throw new ReplyFormatException("card view holds no card");
+        Card card = shown.card;
+        if (callback != null)
+        {
+            Action<Card> c = callback;
+            callback = null;
+            c(card);
+            return;
+        }
+        card.ownerId = ownerId;
+        ChatManager.GetInstance().shownCard = card;
+        WindowBase back = returnTo;
+        returnTo = null;
+        if (back != null && !back.destroyed) CardBookWindow.ShowCard(card.uid, BookMode, delegate { back.ShowWindow(); });
+        else CardBookWindow.Show(card, BookMode);
+    }
+}

@@ -199,6 +199,7 @@ public static class GameTypeTable
         TypeFactory.Register<BulletinListPort>();
         TypeFactory.Register<BulletinPort>();
         TypeFactory.Register<PlatformFriendPort>();
+        TypeFactory.Register<CardViewPort>();
         TypeFactory.Register<NoticeDataPort>();
         TypeFactory.Register<NoticeDataListPort>();
         TypeFactory.Register<NoticeListPort>();
