@@ -931,6 +931,10 @@ public static class ProtocolLiterals
     public const string CardGoneStatus = "card_gone";
     public const string RefusedTextId = "request_refused";
     public const string TimeActivityListCommand = "time_activity_list";
+    public const string TimeActivityClaimAwardCommand = "time_claim_award";
+    public const string TimeActivityClaimIdCommand = "time_claim_id";
+    public const string TimeActivityAwardKey = "time_award";
+    public const string TimeActivityIgnoreStatus = "time_claim_ignored";
     public const string HappySundayInfoCommand = "weekend_info";
     public const string HappySundayClaimCommand = "weekend_claim";
     public const string RewardKey = "reward";

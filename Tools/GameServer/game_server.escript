@@ -200,6 +200,7 @@ request_keys() ->
       'BulletinOneCommand' => ['IdKey'], 'PlatformReportCommand' => ['ChannelAccountIdKey', 'ChannelAccountNameKey'],
       'NoticeDataCommand' => ['NoticeIdKey'], 'NoticeListCommand' => ['NoticeListKey'],
       'CardViewCommand' => ['CardUidKey', 'PlayerKey'],
+      'TimeActivityClaimAwardCommand' => ['TimeActivityAwardKey'], 'TimeActivityClaimIdCommand' => ['TimeActivityAwardKey'],
       'NoticeExchangeCheckCommand' => ['NoticeIdKey'], 'NoticeExchangeCommand' => ['NoticeIdKey', 'CountKey'],
       'NoticeAwardCommand' => ['NoticeIdKey', 'NoticeAwardKey'], 'NoticePrivilegeBuyCommand' => ['GoodsKey'],
       'NoticeEntrySetCommand' => ['NoticeIdKey', 'NoticeSecondValueKey'], 'NoticeEntryClaimCommand' => ['NoticeIdKey'],

@@ -200,6 +200,7 @@ public static class GameTypeTable
         TypeFactory.Register<BulletinPort>();
         TypeFactory.Register<PlatformFriendPort>();
         TypeFactory.Register<CardViewPort>();
+        TypeFactory.Register<TimeActivityClaimPort>();
         TypeFactory.Register<NoticeDataPort>();
         TypeFactory.Register<NoticeDataListPort>();
         TypeFactory.Register<NoticeListPort>();
