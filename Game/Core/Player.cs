@@ -18,6 +18,9 @@ public class Player
     public bool statusCleared;
     // The ladder value its snapshot sends beside the ladder's own numbers.
     public int ladderValueC;
+    // The honour commands sent, and the honour value they are paid from.
+    public int honorCommandCount;
+    public int honorValue;
     // The uid of the player's main card; empty while no player is loaded.
     public string mainCardUid = "";
     public int level;
@@ -54,6 +57,12 @@ public class Player
     public int lastCounter;
     public int teamState;
     public bool teamStateKnown;
+
+    public void CountAndSpend(int amount)
+    {
+        honorCommandCount++;
+        honorValue -= amount;
+    }
 
     // Awards of type 1 add to the first currency; others are credited where
     // they are stored.

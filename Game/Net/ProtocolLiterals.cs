@@ -861,6 +861,26 @@ public static class ProtocolLiterals
     public const string NoticeRewardSeparatorTextId = "list_separator";
     public const string NoticeRewardTextPrefix = "notice_reward_";
 
+    // Hero roads and single player commands.
+    public const string HeroRoadStartCommand = "hero_road_start";
+    public const string HeroRoadYesStatus = "road_yes";
+    public const string HeroRoadNoStatus = "road_no";
+    public const string HeroRoadFullStatus = "road_full";
+    public const string HeroRoadFullTextId = "hero_road_full";
+    public const string HonorCommand = "honor";
+    public const string TextPairCommand = "card_pair";
+    public const string TextPairKeyA = "card_a";
+    public const string TextPairKeyB = "card_b";
+    public const string MijingEventName = "mijing_changed";
+    public const string TextPairKeyD = "option_d";
+    public const string CardBookCommand = "card_book";
+    public const string CardBookKeyA = "book_a";
+    public const string CardBookKeyB = "book_b";
+    public const string CardBookLine1TextId = "card_book_done";
+    public const string CardBookLine2TextId = "card_book_done_plain";
+    public const string CardBookLine3TextId = "card_book_failed";
+    public const string CardBookLine4TextId = "card_book_failed_plain";
+
     // Activity notice actions and the Sunday event.
     public const string NoticeExchangeCheckCommand = "notice_exchange_check";
     public const string NoticeExchangeCommand = "notice_exchange";

@@ -200,6 +200,8 @@ request_keys() ->
       'BulletinOneCommand' => ['IdKey'], 'PlatformReportCommand' => ['ChannelAccountIdKey', 'ChannelAccountNameKey'],
       'NoticeDataCommand' => ['NoticeIdKey'], 'NoticeListCommand' => ['NoticeListKey'],
       'CardViewCommand' => ['CardUidKey', 'PlayerKey'],
+      'HeroRoadStartCommand' => ['IdKey', 'ValueKey'], 'TextPairCommand' => ['TextPairKeyA', 'TextPairKeyB', 'MijingEventName', 'TextPairKeyD'],
+      'CardBookCommand' => ['CardBookKeyA', 'CardBookKeyB', 'IdKey'],
       'TimeActivityClaimAwardCommand' => ['TimeActivityAwardKey'], 'TimeActivityClaimIdCommand' => ['TimeActivityAwardKey'],
       'NoticeExchangeCheckCommand' => ['NoticeIdKey'], 'NoticeExchangeCommand' => ['NoticeIdKey', 'CountKey'],
       'NoticeAwardCommand' => ['NoticeIdKey', 'NoticeAwardKey'], 'NoticePrivilegeBuyCommand' => ['GoodsKey'],

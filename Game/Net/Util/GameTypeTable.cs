@@ -201,6 +201,10 @@ public static class GameTypeTable
         TypeFactory.Register<PlatformFriendPort>();
         TypeFactory.Register<CardViewPort>();
         TypeFactory.Register<TimeActivityClaimPort>();
+        TypeFactory.Register<IdValuePort>();
+        TypeFactory.Register<HonorCommandPort>();
+        TypeFactory.Register<TextPairCommandPort>();
+        TypeFactory.Register<CardBookCommandPort>();
         TypeFactory.Register<NoticeDataPort>();
         TypeFactory.Register<NoticeDataListPort>();
         TypeFactory.Register<NoticeListPort>();
