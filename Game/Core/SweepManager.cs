@@ -15,6 +15,10 @@ public class SweepManager
     public int startTime;
     public long endTime;
     public bool finished;
+    // The sweep windows' mode; in mode 1 a closed PvP cup sets the flag so
+    // they know the cup went.
+    public static int mode;
+    public byte cupClosedFlag;
 
     public static SweepManager GetInstance()
     {

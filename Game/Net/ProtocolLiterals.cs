@@ -881,6 +881,19 @@ public static class ProtocolLiterals
     public const string CardBookLine3TextId = "card_book_failed";
     public const string CardBookLine4TextId = "card_book_failed_plain";
 
+    // The PvP cup.
+    public const string PvpInfoCommand = "pvp_info";
+    public const string PvpFightCommand = "pvp_fight";
+    public const string PvpResultCommand = "pvp_result";
+    public const string PvpModeKey = "pvp_mode";
+    public const string PvpStageKey = "stage";
+    public const string PvpSpecialKind = PlayerDataPush;
+    public const string PvpClosedStatus = "cup_closed";
+    public const string PvpStatusA = "cup_over";
+    public const string PvpStatusB = "cup_busy";
+    public const string PvpLineATextId = "pvp_cup_over";
+    public const string PvpLineBTextId = "pvp_cup_busy";
+
     // Activity notice actions and the Sunday event.
     public const string NoticeExchangeCheckCommand = "notice_exchange_check";
     public const string NoticeExchangeCommand = "notice_exchange";

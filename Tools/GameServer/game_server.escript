@@ -200,6 +200,7 @@ request_keys() ->
       'BulletinOneCommand' => ['IdKey'], 'PlatformReportCommand' => ['ChannelAccountIdKey', 'ChannelAccountNameKey'],
       'NoticeDataCommand' => ['NoticeIdKey'], 'NoticeListCommand' => ['NoticeListKey'],
       'CardViewCommand' => ['CardUidKey', 'PlayerKey'],
+      'PvpFightCommand' => ['PvpModeKey', 'KindKey', 'PvpStageKey', 'LadderOpponentKey'],
       'HeroRoadStartCommand' => ['IdKey', 'ValueKey'], 'TextPairCommand' => ['TextPairKeyA', 'TextPairKeyB', 'MijingEventName', 'TextPairKeyD'],
       'CardBookCommand' => ['CardBookKeyA', 'CardBookKeyB', 'IdKey'],
       'TimeActivityClaimAwardCommand' => ['TimeActivityAwardKey'], 'TimeActivityClaimIdCommand' => ['TimeActivityAwardKey'],

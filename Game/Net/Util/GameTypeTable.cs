@@ -205,6 +205,9 @@ public static class GameTypeTable
         TypeFactory.Register<HonorCommandPort>();
         TypeFactory.Register<TextPairCommandPort>();
         TypeFactory.Register<CardBookCommandPort>();
+        TypeFactory.Register<PvpInfoPort>();
+        TypeFactory.Register<PvpFightPort>();
+        TypeFactory.Register<PvpResultPort>();
         TypeFactory.Register<NoticeDataPort>();
         TypeFactory.Register<NoticeDataListPort>();
         TypeFactory.Register<NoticeListPort>();
