@@ -894,6 +894,24 @@ public static class ProtocolLiterals
     public const string PvpLineATextId = "pvp_cup_over";
     public const string PvpLineBTextId = "pvp_cup_busy";
 
+    // Function-open marks, the online award, level rewards, guild briefs and
+    // counts.
+    public const string FunctionOpenCommandA = "function_marks";
+    public const string FunctionOpenCommandB = "function_marks_2";
+    public const string OnlineAwardStateCommand = "online_award";
+    public const string OnlineAwardClaimCommand = "online_award_claim";
+    public const string LevelInfoCommand = "level_info";
+    public const string LevelRewardCommand = "level_reward";
+    public const string LevelRewardBuyCommand = "level_reward_buy";
+    public const string LevelExtraKey = "level_extra";
+    public const string GuildBriefCommand = "guild_brief";
+    public const string NoticeCountCommand = "notice_count";
+    public const string NoticeCountListKey = "numbers";
+    public const string NoticeCountFailedTextId = "notice_count_failed";
+    public const string FlagQueryCommand = "flag_query";
+    public const string TextStatusCommand = "text_status";
+    public const string TextStatusKey = "status_text";
+
     // Activity notice actions and the Sunday event.
     public const string NoticeExchangeCheckCommand = "notice_exchange_check";
     public const string NoticeExchangeCommand = "notice_exchange";

@@ -50,6 +50,7 @@ public static class GameTypeTable
         TypeFactory.Register<NoticeDataManager>();
         TypeFactory.Register<NoticeTimeCheck>();
         TypeFactory.Register<NoticeEntryManager>();
+        TypeFactory.Register<OnlineAwardManager>();
         TypeFactory.Register<ArenaManager>();
 
         TypeFactory.Register<LoginPort>();
@@ -208,6 +209,15 @@ public static class GameTypeTable
         TypeFactory.Register<PvpInfoPort>();
         TypeFactory.Register<PvpFightPort>();
         TypeFactory.Register<PvpResultPort>();
+        TypeFactory.Register<FunctionOpenPort>();
+        TypeFactory.Register<OnlineAwardStatePort>();
+        TypeFactory.Register<OnlineAwardClaimPort>();
+        TypeFactory.Register<LevelInfoPort>();
+        TypeFactory.Register<LevelRewardPort>();
+        TypeFactory.Register<GuildBriefPort>();
+        TypeFactory.Register<NoticeCountPort>();
+        TypeFactory.Register<FlagQueryPort>();
+        TypeFactory.Register<TextStatusPort>();
         TypeFactory.Register<NoticeDataPort>();
         TypeFactory.Register<NoticeDataListPort>();
         TypeFactory.Register<NoticeListPort>();
