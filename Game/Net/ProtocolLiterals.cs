@@ -912,6 +912,23 @@ public static class ProtocolLiterals
     public const string TextStatusCommand = "text_status";
     public const string TextStatusKey = "status_text";
 
+    // Level-up, chapter and activity rewards.
+    public const string LevelupRewardCommand = "levelup_reward";
+    public const string LevelupClaimCommand = "levelup_claim";
+    public const string LevelupListKind = "levelup_list";
+    public const string LevelupClaimKind = "levelup_claiming";
+    public const string LevelupClaimKey = "levelup_index";
+    public const string AwardReceivedTextId = "award_received";
+    public const string ChapterAwardListCommand = "chapter_awards";
+    public const string ChapterAwardClaimCommand = "chapter_award_claim";
+    public const string ChapterKey = "chapter";
+    public const string ChapterAwardRefusedText = ": chapter awards refused: ";
+    public const string ActivityAwardCommand = "activity_award";
+    public const string ActivityAwardValueKey = "activity_value";
+    public const string ActivityItemAwardCommand = "activity_item_award";
+    public const string ActivityItemValueKey = "activity_item_value";
+    public const string ActivityValueCommand = "activity_value_query";
+
     // Activity notice actions and the Sunday event.
     public const string NoticeExchangeCheckCommand = "notice_exchange_check";
     public const string NoticeExchangeCommand = "notice_exchange";

@@ -218,6 +218,11 @@ public static class GameTypeTable
         TypeFactory.Register<NoticeCountPort>();
         TypeFactory.Register<FlagQueryPort>();
         TypeFactory.Register<TextStatusPort>();
+        TypeFactory.Register<LevelupRewardPort>();
+        TypeFactory.Register<ChapterAwardPort>();
+        TypeFactory.Register<ActivityAwardPort>();
+        TypeFactory.Register<ActivityItemAwardPort>();
+        TypeFactory.Register<ActivityValuePort>();
         TypeFactory.Register<NoticeDataPort>();
         TypeFactory.Register<NoticeDataListPort>();
         TypeFactory.Register<NoticeListPort>();
