@@ -21,6 +21,8 @@ public class Player
     // The honour commands sent, and the honour value they are paid from.
     public int honorCommandCount;
     public int honorValue;
+    // Set at log-in when the astrolabe's first group has something to do.
+    public bool astrolabeMark;
     // The uid of the player's main card; empty while no player is loaded.
     public string mainCardUid = "";
     public int level;

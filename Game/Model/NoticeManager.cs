@@ -26,6 +26,8 @@ public class NoticeManager
     public Dictionary<int, int[]> firstLimits;
     public Dictionary<int, int[]> secondLimits;
     public int plainNumber;
+    // The notice count the login snapshot carries.
+    public int noticeCount;
     // The dated privilege: when it ends (server seconds and the date), and
     // whether today's claim is still open.
     public int privilegeSeconds;

@@ -861,6 +861,8 @@ public static class ProtocolLiterals
     public const string NoticeRewardSeparatorTextId = "list_separator";
     public const string NoticeRewardTextPrefix = "notice_reward_";
 
+    public const string LoginSnapshotCommand = "login_snapshot";
+
     // Hero roads and single player commands.
     public const string HeroRoadStartCommand = "hero_road_start";
     public const string HeroRoadYesStatus = "road_yes";

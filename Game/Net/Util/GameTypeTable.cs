@@ -223,6 +223,8 @@ public static class GameTypeTable
         TypeFactory.Register<ActivityAwardPort>();
         TypeFactory.Register<ActivityItemAwardPort>();
         TypeFactory.Register<ActivityValuePort>();
+        TypeFactory.Register<LoginSnapshotPort>();
+        TypeFactory.Register<GuideStatePort>();
         TypeFactory.Register<NoticeDataPort>();
         TypeFactory.Register<NoticeDataListPort>();
         TypeFactory.Register<NoticeListPort>();
