@@ -40,7 +40,7 @@ public class ServerNotice : Notice
             };
         }
         int k;
-        if (kind == null || !kinds.TryGetValue(kind, out k)) return new ActivityNotice(sid);
+        if (kind == null || !kinds.TryGetValue(kind, out k)) return new ServerNotice(sid);
         switch (k)
         {
             case 0: return new RewardTableNotice(sid);

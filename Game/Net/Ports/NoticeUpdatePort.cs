@@ -53,9 +53,9 @@ public class NoticeUpdatePort : PortBase
         ErlTerm list;
         Inner(head[3], out kind, out list);
         EngineLog.Log(ProtocolLiterals.NoticeUpdateLogPrefix + kind);
-        ActivityNotice notice = Build(kind, sid, list);
+        ServerNotice notice = Build(kind, sid, list);
         int sub;
-        if (kind != null && FirstKinds().TryGetValue(kind, out sub)) ApplyFirstKind(sub, notice, sid, variant, list);
+        if (kind != null && FirstKinds().TryGetValue(kind, out sub)) ApplyFirstKind(sub, (ActivityNotice)notice, sid, variant, list);
         ReadGroupCondition(notice, Element(group, 2));
         Add(notice);
     }
@@ -68,7 +68,7 @@ public class NoticeUpdatePort : PortBase
         string kind;
         ErlTerm list;
         Inner(head[2], out kind, out list);
-        ActivityNotice notice = Build(kind, sid, list);
+        ServerNotice notice = Build(kind, sid, list);
         NoticeSample sample = notice.GetSample();
         int sub;
         if (kind != null && SecondKinds().TryGetValue(kind, out sub))
@@ -80,9 +80,11 @@ public class NoticeUpdatePort : PortBase
                 List<string> rewards = new List<string>();
                 foreach (ErlTerm e in ReplyTerms.Elements(ReadField(list, 0), "notice rewards")) rewards.Add(ReadRewardEntry(e));
                 TextTableManager texts = TextTableManager.GetInstance();
-                notice.textRecord = new NoticeTextRecord();
-                notice.textRecord.Parse(texts.GetTextWithOneArg(ProtocolLiterals.NoticeRewardsTextId,
+                NoticeTextRecord record = new NoticeTextRecord();
+                record.Parse(texts.GetTextWithOneArg(ProtocolLiterals.NoticeRewardsTextId,
                     string.Join(texts.GetText(ProtocolLiterals.NoticeRewardSeparatorTextId), rewards.ToArray())));
+                ActivityNotice activity = notice as ActivityNotice;
+                if (activity != null) activity.textRecord = record;
             }
             else sample.noticeType = 5;
         }
@@ -98,17 +100,19 @@ public class NoticeUpdatePort : PortBase
         list = inner[1];
     }
 
-    // A notice of the kind's class that has read its record. A kind the
-    // factory does not know makes an activity notice.
-    private static ActivityNotice Build(string kind, int sid, ErlTerm list)
+    // A notice of the kind's class that has read its record; a kind the
+    // factory has no class of its own for makes an activity notice.
+    private static ServerNotice Build(string kind, int sid, ErlTerm list)
     {
-        ActivityNotice notice = ServerNotice.CreateByKind(kind, sid) as ActivityNotice;
-        if (notice == null) notice = new ActivityNotice(sid);
-        notice.ReadRecord(list);
+        ServerNotice notice = ServerNotice.CreateByKind(kind, sid);
+        if (notice.GetType() == typeof(ServerNotice)) notice = new ActivityNotice(sid);
+        ActivityNotice activity = notice as ActivityNotice;
+        if (activity != null) activity.ReadRecord(list);
+        else notice.ReadServerData(list);
         return notice;
     }
 
-    private static void Add(ActivityNotice notice)
+    private static void Add(ServerNotice notice)
     {
         NoticeManager notices = NoticeManager.GetInstance();
         notices.DiscardNotice(notice.sid);

@@ -97,10 +97,10 @@ public class NoticePortTests
     public void PrizeNoticesTakeTheirNumberFromTheVariant(int variant, int number, string extra)
     {
         TextTableManager.GetInstance();
-        NoticeManager.GetInstance().notices = new List<Notice>();
+        NoticeManager.GetInstance().notices = new List<Notice> { new ActivityNotice(999) };
         ErlTerm prizes = L(A(new ErlAtom(ProtocolLiterals.AwardGemName), N(5)));
         new NoticeUpdatePort().ReadReply(Value(A(First(3, variant, ProtocolLiterals.NoticePrizeKind, L(S("title"), prizes, S("extra")), Condition(1)))));
-        PrizeNotice n = (PrizeNotice)NoticeManager.GetInstance().notices[0];
+        PrizeNotice n = (PrizeNotice)NoticeManager.GetInstance().notices[1];
         Assert.AreEqual(new object[] { number, "title", extra, 1 }, new object[] { n.GetSample().noticeType, n.GetSample().text3, n.extraText, n.prizes.Length });
     }
 
@@ -111,10 +111,10 @@ public class NoticePortTests
         texts.SetText(ProtocolLiterals.NoticeRewardTextPrefix + "2", "%1 gems");
         texts.SetText(ProtocolLiterals.NoticeRewardsTextId, "a#b#c#1#2#%1#g");
         texts.SetText(ProtocolLiterals.NoticeRewardSeparatorTextId, "+");
-        NoticeManager.GetInstance().notices = new List<Notice>();
+        NoticeManager.GetInstance().notices = new List<Notice> { new ActivityNotice(999) };
         ErlTerm rewards = L(A(A(N(0), N(2)), N(5)), A(A(N(0), N(2)), N(7)));
         new NoticeUpdatePort().ReadReply(Value(A(Second(4, ProtocolLiterals.NoticeSecondKind1, Record(rewards, S("t")), Condition(1)))));
-        ActivityNotice n = (ActivityNotice)NoticeManager.GetInstance().notices[0];
+        ActivityNotice n = (ActivityNotice)NoticeManager.GetInstance().notices[1];
         Assert.AreEqual(new object[] { 600, "t", "5 gems+7 gems", 2 }, new object[] { n.GetSample().noticeType, n.GetSample().text3, n.textRecord.text5, n.textRecord.number4 });
     }
 
@@ -151,7 +151,7 @@ public class NoticePortTests
                 "{1, {7, 0, 0, {{'$lit', 'NoticeFirstKind1'}, [{f0, \"a\"}, {f1, \"b\"}, {f2, \"c\"}, {f3, \"d\"}, {f4, []}, {f5, \"f5\"}]}}, {0, 6, {3, 4}}}}}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
-            NoticeManager.GetInstance().notices = new List<Notice>();
+            NoticeManager.GetInstance().notices = new List<Notice> { new ActivityNotice(999) };
             bool got = false;
             PortRegistry.get_Instance().GetPort<NoticeDataPort>().AccessIds(new[] { 3, 17, 250 }, delegate { got = true; });
             Assert.IsTrue(net.PumpUntil(delegate { return got; }), "notice data reply");
@@ -159,7 +159,7 @@ public class NoticePortTests
             got = false;
             PortRegistry.get_Instance().GetPort<NoticeUpdatePort>().Access(delegate { got = true; });
             Assert.IsTrue(net.PumpUntil(delegate { return got; }), "notice update reply");
-            CollectionAssert.AreEqual(new[] { 8, 7 }, NoticeManager.GetInstance().notices.ConvertAll(n => n.sid));
+            CollectionAssert.AreEqual(new[] { 999, 8, 7 }, NoticeManager.GetInstance().notices.ConvertAll(n => n.sid));
         });
     }
 }
