@@ -863,6 +863,26 @@ public static class ProtocolLiterals
 
     public const string LoginSnapshotCommand = "login_snapshot";
 
+    // Feeding, wearing, resolving and marking star souls.
+    public const string StarSoulFeedCommand = "star_soul_feed";
+    public const string StarSoulEquipCommand = "star_soul_equip";
+    public const string StarSoulUnequipCommand = "star_soul_unequip";
+    public const string StarSoulFeedKind = "fed";
+    public const string StarSoulEquipKind = "worn";
+    public const string StarSoulUnequipKind = "taken_off";
+    public const string StarSoulIdKey = "soul_id";
+    public const string StarSoulCardKey = "card_id";
+    public const string StarSoulSlotKey = "soul_slot";
+    public const string StarSoulExpKey = "soul_exp";
+    public const string StarSoulResolveCommand = "star_soul_resolve";
+    public const string StarSoulResolveKind1 = "resolve_stored";
+    public const string StarSoulResolveKind2 = "resolve_held";
+    public const string StarSoulInfoCommand = "star_soul_info";
+    public const string StarSoulMarksCommand = "star_soul_marks";
+    public const string StarSoulMarkKey = "marks";
+    public const string StarSoulMarksKind = "marked";
+    public const string StarSoulRecordKind = ListKey;
+
     // Hero roads and single player commands.
     public const string HeroRoadStartCommand = "hero_road_start";
     public const string HeroRoadYesStatus = "road_yes";

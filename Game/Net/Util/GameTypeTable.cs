@@ -225,6 +225,9 @@ public static class GameTypeTable
         TypeFactory.Register<ActivityValuePort>();
         TypeFactory.Register<LoginSnapshotPort>();
         TypeFactory.Register<GuideStatePort>();
+        TypeFactory.Register<StarSoulPort>();
+        TypeFactory.Register<StarSoulResolvePort>();
+        TypeFactory.Register<StarSoulInfoPort>();
         TypeFactory.Register<NoticeDataPort>();
         TypeFactory.Register<NoticeDataListPort>();
         TypeFactory.Register<NoticeListPort>();
