@@ -883,6 +883,27 @@ public static class ProtocolLiterals
     public const string StarSoulMarksKind = "marked";
     public const string StarSoulRecordKind = ListKey;
 
+    // Arena awards, bets, the money ranking and replays.
+    public const string ArenaFinalAwardCommand = "arena_final_award";
+    public const string ArenaTallyAwardCommand = "arena_tally_award";
+    public const string ArenaScoreAwardCommand = "arena_score_award";
+    public const string ArenaFinalAwardTakeCommand = "arena_final_award_take";
+    public const string ArenaTallyAwardTakeCommand = "arena_tally_award_take";
+    public const string ArenaScoreAwardTakeCommand = "arena_score_award_take";
+    public const string ArenaGuessUsersCommand = "arena_guess_users";
+    public const string ArenaGuessBetCommand = "arena_guess_bet";
+    public const string ArenaRankMoneyCommand = "arena_rank_money";
+    public const string ArenaReplayPlayCommand = "arena_replay_play";
+    public const string ArenaReplayInfoCommand = "arena_replay_info";
+    public const string ArenaKey = "arena";
+    public const string ArenaBetKey = "bet";
+    public const string RankingKey = "ranking";
+    public const string ArenaReplayFirstKey = "replay_first";
+    public const string ArenaReplaySecondKey = "replay_second";
+    public const string SharedFlagLiteral = "yes";
+    public const string RankBadgePrefix = "[";
+    public const string RankBadgeSuffix = "] ";
+
     // Hero roads and single player commands.
     public const string HeroRoadStartCommand = "hero_road_start";
     public const string HeroRoadYesStatus = "road_yes";

@@ -165,6 +165,17 @@ public static class GameTypeTable
         TypeFactory.Register<ArenaAuditionCheckPort>();
         TypeFactory.Register<ArenaAuditionConfirmPort>();
         TypeFactory.Register<ArenaAuditionPickPort>();
+        TypeFactory.Register<ArenaFinalAwardPort>();
+        TypeFactory.Register<ArenaTallyAwardPort>();
+        TypeFactory.Register<ArenaScoreAwardPort>();
+        TypeFactory.Register<ArenaFinalAwardTakePort>();
+        TypeFactory.Register<ArenaTallyAwardTakePort>();
+        TypeFactory.Register<ArenaScoreAwardTakePort>();
+        TypeFactory.Register<ArenaGuessUsersPort>();
+        TypeFactory.Register<ArenaGuessBetPort>();
+        TypeFactory.Register<ArenaRankMoneyPort>();
+        TypeFactory.Register<ArenaReplayPlayPort>();
+        TypeFactory.Register<ArenaReplayInfoPort>();
         TypeFactory.Register<StoreExchangePort>();
         TypeFactory.Register<ExchangeListPort>();
         TypeFactory.Register<PlayerStatusPort>();
