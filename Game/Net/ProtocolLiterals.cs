@@ -904,6 +904,36 @@ public static class ProtocolLiterals
     public const string RankBadgePrefix = "[";
     public const string RankBadgeSuffix = "] ";
 
+    // The cross-server fight.
+    public const string IsfStateCommand = "isf_state";
+    public const string IsfTimeCommand = "isf_time";
+    public const string IsfCountCommand = "isf_count";
+    public const string IsfLineupCommand = "isf_lineup";
+    public const string IsfEntryCommand = "isf_entry";
+    public const string IsfLogCommand = "isf_log";
+    public const string IsfOpponentCommand = "isf_opponent";
+    public const string IsfRankCommand = "isf_rank";
+    public const string IsfAwardCommand = "isf_award";
+    public const string IsfActionCommand = "isf_action";
+    public const string IsfAwardStateCommand = "isf_award_state";
+    public const string IsfCommandCommand = "isf_command";
+    public const string IsfAccountKey = "isf_account";
+    public const string IsfServerKey = "isf_server";
+    public const string IsfLineupKeyPrefix = "isf_line";
+    public const string IsfOpponentKeyA = "isf_opponent_a";
+    public const string IsfOpponentKeyB = "isf_opponent_b";
+    public const string IsfRankKey = "isf_rank_page";
+    public const string IsfGroupPushKey = "isf_group";
+    public const string IsfTimePushKey = "isf_start";
+    public const string IsfDisplayPushKey = "isf_display";
+    public const string IsfNoAwardStatus = "isf_no_award";
+    public const string IsfClosedStatus = "isf_closed";
+    public const string IsfRankStatus = "isf_rank_closed";
+    public const string IsfAwardTextId = "isf_award_text";
+    public const string IsfStateFailedTextId = "isf_state_failed";
+    public const string IsfLogClosedTextId = "isf_log_closed";
+    public const string IsfRankTextId = "isf_rank_text";
+
     // Hero roads and single player commands.
     public const string HeroRoadStartCommand = "hero_road_start";
     public const string HeroRoadYesStatus = "road_yes";

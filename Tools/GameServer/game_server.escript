@@ -204,6 +204,8 @@ request_keys() ->
       'ArenaGuessUsersCommand' => ['ArenaKey', 'ValueKey'], 'ArenaGuessBetCommand' => ['ArenaKey', 'ValueKey', 'ArenaBetKey'],
       'ArenaRankMoneyCommand' => ['RankingKey', 'ValueKey'], 'ArenaReplayInfoCommand' => ['ArenaKey', 'ValueKey'],
       'ArenaReplayPlayCommand' => ['ArenaKey', 'ArenaReplayFirstKey', 'ArenaReplaySecondKey'],
+      'IsfEntryCommand' => ['IsfAccountKey', 'IsfServerKey'], 'IsfAwardCommand' => ['IsfAccountKey', 'IsfServerKey'],
+      'IsfRankCommand' => ['IsfRankKey'],
       'StarSoulFeedCommand' => ['StarSoulIdKey', 'StarSoulExpKey'], 'StarSoulEquipCommand' => ['StarSoulCardKey', 'StarSoulSlotKey', 'StarSoulIdKey'],
       'StarSoulUnequipCommand' => ['StarSoulCardKey', 'StarSoulSlotKey'], 'StarSoulResolveCommand' => ['StarSoulIdKey'],
       'StarSoulMarksCommand' => ['StarSoulMarkKey'],

@@ -42,7 +42,7 @@ public class ArenaFinalAwardPort : ArenaAwardListPort
         List<ArenaAwardSample> rows = ArenaAwardSampleManager.GetInstance().GetSamplesOfKind(1);
         for (int i = rows.Count - 1; i >= 0; i--) list.Add(new ArenaAwardInfo { sample = rows[i] });
         ErlTerm value = ReplyValue(message);
-        bool flag = value != null && value.GetValueText() == ProtocolLiterals.SharedFlagLiteral;
+        bool flag = ArenaReplies.StatusText(value) == ProtocolLiterals.SharedFlagLiteral;
         if (callback != null) callback(list, flag);
     }
 }

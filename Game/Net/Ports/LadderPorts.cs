@@ -189,7 +189,18 @@ public class LadderPlayerDetailPort : PortBase
     {
         const string what = "player record";
         ErlTerm[] e = ReplyTerms.Tuple(record, RecordLength, what);
-        ErlTerm[] group = ReplyTerms.Tuple(e[6], 3, "player group");
+        return BuildRecord(ReplyTerms.Text(e[0], what), ReplyTerms.Text(e[1], what), ReplyTerms.Text(e[2], what),
+            ReplyTerms.Int(e[3], what), GameUtil.ParseLong(ReplyTerms.Text(e[4], what)), ReplyTerms.Int(e[5], what), e[6],
+            ReplyTerms.Int(e[7], what), ReplyTerms.Int(e[8], what), ReplyTerms.Int(e[9], what), ReplyTerms.Int(e[10], what));
+    }
+
+    // A player record around its group: [group value, optional {int, int,
+    // text}, line-up entries].
+    public static PvpOppInfo BuildRecord(string uid, string name, string text2, int level, long value4, int value5,
+        ErlTerm groupTerm, int value7, int value8, int value9, int value10)
+    {
+        const string what = "player group";
+        ErlTerm[] group = ReplyTerms.Tuple(groupTerm, 3, what);
         ErlTerm[] inner = ReplyTerms.Elements(group[1], "player group values");
         int i1 = 0, i2 = 0;
         string innerText = "";
@@ -210,10 +221,8 @@ public class LadderPlayerDetailPort : PortBase
             entries.Add(new PvpOppInfoEntry(ReplyTerms.Int(t[0], what), GameUtil.ParseLong(ReplyTerms.Text(t[1], what)), i,
                 ReplyTerms.Text(t[2], what), ReplyTerms.Int(t[3], what), ReplyTerms.Int(t[4], what)));
         }
-        return new PvpOppInfo(ReplyTerms.Text(e[0], what), ReplyTerms.Text(e[1], what), ReplyTerms.Text(e[2], what),
-            ReplyTerms.Int(e[3], what), GameUtil.ParseLong(ReplyTerms.Text(e[4], what)), ReplyTerms.Int(e[5], what),
-            ReplyTerms.Int(group[0], what), i1, i2, innerText, entries.ToArray(),
-            ReplyTerms.Int(e[7], what), ReplyTerms.Int(e[8], what), ReplyTerms.Int(e[9], what), ReplyTerms.Int(e[10], what));
+        return new PvpOppInfo(uid, name, text2, level, value4, value5, ReplyTerms.Int(group[0], what), i1, i2, innerText,
+            entries.ToArray(), value7, value8, value9, value10);
     }
 
     // With the channel bridge running, the detail waits for the player's

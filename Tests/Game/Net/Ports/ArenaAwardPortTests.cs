@@ -80,6 +80,13 @@ public class ArenaAwardPortTests
         PortSession.SetField(play, "callback", (Action)delegate { played++; });
         play.ReadReply(PortSession.Status("error"));
         Assert.AreEqual(1, played, "the replay plays whatever the status");
+
+        ArenaFinalAwardTakePort take = new ArenaFinalAwardTakePort();
+        List<bool> taken = new List<bool>();
+        PortSession.SetField(take, "callback", (Action<bool>)delegate(bool ok) { taken.Add(ok); });
+        take.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(A(N(1), N(2)))));
+        take.ReadReply(PortSession.Status(ProtocolLiterals.SuccessStatus));
+        CollectionAssert.AreEqual(new[] { false, true }, taken, "a list where a status belongs is a failure, not a crash");
     }
 
     [Test]
