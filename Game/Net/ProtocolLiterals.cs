@@ -934,6 +934,32 @@ public static class ProtocolLiterals
     public const string IsfLogClosedTextId = "isf_log_closed";
     public const string IsfRankTextId = "isf_rank_text";
 
+    // Invitation codes.
+    public const string InviteCodeUseCommand = "invite_use";
+    public const string InviteAwardClaimCommand = "invite_claim";
+    public const string InviteSendCommand = "invite_send";
+    public const string InviteCodeKey = "invite_code_text";
+    public const string InviteAwardKey = "invite_award";
+    public const string InviteSendKey = "invite_send_code";
+    public const string InviteUseFailStatus1 = "invite_own_code";
+    public const string InviteUseFailStatus2 = "invite_no_code";
+    public const string InviteUseFailStatus3 = "invite_code_gone";
+    public const string InviteClaimFailStatus1 = "invite_not_reached";
+    public const string InviteClaimFailStatus2 = "invite_claim_no_code";
+    public const string InviteSendFailStatus1 = "invite_send_empty";
+    public const string InviteSendFailStatus2 = "invite_send_used";
+    public const string InviteSendFailStatus3 = "invite_send_level";
+    public const string InviteSendFailStatus4 = "invite_send_late";
+    public const string InviteAwardTipTextId = "invite_award_tip";
+    public const string InviteUseFail1TextId = "invite_use_own";
+    public const string InviteUseFail2TextId = "invite_use_unknown";
+    public const string InviteClaimFailTextIdA = "invite_claim_not_reached";
+    public const string InviteClaimFailTextIdC = "invite_claim_limit";
+    public const string InviteSendFail1TextId = "invite_send_empty_text";
+    public const string InviteSendFail2TextId = "invite_send_used_text";
+    public const string InviteSendFail3TextId = "invite_send_level_text";
+    public const string InviteSendFail4TextId = "invite_send_late_text";
+
     // Hero roads and single player commands.
     public const string HeroRoadStartCommand = "hero_road_start";
     public const string HeroRoadYesStatus = "road_yes";

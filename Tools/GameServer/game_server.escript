@@ -206,6 +206,7 @@ request_keys() ->
       'ArenaReplayPlayCommand' => ['ArenaKey', 'ArenaReplayFirstKey', 'ArenaReplaySecondKey'],
       'IsfEntryCommand' => ['IsfAccountKey', 'IsfServerKey'], 'IsfAwardCommand' => ['IsfAccountKey', 'IsfServerKey'],
       'IsfRankCommand' => ['IsfRankKey'],
+      'InviteCodeUseCommand' => ['InviteCodeKey'], 'InviteAwardClaimCommand' => ['InviteAwardKey'], 'InviteSendCommand' => ['InviteSendKey'],
       'StarSoulFeedCommand' => ['StarSoulIdKey', 'StarSoulExpKey'], 'StarSoulEquipCommand' => ['StarSoulCardKey', 'StarSoulSlotKey', 'StarSoulIdKey'],
       'StarSoulUnequipCommand' => ['StarSoulCardKey', 'StarSoulSlotKey'], 'StarSoulResolveCommand' => ['StarSoulIdKey'],
       'StarSoulMarksCommand' => ['StarSoulMarkKey'],

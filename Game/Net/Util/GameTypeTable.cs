@@ -189,6 +189,10 @@ public static class GameTypeTable
         TypeFactory.Register<InterServiceFightAwardStatePort>();
         TypeFactory.Register<InterServiceFightCommandPort>();
         TypeFactory.Register<InterServiceFightPushPort>();
+        TypeFactory.Register<InviteInfoPort>();
+        TypeFactory.Register<InviteCodeUsePort>();
+        TypeFactory.Register<InviteAwardClaimPort>();
+        TypeFactory.Register<InviteSendPort>();
         TypeFactory.Register<StoreExchangePort>();
         TypeFactory.Register<ExchangeListPort>();
         TypeFactory.Register<PlayerStatusPort>();
