@@ -29,6 +29,8 @@ public class Player
     public int vipLevel;
     public long gold;
     public int secondCurrency;
+    // Spent on opening guild secret realms.
+    public int realmCurrency;
     // A limit that VIP levels raise.
     public int limitValue;
     public const int PlayerCurve = 1;

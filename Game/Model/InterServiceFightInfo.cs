@@ -4,8 +4,9 @@ using System;
 
 public class InterServiceFightInfo
 {
-    public const int GroupCEventId = 41;
-    public const string GroupCEventName = "group_c_flag";
+    // The secret realm's event: the realm windows also show group C.
+    public const int GroupCEventId = GuildMijingInfo.RealmEventId;
+    public const string GroupCEventName = ProtocolLiterals.MijingEventName;
 
     private static InterServiceFightInfo instance;
 

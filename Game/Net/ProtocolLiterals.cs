@@ -960,6 +960,21 @@ public static class ProtocolLiterals
     public const string InviteSendFail3TextId = "invite_send_level_text";
     public const string InviteSendFail4TextId = "invite_send_late_text";
 
+    // The guild secret realm.
+    public const string RealmListCommand = "realm_list";
+    public const string RealmInfoCommand = "realm_info";
+    public const string RealmOpenCommand = "realm_open";
+    public const string RealmFightPointCommand = "realm_fight_point";
+    public const string RealmRankCommand = "realm_rank";
+    public const string RealmAwardListCommand = "realm_awards";
+    public const string RealmIdKey = "realm_id";
+    public const string RealmPaymentKey = "realm_payment";
+    public const string RealmTargetKey = "realm_target";
+    public const string RealmSecondKey = "realm_second";
+    public const string RealmGuildPayment = "guild";
+    public const string RealmRefusedTextId = "realm_refused";
+    public const string RealmFightPointTextId = "realm_fight_point_done";
+
     // Hero roads and single player commands.
     public const string HeroRoadStartCommand = "hero_road_start";
     public const string HeroRoadYesStatus = "road_yes";

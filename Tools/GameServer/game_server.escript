@@ -207,6 +207,8 @@ request_keys() ->
       'IsfEntryCommand' => ['IsfAccountKey', 'IsfServerKey'], 'IsfAwardCommand' => ['IsfAccountKey', 'IsfServerKey'],
       'IsfRankCommand' => ['IsfRankKey'],
       'InviteCodeUseCommand' => ['InviteCodeKey'], 'InviteAwardClaimCommand' => ['InviteAwardKey'], 'InviteSendCommand' => ['InviteSendKey'],
+      'RealmInfoCommand' => ['RealmIdKey'], 'RealmOpenCommand' => ['RealmIdKey', 'RealmPaymentKey'],
+      'RealmFightPointCommand' => ['RealmIdKey', 'RealmTargetKey', 'RealmSecondKey'], 'RealmRankCommand' => ['RealmIdKey', 'RealmSecondKey'],
       'StarSoulFeedCommand' => ['StarSoulIdKey', 'StarSoulExpKey'], 'StarSoulEquipCommand' => ['StarSoulCardKey', 'StarSoulSlotKey', 'StarSoulIdKey'],
       'StarSoulUnequipCommand' => ['StarSoulCardKey', 'StarSoulSlotKey'], 'StarSoulResolveCommand' => ['StarSoulIdKey'],
       'StarSoulMarksCommand' => ['StarSoulMarkKey'],

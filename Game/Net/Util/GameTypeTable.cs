@@ -193,6 +193,12 @@ public static class GameTypeTable
         TypeFactory.Register<InviteCodeUsePort>();
         TypeFactory.Register<InviteAwardClaimPort>();
         TypeFactory.Register<InviteSendPort>();
+        TypeFactory.Register<GuildMijingListPort>();
+        TypeFactory.Register<GuildMijingInfoPort>();
+        TypeFactory.Register<GuildMijingOpenPort>();
+        TypeFactory.Register<GuildMijingFightPointPort>();
+        TypeFactory.Register<GuildMijingRankPort>();
+        TypeFactory.Register<GuildMijingAwardListPort>();
         TypeFactory.Register<StoreExchangePort>();
         TypeFactory.Register<ExchangeListPort>();
         TypeFactory.Register<PlayerStatusPort>();
