@@ -975,6 +975,12 @@ public static class ProtocolLiterals
     public const string RealmRefusedTextId = "realm_refused";
     public const string RealmFightPointTextId = "realm_fight_point_done";
 
+    // The expedition.
+    public const string ExpeditionInfoCommand = "expedition_info";
+    public const string ExpeditionShopCommand = "expedition_shop";
+    public const string ExpeditionCommand = "expedition_command";
+    public const string ExpeditionBuyCommand = "expedition_buy";
+
     // Hero roads and single player commands.
     public const string HeroRoadStartCommand = "hero_road_start";
     public const string HeroRoadYesStatus = "road_yes";

@@ -209,6 +209,7 @@ request_keys() ->
       'InviteCodeUseCommand' => ['InviteCodeKey'], 'InviteAwardClaimCommand' => ['InviteAwardKey'], 'InviteSendCommand' => ['InviteSendKey'],
       'RealmInfoCommand' => ['RealmIdKey'], 'RealmOpenCommand' => ['RealmIdKey', 'RealmPaymentKey'],
       'RealmFightPointCommand' => ['RealmIdKey', 'RealmTargetKey', 'RealmSecondKey'], 'RealmRankCommand' => ['RealmIdKey', 'RealmSecondKey'],
+      'ExpeditionBuyCommand' => ['KindKey'],
       'StarSoulFeedCommand' => ['StarSoulIdKey', 'StarSoulExpKey'], 'StarSoulEquipCommand' => ['StarSoulCardKey', 'StarSoulSlotKey', 'StarSoulIdKey'],
       'StarSoulUnequipCommand' => ['StarSoulCardKey', 'StarSoulSlotKey'], 'StarSoulResolveCommand' => ['StarSoulIdKey'],
       'StarSoulMarksCommand' => ['StarSoulMarkKey'],

@@ -199,6 +199,11 @@ public static class GameTypeTable
         TypeFactory.Register<GuildMijingFightPointPort>();
         TypeFactory.Register<GuildMijingRankPort>();
         TypeFactory.Register<GuildMijingAwardListPort>();
+        TypeFactory.Register<ExpeditionArmyPort>();
+        TypeFactory.Register<ExpeditionInfoPort>();
+        TypeFactory.Register<ExpeditionShopCommandPort>();
+        TypeFactory.Register<ExpeditionCommandPort>();
+        TypeFactory.Register<ExpeditionShopBuyPort>();
         TypeFactory.Register<StoreExchangePort>();
         TypeFactory.Register<ExchangeListPort>();
         TypeFactory.Register<PlayerStatusPort>();
