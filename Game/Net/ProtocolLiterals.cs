@@ -981,6 +981,42 @@ public static class ProtocolLiterals
     public const string ExpeditionCommand = "expedition_command";
     public const string ExpeditionBuyCommand = "expedition_buy";
 
+    // Mines.
+    public const string MineQueryCommand = "mine_query";
+    public const string MineQuerySecondCommand = "mine_query_state";
+    public const string MineTeamSendCommand = "mine_team_send";
+    public const string MineRecallCommand = "mine_recall";
+    public const string MineJoinCommand = "mine_join";
+    public const string MineSearchCommand = "mine_search";
+    public const string MineSearchAllCommand = "mine_search_all";
+    public const string MineSearchListCommand = "mine_search_list";
+    public const string MineSearchTextCommand = "mine_search_text";
+    public const string MineViewCommand = "mine_view";
+    public const string MineRefreshCommand = "mine_refresh";
+    public const string MineLogAwardCommand = "mine_log_award";
+    public const string MineSnapshotCommand = "mine_snapshot";
+    public const string MineLogListCommand = "mine_log_list";
+    public const string MineTeamCreateCommand = "mine_team_create";
+    public const string MineTeamListCommand = "mine_team_list";
+    public const string MineIdKey = "mine_id";
+    public const string MineSecondKey = "mine_second";
+    public const string MineIdListKey = "mine_cards";
+    public const string MineTeamIntKey = "mine_team_value";
+    public const string MineTeamNameKey = "mine_team_text";
+    public const string MineSearchWordKey = "mine_search_key";
+    public const string MineEventName = "mine_changed";
+    public const string MineStatus2 = "mine_taken";
+    public const string MineStatus3 = "mine_gone";
+    public const string MineStatus4 = "mine_busy";
+    public const string MineSearchStatus1 = "mine_search_none";
+    public const string MineSearchStatus2 = "mine_search_level";
+    public const string MineSearchStatus3 = "mine_search_full";
+    public const string MineSearchStatus4 = "mine_search_own";
+    public const string MineSearchStatus5 = "mine_search_late";
+    public const string MineSearchStatus6 = "mine_search_closed";
+    public const string MineTrueText = "true";
+    public const string MineRecalledTextId = "mine_recalled";
+
     // Hero roads and single player commands.
     public const string HeroRoadStartCommand = "hero_road_start";
     public const string HeroRoadYesStatus = "road_yes";

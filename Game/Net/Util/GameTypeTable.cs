@@ -204,6 +204,16 @@ public static class GameTypeTable
         TypeFactory.Register<ExpeditionShopCommandPort>();
         TypeFactory.Register<ExpeditionCommandPort>();
         TypeFactory.Register<ExpeditionShopBuyPort>();
+        TypeFactory.Register<MineQueryPort>();
+        TypeFactory.Register<MineTeamSendPort>();
+        TypeFactory.Register<MineSearchPort>();
+        TypeFactory.Register<MineViewPort>();
+        TypeFactory.Register<MineRefreshPort>();
+        TypeFactory.Register<MineLogAwardPort>();
+        TypeFactory.Register<MineSnapshotPort>();
+        TypeFactory.Register<MineLogListPort>();
+        TypeFactory.Register<MineTeamCreatePort>();
+        TypeFactory.Register<MineTeamListPort>();
         TypeFactory.Register<StoreExchangePort>();
         TypeFactory.Register<ExchangeListPort>();
         TypeFactory.Register<PlayerStatusPort>();
