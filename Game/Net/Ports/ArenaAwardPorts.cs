@@ -3,6 +3,20 @@
 using System;
 using System.Collections.Generic;
 
+// Arena requests carry their numbers as decimal texts.
+public static class ArenaRequests
+{
+    public static void PutNumber(ErlKVMessage m, string key, int value) { m.Put(key, new ErlString(value.ToString())); }
+
+    public static ErlKVMessage Pair(string command, string firstKey, int first, int second)
+    {
+        ErlKVMessage m = new ErlKVMessage(command);
+        PutNumber(m, firstKey, first);
+        PutNumber(m, ProtocolLiterals.ValueKey, second);
+        return m;
+    }
+}
+
 // Asks for a list of the arena's awards; the subclass builds the list from
 // the reply and calls back.
 public abstract class ArenaAwardListPort : PortBase
@@ -97,8 +111,6 @@ public abstract class ArenaStatusPort : PortBase
         Send(message);
     }
 
-    protected static void PutNumber(ErlKVMessage m, string key, int value) { m.Put(key, new ErlString(value.ToString())); }
-
     public override void ReadReply(ErlKVMessage message)
     {
         if (callback != null) callback(ArenaReplies.IsSuccess(ReplyValue(message)));
@@ -115,7 +127,7 @@ public class ArenaTallyAwardTakePort : ArenaStatusPort
     public void Access(int tallyKey, Action<bool> callback)
     {
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ArenaTallyAwardTakeCommand);
-        PutNumber(m, ProtocolLiterals.ArenaKey, tallyKey);
+        ArenaRequests.PutNumber(m, ProtocolLiterals.ArenaKey, tallyKey);
         Request(m, callback);
     }
 }
@@ -125,7 +137,7 @@ public class ArenaScoreAwardTakePort : ArenaStatusPort
     public void Access(int awardId, Action<bool> callback)
     {
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ArenaScoreAwardTakeCommand);
-        PutNumber(m, ProtocolLiterals.IdKey, awardId);
+        ArenaRequests.PutNumber(m, ProtocolLiterals.IdKey, awardId);
         Request(m, callback);
     }
 }
@@ -134,9 +146,7 @@ public class ArenaGuessBetPort : ArenaStatusPort
 {
     public void Access(int match, int value, string bet, Action<bool> callback)
     {
-        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ArenaGuessBetCommand);
-        PutNumber(m, ProtocolLiterals.ArenaKey, match);
-        PutNumber(m, ProtocolLiterals.ValueKey, value);
+        ErlKVMessage m = ArenaRequests.Pair(ProtocolLiterals.ArenaGuessBetCommand, ProtocolLiterals.ArenaKey, match, value);
         m.Put(ProtocolLiterals.ArenaBetKey, new ErlString(bet));
         Request(m, callback);
     }
@@ -151,10 +161,7 @@ public class ArenaGuessUsersPort : PortBase
     public void Access(int match, int value, Action<ArenaGuessUser[]> callback)
     {
         this.callback = callback;
-        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ArenaGuessUsersCommand);
-        m.Put(ProtocolLiterals.ArenaKey, new ErlString(match.ToString()));
-        m.Put(ProtocolLiterals.ValueKey, new ErlString(value.ToString()));
-        Send(m);
+        Send(ArenaRequests.Pair(ProtocolLiterals.ArenaGuessUsersCommand, ProtocolLiterals.ArenaKey, match, value));
     }
 
     public override void ReadReply(ErlKVMessage message)
@@ -173,10 +180,7 @@ public class ArenaRankMoneyPort : PortBase
     public void Access(int ranking, int value, Action<List<RankItemMoney>> callback)
     {
         this.callback = callback;
-        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ArenaRankMoneyCommand);
-        m.Put(ProtocolLiterals.RankingKey, new ErlString(ranking.ToString()));
-        m.Put(ProtocolLiterals.ValueKey, new ErlString(value.ToString()));
-        Send(m);
+        Send(ArenaRequests.Pair(ProtocolLiterals.ArenaRankMoneyCommand, ProtocolLiterals.RankingKey, ranking, value));
     }
 
     public override void ReadReply(ErlKVMessage message)
@@ -217,10 +221,7 @@ public class ArenaReplayInfoPort : PortBase
     public void Access(int match, int value, Action<ArenaReplayInfo> callback)
     {
         this.callback = callback;
-        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ArenaReplayInfoCommand);
-        m.Put(ProtocolLiterals.ArenaKey, new ErlString(match.ToString()));
-        m.Put(ProtocolLiterals.ValueKey, new ErlString(value.ToString()));
-        Send(m);
+        Send(ArenaRequests.Pair(ProtocolLiterals.ArenaReplayInfoCommand, ProtocolLiterals.ArenaKey, match, value));
     }
 
     // [number A, number B, side A, side B, lines]; the lines may come as a

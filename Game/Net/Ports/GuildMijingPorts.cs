@@ -16,8 +16,6 @@ public static class GuildMijingReplies
         m.Put(ProtocolLiterals.RealmIdKey, new ErlString(realmId));
         return m;
     }
-
-    public static bool IsList(ErlTerm t) { return t is ErlList || t is ErlNil; }
 }
 
 public class GuildMijingListPort : PortBase
@@ -37,7 +35,7 @@ public class GuildMijingListPort : PortBase
         ErlTerm value = ReplyValue(message);
         Action<List<GuildMijingInfo>> call = callback;
         callback = null;
-        if (!GuildMijingReplies.IsList(value))
+        if (!ReplyTerms.IsList(value))
         {
             GuildMijingReplies.ShowLine(TextTableManager.GetInstance().GetText(ArenaReplies.StatusText(value) ?? ""));
             return;
@@ -192,7 +190,7 @@ public class GuildMijingRankPort : PortBase
     {
         const string what = "realm ranking entry";
         ErlTerm value = ReplyValue(message);
-        if (!GuildMijingReplies.IsList(value))
+        if (!ReplyTerms.IsList(value))
         {
             GuildMijingReplies.ShowLine(ArenaReplies.StatusText(value) ?? "");
             return;
@@ -226,7 +224,7 @@ public class GuildMijingAwardListPort : PortBase
     {
         const string what = "realm award";
         ErlTerm value = ReplyValue(message);
-        if (!GuildMijingReplies.IsList(value))
+        if (!ReplyTerms.IsList(value))
         {
             GuildMijingReplies.ShowLine(ArenaReplies.StatusText(value) ?? "");
             return;

@@ -255,7 +255,7 @@ public class InterServiceFightLogPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = ReplyValue(message);
-        if (value is ErlList || value is ErlNil)
+        if (ReplyTerms.IsList(value))
         {
             ErlTerm[] list = ReplyTerms.Elements(value, "fight log");
             ISFFightLog[] logs = new ISFFightLog[list.Length];
@@ -360,7 +360,7 @@ public class InterServiceFightRankPort : PortBase
             MessageWindow.Show(TextTableManager.GetInstance().GetText(ProtocolLiterals.IsfRankTextId));
             return;
         }
-        if (!(value is ErlList || value is ErlNil))
+        if (!ReplyTerms.IsList(value))
         {
             InterServiceFightReplies.ShowServerText(value);
             return;

@@ -10,8 +10,6 @@ public static class MineReplies
 
     public static void ShowFailure(ErlTerm value) { MessageWindow.Show(TextTableManager.GetInstance().GetText(Text(value))); }
 
-    public static bool IsList(ErlTerm t) { return t is ErlList || t is ErlNil; }
-
     // [name atom, value] pairs: the id pair selects the mine, every other
     // pair is one of its properties. None without an id pair.
     public static Mine ReadProperties(ErlTerm list, int kind)
@@ -213,7 +211,7 @@ public class MineSearchPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = ReplyValue(message);
-        if (MineReplies.IsList(value))
+        if (ReplyTerms.IsList(value))
         {
             ErlTerm[] list = ReplyTerms.Elements(value, "mine list");
             MineListEntry[] entries = new MineListEntry[list.Length];
@@ -365,7 +363,7 @@ public class MineLogListPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = ReplyValue(message);
-        if (MineReplies.IsList(value))
+        if (ReplyTerms.IsList(value))
         {
             MineLog[] logs = MineReplies.ReadLogs(value);
             if (callback != null) callback(logs);

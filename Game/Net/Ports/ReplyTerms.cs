@@ -23,6 +23,12 @@ public static class ReplyTerms
         return t is ErlArray || t is ErlList || t is ErlNil;
     }
 
+    // A list or the empty list (a list of small ints arrives as a text).
+    public static bool IsList(ErlTerm t)
+    {
+        return t is ErlList || t is ErlNil;
+    }
+
     // The elements of a tuple, a list or the empty list.
     public static ErlTerm[] Elements(ErlTerm t, string what)
     {
