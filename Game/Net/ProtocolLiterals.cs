@@ -1017,6 +1017,15 @@ public static class ProtocolLiterals
     public const string MineTrueText = "true";
     public const string MineRecalledTextId = "mine_recalled";
 
+    // Commands of the direct-send ports that the current ports name too.
+    public const string DirectReportCommand = "direct_report";
+    public const string GuideStateCommand = "guide_state";
+    public const string LuckyDrawListCommand = "lucky_draw_list";
+    public const string RankListCommand = "rank_list";
+    public const string HeroRoadListCommand = "hero_road_list";
+    public const string HeroRoadListSecondCommand = "hero_road_list_more";
+    public const string AstrolabeInfoCommand = "astrolabe_info";
+
     // Hero roads and single player commands.
     public const string HeroRoadStartCommand = "hero_road_start";
     public const string HeroRoadYesStatus = "road_yes";

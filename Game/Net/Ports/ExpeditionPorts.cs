@@ -37,27 +37,11 @@ public class ExpeditionInfoPort : PortBase
         Send(new ErlKVMessage(ProtocolLiterals.ExpeditionInfoCommand));
     }
 
-    private const string NoTextForm = "expedition state without a text form";
-
     public override void ReadReply(ErlKVMessage message)
     {
-        Log.Debug(DumpText(message));
+        Log.Debug(ReplyTerms.DumpText(message));
         ExpeditionManager.get_Instance().ReadExpedition(ReplyValue(message) as ErlList);
         if (callback != null) callback();
-    }
-
-    // The debug line must not stop the reader: a tuple that is no key/value
-    // object has no text form.
-    private static string DumpText(ErlKVMessage message)
-    {
-        try
-        {
-            return message.ToText();
-        }
-        catch (InvalidOperationException)
-        {
-            return NoTextForm;
-        }
     }
 }
 
