@@ -142,9 +142,7 @@ public class DirectFuBenInfoPort : DirectCommandPort
 
     public void Access(int kind, Action callback)
     {
-        ErlKVMessage m = new ErlKVMessage(Command);
-        m.Put(ProtocolLiterals.KindKey, new ErlInt(kind));
-        Request(m, callback);
+        RequestOne(Command, ProtocolLiterals.KindKey, new ErlInt(kind), callback);
     }
 }
 
@@ -154,9 +152,7 @@ public class DirectNoticeListPort : DirectCommandPort
 
     public void Access(string text, Action callback)
     {
-        ErlKVMessage m = new ErlKVMessage(Command);
-        m.Put(ProtocolLiterals.NoticeListKey, new ErlString(text));
-        Request(m, callback);
+        RequestOne(Command, ProtocolLiterals.NoticeListKey, new ErlString(text), callback);
     }
 }
 
@@ -166,9 +162,7 @@ public class DirectAstrolabePort : DirectCommandPort
 
     public void Access(int value, Action callback)
     {
-        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.AstrolabeLightCommand);
-        m.Put(ProtocolLiterals.MissionIdKey, new ErlInt(value));
-        Request(m, callback);
+        RequestOne(ProtocolLiterals.AstrolabeLightCommand, ProtocolLiterals.MissionIdKey, new ErlInt(value), callback);
     }
 }
 
@@ -178,9 +172,7 @@ public class DirectBeastHallowsPort : DirectCommandPort
 
     public void Access(int level, Action callback)
     {
-        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.BeastHallowsLevelCommand);
-        m.Put(ProtocolLiterals.LevelKey, new ErlInt(level));
-        Request(m, callback);
+        RequestOne(ProtocolLiterals.BeastHallowsLevelCommand, ProtocolLiterals.LevelKey, new ErlInt(level), callback);
     }
 }
 
@@ -237,11 +229,7 @@ public class DirectLoginPort : DirectPortBase
     public void Access(string a, string b, string account, Action<string> callback)
     {
         this.callback = callback;
-        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.LoginCommand);
-        m.Put(ProtocolLiterals.LoginKeyA, new ErlInt(GameUtil.ParseInt(a)));
-        m.Put(ProtocolLiterals.LoginKeyB, new ErlInt(GameUtil.ParseInt(b)));
-        m.Put(ProtocolLiterals.AccountKey, new ErlString(account));
-        Send(m);
+        Send(LoginPort.LoginMessage(a, b, account));
     }
 
     public override void ReadReply(ErlKVMessage message)

@@ -69,6 +69,13 @@ public abstract class DirectCommandPort : DirectPortBase
         Send(new ErlKVMessage(Command));
     }
 
+    protected void RequestOne(string command, string key, ErlTerm value, Action callback)
+    {
+        ErlKVMessage m = new ErlKVMessage(command);
+        m.Put(key, value);
+        Request(m, callback);
+    }
+
     protected void Request(ErlKVMessage message, Action callback)
     {
         this.callback = callback;
