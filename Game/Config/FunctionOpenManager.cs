@@ -11,6 +11,9 @@ public class FunctionOpenManager : ConfigManagerBase
     private static FunctionOpenManager instance;
 
     private readonly Dictionary<int, int> values = new Dictionary<int, int>();
+    // Rows that also name an activity and a second value are marks the
+    // server reports done.
+    public readonly List<FunctionOpenRow> marks = new List<FunctionOpenRow>();
 
     public static FunctionOpenManager GetInstance()
     {
@@ -27,6 +30,20 @@ public class FunctionOpenManager : ConfigManagerBase
         string[] f = SplitFields(row);
         if (f.Length < 2) throw new ConfigException("function-open row needs an id and a value: " + row);
         values[GameUtil.ParseInt(f[0])] = GameUtil.ParseInt(f[1]);
+        if (f.Length >= 4)
+            marks.Add(new FunctionOpenRow { first = GameUtil.ParseInt(f[1]), activityId = GameUtil.ParseInt(f[2]), second = GameUtil.ParseInt(f[3]) });
+    }
+
+    // For each value the first row of the activity whose first (or second)
+    // value equals it is marked done.
+    public void MarkRows(int activityId, List<string> values, bool bySecond)
+    {
+        foreach (string text in values)
+        {
+            int v = GameUtil.ParseInt(text);
+            FunctionOpenRow row = marks.Find(r => r.activityId == activityId && (bySecond ? r.second : r.first) == v);
+            if (row != null) row.done = 1;
+        }
     }
 
     // The award rows of the activity windows that server notices install:
@@ -59,4 +76,12 @@ public class ActivityAwardRow
     public int order;
     public int number;
     public int noticeSid;
+}
+
+public class FunctionOpenRow
+{
+    public int activityId;
+    public int first;
+    public int second;
+    public byte done;
 }

@@ -16,12 +16,21 @@ public class Player
     // Two status values the server reports on request.
     public int statusValue;
     public bool statusCleared;
+    // The ladder value its snapshot sends beside the ladder's own numbers.
+    public int ladderValueC;
+    // The honour commands sent, and the honour value they are paid from.
+    public int honorCommandCount;
+    public int honorValue;
+    // Set at log-in when the astrolabe's first group has something to do.
+    public bool astrolabeMark;
     // The uid of the player's main card; empty while no player is loaded.
     public string mainCardUid = "";
     public int level;
     public int vipLevel;
     public long gold;
     public int secondCurrency;
+    // Spent on opening guild secret realms.
+    public int realmCurrency;
     // A limit that VIP levels raise.
     public int limitValue;
     public const int PlayerCurve = 1;
@@ -52,6 +61,12 @@ public class Player
     public int lastCounter;
     public int teamState;
     public bool teamStateKnown;
+
+    public void CountAndSpend(int amount)
+    {
+        honorCommandCount++;
+        honorValue -= amount;
+    }
 
     // Awards of type 1 add to the first currency; others are credited where
     // they are stored.

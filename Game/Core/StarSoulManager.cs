@@ -20,6 +20,55 @@ public class StarSoulManager
     public int secondValue;
     public long total;
 
+    // The experience that feeding spends and resolving fills.
+    public long expPool;
+    // The star-soul windows' choice, reset by every equip reply.
+    public int choiceA;
+    public int choiceB;
+    // Marks waiting for the server's confirmation: star-soul id -> marked.
+    public readonly Dictionary<string, bool> pendingMarks = new Dictionary<string, bool>();
+    public readonly Dictionary<string, bool> sentMarks = new Dictionary<string, bool>();
+
+    public const int WornBit = 1;
+    public const int MarkedBit = 2;
+
+    public void AddExpPool(long exp) { expPool += exp; }
+
+    // Never below 0: a larger amount leaves the pool as it is.
+    public void SpendExpPool(long exp)
+    {
+        if (expPool >= exp) expPool -= exp;
+    }
+
+    // {first value, experience pool, points}; read whole before it is stored.
+    public void CreateRecord(ErlTerm tuple)
+    {
+        ErlTerm[] e = ReplyTerms.Tuple(tuple, 3, "star soul record");
+        int first = ReplyTerms.Int(e[0], "star soul record");
+        long pool = GameUtil.ParseLong(ReplyTerms.Text(e[1], "star soul record"));
+        int p = ReplyTerms.Int(e[2], "star soul record");
+        firstValue = first;
+        expPool = pool;
+        points = p;
+    }
+
+    public void ApplyMarks(StorageManager storage)
+    {
+        foreach (KeyValuePair<string, bool> m in pendingMarks)
+        {
+            StarSoul soul = storage.GetStarSoul(m.Key);
+            if (soul == null) continue;
+            soul.state = m.Value ? soul.state | MarkedBit : soul.state & ~MarkedBit;
+            soul.flag = 0;
+        }
+    }
+
+    public void ClearMarks()
+    {
+        pendingMarks.Clear();
+        sentMarks.Clear();
+    }
+
     public int GetPoints() { return points; }
     public void SetPoints(int value) { points = value; }
 

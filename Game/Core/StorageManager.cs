@@ -191,6 +191,14 @@ public class StorageManager
         return null;
     }
 
+    public StarSoul GetStarSoul(string uid) { return uid == null ? null : starSouls.Get(uid); }
+
+    public StarSoul FindSecondStarSoul(string uid) { return uid == null ? null : starSouls2.Get(uid); }
+
+    public void RemoveStarSoul(StarSoul soul) { starSouls.items.Remove(soul); }
+
+    public void RemoveSecondStarSoul(StarSoul soul) { starSouls2.items.Remove(soul); }
+
     public Card GetCard(string uid)
     {
         return uid == null ? null : cards.Get(uid);

@@ -21,6 +21,8 @@ public class Card : StorageItem
     public static Func<int> mainCardLevel = () => -1;
 
     public object bondList;
+    // The player who owns a card shown from another player's record.
+    public string ownerId;
     public List<StarSoulSlot> starSoulSlots;
     public string[] equipUids;
     public Skill[] skills2;

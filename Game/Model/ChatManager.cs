@@ -42,6 +42,11 @@ public class ChatManager
         closeMarkText = TextTableManager.GetInstance().GetText(ModelTexts.ChatCloseMarkTextId);
         statusValue = 1;
     }
+    public int unread;
+    public string mainLine;
+    public int viewRefreshes;
+    // The card of another player last opened from a chat line.
+    public Card shownCard;
 
     public static ChatManager GetInstance()
     {

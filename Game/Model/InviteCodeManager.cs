@@ -55,6 +55,13 @@ public class InviteCodeManager
         }
     }
 
+    // The invitation state as the info reply gives it; no state keeps the
+    // one known.
+    public void SetInfo(ErlArray info)
+    {
+        if (info != null) ParseInfo(info);
+    }
+
     public void RequestInfo(Action callback)
     {
         PortRegistry.get_Instance().GetPort<InviteCodePort>().Access(callback);

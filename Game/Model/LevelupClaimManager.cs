@@ -3,6 +3,8 @@ public class LevelupClaimManager
 {
     // The last claimed reward's id; 0 while none was claimed.
     public int lastClaimedId;
+    // Set while a claim is due and not yet taken.
+    public bool pending;
 
     public static LevelupClaimManager GetInstance()
     {

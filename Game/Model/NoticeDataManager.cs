@@ -27,6 +27,21 @@ public class NoticeDataManager
     public object GetData(int id) { return dataById.Get(id); }
     public void PutData(int id, object data) { dataById.Put(id, data); }
 
+    // The claim record kept under the notice id, created on first claim.
+    public NoticeClaimRecord FindClaimRecord(int id)
+    {
+        NoticeClaimRecord r = GetData(id) as NoticeClaimRecord;
+        if (r == null && GetData(id) == null) PutData(id, r = new NoticeClaimRecord());
+        return r;
+    }
+
+    // A tuple of [notice id, kind, data] records; each is read and stored in
+    // turn.
+    public void ReadDataList(ErlTerm records)
+    {
+        foreach (ErlTerm r in ReplyTerms.Elements(records, "notice data list")) ParseNoticeData(r);
+    }
+
     // [notice id, kind, data].
     public void ParseNoticeData(ErlTerm record)
     {

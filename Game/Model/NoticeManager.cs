@@ -21,6 +21,20 @@ public class NoticeManager
     public int alchemyCount;
     public bool switchOn;
     public int switchTime;
+    // The per-notice number pairs of the two server limit tables, and the
+    // server's plain notice number.
+    public Dictionary<int, int[]> firstLimits;
+    public Dictionary<int, int[]> secondLimits;
+    public int plainNumber;
+    // The notice count the login snapshot carries.
+    public int noticeCount;
+    // The dated privilege: when it ends (server seconds and the date), and
+    // whether today's claim is still open.
+    public int privilegeSeconds;
+    public int[] privilegeDate;
+    public bool privilegeClaimable;
+    // The Sunday event's four numbers; the last counts its claims.
+    public int[] sundayState = new int[4];
 
     // Set once the player manager has sent one of its refresh requests.
     public static bool requested;
@@ -215,6 +229,29 @@ public class NoticeManager
         int sid = GameUtil.ParseInt(e[0].GetValueText());
         int v = GameUtil.ParseInt(e[1].GetValueText());
         foreach (Notice n in notices) if (n.sid == sid) n.value = v;
+    }
+
+    public void SetFirstLimit(int id, int[] pair)
+    {
+        if (firstLimits == null) firstLimits = new Dictionary<int, int[]>();
+        firstLimits[id] = pair;
+    }
+
+    public void SetSecondLimit(int id, int[] pair)
+    {
+        if (secondLimits == null) secondLimits = new Dictionary<int, int[]>();
+        secondLimits[id] = pair;
+    }
+
+    // The first listed notice of that sample id is released and dropped.
+    public void DiscardNotice(int sid)
+    {
+        if (notices == null) return;
+        Notice n = notices.Find(x => x.sid == sid);
+        if (n == null) return;
+        if (n is ServerNotice) ((ServerNotice)n).Unregister();
+        notices.Remove(n);
+        RefreshNoticeWindow();
     }
 
     public void MarkNoticeValue(int sid)

@@ -19,6 +19,8 @@ public class PvpInfoManager
     public int opponentIndex;
     public int value48;
     public int challengeKey;
+    // Whether the login snapshot found the cup open.
+    public bool cupOpenAtLogin;
 
     public static PvpInfoManager GetInstance()
     {
@@ -35,6 +37,7 @@ public class PvpInfoManager
     public PvpCupInfo GetCupInfo() { return cupInfo; }
     public PvpCupCounter GetCupCounter() { return counter; }
     public void ClearCupInfo() { cupInfo = null; }
+    public void ApplySnapshotResult(bool open) { cupOpenAtLogin = open; }
 
     public int GetRemainingSeconds()
     {

@@ -8,6 +8,8 @@ public class StarSoul : StorageItem
     public long exp;
     public int level;
     public int state;
+    // Cleared by every change the star-soul ports make, so screens redraw it.
+    public byte flag;
 
     public StarSoul()
     {

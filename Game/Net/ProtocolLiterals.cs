@@ -812,6 +812,247 @@ public static class ProtocolLiterals
     public const string PlayerCommand = "player";
     public const string PlayerKey = "player_id";
     public const string PlayerDetailKey = "detail";
+    public const string CardViewCommand = "card_view";
+    public const string CardUidKey = "card_uid";
+    public const string CardGoneTextId = "card_view_gone";
+
+    // The ladder snapshot and its bonuses.
+    public const string LadderInfoCommand = "ladder_info";
+    public const string LadderEntryA = "slots";
+    public const string LadderEntryB = "opponents";
+    public const string LadderEntryC = "ladder_bonus_a";
+    public const string LadderEntryD = "ladder_d";
+    public const string LadderEntryE = "ladder_e";
+    public const string LadderEntryF = "ladder_f";
+    public const string LadderEntryG = "ladder_state";
+    public const string LadderEntryH = "ladder_log";
+    public const string LadderEntryI = "ladder_i";
+    public const string LadderEntryJ = "ladder_j";
+    public const string LadderEntryK = "ladder_k";
+    public const string LadderEntryL = "ladder_l";
+    public const string LadderEntryM = "ladder_m";
+    public const string PlaceholderId = "0";
+    public const string LadderLogWonLiteral = "win";
+    public const string LadderBonusCommand = "ladder_bonus";
+    public const string LadderBonusAttrKey = "ladder_attrs";
+    public const string LadderSecondKind = "ladder_bonus_b";
+    public const string LadderSlotRefreshCommand = "ladder_slot_refresh";
+
+    // Activity notice data, limits and server-defined records, and the
+    // notice update.
+    public const string NoticeDataCommand = "notice_data";
+    public const string NoticeIdKey = "notice_id";
+    public const string NoticeDataListCommand = "notice_data_list";
+    public const string NoticeListCommand = "notice_list";
+    public const string NoticeListKey = "notice_ask";
+    public const string NoticeValueCommand = "notice_value";
+    public const string NoticeLimitCommand = "notice_limits";
+    public const string NoticeFirstLimitKey = "notice_limit_a";
+    public const string NoticeSecondLimitKey = "notice_limit_b";
+    public const string NoticeRecordCommand = "notice_records";
+    public const string NoticeRecordKind = ServerNoticeInfo;
+    public const string NoticeUpdateCommand = "notice_refresh";
+    public const string NoticeUpdateLogPrefix = "notice update kind ";
+    public const string NoticeFirstKind1 = "nu_plain";
+    public const string NoticeFirstKind2 = "nu_entries_2";
+    public const string NoticeFirstKind3 = "nu_entries_1";
+    public const string NoticeFirstKind4 = "nu_exchange";
+    public const string NoticeFirstKind5 = "nu_entries_5";
+    public const string NoticePrizeKind = "nu_prize";
+    public const string NoticeSecondKind1 = "nu_rewards";
+    public const string NoticeSecondKind2 = ServerNoticeLink;
+    public const string NoticeTextP = "notice_p";
+    public const string NoticeTextQ = "notice_q";
+    public const string NoticeTextR = "notice_r";
+    public const string NoticeTextS = "notice_s";
+    public const string NoticeTextT = "notice_t";
+    public const string NoticeRewardsTextId = "notice_rewards";
+    public const string NoticeRewardSeparatorTextId = "list_separator";
+    public const string NoticeRewardTextPrefix = "notice_reward_";
+
+    public const string LoginSnapshotCommand = "login_snapshot";
+
+    // Feeding, wearing, resolving and marking star souls.
+    public const string StarSoulFeedCommand = "star_soul_feed";
+    public const string StarSoulEquipCommand = "star_soul_equip";
+    public const string StarSoulUnequipCommand = "star_soul_unequip";
+    public const string StarSoulFeedKind = "fed";
+    public const string StarSoulEquipKind = "worn";
+    public const string StarSoulUnequipKind = "taken_off";
+    public const string StarSoulIdKey = "soul_id";
+    public const string StarSoulCardKey = "card_id";
+    public const string StarSoulSlotKey = "soul_slot";
+    public const string StarSoulExpKey = "soul_exp";
+    public const string StarSoulResolveCommand = "star_soul_resolve";
+    public const string StarSoulResolveKind1 = "resolve_stored";
+    public const string StarSoulResolveKind2 = "resolve_held";
+    public const string StarSoulInfoCommand = "star_soul_info";
+    public const string StarSoulMarksCommand = "star_soul_marks";
+    public const string StarSoulMarkKey = "marks";
+    public const string StarSoulMarksKind = "marked";
+    public const string StarSoulRecordKind = ListKey;
+
+    // Arena awards, bets, the money ranking and replays.
+    public const string ArenaFinalAwardCommand = "arena_final_award";
+    public const string ArenaTallyAwardCommand = "arena_tally_award";
+    public const string ArenaScoreAwardCommand = "arena_score_award";
+    public const string ArenaFinalAwardTakeCommand = "arena_final_award_take";
+    public const string ArenaTallyAwardTakeCommand = "arena_tally_award_take";
+    public const string ArenaScoreAwardTakeCommand = "arena_score_award_take";
+    public const string ArenaGuessUsersCommand = "arena_guess_users";
+    public const string ArenaGuessBetCommand = "arena_guess_bet";
+    public const string ArenaRankMoneyCommand = "arena_rank_money";
+    public const string ArenaReplayPlayCommand = "arena_replay_play";
+    public const string ArenaReplayInfoCommand = "arena_replay_info";
+    public const string ArenaKey = "arena";
+    public const string ArenaBetKey = "bet";
+    public const string RankingKey = "ranking";
+    public const string ArenaReplayFirstKey = "replay_first";
+    public const string ArenaReplaySecondKey = "replay_second";
+    public const string SharedFlagLiteral = "yes";
+    public const string RankBadgePrefix = "[";
+    public const string RankBadgeSuffix = "] ";
+
+    // The cross-server fight.
+    public const string IsfStateCommand = "isf_state";
+    public const string IsfTimeCommand = "isf_time";
+    public const string IsfCountCommand = "isf_count";
+    public const string IsfLineupCommand = "isf_lineup";
+    public const string IsfEntryCommand = "isf_entry";
+    public const string IsfLogCommand = "isf_log";
+    public const string IsfOpponentCommand = "isf_opponent";
+    public const string IsfRankCommand = "isf_rank";
+    public const string IsfAwardCommand = "isf_award";
+    public const string IsfActionCommand = "isf_action";
+    public const string IsfAwardStateCommand = "isf_award_state";
+    public const string IsfCommandCommand = "isf_command";
+    public const string IsfAccountKey = "isf_account";
+    public const string IsfServerKey = "isf_server";
+    public const string IsfLineupKeyPrefix = "isf_line";
+    public const string IsfOpponentKeyA = "isf_opponent_a";
+    public const string IsfOpponentKeyB = "isf_opponent_b";
+    public const string IsfRankKey = "isf_rank_page";
+    public const string IsfGroupPushKey = "isf_group";
+    public const string IsfTimePushKey = "isf_start";
+    public const string IsfDisplayPushKey = "isf_display";
+    public const string IsfNoAwardStatus = "isf_no_award";
+    public const string IsfClosedStatus = "isf_closed";
+    public const string IsfRankStatus = "isf_rank_closed";
+    public const string IsfAwardTextId = "isf_award_text";
+    public const string IsfStateFailedTextId = "isf_state_failed";
+    public const string IsfLogClosedTextId = "isf_log_closed";
+    public const string IsfRankTextId = "isf_rank_text";
+
+    // Invitation codes.
+    public const string InviteCodeUseCommand = "invite_use";
+    public const string InviteAwardClaimCommand = "invite_claim";
+    public const string InviteSendCommand = "invite_send";
+    public const string InviteCodeKey = "invite_code_text";
+    public const string InviteAwardKey = "invite_award";
+    public const string InviteSendKey = "invite_send_code";
+    public const string InviteUseFailStatus1 = "invite_own_code";
+    public const string InviteUseFailStatus2 = "invite_no_code";
+    public const string InviteUseFailStatus3 = "invite_code_gone";
+    public const string InviteClaimFailStatus1 = "invite_not_reached";
+    public const string InviteClaimFailStatus2 = "invite_claim_no_code";
+    public const string InviteSendFailStatus1 = "invite_send_empty";
+    public const string InviteSendFailStatus2 = "invite_send_used";
+    public const string InviteSendFailStatus3 = "invite_send_level";
+    public const string InviteSendFailStatus4 = "invite_send_late";
+    public const string InviteAwardTipTextId = "invite_award_tip";
+    public const string InviteUseFail1TextId = "invite_use_own";
+    public const string InviteUseFail2TextId = "invite_use_unknown";
+    public const string InviteClaimFailTextIdA = "invite_claim_not_reached";
+    public const string InviteClaimFailTextIdC = "invite_claim_limit";
+    public const string InviteSendFail1TextId = "invite_send_empty_text";
+    public const string InviteSendFail2TextId = "invite_send_used_text";
+    public const string InviteSendFail3TextId = "invite_send_level_text";
+    public const string InviteSendFail4TextId = "invite_send_late_text";
+
+    // The guild secret realm.
+    public const string RealmListCommand = "realm_list";
+    public const string RealmInfoCommand = "realm_info";
+    public const string RealmOpenCommand = "realm_open";
+    public const string RealmFightPointCommand = "realm_fight_point";
+    public const string RealmRankCommand = "realm_rank";
+    public const string RealmAwardListCommand = "realm_awards";
+    public const string RealmIdKey = "realm_id";
+    public const string RealmPaymentKey = "realm_payment";
+    public const string RealmTargetKey = "realm_target";
+    public const string RealmSecondKey = "realm_second";
+    public const string RealmGuildPayment = "guild";
+    public const string RealmRefusedTextId = "realm_refused";
+    public const string RealmFightPointTextId = "realm_fight_point_done";
+
+    // The expedition.
+    public const string ExpeditionInfoCommand = "expedition_info";
+    public const string ExpeditionShopCommand = "expedition_shop";
+    public const string ExpeditionCommand = "expedition_command";
+    public const string ExpeditionBuyCommand = "expedition_buy";
+
+    // Mines.
+    public const string MineQueryCommand = "mine_query";
+    public const string MineQuerySecondCommand = "mine_query_state";
+    public const string MineTeamSendCommand = "mine_team_send";
+    public const string MineRecallCommand = "mine_recall";
+    public const string MineJoinCommand = "mine_join";
+    public const string MineSearchCommand = "mine_search";
+    public const string MineSearchAllCommand = "mine_search_all";
+    public const string MineSearchListCommand = "mine_search_list";
+    public const string MineSearchTextCommand = "mine_search_text";
+    public const string MineViewCommand = "mine_view";
+    public const string MineRefreshCommand = "mine_refresh";
+    public const string MineLogAwardCommand = "mine_log_award";
+    public const string MineSnapshotCommand = "mine_snapshot";
+    public const string MineLogListCommand = "mine_log_list";
+    public const string MineTeamCreateCommand = "mine_team_create";
+    public const string MineTeamListCommand = "mine_team_list";
+    public const string MineIdKey = "mine_id";
+    public const string MineSecondKey = "mine_second";
+    public const string MineIdListKey = "mine_cards";
+    public const string MineTeamIntKey = "mine_team_value";
+    public const string MineTeamNameKey = "mine_team_text";
+    public const string MineSearchWordKey = "mine_search_key";
+    public const string MineEventName = "mine_changed";
+    public const string MineStatus2 = "mine_taken";
+    public const string MineStatus3 = "mine_gone";
+    public const string MineStatus4 = "mine_busy";
+    public const string MineSearchStatus1 = "mine_search_none";
+    public const string MineSearchStatus2 = "mine_search_level";
+    public const string MineSearchStatus3 = "mine_search_full";
+    public const string MineSearchStatus4 = "mine_search_own";
+    public const string MineSearchStatus5 = "mine_search_late";
+    public const string MineSearchStatus6 = "mine_search_closed";
+    public const string MineTrueText = "true";
+    public const string MineRecalledTextId = "mine_recalled";
+
+    // Commands of the direct-send ports that the current ports name too.
+    public const string DirectReportCommand = "direct_report";
+    public const string GuideStateCommand = "guide_state";
+    public const string LuckyDrawListCommand = "lucky_draw_list";
+    public const string HeroRoadListCommand = "hero_road_list";
+    public const string HeroRoadListSecondCommand = "hero_road_list_more";
+    public const string AstrolabeInfoCommand = "astrolabe_info";
+
+    // Hero roads and single player commands.
+    public const string HeroRoadStartCommand = "hero_road_start";
+    public const string HeroRoadYesStatus = "road_yes";
+    public const string HeroRoadNoStatus = "road_no";
+    public const string HeroRoadFullStatus = "road_full";
+    public const string HeroRoadFullTextId = "hero_road_full";
+    public const string HonorCommand = "honor";
+    public const string TextPairCommand = "card_pair";
+    public const string TextPairKeyA = "card_a";
+    public const string TextPairKeyB = "card_b";
+    public const string MijingEventName = "mijing_changed";
+    public const string TextPairKeyD = "option_d";
+    public const string CardBookCommand = "card_book";
+    public const string CardBookKeyA = "book_a";
+    public const string CardBookKeyB = "book_b";
+    public const string CardBookLine1TextId = "card_book_done";
+    public const string CardBookLine2TextId = "card_book_done_plain";
+    public const string CardBookLine3TextId = "card_book_failed";
+    public const string CardBookLine4TextId = "card_book_failed_plain";
 
     // The PvP cup.
     public const string PvpInfoCommand = "pvp_info";
@@ -825,6 +1066,90 @@ public static class ProtocolLiterals
     public const string PvpStatusB = "cup_busy";
     public const string PvpLineATextId = "pvp_cup_over";
     public const string PvpLineBTextId = "pvp_cup_busy";
+
+    // Function-open marks, the online award, level rewards, guild briefs and
+    // counts.
+    public const string FunctionOpenCommandA = "function_marks";
+    public const string FunctionOpenCommandB = "function_marks_2";
+    public const string OnlineAwardStateCommand = "online_award";
+    public const string OnlineAwardClaimCommand = "online_award_claim";
+    public const string LevelInfoCommand = "level_info";
+    public const string LevelRewardCommand = "level_reward";
+    public const string LevelRewardBuyCommand = "level_reward_buy";
+    public const string LevelExtraKey = "level_extra";
+    public const string GuildBriefCommand = "guild_brief";
+    public const string NoticeCountCommand = "notice_count";
+    public const string NoticeCountListKey = "numbers";
+    public const string NoticeCountFailedTextId = "notice_count_failed";
+    public const string FlagQueryCommand = "flag_query";
+    public const string TextStatusCommand = "text_status";
+    public const string TextStatusKey = "status_text";
+
+    // Level-up, chapter and activity rewards.
+    public const string LevelupRewardCommand = "levelup_reward";
+    public const string LevelupClaimCommand = "levelup_claim";
+    public const string LevelupListKind = "levelup_list";
+    public const string LevelupClaimKind = "levelup_claiming";
+    public const string LevelupClaimKey = "levelup_index";
+    public const string AwardReceivedTextId = "award_received";
+    public const string ChapterAwardListCommand = "chapter_awards";
+    public const string ChapterAwardClaimCommand = "chapter_award_claim";
+    public const string ChapterKey = "chapter";
+    public const string ChapterAwardRefusedText = ": chapter awards refused: ";
+    public const string ActivityAwardCommand = "activity_award";
+    public const string ActivityAwardValueKey = "activity_value";
+    public const string ActivityItemAwardCommand = "activity_item_award";
+    public const string ActivityItemValueKey = "activity_item_value";
+    public const string ActivityValueCommand = "activity_value_query";
+
+    // Activity notice actions and the Sunday event.
+    public const string NoticeExchangeCheckCommand = "notice_exchange_check";
+    public const string NoticeExchangeCommand = "notice_exchange";
+    public const string NoticeExchangeCheckKind = "check";
+    public const string NoticeExchangeKind = "exchanged";
+    public const string NoticeExchangeStatus1 = "ne_closed";
+    public const string NoticeExchangeStatus2 = "ne_no_goods";
+    public const string NoticeExchangeStatus3 = "ne_limit";
+    public const string NoticeExchangeStatus4 = "ne_storage_full";
+    public const string NumericStatusA = "301";
+    public const string NumericStatusB = "302";
+    public const string NoticeExchangeStatus6 = "ne_expired";
+    public const string NoticeExchangeLine1TextId = "notice_exchange_closed";
+    public const string NoticeExchangeLine2TextId = "notice_exchange_no_goods";
+    public const string NoticeExchangeLine3TextId = "notice_exchange_limit";
+    public const string NoticeExchangeLine4TextId = "notice_exchange_storage_full";
+    public const string NoticeExchangeLine5TextId = "notice_exchange_not_yet";
+    public const string NoticeExchangeLine6TextId = "notice_exchange_expired";
+    public const string NoticeAwardCommand = "notice_award";
+    public const string NoticeAwardKey = "award";
+    public const string NoticeAwardLineText = "award not claimed: ";
+    public const string NoticePrivilegeStateCommand = "privilege_state";
+    public const string NoticePrivilegeClaimCommand = "privilege_claim";
+    public const string NoticePrivilegeBuyCommand = "privilege_buy";
+    public const string NoticePrivilegeClaimTextId = "privilege_claimed";
+    public const string NoticePrivilegeBuyTextId = "privilege_bought";
+    public const string NoticeEntryListCommand = "notice_entries";
+    public const string NoticeEntrySetCommand = "notice_entry_set";
+    public const string NoticeEntryClaimCommand = "notice_entry_claim";
+    public const string NoticeSecondValueKey = "value2";
+    public const string NoticeEntrySetLogText = "notice entry not set: ";
+    public const string NoticeEntryClaimLogText = "notice entry not claimed: ";
+    public const string NoticeLimitClaimCommand = "notice_limit_claim";
+    public const string HappySundayStateCommand = "sunday_state";
+    public const string HappySundayCountClaimCommand = "sunday_count_claim";
+    public const string HappySundayStateKey = "sunday";
+    public const string HappySundayClaimStatus = "sunday_used";
+    public const string HappySundayClaimTextId = "sunday_claim_used";
+
+    // Bulletins and the login platform's friends.
+    public const string BulletinListCommand = "bulletin_list";
+    public const string BulletinCommand = "bulletin_now";
+    public const string BulletinOneCommand = "bulletin_one";
+    public const string PlatformReportCommand = "platform_report";
+    public const string PlatformFriendCommand = "platform_friends";
+    public const string PlatformFriendKey = "friend";
+    public const string ChannelAccountIdKey = "account_id";
+    public const string ChannelAccountNameKey = "account_name";
 
     // Player views and chat messages.
     public const string ArenaPlayerCommand = "arena_player";
@@ -847,6 +1172,10 @@ public static class ProtocolLiterals
     public const string CardGoneStatus = "card_gone";
     public const string RefusedTextId = "request_refused";
     public const string TimeActivityListCommand = "time_activity_list";
+    public const string TimeActivityClaimAwardCommand = "time_claim_award";
+    public const string TimeActivityClaimIdCommand = "time_claim_id";
+    public const string TimeActivityAwardKey = "time_award";
+    public const string TimeActivityIgnoreStatus = "time_claim_ignored";
     public const string HappySundayInfoCommand = "weekend_info";
     public const string HappySundayClaimCommand = "weekend_claim";
     public const string RewardKey = "reward";

@@ -15,4 +15,25 @@ public class BulletinManager
     {
         foreach (ErlTerm t in terms) bulletins.Add(t.GetValueText());
     }
+
+    // The list under the common reply key, each element one bulletin; any
+    // other reply leaves the board as it is.
+    public void ReadBulletinList(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
+        if (!ReplyTerms.IsSequence(value)) return;
+        ErlTerm[] terms = ReplyTerms.Elements(value, "bulletins");
+        foreach (ErlTerm t in terms) ReplyTerms.Text(t, "bulletin");
+        if (bulletins == null) bulletins = new List<string>();
+        Parse(terms);
+    }
+
+    // One bulletin's text under the common reply key.
+    public void ReadBulletin(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
+        if (value == null || !ReplyTerms.IsScalar(value)) return;
+        if (bulletins == null) bulletins = new List<string>();
+        bulletins.Add(value.GetValueText());
+    }
 }

@@ -23,6 +23,10 @@ public class PlatFormUserInfo
     public int port;
     public string platformUserId;
     public string kindText;
+    // The platform profile of another user: the name and picture the
+    // platform shows for them.
+    public string displayName;
+    public string iconUrl;
 
     public PlatFormUserInfo(string loginUrl)
     {
@@ -37,6 +41,19 @@ public class PlatFormUserInfo
         host = parts[0];
         port = GameUtil.ParseInt(parts[1]);
     }
+}
+
+// The channel account kept after a channel login; its user data is none
+// until the channel fills it.
+public class ChannelAccount
+{
+    public ChannelUserData userData;
+}
+
+public class ChannelUserData
+{
+    public string accountId;
+    public string accountName;
 }
 
 // What "get_app_info" tells of the application.
@@ -75,6 +92,7 @@ public class AndroidSDKManager : BehaviourBase
     public const string SoundOffHead = "sound_off";
 
     public static AndroidSDKManager Instance;
+    public static ChannelAccount channelAccount;
     public static Action<third_Part_Plantform> PlatformCallback;
     public static Action<List<Json_ServerInfo>> ServerListCallback;
     public static bool captureDone;

@@ -8,6 +8,10 @@ public class Notice
     public int sid;
     public int value;
     public int index;
+    // The progress condition the server sets for this notice, and whether
+    // the server set its window.
+    public NoticeCondition condition = new NoticeCondition();
+    public bool flag;
 
     public Notice(int sid)
     {

@@ -46,6 +46,7 @@ public class ServerNotice : Notice
                 { ProtocolLiterals.ServerNoticeRewardTable, 0 }, { ProtocolLiterals.ServerNoticeAwardRows, 1 },
                 { ProtocolLiterals.ServerNoticeLuckyDraw, 2 }, { ProtocolLiterals.ServerNoticeLink, 3 },
                 { ProtocolLiterals.ServerNoticeInfo, 4 }, { ProtocolLiterals.ServerNoticeDailyPack, 5 },
+                { ProtocolLiterals.NoticePrizeKind, 6 },
             };
         }
         int k;
@@ -57,7 +58,8 @@ public class ServerNotice : Notice
             case 2: return new LuckyDrawNotice(sid);
             case 3: return new LinkServerNotice(sid);
             case 4: return new InfoServerNotice(sid);
-            default: return new DailyPackNotice(sid);
+            case 5: return new DailyPackNotice(sid);
+            default: return new PrizeNotice(sid);
         }
     }
 

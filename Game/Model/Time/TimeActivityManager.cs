@@ -57,6 +57,10 @@ public class TimeActivityManager
         entries = Copy(flag ? ServerLadderTable.GetInstance().entries : LadderTable.GetInstance().entries);
     }
 
+    public TimeActivityEntry FindActivity(int key) { return entries.Find(e => e.id == key); }
+
+    public ServerEntryState FindAward(int awardId) { return Array.Find(serverEntries, a => a.id == awardId); }
+
     public void AddClaimedEntryId(int id)
     {
         if (serverMode) return;

@@ -64,6 +64,64 @@ public class TimeActivityListPort : PortBase
     }
 }
 
+// One award of the time-window activity: by its award id in award-list
+// mode, by the clicked key otherwise, where the reply is the claimed id.
+public class TimeActivityClaimPort : PortBase
+{
+    private Action callback;
+    private TimeActivityEntry entry;
+
+    public void Access(int key, Action callback)
+    {
+        this.callback = callback;
+        TimeActivityManager m = TimeActivityManager.GetInstance();
+        ErlKVMessage message;
+        if (m.serverMode)
+        {
+            entry = m.FindActivity(key);
+            message = new ErlKVMessage(ProtocolLiterals.TimeActivityClaimAwardCommand);
+            message.Put(ProtocolLiterals.TimeActivityAwardKey, new ErlInt(entry == null ? key : entry.id));
+        }
+        else
+        {
+            message = new ErlKVMessage(ProtocolLiterals.TimeActivityClaimIdCommand);
+            message.Put(ProtocolLiterals.TimeActivityAwardKey, new ErlInt(key));
+        }
+        Send(message);
+    }
+
+    // In id mode a status that is no number fails the read.
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyValue(message);
+        if (value == null) return;
+        string status = value.GetValueText();
+        if (status == ProtocolLiterals.TimeActivityIgnoreStatus) return;
+        TimeActivityManager m = TimeActivityManager.GetInstance();
+        if (!m.serverMode)
+        {
+            int id;
+            if (!int.TryParse(status, System.Globalization.NumberStyles.AllowLeadingSign, System.Globalization.CultureInfo.InvariantCulture, out id))
+                throw new ReplyFormatException("claimed activity id is not a number: " + status);
+            if (id <= 0) return;
+            m.AddClaimedEntryId(id);
+            Call();
+            return;
+        }
+        if (status != ProtocolLiterals.SuccessStatus) return;
+        ServerEntryState award = entry == null ? null : m.FindAward(entry.id);
+        if (award != null) award.claimed = true;
+        Call();
+    }
+
+    private void Call()
+    {
+        Action c = callback;
+        callback = null;
+        if (c != null) c();
+    }
+}
+
 public class HappySundayInfoPort : PortBase
 {
     private Action<int, List<int>> callback;

@@ -27,7 +27,14 @@ public static class ArenaReplies
 
     public static bool IsSuccess(ErlTerm value)
     {
-        return value != null && value.GetValueText() == ProtocolLiterals.SuccessStatus;
+        return StatusText(value) == ProtocolLiterals.SuccessStatus;
+    }
+
+    // The text of a status reply; none for a container, whose text is no
+    // status.
+    public static string StatusText(ErlTerm value)
+    {
+        return value != null && ReplyTerms.IsScalar(value) ? value.GetValueText() : null;
     }
 }
 

@@ -1,7 +1,9 @@
 // Exchange offers taken in the store windows and the counts of offers
 // already used; the player's two status values; a plain signal and the
-// one-way report sent without waiting for an answer.
+// one-way report sent without waiting for an answer; the bulletin board and
+// the login platform's friends.
 using System;
+using System.Collections.Generic;
 
 public class StoreExchangePort : PortBase
 {
@@ -202,5 +204,117 @@ public class DivineAwardPort : PortBase
         }
         callback = null;
         MessageWindow.Show(status);
+    }
+}
+
+// The bulletin board's list, read by the bulletin manager itself.
+public class BulletinListPort : PortBase
+{
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.BulletinListCommand));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        BulletinManager.GetInstance().ReadBulletinList(message);
+        Action c = callback;
+        callback = null;
+        if (c != null) c();
+    }
+}
+
+// The current bulletin, or one by its id; it replaces the whole board.
+public class BulletinPort : PortBase
+{
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.BulletinCommand));
+    }
+
+    public void AccessOne(int id, Action callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.BulletinOneCommand);
+        m.Put(ProtocolLiterals.IdKey, new ErlInt(id));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        BulletinManager bulletins = BulletinManager.GetInstance();
+        bulletins.bulletins = new List<string>();
+        bulletins.ReadBulletin(message);
+        Action c = callback;
+        callback = null;
+        if (c != null) c();
+    }
+}
+
+// The login channel's platform: reporting the channel account (mode 1, whose
+// reply is not read) and asking for the profiles of platform users by id
+// (mode 2).
+public class PlatformFriendPort : PortBase
+{
+    public const int ReportMode = 1;
+    public const int FriendsMode = 2;
+    private const string AskText = "platform friends of ";
+    private const string ReadText = "platform profiles read: ";
+
+    public int requestMode;
+    private Action<Dictionary<string, PlatFormUserInfo>> callback;
+
+    public void AccessReport()
+    {
+        requestMode = ReportMode;
+        ChannelAccount account = AndroidSDKManager.channelAccount;
+        ChannelUserData data = account == null ? null : account.userData;
+        if (data == null || (string.IsNullOrEmpty(data.accountId) && string.IsNullOrEmpty(data.accountName))) return;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.PlatformReportCommand);
+        if (!string.IsNullOrEmpty(data.accountId)) m.Put(ProtocolLiterals.ChannelAccountIdKey, new ErlString(data.accountId));
+        if (!string.IsNullOrEmpty(data.accountName)) m.Put(ProtocolLiterals.ChannelAccountNameKey, new ErlString(data.accountName));
+        Send(m);
+    }
+
+    public void Access(string userId, Action<Dictionary<string, PlatFormUserInfo>> callback)
+    {
+        requestMode = FriendsMode;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.PlatformFriendCommand);
+        m.Put(ProtocolLiterals.PlatformFriendKey, new ErlString(userId));
+        EngineLog.LogWarning(AskText + userId);
+        Send(m);
+        this.callback = callback;
+    }
+
+    // [{user id, [{_, text}, {_, text}, ...]}, ...]; a user whose pairs are
+    // fewer than two keeps empty texts. The whole list is read first.
+    public override void ReadReply(ErlKVMessage message)
+    {
+        if (requestMode != FriendsMode) return;
+        Dictionary<string, PlatFormUserInfo> profiles = new Dictionary<string, PlatFormUserInfo>();
+        foreach (ErlTerm t in ReplyTerms.Elements(ReplyValue(message), "platform profiles"))
+        {
+            ErlTerm[] user = ReplyTerms.Tuple(t, 2, "platform profile");
+            ErlTerm[] pairs = ReplyTerms.Elements(user[1], "platform profile values");
+            PlatFormUserInfo info = new PlatFormUserInfo("");
+            info.displayName = "";
+            info.iconUrl = "";
+            if (pairs.Length > 1)
+            {
+                info.displayName = ReplyTerms.Text(ReplyTerms.Tuple(pairs[0], 2, "platform profile value")[1], "platform profile value");
+                info.iconUrl = ReplyTerms.Text(ReplyTerms.Tuple(pairs[1], 2, "platform profile value")[1], "platform profile value");
+            }
+            profiles[ReplyTerms.Text(user[0], "platform user")] = info;
+        }
+        Log.Debug(ReadText + profiles.Count);
+        Action<Dictionary<string, PlatFormUserInfo>> c = callback;
+        callback = null;
+        if (c != null) c(profiles);
     }
 }

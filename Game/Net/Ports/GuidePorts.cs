@@ -27,6 +27,19 @@ public class GuideStepPort : PortBase
     }
 }
 
+// The tutorial state as the login snapshot carries it: {finished sub-guide
+// steps, current step}; an empty or missing finished list passes none.
+public class GuideStatePort : PortBase
+{
+    public static void ReadGuideState(ErlKVMessage message)
+    {
+        ErlTerm[] v = ReplyTerms.Tuple(ReplyValue(message), 2, "guide state");
+        int step = ReplyTerms.Int(v[1], "guide step");
+        int[] done = ReplyTerms.IsSequence(v[0]) ? ReplyTerms.Ints(v[0], "finished guide steps") : null;
+        GuideManager.GetInstance().InitGuide(step, done != null && done.Length > 0 ? done : null);
+    }
+}
+
 // The mission list: read for the whole chapter kind 1, or asked for one
 // mission, whose id comes back.
 public class MissionListPort : PortBase

@@ -189,7 +189,18 @@ public class LadderPlayerDetailPort : PortBase
     {
         const string what = "player record";
         ErlTerm[] e = ReplyTerms.Tuple(record, RecordLength, what);
-        ErlTerm[] group = ReplyTerms.Tuple(e[6], 3, "player group");
+        return BuildRecord(ReplyTerms.Text(e[0], what), ReplyTerms.Text(e[1], what), ReplyTerms.Text(e[2], what),
+            ReplyTerms.Int(e[3], what), GameUtil.ParseLong(ReplyTerms.Text(e[4], what)), ReplyTerms.Int(e[5], what), e[6],
+            ReplyTerms.Int(e[7], what), ReplyTerms.Int(e[8], what), ReplyTerms.Int(e[9], what), ReplyTerms.Int(e[10], what));
+    }
+
+    // A player record around its group: [group value, optional {int, int,
+    // text}, line-up entries].
+    public static PvpOppInfo BuildRecord(string uid, string name, string text2, int level, long value4, int value5,
+        ErlTerm groupTerm, int value7, int value8, int value9, int value10)
+    {
+        const string what = "player group";
+        ErlTerm[] group = ReplyTerms.Tuple(groupTerm, 3, what);
         ErlTerm[] inner = ReplyTerms.Elements(group[1], "player group values");
         int i1 = 0, i2 = 0;
         string innerText = "";
@@ -210,26 +221,135 @@ public class LadderPlayerDetailPort : PortBase
             entries.Add(new PvpOppInfoEntry(ReplyTerms.Int(t[0], what), GameUtil.ParseLong(ReplyTerms.Text(t[1], what)), i,
                 ReplyTerms.Text(t[2], what), ReplyTerms.Int(t[3], what), ReplyTerms.Int(t[4], what)));
         }
-        return new PvpOppInfo(ReplyTerms.Text(e[0], what), ReplyTerms.Text(e[1], what), ReplyTerms.Text(e[2], what),
-            ReplyTerms.Int(e[3], what), GameUtil.ParseLong(ReplyTerms.Text(e[4], what)), ReplyTerms.Int(e[5], what),
-            ReplyTerms.Int(group[0], what), i1, i2, innerText, entries.ToArray(),
-            ReplyTerms.Int(e[7], what), ReplyTerms.Int(e[8], what), ReplyTerms.Int(e[9], what), ReplyTerms.Int(e[10], what));
+        return new PvpOppInfo(uid, name, text2, level, value4, value5, ReplyTerms.Int(group[0], what), i1, i2, innerText,
+            entries.ToArray(), value7, value8, value9, value10);
     }
 
-    // No channel platform bridge runs on this client, so the detail is
-    // finished at once without a platform profile.
+    // With the channel bridge running, the detail waits for the player's
+    // platform profile; without it, it is finished at once.
     public override void ReadReply(ErlKVMessage message)
     {
         detail = ReadRecord(ReplyValue(message));
-        FinishWithUserInfo(null);
+        if (AndroidSDKManager.Instance != null)
+            PortRegistry.get_Instance().GetPort<PlatformFriendPort>().Access(detail.uid, FinishWithUserInfo);
+        else FinishWithUserInfo(null);
     }
 
-    public void FinishWithUserInfo(System.Collections.Generic.Dictionary<string, object> profiles)
+    public void FinishWithUserInfo(System.Collections.Generic.Dictionary<string, PlatFormUserInfo> profiles)
     {
-        object profile;
+        PlatFormUserInfo profile;
         if (profiles != null && profiles.Count > 0 && profiles.TryGetValue(detail.uid, out profile)) detail.platformProfile = profile;
         Action<PvpOppInfo> c = callback;
         callback = null;
         if (c != null) c(detail);
+    }
+}
+
+// The two timed ladder bonuses, asked for at log-in; the server also pushes
+// the same message when they change.
+public class LadderBonusPort : PortBase
+{
+    private const string NoMessageText = "ladder bonus without a message";
+
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.LadderBonusCommand));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ReadBonuses(message);
+        Action c = callback;
+        callback = null;
+        if (c != null) c();
+    }
+
+    // Bonus tuples {kind, id, end time} and attribute tuples {id, attributes}.
+    // A second bonus already ended keeps its end time with id 0, so its
+    // attributes match no bonus. Everything is read before anything changes.
+    public static void ReadBonuses(ErlKVMessage message)
+    {
+        if (message == null)
+        {
+            EngineLog.LogError(NoMessageText);
+            return;
+        }
+        ErlTerm bonusList = ReplyTerms.Optional(message, ProtocolLiterals.LadderPush);
+        ErlTerm attrList = ReplyTerms.Optional(message, ProtocolLiterals.LadderBonusAttrKey);
+        ErlTerm[] bonuses = bonusList == null ? new ErlTerm[0] : ReplyTerms.Elements(bonusList, "ladder bonuses");
+        ErlTerm[] attrs = attrList == null ? new ErlTerm[0] : ReplyTerms.Elements(attrList, "ladder bonus attributes");
+        int firstId = 0, secondId = 0;
+        int? firstEnd = null, secondEnd = null;
+        foreach (ErlTerm t in bonuses)
+        {
+            ErlTerm[] b = ReplyTerms.Tuple(t, 3, "ladder bonus");
+            string kind = ReplyTerms.Text(b[0], "ladder bonus kind");
+            if (kind == ProtocolLiterals.LadderEntryC)
+            {
+                firstId = ReplyTerms.Int(b[1], "ladder bonus");
+                firstEnd = ReplyTerms.Int(b[2], "ladder bonus");
+            }
+            else if (kind == ProtocolLiterals.LadderSecondKind)
+            {
+                secondId = ReplyTerms.Int(b[1], "ladder bonus");
+                secondEnd = ReplyTerms.Int(b[2], "ladder bonus");
+                if (secondEnd.Value < GameUtil.GetServerTimeSeconds()) secondId = 0;
+            }
+        }
+        LadderBonus first = new LadderBonus(), second = new LadderBonus();
+        bool firstSet = false, secondSet = false;
+        foreach (ErlTerm t in attrs)
+        {
+            ErlTerm[] a = ReplyTerms.Tuple(t, 2, "ladder bonus attribute");
+            int id = ReplyTerms.Int(a[0], "ladder bonus attribute id");
+            if (id == firstId) { first.SetAttrs(a[1]); firstSet = true; }
+            else if (id == secondId) { second.SetAttrs(a[1]); secondSet = true; }
+        }
+        LadderManager ladder = LadderManager.GetInstance();
+        if (firstEnd.HasValue) ladder.firstBonus.endTime = firstEnd.Value;
+        if (secondEnd.HasValue)
+        {
+            ladder.secondBonusId = secondId;
+            ladder.secondBonus.endTime = secondEnd.Value;
+        }
+        if (firstSet) { ladder.firstBonus.values = first.values; ladder.firstBonus.percents = first.percents; }
+        if (secondSet) { ladder.secondBonus.values = second.values; ladder.secondBonus.percents = second.percents; }
+    }
+}
+
+public class LadderPushPort : PortBase
+{
+    public override void ReadReply(ErlKVMessage message)
+    {
+        LadderBonusPort.ReadBonuses(message);
+    }
+}
+
+// One slot drawn again: the reply is its new slot tuple.
+public class LadderSlotRefreshPort : PortBase
+{
+    private Action callback;
+
+    public void Access(int slot, Action callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.LadderSlotRefreshCommand);
+        m.Put(ProtocolLiterals.LadderSlotKey, new ErlInt(slot));
+        Send(m);
+    }
+
+    // A slot outside the table is not stored and the caller still hears back.
+    public override void ReadReply(ErlKVMessage message)
+    {
+        LadderSlot slot = LadderInfoPort.ReadSlot(ReplyValue(message));
+        LadderManager ladder = LadderManager.GetInstance();
+        ladder.SetSlot(slot);
+        ladder.RefreshSlotFlags();
+        Action c = callback;
+        callback = null;
+        if (c != null) c();
     }
 }

@@ -10,11 +10,16 @@ public class LoginPort : PortBase
     public void Access(string a, string b, string account, Action callback)
     {
         this.callback = callback;
+        Send(LoginMessage(a, b, account));
+    }
+
+    public static ErlKVMessage LoginMessage(string a, string b, string account)
+    {
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.LoginCommand);
         m.Put(ProtocolLiterals.LoginKeyA, new ErlInt(GameUtil.ParseInt(a)));
         m.Put(ProtocolLiterals.LoginKeyB, new ErlInt(GameUtil.ParseInt(b)));
         m.Put(ProtocolLiterals.AccountKey, new ErlString(account));
-        Send(m);
+        return m;
     }
 
     public void AccessChannel(string channelUser, int serverId, string channelToken, Action callback)

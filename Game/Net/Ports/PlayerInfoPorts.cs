@@ -38,8 +38,8 @@ public class PlayerQueryPort : PortBase
         Request(playerId, windowValue);
     }
 
-    // No channel platform bridge runs on this client, so the view opens at
-    // once without a platform profile.
+    // With a logged-in channel user the view waits for the player's platform
+    // profile; otherwise it opens at once.
     public override void ReadReply(ErlKVMessage message)
     {
         record = LadderPlayerDetailPort.ReadRecord(ReplyValue(message));
@@ -49,12 +49,15 @@ public class PlayerQueryPort : PortBase
             callback = null;
             c();
         }
-        OpenView(null);
+        AndroidSDKManager bridge = AndroidSDKManager.Instance;
+        if (bridge != null && bridge.loggedIn)
+            PortRegistry.get_Instance().GetPort<PlatformFriendPort>().Access(record.uid, OpenView);
+        else OpenView(null);
     }
 
-    public void OpenView(System.Collections.Generic.Dictionary<string, object> profiles)
+    public void OpenView(System.Collections.Generic.Dictionary<string, PlatFormUserInfo> profiles)
     {
-        object profile;
+        PlatFormUserInfo profile;
         if (profiles != null && profiles.TryGetValue(record.uid, out profile)) record.platformProfile = profile;
         PvpOppInfo shown = record;
         WindowBase back = toClose;
@@ -159,5 +162,65 @@ public class ChatSendPort : PortBase
         else if (status == ProtocolLiterals.ChatStatus2 || status == ProtocolLiterals.ChatStatus3) Line(ProtocolLiterals.ChatLine2TextId);
         else if (status == ProtocolLiterals.LogoutText2) Line(ProtocolLiterals.ChatLine3TextId);
         else Log.Debug(GetType().Name + LogSeparator + status);
+    }
+}
+
+// One card of another player, for the caller or shown in the card book.
+public class CardViewPort : PortBase
+{
+    public const int BookMode = 5;
+
+    private Action<Card> callback;
+    private WindowBase returnTo;
+    private string ownerId;
+
+    public void Access(string ownerId, string cardUid, Action<Card> callback)
+    {
+        this.ownerId = ownerId;
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.CardViewCommand);
+        m.Put(ProtocolLiterals.CardUidKey, new ErlString(cardUid));
+        m.Put(ProtocolLiterals.PlayerKey, new ErlString(ownerId));
+        Send(m);
+    }
+
+    public void AccessFromWindow(string ownerId, string cardUid, Action<Card> callback, WindowBase returnTo)
+    {
+        this.returnTo = returnTo;
+        Access(ownerId, cardUid, callback);
+    }
+
+    // A card the server reports gone, alone or in any element, is refused
+    // before the card is read.
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyValue(message);
+        bool gone = value != null && value.GetValueText() == ProtocolLiterals.CardGoneStatus;
+        ErlArray tuple = value as ErlArray;
+        if (tuple != null)
+            foreach (ErlTerm e in tuple.value ?? new ErlTerm[0])
+                if (e != null && ReplyTerms.IsScalar(e) && e.GetValueText() == ProtocolLiterals.CardGoneStatus) gone = true;
+        if (gone)
+        {
+            MessageWindow.Show(TextTableManager.GetInstance().GetText(ProtocolLiterals.CardGoneTextId));
+            return;
+        }
+        if (tuple == null) throw new ReplyFormatException("card view is not a card but " + ReplyTerms.Kind(value));
+        CardShowRecord shown = CardManager.GetInstance().ParseCardList(tuple);
+        if (shown == null) throw new ReplyFormatException("card view holds no card");
+        Card card = shown.card;
+        if (callback != null)
+        {
+            Action<Card> c = callback;
+            callback = null;
+            c(card);
+            return;
+        }
+        card.ownerId = ownerId;
+        ChatManager.GetInstance().shownCard = card;
+        WindowBase back = returnTo;
+        returnTo = null;
+        if (back != null && !back.destroyed) CardBookWindow.ShowCard(card.uid, BookMode, delegate { back.ShowWindow(); });
+        else CardBookWindow.Show(card, BookMode);
     }
 }

@@ -23,6 +23,29 @@ public static class ReplyTerms
         return t is ErlArray || t is ErlList || t is ErlNil;
     }
 
+    private const string NoTextForm = "a message without a text form";
+
+    // The message's text for a log line, which must not stop its reader: a
+    // tuple that is no key/value object has no text form.
+    public static string DumpText(ErlKVMessage message)
+    {
+        if (message == null) return "";
+        try
+        {
+            return message.ToText();
+        }
+        catch (InvalidOperationException)
+        {
+            return NoTextForm;
+        }
+    }
+
+    // A list or the empty list (a list of small ints arrives as a text).
+    public static bool IsList(ErlTerm t)
+    {
+        return t is ErlList || t is ErlNil;
+    }
+
     // The elements of a tuple, a list or the empty list.
     public static ErlTerm[] Elements(ErlTerm t, string what)
     {

@@ -168,8 +168,15 @@ public class StorageQueryPort : PortBase
         Send(m);
     }
 
-    // Every item is read before the storage is replaced.
     public override void ReadReply(ErlKVMessage message)
+    {
+        ReadStorageList(message);
+        if (callback != null) callback();
+    }
+
+    // {kind, items}; every item is read before the storage is replaced. The
+    // login snapshot reads its storages through this too.
+    public static void ReadStorageList(ErlKVMessage message)
     {
         ErlTerm[] e = ReplyTerms.Tuple(ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey), 2, "storage");
         string kind = e[0].GetValueText();
@@ -182,7 +189,6 @@ public class StorageQueryPort : PortBase
                 items.Add(StorageManager.ReadItem(target, StarSoulReplies.Record(t, 1, "storage item")));
             storage.ReplaceStorage(kind, items);
         }
-        if (callback != null) callback();
     }
 }
 
@@ -198,9 +204,14 @@ public class TaskListPort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
+        ReadTaskList(message);
+        if (callback != null) callback();
+    }
+
+    public static void ReadTaskList(ErlKVMessage message)
+    {
         ErlArray list = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey) as ErlArray;
         if (list != null) TaskManager.GetInstance().ParseTasks(list);
-        if (callback != null) callback();
     }
 }
 

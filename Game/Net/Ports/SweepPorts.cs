@@ -209,13 +209,22 @@ public class SweepStatePort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
+        SweepStateReader.ReadSweep(message);
+        Action call = callback;
+        callback = null;
+        if (call != null) call();
+    }
+}
+
+// The sweep state of the reply, also read from the login snapshot.
+public static class SweepStateReader
+{
+    public static void ReadSweep(ErlKVMessage message)
+    {
         ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
         Dictionary<string, int> v = SweepValues.Read(value, false);
         if (v == null) SweepManager.GetInstance().ResetState();
         else SweepValues.Apply(v);
-        Action call = callback;
-        callback = null;
-        if (call != null) call();
     }
 }
 

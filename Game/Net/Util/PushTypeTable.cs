@@ -38,6 +38,7 @@ public static class PushTypeTable
         TypeFactory.Register<AstrolabePushPort>();
         TypeFactory.Register<ConfigRowPushPort>();
         TypeFactory.Register<PopupMessagePushPort>();
+        TypeFactory.Register<LadderPushPort>();
         TypeFactory.Register<BattleReportPort>();
         TypeFactory.Register<ChatPort>();
         TypeFactory.Register<StaminaRequestPort>();

@@ -69,4 +69,35 @@ public class ActivityAwardPortTests
             Assert.IsTrue(net.PumpUntil(delegate { return claimed; }), "claim reply");
         });
     }
+
+    [Test]
+    public void ClaimsReadTheClaimedIdOrMarkTheAwardByMode()
+    {
+        TimeActivityManager m = TimeActivityManager.GetInstance();
+        m.serverMode = false;
+        TimeActivityClaimPort port = new TimeActivityClaimPort();
+        int calls = 0;
+        PortSession.SetField(port, "callback", (Action)delegate { calls++; });
+        port.ReadReply(PortSession.Status("0"));
+        port.ReadReply(PortSession.Status(ProtocolLiterals.TimeActivityIgnoreStatus));
+        Assert.AreEqual(0, calls, "0 and the ignore text keep the callback");
+        port.ReadReply(PortSession.Status("7"));
+        Assert.AreEqual(new object[] { 1, 7 }, new object[] { calls, m.claimedEntryIds[m.claimedEntryIds.Length - 1] });
+        Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(PortSession.Status("refused")); });
+
+        string steps =
+            "{request, 'TimeActivityClaimAwardCommand', [4]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            TimeActivityManager t = TimeActivityManager.GetInstance();
+            t.serverMode = true;
+            t.entries = new List<TimeActivityEntry> { new TimeActivityEntry { id = 4 } };
+            t.serverEntries = new[] { new ServerEntryState { id = 4 } };
+            bool done = false;
+            PortRegistry.get_Instance().GetPort<TimeActivityClaimPort>().Access(4, delegate { done = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return done; }), "claim reply");
+            Assert.IsTrue(t.serverEntries[0].claimed);
+        });
+    }
 }

@@ -121,4 +121,33 @@ public class ExchangePortTests
         Assert.AreEqual(0, calls, "a refusal drops the callback");
         CollectionAssert.Contains(PortSession.Windows(), "not yet");
     }
+
+    [Test]
+    public void BulletinsAndThePlatformReportOverTheServer()
+    {
+        string steps =
+            "{request, 'BulletinListCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {\"first\", \"second\"}}]}.\n" +
+            "{request, 'BulletinOneCommand', [4]}.\n" +
+            "{reply, [{'CommonReplyKey', \"only\"}]}.\n" +
+            "{expect_exact, 'PlatformReportCommand', [{'ChannelAccountNameKey', \"ann\"}]}.\n";
+        AndroidSDKManager.channelAccount = new ChannelAccount { userData = new ChannelUserData { accountId = "", accountName = "ann" } };
+        try
+        {
+            PortSession.Run(steps, delegate(NetHarness net)
+            {
+                BulletinManager board = BulletinManager.GetInstance();
+                board.bulletins = new List<string> { "old" };
+                int calls = 0;
+                PortRegistry.get_Instance().GetPort<BulletinListPort>().Access(delegate { calls++; });
+                Assert.IsTrue(net.PumpUntil(delegate { return calls == 1; }), "bulletin list reply");
+                CollectionAssert.AreEqual(new[] { "old", "first", "second" }, board.bulletins);
+                PortRegistry.get_Instance().GetPort<BulletinPort>().AccessOne(4, delegate { calls++; });
+                Assert.IsTrue(net.PumpUntil(delegate { return calls == 2; }), "bulletin reply");
+                CollectionAssert.AreEqual(new[] { "only" }, board.bulletins, "one bulletin replaces the board");
+                PortRegistry.get_Instance().GetPort<PlatformFriendPort>().AccessReport();
+            });
+        }
+        finally { AndroidSDKManager.channelAccount = null; }
+    }
 }

@@ -93,4 +93,135 @@ public class LadderPortTests
             Assert.IsTrue(net.PumpUntil(delegate { return toggled == ProtocolLiterals.SuccessStatus; }), "toggle reply");
         });
     }
+
+    private static ErlArray Entry(string name, params ErlTerm[] data)
+    {
+        ErlTerm[] e = new ErlTerm[data.Length + 1];
+        e[0] = S(name);
+        data.CopyTo(e, 1);
+        return A(e);
+    }
+
+    private static ErlArray Member(string id, int cleared) { return A(S(id), N(cleared), N(4), N(5), N(6), N(7)); }
+
+    [Test]
+    public void SnapshotWritesEachEntryAndCallsBackWithoutOpponents()
+    {
+        LadderManager ladder = LadderManager.GetInstance();
+        ladder.state.Set(true, 1, 2);
+        LadderInfoPort port = new LadderInfoPort();
+        List<bool> got = new List<bool>();
+        PortSession.SetField(port, "callback", (Action<bool>)delegate(bool ok) { got.Add(ok); });
+        port.ReadReply(Value(S("closed")));
+        Assert.AreEqual(new object[] { false, true }, new object[] { got[0], ladder.state.flag }, "a status leaves the state");
+
+        PortSession.SetField(port, "callback", (Action<bool>)delegate(bool ok) { got.Add(ok); });
+        port.ReadReply(Value(A(Entry(ProtocolLiterals.LadderEntryA, L(A(N(2), N(0), N(10), N(11)), A(N(9), N(0), N(1), N(1)))),
+            Entry(ProtocolLiterals.LadderEntryE, N(0)), Entry(ProtocolLiterals.LadderEntryF, N(3), N(4)),
+            Entry("unknown", N(1)), A(), Entry(ProtocolLiterals.LadderEntryD, N(1)), Entry(ProtocolLiterals.LadderEntryD, N(2)),
+            Entry(ProtocolLiterals.LadderEntryC, N(8)),
+            Entry(ProtocolLiterals.LadderEntryH, L(A(N(1), S("a"), S(ProtocolLiterals.LadderLogWonLiteral), N(2), S("b"), N(3)), A(N(1), S("c"), S("lost"), N(2), S("d"), N(3)))))));
+        CollectionAssert.AreEqual(new[] { false, true }, got, "no opponents: called back at once");
+        Assert.AreEqual(new object[] { null, 10, 11, true, null }, new object[] { ladder.slots[0], ladder.slots[1].first, ladder.slots[1].second, ladder.slots[1].cleared, ladder.slots[2] },
+            "slot 9 is not stored; a slot without opponents counts as cleared");
+        Assert.AreEqual(new object[] { LadderInfoPort.UnsetLimitValue, 3, 4, 2, 8, false },
+            new object[] { ladder.valueE, ladder.valueF1, ladder.valueF2, ladder.valueD, PlayerManager.GetInstance().player.ladderValueC, ladder.state.flag });
+        Assert.AreEqual(new object[] { 2, true, false, 2 }, new object[] { ladder.log.Count, ladder.log[0].flag, ladder.log[1].flag, ladder.log[1].index });
+
+        Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(Value(A(Entry(ProtocolLiterals.LadderEntryD, N(5)), Entry(ProtocolLiterals.LadderEntryA, L(A(N(1))))))); });
+        Assert.AreEqual(new object[] { 2, 10 }, new object[] { ladder.valueD, ladder.slots[1].first }, "a bad entry changes nothing");
+    }
+
+    [Test]
+    public void OpponentsTakeRandomIconsForEmptyPlacesAndSlotsClearWhenAllAre()
+    {
+        List<int> bounds = new List<int>();
+        Func<int, int, int> old = GameRandom.source;
+        GameRandom.source = delegate(int lo, int hi) { bounds.Add(lo); bounds.Add(hi); return hi - 1; };
+        try
+        {
+            LadderInfoPort.ApplySlots(L(A(N(1), N(0), N(0), N(0)), A(N(2), N(0), N(0), N(0))));
+            LadderInfoPort.ApplyOpponents(L(A(N(1), L(Member("a", 1), A(S(ProtocolLiterals.PlaceholderId), N(1), N(3)))), A(N(2), L(Member("b", 0)))));
+        }
+        finally { GameRandom.source = old; }
+        LadderManager ladder = LadderManager.GetInstance();
+        LadderOpponent empty = ladder.opponents[1];
+        Assert.AreEqual(new object[] { 2, 1, 0, 0, 8, 3 }, new object[] { empty.position, empty.group, empty.second, empty.third, empty.icon, empty.first });
+        CollectionAssert.AreEqual(new[] { 1, 9 }, bounds, "icons 1 to 8");
+        Assert.AreEqual(new object[] { 5, 6, 7, "b", 1, null }, new object[] { ladder.opponents[0].second, ladder.opponents[0].icon, ladder.opponents[0].third, ladder.opponents[2].id, ladder.opponents[2].position, ladder.opponents[3] });
+        Assert.AreEqual("a,0,b", LadderInfoPort.JoinedIds(ladder));
+        ladder.RefreshSlotFlags();
+        Assert.AreEqual(new[] { true, false }, new[] { ladder.slots[0].cleared, ladder.slots[1].cleared });
+    }
+
+    private static ErlKVMessage Bonuses(ErlTerm bonuses, ErlTerm attrs)
+    {
+        return PortSession.Reply(ProtocolLiterals.LadderPush, bonuses, ProtocolLiterals.LadderBonusAttrKey, attrs);
+    }
+
+    private static ErlArray Attrs(int attack, int hpPercent) { return A(L(A(N((int)AttrType.Attack), N(attack))), L(A(N((int)AttrType.Hp), N(hpPercent)))); }
+
+    [Test]
+    public void BonusesTakeTheLaterFirstKindAndDropAnEndedSecond()
+    {
+        GameUtil.SetServerTime(1000 * 1000L, 0);
+        LadderManager ladder = LadderManager.GetInstance();
+        new LadderPushPort().ReadReply(Bonuses(
+            L(A(S(ProtocolLiterals.LadderEntryC), N(3), N(50)), A(S(ProtocolLiterals.LadderEntryC), N(4), new ErlInt(5000)),
+              A(S(ProtocolLiterals.LadderSecondKind), N(7), N(10)), A(S("other"), N(8), N(1))),
+            L(A(N(3), Attrs(1, 1)), A(N(4), Attrs(20, 5)), A(N(7), Attrs(300, 9)))));
+        Assert.AreEqual(new object[] { 5000, 20, 5f, 0, 10, 0 },
+            new object[] { ladder.firstBonus.endTime, ladder.firstBonus.values.attack, ladder.firstBonus.percents.hpPercent,
+                ladder.secondBonusId, ladder.secondBonus.endTime, ladder.secondBonus.values.attack });
+
+        LadderBonusPort port = new LadderBonusPort();
+        int calls = 0;
+        PortSession.SetField(port, "callback", (Action)delegate { calls++; });
+        port.ReadReply(Bonuses(L(), L(A(N(0), Attrs(9, 0)))));
+        Assert.AreEqual(new[] { 1, 9 }, new[] { calls, ladder.firstBonus.values.attack }, "id 0 with no first bonus goes to the first");
+        Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(Bonuses(L(), L(A(N(0), A(L(A(N(77), N(1))), L()))))); });
+        Assert.AreEqual(9, ladder.firstBonus.values.attack, "an unknown attribute changes nothing");
+    }
+
+    [Test]
+    public void PlatformProfilesKeepEmptyTextsForShortPairListsAndModeOneRepliesAreIgnored()
+    {
+        PlatformFriendPort port = new PlatformFriendPort();
+        List<Dictionary<string, PlatFormUserInfo>> got = new List<Dictionary<string, PlatFormUserInfo>>();
+        PortSession.SetField(port, "callback", (Action<Dictionary<string, PlatFormUserInfo>>)delegate(Dictionary<string, PlatFormUserInfo> d) { got.Add(d); });
+        ErlKVMessage reply = Value(L(A(S("u1"), L(A(S("n"), S("Ann")), A(S("i"), S("pic")))), A(S("u2"), L(A(S("n"), S("Bo"))))));
+        port.requestMode = PlatformFriendPort.ReportMode;
+        port.ReadReply(reply);
+        Assert.AreEqual(0, got.Count);
+        port.requestMode = PlatformFriendPort.FriendsMode;
+        port.ReadReply(reply);
+        Assert.AreEqual(new object[] { 2, "Ann", "pic", "", "", "" },
+            new object[] { got[0].Count, got[0]["u1"].displayName, got[0]["u1"].iconUrl, got[0]["u2"].displayName, got[0]["u2"].iconUrl, got[0]["u2"].loginUrl });
+    }
+
+    [Test]
+    public void SnapshotWithOpponentsWaitsForTheirProfilesOverTheServer()
+    {
+        string member = "{\"p1\", 1, 4, 5, 6, 7}";
+        string steps =
+            "{request, 'LadderInfoCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {{{'$lit', 'LadderEntryA'}, [{1, 0, 2, 3}]}, " +
+                "{{'$lit', 'LadderEntryB'}, [{1, [" + member + ", {\"p2\", 0, 4, 5, 6, 7}]}]}}}]}.\n" +
+            "{request, 'PlatformFriendCommand', [\"p1,p2\"]}.\n" +
+            "{reply, [{'CommonReplyKey', [{\"p2\", [{n, \"Bo\"}, {i, \"pic\"}]}]}]}.\n" +
+            "{request, 'LadderSlotRefreshCommand', [1]}.\n" +
+            "{reply, [{'CommonReplyKey', {1, 0, 8, 9}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            bool? got = null;
+            PortRegistry.get_Instance().GetPort<LadderInfoPort>().Access(delegate(bool ok) { got = ok; });
+            Assert.IsTrue(net.PumpUntil(delegate { return got.HasValue; }), "ladder and profile replies");
+            LadderManager ladder = LadderManager.GetInstance();
+            Assert.AreEqual(new object[] { true, null, "Bo", false }, new object[] { got, ladder.opponents[0].profile, ladder.opponents[1].profile.displayName, ladder.slots[0].cleared });
+            bool refreshed = false;
+            PortRegistry.get_Instance().GetPort<LadderSlotRefreshPort>().Access(1, delegate { refreshed = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return refreshed; }), "slot reply");
+            Assert.AreEqual(new[] { 8, 9 }, new[] { ladder.slots[0].first, ladder.slots[0].second });
+        });
+    }
 }

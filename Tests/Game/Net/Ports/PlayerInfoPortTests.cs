@@ -88,4 +88,24 @@ public class PlayerInfoPortTests
             Assert.AreEqual(new object[] { "Bo", 9 }, new object[] { WindowManager.get_Instance().FindWindow<PvpPlayerWindow>().shown.name, PvpPlayerWindow.windowValue });
         });
     }
+
+    [Test]
+    public void CardViewRefusesAGoneCardBeforeReadingIt()
+    {
+        string steps =
+            "{request, 'CardViewCommand', [\"c9\", \"p7\"]}.\n" +
+            "{reply, [{'CommonReplyKey', {\"c9\", {'$atom', 'CardGoneStatus'}}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            TextTableManager.GetInstance().SetText(ProtocolLiterals.CardGoneTextId, "gone");
+            int calls = 0;
+            PortRegistry.get_Instance().GetPort<CardViewPort>().Access("p7", "c9", delegate { calls++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return PortSession.Windows().Contains("gone"); }), "card view reply");
+            Assert.AreEqual(0, calls);
+        });
+        CardViewPort port = new CardViewPort();
+        port.ReadReply(PortSession.Status(ProtocolLiterals.CardGoneStatus));
+        Assert.AreEqual(2, PortSession.Windows().FindAll(w => w == "gone").Count);
+        Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(PortSession.Status("busy")); });
+    }
 }

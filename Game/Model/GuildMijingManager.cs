@@ -1,0 +1,137 @@
+// The guild secret realms: each realm's open state and costs, and its info
+// with per-entry values. Records are found by realm id and updated in place,
+// so windows holding one see every change.
+using System;
+using System.Collections.Generic;
+
+public class GuildMijingRealmRow
+{
+    public int[] guildCosts = new int[0];
+    public int[] playerCosts = new int[0];
+    public string[] entryIds = new string[0];
+}
+
+public class GuildMijingInfo
+{
+    // Raised when a realm opens or closes; the cross-server fight raises it
+    // too.
+    public const int RealmEventId = 41;
+
+    public readonly string id;
+    public bool open;
+    public int state;
+    public bool secondFlag;
+    public int guildCostIndex;
+    public int playerCostIndex;
+    public int[] guildCosts = new int[0];
+    public int[] playerCosts = new int[0];
+
+    public GuildMijingInfo(string id) { this.id = id; }
+
+    public void SetOpen(bool flag)
+    {
+        open = flag;
+        EventDispatcher.SendEvent(RealmEventId, ProtocolLiterals.MijingEventName);
+    }
+
+    public int GuildCost() { return Cost(guildCosts, guildCostIndex, "guild"); }
+
+    public int PlayerCost() { return Cost(playerCosts, playerCostIndex, "player"); }
+
+    private int Cost(int[] costs, int index, string whose)
+    {
+        if (index < 0 || index >= costs.Length)
+            throw new ReplyFormatException("realm " + id + " has no " + whose + " cost at index " + index);
+        return costs[index];
+    }
+}
+
+public class GuildMijingEntry
+{
+    public readonly string id;
+    public int value;
+
+    public GuildMijingEntry(string id) { this.id = id; }
+}
+
+public class GuildMijingInfo2
+{
+    public readonly string id;
+    public int value1;
+    public int value2;
+    public readonly List<GuildMijingEntry> entries = new List<GuildMijingEntry>();
+
+    public GuildMijingInfo2(string id) { this.id = id; }
+
+    public GuildMijingEntry FindEntry(string entryId) { return entries.Find(e => e.id == entryId); }
+}
+
+public class GuildMijingRankData
+{
+    public string textA;
+    public string textB;
+    public int rank;
+    public int valueC;
+    public int valueD;
+    public int valueE;
+}
+
+public class GuildMijingAwardEntry
+{
+    public string text1;
+    public string text2;
+    public int value1;
+    public int value2;
+    public int value3;
+}
+
+public class GuildMijingAwardData
+{
+    public int value1;
+    public int value2;
+    public List<GuildMijingAwardEntry> entries = new List<GuildMijingAwardEntry>();
+}
+
+public class GuildMijingManager
+{
+    private static GuildMijingManager instance;
+
+    // The realm table by realm id: costs and the ids of the info's entries.
+    public readonly Dictionary<string, GuildMijingRealmRow> realms = new Dictionary<string, GuildMijingRealmRow>();
+    public readonly List<GuildMijingInfo> infos = new List<GuildMijingInfo>();
+    public readonly List<GuildMijingInfo2> infos2 = new List<GuildMijingInfo2>();
+
+    public static GuildMijingManager GetInstance()
+    {
+        if (instance == null) instance = new GuildMijingManager();
+        return instance;
+    }
+
+    public static void Reset() { instance = null; }
+
+    private GuildMijingRealmRow Row(string id)
+    {
+        GuildMijingRealmRow row;
+        return realms.TryGetValue(id, out row) ? row : new GuildMijingRealmRow();
+    }
+
+    public GuildMijingInfo GetOrAddInfo(string id)
+    {
+        GuildMijingInfo info = infos.Find(i => i.id == id);
+        if (info != null) return info;
+        GuildMijingRealmRow row = Row(id);
+        info = new GuildMijingInfo(id) { guildCosts = row.guildCosts, playerCosts = row.playerCosts };
+        infos.Add(info);
+        return info;
+    }
+
+    public GuildMijingInfo2 GetOrAddInfo2(string id)
+    {
+        GuildMijingInfo2 info = infos2.Find(i => i.id == id);
+        if (info != null) return info;
+        info = new GuildMijingInfo2(id);
+        foreach (string entry in Row(id).entryIds) info.entries.Add(new GuildMijingEntry(entry));
+        infos2.Add(info);
+        return info;
+    }
+}

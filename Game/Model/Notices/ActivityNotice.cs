@@ -1,0 +1,79 @@
+// Notices the notice update builds from the server's groups: an activity
+// notice keeps the record it was built from and the entry lists it was given,
+// and whether the server refreshed its condition since; a prize notice also
+// keeps its prize rows and an extra text.
+using System.Collections.Generic;
+
+public class ActivityNotice : ServerNotice
+{
+    public bool updated;
+    public ErlTerm[] record = new ErlTerm[0];
+    public ErlTerm[] entries = new ErlTerm[0];
+    public int entryMode;
+    public ErlTerm[] exchangeEntries = new ErlTerm[0];
+    public NoticeTextRecord textRecord;
+
+    public ActivityNotice(int sid) : base(sid) { }
+
+    public virtual void ReadRecord(ErlTerm list)
+    {
+        record = ReplyTerms.Elements(list, "notice record");
+    }
+
+    public void ReadEntries(ErlTerm list, int mode)
+    {
+        entries = ReplyTerms.Elements(list, "notice entries");
+        entryMode = mode;
+    }
+
+    public void ReadExchangeEntries(ErlTerm list)
+    {
+        exchangeEntries = ReplyTerms.Elements(list, "notice exchange entries");
+    }
+}
+
+public class PrizeNotice : ActivityNotice
+{
+    public string extraText = "";
+    public PrizeSample[] prizes = new PrizeSample[0];
+    public int timedSid;
+    public string timedText;
+
+    public PrizeNotice(int sid) : base(sid) { }
+
+    public void ReadPrizes(ErlTerm list)
+    {
+        prizes = ReadAwardList(list);
+    }
+
+    public void ReadTimedPrizes(ErlTerm list, int sid, string text)
+    {
+        prizes = ReadAwardList(list);
+        timedSid = sid;
+        timedText = text;
+    }
+}
+
+// Seven fields of a notice's text, read from one text split at '#'; fields
+// 3 and 4 are numbers. A text of fewer than seven parts changes nothing.
+public class NoticeTextRecord
+{
+    public const char Separator = '#';
+    public const int FieldCount = 7;
+
+    public string text0, text1, text2, text5, text6;
+    public int number3, number4;
+
+    public void Parse(string text)
+    {
+        string[] p = (text ?? "").Split(Separator);
+        if (p.Length < FieldCount) return;
+        text0 = p[0];
+        text1 = p[1];
+        text2 = p[2];
+        number3 = GameUtil.ParseInt(p[3]);
+        number4 = GameUtil.ParseInt(p[4]);
+        text5 = p[5];
+        text6 = p[6];
+    }
+}

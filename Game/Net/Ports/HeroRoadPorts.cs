@@ -1,0 +1,121 @@
+// Single commands outside the guild: starting a hero road with the active
+// army, the honour command, the two-card command and the card book command.
+using System;
+
+public class IdValuePort : PortBase
+{
+    private Action<bool> callback;
+
+    public void Access(int id, int value, Action<bool> callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.HeroRoadStartCommand);
+        m.Put(ProtocolLiterals.IdKey, new ErlString(id.ToString()));
+        m.Put(ProtocolLiterals.ValueKey, new ErlInt(value));
+        Send(m);
+    }
+
+    // Yes and no reach the caller; a full army opens the ways to grow; any
+    // other answer is shown and the caller is not called back.
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlAtom atom = ReplyValue(message) as ErlAtom;
+        string status = atom == null ? "" : atom.GetValueText();
+        if (status == ProtocolLiterals.HeroRoadYesStatus) { if (callback != null) callback(true); }
+        else if (status == ProtocolLiterals.HeroRoadNoStatus) { if (callback != null) callback(false); }
+        else if (status == ProtocolLiterals.HeroRoadFullStatus)
+        {
+            MessageWindow.Show(TextTableManager.GetInstance().GetText(ProtocolLiterals.HeroRoadFullTextId));
+            WindowManager.get_Instance().OpenWindow<IncreaseWayWindow>(null);
+        }
+        else
+        {
+            callback = null;
+            MessageWindow.Show(status);
+        }
+    }
+}
+
+public class HonorCommandPort : PortBase
+{
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.HonorCommand));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyValue(message);
+        if (value == null || value.GetValueText() != ProtocolLiterals.SuccessStatus) return;
+        int amount = ReplyTerms.Int(ReplyTerms.Need(message, ProtocolLiterals.ValueKey), "honour amount");
+        PlayerManager.GetInstance().player.CountAndSpend(amount);
+        if (callback != null) callback();
+    }
+}
+
+public class TextPairCommandPort : PortBase
+{
+    private Action callback;
+
+    public void Access(string a, string b, int c, int d, Action callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.TextPairCommand);
+        m.Put(ProtocolLiterals.TextPairKeyA, new ErlString(a));
+        m.Put(ProtocolLiterals.TextPairKeyB, new ErlString(b));
+        m.Put(ProtocolLiterals.MijingEventName, new ErlInt(c));
+        m.Put(ProtocolLiterals.TextPairKeyD, new ErlInt(d));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyValue(message);
+        if (value != null && value.GetValueText() == ProtocolLiterals.SuccessStatus && callback != null) callback();
+    }
+}
+
+public class CardBookCommandPort : PortBase
+{
+    private Action<bool> callback;
+    private string textB;
+
+    // The index travels one-based.
+    public void Access(string a, string b, int index, Action<bool> callback)
+    {
+        this.callback = callback;
+        textB = b;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.CardBookCommand);
+        m.Put(ProtocolLiterals.CardBookKeyA, new ErlString(a));
+        m.Put(ProtocolLiterals.CardBookKeyB, new ErlString(b));
+        m.Put(ProtocolLiterals.IdKey, new ErlInt(index + 1));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyValue(message);
+        Action<bool> c = callback;
+        callback = null;
+        bool withCard = textB != ProtocolLiterals.PlaceholderId;
+        TextTableManager texts = TextTableManager.GetInstance();
+        if (value == null)
+        {
+            WindowManager.get_Instance().ShowMessageLine(texts.GetText(withCard ? ProtocolLiterals.CardBookLine3TextId : ProtocolLiterals.CardBookLine4TextId));
+            if (c != null) c(false);
+            MaskWindow.Unlock();
+            return;
+        }
+        if (value.GetValueText() == ProtocolLiterals.SuccessStatus)
+        {
+            WindowManager.get_Instance().ShowMessageLine(texts.GetText(withCard ? ProtocolLiterals.CardBookLine1TextId : ProtocolLiterals.CardBookLine2TextId));
+            if (c != null) c(true);
+            return;
+        }
+        MessageWindow.Show(value.GetValueText());
+        if (c != null) c(false);
+    }
+}

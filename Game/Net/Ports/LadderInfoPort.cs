@@ -1,0 +1,265 @@
+// The ladder's whole state in one reply: a list of named entries, each written
+// to its own place of the ladder manager. When the opponents came with it,
+// their platform profiles are asked for before the caller hears back.
+using System;
+using System.Collections.Generic;
+using System.Text;
+
+public class LadderInfoPort : PortBase
+{
+    public const int UnsetLimitValue = 5000;
+    public const int IconCount = 8;
+
+    private Action<bool> callback;
+
+    public void Access(Action<bool> callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.LadderInfoCommand));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlArray value = ReplyValue(message) as ErlArray;
+        if (value == null)
+        {
+            Call(false);
+            return;
+        }
+        // Every entry is read before the manager changes, so a bad one
+        // leaves the ladder as it was.
+        List<Action<LadderManager>> writes = new List<Action<LadderManager>>();
+        bool opponents = false;
+        foreach (ErlTerm entry in value.value ?? new ErlTerm[0])
+        {
+            Action<LadderManager> write = ReadEntry(ReplyTerms.Elements(entry, "ladder entry"));
+            if (write == null) continue;
+            writes.Add(write);
+            opponents |= ReplyTerms.Elements(entry, "ladder entry")[0].GetValueText() == ProtocolLiterals.LadderEntryB;
+        }
+        LadderManager ladder = LadderManager.GetInstance();
+        ladder.state.Reset();
+        foreach (Action<LadderManager> write in writes) write(ladder);
+        if (!opponents)
+        {
+            FinishWithUserInfo(null);
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<PlatformFriendPort>().Access(JoinedIds(ladder), FinishWithUserInfo);
+    }
+
+    // The write of one entry; none for unknown and nameless entries.
+    private static Action<LadderManager> ReadEntry(ErlTerm[] e)
+    {
+        if (e.Length == 0 || !ReplyTerms.IsScalar(e[0])) return null;
+        string name = e[0].GetValueText();
+        int a, b;
+        switch (name)
+        {
+            case ProtocolLiterals.LadderEntryA:
+                List<LadderSlot> slots = ReadSlots(Data(e, 1, name));
+                return l => StoreSlots(l, slots);
+            case ProtocolLiterals.LadderEntryB:
+                List<LadderOpponent> opponents = ReadOpponents(Data(e, 1, name));
+                return l => StoreOpponents(l, opponents);
+            case ProtocolLiterals.LadderEntryC:
+                a = Int(e, 1, name);
+                return l => PlayerManager.GetInstance().player.ladderValueC = a;
+            case ProtocolLiterals.LadderEntryD: a = Int(e, 1, name); return l => l.valueD = a;
+            case ProtocolLiterals.LadderEntryE:
+                a = Int(e, 1, name);
+                if (a == 0) a = UnsetLimitValue;
+                return l => l.valueE = a;
+            case ProtocolLiterals.LadderEntryF:
+                a = Int(e, 1, name); b = Int(e, 2, name);
+                return l => { l.valueF1 = a; l.valueF2 = b; };
+            case ProtocolLiterals.LadderEntryG:
+                int[] state = ReadState(Data(e, 1, name));
+                return l => StoreState(l, state);
+            case ProtocolLiterals.LadderEntryH:
+                List<LadderLogEntry> log = ReadLog(Data(e, 1, name));
+                return l => StoreLog(l, log);
+            case ProtocolLiterals.LadderEntryI: a = Int(e, 1, name); return l => l.valueI = a;
+            case ProtocolLiterals.LadderEntryJ:
+                a = Int(e, 1, name); b = Int(e, 2, name);
+                return l => { l.valueJ1 = a; l.valueJ2 = b; };
+            case ProtocolLiterals.LadderEntryK: a = Int(e, 1, name); return l => l.valueK = a;
+            case ProtocolLiterals.LadderEntryL:
+                a = Int(e, 1, name); b = Int(e, 2, name);
+                return l => { l.valueL1 = a; l.valueL2 = b; };
+            case ProtocolLiterals.LadderEntryM: a = Int(e, 1, name); return l => l.valueM = a;
+            default: return null;
+        }
+    }
+
+    private static ErlTerm Data(ErlTerm[] e, int i, string name)
+    {
+        if (e.Length <= i) throw new ReplyFormatException("ladder entry " + name + " has no element " + i);
+        return e[i];
+    }
+
+    private static int Int(ErlTerm[] e, int i, string name) { return ReplyTerms.Int(Data(e, i, name), "ladder entry " + name); }
+
+    // Slot tuples {number, unread, first, second}; every tuple is read before
+    // the table is rebuilt.
+    public static void ApplySlots(ErlTerm list)
+    {
+        List<LadderSlot> read = ReadSlots(list);
+        if (read != null) StoreSlots(LadderManager.GetInstance(), read);
+    }
+
+    private static List<LadderSlot> ReadSlots(ErlTerm list)
+    {
+        if (!ReplyTerms.IsSequence(list)) return null;
+        List<LadderSlot> read = new List<LadderSlot>();
+        foreach (ErlTerm t in ReplyTerms.Elements(list, "ladder slots")) read.Add(ReadSlot(t));
+        return read;
+    }
+
+    private static void StoreSlots(LadderManager ladder, List<LadderSlot> read)
+    {
+        if (read == null) return;
+        ladder.ClearSlots();
+        foreach (LadderSlot slot in read) ladder.SetSlot(slot);
+    }
+
+    public static LadderSlot ReadSlot(ErlTerm tuple)
+    {
+        ErlTerm[] s = ReplyTerms.Tuple(tuple, 4, "ladder slot");
+        ReplyTerms.Int(s[1], "ladder slot");
+        return new LadderSlot(ReplyTerms.Int(s[0], "ladder slot"), ReplyTerms.Int(s[2], "ladder slot"), ReplyTerms.Int(s[3], "ladder slot"));
+    }
+
+    // Group tuples {group, [member]}; a member holding the placeholder id is
+    // an empty place with a random icon.
+    public static void ApplyOpponents(ErlTerm list)
+    {
+        List<LadderOpponent> read = ReadOpponents(list);
+        if (read != null) StoreOpponents(LadderManager.GetInstance(), read);
+    }
+
+    private static void StoreOpponents(LadderManager ladder, List<LadderOpponent> read)
+    {
+        if (read == null) return;
+        ladder.ResetOpponents();
+        ladder.FillOpponents(read);
+    }
+
+    private static List<LadderOpponent> ReadOpponents(ErlTerm list)
+    {
+        if (!ReplyTerms.IsSequence(list)) return null;
+        List<LadderOpponent> read = new List<LadderOpponent>();
+        foreach (ErlTerm g in ReplyTerms.Elements(list, "ladder groups"))
+        {
+            ErlTerm[] group = ReplyTerms.Tuple(g, 2, "ladder group");
+            int number = ReplyTerms.Int(group[0], "ladder group");
+            ErlTerm[] members = ReplyTerms.Elements(group[1], "ladder group members");
+            for (int i = 0; i < members.Length; i++) read.Add(ReadOpponent(members[i], number, i + 1));
+        }
+        return read;
+    }
+
+    private static LadderOpponent ReadOpponent(ErlTerm member, int group, int position)
+    {
+        const string what = "ladder opponent";
+        ErlTerm[] m = ReplyTerms.Tuple(member, 3, what);
+        LadderOpponent o = new LadderOpponent();
+        o.id = ReplyTerms.Text(m[0], what);
+        o.group = group;
+        o.position = position;
+        o.cleared = ReplyTerms.Int(m[1], what) == 1;
+        o.first = ReplyTerms.Int(m[2], what);
+        if (o.id != ProtocolLiterals.PlaceholderId)
+        {
+            m = ReplyTerms.Tuple(member, 6, what);
+            o.second = ReplyTerms.Int(m[3], what);
+            o.icon = ReplyTerms.Int(m[4], what);
+            o.third = ReplyTerms.Int(m[5], what);
+        }
+        else o.icon = GameRandom.Range(1, IconCount + 1);
+        return o;
+    }
+
+    // {first, second, flag}
+    public static void ApplyState(ErlTerm tuple)
+    {
+        StoreState(LadderManager.GetInstance(), ReadState(tuple));
+    }
+
+    private static int[] ReadState(ErlTerm tuple)
+    {
+        if (!(tuple is ErlArray)) return null;
+        ErlTerm[] s = ReplyTerms.Tuple(tuple, 3, "ladder state");
+        return new[] { ReplyTerms.Int(s[0], "ladder state"), ReplyTerms.Int(s[1], "ladder state"), ReplyTerms.Int(s[2], "ladder state") };
+    }
+
+    private static void StoreState(LadderManager ladder, int[] s)
+    {
+        if (s != null) ladder.state.Set(s[2] == 1, s[1], s[0]);
+    }
+
+    // Log tuples {first, first text, flag text, second, second text, third}.
+    public static void ApplyLog(ErlTerm list)
+    {
+        List<LadderLogEntry> read = ReadLog(list);
+        if (read != null) StoreLog(LadderManager.GetInstance(), read);
+    }
+
+    private static void StoreLog(LadderManager ladder, List<LadderLogEntry> read)
+    {
+        if (read == null) return;
+        ladder.log.Clear();
+        ladder.log.AddRange(read);
+    }
+
+    private static List<LadderLogEntry> ReadLog(ErlTerm list)
+    {
+        if (!ReplyTerms.IsSequence(list)) return null;
+        const string what = "ladder log entry";
+        List<LadderLogEntry> read = new List<LadderLogEntry>();
+        ErlTerm[] tuples = ReplyTerms.Elements(list, "ladder log");
+        for (int i = 0; i < tuples.Length; i++)
+        {
+            ErlTerm[] t = ReplyTerms.Tuple(tuples[i], 6, what);
+            LadderLogEntry entry = new LadderLogEntry();
+            entry.first = ReplyTerms.Int(t[0], what);
+            entry.firstText = ReplyTerms.Text(t[1], what);
+            entry.flag = ReplyTerms.Text(t[2], what) == ProtocolLiterals.LadderLogWonLiteral;
+            entry.second = ReplyTerms.Int(t[3], what);
+            entry.secondText = ReplyTerms.Text(t[4], what);
+            entry.third = ReplyTerms.Int(t[5], what);
+            entry.index = i + 1;
+            entry.BuildText();
+            read.Add(entry);
+        }
+        return read;
+    }
+
+    // The opponents' ids in place order, joined by the list separator.
+    public static string JoinedIds(LadderManager ladder)
+    {
+        StringBuilder ids = new StringBuilder();
+        foreach (LadderOpponent o in ladder.opponents)
+            if (o != null) ids.Append(o.id).Append(ProtocolLiterals.ListSeparator);
+        if (ids.Length > 0) ids.Length--;
+        return ids.ToString();
+    }
+
+    public void FinishWithUserInfo(Dictionary<string, PlatFormUserInfo> profiles)
+    {
+        LadderManager ladder = LadderManager.GetInstance();
+        PlatFormUserInfo profile;
+        if (profiles != null)
+            foreach (LadderOpponent o in ladder.opponents)
+                if (o != null && o.id != null && profiles.TryGetValue(o.id, out profile)) o.profile = profile;
+        ladder.RefreshSlotFlags();
+        Call(true);
+    }
+
+    private void Call(bool ok)
+    {
+        Action<bool> c = callback;
+        callback = null;
+        if (c != null) c(ok);
+    }
+}

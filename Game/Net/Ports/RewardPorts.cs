@@ -1,0 +1,176 @@
+// Rewards and activity values: the level-up reward's state and claims, the
+// chapter award records and their claims, two activity award claims and one
+// activity value.
+using System;
+using System.Collections.Generic;
+
+public class LevelupRewardPort : PortBase
+{
+    private string kind;
+    private int claimed;
+    private Action callback;
+    private Action<bool> claimCallback;
+
+    public void Access(Action callback)
+    {
+        kind = ProtocolLiterals.LevelupListKind;
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.LevelupRewardCommand));
+    }
+
+    public void Access(Action<bool> callback, int index)
+    {
+        kind = ProtocolLiterals.LevelupClaimKind;
+        claimCallback = callback;
+        claimed = index;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.LevelupClaimCommand);
+        m.Put(ProtocolLiterals.LevelupClaimKey, new ErlInt(index));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyValue(message);
+        string text = value == null ? "" : value.GetValueText();
+        LevelupClaimManager levels = LevelupClaimManager.GetInstance();
+        if (kind == ProtocolLiterals.LevelupListKind)
+        {
+            levels.lastClaimedId = GameUtil.ParseInt(text);
+            Action c = callback;
+            callback = null;
+            if (c != null) c();
+        }
+        else if (kind == ProtocolLiterals.LevelupClaimKind)
+        {
+            bool ok = text == ProtocolLiterals.SuccessStatus;
+            Action<bool> c = claimCallback;
+            claimCallback = null;
+            if (c != null) c(ok);
+            if (!ok)
+            {
+                MaskWindow.Unlock();
+                return;
+            }
+            levels.lastClaimedId = claimed;
+            levels.pending = false;
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ProtocolLiterals.AwardReceivedTextId));
+        }
+    }
+}
+
+public class ChapterAwardPort : PortBase
+{
+    public const int ListKind = 1;
+    public const int ClaimKind = 2;
+
+    private int kind;
+    private int chapter;
+    private int award;
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        kind = ListKind;
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ChapterAwardListCommand);
+        m.Put(ProtocolLiterals.ChapterKey, new ErlInt(0));
+        Send(m);
+    }
+
+    public void Access(int chapter, int award, Action callback)
+    {
+        kind = ClaimKind;
+        this.chapter = chapter;
+        this.award = award;
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ChapterAwardClaimCommand);
+        m.Put(ProtocolLiterals.NoticeAwardKey, new ErlInt(award));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyValue(message);
+        if (kind == ListKind)
+        {
+            if (value is ErlArray)
+            {
+                List<StarAwardClaim> records = new List<StarAwardClaim>();
+                foreach (ErlTerm t in ReplyTerms.Elements(value, "chapter awards"))
+                {
+                    ErlTerm[] e = ReplyTerms.Tuple(t, 2, "chapter award");
+                    records.Add(new StarAwardClaim(ReplyTerms.Int(e[0], "chapter award"), ReplyTerms.SmallInts(e[1], "chapter award values")));
+                }
+                FuBenManager.GetInstance().SetStarAwardClaims(records);
+            }
+            else Log.Debug(GetType().Name + ProtocolLiterals.ChapterAwardRefusedText + (value == null ? "" : value.GetValueText()));
+            Call();
+            return;
+        }
+        if (kind != ClaimKind || !(value is ErlAtom) || value.GetValueText() != ProtocolLiterals.SuccessStatus) return;
+        WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ProtocolLiterals.AwardReceivedTextId));
+        FuBenManager.GetInstance().AddStarAwardClaim(new StarAwardClaim(chapter, new[] { award }));
+        Call();
+        chapter = 0;
+        award = 0;
+    }
+
+    private void Call()
+    {
+        Action c = callback;
+        callback = null;
+        if (c != null) c();
+    }
+}
+
+// An activity award claim: the callback gets element 1 of a tuple reply, the
+// empty text otherwise, and is kept.
+public class ActivityAwardPort : PortBase
+{
+    private Action<string> callback;
+
+    protected virtual string Command { get { return ProtocolLiterals.ActivityAwardCommand; } }
+    protected virtual string ValueKey { get { return ProtocolLiterals.ActivityAwardValueKey; } }
+
+    public void Access(Action<string> callback, int activity, int value)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(Command);
+        m.Put(ProtocolLiterals.ActivityKindKey, new ErlInt(activity));
+        m.Put(ValueKey, new ErlInt(value));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlArray value = ReplyValue(message) as ErlArray;
+        string text = value == null ? "" : ReplyTerms.Text(ReplyTerms.Tuple(value, 2, "activity award")[1], "activity award");
+        if (callback != null) callback(text);
+    }
+}
+
+public class ActivityItemAwardPort : ActivityAwardPort
+{
+    protected override string Command { get { return ProtocolLiterals.ActivityItemAwardCommand; } }
+    protected override string ValueKey { get { return ProtocolLiterals.ActivityItemValueKey; } }
+}
+
+public class ActivityValuePort : PortBase
+{
+    private Action<int> callback;
+
+    public void Access(int activity, Action<int> callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ActivityValueCommand);
+        m.Put(ProtocolLiterals.ActivityKindKey, new ErlInt(activity));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlArray value = ReplyValue(message) as ErlArray;
+        int v = value == null ? 0 : ReplyTerms.Int(ReplyTerms.Tuple(value, 2, "activity value")[1], "activity value");
+        if (callback != null) callback(v);
+    }
+}

@@ -1,0 +1,17 @@
+// Shows a level as a row of sprites: the last n show the reached sprite,
+// the others the empty one.
+public class StepIndicator : BehaviourBase
+{
+    public const int Steps = 4;
+    // The empty sprite is the game's common empty-star sprite.
+    public const string EmptySprite = "star_empty";
+    public const string ReachedSprite = "star_step_reached";
+
+    public UIAtlasSprite[] sprites = new UIAtlasSprite[0];
+
+    public void SetLevel(int n)
+    {
+        for (int i = 0; i < sprites.Length; i++)
+            sprites[i].spriteName = i < Steps - n ? EmptySprite : ReachedSprite;
+    }
+}

@@ -1,0 +1,31 @@
+// The card book opened on one card: by its uid, in a display mode, with an
+// optional call when the book closes.
+using System;
+
+public class CardBookWindow : WindowBase
+{
+    public string cardUid;
+    public int mode;
+    public Action onClosed;
+
+    public static CardBookWindow ShowCard(string uid, int mode, Action onClosed)
+    {
+        return WindowManager.get_Instance().OpenWindow<CardBookWindow>(delegate(CardBookWindow w)
+        {
+            w.cardUid = uid;
+            w.mode = mode;
+            w.onClosed = onClosed;
+        });
+    }
+
+    public static CardBookWindow Show(Card card, int mode)
+    {
+        return ShowCard(card.uid, mode, null);
+    }
+
+    public override void CloseWindow()
+    {
+        base.CloseWindow();
+        if (onClosed != null) onClosed();
+    }
+}

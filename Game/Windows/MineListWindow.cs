@@ -1,0 +1,14 @@
+// Lists mines found by a search; choosing one hands its entry back.
+using System;
+
+public class MineListWindow : WindowBase
+{
+    public MineListEntry[] entries;
+    public Action<MineListEntry> chosen;
+
+    public void Init(MineListEntry[] entries, Action<MineListEntry> chosen)
+    {
+        this.entries = entries;
+        this.chosen = chosen;
+    }
+}

@@ -1,0 +1,89 @@
+using System;
+using System.Collections.Generic;
+using NUnit.Framework;
+using static ModelWorld;
+
+[TestFixture]
+public class FunctionOpenPortTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        TestWorld.Reset();
+        ConfigFixture.Reset();
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    private static ErlKVMessage Value(ErlTerm v) { return PortSession.Reply(ProtocolLiterals.CommonReplyKey, v); }
+
+    [Test]
+    public void MarksTakeTheFirstRowOfTheActivityByTheRequestsValue()
+    {
+        ConfigFixture.Write(FunctionOpenManager.TableName, "1|3|7|30\n2|5|7|50\n3|3|8|30\n4|3|7|60\n5|9\n");
+        FunctionOpenPort port = new FunctionOpenPort();
+        PortSession.SetField(port, "activityId", 7);
+        port.ReadReply(Value(A(S("3"), S("5"), S("99"))));
+        List<FunctionOpenRow> rows = FunctionOpenManager.GetInstance().marks;
+        CollectionAssert.AreEqual(new byte[] { 1, 1, 0, 0 }, rows.ConvertAll(r => r.done));
+        PortSession.SetField(port, "bySecond", true);
+        port.ReadReply(Value(A(S("60"))));
+        CollectionAssert.AreEqual(new byte[] { 1, 1, 0, 1 }, rows.ConvertAll(r => r.done));
+    }
+
+    [Test]
+    public void OnlineAwardWithoutATupleOnlyClosesTheAward()
+    {
+        OnlineAwardStatePort port = new OnlineAwardStatePort();
+        port.ReadReply(Value(A(N(4), N(5), A(N(1), N(2)))));
+        port.ReadReply(Value(S("closed")));
+        OnlineAwardManager award = OnlineAwardManager.GetInstance();
+        Assert.AreEqual(new object[] { (byte)0, 4, 5, 2 }, new object[] { award.available, award.first, award.second, award.values.Count });
+    }
+
+    [Test]
+    public void CountFailuresShowTheirTextAndCallBackWithNone()
+    {
+        TextTableManager.GetInstance().SetText(ProtocolLiterals.NoticeCountFailedTextId, "no count");
+        NoticeCountPort port = new NoticeCountPort();
+        List<int[]> got = new List<int[]>();
+        PortSession.SetField(port, "callback", (Action<int[]>)delegate(int[] n) { got.Add(n); });
+        port.ReadReply(PortSession.Status(ProtocolLiterals.SuccessStatus));
+        Assert.AreEqual(0, got.Count, "success without the list calls nothing");
+        port.ReadReply(PortSession.Status("refused"));
+        Assert.AreEqual(new object[] { 1, null }, new object[] { got.Count, got[0] });
+        CollectionAssert.AreEqual(new[] { "no count" }, PortSession.Windows());
+    }
+
+    [Test]
+    public void LevelsBriefsAndCountsOverTheServer()
+    {
+        string steps =
+            "{request, 'LevelInfoCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {3, [{1, 10}, {2, 20}], 4, 5, 6}}]}.\n" +
+            "{request, 'GuildBriefCommand', [\"g1\"]}.\n" +
+            "{reply, [{'CommonReplyKey', {\"g1\", 4, \"Oaks\", 10, 20, 300, 400, " +
+                "{{\"a\", 1, \"Ann\", 2, 2}, {\"b\", 1, \"Bo\", 2, 1}, {\"c\", 1, \"Cy\", 2, 3}}}}]}.\n" +
+            "{request, 'NoticeCountCommand', [2]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}, {'NoticeCountListKey', {7, 300}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            PortRegistry ports = PortRegistry.get_Instance();
+            bool levels = false;
+            ports.GetPort<LevelInfoPort>().Access(delegate { levels = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return levels; }), "level reply");
+            CollectionAssert.AreEqual(new[] { 1, 10, 2, 20 }, LevelInfoManager.GetInstance().pairs);
+            Guild guild = null;
+            List<GuildMember> members = null;
+            ports.GetPort<GuildBriefPort>().Access("g1", delegate(Guild g, List<GuildMember> m) { guild = g; members = m; });
+            Assert.IsTrue(net.PumpUntil(delegate { return guild != null; }), "brief reply");
+            Assert.AreEqual(new object[] { "g1", "Oaks", 4, 300, "Bo", 3, 1 },
+                new object[] { guild.guildId, guild.name, guild.level, guild.funds, guild.leaderName, members.Count, members[1].position });
+            int[] counts = null;
+            ports.GetPort<NoticeCountPort>().Access(delegate(int[] n) { counts = n; }, 2);
+            Assert.IsTrue(net.PumpUntil(delegate { return counts != null; }), "count reply");
+            CollectionAssert.AreEqual(new[] { 7, 300 }, counts);
+        });
+    }
+}
