@@ -10,6 +10,7 @@
 #include "Runtime/Loading/Persistent/LoadedObjectAwakeQueue.h"
 #include "Runtime/Loading/Persistent/PathNamePersistentManager.h"
 #include "Runtime/Loading/Preload/PreloadLevelOperation.h"
+#include "Runtime/Loading/Resources/BuiltinResourceManager.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
 #include "Runtime/Loading/Screenshot/Screenshot.h"
 
@@ -98,7 +99,7 @@ namespace LoadingModuleDetail
             PreloadManager* preload = GetPreloadManagerPtr();
             return preload != nullptr && preload->IsBusy();
         }
-        void InitializeBuiltinResources() override {}
+        void InitializeBuiltinResources() override { GetBuiltinResourceManager().InitializeDefaultResources(); }
         void WaitForScreenshotWriter() override { ::WaitForScreenshotWriter(); }
         void CaptureQueuedScreenshot() override { ::CaptureQueuedScreenshot(); }
 

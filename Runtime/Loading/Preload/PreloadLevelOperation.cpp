@@ -2,6 +2,9 @@
 
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
+#include "Runtime/Loading/Resources/ResourceManager.h"
+
+#include <set>
 
 namespace
 {
@@ -18,6 +21,17 @@ PreloadLevelOperation::PreloadLevelOperation(const std::string& levelFile, const
     , m_UserData(userData)
     , m_MustCompleteNextFrame(mustCompleteNextFrame)
 {
+}
+
+PreloadLevelOperation::PreloadLevelOperation(std::vector<int> preloadList) : m_PreloadList(std::move(preloadList))
+{
+}
+
+PreloadLevelOperation* PreloadLevelOperation::CreateCompleted()
+{
+    PreloadLevelOperation* operation = new PreloadLevelOperation(std::vector<int>());
+    operation->MarkDone(1.0f);
+    return operation;
 }
 
 PreloadLevelOperation::~PreloadLevelOperation()
@@ -37,7 +51,21 @@ void PreloadLevelOperation::LoadOnThread()
 {
     PersistentManager* manager = GetPersistentManagerPtr();
     if (manager == nullptr)
+    {
+        if (m_LevelFile.empty())
+            MarkDone(1.0f);
         return;
+    }
+    if (!m_PreloadList.empty())
+        manager->LoadObjectsThreaded(m_PreloadList.data(), static_cast<int>(m_PreloadList.size()), &m_LoadProgress);
+    if (m_LevelFile.empty())
+    {
+        // No main-thread part of its own: done once the main thread has
+        // integrated what was read.
+        manager->AllowIntegrationAndWait();
+        MarkDone(1.0f);
+        return;
+    }
     // The shared assets go first: the level's objects refer to them.
     if (!m_SharedAssetsFile.empty() && FileExists(manager->ResolvePath(m_SharedAssetsFile)))
         manager->LoadFileCompletelyThreaded(m_SharedAssetsFile, nullptr, nullptr, -1, false, &m_LoadProgress);
@@ -49,4 +77,21 @@ void PreloadLevelOperation::FinishOnMainThread()
     if (m_Activate != nullptr)
         m_Activate(m_UserData);
     MarkDone(1.0f);
+}
+
+PreloadManagerOperation* CreateResourcesLoadOperation(const std::string& path)
+{
+    ResourceManager* resources = GetResourceManagerIfLoaded();
+    if (resources == nullptr)
+        return PreloadLevelOperation::CreateCompleted();
+    const ResourceManager::Range range = path.empty() ? resources->GetAll() : resources->GetPathRange(path);
+    if (range.first == range.second)
+        return PreloadLevelOperation::CreateCompleted();
+    std::set<int> closure;
+    for (auto entry = range.first; entry != range.second; ++entry)
+        resources->CollectDependencies(entry->second.GetInstanceID(), closure);
+    closure.erase(0);
+    PreloadLevelOperation* operation = new PreloadLevelOperation(std::vector<int>(closure.begin(), closure.end()));
+    GetPreloadManager().AddOperation(operation);
+    return operation;
 }

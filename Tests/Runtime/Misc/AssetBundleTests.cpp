@@ -14,6 +14,7 @@
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
+#include "Runtime/Loading/Preload/PreloadLevelOperation.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Runtime/Misc/AssetBundle.h"
@@ -183,6 +184,42 @@ object 1 GameObject
         ASSERT_NE(fromMemory, nullptr);
         EXPECT_STREQ(fromMemory->GetName(), "samplebundle");
         fromMemory->Unload(true);
+    }
+
+    // An asset's preload slice loads on the preload thread; an asset loaded
+    // already, or one the bundle does not hold, answers a finished operation.
+    TEST_F(AssetBundleTest, AssetLoadOperationsReadThePreloadSliceOnThePreloadThread)
+    {
+        const std::string folder = NUVRA_SAMPLE_BUNDLE_DIR;
+        AssetBundle* bundle = CreateAssetBundleFromFile(folder + "/samplebundle-file.nuvra3d");
+        ASSERT_NE(bundle, nullptr);
+        const int cubeID = bundle->GetMainAssetInfo().asset.GetInstanceID();
+        EXPECT_EQ(InstanceIDToObjectLocked(cubeID), nullptr);
+
+        PreloadManagerOperation* missing = CreateAssetBundleLoadOperation(*bundle, "assets/none");
+        EXPECT_TRUE(missing->IsDone());
+        missing->Release();
+
+        PreloadManagerOperation* operation = CreateAssetBundleLoadOperation(*bundle, "Assets/Sample/Cube.prefab");
+        EXPECT_EQ(static_cast<PreloadLevelOperation*>(operation)->GetPreloadList().size(), 2u);
+        GetPreloadManager().CompleteAll();
+        EXPECT_TRUE(operation->IsDone());
+        EXPECT_EQ(operation->GetProgress(), 1.0f);
+        Object* cube = InstanceIDToObjectLocked(cubeID);
+        ASSERT_NE(cube, nullptr);
+        EXPECT_STREQ(cube->GetName(), "SampleCube");
+        operation->Release();
+
+        PreloadManagerOperation* again = CreateAssetBundleLoadOperation(*bundle, "");
+        EXPECT_TRUE(again->IsDone());
+        EXPECT_EQ(again->GetProgress(), 1.0f);
+        again->Release();
+
+        // The synchronous twin loads the text asset's slice at once.
+        const int readmeID = bundle->GetPathRange("assets/sample/readme.txt").first->second.asset.GetInstanceID();
+        PreloadAssetBundleAssetNow(*bundle, "assets/sample/readme.txt");
+        EXPECT_NE(InstanceIDToObjectLocked(readmeID), nullptr);
+        bundle->Unload(true);
     }
 
     TEST_F(AssetBundleTest, TheSameBytesTwiceAreRefusedUntilTheFirstBundleIsUnloaded)
