@@ -31,6 +31,8 @@ namespace
     // Set on kept objects while the current level is torn down.
     constexpr int kKeepOnLoadHideFlag = 4;
 
+    UnusedAssetCollector s_UnusedAssetCollector = nullptr;
+
     struct PendingLevelLoad
     {
         bool pending = false;
@@ -161,6 +163,8 @@ namespace
         std::vector<int> noLoadedManagers;
         AwakeAndAssignManagers(noLoadedManagers);
         PostLevelLoad();
+        if (s_UnusedAssetCollector != nullptr)
+            s_UnusedAssetCollector(true);
 
         MessageData level;
         level.SetInt(index);
@@ -170,6 +174,11 @@ namespace
         if (TimeManager* time = GetTimeManagerPtr())
             time->DidLoadLevel();
     }
+}
+
+void SetUnusedAssetCollector(UnusedAssetCollector collector)
+{
+    s_UnusedAssetCollector = collector;
 }
 
 void IntegrateMainData(const std::string& levelFile, const std::string& sharedAssetsFile)

@@ -1,0 +1,180 @@
+// Unloading unused assets inside the managed runtime: assets loaded from a
+// file stay while a native object (a script component's script) or only the
+// managed heap (a stored field, static fields, a struct in a static field,
+// an array element, a running coroutine's local) refers to them, go once
+// nothing does, and load again from their file afterwards.
+#include "Runtime/Bindings/AsyncOperation.h"
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
+#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
+#include "Runtime/Loading/Persistent/PersistentManager.h"
+#include "Runtime/Loading/Preload/PreloadManager.h"
+#include "Runtime/Misc/UnloadUnusedAssets.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Mono/Support/ScriptFrameTestSetup.h"
+#include "Tools/DataBuild/ObjectEncoder.h"
+
+#include <gtest/gtest.h>
+
+#include <mono/metadata/class.h>
+#include <mono/metadata/object.h>
+
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace UnloadUnusedAssetsTestsDetail
+{
+    const char* const kAssets = R"(
+object 1 TextAsset
+  m_Name = "fieldHeld"
+  m_Script = "1"
+object 2 TextAsset
+  m_Name = "staticHeld"
+  m_Script = "2"
+object 3 TextAsset
+  m_Name = "boxHeld"
+  m_Script = "3"
+object 4 TextAsset
+  m_Name = "coroutineHeld"
+  m_Script = "4"
+object 5 TextAsset
+  m_Name = "unused"
+  m_Script = "5"
+object 6 MonoScript
+  m_Name = "AssetHolder"
+  m_ClassName = "AssetHolder"
+  m_Namespace = "NuvraTests"
+  m_AssemblyName = "MonoTestScripts.dll"
+object 7 TextAsset
+  m_Name = "elementHeld"
+  m_Script = "7"
+)";
+
+    const char* const kLevel = R"(
+external assets "unusedassets.assets"
+object 1 GameObject
+  m_Component = [{4, &2}, {114, &3}]
+  m_Name = "Holder"
+  m_IsActive = true
+object 2 Transform
+  m_GameObject = &1
+  m_LocalRotation = {0, 0, 0, 1}
+  m_LocalScale = {1, 1, 1}
+object 3 MonoBehaviour
+  m_GameObject = &1
+  m_Enabled = true
+  m_Script = &assets:6
+  script ref TextAsset held = &assets:1
+)";
+
+    std::string s_Level;
+
+    class UnloadUnusedAssetsTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            ASSERT_TRUE(MonoTestRuntime::Get().Started());
+            // Coroutines are scheduled on the delayed-call manager.
+            PrepareScriptFrameTests();
+            RegisterLoadingModule();
+            GetLoadingServices()->CreatePersistentManager();
+            m_Folder = ::testing::TempDir() + "unused-assets-" + std::to_string(getpid());
+            ASSERT_TRUE(CreateDirectory(m_Folder));
+            Write("unusedassets.assets", kAssets);
+            Write("level1", kLevel);
+            SetCurrentDirectoryPath(m_Folder);
+        }
+        void TearDown() override
+        {
+            StopPreloadManager();
+            ClearCurrentDirectoryPath();
+            DeleteRecursive(m_Folder);
+        }
+        void Write(const std::string& name, const char* text)
+        {
+            std::vector<uint8_t> bytes;
+            ASSERT_TRUE(BuildDataFileFromText(text, name, bytes));
+            ASSERT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), m_Folder + "/" + name));
+        }
+        MonoBehaviour* LoadHolderLevel()
+        {
+            LoadingServices* loading = GetLoadingServices();
+            s_Level = "level1";
+            auto activate = [](void*) { GetLoadingServices()->AwakeLoadedLevel(s_Level); };
+            AsyncOperation* operation = loading->LoadLevelAsync("level1", "", activate, nullptr, nullptr, false);
+            EXPECT_NE(operation, nullptr);
+            for (int frame = 0; frame < 2000 && !operation->IsDone(); ++frame)
+                loading->UpdatePreloading();
+            EXPECT_TRUE(operation->IsDone());
+            operation->Release();
+            std::vector<Object*> behaviours;
+            Object::FindAllDerivedObjectPointers(ClassID::MonoBehaviour, &behaviours, false);
+            return behaviours.size() == 1 ? static_cast<MonoBehaviour*>(behaviours.front()) : nullptr;
+        }
+        int AssetID(int pathID) { return GetPersistentManager().GetInstanceIDFromPathAndFileID("unusedassets.assets", pathID); }
+        bool Loaded(int pathID) { return InstanceIDToObjectLocked(AssetID(pathID)) != nullptr; }
+        MonoObject* Wrapper(int pathID) { return GetOrCreateManagedObject(InstanceIDToObjectThreadSafe(AssetID(pathID))); }
+        static void Invoke(MonoClass* klass, MonoObject* target, const char* name, std::vector<void*> arguments)
+        {
+            MonoMethod* method = mono_class_get_method_from_name(klass, name, static_cast<int>(arguments.size()));
+            ASSERT_NE(method, nullptr) << name;
+            MonoObject* exception = nullptr;
+            mono_runtime_invoke(method, target, arguments.data(), &exception);
+            ASSERT_EQ(exception, nullptr) << name;
+        }
+
+        std::string m_Folder;
+    };
+
+    TEST_F(UnloadUnusedAssetsTest, AssetsStayWhileNativeObjectsOrTheManagedHeapReachThem)
+    {
+        LogCapture log;
+        MonoBehaviour* holder = LoadHolderLevel();
+        ASSERT_NE(holder, nullptr) << log.Text();
+        ASSERT_NE(holder->GetInstance(), nullptr) << log.Text();
+        MonoClass* klass = holder->GetClass();
+        Invoke(klass, nullptr, "Keep", { Wrapper(2), Wrapper(3), Wrapper(7) });
+        Invoke(klass, holder->GetInstance(), "KeepWhileRunning", { Wrapper(4) });
+        ASSERT_EQ(holder->GetActiveCoroutines().Empty(), false);
+        for (int pathID = 1; pathID <= 7; ++pathID)
+            ASSERT_NE(InstanceIDToObjectThreadSafe(AssetID(pathID)), nullptr) << pathID;
+
+        log.Clear();
+        CollectUnusedAssets(true);
+        EXPECT_TRUE(log.Contains("unused Assets to reduce memory usage. Loaded Objects now: ")) << log.Text();
+        EXPECT_TRUE(log.Contains("Total: ")) << log.Text();
+        EXPECT_FALSE(log.Contains("incorrect")) << log.Text();
+        for (int pathID : { 1, 2, 3, 4, 6, 7 })
+            EXPECT_TRUE(Loaded(pathID)) << pathID;
+        EXPECT_FALSE(Loaded(5));
+        // An unloaded asset keeps its place in its file and loads again.
+        Object* again = InstanceIDToObjectThreadSafe(AssetID(5));
+        ASSERT_NE(again, nullptr);
+        EXPECT_STREQ(again->GetName(), "unused");
+
+        // Once the scripts let go, only the script asset, which the script
+        // component refers to natively, stays.
+        Invoke(klass, nullptr, "Forget", {});
+        holder->StopAllCoroutines();
+        mono_field_set_value(holder->GetInstance(), mono_class_get_field_from_name(klass, "held"), nullptr);
+        CollectUnusedAssets(true);
+        for (int pathID : { 1, 2, 3, 4, 5, 7 })
+            EXPECT_FALSE(Loaded(pathID)) << pathID;
+        EXPECT_TRUE(Loaded(6));
+
+        // With nothing left unused the summary says 0 and the object count.
+        log.Clear();
+        CollectUnusedAssets(true);
+        const std::string expected = "Unloading 0 unused Assets to reduce memory usage. Loaded Objects now: " +
+            std::to_string(Object::FindAllDerivedObjects(ClassID::Object, nullptr, false)) + ".";
+        EXPECT_TRUE(log.Contains(expected)) << log.Text();
+        DestroyObjectChecked(holder->GetGameObjectPtr());
+    }
+}
