@@ -8,6 +8,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
+#include "Runtime/Loading/Preload/PreloadManager.h"
 #include "Runtime/Loading/Transfer/GenerateIDFunctor.h"
 #include "Runtime/Loading/Transfer/PPtrRemapTransfer.h"
 #include "Runtime/Mono/ManagedHeapLiveness.h"
@@ -294,6 +295,26 @@ namespace
     {
         UnusedAssetCollectorRegistration() { SetUnusedAssetCollector(&CollectUnusedAssets); }
     } s_UnusedAssetCollectorRegistration;
+}
+
+namespace
+{
+    class UnloadUnusedAssetsOperation : public PreloadManagerOperation
+    {
+    public:
+        void FinishOnMainThread() override
+        {
+            CollectUnusedAssets(true);
+            MarkDone(1.0f);
+        }
+    };
+}
+
+PreloadManagerOperation* CreateUnloadUnusedAssetsOperation()
+{
+    PreloadManagerOperation* operation = new UnloadUnusedAssetsOperation();
+    GetPreloadManager().AddOperation(operation);
+    return operation;
 }
 
 void OnLiveManagedObjects(void** values, int count, void* passState)

@@ -14,6 +14,12 @@ struct HeapWalkState;
 // the pass), nothing is unloaded: an asset a script holds must never go.
 void CollectUnusedAssets(bool includeScripts);
 
+// Queues the pass on the preload manager: it runs as the operation's
+// main-thread part while the loading thread waits. The caller holds one
+// reference.
+class PreloadManagerOperation;
+PreloadManagerOperation* CreateUnloadUnusedAssetsOperation();
+
 // Marks the object's managed class as holding native asset references: the
 // pass reads the native object held in its first field.
 void RegisterClassForAssetScan(_MonoObject* object);

@@ -4,6 +4,7 @@
 // an array element, a running coroutine's local) refers to them, go once
 // nothing does, and load again from their file afterwards.
 #include "Runtime/Bindings/AsyncOperation.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
@@ -11,9 +12,11 @@
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
+#include "Runtime/Loading/Resources/ResourceManager.h"
 #include "Runtime/Misc/UnloadUnusedAssets.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/ScriptingGlue.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Support/ScriptFrameTestSetup.h"
@@ -74,14 +77,21 @@ object 3 MonoBehaviour
 )";
 
     std::string s_Level;
+}
 
+void RecordClassCallbacks_ResourceManager();
+
+namespace UnloadUnusedAssetsTestsDetail
+{
     class UnloadUnusedAssetsTest : public ::testing::Test
     {
     protected:
         void SetUp() override
         {
             ASSERT_TRUE(MonoTestRuntime::Get().Started());
-            // Coroutines are scheduled on the delayed-call manager.
+            // Recorded before the set-up registers the recorded classes;
+            // coroutines are scheduled on the delayed-call manager.
+            RecordClassCallbacks_ResourceManager();
             PrepareScriptFrameTests();
             RegisterLoadingModule();
             GetLoadingServices()->CreatePersistentManager();
@@ -121,14 +131,22 @@ object 3 MonoBehaviour
         int AssetID(int pathID) { return GetPersistentManager().GetInstanceIDFromPathAndFileID("unusedassets.assets", pathID); }
         bool Loaded(int pathID) { return InstanceIDToObjectLocked(AssetID(pathID)) != nullptr; }
         MonoObject* Wrapper(int pathID) { return GetOrCreateManagedObject(InstanceIDToObjectThreadSafe(AssetID(pathID))); }
-        static void Invoke(MonoClass* klass, MonoObject* target, const char* name, std::vector<void*> arguments)
+        static MonoObject* Invoke(MonoClass* klass, MonoObject* target, const char* name, std::vector<void*> arguments)
         {
             MonoMethod* method = mono_class_get_method_from_name(klass, name, static_cast<int>(arguments.size()));
-            ASSERT_NE(method, nullptr) << name;
+            EXPECT_NE(method, nullptr) << name;
+            if (method == nullptr)
+                return nullptr;
             MonoObject* exception = nullptr;
-            mono_runtime_invoke(method, target, arguments.data(), &exception);
-            ASSERT_EQ(exception, nullptr) << name;
+            MonoObject* result = mono_runtime_invoke(method, target, arguments.data(), &exception);
+            EXPECT_EQ(exception, nullptr) << name;
+            return result;
         }
+        static std::string Text(MonoObject* result)
+        {
+            return result != nullptr ? ScriptingStringToStdString(reinterpret_cast<MonoString*>(result)) : std::string("(null)");
+        }
+        static void* Argument(const char* text) { return mono_string_new(mono_domain_get(), text); }
 
         std::string m_Folder;
     };
@@ -176,5 +194,47 @@ object 3 MonoBehaviour
             std::to_string(Object::FindAllDerivedObjects(ClassID::Object, nullptr, false)) + ".";
         EXPECT_TRUE(log.Contains(expected)) << log.Text();
         DestroyObjectChecked(holder->GetGameObjectPtr());
+    }
+
+    // Scripts load resources by path, synchronously and on the loading
+    // thread, ask for built-in resources and unload unused assets.
+    TEST_F(UnloadUnusedAssetsTest, ScriptsLoadResourcesByPathAndUnloadWhatIsUnused)
+    {
+        LogCapture log;
+        ResourceManager* resources = static_cast<ResourceManager*>(CreateGameManagerFromCode(ClassID::ResourceManager));
+        ASSERT_NE(resources, nullptr);
+        SetGameManagerByIndex(kResourceManagerSlot, resources);
+        resources->GetContainer().emplace("texts/unused", PPtr<Object>(AssetID(5)));
+        resources->GetContainer().emplace("texts/other", PPtr<Object>(AssetID(2)));
+        resources->GetDependentAssets().push_back({ PPtr<Object>(AssetID(2)), { PPtr<Object>(AssetID(7)) } });
+        resources->SortDependentAssets();
+        MonoClass* calls = GetMonoManager().FindClass("ResourceCalls", "NuvraTests");
+        ASSERT_NE(calls, nullptr);
+
+        EXPECT_EQ(Text(Invoke(calls, nullptr, "LoadName", { Argument("Texts/Unused") })), "unused");
+        EXPECT_EQ(Text(Invoke(calls, nullptr, "LoadName", { Argument("texts/none") })), "null");
+        auto count = [&](const char* path) { return *static_cast<int*>(mono_object_unbox(Invoke(calls, nullptr, "LoadAllCount", { Argument(path) }))); };
+        EXPECT_EQ(count("texts"), 2);
+        EXPECT_EQ(count("tex"), 0);
+        EXPECT_EQ(Text(Invoke(calls, nullptr, "EmptyBuiltinPath", {})), "Invalid path");
+
+        // Unloading from a script waits for its frame, then both go.
+        MonoObject* unload = Invoke(calls, nullptr, "Unload", {});
+        ASSERT_NE(unload, nullptr);
+        GetPreloadManager().CompleteAll();
+        EXPECT_TRUE(GetAsyncOperationOfManagedObject(unload)->IsDone());
+        EXPECT_FALSE(Loaded(5));
+        EXPECT_FALSE(Loaded(2));
+
+        MonoObject* request = Invoke(calls, nullptr, "Begin", { Argument("texts/other") });
+        ASSERT_NE(request, nullptr);
+        GetPreloadManager().CompleteAll();
+        EXPECT_TRUE(GetAsyncOperationOfManagedObject(request)->IsDone());
+        EXPECT_TRUE(Loaded(2));
+        EXPECT_TRUE(Loaded(7));
+        EXPECT_EQ(Text(Invoke(calls, nullptr, "RequestedName", { request })), "staticHeld");
+
+        SetGameManagerByIndex(kResourceManagerSlot, nullptr);
+        DestroyObjectLocked(resources);
     }
 }

@@ -48,3 +48,49 @@ namespace NuvraTests
         }
     }
 }
+
+namespace NuvraTests
+{
+    // The resource calls as a script makes them.
+    public static class ResourceCalls
+    {
+        public static string LoadName(string path)
+        {
+            Object found = Resources.Load(path, typeof(TextAsset));
+            return found == null ? "null" : found.name;
+        }
+
+        public static int LoadAllCount(string path)
+        {
+            return Resources.LoadAll(path).Length;
+        }
+
+        public static ResourceRequest Begin(string path)
+        {
+            return Resources.LoadAsync(path, typeof(TextAsset));
+        }
+
+        public static string RequestedName(ResourceRequest request)
+        {
+            return request.isDone && request.asset != null ? request.asset.name : "none";
+        }
+
+        public static string EmptyBuiltinPath()
+        {
+            try
+            {
+                Resources.GetBuiltinResource(typeof(TextAsset), "");
+                return "no exception";
+            }
+            catch (System.ArgumentException exception)
+            {
+                return exception.Message;
+            }
+        }
+
+        public static AsyncOperation Unload()
+        {
+            return Resources.UnloadUnusedAssets();
+        }
+    }
+}
