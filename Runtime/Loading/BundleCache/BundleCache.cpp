@@ -107,7 +107,8 @@ bool BundleCache::ReadFolderInfo(const std::string& folder, int64_t* lastUsed, s
     return true;
 }
 
-BundleCache::BundleCache(const std::string& root, int64_t maximumSize) : m_Root(root), m_MaximumSize(maximumSize)
+BundleCache::BundleCache(const std::string& root, int64_t maximumSize, const std::string& name)
+    : m_Root(root), m_CacheFolder(root + "/" + name), m_MaximumSize(maximumSize)
 {
     ScanRoot();
 }
@@ -127,11 +128,11 @@ int64_t BundleCache::GetMaximumSize() const
 void BundleCache::ScanRoot()
 {
     std::set<std::string> folders;
-    if (!GetFolderContents(m_Root, folders))
+    if (!IsOwnPlainFolder(m_CacheFolder) || !GetFolderContents(m_CacheFolder, folders))
         return;
     for (const std::string& folder : folders)
     {
-        if (!IsOwnPlainFolder(folder) || folder == m_Root + "/" + kTempFolderName)
+        if (!IsOwnPlainFolder(folder))
             continue;
         int64_t time = 0;
         if (!ReadFolderInfo(folder, &time, nullptr))
@@ -163,7 +164,9 @@ std::string BundleCache::GetCacheFolderName(const std::string& url, int version)
 
 std::string BundleCache::GetPath(const std::string& name, bool create) const
 {
-    const std::string path = name.empty() ? m_Root : m_Root + "/" + name;
+    if (create && (!CreateDirectory(m_CacheFolder) || !IsOwnPlainFolder(m_CacheFolder)))
+        return std::string();
+    const std::string path = name.empty() ? m_CacheFolder : m_CacheFolder + "/" + name;
     if (create && !CreateDirectory(path))
         return std::string();
     return path;

@@ -1,8 +1,9 @@
-// The disk cache of downloaded asset bundles: one folder per cached download
-// under the cache root, named from the download's URL and version, holding
-// the bundle's files and an information file "__info". Downloads are written
-// into a private folder under "Temp" first and moved into place whole, so a
-// folder in the root is always complete. The cache keeps its used size within
+// The disk cache of downloaded asset bundles. Under the cache root
+// ("NuvraCache" in the user's Library folder) each named cache ("Shared")
+// holds one folder per cached download, named from the download's URL and
+// version, with the bundle's files and an information file "__info".
+// Downloads are written into a private folder under the root's "Temp" first
+// and moved into place whole, so a folder in a cache is always complete. The cache keeps its used size within
 // a maximum by deleting the oldest folders.
 #pragma once
 
@@ -16,9 +17,13 @@
 class BundleCache
 {
 public:
-    BundleCache(const std::string& root, int64_t maximumSize);
+    BundleCache(const std::string& root, int64_t maximumSize, const std::string& name = kSharedCacheName);
+
+    static constexpr const char* kSharedCacheName = "Shared";
 
     const std::string& GetRoot() const { return m_Root; }
+    // The named cache's own folder under the root.
+    const std::string& GetCacheFolder() const { return m_CacheFolder; }
     int64_t GetUsedSize() const;
     int64_t GetMaximumSize() const;
 
@@ -26,8 +31,8 @@ public:
     // cut before its query, with "@<version>" appended for a version other
     // than 0.
     static std::string GetCacheFolderName(const std::string& url, int version);
-    // The root joined with the name (a single path component, or empty for
-    // the root itself). With create set the folder is made, and a path that
+    // The cache's folder joined with the name (a single path component, or
+    // empty for the cache's folder itself). With create set the folder is made, and a path that
     // cannot be made gives "".
     std::string GetPath(const std::string& name, bool create) const;
     // Deletes cached folders, oldest first, until maximum minus used is at
@@ -69,6 +74,7 @@ private:
     void ScanRoot();
 
     std::string m_Root;
+    std::string m_CacheFolder;
     int64_t m_MaximumSize;
     int64_t m_UsedSize = 0;
     std::vector<CachedFolder> m_Folders;

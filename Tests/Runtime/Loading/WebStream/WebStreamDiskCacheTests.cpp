@@ -56,7 +56,7 @@ protected:
     std::string Root() const { return m_Folder.Path() + "/cache"; }
     std::string CachedFolder(int version) const
     {
-        return Root() + "/" + BundleCache::GetCacheFolderName(kUrl, version);
+        return Root() + "/Shared/" + BundleCache::GetCacheFolderName(kUrl, version);
     }
     std::set<std::string> Contents(const std::string& folder) const
     {
@@ -94,7 +94,7 @@ TEST_F(WebStreamDiskCache, CommitsOneFilePerEntryUnderTheDownloadsName)
         SCOPED_TRACE(compressed ? "NuvraWeb" : "NuvraRaw");
         const int version = compressed ? 7 : 0;
         // A folder of the same name from before is replaced.
-        ASSERT_TRUE(CreateDirectory(Root()) && CreateDirectory(CachedFolder(version)));
+        ASSERT_TRUE(CreateDirectory(Root()) && CreateDirectory(Root() + "/Shared") && CreateDirectory(CachedFolder(version)));
         ASSERT_TRUE(WriteBytesToFile("old", 3, CachedFolder(version) + "/stale"));
 
         WebStreamDownload* download = Download(CacheContainer(files, compressed), version);
@@ -288,14 +288,23 @@ TEST_F(WebStreamDiskCache, FoldersThatAreLinksOrForeignAreNotUsed)
     ASSERT_TRUE(CreateDirectory(outside));
     ASSERT_TRUE(WriteBytesToFile("-1\n1\n0\n", 7, outside + "/__info"));
     ASSERT_TRUE(WriteBytesToFile(std::string(5000, 'x').data(), 5000, outside + "/payload"));
-    ASSERT_TRUE(CreateDirectory(Root()));
-    ASSERT_EQ(0, symlink(outside.c_str(), (Root() + "/linked").c_str()));
+    ASSERT_TRUE(CreateDirectory(Root()) && CreateDirectory(Root() + "/Shared"));
+    ASSERT_EQ(0, symlink(outside.c_str(), (Root() + "/Shared/linked").c_str()));
     UseCache(kDefaultBundleCacheSize);
     std::shared_ptr<BundleCache> cache = GetBundleCacheManager().GetCurrentCache();
     ASSERT_NE(nullptr, cache);
     EXPECT_EQ(0, cache->GetUsedSize());
     EXPECT_TRUE(cache->FreeSpace(kDefaultBundleCacheSize));
     EXPECT_TRUE(FileExists(outside + "/payload"));
+
+    // A cache folder that is itself a link is neither read nor written.
+    ASSERT_EQ(0, DeleteRecursive(Root() + "/Shared"));
+    ASSERT_EQ(0, symlink(outside.c_str(), (Root() + "/Shared").c_str()));
+    UseCache(kDefaultBundleCacheSize);
+    cache = GetBundleCacheManager().GetCurrentCache();
+    ASSERT_NE(nullptr, cache);
+    EXPECT_EQ(0, cache->GetUsedSize());
+    EXPECT_EQ("", cache->GetPath("", true));
 }
 
 TEST_F(WebStreamDiskCache, FolderInfoListsOnlyPlainMemberNames)
