@@ -181,6 +181,11 @@ PreloadManagerOperation* CreateAssetBundleLoadOperation(const AssetBundle& bundl
 // The same selection, the slice loaded now on the calling thread.
 void PreloadAssetBundleAssetNow(const AssetBundle& bundle, const std::string& name);
 
+// The bundle of member files registered already (a cached download's): its
+// object from the first member, or an empty one; checked for compatibility.
+// Null, with the members unregistered and the error logged, on failure.
+AssetBundle* CreateAssetBundleFromRegisteredMembers(const std::string& bundleName, const std::vector<std::string>& members);
+
 // Whether a member name may become a persistent-manager path: one plain path
 // component with an accepted prefix, never a name the player's own files use.
 bool IsAcceptableBundleMemberName(const std::string& name);
