@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
+#include "Runtime/Loading/Preload/PreloadData.h"
 #include "Runtime/Loading/Resources/ResourceManager.h"
 
 #include <set>
@@ -55,6 +56,22 @@ void PreloadLevelOperation::LoadOnThread()
         if (m_LevelFile.empty())
             MarkDone(1.0f);
         return;
+    }
+    // A level's shared assets name what it needs first in their PreloadData
+    // at path ID 1.
+    if (!m_LevelFile.empty() && !m_SharedAssetsFile.empty() && FileExists(manager->ResolvePath(m_SharedAssetsFile)) &&
+        manager->GetClassIDFromPathAndFileID(m_SharedAssetsFile, 1) == ClassID::PreloadData)
+    {
+        const int preloadID = manager->GetInstanceIDFromPathAndFileID(m_SharedAssetsFile, 1);
+        Object* object = InstanceIDToObjectLocked(preloadID);
+        if (object == nullptr)
+            object = manager->ReadObjectThreaded(preloadID);
+        if (PreloadData* preload = dynamic_cast<PreloadData*>(object))
+        {
+            m_PreloadList.clear();
+            for (const PPtr<Object>& asset : preload->GetAssets())
+                m_PreloadList.push_back(asset.GetInstanceID());
+        }
     }
     if (!m_PreloadList.empty())
         manager->LoadObjectsThreaded(m_PreloadList.data(), static_cast<int>(m_PreloadList.size()), &m_LoadProgress);
