@@ -78,16 +78,8 @@ namespace ResourcesBindingsDetail
     MonoObject* Resources_LoadAsyncInternal(MonoString* path, MonoReflectionType*)
     {
         return GuardInternalCall([&]() -> MonoObject* {
-            PreloadManagerOperation* operation =
-                CreateResourcesLoadOperation(path != nullptr ? ScriptingStringToStdString(path) : std::string());
-            MonoObject* managed = InstantiateScriptingObject(GetCommonScriptingClasses().GetClass(kResourceRequestClassSlot));
-            if (managed == nullptr)
-            {
-                operation->Release();
-                return nullptr;
-            }
-            SetNativeStructurePointer(managed, static_cast<AsyncOperation*>(operation));
-            return managed;
+            const std::string text = path != nullptr ? ScriptingStringToStdString(path) : std::string();
+            return CreateManagedAsyncOperationOfClass(CreateResourcesLoadOperation(text), kResourceRequestClassSlot);
         });
     }
 
