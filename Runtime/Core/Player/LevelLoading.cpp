@@ -92,6 +92,9 @@ namespace
     // go, and its renderers get valid state.
     void PostLevelLoad()
     {
+        // The old level's assets that nothing uses any more go first.
+        if (s_UnusedAssetCollector != nullptr)
+            s_UnusedAssetCollector(true);
         RenderingServices* rendering = GetRenderingServices();
         if (GUIServices* gui = GetGUIServices())
             gui->ClearTextCache();
@@ -163,8 +166,6 @@ namespace
         std::vector<int> noLoadedManagers;
         AwakeAndAssignManagers(noLoadedManagers);
         PostLevelLoad();
-        if (s_UnusedAssetCollector != nullptr)
-            s_UnusedAssetCollector(true);
 
         MessageData level;
         level.SetInt(index);
