@@ -298,6 +298,37 @@ bool BundleCache::MakeTempFolder(std::string& out)
     return false;
 }
 
+void BundleCache::ForgetFolders()
+{
+    Mutex::AutoLock lock(m_Lock);
+    m_Folders.clear();
+    m_UsedSize = 0;
+}
+
+bool BundleCacheManager::DeleteCacheFolder(const std::string& name)
+{
+    const std::shared_ptr<BundleCache> cache = GetCurrentCache();
+    if (cache == nullptr || !IsSafeCacheMemberName(name) || name == kTempFolderName)
+        return false;
+    const std::string folder = cache->GetRoot() + "/" + name;
+    if (!DirectoryExists(folder))
+        return true;
+    if (!IsOwnPlainFolder(folder) || IsFileOrDirectoryInUse(folder))
+        return false;
+    const bool deleted = DeleteRecursive(folder) == 0;
+    if (deleted && folder == cache->GetCacheFolder())
+        cache->ForgetFolders();
+    return deleted;
+}
+
+bool BundleCacheManager::CleanCache()
+{
+    const std::shared_ptr<BundleCache> cache = GetCurrentCache();
+    if (cache == nullptr)
+        return false;
+    return DeleteCacheFolder(cache->GetCacheFolder().substr(cache->GetRoot().size() + 1));
+}
+
 BundleCacheManager& GetBundleCacheManager()
 {
     static BundleCacheManager* manager = new BundleCacheManager();

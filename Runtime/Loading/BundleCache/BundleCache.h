@@ -72,6 +72,9 @@ private:
     };
     // Reads the folders a previous run left (each with its "__info").
     void ScanRoot();
+    // Forgets every folder (after the cache's folder was deleted).
+    void ForgetFolders();
+    friend class BundleCacheManager;
 
     std::string m_Root;
     std::string m_CacheFolder;
@@ -97,6 +100,14 @@ public:
     void SetCacheRoot(const std::string& root, int64_t maximumSize);
     // The current cache's MakeTempFolder; false without a cache.
     bool GetTempFolder(std::string& out);
+    // Deletes the named cache's folder under the root with everything in it,
+    // unless a file in it is in use (a download being written). The name is
+    // one plain folder name other than "Temp"; a folder that is a link or
+    // another user's is refused, and links inside are removed, not followed.
+    // Deleting the current cache's folder empties its accounting.
+    bool DeleteCacheFolder(const std::string& name);
+    // DeleteCacheFolder of the current cache.
+    bool CleanCache();
 
 private:
     Mutex m_Lock;

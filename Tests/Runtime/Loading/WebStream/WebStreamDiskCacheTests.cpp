@@ -46,6 +46,54 @@ std::vector<WebStreamContainerFile> CacheSampleFiles()
 }
 }
 
+// Another process holding an exclusive flock on a file until released.
+class LockHolder
+{
+public:
+    ~LockHolder() { Release(); }
+    bool Hold(const std::string& path)
+    {
+        int locked[2];
+        if (pipe(locked) != 0 || pipe(m_Release) != 0)
+            return false;
+        m_Child = fork();
+        if (m_Child == -1)
+            return false;
+        if (m_Child == 0)
+        {
+            // Only the parent writes to release: closing its end here lets the
+            // read below end when the parent closes its own.
+            close(m_Release[1]);
+            close(locked[0]);
+            const int fd = open(path.c_str(), O_RDONLY);
+            const char ready = (fd >= 0 && flock(fd, LOCK_EX) == 0) ? 'y' : 'n';
+            (void)!write(locked[1], &ready, 1);
+            char done;
+            (void)!read(m_Release[0], &done, 1);
+            _exit(0);
+        }
+        close(locked[1]);
+        close(m_Release[0]);
+        char ready = 0;
+        const bool held = read(locked[0], &ready, 1) == 1 && ready == 'y';
+        close(locked[0]);
+        return held;
+    }
+    void Release()
+    {
+        if (m_Child <= 0)
+            return;
+        close(m_Release[1]);
+        int status = 0;
+        waitpid(m_Child, &status, 0);
+        m_Child = 0;
+    }
+
+private:
+    pid_t m_Child = 0;
+    int m_Release[2] = { -1, -1 };
+};
+
 class WebStreamDiskCache : public ::testing::Test
 {
 protected:
@@ -222,37 +270,12 @@ TEST_F(WebStreamDiskCache, StaleTemporaryFoldersAreRemovedHeldOnesKept)
     ASSERT_TRUE(WriteBytesToFile("", 0, stale + "/__lock") && WriteBytesToFile("x", 1, stale + "/part"));
     ASSERT_TRUE(WriteBytesToFile("", 0, held + "/__lock"));
     // Another process (a second run still downloading) holds the lock.
-    int locked[2];
-    int release[2];
-    ASSERT_EQ(0, pipe(locked));
-    ASSERT_EQ(0, pipe(release));
-    const pid_t child = fork();
-    ASSERT_NE(-1, child);
-    if (child == 0)
-    {
-        // Only the parent writes to release: closing its end here lets the
-        // read below end when the parent closes its own.
-        close(release[1]);
-        close(locked[0]);
-        const int fd = open((held + "/__lock").c_str(), O_RDONLY);
-        const char ready = (fd >= 0 && flock(fd, LOCK_EX) == 0) ? 'y' : 'n';
-        (void)!write(locked[1], &ready, 1);
-        char done;
-        (void)!read(release[0], &done, 1);
-        _exit(0);
-    }
-    close(locked[1]);
-    close(release[0]);
-    char ready = 0;
-    ASSERT_EQ(1, read(locked[0], &ready, 1));
-    EXPECT_EQ('y', ready);
+    LockHolder holder;
+    ASSERT_TRUE(holder.Hold(held + "/__lock"));
     UseCache(kDefaultBundleCacheSize);
     EXPECT_FALSE(DirectoryExists(stale));
     EXPECT_TRUE(DirectoryExists(held));
-    close(release[1]);
-    close(locked[0]);
-    int status = 0;
-    EXPECT_EQ(child, waitpid(child, &status, 0));
+    holder.Release();
     // Once that process is gone, a later start removes the folder.
     UseCache(kDefaultBundleCacheSize);
     EXPECT_FALSE(DirectoryExists(held));
@@ -408,4 +431,36 @@ TEST(WebStreamLzmaAllocator, ReusesOneDictionaryBlock)
     EXPECT_NE(nullptr, fresh);
     WebStreamLzmaFree(fresh);
     ReleaseLzmaReserve();
+}
+
+TEST_F(WebStreamDiskCache, CleaningDeletesOnlyTheNamedCacheAndNothingInUse)
+{
+    WebStreamDownload* download = Download(CacheContainer(CacheSampleFiles(), false), 2);
+    ASSERT_EQ("", download->GetError());
+    download->Release();
+    std::shared_ptr<BundleCache> cache = GetBundleCacheManager().GetCurrentCache();
+    ASSERT_NE(nullptr, cache);
+    EXPECT_GT(cache->GetUsedSize(), 0);
+
+    // Names that are not one plain folder of the root, and the root's own
+    // temporary folder, are refused; a link is removed, never followed.
+    const std::string outside = m_Folder.Path() + "/outside";
+    ASSERT_TRUE(CreateDirectory(outside) && WriteBytesToFile("x", 1, outside + "/keep"));
+    ASSERT_EQ(0, symlink(outside.c_str(), (Root() + "/Linked").c_str()));
+    for (const char* name : { "", "..", "../outside", "Shared/..", "Temp", "Linked" })
+        EXPECT_FALSE(GetBundleCacheManager().DeleteCacheFolder(name)) << name;
+    ASSERT_EQ(0, symlink(outside.c_str(), (CachedFolder(2) + "/linked").c_str()));
+
+    // A file held by another process keeps the whole cache.
+    LockHolder holder;
+    ASSERT_TRUE(holder.Hold(CachedFolder(2) + "/CAB-main"));
+    EXPECT_FALSE(GetBundleCacheManager().CleanCache());
+    EXPECT_TRUE(DirectoryExists(CachedFolder(2)));
+    holder.Release();
+
+    EXPECT_TRUE(GetBundleCacheManager().CleanCache());
+    EXPECT_FALSE(DirectoryExists(Root() + "/Shared"));
+    EXPECT_EQ(0, cache->GetUsedSize());
+    EXPECT_TRUE(FileExists(outside + "/keep"));
+    EXPECT_TRUE(DirectoryExists(Root()));
 }
