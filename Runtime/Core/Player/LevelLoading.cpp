@@ -248,7 +248,8 @@ AsyncOperation* RequestLevelLoadAsync(const std::string& name, int index, bool a
             IntegrateLevel(level.index, level.levelFile, level.sharedAssetsFile, level.name, true);
     };
     auto discard = [](void* userData) { delete static_cast<PendingLevelLoad*>(userData); };
-    return loading->LoadLevelAsync(request->levelFile, request->sharedAssetsFile, activate, discard, request, false);
+    return loading->LoadLevelAsync(request->levelFile, request->sharedAssetsFile, activate, discard, request, false,
+        additive ? kAdditiveLevel : kSingleLevel);
 }
 
 bool LoadLevelImmediately(const std::string& name, int index, bool additive)

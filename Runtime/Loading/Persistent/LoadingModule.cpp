@@ -68,12 +68,12 @@ namespace LoadingModuleDetail
             AwakeLoadedLevel(levelFile);
         }
         AsyncOperation* LoadLevelAsync(const std::string& levelFile, const std::string& sharedAssetsFile,
-            void (*activate)(void*), void (*discard)(void*), void* userData, bool mustCompleteNextFrame) override
+            void (*activate)(void*), void (*discard)(void*), void* userData, bool mustCompleteNextFrame, int kind) override
         {
             if (GetPersistentManagerPtr() == nullptr)
-                return LoadingServices::LoadLevelAsync(levelFile, sharedAssetsFile, activate, discard, userData, false);
+                return LoadingServices::LoadLevelAsync(levelFile, sharedAssetsFile, activate, discard, userData, false, kind);
             auto* operation = new PreloadLevelOperation(levelFile, sharedAssetsFile, activate, discard, userData,
-                mustCompleteNextFrame);
+                mustCompleteNextFrame, kind);
             GetPreloadManager().AddOperation(operation);
             return operation;
         }

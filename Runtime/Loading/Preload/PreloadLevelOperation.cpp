@@ -1,7 +1,9 @@
 #include "Runtime/Loading/Preload/PreloadLevelOperation.h"
 
 #include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
+#include "Runtime/Loading/SerializedFile/SerializedFile.h"
 #include "Runtime/Loading/Preload/PreloadData.h"
 #include "Runtime/Loading/Resources/ResourceManager.h"
 
@@ -11,16 +13,18 @@ namespace
 {
     // The share of the progress that reading takes; activation the rest.
     constexpr float kReadProgressShare = 0.9f;
+    constexpr int kLightmapSettingsClassID = 157;
 }
 
 PreloadLevelOperation::PreloadLevelOperation(const std::string& levelFile, const std::string& sharedAssetsFile,
-    ActivateFunction activate, DiscardFunction discard, void* userData, bool mustCompleteNextFrame)
+    ActivateFunction activate, DiscardFunction discard, void* userData, bool mustCompleteNextFrame, int kind)
     : m_LevelFile(levelFile)
     , m_SharedAssetsFile(sharedAssetsFile)
     , m_Activate(activate)
     , m_Discard(discard)
     , m_UserData(userData)
     , m_MustCompleteNextFrame(mustCompleteNextFrame)
+    , m_Kind(kind)
 {
 }
 
@@ -86,7 +90,32 @@ void PreloadLevelOperation::LoadOnThread()
     // The shared assets go first: the level's objects refer to them.
     if (!m_SharedAssetsFile.empty() && FileExists(manager->ResolvePath(m_SharedAssetsFile)))
         manager->LoadFileCompletelyThreaded(m_SharedAssetsFile, nullptr, nullptr, -1, false, &m_LoadProgress);
-    manager->LoadFileCompletelyThreaded(m_LevelFile, nullptr, nullptr, -1, false, &m_LoadProgress);
+    // The level's own objects: never global managers, and for an added
+    // level none of its level managers but the lightmap settings.
+    const bool additive = (m_Kind & ~4) == kAdditiveLevel;
+    std::vector<int> pathIDs;
+    manager->Lock();
+    if (SerializedFile* file = manager->GetSerializedFile(m_LevelFile))
+    {
+        std::vector<int> all;
+        file->GetAllPathIDs(all);
+        for (int pathID : all)
+        {
+            const int classID = file->GetClassID(pathID);
+            if (IsDerivedFromClassID(classID, ClassID::GlobalGameManager))
+                continue;
+            if (additive && IsDerivedFromClassID(classID, ClassID::LevelGameManager) && classID != kLightmapSettingsClassID)
+                continue;
+            pathIDs.push_back(pathID);
+        }
+    }
+    manager->Unlock();
+    if (pathIDs.empty())
+        return;
+    std::vector<int> instanceIDs(pathIDs.size(), 0);
+    m_LoadProgress.AddTotal(static_cast<int>(pathIDs.size()));
+    manager->LoadFileCompletelyThreaded(
+        m_LevelFile, pathIDs.data(), instanceIDs.data(), static_cast<int>(pathIDs.size()), false, &m_LoadProgress);
 }
 
 void PreloadLevelOperation::FinishOnMainThread()

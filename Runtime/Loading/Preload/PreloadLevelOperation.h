@@ -7,6 +7,7 @@
 // and is done once the main thread has integrated them.
 #pragma once
 
+#include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadProgress.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
 
@@ -21,8 +22,10 @@ public:
 
     // activate runs once on the main thread; discard frees userData when the
     // operation goes away (whether or not it activated).
+    // kind: a PreloadLevelKind; additive kinds leave out the level's level
+    // managers except its lightmap settings.
     PreloadLevelOperation(const std::string& levelFile, const std::string& sharedAssetsFile, ActivateFunction activate,
-        DiscardFunction discard, void* userData, bool mustCompleteNextFrame);
+        DiscardFunction discard, void* userData, bool mustCompleteNextFrame, int kind = kSingleLevel);
 
     // Loads the listed objects (in this order) and nothing else.
     explicit PreloadLevelOperation(std::vector<int> preloadList);
@@ -52,6 +55,7 @@ private:
     DiscardFunction m_Discard = nullptr;
     void* m_UserData = nullptr;
     bool m_MustCompleteNextFrame = false;
+    int m_Kind = kSingleLevel;
     std::atomic<bool> m_AllowSceneActivation { true };
     LoadProgress m_LoadProgress;
 };

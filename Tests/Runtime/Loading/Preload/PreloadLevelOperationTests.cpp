@@ -1,5 +1,8 @@
 // A level load on the preload thread reads first what its shared assets'
-// PreloadData lists (from any file), before the level's own objects.
+// PreloadData lists (from any file), before the level's own objects; it
+// never reads a global manager from the level, and an added level leaves
+// out its level managers.
+#include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Preload/PreloadData.h"
 #include "Runtime/Loading/Preload/PreloadLevelOperation.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
@@ -9,9 +12,27 @@
 
 namespace PreloadLevelOperationTests
 {
+    // A level manager with no stored fields.
+    class HaloManager : public LevelGameManager
+    {
+        NUVRA_OBJECT_CLASS(HaloManager, LevelGameManager)
+        NUVRA_DECLARE_OBJECT_SERIALIZE()
+    public:
+        HaloManager(MemoryLabel label, ObjectCreationMode mode) : LevelGameManager(label, mode) {}
+        template<class TransferFunction>
+        void Transfer(TransferFunction&) {}
+    };
+    NUVRA_IMPLEMENT_OBJECT_CLASS(HaloManager)
+    NUVRA_IMPLEMENT_OBJECT_SERIALIZE(HaloManager)
+
     class PreloadLevelOperationTest : public PersistentManagerTest
     {
     protected:
+        void SetUp() override
+        {
+            RecordClassCallbacks_HaloManager();
+            PersistentManagerTest::SetUp();
+        }
         void TearDown() override
         {
             StopPreloadManager();
@@ -40,5 +61,30 @@ namespace PreloadLevelOperationTests
         EXPECT_EQ(Terrain(IDOf("other.assets", 2))->m_Value, 22);
         EXPECT_EQ(InstanceIDToObjectLocked(IDOf("other.assets", 1)), nullptr);
         operation->Release();
+    }
+
+    TEST_F(PreloadLevelOperationTest, LevelsNeverReadGlobalManagersAndAddedOnesLeaveOutLevelManagers)
+    {
+        for (int kind : { kSingleLevel, kAdditiveLevel, kAdditiveLevelVariant })
+        {
+            SCOPED_TRACE(kind);
+            const std::string level = "level" + std::to_string(kind);
+            Write(level, TestFileBuilder().Terrain(1, 5).Object(2, ClassID::ScriptMapper, {}).Object(3, ClassID::HaloManager, {}).Build());
+            // Taken before the load: a level's objects leave their file when
+            // they become scene objects.
+            const int ids[3] = { IDOf(level, 1), IDOf(level, 2), IDOf(level, 3) };
+            // Activation awakes what the thread read, as a level change does.
+            static std::string s_Level;
+            s_Level = level;
+            auto awake = [](void*) { GetLoadingServices()->AwakeLoadedLevel(s_Level); };
+            auto* operation = new PreloadLevelOperation(level, "", awake, nullptr, nullptr, false, kind);
+            GetPreloadManager().AddOperation(operation);
+            GetPreloadManager().CompleteAll();
+            EXPECT_TRUE(operation->IsDone());
+            operation->Release();
+            EXPECT_NE(InstanceIDToObjectLocked(ids[0]), nullptr);
+            EXPECT_EQ(InstanceIDToObjectLocked(ids[1]), nullptr);
+            EXPECT_EQ(InstanceIDToObjectLocked(ids[2]) != nullptr, kind == kSingleLevel);
+        }
     }
 }
