@@ -111,6 +111,81 @@ BundleCache::BundleCache(const std::string& root, int64_t maximumSize, const std
     : m_Root(root), m_CacheFolder(root + "/" + name), m_MaximumSize(maximumSize)
 {
     ScanRoot();
+    DeleteExpiredCaches();
+    WriteCacheInfo();
+}
+
+int64_t BundleCache::GetExpirationDelay() const
+{
+    Mutex::AutoLock lock(m_Lock);
+    return m_ExpirationDelay;
+}
+
+void BundleCache::SetExpirationDelay(int64_t seconds)
+{
+    if (seconds > kExpirationDelaySeconds)
+    {
+        char text[96];
+        std::snprintf(text, sizeof(text), "Cache expiration may not be higher then %d", static_cast<int>(kExpirationDelaySeconds));
+        ErrorString(text);
+        seconds = kExpirationDelaySeconds;
+    }
+    {
+        Mutex::AutoLock lock(m_Lock);
+        m_ExpirationDelay = seconds;
+    }
+    WriteCacheInfo();
+}
+
+void BundleCache::WriteCacheInfo() const
+{
+    if (!IsOwnPlainFolder(m_CacheFolder))
+        return;
+    int64_t expiration = 0;
+    int64_t oldest = 0;
+    {
+        Mutex::AutoLock lock(m_Lock);
+        expiration = Now() + m_ExpirationDelay;
+        for (const CachedFolder& folder : m_Folders)
+            oldest = oldest == 0 ? folder.time : std::min(oldest, folder.time);
+    }
+    char text[96];
+    const int length = std::snprintf(text, sizeof(text), "%llu\n%d\n%llu\n", static_cast<unsigned long long>(expiration), 1,
+        static_cast<unsigned long long>(oldest));
+    WriteBytesToFile(text, static_cast<size_t>(length), m_CacheFolder + "/" + kInfoFileName);
+}
+
+bool BundleCache::ReadCacheInfo(const std::string& cacheFolder, int64_t& expiration, int64_t& oldest)
+{
+    std::string info;
+    if (!ReadFileToBuffer(info, cacheFolder + "/" + kInfoFileName))
+        return false;
+    const std::vector<std::string> lines = SplitLines(info);
+    if (lines.empty())
+        return false;
+    expiration = static_cast<int64_t>(std::strtoull(lines[0].c_str(), nullptr, 10));
+    if (lines.size() == 1)
+        return true;
+    if (std::atoll(lines[1].c_str()) <= 0 || lines.size() < 3)
+        return false;
+    oldest = static_cast<int64_t>(std::strtoull(lines[2].c_str(), nullptr, 10));
+    return true;
+}
+
+void BundleCache::DeleteExpiredCaches() const
+{
+    std::set<std::string> caches;
+    if (!GetFolderContents(m_Root, caches))
+        return;
+    for (const std::string& cache : caches)
+    {
+        if (cache == m_CacheFolder || cache == m_Root + "/" + kTempFolderName || !IsOwnPlainFolder(cache))
+            continue;
+        int64_t expiration = 0;
+        int64_t oldest = 0;
+        if (ReadCacheInfo(cache, expiration, oldest) && expiration < Now() && !IsFileOrDirectoryInUse(cache))
+            DeleteRecursive(cache);
+    }
 }
 
 int64_t BundleCache::GetUsedSize() const
@@ -137,7 +212,7 @@ void BundleCache::ScanRoot()
         int64_t time = 0;
         if (!ReadFolderInfo(folder, &time, nullptr))
             continue;
-        if (time >= 1 && time < Now() - kExpirationDelaySeconds)
+        if (time >= 1 && time < Now() - m_ExpirationDelay)
         {
             DeleteRecursive(folder);
             continue;
@@ -200,6 +275,12 @@ int64_t BundleCache::WriteFolderInfo(const std::string& folder, const std::vecto
 }
 
 void BundleCache::AddCachedFolder(const std::string& folder, int64_t bytes)
+{
+    AccountFolder(folder, bytes);
+    WriteCacheInfo();
+}
+
+void BundleCache::AccountFolder(const std::string& folder, int64_t bytes)
 {
     Mutex::AutoLock lock(m_Lock);
     // A folder replaced in place is accounted once.

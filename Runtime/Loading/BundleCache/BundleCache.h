@@ -51,14 +51,29 @@ public:
     // Records the cached download as used now; false when it is not cached.
     bool MarkAsUsed(const std::string& url, int version);
 
-    // Folders unused for longer than this are deleted when the cache opens.
+    // Folders unused for longer than the expiration delay are deleted when
+    // the cache opens; it is also how long an unused cache lives. The
+    // default is the longest allowed.
     static constexpr int64_t kExpirationDelaySeconds = 12960000;
+    int64_t GetExpirationDelay() const;
+    // A delay above the longest allowed is logged and stored as that; the
+    // cache's info file is written again with the new expiration time.
+    void SetExpirationDelay(int64_t seconds);
+    // The cache's own "__info": its expiration time (now + delay when
+    // written), the format version 1 and the oldest folder's last use.
+    void WriteCacheInfo() const;
+    // false when the file is missing or malformed; a file of only the first
+    // line gives the expiration time alone.
+    static bool ReadCacheInfo(const std::string& cacheFolder, int64_t& expiration, int64_t& oldest);
     // Seconds since 1970; replaceable so tests can move time on.
     using Clock = int64_t (*)();
     static void SetClock(Clock clock);
     static int64_t Now();
     // Accounts a committed folder of the given size.
     void AddCachedFolder(const std::string& folder, int64_t bytes);
+    // Deletes the root's other named caches whose expiration time has passed
+    // (nothing in use, no links or foreign folders).
+    void DeleteExpiredCaches() const;
     // A new private temporary folder under the root's "Temp" folder, for one
     // download; false when it cannot be made.
     bool MakeTempFolder(std::string& out);
@@ -72,6 +87,7 @@ private:
     };
     // Reads the folders a previous run left (each with its "__info").
     void ScanRoot();
+    void AccountFolder(const std::string& folder, int64_t bytes);
     // Forgets every folder (after the cache's folder was deleted).
     void ForgetFolders();
     friend class BundleCacheManager;
@@ -79,6 +95,7 @@ private:
     std::string m_Root;
     std::string m_CacheFolder;
     int64_t m_MaximumSize;
+    int64_t m_ExpirationDelay = kExpirationDelaySeconds;
     int64_t m_UsedSize = 0;
     std::vector<CachedFolder> m_Folders;
     unsigned m_TempCounter = 0;

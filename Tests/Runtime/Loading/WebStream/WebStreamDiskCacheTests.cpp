@@ -5,6 +5,7 @@
 #include "Runtime/Loading/BundleCache/BundleCache.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Runtime/Loading/WebStream/WebStreamLzmaAllocator.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Loading/Support/ByteBuilder.h"
 #include "Tools/DataBuild/WebStreamContainerWriter.h"
 
@@ -406,6 +407,54 @@ TEST_F(WebStreamDiskCache, UnusedFoldersExpireAndUseKeepsThem)
     EXPECT_TRUE(cache->IsVersionCached(kUrl, 2));
     EXPECT_GE(cache->GetUsedSize(), 304000);
     EXPECT_LT(cache->GetUsedSize(), 2 * 304000);
+    BundleCache::SetClock(nullptr);
+}
+
+// A named cache keeps its own expiration time in its "__info"; other caches
+// of the root whose time has passed go when a cache opens, unless something
+// in them is in use. The delay is capped at the longest allowed.
+TEST_F(WebStreamDiskCache, CachesCarryTheirExpirationAndExpiredOnesGo)
+{
+    const int64_t start = 1700000000;
+    s_TestNow = start;
+    BundleCache::SetClock(&TestClock);
+    Download(CacheContainer(CacheSampleFiles(), false), 1)->Release();
+    int64_t expiration = 0;
+    int64_t oldest = 0;
+    ASSERT_TRUE(BundleCache::ReadCacheInfo(Root() + "/Shared", expiration, oldest));
+    EXPECT_EQ(start + BundleCache::kExpirationDelaySeconds, expiration);
+    EXPECT_EQ(start, oldest);
+
+    const std::string old = Root() + "/Old";
+    const std::string held = Root() + "/Held";
+    const std::string fresh = Root() + "/Fresh";
+    for (const std::string& folder : { old, held, fresh })
+        ASSERT_TRUE(CreateDirectory(folder) && WriteBytesToFile("x", 1, folder + "/member"));
+    const std::string past = std::to_string(start - 1) + "\n1\n0\n";
+    ASSERT_TRUE(WriteBytesToFile(past.data(), past.size(), old + "/__info"));
+    ASSERT_TRUE(WriteBytesToFile(past.data(), past.size(), held + "/__info"));
+    // A one-line file is valid too.
+    const std::string later = std::to_string(start + 100) + "\n";
+    ASSERT_TRUE(WriteBytesToFile(later.data(), later.size(), fresh + "/__info"));
+    LockHolder holder;
+    ASSERT_TRUE(holder.Hold(held + "/member"));
+    UseCache(kDefaultBundleCacheSize);
+    EXPECT_FALSE(DirectoryExists(old));
+    EXPECT_TRUE(DirectoryExists(held));
+    EXPECT_TRUE(DirectoryExists(fresh));
+    EXPECT_TRUE(DirectoryExists(CachedFolder(1)));
+    holder.Release();
+
+    std::shared_ptr<BundleCache> cache = GetBundleCacheManager().GetCurrentCache();
+    ASSERT_NE(nullptr, cache);
+    s_TestNow = start + 50;
+    cache->SetExpirationDelay(3600);
+    ASSERT_TRUE(BundleCache::ReadCacheInfo(Root() + "/Shared", expiration, oldest));
+    EXPECT_EQ(start + 50 + 3600, expiration);
+    LogCapture log;
+    cache->SetExpirationDelay(20000000);
+    EXPECT_TRUE(log.Contains("Cache expiration may not be higher then 12960000")) << log.Text();
+    EXPECT_EQ(BundleCache::kExpirationDelaySeconds, cache->GetExpirationDelay());
     BundleCache::SetClock(nullptr);
 }
 
