@@ -53,9 +53,9 @@ public:
     {
         const plat::Sandbox& sandbox = plat::Sandbox::shared();
         SetGfxDeviceCachesFolder(sandbox.homeDirectory().empty() ? std::string() : sandbox.cachesDirectory());
-        // Downloaded bundles with a cache key are kept in the same folder.
+        // Downloaded bundles with a cache key are kept in the Library folder.
         if (!sandbox.homeDirectory().empty())
-            GetBundleCacheManager().SetCacheRoot(sandbox.cachesDirectory() + "/Bundles", kDefaultBundleCacheSize);
+            GetBundleCacheManager().SetCacheRoot(sandbox.libraryDirectory() + "/NuvraCache", kDefaultBundleCacheSize);
         return InitializeGfxDevice(api);
     }
     bool InitEngineGraphics() override { return PlayerInitEngineGraphics(); }

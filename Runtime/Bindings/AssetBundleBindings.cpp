@@ -38,15 +38,7 @@ namespace AssetBundleBindingsDetail
             return nullptr;
         // The stream copies the bytes as they are fed, so the managed array
         // may move or go once the constructor returns.
-        auto* request = new AssetBundleCreateRequest(bytes, length);
-        MonoObject* managed = InstantiateScriptingObject(GetCommonScriptingClasses().GetClass(kCreateRequestClassSlot));
-        if (managed == nullptr)
-        {
-            request->Release();
-            return nullptr;
-        }
-        SetNativeStructurePointer(managed, static_cast<AsyncOperation*>(request));
-        return managed;
+        return CreateManagedAsyncOperationOfClass(new AssetBundleCreateRequest(bytes, length), kCreateRequestClassSlot);
     }
 
     MonoObject* AssetBundle_CreateFromMemoryImmediate(MonoArray* binary)

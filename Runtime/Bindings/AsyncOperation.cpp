@@ -65,9 +65,14 @@ void AsyncOperation::Complete()
 
 _MonoObject* CreateManagedAsyncOperation(AsyncOperation* operation)
 {
+    return CreateManagedAsyncOperationOfClass(operation, AsyncOperationDetail::kAsyncOperationClassSlot);
+}
+
+_MonoObject* CreateManagedAsyncOperationOfClass(AsyncOperation* operation, int classSlot)
+{
     if (operation == nullptr)
         return nullptr;
-    MonoObject* managed = InstantiateScriptingObject(GetCommonScriptingClasses().GetClass(AsyncOperationDetail::kAsyncOperationClassSlot));
+    MonoObject* managed = InstantiateScriptingObject(GetCommonScriptingClasses().GetClass(classSlot));
     if (managed == nullptr)
     {
         operation->Release();

@@ -19,6 +19,20 @@ struct StoredObjectEntry
     int instanceID;
 };
 
+// What a level load on the preload thread does with the level's objects:
+// a single level replaces the loaded ones, an additive one (either kind) is
+// added to them without its level managers other than the lightmap
+// settings. Global managers are never read from a level file.
+enum PreloadLevelKind
+{
+    kSingleLevel = 0,
+    kAdditiveLevel = 1,
+    kMainDataLevel = 2,
+    kAssetBundleAssetLoad = 3,
+    kAdditiveLevelVariant = 5,
+    kResourcesAssetLoad = 6,
+};
+
 class LoadingServices
 {
 public:
@@ -57,7 +71,8 @@ public:
     // reference for the caller; null (discard already run) when there is no
     // persistent manager.
     virtual AsyncOperation* LoadLevelAsync(const std::string& /*levelFile*/, const std::string& /*sharedAssetsFile*/,
-        void (*/*activate*/)(void*), void (*discard)(void*), void* userData, bool /*mustCompleteNextFrame*/)
+        void (*/*activate*/)(void*), void (*discard)(void*), void* userData, bool /*mustCompleteNextFrame*/,
+        int /*kind, PreloadLevelKind*/)
     {
         if (discard != nullptr)
             discard(userData);

@@ -8,6 +8,8 @@
 #include "Runtime/Core/Utility/AsciiCase.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
+#include "Runtime/Loading/Preload/PreloadLevelOperation.h"
+#include "Runtime/Loading/Preload/PreloadManager.h"
 #include "Runtime/Loading/Transfer/TransferAll.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Runtime/Mono/ComponentQueries.h"
@@ -239,4 +241,56 @@ void AssetBundle::Unload(bool unloadAllObjects)
     }
     doomed.push_back(GetInstanceID());
     DestroyObjectsByInstanceIDs(doomed.data(), static_cast<int>(doomed.size()));
+}
+
+namespace
+{
+    // The slice of the preload table to load for the named asset; false when
+    // there is nothing to load.
+    bool SelectAssetPreloadSlice(const AssetBundle& bundle, const std::string& name, std::vector<int>& out)
+    {
+        const AssetInfo* info = nullptr;
+        AssetBundle& editable = const_cast<AssetBundle&>(bundle);
+        if (name.empty())
+        {
+            info = &editable.GetMainAssetInfo();
+        }
+        else
+        {
+            const AssetBundle::Range range = bundle.GetPathRange(name);
+            if (range.first == range.second)
+                return false;
+            info = &range.first->second;
+        }
+        const int assetID = info->asset.GetInstanceID();
+        if (assetID != 0 && InstanceIDToObjectLocked(assetID) != nullptr)
+            return false;
+        if (info->preloadSize <= 0 || info->preloadIndex < 0)
+            return false;
+        const std::vector<PPtr<Object>>& table = editable.GetPreloadTable();
+        const size_t first = static_cast<size_t>(info->preloadIndex);
+        const size_t end = std::min(table.size(), first + static_cast<size_t>(info->preloadSize));
+        for (size_t i = first; i < end; ++i)
+            out.push_back(table[i].GetInstanceID());
+        return !out.empty();
+    }
+}
+
+PreloadManagerOperation* CreateAssetBundleLoadOperation(const AssetBundle& bundle, const std::string& name)
+{
+    std::vector<int> slice;
+    if (!SelectAssetPreloadSlice(bundle, name, slice))
+        return PreloadLevelOperation::CreateCompleted();
+    PreloadLevelOperation* operation = new PreloadLevelOperation(std::move(slice));
+    GetPreloadManager().AddOperation(operation);
+    return operation;
+}
+
+void PreloadAssetBundleAssetNow(const AssetBundle& bundle, const std::string& name)
+{
+    std::vector<int> slice;
+    if (!SelectAssetPreloadSlice(bundle, name, slice))
+        return;
+    for (int instanceID : slice)
+        InstanceIDToObjectThreadSafe(instanceID);
 }

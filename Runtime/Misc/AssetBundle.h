@@ -171,6 +171,21 @@ AssetBundle* CreateAssetBundleFromFile(const std::string& path);
 // One stream makes one bundle; a second call returns the first bundle.
 AssetBundle* LoadAssetBundleSerializedFiles(WebStreamDownload* stream, const std::string& bundleName, bool checkCompatibility);
 
+// Loading one asset of a bundle with its preload slice: an empty name picks
+// the main asset, any other the first entry of its path. The asynchronous
+// form queues the slice on the preload thread (the caller holds one
+// reference); where there is nothing to load (no entry, the asset loaded
+// already, an empty slice) it answers an operation that is done already.
+class PreloadManagerOperation;
+PreloadManagerOperation* CreateAssetBundleLoadOperation(const AssetBundle& bundle, const std::string& name);
+// The same selection, the slice loaded now on the calling thread.
+void PreloadAssetBundleAssetNow(const AssetBundle& bundle, const std::string& name);
+
+// The bundle of member files registered already (a cached download's): its
+// object from the first member, or an empty one; checked for compatibility.
+// Null, with the members unregistered and the error logged, on failure.
+AssetBundle* CreateAssetBundleFromRegisteredMembers(const std::string& bundleName, const std::vector<std::string>& members);
+
 // Whether a member name may become a persistent-manager path: one plain path
 // component with an accepted prefix, never a name the player's own files use.
 bool IsAcceptableBundleMemberName(const std::string& name);

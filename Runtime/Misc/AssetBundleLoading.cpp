@@ -187,6 +187,13 @@ public:
     }
 };
 
+AssetBundle* CreateAssetBundleFromRegisteredMembers(const std::string& bundleName, const std::vector<std::string>& members)
+{
+    if (members.empty())
+        return nullptr;
+    return AssetBundleLoader::CreateFromLoadedFiles(bundleName, members, nullptr, nullptr, true);
+}
+
 AssetBundle* LoadAssetBundleSerializedFiles(WebStreamDownload* stream, const std::string& bundleName, bool check)
 {
     FileStream* reader = stream != nullptr ? stream->GetReader() : nullptr;

@@ -287,7 +287,7 @@ TEST_F(WebRequest, CachedRequestsFillTheBundleCache)
         EXPECT_EQ(nullptr, www->GetError());
         EXPECT_TRUE(www->IsCached());
     }
-    const std::string folder = root + "/" + BundleCache::GetCacheFolderName(url, 5);
+    const std::string folder = root + "/Shared/" + BundleCache::GetCacheFolderName(url, 5);
     EXPECT_EQ(500000, GetFileLength(folder + "/CAB-www"));
     EXPECT_EQ(3, GetFileLength(folder + "/CAB-small"));
     GetBundleCacheManager().SetCacheRoot("", 0);

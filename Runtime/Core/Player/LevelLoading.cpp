@@ -31,6 +31,8 @@ namespace
     // Set on kept objects while the current level is torn down.
     constexpr int kKeepOnLoadHideFlag = 4;
 
+    UnusedAssetCollector s_UnusedAssetCollector = nullptr;
+
     struct PendingLevelLoad
     {
         bool pending = false;
@@ -90,6 +92,9 @@ namespace
     // go, and its renderers get valid state.
     void PostLevelLoad()
     {
+        // The old level's assets that nothing uses any more go first.
+        if (s_UnusedAssetCollector != nullptr)
+            s_UnusedAssetCollector(true);
         RenderingServices* rendering = GetRenderingServices();
         if (GUIServices* gui = GetGUIServices())
             gui->ClearTextCache();
@@ -172,6 +177,11 @@ namespace
     }
 }
 
+void SetUnusedAssetCollector(UnusedAssetCollector collector)
+{
+    s_UnusedAssetCollector = collector;
+}
+
 void IntegrateMainData(const std::string& levelFile, const std::string& sharedAssetsFile)
 {
     // The main data's own level managers take the place of those made from code.
@@ -238,7 +248,8 @@ AsyncOperation* RequestLevelLoadAsync(const std::string& name, int index, bool a
             IntegrateLevel(level.index, level.levelFile, level.sharedAssetsFile, level.name, true);
     };
     auto discard = [](void* userData) { delete static_cast<PendingLevelLoad*>(userData); };
-    return loading->LoadLevelAsync(request->levelFile, request->sharedAssetsFile, activate, discard, request, false);
+    return loading->LoadLevelAsync(request->levelFile, request->sharedAssetsFile, activate, discard, request, false,
+        additive ? kAdditiveLevel : kSingleLevel);
 }
 
 bool LoadLevelImmediately(const std::string& name, int index, bool additive)

@@ -35,6 +35,11 @@ bool LoadLevelImmediately(const std::string& name, int index, bool additive);
 // Destroys every game object that is neither kept (hide flag 4) nor
 // persistent, roots with their hierarchies first, then the level managers.
 void UnloadCurrentLevel();
+
+// The pass that unloads the assets nothing uses any more, run once a level
+// has replaced the loaded ones; set where that pass is built (null: none).
+typedef void (*UnusedAssetCollector)(bool includeScripts);
+void SetUnusedAssetCollector(UnusedAssetCollector collector);
 // The build's level count; before the build settings are loaded, the
 // level state's list.
 int GetLevelCount();

@@ -107,9 +107,85 @@ bool BundleCache::ReadFolderInfo(const std::string& folder, int64_t* lastUsed, s
     return true;
 }
 
-BundleCache::BundleCache(const std::string& root, int64_t maximumSize) : m_Root(root), m_MaximumSize(maximumSize)
+BundleCache::BundleCache(const std::string& root, int64_t maximumSize, const std::string& name)
+    : m_Root(root), m_CacheFolder(root + "/" + name), m_MaximumSize(maximumSize)
 {
     ScanRoot();
+    DeleteExpiredCaches();
+    WriteCacheInfo();
+}
+
+int64_t BundleCache::GetExpirationDelay() const
+{
+    Mutex::AutoLock lock(m_Lock);
+    return m_ExpirationDelay;
+}
+
+void BundleCache::SetExpirationDelay(int64_t seconds)
+{
+    if (seconds > kExpirationDelaySeconds)
+    {
+        char text[96];
+        std::snprintf(text, sizeof(text), "Cache expiration may not be higher then %d", static_cast<int>(kExpirationDelaySeconds));
+        ErrorString(text);
+        seconds = kExpirationDelaySeconds;
+    }
+    {
+        Mutex::AutoLock lock(m_Lock);
+        m_ExpirationDelay = seconds;
+    }
+    WriteCacheInfo();
+}
+
+void BundleCache::WriteCacheInfo() const
+{
+    if (!IsOwnPlainFolder(m_CacheFolder))
+        return;
+    int64_t expiration = 0;
+    int64_t oldest = 0;
+    {
+        Mutex::AutoLock lock(m_Lock);
+        expiration = Now() + m_ExpirationDelay;
+        for (const CachedFolder& folder : m_Folders)
+            oldest = oldest == 0 ? folder.time : std::min(oldest, folder.time);
+    }
+    char text[96];
+    const int length = std::snprintf(text, sizeof(text), "%llu\n%d\n%llu\n", static_cast<unsigned long long>(expiration), 1,
+        static_cast<unsigned long long>(oldest));
+    WriteBytesToFile(text, static_cast<size_t>(length), m_CacheFolder + "/" + kInfoFileName);
+}
+
+bool BundleCache::ReadCacheInfo(const std::string& cacheFolder, int64_t& expiration, int64_t& oldest)
+{
+    std::string info;
+    if (!ReadFileToBuffer(info, cacheFolder + "/" + kInfoFileName))
+        return false;
+    const std::vector<std::string> lines = SplitLines(info);
+    if (lines.empty())
+        return false;
+    expiration = static_cast<int64_t>(std::strtoull(lines[0].c_str(), nullptr, 10));
+    if (lines.size() == 1)
+        return true;
+    if (std::atoll(lines[1].c_str()) <= 0 || lines.size() < 3)
+        return false;
+    oldest = static_cast<int64_t>(std::strtoull(lines[2].c_str(), nullptr, 10));
+    return true;
+}
+
+void BundleCache::DeleteExpiredCaches() const
+{
+    std::set<std::string> caches;
+    if (!GetFolderContents(m_Root, caches))
+        return;
+    for (const std::string& cache : caches)
+    {
+        if (cache == m_CacheFolder || cache == m_Root + "/" + kTempFolderName || !IsOwnPlainFolder(cache))
+            continue;
+        int64_t expiration = 0;
+        int64_t oldest = 0;
+        if (ReadCacheInfo(cache, expiration, oldest) && expiration < Now() && !IsFileOrDirectoryInUse(cache))
+            DeleteRecursive(cache);
+    }
 }
 
 int64_t BundleCache::GetUsedSize() const
@@ -149,16 +225,16 @@ bool BundleCache::Clean()
 void BundleCache::ScanRoot()
 {
     std::set<std::string> folders;
-    if (!GetFolderContents(m_Root, folders))
+    if (!IsOwnPlainFolder(m_CacheFolder) || !GetFolderContents(m_CacheFolder, folders))
         return;
     for (const std::string& folder : folders)
     {
-        if (!IsOwnPlainFolder(folder) || folder == m_Root + "/" + kTempFolderName)
+        if (!IsOwnPlainFolder(folder))
             continue;
         int64_t time = 0;
         if (!ReadFolderInfo(folder, &time, nullptr))
             continue;
-        if (time >= 1 && time < Now() - kExpirationDelaySeconds)
+        if (time >= 1 && time < Now() - m_ExpirationDelay)
         {
             DeleteRecursive(folder);
             continue;
@@ -185,7 +261,9 @@ std::string BundleCache::GetCacheFolderName(const std::string& url, int version)
 
 std::string BundleCache::GetPath(const std::string& name, bool create) const
 {
-    const std::string path = name.empty() ? m_Root : m_Root + "/" + name;
+    if (create && (!CreateDirectory(m_CacheFolder) || !IsOwnPlainFolder(m_CacheFolder)))
+        return std::string();
+    const std::string path = name.empty() ? m_CacheFolder : m_CacheFolder + "/" + name;
     if (create && !CreateDirectory(path))
         return std::string();
     return path;
@@ -219,6 +297,12 @@ int64_t BundleCache::WriteFolderInfo(const std::string& folder, const std::vecto
 }
 
 void BundleCache::AddCachedFolder(const std::string& folder, int64_t bytes)
+{
+    AccountFolder(folder, bytes);
+    WriteCacheInfo();
+}
+
+void BundleCache::AccountFolder(const std::string& folder, int64_t bytes)
 {
     Mutex::AutoLock lock(m_Lock);
     // A folder replaced in place is accounted once.
@@ -315,6 +399,37 @@ bool BundleCache::MakeTempFolder(std::string& out)
         return true;
     }
     return false;
+}
+
+void BundleCache::ForgetFolders()
+{
+    Mutex::AutoLock lock(m_Lock);
+    m_Folders.clear();
+    m_UsedSize = 0;
+}
+
+bool BundleCacheManager::DeleteCacheFolder(const std::string& name)
+{
+    const std::shared_ptr<BundleCache> cache = GetCurrentCache();
+    if (cache == nullptr || !IsSafeCacheMemberName(name) || name == kTempFolderName)
+        return false;
+    const std::string folder = cache->GetRoot() + "/" + name;
+    if (!DirectoryExists(folder))
+        return true;
+    if (!IsOwnPlainFolder(folder) || IsFileOrDirectoryInUse(folder))
+        return false;
+    const bool deleted = DeleteRecursive(folder) == 0;
+    if (deleted && folder == cache->GetCacheFolder())
+        cache->ForgetFolders();
+    return deleted;
+}
+
+bool BundleCacheManager::CleanCache()
+{
+    const std::shared_ptr<BundleCache> cache = GetCurrentCache();
+    if (cache == nullptr)
+        return false;
+    return DeleteCacheFolder(cache->GetCacheFolder().substr(cache->GetRoot().size() + 1));
 }
 
 BundleCacheManager& GetBundleCacheManager()

@@ -1,8 +1,9 @@
-// The disk cache of downloaded asset bundles: one folder per cached download
-// under the cache root, named from the download's URL and version, holding
-// the bundle's files and an information file "__info". Downloads are written
-// into a private folder under "Temp" first and moved into place whole, so a
-// folder in the root is always complete. The cache keeps its used size within
+// The disk cache of downloaded asset bundles. Under the cache root
+// ("NuvraCache" in the user's Library folder) each named cache ("Shared")
+// holds one folder per cached download, named from the download's URL and
+// version, with the bundle's files and an information file "__info".
+// Downloads are written into a private folder under the root's "Temp" first
+// and moved into place whole, so a folder in a cache is always complete. The cache keeps its used size within
 // a maximum by deleting the oldest folders.
 #pragma once
 
@@ -17,9 +18,13 @@
 class BundleCache
 {
 public:
-    BundleCache(const std::string& root, int64_t maximumSize);
+    BundleCache(const std::string& root, int64_t maximumSize, const std::string& name = kSharedCacheName);
+
+    static constexpr const char* kSharedCacheName = "Shared";
 
     const std::string& GetRoot() const { return m_Root; }
+    // The named cache's own folder under the root.
+    const std::string& GetCacheFolder() const { return m_CacheFolder; }
     int64_t GetUsedSize() const;
     int64_t GetMaximumSize() const;
     void SetMaximumSize(int64_t bytes);
@@ -32,8 +37,8 @@ public:
     // cut before its query, with "@<version>" appended for a version other
     // than 0.
     static std::string GetCacheFolderName(const std::string& url, int version);
-    // The root joined with the name (a single path component, or empty for
-    // the root itself). With create set the folder is made, and a path that
+    // The cache's folder joined with the name (a single path component, or
+    // empty for the cache's folder itself). With create set the folder is made, and a path that
     // cannot be made gives "".
     std::string GetPath(const std::string& name, bool create) const;
     // Deletes cached folders, oldest first, until maximum minus used is at
@@ -52,14 +57,29 @@ public:
     // Records the cached download as used now; false when it is not cached.
     bool MarkAsUsed(const std::string& url, int version);
 
-    // Folders unused for longer than this are deleted when the cache opens.
+    // Folders unused for longer than the expiration delay are deleted when
+    // the cache opens; it is also how long an unused cache lives. The
+    // default is the longest allowed.
     static constexpr int64_t kExpirationDelaySeconds = 12960000;
+    int64_t GetExpirationDelay() const;
+    // A delay above the longest allowed is logged and stored as that; the
+    // cache's info file is written again with the new expiration time.
+    void SetExpirationDelay(int64_t seconds);
+    // The cache's own "__info": its expiration time (now + delay when
+    // written), the format version 1 and the oldest folder's last use.
+    void WriteCacheInfo() const;
+    // false when the file is missing or malformed; a file of only the first
+    // line gives the expiration time alone.
+    static bool ReadCacheInfo(const std::string& cacheFolder, int64_t& expiration, int64_t& oldest);
     // Seconds since 1970; replaceable so tests can move time on.
     using Clock = int64_t (*)();
     static void SetClock(Clock clock);
     static int64_t Now();
     // Accounts a committed folder of the given size.
     void AddCachedFolder(const std::string& folder, int64_t bytes);
+    // Deletes the root's other named caches whose expiration time has passed
+    // (nothing in use, no links or foreign folders).
+    void DeleteExpiredCaches() const;
     // A new private temporary folder under the root's "Temp" folder, for one
     // download; false when it cannot be made.
     bool MakeTempFolder(std::string& out);
@@ -73,9 +93,15 @@ private:
     };
     // Reads the folders a previous run left (each with its "__info").
     void ScanRoot();
+    void AccountFolder(const std::string& folder, int64_t bytes);
+    // Forgets every folder (after the cache's folder was deleted).
+    void ForgetFolders();
+    friend class BundleCacheManager;
 
     std::string m_Root;
+    std::string m_CacheFolder;
     int64_t m_MaximumSize;
+    int64_t m_ExpirationDelay = kExpirationDelaySeconds;
     int64_t m_UsedSize = 0;
     std::vector<CachedFolder> m_Folders;
     unsigned m_TempCounter = 0;
@@ -97,6 +123,14 @@ public:
     void SetCacheRoot(const std::string& root, int64_t maximumSize);
     // The current cache's MakeTempFolder; false without a cache.
     bool GetTempFolder(std::string& out);
+    // Deletes the named cache's folder under the root with everything in it,
+    // unless a file in it is in use (a download being written). The name is
+    // one plain folder name other than "Temp"; a folder that is a link or
+    // another user's is refused, and links inside are removed, not followed.
+    // Deleting the current cache's folder empties its accounting.
+    bool DeleteCacheFolder(const std::string& name);
+    // DeleteCacheFolder of the current cache.
+    bool CleanCache();
 
     // The caching switch scripts set: cache-backed requests made while it is
     // off download without the cache.

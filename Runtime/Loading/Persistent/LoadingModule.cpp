@@ -10,6 +10,7 @@
 #include "Runtime/Loading/Persistent/LoadedObjectAwakeQueue.h"
 #include "Runtime/Loading/Persistent/PathNamePersistentManager.h"
 #include "Runtime/Loading/Preload/PreloadLevelOperation.h"
+#include "Runtime/Loading/Resources/BuiltinResourceManager.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
 #include "Runtime/Loading/Screenshot/Screenshot.h"
 
@@ -67,12 +68,12 @@ namespace LoadingModuleDetail
             AwakeLoadedLevel(levelFile);
         }
         AsyncOperation* LoadLevelAsync(const std::string& levelFile, const std::string& sharedAssetsFile,
-            void (*activate)(void*), void (*discard)(void*), void* userData, bool mustCompleteNextFrame) override
+            void (*activate)(void*), void (*discard)(void*), void* userData, bool mustCompleteNextFrame, int kind) override
         {
             if (GetPersistentManagerPtr() == nullptr)
-                return LoadingServices::LoadLevelAsync(levelFile, sharedAssetsFile, activate, discard, userData, false);
+                return LoadingServices::LoadLevelAsync(levelFile, sharedAssetsFile, activate, discard, userData, false, kind);
             auto* operation = new PreloadLevelOperation(levelFile, sharedAssetsFile, activate, discard, userData,
-                mustCompleteNextFrame);
+                mustCompleteNextFrame, kind);
             GetPreloadManager().AddOperation(operation);
             return operation;
         }
@@ -98,7 +99,7 @@ namespace LoadingModuleDetail
             PreloadManager* preload = GetPreloadManagerPtr();
             return preload != nullptr && preload->IsBusy();
         }
-        void InitializeBuiltinResources() override {}
+        void InitializeBuiltinResources() override { GetBuiltinResourceManager().InitializeDefaultResources(); }
         void WaitForScreenshotWriter() override { ::WaitForScreenshotWriter(); }
         void CaptureQueuedScreenshot() override { ::CaptureQueuedScreenshot(); }
 

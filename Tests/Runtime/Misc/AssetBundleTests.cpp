@@ -14,9 +14,13 @@
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
+#include "Runtime/Loading/Preload/PreloadLevelOperation.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
+#include "Runtime/Loading/BundleCache/BundleCache.h"
+#include "Runtime/Loading/WebStream/WebStreamFormat.h"
 #include "Runtime/Misc/AssetBundle.h"
+#include "Runtime/Misc/AsyncCachedNuvraWebStream.h"
 #include "Runtime/Misc/AssetBundleCreateRequest.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/TextAsset.h"
@@ -31,6 +35,7 @@
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/object.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -183,6 +188,127 @@ object 1 GameObject
         ASSERT_NE(fromMemory, nullptr);
         EXPECT_STREQ(fromMemory->GetName(), "samplebundle");
         fromMemory->Unload(true);
+    }
+
+    // An asset's preload slice loads on the preload thread; an asset loaded
+    // already, or one the bundle does not hold, answers a finished operation.
+    TEST_F(AssetBundleTest, AssetLoadOperationsReadThePreloadSliceOnThePreloadThread)
+    {
+        const std::string folder = NUVRA_SAMPLE_BUNDLE_DIR;
+        AssetBundle* bundle = CreateAssetBundleFromFile(folder + "/samplebundle-file.nuvra3d");
+        ASSERT_NE(bundle, nullptr);
+        const int cubeID = bundle->GetMainAssetInfo().asset.GetInstanceID();
+        EXPECT_EQ(InstanceIDToObjectLocked(cubeID), nullptr);
+
+        PreloadManagerOperation* missing = CreateAssetBundleLoadOperation(*bundle, "assets/none");
+        EXPECT_TRUE(missing->IsDone());
+        missing->Release();
+
+        PreloadManagerOperation* operation = CreateAssetBundleLoadOperation(*bundle, "Assets/Sample/Cube.prefab");
+        EXPECT_EQ(static_cast<PreloadLevelOperation*>(operation)->GetPreloadList().size(), 2u);
+        GetPreloadManager().CompleteAll();
+        EXPECT_TRUE(operation->IsDone());
+        EXPECT_EQ(operation->GetProgress(), 1.0f);
+        Object* cube = InstanceIDToObjectLocked(cubeID);
+        ASSERT_NE(cube, nullptr);
+        EXPECT_STREQ(cube->GetName(), "SampleCube");
+        operation->Release();
+
+        PreloadManagerOperation* again = CreateAssetBundleLoadOperation(*bundle, "");
+        EXPECT_TRUE(again->IsDone());
+        EXPECT_EQ(again->GetProgress(), 1.0f);
+        again->Release();
+
+        // The synchronous twin loads the text asset's slice at once.
+        const int readmeID = bundle->GetPathRange("assets/sample/readme.txt").first->second.asset.GetInstanceID();
+        PreloadAssetBundleAssetNow(*bundle, "assets/sample/readme.txt");
+        EXPECT_NE(InstanceIDToObjectLocked(readmeID), nullptr);
+        bundle->Unload(true);
+    }
+
+    // A download with a cache key leaves its members in the bundle cache; a
+    // later cached load reads them from disk on the preload thread. A wrong
+    // CRC deletes the cached copy; a member name in use refuses the load; a
+    // folder without its info, or no cache at all, loads nothing.
+    TEST_F(AssetBundleTest, CachedDownloadsLoadFromTheBundleCacheOnThePreloadThread)
+    {
+        const std::string url = "https://bundles.example/cached.nuvra3d?token=secret";
+        const Bytes member = Member(BundleDescription());
+        uint32_t crc = 0;
+        const Bytes web = Pack({ { "CAB-cached", member } }, Compressed(), &crc);
+        GetBundleCacheManager().SetCacheRoot(m_Folder + "/NuvraCache", kDefaultBundleCacheSize);
+        WebStreamDownload* download = new WebStreamDownload(url.c_str(), 4, 0);
+        download->Retain();
+        download->FeedData(web.data(), web.size(), true);
+        download->WaitForCompletion();
+        UpdateAllWebStreams();
+        ASSERT_EQ(download->GetError(), "");
+        ASSERT_TRUE(download->HasCacheKey());
+        download->Release();
+        const std::string folder = GetBundleCacheManager().GetCurrentCache()->GetPath(BundleCache::GetCacheFolderName(url, 4), false);
+        ASSERT_TRUE(FileExists(folder + "/CAB-cached"));
+        const uint32_t memberCRC = FinalizeCRC32(UpdateCRC32(InitCRC32(), member.data(), member.size()));
+
+        auto load = [&](const std::string& from, int version, uint32_t expected) {
+            AsyncCachedNuvraWebStream* operation = CreateCachedBundleLoadOperation(from, version, expected);
+            GetPreloadManager().CompleteAll();
+            EXPECT_TRUE(operation->IsDone());
+            return operation;
+        };
+        LogCapture log;
+        AsyncCachedNuvraWebStream* cached = load(url, 4, memberCRC);
+        EXPECT_EQ(cached->GetError(), "");
+        AssetBundle* bundle = cached->GetAssetBundle();
+        ASSERT_NE(bundle, nullptr) << log.Text();
+        Object* cube = bundle->LoadNamedAsset("assets/cube.prefab", TypeOf("GameObject"));
+        ASSERT_NE(cube, nullptr);
+        EXPECT_STREQ(cube->GetName(), "Cube");
+
+        AsyncCachedNuvraWebStream* twice = load(url, 4, 0);
+        EXPECT_TRUE(twice->IsAlreadyLoaded());
+        EXPECT_EQ(twice->GetError(), "Cannot load cached AssetBundle. A file of the same name is already loaded from another AssetBundle.");
+        EXPECT_EQ(twice->GetAssetBundle(), nullptr);
+        twice->Release();
+        bundle->Unload(true);
+        cached->Release();
+
+        AsyncCachedNuvraWebStream* other = load(url, 5, 0);
+        EXPECT_EQ(other->GetError(), "Could not read __info file.");
+        other->Release();
+
+        AsyncCachedNuvraWebStream* mismatch = load(url, 4, memberCRC ^ 1u);
+        char expected[160];
+        std::snprintf(expected, sizeof(expected),
+            "CRC Mismatch. Provided %x, calculated %x from downloaded data. Will not load cached AssetBundle", memberCRC ^ 1u, memberCRC);
+        EXPECT_EQ(mismatch->GetError(), expected);
+        EXPECT_FALSE(DirectoryExists(folder));
+        mismatch->Release();
+
+        GetBundleCacheManager().SetCacheRoot("", 0);
+        AsyncCachedNuvraWebStream* uncached = load(url, 4, 0);
+        EXPECT_EQ(uncached->GetError(), "Cannot find cache folder for https://bundles.example/cached.nuvra3d");
+        uncached->Release();
+    }
+
+    // A cached folder whose info names one of the player's own files is
+    // never registered.
+    TEST_F(AssetBundleTest, CachedMembersMustTakeBundleMemberNames)
+    {
+        const std::string url = "https://bundles.example/hostile.nuvra3d";
+        GetBundleCacheManager().SetCacheRoot(m_Folder + "/NuvraCache", kDefaultBundleCacheSize);
+        std::shared_ptr<BundleCache> cache = GetBundleCacheManager().GetCurrentCache();
+        ASSERT_NE(cache, nullptr);
+        ASSERT_FALSE(cache->GetPath("", true).empty());
+        const std::string folder = cache->GetPath(BundleCache::GetCacheFolderName(url, 0), true);
+        const Bytes member = Member(BundleDescription());
+        ASSERT_TRUE(WriteBytesToFile(member.data(), member.size(), folder + "/mainData"));
+        ASSERT_NE(cache->WriteFolderInfo(folder, { "mainData" }), 0);
+        AsyncCachedNuvraWebStream* operation = CreateCachedBundleLoadOperation(url, 0, 0);
+        GetPreloadManager().CompleteAll();
+        EXPECT_EQ(operation->GetError(), "Cannot load cached AssetBundle.");
+        EXPECT_FALSE(GetPersistentManager().IsStreamLoaded("mainData"));
+        operation->Release();
+        GetBundleCacheManager().SetCacheRoot("", 0);
     }
 
     TEST_F(AssetBundleTest, TheSameBytesTwiceAreRefusedUntilTheFirstBundleIsUnloaded)

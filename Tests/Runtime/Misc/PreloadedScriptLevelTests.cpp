@@ -71,7 +71,7 @@ object 4 MonoScript
             GetLoadingServices()->AwakeLoadedLevel(s_Level);
             ++*static_cast<int*>(count);
         };
-        AsyncOperation* operation = loading->LoadLevelAsync(level, "", activate, nullptr, &activations, false);
+        AsyncOperation* operation = loading->LoadLevelAsync(level, "", activate, nullptr, &activations, false, kSingleLevel);
         ASSERT_NE(operation, nullptr);
         for (int frame = 0; frame < 2000 && !operation->IsDone(); ++frame)
             loading->UpdatePreloading();

@@ -19,6 +19,8 @@
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
+#include "Runtime/Loading/Resources/BuiltinResourceManager.h"
+#include "Runtime/Loading/Resources/ResourceManager.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
@@ -78,14 +80,14 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
 {
     SerializedFile file;
     ASSERT_TRUE(BuildAndOpen("mainData", file));
-    // The managers and the first scene (path IDs 1 to 16), then what the
+    // The managers and the first scene (path IDs 1 to 17), then what the
     // scene draws: camera, light and cube with their components (20 to 31).
     const std::pair<int, int> expectedObjects[] = {{1, ClassID::TimeManager}, {2, ClassID::DelayedCallManager},
         {3, ClassID::GameObject}, {4, ClassID::Transform}, {5, ClassID::GameObject}, {6, ClassID::Transform},
         {7, ClassID::MonoManager}, {8, ClassID::MonoScript}, {9, ClassID::MonoBehaviour}, {10, ClassID::PlayerSettings},
         {11, ClassID::InputManager}, {12, ClassID::BuildSettings}, {13, ClassID::GraphicsSettings},
         {14, ClassID::QualitySettings}, {15, ClassID::TagManager}, {16, ClassID::ScriptMapper},
-        {20, ClassID::GameObject}, {21, ClassID::Transform}, {22, ClassID::Camera}, {23, ClassID::GameObject},
+        {17, ClassID::ResourceManager}, {20, ClassID::GameObject}, {21, ClassID::Transform}, {22, ClassID::Camera}, {23, ClassID::GameObject},
         {24, ClassID::Transform}, {25, ClassID::Light}, {26, ClassID::GameObject}, {27, ClassID::Transform},
         {28, ClassID::MeshFilter}, {29, ClassID::MeshRenderer}, {30, ClassID::MonoScript}, {31, ClassID::MonoBehaviour},
         {32, ClassID::MonoScript}, {33, ClassID::MonoBehaviour}, {34, ClassID::GameObject}, {35, ClassID::Transform}};
@@ -150,6 +152,14 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
             EXPECT_FLOAT_EQ(light->GetIntensity(), 0.8f);
             EXPECT_FLOAT_EQ(light->GetColor().z, 0.9f);
             EXPECT_EQ(light->GetCullingMask(), ~0u);
+        }
+        // Scripts may load the shared checker texture by its path.
+        if (pathID == 17)
+        {
+            ResourceManager* resources = static_cast<ResourceManager*>(slot);
+            const ResourceManager::Range range = resources->GetPathRange("Textures/Checker");
+            ASSERT_NE(range.first, range.second);
+            ASSERT_EQ(resources->GetDependentAssets().size(), 1u);
         }
         if (pathID == 15)
         {
@@ -243,8 +253,9 @@ TEST_F(BundleLoadingTest, MainDataLoadsWithItsSceneLinked)
     ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("mainData", stored));
     // The managers and the scene's root and child (16), then the camera,
     // light and cube with their components (12), then the level-loading
-    // script with its component and the kept object (4).
-    ASSERT_EQ(stored.size(), 32u);
+    // script with its component and the kept object (4), and the resource
+    // catalogue.
+    ASSERT_EQ(stored.size(), 33u);
     // Dereferenced as the engine does: the registry first, then the file
     // (objects that an earlier object's awake already resolved are not read twice).
     // The runtime manager is left out: its awake loads the assemblies into
@@ -510,5 +521,27 @@ TEST_F(BundleDataTest, ScriptFieldsFollowTheComponentsOwnFieldsInTheirStreamForm
         EXPECT_FALSE(ParseDataDescription(refused, "bad.txt", bad) && ApplyDataDescription(bad, badWriter)) << refused;
         EXPECT_TRUE(log.Contains("bad.txt:2: ")) << log.Text();
     }
+}
+}
+
+namespace BundleDataTests
+{
+// The build's own built-in resource file holds the primitive meshes at the
+// local identifiers the built-in table gives them.
+TEST_F(BundleLoadingTest, BuiltinResourcesFileGivesThePrimitiveMeshesByName)
+{
+    ASSERT_TRUE(CreateDirectory(m_Folder + "/Library"));
+    ASSERT_TRUE(BuildDataFile(m_Descriptions + "nuvra default resources.txt", m_Folder + "/Library/nuvra default resources"));
+    BuiltinResourceManager& builtin = GetBuiltinResourceManager();
+    builtin.InitializeDefaultResources();
+    for (const char* name : { "Cube.fbx", "Quad.fbx" })
+    {
+        Object* mesh = builtin.GetResource(ClassID::Mesh, name);
+        ASSERT_NE(mesh, nullptr) << name;
+        EXPECT_EQ(mesh->GetClassID(), ClassID::Mesh);
+        m_Loaded.push_back(mesh);
+    }
+    EXPECT_STREQ(m_Loaded[0]->GetName(), "Cube");
+    EXPECT_STREQ(m_Loaded[1]->GetName(), "Quad");
 }
 }

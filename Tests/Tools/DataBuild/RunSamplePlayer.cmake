@@ -2,8 +2,9 @@
 # exits with status 0 and that the sample level's script component logged
 # its position moving one step a frame through the engine log. With
 # LEVELS set it runs twelve frames and checks that level 0's script loads
-# level 1 asynchronously on its third frame, that level 1's script reports
-# the loaded level, and that the object level 0 kept is still there.
+# level 1 asynchronously on its third frame, that level 0's assets no one
+# uses any more are unloaded before level 1's script reports the loaded
+# level, and that the object level 0 kept is still there.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle folder> [-DLEVELS=1] -P RunSamplePlayer.cmake
 set(frames 4)
 if(LEVELS)
@@ -34,6 +35,7 @@ if(LEVELS)
   foreach(line
       "SampleMover frame 3 position"
       "SampleLevels: loading level 1"
+      "unused Assets to reduce memory usage"
       "SampleLevels: level 1 of 2 loaded"
       "SampleLevels: kept object found")
     string(FIND "${rest}" "${line}" at)

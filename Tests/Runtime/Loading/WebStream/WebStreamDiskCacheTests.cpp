@@ -5,6 +5,7 @@
 #include "Runtime/Loading/BundleCache/BundleCache.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Runtime/Loading/WebStream/WebStreamLzmaAllocator.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Loading/Support/ByteBuilder.h"
 #include "Tools/DataBuild/WebStreamContainerWriter.h"
 
@@ -46,6 +47,54 @@ std::vector<WebStreamContainerFile> CacheSampleFiles()
 }
 }
 
+// Another process holding an exclusive flock on a file until released.
+class LockHolder
+{
+public:
+    ~LockHolder() { Release(); }
+    bool Hold(const std::string& path)
+    {
+        int locked[2];
+        if (pipe(locked) != 0 || pipe(m_Release) != 0)
+            return false;
+        m_Child = fork();
+        if (m_Child == -1)
+            return false;
+        if (m_Child == 0)
+        {
+            // Only the parent writes to release: closing its end here lets the
+            // read below end when the parent closes its own.
+            close(m_Release[1]);
+            close(locked[0]);
+            const int fd = open(path.c_str(), O_RDONLY);
+            const char ready = (fd >= 0 && flock(fd, LOCK_EX) == 0) ? 'y' : 'n';
+            (void)!write(locked[1], &ready, 1);
+            char done;
+            (void)!read(m_Release[0], &done, 1);
+            _exit(0);
+        }
+        close(locked[1]);
+        close(m_Release[0]);
+        char ready = 0;
+        const bool held = read(locked[0], &ready, 1) == 1 && ready == 'y';
+        close(locked[0]);
+        return held;
+    }
+    void Release()
+    {
+        if (m_Child <= 0)
+            return;
+        close(m_Release[1]);
+        int status = 0;
+        waitpid(m_Child, &status, 0);
+        m_Child = 0;
+    }
+
+private:
+    pid_t m_Child = 0;
+    int m_Release[2] = { -1, -1 };
+};
+
 class WebStreamDiskCache : public ::testing::Test
 {
 protected:
@@ -56,7 +105,7 @@ protected:
     std::string Root() const { return m_Folder.Path() + "/cache"; }
     std::string CachedFolder(int version) const
     {
-        return Root() + "/" + BundleCache::GetCacheFolderName(kUrl, version);
+        return Root() + "/Shared/" + BundleCache::GetCacheFolderName(kUrl, version);
     }
     std::set<std::string> Contents(const std::string& folder) const
     {
@@ -94,7 +143,7 @@ TEST_F(WebStreamDiskCache, CommitsOneFilePerEntryUnderTheDownloadsName)
         SCOPED_TRACE(compressed ? "NuvraWeb" : "NuvraRaw");
         const int version = compressed ? 7 : 0;
         // A folder of the same name from before is replaced.
-        ASSERT_TRUE(CreateDirectory(Root()) && CreateDirectory(CachedFolder(version)));
+        ASSERT_TRUE(CreateDirectory(Root()) && CreateDirectory(Root() + "/Shared") && CreateDirectory(CachedFolder(version)));
         ASSERT_TRUE(WriteBytesToFile("old", 3, CachedFolder(version) + "/stale"));
 
         WebStreamDownload* download = Download(CacheContainer(files, compressed), version);
@@ -222,37 +271,12 @@ TEST_F(WebStreamDiskCache, StaleTemporaryFoldersAreRemovedHeldOnesKept)
     ASSERT_TRUE(WriteBytesToFile("", 0, stale + "/__lock") && WriteBytesToFile("x", 1, stale + "/part"));
     ASSERT_TRUE(WriteBytesToFile("", 0, held + "/__lock"));
     // Another process (a second run still downloading) holds the lock.
-    int locked[2];
-    int release[2];
-    ASSERT_EQ(0, pipe(locked));
-    ASSERT_EQ(0, pipe(release));
-    const pid_t child = fork();
-    ASSERT_NE(-1, child);
-    if (child == 0)
-    {
-        // Only the parent writes to release: closing its end here lets the
-        // read below end when the parent closes its own.
-        close(release[1]);
-        close(locked[0]);
-        const int fd = open((held + "/__lock").c_str(), O_RDONLY);
-        const char ready = (fd >= 0 && flock(fd, LOCK_EX) == 0) ? 'y' : 'n';
-        (void)!write(locked[1], &ready, 1);
-        char done;
-        (void)!read(release[0], &done, 1);
-        _exit(0);
-    }
-    close(locked[1]);
-    close(release[0]);
-    char ready = 0;
-    ASSERT_EQ(1, read(locked[0], &ready, 1));
-    EXPECT_EQ('y', ready);
+    LockHolder holder;
+    ASSERT_TRUE(holder.Hold(held + "/__lock"));
     UseCache(kDefaultBundleCacheSize);
     EXPECT_FALSE(DirectoryExists(stale));
     EXPECT_TRUE(DirectoryExists(held));
-    close(release[1]);
-    close(locked[0]);
-    int status = 0;
-    EXPECT_EQ(child, waitpid(child, &status, 0));
+    holder.Release();
     // Once that process is gone, a later start removes the folder.
     UseCache(kDefaultBundleCacheSize);
     EXPECT_FALSE(DirectoryExists(held));
@@ -288,14 +312,23 @@ TEST_F(WebStreamDiskCache, FoldersThatAreLinksOrForeignAreNotUsed)
     ASSERT_TRUE(CreateDirectory(outside));
     ASSERT_TRUE(WriteBytesToFile("-1\n1\n0\n", 7, outside + "/__info"));
     ASSERT_TRUE(WriteBytesToFile(std::string(5000, 'x').data(), 5000, outside + "/payload"));
-    ASSERT_TRUE(CreateDirectory(Root()));
-    ASSERT_EQ(0, symlink(outside.c_str(), (Root() + "/linked").c_str()));
+    ASSERT_TRUE(CreateDirectory(Root()) && CreateDirectory(Root() + "/Shared"));
+    ASSERT_EQ(0, symlink(outside.c_str(), (Root() + "/Shared/linked").c_str()));
     UseCache(kDefaultBundleCacheSize);
     std::shared_ptr<BundleCache> cache = GetBundleCacheManager().GetCurrentCache();
     ASSERT_NE(nullptr, cache);
     EXPECT_EQ(0, cache->GetUsedSize());
     EXPECT_TRUE(cache->FreeSpace(kDefaultBundleCacheSize));
     EXPECT_TRUE(FileExists(outside + "/payload"));
+
+    // A cache folder that is itself a link is neither read nor written.
+    ASSERT_EQ(0, DeleteRecursive(Root() + "/Shared"));
+    ASSERT_EQ(0, symlink(outside.c_str(), (Root() + "/Shared").c_str()));
+    UseCache(kDefaultBundleCacheSize);
+    cache = GetBundleCacheManager().GetCurrentCache();
+    ASSERT_NE(nullptr, cache);
+    EXPECT_EQ(0, cache->GetUsedSize());
+    EXPECT_EQ("", cache->GetPath("", true));
 }
 
 TEST_F(WebStreamDiskCache, FolderInfoListsOnlyPlainMemberNames)
@@ -377,6 +410,54 @@ TEST_F(WebStreamDiskCache, UnusedFoldersExpireAndUseKeepsThem)
     BundleCache::SetClock(nullptr);
 }
 
+// A named cache keeps its own expiration time in its "__info"; other caches
+// of the root whose time has passed go when a cache opens, unless something
+// in them is in use. The delay is capped at the longest allowed.
+TEST_F(WebStreamDiskCache, CachesCarryTheirExpirationAndExpiredOnesGo)
+{
+    const int64_t start = 1700000000;
+    s_TestNow = start;
+    BundleCache::SetClock(&TestClock);
+    Download(CacheContainer(CacheSampleFiles(), false), 1)->Release();
+    int64_t expiration = 0;
+    int64_t oldest = 0;
+    ASSERT_TRUE(BundleCache::ReadCacheInfo(Root() + "/Shared", expiration, oldest));
+    EXPECT_EQ(start + BundleCache::kExpirationDelaySeconds, expiration);
+    EXPECT_EQ(start, oldest);
+
+    const std::string old = Root() + "/Old";
+    const std::string held = Root() + "/Held";
+    const std::string fresh = Root() + "/Fresh";
+    for (const std::string& folder : { old, held, fresh })
+        ASSERT_TRUE(CreateDirectory(folder) && WriteBytesToFile("x", 1, folder + "/member"));
+    const std::string past = std::to_string(start - 1) + "\n1\n0\n";
+    ASSERT_TRUE(WriteBytesToFile(past.data(), past.size(), old + "/__info"));
+    ASSERT_TRUE(WriteBytesToFile(past.data(), past.size(), held + "/__info"));
+    // A one-line file is valid too.
+    const std::string later = std::to_string(start + 100) + "\n";
+    ASSERT_TRUE(WriteBytesToFile(later.data(), later.size(), fresh + "/__info"));
+    LockHolder holder;
+    ASSERT_TRUE(holder.Hold(held + "/member"));
+    UseCache(kDefaultBundleCacheSize);
+    EXPECT_FALSE(DirectoryExists(old));
+    EXPECT_TRUE(DirectoryExists(held));
+    EXPECT_TRUE(DirectoryExists(fresh));
+    EXPECT_TRUE(DirectoryExists(CachedFolder(1)));
+    holder.Release();
+
+    std::shared_ptr<BundleCache> cache = GetBundleCacheManager().GetCurrentCache();
+    ASSERT_NE(nullptr, cache);
+    s_TestNow = start + 50;
+    cache->SetExpirationDelay(3600);
+    ASSERT_TRUE(BundleCache::ReadCacheInfo(Root() + "/Shared", expiration, oldest));
+    EXPECT_EQ(start + 50 + 3600, expiration);
+    LogCapture log;
+    cache->SetExpirationDelay(20000000);
+    EXPECT_TRUE(log.Contains("Cache expiration may not be higher then 12960000")) << log.Text();
+    EXPECT_EQ(BundleCache::kExpirationDelaySeconds, cache->GetExpirationDelay());
+    BundleCache::SetClock(nullptr);
+}
+
 TEST(WebStreamLzmaAllocator, ReusesOneDictionaryBlock)
 {
     void* first = WebStreamLzmaAlloc(kWebStreamLzmaReserveSize);
@@ -399,4 +480,36 @@ TEST(WebStreamLzmaAllocator, ReusesOneDictionaryBlock)
     EXPECT_NE(nullptr, fresh);
     WebStreamLzmaFree(fresh);
     ReleaseLzmaReserve();
+}
+
+TEST_F(WebStreamDiskCache, CleaningDeletesOnlyTheNamedCacheAndNothingInUse)
+{
+    WebStreamDownload* download = Download(CacheContainer(CacheSampleFiles(), false), 2);
+    ASSERT_EQ("", download->GetError());
+    download->Release();
+    std::shared_ptr<BundleCache> cache = GetBundleCacheManager().GetCurrentCache();
+    ASSERT_NE(nullptr, cache);
+    EXPECT_GT(cache->GetUsedSize(), 0);
+
+    // Names that are not one plain folder of the root, and the root's own
+    // temporary folder, are refused; a link is removed, never followed.
+    const std::string outside = m_Folder.Path() + "/outside";
+    ASSERT_TRUE(CreateDirectory(outside) && WriteBytesToFile("x", 1, outside + "/keep"));
+    ASSERT_EQ(0, symlink(outside.c_str(), (Root() + "/Linked").c_str()));
+    for (const char* name : { "", "..", "../outside", "Shared/..", "Temp", "Linked" })
+        EXPECT_FALSE(GetBundleCacheManager().DeleteCacheFolder(name)) << name;
+    ASSERT_EQ(0, symlink(outside.c_str(), (CachedFolder(2) + "/linked").c_str()));
+
+    // A file held by another process keeps the whole cache.
+    LockHolder holder;
+    ASSERT_TRUE(holder.Hold(CachedFolder(2) + "/CAB-main"));
+    EXPECT_FALSE(GetBundleCacheManager().CleanCache());
+    EXPECT_TRUE(DirectoryExists(CachedFolder(2)));
+    holder.Release();
+
+    EXPECT_TRUE(GetBundleCacheManager().CleanCache());
+    EXPECT_FALSE(DirectoryExists(Root() + "/Shared"));
+    EXPECT_EQ(0, cache->GetUsedSize());
+    EXPECT_TRUE(FileExists(outside + "/keep"));
+    EXPECT_TRUE(DirectoryExists(Root()));
 }

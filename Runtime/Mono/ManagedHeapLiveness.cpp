@@ -1,0 +1,450 @@
+#include "Runtime/Mono/ManagedHeapLiveness.h"
+
+#include <mono/metadata/appdomain.h>
+#include <mono/metadata/assembly.h>
+#include <mono/metadata/class.h>
+#include <mono/metadata/image.h>
+#include <mono/metadata/metadata.h>
+#include <mono/metadata/mono-gc.h>
+#include <mono/metadata/object.h>
+#include <mono/metadata/profiler.h>
+#include <mono/metadata/tokentype.h>
+
+#include <algorithm>
+#include <cstring>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+// The runtime exports the static-data accessor without declaring it in its
+// public headers. It only reads the class's static block, which, unlike the
+// public static-value call, never runs the class's static constructor.
+extern "C" void* mono_vtable_get_static_field_data(MonoVTable* vtable);
+
+// The profiler record the runtime hands back to our callbacks.
+struct _MonoProfiler
+{
+    int unused;
+};
+
+namespace
+{
+    constexpr int kReportBatch = 64;
+    constexpr uint32_t kFieldStatic = 0x10;
+    constexpr uint32_t kFieldLiteral = 0x40;
+    constexpr int kSnapshotAttempts = 4;
+
+    std::mutex g_FlagMutex;
+    std::unordered_set<MonoClass*> g_FlaggedClasses;
+
+    // A heap walk requested by liveness_begin: records of {object, class,
+    // reference count, references...} in a buffer allocated before the
+    // collection, so that nothing is allocated while the world is stopped.
+    // A walk that does not fit counts the words it needs, for the next try.
+    struct Snapshot
+    {
+        uintptr_t* buffer = nullptr;
+        size_t capacity = 0;
+        size_t used = 0;
+        size_t needed = 0;
+        int collections = 0;
+        bool taken = false;
+    };
+    std::atomic<Snapshot*> g_Request { nullptr };
+    _MonoProfiler g_ProfilerRecord;
+    std::once_flag g_ProfilerOnce;
+
+    int CollectionCount()
+    {
+        int count = 0;
+        for (int generation = 0; generation <= mono_gc_max_generation(); ++generation)
+            count += mono_gc_collection_count(generation);
+        return count;
+    }
+
+    int RecordObject(MonoObject* object, MonoClass* klass, uintptr_t, uintptr_t count, MonoObject** references,
+        uintptr_t*, void* data)
+    {
+        Snapshot& snapshot = *static_cast<Snapshot*>(data);
+        const size_t words = 3 + count;
+        snapshot.needed += words;
+        if (snapshot.used + words > snapshot.capacity)
+            return 0;
+        uintptr_t* out = snapshot.buffer + snapshot.used;
+        out[0] = reinterpret_cast<uintptr_t>(object);
+        out[1] = reinterpret_cast<uintptr_t>(klass);
+        out[2] = count;
+        for (uintptr_t i = 0; i < count; ++i)
+            out[3 + i] = reinterpret_cast<uintptr_t>(references[i]);
+        snapshot.used += words;
+        return 0;
+    }
+
+    // The last collection while a walk is requested leaves its snapshot:
+    // taken after the collection, before the other threads run again.
+    void OnGarbageCollectionEvent(MonoProfiler*, MonoProfilerGCEvent event, uint32_t, mono_bool)
+    {
+        if (event != MONO_GC_EVENT_PRE_START_WORLD)
+            return;
+        Snapshot* snapshot = g_Request.load(std::memory_order_acquire);
+        if (snapshot == nullptr)
+            return;
+        snapshot->used = 0;
+        snapshot->needed = 0;
+        mono_gc_walk_heap(0, &RecordObject, snapshot);
+        snapshot->collections = CollectionCount();
+        snapshot->taken = true;
+    }
+
+    void InstallProfiler()
+    {
+        std::call_once(g_ProfilerOnce, [] {
+            MonoProfilerHandle handle = mono_profiler_create(&g_ProfilerRecord);
+            mono_profiler_set_gc_event_callback(handle, &OnGarbageCollectionEvent);
+        });
+    }
+
+    // Whether a field of this type can lead to objects; valueClass receives
+    // the class of a struct field, scanned in place.
+    bool FieldMayHoldReferences(MonoType* type, MonoClass*& valueClass)
+    {
+        valueClass = nullptr;
+        if (mono_type_is_byref(type))
+            return false;
+        switch (mono_type_get_type(type))
+        {
+            case MONO_TYPE_CLASS:
+            case MONO_TYPE_OBJECT:
+            case MONO_TYPE_ARRAY:
+            case MONO_TYPE_SZARRAY:
+                return true;
+            case MONO_TYPE_VALUETYPE:
+            case MONO_TYPE_GENERICINST:
+            {
+                MonoClass* klass = mono_class_from_mono_type(type);
+                if (klass == nullptr)
+                    return false;
+                if (!mono_class_is_valuetype(klass))
+                    return true;
+                if (mono_class_is_enum(klass))
+                    return false;
+                valueClass = klass;
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+
+    bool IsGenericDefinition(MonoClass* klass)
+    {
+        for (MonoClass* current = klass; current != nullptr; current = mono_class_get_nesting_type(current))
+        {
+            const char* name = mono_class_get_name(current);
+            if (name != nullptr && std::strchr(name, '`') != nullptr)
+                return true;
+        }
+        return false;
+    }
+
+    struct StaticRoot
+    {
+        MonoClass* klass;
+        MonoVTable* vtable;
+    };
+
+    void CollectAssembly(MonoAssembly* assembly, void* userData)
+    {
+        static_cast<std::vector<MonoAssembly*>*>(userData)->push_back(assembly);
+    }
+
+    bool HasStaticReferenceFields(MonoClass* klass)
+    {
+        void* iterator = nullptr;
+        while (MonoClassField* field = mono_class_get_fields(klass, &iterator))
+        {
+            const uint32_t flags = mono_field_get_flags(field);
+            MonoClass* valueClass = nullptr;
+            if ((flags & kFieldStatic) != 0 && (flags & kFieldLiteral) == 0 && mono_field_get_offset(field) != -1 &&
+                FieldMayHoldReferences(mono_field_get_type(field), valueClass))
+                return true;
+        }
+        return false;
+    }
+
+    // The classes outside the core library with static fields that can lead
+    // to objects, with their vtables. Made before the snapshot: making a
+    // vtable allocates.
+    std::vector<StaticRoot> FindStaticRoots()
+    {
+        std::vector<StaticRoot> roots;
+        std::vector<MonoAssembly*> assemblies;
+        mono_assembly_foreach(reinterpret_cast<MonoFunc>(&CollectAssembly), &assemblies);
+        MonoImage* corlib = mono_get_corlib();
+        MonoDomain* domain = mono_domain_get();
+        for (MonoAssembly* assembly : assemblies)
+        {
+            MonoImage* image = mono_assembly_get_image(assembly);
+            if (image == nullptr || image == corlib)
+                continue;
+            const int rows = mono_image_get_table_rows(image, MONO_TABLE_TYPEDEF);
+            for (int row = 1; row <= rows; ++row)
+            {
+                MonoClass* klass = mono_class_get(image, MONO_TOKEN_TYPE_DEF | static_cast<uint32_t>(row));
+                if (klass == nullptr || IsGenericDefinition(klass) || !HasStaticReferenceFields(klass))
+                    continue;
+                MonoVTable* vtable = mono_class_vtable(domain, klass);
+                if (vtable != nullptr)
+                    roots.push_back({ klass, vtable });
+            }
+        }
+        return roots;
+    }
+}
+
+struct HeapWalkState
+{
+    struct Node
+    {
+        MonoClass* klass;
+        uint32_t first;
+        uint32_t count;
+        bool visited;
+    };
+
+    uint32_t reportStart = 0;
+    std::vector<MonoObject*> visited;
+    MonoClass* filter = nullptr;
+    std::vector<MonoObject*> work;
+    void* userData = nullptr;
+    LivenessReportCallback callback = nullptr;
+
+    std::unordered_map<MonoObject*, Node> graph;
+    std::vector<MonoObject*> references;
+    std::unordered_map<MonoClass*, int> reportCache;
+    std::vector<StaticRoot> statics;
+    int collections = 0;
+
+    void BuildGraph(const Snapshot& snapshot);
+    int ReportTest(MonoClass* klass);
+    void Visit(MonoObject* object);
+    void ScanInline(const uint8_t* address, MonoClass* klass, int depth);
+    void Drain();
+    void ReportNew();
+};
+
+void HeapWalkState::BuildGraph(const Snapshot& snapshot)
+{
+    graph.reserve(snapshot.used / 4 + 16);
+    references.reserve(snapshot.used);
+    size_t at = 0;
+    while (at + 3 <= snapshot.used)
+    {
+        MonoObject* object = reinterpret_cast<MonoObject*>(snapshot.buffer[at]);
+        MonoClass* klass = reinterpret_cast<MonoClass*>(snapshot.buffer[at + 1]);
+        const size_t count = snapshot.buffer[at + 2];
+        auto [entry, inserted] = graph.try_emplace(object, Node { klass, static_cast<uint32_t>(references.size()), 0, false });
+        Node& node = entry->second;
+        // A large object comes in several records; when they are not next to
+        // each other its references are moved to the end first.
+        if (!inserted && node.first + node.count != references.size())
+        {
+            const uint32_t moved = static_cast<uint32_t>(references.size());
+            for (uint32_t i = 0; i < node.count; ++i)
+                references.push_back(references[node.first + i]);
+            node.first = moved;
+        }
+        for (size_t i = 0; i < count; ++i)
+            references.push_back(reinterpret_cast<MonoObject*>(snapshot.buffer[at + 3 + i]));
+        node.count += static_cast<uint32_t>(count);
+        at += 3 + count;
+    }
+}
+
+int HeapWalkState::ReportTest(MonoClass* klass)
+{
+    auto cached = reportCache.find(klass);
+    if (cached != reportCache.end())
+        return cached->second;
+    int result = 0;
+    if (liveness_has_class_flag(klass))
+        result = 2;
+    else if (filter == nullptr || klass == filter || mono_class_is_subclass_of(klass, filter, false))
+        result = 1;
+    reportCache.emplace(klass, result);
+    return result;
+}
+
+void HeapWalkState::Visit(MonoObject* object)
+{
+    if (object == nullptr)
+        return;
+    auto entry = graph.find(object);
+    if (entry == graph.end() || entry->second.visited)
+        return;
+    Node& node = entry->second;
+    if (node.count == 0 && ReportTest(node.klass) == 0)
+        return;
+    node.visited = true;
+    visited.push_back(object);
+    if (node.count != 0)
+        work.push_back(object);
+}
+
+void HeapWalkState::ScanInline(const uint8_t* address, MonoClass* klass, int depth)
+{
+    // A struct cannot hold itself by value; the depth only guards bad data.
+    if (depth > 64)
+        return;
+    void* iterator = nullptr;
+    while (MonoClassField* field = mono_class_get_fields(klass, &iterator))
+    {
+        if ((mono_field_get_flags(field) & kFieldStatic) != 0)
+            continue;
+        MonoClass* valueClass = nullptr;
+        if (!FieldMayHoldReferences(mono_field_get_type(field), valueClass))
+            continue;
+        // Field offsets of a struct count from the start of its boxed form.
+        const intptr_t offset = static_cast<intptr_t>(mono_field_get_offset(field)) - static_cast<intptr_t>(sizeof(MonoObject));
+        if (offset < 0)
+            continue;
+        if (valueClass != nullptr)
+            ScanInline(address + offset, valueClass, depth + 1);
+        else
+            Visit(*reinterpret_cast<MonoObject* const*>(address + offset));
+    }
+}
+
+void HeapWalkState::Drain()
+{
+    while (!work.empty())
+    {
+        MonoObject* object = work.back();
+        work.pop_back();
+        auto entry = graph.find(object);
+        if (entry == graph.end())
+            continue;
+        const Node node = entry->second;
+        for (uint32_t i = 0; i < node.count; ++i)
+            Visit(references[node.first + i]);
+    }
+}
+
+void HeapWalkState::ReportNew()
+{
+    void* batch[kReportBatch];
+    int filled = 0;
+    for (size_t i = reportStart; i < visited.size(); ++i)
+    {
+        const int test = ReportTest(graph.find(visited[i])->second.klass);
+        if (test == 0)
+            continue;
+        batch[filled++] = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(visited[i]) | (test == 2 ? 1u : 0u));
+        if (filled == kReportBatch)
+        {
+            callback(batch, filled, userData);
+            filled = 0;
+        }
+    }
+    if (filled != 0)
+        callback(batch, filled, userData);
+}
+
+HeapWalkState* liveness_begin(MonoClass* filter, int expectedCount, LivenessReportCallback callback, void* userData)
+{
+    InstallProfiler();
+    std::unique_ptr<HeapWalkState> state(new HeapWalkState());
+    const size_t expected = static_cast<size_t>(std::max(expectedCount, 1000));
+    state->visited.reserve(4 * expected);
+    state->work.reserve(expected);
+    state->filter = filter;
+    state->callback = callback;
+    state->userData = userData;
+    state->statics = FindStaticRoots();
+
+    const int64_t heapBytes = std::max<int64_t>(mono_gc_get_heap_size(), 0);
+    size_t capacity = std::max<size_t>(static_cast<size_t>(heapBytes) / 4, size_t(1) << 16);
+    for (int attempt = 0; attempt < kSnapshotAttempts; ++attempt)
+    {
+        std::unique_ptr<uintptr_t[]> buffer(new uintptr_t[capacity]);
+        Snapshot snapshot;
+        snapshot.buffer = buffer.get();
+        snapshot.capacity = capacity;
+        g_Request.store(&snapshot, std::memory_order_release);
+        mono_gc_collect(mono_gc_max_generation());
+        g_Request.store(nullptr, std::memory_order_release);
+        if (!snapshot.taken)
+            return nullptr;
+        if (snapshot.needed <= snapshot.capacity)
+        {
+            state->collections = snapshot.collections;
+            state->BuildGraph(snapshot);
+            return state.release();
+        }
+        capacity = snapshot.needed + snapshot.needed / 4;
+    }
+    return nullptr;
+}
+
+void liveness_walk_from_root(MonoObject* root, HeapWalkState* state)
+{
+    state->reportStart = static_cast<uint32_t>(state->visited.size());
+    state->work.clear();
+    if (root != nullptr && state->graph.count(root) != 0)
+        state->work.push_back(root);
+    state->Drain();
+    state->ReportNew();
+}
+
+void liveness_walk_statics(HeapWalkState* state)
+{
+    state->reportStart = static_cast<uint32_t>(state->visited.size());
+    state->work.clear();
+    for (const StaticRoot& root : state->statics)
+    {
+        const uint8_t* data = static_cast<const uint8_t*>(mono_vtable_get_static_field_data(root.vtable));
+        if (data == nullptr)
+            continue;
+        void* iterator = nullptr;
+        while (MonoClassField* field = mono_class_get_fields(root.klass, &iterator))
+        {
+            const uint32_t flags = mono_field_get_flags(field);
+            MonoClass* valueClass = nullptr;
+            if ((flags & kFieldStatic) == 0 || (flags & kFieldLiteral) != 0 || mono_field_get_offset(field) == -1 ||
+                !FieldMayHoldReferences(mono_field_get_type(field), valueClass))
+                continue;
+            const uint8_t* address = data + mono_field_get_offset(field);
+            if (valueClass != nullptr)
+                state->ScanInline(address, valueClass, 0);
+            else
+                state->Visit(*reinterpret_cast<MonoObject* const*>(address));
+        }
+        state->Drain();
+    }
+    state->ReportNew();
+}
+
+bool liveness_is_consistent(HeapWalkState* state)
+{
+    return state != nullptr && CollectionCount() == state->collections;
+}
+
+void liveness_end(HeapWalkState* state)
+{
+    delete state;
+}
+
+void liveness_set_class_flag(MonoClass* klass)
+{
+    std::lock_guard<std::mutex> lock(g_FlagMutex);
+    g_FlaggedClasses.insert(klass);
+}
+
+bool liveness_has_class_flag(MonoClass* klass)
+{
+    std::lock_guard<std::mutex> lock(g_FlagMutex);
+    return g_FlaggedClasses.count(klass) != 0;
+}
