@@ -37,18 +37,9 @@ namespace CachingBindingsDetail
             cache->SetMaximumSize(bytes);
     }
 
-    int Caching_get_expirationDelay() { return GetBundleCacheManager().GetExpirationDelay(); }
-
-    void Caching_set_expirationDelay(int seconds)
-    {
-        constexpr int kMaximum = static_cast<int>(BundleCache::kExpirationDelaySeconds);
-        if (seconds > kMaximum)
-        {
-            ErrorString(("Cache expiration may not be higher then " + std::to_string(kMaximum)).c_str());
-            seconds = kMaximum;
-        }
-        GetBundleCacheManager().SetExpirationDelay(seconds);
-    }
+    int Caching_get_expirationDelay() { return static_cast<int>(GetBundleCacheManager().GetExpirationDelay()); }
+    // A delay above the longest allowed is logged and stored as that.
+    void Caching_set_expirationDelay(int seconds) { GetBundleCacheManager().SetExpirationDelay(seconds); }
 
     MonoBoolean Caching_get_enabled() { return GetBundleCacheManager().IsCachingEnabled() ? 1 : 0; }
     void Caching_set_enabled(MonoBoolean enabled) { GetBundleCacheManager().SetCachingEnabled(enabled != 0); }
@@ -59,8 +50,7 @@ namespace CachingBindingsDetail
     MonoBoolean Caching_CleanCache()
     {
         return GuardInternalCall([]() -> MonoBoolean {
-            const std::shared_ptr<BundleCache> cache = Current();
-            return cache != nullptr && cache->Clean() ? 1 : 0;
+            return GetBundleCacheManager().CleanCache() ? 1 : 0;
         });
     }
 

@@ -206,22 +206,6 @@ void BundleCache::SetMaximumSize(int64_t bytes)
     m_MaximumSize = bytes;
 }
 
-bool BundleCache::Clean()
-{
-    Mutex::AutoLock lock(m_Lock);
-    if (IsFileOrDirectoryInUse(m_Root))
-        return false;
-    std::set<std::string> entries;
-    if (!GetFolderContents(m_Root, entries))
-        return false;
-    bool deleted = true;
-    for (const std::string& entry : entries)
-        deleted = DeleteRecursive(entry) == 0 && deleted;
-    m_Folders.clear();
-    m_UsedSize = 0;
-    return deleted;
-}
-
 void BundleCache::ScanRoot()
 {
     std::set<std::string> folders;
@@ -430,6 +414,18 @@ bool BundleCacheManager::CleanCache()
     if (cache == nullptr)
         return false;
     return DeleteCacheFolder(cache->GetCacheFolder().substr(cache->GetRoot().size() + 1));
+}
+
+int64_t BundleCacheManager::GetExpirationDelay()
+{
+    const std::shared_ptr<BundleCache> cache = GetCurrentCache();
+    return cache != nullptr ? cache->GetExpirationDelay() : BundleCache::kExpirationDelaySeconds;
+}
+
+void BundleCacheManager::SetExpirationDelay(int64_t seconds)
+{
+    if (const std::shared_ptr<BundleCache> cache = GetCurrentCache())
+        cache->SetExpirationDelay(seconds);
 }
 
 BundleCacheManager& GetBundleCacheManager()

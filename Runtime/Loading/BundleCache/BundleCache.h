@@ -28,10 +28,6 @@ public:
     int64_t GetUsedSize() const;
     int64_t GetMaximumSize() const;
     void SetMaximumSize(int64_t bytes);
-    // Deletes every cached folder unless a file below the root is in use
-    // (a running download's lock): then nothing is deleted and the answer is
-    // false. The root itself stays.
-    bool Clean();
 
     // The folder name of a cached download: the SHA-1 hex digest of the URL
     // cut before its query, with "@<version>" appended for a version other
@@ -136,16 +132,15 @@ public:
     // off download without the cache.
     bool IsCachingEnabled() const { return m_CachingEnabled.load(); }
     void SetCachingEnabled(bool enabled) { m_CachingEnabled.store(enabled); }
-    // Seconds an unused cached folder is kept; at most
-    // BundleCache::kExpirationDelaySeconds.
-    int GetExpirationDelay() const { return m_ExpirationDelay.load(); }
-    void SetExpirationDelay(int seconds) { m_ExpirationDelay.store(seconds); }
+    // The current cache's expiration delay (BundleCache::SetExpirationDelay
+    // says how it is bounded); without a cache the default.
+    int64_t GetExpirationDelay();
+    void SetExpirationDelay(int64_t seconds);
 
 private:
     Mutex m_Lock;
     std::shared_ptr<BundleCache> m_Current;
     std::atomic<bool> m_CachingEnabled{true};
-    std::atomic<int> m_ExpirationDelay{static_cast<int>(BundleCache::kExpirationDelaySeconds)};
 };
 
 enum : int64_t { kDefaultBundleCacheSize = int64_t(4) * 1024 * 1024 * 1024 };

@@ -424,8 +424,9 @@ TEST_F(WWWScriptTest, CachedDownloadsAreFoundByUrlAndVersionUntilTheCacheIsClean
     seconds = 60;
     EXPECT_EQ(*static_cast<int*>(mono_object_unbox(CachingCall("Expiration", { &seconds }))), 60);
 
-    // A download in progress holds its lock: the clean deletes nothing.
-    const std::string busy = root + "/Temp/busy";
+    // A file of the cache in use (a lock held) keeps the clean from deleting
+    // anything.
+    const std::string busy = root + "/Shared/busy";
     ASSERT_TRUE(CreateDirectory(busy));
     FILE* lock = fopen((busy + "/__lock").c_str(), "w");
     ASSERT_NE(lock, nullptr);
