@@ -253,7 +253,13 @@ void GameObject::AddComponentInternal(Component* component)
     m_Component.push_back(pair);
     component->SetHideFlags(GetHideFlags());
     component->SetGameObjectInternal(this);
+    // A script awaking here may destroy this game object or the component:
+    // then nothing of either may be touched again.
+    const int gameObjectID = GetInstanceID();
+    const int componentID = component->GetInstanceID();
     component->AwakeFromLoad(IsActive() ? kAwakeActivation : kAwakeDefault);
+    if (InstanceIDToObjectNoLock(gameObjectID) == nullptr || InstanceIDToObjectNoLock(componentID) == nullptr)
+        return;
 
     MessageData data;
     data.SetObject(component, ClassID::Component);
