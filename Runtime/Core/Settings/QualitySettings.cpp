@@ -226,5 +226,6 @@ QualitySettings& GetQualitySettings()
 
 QualitySettings* GetQualitySettingsIfExists()
 {
-    return static_cast<QualitySettings*>(GetGameManagerPointerByIndex(kQualitySettingsSlot));
+    // The slot holds whatever object the main data file stored there.
+    return dynamic_cast<QualitySettings*>(GetGameManagerPointerByIndex(kQualitySettingsSlot));
 }
