@@ -5,6 +5,7 @@
 #include "Runtime/Graphics/Sprites/SpriteOutline.h"
 
 #include "Runtime/Graphics/Sprites/Polygon2D.h"
+#include "Runtime/Graphics/Sprites/Sprite.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override
     {
         RecordClassCallbacks_Texture2D();
+        RecordClassCallbacks_Sprite();
         TextureObjectsTest::SetUp();
     }
     void TearDown() override
@@ -193,9 +195,16 @@ TEST_F(SpriteOutlineTest, PolygonPathsAreEditedAndTracedFromSprites)
     EXPECT_EQ(empty.GetPath(0).size(), 1u);
 
     Texture2D* t = Make(16, [](int x, int y) { return x >= 4 && x < 12 && y >= 4 && y < 12; });
+    Sprite* sprite = NUVRA_NEW(Sprite, kMemBaseObject)(kMemBaseObject, kCreateObjectDefault);
+    Object::AllocateAndAssignInstanceID(sprite);
+    sprite->Initialize(t, Rectf{0, 0, 16, 16}, Vector2f(0.5f, 0.5f), 1.0f, 0, kSpriteMeshFullRect, Vector4f(0, 0, 0, 0));
     Polygon2D plain, shifted;
-    plain.GenerateFromOutline(Request(t, 0.25f), Vector2f(0.0f, 0.0f));
-    shifted.GenerateFromOutline(Request(t, 0.25f), Vector2f(2.0f, 0.0f));
+    plain.GenerateFromSprite(*sprite, Vector2f(0.0f, 0.0f), 0.25f, 200, true);
+    shifted.GenerateFromSprite(*sprite, Vector2f(2.0f, 0.0f), 0.25f, 200, true);
+    {
+        ObjectRegistryAutoLock lock;
+        Object::DestroySingleObject(sprite);
+    }
     ASSERT_EQ(plain.GetPathCount(), 1);
     ASSERT_EQ(shifted.GetPath(0).size(), plain.GetPath(0).size());
     for (size_t i = 0; i < plain.GetPath(0).size(); ++i)
