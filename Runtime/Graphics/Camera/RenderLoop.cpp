@@ -317,7 +317,8 @@ void DrawNodeDirect(const VisibleNode& node, int subset, const VertexChannelMap&
 
 void RenderLoopBatch::Add(const VisibleNode& node, int subset, const VertexChannelMap& channels)
 {
-    if (!m_Nodes.empty() && std::memcmp(&channels, &m_Channels, sizeof(channels)) != 0)
+    // Compared by value: the map's padding bytes hold whatever was there.
+    if (!m_Nodes.empty() && !(channels == m_Channels))
         Flush();
     m_Channels = channels;
     m_Nodes.push_back(&node);
