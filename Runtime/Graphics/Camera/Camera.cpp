@@ -13,6 +13,7 @@
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Lighting/Light.h"
 #include "Runtime/Graphics/Lighting/LightCulling.h"
+#include "Runtime/Graphics/Renderers/GraphicsHelper.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Graphics/Scene/Scene.h"
 #include "Runtime/Graphics/Textures/Texture.h"
@@ -931,7 +932,7 @@ void Camera::Clear(bool colorOnly)
     RectInt r = RoundRectToPixels(GetRenderRectangle());
     FlipScreenRectIfNeeded(*device, r);
     device->SetScissorRect(r.x, r.y, r.width, r.height);
-    device->Clear(bits, color, 1.0f, 0);
+    ClearRenderTarget(bits, color, 1.0f, 0);
     device->DisableScissor();
 }
 
