@@ -335,6 +335,12 @@ public:
     void RecalculateNormals();
     bool SetBoneWeights(const BoneInfluence* influences, uint32_t count);
     void SetBindposes(const Matrix4x4f* matrices, uint32_t count);
+    // The destination becomes a copy of the source with positions, normals
+    // and tangents carried by the matrix (normals and tangents by its
+    // inverse transpose, renormalised); bounds, indices, submeshes, skin,
+    // texture coordinates and colours are copied as they are; blend shapes,
+    // bind poses and bone hashes are not.
+    static void CopyTransformed(Mesh& destination, const Mesh& source, const Matrix4x4f& matrix);
 
     void AddObjectUser(MeshUser& user) { m_ObjectUsers.PushBack(user.m_MeshUserNode); }
 

@@ -1,6 +1,7 @@
 // Editing a mesh's geometry: the checks and their exact messages, index
 // ranges of submeshes, triangles by topology, channels added and removed,
 // colours, clearing, normals and bone weights.
+#include "Runtime/Graphics/Mesh/MeshPrimitives.h"
 #include "Tests/Runtime/Graphics/Mesh/MeshTestSupport.h"
 
 #include <cmath>
@@ -216,4 +217,42 @@ TEST_F(MeshTest, RecalculatedNormalsWeighByAreaAndBoneWeightsSplitTheStreams)
     EXPECT_TRUE(mesh->GetVertexData().ConformsToStreamsLayout(kVertexStreamsSkinnedHotColdSplit));
     EXPECT_NEAR(reinterpret_cast<const float*>(mesh->GetVertexData().GetChannelBegin(kShaderChannelNormal).pointer)[0],
         -9.0f / std::sqrt(82.0f), 1e-6f);
+}
+
+TEST_F(MeshTest, TransformedCopiesCarryPositionsAndNormalsButKeepTheRest)
+{
+    Mesh* source = NewMesh();
+    ASSERT_TRUE(BuildPrimitiveMesh(*source, "cube"));
+    Matrix4x4f m;
+    m.SetIdentity();
+    m.Get(0, 0) = 2.0f;
+    m.Get(1, 1) = 0.5f;
+    m.SetPosition(Vector3f(10, 0, 0));
+    Mesh* copy = NewMesh();
+    Mesh::CopyTransformed(*copy, *source, m);
+
+    ASSERT_EQ(copy->GetVertexCount(), source->GetVertexCount());
+    EXPECT_EQ(copy->GetIndexBuffer(), source->GetIndexBuffer());
+    EXPECT_EQ(copy->GetSubMeshCount(), source->GetSubMeshCount());
+    // Bounds are copied, not transformed.
+    EXPECT_EQ(copy->GetLocalAABB().extent.x, source->GetLocalAABB().extent.x);
+    std::vector<Vector3f> from(source->GetVertexCount()), to(copy->GetVertexCount());
+    source->ExtractVertices(from.data());
+    copy->ExtractVertices(to.data());
+    for (size_t i = 0; i < from.size(); ++i)
+    {
+        EXPECT_FLOAT_EQ(to[i].x, from[i].x * 2.0f + 10.0f);
+        EXPECT_FLOAT_EQ(to[i].y, from[i].y * 0.5f);
+        EXPECT_FLOAT_EQ(to[i].z, from[i].z);
+    }
+    // Normals by the inverse transpose, unit length: axis normals stay
+    // on their axis.
+    StrideIterator normals = copy->GetVertexData().GetChannelBegin(kShaderChannelNormal);
+    ASSERT_NE(normals.pointer, nullptr);
+    for (uint32_t v = 0; v < copy->GetVertexCount(); ++v)
+    {
+        const float* n = reinterpret_cast<const float*>(normals.pointer + size_t(v) * size_t(normals.stride));
+        EXPECT_NEAR(n[0] * n[0] + n[1] * n[1] + n[2] * n[2], 1.0f, 1e-5f);
+        EXPECT_NEAR(std::fabs(n[0]) + std::fabs(n[1]) + std::fabs(n[2]), 1.0f, 1e-5f);
+    }
 }
