@@ -256,3 +256,43 @@ TEST_F(MeshTest, TransformedCopiesCarryPositionsAndNormalsButKeepTheRest)
         EXPECT_NEAR(std::fabs(n[0]) + std::fabs(n[1]) + std::fabs(n[2]), 1.0f, 1e-5f);
     }
 }
+
+TEST_F(MeshTest, PrimitivesAreClosedOutwardFacingShapes)
+{
+    struct Case
+    {
+        const char* name;
+        Vector3f inside;
+        Vector3f extent;
+        uint32_t triangles;
+    };
+    const Case cases[] = {
+        {"sphere", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, 24 * 2 * 15},
+        {"icosahedron", {0, 0, 0}, {0.8507f, 0.8507f, 0.8507f}, 20},
+        {"icosphere", {0, 0, 0}, {1, 1, 1}, 80},
+        {"pyramid", {0, 0, 0.75f}, {1, 1, 0.5f}, 6},
+    };
+    for (const Case& c : cases)
+    {
+        Mesh* mesh = NewMesh();
+        ASSERT_TRUE(BuildPrimitiveMesh(*mesh, c.name)) << c.name;
+        std::vector<int32_t> triangles;
+        mesh->GetAllTriangles(triangles);
+        EXPECT_EQ(triangles.size() / 3, size_t(c.triangles)) << c.name;
+        EXPECT_NEAR(mesh->GetLocalAABB().extent.x, c.extent.x, 1e-3f) << c.name;
+        EXPECT_NEAR(mesh->GetLocalAABB().extent.z, c.extent.z, 1e-3f) << c.name;
+        std::vector<Vector3f> p(mesh->GetVertexCount());
+        mesh->ExtractVertices(p.data());
+        for (size_t t = 0; t < triangles.size(); t += 3)
+        {
+            const Vector3f& a = p[size_t(triangles[t])];
+            const Vector3f& b = p[size_t(triangles[t + 1])];
+            const Vector3f& d = p[size_t(triangles[t + 2])];
+            const Vector3f n = Cross(b - a, d - a);
+            const Vector3f out = Vector3f((a.x + b.x + d.x) / 3, (a.y + b.y + d.y) / 3, (a.z + b.z + d.z) / 3) - c.inside;
+            EXPECT_GT(Dot(n, out), 0.0f) << c.name << " triangle " << t / 3;
+        }
+    }
+    Mesh* mesh = NewMesh();
+    EXPECT_FALSE(BuildPrimitiveMesh(*mesh, "torus"));
+}
