@@ -60,30 +60,6 @@ void main() { lowp vec4 c = texture2D(_MainTex, xlv_TEXCOORD0); gl_FragColor = v
 Fallback Off
 })prismol";
 
-// A blended colour over what is drawn, in the transparent queue.
-const char* const kTransparentShader = R"prismol(Shader "Test/Transparent" {
-Properties { _Color ("Colour", Color) = (1, 1, 1, 1) }
-SubShader {
-  Tags { "Queue" = "Transparent" }
-  Pass {
-    ZWrite Off Blend SrcAlpha OneMinusSrcAlpha
-    Program "vp" {
-      SubProgram "gles " { "!!GLES
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-uniform highp mat4 glstate_matrix_mvp;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
-#endif
-#ifdef FRAGMENT
-uniform lowp vec4 _Color;
-void main() { gl_FragColor = _Color; }
-#endif
-" }
-    }
-  }
-}
-Fallback Off
-})prismol";
 
 }
 using namespace SceneGoldenDetail;

@@ -33,6 +33,31 @@ void RecordClassCallbacks_Material();
 
 namespace SceneOnDeviceSupport
 {
+// A blended colour over what is drawn, in the transparent queue.
+inline const char* const kTransparentShader = R"prismol(Shader "Test/Transparent" {
+Properties { _Color ("Colour", Color) = (1, 1, 1, 1) }
+SubShader {
+  Tags { "Queue" = "Transparent" }
+  Pass {
+    ZWrite Off Blend SrcAlpha OneMinusSrcAlpha
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+uniform lowp vec4 _Color;
+void main() { gl_FragColor = _Color; }
+#endif
+" }
+    }
+  }
+}
+Fallback Off
+})prismol";
+
 struct Rgb
 {
     float r, g, b;
@@ -71,6 +96,8 @@ protected:
         Object::FindAllDerivedObjectPointers(ClassID::Shader, &objects, false);
         Object::FindAllDerivedObjectPointers(ClassID::Mesh, &objects, false);
         Object::FindAllDerivedObjectPointers(ClassID::Texture2D, &objects, false);
+        for (int classID : m_ClassesToDestroy)
+            Object::FindAllDerivedObjectPointers(classID, &objects, false);
         for (Object* object : objects)
             DestroyObjectNow(object);
         Shader::Shutdown();
@@ -183,5 +210,7 @@ protected:
 
     std::unique_ptr<GLES20DeviceTest::DeviceOnTarget> m_Device;
     Texture2D* m_Texture = nullptr;
+    // Further classes whose objects the test's end destroys.
+    std::vector<int> m_ClassesToDestroy;
 };
 

@@ -21,6 +21,7 @@ protected:
         RecordClassCallbacks_Sprite();
         RecordClassCallbacks_SpriteRenderer();
         SceneOnDeviceTest::SetUp();
+        m_ClassesToDestroy.push_back(ClassID::Sprite);
         // Orthographic, two units high: 64 pixels a unit, the origin at the
         // frame's centre.
         m_Camera = NewCamera(Vector3f(0, 0, -3));
@@ -28,15 +29,6 @@ protected:
         m_Camera->SetOrthographicSize(1.0f);
         m_Camera->SetClearFlags(2);
         m_Camera->SetBackgroundColor(StoredColor{0, 0, 0, 1});
-    }
-    void TearDown() override
-    {
-        DestroyAllGameObjects();
-        std::vector<Object*> sprites;
-        Object::FindAllDerivedObjectPointers(ClassID::Sprite, &sprites, false);
-        for (Object* sprite : sprites)
-            DestroyObjectNow(sprite);
-        SceneOnDeviceTest::TearDown();
     }
     // The fixture's 4 by 4 texture as a one-unit square sprite.
     Sprite* MakeSprite()

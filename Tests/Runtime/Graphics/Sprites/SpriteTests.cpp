@@ -5,57 +5,18 @@
 // need more vertices than 16-bit indices reach.
 #include "Runtime/Graphics/Sprites/Sprite.h"
 
-#include "Runtime/Graphics/Textures/Texture2D.h"
-#include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
-#include "Tests/Runtime/Graphics/Textures/TextureObjectsTestSupport.h"
+#include "Tests/Runtime/Graphics/Sprites/SpriteTestSupport.h"
 #include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
 
 #include <cmath>
-#include <functional>
 #include <vector>
 
 namespace SpriteTestsDetail
 {
-class SpriteTest : public TextureObjectsTest
+class SpriteTest : public SpriteTextureTest
 {
 protected:
-    void SetUp() override
-    {
-        RecordClassCallbacks_Texture2D();
-        RecordClassCallbacks_Sprite();
-        TextureObjectsTest::SetUp();
-    }
-    void TearDown() override
-    {
-        {
-            ObjectRegistryAutoLock lock;
-            for (Object* o : m_Made)
-                Object::DestroySingleObject(o);
-        }
-        TextureObjectsTest::TearDown();
-    }
-    // A w x h RGBA32 texture, opaque where `opaque` says.
-    Texture2D* MakeTexture(int w, int h, const std::function<bool(int, int)>& opaque)
-    {
-        Texture2D* t = NUVRA_NEW(Texture2D, kMemTexture)(kMemTexture, kCreateObjectDefault);
-        Object::AllocateAndAssignInstanceID(t);
-        m_Made.push_back(t);
-        EXPECT_TRUE(t->InitTexture(w, h, kTextureFormatRGBA32, 0, 1));
-        std::vector<ColorRGBA32> pixels(size_t(w) * size_t(h));
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                pixels[size_t(y * w + x)] = ColorRGBA32{255, 255, 255, uint8_t(opaque(x, y) ? 255 : 0)};
-        t->SetPixels32(0, pixels.data(), int(pixels.size()));
-        return t;
-    }
-    Sprite* MakeSprite()
-    {
-        Sprite* s = NUVRA_NEW(Sprite, kMemBaseObject)(kMemBaseObject, kCreateObjectDefault);
-        Object::AllocateAndAssignInstanceID(s);
-        m_Made.push_back(s);
-        return s;
-    }
     Sprite* Made(Texture2D* texture, const Rectf& rect, const Vector2f& pivot, int meshType, float ppu = 100.0f)
     {
         Sprite* s = MakeSprite();
@@ -63,7 +24,6 @@ protected:
         s->AwakeFromLoad(kAwakeCreatedFromCode);
         return s;
     }
-    std::vector<Object*> m_Made;
 };
 
 bool All(int, int) { return true; }

@@ -8,29 +8,6 @@
 
 namespace RenderTextureSceneTestsDetail
 {
-const char* const kColourShader = R"prismol(Shader "Test/Colour" {
-Properties { _Color ("Colour", Color) = (1, 1, 1, 1) }
-SubShader {
-  Pass {
-    Cull Off
-    Program "vp" {
-      SubProgram "gles " { "!!GLES
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-uniform highp mat4 glstate_matrix_mvp;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
-#endif
-#ifdef FRAGMENT
-uniform lowp vec4 _Color;
-void main() { gl_FragColor = _Color; }
-#endif
-" }
-    }
-  }
-}
-Fallback Off
-})prismol";
-
 const char* const kUnlitTextureShader = R"prismol(Shader "Test/UnlitTexture" {
 Properties { _MainTex ("Base", 2D) = "white" {} }
 SubShader {
@@ -66,15 +43,11 @@ protected:
     {
         RecordClassCallbacks_RenderTexture();
         SceneOnDeviceTest::SetUp();
+        m_ClassesToDestroy.push_back(ClassID::RenderTexture);
     }
     void TearDown() override
     {
         RenderTexture::SetActive(nullptr);
-        DestroyAllGameObjects();
-        std::vector<Object*> targets;
-        Object::FindAllDerivedObjectPointers(ClassID::RenderTexture, &targets, false);
-        for (Object* target : targets)
-            DestroyObjectNow(target);
         SceneOnDeviceTest::TearDown();
     }
     // Orthographic, one unit across, clearing to opaque blue.
@@ -100,7 +73,7 @@ TEST_F(RenderTextureInScene, ATextureDrawnIntoByOneCameraIsSampledOnAQuadByAnoth
     // Off screen, far to the side: a red quad over the top left quarter.
     Camera* offscreen = NewOrthoCamera(Vector3f(100, 0, -3));
     offscreen->SetTargetTexture(target);
-    Material* red = Material::CreateFromShaderText(kColourShader, 0);
+    Material* red = Material::CreateFromShaderText(SceneOnDeviceSupport::kTransparentShader, 0);
     const float redColour[4] = {1, 0, 0, 1};
     red->SetColor(FastPropertyName::Intern("_Color"), redColour);
     NewMeshObject("quad", red, Vector3f(99.75f, 0.25f, 0), Quaternionf::identity(), 0.5f);
