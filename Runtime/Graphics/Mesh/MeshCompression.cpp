@@ -267,6 +267,12 @@ void Mesh::Compress(CompressedMesh& out, const Mesh& mesh, int level)
     }
 }
 
+namespace
+{
+const uint32_t kMaxBindPoses = 65535;
+const uint32_t kMaxCompressedIndices = 1u << 24;
+} // namespace
+
 bool Mesh::Decompress(const CompressedMesh& in, Mesh& mesh)
 {
     using namespace MeshCompression;
@@ -289,7 +295,11 @@ bool Mesh::Decompress(const CompressedMesh& in, Mesh& mesh)
         (uv.numItems == 0 || uv.numItems == 2 * n || uv.numItems == 4 * n) &&
         (normals.numItems == 0 || (normals.numItems == 2 * n && normalSigns.numItems == n)) &&
         (tangents.numItems == 0 || (tangents.numItems == 2 * n && tangentSigns.numItems == 2 * n)) &&
-        (colors.numItems == 0 || colors.numItems == n) && (weights.numItems == 0 || n > 0);
+        (colors.numItems == 0 || colors.numItems == n) && (weights.numItems == 0 || n > 0) &&
+        // A vector of zero-bit items takes no bytes, so its count alone could
+        // ask for any amount of memory: counts are held to what a mesh can use.
+        weights.numItems <= 3 * n && boneIndices.numItems <= 4 * n && bindPoses.numItems <= 16 * kMaxBindPoses &&
+        triangles.numItems <= kMaxCompressedIndices;
     for (const PackedBitVector& v : in.members)
         ok = ok && IsWellFormed(v, 32);
     if (!ok)

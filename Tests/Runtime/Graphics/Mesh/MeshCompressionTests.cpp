@@ -133,6 +133,16 @@ TEST_F(MeshTest, DamagedCompressedDataIsRefusedBeforeDecoding)
         {"positions not in threes", [](CompressedMesh& c) { c.members[0].numItems -= 1; }},
         {"normals of another count", [](CompressedMesh& c) { c.members[3].numItems -= 2; }},
         {"indices wider than 16 bits", [](CompressedMesh& c) { c.members[9].bitSize = 17; }},
+        {"zero-bit bind poses without end",
+            [](CompressedMesh& c) {
+                c.members[2].bitSize = 0;
+                c.members[2].numItems = 0xFFFFFFF0u;
+            }},
+        {"zero-bit indices without end",
+            [](CompressedMesh& c) {
+                c.members[9].bitSize = 0;
+                c.members[9].numItems = 0xFFFFFFFFu;
+            }},
     };
     for (const Case& c : cases)
     {
