@@ -182,7 +182,18 @@ void Mesh::Compress(CompressedMesh& out, const Mesh& mesh, int level)
     out = CompressedMesh();
     const LevelBits bits = BitsOfLevel(level);
     const uint32_t n = mesh.GetVertexCount();
-    const VertexData& data = mesh.m_VertexData;
+    // The packer reads float positions, normals, uvs and tangents and 32-bit
+    // colours: other formats are first converted to that layout.
+    VertexData converted;
+    const VertexData* source = &mesh.m_VertexData;
+    if (!source->ConformsToChannelsLayout(kVertexChannelsDefault))
+    {
+        const uint32_t mask = source->GetChannelMask();
+        converted.Resize(n, mask, kVertexStreamsDefault, kVertexChannelsDefault);
+        source->CopyChannelsTo(converted, n, mask);
+        source = &converted;
+    }
+    const VertexData& data = *source;
     std::vector<float> floats;
     if (data.HasChannel(kShaderChannelVertex))
     {

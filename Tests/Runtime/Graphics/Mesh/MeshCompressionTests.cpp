@@ -91,6 +91,34 @@ TEST_F(MeshTest, CompressedCubesReadBackCloseToTheOriginal)
     EXPECT_TRUE(MeshErrors().empty());
 }
 
+TEST_F(MeshTest, HalfFloatNormalsAreConvertedBeforePacking)
+{
+    // Stream-compressed meshes keep half-float normals; the packer reads
+    // floats, so they are converted first rather than read as raw bytes.
+    Mesh* source = NewMesh();
+    const uint32_t mask = (1u << kShaderChannelVertex) | (1u << kShaderChannelNormal);
+    VertexData& data = source->GetVertexData();
+    ASSERT_TRUE(data.Resize(3, mask, kVertexStreamsDefault, kVertexChannelsCompressed));
+    const float positions[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const uint16_t halves[12] = {0, 0, 0x3C00, 0, 0x3C00, 0, 0, 0, 0, 0xBC00, 0, 0};
+    StrideIterator p = data.GetChannelBegin(kShaderChannelVertex), n = data.GetChannelBegin(kShaderChannelNormal);
+    for (int v = 0; v < 3; ++v)
+    {
+        std::memcpy(p.pointer + v * p.stride, positions + 3 * v, 12);
+        std::memcpy(n.pointer + v * n.stride, halves + 4 * v, 8);
+    }
+    CompressedMesh packed;
+    Mesh::Compress(packed, *source, 1);
+    Mesh* copy = NewMesh();
+    ASSERT_TRUE(Mesh::Decompress(packed, *copy));
+    const std::vector<float> normals = Channel(*copy, kShaderChannelNormal, 3);
+    const float expected[9] = {0, 0, 1, 1, 0, 0, 0, -1, 0};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_NEAR(normals[i], expected[i], 0.01f) << i;
+    EXPECT_EQ(Channel(*copy, kShaderChannelVertex, 3)[3], 1.0f);
+    EXPECT_TRUE(MeshErrors().empty());
+}
+
 TEST_F(MeshTest, CompressedBoneWeightsAreStoredIn31ths)
 {
     Mesh* source = NewMesh();
