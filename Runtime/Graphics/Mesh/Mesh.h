@@ -249,6 +249,10 @@ public:
     IntrusiveListNode<MeshUser> m_MeshUserNode{this};
 };
 
+// Calls hook on every user of a list that meshes and sprites keep; a user may
+// unlink itself from its hook.
+void NotifyMeshUsers(IntrusiveList<MeshUser>& users, void (MeshUser::*hook)());
+
 class Mesh : public NamedObject
 {
     NUVRA_OBJECT_CLASS(Mesh, NamedObject)

@@ -28,6 +28,8 @@ Sprite::~Sprite()
             device->WaitForFence(m_Fence);
         m_HasFence = false;
     }
+    NotifyMeshUsers(m_Users, &MeshUser::OnDidModifyMeshDelete);
+    m_Users.Clear();
 }
 
 void Sprite::AwakeFromLoad(AwakeFromLoadMode mode)

@@ -10,6 +10,7 @@
 #include "Runtime/Core/Math/Vector2f.h"
 #include "Runtime/Core/Math/Vector4f.h"
 #include "Runtime/Core/Objects/NamedObject.h"
+#include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Graphics/Scene/AABB.h"
 #include "Runtime/Graphics/Scene/StoredTypes.h"
 #include "Runtime/Graphics/Sprites/SpriteOutline.h"
@@ -103,6 +104,10 @@ public:
     // Sets the texture coordinates of every live sprite dirty.
     static void MarkAllUVsDirty();
 
+    // Objects that draw or copy the sprite's geometry link themselves here;
+    // when the sprite is destroyed each hears that the geometry goes away.
+    void AddUser(MeshUser& user) { m_Users.PushBack(user.m_MeshUserNode); }
+
     const SpriteRenderData& GetRenderData() const { return m_RD; }
     SpriteRenderData& GetRenderData() { return m_RD; }
     const Rectf& GetRect() const { return m_Rect; }
@@ -141,6 +146,7 @@ private:
     Vector2f m_Offset{0.0f, 0.0f};
     Vector4f m_Border{0.0f, 0.0f, 0.0f, 0.0f};
     SpriteRenderData m_RD;
+    IntrusiveList<MeshUser> m_Users;
     bool m_UVDirty = true;
     float m_PixelsToUnits = 100.0f;
     unsigned m_Extrude = 0;

@@ -44,6 +44,27 @@ TEST_F(SpriteTest, ANewSpriteHasTheDefaults)
     EXPECT_TRUE(s->GetRenderData().vertices.empty());
 }
 
+TEST_F(SpriteTest, UsersHearThatTheGeometryGoesAwayWhenTheSpriteIsDestroyed)
+{
+    struct User : MeshUser
+    {
+        int deleted = 0;
+        void OnDidModifyMeshDelete() override { ++deleted; }
+    };
+    User first, second;
+    Sprite* s = NUVRA_NEW(Sprite, kMemBaseObject)(kMemBaseObject, kCreateObjectDefault);
+    Object::AllocateAndAssignInstanceID(s);
+    s->AddUser(first);
+    s->AddUser(second);
+    {
+        ObjectRegistryAutoLock lock;
+        Object::DestroySingleObject(s);
+    }
+    EXPECT_EQ(first.deleted, 1);
+    EXPECT_EQ(second.deleted, 1);
+    EXPECT_FALSE(first.m_MeshUserNode.IsLinked());
+}
+
 TEST_F(SpriteTest, PivotsPlaceTheQuadAndItsTextureCoordinates)
 {
     Texture2D* texture = MakeTexture(128, 64, All);
