@@ -71,7 +71,8 @@ bool ApplyMeshField(Mesh& mesh, const DescriptionAssignment& field, std::string&
             return false;
         }
         if (!BuildPrimitiveMesh(mesh, field.value.text))
-            error = "unknown primitive '" + field.value.text + "' (quad or cube)";
+            error = "unknown primitive '" + field.value.text +
+                "' (quad, cube, sphere, icosahedron, icosphere or pyramid)";
         if (!error.empty())
             return false;
     }

@@ -13,6 +13,7 @@
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Lighting/Light.h"
 #include "Runtime/Graphics/Lighting/LightCulling.h"
+#include "Runtime/Graphics/Renderers/GraphicsHelper.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Graphics/Scene/Scene.h"
 #include "Runtime/Graphics/Textures/Texture.h"
@@ -156,7 +157,20 @@ void Camera::RemoveFromManager()
 
 bool Camera::HasTargetTexture() const
 {
-    return false;
+    return m_TargetTexture.Dereference() != nullptr;
+}
+
+void Camera::SetTargetTexture(RenderTexture* texture)
+{
+    if (PPtr<RenderTexture>(texture) == m_TargetTexture)
+        return;
+    m_TargetTexture = PPtr<RenderTexture>(texture);
+    ResetAspectIfImplicit();
+    if (IsCameraEnabled() && IsAddedToManager())
+    {
+        RemoveFromManager();
+        AddToManager();
+    }
 }
 
 bool Camera::IsCameraEnabled() const
@@ -270,6 +284,8 @@ void Camera::SetNormalizedViewportRect(const Rectf& rect)
 
 Rectf Camera::GetCameraTargetRect(bool targetRelative) const
 {
+    if (const RenderTexture* target = m_TargetTexture)
+        return Rectf{0.0f, 0.0f, float(target->GetWidth()), float(target->GetHeight())};
     SceneRenderManager* manager = GetSceneRenderManagerPtr();
     Rectf window = manager != nullptr ? manager->GetWindowRect() : Rectf{0, 0, 128, 128};
     if (targetRelative)
@@ -858,12 +874,18 @@ void Camera::SetupRender(int renderFlags)
         manager->SetCurrentViewport(viewport);
     if (device == nullptr)
         return;
-    if ((renderFlags & kRenderFlagSetTarget) != 0 && m_TargetDisplay == 0)
+    RenderTexture* target = m_TargetTexture;
+    if ((renderFlags & kRenderFlagSetTarget) != 0 && target != nullptr)
     {
-        // No render textures: the camera draws into the back buffer.
-        RenderSurfaceHandle color = device->GetBackBufferColorSurface();
-        device->SetRenderTargets(1, &color, device->GetBackBufferDepthSurface(), 0, 0);
-        device->SetActiveRenderTexture(nullptr);
+        // The target is created when first drawn into; its viewport is the
+        // camera's rectangle inside it.
+        RenderTexture::SetActive(target, 0, 0, 1);
+        device->SetViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    }
+    else if ((renderFlags & kRenderFlagSetTarget) != 0 && m_TargetDisplay == 0)
+    {
+        // The camera draws into the back buffer.
+        RenderTexture::SetActive(nullptr, 0, 0, 1);
         RectInt r = viewport;
         FlipScreenRectIfNeeded(*device, r);
         device->SetViewport(r.x, r.y, r.width, r.height);
@@ -931,7 +953,7 @@ void Camera::Clear(bool colorOnly)
     RectInt r = RoundRectToPixels(GetRenderRectangle());
     FlipScreenRectIfNeeded(*device, r);
     device->SetScissorRect(r.x, r.y, r.width, r.height);
-    device->Clear(bits, color, 1.0f, 0);
+    ClearRenderTarget(bits, color, 1.0f, 0);
     device->DisableScissor();
 }
 

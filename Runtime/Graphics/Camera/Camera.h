@@ -12,17 +12,13 @@
 #include "Runtime/Core/Math/Matrix4x4f.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Graphics/Scene/StoredTypes.h"
+#include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Loading/Transfer/PPtr.h"
 
 #include <string>
 
 class Shader;
 struct RenderLoop;
-
-// The stored reference to the camera's target render texture. This build
-// has no render textures, so a stored reference never resolves and the
-// camera renders to the screen.
-using RenderTextureReference = UnresolvedReference<RenderTextureReferenceTag>;
 
 // Bits of the render flags of Camera::Render and Camera::SetupRender.
 enum CameraRenderFlags
@@ -82,6 +78,9 @@ public:
     void SetAspect(float aspect);
     void ResetAspect();
     void SetDepth(float depth);
+    // Moves the camera between the screen and off-screen lists.
+    void SetTargetTexture(RenderTexture* texture);
+    RenderTexture* GetTargetTexture() const { return m_TargetTexture; }
 
     int GetClearFlags() const { return int(m_ClearFlags); }
     void SetClearFlags(int flags) { m_ClearFlags = uint32_t(flags); }
@@ -179,7 +178,8 @@ private:
     StoredBitField m_CullingMask;
     uint32_t m_EventMask = ~0u;
     int m_RenderingPath = -1;
-    RenderTextureReference m_TargetTexture;
+    // The render texture the camera draws into; none: the screen.
+    PPtr<RenderTexture> m_TargetTexture;
     uint32_t m_TargetDisplay = 0;
     bool m_HDR = false;
     bool m_OcclusionCulling = true;

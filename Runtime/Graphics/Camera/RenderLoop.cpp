@@ -8,6 +8,7 @@
 #include "Runtime/Graphics/Materials/ShaderKeywords.h"
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
 #include "Runtime/Graphics/Renderers/MeshRenderer.h"
+#include "Runtime/Graphics/Sprites/SpriteRenderer.h"
 
 #include <algorithm>
 #include <climits>
@@ -317,7 +318,8 @@ void DrawNodeDirect(const VisibleNode& node, int subset, const VertexChannelMap&
 
 void RenderLoopBatch::Add(const VisibleNode& node, int subset, const VertexChannelMap& channels)
 {
-    if (!m_Nodes.empty() && std::memcmp(&channels, &m_Channels, sizeof(channels)) != 0)
+    // Compared by value: the map's padding bytes hold whatever was there.
+    if (!m_Nodes.empty() && !(channels == m_Channels))
         Flush();
     m_Channels = channels;
     m_Nodes.push_back(&node);
@@ -328,21 +330,28 @@ void RenderLoopBatch::Flush()
 {
     if (m_Nodes.empty())
         return;
-    bool allMeshes = m_Nodes.size() > 1;
+    // A run of two or more mesh renderers, or of sprite renderers, goes to
+    // its kind's batched draw; anything else is drawn one by one.
+    const RendererType kind = m_Nodes[0]->renderer->GetRendererType();
+    bool sameKind = m_Nodes.size() > 1 && (kind == kRendererMesh || kind == kRendererSprite);
     for (const VisibleNode* node : m_Nodes)
-        allMeshes = allMeshes && node->renderer->GetRendererType() == kRendererMesh &&
-            dynamic_cast<MeshRenderer*>(node->renderer) != nullptr;
-    if (allMeshes)
+        sameKind = sameKind && node->renderer->GetRendererType() == kind &&
+            (kind == kRendererMesh ? dynamic_cast<MeshRenderer*>(node->renderer) != nullptr
+                                   : dynamic_cast<SpriteRenderer*>(node->renderer) != nullptr);
+    if (sameKind)
     {
         std::vector<BatchInstanceData> instances(m_Nodes.size());
         for (size_t i = 0; i < m_Nodes.size(); ++i)
         {
             instances[i].xform = m_Nodes[i]->worldMatrix;
-            instances[i].renderer = dynamic_cast<MeshRenderer*>(m_Nodes[i]->renderer);
+            instances[i].renderer = dynamic_cast<Renderer*>(m_Nodes[i]->renderer);
             instances[i].subsetIndex = m_Subsets[i];
             instances[i].xformType = m_Nodes[i]->transformType;
         }
-        MeshRenderer::RenderMultiple(instances.data(), int(instances.size()), m_Channels);
+        if (kind == kRendererMesh)
+            MeshRenderer::RenderMultiple(instances.data(), int(instances.size()), m_Channels);
+        else
+            SpriteRenderer::RenderMultiple(instances.data(), int(instances.size()), m_Channels);
     }
     else
     {

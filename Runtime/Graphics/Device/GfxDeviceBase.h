@@ -121,12 +121,21 @@ struct RenderSurfaceHandle
 
 // A sprite's geometry as its renderer hands it to dynamic batching:
 // positions (3 floats) and texture coordinates (2 floats) per vertex.
+// `stride` is the floats from one vertex to the next in both arrays when
+// they interleave (0: each array packed).
 struct SpriteBatchGeometry
 {
     const float* positions = nullptr;
     const float* texCoords = nullptr;
     uint32_t vertexCount = 0;
+    uint32_t stride = 0;
 };
+
+// The sprite geometry writer of dynamic batching: vertexCount vertices
+// carried by `matrix` into `out` in the default layout of `channelMask`,
+// `color` on every vertex. Sprite renderers drawing alone use it too.
+void WriteSpriteVertices(uint8_t* out, uint32_t channelMask, const SpriteBatchGeometry& sprite, const float matrix[16],
+    uint32_t vertexCount, uint32_t color);
 
 // A fixed-function light as the built-in light vectors take it; position,
 // direction and spot direction are in world space.

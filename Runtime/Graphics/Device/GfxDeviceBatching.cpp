@@ -295,37 +295,21 @@ int GfxDeviceBase::DynamicBatchMesh(const float matrix[16], const VertexBufferDa
     return ++b.dynamicMeshes;
 }
 
-int GfxDeviceBase::DynamicBatchSprite(const SpriteBatchGeometry& sprite, const float matrix[16], uint32_t vertexCount,
-    const uint16_t* indexData, uint32_t indexCount, uint32_t color)
+void WriteSpriteVertices(uint8_t* out, uint32_t channelMask, const SpriteBatchGeometry& sprite, const float matrix[16],
+    uint32_t vertexCount, uint32_t color)
 {
-    BatchState& b = Batch();
-    if (!b.dynamicActive || indexData == nullptr || sprite.positions == nullptr)
-        return b.dynamicMeshes;
-    bool fits = vertexCount <= sprite.vertexCount && uint64_t(b.verticesWritten) + vertexCount <= b.maxVertices &&
-        uint64_t(b.indicesWritten) + indexCount <= b.indexCapacity && b.dynamicTopology != kPrimitiveQuads &&
-        b.dynamicTopology != kPrimitiveTriangleStripDeprecated;
-    for (uint32_t i = 0; fits && i < indexCount; ++i)
-        fits = indexData[i] < vertexCount;
-    if (!fits)
-    {
-        ErrorString("Dynamic batch has no room for the sprite, or its indices leave its vertices");
-        return b.dynamicMeshes;
-    }
-    b.indicesWritten = GfxDeviceBatchingDetail::AppendIndices(b.indexWrite, b.indicesWritten, indexData, indexCount,
-        int(b.verticesWritten), false);
-
     Matrix4x4f m;
     std::memcpy(m.GetPtr(), matrix, sizeof(float) * 16);
     const Vector3f normal = GfxDeviceBatchingDetail::UnitOrSelf(m.MultiplyVector3(Vector3f(0.0f, 0.0f, -1.0f)));
     const Vector3f tangent = GfxDeviceBatchingDetail::UnitOrSelf(m.MultiplyVector3(Vector3f(1.0f, 0.0f, 0.0f)));
-    uint8_t* out = b.vertexWrite + size_t(b.verticesWritten) * b.stride;
     for (uint32_t v = 0; v < vertexCount; ++v)
     {
-        const float* p = sprite.positions + size_t(v) * 3;
-        const float* uv = sprite.texCoords != nullptr ? sprite.texCoords + size_t(v) * 2 : nullptr;
+        const float* p = sprite.positions + size_t(v) * (sprite.stride != 0 ? sprite.stride : 3);
+        const float* uv =
+            sprite.texCoords != nullptr ? sprite.texCoords + size_t(v) * (sprite.stride != 0 ? sprite.stride : 2) : nullptr;
         for (int c = 0; c < kShaderChannelCount; ++c)
         {
-            if ((b.channelMask & (1u << c)) == 0)
+            if ((channelMask & (1u << c)) == 0)
                 continue;
             float f[4] = {0.0f, 0.0f, 0.0f, 0.0f};
             switch (c)
@@ -355,6 +339,29 @@ int GfxDeviceBase::DynamicBatchSprite(const SpriteBatchGeometry& sprite, const f
             out += size;
         }
     }
+}
+
+int GfxDeviceBase::DynamicBatchSprite(const SpriteBatchGeometry& sprite, const float matrix[16], uint32_t vertexCount,
+    const uint16_t* indexData, uint32_t indexCount, uint32_t color)
+{
+    BatchState& b = Batch();
+    if (!b.dynamicActive || indexData == nullptr || sprite.positions == nullptr)
+        return b.dynamicMeshes;
+    bool fits = vertexCount <= sprite.vertexCount && uint64_t(b.verticesWritten) + vertexCount <= b.maxVertices &&
+        uint64_t(b.indicesWritten) + indexCount <= b.indexCapacity && b.dynamicTopology != kPrimitiveQuads &&
+        b.dynamicTopology != kPrimitiveTriangleStripDeprecated;
+    for (uint32_t i = 0; fits && i < indexCount; ++i)
+        fits = indexData[i] < vertexCount;
+    if (!fits)
+    {
+        ErrorString("Dynamic batch has no room for the sprite, or its indices leave its vertices");
+        return b.dynamicMeshes;
+    }
+    b.indicesWritten = GfxDeviceBatchingDetail::AppendIndices(b.indexWrite, b.indicesWritten, indexData, indexCount,
+        int(b.verticesWritten), false);
+
+    WriteSpriteVertices(b.vertexWrite + size_t(b.verticesWritten) * b.stride, b.channelMask, sprite, matrix,
+        vertexCount, color);
     b.verticesWritten += vertexCount;
     return ++b.dynamicMeshes;
 }

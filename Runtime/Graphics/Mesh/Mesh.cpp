@@ -75,15 +75,20 @@ void Mesh::AwakeFromLoad(AwakeFromLoadMode mode)
     UploadMeshData(!m_IsReadable);
 }
 
-void Mesh::NotifyUsers(void (MeshUser::*hook)())
+void NotifyMeshUsers(IntrusiveList<MeshUser>& users, void (MeshUser::*hook)())
 {
     // A user may unlink itself from its hook: step before calling.
-    for (IntrusiveListNode<MeshUser>* node = m_ObjectUsers.First(); node != m_ObjectUsers.End();)
+    for (IntrusiveListNode<MeshUser>* node = users.First(); node != users.End();)
     {
         IntrusiveListNode<MeshUser>* next = node->Next();
         (node->GetOwner()->*hook)();
         node = next;
     }
+}
+
+void Mesh::NotifyUsers(void (MeshUser::*hook)())
+{
+    NotifyMeshUsers(m_ObjectUsers, hook);
 }
 
 const uint16_t* Mesh::GetSubMeshIndices(int index) const

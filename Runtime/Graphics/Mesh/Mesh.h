@@ -249,6 +249,10 @@ public:
     IntrusiveListNode<MeshUser> m_MeshUserNode{this};
 };
 
+// Calls hook on every user of a list that meshes and sprites keep; a user may
+// unlink itself from its hook.
+void NotifyMeshUsers(IntrusiveList<MeshUser>& users, void (MeshUser::*hook)());
+
 class Mesh : public NamedObject
 {
     NUVRA_OBJECT_CLASS(Mesh, NamedObject)
@@ -335,6 +339,20 @@ public:
     void RecalculateNormals();
     bool SetBoneWeights(const BoneInfluence* influences, uint32_t count);
     void SetBindposes(const Matrix4x4f* matrices, uint32_t count);
+    // The destination becomes a copy of the source with positions, normals
+    // and tangents carried by the matrix (normals and tangents by its
+    // inverse transpose, renormalised); bounds, indices, submeshes, skin,
+    // texture coordinates and colours are copied as they are; blend shapes,
+    // bind poses and bone hashes are not.
+    static void CopyTransformed(Mesh& destination, const Mesh& source, const Matrix4x4f& matrix);
+
+    // The lossy stored form (MeshCompression.cpp): positions, UVs and
+    // normals quantised by the level (1 to 3), tangents and colours, bone
+    // weights in 31ths. Decompress checks every stored count and size first
+    // and, when they disagree, logs the damage and leaves the mesh as it is
+    // (false).
+    static void Compress(CompressedMesh& out, const Mesh& mesh, int level);
+    static bool Decompress(const CompressedMesh& in, Mesh& mesh);
 
     void AddObjectUser(MeshUser& user) { m_ObjectUsers.PushBack(user.m_MeshUserNode); }
 
@@ -421,18 +439,20 @@ void Mesh::Transfer(TransferFunction& transfer)
         transfer.Align();
     }
     CompressedMesh compressed;
+    if constexpr (!TransferFunction::IsReading() && !TransferFunction::IsRemapPPtrTransfer())
+        if (!raw)
+            Compress(compressed, *this, m_MeshCompression);
     transfer.Transfer(compressed, "m_CompressedMesh", 1);
     if constexpr (TransferFunction::IsReading())
     {
-        if (!raw)
+        if (!raw && !Decompress(compressed, *this))
         {
-            // Decoding the packed form is not available: the mesh stays
-            // empty rather than reading a guess.
+            // Damaged packed data: the mesh stays empty rather than reading
+            // a guess.
             m_IndexBuffer.clear();
             m_SubMeshes.assign(1, SubMesh());
             m_Skin.clear();
             m_VertexData.Resize(0, 0, kVertexStreamsDefault, kVertexChannelsDefault);
-            ErrorStringObject("Compressed meshes cannot be read; the mesh is left empty", GetInstanceID());
         }
     }
     transfer.Transfer(m_LocalAABB, "m_LocalAABB", 1);

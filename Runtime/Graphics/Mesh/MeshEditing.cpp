@@ -2,6 +2,8 @@
 // script API's and the engine's own (combining, text meshes, scaled copies).
 #include "Runtime/Graphics/Mesh/Mesh.h"
 
+#include "Runtime/Core/Math/Matrix3x3f.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -403,4 +405,46 @@ bool Mesh::SetBoneWeights(const BoneInfluence* influences, uint32_t count)
 void Mesh::SetBindposes(const Matrix4x4f* matrices, uint32_t count)
 {
     m_BindPose.assign(matrices, matrices + count);
+}
+
+void Mesh::CopyTransformed(Mesh& destination, const Mesh& source, const Matrix4x4f& matrix)
+{
+    const uint32_t count = source.GetVertexCount();
+    const uint32_t channels = source.GetAvailableChannels();
+    destination.ResizeVertices(count, channels);
+    source.m_VertexData.CopyChannelsTo(destination.m_VertexData, count, channels);
+
+    std::vector<Vector3f> positions(count);
+    source.ExtractVertices(positions.data());
+    TransformPoints3x4(matrix, positions.data(), positions.data(), int(count));
+    WriteChannel(destination.m_VertexData, kShaderChannelVertex, positions.data(), count, sizeof(Vector3f));
+
+    Matrix3x3f normalMatrix;
+    Matrix4x4fToMatrix3x3(matrix, normalMatrix);
+    Matrix3x3InvertTranspose(normalMatrix);
+    // Normals and the direction part of tangents: turned, then unit length
+    // (zero when too short to normalise).
+    for (int channel : {int(kShaderChannelNormal), int(kShaderChannelTangent)})
+    {
+        if (!destination.m_VertexData.HasChannel(channel))
+            continue;
+        StrideIterator it = destination.m_VertexData.GetChannelBegin(channel);
+        for (uint32_t v = 0; it.pointer != nullptr && v < count; ++v)
+        {
+            float* f = reinterpret_cast<float*>(it.pointer + size_t(v) * size_t(it.stride));
+            Vector3f n = normalMatrix.MultiplyVector3(Vector3f(f[0], f[1], f[2]));
+            const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+            n = length > 1e-5f ? Vector3f(n.x / length, n.y / length, n.z / length) : Vector3f(0.0f, 0.0f, 0.0f);
+            f[0] = n.x, f[1] = n.y, f[2] = n.z;
+        }
+    }
+
+    destination.m_IndexBuffer = source.m_IndexBuffer;
+    destination.m_SubMeshes = source.m_SubMeshes;
+    destination.m_Skin = source.m_Skin;
+    destination.m_LocalAABB = source.m_LocalAABB;
+    destination.SetChannelsDirty(channels, true);
+    destination.m_CachedSkin2.clear();
+    destination.m_CachedSkin1.clear();
+    destination.m_MaxBoneIndex = -1;
 }

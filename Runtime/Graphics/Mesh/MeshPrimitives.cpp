@@ -2,10 +2,70 @@
 
 #include "Runtime/Graphics/Mesh/Mesh.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
+
+namespace MeshPrimitivesDetail
+{
+const float kPi = 3.14159265358979f;
+
+Vector3f Unit(const Vector3f& v)
+{
+    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return length > 0.0f ? Vector3f(v.x / length, v.y / length, v.z / length) : v;
+}
+// Texture coordinates around the y axis: u by longitude, v by latitude.
+Vector2f SphericalUV(const Vector3f& p)
+{
+    const Vector3f d = Unit(p);
+    return Vector2f(0.5f + std::atan2(d.z, d.x) / (2.0f * kPi), 0.5f + std::asin(std::clamp(d.y, -1.0f, 1.0f)) / kPi);
+}
+
+// The twelve corners and twenty faces of an icosahedron of radius 1.
+void Icosahedron(std::vector<Vector3f>& corners, std::vector<std::array<int, 3>>& faces)
+{
+    const float t = (1.0f + std::sqrt(5.0f)) / 2.0f;
+    const Vector3f raw[12] = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t}, {0, -1, -t},
+        {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+    corners.clear();
+    for (const Vector3f& c : raw)
+        corners.push_back(Unit(c));
+    faces = {{0, 11, 5}, {0, 5, 1}, {0, 1, 7}, {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4}, {11, 10, 2}, {10, 7, 6},
+        {7, 1, 8}, {3, 9, 4}, {3, 4, 2}, {3, 2, 6}, {3, 6, 8}, {3, 8, 9}, {4, 9, 5}, {2, 4, 11}, {6, 2, 10}, {8, 6, 7},
+        {9, 8, 1}};
+}
+
+// Each face split into four, the new corners pushed out to radius 1.
+void Subdivide(std::vector<Vector3f>& corners, std::vector<std::array<int, 3>>& faces)
+{
+    std::map<std::pair<int, int>, int> middles;
+    auto middle = [&](int a, int b) {
+        const std::pair<int, int> key(std::min(a, b), std::max(a, b));
+        const auto found = middles.find(key);
+        if (found != middles.end())
+            return found->second;
+        const Vector3f& p = corners[size_t(a)];
+        const Vector3f& q = corners[size_t(b)];
+        corners.push_back(Unit(Vector3f((p.x + q.x) * 0.5f, (p.y + q.y) * 0.5f, (p.z + q.z) * 0.5f)));
+        return middles[key] = int(corners.size()) - 1;
+    };
+    std::vector<std::array<int, 3>> split;
+    for (const auto& f : faces)
+    {
+        const int ab = middle(f[0], f[1]), bc = middle(f[1], f[2]), ca = middle(f[2], f[0]);
+        split.insert(split.end(), {{f[0], ab, ca}, {f[1], bc, ab}, {f[2], ca, bc}, {ab, bc, ca}});
+    }
+    faces.swap(split);
+}
+} // namespace MeshPrimitivesDetail
 
 bool BuildPrimitiveMesh(Mesh& mesh, const std::string& name)
 {
+    using namespace MeshPrimitivesDetail;
     std::vector<Vector3f> positions;
     std::vector<Vector3f> normals;
     std::vector<Vector2f> uvs;
@@ -26,6 +86,45 @@ bool BuildPrimitiveMesh(Mesh& mesh, const std::string& name)
         triangles.insert(triangles.end(), {base, uint16_t(base + 2), uint16_t(base + 1), base, uint16_t(base + 3),
                                               uint16_t(base + 2)});
     };
+    // A triangle whose front faces away from `inside`, with its own three
+    // vertices and the face's normal.
+    auto flat = [&](Vector3f a, Vector3f b, Vector3f c, const Vector3f& inside) {
+        Vector3f n = Cross(b - a, c - a);
+        const Vector3f centre((a.x + b.x + c.x) / 3.0f, (a.y + b.y + c.y) / 3.0f, (a.z + b.z + c.z) / 3.0f);
+        const Vector3f out = centre - inside;
+        if (n.x * out.x + n.y * out.y + n.z * out.z < 0.0f)
+        {
+            std::swap(b, c);
+            n = Vector3f(-n.x, -n.y, -n.z);
+        }
+        const uint16_t base = uint16_t(positions.size());
+        for (const Vector3f& p : {a, b, c})
+        {
+            positions.push_back(p);
+            normals.push_back(Unit(n));
+            uvs.push_back(SphericalUV(p - inside));
+        }
+        triangles.insert(triangles.end(), {base, uint16_t(base + 1), uint16_t(base + 2)});
+    };
+    // Shared corners of a closed surface around the origin with smooth
+    // normals, faces turned outwards.
+    auto smooth = [&](const std::vector<Vector3f>& corners, const std::vector<std::array<int, 3>>& faces, float radius) {
+        for (const Vector3f& c : corners)
+        {
+            positions.push_back(Vector3f(c.x * radius, c.y * radius, c.z * radius));
+            normals.push_back(Unit(c));
+            uvs.push_back(SphericalUV(c));
+        }
+        for (const auto& f : faces)
+        {
+            const Vector3f n =
+                Cross(corners[size_t(f[1])] - corners[size_t(f[0])], corners[size_t(f[2])] - corners[size_t(f[0])]);
+            const Vector3f& a = corners[size_t(f[0])];
+            const bool outwards = n.x * a.x + n.y * a.y + n.z * a.z >= 0.0f;
+            triangles.insert(triangles.end(), {uint16_t(f[0]), uint16_t(outwards ? f[1] : f[2]),
+                                                  uint16_t(outwards ? f[2] : f[1])});
+        }
+    };
     if (name == "quad")
         face(Vector3f(-0.5f, -0.5f, 0), Vector3f(1, 0, 0), Vector3f(0, 1, 0), Vector3f(0, 0, -1));
     else if (name == "cube")
@@ -36,6 +135,59 @@ bool BuildPrimitiveMesh(Mesh& mesh, const std::string& name)
         face(Vector3f(0.5f, -0.5f, -0.5f), Vector3f(0, 0, 1), Vector3f(0, 1, 0), Vector3f(1, 0, 0));
         face(Vector3f(-0.5f, 0.5f, -0.5f), Vector3f(1, 0, 0), Vector3f(0, 0, 1), Vector3f(0, 1, 0));
         face(Vector3f(-0.5f, -0.5f, 0.5f), Vector3f(1, 0, 0), Vector3f(0, 0, -1), Vector3f(0, -1, 0));
+    }
+    else if (name == "sphere")
+    {
+        // Radius 0.5, 24 slices around y and 16 stacks.
+        const int slices = 24, stacks = 16;
+        std::vector<Vector3f> corners;
+        std::vector<std::array<int, 3>> faces;
+        for (int j = 0; j <= stacks; ++j)
+            for (int i = 0; i <= slices; ++i)
+            {
+                const float lat = kPi * (float(j) / float(stacks) - 0.5f), lon = 2.0f * kPi * float(i) / float(slices);
+                corners.push_back(Vector3f(std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon)));
+            }
+        for (int j = 0; j < stacks; ++j)
+            for (int i = 0; i < slices; ++i)
+            {
+                const int a = j * (slices + 1) + i, b = a + 1, c = a + slices + 1, d = c + 1;
+                if (j != 0)
+                    faces.push_back({a, b, d});
+                if (j != stacks - 1)
+                    faces.push_back({a, d, c});
+            }
+        smooth(corners, faces, 0.5f);
+        // The seam's texture coordinates run to 1 rather than back to 0.
+        for (int j = 0; j <= stacks; ++j)
+        {
+            uvs[size_t(j * (slices + 1) + slices)].x = 1.0f;
+            uvs[size_t(j * (slices + 1))].x = 0.0f;
+        }
+    }
+    else if (name == "icosahedron" || name == "icosphere")
+    {
+        std::vector<Vector3f> corners;
+        std::vector<std::array<int, 3>> faces;
+        Icosahedron(corners, faces);
+        if (name == "icosphere")
+        {
+            Subdivide(corners, faces);
+            smooth(corners, faces, 1.0f);
+        }
+        else
+            for (const auto& f : faces)
+                flat(corners[size_t(f[0])], corners[size_t(f[1])], corners[size_t(f[2])], Vector3f(0, 0, 0));
+    }
+    else if (name == "pyramid")
+    {
+        // Apex at the origin, the square base at z = 1 over [-1, 1] x [-1, 1].
+        const Vector3f apex(0, 0, 0), inside(0, 0, 0.75f);
+        const Vector3f base[4] = {{-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}};
+        for (int i = 0; i < 4; ++i)
+            flat(apex, base[i], base[(i + 1) % 4], inside);
+        flat(base[0], base[1], base[2], inside);
+        flat(base[0], base[2], base[3], inside);
     }
     else
         return false;

@@ -271,9 +271,15 @@ void VertexData::CopyChannels(uint32_t count, uint32_t mask, const MeshChannelIn
         const int shared = std::min(sc.dimension, dc.dimension);
         if (sc.format == dc.format)
         {
-            const size_t bytes = size_t(GetFormatSize(sc.format)) * sc.dimension;
+            // Only the components both sides have are copied, so a wider
+            // source never writes into the next channel; the rest are zero.
+            const size_t bytes = size_t(GetFormatSize(sc.format)) * size_t(shared);
+            const size_t dstBytes = size_t(GetFormatSize(dc.format)) * dc.dimension;
             for (uint32_t v = 0; v < count; ++v, src += ss.stride, dst += ds.stride)
+            {
                 std::memcpy(dst, src, bytes);
+                std::memset(dst + bytes, 0, dstBytes - bytes);
+            }
         }
         else if (dc.format == kChannelFormatFloat && sc.format == kChannelFormatFloat16)
         {

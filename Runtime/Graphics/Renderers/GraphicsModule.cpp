@@ -2,6 +2,8 @@
 
 #include "Runtime/Graphics/ModuleTable.h"
 #include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
+#include "Runtime/Graphics/Sprites/Sprite.h"
+#include "Runtime/Graphics/Textures/Texture.h"
 
 void RecordClassCallbacks_Renderer();
 void RecordClassCallbacks_Mesh();
@@ -9,6 +11,8 @@ void RecordClassCallbacks_MeshRenderer();
 void RecordClassCallbacks_MeshFilter();
 void RecordClassCallbacks_Camera();
 void RecordClassCallbacks_Light();
+void RecordClassCallbacks_Sprite();
+void RecordClassCallbacks_SpriteRenderer();
 
 namespace
 {
@@ -22,6 +26,16 @@ void RecordGraphicsModuleClasses(void*)
     RecordClassCallbacks_MeshFilter();
     RecordClassCallbacks_Camera();
     RecordClassCallbacks_Light();
+    RecordClassCallbacks_Sprite();
+    RecordClassCallbacks_SpriteRenderer();
+}
+
+// Textures uploaded again may have other sizes: sprites recompute their
+// texture coordinates at their next awakening.
+void MarkSpriteUVsDirty(bool /*unloaded*/, bool loaded)
+{
+    if (loaded)
+        Sprite::MarkAllUVsDirty();
 }
 }
 
@@ -31,6 +45,7 @@ void RegisterGraphicsModule()
         return;
     g_Registered = true;
     RegisterModuleCallbacks(ModuleEntry{&RecordGraphicsModuleClasses, nullptr});
+    Texture::SetReloadObserver(&MarkSpriteUVsDirty);
     if (GetRenderingServices() == nullptr)
         SetRenderingServices(&GetGraphicsRenderingServices());
 }

@@ -29,6 +29,7 @@ MeshRenderer::MeshRenderer(MemoryLabel label, ObjectCreationMode mode) : Rendere
 
 MeshRenderer::~MeshRenderer()
 {
+    FreeScaledMesh();
     m_MeshUserNode.Unlink();
 }
 
@@ -47,6 +48,23 @@ void MeshRenderer::AwakeFromLoad(AwakeFromLoadMode mode)
 void MeshRenderer::Deactivate(DeactivateOperation operation)
 {
     Super::Deactivate(operation);
+    FreeScaledMesh();
+}
+
+void MeshRenderer::UpdateTransformInfo()
+{
+    // Any transform change may change the scale the copy was made for.
+    if (m_TransformDirty)
+        m_CheckScaledMesh = true;
+    Super::UpdateTransformInfo();
+}
+
+void MeshRenderer::FreeScaledMesh()
+{
+    if (Mesh* scaled = m_ScaledMesh)
+        DestroyObjectLocked(scaled);
+    m_ScaledMesh = PPtr<Mesh>();
+    m_CheckScaledMesh = false;
 }
 
 void MeshRenderer::SetSharedMesh(PPtr<Mesh> mesh)
@@ -63,6 +81,8 @@ void MeshRenderer::UpdateCachedMesh()
     if (m_CachedMesh != nullptr)
         ClearSubsetIndices();
     m_CachedMesh = mesh;
+    m_CheckScaledMesh = true;
+    m_ScaledMeshStale = true;
     m_TransformDirty = true;
     BoundsChanged();
     m_MeshUserNode.Unlink();
@@ -72,6 +92,8 @@ void MeshRenderer::UpdateCachedMesh()
 
 void MeshRenderer::OnDidModifyMesh()
 {
+    m_ScaledMeshStale = true;
+    m_CheckScaledMesh = true;
     m_TransformDirty = true;
     BoundsChanged();
 }
@@ -89,7 +111,43 @@ void MeshRenderer::OnDidModifyMeshDelete()
 
 Mesh* MeshRenderer::GetMeshUsedForRendering()
 {
-    return m_CachedMesh;
+    if (m_CachedMesh == nullptr)
+        return nullptr;
+    Mesh* scaled = m_ScaledMesh;
+    if (!m_CheckScaledMesh || !GetSubsetIndices().empty())
+        return scaled != nullptr ? scaled : m_CachedMesh;
+    m_CheckScaledMesh = false;
+    Transform* transform = GetTransformForRendering();
+    Matrix4x4f world, scale;
+    float uniformScale = 1.0f;
+    const int type = transform != nullptr ? transform->GetLocalToWorldAndScaleMatrix(world, scale, uniformScale) : 0;
+    const bool hasVertices = m_CachedMesh->GetVertexData().GetChannelBegin(kShaderChannelVertex).pointer != nullptr;
+    if ((type & kNonUniformScaleTransform) == 0 || !hasVertices)
+    {
+        FreeScaledMesh();
+        m_ScaledMeshStale = false;
+        return m_CachedMesh;
+    }
+    if (scaled != nullptr && !m_ScaledMeshStale)
+    {
+        bool same = true;
+        for (int i = 0; i < 16 && same; ++i)
+            same = std::fabs(scale.m_Data[i] - m_ScaledMeshMatrix.m_Data[i]) <= 1e-5f;
+        if (same)
+            return scaled;
+    }
+    if (scaled == nullptr)
+    {
+        scaled = static_cast<Mesh*>(ProduceObject(ClassID::Mesh, 0, kMemRenderer, kCreateObjectDefault));
+        scaled->Reset();
+        scaled->AwakeFromLoad(kAwakeCreatedFromCode);
+        scaled->SetHideFlags(13);
+        m_ScaledMesh = PPtr<Mesh>(scaled);
+    }
+    m_ScaledMeshStale = false;
+    m_ScaledMeshMatrix = scale;
+    Mesh::CopyTransformed(*scaled, *m_CachedMesh, scale);
+    return scaled;
 }
 
 void MeshRenderer::UpdateLocalAABB()
@@ -132,6 +190,7 @@ void MeshRenderer::UpdateLocalAABB()
 void MeshRenderer::SetSubsetIndex(int index, int submesh)
 {
     Renderer::SetSubsetIndex(index, submesh);
+    FreeScaledMesh();
 }
 
 int MeshRenderer::GetStaticBatchMeshID() const

@@ -1,7 +1,10 @@
 // MeshFilter holds the mesh of a GameObject; MeshRenderer draws that mesh's
 // submeshes with its materials, one material slot per submesh. The renderer
 // keeps the resolved mesh, hears the mesh's changes through its user node and
-// computes its local bounds (also for statically batched submeshes).
+// computes its local bounds (also for statically batched submeshes). Under a
+// non-uniform scale the drawing matrix carries no scale, so the renderer
+// draws a hidden copy of the mesh with the scale baked in, rebuilt when the
+// scale or the mesh changes.
 #pragma once
 
 #include "Runtime/Graphics/Mesh/Mesh.h"
@@ -25,6 +28,7 @@ public:
 
     void AwakeFromLoad(AwakeFromLoadMode mode) override;
     void Deactivate(DeactivateOperation operation) override;
+    void UpdateTransformInfo() override;
     void UpdateLocalAABB() override;
     void SetSubsetIndex(int index, int submesh) override;
     void Render(int subsetIndex, const VertexChannelMap& channels) override;
@@ -34,7 +38,9 @@ public:
     void SetSharedMesh(PPtr<Mesh> mesh);
     PPtr<Mesh> GetSharedMesh() const { return m_Mesh; }
     Mesh* GetCachedMesh() const { return m_CachedMesh; }
+    // The mesh, or its scaled copy under a non-uniform scale.
     Mesh* GetMeshUsedForRendering();
+    Mesh* GetScaledMesh() const { return m_ScaledMesh; }
 
     // Mesh messages.
     void OnDidModifyMesh() override;
@@ -48,8 +54,14 @@ public:
 
 private:
     void UpdateCachedMesh();
+    void FreeScaledMesh();
 
     Mesh* m_CachedMesh = nullptr;
+    // By reference: the copy may be destroyed from outside.
+    PPtr<Mesh> m_ScaledMesh;
+    Matrix4x4f m_ScaledMeshMatrix;
+    bool m_CheckScaledMesh = true;
+    bool m_ScaledMeshStale = false;
     PPtr<Mesh> m_Mesh;
 };
 

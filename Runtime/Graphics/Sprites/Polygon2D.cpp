@@ -2,7 +2,7 @@
 #include "Runtime/Graphics/Sprites/Polygon2D.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Graphics/Sprites/SpriteOutline.h"
+#include "Runtime/Graphics/Sprites/Sprite.h"
 
 void Polygon2D::Reset()
 {
@@ -31,12 +31,11 @@ void Polygon2D::SetPath(int index, const Path& path)
     m_Paths[size_t(index)] = path;
 }
 
-void Polygon2D::GenerateFromOutline(const SpriteOutlineRequest& outline, const Vector2f& offset)
+void Polygon2D::GenerateFromSprite(const Sprite& sprite, const Vector2f& offset, float detail, uint8_t alphaTolerance,
+    bool holeDetection)
 {
     m_Paths.clear();
-    SpriteOutlineOutputs outputs;
-    outputs.paths = &m_Paths;
-    GenerateSpriteOutline(outline, outputs);
+    sprite.GenerateOutlinePaths(detail, alphaTolerance, holeDetection, m_Paths, -1);
     if (offset.x == 0.0f && offset.y == 0.0f)
         return;
     for (Path& path : m_Paths)

@@ -6,9 +6,10 @@
 
 #include "Runtime/Core/Math/Vector2f.h"
 
+#include <cstdint>
 #include <vector>
 
-struct SpriteOutlineRequest;
+class Sprite;
 
 class Polygon2D
 {
@@ -26,8 +27,10 @@ public:
     // Index 0 on an empty list makes the first path; any other index outside
     // the list is reported and changes nothing.
     void SetPath(int index, const Path& path);
-    // The outline paths of the sprite's pixels, each point moved by `offset`.
-    void GenerateFromOutline(const SpriteOutlineRequest& outline, const Vector2f& offset);
+    // The outline paths of the sprite's pixels, each point moved by
+    // `offset` (the collider asks with detail 0.25, tolerance 200, holes).
+    void GenerateFromSprite(const Sprite& sprite, const Vector2f& offset, float detail, uint8_t alphaTolerance,
+        bool holeDetection);
 
     int GetPathCount() const { return int(m_Paths.size()); }
     const Path& GetPath(int index) const { return m_Paths[size_t(index)]; }

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <utility>
 
 namespace
 {
@@ -330,16 +332,34 @@ struct TessellationResult
     std::vector<Vector2f> vertices;
     std::vector<int> indices;
     std::vector<GLdouble*> combined;
+    // Vertex indices by their cell of the matching tolerance, so a look-up
+    // visits only the neighbouring cells.
+    std::map<std::pair<long long, long long>, std::vector<int>> cells;
     int corner = 0;
     int triangle[3] = {0, 0, 0};
 };
 
+// The first vertex within 0.00001 of (x, y) in both axes, else a new one.
 int FindOrAddVertex(TessellationResult& r, double x, double y)
 {
-    for (size_t i = 0; i < r.vertices.size(); ++i)
-        if (std::fabs(r.vertices[i].x - x) <= 0.00001 && std::fabs(r.vertices[i].y - y) <= 0.00001)
-            return int(i);
+    const double kTolerance = 0.00001;
+    const long long cx = std::llround(x / kTolerance), cy = std::llround(y / kTolerance);
+    int found = -1;
+    for (long long dx = -1; dx <= 1; ++dx)
+        for (long long dy = -1; dy <= 1; ++dy)
+        {
+            const auto cell = r.cells.find({cx + dx, cy + dy});
+            if (cell == r.cells.end())
+                continue;
+            for (int i : cell->second)
+                if (std::fabs(r.vertices[size_t(i)].x - x) <= kTolerance &&
+                    std::fabs(r.vertices[size_t(i)].y - y) <= kTolerance && (found < 0 || i < found))
+                    found = i;
+        }
+    if (found >= 0)
+        return found;
     r.vertices.push_back(Vector2f(float(x), float(y)));
+    r.cells[{cx, cy}].push_back(int(r.vertices.size()) - 1);
     return int(r.vertices.size()) - 1;
 }
 
@@ -378,8 +398,11 @@ std::vector<OutlinePoint> RemoveRedundantPoints(std::vector<OutlinePoint> p)
     return p;
 }
 
-bool TessellateOutlines(const std::vector<OutlinePath>& paths, std::vector<Vector2f>& vertices, std::vector<int>& indices)
+bool TessellateOutlines(const std::vector<OutlinePath>& paths, std::vector<Vector2f>& vertices, std::vector<int>& indices,
+    bool* overflowed)
 {
+    if (overflowed)
+        *overflowed = false;
     if (paths.empty())
         return false;
     GLUtesselator* tess = gluNewTess();
@@ -422,6 +445,8 @@ bool TessellateOutlines(const std::vector<OutlinePath>& paths, std::vector<Vecto
         v.y = std::floor(v.y + 0.5f);
     }
     // 16-bit indices reach no further.
+    if (overflowed)
+        *overflowed = result.vertices.size() > 65535;
     if (result.indices.empty() || result.vertices.size() > 65535)
         return false;
     vertices.swap(result.vertices);
@@ -459,11 +484,11 @@ std::vector<OutlinePath> TraceOutlines(const uint8_t* rgba, int pw, int ph, floa
     return paths;
 }
 
-void GenerateSpriteOutline(const SpriteOutlineRequest& request, const SpriteOutlineOutputs& outputs)
+bool GenerateSpriteOutline(const SpriteOutlineRequest& request, const SpriteOutlineOutputs& outputs)
 {
     const Texture2D* texture = request.texture;
     if (!texture)
-        return;
+        return true;
     const int w = texture->GetDataWidth(), h = texture->GetDataHeight();
     const Rectf& rect = request.rect;
     // A rectangle starting outside the texture is clamped to it.
@@ -476,7 +501,7 @@ void GenerateSpriteOutline(const SpriteOutlineRequest& request, const SpriteOutl
     {
         ErrorString("Sprite outline generation failed - could not read texture pixel data. Did you forget to make the "
                     "texture readable?");
-        return;
+        return true;
     }
     std::vector<uint8_t> buffer(size_t(pw) * size_t(ph) * 4);
     for (int y = 0; y < ph; ++y)
@@ -506,11 +531,12 @@ void GenerateSpriteOutline(const SpriteOutlineRequest& request, const SpriteOutl
             outputs.paths->push_back(std::move(mapped));
         }
     }
+    bool overflowed = false;
     if (outputs.vertices && outputs.indices)
     {
         std::vector<Vector2f> vertices;
         std::vector<int> indices;
-        if (TessellateOutlines(paths, vertices, indices))
+        if (TessellateOutlines(paths, vertices, indices, &overflowed))
         {
             outputs.vertices->clear();
             outputs.indices->clear();
@@ -537,4 +563,5 @@ void GenerateSpriteOutline(const SpriteOutlineRequest& request, const SpriteOutl
             *outputs.coveredRect = Rectf{minX, minY, maxX - minX, maxY - minY};
         }
     }
+    return !overflowed;
 }

@@ -47,7 +47,10 @@ struct SpriteOutlineOutputs
     Vector4f* uvTransform = nullptr;
 };
 
-void GenerateSpriteOutline(const SpriteOutlineRequest& request, const SpriteOutlineOutputs& outputs);
+// False only when a mesh was asked for and the tessellation gave more
+// vertices than 16-bit indices reach (the mesh outputs are then left as
+// they were); a texture whose pixels cannot be read is reported and true.
+bool GenerateSpriteOutline(const SpriteOutlineRequest& request, const SpriteOutlineOutputs& outputs);
 
 // The tracing stage on a pw x ph RGBA buffer; the accepted, simplified paths
 // with points snapped to whole pixels.
@@ -57,6 +60,6 @@ std::vector<OutlinePath> TraceOutlines(const uint8_t* rgba, int pw, int ph, floa
 std::vector<OutlinePoint> RemoveRedundantPoints(std::vector<OutlinePoint> points);
 // Triangles of the paths under the non-zero rule, vertices shared and
 // snapped to whole pixels; false when the tessellator produced nothing, or
-// more vertices than 16-bit indices reach.
+// more vertices than 16-bit indices reach (then `overflowed` is set).
 bool TessellateOutlines(const std::vector<OutlinePath>& paths, std::vector<Vector2f>& vertices,
-    std::vector<int>& indices);
+    std::vector<int>& indices, bool* overflowed = nullptr);

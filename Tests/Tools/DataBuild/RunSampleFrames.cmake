@@ -1,11 +1,13 @@
-# Runs the player on the built bundle with a frame capture and compares the
-# first captured frame (the sample level's lit, textured cube after one
-# turn) with its golden image.
+# Runs the player on the built bundle for twelve frames with a frame capture
+# and compares the first captured frame (the sample level's lit, textured
+# cube after one turn) and the twelfth (after level 1 has loaded, the kept
+# cube turned further) with their golden images.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
-#         -DGOLDEN=<golden.png> -DWORK=<folder> -P RunSampleFrames.cmake
+#         -DGOLDEN=<frame 1 png> -DGOLDEN_LAST=<frame 12 png> -DWORK=<folder>
+#         -P RunSampleFrames.cmake
 file(REMOVE_RECURSE ${WORK})
 execute_process(
-  COMMAND ${PLAYER} --bundle ${BUNDLE} --headless --frames 2 --capture ${WORK}
+  COMMAND ${PLAYER} --bundle ${BUNDLE} --headless --frames 12 --capture ${WORK}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors
@@ -23,11 +25,16 @@ endforeach()
 if(NOT EXISTS ${WORK}/frame-000001.png)
   message(FATAL_ERROR "the player captured no frame into ${WORK}")
 endif()
-execute_process(
-  COMMAND ${COMPARE} ${WORK}/frame-000001.png ${GOLDEN} 2
-  RESULT_VARIABLE compared
-  OUTPUT_VARIABLE report)
-message("${report}")
-if(NOT compared EQUAL 0)
-  message(FATAL_ERROR "the first frame differs from ${GOLDEN}; it is kept as ${WORK}/frame-000001.png")
-endif()
+foreach(pair "000001|${GOLDEN}" "000012|${GOLDEN_LAST}")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 frame)
+  list(GET pair 1 golden)
+  execute_process(
+    COMMAND ${COMPARE} ${WORK}/frame-${frame}.png ${golden} 2
+    RESULT_VARIABLE compared
+    OUTPUT_VARIABLE report)
+  message("${report}")
+  if(NOT compared EQUAL 0)
+    message(FATAL_ERROR "frame ${frame} differs from ${golden}; it is kept as ${WORK}/frame-${frame}.png")
+  endif()
+endforeach()

@@ -1,6 +1,7 @@
 // Editing a mesh's geometry: the checks and their exact messages, index
 // ranges of submeshes, triangles by topology, channels added and removed,
 // colours, clearing, normals and bone weights.
+#include "Runtime/Graphics/Mesh/MeshPrimitives.h"
 #include "Tests/Runtime/Graphics/Mesh/MeshTestSupport.h"
 
 #include <cmath>
@@ -216,4 +217,82 @@ TEST_F(MeshTest, RecalculatedNormalsWeighByAreaAndBoneWeightsSplitTheStreams)
     EXPECT_TRUE(mesh->GetVertexData().ConformsToStreamsLayout(kVertexStreamsSkinnedHotColdSplit));
     EXPECT_NEAR(reinterpret_cast<const float*>(mesh->GetVertexData().GetChannelBegin(kShaderChannelNormal).pointer)[0],
         -9.0f / std::sqrt(82.0f), 1e-6f);
+}
+
+TEST_F(MeshTest, TransformedCopiesCarryPositionsAndNormalsButKeepTheRest)
+{
+    Mesh* source = NewMesh();
+    ASSERT_TRUE(BuildPrimitiveMesh(*source, "cube"));
+    Matrix4x4f m;
+    m.SetIdentity();
+    m.Get(0, 0) = 2.0f;
+    m.Get(1, 1) = 0.5f;
+    m.SetPosition(Vector3f(10, 0, 0));
+    Mesh* copy = NewMesh();
+    Mesh::CopyTransformed(*copy, *source, m);
+
+    ASSERT_EQ(copy->GetVertexCount(), source->GetVertexCount());
+    EXPECT_EQ(copy->GetIndexBuffer(), source->GetIndexBuffer());
+    EXPECT_EQ(copy->GetSubMeshCount(), source->GetSubMeshCount());
+    // Bounds are copied, not transformed.
+    EXPECT_EQ(copy->GetLocalAABB().extent.x, source->GetLocalAABB().extent.x);
+    std::vector<Vector3f> from(source->GetVertexCount()), to(copy->GetVertexCount());
+    source->ExtractVertices(from.data());
+    copy->ExtractVertices(to.data());
+    for (size_t i = 0; i < from.size(); ++i)
+    {
+        EXPECT_FLOAT_EQ(to[i].x, from[i].x * 2.0f + 10.0f);
+        EXPECT_FLOAT_EQ(to[i].y, from[i].y * 0.5f);
+        EXPECT_FLOAT_EQ(to[i].z, from[i].z);
+    }
+    // Normals by the inverse transpose, unit length: axis normals stay
+    // on their axis.
+    StrideIterator normals = copy->GetVertexData().GetChannelBegin(kShaderChannelNormal);
+    ASSERT_NE(normals.pointer, nullptr);
+    for (uint32_t v = 0; v < copy->GetVertexCount(); ++v)
+    {
+        const float* n = reinterpret_cast<const float*>(normals.pointer + size_t(v) * size_t(normals.stride));
+        EXPECT_NEAR(n[0] * n[0] + n[1] * n[1] + n[2] * n[2], 1.0f, 1e-5f);
+        EXPECT_NEAR(std::fabs(n[0]) + std::fabs(n[1]) + std::fabs(n[2]), 1.0f, 1e-5f);
+    }
+}
+
+TEST_F(MeshTest, PrimitivesAreClosedOutwardFacingShapes)
+{
+    struct Case
+    {
+        const char* name;
+        Vector3f inside;
+        Vector3f extent;
+        uint32_t triangles;
+    };
+    const Case cases[] = {
+        {"sphere", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, 24 * 2 * 15},
+        {"icosahedron", {0, 0, 0}, {0.8507f, 0.8507f, 0.8507f}, 20},
+        {"icosphere", {0, 0, 0}, {1, 1, 1}, 80},
+        {"pyramid", {0, 0, 0.75f}, {1, 1, 0.5f}, 6},
+    };
+    for (const Case& c : cases)
+    {
+        Mesh* mesh = NewMesh();
+        ASSERT_TRUE(BuildPrimitiveMesh(*mesh, c.name)) << c.name;
+        std::vector<int32_t> triangles;
+        mesh->GetAllTriangles(triangles);
+        EXPECT_EQ(triangles.size() / 3, size_t(c.triangles)) << c.name;
+        EXPECT_NEAR(mesh->GetLocalAABB().extent.x, c.extent.x, 1e-3f) << c.name;
+        EXPECT_NEAR(mesh->GetLocalAABB().extent.z, c.extent.z, 1e-3f) << c.name;
+        std::vector<Vector3f> p(mesh->GetVertexCount());
+        mesh->ExtractVertices(p.data());
+        for (size_t t = 0; t < triangles.size(); t += 3)
+        {
+            const Vector3f& a = p[size_t(triangles[t])];
+            const Vector3f& b = p[size_t(triangles[t + 1])];
+            const Vector3f& d = p[size_t(triangles[t + 2])];
+            const Vector3f n = Cross(b - a, d - a);
+            const Vector3f out = Vector3f((a.x + b.x + d.x) / 3, (a.y + b.y + d.y) / 3, (a.z + b.z + d.z) / 3) - c.inside;
+            EXPECT_GT(Dot(n, out), 0.0f) << c.name << " triangle " << t / 3;
+        }
+    }
+    Mesh* mesh = NewMesh();
+    EXPECT_FALSE(BuildPrimitiveMesh(*mesh, "torus"));
 }

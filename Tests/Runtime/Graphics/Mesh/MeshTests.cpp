@@ -167,8 +167,10 @@ TEST_F(MeshTest, ACompressedMeshStoresEmptyRawFieldsUnlessTheTransferAsksForThem
     ReadResult r = ReadBytes(compressed, TransferFlags(0), [&](BinaryReadTransfer& t) { read->VirtualTransferRead(t); });
     EXPECT_FALSE(r.error);
     EXPECT_EQ(r.consumed, compressed.size());
-    EXPECT_EQ(read->GetVertexCount(), 0u);
-    EXPECT_EQ(MeshErrors().size(), 1u);
+    // The packed form carries the mesh instead.
+    EXPECT_EQ(read->GetVertexCount(), 4u);
+    EXPECT_EQ(read->GetIndexBuffer(), mesh->GetIndexBuffer());
+    EXPECT_TRUE(MeshErrors().empty());
 }
 
 namespace

@@ -130,6 +130,24 @@ TEST_F(VertexDataTest, HalfAndByteComponentsConvertToFloat)
     // Position stays float: the fourth half component was dropped, position untouched.
     EXPECT_TRUE(g_Errors.empty());
 
+    // A wider source of the same format copies only the shared components:
+    // the next channel (colour, after the normal) keeps its bytes.
+    VertexChannelsLayout fourWide = kVertexChannelsDefault;
+    fourWide.channels[kShaderChannelNormal].dimension = 4;
+    VertexData source;
+    source.Resize(1, 0x02, kVertexStreamsDefault, fourWide);
+    const float normal4[4] = {1, 2, 3, 7};
+    std::memcpy(source.GetChannelBegin(kShaderChannelNormal).pointer, normal4, 16);
+    VertexData narrow;
+    narrow.Resize(1, 0x01 | 0x02 | 0x04, kVertexStreamsDefault, kVertexChannelsDefault);
+    const uint32_t colour = 0xAABBCCDDu;
+    std::memcpy(narrow.GetChannelBegin(kShaderChannelColor).pointer, &colour, 4);
+    source.CopyChannelsTo(narrow, 1, 0x02);
+    EXPECT_FLOAT_EQ(FloatAt(narrow, kShaderChannelNormal, 0, 2), 3.0f);
+    uint32_t after = 0;
+    std::memcpy(&after, narrow.GetChannelBegin(kShaderChannelColor).pointer, 4);
+    EXPECT_EQ(after, colour);
+
     // Float to half has no conversion.
     wide.CopyChannelsTo(packed, 1, 0x02);
     EXPECT_EQ(g_Errors, std::vector<std::string>{"Unsupported conversion of vertex formats"});

@@ -209,3 +209,37 @@ TEST_F(MeshRendererTest, APrimitiveCubeHasItsFilterRendererAndTheDefaultMaterial
     EXPECT_NE(material, nullptr);
     EXPECT_EQ(material, Material::GetDefaultMaterial());
 }
+
+TEST_F(MeshRendererTest, NonUniformScaleDrawsAScaledCopyOfTheMesh)
+{
+    Mesh* mesh = TwoTriangles();
+    Pair p = NewDrawnObject(mesh);
+    EXPECT_EQ(p.renderer->GetMeshUsedForRendering(), mesh);
+    EXPECT_EQ(p.renderer->GetScaledMesh(), nullptr);
+
+    // The drawing matrix loses a non-uniform scale; the copy carries it.
+    TransformOf(p.renderer).SetLocalScale(Vector3f(2, 1, 1));
+    p.renderer->GetWorldAABB();
+    Mesh* scaled = p.renderer->GetMeshUsedForRendering();
+    ASSERT_NE(scaled, mesh);
+    ASSERT_EQ(scaled, p.renderer->GetScaledMesh());
+    std::vector<Vector3f> positions(scaled->GetVertexCount());
+    scaled->ExtractVertices(positions.data());
+    EXPECT_FLOAT_EQ(positions[4].x, 12.0f);
+    EXPECT_FLOAT_EQ(p.renderer->GetWorldAABB().extent.x, 6.0f);
+    // The same scale again keeps the copy; the mesh changing rebuilds it.
+    TransformOf(p.renderer).SetPosition(Vector3f(0, 1, 0));
+    p.renderer->GetWorldAABB();
+    EXPECT_EQ(p.renderer->GetMeshUsedForRendering(), scaled);
+    const Vector3f moved[6] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {4, 0, 0}, {10, 0, 0}, {4, 1, 0}};
+    mesh->SetVertices(moved, 6);
+    EXPECT_EQ(p.renderer->GetMeshUsedForRendering(), scaled);
+    scaled->ExtractVertices(positions.data());
+    EXPECT_FLOAT_EQ(positions[4].x, 20.0f);
+
+    // Back to a uniform scale: the copy is gone.
+    TransformOf(p.renderer).SetLocalScale(Vector3f(1, 1, 1));
+    p.renderer->GetWorldAABB();
+    EXPECT_EQ(p.renderer->GetMeshUsedForRendering(), mesh);
+    EXPECT_EQ(p.renderer->GetScaledMesh(), nullptr);
+}

@@ -5,46 +5,21 @@
 #include "Runtime/Graphics/Sprites/SpriteOutline.h"
 
 #include "Runtime/Graphics/Sprites/Polygon2D.h"
-#include "Runtime/Graphics/Textures/Texture2D.h"
-#include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
-#include "Tests/Runtime/Graphics/Textures/TextureObjectsTestSupport.h"
+#include "Tests/Runtime/Graphics/Sprites/SpriteTestSupport.h"
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <vector>
 
 namespace SpriteOutlineTestsDetail
 {
-class SpriteOutlineTest : public TextureObjectsTest
+class SpriteOutlineTest : public SpriteTextureTest
 {
 protected:
-    void SetUp() override
-    {
-        RecordClassCallbacks_Texture2D();
-        TextureObjectsTest::SetUp();
-    }
-    void TearDown() override
-    {
-        for (Texture2D* t : m_Made)
-            Destroy(t);
-        TextureObjectsTest::TearDown();
-    }
-    // A size x size RGBA32 texture, opaque where `opaque` says.
-    template<class Opaque>
-    Texture2D* Make(int size, Opaque opaque)
-    {
-        Texture2D* t = NUVRA_NEW(Texture2D, kMemTexture)(kMemTexture, kCreateObjectDefault);
-        Object::AllocateAndAssignInstanceID(t);
-        m_Made.push_back(t);
-        EXPECT_TRUE(t->InitTexture(size, size, kTextureFormatRGBA32, 0, 1));
-        std::vector<ColorRGBA32> pixels(size_t(size) * size_t(size));
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x)
-                pixels[size_t(y * size + x)] = ColorRGBA32{255, 255, 255, uint8_t(opaque(x, y) ? 255 : 0)};
-        t->SetPixels32(0, pixels.data(), int(pixels.size()));
-        return t;
-    }
+    // A size x size texture, opaque where `opaque` says.
+    Texture2D* Make(int size, const std::function<bool(int, int)>& opaque) { return MakeTexture(size, size, opaque); }
     SpriteOutlineRequest Request(Texture2D* t, float detail)
     {
         SpriteOutlineRequest r;
@@ -54,7 +29,6 @@ protected:
         r.detail = detail;
         return r;
     }
-    std::vector<Texture2D*> m_Made;
 };
 
 double SignedArea(const std::vector<Vector2f>& p)
@@ -193,9 +167,11 @@ TEST_F(SpriteOutlineTest, PolygonPathsAreEditedAndTracedFromSprites)
     EXPECT_EQ(empty.GetPath(0).size(), 1u);
 
     Texture2D* t = Make(16, [](int x, int y) { return x >= 4 && x < 12 && y >= 4 && y < 12; });
+    Sprite* sprite = MakeSprite();
+    sprite->Initialize(t, Rectf{0, 0, 16, 16}, Vector2f(0.5f, 0.5f), 1.0f, 0, kSpriteMeshFullRect, Vector4f(0, 0, 0, 0));
     Polygon2D plain, shifted;
-    plain.GenerateFromOutline(Request(t, 0.25f), Vector2f(0.0f, 0.0f));
-    shifted.GenerateFromOutline(Request(t, 0.25f), Vector2f(2.0f, 0.0f));
+    plain.GenerateFromSprite(*sprite, Vector2f(0.0f, 0.0f), 0.25f, 200, true);
+    shifted.GenerateFromSprite(*sprite, Vector2f(2.0f, 0.0f), 0.25f, 200, true);
     ASSERT_EQ(plain.GetPathCount(), 1);
     ASSERT_EQ(shifted.GetPath(0).size(), plain.GetPath(0).size());
     for (size_t i = 0; i < plain.GetPath(0).size(); ++i)

@@ -1,6 +1,8 @@
 // The sample levels' script component, on a game object of each level. In
-// level 0 it keeps the "Kept" game object across level loads, waits two
-// frames and loads level 1 asynchronously, waiting on the operation; in
+// level 0 it keeps the "Kept" game object across level loads, and the
+// camera, the light and the turning cube so that level 1 goes on showing
+// them, waits two frames and loads level 1 asynchronously, waiting on the
+// operation; in
 // level 1 it logs which level of the build is loaded and looks the kept
 // object up by name.
 using System.Collections;
@@ -11,6 +13,7 @@ namespace NuvraSample
     public class SampleLevels : MonoBehaviour
     {
         private const string kKeptName = "Kept";
+        private static readonly string[] kSceneNames = { "Main Camera", "Directional Light", "Cube" };
 
         IEnumerator Start()
         {
@@ -19,6 +22,12 @@ namespace NuvraSample
                 GameObject kept = GameObject.Find(kKeptName);
                 if (kept != null)
                     DontDestroyOnLoad(kept);
+                foreach (string name in kSceneNames)
+                {
+                    GameObject shown = GameObject.Find(name);
+                    if (shown != null)
+                        DontDestroyOnLoad(shown);
+                }
                 yield return null;
                 yield return null;
                 Debug.Log("SampleLevels: loading level 1");
