@@ -36,6 +36,7 @@ public static class GameTypeTable
         TypeFactory.Register<BattleUnitFactory>();
         TypeFactory.Register<ArenaManager>();
         TypeFactory.Register<LevelRangeSampleManager>();
+        TypeFactory.Register<CardTrainingTable>();
         TypeFactory.Register<EffectManager>();
         TypeFactory.Register<IntensifyManager>();
         TypeFactory.Register<NoticeManager>();

@@ -46,6 +46,15 @@ public class DataLintTests
         yield return CardBondListSampleManager.GetInstance();
         yield return RefineCapSampleManager.GetInstance();
         yield return IdTextTable.GetInstance();
+        yield return IntPairSampleManager.GetInstance();
+        yield return IntListSampleManager.GetInstance();
+        yield return ValueListSampleManager.GetInstance();
+        yield return IdValueConfigManager.GetInstance();
+        yield return IdListSampleManager.GetInstance();
+        yield return StepValueSampleManager.GetInstance();
+        yield return ValueSetSampleManager.GetInstance();
+        yield return CardTrainingTable.GetInstance();
+        yield return TextListSampleManager.GetInstance();
     }
 
     // Every schedule gives a window all week long: none loops, divides by
@@ -93,7 +102,7 @@ public class DataLintTests
         {
             int[] ids = t.GetAllSids();
             Assert.IsNotEmpty(ids, t.GetType().Name);
-            MethodInfo get = t.GetType().GetMethod("GetSample") ?? t.GetType().GetMethod("GetText");
+            MethodInfo get = t.GetType().GetMethod("GetSample") ?? t.GetType().GetMethod("GetText") ?? t.GetType().GetMethod("GetValues");
             foreach (int id in ids)
             {
                 try
