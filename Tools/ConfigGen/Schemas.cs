@@ -185,6 +185,9 @@ namespace ConfigGen
                 .F("textList6", FieldType.TextList, "");
             texts.Last.Sep('#');
             all.Add(texts);
+            all.Add(new TableSchema(RechargeSampleManager.TableName, TableKind.Records)
+                .F("mode", I, null).F("amount", I, null).F("text", T, "").F("claimLimit", I, "1")
+                .F("number5", I, "0").F("number6", I, "0").F("prizes", FieldType.Prizes, null));
         }
     }
 }

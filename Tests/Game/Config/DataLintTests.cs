@@ -55,6 +55,7 @@ public class DataLintTests
         yield return ValueSetSampleManager.GetInstance();
         yield return CardTrainingTable.GetInstance();
         yield return TextListSampleManager.GetInstance();
+        yield return RechargeSampleManager.GetInstance();
     }
 
     // Every schedule gives a window all week long: none loops, divides by
