@@ -37,6 +37,7 @@ public static class GameTypeTable
         TypeFactory.Register<ArenaManager>();
         TypeFactory.Register<LevelRangeSampleManager>();
         TypeFactory.Register<CardTrainingTable>();
+        TypeFactory.Register<JumpLinkSampleManager>();
         TypeFactory.Register<EffectManager>();
         TypeFactory.Register<IntensifyManager>();
         TypeFactory.Register<NoticeManager>();
