@@ -19,6 +19,7 @@ public static class PushTypeTable
         TypeFactory.Register<CombatPowerManager>();
         TypeFactory.Register<WeekdayActivityManager>();
         TypeFactory.Register<PresetText>();
+        TypeFactory.Register<NoticeRegistry>();
 
         TypeFactory.Register<PlayerStatePushPort>();
         TypeFactory.Register<PlayerLimitsPushPort>();

@@ -144,4 +144,28 @@ public class CardSideRecordTests
             new[] { t.GetFirstText(7), t.GetSecondText(7), t.GetAlternativeText(7), t.GetAlternativeText(8) });
         Assert.Throws<ConfigException>(delegate { PresetEntry.Create(99); }, "an id without a row fails like every table look-up");
     }
+
+    [Test]
+    public void ValueChangesBecomeOneColouredLineEach()
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        for (int i = 0; i < 4; i++) texts.SetText(ValueChangeNotice.LabelTextKeys[i], "L" + i);
+        texts.SetText(ValueChangeNotice.GainSuffixTextKey, "+");
+        texts.SetText(ValueChangeNotice.LossSuffixTextKey, "-");
+        ValueChangeNotice n = NoticeRegistry.CreateNotice("source", 4, 9);
+        Assert.AreEqual(new object[] { 9, 4, 1, null }, new object[] { n.id, n.value, n.count, n.preset });
+        Assert.IsEmpty(n.GetLines());
+        n.changeA = 5;
+        n.changeC = -3;
+        CollectionAssert.AreEqual(new[] { ValueChangeNotice.GainColour + "L0+", ValueChangeNotice.LossColour + "L2-" }, n.GetLines());
+
+        NoticeRegistry r = NoticeRegistry.GetInstance();
+        NoticeEntry e = NoticeRegistry.CreateEntry();
+        Assert.IsFalse(r.Remove(e), "nothing to remove before the first add");
+        e.key = 3;
+        r.Add(e);
+        Assert.AreSame(e, r.FindByKey(3));
+        Assert.IsNull(r.FindByKey(4));
+        Assert.AreEqual(new[] { 1, 1 }, new[] { e.count, r.GetCount() });
+    }
 }
