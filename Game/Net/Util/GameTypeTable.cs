@@ -38,6 +38,8 @@ public static class GameTypeTable
         TypeFactory.Register<LevelRangeSampleManager>();
         TypeFactory.Register<CardTrainingTable>();
         TypeFactory.Register<JumpLinkSampleManager>();
+        TypeFactory.Register<LuckyActivitySampleManager>();
+        TypeFactory.Register<CrossFightAwardSampleManager>();
         TypeFactory.Register<EffectManager>();
         TypeFactory.Register<IntensifyManager>();
         TypeFactory.Register<NoticeManager>();
