@@ -230,7 +230,7 @@ public class NoticeDataManager
     {
         switch (key)
         {
-            case ModelTexts.TimeWindowOverrideKey: KeyedRecordListManager.GetInstance().OverrideRow(id, text); break;
+            case ModelTexts.TimeWindowOverrideKey: KeyedRecordListManager.GetInstance().SetRow(id, text); break;
             case ModelTexts.ExchangeOverrideKey: ExchangeSampleManager.GetInstance().OverrideRow(id, text); break;
             case ModelTexts.NoticeOverrideKey: NoticeSampleManager.GetInstance().OverrideRow(id, text); break;
             case ModelTexts.GoodsOverrideKey: UpdateRow(GoodsSampleManager.GetInstance().UpdateRow, id, text); break;

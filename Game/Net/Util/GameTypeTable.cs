@@ -40,6 +40,8 @@ public static class GameTypeTable
         TypeFactory.Register<JumpLinkSampleManager>();
         TypeFactory.Register<LuckyActivitySampleManager>();
         TypeFactory.Register<CrossFightAwardSampleManager>();
+        TypeFactory.Register<TierAwardSampleManager>();
+        TypeFactory.Register<WeekdayAwardSampleManager>();
         TypeFactory.Register<EffectManager>();
         TypeFactory.Register<IntensifyManager>();
         TypeFactory.Register<NoticeManager>();
