@@ -158,6 +158,15 @@ namespace ConfigGen
             all.Add(new TableSchema(WeekdayRewardTable.TableName, TableKind.Records)
                 .F("weekday", I, null).F("threshold", I, "0").F("minDays", I, "0"));
             AddSmallIdTables(all);
+            foreach (string lines in new[]
+                {
+                    RequirementGroupManager.TableName, InviteAwardManager.TableName, HonorLevelManager.TableName,
+                    PvpAwardListManager.TableName, LuckyActivityConfigManager.TableName, LuckyActivityTierManager.TableName,
+                    LuckyActivitySampleManager.TableName, CrossFightAwardSampleManager.TableName, IntKeyValueTable.TableName,
+                    TierAwardSampleManager.TableName, GuideDisplaySampleManager.TableName, WeekdayAwardSampleManager.TableName,
+                    HeroRoadTextSampleManager.TableName, NumberRowListTable.TableName,
+                })
+                all.Add(new TableSchema(lines, TableKind.Lines));
             return all;
         }
 

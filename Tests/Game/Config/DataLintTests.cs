@@ -56,6 +56,12 @@ public class DataLintTests
         yield return CardTrainingTable.GetInstance();
         yield return TextListSampleManager.GetInstance();
         yield return RechargeSampleManager.GetInstance();
+        yield return LuckyActivitySampleManager.GetInstance();
+        yield return CrossFightAwardSampleManager.GetInstance();
+        yield return TierAwardSampleManager.GetInstance();
+        yield return GuideDisplaySampleManager.GetInstance();
+        yield return WeekdayAwardSampleManager.GetInstance();
+        yield return HeroRoadTextSampleManager.GetInstance();
     }
 
     // Every schedule gives a window all week long: none loops, divides by
@@ -131,6 +137,16 @@ public class DataLintTests
         Assert.IsNotEmpty(LevelTipTable.GetInstance().GetCurrentTip());
         Assert.IsNotEmpty(DungeonPairTable.GetInstance().GetPairs());
         Assert.AreNotEqual("", PrefixedTextTable.GetInstance().GetPrefixedText(1000));
+        Assert.IsNotNull(RequirementGroupManager.GetInstance().groups);
+        Assert.IsNotEmpty(InviteAwardManager.GetInstance().GetAwards());
+        Assert.IsTrue(HonorLevelManager.GetInstance().IsLast(3));
+        Assert.IsNotEmpty(PvpAwardListManager.GetInstance().GetKind1());
+        Assert.IsNotEmpty(PvpAwardListManager.GetInstance().GetKind2());
+        Assert.IsNotEmpty(LuckyActivityConfigManager.GetInstance().GetGoalKeys());
+        Assert.IsNotNull(LuckyActivityTierManager.GetInstance().FindFirstKind2());
+        foreach (int key in new[] { 1, 3, 4, 5, 6 }) Assert.Greater(IntKeyValueTable.GetInstance().GetLong(key), 0L, "setting " + key);
+        IntKeyValueTable.GetInstance().GetFlag(2);
+        Assert.Greater(NumberRowListTable.GetInstance().GetCount(), 0);
     }
 
     [Test]
