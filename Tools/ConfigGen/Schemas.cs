@@ -164,7 +164,9 @@ namespace ConfigGen
                     PvpAwardListManager.TableName, LuckyActivityConfigManager.TableName, LuckyActivityTierManager.TableName,
                     LuckyActivitySampleManager.TableName, CrossFightAwardSampleManager.TableName, IntKeyValueTable.TableName,
                     TierAwardSampleManager.TableName, GuideDisplaySampleManager.TableName, WeekdayAwardSampleManager.TableName,
-                    HeroRoadTextSampleManager.TableName, NumberRowListTable.TableName,
+                    HeroRoadTextSampleManager.TableName, NumberRowListTable.TableName, ItemEffectManager.TableName,
+                    LevelInfoSampleManager.TableName, UnlockLevelSampleManager.TableName, JumpLinkSampleManager.TableName,
+                    GuildDisplaySampleManager.TableName, GuildEffectSampleManager.TableName, LevelupRewardManager.TableName,
                 })
                 all.Add(new TableSchema(lines, TableKind.Lines));
             return all;

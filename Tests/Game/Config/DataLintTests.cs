@@ -62,6 +62,11 @@ public class DataLintTests
         yield return GuideDisplaySampleManager.GetInstance();
         yield return WeekdayAwardSampleManager.GetInstance();
         yield return HeroRoadTextSampleManager.GetInstance();
+        yield return LevelInfoSampleManager.GetInstance();
+        yield return UnlockLevelSampleManager.GetInstance();
+        yield return JumpLinkSampleManager.GetInstance();
+        yield return GuildDisplaySampleManager.GetInstance();
+        yield return GuildEffectSampleManager.GetInstance();
     }
 
     // Every schedule gives a window all week long: none loops, divides by
@@ -147,6 +152,8 @@ public class DataLintTests
         foreach (int key in new[] { 1, 3, 4, 5, 6 }) Assert.Greater(IntKeyValueTable.GetInstance().GetLong(key), 0L, "setting " + key);
         IntKeyValueTable.GetInstance().GetFlag(2);
         Assert.Greater(NumberRowListTable.GetInstance().GetCount(), 0);
+        foreach (int id in ItemEffectManager.GetInstance().GetAllSids()) Assert.IsNotNull(ItemEffectManager.GetInstance().GetRecord(id));
+        Assert.IsNotNull(LevelupRewardManager.GetInstance().GetByLevel(10));
     }
 
     [Test]
