@@ -118,3 +118,49 @@ public class SceneEffectBehaviourTests
         Assert.AreEqual(1, followUps);
     }
 }
+
+[TestFixture]
+public class EffectPlayerTests
+{
+    private class Part : IParticlePart, IAnimationPart
+    {
+        public readonly List<string> log;
+        public Part(List<string> log) { this.log = log; }
+        public bool Loop { set { log.Add("loop " + value); } }
+        public int WrapMode { set { log.Add("wrap " + value); } }
+        public void Play() { log.Add("play"); }
+    }
+
+    [TearDown]
+    public void TearDown()
+    {
+        EffectPlayer.particlesBelow = delegate { return new IParticlePart[0]; };
+        EffectPlayer.animationsBelow = delegate { return new IAnimationPart[0]; };
+    }
+
+    [Test]
+    public void OncePlaysWithoutLoopingAndLoopSetsTheLoopWrapMode()
+    {
+        List<string> log = new List<string>();
+        EffectPlayer.particlesBelow = delegate { return new IParticlePart[] { new Part(log) }; };
+        EffectPlayer.animationsBelow = delegate { return new IAnimationPart[] { new Part(log) }; };
+        EffectPlayer p = new EffectPlayer();
+        p.Start();
+        Assert.AreEqual(new[] { "loop False", "play", "play" }, log.ToArray());
+        log.Clear();
+        p.PlayLoop();
+        Assert.AreEqual(new[] { "loop True", "play", "wrap 2", "play" }, log.ToArray());
+    }
+
+    [Test]
+    public void AnObjectWithoutPartsPlaysNothingAndThePulseSwingsTheWidth()
+    {
+        new EffectPlayer().PlayOnce();
+        ScalePulse s = new ScalePulse();
+        Vector3 first = s.NextScale();
+        Assert.AreEqual(0.0998f, first.x, 1e-4f);
+        Assert.AreEqual(1f, first.y);
+        for (int i = 1; i < 34; i++) s.NextScale();
+        Assert.Less(s.NextScale().x, 0f, "past half a turn the width is mirrored");
+    }
+}
