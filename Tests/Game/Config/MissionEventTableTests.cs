@@ -80,4 +80,32 @@ public class MissionEventTableTests
         Assert.AreEqual(NuvraEngine.Vector3.zero, plain.GetStepPosition(2));
         CollectionAssert.Contains(TestWorld.sink.lines, "error:" + MissionRoadSample.MissingStepText + 2);
     }
+
+    private const string MissionRow = "7|Gate|t|101|5|0#0#3|6|a#b|1,0,500#3,71001,2|0|3,4|11|1#2,5#6|x#y|1,2|3|7|8,9";
+
+    [Test]
+    public void MissionRowsFillEveryFieldAndTheirPairs()
+    {
+        MissionSample m = MissionSample.Parse(MissionRow);
+        Assert.AreEqual("Gate", m.name);
+        Assert.AreEqual(101, m.chapterSid);
+        Assert.AreEqual(2, m.prizes.Length);
+        Assert.AreEqual(71001, m.prizes[1].sid);
+        Assert.AreEqual(new[] { 3, 4 }, new[] { m.pairA10, m.pairB10 });
+        Assert.AreEqual(new[] { 1, 2, 5, 6 }, new[] { m.GetFirstPairFirst(), m.GetFirstPairSecond(), m.GetPairFirst(2), m.GetPairSecond(2) });
+        Assert.AreEqual(9, m.GetNumber17(1));
+        Assert.AreEqual(new[] { "x", "y" }, m.textList13);
+        Assert.AreEqual(3, m.GetDailyLimit());
+        Assert.AreEqual(new[] { 3, 7 }, new[] { m.maxRating, m.limitValue });
+        MissionSample none = MissionSample.Parse(MissionRow.Replace("|3,4|", "|-|"));
+        Assert.AreEqual(new[] { 0, 0 }, new[] { none.pairA10, none.pairB10 });
+    }
+
+    [TestCase("|3,4|", "|3|")]
+    [TestCase("|1#2,5#6|", "|1#2,5|")]
+    [TestCase("|8,9", "")]
+    public void AMissionRowOutOfFormatFailsWithAClearError(string part, string replacement)
+    {
+        Assert.Throws<ConfigException>(delegate { MissionSample.Parse(MissionRow.Replace(part, replacement)); });
+    }
 }
