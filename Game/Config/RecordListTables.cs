@@ -246,3 +246,44 @@ public class PvpAwardListManager : SampleManagerBase
 
     public KindPrizeSample[] GetKind2() { return kind2 == null ? new KindPrizeSample[0] : kind2.ToArray(); }
 }
+
+// One entry of the expedition shop.
+public class ExpeditionShopEntry
+{
+    public int id;
+    public string text1;
+    public string text2;
+    public int number3;
+    public int[] values4;
+}
+
+// "id|text|text|number|n,n,...": rows stay raw, entries are made per request.
+public class ExpeditionShopConfigManager : SampleManagerBase
+{
+    public const string TableName = "expedition_shop";
+
+    private static ExpeditionShopConfigManager instance;
+
+    public static ExpeditionShopConfigManager GetInstance()
+    {
+        return TableGetter.Plain(ref instance, () => new ExpeditionShopConfigManager());
+    }
+
+    public ExpeditionShopConfigManager() { Load(TableName); }
+
+    // A new entry on every call; null for an id without a row.
+    public ExpeditionShopEntry GetEntry(int id)
+    {
+        if (IsRowMissing(id)) return null;
+        string[] f = SplitFields(GetRow(id));
+        if (f.Length < 5) throw new ConfigException("expedition shop row " + id + " needs five fields");
+        return new ExpeditionShopEntry { id = id, text1 = f[1], text2 = f[2], number3 = GameUtil.ParseInt(f[3]), values4 = ParseInts(f[4], ',') };
+    }
+
+    public string[] GetRowFields100() { return SplitFields(GetRow(100)); }
+    public string[] GetRowFields101() { return SplitFields(GetRow(101)); }
+    public string[] GetRowFields102() { return SplitFields(GetRow(102)); }
+    public string[] GetRowFields103() { return SplitFields(GetRow(103)); }
+    public string[] GetRowFields104() { return SplitFields(GetRow(104)); }
+    public string[] GetRowFields105() { return SplitFields(GetRow(105)); }
+}

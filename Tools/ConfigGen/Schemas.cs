@@ -167,6 +167,7 @@ namespace ConfigGen
                     HeroRoadTextSampleManager.TableName, NumberRowListTable.TableName, ItemEffectManager.TableName,
                     LevelInfoSampleManager.TableName, UnlockLevelSampleManager.TableName, JumpLinkSampleManager.TableName,
                     GuildDisplaySampleManager.TableName, GuildEffectSampleManager.TableName, LevelupRewardManager.TableName,
+                    ExpeditionShopConfigManager.TableName,
                 })
                 all.Add(new TableSchema(lines, TableKind.Lines));
             return all;

@@ -154,6 +154,8 @@ public class DataLintTests
         Assert.Greater(NumberRowListTable.GetInstance().GetCount(), 0);
         foreach (int id in ItemEffectManager.GetInstance().GetAllSids()) Assert.IsNotNull(ItemEffectManager.GetInstance().GetRecord(id));
         Assert.IsNotNull(LevelupRewardManager.GetInstance().GetByLevel(10));
+        foreach (int id in ExpeditionShopConfigManager.GetInstance().GetAllSids()) Assert.IsNotNull(ExpeditionShopConfigManager.GetInstance().GetEntry(id));
+        Assert.AreEqual(5, ExpeditionShopConfigManager.GetInstance().GetRowFields105().Length);
     }
 
     [Test]

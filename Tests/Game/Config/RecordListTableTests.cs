@@ -96,4 +96,18 @@ public class RecordListTableTests
         ConfigFixture.Write(PvpAwardListManager.TableName, "1|1|1,0,100");
         Assert.Throws<ConfigException>(delegate { PvpAwardListManager.GetInstance(); });
     }
+
+    [Test]
+    public void ExpeditionShopEntriesAreMadePerRequestAndMissingFixedRowsFail()
+    {
+        ConfigFixture.Write(ExpeditionShopConfigManager.TableName, "100|Potion|heals|5|1,2,3\n101|a|b|0|0");
+        ExpeditionShopConfigManager m = ExpeditionShopConfigManager.GetInstance();
+        ExpeditionShopEntry e = m.GetEntry(100);
+        Assert.AreNotSame(e, m.GetEntry(100));
+        Assert.AreEqual(new[] { 1, 2, 3 }, e.values4);
+        Assert.AreEqual(5, e.number3);
+        Assert.IsNull(m.GetEntry(7));
+        Assert.AreEqual("a", m.GetRowFields101()[1]);
+        Assert.Throws<ConfigException>(delegate { m.GetRowFields102(); });
+    }
 }
