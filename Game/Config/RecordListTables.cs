@@ -287,3 +287,42 @@ public class ExpeditionShopConfigManager : SampleManagerBase
     public string[] GetRowFields104() { return SplitFields(GetRow(104)); }
     public string[] GetRowFields105() { return SplitFields(GetRow(105)); }
 }
+
+// One tip of a rule window: "text|text|number|number".
+public class RuleTipRecord
+{
+    public string text0;
+    public string text1;
+    public int number2;
+    public int number3;
+
+    public RuleTipRecord(string row)
+    {
+        string[] f = ConfigManagerBase.SplitFields(row);
+        if (f.Length < 4) throw new ConfigException("rule tip row needs four fields: " + row);
+        text0 = f[0];
+        text1 = f[1];
+        number2 = GameUtil.ParseInt(f[2]);
+        number3 = GameUtil.ParseInt(f[3]);
+    }
+}
+
+// The tips of two rule windows, in file order.
+public class TipEntryListManager : SampleManagerBase
+{
+    public const string TableName = "rule_tip";
+
+    private static TipEntryListManager instance;
+    private readonly List<RuleTipRecord> entries = new List<RuleTipRecord>();
+
+    public static TipEntryListManager GetInstance()
+    {
+        return TableGetter.Plain(ref instance, () => new TipEntryListManager());
+    }
+
+    public TipEntryListManager() { Load(TableName); }
+
+    public override void ParseRow(string row) { entries.Add(new RuleTipRecord(row)); }
+
+    public RuleTipRecord[] GetEntries() { return entries.ToArray(); }
+}

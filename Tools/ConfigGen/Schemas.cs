@@ -167,7 +167,7 @@ namespace ConfigGen
                     HeroRoadTextSampleManager.TableName, NumberRowListTable.TableName, ItemEffectManager.TableName,
                     LevelInfoSampleManager.TableName, UnlockLevelSampleManager.TableName, JumpLinkSampleManager.TableName,
                     GuildDisplaySampleManager.TableName, GuildEffectSampleManager.TableName, LevelupRewardManager.TableName,
-                    ExpeditionShopConfigManager.TableName,
+                    ExpeditionShopConfigManager.TableName, TipEntryListManager.TableName,
                 })
                 all.Add(new TableSchema(lines, TableKind.Lines));
             return all;

@@ -156,6 +156,7 @@ public class DataLintTests
         Assert.IsNotNull(LevelupRewardManager.GetInstance().GetByLevel(10));
         foreach (int id in ExpeditionShopConfigManager.GetInstance().GetAllSids()) Assert.IsNotNull(ExpeditionShopConfigManager.GetInstance().GetEntry(id));
         Assert.AreEqual(5, ExpeditionShopConfigManager.GetInstance().GetRowFields105().Length);
+        Assert.IsNotEmpty(TipEntryListManager.GetInstance().GetEntries());
     }
 
     [Test]

@@ -110,4 +110,14 @@ public class RecordListTableTests
         Assert.AreEqual("a", m.GetRowFields101()[1]);
         Assert.Throws<ConfigException>(delegate { m.GetRowFields102(); });
     }
+
+    [Test]
+    public void RuleTipsKeepFileOrderAndAShortRowFails()
+    {
+        ConfigFixture.Write(TipEntryListManager.TableName, "b|second|1|2\na|first|1|1");
+        RuleTipRecord[] tips = TipEntryListManager.GetInstance().GetEntries();
+        Assert.AreEqual(new[] { "b", "a" }, new[] { tips[0].text0, tips[1].text0 });
+        Assert.AreEqual(2, tips[0].number3);
+        Assert.Throws<ConfigException>(delegate { new RuleTipRecord("a|b|1"); });
+    }
 }
