@@ -71,6 +71,32 @@ public class TierAwardSample : ConfigSample
     public int minLevel;
     public int minValue;
 
+    public TierAwardSample()
+    {
+    }
+
+    // From a pushed notice: [amount, [[_, [[_, vip], [_, level], [_, value]]],
+    // [_, [tier, ...]]]], a tier being an array whose element 1 is its award
+    // list. A term of another shape is a reply format error.
+    public TierAwardSample(ErlTerm term)
+    {
+        ErlTerm[] top = ReplyTerms.Tuple(term, 2, "tier award");
+        minAmount = Value(top[0]);
+        ErlTerm[] parts = ReplyTerms.Elements(top[1], "tier award parts");
+        if (parts.Length < 2) throw new ReplyFormatException("tier award needs its requirements and its tiers");
+        ErlTerm[] req = ReplyTerms.Elements(ReplyTerms.Tuple(parts[0], 2, "tier award requirements")[1], "tier award requirements");
+        if (req.Length < 3) throw new ReplyFormatException("tier award needs three requirements, got " + req.Length);
+        minVipLevel = Value(ReplyTerms.Tuple(req[0], 2, "tier award requirement")[1]);
+        minLevel = Value(ReplyTerms.Tuple(req[1], 2, "tier award requirement")[1]);
+        minValue = Value(ReplyTerms.Tuple(req[2], 2, "tier award requirement")[1]);
+        ErlTerm[] list = ReplyTerms.Elements(ReplyTerms.Tuple(parts[1], 2, "tier award tiers")[1], "tier award tiers");
+        tiers = new AwardTier[list.Length];
+        for (int i = 0; i < list.Length; i++)
+            tiers[i] = new AwardTier(ServerNotice.ReadAwardList(ReplyTerms.Tuple(list[i], 2, "award tier")[1]), i + 1);
+    }
+
+    private static int Value(ErlTerm t) { return GameUtil.ParseInt(t.GetValueText()); }
+
     public override void Parse(int id, string row)
     {
         sid = id;

@@ -1,5 +1,6 @@
 using System.Collections.Generic;
 using NUnit.Framework;
+using static ModelWorld;
 
 [TestFixture]
 public class ActivityAwardTableTests
@@ -77,5 +78,21 @@ public class ActivityAwardTableTests
         Assert.AreEqual(2, NumberRowListTable.GetInstance().GetCount());
         Assert.AreEqual(12, rows[1].number5);
         Assert.AreEqual(0, rows[1].sid);
+    }
+
+    [Test]
+    public void APushedTierAwardReadsItsRequirementsAndTiers()
+    {
+        ErlTerm money = A(new ErlAtom(ProtocolLiterals.AwardMoneyName), N(500));
+        ErlTerm term = A(N(300), L(
+            A(S("req"), L(A(S("vip"), N(2)), A(S("level"), N(15)), A(S("value"), N(4)))),
+            A(S("tiers"), L(A(N(1), L(money)), A(N(2), L(money, money))))));
+        TierAwardSample s = new TierAwardSample(term);
+        Assert.AreEqual(new[] { 300, 2, 15, 4 }, new[] { s.minAmount, s.minVipLevel, s.minLevel, s.minValue });
+        Assert.AreEqual(2, s.tiers.Length);
+        Assert.AreEqual(2, s.tiers[1].prizes.Length);
+        Assert.AreEqual(500, s.tiers[0].prizes[0].num);
+        Assert.AreEqual(2, s.tiers[1].index);
+        Assert.Throws<ReplyFormatException>(delegate { new TierAwardSample(A(N(300), L(A(S("req"), L())))); });
     }
 }
