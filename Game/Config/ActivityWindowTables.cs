@@ -183,6 +183,14 @@ public class CrossFightAwardSample : ConfigSample
     }
 }
 
+// One line of the cross-server fight log window, made from an award id.
+public class CrossFightLogItem
+{
+    public int sid;
+
+    public CrossFightLogItem(int sid) { this.sid = sid; }
+}
+
 public class CrossFightAwardSampleManager : SampleManagerBase
 {
     public const string TableName = "cross_fight_award";
@@ -203,6 +211,13 @@ public class CrossFightAwardSampleManager : SampleManagerBase
         List<CrossFightAwardSample> all = new List<CrossFightAwardSample>();
         foreach (int id in rows.Keys) all.Add(GetSample(id));
         return all.ToArray();
+    }
+
+    public CrossFightLogItem[] BuildLogItems()
+    {
+        List<CrossFightLogItem> items = new List<CrossFightLogItem>();
+        foreach (int id in rows.Keys) items.Add(new CrossFightLogItem(id));
+        return items.ToArray();
     }
 }
 

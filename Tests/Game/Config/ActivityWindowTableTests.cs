@@ -61,6 +61,7 @@ public class ActivityWindowTableTests
         CrossFightAwardSampleManager m = CrossFightAwardSampleManager.GetInstance();
         CrossFightAwardSample[] all = m.GetAllSamples();
         Assert.AreEqual(2, all.Length);
+        Assert.AreEqual(new[] { 5, 6 }, System.Array.ConvertAll(m.BuildLogItems(), i => i.sid));
         Assert.AreEqual(7, m.GetSample(5).prize.sid);
         Assert.AreEqual("d", m.GetSample(6).text4);
         m.ParseRow("9|1|1,0,50|c");
