@@ -1,6 +1,26 @@
 // The function-open table: per row id the player level or count at which a
-// feature opens.
+// feature opens ("id|value"), and the award entries of the activities:
+// "1|activity|tier value|text|prizes" for an award tier and
+// "2|activity|value A|value B|prizes" for a claimable award, prizes being
+// "#"-separated "type,sid,num" of numbers. The notice code adds and removes
+// the entries of the activities it receives and ends.
 using System.Collections.Generic;
+
+public class ActivityAwardEntry
+{
+    public const int TierKind = 1;
+    public const int ClaimKind = 2;
+
+    public PrizeSample[] prizes;
+    public string text;
+    public int tierValue;
+    public int extraValue;
+    public int kind;
+    public int claimValueB;
+    public int claimValueA;
+    public bool claimed;
+    public int activityId;
+}
 
 public class FunctionOpenManager : ConfigManagerBase
 {
@@ -14,6 +34,11 @@ public class FunctionOpenManager : ConfigManagerBase
     // Rows that also name an activity and a second value are marks the
     // server reports done.
     public readonly List<FunctionOpenRow> marks = new List<FunctionOpenRow>();
+    public readonly List<ActivityAwardEntry> tierEntries = new List<ActivityAwardEntry>();
+    public readonly List<ActivityAwardEntry> claimEntries = new List<ActivityAwardEntry>();
+    public List<ActivityAwardEntry> tierResult;
+    public List<ActivityAwardEntry> claimResult;
+    public int selectedValue;
 
     public static FunctionOpenManager GetInstance()
     {
@@ -28,6 +53,11 @@ public class FunctionOpenManager : ConfigManagerBase
     public override void ParseRow(string row)
     {
         string[] f = SplitFields(row);
+        if (f.Length >= 5)
+        {
+            ParseEntry(f);
+            return;
+        }
         if (f.Length < 2) throw new ConfigException("function-open row needs an id and a value: " + row);
         values[GameUtil.ParseInt(f[0])] = GameUtil.ParseInt(f[1]);
         if (f.Length >= 4)
@@ -62,6 +92,84 @@ public class FunctionOpenManager : ConfigManagerBase
         int v;
         return values.TryGetValue(id, out v) ? v : 0;
     }
+
+    // A row of another kind than 1 or 2 is ignored.
+    private void ParseEntry(string[] f)
+    {
+        int kind = GameUtil.ParseInt(f[0]);
+        if (kind != ActivityAwardEntry.TierKind && kind != ActivityAwardEntry.ClaimKind) return;
+        ActivityAwardEntry e = new ActivityAwardEntry { kind = kind, activityId = GameUtil.ParseInt(f[1]), prizes = ParsePrizes(f[4]) };
+        if (kind == ActivityAwardEntry.TierKind)
+        {
+            e.tierValue = GameUtil.ParseInt(f[2]);
+            e.text = f[3];
+            tierEntries.Add(e);
+        }
+        else
+        {
+            e.claimValueA = GameUtil.ParseInt(f[2]);
+            e.claimValueB = GameUtil.ParseInt(f[3]);
+            claimEntries.Add(e);
+        }
+    }
+
+    // Numeric types only: a type name reads as type 0.
+    private static PrizeSample[] ParsePrizes(string text)
+    {
+        string[] parts = text.Split('#');
+        PrizeSample[] list = new PrizeSample[parts.Length];
+        for (int i = 0; i < parts.Length; i++)
+        {
+            string[] p = parts[i].Split(',');
+            if (p.Length < 3) throw new ConfigException("activity award prize needs a type, a sid and a number: " + parts[i]);
+            list[i] = PrizeSample.ConstructFromValues(GameUtil.ParseInt(p[0]), GameUtil.ParseInt(p[1]), GameUtil.ParseInt(p[2]));
+        }
+        return list;
+    }
+
+    public int GetSelectedValue() { return selectedValue; }
+    public void SetSelectedValue(int value) { selectedValue = value; }
+
+    public ActivityAwardEntry[] GetTierEntries(int activityId)
+    {
+        tierResult = tierEntries.FindAll(e => e.activityId == activityId);
+        return tierResult.ToArray();
+    }
+
+    public bool HasTierEntries(int activityId) { return tierEntries.Exists(e => e.activityId == activityId); }
+
+    public ActivityAwardEntry[] GetClaimEntries(int activityId)
+    {
+        claimResult = claimEntries.FindAll(e => e.activityId == activityId);
+        return claimResult.ToArray();
+    }
+
+    public ActivityAwardEntry FindClaimEntry(int activityId) { return claimEntries.Find(e => e.activityId == activityId); }
+
+    // Each text marks the first claimable entry of the activity with that
+    // value A (or B) claimed.
+    public void MarkClaimedByValueA(int activityId, List<string> texts) { Mark(activityId, texts, true); }
+
+    public void MarkClaimedByValueB(int activityId, List<string> texts) { Mark(activityId, texts, false); }
+
+    private void Mark(int activityId, List<string> texts, bool byA)
+    {
+        if (texts == null) return;
+        foreach (string t in texts)
+        {
+            int v = GameUtil.ParseInt(t);
+            ActivityAwardEntry e = claimEntries.Find(x => x.activityId == activityId && (byA ? x.claimValueA : x.claimValueB) == v);
+            if (e != null) e.claimed = true;
+        }
+    }
+
+    public void AddTierEntries(ActivityAwardEntry[] entries) { if (entries != null) tierEntries.AddRange(entries); }
+
+    public void AddClaimEntries(ActivityAwardEntry[] entries) { if (entries != null) claimEntries.AddRange(entries); }
+
+    public void RemoveTierEntries(int activityId) { tierEntries.RemoveAll(e => e.activityId == activityId); }
+
+    public void RemoveClaimEntries(int activityId) { claimEntries.RemoveAll(e => e.activityId == activityId); }
 }
 
 public class ActivityAwardRow

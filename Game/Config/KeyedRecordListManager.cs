@@ -94,9 +94,13 @@ public class KeyedRecordListManager : ConfigManagerBase
         return null;
     }
 
-    // Puts a server row in place of the key's row, or adds it. The new row is
-    // parsed first: one that does not parse leaves the old row in force.
-    public bool OverrideRow(int key, string row)
+    public TimeActivitySample[] GetDefinitions() { return samples.ToArray(); }
+
+    // A server row for the key. The row is parsed first: one that does not
+    // parse leaves the old definition in force. A key already defined has
+    // its first definition updated in place, so that holders of it see the
+    // new values; a row without time segments keeps the segments it had.
+    public bool SetRow(int key, string row)
     {
         TimeActivitySample parsed;
         try
@@ -109,13 +113,17 @@ public class KeyedRecordListManager : ConfigManagerBase
             return false;
         }
         parsed.key = key;
-        for (int i = 0; i < samples.Count; i++)
+        TimeActivitySample old = FindByKey(key);
+        if (old == null)
         {
-            if (samples[i].key != key) continue;
-            samples[i] = parsed;
+            samples.Add(parsed);
             return true;
         }
-        samples.Add(parsed);
+        old.kind = parsed.kind;
+        old.leadTime = parsed.leadTime;
+        old.availableFrom = parsed.availableFrom;
+        old.parameters = parsed.parameters;
+        if (parsed.segments != null) old.segments = parsed.segments;
         return true;
     }
 }

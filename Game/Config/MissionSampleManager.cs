@@ -1,15 +1,31 @@
 // Mission samples by id, from the mission table: "sid|name|text|chapter
-// sid|required level|limits|...|max rating|limit value", where limits is a
-// "#"-separated int list whose element 2 is the daily challenge limit. The
-// chapter kind and the candidate values of the random event are set by the
+// sid|required level|limits|number|texts|prizes|prizes|a,b|number|
+// first#second,...|texts|numbers|max rating|limit value|numbers", where
+// limits is a "#"-separated int list whose element 2 is the daily
+// challenge limit, and "-" in the a,b field means no pair. The chapter
+// kind and the candidate values of the random event are set by the
 // mission flow.
 using System.Collections.Generic;
 
 public class MissionSample
 {
-    public const int DataFields = 16;
+    public const int DataFields = 17;
 
     public int sid;
+    public string name = "";
+    public string text2 = "";
+    public string[] textList7 = new string[0];
+    public PrizeSample[] prizes = new PrizeSample[0];
+    public PrizeSample[] prizes2 = new PrizeSample[0];
+    public int[] pairFirsts = new int[0];
+    public int[] pairSeconds = new int[0];
+    public int[] numberList14 = new int[0];
+    public int[] numberList17 = new int[0];
+    public string[] textList13 = new string[0];
+    public int number6;
+    public int pairA10;
+    public int pairB10;
+    public int number11;
     public int chapterKind;
     public int[] candidates = new int[0];
     public int chapterSid;
@@ -27,6 +43,57 @@ public class MissionSample
     public int GetDailyLimit()
     {
         return limits.Length > 2 ? limits[2] : 0;
+    }
+
+    // Indexes outside the lists are errors.
+    public int GetNumber17(int i) { return numberList17[i]; }
+    public int GetPairFirst(int n) { return pairFirsts[n - 1]; }
+    public int GetPairSecond(int n) { return pairSeconds[n - 1]; }
+    public int GetFirstPairFirst() { return pairFirsts[0]; }
+    public int GetFirstPairSecond() { return pairSeconds[0]; }
+
+    public static MissionSample Parse(string row)
+    {
+        string[] f = ConfigManagerBase.SplitFields(row);
+        if (f.Length != DataFields + 1)
+            throw new ConfigException("mission row has " + f.Length + " fields, expected " + (DataFields + 1) + ": " + row);
+        MissionSample m = new MissionSample
+        {
+            sid = GameUtil.ParseInt(f[0]),
+            name = f[1],
+            text2 = f[2],
+            chapterSid = GameUtil.ParseInt(f[3]),
+            requiredLevel = GameUtil.ParseInt(f[4]),
+            limits = ConfigManagerBase.ParseInts(f[5], '#'),
+            number6 = GameUtil.ParseInt(f[6]),
+            textList7 = f[7].Split('#'),
+            prizes = PrizeSample.ParseList(f[8]),
+            prizes2 = PrizeSample.ParseList(f[9]),
+            number11 = GameUtil.ParseInt(f[11]),
+            textList13 = f[13].Split('#'),
+            numberList14 = ConfigManagerBase.ParseInts(f[14], ','),
+            maxRating = GameUtil.ParseInt(f[15]),
+            limitValue = GameUtil.ParseInt(f[16]),
+            numberList17 = ConfigManagerBase.ParseInts(f[17], ','),
+        };
+        if (f[10] != ConfigMarkers.None)
+        {
+            string[] pair = f[10].Split(',');
+            if (pair.Length < 2) throw new ConfigException("mission " + m.sid + ": field 10 needs two numbers or " + ConfigMarkers.None);
+            m.pairA10 = GameUtil.ParseInt(pair[0]);
+            m.pairB10 = GameUtil.ParseInt(pair[1]);
+        }
+        string[] pairs = f[12].Split(',');
+        m.pairFirsts = new int[pairs.Length];
+        m.pairSeconds = new int[pairs.Length];
+        for (int i = 0; i < pairs.Length; i++)
+        {
+            string[] p = pairs[i].Split('#');
+            if (p.Length < 2) throw new ConfigException("mission " + m.sid + ": pair \"" + pairs[i] + "\" needs two numbers");
+            m.pairFirsts[i] = GameUtil.ParseInt(p[0]);
+            m.pairSeconds[i] = GameUtil.ParseInt(p[1]);
+        }
+        return m;
     }
 }
 
@@ -48,18 +115,7 @@ public class MissionSampleManager : ConfigManagerBase
 
     public override void ParseRow(string row)
     {
-        string[] f = SplitFields(row);
-        if (f.Length < MissionSample.DataFields + 1)
-            throw new ConfigException("mission row has " + f.Length + " fields, expected " + (MissionSample.DataFields + 1) + ": " + row);
-        Add(new MissionSample
-        {
-            sid = GameUtil.ParseInt(f[0]),
-            chapterSid = GameUtil.ParseInt(f[3]),
-            requiredLevel = GameUtil.ParseInt(f[4]),
-            limits = ParseInts(f[5], '#'),
-            maxRating = GameUtil.ParseInt(f[15]),
-            limitValue = GameUtil.ParseInt(f[16]),
-        });
+        Add(MissionSample.Parse(row));
     }
 
     public void Add(MissionSample sample) { samples[sample.sid] = sample; }

@@ -40,6 +40,8 @@ public class NoticeSample : ConfigSample
     public int GetTimeKind() { return timeSpec.Length > 0 ? timeSpec[0] : 0; }
 
     public bool HasFixedTimes() { return timeSpec.Length == 3; }
+
+    public bool HasFirstModeOne() { return GetTimeKind() == 1; }
 }
 
 public class NoticeSampleManager : SampleManagerBase
@@ -76,6 +78,9 @@ public class NoticeSampleManager : SampleManagerBase
     {
         if (IsSampleCreated(sid)) samples.Remove(sid);
     }
+
+    // Whether the sample of the sid was made already.
+    public bool HasSample(int sid) { return IsSampleCreated(sid); }
 
     public bool OverrideRow(int id, string row)
     {

@@ -102,7 +102,8 @@ public class SampleManagerBase : ConfigManagerBase
 
     // Puts a server row in place of the id's row, or adds it. The new row is
     // parsed first: one that does not parse is refused with a log line and
-    // leaves the old row and its sample in force.
+    // leaves the old row and its sample in force. A sample already handed out
+    // takes the new values in place, so its holders see them.
     protected bool OverrideParsed(int id, string row, ConfigSample parsed)
     {
         try
@@ -115,7 +116,11 @@ public class SampleManagerBase : ConfigManagerBase
             return false;
         }
         rows[id] = row;
-        if (IsSampleCreated(id)) AddSample(id, parsed);
+        object held;
+        if (!samples.TryGetValue(id, out held)) return true;
+        ConfigSample sample = held as ConfigSample;
+        if (sample != null) sample.Parse(id, row);
+        else samples[id] = parsed;
         return true;
     }
 }

@@ -2,6 +2,8 @@
 // star boxes|number|number[|int list]". Mission ids are ","-separated; star
 // boxes "#"-separated "index*stars*awards", or a one-character placeholder
 // for none.
+using System.Collections.Generic;
+
 public class StarBox
 {
     public int index;
@@ -81,5 +83,20 @@ public class StageSampleManager : SampleManagerBase
     public StageSample GetSample(int sid)
     {
         return GetSampleOf<StageSample>(sid);
+    }
+
+    private List<StageSample> normalStages;
+
+    // The stages of the normal chapters, gathered on the first call.
+    public List<StageSample> GetNormalStages()
+    {
+        if (normalStages != null) return normalStages;
+        normalStages = new List<StageSample>();
+        foreach (int id in GetAllSids())
+        {
+            StageSample s = GetSample(id);
+            if (s != null && s.kind == 1) normalStages.Add(s);
+        }
+        return normalStages;
     }
 }

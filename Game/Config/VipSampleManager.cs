@@ -77,4 +77,19 @@ public class VipSampleManager : ConfigManagerBase
         s.Parse(GameUtil.ParseInt(f[0]), row);
         samples.Add(s);
     }
+
+    // The levels in file order; level n is element n - 1.
+    public VipSample[] GetLevels() { return samples.ToArray(); }
+}
+
+// Orders VIP levels so that those whose gift is not yet claimed come first.
+public class VipSampleComparer : IComparer<VipSample>
+{
+    public int Compare(VipSample a, VipSample b)
+    {
+        if (a == null || b == null) return 0;
+        VipManager vip = VipManager.GetInstance();
+        bool ca = vip.IsGiftClaimed(a.level), cb = vip.IsGiftClaimed(b.level);
+        return ca == cb ? 0 : ca ? 1 : -1;
+    }
 }

@@ -7,6 +7,8 @@ public class GoddessAstrolabeManager
 {
     public ErlKVMessage lastState;
     public int updates;
+    // The astrolabe value that node requirements of the astrolabe kind read.
+    public int value;
     public readonly Dictionary<int, int> activeCounts = new Dictionary<int, int>();
 
     public static GoddessAstrolabeManager GetInstance()

@@ -7,6 +7,9 @@ public class Player
     public object[] info;
     public int localSetting;
     public string[] textList;
+    // The picture ids of the player's skins; a unit's skin -n shows entry
+    // n - 1.
+    public int[] skinEntries = new int[0];
     // The honour level selects the honour table's row; it starts at 1.
     public int honorLevel = 1;
     // Two server-filled marks that move the tutorial past features the player

@@ -1,6 +1,7 @@
 // The beast's evolution chains and state: the beast experience and level,
 // the training values with their bonus, the daily beast-action count and the
 // hallows state the beast replies send.
+using System;
 using System.Collections.Generic;
 
 public class BeastEvolveManager
@@ -114,6 +115,19 @@ public class BeastEvolveManager
         List<BeastEvolve> list = Chains();
         for (int i = 0; i < list.Count; i++) if (list[i].ContainsStage(sid)) return i;
         return 0;
+    }
+
+    // A prop is an evolution material when the first stage's offer of a chain
+    // the player has a stage of costs it.
+    public bool IsEvolveMaterial(int propSid)
+    {
+        foreach (BeastEvolve e in Chains())
+        {
+            if (!e.IsAnyStageOwned()) continue;
+            ExchangeSample s = e.GetExchange(e.GetFirstStageCard().sid);
+            if (s != null && Array.Exists(s.costs, c => c.sid == propSid)) return true;
+        }
+        return false;
     }
 
     // Stage props 2050 to 2061 name stages 1 to 12; anything else stage 1.

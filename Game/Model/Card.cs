@@ -613,6 +613,24 @@ public class Card : StorageItem
 
     // --- combat power ---
 
-    public int GetCombatPower() { return combatPower; }
+    // The cached rating, worked out on first use.
+    public int GetCombatPower()
+    {
+        if (combatPower == 0) combatPower = CombatPowerManager.GetInstance().GetCardCombatPower(this);
+        return combatPower;
+    }
+
+    // Works the rating out again, by the beast formula for a beast.
+    public int RefreshCombatPower()
+    {
+        CombatPowerManager m = CombatPowerManager.GetInstance();
+        combatPower = IsBeast() ? m.GetBeastCombatPower(this) : m.GetCardCombatPower(this);
+        return combatPower;
+    }
+
     public void SetCombatPower(int value) { combatPower = value; }
+
+    // The star souls the card wears, found in the storage; none without
+    // slots.
+    public List<StarSoul> GetStarSouls() { return StorageManager.GetInstance().GetStarSoulsOf(this); }
 }

@@ -133,7 +133,7 @@ public class ExchangeManager
         if (c.uid == PlayerManager.GetInstance().player.mainCardUid) return true;
         Army[] armies = ArmyManager.GetInstance().armies ?? new Army[0];
         foreach (Army a in armies)
-            if (a != null && Array.IndexOf(a.mainUids, c.uid) >= 0 || Array.IndexOf(a.substituteUids, c.uid) >= 0) return true;
+            if (a != null && (Array.IndexOf(a.mainUids, c.uid) >= 0 || Array.IndexOf(a.substituteUids, c.uid) >= 0)) return true;
         return false;
     }
 

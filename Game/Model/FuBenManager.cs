@@ -26,6 +26,8 @@ public class FuBenManager
     public FuBenEntrance[] entrances;
     public int timedEventValue;
     public int highestChapter;
+    // The key and id records the dungeon reply lists.
+    public List<KeyedIdList> keyedIdLists = new List<KeyedIdList>();
     // The dungeon windows' last selection; selectionB is a chapter sid.
     public int selectionA;
     public int selectionB;

@@ -45,7 +45,8 @@ public class Goods : CloneableObject
     {
         int vip = PlayerManager.GetInstance().player.vipLevel;
         int limit = GetSample().buyLimit;
-        if (vip > 0 && sid == VipBonusGoods) return limit + VipManager.GetInstance().GetVipSample(vip).GetPrivilege(VipExtraBuysItem);
+        VipSample level = vip > 0 && sid == VipBonusGoods ? VipManager.GetInstance().GetVipSample(vip) : null;
+        if (level != null) return limit + level.GetPrivilege(VipExtraBuysItem);
         return limit;
     }
 

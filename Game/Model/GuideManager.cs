@@ -471,7 +471,7 @@ public class GuideManager
         }
         List<BeastEvolve> chains = BeastEvolveManager.GetInstance().Chains();
         BeastEvolve chain = chains.Count > 0 ? chains[0] : null;
-        if (CurrentPlayer.level >= 20 && chain != null && chain.CanEvolve() && chain.IsAnyStageOwned()
+        if (CurrentPlayer.level >= 20 && chain != null && chain.CanEvolve(chain) && chain.IsAnyStageOwned()
             && chain.GetOwnedOrFirstStageCard().GetQuality() == 1)
         {
             beastSubGuideOffered = true;

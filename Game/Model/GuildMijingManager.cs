@@ -54,13 +54,17 @@ public class GuildMijingEntry
     public GuildMijingEntry(string id) { this.id = id; }
 }
 
+// One secret realm: the two values and entries the server reports, and the
+// fight points its table gives.
 public class GuildMijingInfo2
 {
-    public readonly string id;
+    public string id;
     public int value1;
     public int value2;
     public readonly List<GuildMijingEntry> entries = new List<GuildMijingEntry>();
+    public List<GuildMijingPointInfo> points = new List<GuildMijingPointInfo>();
 
+    public GuildMijingInfo2() { }
     public GuildMijingInfo2(string id) { this.id = id; }
 
     public GuildMijingEntry FindEntry(string entryId) { return entries.Find(e => e.id == entryId); }

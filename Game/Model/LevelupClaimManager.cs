@@ -13,15 +13,15 @@ public class LevelupClaimManager
 
     public bool CanClaimNext()
     {
-        LevelupRewardTable.Row next = LevelupRewardTable.GetInstance().GetRow(lastClaimedId == 0 ? 0 : lastClaimedId + 1);
+        LevelupReward next = LevelupRewardManager.GetInstance().GetByStep(lastClaimedId == 0 ? 0 : lastClaimedId + 1);
         Player player = PlayerManager.GetInstance().player;
-        return next != null && player != null && player.level >= next.level;
+        return next != null && player != null && player.level >= next.requiredLevel;
     }
 
     public int GetLastClaimedLevel()
     {
         if (lastClaimedId == 0) return 0;
-        LevelupRewardTable.Row row = LevelupRewardTable.GetInstance().GetRow(lastClaimedId);
-        return row == null ? 0 : row.level;
+        LevelupReward row = LevelupRewardManager.GetInstance().GetByStep(lastClaimedId);
+        return row == null ? 0 : row.requiredLevel;
     }
 }

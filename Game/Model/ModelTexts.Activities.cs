@@ -52,6 +52,7 @@ public static partial class ModelTexts
     public const string ExchangeOverrideKey = "exchange";
     public const string NoticeOverrideKey = "notice";
     public const string GoodsOverrideKey = "goods";
+    public const string RechargeOverrideKey = "recharge";
     public const string NoticeHideKey = "notice_hide";
     public const string RemainingSeparator = "/";
 }

@@ -1,6 +1,7 @@
 // The server's per-notice data (flags, shop and exchange counts) by notice
 // id, the server's replacements of configuration rows, and the count of what
 // the visible notices have to claim.
+using System;
 using System.Collections.Generic;
 
 public class NoticeDataManager
@@ -232,11 +233,11 @@ public class NoticeDataManager
         }
     }
 
-    // A goods sample already made takes the new row in place; a row that
-    // does not parse changes nothing.
-    private static void UpdateGoodsRow(int id, string text)
+    // A sample already made takes the new row in place; a row that does not
+    // parse changes nothing.
+    private static void UpdateRow(Action<int, string> update, int id, string text)
     {
-        try { GoodsSampleManager.GetInstance().UpdateRow(id, text); }
+        try { update(id, text); }
         catch (ConfigException e) { Log.Warn("configuration override skipped: " + e.Message); }
     }
 
@@ -244,10 +245,11 @@ public class NoticeDataManager
     {
         switch (key)
         {
-            case ModelTexts.TimeWindowOverrideKey: KeyedRecordListManager.GetInstance().OverrideRow(id, text); break;
+            case ModelTexts.TimeWindowOverrideKey: KeyedRecordListManager.GetInstance().SetRow(id, text); break;
             case ModelTexts.ExchangeOverrideKey: ExchangeSampleManager.GetInstance().OverrideRow(id, text); break;
             case ModelTexts.NoticeOverrideKey: NoticeSampleManager.GetInstance().OverrideRow(id, text); break;
-            case ModelTexts.GoodsOverrideKey: UpdateGoodsRow(id, text); break;
+            case ModelTexts.GoodsOverrideKey: UpdateRow(GoodsSampleManager.GetInstance().UpdateRow, id, text); break;
+            case ModelTexts.RechargeOverrideKey: UpdateRow(RechargeSampleManager.GetInstance().SetRow, id, text); break;
             case ModelTexts.NoticeHideKey: NoticeManager.GetInstance().SetNoticeHidden(id, text == ModelTexts.NoticeShowMark); break;
             // A table named by the server is never looked up by that name.
             default: Log.Warn(RefusedLine + key); break;

@@ -280,6 +280,12 @@ public class NoticeManager
         if (w != null) w.refreshCount++;
     }
 
+    // Drops the listed notice of that id; the list is not built for it.
+    public void RemoveNotice(int sid)
+    {
+        if (notices != null) notices.RemoveAll(n => n != null && n.sid == sid);
+    }
+
     public void RemoveServerNotice(int sid)
     {
         Notice n = FindServerNotice(sid);

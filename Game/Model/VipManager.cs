@@ -20,11 +20,18 @@ public class VipManager
         return SingletonRegistry.get_Instance().GetOrCreate("VipManager") as VipManager;
     }
 
-    // Null below level 1; a level beyond the table is an out-of-range error.
+    // Null below level 1 and, with a log line, beyond the table: the level
+    // comes from the server, whose table may be newer than the client's.
     public VipSample GetVipSample(int level)
     {
         if (level < 1) return null;
-        return VipSampleManager.GetInstance().samples[level - 1];
+        List<VipSample> levels = VipSampleManager.GetInstance().samples;
+        if (level > levels.Count)
+        {
+            Log.Warn("VIP level " + level + " is beyond the table's " + levels.Count + " levels");
+            return null;
+        }
+        return levels[level - 1];
     }
 
     public int GetShownLevelCount()
@@ -82,6 +89,7 @@ public class VipManager
     public void ApplyLevelUp(int oldLevel, int newLevel)
     {
         VipSample now = GetVipSample(newLevel);
+        if (now == null) return;
         VipSample before = oldLevel < 1 ? null : GetVipSample(oldLevel);
         StorageManager storage = StorageManager.GetInstance();
         storage.cards.capacity += Delta(now, before, 3);

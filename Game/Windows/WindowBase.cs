@@ -24,6 +24,16 @@ public class WindowBase
         closed = true;
     }
 
+    // A control of the window was clicked, named by its object.
+    public virtual void ButtonClicked(string objectName)
+    {
+    }
+
+    // The window's object is being destroyed.
+    public virtual void OnDestroyHook()
+    {
+    }
+
     // Closes the window the animated way; the close callbacks run at its end.
     public virtual void PlayCloseAnimation()
     {

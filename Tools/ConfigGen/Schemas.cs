@@ -157,7 +157,49 @@ namespace ConfigGen
             all.Add(formation);
             all.Add(new TableSchema(WeekdayRewardTable.TableName, TableKind.Records)
                 .F("weekday", I, null).F("threshold", I, "0").F("minDays", I, "0"));
+            AddSmallIdTables(all);
+            foreach (string lines in new[]
+                {
+                    RequirementGroupManager.TableName, InviteAwardManager.TableName, HonorLevelManager.TableName,
+                    PvpAwardListManager.TableName, LuckyActivityConfigManager.TableName, LuckyActivityTierManager.TableName,
+                    LuckyActivitySampleManager.TableName, CrossFightAwardSampleManager.TableName, IntKeyValueTable.TableName,
+                    TierAwardSampleManager.TableName, GuideDisplaySampleManager.TableName, WeekdayAwardSampleManager.TableName,
+                    HeroRoadTextSampleManager.TableName, NumberRowListTable.TableName, ItemEffectManager.TableName,
+                    LevelInfoSampleManager.TableName, UnlockLevelSampleManager.TableName, JumpLinkSampleManager.TableName,
+                    GuildDisplaySampleManager.TableName, GuildEffectSampleManager.TableName, LevelupRewardManager.TableName,
+                    ExpeditionShopConfigManager.TableName, TipEntryListManager.TableName,
+                })
+                all.Add(new TableSchema(lines, TableKind.Lines));
             return all;
+        }
+
+        // The small id-keyed tables of numbers and lists.
+        private static void AddSmallIdTables(List<TableSchema> all)
+        {
+            TableSchema pair = new TableSchema(IntPairSampleManager.TableName, TableKind.Records)
+                .F("stageSid", I, null).F("value2", I, "0");
+            all.Add(pair);
+            all.Add(new TableSchema(IntListSampleManager.TableName, TableKind.Records).F("values", FieldType.IntList, null));
+            all.Add(new TableSchema(ValueListSampleManager.TableName, TableKind.Records)
+                .F("unread", T, "0").F("valueTexts", FieldType.IntList, null));
+            all.Add(new TableSchema(IdValueConfigManager.TableName, TableKind.Records).F("value", T, null));
+            all.Add(new TableSchema(IdListSampleManager.TableName, TableKind.Records).F("values", FieldType.IntList, null));
+            TableSchema steps = new TableSchema(StepValueSampleManager.TableName, TableKind.Records)
+                .F("values", FieldType.IntList, null);
+            steps.Last.Sep('#');
+            all.Add(steps);
+            all.Add(new TableSchema(ValueSetSampleManager.TableName, TableKind.Records)
+                .F("value1", I, "0").F("values", FieldType.IntList, null));
+            all.Add(new TableSchema(CardTrainingTable.TableName, TableKind.Records)
+                .F("texts1", FieldType.IntList, null).F("texts2", FieldType.IntList, null).F("texts3", FieldType.IntList, null));
+            TableSchema texts = new TableSchema(TextListSampleManager.TableName, TableKind.Records)
+                .F("name", T, null).F("value2", I, "0").F("text3", T, "").F("text4", T, "").F("text5", T, "")
+                .F("textList6", FieldType.TextList, "");
+            texts.Last.Sep('#');
+            all.Add(texts);
+            all.Add(new TableSchema(RechargeSampleManager.TableName, TableKind.Records)
+                .F("mode", I, null).F("amount", I, null).F("text", T, "").F("claimLimit", I, "1")
+                .F("number5", I, "0").F("number6", I, "0").F("prizes", FieldType.Prizes, null));
         }
     }
 }

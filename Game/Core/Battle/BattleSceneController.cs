@@ -19,4 +19,8 @@ public class BattleSceneController
     // The position of the special-position root's child of that name.
     public static Func<string, Vector3> specialPosition = delegate { return Vector3.zero; };
     public static readonly KindValue kindValue = new KindValue();
+    // The scene's award receiver and its request for the award popup
+    // chain's next step.
+    public static Action<object> awardReceiver = delegate { };
+    public static Action followUpStep = delegate { };
 }

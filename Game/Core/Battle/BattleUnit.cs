@@ -10,6 +10,14 @@ public interface IBattleSide
     Vector3 GetSlotPosition(int slot);
 }
 
+// What the unit view asks of a side beyond its slots: whether it faces the
+// other way, and where it stands.
+public interface IBattleSideView : IBattleSide
+{
+    bool IsMirrored { get; }
+    Vector3 Position { get; }
+}
+
 public class BattleUnit
 {
     public const long EffectIntervalMs = 500;

@@ -87,4 +87,85 @@ public class EffectManager
     {
         return new PendingEffect(name, parent, callback, AttachEffect);
     }
+
+    // Loads a prefab from a named bundle; null when it is missing.
+    public static Func<string, string, GameObject> bundlePrefabLoader = delegate { return null; };
+
+    // The resource manager's loads that finish later; until it lands they
+    // finish at once through the prefab loader.
+    public static Action<string, Action<GameObject>> asyncPrefabLoader = delegate(string name, Action<GameObject> done) { done(prefabLoader(name)); };
+    public static Action<string, Action<GameObject>> asyncEffectLoader = delegate(string name, Action<GameObject> done) { done(prefabLoader(name)); };
+
+    // As PlayEffect, from a bundle; a missing prefab is an error there.
+    public Component PlayEffectFrom(Transform parent, string name, string bundle)
+    {
+        GameObject prefab = bundlePrefabLoader(name, bundle);
+        if (prefab == null)
+        {
+            Log.Error(MissingPrefabText + name, null);
+            return null;
+        }
+        return AttachEffect(parent, prefab);
+    }
+
+    // The loaded prefab reaches the callback; a missing one is logged and
+    // calls nothing.
+    public void LoadPrefabAsync(string name, Action<GameObject> callback)
+    {
+        asyncPrefabLoader(name, Deliver(name, callback));
+    }
+
+    public void LoadEffectAsync(string name, Action<GameObject> callback)
+    {
+        asyncEffectLoader(name, Deliver(name, callback));
+    }
+
+    // The effect is attached under parent once it has loaded, and the new
+    // effect reaches the callback.
+    public void PlayEffectAsync(Transform parent, string name, Action<Component> callback)
+    {
+        asyncEffectLoader(name, PlayEffectLater(parent, name, callback).OnLoaded);
+    }
+
+    private static Action<GameObject> Deliver(string name, Action<GameObject> callback)
+    {
+        Action<GameObject> call = callback;
+        return delegate(GameObject prefab)
+        {
+            if (prefab == null)
+            {
+                Log.Error(MissingPrefabText + name, null);
+                return;
+            }
+            Action<GameObject> once = call;
+            call = null;
+            if (once != null) once(prefab);
+        };
+    }
+
+    // --- effects over battle units, placed in the UI ---
+
+    // Offsets of the effects over units and transforms.
+    public static readonly Vector3 OverUnitOffset = new Vector3(0, 0.2f, 0);
+    public static readonly Vector3 OverUnitSmallOffset = new Vector3(0, 0.2f, 0.2f);
+    public static readonly Vector3 OverUnitTinyOffset = new Vector3(0, 0.1f, 0.2f);
+    public static readonly Vector3 IconNumberLift = new Vector3(0, 0.2f, 0);
+
+    // The battle camera's world-to-screen and the UI camera's screen-to-world
+    // conversions; the battle scene installs them with its cameras.
+    public static Func<Vector3, Vector3> battleWorldToScreen = delegate(Vector3 p) { return p; };
+    public static Func<Vector3, Vector3> uiScreenToWorld = delegate(Vector3 p) { return p; };
+
+    // The UI point over a world point: the point plus the offset, seen by the
+    // battle camera, then placed by the UI camera.
+    public static Vector3 UiPointOver(Vector3 world, Vector3 offset)
+    {
+        return uiScreenToWorld(battleWorldToScreen(world + offset));
+    }
+
+    // The offset over a unit or transform at the given depth.
+    public static Vector3 DepthOffset(float depth)
+    {
+        return new Vector3(OverUnitOffset.x, OverUnitOffset.y, depth);
+    }
 }

@@ -62,6 +62,13 @@ public class PlayerStatePushPort : PortBase
             Player p = PlayerManager.GetInstance().player;
             if (p != null) p.lastCounter = PushValues.Int(v);
         }
+        else if ((v = PushValues.Scalar(message, ProtocolLiterals.NoticeRemovalKey)) != null)
+        {
+            int id = PushValues.Int(v);
+            Log.Debug(ProtocolLiterals.NoticeRemovalLine);
+            Log.Debug(ProtocolLiterals.NoticeRemovalIdLine + id);
+            NoticeManager.GetInstance().RemoveNotice(id);
+        }
         else if ((a = PushValues.Array(message, ProtocolLiterals.MineListKey)) != null)
             ApplyMineList(a);
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.MineCountKey)) != null)

@@ -38,6 +38,11 @@ public static class GameTypeTable
         TypeFactory.Register<ArenaManager>();
         TypeFactory.Register<LevelRangeSampleManager>();
         TypeFactory.Register<CardTrainingTable>();
+        TypeFactory.Register<JumpLinkSampleManager>();
+        TypeFactory.Register<LuckyActivitySampleManager>();
+        TypeFactory.Register<CrossFightAwardSampleManager>();
+        TypeFactory.Register<TierAwardSampleManager>();
+        TypeFactory.Register<WeekdayAwardSampleManager>();
         TypeFactory.Register<EffectManager>();
         TypeFactory.Register<IntensifyManager>();
         TypeFactory.Register<LuckyDrawManager>();

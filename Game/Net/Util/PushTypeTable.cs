@@ -17,6 +17,9 @@ public static class PushTypeTable
         TypeFactory.Register<NoticeDataManager>();
         TypeFactory.Register<AwardManager>();
         TypeFactory.Register<CombatPowerManager>();
+        TypeFactory.Register<WeekdayActivityManager>();
+        TypeFactory.Register<PresetText>();
+        TypeFactory.Register<NoticeRegistry>();
 
         TypeFactory.Register<PlayerStatePushPort>();
         TypeFactory.Register<PlayerLimitsPushPort>();
@@ -35,6 +38,7 @@ public static class PushTypeTable
         TypeFactory.Register<SilentPushPort>();
         TypeFactory.Register<TaskPushPort>();
         TypeFactory.Register<AwardTierPushPort>();
+        TypeFactory.Register<WeekdayActivityPushPort>();
         TypeFactory.Register<AstrolabePushPort>();
         TypeFactory.Register<ConfigRowPushPort>();
         TypeFactory.Register<PopupMessagePushPort>();

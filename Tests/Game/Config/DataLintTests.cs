@@ -46,6 +46,27 @@ public class DataLintTests
         yield return CardBondListSampleManager.GetInstance();
         yield return RefineCapSampleManager.GetInstance();
         yield return IdTextTable.GetInstance();
+        yield return IntPairSampleManager.GetInstance();
+        yield return IntListSampleManager.GetInstance();
+        yield return ValueListSampleManager.GetInstance();
+        yield return IdValueConfigManager.GetInstance();
+        yield return IdListSampleManager.GetInstance();
+        yield return StepValueSampleManager.GetInstance();
+        yield return ValueSetSampleManager.GetInstance();
+        yield return CardTrainingTable.GetInstance();
+        yield return TextListSampleManager.GetInstance();
+        yield return RechargeSampleManager.GetInstance();
+        yield return LuckyActivitySampleManager.GetInstance();
+        yield return CrossFightAwardSampleManager.GetInstance();
+        yield return TierAwardSampleManager.GetInstance();
+        yield return GuideDisplaySampleManager.GetInstance();
+        yield return WeekdayAwardSampleManager.GetInstance();
+        yield return HeroRoadTextSampleManager.GetInstance();
+        yield return LevelInfoSampleManager.GetInstance();
+        yield return UnlockLevelSampleManager.GetInstance();
+        yield return JumpLinkSampleManager.GetInstance();
+        yield return GuildDisplaySampleManager.GetInstance();
+        yield return GuildEffectSampleManager.GetInstance();
     }
 
     // Every schedule gives a window all week long: none loops, divides by
@@ -93,7 +114,7 @@ public class DataLintTests
         {
             int[] ids = t.GetAllSids();
             Assert.IsNotEmpty(ids, t.GetType().Name);
-            MethodInfo get = t.GetType().GetMethod("GetSample") ?? t.GetType().GetMethod("GetText");
+            MethodInfo get = t.GetType().GetMethod("GetSample") ?? t.GetType().GetMethod("GetText") ?? t.GetType().GetMethod("GetValues");
             foreach (int id in ids)
             {
                 try
@@ -121,6 +142,21 @@ public class DataLintTests
         Assert.IsNotEmpty(LevelTipTable.GetInstance().GetCurrentTip());
         Assert.IsNotEmpty(DungeonPairTable.GetInstance().GetPairs());
         Assert.AreNotEqual("", PrefixedTextTable.GetInstance().GetPrefixedText(1000));
+        Assert.IsNotNull(RequirementGroupManager.GetInstance().groups);
+        Assert.IsNotEmpty(InviteAwardManager.GetInstance().GetAwards());
+        Assert.IsTrue(HonorLevelManager.GetInstance().IsLast(3));
+        Assert.IsNotEmpty(PvpAwardListManager.GetInstance().GetKind1());
+        Assert.IsNotEmpty(PvpAwardListManager.GetInstance().GetKind2());
+        Assert.IsNotEmpty(LuckyActivityConfigManager.GetInstance().GetGoalKeys());
+        Assert.IsNotNull(LuckyActivityTierManager.GetInstance().FindFirstKind2());
+        foreach (int key in new[] { 1, 3, 4, 5, 6 }) Assert.Greater(IntKeyValueTable.GetInstance().GetLong(key), 0L, "setting " + key);
+        IntKeyValueTable.GetInstance().GetFlag(2);
+        Assert.Greater(NumberRowListTable.GetInstance().GetCount(), 0);
+        foreach (int id in ItemEffectManager.GetInstance().GetAllSids()) Assert.IsNotNull(ItemEffectManager.GetInstance().GetRecord(id));
+        Assert.IsNotNull(LevelupRewardManager.GetInstance().GetByLevel(10));
+        foreach (int id in ExpeditionShopConfigManager.GetInstance().GetAllSids()) Assert.IsNotNull(ExpeditionShopConfigManager.GetInstance().GetEntry(id));
+        Assert.AreEqual(5, ExpeditionShopConfigManager.GetInstance().GetRowFields105().Length);
+        Assert.IsNotEmpty(TipEntryListManager.GetInstance().GetEntries());
     }
 
     [Test]

@@ -27,10 +27,19 @@ public class BattleUnitTests
         savedPlayer = BattleUnit.effectPlayer;
     }
 
+    private static readonly System.Action<string, System.Action<GameObject>> savedPrefabLoad = EffectManager.asyncPrefabLoader;
+    private static readonly System.Action<string, System.Action<GameObject>> savedEffectLoad = EffectManager.asyncEffectLoader;
+    private static readonly System.Func<Vector3, Vector3> savedToScreen = EffectManager.battleWorldToScreen;
+    private static readonly System.Func<Vector3, Vector3> savedToUi = EffectManager.uiScreenToWorld;
+
     [TearDown]
     public void TearDown()
     {
         BattleUnit.effectPlayer = savedPlayer;
+        EffectManager.asyncPrefabLoader = savedPrefabLoad;
+        EffectManager.asyncEffectLoader = savedEffectLoad;
+        EffectManager.battleWorldToScreen = savedToScreen;
+        EffectManager.uiScreenToWorld = savedToUi;
         BattleSceneController.currentBattle = null;
         ConfigFixture.Cleanup();
     }
@@ -88,5 +97,33 @@ public class BattleUnitTests
         p.OnLoaded(null);
         Assert.AreEqual(0, calls);
         Assert.IsNull(EffectManager.GetInstance().PlayEffect(null, "spark"));
+    }
+
+    [Test]
+    public void LoadsThatFinishLaterWithoutTheirPrefabAreLoggedAndCallNothing()
+    {
+        EffectManager m = EffectManager.GetInstance();
+        List<System.Action<GameObject>> pending = new List<System.Action<GameObject>>();
+        EffectManager.asyncPrefabLoader = delegate(string name, System.Action<GameObject> done) { pending.Add(done); };
+        EffectManager.asyncEffectLoader = EffectManager.asyncPrefabLoader;
+        int calls = 0;
+        m.LoadPrefabAsync("p1", delegate { calls++; });
+        m.LoadEffectAsync("p2", delegate { calls++; });
+        m.PlayEffectAsync(null, "p3", delegate { calls++; });
+        Assert.AreEqual(3, pending.Count, "each form starts one load");
+        foreach (System.Action<GameObject> done in pending) done(null);
+        Assert.AreEqual(0, calls);
+        Assert.IsNull(m.PlayEffectFrom(null, "p4", "bundle"));
+        string log = TestWorld.stdout.ToString();
+        foreach (string name in new[] { "p1", "p2", "p3", "p4" }) StringAssert.Contains("effect prefab missing: " + name, log);
+    }
+
+    [Test]
+    public void EffectsOverUnitsAreSeenByTheBattleCameraAndPlacedByTheUiCamera()
+    {
+        EffectManager.battleWorldToScreen = delegate(Vector3 p) { return new Vector3(p.x * 100, p.y * 100, p.z); };
+        EffectManager.uiScreenToWorld = delegate(Vector3 p) { return new Vector3(p.x / 50, p.y / 50, 0); };
+        Assert.AreEqual(new Vector3(2, 2.4f, 0), EffectManager.UiPointOver(new Vector3(1, 1, 5), EffectManager.DepthOffset(0.3f)));
+        Assert.AreEqual(new Vector3(0, 0.2f, -1), EffectManager.DepthOffset(-1));
     }
 }

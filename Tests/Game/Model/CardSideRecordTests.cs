@@ -83,4 +83,89 @@ public class CardSideRecordTests
         m.SetUsedCount(1);
         Assert.AreEqual(new[] { 1, 0 }, new[] { m.GetMaxCount(), m.GetRemainingCount() }, "no VIP bonus below VIP level 1");
     }
+
+    private static string Offer(int sid, string conditions, string costs)
+    {
+        return sid + "|X|1|5|9001|0|0|0|0|" + conditions + "|" + costs;
+    }
+
+    [Test]
+    public void EvolutionChecksReadTheNextStagesOffer()
+    {
+        ConfigFixture.Write(ExchangeSampleManager.TableName, string.Join("\n", new[]
+        {
+            Offer(5, "0", "3*71001*1"),
+            Offer(6, BeastEvolve.PlayerLevelKind + "*10*Lv10#" + BeastEvolve.StageLevelKind + "*3*Stage3#" + BeastEvolve.ExchangeDoneKind + "*5*Offer5#other*1*x",
+                "1*0*100#2*0*5#5*102*1#9*0*99"),
+        }));
+        TextTableManager.GetInstance().SetText(BeastEvolve.ConditionTextKey, "need %1");
+        TextTableManager.GetInstance().SetText(BeastEvolve.AllMetTextKey, "ready");
+        BeastEvolve chain = BeastEvolveManager.GetInstance().GetChain(0);
+        Assert.AreEqual(6, chain.GetExchange(102).sid);
+        Assert.IsNull(chain.GetExchange(999));
+
+        Card owned = CardManager.GetInstance().CreateCard("b1", 101, 0, 0);
+        owned.level = 3;
+        StorageManager.GetInstance().cards2.Add(owned);
+        Player p = PlayerManager.GetInstance().player;
+        p.level = 9;
+        CollectionAssert.AreEqual(new[] { "need Lv10", "need Stage3", "need Offer5", "need x" }, chain.GetConditionTexts(chain));
+        CollectionAssert.AreEqual(new[] { null, "need Stage3", null, "need x" }, chain.GetMetConditionTexts(chain));
+        Assert.AreEqual("need Lv10", chain.GetFirstFailureText(chain));
+        Assert.IsFalse(chain.IsFirstConditionMet(chain) || chain.CanEvolve(chain));
+
+        p.level = 10;
+        ExchangeManager.GetInstance().MarkTaken(5);
+        Assert.AreEqual("ready", chain.GetFirstFailureText(chain));
+        Assert.IsTrue(chain.AreConditionsMet(chain) && chain.IsFirstConditionMet(chain));
+        Assert.IsFalse(chain.CanEvolve(chain), "the costs are not held");
+        p.gold = 100;
+        p.secondCurrency = 5;
+        Assert.IsFalse(chain.CanEvolve(chain), "no card of sid 102");
+        StorageManager.GetInstance().cards.Add(CardManager.GetInstance().CreateCard("c2", 102, 0, 0));
+        Assert.IsTrue(chain.CanEvolve(chain), "a cost of another type is not counted");
+
+        Assert.IsFalse(BeastEvolve.HasCosts(ExchangeSampleManager.GetInstance().GetSample(5)), "a prop the player lacks fails");
+        Assert.IsTrue(BeastEvolveManager.GetInstance().IsEvolveMaterial(71001));
+        Assert.IsFalse(BeastEvolveManager.GetInstance().IsEvolveMaterial(71002));
+    }
+
+    [Test]
+    public void PresetsGiveTheirValueAndTexts()
+    {
+        ConfigFixture.Write(PresetSampleManager.TableName, "7|t|0|10|11|5|6|42|x\n8|t|0|12|13|0|0|0|x");
+        ConfigFixture.Write(PrefixedTextTable.TableName, "10|first\n11|second\n20011|second alt\n13|plain");
+        PresetEntry e = PresetEntry.Create(7);
+        Assert.AreEqual(new[] { 7, 42, 5 }, new[] { e.id, e.GetValue(), PresetEntry.GetValue5(7) });
+        e.SetValue(3);
+        Assert.AreEqual(3, e.GetValue());
+        PresetText t = PresetText.GetInstance();
+        Assert.AreEqual(new[] { "first", "second", "second alt", "plain" },
+            new[] { t.GetFirstText(7), t.GetSecondText(7), t.GetAlternativeText(7), t.GetAlternativeText(8) });
+        Assert.Throws<ConfigException>(delegate { PresetEntry.Create(99); }, "an id without a row fails like every table look-up");
+    }
+
+    [Test]
+    public void ValueChangesBecomeOneColouredLineEach()
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        for (int i = 0; i < 4; i++) texts.SetText(ValueChangeNotice.LabelTextKeys[i], "L" + i);
+        texts.SetText(ValueChangeNotice.GainSuffixTextKey, "+");
+        texts.SetText(ValueChangeNotice.LossSuffixTextKey, "-");
+        ValueChangeNotice n = NoticeRegistry.CreateNotice("source", 4, 9);
+        Assert.AreEqual(new object[] { 9, 4, 1, null }, new object[] { n.id, n.value, n.count, n.preset });
+        Assert.IsEmpty(n.GetLines());
+        n.changeA = 5;
+        n.changeC = -3;
+        CollectionAssert.AreEqual(new[] { ValueChangeNotice.GainColour + "L0+", ValueChangeNotice.LossColour + "L2-" }, n.GetLines());
+
+        NoticeRegistry r = NoticeRegistry.GetInstance();
+        NoticeEntry e = NoticeRegistry.CreateEntry();
+        Assert.IsFalse(r.Remove(e), "nothing to remove before the first add");
+        e.key = 3;
+        r.Add(e);
+        Assert.AreSame(e, r.FindByKey(3));
+        Assert.IsNull(r.FindByKey(4));
+        Assert.AreEqual(new[] { 1, 1 }, new[] { e.count, r.GetCount() });
+    }
 }

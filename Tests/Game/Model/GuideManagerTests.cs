@@ -223,6 +223,8 @@ public class GuideManagerTests
         g.SetStep(GuideManager.EndStep);
         player.level = 20;
         StorageManager.GetInstance().cards.Add(new Card { uid = "b1", sid = 11 });
+        Assert.AreEqual(GuideManager.NoSubGuide, g.TryStartBeastSubGuide(), "the offer's cost is not held");
+        player.gold = 1;
         Assert.AreEqual(GuideManager.BeastSubGuide, g.TryStartBeastSubGuide());
         player.level = 25;
         StorageManager.GetInstance().cards.items.Clear();

@@ -61,7 +61,7 @@ public class LevelupClaimManagerTests
     public void SetUp()
     {
         ConfigFixture.Reset();
-        ConfigFixture.Write(LevelupRewardTable.TableName, "1|10\n2|20");
+        ConfigFixture.Write(LevelupRewardManager.TableName, "1|a#b|10|1,0,500\n2|c|20|3,1001,1#2,0,50");
     }
 
     [TearDown]
@@ -98,5 +98,43 @@ public class ReconnectTriggerTests
         ReconnectTrigger.Reconnect();
         Assert.AreEqual(new object[] { 1, false }, new object[] { c.disconnects, c.lastShowMessage });
         Assert.IsNotNull(ReconnectTrigger.GetInstance());
+    }
+}
+
+[TestFixture]
+public class LevelupRewardManagerTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.Write(LevelupRewardManager.TableName, "1|a#b|10|1,0,500\n2|c|20|3,1001,1#2,0,50");
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    [Test]
+    public void StepsAreFoundByIdAndByLevel()
+    {
+        LevelupRewardManager t = LevelupRewardManager.GetInstance();
+        Assert.AreEqual(1, t.GetFirstStep());
+        Assert.AreSame(t.GetByStep(1), t.GetByStep(0));
+        Assert.IsNull(t.GetByStep(3));
+        LevelupReward second = t.GetByLevel(20);
+        Assert.AreEqual(new object[] { "c", 2, 1001 }, new object[] { second.texts[0], second.prizes.Count, second.prizes[0].sid });
+        Assert.AreEqual(new[] { 20, 0, 10, 0 }, new[] { t.FindNearestLevel(20, true), t.FindNearestLevel(21, true), t.FindNearestLevel(15, false), t.FindNearestLevel(5, false) });
+        Assert.AreEqual(2, t.GetFromNextUnclaimed().Length);
+        LevelupClaimManager.GetInstance().lastClaimedId = 1;
+        Assert.AreEqual(2, t.GetFromNextUnclaimed()[0].stepId);
+        Assert.AreEqual(1, t.GetFromNextUnclaimed().Length);
+    }
+
+    [TestCase("1|a|10|1,0,5\n1|b|20|1,0,5")]
+    [TestCase("1|a|10|1,0,5\n2|b|10|1,0,5")]
+    public void DuplicateStepsOrLevelsFailTheTable(string rows)
+    {
+        ConfigFixture.Write(LevelupRewardManager.TableName, rows);
+        Assert.Throws<ConfigException>(delegate { LevelupRewardManager.GetInstance(); });
     }
 }

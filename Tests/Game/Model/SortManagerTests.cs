@@ -163,11 +163,11 @@ public class SortManagerTests
         List<string> expected = new List<string>();
         for (int i = 0; i < 40; i++)
         {
-            input.Add(C("c" + i, 101 + i % 2, 5, i % 3, 0));
+            input.Add(C("c" + i, 101 + i % 2, 5, i % 3 + 1, 0));
         }
-        foreach (int power in new[] { 2, 1, 0 })
+        foreach (int power in new[] { 3, 2, 1 })
             for (int i = 0; i < 40; i++)
-                if (i % 3 == power) expected.Add("c" + i);
+                if (i % 3 + 1 == power) expected.Add("c" + i);
         Assert.AreEqual(string.Join(",", expected.ToArray()), Uids(sorter.SortCards(input, Sort(6))));
     }
 

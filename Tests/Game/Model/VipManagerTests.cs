@@ -25,7 +25,17 @@ public class VipManagerTests
         Assert.AreEqual(1, one.level);
         Assert.AreEqual(new[] { 2, 0 }, new[] { one.GetPrivilege(13), one.GetPrivilege(14) }, "left out of the row");
         Assert.AreEqual(3, m.GetVipSample(5).GetPrivilege(13));
-        Assert.Throws<System.ArgumentOutOfRangeException>(delegate { m.GetVipSample(16); });
+        Assert.IsNull(m.GetVipSample(16), "a server level beyond the table");
+        StringAssert.Contains("VIP level 16 is beyond", TestWorld.stdout.ToString());
+    }
+
+    [Test]
+    public void ALevelBeyondTheTableChangesNoCapacity()
+    {
+        m.ApplyLevelUp(0, 3);
+        int cards = StorageManager.GetInstance().cards.capacity;
+        m.ApplyLevelUp(3, 16);
+        Assert.AreEqual(cards, StorageManager.GetInstance().cards.capacity);
     }
 
     [TestCase(0, 12)]

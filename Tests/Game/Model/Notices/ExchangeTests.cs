@@ -25,6 +25,7 @@ public class ExchangeTests
             Row(4, 2, 3, 0, "closed*0*-", "1*0*1"),
             Row(5, 2, 3, 0, "taken*2*T", "9*0*1"),
             Row(6, 2, 3, 0, "0", "1*0*0"),
+            Row(7, 2, 5, 0, "0", "5*3001*1"),
         }));
         GameUtil.SetServerTime(Now * 1000L + 1000, 0);
         m = ExchangeManager.GetInstance();
@@ -90,6 +91,14 @@ public class ExchangeTests
         Assert.IsTrue(m.HasEnoughCosts(m.FindExchange(5).GetSample()), "a cost of another type is skipped");
         Assert.AreEqual(0, m.GetMaxTakeTimes(m.FindExchange(5)), "but allows no exchange");
         Assert.AreEqual(0, m.GetMaxTakeTimes(m.FindExchange(6)), "a cost of no amount allows none rather than dividing by zero");
+
+        Card spare = new Card();
+        spare.uid = "c1";
+        spare.sid = 3001;
+        StorageManager.GetInstance().cards.Add(spare);
+        Assert.IsTrue(m.HasEnoughCosts(m.FindExchange(7).GetSample()), "a card cost with no team formed yet");
+        ArmyManager.GetInstance().armies[0] = new Army(1, 1, "", new[] { "c1" }, new string[0], 1);
+        Assert.IsFalse(m.HasEnoughCosts(m.FindExchange(7).GetSample()), "a card in the team is not spent");
     }
 
     [Test]

@@ -53,8 +53,12 @@ public class NoticeContentAndLevelTests
         Assert.AreEqual(5, table.GetSample(1).noticeType);
         Assert.IsFalse(table.OverrideRow(1, NoticeRow(1, 20, "1,2")));
         Assert.AreEqual(5, table.GetSample(1).noticeType, "the old row stays in force");
+        NoticeSample held = table.GetSample(1);
         Assert.IsTrue(table.OverrideRow(1, NoticeRow(1, 30, "1,2")));
-        Assert.AreEqual(30, table.GetSample(1).noticeType);
+        Assert.AreSame(held, table.GetSample(1), "a sample handed out keeps its identity");
+        Assert.AreEqual(30, held.noticeType);
+        Assert.IsTrue(table.HasSample(1));
+        Assert.IsFalse(table.HasSample(7));
     }
 
     [Test]

@@ -121,12 +121,28 @@ public class TimeActivityTests
     public void AnOverrideThatDoesNotParseKeepsTheOldRow()
     {
         KeyedRecordListManager table = KeyedRecordListManager.GetInstance();
-        Assert.IsFalse(table.OverrideRow(1, "1|1|0"));
+        Assert.IsFalse(table.SetRow(1, "1|1|0"));
         Assert.AreEqual(1000, table.FindByKey(1).parameters[0]);
-        Assert.IsTrue(table.OverrideRow(1, "1|1|0|0|2000,100,50|0"));
+        Assert.IsTrue(table.SetRow(1, "1|1|0|0|2000,100,50|0"));
         Assert.AreEqual(2000, table.FindByKey(1).parameters[0]);
-        Assert.IsTrue(table.OverrideRow(42, "42|5|0|0|0,10,5|0"));
+        Assert.IsTrue(table.SetRow(42, "42|5|0|0|0,10,5|0"));
         Assert.AreEqual(5, table.FindByKey(42).kind);
+    }
+
+    [Test]
+    public void AnOverrideUpdatesTheFirstDefinitionInPlaceAndKeepsItsSegments()
+    {
+        KeyedRecordListManager table = KeyedRecordListManager.GetInstance();
+        table.ParseRow("77|1|0|0|1|10,20,30#40,50,60");
+        table.ParseRow("77|2|0|0|2|0");
+        TimeActivitySample first = table.FindByKey(77);
+        Assert.AreEqual(1, first.kind);
+        Assert.AreEqual(2, first.segments.Length);
+        Assert.IsTrue(table.SetRow(77, "77|3|0|0|7|0"));
+        Assert.AreSame(first, table.FindByKey(77));
+        Assert.AreEqual(3, first.kind);
+        Assert.AreEqual(7, first.parameters[0]);
+        Assert.AreEqual(40, first.segments[1].start);
     }
 }
 

@@ -142,6 +142,7 @@ public class GameStatePushTests
             "{push, 'StorageListPush', [{'AwardStarSoulName', {{\"s9\", 302, \"0\", 0}}}]}.\n" +
             "{push, 'TaskStatePush', [{'CommonReplyKey', {{11, 2, {7}, 0}}}]}.\n" +
             "{push, 'NoticeDataPush', [{'CommonReplyKey', {{{'$lit', 'ConfigNoticeTable'}, 6}, \"6|n|1|t|0|0|0|7|c|0\"}}]}.\n" +
+            "{push, 'HappySundayStatePush', [{'CommonReplyKey', 4}]}.\n" +
             "{push, 'AstrolabePush', [{'CommonReplyKey', 3}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
@@ -155,6 +156,7 @@ public class GameStatePushTests
             Assert.AreEqual("s9", StorageManager.GetInstance().starSouls.items[0].uid);
             Assert.AreEqual(7, TaskManager.GetInstance().FindTask(11).progress);
             Assert.AreEqual(7, NoticeSampleManager.GetInstance().GetSample(6).noticeType);
+            Assert.AreEqual(4, WeekdayActivityManager.GetInstance().GetCurrentValue(), "weekday counter");
         });
     }
 }

@@ -156,11 +156,14 @@ public class PlayerStatePushTests
             "{push, 'GameEventPush', [{'AwardCardName', {\"u7\", 3001, \"120\", 1, 2, 4, 3, 5, {}, {}, {}, {}, 0, 1, 2, 0, 0, 0, {}}}]}.\n" +
             "{push, 'GameEventPush', [{'HeldIdKey', \"gift9\"}]}.\n" +
             "{push, 'GameEventPush', [{'MessageLineKey', \"hello\"}]}.\n" +
+            "{push, 'GameEventPush', [{'NoticeRemovalKey', 6}]}.\n" +
             "{push, 'PlayerAttrPush', [{'Resource1CapKey', 120}, {'Resource1AmountKey', 90}, {'EquipStorageSizeKey', 300}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
             StorageManager.GetInstance().cards.Add(c);
+            NoticeManager.GetInstance().notices = new List<Notice> { new Notice(6), new Notice(7) };
             Assert.IsTrue(net.PumpUntil(delegate { return P.staminaMax == 120; }), "limits push");
+            CollectionAssert.AreEqual(new[] { 7 }, NoticeManager.GetInstance().notices.ConvertAll(n => n.sid), "notice 6 removed");
             Assert.AreEqual(3000000000L, P.exp);
             Assert.AreEqual(new object[] { 3001, 1, 1, 2, 1 }, new object[] { c.sid, c.training1, c.breakthrough, c.surmount, StorageManager.GetInstance().changeCounters[StorageManager.CardKind] });
             CollectionAssert.AreEqual(new[] { "gift9" }, P.textList);

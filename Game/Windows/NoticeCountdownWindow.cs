@@ -1,0 +1,94 @@
+// Two small windows of a timed activity notice: its picture, a line counting
+// down to the start or the end of the activity, and one action button. The
+// first leads to another window; the VIP one leads to the VIP window on the
+// chosen page and shows itself again when that window closes.
+public abstract class CountdownWindowBase : WindowBase
+{
+    public const string CloseButtonName = "close";
+    public const string BeforeStartTextKey = "countdown_before_start";
+    public const string RunningTextKey = "countdown_running";
+    public const string EndedTextKey = ModelTexts.CountdownEndedTextKey;
+    public const long TickMs = 1000;
+
+    public bool actionDisabled;
+    public string countdownText = "";
+    // The activity's start and end in server seconds.
+    public int[] activityTime;
+    public Timer timer;
+
+    public void SetNotice(Notice notice)
+    {
+        activityTime = notice.GetActivityTime();
+        MaskWindow.Unlock();
+    }
+
+    public void Start()
+    {
+        UpdateCountdown();
+        if (timer != null) return;
+        timer = TimerManager.get_Instance().CreateTimer(TickMs);
+        timer.SetOnTick(UpdateCountdown);
+        timer.Start();
+    }
+
+    public void UpdateCountdown()
+    {
+        int now = GameUtil.GetServerTimeSeconds();
+        int start = activityTime[0], end = activityTime[1];
+        if (now < start)
+        {
+            countdownText = BehaviourBase.GetText(BeforeStartTextKey) + DurationText.Format(start - now);
+            actionDisabled = true;
+        }
+        else if (now <= end)
+        {
+            countdownText = BehaviourBase.GetText(RunningTextKey) + DurationText.Format(end - now);
+            actionDisabled = false;
+        }
+        else
+        {
+            countdownText = BehaviourBase.GetText(EndedTextKey);
+            if (timer != null) timer.Stop();
+            timer = null;
+        }
+    }
+
+    public override void ButtonClicked(string objectName)
+    {
+        if (objectName == CloseButtonName) CloseWindow();
+    }
+
+    public override void OnDestroyHook()
+    {
+        if (timer == null) return;
+        timer.Stop();
+        TimerManager.get_Instance().RemoveTimer(timer);
+        timer = null;
+    }
+
+    public void OnAction()
+    {
+        MaskWindow.Lock();
+        PlayCloseAnimation();
+        OpenNext();
+    }
+
+    protected abstract void OpenNext();
+}
+
+public class NoticeCountdownWindow : CountdownWindowBase
+{
+    protected override void OpenNext() { WindowManager.get_Instance().OpenWindow<NoticeWindow>(null); }
+}
+
+public class NoticeVipCountdownWindow : CountdownWindowBase
+{
+    protected override void OpenNext()
+    {
+        WindowManager.get_Instance().OpenWindow<VipWindow>(delegate(VipWindow vip)
+        {
+            vip.SelectTab(VipWindow.selectedTab);
+            vip.closeCallbacks.Add(ShowWindow);
+        });
+    }
+}

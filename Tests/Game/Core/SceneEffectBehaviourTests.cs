@@ -1,0 +1,166 @@
+using System.Collections.Generic;
+using NUnit.Framework;
+using NuvraEngine;
+
+[TestFixture]
+public class SceneEffectBehaviourTests
+{
+    private class Placed : IPixelPlaced
+    {
+        public Vector2 offset;
+        public Rect inset;
+        public Vector2 PixelOffset { set { offset = value; } }
+        public Rect PixelInset { set { inset = value; } }
+    }
+
+    private class Marker : IMovable
+    {
+        public Vector3 Position { get; set; }
+        public Vector3 LocalPosition { get; set; }
+    }
+
+    private class Image : IAfterimage
+    {
+        public int width, height, depth;
+        public Color tint;
+        public bool exists = true, destroyed;
+        public int Width { set { width = value; } }
+        public int Height { set { height = value; } }
+        public int Depth { set { depth = value; } }
+        public Color Tint { set { tint = value; } }
+        public Vector3 Rotation { set { } }
+        public bool Exists { get { return exists; } }
+        public void Destroy() { destroyed = true; }
+    }
+
+    private class Payload : IPopupPayload
+    {
+        public bool follow;
+        public bool HasFollowUp { get { return follow; } }
+    }
+
+    [TearDown]
+    public void TearDown()
+    {
+        SplashLayout.screenSize = delegate { return new Vector2(640, 960); };
+        AfterimageTrail.imageMaker = delegate { return null; };
+        AfterimageTrail.removeSelf = delegate { };
+        BattleSceneController.awardReceiver = delegate { };
+        BattleSceneController.followUpStep = delegate { };
+    }
+
+    // Wide screens fit by height, narrow ones by width and are centred.
+    [TestCase(768, 1024, 682.6667f, 1024f, 42.6667f, 0f, 102.4f)]
+    [TestCase(640, 1136, 640f, 960f, 0f, 88f, 184f)]
+    public void SplashFitsTheDesignPictureToTheScreen(float w, float h, float cw, float ch, float x, float y, float captionY)
+    {
+        Placed caption = new Placed(), picture = new Placed();
+        SplashLayout.screenSize = delegate { return new Vector2(w, h); };
+        new SplashLayout { caption = caption, picture = picture }.Layout();
+        Assert.AreEqual(cw, picture.inset.width, 0.01f);
+        Assert.AreEqual(ch, picture.inset.height, 0.01f);
+        Assert.AreEqual(x, picture.inset.x, 0.01f);
+        Assert.AreEqual(y, picture.inset.y, 0.01f);
+        Assert.AreEqual(w * 0.5f, caption.offset.x, 0.01f);
+        Assert.AreEqual(captionY, caption.offset.y, 0.01f);
+    }
+
+    [Test]
+    public void BobberMovesEverySecondMarkerAlternatelyUpAndDown()
+    {
+        Marker[] m = { new Marker(), new Marker(), new Marker() };
+        MarkerBobber b = new MarkerBobber { markers = m };
+        b.BobWorld();
+        Assert.AreEqual(new Vector3(0, -10, 0), m[0].Position);
+        Assert.AreEqual(Vector3.zero, m[1].Position);
+        Assert.AreEqual(new Vector3(0, -10, 0), m[2].Position);
+        b.BobLocal();
+        Assert.AreEqual(new Vector3(0, 10, 0), m[2].LocalPosition);
+        Assert.AreEqual(2, b.tick);
+        new MarkerBobber().BobWorld();
+    }
+
+    [Test]
+    public void TrailCopiesFadeWithTheirIndexAndClearDestroysOnlyLiveOnes()
+    {
+        List<Image> made = new List<Image>();
+        AfterimageTrail.imageMaker = delegate { Image i = new Image(); made.Add(i); return i; };
+        bool removed = false;
+        AfterimageTrail.removeSelf = delegate { removed = true; };
+        AfterimageTrail t = new AfterimageTrail();
+        t.Build(3);
+        float[] x = { 10f / 3, 3f, 8f / 3 };
+        for (int i = 0; i < 3; i++)
+        {
+            Assert.AreEqual(i - 1, made[i].depth);
+            Assert.AreEqual(168, made[i].width);
+            Assert.AreEqual(x[i], made[i].tint.r, 1e-5f);
+            Assert.AreEqual(1.2f * x[i], made[i].tint.a, 1e-5f);
+        }
+        made[1].exists = false;
+        t.Clear();
+        Assert.IsTrue(made[0].destroyed && !made[1].destroyed && made[2].destroyed);
+        Assert.IsTrue(removed);
+    }
+
+    [Test]
+    public void PopupStepHandsItsPayloadOverAndAsksForAFollowUpOnlyWhenFlagged()
+    {
+        List<object> received = new List<object>();
+        int followUps = 0;
+        BattleSceneController.awardReceiver = received.Add;
+        BattleSceneController.followUpStep = delegate { followUps++; };
+        Payload a = new Payload(), b = new Payload { follow = true };
+        new PopupStep(1, a).Apply();
+        new PopupStep(2, b).Apply();
+        new PopupStep(3, 7).Apply();
+        Assert.AreEqual(new object[] { a, b, null }, received.ToArray());
+        Assert.AreEqual(1, followUps);
+    }
+}
+
+[TestFixture]
+public class EffectPlayerTests
+{
+    private class Part : IParticlePart, IAnimationPart
+    {
+        public readonly List<string> log;
+        public Part(List<string> log) { this.log = log; }
+        public bool Loop { set { log.Add("loop " + value); } }
+        public int WrapMode { set { log.Add("wrap " + value); } }
+        public void Play() { log.Add("play"); }
+    }
+
+    [TearDown]
+    public void TearDown()
+    {
+        EffectPlayer.particlesBelow = delegate { return new IParticlePart[0]; };
+        EffectPlayer.animationsBelow = delegate { return new IAnimationPart[0]; };
+    }
+
+    [Test]
+    public void OncePlaysWithoutLoopingAndLoopSetsTheLoopWrapMode()
+    {
+        List<string> log = new List<string>();
+        EffectPlayer.particlesBelow = delegate { return new IParticlePart[] { new Part(log) }; };
+        EffectPlayer.animationsBelow = delegate { return new IAnimationPart[] { new Part(log) }; };
+        EffectPlayer p = new EffectPlayer();
+        p.Start();
+        Assert.AreEqual(new[] { "loop False", "play", "play" }, log.ToArray());
+        log.Clear();
+        p.PlayLoop();
+        Assert.AreEqual(new[] { "loop True", "play", "wrap 2", "play" }, log.ToArray());
+    }
+
+    [Test]
+    public void AnObjectWithoutPartsPlaysNothingAndThePulseSwingsTheWidth()
+    {
+        new EffectPlayer().PlayOnce();
+        ScalePulse s = new ScalePulse();
+        Vector3 first = s.NextScale();
+        Assert.AreEqual(0.0998f, first.x, 1e-4f);
+        Assert.AreEqual(1f, first.y);
+        for (int i = 1; i < 34; i++) s.NextScale();
+        Assert.Less(s.NextScale().x, 0f, "past half a turn the width is mirrored");
+    }
+}

@@ -1,0 +1,71 @@
+using NUnit.Framework;
+
+[TestFixture]
+public class NoticeCountdownWindowTests
+{
+    private const int Start = 2000000;
+
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.CopyGenerated(TextTableManager.TableName);
+        GameUtil.SetServerTime((Start - 2) * 1000L + 1000, 0);
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    private static string Text(string key) { return TextTableManager.GetInstance().GetText(key); }
+
+    [Test]
+    public void TheCountdownRunsFromBeforeTheStartToTheEndAndThenStops()
+    {
+        NoticeCountdownWindow w = new NoticeCountdownWindow { activityTime = new[] { Start, Start + 2 } };
+        w.Start();
+        StringAssert.StartsWith(Text(CountdownWindowBase.BeforeStartTextKey), w.countdownText);
+        Assert.IsTrue(w.actionDisabled);
+        TestWorld.Advance(2000);
+        Assert.AreEqual(Text(CountdownWindowBase.RunningTextKey) + DurationText.Format(2), w.countdownText, "running at the start");
+        Assert.IsFalse(w.actionDisabled);
+        TestWorld.Advance(2000);
+        StringAssert.StartsWith(Text(CountdownWindowBase.RunningTextKey), w.countdownText, "still running at the end");
+        TestWorld.Advance(1000);
+        Assert.AreEqual(Text(CountdownWindowBase.EndedTextKey), w.countdownText);
+        Assert.IsNull(w.timer);
+        Assert.IsFalse(w.actionDisabled, "the button keeps its last state");
+    }
+
+    [Test]
+    public void AnEndedActivityShowsItAtOnceAndItsTimerStopsAtItsFirstTick()
+    {
+        NoticeVipCountdownWindow w = new NoticeVipCountdownWindow { activityTime = new[] { Start - 10, Start - 5 } };
+        w.Start();
+        Assert.AreEqual(Text(CountdownWindowBase.EndedTextKey), w.countdownText);
+        Assert.IsNotNull(w.timer, "the timer is still started");
+        TestWorld.Advance(1000);
+        Assert.IsNull(w.timer, "and stops at its first tick");
+        w.ButtonClicked("other");
+        Assert.IsFalse(w.closed);
+        w.ButtonClicked(CountdownWindowBase.CloseButtonName);
+        Assert.IsTrue(w.closed);
+    }
+
+    [Test]
+    public void TheVipWindowOpensOnTheChosenPageAndBringsTheWindowBack()
+    {
+        NoticeVipCountdownWindow w = new NoticeVipCountdownWindow { activityTime = new[] { Start, Start + 100 } };
+        w.Start();
+        VipWindow.selectedTab = 3;
+        w.OnAction();
+        VipWindow vip = WindowManager.get_Instance().FindWindow<VipWindow>();
+        Assert.AreEqual(3, vip.tab);
+        Assert.IsTrue(w.closedByAnimation);
+        vip.PlayCloseAnimation();
+        Assert.AreEqual(1, w.showCount);
+        w.OnDestroyHook();
+        Assert.IsNull(w.timer);
+        Assert.AreEqual(0, TimerManager.get_Instance().Count, "the destroyed window's timer is removed");
+        VipWindow.selectedTab = 0;
+    }
+}
