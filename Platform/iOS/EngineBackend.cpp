@@ -22,6 +22,8 @@
 #include "Runtime/Core/Settings/KeyNames.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/Graphics/Device/GLES30/GfxDeviceGLES30.h"
+#include "Runtime/Graphics/Device/GLES30/RenderSurfacesGLES30.h"
 #include "Runtime/Loading/BundleCache/BundleCache.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
@@ -88,8 +90,15 @@ public:
 
     void SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth) override
     {
+        // The ES 3.0 device takes the display's surface objects as its
+        // display framebuffer; the ES 2.0 device the plain records.
         if (GfxDeviceGLES20* device = GetGfxDeviceGLES20())
-            device->SetBackBuffer(color, depth);
+        {
+            if (dynamic_cast<GfxDeviceGLES30*>(device) != nullptr)
+                SetDisplayBackBufferGLES30(color, depth);
+            else
+                device->SetBackBuffer(color, depth);
+        }
         // The cameras' window is the real surface, not a default size.
         if (color != nullptr && color->width > 0 && color->height > 0)
             if (RenderingServices* services = GetRenderingServices())

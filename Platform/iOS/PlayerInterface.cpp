@@ -21,6 +21,7 @@
 #include "Runtime/Graphics/ExternalRenderSurface.h"
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
+#include "Runtime/Graphics/Device/GLES30/RenderSurfacesGLES30.h"
 
 #include <GLES3/gl3.h>
 
@@ -272,6 +273,12 @@ int GetAccelerometerFrequency() { return GetPlayerEngine().GetSettings().acceler
 
 namespace PlayerInterfaceDetail
 {
+// Levels 1 and 2 run on the ES 2.0 device, which takes plain records; every
+// other level on the ES 3.0 device, whose display surfaces are its own
+// surface objects.
+bool IsLevelThreeDevice(int api) { return api != 1 && api != 2; }
+
+// Level 2: a plain record over the GL objects.
 EngineRenderSurface* MakeSurface(bool color, int api, EngineRenderSurface* surface, unsigned glTexture,
                                  unsigned glRenderbuffer, int width, int height, int format, int samples, int flag)
 {
@@ -303,61 +310,109 @@ EngineRenderSurface* MakeSurface(bool color, int api, EngineRenderSurface* surfa
     }
     return surface;
 }
+
+// A back-buffer surface about to go is replaced through the engine first,
+// so that nothing it renders with keeps the pointer. On level 3 the whole
+// pair goes: the framebuffer registered for it goes with the surface, and
+// the device binds its back buffer at once.
+void ReleaseBackBuffer(int api, EngineRenderSurface* surface)
+{
+    GfxDeviceGLES20* device = GetGfxDeviceGLES20();
+    if (device == nullptr)
+        return;
+    EngineRenderSurface* color = device->GetBackBufferColor();
+    EngineRenderSurface* depth = device->GetBackBufferDepth();
+    if (color != surface && depth != surface)
+        return;
+    if (IsLevelThreeDevice(api))
+        GetPlayerEngine().SetBackBuffer(nullptr, nullptr);
+    else if (color == surface)
+        GetPlayerEngine().SetBackBuffer(nullptr, depth);
+    else
+        GetPlayerEngine().SetBackBuffer(color, nullptr);
+}
 } // namespace PlayerInterfaceDetail
 
 EngineRenderSurface* CreateExternalColorSurface(int api, EngineRenderSurface* surface, unsigned glTexture,
                                                 unsigned glRenderbuffer, int width, int height, bool use32bitColor,
                                                 int samples, int flag)
 {
-    return PlayerInterfaceDetail::MakeSurface(true, api, surface, glTexture, glRenderbuffer, width, height,
-                                              use32bitColor ? kExternalColorARGB32 : kExternalColorRGB565, samples, flag);
+    using namespace PlayerInterfaceDetail;
+    if (!IsLevelThreeDevice(api))
+        return MakeSurface(true, api, surface, glTexture, glRenderbuffer, width, height,
+                           use32bitColor ? kExternalColorARGB32 : kExternalColorRGB565, samples, flag);
+    // The object is made anew (its kind follows the GL objects), keeping the
+    // texture ID of the one it replaces.
+    if (surface != nullptr)
+        ReleaseBackBuffer(api, surface);
+    EngineRenderSurface* made =
+        CreateDisplayColorSurfaceGLES30(surface, glTexture, glRenderbuffer, width, height, use32bitColor, samples, flag != 0);
+    made->flag = flag;
+    return made;
 }
 
 EngineRenderSurface* CreateExternalDepthSurface(int api, EngineRenderSurface* surface, unsigned glTexture,
                                                 unsigned glRenderbuffer, int width, int height, bool use24bitDepth,
                                                 int samples, int flag)
 {
-    return PlayerInterfaceDetail::MakeSurface(false, api, surface, glTexture, glRenderbuffer, width, height,
-                                              use24bitDepth ? kExternalDepth24 : kExternalDepth16, samples, flag);
+    using namespace PlayerInterfaceDetail;
+    if (!IsLevelThreeDevice(api))
+        return MakeSurface(false, api, surface, glTexture, glRenderbuffer, width, height,
+                           use24bitDepth ? kExternalDepth24 : kExternalDepth16, samples, flag);
+    if (surface != nullptr)
+        ReleaseBackBuffer(api, surface);
+    EngineRenderSurface* made =
+        CreateDisplayDepthSurfaceGLES30(surface, glTexture, glRenderbuffer, width, height, use24bitDepth, samples, flag != 0);
+    made->flag = flag;
+    return made;
 }
 
-void DestroyExternalColorSurface(int /*api*/, EngineRenderSurface* surface)
+void DestroyExternalColorSurface(int api, EngineRenderSurface* surface)
 {
+    using namespace PlayerInterfaceDetail;
     if (surface == nullptr)
         return;
+    ReleaseBackBuffer(api, surface);
+    if (IsLevelThreeDevice(api))
+    {
+        DestroyDisplaySurfaceGLES30(surface);
+        return;
+    }
     if (GfxDeviceBase* device = GetGfxDeviceBase())
     {
         device->UnregisterNativeTexture(surface->textureID);
         RemoveGLTexture(surface->textureID);
     }
-    if (GfxDeviceGLES20* device = GetGfxDeviceGLES20())
-    {
-        if (device->GetBackBufferColor() == surface)
-            GetPlayerEngine().SetBackBuffer(nullptr, device->GetBackBufferDepth());
-    }
     delete surface;
 }
 
-void DestroyExternalDepthSurface(int /*api*/, EngineRenderSurface* surface)
+void DestroyExternalDepthSurface(int api, EngineRenderSurface* surface)
 {
+    using namespace PlayerInterfaceDetail;
     if (surface == nullptr)
         return;
-    if (GfxDeviceGLES20* device = GetGfxDeviceGLES20())
-    {
-        if (device->GetBackBufferDepth() == surface)
-            GetPlayerEngine().SetBackBuffer(device->GetBackBufferColor(), nullptr);
-    }
-    delete surface;
+    ReleaseBackBuffer(api, surface);
+    if (IsLevelThreeDevice(api))
+        DestroyDisplaySurfaceGLES30(surface);
+    else
+        delete surface;
 }
 
-void RegisterExternalFramebuffer(int /*api*/, EngineRenderSurface* color, EngineRenderSurface* depth, unsigned framebuffer)
+void RegisterExternalFramebuffer(int api, EngineRenderSurface* color, EngineRenderSurface* depth, unsigned framebuffer)
 {
+    if (PlayerInterfaceDetail::IsLevelThreeDevice(api))
+    {
+        RegisterDisplayFramebufferGLES30(color, depth, framebuffer);
+        return;
+    }
     if (color)
         color->framebuffer = framebuffer;
     if (depth)
         depth->framebuffer = framebuffer;
 }
 
+// The engine makes the pair its back buffer; on level 3 through the ES 3.0
+// device's display back buffer.
 void SetBackBufferSurfaces(int /*api*/, EngineRenderSurface* color, EngineRenderSurface* depth)
 {
     GetPlayerEngine().SetBackBuffer(color, depth);

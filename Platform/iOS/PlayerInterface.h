@@ -120,7 +120,9 @@ int GetActivityIndicatorStyle();
 int GetAccelerometerFrequency();
 
 // External surfaces: created over a GL texture or renderbuffer (or updated in
-// place when `surface` is given), destroyed (null does nothing).
+// place when `surface` is given), destroyed (null does nothing). Levels 1 and
+// 2 give plain records; level 3 the ES 3.0 device's display surface objects,
+// made anew in place of a given one (keep the returned pointer).
 EngineRenderSurface* CreateExternalColorSurface(int api, EngineRenderSurface* surface, unsigned glTexture,
                                                 unsigned glRenderbuffer, int width, int height, bool use32bitColor,
                                                 int samples, int flag);

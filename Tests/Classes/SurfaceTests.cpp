@@ -6,7 +6,11 @@
 #include "PlatformKit/GL/PngFile.h"
 #include "PlatformKit/Notifications/NotificationCenter.h"
 #include "PlatformKit/Views/ViewController.h"
+#include "Runtime/Graphics/Device/GLES30/GfxDeviceGLES30.h"
+#include "Runtime/Graphics/Device/GLES30/RenderSurfacesGLES30.h"
+#include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
@@ -279,4 +283,156 @@ TEST(SurfaceOnLevelTwo, SixteenBitSystemFramebufferPresentsWithES2Calls)
     EXPECT_NEAR(shell.frames.back().rgba[0], 51, 5);
     EXPECT_NEAR(shell.frames.back().rgba[2], 153, 5);
     EXPECT_FALSE(log.Contains("OpenGLES error")) << log.Text();
+}
+
+namespace SurfaceTestsDetail
+{
+// The shell over the real GL ES device of its context's level: the device
+// takes the shell's surfaces as its back buffer, as the engine does, and
+// every loop draws the golden triangle through it before the shell presents.
+class DeviceDrawingEngine : public ShellTestSupport::RecordingEngine
+{
+public:
+    ~DeviceDrawingEngine() override { Release(); }
+
+    bool CreateGfxDevice(int api) override
+    {
+        RecordingEngine::CreateGfxDevice(api);
+        if (!InitializeGfxDevice(api) || GetGfxDeviceGLES20() == nullptr)
+            return false;
+        Matrix4x4f identity;
+        identity.SetIdentity();
+        GetGfxDeviceGLES20()->SetProjectionMatrix(identity);
+        GetGfxDeviceGLES20()->SetViewMatrix(identity.GetPtr());
+        return true;
+    }
+    void SetBackBuffer(EngineRenderSurface* color, EngineRenderSurface* depth) override
+    {
+        backColor = color;
+        backDepth = depth;
+        GetRealPlayerEngine().SetBackBuffer(color, depth);
+    }
+    void PlayerLoop() override
+    {
+        ++loops;
+        if (GfxDeviceGLES20* device = GetGfxDeviceGLES20())
+        {
+            if (m_VBO == nullptr)
+            {
+                m_VBO = device->CreateVBO();
+                GLES20DeviceTest::UploadGoldenTriangle(*m_VBO);
+            }
+            VertexChannelMap channels;
+            channels.Bind(kShaderChannelVertex, kVertexCompVertex);
+            channels.Bind(kShaderChannelColor, kVertexCompColor);
+            device->BeginFrame();
+            const float black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+            device->Clear(kGfxClearAll, black, 1.0f, 0);
+            m_VBO->Draw(channels, 0, 3, kPrimitiveTriangles, 0, 3);
+            device->EndFrame();
+        }
+        if (ShellServices* shell = GetShellServices())
+            shell->NotifyPresent(GetPlayerFrameStats());
+    }
+    // The device goes while the shell's context is still there.
+    void Release()
+    {
+        if (GfxDeviceGLES20* device = GetGfxDeviceGLES20(); device != nullptr && m_VBO != nullptr)
+            device->DeleteVBO(m_VBO);
+        m_VBO = nullptr;
+        CleanupGfxDevice();
+    }
+
+private:
+    VBO* m_VBO = nullptr;
+};
+
+// The ES 3.0 device holds the shell's pair as its own display surface
+// objects, of the kinds the shell's GL objects call for, as its back buffer
+// bound to the shell's framebuffer of the moment.
+void ExpectDisplaySurfacesOfTheDevice(const NuvraRenderingSurface& s, const char* when)
+{
+    SCOPED_TRACE(when);
+    auto* device = dynamic_cast<GfxDeviceGLES30*>(GetGfxDeviceGLES20());
+    ASSERT_NE(device, nullptr);
+    RenderSurfaceGLES30* color = AsRenderSurfaceGLES30(s.nuvraColorBuffer);
+    RenderSurfaceGLES30* depth = AsRenderSurfaceGLES30(s.nuvraDepthBuffer);
+    ASSERT_NE(color, nullptr) << "a plain record, not the device's object";
+    ASSERT_NE(depth, nullptr) << "a plain record, not the device's object";
+    const bool texture = s.targetColorRT != 0 && s.msaaFB == 0;
+    EXPECT_EQ(color->kind(), texture ? kRenderSurfaceTexture2DGLES30 : kRenderSurfaceBufferGLES30);
+    EXPECT_EQ(texture ? color->glTexture : color->glRenderbuffer, texture ? s.targetColorRT : s.systemColorRB);
+    EXPECT_EQ(color->internalFormat, GLenum(GL_RGBA8));
+    EXPECT_EQ(depth->kind(), kRenderSurfaceBufferGLES30);
+    EXPECT_EQ(depth->glRenderbuffer, s.depthRB);
+    EXPECT_EQ(depth->internalFormat, GLenum(GL_DEPTH24_STENCIL8));
+    EXPECT_EQ(color->width, int(s.targetW));
+    EXPECT_EQ(device->GetBackBufferColorSurface().object, s.nuvraColorBuffer);
+    EXPECT_EQ(device->GetBackBufferDepthSurface().object, s.nuvraDepthBuffer);
+    EXPECT_EQ(device->GetActiveFramebufferName(), s.targetFB != 0 ? s.targetFB : s.systemFB);
+    if (s.systemColorBuffer != nullptr)
+    {
+        ASSERT_NE(AsRenderSurfaceGLES30(s.systemColorBuffer), nullptr);
+        ASSERT_NE(AsRenderSurfaceGLES30(s.systemDepthBuffer), nullptr);
+        EXPECT_TRUE(IsStorageFreeSurfaceGLES30(s.systemDepthBuffer)) << "the system framebuffer has no depth";
+    }
+}
+
+bool SameImage(const plat::FrameImage& a, const plat::FrameImage& b)
+{
+    return a.width == b.width && a.height == b.height && a.rgba == b.rgba;
+}
+} // namespace SurfaceTestsDetail
+
+TEST(SurfaceOnTheDevice, TheES3DeviceDrawsIntoTheShellsSurfacesAfterResizesAndAReload)
+{
+    using namespace SurfaceTestsDetail;
+    DeviceDrawingEngine engine;
+    ShellHarness shell;
+    SetPlayerEngine(&engine);
+    engine.settings.defaultScreenOrientation = 3; // landscape, like the screen
+    LogCapture log;
+    ASSERT_TRUE(shell.start());
+    ASSERT_EQ(shell.mainSurface().context->api(), 3);
+    const NuvraRenderingSurface& s = shell.mainSurface();
+    shell.frames.clear();
+    shell.tick(1);
+    ASSERT_FALSE(shell.frames.empty());
+    const plat::FrameImage first = shell.frames.back();
+    ExpectDisplaySurfacesOfTheDevice(s, "at start");
+    const size_t centre = (size_t(first.height / 2) * first.width + first.width / 2) * 4;
+    EXPECT_GT(first.rgba[centre] + first.rgba[centre + 1] + first.rgba[centre + 2], 100) << "the triangle is drawn";
+
+    // Below the screen size: a target texture copied onto the system buffer.
+    RequestResolutionIOS(80, 60);
+    shell.tick(2);
+    ASSERT_NE(s.targetFB, 0u);
+    ExpectDisplaySurfacesOfTheDevice(s, "rendering below the screen size");
+    EXPECT_GT(shell.frames.back().rgba[centre + 1], 20) << "the target reaches the screen";
+
+    // The view turns and comes back: every surface is made again.
+    NuvraView* view = shell.controller().nuvraView();
+    view->setFrame(plat::Rect(0, 0, 120, 160));
+    view->layoutSubviews();
+    shell.tick(1);
+    ASSERT_EQ(s.systemW, 120u);
+    ExpectDisplaySurfacesOfTheDevice(s, "after a resize");
+    view->setFrame(plat::Rect(0, 0, 160, 120));
+    view->layoutSubviews();
+    RequestResolutionIOS(160, 120);
+    shell.tick(2);
+    ExpectDisplaySurfacesOfTheDevice(s, "back at the first size");
+    EXPECT_TRUE(SameImage(shell.frames.back(), first)) << "the same frame";
+
+    // The device reloads as after a lost context: it forgets its
+    // framebuffers and takes the shell's display framebuffer again.
+    GetGfxDeviceGLES20()->ReloadResources();
+    shell.tick(1);
+    ExpectDisplaySurfacesOfTheDevice(s, "after a reload");
+    EXPECT_TRUE(SameImage(shell.frames.back(), first)) << "the same frame after the reload";
+    EXPECT_FALSE(log.Contains("OpenGLES error")) << log.Text();
+    EXPECT_FALSE(log.Contains("Framebuffer is not complete")) << log.Text();
+
+    ContextCurrentScope scope(s.context.get());
+    engine.Release();
 }

@@ -343,9 +343,17 @@ void GfxDeviceGLES30::RegisterDisplayFramebuffer(EngineRenderSurface* color, Eng
 {
     FramebufferCacheGLES30& cache = GetFramebufferCache();
     const FramebufferKeyGLES30 key = GfxDeviceGLES30TargetsDetail::SingleColorKey(color, depth);
+    // The records about to go may be the bound ones: they are looked up
+    // again once the new one is in.
+    auto usesPair = [&](const FramebufferGLES30* f) {
+        return f != nullptr && (f->key.Uses(color) || f->key.Uses(depth));
+    };
+    const bool rebind = usesPair(m_BackBufferFramebuffer) || usesPair(m_ActiveFramebuffer);
     cache.RemoveSurface(color);
     cache.RemoveSurface(depth);
     cache.Lookup(key, GLint(framebuffer));
+    if (rebind)
+        SetBackBuffer(GetBackBufferColor(), GetBackBufferDepth());
 }
 
 void GfxDeviceGLES30::ForgetDisplaySurface(EngineRenderSurface* surface)

@@ -143,6 +143,13 @@ RenderBufferGLES30::RenderBufferGLES30(bool color, GLenum format, int width, int
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
 }
 
+RenderBufferGLES30::RenderBufferGLES30(WrapName, bool color, GLenum format, int width, int height, int samples, GLuint name)
+    : RenderSurfaceGLES30(kRenderSurfaceBufferGLES30, color, format, width, height)
+{
+    this->samples = std::max(1, samples);
+    glRenderbuffer = name;
+}
+
 RenderBufferGLES30::~RenderBufferGLES30()
 {
     if (ownsStorage && glRenderbuffer != 0)
@@ -199,6 +206,8 @@ bool IsStorageFreeSurfaceGLES30(const EngineRenderSurface* surface)
 {
     if (surface == nullptr || surface->deviceClass == kRenderSurfaceDummyGLES30)
         return true;
+    if (surface->deviceClass == kRenderSurfaceBufferGLES30)
+        return surface->glRenderbuffer == 0;
     return surface->deviceClass < 0 && surface->glTexture == 0 && surface->glRenderbuffer == 0 && surface->textureID == 0;
 }
 
@@ -427,7 +436,7 @@ EngineRenderSurface* CreateDisplayColorSurfaceGLES30(EngineRenderSurface* surfac
     if (nativeTexture != 0)
         s = new RenderTexture2DGLES30(textureID, true, internal, width, height, false);
     else
-        s = new RenderBufferGLES30(true, internal, width, height, samples, nativeRenderbuffer);
+        s = new RenderBufferGLES30(RenderBufferGLES30::WrapName{}, true, internal, width, height, samples, nativeRenderbuffer);
     s->textureID = textureID;
     s->glTexture = nativeTexture;
     s->format = format;
@@ -444,7 +453,8 @@ EngineRenderSurface* CreateDisplayDepthSurfaceGLES30(EngineRenderSurface* surfac
     if (nativeTexture != 0)
         s = new RenderTexture2DGLES30(0, false, GL_DEPTH24_STENCIL8, width, height, false);
     else
-        s = new RenderBufferGLES30(false, GL_DEPTH24_STENCIL8, width, height, samples, nativeRenderbuffer);
+        s = new RenderBufferGLES30(RenderBufferGLES30::WrapName{}, false, GL_DEPTH24_STENCIL8, width, height, samples,
+            nativeRenderbuffer);
     s->glTexture = nativeTexture;
     s->format = use24BitDepth ? kExternalDepth24 : kExternalDepth16;
     s->hasStencil = true;

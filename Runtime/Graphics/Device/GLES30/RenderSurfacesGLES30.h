@@ -77,6 +77,12 @@ class RenderBufferGLES30 : public RenderSurfaceGLES30
 {
 public:
     RenderBufferGLES30(bool color, GLenum format, int width, int height, int samples, GLuint existing = 0);
+    // Around `name` as it is, allocating nothing: a display's renderbuffer,
+    // or none (0) where the shell gives a display surface no storage.
+    struct WrapName
+    {
+    };
+    RenderBufferGLES30(WrapName, bool color, GLenum format, int width, int height, int samples, GLuint name);
     ~RenderBufferGLES30() override;
     void AttachColor(int index, int face) override;
     void AttachDepth(int face) override;
@@ -111,7 +117,8 @@ inline RenderSurfaceHandle HandleOfSurfaceGLES30(EngineRenderSurface* surface)
 }
 // The device's object behind a record, or null for a plain record.
 RenderSurfaceGLES30* AsRenderSurfaceGLES30(EngineRenderSurface* surface);
-// True for null, dummies and plain records without GL storage.
+// True for null, dummies, renderbuffer surfaces without a name and plain
+// records without GL storage.
 bool IsStorageFreeSurfaceGLES30(const EngineRenderSurface* surface);
 // Destroys a device object, or deletes a plain record the device made.
 void DestroyRenderSurfaceObjectGLES30(EngineRenderSurface* surface);

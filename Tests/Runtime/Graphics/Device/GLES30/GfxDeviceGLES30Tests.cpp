@@ -379,11 +379,23 @@ TEST_F(GfxDeviceGLES30TargetTest, DisplaySurfacesWrapTheShellsObjectsAndALostCon
     EXPECT_EQ(m_Device->GetFramebufferCache().GetFramebufferCount(), 1u) << "only the display's, recorded again";
     EXPECT_EQ(m_Device->GetActiveFramebufferName(), m_Target->framebuffer()) << "the display comes back after a reload";
 
+    // The shell registers another framebuffer for the bound pair: the device
+    // binds that one, not the record it dropped.
+    GLuint other = 0;
+    glGenFramebuffers(1, &other);
+    RegisterDisplayFramebufferGLES30(color, depth, other);
+    EXPECT_EQ(m_Device->GetActiveFramebufferName(), other);
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    EXPECT_EQ(GLuint(bound), other);
+    EXPECT_EQ(m_Device->GetFramebufferCache().GetFramebufferCount(), 1u);
+
     m_Device->SetBackBuffer(m_Target->color(), m_Target->depth());
     DestroyDisplaySurfaceGLES30(color);
     DestroyDisplaySurfaceGLES30(depth);
     EXPECT_TRUE(glIsRenderbuffer(renderbuffer)) << "the shell's renderbuffer stays the shell's";
     glDeleteRenderbuffers(1, &renderbuffer);
+    glDeleteFramebuffers(1, &other);
     m_Device->DestroyRenderSurface(texture);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
