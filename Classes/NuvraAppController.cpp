@@ -8,6 +8,7 @@
 #include "Classes/UI/Keyboard.h"
 #include "Platform/iOS/DeviceIdentification.h"
 #include "Platform/iOS/MotionSensors.h"
+#include "Platform/iOS/NotificationServices.h"
 #include "Platform/iOS/ScreenManagerIPhone.h"
 #include "Platform/iOS/TouchInput.h"
 #include "Platform/iOS/PlayerEngine.h"
@@ -293,12 +294,25 @@ bool NuvraAppController::openURL(plat::Application&, const std::string& url, con
 
 void NuvraAppController::didReceiveLocalNotification(plat::Application&, const plat::Value& notification)
 {
+    AddLocalNotification(notification);
     plat::NotificationCenter::defaultCenter().post("kNuvraDidReceiveLocalNotification", this, notification);
 }
 
 void NuvraAppController::didReceiveRemoteNotification(plat::Application&, const plat::Value& notification)
 {
+    AddRemoteNotification(notification);
     plat::NotificationCenter::defaultCenter().post("kNuvraDidReceiveRemoteNotification", this, notification);
+}
+
+// The token is kept for the scripts and never logged.
+void NuvraAppController::didRegisterForRemoteNotifications(plat::Application&, const std::vector<uint8_t>& deviceToken)
+{
+    StoreDeviceToken(deviceToken);
+}
+
+void NuvraAppController::didFailToRegisterForRemoteNotifications(plat::Application&, const std::string& error)
+{
+    StoreRegistrationError(error);
 }
 
 // ---- start-up ----

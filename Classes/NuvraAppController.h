@@ -66,6 +66,8 @@ public:
                  const plat::Value& annotation) override;
     void didReceiveLocalNotification(plat::Application& app, const plat::Value& notification) override;
     void didReceiveRemoteNotification(plat::Application& app, const plat::Value& notification) override;
+    void didRegisterForRemoteNotifications(plat::Application& app, const std::vector<uint8_t>& deviceToken) override;
+    void didFailToRegisterForRemoteNotifications(plat::Application& app, const std::string& error) override;
     unsigned supportedInterfaceOrientationsForWindow(plat::Application&, plat::Window*) override { return 30; }
 
     // Start-up.

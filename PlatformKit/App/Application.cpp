@@ -102,6 +102,28 @@ void Application::receiveURL(const std::string& url, const std::string& sourceAp
         m_Delegate->openURL(*this, url, sourceApplication, annotation);
 }
 
+void Application::receiveLocalNotification(const Value& notification)
+{
+    if (!m_Terminated)
+        m_Delegate->didReceiveLocalNotification(*this, notification);
+}
+
+void Application::receiveRemoteNotification(const Value& payload)
+{
+    if (!m_Terminated)
+        m_Delegate->didReceiveRemoteNotification(*this, payload);
+}
+
+void Application::registerForRemoteNotifications()
+{
+    // Through shared(): the application may be gone when the loop runs.
+    m_Loop.post([] {
+        Application* app = shared();
+        if (app != nullptr && !app->m_Terminated)
+            app->m_Delegate->didFailToRegisterForRemoteNotifications(*app, kNoPushServiceError);
+    });
+}
+
 void Application::terminate()
 {
     if (m_Terminated)
