@@ -6,6 +6,7 @@
 #include "Classes/Nuvra/DisplayManager.h"
 #include "Classes/ShellState.h"
 #include "Classes/UI/Keyboard.h"
+#include "Classes/UI/SplashScreen.h"
 #include "Platform/iOS/DeviceIdentification.h"
 #include "Platform/iOS/MotionSensors.h"
 #include "Platform/iOS/NotificationServices.h"
@@ -185,6 +186,7 @@ NuvraAppController::~NuvraAppController()
     ReleaseMotionSensors();
     m_DisplayLink.reset();
     HideActivityIndicator();
+    HideSplashScreen();
     if (GetPlayerShellDelegate() == this)
         SetPlayerShellDelegate(nullptr);
     m_RootController.reset();
@@ -391,6 +393,7 @@ void NuvraAppController::callbackGfxInited()
 void NuvraAppController::showGameUI()
 {
     HideActivityIndicator();
+    HideSplashScreen();
     updateOrientationFromController(*m_RootController);
     m_NuvraView->recreateGLESSurface();
     if (m_Window->rootViewController() != m_RootController.get())
@@ -480,8 +483,12 @@ void NuvraAppController::createViewHierarchy()
     m_Window->makeKeyAndVisible();
     plat::View::setAnimationsEnabled(false);
 
+    // The splash covers the window until the game view is first shown; the
+    // loading indicator turns over it.
+    ShowSplashScreen(*m_Window);
     const plat::Value& style = plat::Bundle::mainBundle().objectForInfoDictionaryKey("Nuvra_LoadingActivityIndicatorStyle");
-    ShowActivityIndicator(m_Window, style.isNull() ? -1 : static_cast<int>(style.asInteger(-1)));
+    plat::View* indicatorParent = SplashScreen::Instance() ? static_cast<plat::View*>(SplashScreen::Instance()) : m_Window;
+    ShowActivityIndicator(indicatorParent, style.isNull() ? -1 : static_cast<int>(style.asInteger(-1)));
 }
 
 std::shared_ptr<plat::ViewController> NuvraAppController::createRootViewController()
