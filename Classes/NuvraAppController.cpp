@@ -4,6 +4,7 @@
 #include "Classes/Managed/ManagedRegistration.h"
 
 #include "Classes/Nuvra/DisplayManager.h"
+#include "Classes/PluginBase/RenderPluginDelegate.h"
 #include "Classes/ShellState.h"
 #include "Classes/UI/Keyboard.h"
 #include "Classes/UI/SplashScreen.h"
@@ -384,6 +385,8 @@ void NuvraAppController::callbackGfxInited()
     NuvraRenderingSurface& surface = m_MainDisplay->surface;
     InitGLESExtensionFlags(surface.context ? surface.context->api() : 2);
     GetShellState().gfxInited = true;
+    if (m_RenderDelegate)
+        m_RenderDelegate->mainDisplayInited(&surface);
     m_NuvraView->recreateGLESSurface();
     surface.allowScreenshot = true;
     ActivateEngineRenderBuffers(surface);
@@ -558,5 +561,8 @@ void NuvraAppController::onForcedOrientation(int orientation)
 
 void NuvraAppController::updateOrientationFromController(plat::ViewController& controller)
 {
-    orientNuvra(EngineOrientationFromInterface(controller.interfaceOrientation()));
+    const int orientation = EngineOrientationFromInterface(controller.interfaceOrientation());
+    if (RenderPluginDelegate* d = RenderDelegateFor(RenderPluginDelegate::kOrientationChange))
+        d->onOrientationChange(orientation);
+    orientNuvra(orientation);
 }

@@ -1,6 +1,7 @@
 // The location manager and heading updates of the player layer.
 #include "Platform/iOS/LocationService.h"
 
+#include "Classes/Nuvra/DisplayManager.h"
 #include "Classes/NuvraAppController.h"
 #include "Platform/iOS/MotionSensors.h"
 #include "PlatformKit/Input/LocationManager.h"

@@ -52,7 +52,9 @@ bool Application::launch(const Value& launchOptions)
     if (m_Launched)
         return true;
     m_Launched = true;
-    return m_Delegate->didFinishLaunching(*this, launchOptions.isNull() ? Value(Value::Dictionary{}) : launchOptions);
+    const bool launched = m_Delegate->didFinishLaunching(*this, launchOptions.isNull() ? Value(Value::Dictionary{}) : launchOptions);
+    NotificationCenter::defaultCenter().post(kApplicationDidFinishLaunchingNotification, this);
+    return launched;
 }
 
 void Application::activate()
@@ -61,6 +63,7 @@ void Application::activate()
         return;
     m_State = ApplicationState::Active;
     m_Delegate->didBecomeActive(*this);
+    NotificationCenter::defaultCenter().post(kApplicationDidBecomeActiveNotification, this);
 }
 
 void Application::resign()
@@ -71,6 +74,7 @@ void Application::resign()
     if (m_KeyWindow)
         m_KeyWindow->cancelAllTouches(inputTimestamp());
     m_Delegate->willResignActive(*this);
+    NotificationCenter::defaultCenter().post(kApplicationWillResignActiveNotification, this);
     m_State = ApplicationState::Inactive;
 }
 
@@ -80,6 +84,7 @@ void Application::enterBackground()
         return;
     m_State = ApplicationState::Background;
     m_Delegate->didEnterBackground(*this);
+    NotificationCenter::defaultCenter().post(kApplicationDidEnterBackgroundNotification, this);
 }
 
 void Application::enterForeground()
@@ -87,6 +92,7 @@ void Application::enterForeground()
     if (m_Terminated)
         return;
     m_Delegate->willEnterForeground(*this);
+    NotificationCenter::defaultCenter().post(kApplicationWillEnterForegroundNotification, this);
     m_State = ApplicationState::Inactive;
 }
 
@@ -130,6 +136,7 @@ void Application::terminate()
         return;
     m_Terminated = true;
     m_Delegate->willTerminate(*this);
+    NotificationCenter::defaultCenter().post(kApplicationWillTerminateNotification, this);
     m_Loop.stop();
 }
 

@@ -60,6 +60,14 @@ struct KeyboardHandler
 
 // Posted on the default centre with the application as sender.
 inline constexpr const char* kDeviceOrientationDidChangeNotification = "DeviceOrientationDidChangeNotification";
+// Posted on the default centre with the application as sender, after the
+// delegate's call of the same name.
+inline constexpr const char* kApplicationDidFinishLaunchingNotification = "ApplicationDidFinishLaunchingNotification";
+inline constexpr const char* kApplicationDidBecomeActiveNotification = "ApplicationDidBecomeActiveNotification";
+inline constexpr const char* kApplicationWillResignActiveNotification = "ApplicationWillResignActiveNotification";
+inline constexpr const char* kApplicationDidEnterBackgroundNotification = "ApplicationDidEnterBackgroundNotification";
+inline constexpr const char* kApplicationWillEnterForegroundNotification = "ApplicationWillEnterForegroundNotification";
+inline constexpr const char* kApplicationWillTerminateNotification = "ApplicationWillTerminateNotification";
 // The answer to every remote-notification registration.
 inline constexpr const char* kNoPushServiceError = "remote notifications are not supported on this system";
 
