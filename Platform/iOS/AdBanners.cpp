@@ -23,6 +23,16 @@ void UpdateOrientationFromRootController()
     if (app != nullptr && app->rootViewController() != nullptr)
         app->updateOrientationFromController(*app->rootViewController());
 }
+// The banner's parent size; false without a parent of some size, where the
+// fractions would divide by zero.
+bool ParentSize(const NuvraADBanner* banner, plat::Size& size)
+{
+    const plat::View* parent = banner ? banner->view()->superview() : nullptr;
+    if (parent == nullptr || parent->bounds().size.width <= 0 || parent->bounds().size.height <= 0)
+        return false;
+    size = parent->bounds().size;
+    return true;
+}
 } // namespace AdBannersDetail
 
 NuvraADBanner::NuvraADBanner(plat::View* parent, int layout, int adType)
@@ -266,10 +276,9 @@ void Native_LayoutBanner(NuvraADBanner* banner, int layout)
 
 plat::Point Native_BannerPosition(const NuvraADBanner* banner)
 {
-    const plat::View* parent = banner ? banner->view()->superview() : nullptr;
-    if (parent == nullptr || parent->bounds().size.width <= 0 || parent->bounds().size.height <= 0)
+    plat::Size ps;
+    if (!AdBannersDetail::ParentSize(banner, ps))
         return {};
-    const plat::Size ps = parent->bounds().size;
     const plat::Size vs = banner->view()->bounds().size;
     const plat::Point c = banner->view()->center();
     return {(c.x - vs.width / 2) / ps.width, (c.y - vs.height / 2) / ps.height};
@@ -277,10 +286,9 @@ plat::Point Native_BannerPosition(const NuvraADBanner* banner)
 
 plat::Point Native_BannerSize(const NuvraADBanner* banner)
 {
-    const plat::View* parent = banner ? banner->view()->superview() : nullptr;
-    if (parent == nullptr || parent->bounds().size.width <= 0 || parent->bounds().size.height <= 0)
+    plat::Size ps;
+    if (!AdBannersDetail::ParentSize(banner, ps))
         return {};
-    const plat::Size ps = parent->bounds().size;
     const plat::Size vs = banner->view()->bounds().size;
     return {vs.width / ps.width, vs.height / ps.height};
 }

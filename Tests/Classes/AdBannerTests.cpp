@@ -63,6 +63,12 @@ TEST_F(AdBanners, LayoutCodesPlaceBannersAndRectangles)
         EXPECT_DOUBLE_EQ(p.x * 320, c.topLeft.x) << c.layout;
         EXPECT_DOUBLE_EQ(p.y * 480, c.topLeft.y) << c.layout;
     }
+    // Without a parent the fractions have nothing to divide by.
+    NuvraADBanner orphan(nullptr, 1);
+    orphan.showBanner(true);
+    EXPECT_EQ(Native_BannerPosition(&orphan), (plat::Point{}));
+    EXPECT_EQ(Native_BannerSize(&orphan), (plat::Point{}));
+
     std::weak_ptr<plat::View> view = banner->view()->shared_from_this();
     banner.reset();
     EXPECT_TRUE(view.expired()); // released and off the game view
