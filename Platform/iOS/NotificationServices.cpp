@@ -4,7 +4,7 @@
 #include "PlatformKit/App/Application.h"
 #include "PlatformKit/App/Device.h"
 
-#include <array>
+#include <cctype>
 #include <climits>
 #include <map>
 #include <sys/stat.h>
@@ -190,7 +190,8 @@ void SetNotificationUserInfo(LocalNotificationHandle& h, const plat::Value& user
         h.notification->userInfo = userInfo.kind() == plat::Value::Kind::Dictionary ? userInfo : plat::Value();
 }
 
-const char* GetDefaultSoundName() { return "UILocalNotificationDefaultSoundName"; }
+// This system has no default notification sound.
+const char* GetDefaultSoundName() { return nullptr; }
 
 void ScheduleLocalNotification(const LocalNotificationHandle& h)
 {

@@ -54,6 +54,7 @@ void SetIconBadgeNumber(LocalNotificationHandle& h, int badge);
 // clears it.
 plat::Value GetNotificationUserInfo(const LocalNotificationHandle& h);
 void SetNotificationUserInfo(LocalNotificationHandle& h, const plat::Value& userInfo);
+// Null: this system has no default sound.
 const char* GetDefaultSoundName();
 
 void ScheduleLocalNotification(const LocalNotificationHandle& h);

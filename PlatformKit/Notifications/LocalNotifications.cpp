@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <mutex>
 
@@ -66,13 +67,29 @@ void FireDue()
                 it = g_Schedule.erase(it);
                 continue;
             }
+            const uint64_t unit = RepeatUnit(*it);
             double next = it->fireDate;
-            while (next <= now)
+            if (unit != kCalendarUnitMonth && unit != kCalendarUnitYear)
             {
-                const double after = LocalNotifications::nextFireDate(next, RepeatUnit(*it));
-                if (after <= next)
-                    break;
-                next = after;
+                // Fixed steps: straight past now, however long ago the date
+                // was (a date in 1970 repeating every second must not loop).
+                const double step = LocalNotifications::nextFireDate(next, unit) - next;
+                if (step > 0)
+                {
+                    next += (std::floor((now - next) / step) + 1) * step;
+                    if (next <= now)
+                        next += step;
+                }
+            }
+            else
+            {
+                while (next <= now)
+                {
+                    const double after = LocalNotifications::nextFireDate(next, unit);
+                    if (after <= next)
+                        break;
+                    next = after;
+                }
             }
             if (next <= now) // an interval it cannot step: fired once, gone
                 it = g_Schedule.erase(it);

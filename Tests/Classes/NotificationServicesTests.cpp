@@ -101,10 +101,26 @@ TEST_F(Notifications, LocalOnesFireOnTheAppClockRepeatAndCancel)
     EXPECT_EQ(GetNotificationUserInfo(*presented), info);
     EXPECT_EQ(GetLocalNotification(3), nullptr);
 
+    // Long overdue and repeating every second: delivered once, next due
+    // within the coming second.
+    auto overdue = InitLocalNotificationHandle();
+    SetFireDate(*overdue, 1.0 - kSecondsFrom1970To2001); // 1970
+    SetRepeatInterval(*overdue, plat::kCalendarUnitSecond);
+    SetNotificationText(*overdue, NotificationText::AlertBody, "overdue");
+    ScheduleLocalNotification(*overdue);
+    shell.loop().runPending();
+    ASSERT_EQ(GetLocalNotificationCount(), 4);
+    double nextFire = 0;
+    for (const auto& h : GetScheduledLocalNotifications())
+        if (GetNotificationText(*h, NotificationText::AlertBody) == "overdue")
+            nextFire = GetFireDate(*h) + kSecondsFrom1970To2001;
+    EXPECT_GT(nextFire, plat::LocalNotifications::now());
+    EXPECT_LE(nextFire, plat::LocalNotifications::now() + 1);
+
     CancelAllLocalNotifications();
     EXPECT_TRUE(GetScheduledLocalNotifications().empty());
     shell.loop().runFor(120);
-    EXPECT_EQ(GetLocalNotificationCount(), 3);
+    EXPECT_EQ(GetLocalNotificationCount(), 4);
     ClearLocalNotifications();
     EXPECT_EQ(GetLocalNotificationCount(), 0);
 }
@@ -213,4 +229,14 @@ TEST_F(Notifications, RemoteRegistrationAnswersWithAnErrorAndClearsTheToken)
     EXPECT_EQ(GetRegistrationError(), "unknown error");
     UnregisterForRemoteNotifications();
     EXPECT_EQ(GetRegistrationError(), std::nullopt);
+}
+
+TEST(LocalNotificationRepeat, MonthsAndYearsKeepTheDayClampedToTheMonthsEnd)
+{
+    using plat::LocalNotifications;
+    EXPECT_EQ(LocalNotifications::nextFireDate(1612051200, plat::kCalendarUnitMonth), 1614470400); // Jan 31 -> Feb 28
+    EXPECT_EQ(LocalNotifications::nextFireDate(1582934400, plat::kCalendarUnitYear), 1614470400);  // Feb 29 -> Feb 28
+    EXPECT_EQ(LocalNotifications::nextFireDate(1608012000.5, plat::kCalendarUnitMonth), 1610690400.5); // over the year's end
+    EXPECT_EQ(LocalNotifications::nextFireDate(100, plat::kCalendarUnitWeekOfYear), 100 + 7 * 86400);
+    EXPECT_EQ(LocalNotifications::nextFireDate(100, 3), 100); // not a unit
 }
