@@ -4,10 +4,13 @@
 #include "Classes/Managed/ManagedRegistration.h"
 
 #include "Classes/Nuvra/DisplayManager.h"
+#include "Classes/PluginBase/RenderPluginDelegate.h"
 #include "Classes/ShellState.h"
 #include "Classes/UI/Keyboard.h"
+#include "Classes/UI/SplashScreen.h"
 #include "Platform/iOS/DeviceIdentification.h"
 #include "Platform/iOS/MotionSensors.h"
+#include "Platform/iOS/NotificationServices.h"
 #include "Platform/iOS/ScreenManagerIPhone.h"
 #include "Platform/iOS/TouchInput.h"
 #include "Platform/iOS/PlayerEngine.h"
@@ -184,6 +187,7 @@ NuvraAppController::~NuvraAppController()
     ReleaseMotionSensors();
     m_DisplayLink.reset();
     HideActivityIndicator();
+    HideSplashScreen();
     if (GetPlayerShellDelegate() == this)
         SetPlayerShellDelegate(nullptr);
     m_RootController.reset();
@@ -293,12 +297,25 @@ bool NuvraAppController::openURL(plat::Application&, const std::string& url, con
 
 void NuvraAppController::didReceiveLocalNotification(plat::Application&, const plat::Value& notification)
 {
+    AddLocalNotification(notification);
     plat::NotificationCenter::defaultCenter().post("kNuvraDidReceiveLocalNotification", this, notification);
 }
 
 void NuvraAppController::didReceiveRemoteNotification(plat::Application&, const plat::Value& notification)
 {
+    AddRemoteNotification(notification);
     plat::NotificationCenter::defaultCenter().post("kNuvraDidReceiveRemoteNotification", this, notification);
+}
+
+// The token is kept for the scripts and never logged.
+void NuvraAppController::didRegisterForRemoteNotifications(plat::Application&, const std::vector<uint8_t>& deviceToken)
+{
+    StoreDeviceToken(deviceToken);
+}
+
+void NuvraAppController::didFailToRegisterForRemoteNotifications(plat::Application&, const std::string& error)
+{
+    StoreRegistrationError(error);
 }
 
 // ---- start-up ----
@@ -368,6 +385,8 @@ void NuvraAppController::callbackGfxInited()
     NuvraRenderingSurface& surface = m_MainDisplay->surface;
     InitGLESExtensionFlags(surface.context ? surface.context->api() : 2);
     GetShellState().gfxInited = true;
+    if (m_RenderDelegate)
+        m_RenderDelegate->mainDisplayInited(&surface);
     m_NuvraView->recreateGLESSurface();
     surface.allowScreenshot = true;
     ActivateEngineRenderBuffers(surface);
@@ -377,6 +396,7 @@ void NuvraAppController::callbackGfxInited()
 void NuvraAppController::showGameUI()
 {
     HideActivityIndicator();
+    HideSplashScreen();
     updateOrientationFromController(*m_RootController);
     m_NuvraView->recreateGLESSurface();
     if (m_Window->rootViewController() != m_RootController.get())
@@ -466,8 +486,12 @@ void NuvraAppController::createViewHierarchy()
     m_Window->makeKeyAndVisible();
     plat::View::setAnimationsEnabled(false);
 
+    // The splash covers the window until the game view is first shown; the
+    // loading indicator turns over it.
+    ShowSplashScreen(*m_Window);
     const plat::Value& style = plat::Bundle::mainBundle().objectForInfoDictionaryKey("Nuvra_LoadingActivityIndicatorStyle");
-    ShowActivityIndicator(m_Window, style.isNull() ? -1 : static_cast<int>(style.asInteger(-1)));
+    plat::View* indicatorParent = SplashScreen::Instance() ? static_cast<plat::View*>(SplashScreen::Instance()) : m_Window;
+    ShowActivityIndicator(indicatorParent, style.isNull() ? -1 : static_cast<int>(style.asInteger(-1)));
 }
 
 std::shared_ptr<plat::ViewController> NuvraAppController::createRootViewController()
@@ -537,5 +561,8 @@ void NuvraAppController::onForcedOrientation(int orientation)
 
 void NuvraAppController::updateOrientationFromController(plat::ViewController& controller)
 {
-    orientNuvra(EngineOrientationFromInterface(controller.interfaceOrientation()));
+    const int orientation = EngineOrientationFromInterface(controller.interfaceOrientation());
+    if (RenderPluginDelegate* d = RenderDelegateFor(RenderPluginDelegate::kOrientationChange))
+        d->onOrientationChange(orientation);
+    orientNuvra(orientation);
 }

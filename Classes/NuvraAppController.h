@@ -16,6 +16,7 @@
 
 class DisplayConnection;
 class NuvraView;
+class RenderPluginDelegate;
 
 namespace plat
 {
@@ -66,6 +67,8 @@ public:
                  const plat::Value& annotation) override;
     void didReceiveLocalNotification(plat::Application& app, const plat::Value& notification) override;
     void didReceiveRemoteNotification(plat::Application& app, const plat::Value& notification) override;
+    void didRegisterForRemoteNotifications(plat::Application& app, const std::vector<uint8_t>& deviceToken) override;
+    void didFailToRegisterForRemoteNotifications(plat::Application& app, const std::string& error) override;
     unsigned supportedInterfaceOrientationsForWindow(plat::Application&, plat::Window*) override { return 30; }
 
     // Start-up.
@@ -96,6 +99,11 @@ public:
     plat::ViewController* rootViewController() const { return m_RootController.get(); }
     plat::Window* window() const { return m_Window; }
 
+    // The render plug-ins' delegate (none by default): set it before
+    // graphics start to hear the main display's events.
+    RenderPluginDelegate* renderDelegate() const { return m_RenderDelegate.get(); }
+    void setRenderDelegate(std::shared_ptr<RenderPluginDelegate> d) { m_RenderDelegate = std::move(d); }
+
 private:
     bool PlayerInitIOSGraphics();
     bool CreateGfxDeviceIOS();
@@ -108,6 +116,7 @@ private:
     std::shared_ptr<plat::View> m_RootView;
     std::shared_ptr<plat::ViewController> m_RootController;
     bool m_StartScheduled = false;
+    std::shared_ptr<RenderPluginDelegate> m_RenderDelegate;
 };
 
 // The delegate of the shared application when it is the shell's, else null.

@@ -2,6 +2,7 @@
 #include "Classes/Nuvra/DisplayManager.h"
 
 #include "Classes/NuvraAppController.h"
+#include "Classes/PluginBase/RenderPluginDelegate.h"
 #include "Classes/ShellState.h"
 #include "Platform/iOS/DeferredScriptEvents.h"
 #include "Platform/iOS/PlayerInterface.h"
@@ -70,6 +71,8 @@ void NuvraView::layoutSubviews()
 
 void NuvraView::willRotateTo(int orientation)
 {
+    if (RenderPluginDelegate* d = RenderDelegateFor(RenderPluginDelegate::kOrientationChange))
+        d->onOrientationChange(orientation);
     m_CurOrientation = orientation;
     plat::NotificationCenter::defaultCenter().post("kNuvraViewWillRotate", this);
 }
@@ -108,9 +111,13 @@ void NuvraView::recreateGLESSurface()
     {
         DisplayConnection* main = DisplayManager::Instance().mainDisplay();
         RenderingSurfaceParams params = DisplayManagerDetail::MainSurfaceParams();
+        if (RenderPluginDelegate* d = RenderDelegateFor(RenderPluginDelegate::kBeforeMainDisplaySurfaceRecreate))
+            d->onBeforeMainDisplaySurfaceRecreate(&params);
         main->recreateSurface(params);
         ActivateEngineRenderBuffers(main->surface);
         SetCurrentResolution(static_cast<int>(main->surface.targetW), static_cast<int>(main->surface.targetH));
+        if (RenderPluginDelegate* d = RenderDelegateFor(RenderPluginDelegate::kAfterMainDisplaySurfaceRecreate))
+            d->onAfterMainDisplaySurfaceRecreate();
         if (shell.started)
         {
             shell.presentSuppressed = true;
@@ -265,6 +272,9 @@ void DisplayConnection::present()
         return;
     DisplayConnection* main = DisplayManager::Instance().mainDisplay();
     PreparePresentRenderingSurface(surface, main ? main->surface.context.get() : surface.context.get());
+    if (main == this)
+        if (RenderPluginDelegate* d = RenderDelegateFor(RenderPluginDelegate::kFrameResolved))
+            d->onFrameResolved();
     {
         ContextCurrentScope scope(surface.context.get());
         glBindRenderbuffer(GL_RENDERBUFFER, surface.systemColorRB);

@@ -1,20 +1,24 @@
 // The location manager and heading updates of the player layer.
 #include "Platform/iOS/LocationService.h"
 
+#include "Classes/Nuvra/DisplayManager.h"
 #include "Classes/NuvraAppController.h"
 #include "Platform/iOS/MotionSensors.h"
+#include "PlatformKit/Input/LocationManager.h"
 
 #include <cmath>
+#include <memory>
 
 namespace LocationServiceDetail
 {
-bool g_UserAllows = false;
-bool g_HasHeading = false;
-bool g_ManagerCreated = false;
+// The platform's one-kilometre accuracy and the default update distance.
+constexpr float kDefaultAccuracy = 1000;
+constexpr float kDefaultDistanceFilter = 500;
+
 int g_LocationStatus = 0;
 int g_HeadingStatus = 0;
-float g_DesiredAccuracy = 10;
-float g_DistanceFilter = 10;
+float g_DesiredAccuracy = kDefaultAccuracy;
+float g_DistanceFilter = kDefaultDistanceFilter;
 LocationRecord g_LastLocation;
 HeadingRecord g_Heading;
 
@@ -23,16 +27,58 @@ int ContentOrientation()
     NuvraAppController* controller = GetAppController();
     return controller != nullptr && controller->nuvraView() != nullptr ? controller->nuvraView()->contentOrientation() : 1;
 }
+// The manager's delegate: hands fixes, readings and failures on.
+class LocationServiceDelegate final : public plat::LocationManagerDelegate
+{
+public:
+    void didUpdateLocation(const plat::LocationFix* fix) override
+    {
+        LocationRecord record;
+        if (fix != nullptr)
+        {
+            record.timestamp = fix->timestamp;
+            record.latitude = static_cast<float>(fix->latitude);
+            record.longitude = static_cast<float>(fix->longitude);
+            record.altitude = static_cast<float>(fix->altitude);
+            record.horizontalAccuracy = static_cast<float>(fix->horizontalAccuracy);
+            record.verticalAccuracy = static_cast<float>(fix->verticalAccuracy);
+        }
+        DeliverLocation(record);
+    }
+    void didUpdateHeading(const plat::HeadingReading& r) override
+    {
+        DeliverHeading(r.magneticHeading, r.trueHeading,
+                       SensorVector3{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.z)}, r.timestamp);
+    }
+    // The platform's calibration screen is never shown.
+    bool shouldDisplayHeadingCalibration() override { return false; }
+    void didFail(const std::string&) override { DeliverLocationError(); }
+};
+
+// Made together on first use and kept until the service is reset.
+std::unique_ptr<LocationServiceDelegate> g_Delegate;
+std::unique_ptr<plat::LocationManager> g_Manager;
 } // namespace LocationServiceDetail
 
+plat::LocationManager& GetLocationManager()
+{
+    using namespace LocationServiceDetail;
+    if (!g_Manager)
+    {
+        g_Delegate = std::make_unique<LocationServiceDelegate>();
+        g_Manager = std::make_unique<plat::LocationManager>();
+        g_Manager->setDelegate(g_Delegate.get());
+    }
+    return *g_Manager;
+}
 
 void SetLocationPlatformSupport(bool userAllowsLocation, bool hasHeadingSensor)
 {
-    LocationServiceDetail::g_UserAllows = userAllowsLocation;
-    LocationServiceDetail::g_HasHeading = hasHeadingSensor;
+    plat::LocationManager::setServicesEnabled(userAllowsLocation);
+    plat::LocationManager::setHeadingAvailable(hasHeadingSensor);
 }
 
-bool IsLocationServiceEnabledByUser() { return LocationServiceDetail::g_UserAllows; }
+bool IsLocationServiceEnabledByUser() { return plat::LocationManager::servicesEnabled(); }
 int GetLocationStatus() { return LocationServiceDetail::g_LocationStatus; }
 LocationRecord GetLastLocation() { return LocationServiceDetail::g_LastLocation; }
 void SetDesiredAccuracy(float metres) { LocationServiceDetail::g_DesiredAccuracy = metres; }
@@ -44,16 +90,23 @@ void StartLocationUpdates()
 {
     if (LocationServiceDetail::g_LocationStatus == 2)
         return;
-    // The manager and its delegate are made once and kept; the when-in-use
-    // request is made with the first start.
-    LocationServiceDetail::g_ManagerCreated = true;
+    // A start while initializing or failed asks and starts again.
+    plat::LocationManager& manager = GetLocationManager();
+    manager.requestWhenInUseAuthorization();
+    manager.setDesiredAccuracy(LocationServiceDetail::g_DesiredAccuracy);
+    manager.setDistanceFilter(LocationServiceDetail::g_DistanceFilter);
+    manager.startUpdatingLocation();
     LocationServiceDetail::g_LocationStatus = 1;
 }
 
+// A stop before the first fix (or after a failure) leaves the platform's
+// updates running; the next fix makes the status 2 again.
 void StopLocationUpdates()
 {
-    if (LocationServiceDetail::g_LocationStatus == 2)
-        LocationServiceDetail::g_LocationStatus = 0;
+    if (LocationServiceDetail::g_LocationStatus != 2)
+        return;
+    GetLocationManager().stopUpdatingLocation();
+    LocationServiceDetail::g_LocationStatus = 0;
 }
 
 int GetHeadingStatus() { return LocationServiceDetail::g_HeadingStatus; }
@@ -62,10 +115,18 @@ bool IsCompassRunning() { return LocationServiceDetail::g_HeadingStatus == 2; }
 
 void SetCompassEnabled(bool enabled)
 {
-    if (enabled && LocationServiceDetail::g_HasHeading && LocationServiceDetail::g_HeadingStatus != 2)
+    if (enabled)
+    {
+        if (LocationServiceDetail::g_HeadingStatus == 2 || !plat::LocationManager::headingAvailable())
+            return;
+        GetLocationManager().startUpdatingHeading();
         LocationServiceDetail::g_HeadingStatus = 1;
-    else if (!enabled && LocationServiceDetail::g_HeadingStatus == 2)
+    }
+    else if (LocationServiceDetail::g_HeadingStatus == 2)
+    {
+        GetLocationManager().stopUpdatingHeading();
         LocationServiceDetail::g_HeadingStatus = 0;
+    }
 }
 
 void DeliverLocation(const LocationRecord& fix)
@@ -113,9 +174,13 @@ void DeliverLocationError()
 
 void ResetLocationService()
 {
-    LocationServiceDetail::g_UserAllows = LocationServiceDetail::g_HasHeading = LocationServiceDetail::g_ManagerCreated = false;
-    LocationServiceDetail::g_LocationStatus = LocationServiceDetail::g_HeadingStatus = 0;
-    LocationServiceDetail::g_DesiredAccuracy = LocationServiceDetail::g_DistanceFilter = 10;
+    using namespace LocationServiceDetail;
+    SetLocationPlatformSupport(false, false);
+    g_Manager.reset();
+    g_Delegate.reset();
+    g_LocationStatus = g_HeadingStatus = 0;
+    g_DesiredAccuracy = kDefaultAccuracy;
+    g_DistanceFilter = kDefaultDistanceFilter;
     LocationServiceDetail::g_LastLocation = {};
     LocationServiceDetail::g_Heading = {};
 }

@@ -2,11 +2,19 @@
 // stopped by the scripts, and the delegate reports that move its two status
 // values (0 stopped, 1 initializing, 2 running, 3 failed) and replace the last
 // fix and heading. The platform's answers (location allowed, heading sensor
-// present) are switches of this layer; Linux has no positioning hardware, so
-// both start off. Main thread only.
+// present) are switches of the platform's location manager; this system has
+// no positioning hardware, so both start off. Main thread only.
 #pragma once
 
 #include "Platform/iOS/ScriptInputServices.h"
+
+namespace plat
+{
+class LocationManager;
+}
+
+// The location manager with this layer's delegate, made on first use.
+plat::LocationManager& GetLocationManager();
 
 void SetLocationPlatformSupport(bool userAllowsLocation, bool hasHeadingSensor);
 bool IsLocationServiceEnabledByUser();

@@ -5,6 +5,7 @@
 #include "Classes/UI/Keyboard.h"
 #include "Platform/iOS/DeferredScriptEvents.h"
 #include "Platform/iOS/DeviceIdentification.h"
+#include "Platform/iOS/GameCenter.h"
 #include "Platform/iOS/MotionSensors.h"
 #include "Platform/iOS/HardwareStatistics.h"
 #include "Platform/iOS/PlatformUtilities.h"
@@ -179,6 +180,8 @@ void PlayerRunFrameIOS()
     if (engine.GetPauseState() != 0 || IsPlayerShutDown())
         return;
     engine.PlayerLoop();
+    // The social platform's answers: one per frame, at the loop's end.
+    DispatchGameCenterCallbacks();
     if (engine.IsQuitRequested())
     {
         PlayerCleanupIOS();

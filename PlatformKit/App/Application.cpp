@@ -52,7 +52,9 @@ bool Application::launch(const Value& launchOptions)
     if (m_Launched)
         return true;
     m_Launched = true;
-    return m_Delegate->didFinishLaunching(*this, launchOptions.isNull() ? Value(Value::Dictionary{}) : launchOptions);
+    const bool launched = m_Delegate->didFinishLaunching(*this, launchOptions.isNull() ? Value(Value::Dictionary{}) : launchOptions);
+    NotificationCenter::defaultCenter().post(kApplicationDidFinishLaunchingNotification, this);
+    return launched;
 }
 
 void Application::activate()
@@ -61,6 +63,7 @@ void Application::activate()
         return;
     m_State = ApplicationState::Active;
     m_Delegate->didBecomeActive(*this);
+    NotificationCenter::defaultCenter().post(kApplicationDidBecomeActiveNotification, this);
 }
 
 void Application::resign()
@@ -71,6 +74,7 @@ void Application::resign()
     if (m_KeyWindow)
         m_KeyWindow->cancelAllTouches(inputTimestamp());
     m_Delegate->willResignActive(*this);
+    NotificationCenter::defaultCenter().post(kApplicationWillResignActiveNotification, this);
     m_State = ApplicationState::Inactive;
 }
 
@@ -80,6 +84,7 @@ void Application::enterBackground()
         return;
     m_State = ApplicationState::Background;
     m_Delegate->didEnterBackground(*this);
+    NotificationCenter::defaultCenter().post(kApplicationDidEnterBackgroundNotification, this);
 }
 
 void Application::enterForeground()
@@ -87,6 +92,7 @@ void Application::enterForeground()
     if (m_Terminated)
         return;
     m_Delegate->willEnterForeground(*this);
+    NotificationCenter::defaultCenter().post(kApplicationWillEnterForegroundNotification, this);
     m_State = ApplicationState::Inactive;
 }
 
@@ -102,12 +108,35 @@ void Application::receiveURL(const std::string& url, const std::string& sourceAp
         m_Delegate->openURL(*this, url, sourceApplication, annotation);
 }
 
+void Application::receiveLocalNotification(const Value& notification)
+{
+    if (!m_Terminated)
+        m_Delegate->didReceiveLocalNotification(*this, notification);
+}
+
+void Application::receiveRemoteNotification(const Value& payload)
+{
+    if (!m_Terminated)
+        m_Delegate->didReceiveRemoteNotification(*this, payload);
+}
+
+void Application::registerForRemoteNotifications()
+{
+    // Through shared(): the application may be gone when the loop runs.
+    m_Loop.post([] {
+        Application* app = shared();
+        if (app != nullptr && !app->m_Terminated)
+            app->m_Delegate->didFailToRegisterForRemoteNotifications(*app, kNoPushServiceError);
+    });
+}
+
 void Application::terminate()
 {
     if (m_Terminated)
         return;
     m_Terminated = true;
     m_Delegate->willTerminate(*this);
+    NotificationCenter::defaultCenter().post(kApplicationWillTerminateNotification, this);
     m_Loop.stop();
 }
 

@@ -46,6 +46,8 @@ public:
     }
     virtual void didReceiveLocalNotification(Application&, const Value&) {}
     virtual void didReceiveRemoteNotification(Application&, const Value&) {}
+    virtual void didRegisterForRemoteNotifications(Application&, const std::vector<uint8_t>& /*deviceToken*/) {}
+    virtual void didFailToRegisterForRemoteNotifications(Application&, const std::string& /*error*/) {}
     virtual unsigned supportedInterfaceOrientationsForWindow(Application&, Window*) { return 2 | 4 | 8 | 16; }
 };
 
@@ -58,6 +60,16 @@ struct KeyboardHandler
 
 // Posted on the default centre with the application as sender.
 inline constexpr const char* kDeviceOrientationDidChangeNotification = "DeviceOrientationDidChangeNotification";
+// Posted on the default centre with the application as sender, after the
+// delegate's call of the same name.
+inline constexpr const char* kApplicationDidFinishLaunchingNotification = "ApplicationDidFinishLaunchingNotification";
+inline constexpr const char* kApplicationDidBecomeActiveNotification = "ApplicationDidBecomeActiveNotification";
+inline constexpr const char* kApplicationWillResignActiveNotification = "ApplicationWillResignActiveNotification";
+inline constexpr const char* kApplicationDidEnterBackgroundNotification = "ApplicationDidEnterBackgroundNotification";
+inline constexpr const char* kApplicationWillEnterForegroundNotification = "ApplicationWillEnterForegroundNotification";
+inline constexpr const char* kApplicationWillTerminateNotification = "ApplicationWillTerminateNotification";
+// The answer to every remote-notification registration.
+inline constexpr const char* kNoPushServiceError = "remote notifications are not supported on this system";
 
 class Application
 {
@@ -104,6 +116,15 @@ public:
     void enterForeground();
     void memoryWarning();
     void receiveURL(const std::string& url, const std::string& sourceApplication = "", const Value& annotation = Value());
+    // A local notification that fired, a remote one that arrived (its
+    // payload dictionary): one delegate call each.
+    void receiveLocalNotification(const Value& notification);
+    void receiveRemoteNotification(const Value& payload);
+    // There is no push service on this system: registration answers with
+    // didFailToRegisterForRemoteNotifications on the run loop's next pass.
+    void registerForRemoteNotifications();
+    void unregisterForRemoteNotifications() {}
+    bool isRegisteredForRemoteNotifications() const { return false; }
     // willTerminate, then the run loop is stopped. Runs once.
     void terminate();
 

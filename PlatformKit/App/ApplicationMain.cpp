@@ -4,6 +4,7 @@
 
 #include "PlatformKit/App/PlatformOptions.h"
 #include "PlatformKit/App/SdlWindowHost.h"
+#include "PlatformKit/Input/LocationManager.h"
 #include "PlatformKit/App/TerminationSignals.h"
 #include "PlatformKit/Input/MotionManager.h"
 #include "PlatformKit/App/TimelinePlayer.h"
@@ -37,6 +38,7 @@ struct GlobalsGuard
     ~GlobalsGuard()
     {
         DisplayLink::SetTickHook(nullptr);
+        LocationManager::setFixedPosition(std::nullopt);
         GLBackend::setActive(nullptr);
         RunLoop::setMain(nullptr);
     }
@@ -119,6 +121,17 @@ int ApplicationMain(const PlatformOptions& options, const DelegateFactory& makeD
     // has an accelerometer, a gyroscope and device motion.
     if (!host)
         MotionManager::setAvailability(true, true, true);
+    // A window has no positioning hardware behind it: the configured
+    // position stands in, with location services on.
+    if (host && options.hasLocation)
+    {
+        LocationFix fix;
+        fix.latitude = options.latitude;
+        fix.longitude = options.longitude;
+        fix.horizontalAccuracy = fix.verticalAccuracy = 10;
+        LocationManager::setServicesEnabled(true);
+        LocationManager::setFixedPosition(fix);
+    }
 
     std::optional<FrameCapture> capture;
     if (!options.capture.empty())

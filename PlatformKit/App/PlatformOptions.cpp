@@ -2,6 +2,7 @@
 #include "PlatformKit/App/PlatformOptions.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace plat
 {
@@ -72,6 +73,24 @@ bool ParsePlatformOptions(int argc, const char* const* argv, PlatformOptions& ou
                 return false;
             }
             out.frames = n;
+        }
+        else if (name == "--location")
+        {
+            if (!takeValue())
+                return false;
+            const size_t comma = value.find(',');
+            const char* text = value.c_str();
+            auto number = [&](size_t from, size_t to, double limit, double& slot) {
+                auto [end, ec] = std::from_chars(text + from, text + to, slot);
+                return to > from && ec == std::errc() && end == text + to && std::isfinite(slot) && std::fabs(slot) <= limit;
+            };
+            if (comma == std::string::npos || !number(0, comma, 90, out.latitude) ||
+                !number(comma + 1, value.size(), 180, out.longitude))
+            {
+                error = "--location needs LATITUDE,LONGITUDE in degrees, not \"" + value + "\"";
+                return false;
+            }
+            out.hasLocation = true;
         }
         else if (name == "--clock")
         {

@@ -219,6 +219,33 @@ std::string ParseCommand(const std::vector<std::string>& w, const Tokens& tokens
             return attitude ? "expected \"attitude X Y Z W\"" : "expected \"" + verb + " X Y Z\"";
         return "";
     }
+    if (verb == "location" && count == 2 && w[1] == "failure")
+    {
+        e.kind = Kind::LocationFailure;
+        return "";
+    }
+    if (verb == "location" || verb == "heading")
+    {
+        const bool location = verb == "location";
+        e.kind = location ? Kind::Location : Kind::Heading;
+        bool ok = location ? count == 3 || count == 6 : count == 6;
+        for (size_t i = 1; ok && i < count; ++i)
+            ok = ParseCoordinate(w[i], e.values[i - 1]);
+        if (ok && location)
+            ok = std::fabs(e.values[0]) <= 90 && std::fabs(e.values[1]) <= 180;
+        if (!ok)
+            return location ? "expected \"location LATITUDE LONGITUDE [ALTITUDE HACCURACY VACCURACY]\" or \"location failure\""
+                            : "expected \"heading MAGNETIC TRUE X Y Z\"";
+        return "";
+    }
+    if (verb == "remote")
+    {
+        e.kind = Kind::RemoteNotification;
+        if (count != 3 || w[1] != "notification" || w[2] != "\"" || !tokens.hasQuoted)
+            return "expected remote notification \"JSON\"";
+        e.text = tokens.quoted;
+        return "";
+    }
     return "unknown command \"" + verb + "\"";
 }
 

@@ -12,6 +12,13 @@
 //   at frame 26 accelerate 0 -1 0       (an accelerometer sample, in g)
 //   at frame 27 gyro 0.1 0 0            (rotation rate, radians per second)
 //   at frame 28 attitude 0 0 0 1        (device attitude quaternion)
+//   at frame 29 location 52.5 13.25 [34 5 8]  (latitude, longitude, altitude,
+//                                        horizontal and vertical accuracy)
+//   at frame 30 location failure
+//   at frame 31 heading 90 92 10 -20 30 (magnetic, true, raw x y z)
+//   at frame 32 remote notification "{\"aps\": {\"alert\": \"hi\"}}"
+//                                       (a JSON payload, delivered when it
+//                                        is an object)
 // Touch locations are window points. Frame 0 events are delivered right
 // after launch, before any frame; frame N events just before the Nth tick.
 // Blank lines and lines starting with "#" are ignored.
@@ -49,7 +56,11 @@ struct TimelineEvent
         Rotate,
         Accelerate,
         Gyro,
-        Attitude
+        Attitude,
+        Location,
+        LocationFailure,
+        Heading,
+        RemoteNotification
     };
 
     uint64_t frame = 0;
@@ -58,8 +69,8 @@ struct TimelineEvent
     Point location;            // touch events with a location
     bool hasLocation = false;
     int code = 0;              // key code, orientation
-    std::string text;          // text, URL
-    double values[4] = {};     // sensor samples
+    std::string text;          // text, URL, notification payload
+    double values[6] = {};     // sensor samples, fixes
     int line = 0;              // source line, for messages
 };
 

@@ -3,7 +3,9 @@
 
 #include "PlatformKit/App/Application.h"
 #include "PlatformKit/Foundation/Log.h"
+#include "PlatformKit/Input/LocationManager.h"
 #include "PlatformKit/Input/MotionManager.h"
+#include "PlatformKit/Notifications/RemotePayload.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
 
 namespace plat
@@ -69,6 +71,26 @@ void TimelinePlayer::deliver(const TimelineEvent& e)
         DeviceMotion motion;
         motion.attitude = std::array<double, 4>{e.values[0], e.values[1], e.values[2], e.values[3]};
         MotionManager::pushDeviceMotion(motion);
+        break;
+    }
+    case Kind::Location:
+    {
+        LocationFix fix{LocationManager::wallTime(), e.values[0], e.values[1], e.values[2], e.values[3], e.values[4]};
+        LocationManager::pushLocation(fix);
+        break;
+    }
+    case Kind::LocationFailure: LocationManager::pushFailure("location unknown"); break;
+    case Kind::Heading:
+        LocationManager::pushHeading(
+            HeadingReading{e.values[0], e.values[1], e.values[2], e.values[3], e.values[4], LocationManager::wallTime()});
+        break;
+    case Kind::RemoteNotification:
+    {
+        std::string error;
+        if (auto payload = ParseRemotePayload(e.text, error))
+            m_App.receiveRemoteNotification(*payload);
+        else
+            Log(LogLevel::Warning, "timeline line %d: remote notification dropped: %s", e.line, error.c_str());
         break;
     }
     }

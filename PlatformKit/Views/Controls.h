@@ -4,6 +4,7 @@
 // be checked, and buttons run their actions when touched or sent an action.
 #pragma once
 
+#include "PlatformKit/Views/Image.h"
 #include "PlatformKit/Views/View.h"
 
 #include <functional>
@@ -80,12 +81,14 @@ private:
     int m_Lines = 1;
 };
 
-// An image by its resource name; the stretch caps say which left and top
-// columns stay unscaled.
+// An image by its resource name, or a decoded picture; the stretch caps say
+// which left and top columns stay unscaled.
 class ImageView : public ColoredView
 {
 public:
     using ColoredView::ColoredView;
+    const Image& image() const { return m_Picture; }
+    void setImage(Image image) { m_Picture = std::move(image); }
     const std::string& imageName() const { return m_Image; }
     void setImageName(std::string name) { m_Image = std::move(name); }
     void setStretchCaps(int left, int top)
@@ -101,6 +104,7 @@ public:
 
 private:
     std::string m_Image;
+    Image m_Picture;
     int m_LeftCap = 0, m_TopCap = 0;
     bool m_Centered = false;
 };

@@ -1,0 +1,82 @@
+// The native side of the engine's social platform over the platform's game
+// services: authentication and the local player, friends and other players,
+// achievement descriptions, achievements and their progress, scores and
+// leaderboards, and the achievement and leaderboard screens. Answers reach
+// the scripts through a sink, by method name: some at once, the rest through
+// a queue of which at most one entry is delivered per frame, at the end of
+// the player loop. Requests are made on the main thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One call into the scripts: a method of the social platform's class with
+// an integer argument, none, or an empty record array.
+struct GameCenterCall
+{
+    std::string name;
+    std::optional<int> argument;
+    bool emptyArray = false;
+    bool operator==(const GameCenterCall&) const = default;
+};
+
+using GameCenterSink = std::function<void(const GameCenterCall&)>;
+// The scripting side's receiver (none: calls are dropped).
+void SetGameCenterSink(GameCenterSink sink);
+
+// -1000 stands for a call without argument.
+constexpr int kGameCenterNoArgument = -1000;
+void CallGameCenterCallback(const GameCenterCall& call);
+void QueueGameCenterCallback(const char* name, int argument = kGameCenterNoArgument);
+// Delivers the queue's front entry, if any (the end of every player loop).
+void DispatchGameCenterCallbacks();
+size_t GameCenterQueuedCount();
+
+void GameCenterAuthenticate();
+bool GameCenterAuthenticated();
+std::string GameCenterUserName();
+std::string GameCenterUserID();
+bool GameCenterUnderage();
+void GameCenterLoadFriends();
+void GameCenterLoadUsers(const std::vector<std::string>& userIds);
+void GameCenterLoadAchievementDescriptions();
+void GameCenterLoadAchievements();
+void GameCenterReportProgress(const std::string& identifier, double progress);
+void GameCenterResetAllAchievements();
+void GameCenterShowDefaultAchievementBanner(bool show);
+bool GameCenterDefaultAchievementBanner();
+void GameCenterReportScore(int64_t score, const std::string& category);
+void GameCenterLoadScores(const std::string& category);
+void GameCenterShowAchievementsUI();
+void GameCenterShowLeaderboardUI(const std::optional<std::string>& category, int timeScope);
+
+// A leaderboard load owned by a script object: its answers go to the
+// queue as "LeaderboardCallbackWrapper".
+class GcLeaderboardHandle
+{
+public:
+    void loadScores(const std::string& category, int rangeLocation, int rangeLength, int playerScope, int timeScope);
+    void loadScoresWithUsers(const std::string& category, int timeScope, const std::vector<std::string>& userIds);
+    bool loading() const { return *m_Loading; }
+
+    const std::string& category() const { return m_Category; }
+    int rangeLocation() const { return m_RangeLocation; }
+    int rangeLength() const { return m_RangeLength; }
+    int playerScope() const { return m_PlayerScope; }
+    int timeScope() const { return m_TimeScope; }
+
+private:
+    void load();
+
+    std::string m_Category;
+    int m_RangeLocation = 1, m_RangeLength = 10, m_PlayerScope = 0, m_TimeScope = 2;
+    // Shared with the pending completion, which may outlive the handle.
+    std::shared_ptr<bool> m_Loading = std::make_shared<bool>(false);
+};
+
+// Back to the start-up state (tests).
+void ResetGameCenter();
