@@ -1034,6 +1034,15 @@ public static class ProtocolLiterals
     public const string HeroRoadListSecondCommand = "hero_road_list_more";
     public const string AstrolabeInfoCommand = "astrolabe_info";
 
+    // Lucky draws and the lucky activities' rankings.
+    public const string LuckyDrawCommand = "lucky_draw";
+    public const string LuckyDrawKeyA = "draw_a";
+    public const string LuckyDrawKeyB = "draw_b";
+    public const string LuckyDrawKeyC = "draw_c";
+    public const string LuckyDrawCountKey = "draw_count";
+    public const string LuckyActivityRankCommand = "lucky_activity_rank";
+    public const string ActivityStandingKey = "standing";
+
     // Hero roads and single player commands.
     public const string HeroRoadStartCommand = "hero_road_start";
     public const string HeroRoadYesStatus = "road_yes";

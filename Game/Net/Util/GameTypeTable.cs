@@ -311,5 +311,8 @@ public static class GameTypeTable
         TypeFactory.Register<RankListPort>();
         TypeFactory.Register<PvpRankPort>();
         TypeFactory.Register<HeroRoadPort>();
+        TypeFactory.Register<LuckyDrawListPort>();
+        TypeFactory.Register<LuckyDrawPort>();
+        TypeFactory.Register<LuckyActivityRankPort>();
     }
 }
