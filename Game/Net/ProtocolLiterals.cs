@@ -190,10 +190,7 @@ public static class ProtocolLiterals
     // Progress events and the rankings.
     public const string ProgressEventCommand = "progress_event_info";
     public const string RankListCommand = "rank_list";
-    public const string RankKindKey = "type";
     public const string PvpRankCommand = "pvp_rank";
-    public const string PvpRankDetailsCommand = "pvp_rank_details";
-    public const string PvpRankIdsKey = "ids";
     public const string HeroRoadCommand = "hero_road";
 
     // The growth fund: its three requests and the three kinds of info reply.
@@ -1042,6 +1039,14 @@ public static class ProtocolLiterals
     public const string LuckyDrawCountKey = "draw_count";
     public const string LuckyActivityRankCommand = "lucky_activity_rank";
     public const string ActivityStandingKey = "standing";
+    public const string LuckyItemRankCommand = "lucky_item_rank";
+    public const string ActivityRankCommand = "activity_rank";
+    public const string LuckyLineNamePrefix = "[c]";
+    public const string LuckyLinePrefix = "[l]";
+    public const string LuckyLinePlayerLevelTextId = "lucky_line_player_level";
+    public const string LuckyLineJointTextId = "lucky_line_joint";
+    public const string LuckyLinePlayerTextId = "lucky_line_player";
+    public const string LuckyLineItemTextId = "lucky_line_item";
 
     // Hero roads and single player commands.
     public const string HeroRoadStartCommand = "hero_road_start";

@@ -314,5 +314,7 @@ public static class GameTypeTable
         TypeFactory.Register<LuckyDrawListPort>();
         TypeFactory.Register<LuckyDrawPort>();
         TypeFactory.Register<LuckyActivityRankPort>();
+        TypeFactory.Register<LuckyItemRankPort>();
+        TypeFactory.Register<ActivityRankPort>();
     }
 }
