@@ -189,6 +189,7 @@ public static class ProtocolLiterals
 
     // Progress events and the rankings.
     public const string ProgressEventCommand = "progress_event_info";
+    public const string NoticeProgressCommand = "notice_progress";
     public const string RankListCommand = "rank_list";
     public const string PvpRankCommand = "pvp_rank";
     public const string HeroRoadCommand = "hero_road";

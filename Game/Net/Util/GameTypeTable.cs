@@ -316,5 +316,7 @@ public static class GameTypeTable
         TypeFactory.Register<LuckyActivityRankPort>();
         TypeFactory.Register<LuckyItemRankPort>();
         TypeFactory.Register<ActivityRankPort>();
+        TypeFactory.Register<HeroRoadListPort>();
+        TypeFactory.Register<NoticeProgressPort>();
     }
 }
