@@ -80,6 +80,8 @@ public class LuckyDrawPortTests
             "{request, 'LuckyDrawCommand', [1, 2, 10, 77]}.\n" +
             "{reply, [{'CommonReplyKey', {{award, [{" + money + ", 50}, {" + gem + ", 4}]}, {bonus, [{" + money + ", 25}]}}}, " +
             "{'IdKey', 1}, {'LuckyDrawCountKey', 1700009999}]}.\n" +
+            "{expect_exact, 'LuckyDrawCommand', [{'LuckyDrawKeyA', 1}, {'LuckyDrawKeyB', 1}, {'LuckyDrawKeyC', 1}]}.\n" +
+            "{reply, [{'CommonReplyKey', no_gem}]}.\n" +
             "{request, 'LuckyActivityRankCommand', [77]}.\n" +
             "{reply, [{'ActivityStandingKey', {120, 3}}, {'ChatMessagePush', [{\"Ann\", 0, 1, 71001}]}, " +
             "{'LadderEntryD', [{\"p1\", 500, \"Ann\", 2, 9}, {\"p2\", 400, \"Bo\", 1, 8}]}]}.\n";
@@ -102,9 +104,12 @@ public class LuckyDrawPortTests
             Assert.AreEqual(new object[] { 3, "award", "bonus" }, new object[] { results.results.Count, results.results[0].groupKind, results.results[2].groupKind });
             Assert.AreEqual(new object[] { 175L, 5, 1700009999 }, new object[] { player.gold, player.secondCurrency, draw.nextFreeTime }, "both currencies summed");
 
+            bool refused = true;
+            ports.GetPort<LuckyDrawPort>().Access(1, 1, 1, draw, delegate { refused = false; });
             int[] standing = null;
             ports.GetPort<LuckyActivityRankPort>().Access(77, delegate(int v, int p) { standing = new[] { v, p }; });
             Assert.IsTrue(net.PumpUntil(delegate { return standing != null; }), "activity rank reply");
+            Assert.IsTrue(refused, "the three-key pull's refusal, read before this reply, did not call back");
             CollectionAssert.AreEqual(new[] { 120, 3 }, standing);
             CollectionAssert.AreEqual(new[] { "Ann,1,71001" }, RadioManager.GetInstance().GetQueue(LuckyActivityRankPort.Channel));
             List<LuckyRankRow> rows = RankManager.GetInstance().luckyActivityRows;
