@@ -26,6 +26,7 @@ public class Player
     public int honorValue;
     // Set at log-in when the astrolabe's first group has something to do.
     public bool astrolabeMark;
+    public bool heroRoadMark;
     // The uid of the player's main card; empty while no player is loaded.
     public string mainCardUid = "";
     public int level;

@@ -24,6 +24,12 @@ public class RadioManager
         q.Add(text);
     }
 
+    public void ClearChannel(int queue)
+    {
+        List<string> q;
+        if (queues.TryGetValue(queue, out q)) q.Clear();
+    }
+
     public List<string> GetQueue(int queue)
     {
         List<string> q;

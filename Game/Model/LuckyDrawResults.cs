@@ -7,6 +7,8 @@ public class LuckyDrawResults
     public readonly List<LuckyDrawResult> results = new List<LuckyDrawResult>();
     public List<LuckyDrawShowItem> showList;
     public int requestValue;
+    // The draw the pull was made on, kept by the draw port.
+    public LuckyDraw draw;
     public int cursor;
     public bool missingFlag;
 

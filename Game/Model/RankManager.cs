@@ -57,6 +57,10 @@ public class AwardRankItem1
 }
 
 public class AwardRankItem2 : AwardRankItem1 { }
+// Rows of the lucky activities' rankings, laid out as the award rows.
+public class LuckyRankRow : AwardRankItem1 { }
+public class LuckyItemRankRow : AwardRankItem1 { }
+public class ActivityRankRow : AwardRankItem1 { }
 public class AwardRankItem3 : AwardRankItem1 { }
 
 public class RankManager
@@ -76,6 +80,9 @@ public class RankManager
     public List<AwardRankItem1> awardRows1 = new List<AwardRankItem1>();
     public List<AwardRankItem2> awardRows2 = new List<AwardRankItem2>();
     public List<AwardRankItem3> awardRows3 = new List<AwardRankItem3>();
+    public List<LuckyRankRow> luckyActivityRows = new List<LuckyRankRow>();
+    public List<LuckyItemRankRow> luckyItemRows = new List<LuckyItemRankRow>();
+    public List<ActivityRankRow> activityRows = new List<ActivityRankRow>();
     public Dictionary<int, int> myPositions = new Dictionary<int, int>();
     public Dictionary<int, int> refreshTimes = new Dictionary<int, int>();
 

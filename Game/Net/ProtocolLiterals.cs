@@ -189,11 +189,9 @@ public static class ProtocolLiterals
 
     // Progress events and the rankings.
     public const string ProgressEventCommand = "progress_event_info";
+    public const string NoticeProgressCommand = "notice_progress";
     public const string RankListCommand = "rank_list";
-    public const string RankKindKey = "type";
     public const string PvpRankCommand = "pvp_rank";
-    public const string PvpRankDetailsCommand = "pvp_rank_details";
-    public const string PvpRankIdsKey = "ids";
     public const string HeroRoadCommand = "hero_road";
 
     // The growth fund: its three requests and the three kinds of info reply.
@@ -1033,6 +1031,23 @@ public static class ProtocolLiterals
     public const string HeroRoadListCommand = "hero_road_list";
     public const string HeroRoadListSecondCommand = "hero_road_list_more";
     public const string AstrolabeInfoCommand = "astrolabe_info";
+
+    // Lucky draws and the lucky activities' rankings.
+    public const string LuckyDrawCommand = "lucky_draw";
+    public const string LuckyDrawKeyA = "draw_a";
+    public const string LuckyDrawKeyB = "draw_b";
+    public const string LuckyDrawKeyC = "draw_c";
+    public const string LuckyDrawCountKey = "draw_count";
+    public const string LuckyActivityRankCommand = "lucky_activity_rank";
+    public const string ActivityStandingKey = "standing";
+    public const string LuckyItemRankCommand = "lucky_item_rank";
+    public const string ActivityRankCommand = "activity_rank";
+    public const string LuckyLineNamePrefix = "[c]";
+    public const string LuckyLinePrefix = "[l]";
+    public const string LuckyLinePlayerLevelTextId = "lucky_line_player_level";
+    public const string LuckyLineJointTextId = "lucky_line_joint";
+    public const string LuckyLinePlayerTextId = "lucky_line_player";
+    public const string LuckyLineItemTextId = "lucky_line_item";
 
     // Hero roads and single player commands.
     public const string HeroRoadStartCommand = "hero_road_start";

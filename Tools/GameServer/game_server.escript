@@ -233,7 +233,10 @@ request_keys() ->
       'NoticeLimitClaimCommand' => ['NoticeSecondLimitKey'], 'HappySundayCountClaimCommand' => ['HappySundayStateKey'],
       'LadderChestCommand' => ['LadderSlotKey'], 'LadderTargetCommand' => ['IdKey'],
       'LadderFightCommand' => ['LadderOpponentKey', 'IdKey', 'LadderSlotKey'], 'LadderBuyCommand' => ['CountKey'],
-      'PlayerCommand' => ['PlayerKey', 'PlayerDetailKey'], 'ArenaPlayerCommand' => ['IdKey'], 'HappySundayClaimCommand' => ['RewardKey'], 'DivineAwardCommand' => ['IndexKey']}.
+      'PlayerCommand' => ['PlayerKey', 'PlayerDetailKey'], 'ArenaPlayerCommand' => ['IdKey'], 'HappySundayClaimCommand' => ['RewardKey'], 'DivineAwardCommand' => ['IndexKey'],
+      'LuckyDrawCommand' => ['LuckyDrawKeyA', 'LuckyDrawKeyB', 'LuckyDrawKeyC', 'ActivityKindKey'],
+      'LuckyActivityRankCommand' => ['ActivityKindKey'],
+      'RankListCommand' => ['KindKey'], 'LuckyItemRankCommand' => ['ActivityKindKey'], 'ActivityRankCommand' => ['ActivityKindKey']}.
 
 request_pairs(CmdRole, Values) ->
     Keys = maps:get(CmdRole, request_keys(), []),

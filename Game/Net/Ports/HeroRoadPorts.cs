@@ -1,6 +1,58 @@
-// Single commands outside the guild: starting a hero road with the active
-// army, the honour command, the two-card command and the card book command.
+// Single commands outside the guild: the hero road list, starting a hero
+// road with the active army, the honour command, the two-card command and
+// the card book command.
 using System;
+using System.Collections.Generic;
+
+public class HeroRoadListPort : PortBase
+{
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.HeroRoadListCommand));
+    }
+
+    // [{group id, {collected, progress}}, ...]; any other value leaves no
+    // road. The list is read whole, a group named twice refused, before the
+    // roads are replaced; a group without a road sample is logged and left
+    // out. Also the reading step of the login snapshot's hero road element.
+    public static void ReadList(ErlTerm value)
+    {
+        Dictionary<int, HeroRoad> read = new Dictionary<int, HeroRoad>();
+        if (ReplyTerms.IsList(value))
+        {
+            foreach (ErlTerm t in ReplyTerms.Elements(value, "hero roads"))
+            {
+                ErlTerm[] pair = ReplyTerms.Tuple(t, 2, "hero road");
+                int group = ReplyTerms.Int(pair[0], "hero road group");
+                ErlTerm[] counts = ReplyTerms.Tuple(pair[1], 2, "hero road counts");
+                int collected = ReplyTerms.Int(counts[0], "hero road count");
+                int progress = ReplyTerms.Int(counts[1], "hero road progress");
+                if (read.ContainsKey(group)) throw new ReplyFormatException("hero road group " + group + " is listed twice");
+                IntPairSample sample = null;
+                try { sample = IntPairSampleManager.GetInstance().GetSample(group); }
+                catch (ConfigException) { }
+                if (sample == null)
+                {
+                    EngineLog.LogError("hero road of group " + group + " has no road sample");
+                    continue;
+                }
+                read[group] = new HeroRoad(sample, collected, progress);
+            }
+        }
+        Dictionary<int, HeroRoad> roads = HeroRoadManager.GetInstance().roads;
+        roads.Clear();
+        foreach (KeyValuePair<int, HeroRoad> r in read) roads.Add(r.Key, r.Value);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ReadList(ReplyValue(message));
+        if (callback != null) callback();
+    }
+}
 
 public class IdValuePort : PortBase
 {

@@ -31,8 +31,7 @@ public class LoginSnapshotPort : PortBase
         return m;
     }
 
-    // Position 6 is never read. Positions 10 (lucky draws) and 20 (hero
-    // roads) wait for their features' managers and are passed over.
+    // Position 6 is never read.
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm[] e = ReplyTerms.Tuple(ReplyValue(message), ElementCount, "login snapshot");
@@ -44,6 +43,7 @@ public class LoginSnapshotPort : PortBase
         PvpInfoManager pvp = PvpInfoManager.GetInstance();
         pvp.ApplySnapshotResult(PvpInfoPort.ReadInfo(at(8)));
         ExchangeListPort.ReadList(at(9));
+        LuckyDrawListPort.ReadList(at(10));
         FuBenInfoPort.ReadFuBenData(at(11));
         FuBenInfoPort.ReadFuBenData(at(12));
         GuideStatePort.ReadGuideState(at(13));
@@ -53,6 +53,7 @@ public class LoginSnapshotPort : PortBase
         GoddessAstrolabeManager.GetInstance().ParseReply(at(17));
         LevelInfoPort.ReadLevels(at(18));
         FriendSharePort.ReadShareList(at(19));
+        HeroRoadListPort.ReadList(ReplyValue(at(20)));
         ArenaStatePort.ReadState(at(21));
         GuildInfoPort.ReadGuild(GuildReplies.Value(at(22)));
         GuildAppliedListPort.ReadList(GuildReplies.Value(at(23)));
@@ -64,5 +65,6 @@ public class LoginSnapshotPort : PortBase
         if (callback != null) callback();
         if (GoddessAstrolabeManager.GetInstance().GetActiveCount(AstrolabeGroup) > 0)
             PlayerManager.GetInstance().player.astrolabeMark = true;
+        PlayerManager.GetInstance().player.heroRoadMark = HeroRoadManager.GetInstance().HasAnyProgress();
     }
 }

@@ -1,7 +1,8 @@
-// The rankings: kinds 1 to 7 in one reply, the PvP opponents (kind 8) with
-// a follow-up request for the listed opponents' details. A list still fresh
-// in the rank manager is served without a request.
+// The rankings: kinds 1 to 7 in one reply, kept until the time the server
+// names; the PvP opponents (kind 8) with their platform profiles; and the
+// lucky-draw and activity rankings with their broadcast lines.
 using System;
+using System.Collections.Generic;
 
 public class RankListPort : PortBase
 {
@@ -16,10 +17,12 @@ public class RankListPort : PortBase
         }
         this.callback = callback;
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.RankListCommand);
-        m.Put(ProtocolLiterals.RankKindKey, new ErlInt(kind));
+        m.Put(ProtocolLiterals.KindKey, new ErlInt(kind));
         Send(m);
     }
 
+    // A reply that is no list is the server's message: shown, and the caller
+    // is not called back.
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = ReplyValue(message);
@@ -37,7 +40,6 @@ public class RankListPort : PortBase
 public class PvpRankPort : PortBase
 {
     private Action callback;
-    private bool awaitingDetails;
 
     public void Access(Action callback)
     {
@@ -47,37 +49,119 @@ public class PvpRankPort : PortBase
             return;
         }
         this.callback = callback;
-        awaitingDetails = false;
         Send(new ErlKVMessage(ProtocolLiterals.PvpRankCommand));
+    }
+
+    // The opponents are kept last first; their platform profiles are asked
+    // for, in list order, before the caller hears back.
+    public override void ReadReply(ErlKVMessage message)
+    {
+        List<string> ids = RankManager.GetInstance().ReadOpponentRanking(ReplyValue(message));
+        string joined = string.Join(ProtocolLiterals.ListSeparator, ids.ToArray());
+        if (joined.Length == 0)
+        {
+            FinishWithUserInfo(null);
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<PlatformFriendPort>().Access(joined, FinishWithUserInfo);
+    }
+
+    public void FinishWithUserInfo(Dictionary<string, PlatFormUserInfo> profiles)
+    {
+        if (profiles != null)
+        {
+            PlatFormUserInfo info;
+            foreach (PvpOppInfo o in RankManager.GetInstance().opponentRows)
+                if (profiles.TryGetValue(o.uid, out info)) o.platformProfile = info;
+        }
+        Action call = callback;
+        callback = null;
+        if (call != null) call();
+    }
+}
+
+// The lucky-draw activity: its broadcast channel is replaced by the lines
+// of the reply, each naming a player and the item drawn.
+public class LuckyItemRankPort : PortBase
+{
+    public const int Channel = 2;
+
+    private Action<int, int> callback;
+
+    public void Access(int activity, Action<int, int> callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.LuckyItemRankCommand);
+        m.Put(ProtocolLiterals.ActivityKindKey, new ErlInt(activity));
+        Send(m);
     }
 
     public override void ReadReply(ErlKVMessage message)
     {
-        ErlTerm value = ReplyValue(message);
-        RankManager ranks = RankManager.GetInstance();
-        if (awaitingDetails)
+        int[] standing = ActivityRankReplies.Standing(message);
+        List<string> lines = new List<string>();
+        foreach (ErlTerm l in ActivityRankReplies.Lines(message))
         {
-            awaitingDetails = false;
-            if (value != null) ranks.StoreOpponentDetails(value);
-            Finish();
-            return;
+            ErlTerm[] e = ReplyTerms.Tuple(l, 4, "lucky draw line");
+            lines.Add(Line(e[0].GetValueText(), ReplyTerms.Int(e[1], "player level"), e[2].GetValueText(), ReplyTerms.Int(e[3], "item sid")));
         }
-        System.Collections.Generic.List<string> ids = ranks.ReadOpponentRanking(value);
-        if (ids.Count == 0)
+        List<LuckyItemRankRow> rows = ActivityRankReplies.Rows<LuckyItemRankRow>(message);
+        RadioManager radio = RadioManager.GetInstance();
+        radio.ClearChannel(Channel);
+        foreach (string line in lines) radio.AddText(Channel, line);
+        List<LuckyItemRankRow> kept = RankManager.GetInstance().luckyItemRows;
+        kept.Clear();
+        kept.AddRange(rows);
+        if (callback != null) callback(standing[0], standing[1]);
+    }
+
+    public static string Line(string player, int level, string itemType, int sid)
+    {
+        string label = "", colour = "", name = "";
+        if (itemType == ProtocolLiterals.AwardEquip2Name)
         {
-            Finish();
-            return;
+            EquipSample s = EquipSampleManager.GetInstance().GetSample(sid);
+            if (s != null) { label = QualityManager.GetQualityLabel(s.quality); colour = QualityManager.GetQualityColorTag(s.quality); name = s.name; }
         }
-        awaitingDetails = true;
-        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.PvpRankDetailsCommand);
-        m.Put(ProtocolLiterals.PvpRankIdsKey, new ErlString(string.Join(ProtocolLiterals.ListSeparator, ids.ToArray())));
+        else if (itemType == ProtocolLiterals.AwardProp2Name)
+        {
+            PropSample s = PropSampleManager.GetInstance().GetSample(sid);
+            if (s != null) { label = QualityManager.GetQualityLabel(s.quality); colour = QualityManager.GetQualityColorTag(s.quality); name = s.name; }
+        }
+        TextTableManager texts = TextTableManager.GetInstance();
+        string who = ProtocolLiterals.LuckyLineNamePrefix
+            + (level > 0 ? texts.GetTextWithTwoArgs(ProtocolLiterals.LuckyLinePlayerLevelTextId, player, level.ToString()) : player);
+        string what = colour + label + texts.GetText(ProtocolLiterals.LuckyLineJointTextId) + name;
+        return ProtocolLiterals.LuckyLinePrefix + texts.GetTextWithOneArg(ProtocolLiterals.LuckyLinePlayerTextId, who)
+            + ProtocolLiterals.LuckyLinePrefix + texts.GetTextWithOneArg(ProtocolLiterals.LuckyLineItemTextId, what);
+    }
+}
+
+// Another activity window's ranking: new broadcast lines are merged into
+// its channel, which keeps its lines when the reply has none.
+public class ActivityRankPort : PortBase
+{
+    public const int Channel = 3;
+
+    private Action<int, int> callback;
+
+    public void Access(int activity, Action<int, int> callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ActivityRankCommand);
+        m.Put(ProtocolLiterals.ActivityKindKey, new ErlInt(activity));
         Send(m);
     }
 
-    private void Finish()
+    public override void ReadReply(ErlKVMessage message)
     {
-        Action call = callback;
-        callback = null;
-        if (call != null) call();
+        int[] standing = ActivityRankReplies.Standing(message);
+        List<string> lines = ActivityRankReplies.JoinedLines(message);
+        List<ActivityRankRow> rows = ActivityRankReplies.Rows<ActivityRankRow>(message);
+        if (lines.Count > 0) ActivityRankReplies.Merge(Channel, lines);
+        List<ActivityRankRow> kept = RankManager.GetInstance().activityRows;
+        kept.Clear();
+        kept.AddRange(rows);
+        if (callback != null) callback(standing[0], standing[1]);
     }
 }

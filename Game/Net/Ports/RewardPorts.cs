@@ -1,6 +1,6 @@
 // Rewards and activity values: the level-up reward's state and claims, the
-// chapter award records and their claims, two activity award claims and one
-// activity value.
+// chapter award records and their claims, two activity award claims, one
+// activity value and the progress notices' progress.
 using System;
 using System.Collections.Generic;
 
@@ -172,5 +172,50 @@ public class ActivityValuePort : PortBase
         ErlArray value = ReplyValue(message) as ErlArray;
         int v = value == null ? 0 : ReplyTerms.Int(ReplyTerms.Tuple(value, 2, "activity value")[1], "activity value");
         if (callback != null) callback(v);
+    }
+}
+
+// The progress of the progress notices, asked for only while their timed
+// switch is open.
+public class NoticeProgressPort : PortBase
+{
+    public const int Switch = 6;
+
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        if (!TimedSwitchManager.GetInstance().IsOpenNow(Switch))
+        {
+            if (callback != null) callback();
+            return;
+        }
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.NoticeProgressCommand));
+    }
+
+    // {_, [{notice id, {first, second, [int, ...]}}, ...]}: the whole list is
+    // read before any notice changes; ids of no progress notice are skipped.
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm[] value = ReplyTerms.Tuple(ReplyValue(message), 2, "notice progress");
+        List<Action> apply = new List<Action>();
+        foreach (ErlTerm t in ReplyTerms.Elements(value[1], "notice progress list"))
+        {
+            ErlTerm[] entry = ReplyTerms.Tuple(t, 2, "notice progress entry");
+            int id = ReplyTerms.Int(entry[0], "notice id");
+            ErlTerm[] data = ReplyTerms.Tuple(entry[1], 3, "notice progress data");
+            int first = ReplyTerms.Int(data[0], "notice progress");
+            int second = ReplyTerms.Int(data[1], "notice progress");
+            List<int> values = new List<int>();
+            foreach (ErlTerm v in ReplyTerms.Elements(data[2], "notice progress values")) values.Add(ReplyTerms.Int(v, "notice progress value"));
+            apply.Add(delegate
+            {
+                ProgressNotice notice = NoticeManager.GetInstance().FindNotice(id) as ProgressNotice;
+                if (notice != null) notice.SetProgress(second, first, values);
+            });
+        }
+        foreach (Action a in apply) a();
+        if (callback != null) callback();
     }
 }

@@ -316,5 +316,12 @@ public static class GameTypeTable
         TypeFactory.Register<RankListPort>();
         TypeFactory.Register<PvpRankPort>();
         TypeFactory.Register<HeroRoadPort>();
+        TypeFactory.Register<LuckyDrawListPort>();
+        TypeFactory.Register<LuckyDrawPort>();
+        TypeFactory.Register<LuckyActivityRankPort>();
+        TypeFactory.Register<LuckyItemRankPort>();
+        TypeFactory.Register<ActivityRankPort>();
+        TypeFactory.Register<HeroRoadListPort>();
+        TypeFactory.Register<NoticeProgressPort>();
     }
 }

@@ -75,3 +75,46 @@ public class HeroRoadPortTests
         });
     }
 }
+
+[TestFixture]
+public class HeroRoadListPortTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.Write(IntPairSampleManager.TableName, "7|70|1\n8|80|2");
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    [Test]
+    public void AListNamingAGroupTwiceChangesNoRoadAndAnyOtherValueLeavesNone()
+    {
+        HeroRoadListPort.ReadList(L(A(N(7), A(N(2), N(1)))));
+        Assert.Throws<ReplyFormatException>(() => HeroRoadListPort.ReadList(L(
+            A(N(8), A(N(1), N(0))), A(N(8), A(N(1), N(0))))));
+        CollectionAssert.AreEqual(new[] { 7 }, HeroRoadManager.GetInstance().roads.Keys);
+        HeroRoadListPort.ReadList(new ErlAtom("none"));
+        Assert.AreEqual(0, HeroRoadManager.GetInstance().roads.Count);
+    }
+
+    [Test]
+    public void TheListOverTheServer()
+    {
+        string steps =
+            "{request, 'HeroRoadListCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', [{7, {3, 1}}, {99, {1, 0}}, {8, {1, 1}}]}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            HeroRoadManager.GetInstance().roads[5] = null;
+            bool done = false;
+            PortRegistry.get_Instance().GetPort<HeroRoadListPort>().Access(delegate { done = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return done; }), "hero road list reply");
+            Dictionary<int, HeroRoad> roads = HeroRoadManager.GetInstance().roads;
+            CollectionAssert.AreEquivalent(new[] { 7, 8 }, roads.Keys, "the unknown group is left out, the old road gone");
+            Assert.AreEqual(new object[] { 3, 1, 70, 80 }, new object[] { roads[7].unlocked, roads[7].progress, roads[7].sample.stageSid, roads[8].sample.stageSid });
+        });
+    }
+}

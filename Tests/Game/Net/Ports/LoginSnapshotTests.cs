@@ -6,8 +6,19 @@ using static ModelWorld;
 [TestFixture]
 public class LoginSnapshotTests
 {
+    private const int Now = 1700000000;
+
     [SetUp]
-    public void SetUp() { TestWorld.Reset(); }
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        NoticeManagerTests.Clock(Now);
+        ConfigFixture.Write(LuckyDrawSampleManager.TableName, LuckyDrawTests.DrawRow(1, "1*1*1*0*2*10"));
+        ConfigFixture.Write(IntPairSampleManager.TableName, "7|70|1");
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
 
     private const string R = "{'$lit', 'CommonReplyKey'}";
 
@@ -28,7 +39,7 @@ public class LoginSnapshotTests
         Reply("{}"),
         Reply("{'$atom', 'SuccessStatus'}"),
         Reply("{{5, 3}}"),
-        Reply("lucky_draws"),
+        Reply("{{1, 4, [{1, 2}], 1700000900}}"),
         "[" + Key("KindKey", "502") + ", " + Key("EntryListKey", "{1, 2}") + ", " + Key("UsedKey", "4") + "]",
         "[" + Key("KindKey", "501") + ", " + Key("EntryListKey", "{3}") + ", " + Key("UsedKey", "1") + ", " + Key("ExtraKey", "2") + ", " + Key("BoughtKey", "0") + "]",
         Reply("{[], 1001}"),
@@ -38,7 +49,7 @@ public class LoginSnapshotTests
         Reply("astrolabe"),
         Reply("{3, [{1, 10}, {2, 20}], 4, 5, 6}"),
         Reply("[[], [], 4]"),
-        Reply("hero_roads"),
+        Reply("[{7, {2, 1}}]"),
         Reply("{2, 99999}"),
         Reply("no_guild"),
         Reply("[\"g1\", \"g2\"]"),
@@ -96,6 +107,10 @@ public class LoginSnapshotTests
             Assert.AreEqual(new object[] { 2, 7, 4, 86400, true }, new object[] { notices.firstLimits[1][0], notices.noticeCount, notices.sundayState[3],
                 notices.privilegeSeconds, notices.privilegeClaimable }, "notices");
             Assert.AreEqual(3, SweepManager.GetInstance().firstCounter, "sweep");
+            LuckyDraw draw = LuckyDrawManager.GetInstance().GetDrawBySid(1);
+            Assert.AreEqual(new[] { 4, 2, 1700000900 }, new[] { draw.freePulls, draw.options[0].boughtPulls, draw.nextFreeTime }, "lucky draws");
+            HeroRoad road = HeroRoadManager.GetInstance().roads[7];
+            Assert.AreEqual(new object[] { 2, 1, 70, true }, new object[] { road.unlocked, road.progress, road.sample.stageSid, PlayerManager.GetInstance().player.heroRoadMark }, "hero roads");
         });
     }
 }

@@ -83,3 +83,46 @@ public class RewardPortTests
         });
     }
 }
+
+[TestFixture]
+public class NoticeProgressPortTests
+{
+    [SetUp]
+    public void SetUp() { ConfigFixture.Reset(); }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    [Test]
+    public void AClosedSwitchSendsNothingAndCallsBack()
+    {
+        ConfigFixture.Write(TimedSwitchManager.TableName, "6|0|0|0|x");
+        int calls = 0;
+        new NoticeProgressPort().Access(delegate { calls++; });
+        Assert.AreEqual(1, calls);
+    }
+
+    [Test]
+    public void ProgressOverTheServer()
+    {
+        ConfigFixture.Write(TimedSwitchManager.TableName, "6|1|0|0|x");
+        string steps =
+            "{request, 'NoticeProgressCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {0, [{41, {5, 6, [7, 800]}}, {42, {1, 1, []}}, {43, {1, 1, []}}]}}]}.\n" +
+            "{request, 'NoticeProgressCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {0, []}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            ProgressNotice progress = new ProgressNotice(41);
+            Notice plain = new Notice(42);
+            NoticeManager.GetInstance().serverNotices.AddRange(new[] { progress, plain });
+            int done = 0;
+            PortRegistry.get_Instance().GetPort<NoticeProgressPort>().Access(delegate { done++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return done == 1; }), "progress reply");
+            Assert.AreEqual(new object[] { 6, 5, "7,800" }, new object[] { progress.first, progress.second, string.Join(",", progress.values.ConvertAll(v => v.ToString()).ToArray()) });
+            PortRegistry.get_Instance().GetPort<NoticeProgressPort>().Access(delegate { done++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return done == 2; }), "an empty progress list calls back");
+            Assert.AreEqual(6, progress.first, "and changes nothing");
+        });
+    }
+}
