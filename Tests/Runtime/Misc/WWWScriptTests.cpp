@@ -1,7 +1,8 @@
 // Web requests as scripts make them, against the loopback HTTP server through
 // the shell's platform request: forms in both encodings, request headers,
 // text in the response's charset, a redirect to a scheme that is refused, a
-// body cut short, a downloaded bundle built by the data build, the answers
+// body cut short, a downloaded bundle built by the data build, a PNG and a
+// body that is no image decoded into textures, the answers
 // before completion and after disposal, and a coroutine that waits on a
 // request.
 #include "PlatformKit/Http/HttpConnection.h"
@@ -11,12 +12,17 @@
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/GameObjects/WWW.h"
 #include "Runtime/Core/Player/DelayedCallManager.h"
+#include "Runtime/Graphics/Image/Image.h"
+#include "Runtime/Graphics/Textures/ImageCodecs.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
+#include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Runtime/Loading/BundleCache/BundleCache.h"
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Core/Support/QuietShellServices.h"
@@ -57,6 +63,8 @@ namespace WWWScriptTestsDetail
         RecordManagerTestEngineClasses();
         RecordClassCallbacks_NamedObject();
         RecordClassCallbacks_AssetBundle();
+        RecordClassCallbacks_Texture();
+        RecordClassCallbacks_Texture2D();
     }
 
     class WWWScriptTest : public ::testing::Test
@@ -363,6 +371,88 @@ TEST_F(WWWScriptTest, ACoroutineWaitsOnARequestUntilItIsDone)
     EXPECT_GT(frames, 2);
     EXPECT_EQ(GetDelayedCallManager().GetCallCount(), 0);
     DestroyObjectChecked(gameObject);
+}
+
+TEST_F(WWWScriptTest, TexturesAreDecodedFromTheBodyOrShowThePlaceholder)
+{
+    Image source(3, 2, kTextureFormatRGB24);
+    for (int i = 0; i < 18; ++i)
+        source.GetImageData()[i] = uint8_t(20 + 11 * i);
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(EncodePNG(source, png));
+    HttpFixture::Reply image;
+    image.body.assign(png.begin(), png.end());
+    image.contentType = "image/png";
+    m_Server.serve("GET", "/image.png", image);
+    m_Server.serve("GET", "/page", WWWScriptTestsDetail::Plain(200, "<html>no image</html>"));
+    HttpFixture::Reply slow;
+    slow.body = std::string(64, 's');
+    slow.chunkBytes = 8;
+    slow.chunkDelayMs = 100;
+    m_Server.serve("GET", "/slow", slow);
+
+    auto done = [&](const char* path) {
+        MonoObject* www = Call("Get", { Managed(m_Server.httpUrl(path)) });
+        EXPECT_TRUE(WaitUntilDone(www)) << path;
+        return mono_gchandle_new(www, false);
+    };
+    auto www = [](uint32_t handle) { return mono_gchandle_get_target(handle); };
+    auto texture = [&](uint32_t handle, MonoBoolean nonReadable) {
+        Texture2D* made = ResolveNativeObject<Texture2D>(Call("Texture", { www(handle), &nonReadable }));
+        EXPECT_NE(made, nullptr);
+        return made;
+    };
+    auto holdsSource = [&](Texture2D& made) {
+        if (made.GetDataWidth() != 3 || made.GetDataHeight() != 2 || made.GetTextureFormat() != kTextureFormatARGB32)
+            return false;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                for (int c = 0; c < 3; ++c)
+                    if (made.GetRawImageData()[(y * 3 + x) * 4 + 1 + c] != source.GetRowPtr(y)[x * 3 + c])
+                        return false;
+        return true;
+    };
+    auto isPlaceholder = [](Texture2D& made) {
+        return made.GetDataWidth() == 8 && made.GetDataHeight() == 8 && made.GetTextureFormat() == kTextureFormatRGB24;
+    };
+
+    const uint32_t png200 = done("/image.png");
+    Texture2D* readable = texture(png200, 0);
+    ASSERT_NE(readable, nullptr);
+    EXPECT_TRUE(holdsSource(*readable));
+    EXPECT_TRUE(readable->IsReadable());
+    Texture2D* nonReadable = texture(png200, 1);
+    ASSERT_NE(nonReadable, nullptr);
+    EXPECT_TRUE(holdsSource(*nonReadable));
+    EXPECT_FALSE(nonReadable->IsReadable());
+    EXPECT_EQ(Text(Call("TextureTwice", { www(png200) })), "True|True");
+
+    // A body that is no image, and a request not done yet, give the placeholder.
+    const uint32_t page = done("/page");
+    Texture2D* notImage = texture(page, 0);
+    ASSERT_NE(notImage, nullptr);
+    EXPECT_TRUE(isPlaceholder(*notImage));
+    const uint32_t running = mono_gchandle_new(Call("Get", { Managed(m_Server.httpUrl("/slow")) }), false);
+    Texture2D* early = texture(running, 0);
+    ASSERT_NE(early, nullptr);
+    EXPECT_TRUE(isPlaceholder(*early));
+
+    // Loading into a texture: the image replaces the placeholder; a request
+    // not done leaves it; a body that is no image brings the placeholder back.
+    MonoObject* target = GetOrCreateManagedObject(notImage);
+    EXPECT_EQ(Text(Call("LoadInto", { www(running), target })), "loaded");
+    EXPECT_TRUE(isPlaceholder(*notImage));
+    EXPECT_EQ(Text(Call("LoadInto", { www(png200), target })), "loaded");
+    EXPECT_TRUE(holdsSource(*notImage));
+    EXPECT_EQ(Text(Call("LoadInto", { www(page), target })), "loaded");
+    EXPECT_TRUE(isPlaceholder(*notImage));
+    EXPECT_EQ(Text(Call("LoadInto", { www(png200), nullptr })), "raised");
+
+    // The transfer still running is cancelled before the loop goes.
+    EXPECT_EQ(Text(Call("Disposed", { www(running) })), "WWW class has already been disposed.");
+    for (uint32_t handle : { png200, page, running })
+        mono_gchandle_free(handle);
+    m_Loop.runFor(0.3);
 }
 
 namespace WWWScriptTestsDetail
