@@ -538,3 +538,63 @@ TEST_F(WWWScriptTest, CachedDownloadsAreFoundByUrlAndVersionUntilTheCacheIsClean
     GetBundleCacheManager().SetCacheRoot("", 0);
     DeleteRecursive(root);
 }
+
+// The caches' index lists every named cache under the root with its bytes
+// and expiration, deleting those whose time has passed; a named clean takes
+// only one plain folder name of the root.
+TEST_F(WWWScriptTest, TheCachesIndexListsNamedCachesAndNamedCleansDeleteOnlyThem)
+{
+    auto CachingCall = [](const char* method, std::initializer_list<void*> arguments = {}) {
+        return CallOf("CachingCalls", method, arguments);
+    };
+    auto cleanNamed = [&](const std::string& name) {
+        MonoString* text = mono_string_new_len(mono_domain_get(), name.data(), static_cast<unsigned>(name.size()));
+        return *static_cast<MonoBoolean*>(mono_object_unbox(CachingCall("CleanNamed", { text }))) != 0;
+    };
+    const std::string root = ::testing::TempDir() + "caches-" + std::to_string(getpid());
+    const std::string outside = ::testing::TempDir() + "outside-" + std::to_string(getpid());
+    ASSERT_TRUE(CreateDirectory(outside));
+    GetBundleCacheManager().SetCacheRoot(root, int64_t(1) << 40);
+    // The shared cache opens (and makes its folder) first, so what follows
+    // is the index's to find.
+    ASSERT_NE(GetBundleCacheManager().GetCurrentCache(), nullptr);
+    ASSERT_FALSE(GetBundleCacheManager().GetCurrentCache()->GetPath("", true).empty());
+    auto write = [](const std::string& path, const std::string& text) {
+        ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), path)) << path;
+    };
+    const int now = static_cast<int>(BundleCache::Now());
+    // "Old" expired an hour ago; "Other" has no "__info"; "Temp" is the
+    // downloads' own folder; "Link" points outside the root.
+    for (const char* name : { "Old", "Other", "Other/entry" })
+        ASSERT_TRUE(CreateDirectory(root + "/" + name));
+    write(root + "/Old/__info", std::to_string(now - 3600) + "\n1\n0\n");
+    write(root + "/Other/entry/data", std::string(100, 'd'));
+    ASSERT_EQ(symlink(outside.c_str(), (root + "/Link").c_str()), 0);
+    write(outside + "/keep", "k");
+
+    int since = now;
+    const std::string index = Text(CachingCall("Index", { &since }));
+    EXPECT_EQ(index.rfind("Other:100:True;Shared:", 0), 0u) << index;
+    EXPECT_EQ(index.find("Old"), std::string::npos) << index;
+    EXPECT_EQ(index.find("Temp"), std::string::npos) << index;
+    EXPECT_EQ(index.find("Link"), std::string::npos) << index;
+    EXPECT_FALSE(DirectoryExists(root + "/Old"));
+
+    for (const char* refused : { "", "..", "Other/entry", "../outside", "Temp", "Link" })
+        EXPECT_FALSE(cleanNamed(refused)) << refused;
+    EXPECT_TRUE(FileExists(outside + "/keep"));
+    EXPECT_TRUE(DirectoryExists(root + "/Other/entry"));
+    // A NUL cuts nothing short: the whole name is refused.
+    EXPECT_FALSE(cleanNamed(std::string("Other\0x", 7)));
+    EXPECT_TRUE(DirectoryExists(root + "/Other"));
+
+    EXPECT_TRUE(cleanNamed("Other"));
+    EXPECT_FALSE(DirectoryExists(root + "/Other"));
+    const std::string after = Text(CachingCall("Index", { &since }));
+    EXPECT_EQ(after.rfind("Shared:", 0), 0u) << after;
+    EXPECT_EQ(after.find("Other"), std::string::npos) << after;
+
+    GetBundleCacheManager().SetCacheRoot("", 0);
+    DeleteRecursive(root);
+    DeleteRecursive(outside);
+}

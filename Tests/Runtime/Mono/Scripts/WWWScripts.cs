@@ -202,6 +202,17 @@ namespace NuvraBundleTests
 
         public static bool Clean() { return Caching.CleanCache(); }
 
+        public static bool CleanNamed(string name) { return Caching.CleanNamedCache(name); }
+
+        // "name:bytes:expires later than since" for each cache, joined by ';'.
+        public static string Index(int since)
+        {
+            List<string> caches = new List<string>();
+            foreach (CacheIndex cache in Caching.index)
+                caches.Add(cache.name + ":" + cache.usedBytes + ":" + (cache.expiryTime > since));
+            return string.Join(";", caches.ToArray());
+        }
+
         public static void Enable(bool on) { Caching.enabled = on; }
 
         public static void Backup(string url, int version, bool exclude)
