@@ -4,6 +4,7 @@
 // files, until it is unloaded.
 using System;
 using System.Runtime.CompilerServices;
+using System.Runtime.InteropServices;
 
 namespace NuvraEngine
 {
@@ -44,6 +45,12 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern Object Load(string name, Type type);
 
+        // Reads the asset's objects (for an empty name the main asset's) on
+        // the loading thread; the request's asset is Load of the name and
+        // type, cheap once the request is done.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern AssetBundleRequest LoadAsync(string name, Type type);
+
         public Object[] LoadAll()
         {
             return LoadAll(typeof(Object));
@@ -74,5 +81,24 @@ namespace NuvraEngine
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern void DisableCompatibilityChecks();
+    }
+
+    // The operation of AssetBundle.LoadAsync. The engine makes it and fills
+    // in the bundle, the name and the type.
+    [StructLayout(LayoutKind.Sequential)]
+    public sealed class AssetBundleRequest : AsyncOperation
+    {
+        internal AssetBundle m_AssetBundle;
+        internal string m_Path;
+        internal Type m_Type;
+
+        private AssetBundleRequest()
+        {
+        }
+
+        public Object asset
+        {
+            get { return m_AssetBundle.Load(m_Path, m_Type); }
+        }
     }
 }

@@ -68,6 +68,20 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern bool CleanCache();
 
+        // Deletes the named cache (one plain folder name under the cache
+        // root) with everything in it; false, deleting nothing, for any other
+        // name or while a file of it is in use.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern bool CleanNamedCache(string name);
+
+        // The caches on disk in name order; caches whose time has passed are
+        // deleted when the list is made.
+        public static extern CacheIndex[] index
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern bool DeleteFromCache(string url);
 
@@ -87,5 +101,14 @@ namespace NuvraEngine
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void ResetNoBackupFlag(string url, int version);
+    }
+
+    // One cache folder: its name, the bytes it holds and when it expires
+    // (seconds since 1970).
+    public struct CacheIndex
+    {
+        public string name;
+        public int usedBytes;
+        public int expiryTime;
     }
 }

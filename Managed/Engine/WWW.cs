@@ -79,6 +79,13 @@ namespace NuvraEngine
             return new WWW(url, version, crc);
         }
 
+        // The texture of a request for the URL as it stands now: a request
+        // that has not finished yet gives the placeholder image.
+        public static Texture2D TextureFromUrl(string url)
+        {
+            return new WWW(url).texture;
+        }
+
         public static Encoding defaultTextEncoding
         {
             get { return Encoding.ASCII; }
@@ -290,6 +297,28 @@ namespace NuvraEngine
                 return Encoding.UTF8;
             }
         }
+
+        // The body decoded (PNG or JPEG) into a new texture on every read; a
+        // request not done yet, or a body that is no image, gives the
+        // loader's placeholder image.
+        public Texture2D texture
+        {
+            get { return GetTexture(false); }
+        }
+
+        // The same texture without its pixel copy: scripts cannot read it.
+        public Texture2D nonReadableTexture
+        {
+            get { return GetTexture(true); }
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern Texture2D GetTexture(bool markNonReadable);
+
+        // Replaces the texture's image with the finished body's; nothing
+        // happens before the request is done.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void LoadImageIntoTexture(Texture2D tex);
 
         // Null until done; the same bundle on every read of one request.
         public extern AssetBundle assetBundle

@@ -1,7 +1,9 @@
-// Internal calls of NuvraEngine.AssetBundle and NuvraEngine.AssetBundleCreateRequest.
+// Internal calls of NuvraEngine.AssetBundle and NuvraEngine.AssetBundleCreateRequest;
+// AssetBundle.LoadAsync makes the NuvraEngine.AssetBundleRequest.
 #include "Runtime/Bindings/AsyncOperation.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Misc/AssetBundle.h"
+#include "Runtime/Loading/Preload/PreloadManager.h"
 #include "Runtime/Misc/AssetBundleCreateRequest.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -14,6 +16,8 @@ namespace AssetBundleBindingsDetail
 {
     // Common-class slot of NuvraEngine.AssetBundleCreateRequest.
     constexpr int kCreateRequestClassSlot = 41;
+    // Common-class slot of NuvraEngine.AssetBundleRequest.
+    constexpr int kAssetRequestClassSlot = 90;
 
     MonoObject* WrapperOf(Object* object) { return object != nullptr ? GetOrCreateManagedObject(object) : nullptr; }
 
@@ -90,6 +94,33 @@ namespace AssetBundleBindingsDetail
         return CreateScriptingArrayOfObjects(GetCommonScriptingClasses().GetClass(kCommonObject), found);
     }
 
+    // Writes a reference into a field of a request the engine made (through
+    // the runtime, so the collector's write barrier sees it).
+    void SetRequestField(MonoObject* request, const char* name, MonoObject* value)
+    {
+        MonoClassField* field = mono_class_get_field_from_name(mono_object_get_class(request), name);
+        if (field != nullptr)
+            mono_field_set_value(request, field, value);
+    }
+
+    MonoObject* AssetBundle_LoadAsync(MonoObject* self, MonoString* name, MonoReflectionType* type)
+    {
+        return GuardInternalCall([&]() -> MonoObject* {
+            AssetBundle* bundle = ResolveNativeObjectOrThrow<AssetBundle>(self);
+            if (bundle == nullptr)
+                return nullptr;
+            PreloadManagerOperation* operation = CreateAssetBundleLoadOperation(*bundle, ScriptingStringToStdString(name));
+            MonoObject* request = CreateManagedAsyncOperationOfClass(operation, kAssetRequestClassSlot);
+            if (request == nullptr)
+                return nullptr;
+            // The name as the caller gave it: asset lower-cases it when it loads.
+            SetRequestField(request, "m_AssetBundle", self);
+            SetRequestField(request, "m_Path", reinterpret_cast<MonoObject*>(name));
+            SetRequestField(request, "m_Type", reinterpret_cast<MonoObject*>(type));
+            return request;
+        });
+    }
+
     void AssetBundle_Unload(MonoObject* self, MonoBoolean unloadAllLoadedObjects)
     {
         if (AssetBundle* bundle = ResolveNativeObjectOrThrow<AssetBundle>(self))
@@ -121,6 +152,7 @@ namespace AssetBundleBindingsDetail
         NUVRA_BINDING("NuvraEngine.AssetBundle::Contains", AssetBundle_Contains),
         NUVRA_BINDING("NuvraEngine.AssetBundle::Load", AssetBundle_Load),
         NUVRA_BINDING("NuvraEngine.AssetBundle::LoadAll", AssetBundle_LoadAll),
+        NUVRA_BINDING("NuvraEngine.AssetBundle::LoadAsync", AssetBundle_LoadAsync),
         NUVRA_BINDING("NuvraEngine.AssetBundle::Unload", AssetBundle_Unload),
         NUVRA_BINDING("NuvraEngine.AssetBundleCreateRequest::get_assetBundle", AssetBundleCreateRequest_get_assetBundle),
         NUVRA_BINDING("NuvraEngine.AssetBundleCreateRequest::DisableCompatibilityChecks",

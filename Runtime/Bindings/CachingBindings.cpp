@@ -5,7 +5,12 @@
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/BundleCache/BundleCache.h"
+#include "Runtime/Mono/MonoManager.h"
 
+#include <mono/metadata/class.h>
+#include <mono/metadata/object.h>
+
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -51,6 +56,49 @@ namespace CachingBindingsDetail
     {
         return GuardInternalCall([]() -> MonoBoolean {
             return GetBundleCacheManager().CleanCache() ? 1 : 0;
+        });
+    }
+
+    // A name other than one plain folder name of the cache root (empty, with
+    // '/', "..", control characters or a NUL, "Temp", a link) deletes
+    // nothing and answers false.
+    MonoBoolean Caching_CleanNamedCache(MonoString* name)
+    {
+        return GuardInternalCall([&]() -> MonoBoolean {
+            return GetBundleCacheManager().DeleteCacheFolder(ScriptingStringToStdString(name)) ? 1 : 0;
+        });
+    }
+
+    // A NuvraEngine.CacheIndex[] of the caches: their names, used bytes and
+    // expiration times, both cut to 32 bits.
+    MonoArray* Caching_get_index()
+    {
+        return GuardInternalCall([]() -> MonoArray* {
+            const std::vector<BundleCacheIndexEntry> caches = GetBundleCacheManager().GetCacheIndex();
+            MonoClass* klass = GetMonoManager().FindClass("CacheIndex", "NuvraEngine");
+            if (klass == nullptr)
+                return nullptr;
+            MonoClassField* nameField = mono_class_get_field_from_name(klass, "name");
+            MonoClassField* bytesField = mono_class_get_field_from_name(klass, "usedBytes");
+            MonoClassField* expiryField = mono_class_get_field_from_name(klass, "expiryTime");
+            MonoArray* array = CreateScriptingArray(klass, caches.size());
+            if (array == nullptr || nameField == nullptr || bytesField == nullptr || expiryField == nullptr)
+                return array;
+            // Value-type field offsets count the object header, which an
+            // array element has not.
+            const size_t header = sizeof(MonoObject);
+            const size_t elementSize = static_cast<size_t>(mono_class_array_element_size(klass));
+            for (size_t i = 0; i < caches.size(); ++i)
+            {
+                char* element = static_cast<char*>(GetScriptingArrayElementPtr(array, i, elementSize));
+                const int32_t bytes = static_cast<int32_t>(caches[i].usedBytes);
+                const int32_t expiry = static_cast<int32_t>(caches[i].expiryTime);
+                std::memcpy(element + mono_field_get_offset(bytesField) - header, &bytes, sizeof(bytes));
+                std::memcpy(element + mono_field_get_offset(expiryField) - header, &expiry, sizeof(expiry));
+                mono_gc_wbarrier_generic_store(element + mono_field_get_offset(nameField) - header,
+                    reinterpret_cast<MonoObject*>(StdStringToScriptingString(caches[i].name)));
+            }
+            return array;
         });
     }
 
@@ -121,6 +169,8 @@ namespace CachingBindingsDetail
         NUVRA_BINDING("NuvraEngine.Caching::set_enabled", Caching_set_enabled),
         NUVRA_BINDING("NuvraEngine.Caching::get_ready", Caching_get_ready),
         NUVRA_BINDING("NuvraEngine.Caching::CleanCache", Caching_CleanCache),
+        NUVRA_BINDING("NuvraEngine.Caching::CleanNamedCache", Caching_CleanNamedCache),
+        NUVRA_BINDING("NuvraEngine.Caching::get_index", Caching_get_index),
         NUVRA_BINDING("NuvraEngine.Caching::DeleteFromCache", Caching_DeleteFromCache),
         NUVRA_BINDING("NuvraEngine.Caching::GetVersionFromCache", Caching_GetVersionFromCache),
         NUVRA_BINDING("NuvraEngine.Caching::IsVersionCached", Caching_IsVersionCached),

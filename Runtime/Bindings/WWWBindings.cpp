@@ -8,6 +8,7 @@
 #include "Runtime/Bindings/WWWBindings.h"
 #include "Runtime/Core/GameObjects/WWW.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Loading/BundleCache/BundleCache.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Runtime/Misc/AssetBundle.h"
@@ -224,6 +225,42 @@ namespace WWWBindingsDetail
         ReportBindingMessage(message.c_str(), kLogModeLog, 0);
     }
 
+    // Decodes the finished body (PNG or JPEG) into the texture and puts it on
+    // the device; a body that is neither, or no body, leaves the loader's
+    // placeholder image. Images always load uncompressed here: the devices
+    // offer no run-time compression.
+    void LoadBodyIntoTexture(WWW* request, Texture2D& texture, bool nonReadable)
+    {
+        const uint8_t* body = request != nullptr ? request->GetData() : nullptr;
+        const size_t size = body != nullptr ? request->GetSize() : 0;
+        texture.LoadImage(body, size, nonReadable);
+        if (texture.GetRawImageData() != nullptr)
+            texture.UploadTexture(false);
+    }
+
+    MonoObject* WWW_GetTexture(MonoObject* self, MonoBoolean nonReadable)
+    {
+        return GuardInternalCall([&]() -> MonoObject* {
+            WWW* request = LiveRequest(self);
+            if (request == nullptr || RefusesDataAccess(request))
+                return nullptr;
+            Texture2D* texture = CreateTexture2DFromCode(kAwakeCreatedFromCode, kMemBaseObject);
+            LoadBodyIntoTexture(request->IsDone() ? request : nullptr, *texture, nonReadable != 0);
+            return GetOrCreateManagedObject(texture);
+        });
+    }
+
+    void WWW_LoadImageIntoTexture(MonoObject* self, MonoObject* texture)
+    {
+        GuardInternalCall([&] {
+            WWW* request = LiveRequest(self);
+            if (request == nullptr || RefusesDataAccess(request) || !request->IsDone())
+                return;
+            if (Texture2D* target = ResolveNativeObjectOrThrow<Texture2D>(texture))
+                LoadBodyIntoTexture(request, *target, false);
+        });
+    }
+
     int WWW_get_threadPriority(MonoObject* self)
     {
         WWW* request = LiveRequest(self);
@@ -268,6 +305,8 @@ namespace WWWBindingsDetail
         NUVRA_BINDING("NuvraEngine.WWW::get_bytes", WWW_get_bytes),
         NUVRA_BINDING("NuvraEngine.WWW::get_responseHeadersString", WWW_get_responseHeadersString),
         NUVRA_BINDING("NuvraEngine.WWW::get_assetBundle", WWW_get_assetBundle),
+        NUVRA_BINDING("NuvraEngine.WWW::GetTexture", WWW_GetTexture),
+        NUVRA_BINDING("NuvraEngine.WWW::LoadImageIntoTexture", WWW_LoadImageIntoTexture),
         NUVRA_BINDING("NuvraEngine.WWW::LoadNuvraWeb", WWW_LoadNuvraWeb),
         NUVRA_BINDING("NuvraEngine.WWW::get_threadPriority", WWW_get_threadPriority),
         NUVRA_BINDING("NuvraEngine.WWW::set_threadPriority", WWW_set_threadPriority),
@@ -278,3 +317,12 @@ namespace WWWBindingsDetail
 }
 
 WWW* GetWWWOfManagedObject(MonoObject* managed) { return WWWBindingsDetail::RequestOf(managed); }
+
+Texture2D* CreateTexture2DFromCode(AwakeFromLoadMode mode, MemoryLabel label)
+{
+    Texture2D* texture = NUVRA_NEW_ALIGNED(Texture2D, label, 16)(label, kCreateObjectDefault);
+    Object::AllocateAndAssignInstanceID(texture);
+    texture->Reset();
+    texture->AwakeFromLoad(mode);
+    return texture;
+}

@@ -40,6 +40,27 @@ int64_t FolderSize(const std::string& folder)
     return size;
 }
 
+// The bytes of the folder's regular files, and of the regular files in its
+// own plain sub-folders (a cache's entry folders); links are not followed.
+int64_t CacheFolderBytes(const std::string& folder, bool withSubFolders)
+{
+    std::set<std::string> contents;
+    if (!GetFolderContents(folder, contents))
+        return 0;
+    int64_t size = 0;
+    for (const std::string& path : contents)
+    {
+        struct stat status;
+        if (lstat(path.c_str(), &status) != 0)
+            continue;
+        if (S_ISREG(status.st_mode))
+            size += int64_t(status.st_size);
+        else if (withSubFolders && S_ISDIR(status.st_mode) && status.st_uid == geteuid())
+            size += CacheFolderBytes(path, false);
+    }
+    return size;
+}
+
 std::atomic<BundleCache::Clock> s_Clock{nullptr};
 
 // The lines of a text file, each without its "\n".
@@ -402,10 +423,45 @@ bool BundleCacheManager::DeleteCacheFolder(const std::string& name)
         return true;
     if (!IsOwnPlainFolder(folder) || IsFileOrDirectoryInUse(folder))
         return false;
+    {
+        Mutex::AutoLock lock(m_Lock);
+        m_IndexBuilt = false;
+    }
     const bool deleted = DeleteRecursive(folder) == 0;
     if (deleted && folder == cache->GetCacheFolder())
         cache->ForgetFolders();
     return deleted;
+}
+
+std::vector<BundleCacheIndexEntry> BundleCacheManager::GetCacheIndex()
+{
+    const std::shared_ptr<BundleCache> cache = GetCurrentCache();
+    Mutex::AutoLock lock(m_Lock);
+    if (m_IndexBuilt)
+        return m_Index;
+    m_Index.clear();
+    std::set<std::string> caches;
+    if (cache == nullptr || !GetFolderContents(cache->GetRoot(), caches))
+        return m_Index;
+    const size_t prefix = cache->GetRoot().size() + 1;
+    for (const std::string& folder : caches)
+    {
+        const std::string name = folder.substr(prefix);
+        if (name == kTempFolderName || !IsOwnPlainFolder(folder))
+            continue;
+        int64_t expiration = 0;
+        int64_t oldest = 0;
+        if (!BundleCache::ReadCacheInfo(folder, expiration, oldest))
+            expiration = BundleCache::Now() + BundleCache::kExpirationDelaySeconds;
+        if (expiration < BundleCache::Now() && !IsFileOrDirectoryInUse(folder))
+        {
+            DeleteRecursive(folder);
+            continue;
+        }
+        m_Index.push_back({ name, CacheFolderBytes(folder, true), expiration });
+    }
+    m_IndexBuilt = true;
+    return m_Index;
 }
 
 bool BundleCacheManager::CleanCache()

@@ -104,6 +104,15 @@ private:
     mutable Mutex m_Lock;
 };
 
+// One named cache under the root, as the caches' index lists it.
+struct BundleCacheIndexEntry
+{
+    std::string name;
+    int64_t usedBytes;
+    // Seconds since 1970.
+    int64_t expiryTime;
+};
+
 class BundleCacheManager
 {
 public:
@@ -127,6 +136,13 @@ public:
     bool DeleteCacheFolder(const std::string& name);
     // DeleteCacheFolder of the current cache.
     bool CleanCache();
+    // The named caches under the root in name order ("Temp", links and
+    // other users' folders left out), each with its bytes and its expiration
+    // time (from its "__info"; now plus the longest delay when that is
+    // missing or malformed). Built on the first call and after each
+    // deletion; a cache whose time has passed is deleted then and not
+    // listed, unless something in it is in use.
+    std::vector<BundleCacheIndexEntry> GetCacheIndex();
 
     // The caching switch scripts set: cache-backed requests made while it is
     // off download without the cache.
@@ -140,6 +156,8 @@ public:
 private:
     Mutex m_Lock;
     std::shared_ptr<BundleCache> m_Current;
+    std::vector<BundleCacheIndexEntry> m_Index;
+    bool m_IndexBuilt = false;
     std::atomic<bool> m_CachingEnabled{true};
 };
 

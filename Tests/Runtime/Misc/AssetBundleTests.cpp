@@ -583,4 +583,18 @@ namespace AssetBundleTestsDetail
         // Finish unloaded the bundle it was given.
         EXPECT_FALSE(GetPersistentManager().IsStreamLoaded("CAB-scriptweb"));
     }
+
+    // An asynchronous asset load reads the asset on the loading thread; its
+    // request then hands out the asset of the name and type. A name the
+    // bundle lacks answers a request that is done at once, without an asset.
+    TEST_F(AssetBundleScriptTest, ScriptsLoadBundleAssetsAsynchronously)
+    {
+        const Bytes file = Pack({ { "CAB-async", Member(BundleDescription()) } }, BundleFileContainerOptions());
+        MonoString* path = mono_string_new(mono_domain_get(), WriteBundleFile("async.nuvra3d", file).c_str());
+        void* pathArgument[] = { path };
+        EXPECT_EQ(Text(CallStatic("StartLoads", pathArgument, 1)), "False|True|1|True");
+        GetPreloadManager().CompleteAll();
+        EXPECT_EQ(Text(CallStatic("FinishLoads", nullptr, 0)), "True|1|Cube|True|raised");
+        EXPECT_FALSE(GetPersistentManager().IsStreamLoaded("CAB-async"));
+    }
 }

@@ -1,7 +1,8 @@
 // Web requests as scripts make them, against the loopback HTTP server through
 // the shell's platform request: forms in both encodings, request headers,
 // text in the response's charset, a redirect to a scheme that is refused, a
-// body cut short, a downloaded bundle built by the data build, the answers
+// body cut short, a downloaded bundle built by the data build, a PNG and a
+// body that is no image decoded into textures, the answers
 // before completion and after disposal, and a coroutine that waits on a
 // request.
 #include "PlatformKit/Http/HttpConnection.h"
@@ -11,12 +12,17 @@
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/GameObjects/WWW.h"
 #include "Runtime/Core/Player/DelayedCallManager.h"
+#include "Runtime/Graphics/Image/Image.h"
+#include "Runtime/Graphics/Textures/ImageCodecs.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
+#include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Runtime/Loading/BundleCache/BundleCache.h"
 #include "Runtime/Loading/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Core/Support/QuietShellServices.h"
@@ -57,6 +63,8 @@ namespace WWWScriptTestsDetail
         RecordManagerTestEngineClasses();
         RecordClassCallbacks_NamedObject();
         RecordClassCallbacks_AssetBundle();
+        RecordClassCallbacks_Texture();
+        RecordClassCallbacks_Texture2D();
     }
 
     class WWWScriptTest : public ::testing::Test
@@ -365,6 +373,88 @@ TEST_F(WWWScriptTest, ACoroutineWaitsOnARequestUntilItIsDone)
     DestroyObjectChecked(gameObject);
 }
 
+TEST_F(WWWScriptTest, TexturesAreDecodedFromTheBodyOrShowThePlaceholder)
+{
+    Image source(3, 2, kTextureFormatRGB24);
+    for (int i = 0; i < 18; ++i)
+        source.GetImageData()[i] = uint8_t(20 + 11 * i);
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(EncodePNG(source, png));
+    HttpFixture::Reply image;
+    image.body.assign(png.begin(), png.end());
+    image.contentType = "image/png";
+    m_Server.serve("GET", "/image.png", image);
+    m_Server.serve("GET", "/page", WWWScriptTestsDetail::Plain(200, "<html>no image</html>"));
+    HttpFixture::Reply slow;
+    slow.body = std::string(64, 's');
+    slow.chunkBytes = 8;
+    slow.chunkDelayMs = 100;
+    m_Server.serve("GET", "/slow", slow);
+
+    auto done = [&](const char* path) {
+        MonoObject* www = Call("Get", { Managed(m_Server.httpUrl(path)) });
+        EXPECT_TRUE(WaitUntilDone(www)) << path;
+        return mono_gchandle_new(www, false);
+    };
+    auto www = [](uint32_t handle) { return mono_gchandle_get_target(handle); };
+    auto texture = [&](uint32_t handle, MonoBoolean nonReadable) {
+        Texture2D* made = ResolveNativeObject<Texture2D>(Call("Texture", { www(handle), &nonReadable }));
+        EXPECT_NE(made, nullptr);
+        return made;
+    };
+    auto holdsSource = [&](Texture2D& made) {
+        if (made.GetDataWidth() != 3 || made.GetDataHeight() != 2 || made.GetTextureFormat() != kTextureFormatARGB32)
+            return false;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                for (int c = 0; c < 3; ++c)
+                    if (made.GetRawImageData()[(y * 3 + x) * 4 + 1 + c] != source.GetRowPtr(y)[x * 3 + c])
+                        return false;
+        return true;
+    };
+    auto isPlaceholder = [](Texture2D& made) {
+        return made.GetDataWidth() == 8 && made.GetDataHeight() == 8 && made.GetTextureFormat() == kTextureFormatRGB24;
+    };
+
+    const uint32_t png200 = done("/image.png");
+    Texture2D* readable = texture(png200, 0);
+    ASSERT_NE(readable, nullptr);
+    EXPECT_TRUE(holdsSource(*readable));
+    EXPECT_TRUE(readable->IsReadable());
+    Texture2D* nonReadable = texture(png200, 1);
+    ASSERT_NE(nonReadable, nullptr);
+    EXPECT_TRUE(holdsSource(*nonReadable));
+    EXPECT_FALSE(nonReadable->IsReadable());
+    EXPECT_EQ(Text(Call("TextureTwice", { www(png200) })), "True|True");
+
+    // A body that is no image, and a request not done yet, give the placeholder.
+    const uint32_t page = done("/page");
+    Texture2D* notImage = texture(page, 0);
+    ASSERT_NE(notImage, nullptr);
+    EXPECT_TRUE(isPlaceholder(*notImage));
+    const uint32_t running = mono_gchandle_new(Call("Get", { Managed(m_Server.httpUrl("/slow")) }), false);
+    Texture2D* early = texture(running, 0);
+    ASSERT_NE(early, nullptr);
+    EXPECT_TRUE(isPlaceholder(*early));
+
+    // Loading into a texture: the image replaces the placeholder; a request
+    // not done leaves it; a body that is no image brings the placeholder back.
+    MonoObject* target = GetOrCreateManagedObject(notImage);
+    EXPECT_EQ(Text(Call("LoadInto", { www(running), target })), "loaded");
+    EXPECT_TRUE(isPlaceholder(*notImage));
+    EXPECT_EQ(Text(Call("LoadInto", { www(png200), target })), "loaded");
+    EXPECT_TRUE(holdsSource(*notImage));
+    EXPECT_EQ(Text(Call("LoadInto", { www(page), target })), "loaded");
+    EXPECT_TRUE(isPlaceholder(*notImage));
+    EXPECT_EQ(Text(Call("LoadInto", { www(png200), nullptr })), "raised");
+
+    // The transfer still running is cancelled before the loop goes.
+    EXPECT_EQ(Text(Call("Disposed", { www(running) })), "WWW class has already been disposed.");
+    for (uint32_t handle : { png200, page, running })
+        mono_gchandle_free(handle);
+    m_Loop.runFor(0.3);
+}
+
 namespace WWWScriptTestsDetail
 {
     // Records the backup marks the scripts ask the shell for.
@@ -447,4 +537,64 @@ TEST_F(WWWScriptTest, CachedDownloadsAreFoundByUrlAndVersionUntilTheCacheIsClean
     EXPECT_EQ(entry(3), "False|False|-1|False|True|False");
     GetBundleCacheManager().SetCacheRoot("", 0);
     DeleteRecursive(root);
+}
+
+// The caches' index lists every named cache under the root with its bytes
+// and expiration, deleting those whose time has passed; a named clean takes
+// only one plain folder name of the root.
+TEST_F(WWWScriptTest, TheCachesIndexListsNamedCachesAndNamedCleansDeleteOnlyThem)
+{
+    auto CachingCall = [](const char* method, std::initializer_list<void*> arguments = {}) {
+        return CallOf("CachingCalls", method, arguments);
+    };
+    auto cleanNamed = [&](const std::string& name) {
+        MonoString* text = mono_string_new_len(mono_domain_get(), name.data(), static_cast<unsigned>(name.size()));
+        return *static_cast<MonoBoolean*>(mono_object_unbox(CachingCall("CleanNamed", { text }))) != 0;
+    };
+    const std::string root = ::testing::TempDir() + "caches-" + std::to_string(getpid());
+    const std::string outside = ::testing::TempDir() + "outside-" + std::to_string(getpid());
+    ASSERT_TRUE(CreateDirectory(outside));
+    GetBundleCacheManager().SetCacheRoot(root, int64_t(1) << 40);
+    // The shared cache opens (and makes its folder) first, so what follows
+    // is the index's to find.
+    ASSERT_NE(GetBundleCacheManager().GetCurrentCache(), nullptr);
+    ASSERT_FALSE(GetBundleCacheManager().GetCurrentCache()->GetPath("", true).empty());
+    auto write = [](const std::string& path, const std::string& text) {
+        ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), path)) << path;
+    };
+    const int now = static_cast<int>(BundleCache::Now());
+    // "Old" expired an hour ago; "Other" has no "__info"; "Temp" is the
+    // downloads' own folder; "Link" points outside the root.
+    for (const char* name : { "Old", "Other", "Other/entry" })
+        ASSERT_TRUE(CreateDirectory(root + "/" + name));
+    write(root + "/Old/__info", std::to_string(now - 3600) + "\n1\n0\n");
+    write(root + "/Other/entry/data", std::string(100, 'd'));
+    ASSERT_EQ(symlink(outside.c_str(), (root + "/Link").c_str()), 0);
+    write(outside + "/keep", "k");
+
+    int since = now;
+    const std::string index = Text(CachingCall("Index", { &since }));
+    EXPECT_EQ(index.rfind("Other:100:True;Shared:", 0), 0u) << index;
+    EXPECT_EQ(index.find("Old"), std::string::npos) << index;
+    EXPECT_EQ(index.find("Temp"), std::string::npos) << index;
+    EXPECT_EQ(index.find("Link"), std::string::npos) << index;
+    EXPECT_FALSE(DirectoryExists(root + "/Old"));
+
+    for (const char* refused : { "", "..", "Other/entry", "../outside", "Temp", "Link" })
+        EXPECT_FALSE(cleanNamed(refused)) << refused;
+    EXPECT_TRUE(FileExists(outside + "/keep"));
+    EXPECT_TRUE(DirectoryExists(root + "/Other/entry"));
+    // A NUL cuts nothing short: the whole name is refused.
+    EXPECT_FALSE(cleanNamed(std::string("Other\0x", 7)));
+    EXPECT_TRUE(DirectoryExists(root + "/Other"));
+
+    EXPECT_TRUE(cleanNamed("Other"));
+    EXPECT_FALSE(DirectoryExists(root + "/Other"));
+    const std::string after = Text(CachingCall("Index", { &since }));
+    EXPECT_EQ(after.rfind("Shared:", 0), 0u) << after;
+    EXPECT_EQ(after.find("Other"), std::string::npos) << after;
+
+    GetBundleCacheManager().SetCacheRoot("", 0);
+    DeleteRecursive(root);
+    DeleteRecursive(outside);
 }

@@ -1,6 +1,8 @@
 // Scripts that use asset bundles through the scripting API: a bundle opened
 // from its file and searched by path and type, and a creation request whose
-// bundle is read once the request is done.
+// bundle is read once the request is done, and asynchronous asset loads
+// whose requests hand out the asset once the loading thread has read it.
+using NullReferenceException = System.NullReferenceException;
 using NuvraEngine;
 
 namespace NuvraBundleTests
@@ -34,6 +36,46 @@ namespace NuvraBundleTests
                 return "not done";
             string result = bundle.name + "|" + bundle.LoadAll(typeof(GameObject)).Length;
             bundle.Unload(true);
+            return result;
+        }
+    
+        static AssetBundle s_Bundle;
+        static AssetBundleRequest[] s_Loads;
+
+        // Starts loads of the game object, of its transform (a component of
+        // the asset) and of a name the bundle lacks; reports which are done.
+        public static string StartLoads(string path)
+        {
+            s_Bundle = AssetBundle.CreateFromFile(path);
+            if (s_Bundle == null)
+                return "null";
+            s_Loads = new AssetBundleRequest[] {
+                s_Bundle.LoadAsync("Assets/Cube.PREFAB", typeof(GameObject)),
+                s_Bundle.LoadAsync("assets/cube.prefab", typeof(Transform)),
+                s_Bundle.LoadAsync("assets/missing", typeof(Object)),
+            };
+            return s_Loads[0].isDone + "|" + s_Loads[2].isDone + "|" + s_Loads[2].progress + "|" + (s_Loads[2].asset == null);
+        }
+
+        // The loads' assets; then the bundle is unloaded and a request of the
+        // gone bundle is read again.
+        public static string FinishLoads()
+        {
+            GameObject cube = s_Loads[0].asset as GameObject;
+            Transform transform = s_Loads[1].asset as Transform;
+            string result = s_Loads[0].isDone + "|" + s_Loads[0].progress + "|" + (cube != null ? cube.name : "none") + "|"
+                + (transform != null && transform.gameObject == cube);
+            s_Bundle.Unload(true);
+            try
+            {
+                result += "|" + (s_Loads[0].asset == null);
+            }
+            catch (NullReferenceException)
+            {
+                result += "|raised";
+            }
+            s_Loads = null;
+            s_Bundle = null;
             return result;
         }
     }

@@ -1,6 +1,7 @@
 // Scripts that use web requests: forms posted in both encodings, headers,
-// text in the response's charset, a downloaded bundle, the answers before
-// completion and after disposal, and a coroutine that waits on a request.
+// text in the response's charset, a downloaded bundle, textures decoded from
+// the body, the answers before completion and after disposal, and a
+// coroutine that waits on a request.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -119,6 +120,33 @@ namespace NuvraBundleTests
             return before + "|" + (int)www.threadPriority + "|" + WWW.GetURL(url).Length;
         }
 
+        public static Texture2D Texture(WWW www, bool nonReadable)
+        {
+            return nonReadable ? www.nonReadableTexture : www.texture;
+        }
+
+        // "a second read is another texture|instance ids differ".
+        public static string TextureTwice(WWW www)
+        {
+            Texture2D first = www.texture;
+            Texture2D second = www.texture;
+            return ((object)first != (object)second) + "|" + (first.GetInstanceID() != second.GetInstanceID());
+        }
+
+        // Loads the body into the texture; a null texture raises.
+        public static string LoadInto(WWW www, Texture2D tex)
+        {
+            try
+            {
+                www.LoadImageIntoTexture(tex);
+                return "loaded";
+            }
+            catch (NullReferenceException)
+            {
+                return "raised";
+            }
+        }
+
         public static string Headers(string text)
         {
             Dictionary<string, string> parsed = WWW.ParseResponseHeaders(text);
@@ -173,6 +201,17 @@ namespace NuvraBundleTests
         }
 
         public static bool Clean() { return Caching.CleanCache(); }
+
+        public static bool CleanNamed(string name) { return Caching.CleanNamedCache(name); }
+
+        // "name:bytes:expires later than since" for each cache, joined by ';'.
+        public static string Index(int since)
+        {
+            List<string> caches = new List<string>();
+            foreach (CacheIndex cache in Caching.index)
+                caches.Add(cache.name + ":" + cache.usedBytes + ":" + (cache.expiryTime > since));
+            return string.Join(";", caches.ToArray());
+        }
 
         public static void Enable(bool on) { Caching.enabled = on; }
 
