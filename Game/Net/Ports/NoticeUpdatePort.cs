@@ -46,6 +46,15 @@ public class NoticeUpdatePort : PortBase
     // {1, {sid, variant, _, {kind text, record list}}, condition}
     public void ReadFirstFamily(ErlTerm[] group)
     {
+        ReadFirstFamily(group, false);
+    }
+
+    // The same group pushed on its own: the push knows five of the six kinds
+    // (not the fifth) and asks for the details of the first two instead of
+    // the second, third and fifth. The notice's details are asked for only
+    // once the whole group has been read and the notice listed.
+    public void ReadFirstFamily(ErlTerm[] group, bool pushed)
+    {
         ErlTerm[] head = ReplyTerms.Tuple(Element(group, 1), 4, "notice head");
         int sid = ReplyTerms.Int(head[0], "notice head");
         int variant = ReplyTerms.Int(head[1], "notice head");
@@ -54,14 +63,23 @@ public class NoticeUpdatePort : PortBase
         Inner(head[3], out kind, out list);
         EngineLog.Log(ProtocolLiterals.NoticeUpdateLogPrefix + kind);
         ServerNotice notice = Build(kind, sid, list);
-        int sub;
-        if (kind != null && FirstKinds().TryGetValue(kind, out sub)) ApplyFirstKind(sub, (ActivityNotice)notice, sid, variant, list);
+        int sub = 0;
+        bool known = kind != null && FirstKinds().TryGetValue(kind, out sub) && !(pushed && sub == 5);
+        if (known) ApplyFirstKind(sub, (ActivityNotice)notice, sid, variant, list);
         ReadGroupCondition(notice, Element(group, 2));
         Add(notice);
+        if (known && (pushed ? sub == 1 || sub == 2 : sub == 2 || sub == 3 || sub == 5)) AskData(sid);
     }
 
     // {2, {sid, _, {kind text, record list}}, condition}
     public void ReadSecondFamily(ErlTerm[] group)
+    {
+        ReadSecondFamily(group, false);
+    }
+
+    // Pushed on its own, the group knows only the first kind, the text
+    // notice.
+    public void ReadSecondFamily(ErlTerm[] group, bool pushed)
     {
         ErlTerm[] head = ReplyTerms.Tuple(Element(group, 1), 3, "notice head");
         int sid = ReplyTerms.Int(head[0], "notice head");
@@ -71,7 +89,7 @@ public class NoticeUpdatePort : PortBase
         ServerNotice notice = Build(kind, sid, list);
         NoticeSample sample = notice.GetSample();
         int sub;
-        if (kind != null && SecondKinds().TryGetValue(kind, out sub))
+        if (kind != null && SecondKinds().TryGetValue(kind, out sub) && !(pushed && sub != 1))
         {
             sample.name = ProtocolLiterals.NoticeTextP;
             if (sub == 1)
@@ -129,7 +147,6 @@ public class NoticeUpdatePort : PortBase
                 break;
             case 2:
             case 3:
-                AskData(sid);
                 Write(sample, ProtocolLiterals.NoticeTextQ, 100, Text(ReadField(list, 1)));
                 notice.ReadEntries(ReadField(list, 4), sub == 2 ? 2 : 1);
                 break;
@@ -138,7 +155,6 @@ public class NoticeUpdatePort : PortBase
                 notice.ReadExchangeEntries(ReadField(list, 4));
                 break;
             case 5:
-                AskData(sid);
                 Write(sample, ProtocolLiterals.NoticeTextS, 200, Text(ReadField(list, 2)));
                 notice.ReadEntries(ReadField(list, 5), 2);
                 break;

@@ -1,6 +1,6 @@
 // Applies the push that announces one change of the player's state: a
-// currency, experience, a counter, a card, the notice table, mines,
-// bulletins, a sale in the shop. The keys are tried in a fixed order and the
+// currency, experience, a counter, a card, the notice table, an activity
+// notice, mines, bulletins, a sale in the shop. The keys are tried in a fixed order and the
 // first one present with a value of the expected kind is applied.
 using System.Collections.Generic;
 
@@ -62,6 +62,8 @@ public class PlayerStatePushPort : PortBase
             Player p = PlayerManager.GetInstance().player;
             if (p != null) p.lastCounter = PushValues.Int(v);
         }
+        else if ((a = PushValues.Array(message, ProtocolLiterals.NoticeUpdateKey)) != null)
+            ApplyNoticeUpdate(a);
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.NoticeRemovalKey)) != null)
         {
             int id = PushValues.Int(v);
@@ -91,6 +93,23 @@ public class PlayerStatePushPort : PortBase
             MineManager.GetInstance().SetHasNewLog(v.GetValueText() == ProtocolLiterals.MineStateOn ? 1 : 0);
         else if ((a = PushValues.Array(message, ProtocolLiterals.ShopSaleKey)) != null)
             ApplyShopSale(a);
+    }
+
+    // One activity notice built ({1, head, times}), one text notice built
+    // ({2, head, times}) or a listed notice given new times ({3, {id, type,
+    // times}}), read as the notice update's groups are. Other numbers change
+    // nothing.
+    private static void ApplyNoticeUpdate(ErlArray update)
+    {
+        ErlTerm[] u = ReplyTerms.Elements(update, "notice update");
+        if (u.Length == 0) return;
+        NoticeUpdatePort notices = PortRegistry.get_Instance().GetPort<NoticeUpdatePort>();
+        switch (PushValues.Int(u[0]))
+        {
+            case NoticeUpdatePort.FirstFamily: notices.ReadFirstFamily(u, true); break;
+            case NoticeUpdatePort.SecondFamily: notices.ReadSecondFamily(u, true); break;
+            case NoticeUpdatePort.ConditionUpdate: notices.UpdateCondition(u); break;
+        }
     }
 
     private static void SetGuildValue(int value)

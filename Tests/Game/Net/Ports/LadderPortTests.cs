@@ -224,4 +224,24 @@ public class LadderPortTests
             Assert.AreEqual(new[] { 8, 9 }, new[] { ladder.slots[0].first, ladder.slots[0].second });
         });
     }
+
+    [Test]
+    public void PushedBonusesReachTheLadderAndABadPushChangesNothing()
+    {
+        string attrs = "{[{" + (int)AttrType.Attack + ", 20}], [{" + (int)AttrType.Hp + ", 5}]}";
+        string steps =
+            "{delay, 300}.\n" +
+            "{push, 'LadderPush', [{'LadderPush', [{{'$lit', 'LadderEntryC'}, 4, 5000}]}, {'LadderBonusAttrKey', [{4, " + attrs + "}]}]}.\n" +
+            "{push, 'LadderPush', [{'LadderPush', [{{'$lit', 'LadderEntryC'}, 4, 6000}]}, {'LadderBonusAttrKey', [{4, {[{77, 1}], []}}]}]}.\n" +
+            "{push, 'LadderPush', [{'LadderPush', [{{'$lit', 'LadderSecondKind'}, 7, 9000}]}, {'LadderBonusAttrKey', [{7, " + attrs + "}]}]}.\n";
+        GameUtil.SetServerTime(1000 * 1000L, 0);
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            LadderManager ladder = LadderManager.GetInstance();
+            Assert.IsTrue(net.PumpUntil(delegate { return ladder.secondBonusId == 7; }), "the last push");
+            Assert.AreEqual(new object[] { 5000, 20, 5f, 9000, 20 },
+                new object[] { ladder.firstBonus.endTime, ladder.firstBonus.values.attack, ladder.firstBonus.percents.hpPercent,
+                    ladder.secondBonus.endTime, ladder.secondBonus.values.attack }, "the push with an unknown attribute changed nothing");
+        });
+    }
 }

@@ -171,4 +171,50 @@ public class PlayerStatePushTests
             Assert.AreEqual(new[] { 90, 300 }, new[] { P.stamina, StorageManager.GetInstance().equips.capacity });
         });
     }
+
+    [Test]
+    public void NoticeUpdatesBuildRetextAndRetimeNoticesAndABadOneChangesNothing()
+    {
+        string kind1 = "{'$lit', 'NoticeFirstKind1'}";
+        string fields = "[{f0, \"a\"}, {f1, \"b\"}, {f2, \"c\"}, {f3, \"d\"}, {f4, []}, {f5, \"title\"}]";
+        string steps =
+            "{delay, 300}.\n" +
+            "{push, 'GameEventPush', [{'NoticeUpdateKey', {1, {7, 0, 0, {" + kind1 + ", " + fields + "}}, {0, 6, {3, 4}}}}]}.\n" +
+            "{request, 'NoticeDataCommand', [\"7\"]}.\n" +
+            "{push, 'GameEventPush', [{'NoticeUpdateKey', {1, {7, 0, 0, {" + kind1 + ", [{f0, \"a\"}]}}, {0, 6, {3, 4}}}}]}.\n" +
+            "{push, 'GameEventPush', [{'NoticeUpdateKey', {1, {9, 0, 0, {{'$lit', 'NoticeFirstKind5'}, " + fields + "}}, {0, 5, {1, 2}}}}]}.\n" +
+            "{push, 'GameEventPush', [{'NoticeUpdateKey', {2, {8, 0, {{'$lit', 'NoticeSecondKind1'}, [{f0, [{{0, 2}, 5}]}, {f1, \"text\"}]}}, {0, 5, {1, 2}}}}]}.\n" +
+            "{push, 'GameEventPush', [{'NoticeUpdateKey', {4, {7, 5, {10, 20, 30}}}}]}.\n" +
+            "{push, 'GameEventPush', [{'NoticeUpdateKey', {3, {7, 5, {10, 20, 30}}}}]}.\n" +
+            "{push, 'GameEventPush', [{'NoticeUpdateKey', {3, {404, 5, {1, 2}}}}]}.\n" +
+            "{push, 'GameEventPush', [{'NoticeUpdateKey', {3, {6, 6, {100, 50}}}}]}.\n";
+        long oldBase = GameUtil.serverBaseTime;
+        GameUtil.serverBaseTime = 1000;
+        try
+        {
+            PortSession.Run(steps, delegate(NetHarness net)
+            {
+                TextTableManager texts = TextTableManager.GetInstance();
+                texts.GetText(ProtocolLiterals.NoticeRewardsTextId);
+                texts.SetText(ProtocolLiterals.NoticeRewardTextPrefix + "2", "%1 gems");
+                texts.SetText(ProtocolLiterals.NoticeRewardsTextId, "a#b#c#1#2#%1#g");
+                NoticeManager notices = NoticeManager.GetInstance();
+                Notice plain = new InfoServerNotice(6);
+                notices.notices = new List<Notice> { plain };
+                Assert.IsTrue(net.PumpUntil(delegate { return plain.flag; }), "the last notice update");
+                CollectionAssert.AreEqual(new[] { 6, 7, 9, 8 }, notices.notices.ConvertAll(n => n.sid), "the short record built no notice");
+                ActivityNotice first = (ActivityNotice)notices.notices[1];
+                Assert.AreEqual(new object[] { ProtocolLiterals.NoticeTextP, 55, "title", 6, true, 10 },
+                    new object[] { first.GetSample().name, first.GetSample().noticeType, first.GetSample().text3, first.condition.type, first.updated, first.condition.first });
+                CollectionAssert.AreEqual(new[] { 10, 20, 30 }, first.condition.values, "type 4 changed nothing, type 3 gave the new times");
+                NoticeSample fifth = notices.notices[2].GetSample();
+                Assert.AreEqual(new object[] { false, false }, new object[] { fifth.name == ProtocolLiterals.NoticeTextS, fifth.noticeType == 200 }, "the pushed update does not know the fifth kind");
+                ActivityNotice text = (ActivityNotice)notices.notices[3];
+                Assert.AreEqual(new object[] { 600, "text", "5 gems", 5 }, new object[] { text.GetSample().noticeType, text.GetSample().text3, text.textRecord.text5, text.condition.type });
+                Assert.AreEqual(new object[] { 0, new[] { 1, 1100, 1150 } }, new object[] { plain.value, plain.GetSample().timeSpec });
+            });
+        }
+        finally { GameUtil.serverBaseTime = oldBase; }
+        StringAssert.Contains("404", TestWorld.stdout.ToString(), "the update for an unknown notice is logged");
+    }
 }
