@@ -74,7 +74,7 @@ namespace CachingBindingsDetail
     MonoArray* Caching_get_index()
     {
         return GuardInternalCall([]() -> MonoArray* {
-            const std::vector<BundleCacheIndexEntry> caches = GetBundleCacheManager().GetCacheIndex();
+            const std::vector<std::shared_ptr<BundleCache>> caches = GetBundleCacheManager().GetCacheList();
             MonoClass* klass = GetMonoManager().FindClass("CacheIndex", "NuvraEngine");
             if (klass == nullptr)
                 return nullptr;
@@ -91,12 +91,14 @@ namespace CachingBindingsDetail
             for (size_t i = 0; i < caches.size(); ++i)
             {
                 char* element = static_cast<char*>(GetScriptingArrayElementPtr(array, i, elementSize));
-                const int32_t bytes = static_cast<int32_t>(caches[i].usedBytes);
-                const int32_t expiry = static_cast<int32_t>(caches[i].expiryTime);
+                // A listed cache counts its bytes on its own worker.
+                caches[i]->WaitForIndex();
+                const int32_t bytes = static_cast<int32_t>(caches[i]->GetUsedSize());
+                const int32_t expiry = static_cast<int32_t>(caches[i]->GetExpirationTime());
                 std::memcpy(element + mono_field_get_offset(bytesField) - header, &bytes, sizeof(bytes));
                 std::memcpy(element + mono_field_get_offset(expiryField) - header, &expiry, sizeof(expiry));
                 mono_gc_wbarrier_generic_store(element + mono_field_get_offset(nameField) - header,
-                    reinterpret_cast<MonoObject*>(StdStringToScriptingString(caches[i].name)));
+                    reinterpret_cast<MonoObject*>(StdStringToScriptingString(caches[i]->GetName())));
             }
             return array;
         });

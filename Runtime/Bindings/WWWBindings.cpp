@@ -12,6 +12,7 @@
 #include "Runtime/Loading/BundleCache/BundleCache.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Runtime/Misc/AssetBundle.h"
+#include "Runtime/Misc/WWWCached.h"
 
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/object.h>
@@ -22,7 +23,7 @@
 
 namespace WWWBindingsDetail
 {
-    constexpr int kCachedRequest = 2;
+    constexpr int kCachedRequest = WWWCached::kType;
     const char* const kCachedDataMessage = "WWWCached data can only be accessed using the assetBundle property!";
     const char* const kPolicyMessage = "No valid crossdomain policy available to allow access";
 
@@ -92,10 +93,9 @@ namespace WWWBindingsDetail
     void WWW_ctor(MonoObject* self, MonoString* url, int version, uint32_t crc)
     {
         GuardInternalCall([&] {
-            // With caching off the request downloads without the cache.
-            const bool useCache = GetBundleCacheManager().IsCachingEnabled();
-            if (WWW* request = CreateRequest(ScriptingStringToStdString(url), nullptr, -1, {}, useCache, version, crc))
-                SetNativeStructurePointer(self, request);
+            // It looks in the bundle cache first; with caching off it
+            // downloads without the cache.
+            SetNativeStructurePointer(self, new WWWCached(ScriptingStringToStdString(url), version, crc));
         });
     }
 
@@ -197,15 +197,7 @@ namespace WWWBindingsDetail
             WWW* request = LiveRequest(self);
             if (request == nullptr || !request->IsDone())
                 return nullptr;
-            request->WaitForWebStream();
-            WebStreamDownload* download = request->GetWebStreamDownload();
-            if (download == nullptr)
-            {
-                if (request->GetError() == nullptr)
-                    ErrorString("The nuvra3d file is not a valid asset bundle.");
-                return nullptr;
-            }
-            AssetBundle* bundle = LoadAssetBundleSerializedFiles(download, request->GetUrl(), true);
+            AssetBundle* bundle = GetAssetBundleFromWWW(*request);
             return bundle != nullptr ? GetOrCreateManagedObject(bundle) : nullptr;
         });
     }

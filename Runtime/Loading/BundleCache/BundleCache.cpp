@@ -1,6 +1,7 @@
 // The asset-bundle disk cache (see BundleCache.h).
 #include "Runtime/Loading/BundleCache/BundleCache.h"
 
+#include "Platform/iOS/ShellServices.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/WebStream/WebStreamFormat.h"
@@ -128,12 +129,58 @@ bool BundleCache::ReadFolderInfo(const std::string& folder, int64_t* lastUsed, s
     return true;
 }
 
-BundleCache::BundleCache(const std::string& root, int64_t maximumSize, const std::string& name)
-    : m_Root(root), m_CacheFolder(root + "/" + name), m_MaximumSize(maximumSize)
+BundleCache::BundleCache(const std::string& root, int64_t maximumSize, const std::string& name, OpenMode mode)
+    : m_Root(root), m_Name(name), m_CacheFolder(root + "/" + name), m_MaximumSize(maximumSize)
 {
-    ScanRoot();
-    DeleteExpiredCaches();
-    WriteCacheInfo();
+    m_ExpirationTime = Now() + m_ExpirationDelay;
+    if (mode == kOpenAsCurrent)
+    {
+        DeleteExpiredCaches();
+        WriteCacheInfo(true);
+    }
+    else if (IsOwnPlainFolder(m_CacheFolder))
+    {
+        // A file with the first line only still gives the expiration time.
+        int64_t expiration = m_ExpirationTime;
+        int64_t oldest = 0;
+        ReadCacheInfo(m_CacheFolder, expiration, oldest);
+        m_ExpirationTime = expiration;
+    }
+    m_Worker.SetName("BundleCacheIndex");
+    m_Worker.Run(&BundleCache::IndexThread, this);
+}
+
+BundleCache::~BundleCache()
+{
+    StopIndexing();
+}
+
+int64_t BundleCache::GetExpirationTime() const
+{
+    Mutex::AutoLock lock(m_Lock);
+    return m_ExpirationTime;
+}
+
+void BundleCache::WaitForIndex() const
+{
+    while (!IsIndexReady())
+        Thread::Sleep(0.001);
+}
+
+void BundleCache::StopIndexing()
+{
+    Mutex::AutoLock lock(m_WorkerLock);
+    m_IndexReady.store(true, std::memory_order_release);
+    m_Worker.WaitForExit(true);
+}
+
+int BundleCache::IndexThread(void* userData)
+{
+    BundleCache* cache = static_cast<BundleCache*>(userData);
+    cache->ScanCacheFolder();
+    cache->WriteCacheInfo(false);
+    cache->m_IndexReady.store(true, std::memory_order_release);
+    return 0;
 }
 
 int64_t BundleCache::GetExpirationDelay() const
@@ -155,10 +202,10 @@ void BundleCache::SetExpirationDelay(int64_t seconds)
         Mutex::AutoLock lock(m_Lock);
         m_ExpirationDelay = seconds;
     }
-    WriteCacheInfo();
+    WriteCacheInfo(true);
 }
 
-void BundleCache::WriteCacheInfo() const
+void BundleCache::WriteCacheInfo(bool updateExpiration)
 {
     if (!IsOwnPlainFolder(m_CacheFolder))
         return;
@@ -166,14 +213,22 @@ void BundleCache::WriteCacheInfo() const
     int64_t oldest = 0;
     {
         Mutex::AutoLock lock(m_Lock);
-        expiration = Now() + m_ExpirationDelay;
+        if (updateExpiration)
+            m_ExpirationTime = Now() + m_ExpirationDelay;
+        expiration = m_ExpirationTime;
         for (const CachedFolder& folder : m_Folders)
             oldest = oldest == 0 ? folder.time : std::min(oldest, folder.time);
     }
     char text[96];
     const int length = std::snprintf(text, sizeof(text), "%llu\n%d\n%llu\n", static_cast<unsigned long long>(expiration), 1,
         static_cast<unsigned long long>(oldest));
-    WriteBytesToFile(text, static_cast<size_t>(length), m_CacheFolder + "/" + kInfoFileName);
+    // The worker and the download threads both write it, and readers must
+    // never see a half-written file: it is written aside and renamed.
+    Mutex::AutoLock lock(m_InfoLock);
+    const std::string info = m_CacheFolder + "/" + kInfoFileName;
+    const std::string written = info + ".new";
+    if (WriteBytesToFile(text, static_cast<size_t>(length), written) && std::rename(written.c_str(), info.c_str()) != 0)
+        std::remove(written.c_str());
 }
 
 bool BundleCache::ReadCacheInfo(const std::string& cacheFolder, int64_t& expiration, int64_t& oldest)
@@ -227,26 +282,29 @@ void BundleCache::SetMaximumSize(int64_t bytes)
     m_MaximumSize = bytes;
 }
 
-void BundleCache::ScanRoot()
+void BundleCache::ScanCacheFolder()
 {
     std::set<std::string> folders;
     if (!IsOwnPlainFolder(m_CacheFolder) || !GetFolderContents(m_CacheFolder, folders))
         return;
     for (const std::string& folder : folders)
     {
+        // Cleaning the cache stops the scan before it deletes the folders.
+        if (IsIndexReady() || m_Worker.IsQuitSignaled())
+            return;
         if (!IsOwnPlainFolder(folder))
             continue;
+        // A folder whose info cannot be read still takes its room; it counts
+        // as never used.
         int64_t time = 0;
         if (!ReadFolderInfo(folder, &time, nullptr))
-            continue;
-        if (time >= 1 && time < Now() - m_ExpirationDelay)
+            time = 0;
+        if (time >= 1 && time < Now() - GetExpirationDelay())
         {
             DeleteRecursive(folder);
             continue;
         }
-        const int64_t bytes = FolderSize(folder);
-        m_Folders.push_back({folder, bytes, time});
-        m_UsedSize += bytes;
+        AccountFolder(folder, FolderSize(folder), time);
     }
 }
 
@@ -303,11 +361,11 @@ int64_t BundleCache::WriteFolderInfo(const std::string& folder, const std::vecto
 
 void BundleCache::AddCachedFolder(const std::string& folder, int64_t bytes)
 {
-    AccountFolder(folder, bytes);
-    WriteCacheInfo();
+    AccountFolder(folder, bytes, Now());
+    WriteCacheInfo(true);
 }
 
-void BundleCache::AccountFolder(const std::string& folder, int64_t bytes)
+void BundleCache::AccountFolder(const std::string& folder, int64_t bytes, int64_t lastUsed)
 {
     Mutex::AutoLock lock(m_Lock);
     // A folder replaced in place is accounted once.
@@ -320,21 +378,48 @@ void BundleCache::AccountFolder(const std::string& folder, int64_t bytes)
             break;
         }
     }
-    m_Folders.push_back({folder, bytes, Now()});
+    m_Folders.push_back({folder, bytes, lastUsed});
     m_UsedSize += bytes;
+}
+
+std::string BundleCache::FindCachedFolder(const std::string& url, int version) const
+{
+    if (!IsOwnPlainFolder(m_CacheFolder))
+        return std::string();
+    const std::string folder = GetPath(GetCacheFolderName(url, version), false);
+    return IsOwnPlainFolder(folder) ? folder : std::string();
 }
 
 bool BundleCache::IsVersionCached(const std::string& url, int version) const
 {
+    const std::string folder = FindCachedFolder(url, version);
     std::vector<std::string> names;
-    return ReadFolderInfo(GetPath(GetCacheFolderName(url, version), false), nullptr, &names);
+    return !folder.empty() && ReadFolderInfo(folder, nullptr, &names);
+}
+
+bool BundleCache::SetNoBackupFlag(const std::string& url, int version, bool exclude) const
+{
+    ShellServices* shell = GetShellServices();
+    const std::string folder = FindCachedFolder(url, version);
+    std::vector<std::string> names;
+    if (shell == nullptr || folder.empty() || !ReadFolderInfo(folder, nullptr, &names))
+        return false;
+    // The names were checked to be plain file names of the folder.
+    for (const std::string& name : names)
+    {
+        if (exclude)
+            shell->SetNoBackupFlag(folder + "/" + name);
+        else
+            shell->ResetNoBackupFlag(folder + "/" + name);
+    }
+    return true;
 }
 
 bool BundleCache::MarkAsUsed(const std::string& url, int version)
 {
-    const std::string folder = GetPath(GetCacheFolderName(url, version), false);
+    const std::string folder = FindCachedFolder(url, version);
     std::vector<std::string> names;
-    if (!ReadFolderInfo(folder, nullptr, &names) || WriteFolderInfo(folder, names) == 0)
+    if (folder.empty() || !ReadFolderInfo(folder, nullptr, &names) || WriteFolderInfo(folder, names) == 0)
         return false;
     Mutex::AutoLock lock(m_Lock);
     for (CachedFolder& cached : m_Folders)
@@ -355,6 +440,8 @@ void BundleCacheManager::SetCacheRoot(const std::string& folder, int64_t maximum
 {
     Mutex::AutoLock lock(m_Lock);
     m_Current.reset();
+    m_CacheList.clear();
+    m_CacheListBuilt = false;
     if (folder.empty())
         return;
     const std::string root = PathToAbsolute(folder);
@@ -423,45 +510,20 @@ bool BundleCacheManager::DeleteCacheFolder(const std::string& name)
         return true;
     if (!IsOwnPlainFolder(folder) || IsFileOrDirectoryInUse(folder))
         return false;
+    // The listed caches are closed first: their workers may be reading.
+    std::vector<std::shared_ptr<BundleCache>> list;
     {
         Mutex::AutoLock lock(m_Lock);
-        m_IndexBuilt = false;
+        list.swap(m_CacheList);
+        m_CacheListBuilt = false;
     }
+    list.clear();
+    if (folder == cache->GetCacheFolder())
+        cache->StopIndexing();
     const bool deleted = DeleteRecursive(folder) == 0;
     if (deleted && folder == cache->GetCacheFolder())
         cache->ForgetFolders();
     return deleted;
-}
-
-std::vector<BundleCacheIndexEntry> BundleCacheManager::GetCacheIndex()
-{
-    const std::shared_ptr<BundleCache> cache = GetCurrentCache();
-    Mutex::AutoLock lock(m_Lock);
-    if (m_IndexBuilt)
-        return m_Index;
-    m_Index.clear();
-    std::set<std::string> caches;
-    if (cache == nullptr || !GetFolderContents(cache->GetRoot(), caches))
-        return m_Index;
-    const size_t prefix = cache->GetRoot().size() + 1;
-    for (const std::string& folder : caches)
-    {
-        const std::string name = folder.substr(prefix);
-        if (name == kTempFolderName || !IsOwnPlainFolder(folder))
-            continue;
-        int64_t expiration = 0;
-        int64_t oldest = 0;
-        if (!BundleCache::ReadCacheInfo(folder, expiration, oldest))
-            expiration = BundleCache::Now() + BundleCache::kExpirationDelaySeconds;
-        if (expiration < BundleCache::Now() && !IsFileOrDirectoryInUse(folder))
-        {
-            DeleteRecursive(folder);
-            continue;
-        }
-        m_Index.push_back({ name, CacheFolderBytes(folder, true), expiration });
-    }
-    m_IndexBuilt = true;
-    return m_Index;
 }
 
 bool BundleCacheManager::CleanCache()
@@ -470,6 +532,33 @@ bool BundleCacheManager::CleanCache()
     if (cache == nullptr)
         return false;
     return DeleteCacheFolder(cache->GetCacheFolder().substr(cache->GetRoot().size() + 1));
+}
+
+std::vector<std::shared_ptr<BundleCache>> BundleCacheManager::GetCacheList()
+{
+    Mutex::AutoLock lock(m_Lock);
+    if (m_CacheListBuilt || m_Current == nullptr)
+        return m_CacheList;
+    m_CacheListBuilt = true;
+    const std::string root = m_Current->GetRoot();
+    std::set<std::string> folders;
+    GetFolderContents(root, folders);
+    for (const std::string& folder : folders)
+    {
+        const std::string name = folder.substr(root.size() + 1);
+        if (name == kTempFolderName || !IsSafeCacheMemberName(name) || !IsOwnPlainFolder(folder))
+            continue;
+        auto cache = std::make_shared<BundleCache>(root, m_Current->GetMaximumSize(), name, BundleCache::kOpenAsListed);
+        if (cache->GetExpirationTime() < BundleCache::Now())
+        {
+            cache.reset();
+            if (!IsFileOrDirectoryInUse(folder))
+                DeleteRecursive(folder);
+            continue;
+        }
+        m_CacheList.push_back(std::move(cache));
+    }
+    return m_CacheList;
 }
 
 int64_t BundleCacheManager::GetExpirationDelay()

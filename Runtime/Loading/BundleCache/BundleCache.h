@@ -3,11 +3,14 @@
 // holds one folder per cached download, named from the download's URL and
 // version, with the bundle's files and an information file "__info".
 // Downloads are written into a private folder under the root's "Temp" first
-// and moved into place whole, so a folder in a cache is always complete. The cache keeps its used size within
-// a maximum by deleting the oldest folders.
+// and moved into place whole, so a folder in a cache is always complete. The
+// cache keeps its used size within a maximum by deleting the oldest folders.
+// The folders a previous run left are indexed by a worker thread of the
+// cache: until it is done the used size may read lower than it is.
 #pragma once
 
 #include "Runtime/Core/Threads/Mutex.h"
+#include "Runtime/Core/Threads/Thread.h"
 
 #include <atomic>
 #include <cstdint>
@@ -18,11 +21,33 @@
 class BundleCache
 {
 public:
-    BundleCache(const std::string& root, int64_t maximumSize, const std::string& name = kSharedCacheName);
+    // How a cache is opened: as the cache downloads go to (its info file is
+    // written with a new expiration time and the root's expired caches are
+    // deleted), or as an item of the cache list (its stored expiration time
+    // is read and nothing else is changed).
+    enum OpenMode
+    {
+        kOpenAsCurrent,
+        kOpenAsListed,
+    };
+    // Starts the worker that indexes the cache's folders.
+    BundleCache(const std::string& root, int64_t maximumSize, const std::string& name = kSharedCacheName,
+        OpenMode mode = kOpenAsCurrent);
+    // Stops the worker's scan and joins it.
+    ~BundleCache();
+    BundleCache(const BundleCache&) = delete;
+    BundleCache& operator=(const BundleCache&) = delete;
 
     static constexpr const char* kSharedCacheName = "Shared";
 
     const std::string& GetRoot() const { return m_Root; }
+    const std::string& GetName() const { return m_Name; }
+    // Seconds since 1970 until which the cache is kept.
+    int64_t GetExpirationTime() const;
+    // Whether the worker has indexed every folder (or was stopped).
+    bool IsIndexReady() const { return m_IndexReady.load(std::memory_order_acquire); }
+    // Waits until the index is ready.
+    void WaitForIndex() const;
     // The named cache's own folder under the root.
     const std::string& GetCacheFolder() const { return m_CacheFolder; }
     int64_t GetUsedSize() const;
@@ -52,6 +77,13 @@ public:
     bool IsVersionCached(const std::string& url, int version) const;
     // Records the cached download as used now; false when it is not cached.
     bool MarkAsUsed(const std::string& url, int version);
+    // Sets (exclude) or removes the device-backup exclusion mark on every
+    // member file the cached download's "__info" lists, through the shell;
+    // false when it is not cached or the run has no shell.
+    bool SetNoBackupFlag(const std::string& url, int version, bool exclude) const;
+    // The folder of a cached download when it exists as a plain folder of
+    // this user (never a link), else "".
+    std::string FindCachedFolder(const std::string& url, int version) const;
 
     // Folders unused for longer than the expiration delay are deleted when
     // the cache opens; it is also how long an unused cache lives. The
@@ -61,9 +93,9 @@ public:
     // A delay above the longest allowed is logged and stored as that; the
     // cache's info file is written again with the new expiration time.
     void SetExpirationDelay(int64_t seconds);
-    // The cache's own "__info": its expiration time (now + delay when
-    // written), the format version 1 and the oldest folder's last use.
-    void WriteCacheInfo() const;
+    // The cache's own "__info": its expiration time (moved to now + delay
+    // when asked), the format version 1 and the oldest folder's last use.
+    void WriteCacheInfo(bool updateExpiration = true);
     // false when the file is missing or malformed; a file of only the first
     // line gives the expiration time alone.
     static bool ReadCacheInfo(const std::string& cacheFolder, int64_t& expiration, int64_t& oldest);
@@ -87,30 +119,32 @@ private:
         int64_t bytes;
         int64_t time;
     };
-    // Reads the folders a previous run left (each with its "__info").
-    void ScanRoot();
-    void AccountFolder(const std::string& folder, int64_t bytes);
+    // The worker: indexes the folders a previous run left (each with its
+    // "__info"), deleting those unused for longer than the expiration delay,
+    // until done or stopped; then writes the cache's info file.
+    static int IndexThread(void* cache);
+    void ScanCacheFolder();
+    // Stops a scan still running and joins the worker.
+    void StopIndexing();
+    void AccountFolder(const std::string& folder, int64_t bytes, int64_t lastUsed);
     // Forgets every folder (after the cache's folder was deleted).
     void ForgetFolders();
     friend class BundleCacheManager;
 
     std::string m_Root;
+    std::string m_Name;
     std::string m_CacheFolder;
+    int64_t m_ExpirationTime = 2147483647;
     int64_t m_MaximumSize;
     int64_t m_ExpirationDelay = kExpirationDelaySeconds;
     int64_t m_UsedSize = 0;
     std::vector<CachedFolder> m_Folders;
     unsigned m_TempCounter = 0;
     mutable Mutex m_Lock;
-};
-
-// One named cache under the root, as the caches' index lists it.
-struct BundleCacheIndexEntry
-{
-    std::string name;
-    int64_t usedBytes;
-    // Seconds since 1970.
-    int64_t expiryTime;
+    std::atomic<bool> m_IndexReady{false};
+    Thread m_Worker;
+    Mutex m_WorkerLock;
+    Mutex m_InfoLock;
 };
 
 class BundleCacheManager
@@ -134,15 +168,14 @@ public:
     // another user's is refused, and links inside are removed, not followed.
     // Deleting the current cache's folder empties its accounting.
     bool DeleteCacheFolder(const std::string& name);
-    // DeleteCacheFolder of the current cache.
+    // DeleteCacheFolder of the current cache, after its index worker stopped.
     bool CleanCache();
-    // The named caches under the root in name order ("Temp", links and
-    // other users' folders left out), each with its bytes and its expiration
-    // time (from its "__info"; now plus the longest delay when that is
-    // missing or malformed). Built on the first call and after each
-    // deletion; a cache whose time has passed is deleted then and not
-    // listed, unless something in it is in use.
-    std::vector<BundleCacheIndexEntry> GetCacheIndex();
+    // The caches of the root (every plain folder but "Temp"), each opened as
+    // a list item with its own index worker; those whose expiration time has
+    // passed are deleted (unless in use) instead. Built on the first call and
+    // kept until the root changes or a cache folder is deleted. Each item
+    // gives its name, used size (64 bits) and expiration time.
+    std::vector<std::shared_ptr<BundleCache>> GetCacheList();
 
     // The caching switch scripts set: cache-backed requests made while it is
     // off download without the cache.
@@ -156,8 +189,8 @@ public:
 private:
     Mutex m_Lock;
     std::shared_ptr<BundleCache> m_Current;
-    std::vector<BundleCacheIndexEntry> m_Index;
-    bool m_IndexBuilt = false;
+    std::vector<std::shared_ptr<BundleCache>> m_CacheList;
+    bool m_CacheListBuilt = false;
     std::atomic<bool> m_CachingEnabled{true};
 };
 

@@ -111,8 +111,8 @@ namespace WWWScriptTestsDetail
         static std::string Text(MonoObject* text) { return ManagedStringToUTF8(reinterpret_cast<MonoString*>(text)); }
         static MonoString* Managed(const std::string& text) { return mono_string_new(mono_domain_get(), text.c_str()); }
 
-        // Runs the run loop, with the frame's web-stream update, until the
-        // script's request says it is done.
+        // Runs the run loop, with the frame's web-stream and preloading
+        // updates, until the script's request says it is done.
         bool WaitUntilDone(MonoObject* www)
         {
             MonoClass* klass = mono_object_get_class(www);
@@ -120,6 +120,7 @@ namespace WWWScriptTestsDetail
             return m_Loop.runUntil(
                 [&] {
                     UpdateAllWebStreams();
+                    GetPreloadManager().UpdateFrame();
                     MonoObject* exception = nullptr;
                     MonoObject* done = mono_runtime_invoke(isDone, www, nullptr, &exception);
                     return exception == nullptr && *static_cast<MonoBoolean*>(mono_object_unbox(done)) != 0;
@@ -597,4 +598,93 @@ TEST_F(WWWScriptTest, TheCachesIndexListsNamedCachesAndNamedCleansDeleteOnlyThem
     GetBundleCacheManager().SetCacheRoot("", 0);
     DeleteRecursive(root);
     DeleteRecursive(outside);
+}
+
+// A cached request downloads into the cache once and loads the bundle from
+// there; later requests for the same URL and version come from disk without
+// the server, another version downloads again, and a download cut short
+// leaves nothing in the cache. Logged URLs carry no query.
+TEST_F(WWWScriptTest, CachedRequestsLoadFromDiskOnceDownloaded)
+{
+    auto CachingCall = [](const char* method, std::initializer_list<void*> arguments = {}) {
+        return CallOf("CachingCalls", method, arguments);
+    };
+    const std::string root = ::testing::TempDir() + "cached-www-" + std::to_string(getpid());
+    GetBundleCacheManager().SetCacheRoot(root, int64_t(1) << 40);
+    std::shared_ptr<BundleCache> cache = GetBundleCacheManager().GetCurrentCache();
+    ASSERT_NE(cache, nullptr);
+    cache->WaitForIndex();
+
+    std::vector<uint8_t> member;
+    ASSERT_TRUE(BuildDataFileFromText(R"(
+object 1 AssetBundle
+  m_Name = "cached"
+  m_PreloadTable = [&2]
+  m_Container = [{"assets/notes.txt", {0, 1, &2}}]
+  m_MainAsset = {0, 1, &2}
+  m_RuntimeCompatibility = 1
+object 2 TextAsset
+  m_Name = "notes"
+  m_Script = "hello"
+)",
+        "member", member));
+    WebStreamContainerOptions options;
+    options.compressed = true;
+    WebStreamContainer container;
+    std::string error;
+    ASSERT_TRUE(WriteWebStreamContainer({ { "CAB-cachedwww", member } }, options, container, error)) << error;
+    HttpFixture::Reply reply;
+    reply.body.assign(container.bytes.begin(), container.bytes.end());
+    reply.contentType = "application/octet-stream";
+    m_Server.serve("GET", "/pack.nuvra3d", reply);
+    const std::string url = m_Server.httpUrl("/pack.nuvra3d") + "?session=secret";
+
+    auto fetch = [&](const std::string& from, int version) {
+        MonoObject* www = CachingCall("Cached", { Managed(from), &version });
+        uint32_t handle = mono_gchandle_new(www, false);
+        const bool done = WaitUntilDone(www);
+        std::string answer = done ? Text(CachingCall("CachedBundle", { www })) : "never done";
+        mono_gchandle_free(handle);
+        return answer;
+    };
+
+    {
+        LogCapture log;
+        EXPECT_EQ(fetch(url, 3), "none|1|True");
+        const std::string shown = m_Server.httpUrl("/pack.nuvra3d");
+        const size_t started = log.Text().find("starting www download: " + shown + "\n");
+        const size_t loading = log.Text().find("loading from cache: " + shown + "\n");
+        EXPECT_NE(started, std::string::npos) << log.Text();
+        EXPECT_NE(loading, std::string::npos) << log.Text();
+        EXPECT_LT(started, loading) << log.Text();
+        EXPECT_EQ(log.Text().find("secret"), std::string::npos) << log.Text();
+    }
+    EXPECT_EQ(m_Server.requests().size(), 1u);
+    EXPECT_TRUE(cache->IsVersionCached(url, 3));
+
+    // The route is gone: the copy on disk serves the request.
+    m_Server.serve("GET", "/pack.nuvra3d", WWWScriptTestsDetail::Plain(404, "gone"));
+    m_Server.clearLog();
+    EXPECT_EQ(fetch(url, 3), "none|1|True");
+    EXPECT_TRUE(m_Server.requests().empty());
+
+    // Another version is another entry: downloaded again.
+    m_Server.serve("GET", "/pack.nuvra3d", reply);
+    EXPECT_EQ(fetch(url, 4), "none|1|True");
+    EXPECT_EQ(m_Server.requests().size(), 1u);
+    EXPECT_TRUE(cache->IsVersionCached(url, 4));
+
+    // A transfer cut short fails and stores nothing.
+    HttpFixture::Reply cut = reply;
+    cut.cutAfterBytes = static_cast<long>(reply.body.size() / 2);
+    m_Server.serve("GET", "/cut.nuvra3d", cut);
+    const std::string answer = fetch(m_Server.httpUrl("/cut.nuvra3d"), 1);
+    EXPECT_EQ(answer.find("none"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("|null"), std::string::npos) << answer;
+    EXPECT_FALSE(cache->IsVersionCached(m_Server.httpUrl("/cut.nuvra3d"), 1));
+    EXPECT_FALSE(DirectoryExists(cache->GetPath(BundleCache::GetCacheFolderName(m_Server.httpUrl("/cut.nuvra3d"), 1), false)));
+
+    cache.reset();
+    GetBundleCacheManager().SetCacheRoot("", 0);
+    DeleteRecursive(root);
 }

@@ -5,6 +5,7 @@
 #include "Runtime/Loading/BundleCache/BundleCache.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Runtime/Loading/WebStream/WebStreamLzmaAllocator.h"
+#include "Tests/Runtime/Core/Support/QuietShellServices.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Loading/Support/ByteBuilder.h"
 #include "Tools/DataBuild/WebStreamContainerWriter.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <fcntl.h>
@@ -260,6 +262,7 @@ TEST_F(WebStreamDiskCache, MakesRoomByDeletingTheOldestFolders)
     UseCache(500000);
     cache = GetBundleCacheManager().GetCurrentCache();
     ASSERT_NE(nullptr, cache);
+    cache->WaitForIndex();
     EXPECT_GE(cache->GetUsedSize(), 304000);
 }
 
@@ -317,6 +320,7 @@ TEST_F(WebStreamDiskCache, FoldersThatAreLinksOrForeignAreNotUsed)
     UseCache(kDefaultBundleCacheSize);
     std::shared_ptr<BundleCache> cache = GetBundleCacheManager().GetCurrentCache();
     ASSERT_NE(nullptr, cache);
+    cache->WaitForIndex();
     EXPECT_EQ(0, cache->GetUsedSize());
     EXPECT_TRUE(cache->FreeSpace(kDefaultBundleCacheSize));
     EXPECT_TRUE(FileExists(outside + "/payload"));
@@ -403,6 +407,7 @@ TEST_F(WebStreamDiskCache, UnusedFoldersExpireAndUseKeepsThem)
     UseCache(kDefaultBundleCacheSize);
     cache = GetBundleCacheManager().GetCurrentCache();
     ASSERT_NE(nullptr, cache);
+    cache->WaitForIndex();
     EXPECT_FALSE(DirectoryExists(CachedFolder(1)));
     EXPECT_TRUE(cache->IsVersionCached(kUrl, 2));
     EXPECT_GE(cache->GetUsedSize(), 304000);
@@ -512,4 +517,158 @@ TEST_F(WebStreamDiskCache, CleaningDeletesOnlyTheNamedCacheAndNothingInUse)
     EXPECT_EQ(0, cache->GetUsedSize());
     EXPECT_TRUE(FileExists(outside + "/keep"));
     EXPECT_TRUE(DirectoryExists(Root()));
+}
+
+namespace
+{
+// A cached bundle folder as an earlier run left it: its "__info" with the
+// last-used time and one member file of the given size.
+void LeaveBundleFolder(const std::string& folder, int64_t lastUsed, size_t bytes)
+{
+    ASSERT_TRUE(CreateDirectory(folder));
+    const std::string info = "-1\n" + std::to_string(lastUsed) + "\n1\nCAB-left\n";
+    ASSERT_TRUE(WriteBytesToFile(info.data(), info.size(), folder + "/__info"));
+    ASSERT_TRUE(WriteBytesToFile(std::string(bytes, 'b').data(), bytes, folder + "/CAB-left"));
+}
+
+int64_t InfoSize(int64_t lastUsed)
+{
+    return static_cast<int64_t>(("-1\n" + std::to_string(lastUsed) + "\n1\nCAB-left\n").size());
+}
+}
+
+// The folders of a cache are indexed by its worker thread: an entry last used
+// exactly the expiration delay ago is kept, one a second older deleted.
+// Cleaning while the worker still scans stops it first and leaves the index
+// empty.
+TEST_F(WebStreamDiskCache, TheIndexIsBuiltByAWorkerThatCleaningStops)
+{
+    const int64_t now = 1700000000;
+    s_TestNow = now;
+    BundleCache::SetClock(&TestClock);
+    const std::string shared = Root() + "/Shared";
+    ASSERT_TRUE(CreateDirectory(shared));
+    const int64_t limit = now - BundleCache::kExpirationDelaySeconds;
+    LeaveBundleFolder(shared + "/kept", limit, 1000);
+    LeaveBundleFolder(shared + "/expired", limit - 1, 1000);
+    LeaveBundleFolder(shared + "/recent", now, 3000);
+    UseCache(kDefaultBundleCacheSize);
+    std::shared_ptr<BundleCache> cache = GetBundleCacheManager().GetCurrentCache();
+    ASSERT_NE(nullptr, cache);
+    cache->WaitForIndex();
+    EXPECT_TRUE(DirectoryExists(shared + "/kept"));
+    EXPECT_FALSE(DirectoryExists(shared + "/expired"));
+    EXPECT_EQ(1000 + InfoSize(limit) + 3000 + InfoSize(now), cache->GetUsedSize());
+    int64_t expiration = 0;
+    int64_t oldest = 0;
+    ASSERT_TRUE(BundleCache::ReadCacheInfo(shared, expiration, oldest));
+    EXPECT_EQ(now + BundleCache::kExpirationDelaySeconds, expiration);
+    EXPECT_EQ(limit, oldest);
+
+    for (int i = 0; i < 400; ++i)
+        LeaveBundleFolder(shared + "/many" + std::to_string(i), now, 10);
+    UseCache(kDefaultBundleCacheSize);
+    cache = GetBundleCacheManager().GetCurrentCache();
+    ASSERT_NE(nullptr, cache);
+    EXPECT_TRUE(GetBundleCacheManager().CleanCache());
+    EXPECT_TRUE(cache->IsIndexReady());
+    EXPECT_EQ(0, cache->GetUsedSize());
+    EXPECT_FALSE(DirectoryExists(shared));
+    EXPECT_TRUE(cache->FreeSpace(kDefaultBundleCacheSize));
+    BundleCache::SetClock(nullptr);
+}
+
+// The cache list opens every cache of the root but "Temp" with its stored
+// expiration time and its own index; expired caches are deleted instead,
+// unless a file in them is held. The list is kept until a cache folder goes.
+TEST_F(WebStreamDiskCache, TheCacheListGivesEachLiveCache)
+{
+    const int64_t now = 1700000000;
+    s_TestNow = now;
+    BundleCache::SetClock(&TestClock);
+    const std::string fresh = Root() + "/Fresh";
+    const std::string old = Root() + "/Old";
+    const std::string held = Root() + "/Held";
+    const std::string outside = m_Folder.Path() + "/outside";
+    ASSERT_TRUE(CreateDirectory(Root() + "/Shared"));
+    UseCache(kDefaultBundleCacheSize);
+    GetBundleCacheManager().GetCurrentCache()->WaitForIndex();
+    for (const std::string& folder : { fresh, old, held, outside })
+        ASSERT_TRUE(CreateDirectory(folder));
+    const std::string later = std::to_string(now + 100) + "\n1\n0\n";
+    const std::string past = std::to_string(now - 1) + "\n";
+    ASSERT_TRUE(WriteBytesToFile(later.data(), later.size(), fresh + "/__info"));
+    ASSERT_TRUE(WriteBytesToFile(past.data(), past.size(), old + "/__info"));
+    ASSERT_TRUE(WriteBytesToFile(past.data(), past.size(), outside + "/__info"));
+    LeaveBundleFolder(fresh + "/bundle", now, 5000);
+    LeaveBundleFolder(held + "/bundle", now, 10);
+    ASSERT_TRUE(WriteBytesToFile(past.data(), past.size(), held + "/__info"));
+    ASSERT_EQ(0, symlink(outside.c_str(), (Root() + "/Linked").c_str()));
+    LockHolder holder;
+    ASSERT_TRUE(holder.Hold(held + "/bundle/CAB-left"));
+
+    const std::vector<std::shared_ptr<BundleCache>> list = GetBundleCacheManager().GetCacheList();
+    holder.Release();
+    std::vector<std::string> names;
+    for (const std::shared_ptr<BundleCache>& cache : list)
+    {
+        names.push_back(cache->GetName());
+        cache->WaitForIndex();
+    }
+    EXPECT_EQ((std::vector<std::string>{ "Fresh", "Shared" }), names);
+    EXPECT_FALSE(DirectoryExists(old));
+    EXPECT_TRUE(DirectoryExists(held));
+    EXPECT_TRUE(FileExists(outside + "/__info"));
+    ASSERT_EQ(2u, list.size());
+    EXPECT_EQ(now + 100, list[0]->GetExpirationTime());
+    EXPECT_EQ(5000 + InfoSize(now), list[0]->GetUsedSize());
+    EXPECT_EQ(now + BundleCache::kExpirationDelaySeconds, list[1]->GetExpirationTime());
+    EXPECT_EQ(list, GetBundleCacheManager().GetCacheList());
+
+    EXPECT_TRUE(GetBundleCacheManager().DeleteCacheFolder("Fresh"));
+    EXPECT_EQ(1u, GetBundleCacheManager().GetCacheList().size());
+    BundleCache::SetClock(nullptr);
+}
+
+namespace
+{
+class BackupMarks : public QuietShellServices
+{
+public:
+    void SetNoBackupFlag(const std::string& path) override { marks.push_back("+" + path); }
+    void ResetNoBackupFlag(const std::string& path) override { marks.push_back("-" + path); }
+    std::vector<std::string> marks;
+};
+}
+
+// Backup marks go on the files an entry's "__info" lists, inside its folder;
+// a folder that is a link is not used.
+TEST_F(WebStreamDiskCache, BackupMarksGoOnTheListedMemberFiles)
+{
+    Download(CacheContainer(CacheSampleFiles(), false), 2)->Release();
+    std::shared_ptr<BundleCache> cache = GetBundleCacheManager().GetCurrentCache();
+    ASSERT_NE(nullptr, cache);
+    BackupMarks shell;
+    EXPECT_FALSE(cache->SetNoBackupFlag(kUrl, 2, true));
+    SetShellServices(&shell);
+    EXPECT_TRUE(cache->SetNoBackupFlag(kUrl, 2, true));
+    EXPECT_TRUE(cache->SetNoBackupFlag(kUrl, 2, false));
+    EXPECT_FALSE(cache->SetNoBackupFlag(kUrl, 3, true));
+    std::vector<std::string> names;
+    ASSERT_TRUE(BundleCache::ReadFolderInfo(CachedFolder(2), nullptr, &names));
+    ASSERT_EQ(2 * names.size(), shell.marks.size());
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        EXPECT_EQ("+" + CachedFolder(2) + "/" + names[i], shell.marks[i]);
+        EXPECT_EQ("-" + CachedFolder(2) + "/" + names[i], shell.marks[names.size() + i]);
+    }
+
+    const std::string outside = m_Folder.Path() + "/outside";
+    ASSERT_EQ(0, std::rename(CachedFolder(2).c_str(), outside.c_str()));
+    ASSERT_EQ(0, symlink(outside.c_str(), CachedFolder(2).c_str()));
+    shell.marks.clear();
+    EXPECT_FALSE(cache->SetNoBackupFlag(kUrl, 2, true));
+    EXPECT_FALSE(cache->IsVersionCached(kUrl, 2));
+    EXPECT_TRUE(shell.marks.empty());
+    SetShellServices(nullptr);
 }

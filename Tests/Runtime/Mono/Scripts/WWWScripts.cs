@@ -186,6 +186,19 @@ namespace NuvraBundleTests
     {
         public static WWW Cached(string url, int version) { return WWW.CreateCached(url, version); }
 
+        // "error|progress|bundle has the notes" of a finished cached request;
+        // the bundle is unloaded and the request disposed.
+        public static string CachedBundle(WWW www)
+        {
+            AssetBundle bundle = www.assetBundle;
+            string result = (www.error ?? "none") + "|" + www.progress + "|"
+                + (bundle != null ? bundle.Contains("assets/notes.txt").ToString() : "null");
+            if (bundle != null)
+                bundle.Unload(true);
+            www.Dispose();
+            return result;
+        }
+
         // "cached|marked|version|deleted|free = limit - used".
         public static string Entry(string url, int version)
         {
