@@ -119,8 +119,9 @@ namespace ConfigGen
                 .F("name", T, null).F("level", I, null).F("privileges", FieldType.IntList, null)
                 .F("gift", FieldType.Prizes, "0").F("texts", T, ""));
             all.Add(new TableSchema(GuildSampleManager.TableName, TableKind.Records)
-                .F("maxLevel", I, null).F("costs", FieldType.IntList, null).F("hallLevels", FieldType.IntList, null)
-                .F("unlocks", T, "0"));
+                .F("name", T, null).F("levelValues", FieldType.IntList, null).F("text3", T, "")
+                .F("maxLevel", I, null).F("levelRequirements", FieldType.IntList, null)
+                .F("numberList6", FieldType.IntList, "0").F("levelUnlocks", T, "0"));
             all.Add(new TableSchema(GuildSkillSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("requiredLevel", I, "1").F("costs", FieldType.IntList, null)
                 .F("iconId", I, "0").F("template", T, "").F("effects", FieldType.Effects, "0"));
