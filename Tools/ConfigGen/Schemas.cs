@@ -113,8 +113,8 @@ namespace ConfigGen
                 .F("contents", FieldType.Prizes, "0").F("field6", T, "0").F("text7", T, "")
                 .F("description", T, ""));
             all.Add(new TableSchema(TaskSampleManager.TableName, TableKind.Records)
-                .F("name", T, null).F("minLevel", I, "1").F("taskType", I, "0").F("condition", T, null)
-                .F("stepTexts", T, "").F("awards", FieldType.Prizes, "0").F("value7", I, "0").F("value8", I, "0"));
+                .F("name", T, null).F("requiredLevel", I, "1").F("listFlag", I, "0").F("condition", T, null)
+                .F("stepTexts", T, "").F("prizes", FieldType.Prizes, "0").F("jumpId", I, "0").F("iconNumber", I, "0"));
             all.Add(new TableSchema(VipSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("level", I, null).F("privileges", FieldType.IntList, null)
                 .F("gift", FieldType.Prizes, "0").F("texts", T, ""));

@@ -37,6 +37,7 @@ public class DataLintTests
         yield return PropSampleManager.GetInstance();
         yield return GiftBoxSampleManager.GetInstance();
         yield return GuildSampleManager.GetInstance();
+        yield return TaskSampleManager.GetInstance();
         yield return GuildSkillSampleManager.GetInstance();
         yield return HonorSampleManager.GetInstance();
         yield return PriceSampleManager.GetInstance();
