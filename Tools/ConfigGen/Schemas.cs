@@ -169,6 +169,8 @@ namespace ConfigGen
                     LevelInfoSampleManager.TableName, UnlockLevelSampleManager.TableName, JumpLinkSampleManager.TableName,
                     GuildDisplaySampleManager.TableName, GuildEffectSampleManager.TableName, LevelupRewardManager.TableName,
                     ExpeditionShopConfigManager.TableName, TipEntryListManager.TableName,
+                    GuildMijingPointTable.TableName, MissionEventSampleManager.TableName, MissionEventParamSampleManager.TableName,
+                    LuckyDrawSampleManager.TableName, ServerLadderTable.TableName, LadderTable.TableName,
                 })
                 all.Add(new TableSchema(lines, TableKind.Lines));
             return all;

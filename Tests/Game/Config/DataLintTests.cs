@@ -38,6 +38,9 @@ public class DataLintTests
         yield return GiftBoxSampleManager.GetInstance();
         yield return GuildSampleManager.GetInstance();
         yield return TaskSampleManager.GetInstance();
+        yield return MissionEventSampleManager.GetInstance();
+        yield return MissionEventParamSampleManager.GetInstance();
+        yield return LuckyDrawSampleManager.GetInstance();
         yield return GuildSkillSampleManager.GetInstance();
         yield return HonorSampleManager.GetInstance();
         yield return PriceSampleManager.GetInstance();
@@ -135,6 +138,10 @@ public class DataLintTests
     {
         Assert.IsNotNull(SidCategoryManager.GetInstance().GetSidsOfKind(1));
         Assert.IsNotEmpty(SidListTable.GetInstance().sids);
+        Assert.AreEqual(2, GuildMijingPointTable.GetInstance().CreateInfo("1").points.Count);
+        Assert.IsNotNull(GuildMijingPointTable.GetInstance().CreateInfo("2"));
+        Assert.IsNotEmpty(ServerLadderTable.GetInstance().entries);
+        Assert.IsNotEmpty(LadderTable.GetInstance().entries);
         Assert.IsNotEmpty(IdRowTable.GetInstance().GetValues());
         Assert.AreNotEqual(0, NumberTableA.GetInstance().GetValue());
         Assert.AreNotEqual(0, NumberTableB.GetInstance().GetValue());
