@@ -78,12 +78,12 @@ public class DataLintTests
     [Test]
     public void EverySchedulePlacesItsWindows()
     {
-        List<TimeActivitySample> rows = KeyedRecordListManager.GetInstance().samples;
+        List<ScheduleDefinition> rows = KeyedRecordListManager.GetInstance().definitions;
         Assert.IsNotEmpty(rows);
         for (long now = 1704038400; now < 1704038400 + 7 * 86400; now += 3 * 3600)
         {
             GameUtil.SetServerTime(now * 1000 + 1000, 1704038400);
-            foreach (TimeActivitySample row in rows) Assert.IsNotNull(TimeActivity.CreateByKey(row.key), "schedule " + row.key);
+            foreach (ScheduleDefinition row in rows) Assert.IsNotNull(TimeActivity.CreateByKey(row.key), "schedule " + row.key);
         }
         StringAssert.DoesNotContain("closed:", TestWorld.stdout.ToString());
     }
