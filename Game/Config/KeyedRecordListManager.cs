@@ -1,58 +1,62 @@
-// The schedule table: one row per timed feature, "key|kind|lead time|
-// available from|params|segments". Rows are parsed as they load; the first
-// row of a key is the one looked up.
+// The schedule table: one definition per timed feature, "key|kind|number 2
+// (the lead time)|number 3 (available from)|values|time entries". Rows are
+// parsed as they load; the first row of a key is the one looked up.
 using System;
 using System.Collections.Generic;
 
-public class TimeActivitySegment
+// One time entry: a the start, b the duration and c the interval of a
+// window; ownerNumber is the number 2 of its definition.
+public class ScheduleTimeEntry
 {
-    public int start;
-    public int duration;
-    public int interval;
+    public int ownerNumber;
+    public int a;
+    public int b;
+    public int c;
 }
 
-public class TimeActivitySample
+public class ScheduleDefinition
 {
     public const int Fields = 6;
 
+    // null when the row has no time entries.
+    public ScheduleTimeEntry[] timeEntries;
+    public int[] values = new int[0];
     public int key;
     public int kind;
-    public int leadTime;
-    public int availableFrom;
-    public int[] parameters = new int[0];
-    // null when the row has no segments.
-    public TimeActivitySegment[] segments;
+    public int number2;
+    public int number3;
 
-    public static TimeActivitySample Parse(string row)
+    public static ScheduleDefinition Parse(string row)
     {
         string[] f = ConfigManagerBase.SplitFields(row);
         if (f.Length < Fields) throw new ConfigException("schedule row has " + f.Length + " fields, expected " + Fields + ": " + row);
-        TimeActivitySample s = new TimeActivitySample();
+        ScheduleDefinition s = new ScheduleDefinition();
         s.key = GameUtil.ParseInt(f[0]);
         s.kind = GameUtil.ParseInt(f[1]);
-        s.leadTime = GameUtil.ParseInt(f[2]);
-        s.availableFrom = GameUtil.ParseInt(f[3]);
-        s.parameters = f[4].Length == 0 ? new int[0] : ConfigManagerBase.ParseInts(f[4], ',');
-        s.segments = ParseSegments(f[5], row);
+        s.number2 = GameUtil.ParseInt(f[2]);
+        s.number3 = GameUtil.ParseInt(f[3]);
+        s.values = f[4].Length == 0 ? new int[0] : ConfigManagerBase.ParseInts(f[4], ',');
+        s.timeEntries = ParseTimeEntries(f[5], s.number2, row);
         return s;
     }
 
     // Read only when the first group has exactly three values; a later group
     // without three values spoils the row.
-    private static TimeActivitySegment[] ParseSegments(string text, string row)
+    private static ScheduleTimeEntry[] ParseTimeEntries(string text, int ownerNumber, string row)
     {
         string[] groups = text.Split('#');
         if (groups[0].Split(',').Length != 3) return null;
-        TimeActivitySegment[] list = new TimeActivitySegment[groups.Length];
+        ScheduleTimeEntry[] list = new ScheduleTimeEntry[groups.Length];
         for (int i = 0; i < groups.Length; i++)
         {
             string[] p = groups[i].Split(',');
-            if (p.Length != 3) throw new ConfigException("schedule segment needs start, duration and interval: " + row);
-            list[i] = new TimeActivitySegment
+            if (p.Length != 3) throw new ConfigException("schedule time entry needs three values: " + row);
+            list[i] = new ScheduleTimeEntry
             {
-                start = GameUtil.ParseInt(p[0]),
-                duration = GameUtil.ParseInt(p[1]),
-                interval = GameUtil.ParseInt(p[2]),
+                ownerNumber = ownerNumber,
+                a = GameUtil.ParseInt(p[0]),
+                b = GameUtil.ParseInt(p[1]),
+                c = GameUtil.ParseInt(p[2]),
             };
         }
         return list;
@@ -60,7 +64,7 @@ public class TimeActivitySample
 
     public int GetParam(int index)
     {
-        return index < parameters.Length ? parameters[index] : 0;
+        return index < values.Length ? values[index] : 0;
     }
 }
 
@@ -70,7 +74,7 @@ public class KeyedRecordListManager : ConfigManagerBase
 
     private static KeyedRecordListManager instance;
 
-    public readonly List<TimeActivitySample> samples = new List<TimeActivitySample>();
+    public readonly List<ScheduleDefinition> definitions = new List<ScheduleDefinition>();
 
     public static KeyedRecordListManager GetInstance()
     {
@@ -84,28 +88,34 @@ public class KeyedRecordListManager : ConfigManagerBase
 
     public override void ParseRow(string row)
     {
-        samples.Add(TimeActivitySample.Parse(row));
+        definitions.Add(ScheduleDefinition.Parse(row));
     }
 
-    public TimeActivitySample FindByKey(int key)
+    // The first definition of the key in the table's instance; null when none.
+    public static ScheduleDefinition FindByKey(int key)
     {
-        foreach (TimeActivitySample s in samples)
+        return GetInstance().Find(key);
+    }
+
+    private ScheduleDefinition Find(int key)
+    {
+        foreach (ScheduleDefinition s in definitions)
             if (s.key == key) return s;
         return null;
     }
 
-    public TimeActivitySample[] GetDefinitions() { return samples.ToArray(); }
+    public ScheduleDefinition[] GetDefinitions() { return definitions.ToArray(); }
 
     // A server row for the key. The row is parsed first: one that does not
     // parse leaves the old definition in force. A key already defined has
     // its first definition updated in place, so that holders of it see the
-    // new values; a row without time segments keeps the segments it had.
+    // new values; a row without time entries keeps the entries it had.
     public bool SetRow(int key, string row)
     {
-        TimeActivitySample parsed;
+        ScheduleDefinition parsed;
         try
         {
-            parsed = TimeActivitySample.Parse(row);
+            parsed = ScheduleDefinition.Parse(row);
         }
         catch (ConfigException e)
         {
@@ -113,17 +123,17 @@ public class KeyedRecordListManager : ConfigManagerBase
             return false;
         }
         parsed.key = key;
-        TimeActivitySample old = FindByKey(key);
+        ScheduleDefinition old = Find(key);
         if (old == null)
         {
-            samples.Add(parsed);
+            definitions.Add(parsed);
             return true;
         }
         old.kind = parsed.kind;
-        old.leadTime = parsed.leadTime;
-        old.availableFrom = parsed.availableFrom;
-        old.parameters = parsed.parameters;
-        if (parsed.segments != null) old.segments = parsed.segments;
+        old.number2 = parsed.number2;
+        old.number3 = parsed.number3;
+        old.values = parsed.values;
+        if (parsed.timeEntries != null) old.timeEntries = parsed.timeEntries;
         return true;
     }
 }

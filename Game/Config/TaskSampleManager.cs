@@ -1,44 +1,63 @@
-// The tasks: name, minimum player level, task type, the condition (its kind,
-// then one target per step, comma-separated), the step texts and awards
-// ("#"-separated) and two values the task windows read. A row has the id and
-// 8 data fields.
+// The tasks: name, the player level from which a task is offered, its list
+// flag, the condition (its key, then one target per step, comma-separated),
+// the step texts and prizes ("#"-separated), the go button's jump id and the
+// icon number. A row has the id and 8 data fields.
+using System.Collections.Generic;
+
+// A task's condition: the key the task manager tells the kinds apart by, and
+// targets[k], the value to reach at step k+1. The step count is its length.
+public class TaskCondition
+{
+    public string key = "";
+    public int[] targets = new int[0];
+
+    public TaskCondition(string key, int[] targets)
+    {
+        this.key = key;
+        this.targets = targets;
+    }
+
+    public int[] GetTargets() { return targets; }
+}
+
 public class TaskSample : ConfigSample
 {
     public const int DataFields = 8;
 
     public string name = "";
-    public int minLevel;
-    public int taskType;
-    public string conditionKind = "";
-    public int[] targets = new int[0];
+    public TaskCondition condition = new TaskCondition("", new int[0]);
     public string[] stepTexts = new string[0];
-    public PrizeSample[] awards = new PrizeSample[0];
-    public int value7;
-    public int value8;
+    public List<PrizeSample> prizes = new List<PrizeSample>();
+    public int requiredLevel;
+    public int listFlag;
+    public int jumpId;
+    public int iconNumber;
 
     public override void Parse(int id, string row)
     {
         string[] f = SplitChecked(id, row, DataFields);
-        string[] condition = f[4].Split(',');
-        int[] t = new int[condition.Length - 1];
-        for (int i = 1; i < condition.Length; i++) t[i - 1] = GameUtil.ParseInt(condition[i]);
+        string[] c = f[4].Split(',');
+        int[] t = new int[c.Length - 1];
+        for (int i = 1; i < c.Length; i++) t[i - 1] = GameUtil.ParseInt(c[i]);
         name = f[1];
-        minLevel = GameUtil.ParseInt(f[2]);
-        taskType = GameUtil.ParseInt(f[3]);
-        conditionKind = condition[0];
-        targets = t;
+        requiredLevel = GameUtil.ParseInt(f[2]);
+        listFlag = GameUtil.ParseInt(f[3]);
+        condition = new TaskCondition(c[0], t);
         stepTexts = f[5].Split('#');
-        awards = PrizeSample.ParseList(f[6]);
-        value7 = GameUtil.ParseInt(f[7]);
-        value8 = GameUtil.ParseInt(f[8]);
+        prizes = new List<PrizeSample>(PrizeSample.ParseList(f[6]));
+        jumpId = GameUtil.ParseInt(f[7]);
+        iconNumber = GameUtil.ParseInt(f[8]);
     }
 
+    // The copy has its own step texts, prizes and condition.
     public override void CopyTo(object target)
     {
         TaskSample t = (TaskSample)target;
-        t.targets = CopyArray(targets);
+        if (condition != null) t.condition = new TaskCondition(condition.key, CopyArray(condition.targets));
         t.stepTexts = CopyArray(stepTexts);
-        t.awards = CloneEach(awards);
+        if (prizes == null) return;
+        t.prizes = new List<PrizeSample>();
+        foreach (PrizeSample p in prizes) t.prizes.Add((PrizeSample)p.Clone());
     }
 }
 
@@ -47,14 +66,16 @@ public class TaskSampleManager : SampleManagerBase
     public const string TableName = "task";
 
     private static TaskSampleManager instance;
+    private static bool constructLocked = true;
 
     public static TaskSampleManager GetInstance()
     {
-        return TableGetter.Plain(ref instance, () => new TaskSampleManager());
+        return TableGetter.Guarded(ref instance, ref constructLocked, () => new TaskSampleManager());
     }
 
     public TaskSampleManager()
     {
+        CheckGuard(constructLocked);
         Load(TableName);
     }
 

@@ -25,7 +25,7 @@ public class FuBenInfo : ChapterRecord
         int now = GameUtil.GetServerTimeSeconds();
         foreach (int key in keys)
         {
-            TimeActivity a = TimeActivity.Create(KeyedRecordListManager.GetInstance().FindByKey(key));
+            TimeActivity a = TimeActivity.Create(KeyedRecordListManager.FindByKey(key));
             if (a == null) continue;
             a.Update(now);
             long[] w = { a.GetActivityStart(), a.GetActivityEnd() };

@@ -121,7 +121,7 @@ public class FuBenManager
     {
         if (timedEvent == null)
         {
-            timedEvent = TimeActivity.Create(KeyedRecordListManager.GetInstance().FindByKey(key));
+            timedEvent = TimeActivity.Create(KeyedRecordListManager.FindByKey(key));
             if (timedEvent != null) timedEvent.Update(GameUtil.GetServerTimeSeconds());
         }
         timedEventValue = value;

@@ -437,14 +437,14 @@ public class GuildManager
     public bool CanUpgradeBuilding(string key, int level)
     {
         GuildSample sample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(key));
-        if (level >= sample.maxLevel || level < 0 || level >= sample.costs.Length || level >= sample.hallLevels.Length)
+        if (level >= sample.maxLevel || level < 0 || level >= sample.levelValues.Length || level >= sample.levelRequirements.Count)
         {
             Message(Text(MaxLevelTextKey));
             return false;
         }
-        bool funds = guild != null && guild.funds >= sample.costs[level];
-        if (funds && GetBuildingLevel(HallKey) >= sample.hallLevels[level]) return true;
-        Message(Text(funds ? HallLowTextKey : FundsShortTextKey, sample.hallLevels[level]));
+        bool funds = guild != null && guild.funds >= sample.levelValues[level];
+        if (funds && GetBuildingLevel(HallKey) >= sample.levelRequirements[level]) return true;
+        Message(Text(funds ? HallLowTextKey : FundsShortTextKey, sample.levelRequirements[level]));
         return false;
     }
 
@@ -464,23 +464,23 @@ public class GuildManager
     public bool IsShopGoodsUnlocked(Goods goods)
     {
         int level = GetBuildingLevel(ShopKey);
-        foreach (GuildUnlockEntry e in ShopUnlocks())
-            if (e.goodsId == goods.sid && level >= e.requiredLevel) return true;
+        foreach (GuildUnlockRecord e in ShopUnlocks())
+            if (e.value == goods.sid && level >= e.group) return true;
         return false;
     }
 
     public int GetShopGoodsUnlockLevel(Goods goods)
     {
         int level = GetBuildingLevel(ShopKey);
-        foreach (GuildUnlockEntry e in ShopUnlocks())
-            if (e.goodsId == goods.sid && e.requiredLevel > level) return e.requiredLevel;
+        foreach (GuildUnlockRecord e in ShopUnlocks())
+            if (e.value == goods.sid && e.group > level) return e.group;
         return 0;
     }
 
-    private static GuildUnlockEntry[] ShopUnlocks()
+    private static List<GuildUnlockRecord> ShopUnlocks()
     {
-        GuildUnlockEntry[] u = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(ShopKey)).unlocks;
-        return u ?? new GuildUnlockEntry[0];
+        List<GuildUnlockRecord> u = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(ShopKey)).levelUnlocks;
+        return u ?? new List<GuildUnlockRecord>();
     }
 
     // --- texts ---
@@ -490,9 +490,9 @@ public class GuildManager
         GuildSample sample = GuildSampleManager.GetInstance().GetSample(GameUtil.ParseInt(key));
         int level = GetBuildingLevel(key);
         if (level >= sample.maxLevel) return Text(MaxLevelTextKey);
-        int cost = GuildSample.At(sample.costs, level);
+        int cost = GuildSample.At(sample.levelValues, level);
         if (key == HallKey) return Text(HallUpgradeTextKey, cost);
-        return TextTableManager.GetInstance().GetTextWithTwoArgs(BuildingUpgradeTextKey, cost, GuildSample.At(sample.hallLevels, level));
+        return TextTableManager.GetInstance().GetTextWithTwoArgs(BuildingUpgradeTextKey, cost, GuildSample.At(sample.levelRequirements, level));
     }
 
     public string GetOfflineText(int login, int logout)

@@ -13,7 +13,7 @@ public class Task
 
     public TaskSample GetSample() { return TaskSampleManager.GetInstance().GetSample(sid); }
 
-    public int GetStepCount() { return GetSample().targets.Length; }
+    public int GetStepCount() { return GetSample().condition.GetTargets().Length; }
 
     // Held within 0 and the number of steps.
     public void SetStep(int n)
@@ -27,11 +27,11 @@ public class Task
     // The current step's target; 0 before the first step.
     public int GetTarget()
     {
-        int[] t = GetSample().targets;
+        int[] t = GetSample().condition.GetTargets();
         return step >= 1 && step <= t.Length ? t[step - 1] : 0;
     }
 
-    public static int GetSampleValue7(int sid) { return TaskSampleManager.GetInstance().GetSample(sid).value7; }
+    public static int GetSampleValue7(int sid) { return TaskSampleManager.GetInstance().GetSample(sid).jumpId; }
 
-    public int GetSampleValue8() { return GetSample().value8; }
+    public int GetSampleValue8() { return GetSample().iconNumber; }
 }

@@ -71,7 +71,7 @@ public class TaskManager
         if (task.step < 1) return false;
         long target = task.GetTarget();
         Player p = PlayerManager.GetInstance().player;
-        switch (task.GetSample().conditionKind)
+        switch (task.GetSample().condition.key)
         {
             case ModelTexts.TaskPlayerLevel: return p.level >= target;
             case ModelTexts.TaskMainCardLevel: return MainCardLevel() >= target;
@@ -95,7 +95,7 @@ public class TaskManager
 
     public string GetProgressText(Task task)
     {
-        string kind = task.GetSample().conditionKind;
+        string kind = task.GetSample().condition.key;
         if (kind == ModelTexts.TaskFurthestMission || kind == ModelTexts.TaskActivityMission)
             return IsComplete(task) ? ModelTexts.TaskDoneMark : ModelTexts.TaskOpenMark;
         return CurrentValue(task, kind) + ProgressSeparator + task.GetTarget();
@@ -148,7 +148,7 @@ public class TaskManager
         List<Task> done = new List<Task>(), open = new List<Task>();
         foreach (Task t in tasks)
         {
-            if (t.GetSample().taskType != type || t.GetSample().minLevel > level || (withoutBeastTask && t.sid == BeastTask && BeastAtLastLevel())) continue;
+            if (t.GetSample().listFlag != type || t.GetSample().requiredLevel > level || (withoutBeastTask && t.sid == BeastTask && BeastAtLastLevel())) continue;
             if (IsComplete(t)) done.Add(t);
             else open.Add(t);
         }
@@ -169,7 +169,7 @@ public class TaskManager
     {
         if (tasks == null) return null;
         int level = PlayerManager.GetInstance().player.level;
-        return tasks.FindAll(t => t.GetSample().taskType == 3 && t.GetSample().minLevel <= level);
+        return tasks.FindAll(t => t.GetSample().listFlag == 3 && t.GetSample().requiredLevel <= level);
     }
 
     private int CountComplete(List<Task> list) { return list == null ? 0 : list.FindAll(IsComplete).Count; }
@@ -188,6 +188,6 @@ public class TaskManager
     {
         if (tasks == null) return 0;
         int level = PlayerManager.GetInstance().player.level;
-        return tasks.FindAll(t => t.GetSample().minLevel <= level && IsComplete(t)).Count;
+        return tasks.FindAll(t => t.GetSample().requiredLevel <= level && IsComplete(t)).Count;
     }
 }

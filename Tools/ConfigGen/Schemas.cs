@@ -113,14 +113,15 @@ namespace ConfigGen
                 .F("contents", FieldType.Prizes, "0").F("field6", T, "0").F("text7", T, "")
                 .F("description", T, ""));
             all.Add(new TableSchema(TaskSampleManager.TableName, TableKind.Records)
-                .F("name", T, null).F("minLevel", I, "1").F("taskType", I, "0").F("condition", T, null)
-                .F("stepTexts", T, "").F("awards", FieldType.Prizes, "0").F("value7", I, "0").F("value8", I, "0"));
+                .F("name", T, null).F("requiredLevel", I, "1").F("listFlag", I, "0").F("condition", T, null)
+                .F("stepTexts", T, "").F("prizes", FieldType.Prizes, "0").F("jumpId", I, "0").F("iconNumber", I, "0"));
             all.Add(new TableSchema(VipSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("level", I, null).F("privileges", FieldType.IntList, null)
                 .F("gift", FieldType.Prizes, "0").F("texts", T, ""));
             all.Add(new TableSchema(GuildSampleManager.TableName, TableKind.Records)
-                .F("maxLevel", I, null).F("costs", FieldType.IntList, null).F("hallLevels", FieldType.IntList, null)
-                .F("unlocks", T, "0"));
+                .F("name", T, null).F("levelValues", FieldType.IntList, null).F("text3", T, "")
+                .F("maxLevel", I, null).F("levelRequirements", FieldType.IntList, null)
+                .F("numberList6", FieldType.IntList, "0").F("levelUnlocks", T, "0"));
             all.Add(new TableSchema(GuildSkillSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("requiredLevel", I, "1").F("costs", FieldType.IntList, null)
                 .F("iconId", I, "0").F("template", T, "").F("effects", FieldType.Effects, "0"));
@@ -168,6 +169,8 @@ namespace ConfigGen
                     LevelInfoSampleManager.TableName, UnlockLevelSampleManager.TableName, JumpLinkSampleManager.TableName,
                     GuildDisplaySampleManager.TableName, GuildEffectSampleManager.TableName, LevelupRewardManager.TableName,
                     ExpeditionShopConfigManager.TableName, TipEntryListManager.TableName,
+                    GuildMijingPointTable.TableName, MissionEventSampleManager.TableName, MissionEventParamSampleManager.TableName,
+                    LuckyDrawSampleManager.TableName, ServerLadderTable.TableName, LadderTable.TableName,
                 })
                 all.Add(new TableSchema(lines, TableKind.Lines));
             return all;

@@ -90,9 +90,9 @@ public class NoticeExchange : Exchange
 public class ServerNoticeExchange : NoticeExchange
 {
     public ExchangeSample exchangeSample;
-    public TimeActivitySample timeRecord;
+    public ScheduleDefinition timeRecord;
 
-    public ServerNoticeExchange(int sid, int count, ExchangeSample sample, TimeActivitySample record)
+    public ServerNoticeExchange(int sid, int count, ExchangeSample sample, ScheduleDefinition record)
         : base(sid, count, sample == null ? 0 : sample.category)
     {
         exchangeSample = sample;

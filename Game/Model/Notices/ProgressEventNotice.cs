@@ -24,7 +24,7 @@ public class ProgressEventNotice : Notice
             return timeRule;
         }
         int key = ProgressEventManager.GetEventId(this);
-        TimeActivitySample row = KeyedRecordListManager.GetInstance().FindByKey(key);
+        ScheduleDefinition row = KeyedRecordListManager.FindByKey(key);
         if (row == null) throw new System.InvalidOperationException("no schedule row for event " + key);
         timeRule = TimeActivity.Create(row);
         if (timeRule == null) throw new System.InvalidOperationException("event " + key + " has a schedule of unknown kind");

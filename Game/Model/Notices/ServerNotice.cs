@@ -14,7 +14,7 @@ public class ServerNotice : Notice
     public const char RewardTableEnd = ';';
 
     public List<ExchangeSample> exchangeOffers;
-    public TimeActivitySample timeSpec;
+    public ScheduleDefinition timeSpec;
     public TimeActivity timeRule;
     public NoticeSample ownSample;
     public bool timeRuleDirty;
@@ -24,7 +24,7 @@ public class ServerNotice : Notice
     public ServerNotice(int sid) : base(sid)
     {
         timeRuleDirty = true;
-        timeSpec = new TimeActivitySample();
+        timeSpec = new ScheduleDefinition();
     }
 
     // Gives the notice's sample its name and type and keeps it as the
@@ -101,7 +101,7 @@ public class ServerNotice : Notice
     // Numbers the server left out read as 0.
     public override bool UsesTimeRule()
     {
-        int[] p = timeSpec.parameters ?? new int[0];
+        int[] p = timeSpec.values ?? new int[0];
         for (int i = 0; i < 3 && i < p.Length; i++)
             if (p[i] != 0) return true;
         return false;

@@ -7,7 +7,7 @@ public class FixedTimeActivity : TimeActivity
     public int fixedStart;
     public int duration;
 
-    public FixedTimeActivity(TimeActivitySample row) : base(row)
+    public FixedTimeActivity(ScheduleDefinition row) : base(row)
     {
         first = ToInt(GameUtil.serverBaseTime + row.GetParam(0));
         fixedStart = row.GetParam(1);

@@ -3,9 +3,9 @@ public class MonthDayTimeActivity : TimeActivity
 {
     public int[] days;
 
-    public MonthDayTimeActivity(TimeActivitySample row) : base(row)
+    public MonthDayTimeActivity(ScheduleDefinition row) : base(row)
     {
-        days = row.parameters;
+        days = row.values;
     }
 
     public override void ComputeDisplayWindow(int now)

@@ -2,7 +2,7 @@
 // seconds from an absolute first start.
 public class PeriodicTimeActivity : RepeatingTimeActivity
 {
-    public PeriodicTimeActivity(TimeActivitySample row) : base(row, row.GetParam(0))
+    public PeriodicTimeActivity(ScheduleDefinition row) : base(row, row.GetParam(0))
     {
     }
 

@@ -7,7 +7,7 @@ public abstract class RepeatingTimeActivity : TimeActivity
     public int duration;
     public int interval;
 
-    protected RepeatingTimeActivity(TimeActivitySample row, long firstStart) : base(row)
+    protected RepeatingTimeActivity(ScheduleDefinition row, long firstStart) : base(row)
     {
         first = ToInt(firstStart);
         duration = row.GetParam(1);

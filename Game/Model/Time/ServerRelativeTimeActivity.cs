@@ -3,7 +3,7 @@
 // the plain period would put it.
 public class ServerRelativeTimeActivity : RepeatingTimeActivity
 {
-    public ServerRelativeTimeActivity(TimeActivitySample row) : base(row, GameUtil.serverBaseTime + row.GetParam(0))
+    public ServerRelativeTimeActivity(ScheduleDefinition row) : base(row, GameUtil.serverBaseTime + row.GetParam(0))
     {
     }
 

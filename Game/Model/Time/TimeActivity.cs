@@ -9,7 +9,7 @@ public abstract class TimeActivity
 {
     public const int Day = 86400;
 
-    public TimeActivitySample sample;
+    public ScheduleDefinition sample;
     public int displayStart;
     public int displayEnd;
     public int leadTime;
@@ -17,15 +17,15 @@ public abstract class TimeActivity
     public int activityEnd = -1;
     public bool closed;
 
-    protected TimeActivity(TimeActivitySample row)
+    protected TimeActivity(ScheduleDefinition row)
     {
         sample = row;
-        leadTime = row.leadTime;
+        leadTime = row.number2;
     }
 
     // A new, not yet computed window of the row's kind; null for no row or a
     // kind outside 1 to 6.
-    public static TimeActivity Create(TimeActivitySample row)
+    public static TimeActivity Create(ScheduleDefinition row)
     {
         if (row == null) return null;
         switch (row.kind)
@@ -43,7 +43,7 @@ public abstract class TimeActivity
     // The window of the key's row, computed for now.
     public static TimeActivity CreateByKey(int key)
     {
-        TimeActivity a = Create(KeyedRecordListManager.GetInstance().FindByKey(key));
+        TimeActivity a = Create(KeyedRecordListManager.FindByKey(key));
         if (a != null) a.Update(GameUtil.GetServerTimeSeconds());
         return a;
     }
@@ -74,7 +74,7 @@ public abstract class TimeActivity
 
     public bool IsAvailable(int now)
     {
-        return sample.availableFrom == 0 || now >= GameUtil.serverBaseTime + sample.availableFrom;
+        return sample.number3 == 0 || now >= GameUtil.serverBaseTime + sample.number3;
     }
 
     public void CheckAvailable(int now)
@@ -125,7 +125,7 @@ public abstract class TimeActivity
     // open day. Without segments the activity window is the display window.
     protected void ComputeSegmentWindow(long now)
     {
-        TimeActivitySegment[] segs = sample.segments;
+        ScheduleTimeEntry[] segs = sample.timeEntries;
         if (segs == null || segs.Length == 0)
         {
             activityStart = displayStart;
@@ -134,42 +134,42 @@ public abstract class TimeActivity
         }
         long d = TimeKit.DayStart(now);
         long t = now - d;
-        bool repeating = segs[0].interval != 0;
-        TimeActivitySegment later = null;
+        bool repeating = segs[0].c != 0;
+        ScheduleTimeEntry later = null;
         long laterStart = 0;
-        TimeActivitySegment earliest = null;
-        foreach (TimeActivitySegment seg in segs)
+        ScheduleTimeEntry earliest = null;
+        foreach (ScheduleTimeEntry seg in segs)
         {
-            long ws = seg.start;
+            long ws = seg.a;
             if (repeating)
             {
-                long period = (long)seg.duration + seg.interval;
+                long period = (long)seg.b + seg.c;
                 if (period <= 0)
                 {
                     CloseBroken("segment period " + period);
                     return;
                 }
-                ws = seg.start + (t - seg.start) / period * period;
+                ws = seg.a + (t - seg.a) / period * period;
             }
-            if (ws <= t && t <= ws + seg.duration)
+            if (ws <= t && t <= ws + seg.b)
             {
-                SetActivity(d + ws, d + ws + seg.duration);
+                SetActivity(d + ws, d + ws + seg.b);
                 return;
             }
-            if (t < ws && (later == null || seg.start < later.start))
+            if (t < ws && (later == null || seg.a < later.a))
             {
                 later = seg;
                 laterStart = ws;
             }
-            if (earliest == null || seg.start < earliest.start) earliest = seg;
+            if (earliest == null || seg.a < earliest.a) earliest = seg;
         }
         if (later != null)
         {
-            SetActivity(d + laterStart, d + laterStart + later.duration);
+            SetActivity(d + laterStart, d + laterStart + later.b);
             return;
         }
         long next = NextOpenDay(d);
-        SetActivity(next + earliest.start, next + earliest.start + earliest.duration);
+        SetActivity(next + earliest.a, next + earliest.a + earliest.b);
     }
 
     // The day start of the first listed day after today (today being d's

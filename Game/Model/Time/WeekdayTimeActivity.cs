@@ -5,9 +5,9 @@ public class WeekdayTimeActivity : TimeActivity
 {
     public int[] days;
 
-    public WeekdayTimeActivity(TimeActivitySample row) : base(row)
+    public WeekdayTimeActivity(ScheduleDefinition row) : base(row)
     {
-        days = row.parameters;
+        days = row.values;
     }
 
     public override void Update(int now)
@@ -36,8 +36,8 @@ public class WeekdayTimeActivity : TimeActivity
         long start;
         if (days[days.Length - 1] < w) start = d + (long)(7 - w + days[0]) * Day;
         else start = d + (long)(FirstListed(days, w, false) - w) * Day;
-        TimeActivitySegment[] segs = sample.segments;
-        long length = segs != null && segs.Length > 0 ? segs[0].duration : Day;
+        ScheduleTimeEntry[] segs = sample.timeEntries;
+        long length = segs != null && segs.Length > 0 ? segs[0].b : Day;
         SetDisplay(start, start + length);
     }
 

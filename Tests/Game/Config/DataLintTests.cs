@@ -37,6 +37,10 @@ public class DataLintTests
         yield return PropSampleManager.GetInstance();
         yield return GiftBoxSampleManager.GetInstance();
         yield return GuildSampleManager.GetInstance();
+        yield return TaskSampleManager.GetInstance();
+        yield return MissionEventSampleManager.GetInstance();
+        yield return MissionEventParamSampleManager.GetInstance();
+        yield return LuckyDrawSampleManager.GetInstance();
         yield return GuildSkillSampleManager.GetInstance();
         yield return HonorSampleManager.GetInstance();
         yield return PriceSampleManager.GetInstance();
@@ -74,12 +78,12 @@ public class DataLintTests
     [Test]
     public void EverySchedulePlacesItsWindows()
     {
-        List<TimeActivitySample> rows = KeyedRecordListManager.GetInstance().samples;
+        List<ScheduleDefinition> rows = KeyedRecordListManager.GetInstance().definitions;
         Assert.IsNotEmpty(rows);
         for (long now = 1704038400; now < 1704038400 + 7 * 86400; now += 3 * 3600)
         {
             GameUtil.SetServerTime(now * 1000 + 1000, 1704038400);
-            foreach (TimeActivitySample row in rows) Assert.IsNotNull(TimeActivity.CreateByKey(row.key), "schedule " + row.key);
+            foreach (ScheduleDefinition row in rows) Assert.IsNotNull(TimeActivity.CreateByKey(row.key), "schedule " + row.key);
         }
         StringAssert.DoesNotContain("closed:", TestWorld.stdout.ToString());
     }
@@ -134,6 +138,10 @@ public class DataLintTests
     {
         Assert.IsNotNull(SidCategoryManager.GetInstance().GetSidsOfKind(1));
         Assert.IsNotEmpty(SidListTable.GetInstance().sids);
+        Assert.AreEqual(2, GuildMijingPointTable.GetInstance().CreateInfo("1").points.Count);
+        Assert.IsNotNull(GuildMijingPointTable.GetInstance().CreateInfo("2"));
+        Assert.IsNotEmpty(ServerLadderTable.GetInstance().entries);
+        Assert.IsNotEmpty(LadderTable.GetInstance().entries);
         Assert.IsNotEmpty(IdRowTable.GetInstance().GetValues());
         Assert.AreNotEqual(0, NumberTableA.GetInstance().GetValue());
         Assert.AreNotEqual(0, NumberTableB.GetInstance().GetValue());

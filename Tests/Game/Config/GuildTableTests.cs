@@ -11,6 +11,37 @@ public class GuildTableTests
     public void TearDown() { ConfigFixture.Cleanup(); }
 
     [Test]
+    public void BuildingsClampTheirLevelValuesAndGroupTheirUnlocks()
+    {
+        ConfigFixture.Write(GuildSampleManager.TableName,
+            "1|Hall|10,20,30|t|3|0,0,0|0|0\n2|Shop|5,6|t|2|1,2|7|76005,76007##76006\n3|Skill|9|t|1|1||1");
+        GuildSampleManager t = GuildSampleManager.GetInstance();
+        GuildSample hall = t.GetSample(1);
+        foreach (int[] c in new[] { new[] { -3, 10 }, new[] { 0, 10 }, new[] { 2, 30 }, new[] { 9, 30 } })
+            Assert.AreEqual(c[1], hall.GetLevelValue(c[0]), "index " + c[0]);
+        Assert.IsNull(hall.levelUnlocks, "\"0\" unlocks nothing");
+        Assert.IsNull(t.GetSample(3).levelUnlocks, "a one-character text unlocks nothing");
+        GuildSample shop = t.GetSample(2);
+        Assert.AreEqual(new[] { "76005:1", "76007:1", "76006:3" },
+            shop.levelUnlocks.ConvertAll(r => r.value + ":" + r.group).ToArray(), "an empty group is a level without unlocks");
+        CollectionAssert.AreEqual(new[] { 1, 2 }, shop.levelRequirements);
+        GuildSample copy = (GuildSample)shop.Clone();
+        copy.levelUnlocks[0].value = 1;
+        copy.levelRequirements.Add(3);
+        Assert.AreEqual(76005, shop.levelUnlocks[0].value, "a copy has its own unlock records");
+        Assert.AreEqual(2, shop.levelRequirements.Count, "and its own lists");
+        CollectionAssert.AreEquivalent(new[] { 2, 3 }, t.GetIdsExceptFixed(), "the main hall is left out");
+        Assert.Throws<ConfigException>(delegate { new GuildSampleManager(); }, "built through its getter only");
+    }
+
+    [Test]
+    public void ABuildingRowOfTheOldWidthIsRejected()
+    {
+        ConfigFixture.Write(GuildSampleManager.TableName, "1|5|100,200|0,0,0,0,0|0");
+        Assert.Throws<ConfigException>(delegate { GuildSampleManager.GetInstance().GetSample(1); });
+    }
+
+    [Test]
     public void DisplayIconsNeedThreeParts()
     {
         ConfigFixture.Write(GuildDisplaySampleManager.TableName, "1|Hall|3|a|b|x:icon:z\n2|Shop|0|a|b|x:icon");

@@ -167,7 +167,7 @@ public class GuildTests
         ConfigFixture.Cleanup();
         ConfigFixture.Reset();
         ConfigFixture.CopyGenerated(TextTableManager.TableName);
-        ConfigFixture.Write(GuildSampleManager.TableName, "1|5|100,200|0,0,0,0,0|0");
+        ConfigFixture.Write(GuildSampleManager.TableName, "1|Hall|100,200||5|0,0,0,0,0|0|0");
         m = GuildManager.GetInstance();
         m.SetGuild(GuildReply(1, 0));
         Assert.IsTrue(m.CanUpgradeBuilding(GuildManager.HallKey, 1));

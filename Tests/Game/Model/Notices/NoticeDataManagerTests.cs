@@ -91,7 +91,7 @@ public class NoticeDataManagerTests
             A(S("short")),
             A(A(S(ModelTexts.GoodsOverrideKey), N(31)), S("31|x"))));
         Assert.AreEqual(19, notices.GetSample(70).noticeType, "a bad notice row keeps the old one");
-        Assert.AreEqual(5, keyed.FindByKey(60).GetParam(1));
+        Assert.AreEqual(5, KeyedRecordListManager.FindByKey(60).GetParam(1));
         Assert.IsTrue(GameController.instance.configSwitch, "row id 3 sets the switch");
         Assert.AreEqual(20, GoodsSampleManager.GetInstance().GetSample(31).buyLimit);
         d.ApplyConfigOverride(A(A(S(ModelTexts.NoticeHideKey), N(71)), S("0")));

@@ -151,7 +151,7 @@ public class ServerNoticeInstallTests
     {
         LuckyDrawNotice n = (LuckyDrawNotice)ServerNotice.CreateByKind(ProtocolLiterals.ServerNoticeLuckyDraw, 60);
         Assert.AreSame(n.GetSample(), NoticeSampleManager.GetInstance().GetSample(60));
-        n.timeSpec = new TimeActivitySample { kind = 5, parameters = new[] { 0, Now - 10, 1000 } };
+        n.timeSpec = new ScheduleDefinition { kind = 5, values = new[] { 0, Now - 10, 1000 } };
         n.ReadServerData(DrawRecord("plain", L(A(A(N(0), N(10)), Awards(3)), A(A(N(0), N(1)), Awards(1)), A(A(N(0), N(5)), Awards(2)))));
         LuckyDrawSample s = LuckyDrawSampleManager.GetInstance().GetSample(300);
         Assert.AreEqual(new object[] { "C", "Spring draw", 2, 60, 17, 4 }, new object[] { s.priceKind, s.text3, s.packages.Length, s.NoticeId, n.GetNoticeType(), n.GetSample().minVipLevel });

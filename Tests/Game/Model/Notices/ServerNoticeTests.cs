@@ -48,7 +48,7 @@ public class ServerNoticeTests
     public void OpenStrictlyInsideTheAnnouncedWindow(int offset, bool open)
     {
         ServerNotice n = new ServerNotice(1);
-        n.timeSpec = new TimeActivitySample { kind = 5, leadTime = 5, parameters = new[] { 0, now - offset, 100 } };
+        n.timeSpec = new ScheduleDefinition { kind = 5, number2 = 5, values = new[] { 0, now - offset, 100 } };
         Assert.AreEqual(open, n.IsOpen());
         CollectionAssert.AreEqual(new[] { now - offset, now - offset + 100 }, n.GetActivityTime());
     }
@@ -58,10 +58,10 @@ public class ServerNoticeTests
     {
         ServerNotice n = new ServerNotice(1);
         Assert.IsTrue(n.IsOpen(), "a fresh notice has no numbers");
-        n.timeSpec = new TimeActivitySample { kind = 9, parameters = new[] { 0, 0, 0, 7 } };
+        n.timeSpec = new ScheduleDefinition { kind = 9, values = new[] { 0, 0, 0, 7 } };
         Assert.IsTrue(n.IsOpen());
         Assert.IsNull(n.GetActivityTime());
-        n.timeSpec.parameters = new[] { 0, 0, 1 };
+        n.timeSpec.values = new[] { 0, 0, 1 };
         n.timeRuleDirty = true;
         Assert.IsFalse(n.IsOpen(), "a window of an unknown kind never opens");
     }

@@ -122,11 +122,11 @@ public class TimeActivityTests
     {
         KeyedRecordListManager table = KeyedRecordListManager.GetInstance();
         Assert.IsFalse(table.SetRow(1, "1|1|0"));
-        Assert.AreEqual(1000, table.FindByKey(1).parameters[0]);
+        Assert.AreEqual(1000, KeyedRecordListManager.FindByKey(1).values[0]);
         Assert.IsTrue(table.SetRow(1, "1|1|0|0|2000,100,50|0"));
-        Assert.AreEqual(2000, table.FindByKey(1).parameters[0]);
+        Assert.AreEqual(2000, KeyedRecordListManager.FindByKey(1).values[0]);
         Assert.IsTrue(table.SetRow(42, "42|5|0|0|0,10,5|0"));
-        Assert.AreEqual(5, table.FindByKey(42).kind);
+        Assert.AreEqual(5, KeyedRecordListManager.FindByKey(42).kind);
     }
 
     [Test]
@@ -135,14 +135,14 @@ public class TimeActivityTests
         KeyedRecordListManager table = KeyedRecordListManager.GetInstance();
         table.ParseRow("77|1|0|0|1|10,20,30#40,50,60");
         table.ParseRow("77|2|0|0|2|0");
-        TimeActivitySample first = table.FindByKey(77);
+        ScheduleDefinition first = KeyedRecordListManager.FindByKey(77);
         Assert.AreEqual(1, first.kind);
-        Assert.AreEqual(2, first.segments.Length);
+        Assert.AreEqual(2, first.timeEntries.Length);
         Assert.IsTrue(table.SetRow(77, "77|3|0|0|7|0"));
-        Assert.AreSame(first, table.FindByKey(77));
+        Assert.AreSame(first, KeyedRecordListManager.FindByKey(77));
         Assert.AreEqual(3, first.kind);
-        Assert.AreEqual(7, first.parameters[0]);
-        Assert.AreEqual(40, first.segments[1].start);
+        Assert.AreEqual(7, first.values[0]);
+        Assert.AreEqual(40, first.timeEntries[1].a);
     }
 }
 
