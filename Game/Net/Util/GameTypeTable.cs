@@ -316,5 +316,6 @@ public static class GameTypeTable
         TypeFactory.Register<RankListPort>();
         TypeFactory.Register<PvpRankPort>();
         TypeFactory.Register<HeroRoadPort>();
+        TypeFactory.Register<FunctionJumpManager>();
     }
 }
