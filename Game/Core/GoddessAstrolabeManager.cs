@@ -32,6 +32,12 @@ public class GoddessAstrolabeManager
         updates++;
     }
 
+    // The astrolabe entries whose unlock conditions are all met now; the
+    // state reply sets it.
+    public int conditionsMetCount;
+
+    public bool HasEntryWithConditionsMet() { return conditionsMetCount > 0; }
+
     public int GetActiveCount(int astrolabe)
     {
         int n;

@@ -45,6 +45,9 @@ public class Player
     public long exp;
     public long vipExp;
     public int thirdCounter;
+    // The player's grade and the grade points gathered towards the next.
+    public int grade;
+    public int gradePoints;
     // Resource 1 is the stamina; each resource has a cap and the server time
     // (ms) of its next point.
     public int stamina;

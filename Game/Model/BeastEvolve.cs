@@ -135,6 +135,15 @@ public class BeastEvolve
         return true;
     }
 
+    // The chain's own condition beyond its offer's; no chain carries one
+    // yet, so it always holds.
+    public bool IsExtraConditionMet(BeastEvolve chain) { return true; }
+
+    public bool AreConditionsMetWithExtra(BeastEvolve chain)
+    {
+        return AreConditionsMet(chain) && IsExtraConditionMet(chain);
+    }
+
     // A chain at its last stage has nothing to evolve into.
     public bool CanEvolve(BeastEvolve chain)
     {

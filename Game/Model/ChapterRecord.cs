@@ -18,6 +18,15 @@ public class ChapterRecord
         this.bought = bought;
     }
 
+    // The challenges left today: the chapter's base times with the extra and
+    // bought ones, less those used; never below 0.
+    public int GetRemainingTimes()
+    {
+        StageSample s = StageSampleManager.GetInstance().GetSample(chapterSid);
+        long left = (long)(s == null ? 0 : s.baseTimes) + extra + bought - used;
+        return left < 0 ? 0 : (int)System.Math.Min(left, int.MaxValue);
+    }
+
     // The chapter's kind; -1 when the chapter table lacks it.
     public int GetKind()
     {

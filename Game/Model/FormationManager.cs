@@ -91,4 +91,23 @@ public class FormationManager
         FormationSample s = Sample(formationId);
         return s == null ? 0 : s.GetCapacity();
     }
+
+    // A battle of mode 1 lines up every member; the views show that count
+    // with their any-count layout.
+    public const int AllMembers = 10;
+
+    // The member count a battle side's formation view lays out.
+    public int GetBattleMemberCount(bool ownSide)
+    {
+        BattleSceneController b = BattleSceneController.get_Instance();
+        if (ownSide)
+        {
+            if (b.battleMode == 1) return AllMembers;
+            if (b.firstFlag || b.secondFlag) return GetMemberCount(b.ownFormationSid);
+            Army first = ArmyManager.GetInstance().FirstArmy();
+            return first == null ? 0 : GetMemberCount(first.formationSid);
+        }
+        if (!b.firstFlag) return b.otherMemberCount;
+        return b.battleMode == 1 ? AllMembers : GetMemberCount(b.otherFormationSid);
+    }
 }

@@ -26,6 +26,8 @@ public class IntensifyManager
     public int slotIndex;
     // The kind of the strengthening window opened last.
     public int openedKind = -1;
+    // Set when a function jump opened the strengthening on a suggested card.
+    public bool openedBySuggestion;
 
     public static IntensifyManager GetInstance()
     {

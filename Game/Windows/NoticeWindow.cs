@@ -3,6 +3,8 @@
 public class NoticeWindow : WindowBase
 {
     public int number;
+    // The tab shown, as a jump or a link chose it.
+    public int tab;
     public int rebuilds;
     public int lastRebuildFlag;
     // How often the notice list was told to refresh.

@@ -8,6 +8,10 @@ public class WindowBase
     // Set when the window closed through its close animation.
     public bool closedByAnimation;
     public int showCount;
+    // Set when a function jump opened the window on its first or second
+    // entry point.
+    public bool jumpEntryA;
+    public bool jumpEntryB;
     // Called when the close animation ends; they stay after they ran.
     public readonly System.Collections.Generic.List<System.Action> closeCallbacks =
         new System.Collections.Generic.List<System.Action>();

@@ -11,6 +11,22 @@ public class BattleSceneController
     }
 
     public static BattleReport currentBattle;
+
+    // The battle under way as the formation views read it: its mode, two
+    // flags, both sides' formations and the other side's member count.
+    private static BattleSceneController instance;
+    public int battleMode;
+    public bool firstFlag;
+    public bool secondFlag;
+    public int ownFormationSid;
+    public int otherFormationSid;
+    public int otherMemberCount;
+
+    public static BattleSceneController get_Instance()
+    {
+        if (instance == null) instance = new BattleSceneController();
+        return instance;
+    }
     // The scales the battle scene gives special fighters, the fighters of
     // the first side and those of a report whose value 2 is 1.
     public static Vector3 specialFighterScale = Vector3.one;

@@ -323,5 +323,6 @@ public static class GameTypeTable
         TypeFactory.Register<ActivityRankPort>();
         TypeFactory.Register<HeroRoadListPort>();
         TypeFactory.Register<NoticeProgressPort>();
+        TypeFactory.Register<FunctionJumpManager>();
     }
 }

@@ -45,4 +45,26 @@ public class FormationManagerTests
             new[] { m.GetMemberCount(5), m.GetFormationPosition(5, 2), m.GetFormationPosition(5, 3), m.GetFormationPosition(404, 0) });
         Assert.AreEqual(new[] { 2, 0, 0 }, new[] { m.IndexOfPosition(5, 3), m.IndexOfPosition(5, 7), m.IndexOfPosition(5, 1) });
     }
+
+    // The own side's formation 9 has one member, the other's (2) five, the
+    // first army's (7) two.
+    [TestCase(true, 1, false, false, 10)]
+    [TestCase(true, 3, true, false, 1)]
+    [TestCase(true, 3, false, true, 1)]
+    [TestCase(true, 3, false, false, 2)]
+    [TestCase(false, 1, true, false, 10)]
+    [TestCase(false, 3, true, false, 5)]
+    [TestCase(false, 1, false, true, 4)]
+    public void BattleViewsLayOutTheirSidesMemberCount(bool ownSide, int mode, bool first, bool second, int expected)
+    {
+        BattleSceneController b = BattleSceneController.get_Instance();
+        b.battleMode = mode;
+        b.firstFlag = first;
+        b.secondFlag = second;
+        b.ownFormationSid = 9;
+        b.otherFormationSid = 2;
+        b.otherMemberCount = 4;
+        ArmyManager.GetInstance().SetArmy(1, 7, "", new string[0], new string[0], 1);
+        Assert.AreEqual(expected, FormationManager.GetInstance().GetBattleMemberCount(ownSide));
+    }
 }

@@ -1,0 +1,190 @@
+// Turns a function id into its action: a window opened, opened on a card or
+// a tab, or first filled by a request to the server. Ids 1001 to 1010 have
+// their own actions; the windows that 1001 to 1007 open, and every other
+// id's window with its arguments, come from the jump-link table.
+using System;
+using System.Collections.Generic;
+
+public class FunctionJumpManager
+{
+    public const int SpecialChapterKind = 502;
+    public const int ActivityChapterKind = 501;
+    public const int NoticeTab = 6;
+    public const int SuggestionMode = 3;
+    public const int CardBookMode = 3;
+    public const int SecondIntensifyMode = 4;
+    public const int TeamPrepareMode = 1;
+
+    // The jump-link table's window names.
+    private static readonly Dictionary<string, Func<WindowManager, WindowBase>> Targets =
+        new Dictionary<string, Func<WindowManager, WindowBase>>
+        {
+            { "shop", w => w.OpenWindow<ShopWindow>(null) },
+            { "mail", w => w.OpenWindow<MailWindow>(null) },
+            { "notice", w => w.OpenWindow<NoticeWindow>(null) },
+            { "honor", w => w.OpenWindow<HonorWindow>(null) },
+            { "intensify", w => w.OpenWindow<IntensifyCardWindow>(null) },
+            { "team", w => w.OpenWindow<TeamPrepareWindow>(null) },
+            { "beast", w => w.OpenWindow<BeastAttrWindow>(null) },
+            { "card_book", w => w.OpenWindow<CardBookWindow>(null) },
+        };
+
+    private static Action<WindowBase> markEntryA;
+    private static Action<WindowBase> markEntryB;
+    private static Action<NoticeWindow> noticeTab;
+    private static Action<BeastAttrWindow> beastEvolution;
+    private static Action<IntensifyCardWindow> suggestionPage;
+    private static Action<IntensifyCardWindow> secondPage;
+
+    public int kind;
+    public int id;
+
+    public static FunctionJumpManager GetInstance()
+    {
+        return SingletonRegistry.get_Instance().GetOrCreate("FunctionJumpManager") as FunctionJumpManager;
+    }
+
+    public void SetId(int id) { this.id = id; }
+
+    private static WindowManager Windows { get { return WindowManager.get_Instance(); } }
+
+    public void Jump(int functionId, int argument)
+    {
+        switch (functionId)
+        {
+            case 1001:
+                if (markEntryA == null) markEntryA = w => w.jumpEntryA = true;
+                OpenTableWindow(functionId, markEntryA);
+                break;
+            case 1002:
+                Card card = FirstCardWithSkillToRaise();
+                if (card != null) CardBookWindow.Show(card, CardBookMode);
+                else OpenTableWindow(functionId, null);
+                break;
+            case 1003:
+            case 1004:
+            case 1006:
+                OpenTableWindow(functionId, null);
+                break;
+            case 1005:
+                OpenSuggestedStrengthening();
+                break;
+            case 1007:
+                if (markEntryB == null) markEntryB = w => w.jumpEntryB = true;
+                OpenTableWindow(functionId, markEntryB);
+                break;
+            case 1008:
+                if (noticeTab == null) noticeTab = w => w.tab = NoticeTab;
+                Windows.OpenWindow(noticeTab);
+                break;
+            case 1009:
+                if (beastEvolution == null) beastEvolution = w => w.ShowEvolution();
+                Windows.OpenWindow(beastEvolution);
+                break;
+            case 1010:
+                if (secondPage == null) secondPage = w => w.ShowPage(SecondIntensifyMode);
+                Windows.OpenWindow(secondPage);
+                break;
+            default:
+                JumpLinkRecord r = Record(functionId);
+                if (r == null) return;
+                WindowBase opened = Open(r.target, null);
+                if (opened != null) OnWindowOpened(r.arguments, opened);
+                break;
+        }
+    }
+
+    // The first army card whose skills are not all at their caps and whose
+    // first skill can still rise.
+    private static Card FirstCardWithSkillToRaise()
+    {
+        StorageManager storage = StorageManager.GetInstance();
+        foreach (string uid in ArmyManager.GetInstance().CollectArmyCardUids())
+        {
+            Card c = Army.IsFilled(uid) ? storage.GetCard(uid) : null;
+            if (c != null && !c.AreAllSkillsMaxed() && c.CanUpgradeFirstSkill()) return c;
+        }
+        return null;
+    }
+
+    private static void OpenSuggestedStrengthening()
+    {
+        List<Card> candidates = IncreaseManager.GetInstance().GetEvolveCandidates();
+        if (candidates.Count == 0)
+        {
+            if (suggestionPage == null) suggestionPage = w => w.ShowPage(SuggestionMode);
+            Windows.OpenWindow(suggestionPage);
+            return;
+        }
+        Card card = candidates[0];
+        IntensifyManager intensify = IntensifyManager.GetInstance();
+        intensify.openedBySuggestion = true;
+        Card spare = CardRuleTable.get_Instance().FindSpareMatchingCard(card);
+        if (spare != null) intensify.AddMaterial(spare);
+        intensify.OpenIntensifyWindowForCard(SuggestionMode, card, null);
+    }
+
+    private static WindowBase OpenTableWindow(int functionId, Action<WindowBase> setup)
+    {
+        JumpLinkRecord r = Record(functionId);
+        return r == null ? null : Open(r.target, setup);
+    }
+
+    // Null, with a log line, for an id the table lacks.
+    private static JumpLinkRecord Record(int functionId)
+    {
+        JumpLinkSampleManager table = JumpLinkSampleManager.GetInstance();
+        if (table.IsRowMissing(functionId))
+        {
+            Log.Warn("function jump " + functionId + " has no jump link");
+            return null;
+        }
+        return table.GetSample(functionId);
+    }
+
+    // An unknown window name opens nothing.
+    private static WindowBase Open(string target, Action<WindowBase> setup)
+    {
+        Func<WindowManager, WindowBase> open;
+        if (target == null || !Targets.TryGetValue(target, out open))
+        {
+            Log.Warn("function jump to an unknown window: " + target);
+            return null;
+        }
+        WindowBase w = open(Windows);
+        if (setup != null) setup(w);
+        return w;
+    }
+
+    // The set-up a jump's arguments give the window it opened.
+    public void OnWindowOpened(string[] parameters, WindowBase window)
+    {
+        if (parameters == null || parameters.Length == 0) return;
+        int first = GameUtil.ParseInt(parameters[0]);
+        if (window is NoticeWindow) ((NoticeWindow)window).tab = first;
+        else if (window is TeamPrepareWindow)
+        {
+            TeamPrepareWindow team = (TeamPrepareWindow)window;
+            Port().Access(delegate { PrepareTeam(team); }, SpecialChapterKind);
+        }
+        else if (window is IntensifyCardWindow) ((IntensifyCardWindow)window).ShowPage(first);
+        else if (window is HonorWindow) ((HonorWindow)window).Refresh();
+    }
+
+    // After the dungeon data arrived: the team window prepares the current
+    // mission.
+    private static void PrepareTeam(WindowBase window)
+    {
+        TeamPrepareWindow team = window as TeamPrepareWindow;
+        if (team != null) team.Init(MissionManager.GetInstance().currentMission, TeamPrepareMode, 0);
+    }
+
+    private static FuBenInfoPort Port() { return PortRegistry.get_Instance().GetPort<FuBenInfoPort>(); }
+
+    // Asks for the activity dungeons, then the special ones.
+    public void RequestActivityDungeons()
+    {
+        FuBenInfoPort port = Port();
+        port.Access(delegate { port.Access(null, SpecialChapterKind); }, ActivityChapterKind);
+    }
+}
