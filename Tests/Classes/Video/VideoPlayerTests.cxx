@@ -135,7 +135,9 @@ TEST_P(VideoPlayerTest, PlaysEachFrameAtItsTimeThenTellsTheEndOnce)
         ASSERT_NE(texture, 0) << step.at;
         EXPECT_EQ(ColourOf(texture), step.colour) << step.at;
         if (step.colour != ColourOf(last))
+        {
             EXPECT_NE(texture, last) << "a new frame goes into the other texture";
+        }
         last = texture;
     }
     EXPECT_EQ(m_Events.finished, 0);
