@@ -161,6 +161,26 @@ namespace WWWScriptTestsDetail
         return reply;
     }
 
+    // A compressed bundle named bundleName whose one member holds a text
+    // asset "notes" ("hello") at "assets/notes.txt", as a download's reply.
+    HttpFixture::Reply NotesBundleReply(const std::string& bundleName, const std::string& memberName)
+    {
+        std::vector<uint8_t> member;
+        EXPECT_TRUE(BuildDataFileFromText("object 1 AssetBundle\n  m_Name = \"" + bundleName + "\"\n"
+            "  m_PreloadTable = [&2]\n  m_Container = [{\"assets/notes.txt\", {0, 1, &2}}]\n"
+            "  m_MainAsset = {0, 1, &2}\n  m_RuntimeCompatibility = 1\n"
+            "object 2 TextAsset\n  m_Name = \"notes\"\n  m_Script = \"hello\"\n", "member", member));
+        WebStreamContainerOptions options;
+        options.compressed = true;
+        WebStreamContainer container;
+        std::string error;
+        EXPECT_TRUE(WriteWebStreamContainer({ { memberName, member } }, options, container, error)) << error;
+        HttpFixture::Reply reply;
+        reply.body.assign(container.bytes.begin(), container.bytes.end());
+        reply.contentType = "application/octet-stream";
+        return reply;
+    }
+
     HttpFixture::Reply Echo(const HttpFixture::LoggedRequest& request)
     {
         HttpFixture::Reply reply;
@@ -291,27 +311,7 @@ TEST_F(WWWScriptTest, BeforeCompletionAndAfterDisposal)
 
 TEST_F(WWWScriptTest, DownloadedBundlesAreReadOnceAndPriorityAndWebPlayerCallsAnswer)
 {
-    std::vector<uint8_t> member;
-    ASSERT_TRUE(BuildDataFileFromText(R"(
-object 1 AssetBundle
-  m_Name = "web"
-  m_PreloadTable = [&2]
-  m_Container = [{"assets/notes.txt", {0, 1, &2}}]
-  m_MainAsset = {0, 1, &2}
-  m_RuntimeCompatibility = 1
-object 2 TextAsset
-  m_Name = "notes"
-  m_Script = "hello"
-)",
-        "member", member));
-    WebStreamContainerOptions options;
-    options.compressed = true;
-    WebStreamContainer container;
-    std::string error;
-    ASSERT_TRUE(WriteWebStreamContainer({ { "CAB-www", member } }, options, container, error)) << error;
-    HttpFixture::Reply reply;
-    reply.body.assign(container.bytes.begin(), container.bytes.end());
-    reply.contentType = "application/octet-stream";
+    HttpFixture::Reply reply = WWWScriptTestsDetail::NotesBundleReply("web", "CAB-www");
     m_Server.serve("GET", "/web.nuvra3d", reply);
     m_Server.serve("GET", "/page", WWWScriptTestsDetail::Plain(200, "<html></html>"));
 
@@ -615,27 +615,7 @@ TEST_F(WWWScriptTest, CachedRequestsLoadFromDiskOnceDownloaded)
     ASSERT_NE(cache, nullptr);
     cache->WaitForIndex();
 
-    std::vector<uint8_t> member;
-    ASSERT_TRUE(BuildDataFileFromText(R"(
-object 1 AssetBundle
-  m_Name = "cached"
-  m_PreloadTable = [&2]
-  m_Container = [{"assets/notes.txt", {0, 1, &2}}]
-  m_MainAsset = {0, 1, &2}
-  m_RuntimeCompatibility = 1
-object 2 TextAsset
-  m_Name = "notes"
-  m_Script = "hello"
-)",
-        "member", member));
-    WebStreamContainerOptions options;
-    options.compressed = true;
-    WebStreamContainer container;
-    std::string error;
-    ASSERT_TRUE(WriteWebStreamContainer({ { "CAB-cachedwww", member } }, options, container, error)) << error;
-    HttpFixture::Reply reply;
-    reply.body.assign(container.bytes.begin(), container.bytes.end());
-    reply.contentType = "application/octet-stream";
+    HttpFixture::Reply reply = WWWScriptTestsDetail::NotesBundleReply("cached", "CAB-cachedwww");
     m_Server.serve("GET", "/pack.nuvra3d", reply);
     const std::string url = m_Server.httpUrl("/pack.nuvra3d") + "?session=secret";
 
