@@ -681,6 +681,20 @@ public:
     RenderTexture* GetActiveRenderTexture() const { return m_ActiveRenderTexture; }
     void SetActiveRenderTexture(RenderTexture* rt) { m_ActiveRenderTexture = rt; }
 
+    // Slots of the device's entry-point table that no device of this system
+    // fills: the hooks do nothing and the queries answer 0, so that a device
+    // keeps the table's order and each slot has its name.
+    virtual void ReservedTextureHook(void*) {}
+    virtual void ReservedHook119(void*) {}
+    virtual void ReservedHook124(int) {}
+    virtual void ReservedHook125(int) {}
+    virtual void ReservedHook138(void*) {}
+    virtual void ReservedHook143(void*) {}
+    virtual void ReservedHook149(void*) {}
+    virtual int ReservedQuery153() const { return 0; }
+    virtual int ReservedQuery177(int) const { return 0; }
+    virtual int ReservedQuery178(int) const { return 0; }
+
 protected:
     // Clears the per-device flags; a concrete device calls it again after
     // setting itself up.
@@ -744,6 +758,9 @@ public:
     {
         return 0;
     }
+    // The threadable table's two unfilled slots.
+    virtual void ReservedHook179(void*) {}
+    virtual int ReservedQuery184() const { return 0; }
 };
 
 // Render plug-ins' event callbacks, called in registration order by
