@@ -90,7 +90,10 @@ TEST(NuvraDefaultAllocator, BlocksTheSystemHeapRefusesAreNotRecorded)
     unsigned char* kept = static_cast<unsigned char*>(allocator.Allocate(64, 16));
     ASSERT_NE(nullptr, kept);
     std::memset(kept, 0x5A, 64);
-    LowLevelAllocator::SetRefuseFunction([](size_t size) { return size >= 4096; });
+    // Only the 5000-byte blocks are refused: the bitmap's own nodes (16 KB
+    // and up) must still be made when the small block lands in address space
+    // the bitmap has not covered yet, as it does under the sanitizer's heap.
+    LowLevelAllocator::SetRefuseFunction([](size_t size) { return size >= 4096 && size < 8192; });
     EXPECT_EQ(nullptr, allocator.Allocate(5000, 16));
     EXPECT_EQ(nullptr, allocator.Reallocate(kept, 5000, 16));
     void* small = allocator.Allocate(32, 16);
