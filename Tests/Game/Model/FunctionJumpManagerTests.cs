@@ -134,7 +134,6 @@ public class FunctionJumpManagerTests
     {
         SpecialChapter();
         FuBenManager.GetInstance().SetSpecialChapter(new int[0], 0);
-        jumps.kind = FunctionJumpManager.MissionListKind;
         WindowManager.get_Instance().OpenWindow<MailWindow>(null);
         foreach (int[] c in new[] { new[] { 2, 6002 }, new[] { 2, 6003 }, new[] { 1, 6001 } })
         {
