@@ -80,6 +80,14 @@ public class CardRuleTable : ConfigManagerBase
 
     public bool CanEvolveWithSubstitute(Card card) { return GetSubstituteSid(card) != 0; }
 
+    // The player's own stack of the card quality's substitute, null when the
+    // quality has none or the player holds none.
+    public Prop HoldsQualityMaterial(Card card)
+    {
+        int sid = GetSubstituteSid(card);
+        return sid == 0 ? null : StorageManager.GetInstance().GetProp(sid);
+    }
+
     // The first card of the same group that stands in no army list, is not
     // the card itself and can still break through; null when none or when
     // the card cannot break through.

@@ -61,6 +61,13 @@ public static class GameUtil
         return text != null && NumericPattern.IsMatch(text);
     }
 
+    // The part after the last '/': the whole path when it has none.
+    public static string GetFileName(string path)
+    {
+        if (string.IsNullOrEmpty(path)) return "";
+        return path.Substring(path.LastIndexOf('/') + 1);
+    }
+
     public static int ParseInt(string text)
     {
         int v;

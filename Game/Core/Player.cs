@@ -101,6 +101,19 @@ public class Player
         pairOffset = value - pairBase;
     }
 
+    // The pushed value is still the base it was reset to: nothing is
+    // pending. A value never set (0) is always pending.
+    public bool IsCounterPending()
+    {
+        return pairValue == 0 || pairValue != pairBase;
+    }
+
+    // The server's own count: value and base both take it.
+    public void ResetCounter(int value)
+    {
+        pairValue = pairBase = value;
+    }
+
     public void AddHeldId(string text)
     {
         int n = textList == null ? 0 : textList.Length;

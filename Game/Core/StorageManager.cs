@@ -162,6 +162,12 @@ public class StorageManager
 
     public bool HasPropCount(int propSid, int count) { return GetPropCount(propSid) >= count; }
 
+    // Props are held by sample id: the player's stack of it, or null.
+    public Prop GetProp(int propSid)
+    {
+        return props.items.Find(p => p.sid == propSid);
+    }
+
     // The held props of a prop type, each told its storage position, in the
     // props' sort order (equal orders keep the storage order).
     public List<Prop> GetPropsOfType(int propType)

@@ -1,6 +1,9 @@
-// Which battle formations the player may use, and the translation between
-// army slots and the grid positions a formation puts them at.
+// Which battle formations the player may use, the translation between army
+// slots and the grid positions a formation puts them at, and the formation
+// views: a prefab chosen by the number of members, hung under a parent.
+using System;
 using System.Collections.Generic;
+using NuvraEngine;
 
 public class FormationManager
 {
@@ -109,5 +112,88 @@ public class FormationManager
         }
         if (!b.firstFlag) return b.otherMemberCount;
         return b.battleMode == 1 ? AllMembers : GetMemberCount(b.otherFormationSid);
+    }
+
+    // The prefabs of the five view families for 3, 4 and 5 members and for
+    // any other count; the fifth family has two any-count prefabs.
+    private static readonly string[][] FamilyPrefabs =
+    {
+        new[] { "Formation/ArmyView3", "Formation/ArmyView4", "Formation/ArmyView5", "Formation/ArmyView" },
+        new[] { "Formation/TeamView3", "Formation/TeamView4", "Formation/TeamView5", "Formation/TeamView" },
+        new[] { "Formation/OwnSide3", "Formation/OwnSide4", "Formation/OwnSide5", "Formation/OwnSide" },
+        new[] { "Formation/Preview3", "Formation/Preview4", "Formation/Preview5", "Formation/Preview" },
+        new[] { "Formation/OtherSide3", "Formation/OtherSide4", "Formation/OtherSide5", "Formation/OtherSide" },
+    };
+    public const string AlternativeOtherSidePrefab = "Formation/OtherSideWide";
+    public const string AlternativeText = "formation view: the other side's wide layout";
+    // The battle scene's object that holds both sides' formation views.
+    public const string BattleParentName = "FormationRoot";
+
+    // Instantiates a loaded prefab; the engine's own copy.
+    public static Func<GameObject, GameObject> instantiate = delegate(GameObject p) { return (GameObject)NuvraEngine.Object.Instantiate(p); };
+
+    private static bool IsLaidOut(int memberCount) { return memberCount >= 3 && memberCount <= 5; }
+
+    private static passObj LoadFamily(int family, int memberCount)
+    {
+        string[] names = FamilyPrefabs[family];
+        return Instantiated(names[IsLaidOut(memberCount) ? memberCount - 3 : 3]);
+    }
+
+    // A new holder of an instance of the prefab; a prefab not found is
+    // logged and gives a holder without one.
+    private static passObj Instantiated(string name)
+    {
+        passObj loaded = BehaviourBase.LoadPrefab(name);
+        passObj made = new passObj();
+        if (loaded.prefab == null) Log.Warn("formation prefab missing: " + name);
+        else made.prefab = instantiate(loaded.prefab);
+        return made;
+    }
+
+    public passObj LoadFormationPrefab1(int memberCount) { return LoadFamily(0, memberCount); }
+    public passObj LoadFormationPrefab2(int memberCount) { return LoadFamily(1, memberCount); }
+    public passObj LoadFormationPrefab3(int memberCount) { return LoadFamily(2, memberCount); }
+    public passObj LoadFormationPrefab4(int memberCount) { return LoadFamily(3, memberCount); }
+
+    public passObj LoadFormationPrefab5(int memberCount, bool alternative)
+    {
+        if (IsLaidOut(memberCount) || !alternative) return LoadFamily(4, memberCount);
+        BehaviourBase.DebugLog(AlternativeText);
+        return Instantiated(AlternativeOtherSidePrefab);
+    }
+
+    public GameObject CreateFormationView(int memberCount, GameObject parent, bool first)
+    {
+        return Attach((first ? LoadFormationPrefab1(memberCount) : LoadFormationPrefab2(memberCount)).prefab, parent);
+    }
+
+    public GameObject CreateFormationViewEx(int memberCount, GameObject parent, bool third, bool alternative)
+    {
+        return Attach(LoadViewEx(memberCount, third, alternative), parent);
+    }
+
+    private GameObject LoadViewEx(int memberCount, bool third, bool alternative)
+    {
+        return (third ? LoadFormationPrefab3(memberCount) : LoadFormationPrefab5(memberCount, alternative)).prefab;
+    }
+
+    // A battle side's view under the scene's formation root; the root is
+    // looked for only once there is a view to hang under it.
+    public GameObject CreateBattleFormationView(bool ownSide, bool alternative)
+    {
+        GameObject view = LoadViewEx(GetBattleMemberCount(ownSide), ownSide, alternative);
+        return view == null ? null : Attach(view, GameObject.Find(BattleParentName));
+    }
+
+    // Under the parent at its origin with unit scale.
+    private static GameObject Attach(GameObject view, GameObject parent)
+    {
+        if (view == null) return null;
+        Transform t = view.transform;
+        t.parent = parent == null ? null : parent.transform;
+        t.localPosition = Vector3.zero;
+        t.localScale = Vector3.one;
+        return view;
     }
 }

@@ -119,8 +119,16 @@ public class FunctionJumpManager
         Card card = candidates[0];
         IntensifyManager intensify = IntensifyManager.GetInstance();
         intensify.openedBySuggestion = true;
-        Card spare = CardRuleTable.get_Instance().FindSpareMatchingCard(card);
+        CardRuleTable rules = CardRuleTable.get_Instance();
+        Card spare = rules.FindSpareMatchingCard(card);
         if (spare != null) intensify.AddMaterial(spare);
+        else
+        {
+            // Without a spare card of the group, a held substitute of the
+            // card's quality stands in as the material.
+            Prop substitute = rules.HoldsQualityMaterial(card);
+            if (substitute != null) intensify.SetSubstituteSid(substitute.sid);
+        }
         intensify.OpenIntensifyWindowForCard(SuggestionMode, card, null);
     }
 
@@ -181,10 +189,51 @@ public class FunctionJumpManager
 
     private static FuBenInfoPort Port() { return PortRegistry.get_Instance().GetPort<FuBenInfoPort>(); }
 
-    // Asks for the activity dungeons, then the special ones.
+    // Asks for the activity dungeons, then the special ones, then shows the
+    // mission list.
     public void RequestActivityDungeons()
     {
         FuBenInfoPort port = Port();
-        port.Access(delegate { port.Access(null, SpecialChapterKind); }, ActivityChapterKind);
+        port.Access(delegate { port.Access(OpenMissionList, SpecialChapterKind); }, ActivityChapterKind);
+    }
+
+    // Asks the server for its notice count while the player's pushed count
+    // is pending; the reply resets the count.
+    public void RequestNoticeWhenPending()
+    {
+        Player player = PlayerManager.GetInstance().player;
+        if (!player.IsCounterPending()) return;
+        PortRegistry.get_Instance().GetPort<SimpleNoticePort>().Access(player.ResetCounter, null);
+    }
+
+    public const int MissionListKind = 2;
+    public const int MissionListMode = 2;
+
+    // In kind 2: the stored mission, among the unlocked reachable missions of
+    // the chapter the dungeon windows selected, opens in the team window
+    // over nothing else. A mission not among them opens nothing.
+    public void OpenMissionList()
+    {
+        if (kind != MissionListKind) return;
+        FuBenManager fuBen = FuBenManager.GetInstance();
+        int chapter = fuBen.selectionB;
+        Mission shown = null;
+        foreach (int sid in fuBen.GetReachableMissions(chapter))
+        {
+            if (!fuBen.IsMissionUnlocked(sid)) continue;
+            Mission m = MissionManager.GetInstance().CreateMission(sid);
+            if (m != null && m.sid == id)
+            {
+                shown = m;
+                break;
+            }
+        }
+        if (shown == null)
+        {
+            Log.Warn("function jump: mission " + id + " is not open in chapter " + chapter);
+            return;
+        }
+        Windows.DestroyWindowsExcept(new string[0]);
+        Windows.OpenWindow(delegate(TeamPrepareWindow w) { w.Init(shown, MissionListMode, chapter); });
     }
 }

@@ -1195,6 +1195,8 @@ public static class ProtocolLiterals
     public const string HappySundayClaimCommand = "weekend_claim";
     public const string RewardKey = "reward";
     public const string HappySundayLimitTextId = "weekend_claim_limit";
+    public const string ItemUsePropKey = "use_prop";
+    public const string ItemUseLinkedPropKey = "use_linked_prop";
 
     // Friend sharing.
     public const string FriendShareListCommand = "share_list";

@@ -1,6 +1,7 @@
 // The common base of the game's components: no state of its own, only the
-// static helpers every game script uses (debug-build logging, localised text
-// with arguments, a pulsing value for blinking widgets).
+// static helpers every game script uses (debug-build logging, prefab loading,
+// localised text with arguments, a pulsing value for blinking widgets).
+using System;
 using NuvraEngine;
 
 public class BehaviourBase : MonoBehaviour
@@ -33,6 +34,26 @@ public class BehaviourBase : MonoBehaviour
     {
         if (!IsDebugBuild()) return;
         UIDebugLog.Log(message == null ? NullText : message.ToString());
+    }
+
+    // Loads prefabs by resource path; the engine's built-in resources.
+    public static Func<string, NuvraEngine.Object> resourceLoader = Resources.Load;
+
+    public static passObj LoadPrefab(string path) { return LoadPrefabEx(path, null); }
+
+    // The prefab at the path, else the one named inside the path's folder:
+    // the given name, or the folder's own last part when none is given. The
+    // holder is never null; its prefab is null when nothing was found or
+    // what was found is no game object. Prefabs come from the built-in
+    // resources only until the game loads them from its asset bundles.
+    public static passObj LoadPrefabEx(string path, string name)
+    {
+        passObj p = new passObj();
+        if (string.IsNullOrEmpty(path)) return p;
+        NuvraEngine.Object obj = resourceLoader(path);
+        if (obj == null) obj = resourceLoader(path + "/" + (string.IsNullOrEmpty(name) ? GameUtil.GetFileName(path) : name));
+        p.prefab = obj as GameObject;
+        return p;
     }
 
     public static string GetText(string key, params object[] args)

@@ -1,3 +1,4 @@
+using System.Collections.Generic;
 using NUnit.Framework;
 
 [TestFixture]
@@ -12,7 +13,19 @@ public class FormationManagerTests
     }
 
     [TearDown]
-    public void TearDown() { ConfigFixture.Cleanup(); }
+    public void TearDown()
+    {
+        BehaviourBase.resourceLoader = NuvraEngine.Resources.Load;
+        ConfigFixture.Cleanup();
+    }
+
+    // The resource paths the prefab loader asked for; nothing is found.
+    private static List<string> Requests()
+    {
+        List<string> asked = new List<string>();
+        BehaviourBase.resourceLoader = delegate(string path) { asked.Add(path); return null; };
+        return asked;
+    }
 
     [TestCase(5, 9, false)]
     [TestCase(5, 10, true)]
@@ -66,5 +79,71 @@ public class FormationManagerTests
         b.otherMemberCount = 4;
         ArmyManager.GetInstance().SetArmy(1, 7, "", new string[0], new string[0], 1);
         Assert.AreEqual(expected, FormationManager.GetInstance().GetBattleMemberCount(ownSide));
+    }
+
+    // Each family picks its prefab by member count, 3 to 5 or any other; the
+    // fifth swaps its any-count prefab for the wide one when asked.
+    [Test]
+    public void ViewsLoadTheirFamilysPrefabForTheMemberCount()
+    {
+        FormationManager m = FormationManager.GetInstance();
+        List<string> asked = Requests();
+        string[][] table =
+        {
+            new[] { "1:3", "Formation/ArmyView3" }, new[] { "1:10", "Formation/ArmyView" }, new[] { "2:4", "Formation/TeamView4" },
+            new[] { "3:5", "Formation/OwnSide5" }, new[] { "4:0", "Formation/Preview" }, new[] { "5:4", "Formation/OtherSide4" },
+            new[] { "5:10", "Formation/OtherSide" }, new[] { "5a:10", FormationManager.AlternativeOtherSidePrefab }, new[] { "5a:3", "Formation/OtherSide3" },
+        };
+        foreach (string[] c in table)
+        {
+            asked.Clear();
+            string[] k = c[0].Split(':');
+            int count = int.Parse(k[1]);
+            passObj p;
+            switch (k[0])
+            {
+                case "1": p = m.LoadFormationPrefab1(count); break;
+                case "2": p = m.LoadFormationPrefab2(count); break;
+                case "3": p = m.LoadFormationPrefab3(count); break;
+                case "4": p = m.LoadFormationPrefab4(count); break;
+                default: p = m.LoadFormationPrefab5(count, k[0] == "5a"); break;
+            }
+            Assert.IsNull(p.prefab, c[0]);
+            Assert.AreEqual(c[1], asked[0], c[0]);
+        }
+    }
+
+    // The views choose their family; without a prefab no view is made and
+    // the battle's root is not looked for.
+    [Test]
+    public void ViewsChooseTheirFamilyAndMakeNothingWithoutAPrefab()
+    {
+        FormationManager m = FormationManager.GetInstance();
+        List<string> asked = Requests();
+        Assert.IsNull(m.CreateFormationView(3, null, true));
+        Assert.IsNull(m.CreateFormationView(3, null, false));
+        Assert.IsNull(m.CreateFormationViewEx(5, null, true, false));
+        Assert.IsNull(m.CreateFormationViewEx(7, null, false, true));
+        BattleSceneController b = BattleSceneController.get_Instance();
+        b.battleMode = 1;
+        Assert.IsNull(m.CreateBattleFormationView(true, false));
+        Assert.IsNull(m.CreateBattleFormationView(false, true));
+        CollectionAssert.AreEqual(new[] { "Formation/ArmyView3", "Formation/TeamView3", "Formation/OwnSide5",
+            FormationManager.AlternativeOtherSidePrefab, "Formation/OwnSide", FormationManager.AlternativeOtherSidePrefab },
+            asked.FindAll(a => a.IndexOf('/') == a.LastIndexOf('/')));
+    }
+
+    // The path itself, then the folder's own or the named prefab inside it;
+    // what is found but is no game object gives no prefab.
+    [Test]
+    public void ThePrefabLoaderTriesThePathThenInsideItAndTakesOnlyGameObjects()
+    {
+        List<string> asked = Requests();
+        Assert.IsNull(BehaviourBase.LoadPrefab("Ui/Panels/Wheel").prefab);
+        Assert.IsNull(BehaviourBase.LoadPrefabEx("Ui/Panels", "Wheel").prefab);
+        Assert.IsNull(BehaviourBase.LoadPrefab("").prefab);
+        CollectionAssert.AreEqual(new[] { "Ui/Panels/Wheel", "Ui/Panels/Wheel/Wheel", "Ui/Panels", "Ui/Panels/Wheel" }, asked);
+        BehaviourBase.resourceLoader = delegate { return new NuvraEngine.Object(); };
+        Assert.IsNull(BehaviourBase.LoadPrefab("Ui/Text").prefab);
     }
 }

@@ -113,4 +113,102 @@ public class FunctionJumpManagerTests
         Assert.AreEqual(new object[] { a, true, 3 }, new object[] { intensify.selectedCard, intensify.openedBySuggestion, intensify.openedKind });
         CollectionAssert.AreEqual(new[] { spare }, intensify.materials);
     }
+
+    // The special chapter 600 holds 6001 and 6002; 6002 opens once 6001 is
+    // cleared.
+    private static void SpecialChapter()
+    {
+        ConfigFixture.Write(StageSampleManager.TableName, Rows.Make(600, StageSample.DataFields, F(1, "C600", 3, 502, 6, "6001,6002", 7, "-")));
+        ConfigFixture.Write(MissionSampleManager.TableName, string.Join("\n", new[]
+        {
+            Rows.Make(6001, MissionSample.DataFields, F(3, 600, 5, "0#0#3", 10, "-", 12, "1#2", 15, 3, 16, 7)),
+            Rows.Make(6002, MissionSample.DataFields, F(3, 600, 5, "0#0#3", 10, "-", 12, "1#2", 15, 3, 16, 7)),
+        }));
+        ConfigFixture.Write(NumberTableA.TableName, "500");
+        ConfigFixture.Write(NumberTableB.TableName, "600");
+        FuBenManager.GetInstance().selectionB = 600;
+    }
+
+    [Test]
+    public void TheMissionListOpensOnlyAnUnlockedMissionOfTheSelectedChapterInKindTwo()
+    {
+        SpecialChapter();
+        FuBenManager.GetInstance().SetSpecialChapter(new int[0], 0);
+        WindowManager.get_Instance().OpenWindow<MailWindow>(null);
+        foreach (int[] c in new[] { new[] { 2, 6002 }, new[] { 2, 6003 }, new[] { 1, 6001 } })
+        {
+            jumps.kind = c[0];
+            jumps.SetId(c[1]);
+            jumps.OpenMissionList();
+        }
+        Only<MailWindow>();
+        jumps.kind = FunctionJumpManager.MissionListKind;
+        jumps.SetId(6001);
+        jumps.OpenMissionList();
+        TeamPrepareWindow team = Only<TeamPrepareWindow>();
+        Assert.AreEqual(new[] { 6001, FunctionJumpManager.MissionListMode, 600 }, new[] { team.mission.sid, team.mode, team.value });
+    }
+
+    [Test]
+    public void ActivityDungeonsThenSpecialOnesOverTheServerOpenTheMissionList()
+    {
+        SpecialChapter();
+        string steps =
+            "{request, 'FuBenInfoCommand', [501]}.\n" +
+            "{reply, [{'KindKey', 501}, {'EntryListKey', [5001]}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
+            "{request, 'FuBenInfoCommand', [502]}.\n" +
+            "{reply, [{'KindKey', 502}, {'EntryListKey', [6001]}, {'UsedKey', 1}]}.\n" +
+            "{request, 'SimpleNoticeCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', 4}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            // The login started the managers afresh.
+            FuBenManager.GetInstance().selectionB = 600;
+            jumps.kind = FunctionJumpManager.MissionListKind;
+            jumps.SetId(6002);
+            jumps.RequestActivityDungeons();
+            Assert.IsTrue(net.PumpUntil(delegate { return Opened.Count == 1; }), "dungeon replies");
+            Assert.AreEqual(6002, Only<TeamPrepareWindow>().mission.sid);
+
+            Player player = PlayerManager.GetInstance().player;
+            jumps.RequestNoticeWhenPending();
+            Assert.IsTrue(net.PumpUntil(delegate { return player.pairBase == 4; }), "notice reply");
+            Assert.AreEqual(new object[] { 4, false }, new object[] { player.pairValue, player.IsCounterPending() });
+        });
+    }
+
+    [Test]
+    public void ACountIsPendingUnlessItIsSetAndStillItsBase()
+    {
+        Player p = new Player();
+        foreach (int[] c in new[] { new[] { 0, 0, 1 }, new[] { 4, 4, 0 }, new[] { 5, 4, 1 }, new[] { 0, 4, 1 } })
+        {
+            p.pairValue = c[0];
+            p.pairBase = c[1];
+            Assert.AreEqual(c[2] == 1, p.IsCounterPending(), c[0] + "/" + c[1]);
+        }
+    }
+
+    // A card whose group has no spare card opens with its quality's held
+    // substitute standing in; without one it opens with no material.
+    [Test]
+    public void TheSuggestedCardWithoutASpareTakesItsHeldSubstitute()
+    {
+        ConfigFixture.Write(CardRuleTable.TableName, "60|1|0|5|1|10|-|0|-|-|0|0");
+        StorageManager s = StorageManager.GetInstance();
+        Card a = CardManager.GetInstance().CreateCard("a", 101, 0, 0);
+        a.level = 10;
+        s.cards.Add(a);
+        ArmyManager.GetInstance().SetArmy(1, 0, "", new[] { "a", "-", "-", "-", "-" }, new string[0], 1);
+        PlayerManager.GetInstance().player.gold = 10;
+        IntensifyManager intensify = IntensifyManager.GetInstance();
+        jumps.Jump(1005, 0);
+        Assert.AreEqual(new object[] { a, 0 }, new object[] { intensify.selectedCard, intensify.substituteSid });
+        Assert.IsTrue(intensify.IsMaterialListEmpty());
+        int substitute = CardRuleTable.GetSubstituteSid(a);
+        s.props.Add(new Prop(substitute, 1));
+        jumps.Jump(1005, 0);
+        Assert.AreEqual(substitute, intensify.substituteSid);
+        Assert.IsTrue(intensify.IsMaterialListEmpty() && intensify.CanStartEvolve());
+    }
 }

@@ -100,4 +100,32 @@ public class ActivityAwardPortTests
             Assert.IsTrue(t.serverEntries[0].claimed);
         });
     }
+
+    // A key box names its key; a plain prop names none. A refusal shows the
+    // server's text and drops the callback, so a late success calls nobody.
+    [Test]
+    public void ItemUseNamesThePairedPropAndARefusalDropsTheCallback()
+    {
+        ConfigFixture.Write(PropSampleManager.TableName, string.Join("\n", new[]
+        {
+            Rows.Make(71233, 12, F(1, "Key box", 8, 2, 12, 71002)), Rows.Make(71002, 12, F(1, "Key")), Rows.Make(71003, 12, F(1, "Chest", 8, 2)),
+        }));
+        string steps =
+            "{expect_exact, 'UsePropCommand', [{'ItemUsePropKey', 71233}, {'ItemUseLinkedPropKey', 71002}, {'CountKey', 2}]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
+            "{expect_exact, 'UsePropCommand', [{'ItemUsePropKey', 71003}, {'ItemUseLinkedPropKey', 0}, {'CountKey', 1}]}.\n" +
+            "{reply, [{'CommonReplyKey', \"no room\"}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            ItemUsePort port = PortRegistry.get_Instance().GetPort<ItemUsePort>();
+            int used = 0;
+            port.Access(2, new Prop(71233, 3), delegate { used++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return used == 1; }), "use reply");
+            port.Access(1, new Prop(71003, 1), delegate { used++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return PortSession.Windows().Contains("no room"); }), "refusal shown");
+            port.ReadReply(PortSession.Status(ProtocolLiterals.SuccessStatus));
+            Assert.AreEqual(1, used, "the refused use's callback is gone");
+        });
+        Assert.Throws<System.ArgumentNullException>(delegate { new ItemUsePort().Access(1, null, null); });
+    }
 }
