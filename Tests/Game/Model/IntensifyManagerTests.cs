@@ -83,7 +83,7 @@ public class IntensifyManagerTests
         Own("never", 108);
         Card invested = Own("inv", 107);
         invested.exp = 5;
-        Card inArmy = Own("army", 101);
+        Own("army", 101);
         ArmyManager.GetInstance().SetArmy(1, 1, "", new[] { "army", "-", "-", "-", "-" }, Army.EmptyRow(), 1);
         Card used = Own("used", 101);
         used.state = 1;

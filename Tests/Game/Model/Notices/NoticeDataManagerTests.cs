@@ -80,7 +80,7 @@ public class NoticeDataManagerTests
     [Test]
     public void OverridesParseBeforeTheyReplace()
     {
-        KeyedRecordListManager keyed = KeyedRecordListManager.GetInstance();
+        KeyedRecordListManager.GetInstance();
         NoticeSampleManager notices = NoticeSampleManager.GetInstance();
         Assert.AreEqual(19, notices.GetSample(70).noticeType);
         GameController.instance = new RecordingController();
