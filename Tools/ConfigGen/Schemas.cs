@@ -170,7 +170,8 @@ namespace ConfigGen
                     GuildDisplaySampleManager.TableName, GuildEffectSampleManager.TableName, LevelupRewardManager.TableName,
                     ExpeditionShopConfigManager.TableName, TipEntryListManager.TableName,
                     GuildMijingPointTable.TableName, MissionEventSampleManager.TableName, MissionEventParamSampleManager.TableName,
-                    LuckyDrawSampleManager.TableName, ServerLadderTable.TableName, LadderTable.TableName,
+                    LuckyDrawSampleManager.TableName, TimeActivityAwardManager.TableName, TimeActivityAwardAltManager.TableName,
+                    TimeActivityScheduleManager.TableName,
                 })
                 all.Add(new TableSchema(lines, TableKind.Lines));
             return all;

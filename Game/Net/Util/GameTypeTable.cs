@@ -324,5 +324,6 @@ public static class GameTypeTable
         TypeFactory.Register<HeroRoadListPort>();
         TypeFactory.Register<NoticeProgressPort>();
         TypeFactory.Register<FunctionJumpManager>();
+        TypeFactory.Register<TimeActivityScheduleManager>();
     }
 }

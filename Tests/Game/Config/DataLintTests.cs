@@ -140,8 +140,12 @@ public class DataLintTests
         Assert.IsNotEmpty(SidListTable.GetInstance().sids);
         Assert.AreEqual(2, GuildMijingPointTable.GetInstance().CreateInfo("1").points.Count);
         Assert.IsNotNull(GuildMijingPointTable.GetInstance().CreateInfo("2"));
-        Assert.IsNotEmpty(ServerLadderTable.GetInstance().entries);
-        Assert.IsNotEmpty(LadderTable.GetInstance().entries);
+        Assert.IsNotEmpty(TimeActivityAwardManager.GetInstance().GetRecords());
+        Assert.IsNotEmpty(TimeActivityAwardAltManager.GetInstance().GetRecords());
+        TimeActivityScheduleManager schedule = TimeActivityScheduleManager.GetInstance();
+        Assert.AreEqual(7, schedule.GetWeeklyEntries().Length);
+        Assert.IsNotEmpty(schedule.GetPeriodEntries());
+        foreach (TimeActivityRecord e in schedule.GetPeriodEntries()) Assert.IsNotEmpty(e.periodName, "period " + e.periodKey + " is defined above entry " + e.id);
         Assert.IsNotEmpty(IdRowTable.GetInstance().GetValues());
         Assert.AreNotEqual(0, NumberTableA.GetInstance().GetValue());
         Assert.AreNotEqual(0, NumberTableB.GetInstance().GetValue());
