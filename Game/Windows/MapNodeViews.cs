@@ -64,7 +64,10 @@ public class AstrolabeNodeView : BehaviourBase
 
     // Whether the astrolabe manager counts the node open (its prerequisite
     // lit).
-    public static Func<GoddessAstrolabeSample, bool> isNodeOpen = delegate { return false; };
+    public static Func<GoddessAstrolabeSample, bool> isNodeOpen = delegate(GoddessAstrolabeSample star)
+    {
+        return GoddessAstrolabeManager.GetInstance().IsStarOpen(star);
+    };
 
     // Pixels the node floats above its anchor on the screen.
     public const float AnchorRise = 22f;

@@ -171,7 +171,7 @@ namespace ConfigGen
                     ExpeditionShopConfigManager.TableName, TipEntryListManager.TableName,
                     GuildMijingPointTable.TableName, MissionEventSampleManager.TableName, MissionEventParamSampleManager.TableName,
                     LuckyDrawSampleManager.TableName, TimeActivityAwardManager.TableName, TimeActivityAwardAltManager.TableName,
-                    TimeActivityScheduleManager.TableName,
+                    TimeActivityScheduleManager.TableName, AstrolabeStarTable.TableName, AstrolabeLevelTable.TableName,
                 })
                 all.Add(new TableSchema(lines, TableKind.Lines));
             return all;

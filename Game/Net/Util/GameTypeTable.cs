@@ -325,5 +325,7 @@ public static class GameTypeTable
         TypeFactory.Register<NoticeProgressPort>();
         TypeFactory.Register<FunctionJumpManager>();
         TypeFactory.Register<TimeActivityScheduleManager>();
+        TypeFactory.Register<AstrolabeStarTable>();
+        TypeFactory.Register<AstrolabeLevelTable>();
     }
 }

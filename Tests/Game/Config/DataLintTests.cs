@@ -58,6 +58,7 @@ public class DataLintTests
         yield return StepValueSampleManager.GetInstance();
         yield return ValueSetSampleManager.GetInstance();
         yield return CardTrainingTable.GetInstance();
+        yield return AstrolabeLevelTable.GetInstance();
         yield return TextListSampleManager.GetInstance();
         yield return RechargeSampleManager.GetInstance();
         yield return LuckyActivitySampleManager.GetInstance();
@@ -142,6 +143,13 @@ public class DataLintTests
         Assert.IsNotNull(GuildMijingPointTable.GetInstance().CreateInfo("2"));
         Assert.IsNotEmpty(TimeActivityAwardManager.GetInstance().GetRecords());
         Assert.IsNotEmpty(TimeActivityAwardAltManager.GetInstance().GetRecords());
+        AstrolabeStarTable stars = AstrolabeStarTable.GetInstance();
+        Assert.IsNotEmpty(stars.stars);
+        foreach (GoddessAstrolabeSample star in stars.stars)
+            Assert.IsTrue(star.prerequisiteStarId == 0 || stars.FindStar(star.prerequisiteStarId) != null, "star " + star.starId);
+        foreach (int level in AstrolabeLevelTable.GetInstance().GetAllSids())
+            foreach (int id in AstrolabeLevelTable.GetInstance().GetSample(level).starIds)
+                Assert.IsNotNull(stars.FindStar(id), "level " + level + " star " + id);
         TimeActivityScheduleManager schedule = TimeActivityScheduleManager.GetInstance();
         Assert.AreEqual(7, schedule.GetWeeklyEntries().Length);
         Assert.IsNotEmpty(schedule.GetPeriodEntries());
