@@ -172,6 +172,10 @@ namespace ConfigGen
                     GuildMijingPointTable.TableName, MissionEventSampleManager.TableName, MissionEventParamSampleManager.TableName,
                     LuckyDrawSampleManager.TableName, TimeActivityAwardManager.TableName, TimeActivityAwardAltManager.TableName,
                     TimeActivityScheduleManager.TableName, AstrolabeStarTable.TableName, AstrolabeLevelTable.TableName,
+                    StageSampleManager.TableName, MissionSampleManager.TableName, GoodsSampleManager.TableName,
+                    ExchangeSampleManager.TableName, ArenaAwardSampleManager.TableName, ReplayTextSampleManager.TableName,
+                    ArenaRankAwardSampleManager.TableName, ArenaFillerSampleManager.TableName, PresetSampleManager.TableName,
+                    SingleValueSampleManager.TableName, LevelRangeSampleManager.TableName,
                 })
                 all.Add(new TableSchema(lines, TableKind.Lines));
             return all;

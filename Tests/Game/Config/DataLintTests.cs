@@ -59,6 +59,16 @@ public class DataLintTests
         yield return ValueSetSampleManager.GetInstance();
         yield return CardTrainingTable.GetInstance();
         yield return AstrolabeLevelTable.GetInstance();
+        yield return StageSampleManager.GetInstance();
+        yield return GoodsSampleManager.GetInstance();
+        yield return ExchangeSampleManager.GetInstance();
+        yield return ArenaAwardSampleManager.GetInstance();
+        yield return ReplayTextSampleManager.GetInstance();
+        yield return ArenaRankAwardSampleManager.GetInstance();
+        yield return ArenaFillerSampleManager.GetInstance();
+        yield return PresetSampleManager.GetInstance();
+        yield return SingleValueSampleManager.GetInstance();
+        yield return LevelRangeSampleManager.GetInstance();
         yield return TextListSampleManager.GetInstance();
         yield return RechargeSampleManager.GetInstance();
         yield return LuckyActivitySampleManager.GetInstance();
@@ -143,6 +153,9 @@ public class DataLintTests
         Assert.IsNotNull(GuildMijingPointTable.GetInstance().CreateInfo("2"));
         Assert.IsNotEmpty(TimeActivityAwardManager.GetInstance().GetRecords());
         Assert.IsNotEmpty(TimeActivityAwardAltManager.GetInstance().GetRecords());
+        foreach (int chapter in StageSampleManager.GetInstance().GetAllSids())
+            foreach (int mission in StageSampleManager.GetInstance().GetSample(chapter).missionIds)
+                Assert.IsNotNull(MissionSampleManager.GetInstance().GetSample(mission), "chapter " + chapter + " mission " + mission);
         AstrolabeStarTable stars = AstrolabeStarTable.GetInstance();
         Assert.IsNotEmpty(stars.stars);
         foreach (GoddessAstrolabeSample star in stars.stars)
