@@ -175,7 +175,8 @@ namespace ConfigGen
                     StageSampleManager.TableName, MissionSampleManager.TableName, GoodsSampleManager.TableName,
                     ExchangeSampleManager.TableName, ArenaAwardSampleManager.TableName, ReplayTextSampleManager.TableName,
                     ArenaRankAwardSampleManager.TableName, ArenaFillerSampleManager.TableName, PresetSampleManager.TableName,
-                    SingleValueSampleManager.TableName, LevelRangeSampleManager.TableName,
+                    SingleValueSampleManager.TableName, LevelRangeSampleManager.TableName, TimedSwitchManager.TableName,
+                    SurmountTable.TableName, CardRuleTable.TableName,
                 })
                 all.Add(new TableSchema(lines, TableKind.Lines));
             return all;

@@ -156,6 +156,10 @@ public class DataLintTests
         foreach (int chapter in StageSampleManager.GetInstance().GetAllSids())
             foreach (int mission in StageSampleManager.GetInstance().GetSample(chapter).missionIds)
                 Assert.IsNotNull(MissionSampleManager.GetInstance().GetSample(mission), "chapter " + chapter + " mission " + mission);
+        foreach (int sid in CardSampleManager.GetInstance().GetAllSids())
+            Assert.IsNotNull(CardRuleTable.get_Instance().FindByKey(CardSampleManager.GetInstance().GetSample(sid).groupId), "rule of card " + sid);
+        Assert.IsNotNull(SurmountTable.get_Instance().FindForCard(new Card { sid = 1 }), "the main cards' surmount steps");
+        Assert.AreEqual("gold cave", TimedSwitchManager.GetInstance().GetRowTail(1));
         AstrolabeStarTable stars = AstrolabeStarTable.GetInstance();
         Assert.IsNotEmpty(stars.stars);
         foreach (GoddessAstrolabeSample star in stars.stars)
