@@ -176,7 +176,7 @@ namespace ConfigGen
                     ExchangeSampleManager.TableName, ArenaAwardSampleManager.TableName, ReplayTextSampleManager.TableName,
                     ArenaRankAwardSampleManager.TableName, ArenaFillerSampleManager.TableName, PresetSampleManager.TableName,
                     SingleValueSampleManager.TableName, LevelRangeSampleManager.TableName, TimedSwitchManager.TableName,
-                    SurmountTable.TableName, CardRuleTable.TableName,
+                    SurmountTable.TableName, CardRuleTable.TableName, CombatPowerManager.TableName, BeastEvolveTable.TableName,
                 })
                 all.Add(new TableSchema(lines, TableKind.Lines));
             return all;

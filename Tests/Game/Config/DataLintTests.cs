@@ -69,6 +69,7 @@ public class DataLintTests
         yield return PresetSampleManager.GetInstance();
         yield return SingleValueSampleManager.GetInstance();
         yield return LevelRangeSampleManager.GetInstance();
+        yield return CombatPowerManager.GetInstance();
         yield return TextListSampleManager.GetInstance();
         yield return RechargeSampleManager.GetInstance();
         yield return LuckyActivitySampleManager.GetInstance();
@@ -160,6 +161,10 @@ public class DataLintTests
             Assert.IsNotNull(CardRuleTable.get_Instance().FindByKey(CardSampleManager.GetInstance().GetSample(sid).groupId), "rule of card " + sid);
         Assert.IsNotNull(SurmountTable.get_Instance().FindForCard(new Card { sid = 1 }), "the main cards' surmount steps");
         Assert.AreEqual("gold cave", TimedSwitchManager.GetInstance().GetRowTail(1));
+        int beastLevels = LevelExpSampleManager.GetInstance().GetSample(LevelExpSampleManager.BeastCurve).exps.Length;
+        Assert.AreEqual(beastLevels + 1, CombatPowerManager.GetInstance().GetBeastLevelValues().Length, "a beast value for every beast level");
+        foreach (BeastEvolve chain in BeastEvolveTable.GetInstance().GetEvolves())
+            foreach (int sid in chain.stageSids) Assert.IsNotNull(CardSampleManager.GetInstance().GetSample(sid), "beast stage " + sid);
         AstrolabeStarTable stars = AstrolabeStarTable.GetInstance();
         Assert.IsNotEmpty(stars.stars);
         foreach (GoddessAstrolabeSample star in stars.stars)
