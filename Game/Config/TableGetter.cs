@@ -1,6 +1,8 @@
 // The three instance getters of the tables. A failed construction leaves the
 // instance null, so the next call loads the table again.
 using System;
+using System.Reflection;
+using System.Runtime.ExceptionServices;
 
 public static class TableGetter
 {
@@ -28,8 +30,18 @@ public static class TableGetter
         return instance;
     }
 
+    // The registry makes the table by reflection; a table that fails to load
+    // raises its own error, not the reflection's wrapper.
     public static T Registry<T>() where T : class
     {
-        return SingletonRegistry.get_Instance().GetOrCreate(typeof(T).Name) as T;
+        try
+        {
+            return SingletonRegistry.get_Instance().GetOrCreate(typeof(T).Name) as T;
+        }
+        catch (TargetInvocationException e) when (e.InnerException != null)
+        {
+            ExceptionDispatchInfo.Capture(e.InnerException).Throw();
+            throw;
+        }
     }
 }

@@ -43,4 +43,13 @@ public class GoddessAstrolabeManager
         int n;
         return activeCounts.TryGetValue(astrolabe, out n) ? n : 0;
     }
+
+    // A star with a prerequisite opens once the star of that id is lit, or
+    // when the table has no such star; one without is open from the start.
+    public bool IsStarOpen(GoddessAstrolabeSample star)
+    {
+        if (star.prerequisiteStarId == 0) return true;
+        GoddessAstrolabeSample before = AstrolabeStarTable.GetInstance().FindStar(star.prerequisiteStarId);
+        return before == null || before.lit;
+    }
 }

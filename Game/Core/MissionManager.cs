@@ -1,6 +1,12 @@
-// Holds the mission the player is in.
+// Holds the mission the player is in, which missions are open, and how
+// many map walkers stand on each mission.
+using System.Collections.Generic;
+
 public class MissionManager
 {
+    private readonly Dictionary<int, int> walkerCounts = new Dictionary<int, int>();
+    public readonly HashSet<int> openMissions = new HashSet<int>();
+
     public Mission currentMission;
     // The last won battle cleared its mission for the first time.
     public bool firstClear;
@@ -19,5 +25,18 @@ public class MissionManager
     public void SetCurrentMission(int missionId, int step)
     {
         currentMission = new Mission(missionId, step);
+    }
+
+    public bool IsOpen(int missionId) { return openMissions.Contains(missionId); }
+
+    public int GetWalkerCount(int missionId)
+    {
+        int n;
+        return walkerCounts.TryGetValue(missionId, out n) ? n : 0;
+    }
+
+    public void ChangeWalkerCount(int missionId, int delta)
+    {
+        walkerCounts[missionId] = GetWalkerCount(missionId) + delta;
     }
 }

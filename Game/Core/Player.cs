@@ -45,6 +45,8 @@ public class Player
     public long exp;
     public long vipExp;
     public int thirdCounter;
+    // What the gain popups of the dungeon scenes have credited.
+    public int gainTotal;
     // The player's grade and the grade points gathered towards the next.
     public int grade;
     public int gradePoints;

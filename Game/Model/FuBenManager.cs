@@ -28,6 +28,12 @@ public class FuBenManager
     public int highestChapter;
     // The key and id records the dungeon reply lists.
     public List<KeyedIdList> keyedIdLists = new List<KeyedIdList>();
+    // Whether the scenes' gain popups show the count of what the current
+    // dungeon run has gained.
+    public bool showGain;
+    public int gainCount;
+
+    public bool ShouldShowGain() { return showGain; }
     // The dungeon windows' last selection; selectionB is a chapter sid.
     public int selectionA;
     public int selectionB;

@@ -13,6 +13,43 @@ public interface INodeButton
     string Label { set; }
 }
 
+// The astrolabe window as its nodes see it.
+public interface IAstrolabeScreen
+{
+    GameObject NodePrefab { get; }
+    Transform NodeParent { get; }
+    // The camera that films the astrolabe; null while there is none.
+    Camera Camera { get; }
+}
+
+// The lit marker of a node.
+public class AstrolabeNodeMarker : MonoBehaviour
+{
+    public IAstrolabeScreen owner;
+}
+
+// The node's button: shown with its object, enabled unless disabled, its
+// marker shown with the marker's object, and its label.
+public class AstrolabeNodeButton : ButtonBase, INodeButton
+{
+    public GoddessAstrolabeSample node;
+    public IAstrolabeScreen owner;
+    public AstrolabeNodeMarker marker;
+    public UITextLabel label;
+
+    public bool Shown
+    {
+        get { return gameObject.activeSelf; }
+        set { gameObject.SetActive(value); }
+    }
+
+    public bool Enabled { set { SetDisabled(!value); } }
+
+    public bool MarkerShown { set { if (marker != null) marker.gameObject.SetActive(value); } }
+
+    public string Label { set { if (label != null) label.text = value; } }
+}
+
 public class AstrolabeNodeView : BehaviourBase
 {
     // The guide step after which nodes without prerequisite take clicks.
@@ -27,13 +64,55 @@ public class AstrolabeNodeView : BehaviourBase
 
     // Whether the astrolabe manager counts the node open (its prerequisite
     // lit).
-    public static Func<GoddessAstrolabeSample, bool> isNodeOpen = delegate { return false; };
+    public static Func<GoddessAstrolabeSample, bool> isNodeOpen = delegate(GoddessAstrolabeSample star)
+    {
+        return GoddessAstrolabeManager.GetInstance().IsStarOpen(star);
+    };
+
+    // Pixels the node floats above its anchor on the screen.
+    public const float AnchorRise = 22f;
 
     public INodeButton button;
-    public object owner;
+    public IAstrolabeScreen owner;
     public GoddessAstrolabeSample node;
+    public AstrolabeNodeMarker marker;
 
     public GoddessAstrolabeSample GetNode() { return node; }
+
+    public Vector3 GetPosition() { return transform.position; }
+
+    public void Setup(GoddessAstrolabeSample node, IAstrolabeScreen owner)
+    {
+        this.node = node;
+        this.owner = owner;
+        GameObject made = (GameObject)NuvraEngine.Object.Instantiate(owner.NodePrefab);
+        Transform t = made.transform;
+        t.parent = owner.NodeParent;
+        t.localScale = Vector3.one;
+        t.localPosition = Vector3.zero;
+        made.name = node.starId.ToString(System.Globalization.CultureInfo.InvariantCulture);
+        AstrolabeNodeButton b = made.GetComponent<AstrolabeNodeButton>();
+        marker = made.GetComponentInChildren<AstrolabeNodeMarker>();
+        if (marker != null) marker.owner = owner;
+        if (b != null)
+        {
+            b.node = node;
+            b.owner = owner;
+            b.marker = marker;
+        }
+        button = b;
+        if (node.lit) ShowDone();
+        else Refresh();
+    }
+
+    public void FollowAnchor()
+    {
+        Camera camera = owner == null ? null : owner.Camera;
+        Camera ui = WindowManager.get_Instance().uiCamera;
+        if (camera == null || ui == null) return;
+        transform.position = NamePlatePlacement.AnchorPosition(transform.position, AnchorRise, camera.WorldToScreenPoint, ui.ScreenToWorldPoint);
+        UpdateLabel();
+    }
 
     public void Refresh()
     {
@@ -102,20 +181,292 @@ public static class NamePlatePlacement
     public const float PlayerPlateRise = 110f;
     public const float LadderPlateRise = 150f;
 
+    // The screen's height in pixels.
+    public static Func<float> screenHeight = delegate { return SplashLayout.screenSize().y; };
+
     public static float Rise(float basePixels, float screenHeight)
     {
         return basePixels * screenHeight / DesignHeight;
     }
 
     // The plate's world position: the walker projected with the map camera,
-    // raised, and turned back with the UI camera, at z = 0.
+    // raised by the scaled rise, and turned back with the UI camera.
     public static Vector3 PlatePosition(Vector3 walker, float basePixels, float screenHeight,
         Func<Vector3, Vector3> mapWorldToScreen, Func<Vector3, Vector3> uiScreenToWorld)
     {
-        Vector3 s = mapWorldToScreen(walker);
-        s.y += Rise(basePixels, screenHeight);
-        Vector3 w = uiScreenToWorld(s);
+        return AnchorPosition(walker, Rise(basePixels, screenHeight), mapWorldToScreen, uiScreenToWorld);
+    }
+
+    // A world point seen by one camera, raised on the screen by some pixels
+    // and placed by another camera, at z = 0.
+    public static Vector3 AnchorPosition(Vector3 point, float pixels, Func<Vector3, Vector3> toScreen, Func<Vector3, Vector3> toWorld)
+    {
+        Vector3 s = toScreen(point);
+        s.y += pixels;
+        Vector3 w = toWorld(s);
         w.z = 0;
         return w;
     }
+}
+
+// Carries a character marker along the mission map: stands on one mission's
+// node, turns toward the map camera, walks to the next open mission and
+// shows the name plates above itself.
+public class MapWalker : BehaviourBase
+{
+    public const float StepTime = 1f;
+    public const float TurnRate = 12f;
+    public const string StepDoneMethod = "OnStepDone";
+
+    public PlayerNamePlate playerPlate;
+    public LadderNamePlate ladderPlate;
+    public MissionMapNode mission;
+    public WalkerModel model;
+    public Quaternion targetRotation = Quaternion.identity;
+    // The player the walker stands for, shown on its plate.
+    public Player player;
+
+    // The walker's place and turn in the world.
+    public virtual Vector3 Position
+    {
+        get { return transform.position; }
+        set { transform.position = value; }
+    }
+
+    public virtual Quaternion Rotation
+    {
+        get { return transform.rotation; }
+        set { transform.rotation = value; }
+    }
+
+    protected virtual Quaternion LookRotation(Vector3 direction) { return Quaternion.LookRotation(direction, Vector3.up); }
+
+    protected virtual void DestroyObject(object o)
+    {
+        Component c = o as Component;
+        if (c != null) NuvraEngine.Object.Destroy(c.gameObject);
+    }
+
+    public void Init()
+    {
+        Transform t = transform;
+        model = t.childCount == 0 ? null : t.GetChild(0).GetComponent<WalkerModel>();
+    }
+
+    public void Bind(MissionMapNode node)
+    {
+        PlaceAt(node);
+        mission = node;
+        node.walker = this;
+        if (model != null) model.SetAppearance(node);
+        MissionManager.GetInstance().ChangeWalkerCount(node.missionId, 1);
+    }
+
+    public void Unbind()
+    {
+        if (mission == null) return;
+        MissionMapNode node = mission;
+        node.state = MissionMapNode.StateLeft;
+        if (playerPlate != null) DestroyObject(playerPlate);
+        if (ladderPlate != null) DestroyObject(ladderPlate);
+        playerPlate = null;
+        ladderPlate = null;
+        DestroyObject(this);
+        node.walker = null;
+        mission = null;
+        MissionManager.GetInstance().ChangeWalkerCount(node.missionId, -1);
+    }
+
+    public void PlaceAt(MissionMapNode node)
+    {
+        Position = node.mapPoint;
+        if (node.next != null) Rotation = LookRotation(node.next.mapPoint - node.mapPoint);
+    }
+
+    // From the walker toward the map camera, level with the walker, so the
+    // walker turns about the vertical axis only.
+    public static Vector3 FacingDirection(Vector3 walker, Vector3 camera)
+    {
+        return new Vector3(camera.x, walker.y, camera.z) - walker;
+    }
+
+    public void FaceTarget()
+    {
+        MissionMap map = MissionMap.instance;
+        if (map == null || map.mapCamera == null) return;
+        targetRotation = LookRotation(FacingDirection(Position, map.mapCamera.transform.position));
+    }
+
+    public void FaceAndAnimate()
+    {
+        FaceTarget();
+        if (model != null) model.PlayWalk();
+    }
+
+    public void StepToNext()
+    {
+        MissionMapNode next = mission == null ? null : mission.next;
+        if (next == null || !MissionManager.GetInstance().IsOpen(next.missionId))
+        {
+            Unbind();
+            return;
+        }
+        MotionTween.TweenToTransform(this, MotionTween.Hash(MotionTween.Position, next.mapPoint, MotionTween.Duration, StepTime,
+            MotionTween.Ease, BattleUnitView.EaseGlide, MotionTween.Complete, StepDoneMethod));
+    }
+
+    // Arrived: the walker now stands on the next mission.
+    public void OnStepDone()
+    {
+        MissionMapNode next = mission == null ? null : mission.next;
+        if (next == null) return;
+        MissionManager.GetInstance().ChangeWalkerCount(mission.missionId, -1);
+        mission.walker = null;
+        Bind(next);
+    }
+
+    public void Update()
+    {
+        WindowManager w = WindowManager.get_Instance();
+        if (w.plateLayer != null && playerPlate == null && player != null) playerPlate = PlayerNamePlate.Create(this, player);
+        if (mission != null && mission.ladderFlag == 1 && ladderPlate == null && w.plateLayer != null)
+            ladderPlate = LadderNamePlate.Create(this, LadderConfig.GetInstance());
+        Rotation = Quaternion.Slerp(Rotation, targetRotation, Time.deltaTime * TurnRate);
+    }
+}
+
+// Loads a plate prefab under the window manager's plate layer.
+public static class PlateLoader
+{
+    public static T Load<T>(string prefab, Vector3 scale) where T : Component
+    {
+        GameObject layer = WindowManager.get_Instance().plateLayer;
+        GameObject source = EffectManager.prefabLoader(prefab);
+        if (layer == null || source == null)
+        {
+            Log.Error("name plate missing: " + prefab, null);
+            return null;
+        }
+        GameObject made = (GameObject)NuvraEngine.Object.Instantiate(source);
+        Transform t = made.transform;
+        t.parent = layer.transform;
+        t.localScale = scale;
+        t.localPosition = Vector3.zero;
+        return made.GetComponent<T>();
+    }
+
+    // Floats the plate above its walker, or destroys it once the walker is
+    // gone.
+    public static void Follow(Component plate, MapWalker walker, float rise)
+    {
+        if (walker == null)
+        {
+            NuvraEngine.Object.Destroy(plate.gameObject);
+            return;
+        }
+        MissionMap map = MissionMap.instance;
+        Camera ui = WindowManager.get_Instance().uiCamera;
+        if (map == null || map.mapCamera == null || ui == null) return;
+        plate.transform.position = NamePlatePlacement.PlatePosition(walker.Position, rise, NamePlatePlacement.screenHeight(),
+            map.mapCamera.WorldToScreenPoint, ui.ScreenToWorldPoint);
+    }
+}
+
+// The player's name above a map walker; a click asks for that player's
+// information.
+public class PlayerNamePlate : ButtonBase
+{
+    public const string Prefab = "player_name_plate";
+    public const string OwnColour = "[40ff40]";
+    public const string VipPrefix = "[ffd040]";
+    public const string VipSuffix = "[-] ";
+    // Before this guide step plates only release the screen.
+    public const int QueryGuideStep = 104;
+
+    public UITextLabel label;
+    public Player player;
+    public MapWalker walker;
+
+    public static PlayerNamePlate Create(MapWalker walker, Player player)
+    {
+        PlayerNamePlate plate = PlateLoader.Load<PlayerNamePlate>(Prefab, Vector3.one);
+        if (plate == null) return null;
+        plate.Fill(walker, player);
+        return plate;
+    }
+
+    public void Fill(MapWalker walker, Player player)
+    {
+        this.walker = walker;
+        this.player = player;
+        if (label != null) label.text = LabelText(player);
+    }
+
+    private static bool IsOwn(Player player)
+    {
+        Player own = PlayerManager.GetInstance().player;
+        return own != null && player != null && own.id == player.id;
+    }
+
+    public static string LabelText(Player player)
+    {
+        if (IsOwn(player)) return OwnColour + player.name;
+        return VipPrefix + VipManager.GetInstance().GetVipLevelText(player.vipLevel) + VipSuffix + player.name;
+    }
+
+    public void OnClick()
+    {
+        DoClickCallback();
+        if (IsOwn(player) || GuideManager.GetInstance().IsBeforeStep(QueryGuideStep))
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        PortRegistry.get_Instance().GetPort<PlayerQueryPort>().Access(player.id, null, null, 0);
+    }
+
+    public void Update() { PlateLoader.Follow(this, walker, NamePlatePlacement.PlayerPlateRise); }
+}
+
+// A ladder opponent's name and rank badge above a map walker.
+public class LadderNamePlate : ButtonBase
+{
+    public const string Prefab = "ladder_name_plate";
+    public const string RankBundlePrefix = "ladder_rank_";
+    public const string UnrankedBundle = "ladder_rank_none";
+    public const int HighestBadge = 5;
+    public static readonly Vector3 Scale = new Vector3(0.75f, 0.75f, 0.75f);
+
+    public UITextLabel label;
+    // The bundle of the badge picture, which the plate's image shows.
+    public string imageBundle = "";
+    public LadderConfig opponent;
+    public MapWalker walker;
+
+    public static LadderNamePlate Create(MapWalker walker, LadderConfig ladder)
+    {
+        return Create(walker, ladder, ladder.rank);
+    }
+
+    // The variant that shows a ladder value other than the current one.
+    public static LadderNamePlate Create(MapWalker walker, LadderConfig ladder, int value)
+    {
+        LadderNamePlate plate = PlateLoader.Load<LadderNamePlate>(Prefab, Scale);
+        if (plate == null) return null;
+        plate.walker = walker;
+        plate.opponent = ladder;
+        plate.Fill(ladder.opponentName, value);
+        return plate;
+    }
+
+    // Without a name the plate shows the localised ladder title; a rank of 0
+    // or less shows the unranked badge.
+    public void Fill(string name, int rank)
+    {
+        string text = string.IsNullOrEmpty(name) ? TextTableManager.GetInstance().GetText(ModelTexts.LadderPlateTitleKey) : name;
+        if (label != null) label.text = text;
+        imageBundle = rank > 0 ? RankBundlePrefix + Math.Min(rank, HighestBadge) : UnrankedBundle;
+    }
+
+    public void Update() { PlateLoader.Follow(this, walker, NamePlatePlacement.LadderPlateRise); }
 }

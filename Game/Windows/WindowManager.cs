@@ -1,6 +1,7 @@
 // Opens, stacks and destroys the game's windows.
 using System;
 using System.Collections.Generic;
+using NuvraEngine;
 
 public class WindowManager
 {
@@ -27,6 +28,23 @@ public class WindowManager
     public GuideView guideView;
 
     public GuideView FindGuideView() { return guideView; }
+
+    // The UI root (parent of UI effects and popups) and the camera that
+    // draws it; null until the UI is built.
+    public GameObject uiRoot;
+    public Camera uiCamera;
+    // The layer the map screens' name plates live in, and the layer whose
+    // presence lets gain popups show; null while absent.
+    public GameObject plateLayer;
+    public GameObject popupLayer;
+    // The object UI effects rise from when they are not placed over a unit.
+    public GameObject effectAnchor;
+
+    // A world position as a local position under the UI root.
+    public Vector3 WorldToUiLocal(Vector3 world)
+    {
+        return uiRoot == null ? world : uiRoot.transform.InverseTransformPoint(world);
+    }
 
     // Opens a window of class T and hands it to the initialiser.
     public T OpenWindow<T>(Action<T> init) where T : WindowBase, new()

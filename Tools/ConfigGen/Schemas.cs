@@ -170,7 +170,13 @@ namespace ConfigGen
                     GuildDisplaySampleManager.TableName, GuildEffectSampleManager.TableName, LevelupRewardManager.TableName,
                     ExpeditionShopConfigManager.TableName, TipEntryListManager.TableName,
                     GuildMijingPointTable.TableName, MissionEventSampleManager.TableName, MissionEventParamSampleManager.TableName,
-                    LuckyDrawSampleManager.TableName, ServerLadderTable.TableName, LadderTable.TableName,
+                    LuckyDrawSampleManager.TableName, TimeActivityAwardManager.TableName, TimeActivityAwardAltManager.TableName,
+                    TimeActivityScheduleManager.TableName, AstrolabeStarTable.TableName, AstrolabeLevelTable.TableName,
+                    StageSampleManager.TableName, MissionSampleManager.TableName, GoodsSampleManager.TableName,
+                    ExchangeSampleManager.TableName, ArenaAwardSampleManager.TableName, ReplayTextSampleManager.TableName,
+                    ArenaRankAwardSampleManager.TableName, ArenaFillerSampleManager.TableName, PresetSampleManager.TableName,
+                    SingleValueSampleManager.TableName, LevelRangeSampleManager.TableName, TimedSwitchManager.TableName,
+                    SurmountTable.TableName, CardRuleTable.TableName, CombatPowerManager.TableName, BeastEvolveTable.TableName,
                 })
                 all.Add(new TableSchema(lines, TableKind.Lines));
             return all;

@@ -34,6 +34,10 @@ public class BattleSceneController
     public static Vector3 thirdScale = Vector3.one;
     // The position of the special-position root's child of that name.
     public static Func<string, Vector3> specialPosition = delegate { return Vector3.zero; };
+    // The camera that films the fight and the root its effects are placed
+    // under; null outside the battle scene.
+    public static Camera battleCamera;
+    public static Transform effectRoot;
     public static readonly KindValue kindValue = new KindValue();
     // The scene's award receiver and its request for the award popup
     // chain's next step.

@@ -152,9 +152,17 @@ public class EffectManager
     public static readonly Vector3 IconNumberLift = new Vector3(0, 0.2f, 0);
 
     // The battle camera's world-to-screen and the UI camera's screen-to-world
-    // conversions; the battle scene installs them with its cameras.
-    public static Func<Vector3, Vector3> battleWorldToScreen = delegate(Vector3 p) { return p; };
-    public static Func<Vector3, Vector3> uiScreenToWorld = delegate(Vector3 p) { return p; };
+    // conversions through the battle scene's and the window manager's cameras.
+    public static Func<Vector3, Vector3> battleWorldToScreen = delegate(Vector3 p)
+    {
+        Camera camera = BattleSceneController.battleCamera;
+        return camera == null ? p : camera.WorldToScreenPoint(p);
+    };
+    public static Func<Vector3, Vector3> uiScreenToWorld = delegate(Vector3 p)
+    {
+        Camera camera = WindowManager.get_Instance().uiCamera;
+        return camera == null ? p : camera.ScreenToWorldPoint(p);
+    };
 
     // The UI point over a world point: the point plus the offset, seen by the
     // battle camera, then placed by the UI camera.
@@ -167,5 +175,225 @@ public class EffectManager
     public static Vector3 DepthOffset(float depth)
     {
         return new Vector3(OverUnitOffset.x, OverUnitOffset.y, depth);
+    }
+    // --- spawned effects ---
+
+    // The prefabs of the spawn operations.
+    public const string PointPrefab = "effect_point";
+    public const string UnitPrefab = "effect_over_unit";
+    public const string TransformPrefab = "effect_over_transform";
+    public const string TransformDataPrefab = "effect_over_transform_data";
+    public const string UiTextPrefab = "effect_ui_text";
+    public const string UiObjectPrefab = "effect_ui_object";
+    public const string UiObjectValuesPrefab = "effect_ui_object_values";
+    public const string SmallUnitPrefab = "effect_over_unit_small";
+    public const string IconNumberPrefab = "effect_icon_number";
+    public const string TinyUnitPrefab = "effect_over_unit_tiny";
+    public const string OriginPrefab = "effect_origin";
+    // Before the number of an icon-number effect.
+    public const string IconNumberPrefix = "+";
+    public static readonly Vector3 SmallUnitScale = new Vector3(0.6f, 0.6f, 0.6f);
+    public static readonly Vector3 TinyUnitScale = new Vector3(0.001f, 0.001f, 0.001f);
+
+    // Where the scene work of the spawns happens; the game's tests put a
+    // recording scene in its place.
+    public static IEffectScene scene = new EngineEffectScene();
+
+    // Makes the effect under the space's root; null when the prefab is
+    // missing, which is logged with its name.
+    private static T Make<T>(string prefab, string bundle, EffectSpace space) where T : EffectComponent
+    {
+        T effect = scene.Instantiate(prefab, bundle, typeof(T)) as T;
+        if (effect == null)
+        {
+            Log.Error(MissingPrefabText + prefab, null);
+            return null;
+        }
+        scene.Attach(effect, space);
+        return effect;
+    }
+
+    // Under the UI root at a world position, scaled, registered.
+    private T SpawnUiAt<T>(string prefab, Vector3 position, Vector3 scale) where T : EffectComponent
+    {
+        T effect = Make<T>(prefab, null, EffectSpace.UiRoot);
+        if (effect == null) return null;
+        scene.SetWorldPosition(effect, position);
+        scene.SetLocalScale(effect, scale);
+        Register(effect);
+        return effect;
+    }
+
+    // Under the UI root at a local position, registered.
+    private T SpawnUiLocal<T>(string prefab, Vector3 localPosition) where T : EffectComponent
+    {
+        T effect = Make<T>(prefab, null, EffectSpace.UiRoot);
+        if (effect == null) return null;
+        scene.SetLocalPosition(effect, localPosition);
+        scene.SetLocalScale(effect, Vector3.one);
+        Register(effect);
+        return effect;
+    }
+
+    private static Vector3 OverUnit(BattleUnitView unit, Vector3 offset)
+    {
+        return UiPointOver(unit.model.Position, offset);
+    }
+
+    public BattleSceneEffect SpawnInBattleScene(object a, object b, object c, string name, string bundle, bool flag)
+    {
+        BattleSceneEffect effect = Make<BattleSceneEffect>(name, bundle, EffectSpace.BattleRoot);
+        if (effect == null) return null;
+        effect.Init(b, a, c, flag);
+        Register(effect);
+        return effect;
+    }
+
+    public PointEffect SpawnAtWorldPoint(Vector3 world)
+    {
+        return SpawnUiAt<PointEffect>(PointPrefab, UiPointOver(world, Vector3.zero), Vector3.one);
+    }
+
+    public UnitEffect SpawnOverUnit(BattleUnitView unit, object a, object b, float depth)
+    {
+        UnitEffect effect = SpawnUiAt<UnitEffect>(UnitPrefab, OverUnit(unit, DepthOffset(depth)), Vector3.one);
+        if (effect != null) effect.Init(unit, a, b);
+        return effect;
+    }
+
+    public TransformEffect SpawnOverTransform(Transform transform, object a, float depth)
+    {
+        TransformEffect effect = SpawnUiAt<TransformEffect>(TransformPrefab, UiPointOver(scene.PositionOf(transform), DepthOffset(depth)), Vector3.one);
+        if (effect != null) effect.Init(a, "");
+        return effect;
+    }
+
+    public TransformDataEffect SpawnOverTransformWithData(Transform transform, object data, float depth)
+    {
+        TransformDataEffect effect = SpawnUiAt<TransformDataEffect>(TransformDataPrefab, UiPointOver(scene.PositionOf(transform), DepthOffset(depth)), Vector3.one);
+        if (effect != null) effect.Init(data, transform);
+        return effect;
+    }
+
+    public UiTextEffect SpawnUiText(string text)
+    {
+        UiTextEffect effect = SpawnUiLocal<UiTextEffect>(UiTextPrefab, Vector3.zero);
+        if (effect == null) return null;
+        UITextLabel label = scene.FirstChildLabel(effect);
+        if (label != null) label.text = text;
+        return effect;
+    }
+
+    public UiObjectEffect SpawnAtUiObject(object data)
+    {
+        UiObjectEffect effect = SpawnUiLocal<UiObjectEffect>(UiObjectPrefab, scene.UiAnchorPosition());
+        if (effect != null) effect.Init(data);
+        return effect;
+    }
+
+    public UiObjectValuesEffect SpawnAtUiObjectWithValues(object a, object b)
+    {
+        UiObjectValuesEffect effect = SpawnUiLocal<UiObjectValuesEffect>(UiObjectValuesPrefab, scene.UiAnchorPosition());
+        if (effect != null) effect.Init(a, b);
+        return effect;
+    }
+
+    public SmallUnitEffect SpawnOverUnitSmall(BattleUnitView unit, object a, object b)
+    {
+        SmallUnitEffect effect = SpawnUiAt<SmallUnitEffect>(SmallUnitPrefab, OverUnit(unit, OverUnitSmallOffset), SmallUnitScale);
+        if (effect != null) effect.Init(unit, a, b);
+        return effect;
+    }
+
+    public IconNumberEffect SpawnIconNumber(Vector3 world, string spriteName, int number)
+    {
+        IconNumberEffect effect = SpawnUiAt<IconNumberEffect>(IconNumberPrefab, UiPointOver(world, Vector3.zero) + IconNumberLift, Vector3.one);
+        if (effect == null) return null;
+        if (effect.sprite != null) effect.sprite.spriteName = spriteName;
+        if (effect.label != null) effect.label.text = IconNumberPrefix + number;
+        return effect;
+    }
+
+    public TinyUnitEffect SpawnOverUnitTiny(BattleUnitView unit, object data)
+    {
+        TinyUnitEffect effect = SpawnUiAt<TinyUnitEffect>(TinyUnitPrefab, OverUnit(unit, OverUnitTinyOffset), TinyUnitScale);
+        if (effect != null) effect.Init(unit, data);
+        return effect;
+    }
+
+    // Not registered: the effect removes itself when it is done.
+    public void SpawnAtOrigin(object a, object b)
+    {
+        OriginEffect effect = Make<OriginEffect>(OriginPrefab, null, EffectSpace.UiRoot);
+        if (effect == null) return;
+        scene.SetWorldPosition(effect, Vector3.zero);
+        scene.SetLocalScale(effect, Vector3.one);
+        effect.Init(a, b);
+    }
+}
+
+// The roots spawned effects are parented under.
+public enum EffectSpace
+{
+    // The window manager's UI root.
+    UiRoot,
+    // The battle scene's effect root.
+    BattleRoot,
+}
+
+// The scene work of the spawn operations: making effects from prefabs and
+// moving their transforms.
+public interface IEffectScene
+{
+    // Instantiates the prefab (from the bundle when one is named) and hands
+    // back its component of the given type; null when the prefab is missing.
+    EffectComponent Instantiate(string prefab, string bundle, Type component);
+    void Attach(EffectComponent effect, EffectSpace space);
+    void SetWorldPosition(EffectComponent effect, Vector3 position);
+    void SetLocalPosition(EffectComponent effect, Vector3 position);
+    void SetLocalScale(EffectComponent effect, Vector3 scale);
+    Vector3 PositionOf(Transform transform);
+    // The label on the effect's first child; null when it has none.
+    UITextLabel FirstChildLabel(EffectComponent effect);
+    // The window manager's UI position of its anchor object.
+    Vector3 UiAnchorPosition();
+}
+
+public class EngineEffectScene : IEffectScene
+{
+    public EffectComponent Instantiate(string prefab, string bundle, Type component)
+    {
+        GameObject source = bundle == null ? EffectManager.prefabLoader(prefab) : EffectManager.bundlePrefabLoader(prefab, bundle);
+        if (source == null) return null;
+        GameObject made = (GameObject)NuvraEngine.Object.Instantiate(source);
+        return made.GetComponent(component) as EffectComponent;
+    }
+
+    public void Attach(EffectComponent effect, EffectSpace space)
+    {
+        effect.transform.parent = space == EffectSpace.BattleRoot ? BattleSceneController.effectRoot : UiRootTransform();
+    }
+
+    private static Transform UiRootTransform()
+    {
+        GameObject root = WindowManager.get_Instance().uiRoot;
+        return root == null ? null : root.transform;
+    }
+
+    public void SetWorldPosition(EffectComponent effect, Vector3 position) { effect.transform.position = position; }
+    public void SetLocalPosition(EffectComponent effect, Vector3 position) { effect.transform.localPosition = position; }
+    public void SetLocalScale(EffectComponent effect, Vector3 scale) { effect.transform.localScale = scale; }
+    public Vector3 PositionOf(Transform transform) { return transform.position; }
+
+    public UITextLabel FirstChildLabel(EffectComponent effect)
+    {
+        Transform t = effect.transform;
+        return t.childCount == 0 ? null : t.GetChild(0).GetComponent<UITextLabel>();
+    }
+
+    public Vector3 UiAnchorPosition()
+    {
+        WindowManager w = WindowManager.get_Instance();
+        return w.effectAnchor == null ? Vector3.zero : w.WorldToUiLocal(w.effectAnchor.transform.position);
     }
 }

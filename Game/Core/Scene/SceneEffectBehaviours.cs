@@ -1,7 +1,8 @@
 // Small components the battle and dungeon scenes attach to objects: the
 // splash layout that fits a 640 x 960 picture and its caption to the
-// screen, the bobbing markers, the afterimage trail's translucent copies
-// and the step record of the award popup chain. They share no state.
+// screen, the bobbing markers, the afterimage trail's translucent copies,
+// the step record of the award popup chain and the gain popup that flies a
+// number off the screen and credits the player. They share no state.
 using System;
 using NuvraEngine;
 
@@ -172,5 +173,54 @@ public class PopupStep
         BattleSceneController.awardReceiver(payload);
         IPopupPayload p = payload as IPopupPayload;
         if (p != null && p.HasFollowUp) BattleSceneController.followUpStep();
+    }
+}
+
+// A gain that flies off the screen: the gain effect over this object, with
+// the dungeon's gain count drifting up and aside on its label.
+public class GainPopup : BehaviourBase
+{
+    public const string GainEffect = "gain_popup_effect";
+    public const string LabelChild = "label";
+    public const string GainPrefix = "+";
+    public const float DriftTime = 0.5f;
+    // The drift's sideways and upward pixels, each drawn from 10 to 49.
+    public const int DriftMin = 10;
+    public const int DriftMax = 49;
+
+    public int amount;
+
+    public static string GainText(int count) { return GainPrefix + count; }
+
+    public static Vector3 Drift()
+    {
+        return new Vector3(GameRandom.RangeInclusive(DriftMin, DriftMax), GameRandom.RangeInclusive(DriftMin, DriftMax), 0);
+    }
+
+    public void Show()
+    {
+        WindowManager w = WindowManager.get_Instance();
+        if (w.popupLayer == null) return;
+        Component effect = EffectManager.GetInstance().PlayEffect(w.uiRoot == null ? null : w.uiRoot.transform, GainEffect);
+        if (effect != null)
+        {
+            Transform t = effect.transform;
+            t.position = transform.position;
+            t.localScale = Vector3.one;
+            FuBenManager dungeon = FuBenManager.GetInstance();
+            Transform child = dungeon.ShouldShowGain() ? t.Find(LabelChild) : null;
+            UITextLabel label = child == null ? null : child.GetComponent<UITextLabel>();
+            if (label != null)
+            {
+                label.text = GainText(dungeon.gainCount);
+                UIPositionAnimator.Begin(label.gameObject, DriftTime, child.localPosition + Drift());
+            }
+        }
+        NuvraEngine.Object.Destroy(gameObject);
+    }
+
+    public void Apply()
+    {
+        PlayerManager.GetInstance().player.gainTotal += amount;
     }
 }

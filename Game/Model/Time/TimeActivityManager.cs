@@ -20,11 +20,11 @@ public class TimeActivityManager
     public const int StatusMissed = 3;
 
     public int[] claimedEntryIds;
-    public List<TimeActivityEntry> entries = new List<TimeActivityEntry>();
-    public List<TimeActivityEntry> dailyItems;
-    public List<TimeActivityEntry> periodItems;
-    public TimeActivityEntry[] dailyList;
-    public TimeActivityEntry[] periodList;
+    public List<TimeActivityRecord> entries = new List<TimeActivityRecord>();
+    public List<TimeActivityRecord> dailyItems;
+    public List<TimeActivityRecord> periodItems;
+    public TimeActivityRecord[] dailyList;
+    public TimeActivityRecord[] periodList;
     public ServerEntryState[] serverEntries = new ServerEntryState[0];
     public int counter;
     public int periodCount;
@@ -39,25 +39,25 @@ public class TimeActivityManager
 
     public TimeActivityManager()
     {
-        TimeActivityConfig config = TimeActivityConfig.GetInstance();
-        dailyItems = Copy(config.dailyItems);
-        periodItems = Copy(config.periodItems);
+        TimeActivityScheduleManager schedule = TimeActivityScheduleManager.GetInstance();
+        dailyItems = Copy(schedule.weeklyEntries);
+        periodItems = Copy(schedule.periodEntries);
     }
 
-    private static List<TimeActivityEntry> Copy(List<TimeActivityEntry> source)
+    private static List<TimeActivityRecord> Copy(IList<TimeActivityRecord> source)
     {
-        List<TimeActivityEntry> copy = new List<TimeActivityEntry>(source.Count);
-        foreach (TimeActivityEntry e in source) copy.Add((TimeActivityEntry)e.Clone());
+        List<TimeActivityRecord> copy = new List<TimeActivityRecord>(source.Count);
+        foreach (TimeActivityRecord e in source) copy.Add((TimeActivityRecord)e.Clone());
         return copy;
     }
 
     public void SetServerMode(bool flag)
     {
         serverMode = flag;
-        entries = Copy(flag ? ServerLadderTable.GetInstance().entries : LadderTable.GetInstance().entries);
+        entries = Copy(flag ? TimeActivityAwardManager.GetInstance().GetRecords() : TimeActivityAwardAltManager.GetInstance().GetRecords());
     }
 
-    public TimeActivityEntry FindActivity(int key) { return entries.Find(e => e.id == key); }
+    public TimeActivityRecord FindActivity(int key) { return entries.Find(e => e.id == key); }
 
     public ServerEntryState FindAward(int awardId) { return Array.Find(serverEntries, a => a.id == awardId); }
 
@@ -80,9 +80,9 @@ public class TimeActivityManager
             if (r.Length < 2) continue;
             int day = r[0];
             bool claimed = r[1] != 0;
-            foreach (TimeActivityEntry e in dailyItems)
+            foreach (TimeActivityRecord e in dailyItems)
             {
-                if (e.weekday != day) continue;
+                if (e.numberA != day) continue;
                 e.available = true;
                 e.claimed = claimed;
             }
@@ -97,21 +97,21 @@ public class TimeActivityManager
         periodCount = ReplyTerms.Int(f[0], "period counter");
         foreach (int requirement in values)
         {
-            foreach (TimeActivityEntry e in periodItems)
-                if (e.requirement == requirement) e.claimed = true;
+            foreach (TimeActivityRecord e in periodItems)
+                if (e.numberB == requirement) e.claimed = true;
         }
         periodClaimed = values.Length;
     }
 
     public void MarkDailyClaimed(int id)
     {
-        TimeActivityEntry e = FindDailyItem(id);
+        TimeActivityRecord e = FindDailyItem(id);
         if (e != null) e.claimed = true;
     }
 
     public void MarkPeriodClaimed(int id)
     {
-        TimeActivityEntry e = FindPeriodItem(id);
+        TimeActivityRecord e = FindPeriodItem(id);
         if (e == null) return;
         e.claimed = true;
         periodClaimed++;
@@ -121,22 +121,22 @@ public class TimeActivityManager
     public bool GetSecondFlag() { return secondFlag; }
 
     // The ladder with its statuses worked out afresh.
-    public TimeActivityEntry[] GetEntries()
+    public TimeActivityRecord[] GetEntries()
     {
         if (serverMode)
         {
             int highest = 0;
             foreach (ServerEntryState s in serverEntries) if (s.id > highest) highest = s.id;
-            foreach (TimeActivityEntry e in entries)
+            foreach (TimeActivityRecord e in entries)
             {
-                ServerEntryState s = FindServerEntry(e.requirement);
+                ServerEntryState s = FindServerEntry(e.numberC);
                 if (s != null) e.status = s.claimed ? StatusClaimed : StatusClaimable;
-                else e.status = e.requirement < highest ? StatusMissed : StatusNone;
+                else e.status = e.numberC < highest ? StatusMissed : StatusNone;
             }
         }
         else
         {
-            foreach (TimeActivityEntry e in entries)
+            foreach (TimeActivityRecord e in entries)
                 if (claimedEntryIds != null && Array.IndexOf(claimedEntryIds, e.id) >= 0) e.status = StatusClaimed;
         }
         return entries.ToArray();
@@ -145,7 +145,7 @@ public class TimeActivityManager
     public int CountClaimableEntries()
     {
         int n = 0;
-        foreach (TimeActivityEntry e in GetEntries())
+        foreach (TimeActivityRecord e in GetEntries())
         {
             if (e.status == StatusClaimed || e.status == StatusMissed) continue;
             if (serverMode)
@@ -153,27 +153,27 @@ public class TimeActivityManager
                 if (e.status != StatusNone) n++;
                 continue;
             }
-            if (e.requirement > counter) break;
+            if (e.numberC > counter) break;
             n++;
         }
         return n;
     }
 
-    public TimeActivityEntry[] GetDailyItems()
+    public TimeActivityRecord[] GetDailyItems()
     {
         dailyList = dailyItems.ToArray();
         return dailyList;
     }
 
-    private bool IsDailyClaimable(TimeActivityEntry e, int today)
+    private bool IsDailyClaimable(TimeActivityRecord e, int today)
     {
-        return !e.claimed && e.available && e.weekday <= today;
+        return !e.claimed && e.available && e.numberA <= today;
     }
 
     public bool HasClaimableDaily()
     {
         int today = TimeKit.Weekday(GameUtil.GetServerTimeSeconds());
-        foreach (TimeActivityEntry e in dailyItems) if (IsDailyClaimable(e, today)) return true;
+        foreach (TimeActivityRecord e in dailyItems) if (IsDailyClaimable(e, today)) return true;
         return false;
     }
 
@@ -190,63 +190,65 @@ public class TimeActivityManager
         if (!IsSignInOpen()) return 0;
         int today = TimeKit.Weekday(GameUtil.GetServerTimeSeconds());
         int n = 0;
-        foreach (TimeActivityEntry e in dailyItems) if (IsDailyClaimable(e, today)) n++;
+        foreach (TimeActivityRecord e in dailyItems) if (IsDailyClaimable(e, today)) n++;
         return n;
     }
 
-    private static ActivityPeriod CurrentPeriod()
+    // The key of the schedule's period holding the server's now; 0 when none.
+    private static int CurrentPeriod()
     {
-        return TimeActivityConfig.GetInstance().GetCurrentPeriod(GameUtil.GetServerTimeSeconds());
+        return TimeActivityScheduleManager.GetInstance().GetCurrentPeriodKey(GameUtil.GetServerTimeSeconds());
     }
 
-    public int GetCurrentPeriodId()
-    {
-        ActivityPeriod p = CurrentPeriod();
-        return p == null ? 0 : p.id;
-    }
+    public int GetCurrentPeriodId() { return CurrentPeriod(); }
 
-    public TimeActivityEntry[] GetCurrentPeriodItems()
+    public TimeActivityRecord[] GetCurrentPeriodItems()
     {
-        ActivityPeriod p = CurrentPeriod();
-        if (p == null) return null;
-        periodList = periodItems.FindAll(delegate(TimeActivityEntry e) { return e.periodId == p.id; }).ToArray();
+        int key = CurrentPeriod();
+        if (key == 0) return null;
+        periodList = periodItems.FindAll(delegate(TimeActivityRecord e) { return e.periodKey == key; }).ToArray();
         return periodList;
     }
 
     public string GetPeriodText()
     {
-        ActivityPeriod p = CurrentPeriod();
-        if (p == null) return "";
+        int key = CurrentPeriod();
+        if (key == 0) return "";
+        TimeActivityScheduleManager schedule = TimeActivityScheduleManager.GetInstance();
+        string keyText = key.ToString(System.Globalization.CultureInfo.InvariantCulture);
+        long startSeconds, endSeconds;
+        TimeActivityScheduleManager.TryParseDate(schedule.GetPeriodPart(keyText, TimeActivityScheduleManager.PeriodStartPart), out startSeconds);
+        TimeActivityScheduleManager.TryParseDate(schedule.GetPeriodPart(keyText, TimeActivityScheduleManager.PeriodEndPart), out endSeconds);
         TextTableManager t = TextTableManager.GetInstance();
-        DateTime start = TimeKit.FromSeconds(p.start);
-        DateTime end = TimeKit.FromSeconds(p.end);
+        DateTime start = TimeKit.FromSeconds(startSeconds);
+        DateTime end = TimeKit.FromSeconds(endSeconds);
         return t.GetTextWithTwoArgs(ModelTexts.PeriodStartTextKey, start.Month, start.Day) + ModelTexts.PeriodSeparator
             + t.GetTextWithTwoArgs(ModelTexts.PeriodEndTextKey, end.Month, end.Day);
     }
 
     public bool HasPeriodReward()
     {
-        return CurrentPeriod() != null && periodCount - periodClaimed > 0;
+        return CurrentPeriod() != 0 && periodCount - periodClaimed > 0;
     }
 
     public int CountClaimablePeriod()
     {
-        ActivityPeriod p = CurrentPeriod();
-        if (p == null) return 0;
+        int key = CurrentPeriod();
+        if (key == 0) return 0;
         int n = 0;
-        foreach (TimeActivityEntry e in periodItems)
-            if (e.periodId == p.id && !e.claimed && e.requirement <= periodCount) n++;
+        foreach (TimeActivityRecord e in periodItems)
+            if (e.periodKey == key && !e.claimed && e.numberB <= periodCount) n++;
         return n;
     }
 
-    private static TimeActivityEntry FindById(List<TimeActivityEntry> list, int id)
+    private static TimeActivityRecord FindById(List<TimeActivityRecord> list, int id)
     {
-        return list.Find(delegate(TimeActivityEntry e) { return e.id == id; });
+        return list.Find(delegate(TimeActivityRecord e) { return e.id == id; });
     }
 
-    public TimeActivityEntry FindDailyItem(int id) { return FindById(dailyItems, id); }
-    public TimeActivityEntry FindPeriodItem(int id) { return FindById(periodItems, id); }
-    public TimeActivityEntry FindEntry(int id) { return FindById(entries, id); }
+    public TimeActivityRecord FindDailyItem(int id) { return FindById(dailyItems, id); }
+    public TimeActivityRecord FindPeriodItem(int id) { return FindById(periodItems, id); }
+    public TimeActivityRecord FindEntry(int id) { return FindById(entries, id); }
 
     public ServerEntryState FindServerEntry(int id)
     {
@@ -266,7 +268,7 @@ public class TimeActivityManager
     }
 
     // null when the counter points outside the ladder.
-    public TimeActivityEntry GetEntryAtCounter()
+    public TimeActivityRecord GetEntryAtCounter()
     {
         int i = counter - 1;
         return i >= 0 && i < entries.Count ? entries[i] : null;

@@ -69,7 +69,7 @@ public class TimeActivityListPort : PortBase
 public class TimeActivityClaimPort : PortBase
 {
     private Action callback;
-    private TimeActivityEntry entry;
+    private TimeActivityRecord entry;
 
     public void Access(int key, Action callback)
     {

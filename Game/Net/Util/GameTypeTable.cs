@@ -325,5 +325,8 @@ public static class GameTypeTable
         TypeFactory.Register<NoticeProgressPort>();
         TypeFactory.Register<FunctionJumpManager>();
         TypeFactory.Register<ItemUsePort>();
+        TypeFactory.Register<TimeActivityScheduleManager>();
+        TypeFactory.Register<AstrolabeStarTable>();
+        TypeFactory.Register<AstrolabeLevelTable>();
     }
 }

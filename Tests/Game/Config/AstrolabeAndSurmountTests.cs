@@ -51,6 +51,38 @@ public class AstrolabeAndSurmountTests
         Assert.AreEqual(ConfigMarkers.None, new AstrolabeState().text);
     }
 
+    [Test]
+    public void StarTablesKeepRowOrderAndOpenStarsAfterTheirPrerequisite()
+    {
+        ConfigFixture.Reset();
+        try
+        {
+            ConfigFixture.Write(AstrolabeStarTable.TableName, string.Join("\n", new[]
+            {
+                "9|0|0|a*1*b|0|0|1|0|1|First|-", "4|0|0|a*1*b|9|0|1|0|1|Second|-", "7|0|0|a*1*b|3|0|1|0|1|Third|-",
+            }));
+            ConfigFixture.Write(AstrolabeLevelTable.TableName, "1|9,4|4");
+            AstrolabeStarTable t = AstrolabeStarTable.GetInstance();
+            Assert.AreEqual(new[] { 9, 4, 7 }, t.stars.ConvertAll(s => s.starId).ToArray());
+            Assert.IsNull(t.FindStar(3));
+            GoddessAstrolabeManager m = GoddessAstrolabeManager.GetInstance();
+            Assert.IsTrue(m.IsStarOpen(t.stars[0]), "no prerequisite");
+            Assert.IsFalse(m.IsStarOpen(t.stars[1]), "star 9 not lit");
+            t.FindStar(9).lit = true;
+            Assert.IsTrue(m.IsStarOpen(t.stars[1]));
+            Assert.IsTrue(m.IsStarOpen(t.stars[2]), "a prerequisite the table lacks holds nothing back");
+            Assert.AreEqual(4, AstrolabeLevelTable.GetInstance().GetSample(1).keyStarId);
+
+            ConfigFixture.Write(AstrolabeLevelTable.TableName, "2|5");
+            SingletonRegistry.Reset();
+            Assert.Throws<ConfigException>(() => AstrolabeLevelTable.GetInstance().GetSample(2));
+        }
+        finally
+        {
+            ConfigFixture.Cleanup();
+        }
+    }
+
     private const string Surmount = "3|3|0,0,0,0|1,2,3|3,4,5|100,300,600|1,71001,1*1,71002,2#1,71001,3|5,10,15|hp,100,10#-#atk,5,5*def,1,1|a~b#c#d";
 
     [Test]

@@ -58,6 +58,18 @@ public class DataLintTests
         yield return StepValueSampleManager.GetInstance();
         yield return ValueSetSampleManager.GetInstance();
         yield return CardTrainingTable.GetInstance();
+        yield return AstrolabeLevelTable.GetInstance();
+        yield return StageSampleManager.GetInstance();
+        yield return GoodsSampleManager.GetInstance();
+        yield return ExchangeSampleManager.GetInstance();
+        yield return ArenaAwardSampleManager.GetInstance();
+        yield return ReplayTextSampleManager.GetInstance();
+        yield return ArenaRankAwardSampleManager.GetInstance();
+        yield return ArenaFillerSampleManager.GetInstance();
+        yield return PresetSampleManager.GetInstance();
+        yield return SingleValueSampleManager.GetInstance();
+        yield return LevelRangeSampleManager.GetInstance();
+        yield return CombatPowerManager.GetInstance();
         yield return TextListSampleManager.GetInstance();
         yield return RechargeSampleManager.GetInstance();
         yield return LuckyActivitySampleManager.GetInstance();
@@ -140,8 +152,30 @@ public class DataLintTests
         Assert.IsNotEmpty(SidListTable.GetInstance().sids);
         Assert.AreEqual(2, GuildMijingPointTable.GetInstance().CreateInfo("1").points.Count);
         Assert.IsNotNull(GuildMijingPointTable.GetInstance().CreateInfo("2"));
-        Assert.IsNotEmpty(ServerLadderTable.GetInstance().entries);
-        Assert.IsNotEmpty(LadderTable.GetInstance().entries);
+        Assert.IsNotEmpty(TimeActivityAwardManager.GetInstance().GetRecords());
+        Assert.IsNotEmpty(TimeActivityAwardAltManager.GetInstance().GetRecords());
+        foreach (int chapter in StageSampleManager.GetInstance().GetAllSids())
+            foreach (int mission in StageSampleManager.GetInstance().GetSample(chapter).missionIds)
+                Assert.IsNotNull(MissionSampleManager.GetInstance().GetSample(mission), "chapter " + chapter + " mission " + mission);
+        foreach (int sid in CardSampleManager.GetInstance().GetAllSids())
+            Assert.IsNotNull(CardRuleTable.get_Instance().FindByKey(CardSampleManager.GetInstance().GetSample(sid).groupId), "rule of card " + sid);
+        Assert.IsNotNull(SurmountTable.get_Instance().FindForCard(new Card { sid = 1 }), "the main cards' surmount steps");
+        Assert.AreEqual("gold cave", TimedSwitchManager.GetInstance().GetRowTail(1));
+        int beastLevels = LevelExpSampleManager.GetInstance().GetSample(LevelExpSampleManager.BeastCurve).exps.Length;
+        Assert.AreEqual(beastLevels + 1, CombatPowerManager.GetInstance().GetBeastLevelValues().Length, "a beast value for every beast level");
+        foreach (BeastEvolve chain in BeastEvolveTable.GetInstance().GetEvolves())
+            foreach (int sid in chain.stageSids) Assert.IsNotNull(CardSampleManager.GetInstance().GetSample(sid), "beast stage " + sid);
+        AstrolabeStarTable stars = AstrolabeStarTable.GetInstance();
+        Assert.IsNotEmpty(stars.stars);
+        foreach (GoddessAstrolabeSample star in stars.stars)
+            Assert.IsTrue(star.prerequisiteStarId == 0 || stars.FindStar(star.prerequisiteStarId) != null, "star " + star.starId);
+        foreach (int level in AstrolabeLevelTable.GetInstance().GetAllSids())
+            foreach (int id in AstrolabeLevelTable.GetInstance().GetSample(level).starIds)
+                Assert.IsNotNull(stars.FindStar(id), "level " + level + " star " + id);
+        TimeActivityScheduleManager schedule = TimeActivityScheduleManager.GetInstance();
+        Assert.AreEqual(7, schedule.GetWeeklyEntries().Length);
+        Assert.IsNotEmpty(schedule.GetPeriodEntries());
+        foreach (TimeActivityRecord e in schedule.GetPeriodEntries()) Assert.IsNotEmpty(e.periodName, "period " + e.periodKey + " is defined above entry " + e.id);
         Assert.IsNotEmpty(IdRowTable.GetInstance().GetValues());
         Assert.AreNotEqual(0, NumberTableA.GetInstance().GetValue());
         Assert.AreNotEqual(0, NumberTableB.GetInstance().GetValue());

@@ -163,4 +163,34 @@ public class EffectPlayerTests
         for (int i = 1; i < 34; i++) s.NextScale();
         Assert.Less(s.NextScale().x, 0f, "past half a turn the width is mirrored");
     }
+
+    [Test]
+    public void GainPopupsWaitForTheirLayerDriftWithinBoundsAndCreditThePlayer()
+    {
+        TestWorld.Reset();
+        // Without the layer nothing is played, not even the popup's own end.
+        Assert.IsNull(WindowManager.get_Instance().popupLayer);
+        new GainPopup().Show();
+
+        System.Func<int, int, int> saved = GameRandom.source;
+        try
+        {
+            List<int[]> asked = new List<int[]>();
+            GameRandom.source = delegate(int min, int max) { asked.Add(new[] { min, max }); return max - 1; };
+            Assert.AreEqual(new Vector3(49, 49, 0), GainPopup.Drift());
+            GameRandom.source = delegate(int min, int max) { return min; };
+            Assert.AreEqual(new Vector3(10, 10, 0), GainPopup.Drift());
+            Assert.AreEqual(new[] { 10, 50 }, asked[0], "49 is included");
+        }
+        finally
+        {
+            GameRandom.source = saved;
+        }
+        Assert.AreEqual("+12", GainPopup.GainText(12));
+
+        Player player = PlayerManager.GetInstance().player;
+        player.gainTotal = 5;
+        new GainPopup { amount = 7 }.Apply();
+        Assert.AreEqual(12, player.gainTotal);
+    }
 }

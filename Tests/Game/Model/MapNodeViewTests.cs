@@ -88,4 +88,131 @@ public class MapNodeViewTests
         Assert.AreEqual(20 + expected, p.y, 0.01f);
         Assert.AreEqual(0, p.z);
     }
+
+    // A walker whose place and turn are plain values and whose destroyed
+    // objects are written down.
+    private class Walker : MapWalker
+    {
+        public Vector3 position;
+        public Quaternion rotation;
+        public readonly System.Collections.Generic.List<object> destroyed = new System.Collections.Generic.List<object>();
+        public override Vector3 Position { get { return position; } set { position = value; } }
+        public override Quaternion Rotation { get { return rotation; } set { rotation = value; } }
+        protected override Quaternion LookRotation(Vector3 d) { return new Quaternion(d.x, d.y, d.z, 1); }
+        protected override void DestroyObject(object o) { destroyed.Add(o); }
+    }
+
+    private static MissionMapNode Road(params int[] ids)
+    {
+        MissionMapNode first = null, last = null;
+        foreach (int id in ids)
+        {
+            MissionMapNode n = new MissionMapNode { missionId = id, mapPoint = new Vector3(id, 0, 0) };
+            if (last == null) first = n;
+            else last.next = n;
+            last = n;
+        }
+        return first;
+    }
+
+    [Test]
+    public void WalkersCountThemselvesOnTheirMissionAndLeaveTheirPlatesBehind()
+    {
+        MissionManager missions = MissionManager.GetInstance();
+        MissionMapNode road = Road(1, 3);
+        Walker w = new Walker { model = new WalkerModel(), playerPlate = new PlayerNamePlate(), ladderPlate = new LadderNamePlate() };
+        w.Bind(road);
+        Assert.AreEqual(new Vector3(1, 0, 0), w.position);
+        Assert.AreEqual(new Quaternion(2, 0, 0, 1), w.rotation, "turned toward the next point");
+        Assert.AreSame(w, road.walker);
+        Assert.AreSame(road, w.model.appearance);
+        Assert.AreEqual(1, missions.GetWalkerCount(1));
+
+        // The next mission is open: the walker walks there; at the road's
+        // end it leaves the map.
+        System.Collections.Generic.List<TweenLaunch> tweens = new System.Collections.Generic.List<TweenLaunch>();
+        System.Action<TweenLaunch> saved = MotionTween.runner;
+        MotionTween.runner = tweens.Add;
+        try
+        {
+            missions.openMissions.Add(3);
+            w.StepToNext();
+            Assert.AreEqual(1, tweens.Count);
+            Assert.AreEqual(road.next.mapPoint, tweens[0].args[MotionTween.Position]);
+            Assert.AreEqual(MapWalker.StepTime, tweens[0].args[MotionTween.Duration]);
+            Assert.AreEqual(BattleUnitView.EaseGlide, tweens[0].args[MotionTween.Ease]);
+            Assert.AreEqual(MapWalker.StepDoneMethod, tweens[0].args[MotionTween.Complete]);
+            w.OnStepDone();
+            Assert.AreEqual(new[] { 0, 1 }, new[] { missions.GetWalkerCount(1), missions.GetWalkerCount(3) });
+            Assert.IsNull(road.walker);
+            Assert.AreSame(w, road.next.walker);
+
+            w.StepToNext();
+            Assert.AreEqual(1, tweens.Count, "no next point: no walk");
+        }
+        finally
+        {
+            MotionTween.runner = saved;
+        }
+        Assert.AreEqual(MissionMapNode.StateLeft, road.next.state);
+        Assert.IsNull(road.next.walker);
+        Assert.AreEqual(0, missions.GetWalkerCount(3));
+        Assert.AreEqual(3, w.destroyed.Count, "both plates and the walker");
+        Assert.IsNull(w.playerPlate);
+    }
+
+    [Test]
+    public void WalkersTurnAboutTheVerticalAxisTowardTheCamera()
+    {
+        Assert.AreEqual(new Vector3(4, 0, -6), MapWalker.FacingDirection(new Vector3(1, 2, 3), new Vector3(5, 40, -3)));
+        Walker w = new Walker();
+        w.FaceTarget();
+        Assert.AreEqual(Quaternion.identity, w.targetRotation, "no map shown: no turn");
+    }
+
+    [Test]
+    public void PlayerPlatesColourTheOwnNameAndShowOthersVipLevel()
+    {
+        Player own = PlayerManager.GetInstance().player;
+        own.id = "p1";
+        own.name = "Me";
+        Assert.AreEqual(PlayerNamePlate.OwnColour + "Me", PlayerNamePlate.LabelText(own));
+        Player other = new Player { id = "p2", name = "Rin", vipLevel = 3 };
+        Assert.AreEqual(PlayerNamePlate.VipPrefix + VipManager.GetInstance().GetVipLevelText(3) + PlayerNamePlate.VipSuffix + "Rin",
+            PlayerNamePlate.LabelText(other));
+
+        // Clicks run the button's callback first; the own plate only
+        // releases the screen.
+        PlayerNamePlate plate = new PlayerNamePlate { label = new UITextLabel() };
+        plate.Fill(null, own);
+        int clicks = 0;
+        plate.onClick = delegate { clicks++; };
+        MaskWindow mask = new MaskWindow();
+        MaskWindow.instance = mask;
+        MaskWindow.Lock();
+        plate.OnClick();
+        Assert.AreEqual(1, clicks);
+        Assert.IsFalse(mask.locked);
+        Assert.AreEqual(PlayerNamePlate.OwnColour + "Me", plate.label.text);
+    }
+
+    [TestCase("Kai", 3, "Kai", "ladder_rank_3")]
+    [TestCase("Kai", 9, "Kai", "ladder_rank_5")]
+    [TestCase("", 0, "Ladder challenger", "ladder_rank_none")]
+    public void LadderPlatesShowTheNameOrTitleAndACappedBadge(string name, int rank, string label, string bundle)
+    {
+        ConfigFixture.CopyGenerated(TextTableManager.TableName);
+        LadderNamePlate plate = new LadderNamePlate { label = new UITextLabel() };
+        plate.Fill(name, rank);
+        Assert.AreEqual(label, plate.label.text);
+        Assert.AreEqual(bundle, plate.imageBundle);
+    }
+
+    [Test]
+    public void NodesFloatAFixedRiseAboveTheirAnchor()
+    {
+        Vector3 p = NamePlatePlacement.AnchorPosition(new Vector3(1, 2, 3), AstrolabeNodeView.AnchorRise,
+            delegate(Vector3 v) { return v * 10; }, delegate(Vector3 v) { return v / 10; });
+        Assert.AreEqual(new Vector3(1, 4.2f, 0), p);
+    }
 }

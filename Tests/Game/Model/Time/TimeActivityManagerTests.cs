@@ -15,15 +15,15 @@ public class TimeActivityManagerTests
         ConfigFixture.CopyGenerated(TextTableManager.TableName);
         string[] config =
         {
-            "sign_in|1|1|1,0,10", "sign_in|2|2|1,0,10", "sign_in|3|3|0", "sign_in|4|4|0",
-            "sign_in|5|5|0", "sign_in|6|6|0", "sign_in|7|7|0",
-            "period_reward|11|1|5|0", "period_reward|12|1|10|0", "period_reward|13|2|5|0",
-            "period|1,winter,2024-01-01 00:00:00,2024-01-31 23:59:59",
-            "period|2,spring,2024-03-05 00:00:00,2024-03-20 00:00:00",
+            "1|0|-|1|day|0|1,0,10|1,0,10", "2|0|-|2|day|0|1,0,10|1,0,10", "3|0|-|3|day|0|1,0,1|1,0,1", "4|0|-|4|day|0|1,0,1|1,0,1",
+            "5|0|-|5|day|0|1,0,1|1,0,1", "6|0|-|6|day|0|1,0,1|1,0,1", "7|0|-|7|day|0|1,0,1|1,0,1",
+            "11|1|1|5|0|1,0,1", "12|1|1|10|0|1,0,1", "13|1|2|5|0|1,0,1",
+            "1,winter,2024-01-01 00:00:00,2024-01-31 23:59:59",
+            "2,spring,2024-03-05 00:00:00,2024-03-20 00:00:00",
         };
-        ConfigFixture.Write(TimeActivityConfig.TableName, string.Join("\n", config));
-        ConfigFixture.Write(LadderTable.TableName, "1|5|0\n2|10|0\n3|30|0\n4|8|0");
-        ConfigFixture.Write(ServerLadderTable.TableName, "1|5|0\n2|10|0\n3|20|0\n4|30|0");
+        ConfigFixture.Write(TimeActivityScheduleManager.TableName, string.Join("\n", config));
+        ConfigFixture.Write(TimeActivityAwardAltManager.TableName, "1|5|0|1,0,1\n2|10|0|1,0,1\n3|30|0|1,0,1\n4|8|0|1,0,1");
+        ConfigFixture.Write(TimeActivityAwardManager.TableName, "1|5|0|1,0,1\n2|10|0|1,0,1\n3|20|0|1,0,1\n4|30|0|1,0,1");
         Clock(Sunday, Sunday - 10 * D);
     }
 
@@ -35,7 +35,7 @@ public class TimeActivityManagerTests
         GameUtil.SetServerTime(now * 1000 + 1000, baseTime);
     }
 
-    private static int[] Statuses(TimeActivityEntry[] entries)
+    private static int[] Statuses(TimeActivityRecord[] entries)
     {
         return System.Array.ConvertAll(entries, e => e.status);
     }
@@ -139,9 +139,9 @@ public class TimeActivityManagerTests
     [Test]
     public void ABadPeriodDateFailsTheTable()
     {
-        ConfigFixture.Write(TimeActivityConfig.TableName, "period|1,x,05/03/2024,2024-03-20 00:00:00");
-        ConfigException e = Assert.Throws<ConfigException>(() => TimeActivityConfig.GetInstance());
-        StringAssert.Contains(TimeActivityConfig.DateFormat, e.Message);
+        ConfigFixture.Write(TimeActivityScheduleManager.TableName, "1,x,05/03/2024,2024-03-20 00:00:00");
+        ConfigException e = Assert.Throws<ConfigException>(() => TimeActivityScheduleManager.GetInstance());
+        StringAssert.Contains(TimeActivityScheduleManager.DateFormat, e.Message);
     }
 
     [TestCase(59, "0h0m59s")]

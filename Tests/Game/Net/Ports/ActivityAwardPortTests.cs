@@ -11,7 +11,7 @@ public class ActivityAwardPortTests
     {
         ConfigFixture.Reset();
         MessageLine.shown.Clear();
-        ConfigFixture.Write(TimeActivityConfig.TableName, "sign_in|1|1|1,0,10");
+        ConfigFixture.Write(TimeActivityScheduleManager.TableName, "1|0|-|1|day|0|1,0,10|1,0,10");
     }
 
     [TearDown]
@@ -92,7 +92,7 @@ public class ActivityAwardPortTests
         {
             TimeActivityManager t = TimeActivityManager.GetInstance();
             t.serverMode = true;
-            t.entries = new List<TimeActivityEntry> { new TimeActivityEntry { id = 4 } };
+            t.entries = new List<TimeActivityRecord> { new TimeActivityRecord { id = 4 } };
             t.serverEntries = new[] { new ServerEntryState { id = 4 } };
             bool done = false;
             PortRegistry.get_Instance().GetPort<TimeActivityClaimPort>().Access(4, delegate { done = true; });

@@ -10,10 +10,10 @@ public class TimeActivityPortTests
     public void SetUp()
     {
         ConfigFixture.Reset();
-        ConfigFixture.Write(TimeActivityConfig.TableName, string.Join("\n", new[]
+        ConfigFixture.Write(TimeActivityScheduleManager.TableName, string.Join("\n", new[]
         {
-            "sign_in|1|1|1,0,10", "sign_in|2|2|1,0,10", "period_reward|11|1|5|0", "period_reward|12|1|10|0",
-            "period|1,winter,2024-01-01 00:00:00,2024-01-31 23:59:59",
+            "1|0|-|1|day|0|1,0,10|1,0,10", "2|0|-|2|day|0|1,0,10|1,0,10", "11|1|1|5|0|1,0,1", "12|1|1|10|0|1,0,1",
+            "1,winter,2024-01-01 00:00:00,2024-01-31 23:59:59",
         }));
     }
 

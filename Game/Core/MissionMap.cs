@@ -1,0 +1,27 @@
+// The mission map screen as the map walkers see it: its static instance
+// while a map is shown, the camera that films it, and the node records of
+// the map's missions.
+using NuvraEngine;
+
+public class MissionMap : BehaviourBase
+{
+    // Null while no map is shown.
+    public static MissionMap instance;
+
+    public Camera mapCamera;
+}
+
+// One mission's place on the map.
+public class MissionMapNode
+{
+    public const int StateLeft = 3;
+
+    public int missionId;
+    public Vector3 mapPoint;
+    // The next mission's node along the road; null at its end.
+    public MissionMapNode next;
+    public int state;
+    // 1 when a ladder opponent stands on the node.
+    public int ladderFlag;
+    public MapWalker walker;
+}
