@@ -8,6 +8,7 @@
 #include "Classes/ShellState.h"
 #include "Classes/UI/Keyboard.h"
 #include "Classes/UI/SplashScreen.h"
+#include "Classes/Video/FullScreenMovie.h"
 #include "Platform/iOS/DeviceIdentification.h"
 #include "Platform/iOS/MotionSensors.h"
 #include "Platform/iOS/NotificationServices.h"
@@ -254,6 +255,9 @@ void NuvraAppController::willResignActive(plat::Application&)
     ShellState& shell = GetShellState();
     if (shell.started)
     {
+        // First, so that the movie's going (which resumes the engine) comes
+        // before the pause.
+        StopCurrentMovie();
         PlayerSetFocusIOS(0);
         PlayerSetPausedIOS(1);
         PlayerLoopOnceIOS();
@@ -438,6 +442,9 @@ void NuvraAppController::repaintDisplayLink()
     if (GetShellState().inactive)
         return;
     repaint();
+    // A full-screen movie is drawn over the paused game.
+    if (m_MainDisplay)
+        DrawFullScreenMovieFrame(m_MainDisplay->surface);
     DisplayManager::Instance().presentAllButMain();
     if (m_MainDisplay)
         ActivateEngineRenderBuffers(m_MainDisplay->surface);

@@ -2,6 +2,7 @@
 #include "PlatformKit/Views/Window.h"
 
 #include "PlatformKit/App/Application.h"
+#include "PlatformKit/Views/GestureRecognizer.h"
 #include "PlatformKit/Views/Screen.h"
 #include "PlatformKit/Views/ViewController.h"
 
@@ -174,6 +175,36 @@ void Window::forgetTouch(int64_t identifier)
 
 void Window::deliver(const std::vector<Touch*>& changed, const TouchEvent& event)
 {
+    // Recognizers see the changes before the views, one call per recognizer
+    // and phase; one that a call disables sees nothing more.
+    std::vector<GestureRecognizer*> recognizers;
+    for (Touch* t : changed)
+        for (GestureRecognizer* r : t->gestureRecognizers())
+            if (std::find(recognizers.begin(), recognizers.end(), r) == recognizers.end())
+                recognizers.push_back(r);
+    for (GestureRecognizer* r : recognizers)
+    {
+        for (TouchPhase phase : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary, TouchPhase::Ended, TouchPhase::Cancelled})
+        {
+            TouchSet set;
+            for (Touch* t : changed)
+            {
+                const std::vector<GestureRecognizer*> seen = t->gestureRecognizers();
+                if (t->m_Phase == phase && std::find(seen.begin(), seen.end(), r) != seen.end())
+                    set.push_back(t);
+            }
+            if (set.empty() || !r->enabled())
+                continue;
+            switch (phase)
+            {
+            case TouchPhase::Began: r->touchesBegan(set, event); break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary: r->touchesMoved(set, event); break;
+            case TouchPhase::Ended: r->touchesEnded(set, event); break;
+            case TouchPhase::Cancelled: r->touchesCancelled(set, event); break;
+            }
+        }
+    }
     // One call per view and phase, views in the order their first touch
     // changed, phases in the platform's order.
     std::vector<View*> views;
