@@ -90,9 +90,12 @@ protected:
 
 TEST_F(FullScreenMovie, PlaysOverThePausedGameThenResumesItAtTheEnd)
 {
+    ShowKeyboard(0, false, false, false, false, "typed", "");
+    ASSERT_TRUE(IsKeyboardActive());
     const int loopsBefore = shell.engine.loops;
     shell.frames.clear();
     EXPECT_TRUE(StartFullScreenMovie("clip.avi", kYellowBytes, 3, 1));
+    EXPECT_FALSE(IsKeyboardActive()) << "the movie hides the keyboard";
     MoviePlayerContext* context = MoviePlayerContext::currentPlayingContext();
     ASSERT_NE(context, nullptr);
     EXPECT_TRUE(MoviePlayerContext::isPlaying());
@@ -160,11 +163,19 @@ TEST_F(FullScreenMovie, ControlModesGiveTheirControlsAndTouchCancelOnlyInModeTwo
         EXPECT_EQ(player->playPauseButton() != nullptr, c.playPause);
         EXPECT_EQ(context->auxView() != nullptr, c.touchCancels);
         shell.tick(1);
-        tap({80, 40});
+        // Two fingers down and the first one up: a cancelling movie ends,
+        // the others go on (for them it was no tap).
+        shell.touches().begin(21, {80, 40}).begin(22, {40, 40}).end(21);
+        shell.tick(2);
         EXPECT_EQ(MoviePlayerContext::isPlaying(), !c.touchCancels);
+        shell.touches().end(22);
+        shell.tick(1);
         if (c.playPause)
         {
-            // The tap hid the controls; another shows them again.
+            // Two fingers were no tap; a tap hides the controls, another
+            // shows them again.
+            EXPECT_FALSE(player->controlsHidden());
+            tap({80, 40});
             EXPECT_TRUE(player->controlsHidden());
             tap({80, 40});
             EXPECT_FALSE(player->controlsHidden());
