@@ -13,7 +13,21 @@ namespace plat
 namespace WindowDetail
 {
 constexpr size_t kRetiredTouches = 64;
+
+// Views and recognizers take the same four calls.
+template <class Receiver>
+void SendPhase(Receiver& receiver, TouchPhase phase, const TouchSet& set, const TouchEvent& event)
+{
+    switch (phase)
+    {
+    case TouchPhase::Began: receiver.touchesBegan(set, event); break;
+    case TouchPhase::Moved:
+    case TouchPhase::Stationary: receiver.touchesMoved(set, event); break;
+    case TouchPhase::Ended: receiver.touchesEnded(set, event); break;
+    case TouchPhase::Cancelled: receiver.touchesCancelled(set, event); break;
+    }
 }
+} // namespace WindowDetail
 
 Window::Window(Rect frame, Screen* screen) : View(frame), m_Screen(screen ? screen : &Screen::mainScreen()) {}
 
@@ -193,16 +207,8 @@ void Window::deliver(const std::vector<Touch*>& changed, const TouchEvent& event
                 if (t->m_Phase == phase && std::find(seen.begin(), seen.end(), r) != seen.end())
                     set.push_back(t);
             }
-            if (set.empty() || !r->enabled())
-                continue;
-            switch (phase)
-            {
-            case TouchPhase::Began: r->touchesBegan(set, event); break;
-            case TouchPhase::Moved:
-            case TouchPhase::Stationary: r->touchesMoved(set, event); break;
-            case TouchPhase::Ended: r->touchesEnded(set, event); break;
-            case TouchPhase::Cancelled: r->touchesCancelled(set, event); break;
-            }
+            if (!set.empty() && r->enabled())
+                WindowDetail::SendPhase(*r, phase, set, event);
         }
     }
     // One call per view and phase, views in the order their first touch
@@ -219,16 +225,8 @@ void Window::deliver(const std::vector<Touch*>& changed, const TouchEvent& event
             for (Touch* t : changed)
                 if (t->m_View == view && t->m_Phase == phase)
                     set.push_back(t);
-            if (set.empty())
-                continue;
-            switch (phase)
-            {
-            case TouchPhase::Began: view->touchesBegan(set, event); break;
-            case TouchPhase::Moved:
-            case TouchPhase::Stationary: view->touchesMoved(set, event); break;
-            case TouchPhase::Ended: view->touchesEnded(set, event); break;
-            case TouchPhase::Cancelled: view->touchesCancelled(set, event); break;
-            }
+            if (!set.empty())
+                WindowDetail::SendPhase(*view, phase, set, event);
         }
     }
 }
