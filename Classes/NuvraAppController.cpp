@@ -182,7 +182,9 @@ NuvraAppController::NuvraAppController(std::string bundlePath)
 NuvraAppController::~NuvraAppController()
 {
     // A run that ends without termination (a frame limit) still takes the
-    // engine down before the views and contexts go.
+    // engine down before the views and contexts go; a movie still playing
+    // goes first, since its frames live in the engine's graphics device.
+    StopCurrentMovie();
     if (GetShellState().started)
         PlayerCleanupIOS();
     ReleaseMotionSensors();
@@ -283,6 +285,7 @@ void NuvraAppController::didReceiveMemoryWarning(plat::Application&)
 void NuvraAppController::willTerminate(plat::Application&)
 {
     std::puts("-> applicationWillTerminate()");
+    StopCurrentMovie();
     PlayerCleanupIOS();
 }
 

@@ -228,7 +228,7 @@ TEST_F(FullScreenMovie, APinchCannotZoomTheMovieWhileTapsStillWork)
     EXPECT_EQ(context->movieController()->supportedInterfaceOrientations(), DefaultSupportedInterfaceOrientations());
 }
 
-TEST_F(FullScreenMovie, PathsAndUnplayableMoviesAndResigning)
+TEST_F(FullScreenMovie, PathsResigningAndTerminating)
 {
     EXPECT_EQ(MovieURLFromPath("Data/Raw/a.avi", false), "file://" + bundle.path() + "/Data/Raw/a.avi");
     EXPECT_EQ(MovieURLFromPath("/tmp/a.avi", false), "file:///tmp/a.avi");
@@ -265,6 +265,16 @@ TEST_F(FullScreenMovie, PathsAndUnplayableMoviesAndResigning)
     EXPECT_EQ(root()->presentedViewController(), nullptr);
     EXPECT_EQ(shell.engine.pause, 0);
 
+    // Termination stops a playing movie before the engine is taken down.
+    play("clip.avi", 3);
+    ASSERT_TRUE(MoviePlayerContext::isPlaying());
+    shell.terminate();
+    EXPECT_FALSE(MoviePlayerContext::isPlaying());
+}
+
+TEST_F(FullScreenMovie, UnplayableMoviesEndAndTheGameGoesOn)
+{
+    MoviePlayerContext* context = nullptr;
     // A URL is taken as given; one that is not a file cannot be played:
     // the error is reported, the movie ends and the game goes on.
     for (const char* bad : {"http://127.0.0.1:9/a.avi", "missing.avi"})

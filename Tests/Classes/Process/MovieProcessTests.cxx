@@ -4,6 +4,7 @@
 // over a yellow background, a touch on the timeline cancels it and the game
 // runs and presents again. In this test's own process, so the engine starts
 // once.
+#include "Classes/Video/FullScreenMovie.h"
 #include "PlatformKit/GL/PngFile.h"
 #include "Tests/Classes/Support/ForwardingEngine.h"
 #include "Tests/Classes/Support/RunShellMain.h"
@@ -109,4 +110,22 @@ TEST(MovieProcess, AScriptsMovieIsShownOverThePausedGameUntilATouchCancelsIt)
     ASSERT_GE(engine.pauses.size(), 2u);
     EXPECT_EQ(engine.pauses[0], 2);
     EXPECT_EQ(engine.pauses[1], 0);
+}
+
+TEST(MovieProcess, ARunThatEndsWhileAMoviePlaysStopsItBeforeTheEngineGoes)
+{
+    const char* buildDir = std::getenv("NUVRA_BUILD_DIR");
+    ASSERT_NE(buildDir, nullptr) << "NUVRA_BUILD_DIR is not set";
+    const std::filesystem::path scratch = std::filesystem::path(testing::TempDir()) / ("movie-end-" + std::to_string(getpid()));
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    const std::string clip = (scratch / "clip.avi").string();
+    ASSERT_TRUE(ShellTestSupport::WriteTestClip(clip, {0xFF0000FFu, 0xFF0000FFu}, 16, 1));
+    setenv("NUVRA_TEST_MOVIE", clip.c_str(), 1);
+    const int status = ShellTestSupport::RunShellMain({"player", "--headless", "--clock", "virtual", "--frames", "10",
+        "--home", (scratch / "home").string(), "--bundle", std::string(buildDir) + "/test-bundles/shell"});
+    unsetenv("NUVRA_TEST_MOVIE");
+    std::filesystem::remove_all(scratch);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(MoviePlayerContext::currentPlayingContext(), nullptr);
 }
