@@ -2,8 +2,9 @@
 // real engine and the shell tests' bundle, headless on the virtual clock:
 // the script's call pauses the game, the clip the test writes is presented
 // over a yellow background, a touch on the timeline cancels it and the game
-// runs and presents again. In this test's own process, so the engine starts
-// once.
+// runs and presents again; and a run ending while the movie plays stops it
+// first. The engine starts once per process: the test runner runs each test
+// in a process of its own.
 #include "Classes/Video/FullScreenMovie.h"
 #include "PlatformKit/GL/PngFile.h"
 #include "Tests/Classes/Support/ForwardingEngine.h"
