@@ -8,6 +8,7 @@
 #include "Classes/ShellState.h"
 #include "Classes/UI/Keyboard.h"
 #include "Classes/UI/SplashScreen.h"
+#include "Classes/Video/FullScreenMovie.h"
 #include "Platform/iOS/DeviceIdentification.h"
 #include "Platform/iOS/MotionSensors.h"
 #include "Platform/iOS/NotificationServices.h"
@@ -181,7 +182,9 @@ NuvraAppController::NuvraAppController(std::string bundlePath)
 NuvraAppController::~NuvraAppController()
 {
     // A run that ends without termination (a frame limit) still takes the
-    // engine down before the views and contexts go.
+    // engine down before the views and contexts go; a movie still playing
+    // goes first, since its frames live in the engine's graphics device.
+    StopCurrentMovie();
     if (GetShellState().started)
         PlayerCleanupIOS();
     ReleaseMotionSensors();
@@ -254,6 +257,9 @@ void NuvraAppController::willResignActive(plat::Application&)
     ShellState& shell = GetShellState();
     if (shell.started)
     {
+        // First, so that the movie's going (which resumes the engine) comes
+        // before the pause.
+        StopCurrentMovie();
         PlayerSetFocusIOS(0);
         PlayerSetPausedIOS(1);
         PlayerLoopOnceIOS();
@@ -279,6 +285,7 @@ void NuvraAppController::didReceiveMemoryWarning(plat::Application&)
 void NuvraAppController::willTerminate(plat::Application&)
 {
     std::puts("-> applicationWillTerminate()");
+    StopCurrentMovie();
     PlayerCleanupIOS();
 }
 
@@ -438,6 +445,9 @@ void NuvraAppController::repaintDisplayLink()
     if (GetShellState().inactive)
         return;
     repaint();
+    // A full-screen movie is drawn over the paused game.
+    if (m_MainDisplay)
+        DrawFullScreenMovieFrame(m_MainDisplay->surface);
     DisplayManager::Instance().presentAllButMain();
     if (m_MainDisplay)
         ActivateEngineRenderBuffers(m_MainDisplay->surface);

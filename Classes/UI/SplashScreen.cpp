@@ -1,12 +1,17 @@
 // The splash view, its controller and the launch-image naming rule.
 #include "Classes/UI/SplashScreen.h"
 
+#include "Classes/Nuvra/GlesHelper.h"
 #include "Classes/NuvraAppController.h"
 #include "Classes/ShellState.h"
 #include "PlatformKit/App/Device.h"
 #include "PlatformKit/Bundle/Bundle.h"
 #include "PlatformKit/Views/Screen.h"
+#include "PlatformKit/GL/GLBackend.h"
+#include "PlatformKit/GL/GLContext.h"
 #include "PlatformKit/Views/Window.h"
+
+#include <GLES3/gl3.h>
 
 namespace SplashScreenDetail
 {
@@ -24,6 +29,54 @@ LaunchImageDevice CurrentDevice()
     d.scale = plat::Screen::mainScreen().scale();
     d.os7 = IsOSVersionAtLeast(kOS_7_0);
     return d;
+}
+
+// Shows the image on a screen that is looked at (a window), before any
+// display has a GL context: a context of its own draws the image over a
+// renderbuffer of the main screen's size in pixels and presents it. The
+// window keeps showing it until the game's first frame is presented.
+void DrawOnScreen(const plat::Image& image)
+{
+    if (!image || image->width <= 0 || image->height <= 0 || !plat::GLBackend::active().showsFrames())
+        return;
+    const plat::Size points = plat::Screen::mainScreen().bounds().size;
+    const double scale = plat::Screen::mainScreen().scale();
+    const int width = static_cast<int>(points.width * scale), height = static_cast<int>(points.height * scale);
+    if (width <= 0 || height <= 0)
+        return;
+    plat::GLContext* previous = plat::GLContext::current();
+    {
+        std::shared_ptr<plat::GLContext> context = plat::GLContext::createBest();
+        if (!context || !plat::GLContext::setCurrent(context.get()))
+            return;
+        GLuint texture = 0, renderbuffer = 0, framebuffer = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->rgba.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenRenderbuffers(1, &renderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+        {
+            context->drawTextureInRect(texture, framebuffer, 0, 0, width, height, true);
+            context->presentRenderbuffer();
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &renderbuffer);
+        glDeleteTextures(1, &texture);
+        CheckGLESError(__FILE__, __LINE__);
+    }
+    plat::GLContext::setCurrent(previous);
 }
 } // namespace SplashScreenDetail
 
@@ -75,6 +128,8 @@ void SplashScreen::updateOrientation(int orientation)
     const std::string path = plat::Bundle::mainBundle().pathForResource(name, "png");
     if (!path.empty())
         setImage(plat::ImageWithContentsOfFile(path));
+    if (window() != nullptr)
+        SplashScreenDetail::DrawOnScreen(image());
 }
 
 SplashScreenController* SplashScreenController::Instance() { return SplashScreenDetail::g_Controller.get(); }

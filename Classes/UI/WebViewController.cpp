@@ -6,8 +6,12 @@
 #include "Platform/iOS/PlayerEngine.h"
 #include "Platform/iOS/PlayerInterface.h"
 #include "PlatformKit/App/Application.h"
+#include "Platform/iOS/ScreenManagerIPhone.h"
 #include "PlatformKit/Foundation/Log.h"
+#include "PlatformKit/Views/GestureRecognizer.h"
 #include "PlatformKit/Views/Window.h"
+
+#include <typeinfo>
 
 namespace WebViewControllerDetail
 {
@@ -97,12 +101,26 @@ void WebViewController::webViewDidFailLoad(const std::string& errorDescription)
 
 bool NuvraVideoViewController::Initialize()
 {
-    // The movie controller rotates under the game's default rotation rules,
-    // which the plain controller's policy already is.
     if (WebViewControllerDetail::g_VideoControllerInitialized)
         return false;
     WebViewControllerDetail::g_VideoControllerInitialized = true;
     return true;
+}
+
+// The default rotation rules are the class's once it is set up.
+unsigned NuvraVideoViewController::supportedInterfaceOrientations() const
+{
+    return WebViewControllerDetail::g_VideoControllerInitialized ? DefaultSupportedInterfaceOrientations()
+                                                                 : MoviePlayerViewController::supportedInterfaceOrientations();
+}
+
+void NuvraVideoViewController::touchesBegan(const plat::TouchSet& touches, const plat::TouchEvent&)
+{
+    // Subclasses of the pinch recognizer and every other recognizer stay.
+    for (const plat::Touch* touch : touches)
+        for (plat::GestureRecognizer* recognizer : touch->gestureRecognizers())
+            if (recognizer->enabled() && typeid(*recognizer) == typeid(plat::PinchGestureRecognizer))
+                recognizer->setEnabled(false);
 }
 
 void NuvraVideoViewController::willRotateToInterfaceOrientation(int orientation, double)

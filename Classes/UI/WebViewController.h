@@ -5,6 +5,7 @@
 // the error page saying so (its text escaped for HTML). Main thread only.
 #pragma once
 
+#include "Classes/Video/MoviePlayerController.h"
 #include "PlatformKit/Views/Controls.h"
 #include "PlatformKit/Views/ViewController.h"
 
@@ -50,14 +51,22 @@ private:
 // The error page for a description, escaped for HTML.
 std::string WebErrorPage(const std::string& description);
 
-class NuvraVideoViewController : public plat::ViewController
+// The movie player's controller that the full-screen movie service
+// presents: it rotates under the game's default rules once its class set-up
+// has run, and keeps the movie from being zoomed with a pinch.
+class NuvraVideoViewController : public MoviePlayerViewController
 {
 public:
+    using MoviePlayerViewController::MoviePlayerViewController;
+
     // The one-time class set-up; later calls do nothing. Answers whether
     // this call ran it.
     static bool Initialize();
 
+    unsigned supportedInterfaceOrientations() const override;
     void willRotateToInterfaceOrientation(int orientation, double duration) override;
     void didRotateFromInterfaceOrientation(int from) override;
+    // Disables the pinch recognizers (exactly that class) of the touches.
+    void touchesBegan(const plat::TouchSet& touches, const plat::TouchEvent& event) override;
     void viewDidDisappear(bool animated) override;
 };

@@ -3,6 +3,7 @@
 
 #include "Classes/NuvraAppController.h"
 #include "Classes/UI/Keyboard.h"
+#include "Classes/Video/FullScreenMovie.h"
 #include "Platform/iOS/DeferredScriptEvents.h"
 #include "Platform/iOS/DeviceIdentification.h"
 #include "Platform/iOS/GameCenter.h"
@@ -64,6 +65,10 @@ public:
     void StartActivityIndicator() override { ::StartActivityIndicator(); }
     void StopActivityIndicator() override { ::StopActivityIndicator(); }
     void SetNoBackupFlag(const std::string& path) override { SetNoBackupFlagForPath(path); }
+    void PlayMovie(const std::string& path, const unsigned char* background, int controlMode, int scalingMode) override
+    {
+        StartFullScreenMovie(path, background, controlMode, scalingMode);
+    }
     void ResetNoBackupFlag(const std::string& path) override { ResetNoBackupFlagForPath(path); }
 
     void ShowKeyboard(int keyboardType, bool autocorrection, bool multiline, bool secure, bool alert, const char* text,

@@ -47,6 +47,7 @@ public:
     bool makeCurrent(void* context) override;
     void present(GLContext& context, unsigned framebuffer, int width, int height) override;
     const char* name() const override { return "window"; }
+    bool showsFrames() const override { return true; }
 
 private:
     // The device's accelerometer and gyroscope when SDL finds them: they

@@ -23,6 +23,9 @@ public:
     // windowed back ends copy it to the window and swap.
     virtual void present(GLContext& context, unsigned framebuffer, int width, int height) = 0;
     virtual const char* name() const = 0;
+    // Whether presented frames reach a screen someone looks at (a window);
+    // what only such a screen needs is drawn when it does.
+    virtual bool showsFrames() const { return false; }
 
     // The back end new contexts use. Installing one while contexts of the
     // previous back end exist is the caller's mistake.

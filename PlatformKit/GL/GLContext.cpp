@@ -137,9 +137,11 @@ GLuint CompileShader(GLenum kind, const char* source)
 
 // GLSL ES 1.00, which every level compiles: a full-screen strip from the
 // corners in clip space, sampling the texture over its whole area.
+// flip is 1, or -1 for a texture whose first row is the image's top.
 constexpr const char* kQuadVertexShader = "attribute vec2 corner;\n"
+                                          "uniform float flip;\n"
                                           "varying vec2 uv;\n"
-                                          "void main() { uv = corner * 0.5 + 0.5; gl_Position = vec4(corner, 0.0, 1.0); }\n";
+                                          "void main() { uv = vec2(corner.x, corner.y * flip) * 0.5 + 0.5; gl_Position = vec4(corner, 0.0, 1.0); }\n";
 constexpr const char* kQuadFragmentShader = "precision mediump float;\n"
                                             "uniform sampler2D image;\n"
                                             "varying vec2 uv;\n"
@@ -373,6 +375,12 @@ void GLContext::copyFramebuffer(unsigned source, int width, int height, unsigned
 
 void GLContext::drawTexture(unsigned texture, unsigned destination, int destinationWidth, int destinationHeight)
 {
+    drawTextureInRect(texture, destination, 0, 0, destinationWidth, destinationHeight, false);
+}
+
+void GLContext::drawTextureInRect(unsigned texture, unsigned destination, int x, int y, int width, int height,
+                                  bool topRowFirst)
+{
     using namespace GLContextDetail;
     if (!m_QuadProgram)
     {
@@ -401,6 +409,7 @@ void GLContext::drawTexture(unsigned texture, unsigned destination, int destinat
         }
         m_QuadProgram = program;
         m_QuadTextureUniform = glGetUniformLocation(program, "image");
+        m_QuadFlipUniform = glGetUniformLocation(program, "flip");
         static const GLfloat kCorners[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
         GLint arrayBuffer = 0;
         glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
@@ -411,12 +420,13 @@ void GLContext::drawTexture(unsigned texture, unsigned destination, int destinat
     }
     const QuadState saved = SaveQuadState(m_Api);
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
-    glViewport(0, 0, destinationWidth, destinationHeight);
+    glViewport(x, y, width, height);
     for (GLenum capability : kQuadCapabilities)
         glDisable(capability);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glUseProgram(m_QuadProgram);
     glUniform1i(m_QuadTextureUniform, 0);
+    glUniform1f(m_QuadFlipUniform, topRowFirst ? -1.0f : 1.0f);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindBuffer(GL_ARRAY_BUFFER, m_QuadBuffer);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);

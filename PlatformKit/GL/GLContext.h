@@ -76,6 +76,10 @@ public:
     // Draws `texture` (sampled as its own parameters say) over the whole of
     // `destination`, as a quad on any level, with state restored as above.
     void drawTexture(unsigned texture, unsigned destination, int destinationWidth, int destinationHeight);
+    // The same into the rectangle x, y, width x height of `destination`
+    // (GL's origin, bottom left; it may reach past the edges); with
+    // `topRowFirst` the texture's first row is drawn at the top.
+    void drawTextureInRect(unsigned texture, unsigned destination, int x, int y, int width, int height, bool topRowFirst);
 
     // Observers of every presented frame in the process (PNG capture, tests).
     // Frames are read back only while at least one is registered.
@@ -103,6 +107,7 @@ private:
     unsigned m_QuadProgram = 0;
     unsigned m_QuadBuffer = 0;
     int m_QuadTextureUniform = -1;
+    int m_QuadFlipUniform = -1;
     unsigned m_CopyTexture = 0;
 };
 

@@ -15,6 +15,15 @@ Point Touch::previousLocationInView(const View* view) const
     return view ? view->convertPointFromView(m_PreviousLocation, nullptr) : m_PreviousLocation;
 }
 
+std::vector<GestureRecognizer*> Touch::gestureRecognizers() const
+{
+    std::vector<GestureRecognizer*> result;
+    for (const View* v = m_View; v != nullptr; v = v->superview())
+        for (const auto& recognizer : v->gestureRecognizers())
+            result.push_back(recognizer.get());
+    return result;
+}
+
 TouchSet TouchEvent::touchesForView(const View* view) const
 {
     TouchSet result;

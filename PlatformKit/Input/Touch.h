@@ -12,6 +12,7 @@
 
 namespace plat
 {
+class GestureRecognizer;
 class View;
 class Window;
 
@@ -40,6 +41,9 @@ public:
     Point locationInView(const View* view) const;
     Point previousLocationInView(const View* view) const;
     Point locationInWindow() const { return m_Location; }
+    // The recognizers that see this touch: those of its view and of the
+    // view's superviews, nearest first.
+    std::vector<GestureRecognizer*> gestureRecognizers() const;
 
 private:
     friend class Window;

@@ -1,6 +1,7 @@
 // View geometry, the subview tree, point conversion and hit testing.
 #include "PlatformKit/Views/View.h"
 
+#include "PlatformKit/Views/GestureRecognizer.h"
 #include "PlatformKit/Views/Window.h"
 
 #include <algorithm>
@@ -36,6 +37,8 @@ View::~View()
 {
     for (auto& sub : m_Subviews)
         sub->m_Superview = nullptr;
+    for (auto& recognizer : m_Recognizers)
+        recognizer->m_View = nullptr;
 }
 
 Rect View::frame() const
@@ -215,6 +218,16 @@ View* View::viewWithTag(int tag) const
         if (view->tag() == tag)
             return view.get();
     return nullptr;
+}
+
+void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer)
+{
+    if (!recognizer || recognizer->m_View == this)
+        return;
+    if (View* previous = recognizer->m_View)
+        previous->m_Recognizers.erase(std::find(previous->m_Recognizers.begin(), previous->m_Recognizers.end(), recognizer));
+    recognizer->m_View = this;
+    m_Recognizers.push_back(recognizer);
 }
 
 void View::touchesBegan(const TouchSet& touches, const TouchEvent& event)

@@ -11,6 +11,7 @@
 
 namespace plat
 {
+class GestureRecognizer;
 class Touch;
 class TouchEvent;
 class Window;
@@ -104,6 +105,11 @@ public:
     virtual View* hitTest(Point p);
     virtual bool pointInside(Point p) const { return m_Bounds.contains(p); }
 
+    // Recognizers attached to this view; a recognizer moves from the view
+    // it was attached to before.
+    void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
+    const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return m_Recognizers; }
+
     // Touch delivery. The defaults pass the touches up the superview chain.
     virtual void touchesBegan(const TouchSet& touches, const TouchEvent& event);
     virtual void touchesMoved(const TouchSet& touches, const TouchEvent& event);
@@ -132,5 +138,6 @@ private:
     int m_Tag = 0;
     View* m_Superview = nullptr;
     std::vector<std::shared_ptr<View>> m_Subviews;
+    std::vector<std::shared_ptr<GestureRecognizer>> m_Recognizers;
 };
 } // namespace plat

@@ -2,6 +2,7 @@
 #include "PlatformKit/Views/Window.h"
 
 #include "PlatformKit/App/Application.h"
+#include "PlatformKit/Views/GestureRecognizer.h"
 #include "PlatformKit/Views/Screen.h"
 #include "PlatformKit/Views/ViewController.h"
 
@@ -12,7 +13,21 @@ namespace plat
 namespace WindowDetail
 {
 constexpr size_t kRetiredTouches = 64;
+
+// Views and recognizers take the same four calls.
+template <class Receiver>
+void SendPhase(Receiver& receiver, TouchPhase phase, const TouchSet& set, const TouchEvent& event)
+{
+    switch (phase)
+    {
+    case TouchPhase::Began: receiver.touchesBegan(set, event); break;
+    case TouchPhase::Moved:
+    case TouchPhase::Stationary: receiver.touchesMoved(set, event); break;
+    case TouchPhase::Ended: receiver.touchesEnded(set, event); break;
+    case TouchPhase::Cancelled: receiver.touchesCancelled(set, event); break;
+    }
 }
+} // namespace WindowDetail
 
 Window::Window(Rect frame, Screen* screen) : View(frame), m_Screen(screen ? screen : &Screen::mainScreen()) {}
 
@@ -174,6 +189,28 @@ void Window::forgetTouch(int64_t identifier)
 
 void Window::deliver(const std::vector<Touch*>& changed, const TouchEvent& event)
 {
+    // Recognizers see the changes before the views, one call per recognizer
+    // and phase; one that a call disables sees nothing more.
+    std::vector<GestureRecognizer*> recognizers;
+    for (Touch* t : changed)
+        for (GestureRecognizer* r : t->gestureRecognizers())
+            if (std::find(recognizers.begin(), recognizers.end(), r) == recognizers.end())
+                recognizers.push_back(r);
+    for (GestureRecognizer* r : recognizers)
+    {
+        for (TouchPhase phase : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary, TouchPhase::Ended, TouchPhase::Cancelled})
+        {
+            TouchSet set;
+            for (Touch* t : changed)
+            {
+                const std::vector<GestureRecognizer*> seen = t->gestureRecognizers();
+                if (t->m_Phase == phase && std::find(seen.begin(), seen.end(), r) != seen.end())
+                    set.push_back(t);
+            }
+            if (!set.empty() && r->enabled())
+                WindowDetail::SendPhase(*r, phase, set, event);
+        }
+    }
     // One call per view and phase, views in the order their first touch
     // changed, phases in the platform's order.
     std::vector<View*> views;
@@ -188,16 +225,8 @@ void Window::deliver(const std::vector<Touch*>& changed, const TouchEvent& event
             for (Touch* t : changed)
                 if (t->m_View == view && t->m_Phase == phase)
                     set.push_back(t);
-            if (set.empty())
-                continue;
-            switch (phase)
-            {
-            case TouchPhase::Began: view->touchesBegan(set, event); break;
-            case TouchPhase::Moved:
-            case TouchPhase::Stationary: view->touchesMoved(set, event); break;
-            case TouchPhase::Ended: view->touchesEnded(set, event); break;
-            case TouchPhase::Cancelled: view->touchesCancelled(set, event); break;
-            }
+            if (!set.empty())
+                WindowDetail::SendPhase(*view, phase, set, event);
         }
     }
 }

@@ -4,12 +4,15 @@
 #include "Classes/UI/SplashScreen.h"
 #include "PlatformKit/Bundle/Bundle.h"
 #include "PlatformKit/Bundle/PropertyList.h"
+#include "PlatformKit/GL/GLBackend.h"
+#include "PlatformKit/GL/PngFile.h"
 #include "PlatformKit/Views/Window.h"
 #include "Tests/Classes/Support/ShellHarness.h"
 #include "Tests/PlatformKit/Support/PlatformTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using ShellTestSupport::ShellHarness;
@@ -125,4 +128,58 @@ TEST_F(Splash, MissingImageLeavesTheViewEmptyAndAFollowingSplashTurns)
     ASSERT_TRUE(splash->image());
     EXPECT_EQ(splash->image()->width, 2208);
     EXPECT_EQ(splash->image()->height, 1242);
+}
+
+namespace
+{
+// The headless back end as a screen someone looks at: what is drawn only
+// for a window is drawn, and presented frames reach the present observers.
+class LookedAtBackend : public plat::GLBackend
+{
+public:
+    void* createContext(int api, void* share) override { return plat::HeadlessGLBackend().createContext(api, share); }
+    void destroyContext(void* context) override { plat::HeadlessGLBackend().destroyContext(context); }
+    bool makeCurrent(void* context) override { return plat::HeadlessGLBackend().makeCurrent(context); }
+    void present(plat::GLContext& context, unsigned framebuffer, int width, int height) override
+    {
+        plat::HeadlessGLBackend().present(context, framebuffer, width, height);
+    }
+    const char* name() const override { return "looked-at"; }
+    bool showsFrames() const override { return true; }
+};
+} // namespace
+
+TEST_F(Splash, OnAScreenThatIsLookedAtTheLaunchImageIsTheFirstFrameShown)
+{
+    // An image whose top and bottom differ, to see it upright.
+    plat::FrameImage drawn;
+    drawn.width = 640;
+    drawn.height = 960;
+    drawn.rgba.resize(size_t(640) * 960 * 4);
+    for (size_t i = 0; i < drawn.rgba.size() / 4; ++i)
+    {
+        const bool top = i < drawn.rgba.size() / 8;
+        const uint8_t texel[4] = {uint8_t(top ? 230 : 20), 40, uint8_t(top ? 20 : 230), 255};
+        std::copy(texel, texel + 4, &drawn.rgba[i * 4]);
+    }
+    open({"UIInterfaceOrientationPortrait"}, {});
+    ASSERT_TRUE(plat::WritePng(bundle / "LaunchImage-700@2x.png", drawn));
+
+    LookedAtBackend backend;
+    plat::GLBackend::setActive(&backend);
+    {
+        ShellHarness shell({320, 480}, 2.0);
+        ASSERT_TRUE(shell.launch());
+        ASSERT_EQ(shell.frames.size(), 1u) << "the splash is presented once it is in the window";
+        const plat::FrameImage& frame = shell.frames[0];
+        ASSERT_EQ(frame.width, 640);
+        ASSERT_EQ(frame.height, 960);
+        EXPECT_EQ(Pixel(frame, 320, 100), (std::array<uint8_t, 3>{230, 40, 20}));
+        EXPECT_EQ(Pixel(frame, 320, 860), (std::array<uint8_t, 3>{20, 40, 230}));
+
+        shell.activate(); // the game's first frame replaces it
+        ASSERT_GT(shell.frames.size(), 1u);
+        EXPECT_EQ(Pixel(shell.frames.back(), 320, 100), (std::array<uint8_t, 3>{51, 102, 153}));
+    }
+    plat::GLBackend::setActive(nullptr);
 }

@@ -49,7 +49,7 @@ TEST(NuvraVideoViewController, RotationsReachTheGameViewAndDisappearingResumes)
     EXPECT_FALSE(NuvraVideoViewController::Initialize());
     ShellHarness shell;
     ASSERT_TRUE(shell.start());
-    auto movie = std::make_shared<NuvraVideoViewController>();
+    auto movie = std::make_shared<NuvraVideoViewController>("");
     movie->willRotateToInterfaceOrientation(3, 0);
     EXPECT_EQ(shell.controller().nuvraView()->contentOrientation(), 3);
     movie->didRotateFromInterfaceOrientation(1);

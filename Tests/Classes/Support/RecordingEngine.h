@@ -9,6 +9,7 @@
 #include "Platform/iOS/PlayerInterface.h"
 #include "Platform/iOS/ShellServices.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Graphics/ExternalRenderSurface.h"
 
 #include <GLES3/gl3.h>
@@ -41,6 +42,9 @@ public:
     std::string managedFolder;
     bool failNoGraphics = false, failDevice = false, failGraphics = false;
     int deviceApi = 0;
+    // Makes the engine's real graphics device on the main context (the
+    // caller cleans it up with CleanupGfxDevice before the shell goes).
+    bool realDevice = false;
     bool presentInLoop = true;
     float clearColor[3] = {0.2f, 0.4f, 0.6f};
     EngineRenderSurface* backColor = nullptr;
@@ -87,6 +91,8 @@ public:
     {
         calls.push_back("CreateGfxDevice " + std::to_string(api));
         deviceApi = api;
+        if (realDevice && !failDevice)
+            return InitializeGfxDevice(api);
         return !failDevice && (api == 2 || api == 3);
     }
     bool InitEngineGraphics() override

@@ -4,10 +4,9 @@
 // and read back from GL.
 #include "Classes/Video/VideoPlayer.h"
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
+#include "Tests/Classes/Support/TestClip.h"
 #include "Tests/Runtime/Graphics/Device/Textures/TextureTestSupport.h"
 
-#include <gst/app/gstappsrc.h>
-#include <gst/gst.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -20,47 +19,6 @@ namespace
 {
 constexpr int kSide = 16;
 const uint32_t kColours[4] = {0xFF0000FFu, 0x00FF00FFu, 0x0000FFFFu, 0xFFFFFFFFu};
-
-// Writes the clip through GStreamer's own encoder; false when it could not.
-bool WriteClip(const std::string& path)
-{
-    gst_init(nullptr, nullptr);
-    GstElement* pipeline = gst_parse_launch(
-        "appsrc name=src format=time caps=video/x-raw,format=RGBA,width=16,height=16,framerate=1/1 ! "
-        "videoconvert ! jpegenc quality=100 ! avimux ! filesink name=out",
-        nullptr);
-    if (pipeline == nullptr)
-        return false;
-    GstElement* out = gst_bin_get_by_name(GST_BIN(pipeline), "out");
-    g_object_set(out, "location", path.c_str(), nullptr);
-    gst_object_unref(out);
-    GstElement* src = gst_bin_get_by_name(GST_BIN(pipeline), "src");
-    gst_element_set_state(pipeline, GST_STATE_PLAYING);
-    for (int frame = 0; frame < 4; ++frame)
-    {
-        GstBuffer* buffer = gst_buffer_new_allocate(nullptr, kSide * kSide * 4, nullptr);
-        GstMapInfo map;
-        gst_buffer_map(buffer, &map, GST_MAP_WRITE);
-        for (int i = 0; i < kSide * kSide; ++i)
-            for (int c = 0; c < 4; ++c)
-                map.data[i * 4 + c] = uint8_t(kColours[frame] >> (24 - 8 * c));
-        gst_buffer_unmap(buffer, &map);
-        GST_BUFFER_PTS(buffer) = frame * GST_SECOND;
-        GST_BUFFER_DURATION(buffer) = GST_SECOND;
-        gst_app_src_push_buffer(GST_APP_SRC(src), buffer);
-    }
-    gst_app_src_end_of_stream(GST_APP_SRC(src));
-    GstBus* bus = gst_element_get_bus(pipeline);
-    GstMessage* message = gst_bus_timed_pop_filtered(bus, 10 * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
-    const bool ok = message != nullptr && GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS;
-    if (message != nullptr)
-        gst_message_unref(message);
-    gst_object_unref(bus);
-    gst_object_unref(src);
-    gst_element_set_state(pipeline, GST_STATE_NULL);
-    gst_object_unref(pipeline);
-    return ok;
-}
 
 struct Events : VideoPlayerDelegate
 {
@@ -80,7 +38,7 @@ protected:
         std::filesystem::create_directories(m_Dir);
         // A name with pipeline syntax in it: the path is never parsed.
         m_Clip = (m_Dir / "clip ! fakesink.avi").string();
-        ASSERT_TRUE(WriteClip(m_Clip));
+        ASSERT_TRUE(ShellTestSupport::WriteTestClip(m_Clip, std::vector<uint32_t>(kColours, kColours + 4), kSide, 1));
         m_Player.setDelegate(&m_Events);
     }
     void TearDown() override

@@ -1,13 +1,15 @@
 // The player's process entry windowed on a virtual X server over the real
 // engine and the built bundle: it must present frames (captured as PNGs of
-// the window's size) and a click synthesized on its window must reach the
+// the window's size, the launch image first) and a click synthesized on its window must reach the
 // engine's touch slots as touch 0 with began and ended phases, pressing and
 // releasing the emulated mouse button 0. The entry runs in this process with
 // a forwarding engine in front of the real one, so the engine-side input
 // record is read on the main thread once per player-loop frame. Skipped when
 // no virtual X server or no click tool is installed.
+#include "Classes/UI/SplashScreen.h"
 #include "Platform/iOS/PlayerEngine.h"
 #include "Platform/iOS/TouchInput.h"
+#include "PlatformKit/GL/PngFile.h"
 #include "PlatformKit/Views/Screen.h"
 #include "Tests/Classes/Support/ChildProcess.h"
 #include "Tests/Classes/Support/ForwardingEngine.h"
@@ -200,6 +202,25 @@ TEST(WindowedPlayer, PresentsFramesAndTakesAClickAsATouch)
         ++captured;
     }
     EXPECT_GT(captured, 0) << "no frame was captured";
+
+    // The first frame the window showed is the bundle's launch image for
+    // this device, drawn before graphics started.
+    plat::FrameImage first, launch;
+    ASSERT_TRUE(plat::ReadPng(captures + "/frame-000001.png", first));
+    LaunchImageDevice device;
+    device.width = points.width;
+    device.height = points.height;
+    device.scale = scale;
+    const std::string launchName = LaunchImageName(device, LaunchImageOrientations(), 1);
+    ASSERT_TRUE(plat::ReadPng(bundle + "/" + launchName + ".png", launch)) << launchName;
+    ASSERT_EQ(first.width, launch.width);
+    ASSERT_EQ(first.height, launch.height);
+    for (int y : {2, launch.height / 2, launch.height - 3})
+    {
+        const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(launch.width) + static_cast<size_t>(launch.width / 2)) * 4;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(first.rgba[at + c], launch.rgba[at + c], 2) << "row " << y;
+    }
 
     // The click reached the engine as touch 0 that began where it was made
     // and ended, and the emulated mouse button 0 went down and up.
