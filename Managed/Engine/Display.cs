@@ -29,65 +29,13 @@ namespace NuvraEngine
             nativeDisplay = display;
         }
 
-        public int renderingWidth
-        {
-            get
-            {
-                int width = 0, height = 0;
-                GetRenderingExtImpl(nativeDisplay, out width, out height);
-                return width;
-            }
-        }
+        public int renderingWidth { get { int w, h; GetRenderingExtImpl(nativeDisplay, out w, out h); return w; } }
+        public int renderingHeight { get { int w, h; GetRenderingExtImpl(nativeDisplay, out w, out h); return h; } }
+        public int systemWidth { get { int w, h; GetSystemExtImpl(nativeDisplay, out w, out h); return w; } }
+        public int systemHeight { get { int w, h; GetSystemExtImpl(nativeDisplay, out w, out h); return h; } }
 
-        public int renderingHeight
-        {
-            get
-            {
-                int width = 0, height = 0;
-                GetRenderingExtImpl(nativeDisplay, out width, out height);
-                return height;
-            }
-        }
-
-        public int systemWidth
-        {
-            get
-            {
-                int width = 0, height = 0;
-                GetSystemExtImpl(nativeDisplay, out width, out height);
-                return width;
-            }
-        }
-
-        public int systemHeight
-        {
-            get
-            {
-                int width = 0, height = 0;
-                GetSystemExtImpl(nativeDisplay, out width, out height);
-                return height;
-            }
-        }
-
-        public RenderBuffer colorBuffer
-        {
-            get
-            {
-                RenderBuffer color, depth;
-                GetRenderingBuffersImpl(nativeDisplay, out color, out depth);
-                return color;
-            }
-        }
-
-        public RenderBuffer depthBuffer
-        {
-            get
-            {
-                RenderBuffer color, depth;
-                GetRenderingBuffersImpl(nativeDisplay, out color, out depth);
-                return depth;
-            }
-        }
+        public RenderBuffer colorBuffer { get { RenderBuffer c, d; GetRenderingBuffersImpl(nativeDisplay, out c, out d); return c; } }
+        public RenderBuffer depthBuffer { get { RenderBuffer c, d; GetRenderingBuffersImpl(nativeDisplay, out c, out d); return d; } }
 
         public void Activate()
         {

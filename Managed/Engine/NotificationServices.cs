@@ -14,17 +14,17 @@ namespace NuvraEngine
 {
     public enum CalendarIdentifier
     {
-        GregorianCalendar = 0,
-        BuddhistCalendar = 1,
-        ChineseCalendar = 2,
-        HebrewCalendar = 3,
-        IslamicCalendar = 4,
-        IslamicCivilCalendar = 5,
-        JapaneseCalendar = 6,
-        RepublicOfChinaCalendar = 7,
-        PersianCalendar = 8,
-        IndianCalendar = 9,
-        ISO8601Calendar = 10,
+        Gregorian = 0,
+        Buddhist = 1,
+        Chinese = 2,
+        Hebrew = 3,
+        Islamic = 4,
+        IslamicCivil = 5,
+        Japanese = 6,
+        RepublicOfChina = 7,
+        Persian = 8,
+        Indian = 9,
+        ISO8601 = 10,
     }
 
     [Flags]

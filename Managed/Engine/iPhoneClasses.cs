@@ -56,7 +56,7 @@ namespace NuvraEngine
         LandscapeRight = 4,
     }
 
-    public sealed class iPhoneInput
+    public static class iPhoneInput
     {
         public static extern int touchCount { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
@@ -101,7 +101,7 @@ namespace NuvraEngine
         public static extern LocationInfo lastLocation { [MethodImpl(MethodImplOptions.InternalCall)] get; }
     }
 
-    public sealed class iPhoneSettings
+    public static class iPhoneSettings
     {
         public static extern iPhoneScreenOrientation screenOrientation
         {
@@ -254,7 +254,7 @@ namespace NuvraEngine
 
 
 
-    public sealed class iPhoneUtils
+    public static class iPhoneUtils
     {
         // A text with "://" plays as a URL, any other as a file, whichever
         // of the two methods is called.

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace NotificationServicesBindingsDetail
@@ -272,10 +273,6 @@ namespace NotificationServicesBindingsDetail
     // Script objects and their native parts.
 
     LocalNotificationHandle* Local(MonoObject* self) { return static_cast<LocalNotificationHandle*>(ReadNativeStructurePointer(self)); }
-    RemoteNotificationRecord* Remote(MonoObject* self)
-    {
-        return static_cast<RemoteNotificationRecord*>(ReadNativeStructurePointer(self));
-    }
 
     // A new script object of the class, without its constructor, owning
     // the native part; null (the part freed) when the class is missing.
@@ -298,15 +295,50 @@ namespace NotificationServicesBindingsDetail
         return text != nullptr ? std::optional<std::string>(ScriptingStringToStdString(text)) : std::nullopt;
     }
 
-    // The body with the object's handle; nothing once destroyed.
+    // The body with the object's native part; nothing once destroyed.
+    template<class Part, class Result, class Body>
+    Result WithPart(MonoObject* self, Body&& body)
+    {
+        return GuardInternalCall([&]() -> Result {
+            if (Part* part = static_cast<Part*>(ReadNativeStructurePointer(self)))
+                return body(*part);
+            return Result {};
+        });
+    }
     template<class Result, class Body>
     Result WithLocal(MonoObject* self, Body&& body)
     {
-        return GuardInternalCall([&]() -> Result {
-            if (LocalNotificationHandle* h = Local(self))
-                return body(*h);
-            return Result {};
+        return WithPart<LocalNotificationHandle, Result>(self, std::forward<Body>(body));
+    }
+    template<class Result, class Body>
+    Result WithRemote(MonoObject* self, Body&& body)
+    {
+        return WithPart<RemoteNotificationRecord, Result>(self, std::forward<Body>(body));
+    }
+
+    // Frees the object's own native part and clears the field. Runs on the
+    // finalizer thread as well: nothing shared is touched.
+    template<class Part>
+    void DestroyPart(MonoObject* self)
+    {
+        GuardInternalCall([&] {
+            Part* part = static_cast<Part*>(ReadNativeStructurePointer(self));
+            SetNativeStructurePointer(self, nullptr);
+            delete part;
         });
+    }
+
+    // A received notification's new owner; "Index out of bounds." when the
+    // index found none.
+    template<class Part>
+    MonoObject* ReceivedOwner(const char* className, std::unique_ptr<Part> part)
+    {
+        if (!part)
+        {
+            RaiseNuvraException("Index out of bounds.");
+            return nullptr;
+        }
+        return CreateOwner(className, std::move(part));
     }
 
     // ---------------------------------------------------------------------
@@ -315,16 +347,6 @@ namespace NotificationServicesBindingsDetail
     void LocalNotification_InitWrapper(MonoObject* self)
     {
         GuardInternalCall([&] { SetNativeStructurePointer(self, Services().CreateLocalNotification().release()); });
-    }
-
-    // Runs on the finalizer thread as well: frees only the object's own copy.
-    void LocalNotification_Destroy(MonoObject* self)
-    {
-        GuardInternalCall([&] {
-            LocalNotificationHandle* h = Local(self);
-            SetNativeStructurePointer(self, nullptr);
-            delete h;
-        });
     }
 
     double LocalNotification_GetFireDate(MonoObject* self)
@@ -414,16 +436,6 @@ namespace NotificationServicesBindingsDetail
     // ---------------------------------------------------------------------
     // RemoteNotification.
 
-    template<class Result, class Body>
-    Result WithRemote(MonoObject* self, Body&& body)
-    {
-        return GuardInternalCall([&]() -> Result {
-            if (RemoteNotificationRecord* record = Remote(self))
-                return body(*record);
-            return Result {};
-        });
-    }
-
     MonoString* RemoteNotification_get_alertBody(MonoObject* self)
     {
         return WithRemote<MonoString*>(self, [](RemoteNotificationRecord& r) { return StdStringToScriptingString(r.alertBody); });
@@ -446,15 +458,6 @@ namespace NotificationServicesBindingsDetail
             return UserInfoToScripting(r.userInfo.value_or(plat::Value(plat::Value::Dictionary {})));
         });
     }
-    void RemoteNotification_Destroy(MonoObject* self)
-    {
-        GuardInternalCall([&] {
-            RemoteNotificationRecord* record = Remote(self);
-            SetNativeStructurePointer(self, nullptr);
-            delete record;
-        });
-    }
-
     // ---------------------------------------------------------------------
     // NotificationServices.
 
@@ -465,15 +468,7 @@ namespace NotificationServicesBindingsDetail
 
     MonoObject* NotificationServices_GetLocalNotification(int index)
     {
-        return GuardInternalCall([&]() -> MonoObject* {
-            std::unique_ptr<LocalNotificationHandle> h = Services().GetLocalNotification(index);
-            if (!h)
-            {
-                RaiseNuvraException("Index out of bounds.");
-                return nullptr;
-            }
-            return CreateOwner("LocalNotification", std::move(h));
-        });
+        return GuardInternalCall([&] { return ReceivedOwner("LocalNotification", Services().GetLocalNotification(index)); });
     }
 
     // The body with the notification's handle; "(null)" for a null object.
@@ -526,14 +521,10 @@ namespace NotificationServicesBindingsDetail
 
     MonoObject* NotificationServices_GetRemoteNotification(int index)
     {
-        return GuardInternalCall([&]() -> MonoObject* {
+        return GuardInternalCall([&] {
             std::optional<RemoteNotificationRecord> record = Services().GetRemoteNotification(index);
-            if (!record)
-            {
-                RaiseNuvraException("Index out of bounds.");
-                return nullptr;
-            }
-            return CreateOwner("RemoteNotification", std::make_unique<RemoteNotificationRecord>(std::move(*record)));
+            return ReceivedOwner("RemoteNotification",
+                record ? std::make_unique<RemoteNotificationRecord>(std::move(*record)) : std::unique_ptr<RemoteNotificationRecord>());
         });
     }
 
@@ -601,14 +592,14 @@ namespace NotificationServicesBindingsDetail
         NUVRA_BINDING("NuvraEngine.LocalNotification::get_defaultSoundName", LocalNotification_get_defaultSoundName),
         NUVRA_BINDING("NuvraEngine.LocalNotification::GetUserInfoData", LocalNotification_GetUserInfoData),
         NUVRA_BINDING("NuvraEngine.LocalNotification::SetUserInfoData", LocalNotification_SetUserInfoData),
-        NUVRA_BINDING("NuvraEngine.LocalNotification::Destroy", LocalNotification_Destroy),
+        NUVRA_BINDING("NuvraEngine.LocalNotification::Destroy", DestroyPart<LocalNotificationHandle>),
         NUVRA_BINDING("NuvraEngine.LocalNotification::InitWrapper", LocalNotification_InitWrapper),
         NUVRA_BINDING("NuvraEngine.RemoteNotification::get_alertBody", RemoteNotification_get_alertBody),
         NUVRA_BINDING("NuvraEngine.RemoteNotification::get_hasAction", RemoteNotification_get_hasAction),
         NUVRA_BINDING("NuvraEngine.RemoteNotification::get_applicationIconBadgeNumber", RemoteNotification_get_applicationIconBadgeNumber),
         NUVRA_BINDING("NuvraEngine.RemoteNotification::get_soundName", RemoteNotification_get_soundName),
         NUVRA_BINDING("NuvraEngine.RemoteNotification::GetUserInfoData", RemoteNotification_GetUserInfoData),
-        NUVRA_BINDING("NuvraEngine.RemoteNotification::Destroy", RemoteNotification_Destroy),
+        NUVRA_BINDING("NuvraEngine.RemoteNotification::Destroy", DestroyPart<RemoteNotificationRecord>),
         NUVRA_BINDING("NuvraEngine.NotificationServices::get_localNotificationCount", NotificationServices_get_localNotificationCount),
         NUVRA_BINDING("NuvraEngine.NotificationServices::GetLocalNotification", NotificationServices_GetLocalNotification),
         NUVRA_BINDING("NuvraEngine.NotificationServices::ScheduleLocalNotification", NotificationServices_ScheduleLocalNotification),

@@ -59,7 +59,7 @@ TEST_F(NotificationApiTest, NewNotificationStartsAtTheReferenceDateWithDefaults)
 {
     using namespace NotificationTestsDetail;
     // 2001-01-01 00:00:00 UTC; the calendar is the current (Gregorian) one.
-    EXPECT_EQ(CallText(kCalls, "Fresh"), "631139040000000000|Utc|True|True|True|GregorianCalendar|0|Hashtable{}|True");
+    EXPECT_EQ(CallText(kCalls, "Fresh"), "631139040000000000|Utc|True|True|True|Gregorian|0|Hashtable{}|True");
     EXPECT_EQ(CallText(kCalls, "FireDates"), "UtcTrue;UtcTrue;");
 }
 
@@ -81,12 +81,12 @@ TEST_F(NotificationApiTest, RepeatCalendarsOutsideTheTableOrSystemAreIgnored)
     };
     // Each case starts from Persian where the system has it.
     const Case cases[] = {
-        { "8.2", 2, "ChineseCalendar" },
-        { "8.2", 10, "ISO8601Calendar" },
-        { "8.2", 11, "PersianCalendar" },
-        { "8.2", -1, "PersianCalendar" },
-        { "3.2", 7, "GregorianCalendar" },
-        { "3.2", 6, "JapaneseCalendar" },
+        { "8.2", 2, "Chinese" },
+        { "8.2", 10, "ISO8601" },
+        { "8.2", 11, "Persian" },
+        { "8.2", -1, "Persian" },
+        { "3.2", 7, "Gregorian" },
+        { "3.2", 6, "Japanese" },
     };
     for (const Case& c : cases)
     {
@@ -168,6 +168,6 @@ TEST_F(NotificationApiTest, WithoutPlatformNotificationsEverythingAnswersDefault
 {
     using namespace NotificationTestsDetail;
     SetScriptNotificationServices(nullptr);
-    EXPECT_EQ(CallText(kCalls, "Fresh"), "631139040000000000|Utc|True|True|False|GregorianCalendar|0|null|True");
+    EXPECT_EQ(CallText(kCalls, "Fresh"), "631139040000000000|Utc|True|True|False|Gregorian|0|null|True");
     EXPECT_EQ(CallText(kCalls, "Destroyed"), "True|True|0");
 }

@@ -98,7 +98,7 @@ namespace NuvraTests
         public static string Calendars(int value)
         {
             LocalNotification n = new LocalNotification();
-            n.repeatCalendar = CalendarIdentifier.PersianCalendar;
+            n.repeatCalendar = CalendarIdentifier.Persian;
             n.repeatCalendar = (CalendarIdentifier)value;
             return n.repeatCalendar.ToString();
         }
