@@ -112,6 +112,18 @@ TEST_F(NotificationApiTest, BadUserInfoRaisesAndKeepsTheStoredInfo)
         "NuvraException: Invalid key/value type.|NuvraException: User info is nested more than 32 levels deep.|11|ok");
 }
 
+// The native side reads the encoded form with every length checked, so a
+// bad encoding raises and never reads past its bytes.
+TEST_F(NotificationApiTest, MalformedEncodedUserInfoIsRefused)
+{
+    using namespace NotificationTestsDetail;
+    const std::string refused = "NuvraException: Invalid key/value type.|";
+    std::string expected;
+    for (int i = 0; i < 6; ++i)
+        expected += refused;
+    EXPECT_EQ(CallText(kCalls, "MalformedUserInfo"), expected + "11");
+}
+
 TEST_F(NotificationApiTest, ScheduledNotificationsAreCopiesAndNullIsRefused)
 {
     using namespace NotificationTestsDetail;

@@ -166,6 +166,32 @@ namespace NuvraTests
             return text;
         }
 
+        // Encoded user info that is cut short, claims more than it holds or
+        // is no dictionary, handed to the native side as it is.
+        public static string MalformedUserInfo()
+        {
+            LocalNotification n = new LocalNotification();
+            n.userInfo = SampleUserInfo();
+            MethodInfo set = typeof(LocalNotification).GetMethod("SetUserInfoData", BindingFlags.Instance | BindingFlags.NonPublic);
+            StringBuilder text = new StringBuilder();
+            foreach (byte[] bytes in new byte[][] { new byte[] { (byte)'D', 1, 0, 0, 0 }, new byte[] { (byte)'D', 0, 0, 0, 64 },
+                new byte[] { (byte)'S', 1, 0, 0, 0, 65 }, new byte[] { (byte)'D', 1, 0, 0, 0, 1, 0, 0, 0, 65, (byte)'B', 255, 255, 255, 127 },
+                new byte[] { (byte)'D', 0, 0, 0, 0, 0 }, new byte[0] })
+            {
+                text.Append(Outcome(delegate {
+                    try
+                    {
+                        set.Invoke(n, new object[] { bytes });
+                    }
+                    catch (TargetInvocationException e)
+                    {
+                        throw e.InnerException;
+                    }
+                })).Append('|');
+            }
+            return text.Append(n.userInfo.Count).ToString();
+        }
+
         // What is scheduled is a copy; changing the script's object later
         // changes nothing scheduled.
         public static string Schedule()
