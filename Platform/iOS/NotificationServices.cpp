@@ -89,9 +89,12 @@ std::unique_ptr<LocalNotificationHandle> InitLocalNotificationHandle()
     return NotificationServicesDetail::HandleFor(plat::LocalNotification{});
 }
 
+// A fire date of 0 is none: such a notification fires when it is scheduled.
 double GetFireDate(const LocalNotificationHandle& h)
 {
-    return h.notification ? h.notification->fireDate - NotificationServicesDetail::kSecondsFrom1970To2001 : 0;
+    if (!h.notification || h.notification->fireDate == 0)
+        return 0;
+    return h.notification->fireDate - NotificationServicesDetail::kSecondsFrom1970To2001;
 }
 
 void SetFireDate(LocalNotificationHandle& h, double secondsSince2001)

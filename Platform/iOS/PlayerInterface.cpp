@@ -432,6 +432,9 @@ void RegisterShellServicesIOS()
 {
     SetShellServices(&PlayerInterfaceDetail::g_Services);
     RegisterScriptInputServicesIOS();
+    RegisterScriptNotificationServicesIOS();
+    RegisterScriptDisplayServicesIOS();
+    RegisterScriptDeviceSettingsIOS();
 }
 
 void UnregisterShellServicesIOS()

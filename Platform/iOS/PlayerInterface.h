@@ -159,4 +159,10 @@ void SetMultiTouchEnabled(bool enabled);
 void RegisterShellServicesIOS();
 // The touches and sensors the scripting API reads (ScriptInputServices.h).
 void RegisterScriptInputServicesIOS();
+// The notification services the scripting API reaches (ScriptNotificationServices.h).
+void RegisterScriptNotificationServicesIOS();
+// The displays the scripting API reaches (ScriptDisplayServices.h).
+void RegisterScriptDisplayServicesIOS();
+// The screen and device settings of the older scripting names (ScriptDeviceSettings.h).
+void RegisterScriptDeviceSettingsIOS();
 void UnregisterShellServicesIOS();

@@ -53,6 +53,13 @@ Value Value::date(double secondsSince2001)
     return v;
 }
 
+Value Value::real32(float v)
+{
+    Value value(static_cast<double>(v));
+    value.m_NumberType = 'f';
+    return value;
+}
+
 bool Value::asBool(bool fallback) const
 {
     if (m_Kind == Kind::Bool || m_Kind == Kind::Integer)

@@ -29,19 +29,26 @@ public:
     using Dictionary = std::map<std::string, Value>;
 
     Value() = default;
-    Value(bool v) : m_Kind(Kind::Bool), m_Int(v) {}
-    Value(int v) : m_Kind(Kind::Integer), m_Int(v) {}
-    Value(int64_t v) : m_Kind(Kind::Integer), m_Int(v) {}
-    Value(double v) : m_Kind(Kind::Real), m_Real(v) {}
+    Value(bool v) : m_Kind(Kind::Bool), m_Int(v), m_NumberType('c') {}
+    Value(int v) : m_Kind(Kind::Integer), m_Int(v), m_NumberType('i') {}
+    Value(int64_t v) : m_Kind(Kind::Integer), m_Int(v), m_NumberType('q') {}
+    Value(double v) : m_Kind(Kind::Real), m_Real(v), m_NumberType('d') {}
     Value(const char* v) : m_Kind(Kind::String), m_String(v ? v : "") {}
     Value(std::string v) : m_Kind(Kind::String), m_String(std::move(v)) {}
     Value(Array v);
     Value(Dictionary v);
     static Value data(std::vector<uint8_t> bytes);
     static Value date(double secondsSince2001);
+    // A real number made from single precision.
+    static Value real32(float v);
 
     Kind kind() const { return m_Kind; }
     bool isNull() const { return m_Kind == Kind::Null; }
+    // The width a number was made with, as the platform's number objects
+    // keep it: 'c' boolean, 'i' 32-bit and 'q' 64-bit integer, 'f' single and
+    // 'd' double precision; 0 for values that are not numbers. Equality
+    // ignores it.
+    char numberType() const { return m_NumberType; }
 
     // Typed reads answer the fallback when the kind does not match; a number
     // reads as either integer or real.
@@ -65,6 +72,7 @@ private:
     Kind m_Kind = Kind::Null;
     int64_t m_Int = 0;
     double m_Real = 0;
+    char m_NumberType = 0;
     std::string m_String;
     std::vector<uint8_t> m_Data;
     std::shared_ptr<const Array> m_Array;

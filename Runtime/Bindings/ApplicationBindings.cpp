@@ -624,4 +624,10 @@ namespace ApplicationBindingsDetail
         NUVRA_BINDING("NuvraEngine.WeakListenerBindings::InvokeCallbacks", WeakListenerBindings_InvokeCallbacks),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
+
+    // The older name of the same question.
+    const BindingEntry kiPhoneSettingsBindings[] = {
+        NUVRA_BINDING("NuvraEngine.iPhoneSettings::get_internetReachability", Application_get_internetReachability),
+    };
+    inline const BindingTableRegistrar g_iPhoneSettingsRegistrar(kiPhoneSettingsBindings);
 }

@@ -101,4 +101,18 @@ namespace HandheldBindingsDetail
         NUVRA_BINDING("NuvraEngine.Handheld::ClearShaderCache", Handheld_ClearShaderCache),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
+
+    // The older movie calls: both play a text with "://" as a URL and any
+    // other as a file, as the movie player decides.
+    void iPhoneUtils_INTERNAL_CALL_PlayMovie(MonoString* path, const ColorRGBA* background, int controlMode, int scalingMode)
+    {
+        Handheld_INTERNAL_CALL_PlayFullScreenMovie(path, background, controlMode, scalingMode);
+    }
+
+    const BindingEntry kiPhoneUtilsBindings[] = {
+        NUVRA_BINDING("NuvraEngine.iPhoneUtils::INTERNAL_CALL_PlayMovie", iPhoneUtils_INTERNAL_CALL_PlayMovie),
+        NUVRA_BINDING("NuvraEngine.iPhoneUtils::INTERNAL_CALL_PlayMovieURL", iPhoneUtils_INTERNAL_CALL_PlayMovie),
+        NUVRA_BINDING("NuvraEngine.iPhoneUtils::Vibrate", Handheld_Vibrate),
+    };
+    inline const BindingTableRegistrar g_iPhoneUtilsRegistrar(kiPhoneUtilsBindings);
 }

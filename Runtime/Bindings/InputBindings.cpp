@@ -311,4 +311,38 @@ namespace InputBindingsDetail
         NUVRA_BINDING("NuvraEngine.Input::INTERNAL_set_compositionCursorPos", INTERNAL_set_compositionCursorPos),
     };
     inline const BindingTableRegistrar g_InputRegistrar(kInputBindings);
+
+    // The older iPhoneTouch: the touch's fields without its view position.
+    struct LegacyTouchRecord
+    {
+        int touchId;
+        float positionX, positionY;
+        float moveDeltaX, moveDeltaY;
+        float deltaSeconds;
+        int tapCount;
+        int phase;
+    };
+    static_assert(sizeof(LegacyTouchRecord) == 32);
+
+    LegacyTouchRecord iPhoneInput_GetTouch(int index)
+    {
+        const TouchRecord touch = GetTouch(index);
+        return LegacyTouchRecord { touch.fingerId, touch.positionX, touch.positionY, touch.deltaPositionX, touch.deltaPositionY,
+                                   touch.deltaTime, touch.tapCount, touch.phase };
+    }
+
+    LocationInfoRecord iPhoneInput_get_lastLocation() { return get_lastData(nullptr); }
+
+    const BindingEntry kiPhoneInputBindings[] = {
+        NUVRA_BINDING("NuvraEngine.iPhoneInput::GetTouch", iPhoneInput_GetTouch),
+        NUVRA_BINDING("NuvraEngine.iPhoneInput::get_touchCount", get_touchCount),
+        NUVRA_BINDING("NuvraEngine.iPhoneInput::get_multiTouchEnabled", get_multiTouchEnabled),
+        NUVRA_BINDING("NuvraEngine.iPhoneInput::set_multiTouchEnabled", set_multiTouchEnabled),
+        NUVRA_BINDING("NuvraEngine.iPhoneInput::GetAccelerationEvent", GetAccelerationEvent),
+        NUVRA_BINDING("NuvraEngine.iPhoneInput::get_accelerationEventCount", get_accelerationEventCount),
+        NUVRA_BINDING("NuvraEngine.iPhoneInput::get_acceleration", get_acceleration),
+        NUVRA_BINDING("NuvraEngine.iPhoneInput::get_orientation", get_deviceOrientation),
+        NUVRA_BINDING("NuvraEngine.iPhoneInput::get_lastLocation", iPhoneInput_get_lastLocation),
+    };
+    inline const BindingTableRegistrar g_iPhoneInputRegistrar(kiPhoneInputBindings);
 }

@@ -7,6 +7,7 @@
 #include "Runtime/Core/Math/Rectf.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -156,4 +157,36 @@ namespace TouchScreenKeyboardBindingsDetail
         NUVRA_BINDING("NuvraEngine.TouchScreenKeyboard::get_visible", TouchScreenKeyboard_get_visible),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
+
+    // The older iPhoneKeyboard's constructor arguments: its two texts first,
+    // then the type and the four flags as 0 or 1.
+    struct LegacyConstructorArguments
+    {
+        MonoString* text;
+        MonoString* placeholder;
+        ConstructorArguments settings;
+    };
+    static_assert(offsetof(LegacyConstructorArguments, settings) == 2 * sizeof(void*));
+
+    void iPhoneKeyboard_InternalConstructorHelper(MonoObject* self, const LegacyConstructorArguments* arguments)
+    {
+        TouchScreenKeyboard_InternalConstructorHelper(self, &arguments->settings, arguments->text, arguments->placeholder);
+    }
+
+    // The older name of the same keyboard: every member but the constructor
+    // is the newer class's.
+    const BindingEntry kiPhoneKeyboardBindings[] = {
+        NUVRA_BINDING("NuvraEngine.iPhoneKeyboard::iPhoneKeyboard_InternalConstructorHelper", iPhoneKeyboard_InternalConstructorHelper),
+        NUVRA_BINDING("NuvraEngine.iPhoneKeyboard::Destroy", TouchScreenKeyboard_Destroy),
+        NUVRA_BINDING("NuvraEngine.iPhoneKeyboard::get_text", TouchScreenKeyboard_get_text),
+        NUVRA_BINDING("NuvraEngine.iPhoneKeyboard::set_text", TouchScreenKeyboard_set_text),
+        NUVRA_BINDING("NuvraEngine.iPhoneKeyboard::get_hideInput", TouchScreenKeyboard_get_hideInput),
+        NUVRA_BINDING("NuvraEngine.iPhoneKeyboard::set_hideInput", TouchScreenKeyboard_set_hideInput),
+        NUVRA_BINDING("NuvraEngine.iPhoneKeyboard::get_active", TouchScreenKeyboard_get_active),
+        NUVRA_BINDING("NuvraEngine.iPhoneKeyboard::set_active", TouchScreenKeyboard_set_active),
+        NUVRA_BINDING("NuvraEngine.iPhoneKeyboard::get_done", TouchScreenKeyboard_get_done),
+        NUVRA_BINDING("NuvraEngine.iPhoneKeyboard::get_area", TouchScreenKeyboard_get_area),
+        NUVRA_BINDING("NuvraEngine.iPhoneKeyboard::get_visible", TouchScreenKeyboard_get_visible),
+    };
+    inline const BindingTableRegistrar g_iPhoneKeyboardRegistrar(kiPhoneKeyboardBindings);
 }

@@ -3,6 +3,7 @@
 // after its next present, and the entry gone on disconnect.
 #include "Tests/Classes/Support/ShellHarness.h"
 
+#include "Platform/iOS/ScriptDisplayServices.h"
 #include "PlatformKit/Notifications/NotificationCenter.h"
 
 #include <gtest/gtest.h>
@@ -67,4 +68,40 @@ TEST(Displays, DisconnectOfAScreenWithoutSurfaceOnlyRemovesItsEntry)
     center.post(kNuvraScreenDidDisconnectNotification, &external);
     EXPECT_EQ(DisplayCount(), 1);
     EXPECT_FALSE(shell.engine.has("FinishRendering"));
+}
+
+// The scripts' displays through the running shell: the placeholder display's
+// zero screen is the main display, a listed screen answers with its own
+// surface, and an address the manager does not know leaves the answers as
+// they were.
+TEST(Displays, ScriptDisplaysReachTheirConnections)
+{
+    ShellHarness shell;
+    ASSERT_TRUE(shell.start());
+    shell.tick(1);
+    plat::Screen external(plat::Size{100, 80}, 1.0);
+    plat::NotificationCenter::defaultCenter().post(kNuvraScreenDidConnectNotification, &external);
+
+    ScriptDisplayServices& displays = GetScriptDisplayServices();
+    int width = 0, height = 0;
+    displays.GetSystemSize(nullptr, width, height);
+    EXPECT_EQ(width, int(shell.mainSurface().systemW));
+    EXPECT_EQ(height, int(shell.mainSurface().systemH));
+    void* color = nullptr;
+    void* depth = nullptr;
+    displays.GetRenderingBuffers(nullptr, color, depth);
+    EXPECT_EQ(color, shell.mainSurface().nuvraColorBuffer);
+    EXPECT_EQ(depth, shell.mainSurface().nuvraDepthBuffer);
+
+    displays.GetSystemSize(&external, width, height);
+    EXPECT_EQ(width, 100);
+    EXPECT_EQ(height, 80);
+
+    int unknown = 0;
+    width = height = -7;
+    displays.GetSystemSize(&unknown, width, height);
+    displays.SetRenderingResolution(&unknown, 10, 10);
+    EXPECT_EQ(width, -7);
+    EXPECT_EQ(height, -7);
+    plat::NotificationCenter::defaultCenter().post(kNuvraScreenDidDisconnectNotification, &external);
 }

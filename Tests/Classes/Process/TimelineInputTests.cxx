@@ -1,6 +1,9 @@
 // Keys scripted on the shell's timeline reach the engine's input manager and
 // drive the stored axes, checked once per player-loop frame in this test's
-// own process over the shell tests' bundle.
+// own process over the shell tests' bundle; a scripted remote notification
+// reaches the scripts, as do a local notification and the registration
+// answer that follow it.
+#include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Core/Settings/InputManager.h"
 #include "Tests/Classes/Support/ForwardingEngine.h"
 #include "Tests/Classes/Support/RunShellMain.h"
@@ -90,4 +93,26 @@ TEST(TimelineInput, ScriptedKeysDriveTheStoredAxesFrameByFrame)
     }
     EXPECT_TRUE(jumped) << "space never held the Jump button";
     EXPECT_TRUE(released) << "releasing the key did not release the axis";
+}
+
+TEST(TimelineInput, NotificationsReachTheScripts)
+{
+    const char* buildDir = std::getenv("NUVRA_BUILD_DIR");
+    ASSERT_NE(buildDir, nullptr) << "NUVRA_BUILD_DIR is not set";
+    const std::string bundle = std::string(buildDir) + "/test-bundles/shell";
+    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / ("timeline-notifications-" + std::to_string(getpid()));
+    std::filesystem::remove_all(home);
+
+    ShellTestSupport::ForwardingEngine engine;
+    SetPlayerEngine(&engine);
+    // On arrival the bundle's frame counter schedules a local notification
+    // that is already due and registers for remote ones.
+    const int status = ShellTestSupport::RunShellMain({"player", "--headless", "--clock", "virtual", "--frames", "10", "--home",
+                                                       home.string(), "--bundle", bundle, "--input-text",
+                                                       R"(at frame 2 remote notification "{\"aps\": {\"alert\": \"Guild war\", \"badge\": 2}, \"guild\": 41}")"});
+    SetPlayerEngine(nullptr);
+    const std::string seen = PlayerPrefsStore::GetString("ShellTest.Notifications", "<none>");
+    std::filesystem::remove_all(home);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(seen, "Guild war 2 41|Stamina is full;|remote notifications are not supported on this system");
 }

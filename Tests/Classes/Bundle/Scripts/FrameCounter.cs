@@ -3,7 +3,11 @@
 // (pause, termination) put it in the preferences file. From frame 3 on each
 // frame takes a while, so a signal is likely to arrive inside one. What the
 // scripts read of touches, the mouse made from them and acceleration goes to
-// "ShellTest.Input", one entry a change.
+// "ShellTest.Input", one entry a change. Once a remote notification has
+// arrived the counter registers for more and schedules a local notification
+// that is already due; what it then reads of both received lists and of the
+// registration goes to "ShellTest.Notifications".
+using System;
 using System.Threading;
 using NuvraEngine;
 
@@ -13,6 +17,7 @@ namespace ShellTest
     {
         private int frame;
         private string input = "";
+        private bool notified;
 
         void Update()
         {
@@ -30,10 +35,31 @@ namespace ShellTest
             if (Input.acceleration != Vector3.zero && input.IndexOf("acceleration") < 0)
                 input += "acceleration " + Input.acceleration + ";";
             PlayerPrefs.SetString("ShellTest.Input", input);
+            ReadNotifications();
             PlayerPrefs.SetInt("ShellTest.Frames", frame);
             Debug.Log("FrameCounter frame " + frame);
             if (frame >= 3)
                 Thread.Sleep(50);
+        }
+
+        void ReadNotifications()
+        {
+            if (!notified && NotificationServices.remoteNotificationCount > 0)
+            {
+                notified = true;
+                NotificationServices.RegisterForRemoteNotificationTypes(RemoteNotificationType.Alert);
+                LocalNotification due = new LocalNotification();
+                due.alertBody = "Stamina is full";
+                due.fireDate = DateTime.UtcNow.AddMinutes(-1);
+                NotificationServices.ScheduleLocalNotification(due);
+            }
+            if (!notified)
+                return;
+            RemoteNotification remote = NotificationServices.GetRemoteNotification(0);
+            string text = remote.alertBody + " " + remote.applicationIconBadgeNumber + " " + remote.userInfo["guild"] + "|";
+            foreach (LocalNotification local in NotificationServices.localNotifications)
+                text += local.alertBody + ";";
+            PlayerPrefs.SetString("ShellTest.Notifications", text + "|" + NotificationServices.registrationError);
         }
     }
 }

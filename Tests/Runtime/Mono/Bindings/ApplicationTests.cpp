@@ -7,6 +7,7 @@
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Player/PlayerLevelState.h"
 #include "Runtime/Core/Utility/UserAuthorizationManager.h"
+#include "Runtime/Graphics/Textures/ScreenManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/Core/Player/RecordingServices.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -137,6 +138,10 @@ TEST_F(ApplicationApiTest, LevelNamesResolveWithoutCaseAndUnknownOnesAreReported
 TEST_F(ApplicationApiTest, UserAuthorizationRequestsAndReplies)
 {
     using namespace ApplicationTestsDetail;
+    // A screen the dialog's window fits on, so it leaves the request open.
+    if (GetScreenManagerPtr() == nullptr)
+        InitScreenManager();
+    GetScreenManagerPtr()->SetScreenSize(1024, 768);
     int both = 3;
     int webCam = 1;
     int other = 4;
