@@ -427,10 +427,12 @@ void RegisterShellServicesIOS()
 {
     SetShellServices(&PlayerInterfaceDetail::g_Services);
     RegisterScriptInputServicesIOS();
+    RegisterScriptPlatformServicesIOS();
 }
 
 void UnregisterShellServicesIOS()
 {
     if (GetShellServices() == &PlayerInterfaceDetail::g_Services)
         SetShellServices(nullptr);
+    UnregisterScriptPlatformServicesIOS();
 }

@@ -159,4 +159,9 @@ void SetMultiTouchEnabled(bool enabled);
 void RegisterShellServicesIOS();
 // The touches and sensors the scripting API reads (ScriptInputServices.h).
 void RegisterScriptInputServicesIOS();
+// The social platform, ads, crash reports and cursor for the scripts
+// (ScriptPlatformServicesIOS.cpp); the count is of live script ads.
+void RegisterScriptPlatformServicesIOS();
+void UnregisterScriptPlatformServicesIOS();
+size_t LiveScriptAdCountIOS();
 void UnregisterShellServicesIOS();
