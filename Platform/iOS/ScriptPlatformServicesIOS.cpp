@@ -11,6 +11,7 @@
 #include "PlatformKit/RunLoop/RunLoop.h"
 #include "Runtime/Core/Threads/Thread.h"
 
+#include <cmath>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -142,7 +143,12 @@ public:
     void* CreateBanner(int type, int layout) override { return m_Ads.Add(Native_CreateBanner(type, layout)); }
     void DestroyBanner(void* banner) override { m_Ads.Release(banner, true); }
     void ShowBanner(void* banner, bool show) override { Native_ShowBanner(m_Ads.Banner(banner), show); }
-    void MoveBanner(void* banner, float x, float y) override { Native_MoveBanner(m_Ads.Banner(banner), {x, y}); }
+    // A position made against a screen of no size is no position.
+    void MoveBanner(void* banner, float x, float y) override
+    {
+        if (std::isfinite(y))
+            Native_MoveBanner(m_Ads.Banner(banner), {x, y});
+    }
     void LayoutBanner(void* banner, int layout) override { Native_LayoutBanner(m_Ads.Banner(banner), layout); }
     void GetBannerPosition(void* banner, float& x, float& y) override
     {
