@@ -25,34 +25,10 @@ namespace ScriptPlatformServicesIOSDetail
 class AdHandles
 {
 public:
-    void* Add(std::unique_ptr<NuvraADBanner> banner)
-    {
-        ReleasePending();
-        NuvraADBanner* raw = banner.release();
-        if (raw != nullptr)
-            m_Banners.insert(raw);
-        return raw;
-    }
-    void* Add(std::unique_ptr<NuvraInterstitialAd> ad)
-    {
-        ReleasePending();
-        NuvraInterstitialAd* raw = ad.release();
-        if (raw != nullptr)
-            m_Interstitials.insert(raw);
-        return raw;
-    }
-    NuvraADBanner* Banner(void* handle)
-    {
-        ReleasePending();
-        auto found = m_Banners.find(static_cast<NuvraADBanner*>(handle));
-        return found != m_Banners.end() ? *found : nullptr;
-    }
-    NuvraInterstitialAd* Interstitial(void* handle)
-    {
-        ReleasePending();
-        auto found = m_Interstitials.find(static_cast<NuvraInterstitialAd*>(handle));
-        return found != m_Interstitials.end() ? *found : nullptr;
-    }
+    void* Add(std::unique_ptr<NuvraADBanner> banner) { return Add(m_Banners, std::move(banner)); }
+    void* Add(std::unique_ptr<NuvraInterstitialAd> ad) { return Add(m_Interstitials, std::move(ad)); }
+    NuvraADBanner* Banner(void* handle) { return Find(m_Banners, handle); }
+    NuvraInterstitialAd* Interstitial(void* handle) { return Find(m_Interstitials, handle); }
     void Release(void* handle, bool banner)
     {
         if (handle == nullptr)
@@ -85,6 +61,23 @@ public:
     size_t LiveCount() const { return m_Banners.size() + m_Interstitials.size(); }
 
 private:
+    template<class Ad>
+    void* Add(std::set<Ad*>& live, std::unique_ptr<Ad> ad)
+    {
+        ReleasePending();
+        Ad* raw = ad.release();
+        if (raw != nullptr)
+            live.insert(raw);
+        return raw;
+    }
+    template<class Ad>
+    Ad* Find(std::set<Ad*>& live, void* handle)
+    {
+        ReleasePending();
+        auto found = live.find(static_cast<Ad*>(handle));
+        return found != live.end() ? *found : nullptr;
+    }
+
     std::set<NuvraADBanner*> m_Banners;
     std::set<NuvraInterstitialAd*> m_Interstitials;
     std::mutex m_PendingLock;
