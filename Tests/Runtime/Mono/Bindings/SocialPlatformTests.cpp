@@ -180,6 +180,7 @@ TEST_F(SignedInSocialApiTest, BoardLoadsAskTheServiceAndReportItsLoadingState)
     int32_t first = 0, second = 1;
     EXPECT_EQ(CallText(kCalls, "BoardLoading", {&first}), "False");
     EXPECT_EQ(CallText(kCalls, "BoardLoading", {&second}), "True");
+    EXPECT_EQ(CallText(kCalls, "BoardResults"), "2 9 2147483648 me 40 Arena unknown_leaderboard");
     SignedInServices::Send({"LeaderboardCallbackWrapper", 1});
     EXPECT_EQ(CallText(kCalls, "TakeLog"), "board True;");
     Call(kCalls, "Reset");

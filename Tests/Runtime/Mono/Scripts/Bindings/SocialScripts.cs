@@ -184,6 +184,24 @@ namespace NuvraTests
 
         public static string BoardLoading(int index) { return s_Boards[index].loading.ToString(); }
 
+        // The service's results, written into the first loaded board through
+        // its request object's entry points.
+        public static string BoardResults()
+        {
+            List<GcLeaderboard> requests =
+                (List<GcLeaderboard>)typeof(GameCenterPlatform).GetField("leaderboardRequests", kStatics).GetValue(null);
+            GcLeaderboard request = requests[0];
+            BindingFlags members = BindingFlags.Instance | BindingFlags.NonPublic;
+            typeof(GcLeaderboard).GetMethod("SetScores", members).Invoke(request,
+                new object[] { Records("GcScoreData", ScoreRecord(5, 0, "p1"), ScoreRecord(9, 0, "p2")) });
+            typeof(GcLeaderboard).GetMethod("SetLocalScore", members).Invoke(request, new object[] { ScoreRecord(int.MinValue, 0, "me") });
+            typeof(GcLeaderboard).GetMethod("SetMaxRange", members).Invoke(request, new object[] { 40u });
+            typeof(GcLeaderboard).GetMethod("SetTitle", members).Invoke(request, new object[] { "Arena" });
+            ILeaderboard board = s_Boards[0];
+            return board.scores.Length + " " + board.scores[1].value + " " + board.localUserScore.value + " " +
+                board.localUserScore.userID + " " + board.maxRange + " " + board.title + " " + s_Boards[1].title;
+        }
+
         public static string AchievementAnswers()
         {
             SocialPlatformHolder.Instance.LoadAchievements(list => {
