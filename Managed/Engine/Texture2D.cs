@@ -1,5 +1,9 @@
 // Textures as scripts hold them: engine objects whose image lives on the
-// native side. Scripts get them from the engine (a web request's texture).
+// native side. Scripts get them from the engine (a web request's texture) or
+// make readable ones of their own and paint them pixel by pixel.
+using System;
+using System.Runtime.CompilerServices;
+
 namespace NuvraEngine
 {
     public class Texture : Object
@@ -14,5 +18,36 @@ namespace NuvraEngine
         internal Texture2D()
         {
         }
+
+        // An ARGB32 texture with mipmaps, readable until applied otherwise.
+        public Texture2D(int width, int height)
+        {
+            Internal_Create(this, width, height, 5, true, false, IntPtr.Zero);
+        }
+
+        public void SetPixel(int x, int y, Color color)
+        {
+            INTERNAL_CALL_SetPixel(this, x, y, ref color);
+        }
+
+        public void Apply(bool updateMipmaps, bool makeNoLongerReadable)
+        {
+            ApplyImpl(updateMipmaps, makeNoLongerReadable);
+        }
+
+        public void Apply()
+        {
+            Apply(true, false);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void Internal_Create(Texture2D mono, int width, int height, int format, bool mipmap,
+            bool linear, IntPtr nativeTex);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_SetPixel(Texture2D self, int x, int y, ref Color color);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void ApplyImpl(bool updateMipmaps, bool makeNoLongerReadable);
     }
 }

@@ -107,7 +107,7 @@ void GameCenterLoadFriends()
 {
     if (!GameCenterAuthenticated())
     {
-        CallGameCenterCallback({"FriendsCallbackWrapper", 0});
+        CallGameCenterCallback({"TriggerFriendsCallbackWrapper", 0});
         return;
     }
     plat::GameServices::request([](const std::string&) { GameCenterDetail::LoadUsers({}, true); });

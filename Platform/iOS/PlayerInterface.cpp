@@ -435,10 +435,12 @@ void RegisterShellServicesIOS()
     RegisterScriptNotificationServicesIOS();
     RegisterScriptDisplayServicesIOS();
     RegisterScriptDeviceSettingsIOS();
+    RegisterScriptPlatformServicesIOS();
 }
 
 void UnregisterShellServicesIOS()
 {
     if (GetShellServices() == &PlayerInterfaceDetail::g_Services)
         SetShellServices(nullptr);
+    UnregisterScriptPlatformServicesIOS();
 }

@@ -165,4 +165,9 @@ void RegisterScriptNotificationServicesIOS();
 void RegisterScriptDisplayServicesIOS();
 // The screen and device settings of the older scripting names (ScriptDeviceSettings.h).
 void RegisterScriptDeviceSettingsIOS();
+// The social platform, ads, crash reports and cursor for the scripts
+// (ScriptPlatformServicesIOS.cpp); the count is of live script ads.
+void RegisterScriptPlatformServicesIOS();
+void UnregisterScriptPlatformServicesIOS();
+size_t LiveScriptAdCountIOS();
 void UnregisterShellServicesIOS();

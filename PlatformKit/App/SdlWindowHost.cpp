@@ -2,6 +2,7 @@
 #include "PlatformKit/App/SdlWindowHost.h"
 
 #include "PlatformKit/App/Application.h"
+#include "PlatformKit/App/MouseCursor.h"
 #include "PlatformKit/Foundation/Log.h"
 #include "PlatformKit/GL/GLContext.h"
 #include "PlatformKit/Input/MotionManager.h"
@@ -132,7 +133,29 @@ bool SdlWindowHost::open(const std::string& title, Size points)
     m_Points = points;
     SDL_StartTextInput();
     openSensors();
+    MouseCursor::setPresenter([this](const MouseCursorImage* image) { showCursor(image); });
     return true;
+}
+
+void SdlWindowHost::showCursor(const MouseCursorImage* image)
+{
+    SDL_Cursor* cursor = nullptr;
+    if (image != nullptr)
+    {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image->rgba.data()), image->width,
+                                                                  image->height, 32, image->width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (surface != nullptr)
+        {
+            cursor = SDL_CreateColorCursor(surface, image->hotSpotX, image->hotSpotY);
+            SDL_FreeSurface(surface);
+        }
+        if (cursor == nullptr)
+            Log(LogLevel::Warning, "window: cannot make a %dx%d cursor: %s", image->width, image->height, SDL_GetError());
+    }
+    SDL_SetCursor(cursor != nullptr ? cursor : SDL_GetDefaultCursor());
+    if (m_Cursor != nullptr)
+        SDL_FreeCursor(static_cast<SDL_Cursor*>(m_Cursor));
+    m_Cursor = cursor;
 }
 
 void SdlWindowHost::openSensors()
@@ -171,6 +194,11 @@ void SdlWindowHost::close()
     closeSensors();
     if (m_Window)
     {
+        MouseCursor::setPresenter(nullptr);
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        if (m_Cursor != nullptr)
+            SDL_FreeCursor(static_cast<SDL_Cursor*>(m_Cursor));
+        m_Cursor = nullptr;
         SDL_GL_MakeCurrent(m_Window, nullptr);
         SDL_DestroyWindow(m_Window);
         m_Window = nullptr;

@@ -21,6 +21,7 @@ struct SDL_Window;
 namespace plat
 {
 class Application;
+struct MouseCursorImage;
 
 class SdlWindowHost final : public GLBackend
 {
@@ -38,6 +39,8 @@ public:
     bool isOpen() const { return m_Window != nullptr; }
     // The SDL window id (for tools that drive it), 0 when closed.
     uint32_t windowId() const;
+    // The cursor shown over the window: MouseCursor's picture while open.
+    void* cursor() const { return m_Cursor; }
 
     // Delivers every pending SDL event to the application.
     void pumpEvents(Application& app);
@@ -54,8 +57,10 @@ private:
     // feed the motion manager.
     void openSensors();
     void closeSensors();
+    void showCursor(const MouseCursorImage* image);
 
     SDL_Window* m_Window = nullptr;
+    void* m_Cursor = nullptr; // SDL_Cursor made from the picture, null for the default
     std::vector<void*> m_Sensors;
     bool m_OwnsSensors = false;
     Size m_Points;

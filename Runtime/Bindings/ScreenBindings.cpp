@@ -1,5 +1,5 @@
-// Internal calls of NuvraEngine.Screen: the screen manager's size; 0 before
-// the engine has made its screen manager.
+// Internal calls of NuvraEngine.Screen: the screen manager's size in
+// pixels, 0 before there is one.
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Graphics/Textures/ScreenManager.h"
 
@@ -7,13 +7,13 @@ namespace ScreenBindingsDetail
 {
     int Screen_get_width()
     {
-        ScreenManager* screen = GetScreenManagerPtr();
+        const ScreenManager* screen = GetScreenManagerPtr();
         return screen != nullptr ? screen->GetWidth() : 0;
     }
 
     int Screen_get_height()
     {
-        ScreenManager* screen = GetScreenManagerPtr();
+        const ScreenManager* screen = GetScreenManagerPtr();
         return screen != nullptr ? screen->GetHeight() : 0;
     }
 

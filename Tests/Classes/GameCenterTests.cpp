@@ -45,7 +45,7 @@ TEST_F(GameCenter, EveryRequestIsAnsweredWithTheFailureOrEmptyAnswer)
 {
     GameCenterAuthenticate();
     GameCenterLoadFriends();
-    EXPECT_EQ(calls, (std::vector<GameCenterCall>{With("AuthenticateCallbackWrapper", 0), With("FriendsCallbackWrapper", 0)}));
+    EXPECT_EQ(calls, (std::vector<GameCenterCall>{With("AuthenticateCallbackWrapper", 0), With("TriggerFriendsCallbackWrapper", 0)}));
     EXPECT_FALSE(GameCenterAuthenticated());
     EXPECT_EQ(GameCenterUserName(), "");
     EXPECT_EQ(GameCenterUserID(), "");

@@ -2,9 +2,13 @@
 // typed into it, and a click synthesized on the probe's window, which must
 // arrive as touch 0 after the probe has presented frames. Skipped when no virtual X server or
 // no click tool can be started.
+#include "PlatformKit/App/MouseCursor.h"
+#include "PlatformKit/App/SdlWindowHost.h"
 #include "Tests/PlatformKit/Support/PlatformTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <chrono>
 #include <csignal>
@@ -310,4 +314,52 @@ TEST(WindowedMode, ProbePresentsThroughAnES2OnlyDriver)
     EXPECT_NE(probe.transcript().find("context OpenGL ES 2.0"), std::string::npos) << probe.transcript();
     WindowedModeTests::ExpectProbeColourOnScreen(display);
     EXPECT_EQ(probe.wait(20), 0) << probe.transcript();
+}
+
+// The cursor picture chosen before and while a window is open is the
+// window's cursor; none is the system arrow again, also after closing.
+TEST(WindowedMode, TheWindowShowsTheChosenCursorPicture)
+{
+    WindowedModeTests::Child server;
+    std::string display;
+    if (const char* missing = WindowedModeTests::StartVirtualScreen(server, display))
+        GTEST_SKIP() << missing;
+    const char* previous = std::getenv("DISPLAY");
+    const std::string saved = previous != nullptr ? previous : "";
+    setenv("DISPLAY", display.c_str(), 1);
+
+    plat::MouseCursorImage picture;
+    picture.width = picture.height = 8;
+    picture.hotSpotX = 3;
+    picture.rgba.assign(8 * 8 * 4, 0xFF);
+    plat::MouseCursor::set(&picture);
+    {
+        plat::SdlWindowHost host;
+        ASSERT_TRUE(host.open("Nuvra cursor", {64, 64}));
+        ASSERT_NE(host.cursor(), nullptr);
+        EXPECT_EQ(SDL_GetCursor(), host.cursor());
+
+        plat::MouseCursor::set(nullptr);
+        EXPECT_EQ(host.cursor(), nullptr);
+        EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+
+        // A picture whose bytes disagree with its size is no picture.
+        picture.rgba.resize(10);
+        plat::MouseCursor::set(&picture);
+        EXPECT_EQ(plat::MouseCursor::current(), nullptr);
+        EXPECT_EQ(host.cursor(), nullptr);
+
+        picture.rgba.assign(8 * 8 * 4, 0x80);
+        plat::MouseCursor::set(&picture);
+        EXPECT_NE(host.cursor(), nullptr);
+        host.close();
+        EXPECT_EQ(host.cursor(), nullptr);
+    }
+    // Without a window the choice is only kept.
+    EXPECT_NE(plat::MouseCursor::current(), nullptr);
+    plat::MouseCursor::set(nullptr);
+    if (saved.empty())
+        unsetenv("DISPLAY");
+    else
+        setenv("DISPLAY", saved.c_str(), 1);
 }

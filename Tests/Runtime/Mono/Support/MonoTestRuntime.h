@@ -12,6 +12,7 @@
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntime.h"
 #include "Tests/Runtime/Mono/Support/ScriptingRuntimeStart.h"
@@ -80,7 +81,12 @@ private:
     {
         ScriptingRuntimeStart::Folders folders;
         std::string error;
-        m_Started = ScriptingRuntimeStart::Start("nuvra-mono-test", folders, error);
+        // Textures, which scripts make of their own.
+        auto recordTextures = [] {
+            RecordClassCallbacks_Texture();
+            RecordClassCallbacks_Texture2D();
+        };
+        m_Started = ScriptingRuntimeStart::Start("nuvra-mono-test", folders, error, recordTextures);
         if (!m_Started)
             ADD_FAILURE() << error;
         m_Bundle = folders.bundle;

@@ -1,0 +1,46 @@
+// Internal calls of NuvraEngine.Texture2D that scripts use to make and paint
+// textures of their own: creation, single pixels and applying them.
+#include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/WWWBindings.h"
+#include "Runtime/Core/Math/ColorRGBA.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
+
+namespace Texture2DBindingsDetail
+{
+    // A size the texture refuses leaves it empty (the refusal is logged).
+    void Texture2D_Internal_Create(MonoObject* self, int width, int height, int format, MonoBoolean mipmap,
+        MonoBoolean /*linear*/, void* nativeTexture)
+    {
+        GuardInternalCall([&] {
+            if (ThrowNullReferenceIfNull(self) == nullptr)
+                return;
+            Texture2D* texture = CreateTexture2DFromCode(kAwakeCreatedFromCode, kMemTexture);
+            texture->InitTexture(width, height, format, mipmap != 0 ? kTextureInitMipMap : 0, 1,
+                reinterpret_cast<intptr_t>(nativeTexture));
+            BindManagedObject(self, *texture);
+        });
+    }
+
+    void Texture2D_INTERNAL_CALL_SetPixel(MonoObject* self, int x, int y, const ColorRGBA* colour)
+    {
+        GuardInternalCall([&] {
+            if (Texture2D* texture = ResolveNativeObjectOrThrow<Texture2D>(self))
+                texture->SetPixel(0, x, y, *colour);
+        });
+    }
+
+    void Texture2D_ApplyImpl(MonoObject* self, MonoBoolean updateMipmaps, MonoBoolean makeNoLongerReadable)
+    {
+        GuardInternalCall([&] {
+            if (Texture2D* texture = ResolveNativeObjectOrThrow<Texture2D>(self))
+                texture->Apply(updateMipmaps != 0, makeNoLongerReadable != 0);
+        });
+    }
+
+    const BindingEntry kBindings[] = {
+        NUVRA_BINDING("NuvraEngine.Texture2D::Internal_Create", Texture2D_Internal_Create),
+        NUVRA_BINDING("NuvraEngine.Texture2D::INTERNAL_CALL_SetPixel", Texture2D_INTERNAL_CALL_SetPixel),
+        NUVRA_BINDING("NuvraEngine.Texture2D::ApplyImpl", Texture2D_ApplyImpl),
+    };
+    inline const BindingTableRegistrar g_Registrar(kBindings);
+}
