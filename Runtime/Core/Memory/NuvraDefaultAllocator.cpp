@@ -20,13 +20,11 @@ namespace DefaultAllocatorDetail
 
 
 
+// The nodes, spare leaves among them, stay allocated like the blocks they
+// record: allocators are destroyed in place at shutdown, and what they hold
+// then is dropped, not freed.
 AllocationBitmap::~AllocationBitmap()
 {
-    while (Leaf* leaf = m_SpareLeaves)
-    {
-        std::memcpy(&m_SpareLeaves, leaf->words, sizeof(m_SpareLeaves));
-        LowLevelAllocator::Free(leaf);
-    }
 }
 
 AllocationBitmap::Leaf* AllocationBitmap::TakeLeaf(size_t& bookkeeping)

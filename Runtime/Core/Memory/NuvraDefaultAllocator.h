@@ -108,7 +108,7 @@ private:
     enum
     {
         kLevel2Shift = 24, // address bits above a level-2 node's span
-        kMaxSpareLeaves = 8
+        kMaxSpareLeaves = 64
     };
 
     static unsigned LeafIndex(uintptr_t address) { return (address >> 13) & ((1u << kLevel2Bits) - 1); }

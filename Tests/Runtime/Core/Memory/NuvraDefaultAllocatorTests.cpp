@@ -166,7 +166,7 @@ TEST(AllocationBitmap, ReusedLeavesStartEmpty)
     AllocationBitmap bitmap;
     size_t bookkeeping = 0;
     const uintptr_t kBase = 0x555555000000; // one level-2 node's span
-    const int kWindows = 12;
+    const int kWindows = 80;
     const uintptr_t kOldOffsets[] = {0x0, 0x10, 0x200, 0x1ff0};
     const uintptr_t kNewOffset = 0x1000;
     auto at = [](uintptr_t address) { return reinterpret_cast<void*>(address); };
