@@ -35,8 +35,7 @@ void AllocatorLock::LockContended()
                 sched_yield();
             }
         }
-        bool expected = false;
-        if (m_Locked.compare_exchange_weak(expected, true, std::memory_order_acquire, std::memory_order_relaxed))
+        if (!m_Locked.exchange(true, std::memory_order_acquire))
             return;
     }
 }

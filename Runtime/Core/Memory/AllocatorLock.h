@@ -1,6 +1,6 @@
 // The lock of the heap allocators' block records and statistics. Every
 // labelled allocation and free takes it once, for a few dozen instructions
-// that never block, so it is a spin lock: one compare-exchange to take it and
+// that never block, so it is a spin lock: one atomic exchange to take it and
 // a plain store to give it back. A locker that finds it taken spins briefly
 // and then yields its time slice until the holder is done, so a holder that
 // was preempted gets the processor back.
@@ -20,10 +20,12 @@ public:
 
     void Lock()
     {
-        bool expected = false;
-        if (!m_Locked.compare_exchange_strong(expected, true, std::memory_order_acquire, std::memory_order_relaxed))
+        if (m_Locked.exchange(true, std::memory_order_acquire))
             LockContended();
     }
+
+    // Takes the lock when it is free; false (not taken) when it is held.
+    bool TryLock() { return !m_Locked.exchange(true, std::memory_order_acquire); }
 
     void Unlock() { m_Locked.store(false, std::memory_order_release); }
 

@@ -55,7 +55,9 @@ public:
         return true;
     }
 
-    size_t GetBookKeepingBytes() const { return m_BookKeepingMemoryUsage.load(std::memory_order_relaxed); }
+    // The allocator's own overhead.
+    virtual size_t GetBookKeepingBytes() { return m_BookKeepingMemoryUsage.load(std::memory_order_relaxed); }
+
     size_t GetNumberOfAllocations() const { return m_NumAllocations.load(std::memory_order_relaxed); }
     int GetAllocatorIdentifier() const { return m_AllocatorIdentifier; }
 
@@ -66,17 +68,27 @@ protected:
     // other threads see whole values.
     void RegisterAllocationData(size_t requestedSize, size_t overhead)
     {
+        RegisterBlockData(requestedSize);
+        AddToCounter(m_BookKeepingMemoryUsage, overhead);
+    }
+    void RegisterDeallocationData(size_t requestedSize, size_t overhead)
+    {
+        UnregisterBlockData(requestedSize);
+        SubtractFromCounter(m_BookKeepingMemoryUsage, overhead);
+    }
+    // The same without the overhead, for allocators whose overhead per block
+    // is fixed and so follows from the block count when it is read.
+    void RegisterBlockData(size_t requestedSize)
+    {
         size_t total = m_TotalRequestedBytes.load(std::memory_order_relaxed) + requestedSize;
         m_TotalRequestedBytes.store(total, std::memory_order_relaxed);
-        AddToCounter(m_BookKeepingMemoryUsage, overhead);
         AddToCounter(m_NumAllocations, 1);
         if (total > m_PeakRequestedBytes.load(std::memory_order_relaxed))
             m_PeakRequestedBytes.store(total, std::memory_order_relaxed);
     }
-    void RegisterDeallocationData(size_t requestedSize, size_t overhead)
+    void UnregisterBlockData(size_t requestedSize)
     {
         SubtractFromCounter(m_TotalRequestedBytes, requestedSize);
-        SubtractFromCounter(m_BookKeepingMemoryUsage, overhead);
         SubtractFromCounter(m_NumAllocations, 1);
     }
     static void AddToCounter(std::atomic<size_t>& counter, size_t amount)

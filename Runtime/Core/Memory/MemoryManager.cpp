@@ -64,6 +64,12 @@ namespace MemoryManagerDetail
 
     thread_local bool t_ReportingOutOfMemory = false;
 
+    // The routes that lead to one of the built-in heap allocators, null
+    // elsewhere and whenever routing is not in force: most labels, served
+    // from this table alone without virtual calls. Constant-initialised
+    // (all null), so it can be read before the manager exists.
+    std::atomic<NuvraDefaultAllocator*> g_HeapRoutes[kMemLabelCount] = {};
+
     // GetMemoryManager for this file's entry points, where it can be inlined.
     inline MemoryManager& Manager()
     {
@@ -130,8 +136,6 @@ MemoryManager::MemoryManager()
     m_FallbackAllocator = new (MemoryManagerDetail::g_MemoryArena.fallback) DynamicHeapAllocator(MemoryManagerDetail::kFallbackPoolSize, 0, true, "ALLOC_FALLBACK");
     for (std::atomic<BaseAllocator*>& route : m_AllocatorMap)
         route.store(m_FallbackAllocator, std::memory_order_release);
-    for (std::atomic<NuvraDefaultAllocator*>& route : m_HeapAllocatorMap)
-        route.store(nullptr, std::memory_order_release);
 }
 
 MemoryManager::~MemoryManager()
@@ -161,13 +165,15 @@ void MemoryManager::InitializeDefaultAllocators()
 {
     TLSAllocator* temp = new (MemoryManagerDetail::g_MemoryArena.temp) TLSAllocator("ALLOC_TEMP_THREAD");
     MemoryManagerDetail::g_TempAllocatorObject.store(temp, std::memory_order_release);
-    auto route = [this](MemoryLabel label, BaseAllocator* allocator) {
-        m_HeapAllocatorMap[label].store(nullptr, std::memory_order_release);
+    // The heap routes are published once routing is in force.
+    NuvraDefaultAllocator* heapRoutes[kMemLabelCount] = {};
+    auto route = [this, &heapRoutes](MemoryLabel label, BaseAllocator* allocator) {
+        heapRoutes[label] = nullptr;
         m_AllocatorMap[label].store(allocator, std::memory_order_release);
     };
-    auto routeToHeap = [this](MemoryLabel label, NuvraDefaultAllocator* allocator) {
+    auto routeToHeap = [this, &heapRoutes](MemoryLabel label, NuvraDefaultAllocator* allocator) {
         m_AllocatorMap[label].store(allocator, std::memory_order_release);
-        m_HeapAllocatorMap[label].store(allocator, std::memory_order_release);
+        heapRoutes[label] = allocator;
     };
 
     NuvraDefaultAllocator* defaultAllocator = new (MemoryManagerDetail::g_MemoryArena.defaultAllocator) NuvraDefaultAllocator("ALLOC_DEFAULT");
@@ -198,6 +204,8 @@ void MemoryManager::InitializeDefaultAllocators()
     m_TempAllocator.store(temp, std::memory_order_release);
     m_IsInitialized.store(true, std::memory_order_release);
     m_IsActive.store(true, std::memory_order_release);
+    for (int label = 0; label < kMemLabelCount; ++label)
+        MemoryManagerDetail::g_HeapRoutes[label].store(heapRoutes[label], std::memory_order_release);
 }
 
 BaseAllocator* MemoryManager::FindAllocator(const void* ptr)
@@ -225,19 +233,19 @@ inline NuvraDefaultAllocator* MemoryManager::GetHeapAllocator(MemoryLabel label)
 {
     if (static_cast<unsigned>(label) >= static_cast<unsigned>(kMemLabelCount))
         return nullptr;
-    return m_HeapAllocatorMap[label].load(std::memory_order_acquire);
+    return MemoryManagerDetail::g_HeapRoutes[label].load(std::memory_order_acquire);
 }
 
 inline void* MemoryManager::AllocateInline(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
 {
     align = MemoryManagerDetail::RaiseAlignment(align);
-    NuvraDefaultAllocator* heap = IsActive() ? GetHeapAllocator(label) : nullptr;
-    if (heap != nullptr)
-    {
-        if (void* ptr = heap->AllocateBlock(size, align))
-            return ptr;
-    }
-    return AllocateOffHeap(size, align, label, options, file, line, heap != nullptr);
+    NuvraDefaultAllocator* heap = GetHeapAllocator(label);
+    if (heap == nullptr)
+        return MemoryManagerDetail::Manager().AllocateOffHeap(size, align, label, options, file, line, false);
+    void* ptr = heap->AllocateBlock(size, align);
+    if (ptr != nullptr) [[likely]]
+        return ptr;
+    return MemoryManagerDetail::Manager().AllocateOffHeap(size, align, label, options, file, line, true);
 }
 
 void* MemoryManager::AllocateOffHeap(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line, bool heapFailed)
@@ -279,10 +287,20 @@ void* MemoryManager::Allocate(size_t size, size_t align, MemoryLabel label, int 
 
 inline void MemoryManager::DeallocateInline(void* ptr, MemoryLabel label)
 {
-    NuvraDefaultAllocator* heap = ptr != nullptr && IsActive() ? GetHeapAllocator(label) : nullptr;
+    if (ptr == nullptr)
+        return;
+    NuvraDefaultAllocator* heap = GetHeapAllocator(label);
+    if (heap != nullptr && heap->TryDeallocateCachedBlock(ptr))
+        return;
+    DeallocateUncached(ptr, label);
+}
+
+void MemoryManager::DeallocateUncached(void* ptr, MemoryLabel label)
+{
+    NuvraDefaultAllocator* heap = GetHeapAllocator(label);
     if (heap != nullptr && heap->TryDeallocateBlock(ptr))
         return;
-    DeallocateOffHeap(ptr, label, heap != nullptr);
+    MemoryManagerDetail::Manager().DeallocateOffHeap(ptr, label, heap != nullptr);
 }
 
 void MemoryManager::DeallocateOffHeap(void* ptr, MemoryLabel label, bool heapRefused)
@@ -401,11 +419,12 @@ void MemoryManager::ThreadCleanup()
 void MemoryManager::ShutDownAllocators()
 {
     // Everything a running thread can still read is switched to the fallback
-    // allocator before any allocator goes; the active flag first, since
-    // every entry point tests it before it reads the rest.
-    m_IsActive.store(false, std::memory_order_release);
-    for (std::atomic<NuvraDefaultAllocator*>& route : m_HeapAllocatorMap)
+    // allocator before any allocator goes: the heap routes first, since the
+    // entry points read them before anything else, then the active flag,
+    // which the other requests test before they read the rest.
+    for (std::atomic<NuvraDefaultAllocator*>& route : MemoryManagerDetail::g_HeapRoutes)
         route.store(nullptr, std::memory_order_release);
+    m_IsActive.store(false, std::memory_order_release);
     for (std::atomic<BaseAllocator*>& route : m_AllocatorMap)
         route.store(m_FallbackAllocator, std::memory_order_release);
     m_TempAllocator.store(nullptr, std::memory_order_release);
@@ -508,12 +527,12 @@ void MemoryManager::ReportOutOfMemory(size_t size, size_t align, MemoryLabel lab
 
 void* NewWithLabel(size_t size, MemoryLabel label, const char*, size_t align, const char* file, int line)
 {
-    return MemoryManagerDetail::Manager().AllocateInline(size, align, label, kAllocateOptionNone, file, line);
+    return MemoryManager::AllocateInline(size, align, label, kAllocateOptionNone, file, line);
 }
 
 void* AllocateWithLabel(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
 {
-    return MemoryManagerDetail::Manager().AllocateInline(size, align, label, options, file, line);
+    return MemoryManager::AllocateInline(size, align, label, options, file, line);
 }
 
 void* ReallocateWithLabel(void* ptr, size_t size, size_t align, MemoryLabel label, int options, const char* file, int line)
@@ -523,7 +542,7 @@ void* ReallocateWithLabel(void* ptr, size_t size, size_t align, MemoryLabel labe
 
 void FreeWithLabel(void* ptr, MemoryLabel label)
 {
-    MemoryManagerDetail::Manager().DeallocateInline(ptr, label);
+    MemoryManager::DeallocateInline(ptr, label);
 }
 
 void InitializeMemoryForCurrentThread()

@@ -212,9 +212,15 @@ private:
     void RegisterAllocator(BaseAllocator* allocator);
     // Allocate and Deallocate, inline so that this file's entry points
     // (NewWithLabel, AllocateWithLabel, FreeWithLabel) make no further call
-    // before the allocator's.
-    void* AllocateInline(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line);
-    void DeallocateInline(void* ptr, MemoryLabel label);
+    // before the allocator's. Static: a label routed to a heap allocator is
+    // served from the heap route table alone, and only the other requests
+    // look at the manager (constructing it on first use).
+    static void* AllocateInline(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line);
+    static void DeallocateInline(void* ptr, MemoryLabel label);
+    // The rest of DeallocateInline, out of line so that the common free
+    // saves no registers: every free the label's heap allocator did not do
+    // at once (not its block, or it needs the full bitmap or a waited lock).
+    static void DeallocateUncached(void* ptr, MemoryLabel label);
     // The rest of Allocate, for every request the label's heap allocator did
     // not serve (heapFailed: it was asked and had no memory).
     void* AllocateOffHeap(size_t size, size_t align, MemoryLabel label, int options, const char* file, int line, bool heapFailed);
@@ -224,8 +230,9 @@ private:
     friend void* NewWithLabel(size_t, MemoryLabel, const char*, size_t, const char*, int);
     friend void* AllocateWithLabel(size_t, size_t, MemoryLabel, int, const char*, int);
     friend void FreeWithLabel(void*, MemoryLabel);
-    // The heap allocator label is routed to, when it is one; null otherwise.
-    NuvraDefaultAllocator* GetHeapAllocator(MemoryLabel label);
+    // The heap allocator label is routed to while routing is in force, when
+    // it is one; null otherwise.
+    static NuvraDefaultAllocator* GetHeapAllocator(MemoryLabel label);
 
     // Routes everything to the fallback allocator and destroys the table
     // allocators (main thread, under the thread clean-up lock).
@@ -245,9 +252,6 @@ private:
     std::atomic<BaseAllocator*> m_Allocators[kMaxAllocators];
     std::atomic<int> m_NumAllocators;
     std::atomic<BaseAllocator*> m_AllocatorMap[kMemLabelCount];
-    // The same routes where they lead to one of the built-in heap allocators
-    // (null elsewhere): most labels, served without virtual calls.
-    std::atomic<NuvraDefaultAllocator*> m_HeapAllocatorMap[kMemLabelCount];
     DynamicHeapAllocator* m_FallbackAllocator; // set once, in the constructor
     std::atomic<TLSAllocator*> m_TempAllocator; // null before start-up and once shut down
     std::atomic<bool> m_IsInitialized;

@@ -4,6 +4,7 @@
 #include "Runtime/Core/Memory/LowLevelAllocator.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace DefaultAllocatorDetail
 {
@@ -19,8 +20,35 @@ namespace DefaultAllocatorDetail
 
 
 
+// The nodes, spare leaves among them, stay allocated like the blocks they
+// record: allocators are destroyed in place at shutdown, and what they hold
+// then is dropped, not freed.
 AllocationBitmap::~AllocationBitmap()
 {
+}
+
+AllocationBitmap::Leaf* AllocationBitmap::TakeLeaf(size_t& bookkeeping)
+{
+    Leaf* leaf = m_SpareLeaves;
+    if (leaf == nullptr)
+        return DefaultAllocatorDetail::CreateNode<Leaf>(bookkeeping);
+    std::memcpy(&m_SpareLeaves, leaf->words, sizeof(m_SpareLeaves));
+    std::memset(leaf->words, 0, sizeof(m_SpareLeaves));
+    m_SpareLeafCount--;
+    bookkeeping += sizeof(Leaf);
+    return leaf;
+}
+
+void AllocationBitmap::ReleaseLeaf(Leaf* leaf)
+{
+    if (m_SpareLeafCount == kMaxSpareLeaves)
+    {
+        LowLevelAllocator::Free(leaf);
+        return;
+    }
+    std::memcpy(leaf->words, &m_SpareLeaves, sizeof(m_SpareLeaves));
+    m_SpareLeaves = leaf;
+    m_SpareLeafCount++;
 }
 
 AllocationBitmap::Level2* AllocationBitmap::FindLevel2(uintptr_t address) const
@@ -65,7 +93,7 @@ bool AllocationBitmap::SetSlow(uintptr_t address, size_t& bookkeeping)
     if (level2 == nullptr)
         return false;
     Leaf*& leaf = level2->leaves[LeafIndex(address)];
-    if (leaf == nullptr && (leaf = DefaultAllocatorDetail::CreateNode<Leaf>(bookkeeping)) == nullptr)
+    if (leaf == nullptr && (leaf = TakeLeaf(bookkeeping)) == nullptr)
         return false;
     SetBit(*leaf, address);
     return true;
@@ -91,7 +119,7 @@ bool AllocationBitmap::TestAndClearSlow(uintptr_t address, size_t& released)
     leaf->words[WordIndex(address)] &= ~mask;
     if (--leaf->count == 0)
     {
-        LowLevelAllocator::Free(leaf);
+        ReleaseLeaf(leaf);
         leaf = nullptr;
         released = sizeof(Leaf);
     }
@@ -101,6 +129,8 @@ bool AllocationBitmap::TestAndClearSlow(uintptr_t address, size_t& released)
 bool AllocationBitmap::Test(const void* ptr) const
 {
     uintptr_t address = reinterpret_cast<uintptr_t>(ptr);
+    if (const Leaf* leaf = FindCachedLeaf(address))
+        return (leaf->words[WordIndex(address)] & BitMask(address)) != 0;
     const Level2* level2 = FindLevel2(address);
     if (level2 == nullptr)
         return false;
@@ -180,9 +210,31 @@ size_t NuvraDefaultAllocator::GetReservedBytes()
     return m_TotalRequestedBytes.load(std::memory_order_relaxed) + kBlockOverhead * m_NumAllocations.load(std::memory_order_relaxed);
 }
 
+size_t NuvraDefaultAllocator::GetBookKeepingBytes()
+{
+    AllocatorLock::AutoLock lock(m_Lock);
+    return m_BookKeepingMemoryUsage.load(std::memory_order_relaxed) + kBlockOverhead * m_NumAllocations.load(std::memory_order_relaxed);
+}
+
+size_t NuvraDefaultAllocator::GetAllocatedBytesWithOverhead()
+{
+    AllocatorLock::AutoLock lock(m_Lock);
+    return m_TotalRequestedBytes.load(std::memory_order_relaxed) + m_BookKeepingMemoryUsage.load(std::memory_order_relaxed)
+        + kBlockOverhead * m_NumAllocations.load(std::memory_order_relaxed);
+}
+
 size_t NuvraDefaultAllocator::GetPtrSize(const void* ptr) const
 {
     return AllocationHeader::GetSize(ptr);
+}
+
+bool NuvraDefaultAllocator::SetBitWithNodes(const void* ptr)
+{
+    size_t bookkeeping = 0;
+    bool set = m_Bitmap.Set(ptr, bookkeeping);
+    if (bookkeeping != 0)
+        AddToCounter(m_BookKeepingMemoryUsage, bookkeeping);
+    return set;
 }
 
 void NuvraDefaultAllocator::UnregisterAllocation(const void* ptr)

@@ -14,8 +14,11 @@
 // (address bits 36-47), level 1 (bits 24-35), level 2 (bits 13-23), and
 // leaves of 512 bits for 8 KB of address space (word by bits 9-12, bit by
 // bits 4-8) with a count of set bits. A leaf is released when its count drops
-// to 0; the upper levels stay until the bitmap is destroyed. Not thread-safe:
-// the owner locks.
+// to 0; the upper levels stay until the bitmap is destroyed. The last few
+// leaves released are kept aside (all zeros again) for the next leaves
+// needed, so windows that empty and fill again, as a batch of blocks freed
+// and made anew does, cost no trips to the system heap. Not thread-safe: the
+// owner locks.
 class AllocationBitmap
 {
 public:
@@ -54,13 +57,18 @@ public:
     // bookkeeping grows by the size of every node created.
     bool Set(const void* ptr, size_t& bookkeeping)
     {
+        return TrySetCached(ptr) || SetSlow(reinterpret_cast<uintptr_t>(ptr), bookkeeping);
+    }
+    // Set for the common case that needs no node: false (nothing changed)
+    // when the leaf of ptr is not at hand, and Set must do it.
+    bool TrySetCached(const void* ptr)
+    {
         uintptr_t address = reinterpret_cast<uintptr_t>(ptr);
-        if (Leaf* leaf = FindCachedLeaf(address))
-        {
-            SetBit(*leaf, address);
-            return true;
-        }
-        return SetSlow(address, bookkeeping);
+        Leaf* leaf = FindCachedLeaf(address);
+        if (leaf == nullptr)
+            return false;
+        SetBit(*leaf, address);
+        return true;
     }
     // Clears the bit of ptr; releases its leaf when that was the leaf's last
     // bit. Returns the bytes of the nodes released.
@@ -69,20 +77,39 @@ public:
     // not; released gets the bytes of the nodes released.
     bool TestAndClear(const void* ptr, size_t& released)
     {
+        if (TryClearCached(ptr))
+        {
+            released = 0;
+            return true;
+        }
+        return TestAndClearSlow(reinterpret_cast<uintptr_t>(ptr), released);
+    }
+    // TestAndClear for the common case that releases no node: true when the
+    // bit was set and is cleared; false (nothing changed) when the leaf of
+    // ptr is not at hand, the bit is not set or it is the leaf's last, and
+    // TestAndClear must decide.
+    bool TryClearCached(const void* ptr)
+    {
         uintptr_t address = reinterpret_cast<uintptr_t>(ptr);
         Leaf* leaf = FindCachedLeaf(address);
+        if (leaf == nullptr)
+            return false;
+        uint32_t& word = leaf->words[WordIndex(address)];
         uint32_t mask = BitMask(address);
-        if (leaf == nullptr || (leaf->words[WordIndex(address)] & mask) == 0 || leaf->count == 1)
-            return TestAndClearSlow(address, released);
-        leaf->words[WordIndex(address)] &= ~mask;
+        if ((word & mask) == 0 || leaf->count == 1)
+            return false;
+        word &= ~mask;
         leaf->count--;
-        released = 0;
         return true;
     }
     bool Test(const void* ptr) const;
 
 private:
-    enum { kLevel2Shift = 24 }; // address bits above a level-2 node's span
+    enum
+    {
+        kLevel2Shift = 24, // address bits above a level-2 node's span
+        kMaxSpareLeaves = 64
+    };
 
     static unsigned LeafIndex(uintptr_t address) { return (address >> 13) & ((1u << kLevel2Bits) - 1); }
     static unsigned WordIndex(uintptr_t address) { return (address >> 9) & (kLeafWords - 1); }
@@ -103,6 +130,11 @@ private:
     {
         return (address >> kLevel2Shift) == m_CachedRegion ? m_CachedLevel2->leaves[LeafIndex(address)] : nullptr;
     }
+    // A zero-filled leaf, from the spares or the system heap; null when the
+    // heap has no memory. bookkeeping grows by its size.
+    Leaf* TakeLeaf(size_t& bookkeeping);
+    // Keeps an emptied leaf as a spare, or frees it when there are enough.
+    void ReleaseLeaf(Leaf* leaf);
     bool SetSlow(uintptr_t address, size_t& bookkeeping);
     bool TestAndClearSlow(uintptr_t address, size_t& released);
     // The level-2 node of address, or null.
@@ -115,6 +147,10 @@ private:
     // nearby blocks skip the three levels above their leaf.
     mutable uintptr_t m_CachedRegion = ~uintptr_t(0);
     mutable Level2* m_CachedLevel2 = nullptr;
+    // Released leaves kept for reuse, chained through their first words
+    // (which are zeroed again when one is taken).
+    Leaf* m_SpareLeaves = nullptr;
+    int m_SpareLeafCount = 0;
 };
 
 class NuvraDefaultAllocator final : public BaseAllocator
@@ -137,6 +173,9 @@ public:
     // figure follows from two counters kept anyway (read together under the
     // lock, so that it is a value the allocator really had).
     size_t GetReservedBytes() override;
+    // The bitmap's nodes and the fixed overhead of every live block, likewise.
+    size_t GetBookKeepingBytes() override;
+    size_t GetAllocatedBytesWithOverhead() override;
     void* GetAllocationRoot(const void* ptr) override { return const_cast<void*>(ptr); }
 
     // Allocate and TryDeallocate themselves, inline for the memory manager,
@@ -170,9 +209,30 @@ public:
         return true;
     }
 
+    // The common case of TryDeallocateBlock, which makes no call before the
+    // system heap's free: the lock is free, the block's leaf is at hand and
+    // keeps other blocks. True when the block is freed; false (nothing
+    // changed) when TryDeallocateBlock must decide.
+    bool TryDeallocateCachedBlock(void* ptr)
+    {
+        if (!m_Lock.TryLock())
+            return false;
+        if (!m_Bitmap.TryClearCached(ptr))
+        {
+            m_Lock.Unlock();
+            return false;
+        }
+        UnregisterBlockData(AllocationHeader::GetSize(ptr));
+        m_Lock.Unlock();
+        LowLevelAllocator::FreeUnprefixed(AllocationHeader::GetRaw(ptr));
+        return true;
+    }
+
 private:
     // Bytes a block costs beyond its size for a 16-byte aligned request: the
-    // alignment slack and the header word.
+    // alignment slack and the header word. It is not added up block by
+    // block: m_BookKeepingMemoryUsage holds the bitmap's node bytes only, and
+    // the blocks' share follows from their count when it is read.
     static constexpr size_t kBlockOverhead = 16 + AllocationHeader::kHeaderOverhead;
 
     // Records the block of size bytes at ptr and adds its statistics; false
@@ -180,22 +240,20 @@ private:
     bool RegisterAllocation(const void* ptr, size_t size)
     {
         AllocatorLock::AutoLock lock(m_Lock);
-        size_t bookkeeping = 0;
-        bool set = m_Bitmap.Set(ptr, bookkeeping);
-        if (bookkeeping != 0)
-            AddToCounter(m_BookKeepingMemoryUsage, bookkeeping);
-        if (!set)
+        if (!m_Bitmap.TrySetCached(ptr) && !SetBitWithNodes(ptr))
             return false;
-        RegisterAllocationData(size, kBlockOverhead);
+        RegisterBlockData(size);
         return true;
     }
+    // The bitmap's Set where nodes may be made, counting them; under m_Lock.
+    bool SetBitWithNodes(const void* ptr);
     void UnregisterAllocation(const void* ptr);
     // Statistics of a block leaving; under m_Lock.
     void RemoveBlockData(const void* ptr, size_t releasedNodeBytes)
     {
         if (releasedNodeBytes != 0)
             SubtractFromCounter(m_BookKeepingMemoryUsage, releasedNodeBytes);
-        RegisterDeallocationData(AllocationHeader::GetSize(ptr), kBlockOverhead);
+        UnregisterBlockData(AllocationHeader::GetSize(ptr));
     }
 
     AllocatorLock m_Lock; // guards the bitmap and keeps statistics updates whole

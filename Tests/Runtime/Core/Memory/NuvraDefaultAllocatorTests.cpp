@@ -48,6 +48,7 @@ TEST(NuvraDefaultAllocator, StatisticsFollowLiveBlocks)
     EXPECT_EQ(400u, allocator.GetAllocatedBytes());
     EXPECT_EQ(2u, allocator.GetNumberOfAllocations());
     EXPECT_EQ(400u + 2 * 23, allocator.GetReservedBytes());
+    EXPECT_EQ(400u + allocator.GetBookKeepingBytes(), allocator.GetAllocatedBytesWithOverhead());
     allocator.Deallocate(b);
     EXPECT_EQ(100u, allocator.GetAllocatedBytes());
     EXPECT_EQ(400u, allocator.GetPeakAllocatedBytes());
@@ -155,6 +156,41 @@ TEST(AllocationBitmap, TracksAddressesAcrossTheWholeUserSpace)
     EXPECT_EQ(sizeof(AllocationBitmap::Leaf), bitmap.Clear(reinterpret_cast<void*>(0x555555554010)));
     EXPECT_EQ(0u, bitmap.Clear(reinterpret_cast<void*>(0x555555554010)));
     EXPECT_TRUE(bitmap.Test(reinterpret_cast<void*>(0x7fffffffeff0)));
+}
+
+// Emptied leaves are kept for reuse, more of them than are kept: a leaf that
+// serves a new window must answer for that window alone, and the node bytes
+// must come and go as if every leaf were new.
+TEST(AllocationBitmap, ReusedLeavesStartEmpty)
+{
+    AllocationBitmap bitmap;
+    size_t bookkeeping = 0;
+    const uintptr_t kBase = 0x555555000000; // one level-2 node's span
+    const int kWindows = 80;
+    const uintptr_t kOldOffsets[] = {0x0, 0x10, 0x200, 0x1ff0};
+    const uintptr_t kNewOffset = 0x1000;
+    auto at = [](uintptr_t address) { return reinterpret_cast<void*>(address); };
+
+    for (int w = 0; w < kWindows; ++w)
+        for (uintptr_t offset : kOldOffsets)
+            ASSERT_TRUE(bitmap.Set(at(kBase + w * 8192 + offset), bookkeeping));
+    size_t released = 0;
+    for (int w = 0; w < kWindows; ++w)
+        for (uintptr_t offset : kOldOffsets)
+            released += bitmap.Clear(at(kBase + w * 8192 + offset));
+    EXPECT_EQ(kWindows * sizeof(AllocationBitmap::Leaf), released);
+
+    bookkeeping = 0;
+    for (int w = 0; w < kWindows; ++w)
+        ASSERT_TRUE(bitmap.Set(at(kBase + (100 + w) * 8192 + kNewOffset), bookkeeping));
+    EXPECT_EQ(kWindows * sizeof(AllocationBitmap::Leaf), bookkeeping);
+    for (int w = 0; w < kWindows; ++w)
+    {
+        uintptr_t window = kBase + (100 + w) * 8192;
+        for (uintptr_t offset = 0; offset < 8192; offset += 16)
+            ASSERT_EQ(offset == kNewOffset, bitmap.Test(at(window + offset))) << w << " " << offset;
+        EXPECT_EQ(sizeof(AllocationBitmap::Leaf), bitmap.Clear(at(window + kNewOffset)));
+    }
 }
 
 TEST(IphoneNewLabelAllocator, ServesTheSystemHeapWithoutStatistics)
