@@ -12,13 +12,15 @@ internal static class LatinNames
     private const int Slots = 512;
     private const int MaxKept = 64;
 
-    // A kept text with its first (up to) eight bytes as one number, so most
-    // names are matched by one comparison. Entries are never changed: a
-    // slot is replaced whole, so a reader on another thread sees either the
-    // old entry or the new one.
+    // A kept text with its first (up to) eight bytes as one number and its
+    // length beside it, so most names are matched by two comparisons on the
+    // entry itself, without a look at the text. Entries are never changed:
+    // a slot is replaced whole, so a reader on another thread sees either
+    // the old entry or the new one.
     private sealed class Entry
     {
         internal readonly long head;
+        internal readonly int length;
         internal readonly string text;
         // Made when the name is first read as an atom; a race makes two and
         // either serves.
@@ -28,6 +30,7 @@ internal static class LatinNames
         {
             this.head = head;
             this.text = text;
+            length = text.Length;
         }
     }
 
@@ -103,8 +106,9 @@ internal static class LatinNames
         h = (h ^ (h >> 15)) * 31 + n * 7 + a[at + n - 1];
         int slot = (h ^ (h >> 9)) & (Slots - 1);
         Entry e = table[slot];
-        if (e != null && e.head == head && e.text.Length == n)
+        if (e != null && e.head == head && e.length == n)
         {
+            if (n <= 8) return e;
             string s = e.text;
             int i = 8;
             while (i < n && s[i] == a[at + i]) i++;
