@@ -73,7 +73,7 @@ public static class ErlCodec
     // entries it used empty, unless it failed.
     [System.ThreadStatic] private static Open[] opened;
 
-    // Fills every slot of into with a term picked by its tag. Into holds the
+    // Fills every slot of one with a term picked by its tag. One holds the
     // elements of a container nested c.depth deep, whose element of a tag no
     // reader handles cannot be skipped and fails the decoding; or, when top,
     // the one slot of a term on its own, for which that tag gives false with
@@ -90,13 +90,16 @@ public static class ErlCodec
     // opening a container) and when the loop ends; the containers opened
     // here count towards the depth limit on top of c.depth, which stays as
     // it was.
-    private static bool ReadAll(ref TermCursor c, ErlTerm[] into, bool top)
+    private static bool ReadAll(ref TermCursor c, ErlTerm[] one, bool top)
     {
         byte[] a = c.data;
         int end = c.end;
         int at = c.at;
         Open[] stack = opened;
         if (stack == null) stack = opened = new Open[MaxDepth + 1];
+        // The slots being filled, in a local of its own: the runtime keeps
+        // a parameter that changes in its place in memory.
+        ErlTerm[] into = one;
         int open = 0;
         int i = 0;
         while (true)
