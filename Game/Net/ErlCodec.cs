@@ -204,7 +204,10 @@ public static class ErlCodec
                     return Unsupported(ref c, top && open == 0);
                 }
                 c.at = at;
-                CheckOpen(count, end - at, trailing, c.depth + open);
+                // The checks of CheckOpen, written out: a container is
+                // opened for every few elements.
+                if (count < 0 || count > end - at - trailing || c.depth + open >= MaxDepth)
+                    CheckOpen(count, end - at, trailing, c.depth + open);
                 ErlTerm[] elements = new ErlTerm[count];
                 ErlTerm container;
                 if (trailing != 0) container = new ErlList(elements);

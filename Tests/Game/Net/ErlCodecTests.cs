@@ -111,6 +111,7 @@ public class ErlCodecTests
     [TestCase("68 02 68 01 61 07 6D", 7, "unsupported tag 109 at 6", 6, TestName = "UnsupportedElementAfterANestedTuple")]
     [TestCase("69 7F FF FF FF 61 01", 7, "element count 2147483647 beyond the 2 bytes left", 5, TestName = "TupleCountBeyondTop")]
     [TestCase("6C 00 00 00 03 61 01 6A", 8, "element count 3 beyond the 3 bytes left", 5, TestName = "ListCountLeavesNoTail")]
+    [TestCase("68 02 61 01 6C 00 00 00 00", 9, "element count 0 beyond the 0 bytes left", 9, TestName = "EmptyListWithoutRoomForItsTail")]
     [TestCase("68 01 6D 00 00 00 01 01", 8, "unsupported tag 109 at 2", 2, TestName = "UnsupportedElement")]
     [TestCase("83", 1, "term needs 1 bytes at 1, 0 left", 1, TestName = "VersionByteAlone")]
     public void MalformedTermMessageAndPosition(string hex, int top, string message, int position)
