@@ -8,18 +8,13 @@ public class ErlArray : ErlTerm
     public const int SmallTag = 104;
     public const int LargeTag = 105;
 
-    // Filled by the type's static constructor, which the runtime may run
-    // ahead of first use: a constructor of its own would make every new
-    // tuple check that it has run.
-    private static readonly int[] Tags = { SmallTag, LargeTag };
-
     public ErlTerm[] value;
 
     public ErlArray(ErlTerm[] value) { this.value = value; }
 
     public ErlTerm[] Value { get { return value; } set { this.value = value; } }
 
-    public override bool IsTag(int t) { return t == Tags[0] || t == Tags[1]; }
+    public override bool IsTag(int t) { return t == SmallTag || t == LargeTag; }
 
     public override void Decode(ByteBuffer buffer)
     {

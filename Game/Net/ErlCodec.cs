@@ -59,8 +59,9 @@ public static class ErlCodec
         return ReadAll(ref c, one, true) ? one[0] : null;
     }
 
-    // A container that ReadAll has opened: the slots it was read into, and
-    // the slot it fills there.
+    // A container that ReadAll has opened: the slots of the container
+    // around it and the slot it fills there, and whether it is a list (whose
+    // tail byte follows its elements).
     private struct Open
     {
         internal ErlTerm[] into;
@@ -72,7 +73,7 @@ public static class ErlCodec
     // entries it used empty, unless it failed.
     [System.ThreadStatic] private static Open[] opened;
 
-    // Fills every slot of into with a term picked by its tag. Into holds the
+    // Fills every slot of one with a term picked by its tag. One holds the
     // elements of a container nested c.depth deep, whose element of a tag no
     // reader handles cannot be skipped and fails the decoding; or, when top,
     // the one slot of a term on its own, for which that tag gives false with
@@ -81,155 +82,148 @@ public static class ErlCodec
     // of ErlByte.Decode, ErlInt.Decode and the rest), and keeps the tuples
     // and lists it enters on a stack of its own instead of calling itself.
     //
-    // The cursor's position is kept in the local at, which the runtime holds
-    // in a register, and is stored back into c before anything that reads c
-    // (a failure, opening a container) and when the loop ends.
-    private static bool ReadAll(ref TermCursor c, ErlTerm[] into, bool top)
+    // The tags are tested one after the other, the most frequent first: a
+    // chain of compares is predicted better than one jump through a table
+    // whose target changes with every element. Every scalar ends at the one
+    // store of the loop's bottom. The cursor's position is kept in the local
+    // at and stored back into c before anything that reads c (a failure,
+    // opening a container) and when the loop ends; the containers opened
+    // here count towards the depth limit on top of c.depth, which stays as
+    // it was.
+    private static bool ReadAll(ref TermCursor c, ErlTerm[] one, bool top)
     {
         byte[] a = c.data;
         int end = c.end;
         int at = c.at;
         Open[] stack = opened;
         if (stack == null) stack = opened = new Open[MaxDepth + 1];
+        // The slots being filled, in a local of its own: the runtime keeps
+        // a parameter that changes in its place in memory.
+        ErlTerm[] into = one;
         int open = 0;
         int i = 0;
-        int n = into.Length;
-        bool list = false;
         while (true)
         {
-            if (i == n)
+            if (i == into.Length)
             {
                 if (open == 0)
                 {
                     c.at = at;
                     return true;
                 }
-                c.depth--;
-                if (list)
+                open--;
+                ref Open done = ref stack[open];
+                if (done.list)
                 {
                     // The tail of a list, one byte after its elements.
-                    if (end - at < 1) throw Short(ref c, at, 1);
+                    if (at >= end) throw Short(ref c, at, 1);
                     at++;
                 }
-                open--;
-                into = stack[open].into;
-                n = into.Length;
-                i = stack[open].slot + 1;
-                list = stack[open].list;
-                stack[open].into = null;
+                into = done.into;
+                i = done.slot + 1;
+                done.into = null;
                 continue;
             }
-            if (end - at < 1) throw Short(ref c, at, 1);
+            if (at >= end) throw Short(ref c, at, 1);
             int t = a[at];
-            if (t == VersionTag)
+            ErlTerm e;
+            if (t == ErlByte.Tag)
             {
-                // Only the container kinds may follow a version byte.
                 if (end - ++at < 1) throw Short(ref c, at, 1);
-                t = a[at];
-                if (t == VersionTag || t == ErlByte.Tag || t == ErlInt.Tag)
-                {
-                    c.at = at;
-                    return Unsupported(ref c, top && open == 0);
-                }
+                e = SharedTerms.Bytes[a[at++]];
             }
-            ErlTerm[] elements;
-            bool isList = false;
-            switch (t)
+            else if (t == ErlString.Tag)
             {
-                case ErlByte.Tag:
+                if (end - ++at < 2) throw Short(ref c, at, 2);
+                int length = (a[at] << 8) | a[at + 1];
+                at += 2;
+                if (end - at < length) throw Short(ref c, at, length);
+                e = ErlString.Read(a, at, length);
+                at += length;
+            }
+            else if (t == ErlInt.Tag)
+            {
+                if (end - ++at < 4) throw Short(ref c, at, 4);
+                int v = (a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3];
+                at += 4;
+                uint slot = (uint)(v - SharedTerms.LeastInt);
+                ErlInt shared = slot < SharedTerms.IntSlots ? SharedTerms.Ints[slot] : null;
+                e = shared ?? SharedTerms.Int(v);
+            }
+            else if (t == ErlAtom.Tag)
+            {
+                // A u16 count read as signed: a count of 0 or above
+                // 0x7FFF is the empty name and leaves its bytes unread.
+                if (end - ++at < 2) throw Short(ref c, at, 2);
+                int length = (short)((a[at] << 8) | a[at + 1]);
+                at += 2;
+                if (length <= 0) e = SharedTerms.EmptyAtom;
+                else
                 {
-                    if (end - ++at < 1) throw Short(ref c, at, 1);
-                    Put(ref into[i++], SharedTerms.Bytes[a[at++]]);
-                    continue;
-                }
-                case ErlInt.Tag:
-                {
-                    if (end - ++at < 4) throw Short(ref c, at, 4);
-                    int v = (a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3];
-                    at += 4;
-                    uint slot = (uint)(v - SharedTerms.LeastInt);
-                    ErlInt shared = slot < SharedTerms.IntSlots ? SharedTerms.Ints[slot] : null;
-                    Put(ref into[i++], shared ?? SharedTerms.Int(v));
-                    continue;
-                }
-                case ErlNil.Tag:
-                {
-                    at++;
-                    Put(ref into[i++], SharedTerms.Nil);
-                    continue;
-                }
-                case ErlAtom.Tag:
-                {
-                    // A u16 count read as signed: a count of 0 or above
-                    // 0x7FFF is the empty name and leaves its bytes unread.
-                    if (end - ++at < 2) throw Short(ref c, at, 2);
-                    int length = (short)((a[at] << 8) | a[at + 1]);
-                    at += 2;
-                    if (length <= 0)
-                    {
-                        Put(ref into[i++], SharedTerms.EmptyAtom);
-                        continue;
-                    }
                     if (end - at < length) throw Short(ref c, at, length);
-                    Put(ref into[i++], LatinNames.ReadAtom(a, at, length));
+                    e = LatinNames.ReadAtom(a, at, length);
                     at += length;
-                    continue;
                 }
-                case ErlString.Tag:
+            }
+            else if (t == ErlNil.Tag)
+            {
+                at++;
+                e = SharedTerms.Nil;
+            }
+            else
+            {
+                if (t == VersionTag)
                 {
-                    if (end - ++at < 2) throw Short(ref c, at, 2);
-                    int length = (a[at] << 8) | a[at + 1];
-                    at += 2;
-                    if (end - at < length) throw Short(ref c, at, length);
-                    Put(ref into[i++], ErlString.Read(a, at, length));
-                    at += length;
-                    continue;
-                }
-                case ErlArray.SmallTag:
-                {
+                    // Only the container kinds may follow a version byte;
+                    // the tag after it is read again from the top.
                     if (end - ++at < 1) throw Short(ref c, at, 1);
-                    c.at = ++at;
-                    elements = OpenElements(ref c, a[at - 1], 0);
-                    ErlArray tuple = new ErlArray(elements);
-                    tuple.tag = t;
-                    Put(ref into[i], tuple);
-                    break;
-                }
-                case ErlArray.LargeTag:
-                case ErlList.Tag:
-                {
-                    if (end - ++at < 4) throw Short(ref c, at, 4);
-                    int count = (a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3];
-                    c.at = at += 4;
-                    ErlTerm container;
-                    if (t == ErlList.Tag)
-                    {
-                        isList = true;
-                        elements = OpenElements(ref c, count, 1);
-                        container = new ErlList(elements);
-                    }
-                    else
-                    {
-                        elements = OpenElements(ref c, count, 0);
-                        container = new ErlArray(elements);
-                    }
-                    container.tag = t;
-                    Put(ref into[i], container);
-                    break;
-                }
-                default:
+                    t = a[at];
+                    if (t != VersionTag && t != ErlByte.Tag && t != ErlInt.Tag) continue;
                     c.at = at;
                     return Unsupported(ref c, top && open == 0);
+                }
+                // A tuple or list: its elements are read into the slots
+                // made for them before the loop goes on after it.
+                int count;
+                int trailing = 0;
+                if (t == ErlArray.SmallTag)
+                {
+                    if (end - ++at < 1) throw Short(ref c, at, 1);
+                    count = a[at++];
+                }
+                else if (t == ErlArray.LargeTag || t == ErlList.Tag)
+                {
+                    if (end - ++at < 4) throw Short(ref c, at, 4);
+                    count = (a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3];
+                    at += 4;
+                    if (t == ErlList.Tag) trailing = 1;
+                }
+                else
+                {
+                    c.at = at;
+                    return Unsupported(ref c, top && open == 0);
+                }
+                c.at = at;
+                // The checks of CheckOpen, written out: a container is
+                // opened for every few elements.
+                if (count < 0 || count > end - at - trailing || c.depth + open >= MaxDepth)
+                    CheckOpen(count, end - at, trailing, c.depth + open);
+                ErlTerm[] elements = new ErlTerm[count];
+                ErlTerm container;
+                if (trailing != 0) container = new ErlList(elements);
+                else container = new ErlArray(elements);
+                container.tag = t;
+                Put(ref into[i], container);
+                ref Open here = ref stack[open];
+                here.into = into;
+                here.slot = i;
+                here.list = trailing != 0;
+                open++;
+                into = elements;
+                i = 0;
+                continue;
             }
-            // Into the container just opened.
-            stack[open].into = into;
-            stack[open].slot = i;
-            stack[open].list = list;
-            open++;
-            into = elements;
-            n = elements.Length;
-            i = 0;
-            list = isList;
+            Put(ref into[i++], e);
         }
     }
 
@@ -296,18 +290,25 @@ public static class ErlCodec
     }
 
     // Enters a tuple or list of n elements: the slots for them, one level
-    // deeper. Every element takes at least one byte, so a count beyond the
-    // bytes left (less the trailing bytes the container still needs) is
-    // malformed. A failure ends the whole decoding, so the depth is only
-    // unwound when the container's elements have been read.
+    // deeper (see CheckOpen). A failure ends the whole decoding, so the depth
+    // is only unwound when the container's elements have been read.
     private static ErlTerm[] OpenElements(ref TermCursor c, int n, int trailing)
     {
-        int left = c.end - c.at;
+        CheckOpen(n, c.end - c.at, trailing, c.depth);
+        c.depth++;
+        return new ErlTerm[n];
+    }
+
+    // Fails a container of n elements with left bytes after its count, of
+    // which it needs trailing after the elements, inside depth open
+    // containers. Every element takes at least one byte, so a count beyond
+    // the bytes left (less the trailing ones) is malformed.
+    private static void CheckOpen(int n, int left, int trailing, int depth)
+    {
         if (n < 0 || n > left - trailing)
             throw new ErlDecodeException("element count " + n + " beyond the " + left + " bytes left");
-        if (++c.depth > MaxDepth)
+        if (depth >= MaxDepth)
             throw new ErlDecodeException("terms nested deeper than " + MaxDepth);
-        return new ErlTerm[n];
     }
 
     // Stores through the element's address: a plain array store of a term

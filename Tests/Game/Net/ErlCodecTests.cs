@@ -100,6 +100,38 @@ public class ErlCodecTests
         }
     }
 
+    // A reply of every kind the reader builds, nested: {ok, [{1, "item", 300,
+    // -5, {1, 2, 3}, qualified}, [ab, 1]], "player", {}}, after a version byte.
+    private const string NestedReply =
+        "83 68 04 64 00 02 6F 6B 6C 00 00 00 02 68 06 61 01 6B 00 04 69 74 65 6D 62 00 00 01 2C " +
+        "62 FF FF FF FB 68 03 61 01 61 02 61 03 64 00 09 71 75 61 6C 69 66 69 65 64 6C 00 00 00 02 " +
+        "64 00 02 61 62 61 01 6A 6A 6B 00 06 70 6C 61 79 65 72 68 00";
+
+    [Test]
+    public void DamagedRepliesReadOrFailAsMalformed()
+    {
+        // Any byte of a reply may arrive changed: every reading either gives
+        // a term or fails as malformed, and stops within the data.
+        byte[] wire = TestWorld.Hex(NestedReply);
+        Assert.AreEqual(4, ((ErlArray)ErlCodec.ReadTerm(new ByteBuffer(wire))).value.Length);
+        Random random = new Random(15);
+        for (int round = 0; round < 3000; round++)
+        {
+            byte[] damaged = (byte[])wire.Clone();
+            for (int k = random.Next(1, 4); k > 0; k--) damaged[random.Next(damaged.Length)] = (byte)random.Next(256);
+            int top = random.Next(2) == 0 ? damaged.Length : random.Next(damaged.Length);
+            ByteBuffer b = new ByteBuffer(damaged, 0, top);
+            try
+            {
+                ErlCodec.ReadTerm(b);
+            }
+            catch (ErlDecodeException)
+            {
+            }
+            Assert.LessOrEqual(b.Position, top, "round " + round + ": " + TestWorld.Hex(new ByteBuffer(damaged, 0, top)));
+        }
+    }
+
     // The messages and the place where reading stopped, for input cut short
     // by the buffer's top while the storage goes on.
     [TestCase("68 02 61 01 62 00 00 00 02", 4, "term needs 1 bytes at 4, 0 left", 4, TestName = "TupleElementBeyondTop")]
@@ -111,6 +143,7 @@ public class ErlCodecTests
     [TestCase("68 02 68 01 61 07 6D", 7, "unsupported tag 109 at 6", 6, TestName = "UnsupportedElementAfterANestedTuple")]
     [TestCase("69 7F FF FF FF 61 01", 7, "element count 2147483647 beyond the 2 bytes left", 5, TestName = "TupleCountBeyondTop")]
     [TestCase("6C 00 00 00 03 61 01 6A", 8, "element count 3 beyond the 3 bytes left", 5, TestName = "ListCountLeavesNoTail")]
+    [TestCase("68 02 61 01 6C 00 00 00 00", 9, "element count 0 beyond the 0 bytes left", 9, TestName = "EmptyListWithoutRoomForItsTail")]
     [TestCase("68 01 6D 00 00 00 01 01", 8, "unsupported tag 109 at 2", 2, TestName = "UnsupportedElement")]
     [TestCase("83", 1, "term needs 1 bytes at 1, 0 left", 1, TestName = "VersionByteAlone")]
     public void MalformedTermMessageAndPosition(string hex, int top, string message, int position)
