@@ -30,7 +30,7 @@ struct _MonoProfiler
     int unused;
 };
 
-namespace
+namespace ManagedHeapLivenessDetail
 {
     constexpr int kReportBatch = 64;
     constexpr uint32_t kFieldStatic = 0x10;
@@ -168,7 +168,7 @@ namespace
         {
             const uint32_t flags = mono_field_get_flags(field);
             MonoClass* valueClass = nullptr;
-            if ((flags & kFieldStatic) != 0 && (flags & kFieldLiteral) == 0 && mono_field_get_offset(field) != -1 &&
+            if ((flags & kFieldStatic) != 0 && (flags & kFieldLiteral) == 0 && static_cast<int32_t>(mono_field_get_offset(field)) != -1 &&
                 FieldMayHoldReferences(mono_field_get_type(field), valueClass))
                 return true;
         }
@@ -204,6 +204,8 @@ namespace
         return roots;
     }
 }
+
+using namespace ManagedHeapLivenessDetail;
 
 struct HeapWalkState
 {
@@ -413,7 +415,7 @@ void liveness_walk_statics(HeapWalkState* state)
         {
             const uint32_t flags = mono_field_get_flags(field);
             MonoClass* valueClass = nullptr;
-            if ((flags & kFieldStatic) == 0 || (flags & kFieldLiteral) != 0 || mono_field_get_offset(field) == -1 ||
+            if ((flags & kFieldStatic) == 0 || (flags & kFieldLiteral) != 0 || static_cast<int32_t>(mono_field_get_offset(field)) == -1 ||
                 !FieldMayHoldReferences(mono_field_get_type(field), valueClass))
                 continue;
             const uint8_t* address = data + mono_field_get_offset(field);
