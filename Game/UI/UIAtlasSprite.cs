@@ -4,7 +4,10 @@ public partial class UIAtlasSprite
 {
     private string mSpriteName = "";
     // The sheet's record of the sprite, looked up again after a name change.
+    // Read once the widget draws; until then only cleared.
+#pragma warning disable 414
     private object mSprite;
+#pragma warning restore 414
     private bool mChanged;
 
     public string spriteName

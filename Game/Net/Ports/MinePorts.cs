@@ -312,7 +312,10 @@ public class MineLogAwardPort : PortBase
 // Read at log-in; the callback is kept but never called.
 public class MineSnapshotPort : PortBase
 {
+    // Kept as the log-in flow hands it over; nothing calls it back.
+#pragma warning disable 414
     private Action callback;
+#pragma warning restore 414
 
     public void Access(Action callback)
     {

@@ -290,13 +290,19 @@ namespace NuvraFieldTests
     [SerializePrivateVariables]
     public class MiddleScript : BaseScript
     {
+        // Only the field list is looked at, never the value.
+#pragma warning disable 169
         private int middlePrivate;
+#pragma warning restore 169
     }
 
     public class DerivedScript : MiddleScript
     {
         public int derivedField;
+        // Only the field list is looked at, never the value.
+#pragma warning disable 169
         private int derivedPrivate;
+#pragma warning restore 169
     }
 
     public class Callbacks : MonoBehaviour, ISerializationCallbackReceiver
