@@ -2,37 +2,145 @@
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
 
 #include "Runtime/Core/GameObjects/Behaviour.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 
 #include <cassert>
 
-BaseBehaviourManager::~BaseBehaviourManager() = default;
-
-void BaseBehaviourManager::AddBehaviour(BehaviourListNode& node, int executionOrder)
+void BehaviourSlotList::Append(BehaviourUpdateNode& node)
 {
-    m_Lists[executionOrder].pending.PushBack(node);
+    node.Unlink();
+    node.m_List = this;
+    node.m_Index = static_cast<uint32_t>(slots.size());
+    slots.push_back(Slot{ node.GetOwner(), &node });
+}
+
+void BehaviourSlotList::AppendAll(BehaviourSlotList& other)
+{
+    for (const Slot& slot : other.slots)
+    {
+        if (slot.node == nullptr)
+            continue;
+        slot.node->m_List = nullptr;
+        Append(*slot.node);
+    }
+    other.slots.clear();
+    other.emptySlots = 0;
+}
+
+void BehaviourSlotList::Squeeze()
+{
+    if (emptySlots == 0)
+        return;
+    size_t kept = 0;
+    for (const Slot& slot : slots)
+    {
+        if (slot.node == nullptr)
+            continue;
+        slot.node->m_Index = static_cast<uint32_t>(kept);
+        slots[kept++] = slot;
+    }
+    slots.resize(kept);
+    emptySlots = 0;
+}
+
+void BehaviourSlotList::Clear()
+{
+    for (const Slot& slot : slots)
+    {
+        if (slot.node != nullptr)
+            slot.node->m_List = nullptr;
+    }
+    slots.clear();
+    emptySlots = 0;
+}
+
+BaseBehaviourManager::~BaseBehaviourManager()
+{
+    for (auto& [order, lists] : m_Lists)
+    {
+        lists.active.Clear();
+        lists.pending.Clear();
+    }
+}
+
+void BaseBehaviourManager::AddBehaviour(BehaviourUpdateNode& node, int executionOrder)
+{
+    m_Lists[executionOrder].pending.Append(node);
 }
 
 void BaseBehaviourManager::IntegrateLists()
 {
     for (auto& [order, lists] : m_Lists)
+    {
+        // Squeezing renumbers the slots a pass under way is walking.
+        if (m_PassDepth == 0 && lists.active.emptySlots * 8 >= lists.active.slots.size())
+            lists.active.Squeeze();
         lists.active.AppendAll(lists.pending);
+    }
+}
+
+namespace BehaviourManagerDetail
+{
+    // How many slots ahead of the call a pass fetches a behaviour's head,
+    // and how many ahead it reads the head's links to fetch the GameObject
+    // and the managed instance; the gap lets the head arrive first.
+    constexpr size_t kHeadDistance = 16;
+    constexpr size_t kLinkDistance = 8;
+
+    inline void Prefetch(const void* address)
+    {
+        __builtin_prefetch(address, 0, 3);
+    }
+
+    // The head is the first 64 bytes of the behaviour (the object, component
+    // and behaviour parts, and the script state a call checks), which may
+    // straddle two cache lines.
+    inline void PrefetchHead(const Behaviour* behaviour)
+    {
+        Prefetch(behaviour);
+        Prefetch(reinterpret_cast<const char*>(behaviour) + 63);
+    }
+
+    // Only reads the two links of a head fetched earlier; an unresolved
+    // GameObject link is left for the call to resolve.
+    inline void PrefetchLinks(const Behaviour* behaviour)
+    {
+        if (const GameObject* gameObject = behaviour->GetGameObjectIfResolved())
+            gameObject->PrefetchActiveState();
+        if (const void* instance = behaviour->GetCachedScriptingObject())
+            Prefetch(instance);
+    }
 }
 
 template<class Operation>
 void BaseBehaviourManager::CommonUpdate(Operation operation)
 {
+    using namespace BehaviourManagerDetail;
     IntegrateLists();
+    struct PassScope
+    {
+        int& depth;
+        explicit PassScope(int& depth) : depth(depth) { ++depth; }
+        ~PassScope() { --depth; }
+    } scope(m_PassDepth);
     // Orders added during the pass get map entries whose active lists are
     // empty until the next pass, so iterating on while they appear is safe.
     for (auto& [order, lists] : m_Lists)
     {
-        BehaviourList working;
-        working.AppendAll(lists.active);
-        while (BehaviourListNode* node = working.Front())
+        // Members that join during the pass (only a nested pass can append
+        // to an active list) wait for the next one. The slots are read by
+        // index, as a call may grow the array.
+        std::vector<BehaviourSlotList::Slot>& slots = lists.active.slots;
+        const size_t count = slots.size();
+        for (size_t i = 0; i < count; ++i)
         {
-            lists.active.PushBack(*node);
-            operation(*node->GetOwner());
+            if (i + kHeadDistance < count && slots[i + kHeadDistance].behaviour != nullptr)
+                PrefetchHead(slots[i + kHeadDistance].behaviour);
+            if (i + kLinkDistance < count && slots[i + kLinkDistance].behaviour != nullptr)
+                PrefetchLinks(slots[i + kLinkDistance].behaviour);
+            if (Behaviour* behaviour = slots[i].behaviour)
+                operation(*behaviour);
         }
     }
 }
