@@ -187,6 +187,12 @@ private:
         return gameObject != nullptr && gameObject->IsActive();
     }
     static void CallStartIfNeededDelayed(Object* object, void* userData);
+    // CallUpdateMethod's rare steps, kept out of its line so the per-frame
+    // path stays short: Start before the first call (whether the behaviour
+    // is still there and alive afterwards), and the generic invoke for a
+    // method without a thunk that returns nothing.
+    __attribute__((noinline)) bool StartBeforeFirstUpdate();
+    __attribute__((noinline)) void CallUpdateMethodThroughRuntime(ScriptingMethod* method);
 
     // What an update call reads of the behaviour comes first: with the
     // Object and Behaviour parts it makes up the first 64 bytes, the head the

@@ -133,10 +133,20 @@ void BaseBehaviourManager::CommonUpdate(Operation operation)
         // index, as a call may grow the array.
         std::vector<BehaviourSlotList::Slot>& slots = lists.active.slots;
         const size_t count = slots.size();
-        for (size_t i = 0; i < count; ++i)
+        // Below this index both slots read ahead lie inside the array.
+        const size_t fullyAhead = count > kHeadDistance ? count - kHeadDistance : 0;
+        size_t i = 0;
+        for (; i < fullyAhead; ++i)
         {
-            if (i + kHeadDistance < count && slots[i + kHeadDistance].behaviour != nullptr)
-                PrefetchHead(slots[i + kHeadDistance].behaviour);
+            if (const Behaviour* ahead = slots[i + kHeadDistance].behaviour)
+                PrefetchHead(ahead);
+            if (const Behaviour* ahead = slots[i + kLinkDistance].behaviour)
+                PrefetchLinks(ahead);
+            if (Behaviour* behaviour = slots[i].behaviour)
+                operation(*behaviour);
+        }
+        for (; i < count; ++i)
+        {
             if (i + kLinkDistance < count && slots[i + kLinkDistance].behaviour != nullptr)
                 PrefetchLinks(slots[i + kLinkDistance].behaviour);
             if (Behaviour* behaviour = slots[i].behaviour)
