@@ -94,12 +94,11 @@ namespace BehaviourManagerDetail
     }
 
     // The head is the first 64 bytes of the behaviour (the object, component
-    // and behaviour parts, and the script state a call checks), which may
-    // straddle two cache lines.
+    // and behaviour parts, and the script state a call checks); script
+    // components are aligned to a cache line, so it is one line.
     inline void PrefetchHead(const Behaviour* behaviour)
     {
         Prefetch(behaviour);
-        Prefetch(reinterpret_cast<const char*>(behaviour) + 63);
     }
 
     // Only reads the two links of a head fetched earlier; an unresolved
