@@ -12,7 +12,10 @@ void BehaviourSlotList::Append(BehaviourUpdateNode& node)
     node.Unlink();
     node.m_List = this;
     node.m_Index = static_cast<uint32_t>(slots.size());
-    slots.push_back(Slot{ node.GetOwner(), &node });
+    Behaviour* behaviour = node.GetOwner();
+    const GameObject* gameObject = behaviour != nullptr ? behaviour->GetGameObjectIfResolved() : nullptr;
+    const void* instance = behaviour != nullptr ? behaviour->GetCachedScriptingObject() : nullptr;
+    slots.push_back(Slot{ behaviour, &node, { gameObject != nullptr ? gameObject->GetActiveStateAddress() : nullptr, instance } });
 }
 
 void BehaviourSlotList::AppendAll(BehaviourSlotList& other)
@@ -82,33 +85,18 @@ void BaseBehaviourManager::IntegrateLists()
 
 namespace BehaviourManagerDetail
 {
-    // How many slots ahead of the call a pass fetches a behaviour's head,
-    // and how many ahead it reads the head's links to fetch the GameObject
-    // and the managed instance; the gap lets the head arrive first.
-    constexpr size_t kHeadDistance = 16;
-    constexpr size_t kLinkDistance = 8;
+    // How many slots ahead of the call a pass fetches a behaviour's head
+    // (the first 64 bytes: the object, component and behaviour parts and the
+    // script state a call checks; one line for script components, which are
+    // aligned to a line) and what its call reads next.
+    constexpr size_t kAheadDistance = 8;
 
-    inline void Prefetch(const void* address)
+    // Fetching a null address is a no-op, so empty slots need no test.
+    inline void PrefetchAhead(const BehaviourSlotList::Slot& slot)
     {
-        __builtin_prefetch(address, 0, 3);
-    }
-
-    // The head is the first 64 bytes of the behaviour (the object, component
-    // and behaviour parts, and the script state a call checks); script
-    // components are aligned to a cache line, so it is one line.
-    inline void PrefetchHead(const Behaviour* behaviour)
-    {
-        Prefetch(behaviour);
-    }
-
-    // Only reads the two links of a head fetched earlier; an unresolved
-    // GameObject link is left for the call to resolve.
-    inline void PrefetchLinks(const Behaviour* behaviour)
-    {
-        if (const GameObject* gameObject = behaviour->GetGameObjectIfResolved())
-            gameObject->PrefetchActiveState();
-        if (const void* instance = behaviour->GetCachedScriptingObject())
-            Prefetch(instance);
+        __builtin_prefetch(slot.behaviour, 0, 3);
+        __builtin_prefetch(slot.ahead[0], 0, 3);
+        __builtin_prefetch(slot.ahead[1], 0, 3);
     }
 }
 
@@ -132,22 +120,17 @@ void BaseBehaviourManager::CommonUpdate(Operation operation)
         // index, as a call may grow the array.
         std::vector<BehaviourSlotList::Slot>& slots = lists.active.slots;
         const size_t count = slots.size();
-        // Below this index both slots read ahead lie inside the array.
-        const size_t fullyAhead = count > kHeadDistance ? count - kHeadDistance : 0;
+        // Below this index the slot fetched ahead lies inside the array.
+        const size_t fullyAhead = count > kAheadDistance ? count - kAheadDistance : 0;
         size_t i = 0;
         for (; i < fullyAhead; ++i)
         {
-            if (const Behaviour* ahead = slots[i + kHeadDistance].behaviour)
-                PrefetchHead(ahead);
-            if (const Behaviour* ahead = slots[i + kLinkDistance].behaviour)
-                PrefetchLinks(ahead);
+            PrefetchAhead(slots[i + kAheadDistance]);
             if (Behaviour* behaviour = slots[i].behaviour)
                 operation(*behaviour);
         }
         for (; i < count; ++i)
         {
-            if (i + kLinkDistance < count && slots[i + kLinkDistance].behaviour != nullptr)
-                PrefetchLinks(slots[i + kLinkDistance].behaviour);
             if (Behaviour* behaviour = slots[i].behaviour)
                 operation(*behaviour);
         }

@@ -40,13 +40,18 @@ typedef IntrusiveListNode<Behaviour> BehaviourListNode;
 typedef IntrusiveList<Behaviour> BehaviourList;
 
 // One list of a behaviour manager: the slots in list order. An empty slot
-// (both pointers null) is a member removed since the last squeeze.
+// (all pointers null) is a member removed since the last squeeze.
 struct BehaviourSlotList
 {
     struct Slot
     {
         Behaviour* behaviour;
         BehaviourUpdateNode* node;
+        // Where the behaviour's call will read next when it joined: its
+        // GameObject's active state and its managed instance (null when it
+        // had none). Only fetched into the cache ahead of the call, never
+        // read, so a link changed since costs a useless fetch and nothing else.
+        const void* ahead[2];
     };
 
     std::vector<Slot> slots;
@@ -79,7 +84,7 @@ public:
     {
         if (m_List == nullptr)
             return;
-        m_List->slots[m_Index] = BehaviourSlotList::Slot{ nullptr, nullptr };
+        m_List->slots[m_Index] = BehaviourSlotList::Slot{};
         ++m_List->emptySlots;
         m_List = nullptr;
     }

@@ -200,9 +200,9 @@ TEST_F(MonoBehaviourTest, DestroyedBehavioursAreSkippedByTheUpdatePass)
     DestroyObjectChecked(&destroyer->GetGameObject());
 }
 
-// The pass reads a few behaviours ahead of the one it calls (their links to
-// the GameObject and the managed instance); a behaviour destroyed after it
-// was read ahead is still skipped, and the rest of the pass runs in order.
+// The pass fetches a few behaviours ahead of the one it calls into the cache
+// (their heads, GameObjects and managed instances); a behaviour destroyed
+// after it was fetched is still skipped, and the rest of the pass runs in order.
 TEST_F(MonoBehaviourTest, BehaviourDestroyedAfterThePassReadAheadIsSkipped)
 {
     using namespace MonoBehaviourTestsDetail;
