@@ -20,8 +20,9 @@
 // waiting on one cache miss after another while chasing links through the
 // behaviours. Removing a behaviour empties its slot; the empty slots are
 // squeezed out at the start of a pass once they make up an eighth of the
-// list. The arrays only grow while a list grows, so a pass touches no
-// allocator. Main thread only; no lock.
+// list. An array allocates only when it outgrows its capacity, so a pass
+// over lists that did not grow touches no allocator. Main thread only; no
+// lock.
 #pragma once
 
 #include "Runtime/Core/Utility/IntrusiveList.h"
