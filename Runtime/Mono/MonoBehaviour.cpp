@@ -505,18 +505,24 @@ void MonoBehaviour::CallUpdateMethod(int index)
 {
     if (GetCachedScriptingObject() == nullptr)
         return;
-    if (!m_DidStart)
-    {
-        const int instanceID = GetInstanceID();
-        CallStartIfNeeded();
-        if (!IsAliveAfterScriptCall(this, instanceID))
-            return;
-    }
+    if (!m_DidStart && !StartBeforeFirstUpdate())
+        return;
     ScriptingMethod* method = GetMethod(index);
     if (method == nullptr || !IsAlive() || !IsGameObjectActive())
         return;
-    if (CallVoidThunkLogged(*method, GetCachedScriptingObject(), GetInstanceID()))
-        return;
+    if (!CallVoidThunkLogged(*method, GetCachedScriptingObject(), GetInstanceID()))
+        CallUpdateMethodThroughRuntime(method);
+}
+
+bool MonoBehaviour::StartBeforeFirstUpdate()
+{
+    const int instanceID = GetInstanceID();
+    CallStartIfNeeded();
+    return IsAliveAfterScriptCall(this, instanceID);
+}
+
+void MonoBehaviour::CallUpdateMethodThroughRuntime(ScriptingMethod* method)
+{
     ScriptingInvocationNoArgs call(method);
     call.object = GetCachedScriptingObject();
     call.objectInstanceIDContextForException = GetInstanceID();

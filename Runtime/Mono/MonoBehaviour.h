@@ -26,7 +26,7 @@
 
 struct MessageData;
 
-class MonoBehaviour : public Behaviour
+class alignas(64) MonoBehaviour : public Behaviour
 {
     NUVRA_OBJECT_CLASS(MonoBehaviour, Behaviour)
     NUVRA_DECLARE_OBJECT_SERIALIZE()
@@ -187,19 +187,24 @@ private:
         return gameObject != nullptr && gameObject->IsActive();
     }
     static void CallStartIfNeededDelayed(Object* object, void* userData);
+    // CallUpdateMethod's rare steps, kept out of its line so the per-frame
+    // path stays short: Start before the first call (whether the behaviour
+    // is still there and alive afterwards), and the generic invoke for a
+    // method without a thunk that returns nothing.
+    __attribute__((noinline)) bool StartBeforeFirstUpdate();
+    __attribute__((noinline)) void CallUpdateMethodThroughRuntime(ScriptingMethod* method);
 
-    // What an update pass reads of every listed behaviour comes first: with
-    // the Object and Behaviour parts it shares the first cache line, and the
-    // list nodes follow, so a pass over many behaviours touches two lines of
-    // each instead of four.
+    // What an update call reads of the behaviour comes first: with the
+    // Object and Behaviour parts it makes up the first 64 bytes, the head the
+    // update passes fetch ahead of each call (BehaviourManager.cpp).
     bool m_DidAwake = false;
     bool m_DidStart = false;
     bool m_UseGUILayout = true;
     bool m_WillDestroy = false;
     MonoScriptCache* m_Cache = nullptr;
-    BehaviourListNode m_UpdateNode;
-    BehaviourListNode m_FixedUpdateNode;
-    BehaviourListNode m_LateUpdateNode;
+    BehaviourUpdateNode m_UpdateNode;
+    BehaviourUpdateNode m_FixedUpdateNode;
+    BehaviourUpdateNode m_LateUpdateNode;
     BehaviourListNode m_GUINode;
     BehaviourListNode m_RenderObjectNode;
     PPtr<MonoScript> m_Script;

@@ -2,37 +2,137 @@
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
 
 #include "Runtime/Core/GameObjects/Behaviour.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 
 #include <cassert>
 
-BaseBehaviourManager::~BaseBehaviourManager() = default;
-
-void BaseBehaviourManager::AddBehaviour(BehaviourListNode& node, int executionOrder)
+void BehaviourSlotList::Append(BehaviourUpdateNode& node)
 {
-    m_Lists[executionOrder].pending.PushBack(node);
+    node.Unlink();
+    node.m_List = this;
+    node.m_Index = static_cast<uint32_t>(slots.size());
+    Behaviour* behaviour = node.GetOwner();
+    const GameObject* gameObject = behaviour != nullptr ? behaviour->GetGameObjectIfResolved() : nullptr;
+    const void* instance = behaviour != nullptr ? behaviour->GetCachedScriptingObject() : nullptr;
+    slots.push_back(Slot{ behaviour, &node, { gameObject != nullptr ? gameObject->GetActiveStateAddress() : nullptr, instance } });
+}
+
+void BehaviourSlotList::AppendAll(BehaviourSlotList& other)
+{
+    for (const Slot& slot : other.slots)
+    {
+        if (slot.node == nullptr)
+            continue;
+        slot.node->m_List = nullptr;
+        Append(*slot.node);
+    }
+    other.slots.clear();
+    other.emptySlots = 0;
+}
+
+void BehaviourSlotList::Squeeze()
+{
+    if (emptySlots == 0)
+        return;
+    size_t kept = 0;
+    for (const Slot& slot : slots)
+    {
+        if (slot.node == nullptr)
+            continue;
+        slot.node->m_Index = static_cast<uint32_t>(kept);
+        slots[kept++] = slot;
+    }
+    slots.resize(kept);
+    emptySlots = 0;
+}
+
+void BehaviourSlotList::Clear()
+{
+    for (const Slot& slot : slots)
+    {
+        if (slot.node != nullptr)
+            slot.node->m_List = nullptr;
+    }
+    slots.clear();
+    emptySlots = 0;
+}
+
+BaseBehaviourManager::~BaseBehaviourManager()
+{
+    for (auto& [order, lists] : m_Lists)
+    {
+        lists.active.Clear();
+        lists.pending.Clear();
+    }
+}
+
+void BaseBehaviourManager::AddBehaviour(BehaviourUpdateNode& node, int executionOrder)
+{
+    m_Lists[executionOrder].pending.Append(node);
 }
 
 void BaseBehaviourManager::IntegrateLists()
 {
     for (auto& [order, lists] : m_Lists)
+    {
+        // Squeezing renumbers the slots a pass under way is walking.
+        if (m_PassDepth == 0 && lists.active.emptySlots * 8 >= lists.active.slots.size())
+            lists.active.Squeeze();
         lists.active.AppendAll(lists.pending);
+    }
+}
+
+namespace BehaviourManagerDetail
+{
+    // How many slots ahead of the call a pass fetches a behaviour's head
+    // (the first 64 bytes: the object, component and behaviour parts and the
+    // script state a call checks; one line for script components, which are
+    // aligned to a line) and what its call reads next.
+    constexpr size_t kAheadDistance = 8;
+
+    // Fetching a null address is a no-op, so empty slots need no test.
+    inline void PrefetchAhead(const BehaviourSlotList::Slot& slot)
+    {
+        __builtin_prefetch(slot.behaviour, 0, 3);
+        __builtin_prefetch(slot.ahead[0], 0, 3);
+        __builtin_prefetch(slot.ahead[1], 0, 3);
+    }
 }
 
 template<class Operation>
 void BaseBehaviourManager::CommonUpdate(Operation operation)
 {
+    using namespace BehaviourManagerDetail;
     IntegrateLists();
+    struct PassScope
+    {
+        int& depth;
+        explicit PassScope(int& depth) : depth(depth) { ++depth; }
+        ~PassScope() { --depth; }
+    } scope(m_PassDepth);
     // Orders added during the pass get map entries whose active lists are
     // empty until the next pass, so iterating on while they appear is safe.
     for (auto& [order, lists] : m_Lists)
     {
-        BehaviourList working;
-        working.AppendAll(lists.active);
-        while (BehaviourListNode* node = working.Front())
+        // Members that join during the pass (only a nested pass can append
+        // to an active list) wait for the next one. The slots are read by
+        // index, as a call may grow the array.
+        std::vector<BehaviourSlotList::Slot>& slots = lists.active.slots;
+        const size_t count = slots.size();
+        // Below this index the slot fetched ahead lies inside the array.
+        const size_t fullyAhead = count > kAheadDistance ? count - kAheadDistance : 0;
+        size_t i = 0;
+        for (; i < fullyAhead; ++i)
         {
-            lists.active.PushBack(*node);
-            operation(*node->GetOwner());
+            PrefetchAhead(slots[i + kAheadDistance]);
+            if (Behaviour* behaviour = slots[i].behaviour)
+                operation(*behaviour);
+        }
+        for (; i < count; ++i)
+        {
+            if (Behaviour* behaviour = slots[i].behaviour)
+                operation(*behaviour);
         }
     }
 }

@@ -7,28 +7,95 @@
 //
 // Each execution order holds an active and a pending list. Behaviours added
 // since the last pass wait in the pending list and join the end of the active
-// list at the start of the next pass, never during one. A pass moves the whole
-// active list of an order into a working list and hands its nodes back one by
-// one before calling them, so a behaviour removed during the pass (by itself
-// or another) is simply no longer in the working list and is not called.
+// list at the start of the next pass, never during one. A pass calls the
+// members the active list held when the pass reached that order, in list
+// order; a behaviour removed during the pass (by itself or another) is no
+// longer in the list and is not called, and one removed and added again
+// during the pass waits in the pending list for the next.
 //
-// The nodes live inside the behaviours, so adding and removing never allocate
-// (after the first use of an order) and a pass touches no allocator. Main
-// thread only; no lock.
+// The lists are dense arrays of (behaviour, node) slots rather than chains
+// of nodes: a pass over thousands of behaviours reads the array in order and
+// fetches each behaviour's head (and what its call reads next: its GameObject
+// and its managed instance) into the cache a few slots ahead, instead of
+// waiting on one cache miss after another while chasing links through the
+// behaviours. Removing a behaviour empties its slot; the empty slots are
+// squeezed out at the start of a pass once they make up an eighth of the
+// list. An array allocates only when it outgrows its capacity, so a pass
+// over lists that did not grow touches no allocator. Main thread only; no
+// lock.
 #pragma once
 
 #include "Runtime/Core/Utility/IntrusiveList.h"
 
+#include <cstdint>
 #include <map>
+#include <vector>
 
 class Behaviour;
+class BehaviourUpdateNode;
 
-// One behaviour's membership of one list: at most one list at a time; the
-// node unlinks itself when destroyed, so a freed behaviour never stays in a
-// list.
+// A behaviour's membership of the lists other passes keep (render, GUI):
+// chained nodes, see IntrusiveList.h.
 typedef IntrusiveListNode<Behaviour> BehaviourListNode;
 // A circular list around a root node that never moves.
 typedef IntrusiveList<Behaviour> BehaviourList;
+
+// One list of a behaviour manager: the slots in list order. An empty slot
+// (all pointers null) is a member removed since the last squeeze.
+struct BehaviourSlotList
+{
+    struct Slot
+    {
+        Behaviour* behaviour;
+        BehaviourUpdateNode* node;
+        // Where the behaviour's call will read next when it joined: its
+        // GameObject's active state and its managed instance (null when it
+        // had none). Only fetched into the cache ahead of the call, never
+        // read, so a link changed since costs a useless fetch and nothing else.
+        const void* ahead[2];
+    };
+
+    std::vector<Slot> slots;
+    size_t emptySlots = 0;
+
+    void Append(BehaviourUpdateNode& node);
+    // Moves every member of other to the end, in order.
+    void AppendAll(BehaviourSlotList& other);
+    // Drops the empty slots, keeping the order of the rest.
+    void Squeeze();
+    // Unlinks every member.
+    void Clear();
+};
+
+// One behaviour's membership of one behaviour manager's list: at most one
+// list at a time; the node unlinks itself when destroyed, so a freed
+// behaviour never stays in a list.
+class BehaviourUpdateNode
+{
+public:
+    explicit BehaviourUpdateNode(Behaviour* owner) : m_Owner(owner) {}
+    ~BehaviourUpdateNode() { Unlink(); }
+    BehaviourUpdateNode(const BehaviourUpdateNode&) = delete;
+    BehaviourUpdateNode& operator=(const BehaviourUpdateNode&) = delete;
+
+    Behaviour* GetOwner() const { return m_Owner; }
+    bool IsLinked() const { return m_List != nullptr; }
+    // Empties the node's slot; nothing for an unlinked node.
+    void Unlink()
+    {
+        if (m_List == nullptr)
+            return;
+        m_List->slots[m_Index] = BehaviourSlotList::Slot{};
+        ++m_List->emptySlots;
+        m_List = nullptr;
+    }
+
+private:
+    friend struct BehaviourSlotList;
+    Behaviour* m_Owner;
+    BehaviourSlotList* m_List = nullptr;
+    uint32_t m_Index = 0;
+};
 
 class BaseBehaviourManager
 {
@@ -38,10 +105,11 @@ public:
     BaseBehaviourManager(const BaseBehaviourManager&) = delete;
     BaseBehaviourManager& operator=(const BaseBehaviourManager&) = delete;
 
-    // Appends the node to the pending list of the execution order.
-    void AddBehaviour(BehaviourListNode& node, int executionOrder);
-    // Unlinks the node from whichever list holds it; an unlinked node is left alone.
-    static void RemoveBehaviour(BehaviourListNode& node) { node.Unlink(); }
+    // Appends the node to the pending list of the execution order (leaving
+    // whichever list held it).
+    void AddBehaviour(BehaviourUpdateNode& node, int executionOrder);
+    // Takes the node out of whichever list holds it; an unlinked node is left alone.
+    static void RemoveBehaviour(BehaviourUpdateNode& node) { node.Unlink(); }
     // Moves each order's pending nodes to the end of its active list.
     void IntegrateLists();
     // One pass: the pending nodes join, then every order from the lowest runs.
@@ -54,10 +122,14 @@ protected:
 private:
     struct Lists
     {
-        BehaviourList active;
-        BehaviourList pending;
+        BehaviourSlotList active;
+        BehaviourSlotList pending;
     };
+    // Map nodes never move, so the nodes' list pointers stay valid.
     std::map<int, Lists> m_Lists;
+    // Passes under way (a call may start one inside another); the active
+    // lists are squeezed only when none is, as a pass walks them by index.
+    int m_PassDepth = 0;
 };
 
 class BehaviourManager : public BaseBehaviourManager

@@ -126,6 +126,8 @@ public:
     {
         return m_GameObject.IsResolved() ? m_GameObject.GetIfResolved() : ResolveGameObjectPtr();
     }
+    // The GameObject when the link is resolved, else null; never looks up.
+    GameObject* GetGameObjectIfResolved() const { return m_GameObject.GetIfResolved(); }
     // For callers that know the component is attached.
     GameObject& GetGameObject() const { return *GetGameObjectPtr(); }
     bool IsAttached() const { return GetGameObjectPtr() != nullptr; }

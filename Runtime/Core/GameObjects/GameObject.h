@@ -101,6 +101,9 @@ public:
     // Active in hierarchy (scripts' "active" and "activeInHierarchy").
     // A settled state (0 or 1) answers inline; the rest is worked out.
     bool IsActive() { return m_IsActiveCached <= 1 ? m_IsActiveCached != 0 : ComputeIsActive(); }
+    // For the update passes, which ask IsActive of many GameObjects in turn
+    // and fetch this into the cache ahead of the question.
+    const void* GetActiveStateAddress() const { return &m_IsActiveCached; }
     bool IsSelfActive() const { return m_IsActive != 0; }
     void Activate();
     void Deactivate(DeactivateOperation operation = kNormalDeactivate);

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace BehaviourTests
 {
@@ -101,6 +104,67 @@ TEST_F(BehaviourManagerTest, BehaviourThatLeavesAndRejoinsDuringItsCallRunsAgain
     rejoining->onUpdate = nullptr;
     Pass();
     EXPECT_EQ(log, std::vector<std::string>({ "rejoining", "other", "other", "rejoining" }));
+}
+
+// The lists are arrays whose emptied slots are squeezed out between passes:
+// after a squeeze each remaining member must still leave (and rejoin) from
+// its own slot, in the order it joined.
+TEST_F(BehaviourManagerTest, MembersLeaveTheirOwnSlotsAfterManyOthersLeft)
+{
+    std::vector<std::unique_ptr<RecordingBehaviour>> behaviours;
+    for (int i = 0; i < 40; ++i)
+        behaviours.push_back(Added(std::to_string(i).c_str()));
+    Pass();
+    // Three of every four leave, far more than a squeeze waits for.
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; ++i)
+    {
+        if (i % 4 != 0)
+            behaviours[i]->UpdateEnabledState(false);
+        else
+            expected.push_back(std::to_string(i));
+    }
+    log.clear();
+    Pass();
+    EXPECT_EQ(log, expected);
+
+    // Members renumbered by the squeeze leave from their new slots; one of
+    // the earlier leavers comes back at the end.
+    behaviours[8]->UpdateEnabledState(false);
+    behaviours[36]->UpdateEnabledState(false);
+    behaviours[5]->UpdateEnabledState(true);
+    behaviours[0]->UpdateEnabledState(false);
+    behaviours[0]->UpdateEnabledState(true);
+    log.clear();
+    Pass();
+    EXPECT_EQ(log, std::vector<std::string>({ "4", "12", "16", "20", "24", "28", "32", "5", "0" }));
+}
+
+// A pass reads ahead of the behaviour it calls; behaviours destroyed further
+// down the list by an earlier call are skipped wherever they lie, and the
+// rest run once each in order.
+TEST_F(BehaviourManagerTest, BehavioursDestroyedFurtherDownThePassAreSkipped)
+{
+    std::vector<std::unique_ptr<RecordingBehaviour>> behaviours;
+    for (int i = 0; i < 60; ++i)
+        behaviours.push_back(Added(std::to_string(i).c_str()));
+    const std::vector<int> doomed = { 3, 4, 11, 20, 37, 59 };
+    behaviours[2]->onUpdate = [&] {
+        for (int index : doomed)
+            behaviours[index].reset();
+    };
+    Pass();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 60; ++i)
+    {
+        if (std::find(doomed.begin(), doomed.end(), i) == doomed.end())
+            expected.push_back(std::to_string(i));
+    }
+    EXPECT_EQ(log, expected);
+    behaviours[2]->onUpdate = nullptr;
+    log.clear();
+    Pass();
+    EXPECT_EQ(log, expected);
 }
 
 TEST_F(BehaviourManagerTest, EachManagerCallsItsOwnOperation)

@@ -137,9 +137,9 @@ namespace ManagerTestSetup
         std::string m_Name;
         Lists m_Lists;
         int m_Order;
-        BehaviourListNode m_UpdateNode;
-        BehaviourListNode m_FixedUpdateNode;
-        BehaviourListNode m_LateUpdateNode;
-        BehaviourListNode m_UpdateManagerNode;
+        BehaviourUpdateNode m_UpdateNode;
+        BehaviourUpdateNode m_FixedUpdateNode;
+        BehaviourUpdateNode m_LateUpdateNode;
+        BehaviourUpdateNode m_UpdateManagerNode;
     };
 }

@@ -30,6 +30,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace MonoBehaviourTestsDetail
 {
@@ -197,6 +198,32 @@ TEST_F(MonoBehaviourTest, DestroyedBehavioursAreSkippedByTheUpdatePass)
     EXPECT_EQ(s_Log.Text(), "Recorder.Update ");
     DestroyObjectChecked(&unbound->GetGameObject());
     DestroyObjectChecked(&destroyer->GetGameObject());
+}
+
+// The pass fetches a few behaviours ahead of the one it calls into the cache
+// (their heads, GameObjects and managed instances); a behaviour destroyed
+// after it was fetched is still skipped, and the rest of the pass runs in order.
+TEST_F(MonoBehaviourTest, BehaviourDestroyedAfterThePassReadAheadIsSkipped)
+{
+    using namespace MonoBehaviourTestsDetail;
+    std::vector<MonoBehaviour*> scripts = { NewScript("VictimDestroyer") };
+    for (int i = 1; i < 20; ++i)
+        scripts.push_back(NewScript("Recorder"));
+    MonoBehaviour* victim = scripts[8];
+    const int victimID = victim->GetInstanceID();
+    s_Victim = &victim->GetGameObject();
+    s_Log.Clear();
+    GetBehaviourManager().UpdateList();
+    EXPECT_EQ(InstanceIDToObjectNoLock(victimID), nullptr);
+    std::string expected = "VictimDestroyer.Start VictimDestroyer.Update Recorder.OnDisable Recorder.OnDestroy ";
+    for (int i = 0; i < 18; ++i)
+        expected += "Recorder.Start Recorder.Update ";
+    EXPECT_EQ(s_Log.Text(), expected);
+    for (MonoBehaviour* script : scripts)
+    {
+        if (script != victim)
+            DestroyObjectChecked(&script->GetGameObject());
+    }
 }
 
 TEST_F(MonoBehaviourTest, ThrowingAwakeDisablesTheBehaviour)
