@@ -259,3 +259,14 @@ TEST_F(AuthorizationDialogGUITest, CallersSkinIsRestoredAfterTheDialogsGUI)
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(Unbox<MonoBoolean>(Call(kCalls, "KeepsTheCallersSkin", { dialog->GetCachedScriptingObject() })));
 }
+
+TEST_F(AuthorizationDialogGUITest, RepaintsLeaveNoSkinsBehind)
+{
+    using namespace UserAuthorizationDialogTestsDetail;
+    OpenAndRepaint(kUserAuthorizationWebCam);
+    const int skins = Unbox<int>(Call(kCalls, "SkinCount"));
+    for (int frame = 0; frame < 3; ++frame)
+        GetGUIServices()->Repaint();
+    EXPECT_EQ(Unbox<int>(Call(kCalls, "SkinCount")), skins);
+    EXPECT_NE(Find("button", "Allow"), nullptr);
+}

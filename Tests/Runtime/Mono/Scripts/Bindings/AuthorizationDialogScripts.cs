@@ -18,6 +18,11 @@ namespace NuvraTests
             return r.x + "," + r.y + "," + r.width + "," + r.height;
         }
 
+        public static int SkinCount()
+        {
+            return Resources.FindObjectsOfTypeAll(typeof(GUISkin)).Length;
+        }
+
         // Runs the dialog's OnGUI under a skin of the caller's own: whether
         // that skin is current again afterwards.
         public static bool KeepsTheCallersSkin(object dialog)
