@@ -8,8 +8,6 @@
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/Mono/MonoBehaviour.h"
-#include "Runtime/Mono/MonoScript.h"
-#include "Runtime/Mono/ScriptingManager.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
 
@@ -99,10 +97,6 @@ namespace UserAuthorizationDialogTestsDetail
             RegisterGUIModule();
             GetGUIServices()->CreateGUIManager();
             GetUserAuthorizationManager().SetGrantedModes(0);
-            // The player finds the skin's script among the built-in resources,
-            // which the tests do not load.
-            if (GetScriptingManager().FindScriptByClassName("GUISkin") == nullptr)
-                CreateMonoScriptFromClass(GetMonoManager().FindClass("GUISkin", "NuvraEngine"));
         }
         void TearDown() override
         {
