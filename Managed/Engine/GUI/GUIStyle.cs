@@ -5,6 +5,7 @@
 // renderer.
 using System;
 using System.Runtime.CompilerServices;
+using System.Runtime.InteropServices;
 
 namespace NuvraEngine
 {
@@ -28,14 +29,17 @@ namespace NuvraEngine
         public Color textColor = Color.black;
     }
 
+    [StructLayout(LayoutKind.Sequential)]
     public sealed class GUIStyle
     {
+        // The engine's record of the style; the first field, read by the
+        // engine in place.
+        internal IntPtr m_Ptr;
+
         // The height of one line of text until the GUI's fonts measure it.
         internal const float LineHeight = 16f;
         // The width of one character of text until the GUI's fonts measure it.
         internal const float CharacterWidth = 7f;
-
-        private string m_Name = "";
 
         public GUIStyleState normal = new GUIStyleState();
         public GUIStyleState hover = new GUIStyleState();
@@ -60,12 +64,27 @@ namespace NuvraEngine
 
         public GUIStyle()
         {
+            Init();
         }
 
-        public string name
+        ~GUIStyle()
         {
-            get { return m_Name; }
-            set { m_Name = value ?? ""; }
+            Cleanup();
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void Init();
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void Cleanup();
+
+        // A new string each time it is read; null is stored as "".
+        public extern string name
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
         }
 
         public static GUIStyle none { get { return new GUIStyle(); } }
@@ -95,16 +114,16 @@ namespace NuvraEngine
         internal void Draw(Rect position, string text, Texture image)
         {
             Color color = GUI.color;
-            INTERNAL_CALL_Internal_Draw(ref position, m_Name, text, image, ref color);
+            INTERNAL_CALL_Internal_Draw(this, ref position, text, image, ref color);
         }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern void INTERNAL_CALL_Internal_Draw(ref Rect position, string styleName, string text, Texture image,
+        private static extern void INTERNAL_CALL_Internal_Draw(GUIStyle self, ref Rect position, string text, Texture image,
             ref Color color);
 
         public override string ToString()
         {
-            return StringFormatHelper.Format("GUIStyle '{0}'", m_Name);
+            return StringFormatHelper.Format("GUIStyle '{0}'", name);
         }
 
         // The current skin's style of that name.

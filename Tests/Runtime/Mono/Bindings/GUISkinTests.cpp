@@ -18,7 +18,7 @@ TEST_F(GUISkinTest, StylesByNameComeFromTheCurrentSkin)
 {
     using namespace GUISkinTestsDetail;
     LogCapture log;
-    EXPECT_EQ(CallText("GUISkinCalls", "StylesByName"), "True|True|True|True|True|GUIStyle 'button'");
+    EXPECT_EQ(CallText("GUISkinCalls", "StylesByName"), "True|True|True|True|True|GUIStyle 'button'|True");
     EXPECT_TRUE(log.Contains("there is no current skin")) << log.Text();
     EXPECT_TRUE(log.Contains("Unable to find style 'nothing'")) << log.Text();
 }

@@ -6,7 +6,8 @@ namespace NuvraTests
     public static class GUISkinCalls
     {
         // Styles converted from names: without a current skin, in a skin
-        // (case ignored, custom styles included) and for a missing name.
+        // (case ignored, custom styles included) and for a missing name; a
+        // style's name set to null reads "".
         public static string StylesByName()
         {
             GUI.skin = null;
@@ -22,9 +23,11 @@ namespace NuvraTests
             // The shared error style stands in for both missing ones.
             string text = (noSkin.name == "" && noSkin == missing) + "|" + (button == skin.button) + "|" + (heading == custom) +
                 "|" + (missing != skin.label) + "|" + (skin.FindStyle("nothing") == null) + "|" + button;
+            GUIStyle unnamed = new GUIStyle();
+            unnamed.name = null;
             GUI.skin = null;
             Object.DestroyImmediate(skin);
-            return text;
+            return text + "|" + (unnamed.name == "");
         }
     }
 }
