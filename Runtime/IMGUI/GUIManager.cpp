@@ -30,7 +30,7 @@ namespace GUIManagerDetail
                 if (g_Manager)
                     g_Manager->AddOnGUI(node);
             };
-            GetGUIEventQueue().Clear();
+            // Events the platform queued before now are kept for the first pass.
         }
         void DestroyGUIManager() override
         {
