@@ -16,6 +16,7 @@
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
+#include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 
 #include <climits>
@@ -129,6 +130,7 @@ int ShellMain(int argc, char** argv)
     RegisterLoadingModule();
     RegisterShaderModule();
     RegisterGraphicsModule();
+    RegisterGUIModule();
     // The script host's classes and services, before the engine registers
     // its classes, so the runtime manager and script components load.
     RegisterMonoModule();

@@ -69,6 +69,9 @@ namespace NuvraEngine
             InitPtr(ptr);
         }
 
+        // The event that the running GUI pass handles; null outside one.
+        public static Event current { get; set; }
+
         ~Event()
         {
             if (m_OwnsRecord)

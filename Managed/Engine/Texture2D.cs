@@ -11,6 +11,19 @@ namespace NuvraEngine
         internal Texture()
         {
         }
+
+        // The size in pixels.
+        public extern int width
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern int height
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
     }
 
     public class Texture2D : Texture

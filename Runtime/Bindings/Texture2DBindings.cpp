@@ -37,7 +37,29 @@ namespace Texture2DBindingsDetail
         });
     }
 
+    int Texture_get_width(MonoObject* self)
+    {
+        int width = 0;
+        GuardInternalCall([&] {
+            if (Texture* texture = ResolveNativeObjectOrThrow<Texture>(self))
+                width = texture->GetDataWidth();
+        });
+        return width;
+    }
+
+    int Texture_get_height(MonoObject* self)
+    {
+        int height = 0;
+        GuardInternalCall([&] {
+            if (Texture* texture = ResolveNativeObjectOrThrow<Texture>(self))
+                height = texture->GetDataHeight();
+        });
+        return height;
+    }
+
     const BindingEntry kBindings[] = {
+        NUVRA_BINDING("NuvraEngine.Texture::get_width", Texture_get_width),
+        NUVRA_BINDING("NuvraEngine.Texture::get_height", Texture_get_height),
         NUVRA_BINDING("NuvraEngine.Texture2D::Internal_Create", Texture2D_Internal_Create),
         NUVRA_BINDING("NuvraEngine.Texture2D::INTERNAL_CALL_SetPixel", Texture2D_INTERNAL_CALL_SetPixel),
         NUVRA_BINDING("NuvraEngine.Texture2D::ApplyImpl", Texture2D_ApplyImpl),

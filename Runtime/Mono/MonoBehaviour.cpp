@@ -3,6 +3,7 @@
 // built-in messages, each call followed by the alive test where the script
 // may have destroyed its own object.
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/IMGUI/ScriptGUIHooks.h"
 #include "Runtime/Mono/ScriptRenderHooks.h"
 
 #include "Runtime/Core/GameObjects/GameObject.h"
@@ -434,7 +435,8 @@ void MonoBehaviour::AddToUpdateLists()
         GetLateBehaviourManager().AddBehaviour(m_LateUpdateNode, order);
     if (GetMethod(kMonoScriptRenderObject) != nullptr && g_ScriptRenderHooks.addOnRenderObject != nullptr)
         g_ScriptRenderHooks.addOnRenderObject(m_RenderObjectNode);
-    // The GUI manager does not exist yet; its node stays unlinked.
+    if (GetMethod(kMonoScriptGUI) != nullptr && g_ScriptGUIHooks.addOnGUI != nullptr)
+        g_ScriptGUIHooks.addOnGUI(m_GUINode);
 }
 
 void MonoBehaviour::AddToManager()

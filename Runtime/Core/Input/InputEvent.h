@@ -17,6 +17,7 @@ struct InputEvent
         kMouseMove = 2,
         kMouseDrag = 3,
         kRepaint = 7,
+        kLayout = 8,
         kIgnore = 11,
         kUsed = 12,
     };

@@ -26,6 +26,10 @@ public:
     AsyncOperation* RequestUserAuthorization(int mode);
     // Grants the requested bits when granted is set; closes the request.
     void ReplyToUserAuthorizationRequest(bool granted, bool remember);
+    // Replaces the granted bits: both come granted on this platform, so
+    // asking for the camera or the microphone opens a request only after
+    // their grants are taken back here.
+    void SetGrantedModes(int modes) { m_Granted = modes; }
     // Every bit of the mode is granted.
     bool HasUserAuthorization(int mode) const { return (m_Granted & mode) == mode; }
     // The bits of the open request, 0 when none is open.

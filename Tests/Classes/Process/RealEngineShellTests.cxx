@@ -14,7 +14,6 @@
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Tests/Classes/Support/ForwardingEngine.h"
-#include "Runtime/IMGUI/GUIState.h"
 #include "Tests/Classes/Support/RunShellMain.h"
 
 #include <gtest/gtest.h>
@@ -62,16 +61,11 @@ public:
     int touchesBegan = 0, touchesEnded = 0;
     std::vector<int> fingers;
     long long framesSavedOnPause = -1;
-    // Type and x of every GUI event the touch layer queued.
-    std::vector<std::pair<int, float>> guiEvents;
 
     void PlayerLoop() override
     {
         ForwardingEngine::PlayerLoop();
         ++frames;
-        InputEvent event;
-        while (GetGUIEventQueue().Pop(event))
-            guiEvents.push_back({event.type, event.mousePosition.x});
         if (GfxDeviceBase* device = GetGfxDeviceBase())
             statsTiming = statsTiming || device->GetFrameStats().timing;
         TouchRecord touch;
@@ -138,21 +132,16 @@ TEST(RealEngineShell, MessagesNumbersStatsPreferencesAndEarlyTouchesReachTheEngi
     // before the game view was shown, was not lost and did not block the second.
     EXPECT_EQ(engine.touchesBegan, 2);
     EXPECT_EQ(engine.touchesEnded, 2);
-    // The GUI saw each touch as a press and a release, every release followed
-    // by a second one far outside the screen; GUI positions are pixels (the
-    // screen has two a point).
-    std::vector<std::pair<int, float>> presses;
-    for (const auto& event : engine.guiEvents)
-        if (event.first == 0 || event.first == 1)
-            presses.push_back(event);
-    const float away = 3.4028235e38f;
+    // The script's GUI saw each touch as a press and a release, every release
+    // followed by a second one far outside the screen; GUI positions are
+    // pixels (the screen has two a point).
     // The script read both touches (pixels, origin bottom left, in slot 0),
     // the mouse the shell made of them and the scripted acceleration.
     EXPECT_EQ(PlayerPrefsStore::GetString("ShellTest.Input", "<none>"),
               "touch 0 Began (200.0, 760.0);mouse down (200.0, 760.0, 0.0);touch 0 Ended (200.0, 760.0);mouse up;"
               "touch 0 Began (100.0, 840.0);mouse down (100.0, 840.0, 0.0);touch 0 Ended (100.0, 840.0);mouse up;"
               "acceleration (0.5, -1.0, 0.0);");
-    EXPECT_EQ(presses, (std::vector<std::pair<int, float>>{{0, 200}, {1, 200}, {1, away}, {0, 100}, {1, 100}, {1, away}}));
+    EXPECT_EQ(PlayerPrefsStore::GetString("ShellTest.GUI", "<none>"), "0 200;1 200;1 away;0 100;1 100;1 away;");
 
     // Key names the shell asks for (game-pad buttons, sensors) come from the
     // engine's key-name table.

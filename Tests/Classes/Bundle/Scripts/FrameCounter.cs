@@ -6,7 +6,9 @@
 // "ShellTest.Input", one entry a change. Once a remote notification has
 // arrived the counter registers for more and schedules a local notification
 // that is already due; what it then reads of both received lists and of the
-// registration goes to "ShellTest.Notifications".
+// registration goes to "ShellTest.Notifications". The presses and releases
+// that its OnGUI sees go to "ShellTest.GUI" as type and x, "away" for a
+// position far outside the screen.
 using System;
 using System.Threading;
 using NuvraEngine;
@@ -18,6 +20,7 @@ namespace ShellTest
         private int frame;
         private string input = "";
         private bool notified;
+        private string gui = "";
 
         void Update()
         {
@@ -40,6 +43,16 @@ namespace ShellTest
             Debug.Log("FrameCounter frame " + frame);
             if (frame >= 3)
                 Thread.Sleep(50);
+        }
+
+        void OnGUI()
+        {
+            Event current = Event.current;
+            if (current.type != EventType.MouseDown && current.type != EventType.MouseUp)
+                return;
+            float x = current.mousePosition.x;
+            gui += (int)current.type + " " + (x > 1e30f ? "away" : x.ToString()) + ";";
+            PlayerPrefs.SetString("ShellTest.GUI", gui);
         }
 
         void ReadNotifications()

@@ -17,5 +17,24 @@ namespace NuvraTests
             Rect r = (Rect)field.GetValue(dialog);
             return r.x + "," + r.y + "," + r.width + "," + r.height;
         }
+
+        public static int SkinCount()
+        {
+            return Resources.FindObjectsOfTypeAll(typeof(GUISkin)).Length;
+        }
+
+        // Runs the dialog's OnGUI under a skin of the caller's own: whether
+        // that skin is current again afterwards.
+        public static bool KeepsTheCallersSkin(object dialog)
+        {
+            GUISkin mine = ScriptableObject.CreateInstance<GUISkin>();
+            GUI.skin = mine;
+            MethodInfo onGUI = dialog.GetType().GetMethod("OnGUI", BindingFlags.Instance | BindingFlags.NonPublic);
+            onGUI.Invoke(dialog, null);
+            bool kept = GUI.skin == mine;
+            GUI.skin = null;
+            Object.DestroyImmediate(mine);
+            return kept;
+        }
     }
 }
