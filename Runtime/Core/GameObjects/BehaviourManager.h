@@ -27,6 +27,7 @@
 
 #include "Runtime/Core/Utility/IntrusiveList.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
