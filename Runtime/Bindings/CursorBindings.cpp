@@ -1,9 +1,9 @@
 // Internal call of NuvraEngine.Cursor: records the choice in the engine's
-// cursor state and hands the current cursor's picture to the player layer,
+// cursor (Cursor.h) and hands the current cursor's picture to the player layer,
 // which shows it where there is a window.
 #include "Platform/iOS/ScriptPlatformServices.h"
 #include "Runtime/Bindings/BindingHelpers.h"
-#include "Runtime/Core/Input/CursorState.h"
+#include "Runtime/Core/Player/Cursor.h"
 #include "Runtime/Core/Math/Vector2f.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 
@@ -24,8 +24,8 @@ namespace CursorBindingsDetail
             return false;
         image.width = width;
         image.height = height;
-        image.hotSpotX = std::isfinite(entry.hotSpotX) ? static_cast<int>(std::lround(std::fmin(std::fmax(entry.hotSpotX, 0.0f), width - 1.0f))) : 0;
-        image.hotSpotY = std::isfinite(entry.hotSpotY) ? static_cast<int>(std::lround(std::fmin(std::fmax(entry.hotSpotY, 0.0f), height - 1.0f))) : 0;
+        image.hotSpotX = std::isfinite(entry.hotspotX) ? static_cast<int>(std::lround(std::fmin(std::fmax(entry.hotspotX, 0.0f), width - 1.0f))) : 0;
+        image.hotSpotY = std::isfinite(entry.hotspotY) ? static_cast<int>(std::lround(std::fmin(std::fmax(entry.hotspotY, 0.0f), height - 1.0f))) : 0;
         image.rgba.resize(pixels.size() * 4);
         for (int y = 0; y < height; ++y)
         {
@@ -42,15 +42,18 @@ namespace CursorBindingsDetail
         return true;
     }
 
-    // A destroyed or non-texture object counts as none; the mode is not used.
-    void Cursor_INTERNAL_CALL_SetCursor(MonoObject* texture, const Vector2f* hotspot, int /*cursorMode*/)
+    // A destroyed or non-texture object counts as none.
+    void Cursor_INTERNAL_CALL_SetCursor(MonoObject* texture, const Vector2f* hotspot, int cursorMode)
     {
         GuardInternalCall([&] {
             Texture2D* resolved = ResolveNativeObject<Texture2D>(texture);
-            CursorState& state = GetCursorState();
-            state.SetCurrentCursor(resolved != nullptr ? resolved->GetInstanceID() : 0, hotspot->x, hotspot->y);
+            Cursor& cursor = Cursor::Get();
+            if (resolved != nullptr)
+                cursor.SetCursor(resolved->GetInstanceID(), resolved->GetTextureID(), hotspot->x, hotspot->y, cursorMode);
+            else
+                cursor.SetCursor(0, 0, hotspot->x, hotspot->y, cursorMode);
             ScriptCursorImage image;
-            const bool picture = resolved != nullptr && PictureOf(*resolved, state.GetCurrentCursor(), image);
+            const bool picture = resolved != nullptr && PictureOf(*resolved, cursor.GetCurrent(), image);
             GetScriptPlatformServices().ShowCursor(picture ? &image : nullptr);
         });
     }

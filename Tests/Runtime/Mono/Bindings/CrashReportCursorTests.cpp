@@ -7,7 +7,7 @@
 #include "PlatformKit/App/MouseCursor.h"
 #include "PlatformKit/Bundle/Sandbox.h"
 #include "Runtime/Bindings/BindingHelpers.h"
-#include "Runtime/Core/Input/CursorState.h"
+#include "Runtime/Core/Player/Cursor.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Tests/PlatformKit/Support/PlatformTestSupport.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
@@ -39,7 +39,7 @@ namespace CrashReportCursorTestsDetail
         {
             Call("CrashReportCalls", "Forget");
             UnregisterScriptPlatformServicesIOS();
-            GetCursorState().Reset();
+            Cursor::Cleanup();
             plat::MouseCursor::set(nullptr);
             if (!m_PreviousHome.empty())
                 plat::Sandbox::shared().open(m_PreviousHome);
@@ -108,7 +108,7 @@ TEST_F(PlatformApiTest, CursorRecordsTheChoiceAndShowsThePictureRowsFromTheTop)
     ASSERT_NE(texture, nullptr);
     float x = 1, y = 0;
     Call("CursorCalls", "Set", {picture, &x, &y});
-    EXPECT_EQ(GetCursorState().GetCurrentCursor().textureID, texture->GetInstanceID());
+    EXPECT_EQ(Cursor::Get().GetCurrent().textureInstanceID, texture->GetInstanceID());
     const plat::MouseCursorImage* shown = plat::MouseCursor::current();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->width, 2);
@@ -122,18 +122,18 @@ TEST_F(PlatformApiTest, CursorRecordsTheChoiceAndShowsThePictureRowsFromTheTop)
     // The same hot spot keeps the entry; another replaces it.
     x = 1.0000001f;
     Call("CursorCalls", "Set", {picture, &x, &y});
-    EXPECT_EQ(GetCursorState().GetEntryCount(), 1u);
+    EXPECT_EQ(Cursor::Get().GetCacheSize(), 1u);
     Call("CursorCalls", "SetPlain", {picture});
-    EXPECT_EQ(GetCursorState().GetEntryCount(), 1u);
-    EXPECT_EQ(GetCursorState().GetCurrentCursor().hotSpotX, 0.0f);
+    EXPECT_EQ(Cursor::Get().GetCacheSize(), 1u);
+    EXPECT_EQ(Cursor::Get().GetCurrent().hotspotX, 0.0f);
     EXPECT_EQ(plat::MouseCursor::current()->hotSpotX, 0);
 
     // None, a destroyed texture: the default cursor, nothing raised.
     Call("CursorCalls", "SetPlain", {nullptr});
-    EXPECT_EQ(GetCursorState().GetCurrentCursor().textureID, 0);
+    EXPECT_EQ(Cursor::Get().GetCurrent().textureInstanceID, 0);
     EXPECT_EQ(plat::MouseCursor::current(), nullptr);
     Call("CursorCalls", "Set", {picture, &x, &y});
     Call("CursorCalls", "SetDestroyed");
-    EXPECT_EQ(GetCursorState().GetCurrentCursor().textureID, 0);
+    EXPECT_EQ(Cursor::Get().GetCurrent().textureInstanceID, 0);
     EXPECT_EQ(plat::MouseCursor::current(), nullptr);
 }
