@@ -183,6 +183,8 @@ void TagManager::EnsureDefaultSortingLayer()
 
 int TagManager::GetSortingLayerValueFromUniqueID(uint32_t uniqueID) const
 {
+    if (uniqueID == 0)
+        return 0;
     for (size_t i = 0; i < m_SortingLayers.size(); ++i)
     {
         if (m_SortingLayers[i].uniqueID == uniqueID)
@@ -199,6 +201,58 @@ uint32_t TagManager::GetSortingLayerUniqueIDFromName(const std::string& name) co
             return entry.uniqueID;
     }
     return 0;
+}
+
+uint32_t TagManager::GetSortingLayerUniqueIDFromUserID(uint32_t userID) const
+{
+    for (const SortingLayerEntry& entry : m_SortingLayers)
+    {
+        if (entry.userID == userID)
+            return entry.uniqueID;
+    }
+    return 0;
+}
+
+namespace
+{
+    // The layer at a value (its index less the default's), null out of range.
+    const SortingLayerEntry* LayerAtValue(const std::vector<SortingLayerEntry>& layers, int defaultIndex, int value)
+    {
+        const int64_t index = static_cast<int64_t>(value) + defaultIndex;
+        if (index < 0 || index >= static_cast<int64_t>(layers.size()))
+            return nullptr;
+        return &layers[static_cast<size_t>(index)];
+    }
+}
+
+uint32_t TagManager::GetSortingLayerUserIDFromValue(int value) const
+{
+    const SortingLayerEntry* layer = LayerAtValue(m_SortingLayers, m_DefaultSortingLayerIndex, value);
+    return layer != nullptr ? layer->userID : 0;
+}
+
+std::string TagManager::GetSortingLayerNameFromValue(int value) const
+{
+    const SortingLayerEntry* layer = LayerAtValue(m_SortingLayers, m_DefaultSortingLayerIndex, value);
+    return layer != nullptr ? layer->name : std::string();
+}
+
+int TagManager::GetSortingLayerValueFromName(const std::string& name) const
+{
+    if (name.empty())
+        return 0;
+    for (size_t i = 0; i < m_SortingLayers.size(); ++i)
+    {
+        if (m_SortingLayers[i].name == name)
+            return static_cast<int>(i) - m_DefaultSortingLayerIndex;
+    }
+    return 0;
+}
+
+void TagManager::SetSortingLayers(std::vector<SortingLayerEntry> layers)
+{
+    m_SortingLayers = std::move(layers);
+    EnsureDefaultSortingLayer();
 }
 
 TagManager* GetTagManagerIfLoaded()

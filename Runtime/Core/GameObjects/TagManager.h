@@ -88,6 +88,15 @@ public:
     int GetSortingLayerValueFromUniqueID(uint32_t uniqueID) const;
     // The uniqueID of the named layer, 0 when none has the name.
     uint32_t GetSortingLayerUniqueIDFromName(const std::string& name) const;
+    // 0 when no layer has that user ID.
+    uint32_t GetSortingLayerUniqueIDFromUserID(uint32_t userID) const;
+    // The user ID and the name of the layer at a value; 0 and empty when out of range.
+    uint32_t GetSortingLayerUserIDFromValue(int value) const;
+    std::string GetSortingLayerNameFromValue(int value) const;
+    // 0 for an empty or unknown name; names compare exactly.
+    int GetSortingLayerValueFromName(const std::string& name) const;
+    // Replaces the layers, adding the default one when none has user ID 0.
+    void SetSortingLayers(std::vector<SortingLayerEntry> layers);
 
 private:
     // Registers the stored user tags, capped at kLastUserTagID.

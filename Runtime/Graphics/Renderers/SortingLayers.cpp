@@ -1,63 +1,35 @@
 #include "Runtime/Graphics/Renderers/SortingLayers.h"
 
-namespace
-{
-std::vector<SortingLayerEntry>& Layers()
-{
-    static std::vector<SortingLayerEntry> layers{SortingLayerEntry{"Default", 0, 0}};
-    return layers;
-}
-}
-
-void SetSortingLayers(std::vector<SortingLayerEntry> layers)
-{
-    Layers() = std::move(layers);
-}
+#include "Runtime/Core/GameObjects/TagManager.h"
 
 int GetSortingLayerValueFromUniqueID(uint32_t uniqueID)
 {
-    if (uniqueID == 0)
-        return 0;
-    const std::vector<SortingLayerEntry>& layers = Layers();
-    for (size_t i = 0; i < layers.size(); ++i)
-    {
-        if (layers[i].uniqueID == uniqueID)
-            return int(i);
-    }
-    return 0;
+    const TagManager* tags = GetTagManagerIfLoaded();
+    return tags != nullptr ? tags->GetSortingLayerValueFromUniqueID(uniqueID) : 0;
 }
 
 uint32_t GetSortingLayerUniqueIDFromUserID(int userID)
 {
-    for (const SortingLayerEntry& layer : Layers())
-    {
-        if (layer.userID == userID)
-            return layer.uniqueID;
-    }
-    return 0;
+    const TagManager* tags = GetTagManagerIfLoaded();
+    return tags != nullptr ? tags->GetSortingLayerUniqueIDFromUserID(static_cast<uint32_t>(userID)) : 0;
 }
 
 int GetSortingLayerUserIDFromValue(int value)
 {
-    const std::vector<SortingLayerEntry>& layers = Layers();
-    return value >= 0 && size_t(value) < layers.size() ? layers[size_t(value)].userID : 0;
+    const TagManager* tags = GetTagManagerIfLoaded();
+    return tags != nullptr ? static_cast<int>(tags->GetSortingLayerUserIDFromValue(value)) : 0;
 }
 
 std::string GetSortingLayerNameFromValue(int value)
 {
-    const std::vector<SortingLayerEntry>& layers = Layers();
-    return value >= 0 && size_t(value) < layers.size() ? layers[size_t(value)].name : std::string();
+    const TagManager* tags = GetTagManagerIfLoaded();
+    if (tags != nullptr)
+        return tags->GetSortingLayerNameFromValue(value);
+    return value == 0 ? std::string("Default") : std::string();
 }
 
 int GetSortingLayerValueFromName(const std::string& name)
 {
-    if (name.empty())
-        return 0;
-    const std::vector<SortingLayerEntry>& layers = Layers();
-    for (size_t i = 0; i < layers.size(); ++i)
-    {
-        if (layers[i].name == name)
-            return int(i);
-    }
-    return 0;
+    const TagManager* tags = GetTagManagerIfLoaded();
+    return tags != nullptr ? tags->GetSortingLayerValueFromName(name) : 0;
 }

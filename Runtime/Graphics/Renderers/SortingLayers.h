@@ -1,21 +1,12 @@
-// The project's sorting layers as renderers look them up: the layer at value
-// v has a name, a user ID and a unique ID; value 0 is the default layer.
-// Until the tag manager keeps them, the table holds the default layer alone
-// and can be replaced as a whole.
+// The project's sorting layers as renderers look them up, from the tag
+// manager: the layer at value v (its position less the default layer's) has
+// a name, a user ID and a unique ID; value 0 is the default layer. Without a
+// tag manager there is only the default layer.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-struct SortingLayerEntry
-{
-    std::string name;
-    int userID = 0;
-    uint32_t uniqueID = 0;
-};
-
-void SetSortingLayers(std::vector<SortingLayerEntry> layers);
 // 0 for id 0 or an unknown id.
 int GetSortingLayerValueFromUniqueID(uint32_t uniqueID);
 // 0 when no layer has that user ID.

@@ -3,6 +3,8 @@
 #include "Tests/Runtime/Graphics/Renderers/RendererTestSupport.h"
 
 #include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
+#include "Runtime/Core/GameObjects/TagManager.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Graphics/Renderers/SortingLayers.h"
 
 namespace
@@ -154,7 +156,9 @@ TEST_F(RendererTest, LightmapIndexAndSortingKey)
     EXPECT_TRUE(r->IsLightmapped());
     EXPECT_FALSE(r->IsLightmappedForRendering());
 
-    SetSortingLayers({{"Default", 0, 0}, {"Back", 7, 1001}, {"Front", 9, 1002}});
+    TagManager tags(kMemBaseObject, kCreateObjectDefault);
+    tags.SetSortingLayers({{"Default", 0, 0}, {"Back", 7, 1001}, {"Front", 9, 1002}});
+    SetGameManagerByIndex(kTagManagerSlot, &tags);
     EXPECT_EQ(r->GetSortingLayerName(), "");
     r->SetSortingLayerUniqueID(1002);
     r->SetSortingOrder(3);
@@ -166,7 +170,17 @@ TEST_F(RendererTest, LightmapIndexAndSortingKey)
     EXPECT_EQ(r->GetSortingKey(), 0xFFFF0000u);
     r->SetSortingLayerUserID(7);
     EXPECT_EQ(r->GetSortingLayerName(), "Back");
-    SetSortingLayers({{"Default", 0, 0}});
+
+    // Layers listed before the default one sort before it.
+    tags.SetSortingLayers({{"Back", 7, 1001}, {"Default", 0, 0}, {"Front", 9, 1002}});
+    r->SetSortingLayerUniqueID(0);
+    r->SetSortingOrder(0);
+    r->SetSortingLayerUniqueID(1001);
+    EXPECT_EQ(r->GetSortingKey(), 0xFFFFu);
+    EXPECT_EQ(r->GetSortingLayerName(), "Back");
+    r->SetSortingLayerName("Front");
+    EXPECT_EQ(r->GetSortingKey(), 0x1u);
+    SetGameManagerByIndex(kTagManagerSlot, nullptr);
 }
 
 TEST_F(RendererTest, MaterialCountKeepsTheSubsetTableInStep)
