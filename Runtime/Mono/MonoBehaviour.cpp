@@ -509,9 +509,30 @@ void MonoBehaviour::CallUpdateMethod(int index)
         return;
     if (!m_DidStart && !StartBeforeFirstUpdate())
         return;
+    // A thunk stored in the cache stands for a method in its table, so the
+    // checks below are those of the first call's path, in the same order.
+    void* thunk = m_Cache != nullptr ? m_Cache->GetCallbackThunk(index) : nullptr;
+    if (thunk == nullptr)
+    {
+        CallUpdateMethodFirstTime(index);
+        return;
+    }
+    if (!IsAlive() || !IsGameObjectActive())
+        return;
+    MonoException* thrown = nullptr;
+    reinterpret_cast<ScriptingVoidThunk>(thunk)(GetCachedScriptingObject(), &thrown);
+    if (thrown != nullptr)
+        ReportManagedException(reinterpret_cast<MonoObject*>(thrown), GetInstanceID(), "");
+}
+
+void MonoBehaviour::CallUpdateMethodFirstTime(int index)
+{
     ScriptingMethod* method = GetMethod(index);
     if (method == nullptr || !IsAlive() || !IsGameObjectActive())
         return;
+    // Stored before the call: the call may unload the script and its cache.
+    if (GetScriptingThunkKind(*method) == kScriptingThunkVoid)
+        m_Cache->SetCallbackThunk(index, method->thunk.load(std::memory_order_relaxed));
     if (!CallVoidThunkLogged(*method, GetCachedScriptingObject(), GetInstanceID()))
         CallUpdateMethodThroughRuntime(method);
 }

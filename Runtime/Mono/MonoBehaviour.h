@@ -193,6 +193,10 @@ private:
     // method without a thunk that returns nothing.
     __attribute__((noinline)) bool StartBeforeFirstUpdate();
     __attribute__((noinline)) void CallUpdateMethodThroughRuntime(ScriptingMethod* method);
+    // A call whose thunk the cache does not hold yet: the method's own path,
+    // which settles the thunk and stores it in the cache when it returns
+    // nothing.
+    __attribute__((noinline)) void CallUpdateMethodFirstTime(int index);
 
     // What an update call reads of the behaviour comes first: with the
     // Object and Behaviour parts it makes up the first 64 bytes, the head the

@@ -102,6 +102,22 @@ public:
         return static_cast<unsigned>(index) < m_Methods.size() ? m_Methods[index] : nullptr;
     }
     int GetMethodCount() const { return static_cast<int>(m_Methods.size()); }
+    // The thunk that returns nothing of a callback (an index below
+    // kMonoScriptMethodCount), stored by the first call through it: the
+    // per-frame calls then reach it in one load instead of through the
+    // method's record. Null before that call, for other indices and for a
+    // method without such a thunk. It lives as long as the method records
+    // the table points to, so it goes with the cache when scripts reload.
+    void* GetCallbackThunk(int index) const
+    {
+        return static_cast<unsigned>(index) < kMonoScriptMethodCount
+            ? m_CallbackThunks[index].load(std::memory_order_relaxed) : nullptr;
+    }
+    void SetCallbackThunk(int index, void* thunk)
+    {
+        if (static_cast<unsigned>(index) < kMonoScriptMethodCount)
+            m_CallbackThunks[index].store(thunk, std::memory_order_relaxed);
+    }
     // The most derived instance method of that name; null when none.
     ScriptingMethod* FindMethodByName(const char* name) const;
 
@@ -123,6 +139,7 @@ private:
 
     MonoClass* m_Class;
     std::vector<ScriptingMethod*> m_Methods;
+    std::atomic<void*> m_CallbackThunks[kMonoScriptMethodCount] = {};
     std::map<std::string, ScriptingMethod*> m_NameMap;
     int m_ScriptType = kScriptTypeNotInitialized;
     std::string m_KeyText;

@@ -151,20 +151,27 @@ TEST_F(MonoBehaviourTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn)
     DestroyObjectChecked(&after->GetGameObject());
 }
 
-// Update runs through the method's thunk; what it throws is still reported
-// with the stack trace that leads into the script.
+// Update runs through the method's thunk, which the first call stores in
+// the class's cache for the later ones; what it throws is still reported
+// with the stack trace that leads into the script, on both paths.
 TEST_F(MonoBehaviourTest, ExceptionInUpdateThroughTheThunkIsReportedWithItsStackTrace)
 {
     using namespace MonoBehaviourTestsDetail;
     MonoBehaviour* thrower = NewScript("ThrowingUpdate");
-    LogCapture log;
-    GetBehaviourManager().UpdateList();
-    ScriptingMethod* update = thrower->GetMethod(kMonoScriptUpdate);
-    ASSERT_NE(update, nullptr);
-    EXPECT_EQ(update->thunkKind.load(), kScriptingThunkVoid);
-    EXPECT_TRUE(log.Contains("InvalidOperationException: update failed on purpose")) << log.Text();
-    EXPECT_TRUE(log.Contains("NuvraTests.ThrowingUpdate.Update ()")) << log.Text();
-    EXPECT_TRUE(thrower->IsAlive());
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        LogCapture log;
+        GetBehaviourManager().UpdateList();
+        ScriptingMethod* update = thrower->GetMethod(kMonoScriptUpdate);
+        ASSERT_NE(update, nullptr);
+        EXPECT_EQ(update->thunkKind.load(), kScriptingThunkVoid);
+        MonoScriptCache* cache = MonoScriptCache::Build(thrower->GetClass(), nullptr);
+        EXPECT_EQ(cache->GetCallbackThunk(kMonoScriptUpdate), update->thunk.load());
+        cache->Release();
+        EXPECT_TRUE(log.Contains("InvalidOperationException: update failed on purpose")) << "pass " << pass << log.Text();
+        EXPECT_TRUE(log.Contains("NuvraTests.ThrowingUpdate.Update ()")) << "pass " << pass << log.Text();
+        EXPECT_TRUE(thrower->IsAlive());
+    }
     DestroyObjectChecked(&thrower->GetGameObject());
 }
 
