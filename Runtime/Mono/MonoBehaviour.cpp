@@ -517,12 +517,9 @@ void MonoBehaviour::CallUpdateMethod(int index)
         CallUpdateMethodFirstTime(index);
         return;
     }
-    if (!IsAlive() || !IsGameObjectActive())
-        return;
-    MonoException* thrown = nullptr;
-    reinterpret_cast<ScriptingVoidThunk>(thunk)(GetCachedScriptingObject(), &thrown);
-    if (thrown != nullptr)
-        ReportManagedException(reinterpret_cast<MonoObject*>(thrown), GetInstanceID(), "");
+    // The call may free this behaviour: nothing of it is read afterwards.
+    if (IsAlive() && IsGameObjectActive())
+        CallVoidThunkLogged(reinterpret_cast<ScriptingVoidThunk>(thunk), GetCachedScriptingObject(), GetInstanceID());
 }
 
 void MonoBehaviour::CallUpdateMethodFirstTime(int index)

@@ -51,19 +51,26 @@ Thunk GetScriptingThunk(const ScriptingMethod& method)
     return reinterpret_cast<Thunk>(method.thunk.load(std::memory_order_relaxed));
 }
 
-// Calls method on object through the method's thunk when that thunk returns
-// nothing, reporting what the method threw against the context object just
-// as a logged invocation would; false (nothing called) for a method without
-// such a thunk. The per-frame calls take this route before any invocation is
-// built, as nothing of an invocation is needed afterwards.
+// Calls a thunk that returns nothing on object, reporting what the method
+// threw against the context object just as a logged invocation would. The
+// context is taken before the call, as the call may free its owner.
+inline void CallVoidThunkLogged(ScriptingVoidThunk thunk, MonoObject* object, int contextInstanceID)
+{
+    MonoException* thrown = nullptr;
+    thunk(object, &thrown);
+    if (thrown != nullptr)
+        ReportManagedException(reinterpret_cast<MonoObject*>(thrown), contextInstanceID, "");
+}
+
+// The same through the method's thunk when that thunk returns nothing;
+// false (nothing called) for a method without such a thunk. The per-frame
+// calls take this route before any invocation is built, as nothing of an
+// invocation is needed afterwards.
 inline bool CallVoidThunkLogged(ScriptingMethod& method, MonoObject* object, int contextInstanceID)
 {
     if (GetScriptingThunkKind(method) != kScriptingThunkVoid)
         return false;
-    MonoException* thrown = nullptr;
-    GetScriptingThunk<ScriptingVoidThunk>(method)(object, &thrown);
-    if (thrown != nullptr)
-        ReportManagedException(reinterpret_cast<MonoObject*>(thrown), contextInstanceID, "");
+    CallVoidThunkLogged(GetScriptingThunk<ScriptingVoidThunk>(method), object, contextInstanceID);
     return true;
 }
 

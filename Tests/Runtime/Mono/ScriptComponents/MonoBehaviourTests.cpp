@@ -175,6 +175,25 @@ TEST_F(MonoBehaviourTest, ExceptionInUpdateThroughTheThunkIsReportedWithItsStack
     DestroyObjectChecked(&thrower->GetGameObject());
 }
 
+// The second Update runs through the thunk the cache keeps: the behaviour it
+// frees at once is not read after the call, and what it throws then is still
+// reported with the stack trace into the script.
+TEST_F(MonoBehaviourTest, UpdateThatFreesItsBehaviourAndThrowsIsReportedThroughTheKeptThunk)
+{
+    using namespace MonoBehaviourTestsDetail;
+    MonoBehaviour* behaviour = NewScript("DestroyingThrower");
+    const int id = behaviour->GetInstanceID();
+    s_Log.Clear();
+    LogCapture log;
+    GetBehaviourManager().UpdateList();
+    GetBehaviourManager().UpdateList();
+    EXPECT_EQ(InstanceIDToObjectNoLock(id), nullptr);
+    EXPECT_EQ(s_Log.Text(), "DestroyingThrower.Start DestroyingThrower.Update DestroyingThrower.Update "
+                            "DestroyingThrower.OnDisable DestroyingThrower.OnDestroy ");
+    EXPECT_TRUE(log.Contains("InvalidOperationException: thrown after destroying itself")) << log.Text();
+    EXPECT_TRUE(log.Contains("NuvraTests.DestroyingThrower.Update ()")) << log.Text();
+}
+
 // The alive test before each Update call stays on the fast path: a behaviour
 // destroyed earlier in the pass is not called, nor is one whose managed
 // instance no longer points back at it.

@@ -31,6 +31,21 @@ namespace NuvraTests
         void Update() { Record("Update"); throw new InvalidOperationException("update failed on purpose"); }
     }
 
+    // Destroys its own GameObject at once in its second Update, then throws.
+    public class DestroyingThrower : Recorder
+    {
+        int m_Updates;
+
+        void Update()
+        {
+            Record("Update");
+            if (++m_Updates < 2)
+                return;
+            DestroyImmediate(gameObject);
+            throw new InvalidOperationException("thrown after destroying itself");
+        }
+    }
+
     public class ThrowingAwake : Recorder
     {
         void Awake() { Record("Awake"); throw new InvalidOperationException("awake failed on purpose"); }
