@@ -33,7 +33,7 @@ namespace iPhoneLegacyTestsDetail
         {
             log += path;
             for (int value : { int(background[0]), int(background[1]), int(background[2]), int(background[3]), controlMode, scalingMode })
-                log += " " + std::to_string(value);
+                log.append(" ").append(std::to_string(value));
             log += ";";
         }
         void ShowKeyboard(int keyboardType, bool autocorrection, bool multiline, bool secure, bool alert, const char* text,
