@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -53,9 +54,13 @@ protected:
     {
         auto texels = TextureTest::FetchTexels(LookupGLTexture(id), 0, kSide, kSide);
         m_Setup.device().InvalidateState();
+        std::vector<uint32_t> uniform(texels.size());
         for (uint32_t colour : kColours)
-            if (TextureTest::MaxDifference(texels, std::vector<uint32_t>(texels.size(), colour)) <= 12)
+        {
+            std::fill(uniform.begin(), uniform.end(), colour);
+            if (TextureTest::MaxDifference(texels, uniform) <= 12)
                 return colour;
+        }
         return 0;
     }
 
