@@ -527,11 +527,15 @@ void MonoBehaviour::CallUpdateMethodFirstTime(int index)
     ScriptingMethod* method = GetMethod(index);
     if (method == nullptr || !IsAlive() || !IsGameObjectActive())
         return;
-    // Stored before the call: the call may unload the script and its cache.
-    if (GetScriptingThunkKind(*method) == kScriptingThunkVoid)
-        m_Cache->SetCallbackThunk(index, method->thunk.load(std::memory_order_relaxed));
-    if (!CallVoidThunkLogged(*method, GetCachedScriptingObject(), GetInstanceID()))
+    if (GetScriptingThunkKind(*method) != kScriptingThunkVoid)
+    {
         CallUpdateMethodThroughRuntime(method);
+        return;
+    }
+    // Stored before the call: the call may unload the script and its cache.
+    ScriptingVoidThunk thunk = GetScriptingThunk<ScriptingVoidThunk>(*method);
+    m_Cache->SetCallbackThunk(index, reinterpret_cast<void*>(thunk));
+    CallVoidThunkLogged(thunk, GetCachedScriptingObject(), GetInstanceID());
 }
 
 bool MonoBehaviour::StartBeforeFirstUpdate()

@@ -53,25 +53,15 @@ Thunk GetScriptingThunk(const ScriptingMethod& method)
 
 // Calls a thunk that returns nothing on object, reporting what the method
 // threw against the context object just as a logged invocation would. The
-// context is taken before the call, as the call may free its owner.
+// per-frame calls take this route before any invocation is built, as nothing
+// of an invocation is needed afterwards. The context is taken before the
+// call, as the call may free its owner.
 inline void CallVoidThunkLogged(ScriptingVoidThunk thunk, MonoObject* object, int contextInstanceID)
 {
     MonoException* thrown = nullptr;
     thunk(object, &thrown);
     if (thrown != nullptr)
         ReportManagedException(reinterpret_cast<MonoObject*>(thrown), contextInstanceID, "");
-}
-
-// The same through the method's thunk when that thunk returns nothing;
-// false (nothing called) for a method without such a thunk. The per-frame
-// calls take this route before any invocation is built, as nothing of an
-// invocation is needed afterwards.
-inline bool CallVoidThunkLogged(ScriptingMethod& method, MonoObject* object, int contextInstanceID)
-{
-    if (GetScriptingThunkKind(method) != kScriptingThunkVoid)
-        return false;
-    CallVoidThunkLogged(GetScriptingThunk<ScriptingVoidThunk>(method), object, contextInstanceID);
-    return true;
 }
 
 class ScriptingInvocationNoArgs
