@@ -169,6 +169,8 @@ void PlayerCleanupIOS()
     GetPlayerEngine().CleanupRuntimeStatics();
 }
 
+void PlayerCleanupRuntimeIOS() { GetPlayerEngine().CleanupRuntimeStatics(); }
+
 void PlayerSetPausedIOS(int paused)
 {
     GetPlayerEngine().SetPause(paused != 0 ? 2 : 0);
