@@ -88,6 +88,9 @@ int ParseWebStreamHeader(WebStreamHeader& header, const uint8_t* begin, const ui
 
 uint32_t UpdateCRC32(uint32_t crc, const void* data, size_t length)
 {
+    // zlib answers its initial value for a null buffer, whatever the CRC so far.
+    if (length == 0)
+        return crc;
     // zlib works on the finished value; the running value here is its complement.
     return ~static_cast<uint32_t>(crc32_z(~crc, static_cast<const Bytef*>(data), length));
 }
