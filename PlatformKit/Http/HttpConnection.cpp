@@ -523,7 +523,8 @@ bool HttpConnection::localPathOfFileURL(const std::string& url, std::string& pat
         const bool localHost = hostCode == CURLUE_NO_HOST || (hostCode == CURLUE_OK && (host[0] == '\0' || strcasecmp(host, "localhost") == 0));
         curl_free(host);
         char* decoded = nullptr;
-        // The decoder refuses an escaped zero byte, which would cut the path.
+        // The decoder refuses escaped control characters: a zero byte would
+        // cut the path short.
         if (localHost && curl_url_get(parsed, CURLUPART_PATH, &decoded, CURLU_URLDECODE) == CURLUE_OK && decoded[0] == '/')
         {
             path = decoded;

@@ -104,8 +104,8 @@ public:
     static bool isAllowedURL(const std::string& url);
     // The local path of a file URL ("file://" with an empty host or
     // "localhost"), percent-escapes decoded, query and fragment left out.
-    // False for any other URL, and for a path that does not decode (or holds
-    // a zero byte).
+    // False for any other URL, and for a path that does not decode or holds
+    // an escaped control character (a zero byte among them).
     static bool localPathOfFileURL(const std::string& url, std::string& path);
     // The URL without its user information; the user name and password it
     // carried (decoded) go to `user` and `password`, empty when none. A URL

@@ -328,6 +328,8 @@ TEST_F(WWWScriptTest, FileUrlsReadLocalFilesAndNameThePathsTheyCannotRead)
         { "missing", "file://" + folder + "/none.txt", "Error",
             "cannot open file " + folder + "/none.txt: No such file or directory|0" },
         { "folder", "file://" + folder + "/sub%20folder", "Error", "cannot read file " + folder + "/sub folder: it is a folder|0" },
+        { "escaped zero byte", "file://" + folder + "/notes.txt%00.png", "Error",
+            "unsupported URL: a file URL names a path on this machine (file:///path)|0" },
         { "another host", "file://server" + folder + "/notes.txt", "Error",
             "unsupported URL: a file URL names a path on this machine (file:///path)|0" },
         { "other scheme", "ftp://127.0.0.1/notes.txt", "Error",
@@ -682,6 +684,9 @@ TEST_F(WWWScriptTest, CachingIsReadyOnceItsFoldersAreMeasuredAndNeverWaitsBefore
         ASSERT_TRUE(WriteBytesToFile(info.data(), info.size(), folder + "/__info"));
         ASSERT_TRUE(WriteBytesToFile(data.data(), data.size(), folder + "/data"));
     }
+    // The script's call is compiled before the clock starts.
+    CallOf("CachingCalls", "Readiness", {});
+    const auto opened = std::chrono::steady_clock::now();
     GetBundleCacheManager().SetCacheRoot(root, int64_t(1) << 40);
     std::vector<std::string> answers;
     double slowest = 0;
@@ -694,12 +699,14 @@ TEST_F(WWWScriptTest, CachingIsReadyOnceItsFoldersAreMeasuredAndNeverWaitsBefore
             break;
         m_Loop.runFor(0.001);
     }
-    ASSERT_GE(answers.size(), 2u);
+    const double scan = std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
+    ASSERT_GE(answers.size(), 3u);
     EXPECT_EQ(answers.front().rfind("False|", 0), 0u) << answers.front();
     const int64_t total = GetBundleCacheManager().GetCurrentCache()->GetUsedSize();
     EXPECT_GE(total, int64_t(entries) * int64_t(data.size()));
     EXPECT_EQ(answers.back(), "True|" + std::to_string(total));
-    EXPECT_LT(slowest, 0.05) << "a read waited for the worker";
+    // A read that waited for the worker would take about the whole scan.
+    EXPECT_LT(slowest, scan / 2) << "a read waited for the worker";
     GetBundleCacheManager().SetCacheRoot("", 0);
     DeleteRecursive(root);
 }
