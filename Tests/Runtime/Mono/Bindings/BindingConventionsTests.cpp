@@ -315,17 +315,17 @@ TEST(AsyncOperationWaiters, CompletionRunsOnceAndCancelRunsOnlyCleanup)
 TEST_F(BindingConventionsTest, TheCommonClassTableFindsEveryRequiredEntry)
 {
     const std::set<std::string> awaited = {
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.Resolution",               // screen bindings (C-01)
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.RenderTexture",            // cameras and render textures (C-04)
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.Resolution",               // screen bindings
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.RenderTexture",            // cameras and render textures
         "Unable to find type [NuvraEngine.dll]NuvraEngine.Particle",                 // legacy particles
         "Unable to find type [NuvraEngine.dll]NuvraEngine.CharacterInfo",            // fonts and text
         "Unable to find method InvokeFontTextureRebuildCallback_Internal in [NuvraEngine.dll]NuvraEngine.Font", // fonts
         "Unable to find type [NuvraEngine.dll]NuvraEngine.TextGenerator",            // fonts and text
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimationCurve",           // animation (E-06)
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.Keyframe",                 // animation (E-06)
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimationCurve",           // animation
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.Keyframe",                 // animation
         "Unable to find type [NuvraEngine.dll]NuvraEngine.BoneWeight",               // meshes
-        "Unable to find method CallWindowDelegate in [NuvraEngine.dll]NuvraEngine.GUI", // GUI windows (G-02)
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimationEvent",           // animation (E-06)
+        "Unable to find method CallWindowDelegate in [NuvraEngine.dll]NuvraEngine.GUI", // GUI windows
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimationEvent",           // animation
         "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimatorStateInfo",        // state-machine animation
         "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimatorTransitionInfo",   // state-machine animation
         "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimationInfo",            // state-machine animation
