@@ -327,7 +327,7 @@ void NxShape::setLocalPose(const NxMat34& pose)
     if (m_Actor->ReportIfBad(!IsSane(pose), "NxShape::setLocalPose: pose is not finite"))
         return;
     m_LocalPose = pose;
-    m_Actor->m_Scene->ShapeMoved(*m_Actor);
+    m_Actor->m_Scene->ShapeChanged(*this, false);
 }
 
 void NxShape::setGlobalPose(const NxMat34& pose)
@@ -343,7 +343,7 @@ void NxShape::setDimensions(const NxVec3& halfExtents)
             "NxBoxShape::setDimensions: invalid dimensions"))
         return;
     m_Dimensions = halfExtents;
-    m_Actor->m_Scene->ShapeMoved(*m_Actor);
+    m_Actor->m_Scene->ShapeChanged(*this, true);
 }
 
 void NxShape::setRadius(float radius)
@@ -351,7 +351,7 @@ void NxShape::setRadius(float radius)
     if (m_Actor->ReportIfBad(!IsSane(radius) || radius < 0, "NxShape::setRadius: invalid radius"))
         return;
     m_Radius = radius;
-    m_Actor->m_Scene->ShapeMoved(*m_Actor);
+    m_Actor->m_Scene->ShapeChanged(*this, true);
 }
 
 void NxShape::setHeight(float height)
@@ -359,7 +359,7 @@ void NxShape::setHeight(float height)
     if (m_Actor->ReportIfBad(!IsSane(height) || height < 0, "NxCapsuleShape::setHeight: invalid height"))
         return;
     m_Height = height;
-    m_Actor->m_Scene->ShapeMoved(*m_Actor);
+    m_Actor->m_Scene->ShapeChanged(*this, true);
 }
 
 bool NxShape::raycast(const NxRay& ray, float maxDistance, NxRaycastHit& hit) const
@@ -456,7 +456,7 @@ NxShape* NxActor::createShape(const NxShapeDesc& desc)
     shape->m_Serial = g_NextShapeSerial.fetch_add(1);
     shape->m_Backend = new NxShapeBackend();
     m_Shapes.push_back(shape);
-    m_Scene->ShapeMoved(*this);
+    m_Scene->ShapeAdded(*shape);
     return shape;
 }
 
@@ -475,13 +475,13 @@ void NxActor::releaseShape(NxShape& shape)
         m_Scene->m_Backend->shapes.remove(shape.m_Backend->leaf);
     shape.m_Backend->leaf = nullptr;
     m_Shapes.erase(found);
-    m_Scene->ShapeMoved(*this);
+    m_Scene->RebuildCompound(*this);
     delete &shape;
 }
 
 void NxActor::PoseChanged()
 {
-    m_Scene->ShapeMoved(*this);
+    m_Scene->ActorMoved(*this);
 }
 
 void NxActor::setGlobalPose(const NxMat34& pose)
@@ -592,6 +592,7 @@ void NxActor::setCMassOffsetLocalPosition(const NxVec3& position)
     if (!m_IsDynamic || ReportIfBad(!IsSane(position), "NxActor::setCMassOffsetLocalPosition: not finite"))
         return;
     m_MassLocalPose.t = position;
+    m_Scene->RebuildCompound(*this);
 }
 
 void NxActor::setCMassOffsetLocalPose(const NxMat34& pose)
@@ -599,6 +600,7 @@ void NxActor::setCMassOffsetLocalPose(const NxMat34& pose)
     if (!m_IsDynamic || ReportIfBad(!IsSane(pose), "NxActor::setCMassOffsetLocalPose: not finite"))
         return;
     m_MassLocalPose = pose;
+    m_Scene->RebuildCompound(*this);
 }
 
 NxVec3 NxActor::getCMassGlobalPosition() const
@@ -712,6 +714,7 @@ bool NxActor::updateMassFromShapes(float density, float totalMass)
             massPose.M.m[r][c] = axes[r][c];
     massPose.t = center;
     m_MassLocalPose = massPose;
+    m_Scene->RebuildCompound(*this);
     SyncBody();
     return true;
 }
@@ -1040,7 +1043,7 @@ NxActor* NxScene::createActor(const NxActorDesc& desc)
         actor->createShape(*shape);
     if (desc.body != nullptr && desc.density > 0)
         actor->updateMassFromShapes(desc.density, 0);
-    ShapeMoved(*actor);
+    ActorMoved(*actor);
     return actor;
 }
 
@@ -1062,50 +1065,110 @@ void NxScene::releaseActor(NxActor& actor)
     delete &actor;
 }
 
-// Keeps the query tree and the Bullet object of an actor exact after any
-// change of its pose, its shapes or their sizes: Bullet itself refreshes
-// bounds only inside its step, and never those of static objects.
-void NxScene::ShapeMoved(NxActor& actor)
+// The query tree and the Bullet objects are kept exact after every change
+// of a pose, a shape or a size: Bullet itself refreshes bounds only inside
+// its step, and never those of static objects. Each change touches only what
+// it moved: one leaf for a shape, the actor's leaves for an actor.
+namespace PhysicsKitDetail
 {
-    btDbvt& tree = m_Backend->shapes;
-    for (NxShape* shape : actor.m_Shapes)
+    NxMat34 BodyFrame(const NxActor& actor, const NxMat34& massLocalPose)
     {
-        const NxBounds3 bounds = shape->getWorldBounds();
-        btDbvtVolume volume = btDbvtVolume::FromMM(ToBt(bounds.min), ToBt(bounds.max));
-        if (shape->m_Backend->leaf == nullptr)
-            shape->m_Backend->leaf = tree.insert(volume, shape);
-        else
-            tree.update(shape->m_Backend->leaf, volume);
+        return actor.isDynamic() ? massLocalPose : NxIdentityPose();
     }
-    // The Bullet side: a compound of the shapes in the body frame (the
-    // centre of mass for bodies).
-    NxActorBackend& backend = *actor.m_Backend;
-    btCompoundShape& compound = *backend.compound;
-    while (compound.getNumChildShapes() > 0)
-        compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
-    const NxMat34 bodyFrame = actor.m_IsDynamic ? actor.m_MassLocalPose : NxIdentityPose();
-    const NxMat34 toBody = InverseRigid(bodyFrame);
-    for (NxShape* shape : actor.m_Shapes)
+
+    std::unique_ptr<btCollisionShape> MakeChildShape(const NxShape& shape)
     {
-        std::unique_ptr<btCollisionShape>& child = shape->m_Backend->shape;
-        switch (shape->m_Type)
+        std::unique_ptr<btCollisionShape> child;
+        switch (shape.getType())
         {
         case NX_SHAPE_BOX:
-            child = std::make_unique<btBoxShape>(ToBt(shape->m_Dimensions));
+            child = std::make_unique<btBoxShape>(ToBt(shape.getDimensions()));
             break;
         case NX_SHAPE_SPHERE:
-            child = std::make_unique<btSphereShape>(shape->m_Radius);
+            child = std::make_unique<btSphereShape>(shape.getRadius());
             break;
         case NX_SHAPE_CAPSULE:
-            child = std::make_unique<btCapsuleShape>(shape->m_Radius, shape->m_Height);
+            child = std::make_unique<btCapsuleShape>(shape.getRadius(), shape.getHeight());
             break;
         }
-        child->setUserPointer(shape);
-        compound.addChildShape(ToBt(Compose(toBody, shape->m_LocalPose)), child.get());
+        child->setUserPointer(const_cast<NxShape*>(&shape));
+        return child;
     }
-    backend.object->setWorldTransform(ToBt(Compose(actor.m_Pose, bodyFrame)));
+}
+
+void NxScene::UpdateLeaf(NxShape& shape)
+{
+    btDbvt& tree = m_Backend->shapes;
+    const NxBounds3 bounds = shape.getWorldBounds();
+    btDbvtVolume volume = btDbvtVolume::FromMM(ToBt(bounds.min), ToBt(bounds.max));
+    if (shape.m_Backend->leaf == nullptr)
+        shape.m_Backend->leaf = tree.insert(volume, &shape);
+    else
+        tree.update(shape.m_Backend->leaf, volume);
+}
+
+void NxScene::SyncObject(NxActor& actor)
+{
+    NxActorBackend& backend = *actor.m_Backend;
+    backend.object->setWorldTransform(ToBt(Compose(actor.m_Pose, BodyFrame(actor, actor.m_MassLocalPose))));
     if (backend.object->getBroadphaseHandle() != nullptr)
         m_Backend->world.updateSingleAabb(backend.object.get());
+}
+
+void NxScene::ActorMoved(NxActor& actor)
+{
+    for (NxShape* shape : actor.m_Shapes)
+        UpdateLeaf(*shape);
+    SyncObject(actor);
+}
+
+void NxScene::ShapeAdded(NxShape& shape)
+{
+    NxActor& actor = *shape.m_Actor;
+    UpdateLeaf(shape);
+    shape.m_Backend->shape = MakeChildShape(shape);
+    const NxMat34 toBody = InverseRigid(BodyFrame(actor, actor.m_MassLocalPose));
+    actor.m_Backend->compound->addChildShape(ToBt(Compose(toBody, shape.m_LocalPose)), shape.m_Backend->shape.get());
+    SyncObject(actor);
+}
+
+void NxScene::ShapeChanged(NxShape& shape, bool geometry)
+{
+    NxActor& actor = *shape.m_Actor;
+    UpdateLeaf(shape);
+    btCompoundShape& compound = *actor.m_Backend->compound;
+    const auto index = std::find(actor.m_Shapes.begin(), actor.m_Shapes.end(), &shape) - actor.m_Shapes.begin();
+    if (index >= compound.getNumChildShapes())
+    {
+        RebuildCompound(actor);
+        return;
+    }
+    if (geometry)
+    {
+        // The old child stays alive until the compound points at the new one.
+        std::unique_ptr<btCollisionShape> child = MakeChildShape(shape);
+        compound.getChildList()[index].m_childShape = child.get();
+        shape.m_Backend->shape = std::move(child);
+    }
+    const NxMat34 toBody = InverseRigid(BodyFrame(actor, actor.m_MassLocalPose));
+    compound.updateChildTransform(static_cast<int>(index), ToBt(Compose(toBody, shape.m_LocalPose)), true);
+    SyncObject(actor);
+}
+
+void NxScene::RebuildCompound(NxActor& actor)
+{
+    btCompoundShape& compound = *actor.m_Backend->compound;
+    while (compound.getNumChildShapes() > 0)
+        compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    const NxMat34 toBody = InverseRigid(BodyFrame(actor, actor.m_MassLocalPose));
+    for (NxShape* shape : actor.m_Shapes)
+    {
+        UpdateLeaf(*shape);
+        if (!shape->m_Backend->shape)
+            shape->m_Backend->shape = MakeChildShape(*shape);
+        compound.addChildShape(ToBt(Compose(toBody, shape->m_LocalPose)), shape->m_Backend->shape.get());
+    }
+    SyncObject(actor);
 }
 
 uint32_t NxScene::getNbStaticShapes() const

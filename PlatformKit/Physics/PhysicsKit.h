@@ -646,7 +646,12 @@ private:
     NxScene() = default;
     ~NxScene();
 
-    void ShapeMoved(NxActor& actor);
+    void UpdateLeaf(NxShape& shape);
+    void SyncObject(NxActor& actor);
+    void ActorMoved(NxActor& actor);
+    void ShapeAdded(NxShape& shape);
+    void ShapeChanged(NxShape& shape, bool geometry);
+    void RebuildCompound(NxActor& actor);
     void Report(NxErrorCode code, const char* message) const;
 
     NxPhysicsSDK* m_SDK = nullptr;
