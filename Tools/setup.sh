@@ -20,7 +20,7 @@ packages=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libglu1-mesa-dev
   zlib1g-dev libpng-dev libjpeg-dev libfreetype-dev liblzma-dev libsqlite3-dev
   libprotobuf-c-dev libbox2d-dev libcurl4-openssl-dev libplist-dev libsdl2-dev
-  libssl-dev libcpp-httplib-dev nlohmann-json3-dev
+  libssl-dev libcpp-httplib-dev nlohmann-json3-dev libbullet-dev
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
   xvfb xauth xdotool

@@ -30,6 +30,8 @@
 #include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
+#include "Runtime/Physics/PhysicsManager.h"
+#include "Runtime/Physics/PhysicsModule.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -152,9 +154,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     InitializeRuntimeStatics();
     RegisterMonoModule();
     RegisterLoadingModule();
+    RegisterPhysicsModule();
     GetLoadingServices()->CreatePersistentManager();
     InitializeEngineNoGraphics();
     GameObject::InitializeMessageHandlers();
+    // Colliders and bodies read from the input reach the physics kit.
+    CreatePhysicsScenes();
     s_FilePath = "/tmp/persistent-load-fuzzer-" + std::to_string(getpid());
     return 0;
 }

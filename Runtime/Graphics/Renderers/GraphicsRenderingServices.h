@@ -5,6 +5,7 @@
 // do nothing here until those subsystems answer them.
 #pragma once
 
+#include "Runtime/Graphics/CallbackList.h"
 #include "Runtime/Graphics/RenderingServices.h"
 
 class GraphicsRenderingServices : public RenderingServices
@@ -18,7 +19,7 @@ public:
     void InitializeShaderPropertySystem() override {}
     void LoadErrorShader() override {}
     void CleanupShaderSystem() override {}
-    void InvokeCallbackList(int) override {}
+    void InvokeCallbackList(int list) override { GetCallbackListTable().Invoke(list); }
     void ReleaseAllTemporaryRenderTextures() override;
     void ClearShaderPassCache() override {}
     void ReleaseAllMaterialPropertySheets() override {}

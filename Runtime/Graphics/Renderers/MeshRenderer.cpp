@@ -388,3 +388,18 @@ bool GetObjectWorldBounds(GameObject& gameObject, AABB& out)
     }
     return false;
 }
+
+bool GetObjectLocalBounds(GameObject& gameObject, AABB& out)
+{
+    out = AABB();
+    // A mesh renderer draws its filter's mesh, so both answer the mesh's box.
+    if (Component* component = gameObject.QueryComponentOfExactClass(ClassID::MeshFilter))
+    {
+        if (Mesh* mesh = static_cast<MeshFilter*>(component)->GetSharedMesh().Dereference())
+        {
+            out = mesh->GetLocalAABB();
+            return true;
+        }
+    }
+    return false;
+}

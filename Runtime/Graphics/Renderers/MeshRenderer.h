@@ -95,6 +95,10 @@ class GameObject;
 // The world bounds of a GameObject from its active, visible renderer, else
 // from its mesh filter's mesh; false (and a zero box) without either.
 bool GetObjectWorldBounds(GameObject& gameObject, AABB& out);
+// The local bounds (relative to the GameObject's transform) of its enabled
+// mesh renderer's mesh, else of its mesh filter's mesh; false (and a zero
+// box) without either.
+bool GetObjectLocalBounds(GameObject& gameObject, AABB& out);
 
 void RecordClassCallbacks_MeshRenderer();
 void RecordClassCallbacks_MeshFilter();

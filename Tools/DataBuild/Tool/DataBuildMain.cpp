@@ -17,6 +17,7 @@
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
+#include "Runtime/Physics/PhysicsModule.h"
 
 #include <cstdio>
 #include <cstring>
@@ -37,6 +38,8 @@ int main(int argc, char** argv)
     // Shaders, materials and textures, as the player registers them.
     RegisterShaderModule();
     RegisterGraphicsModule();
+    // Colliders, bodies and the physics settings, so descriptions can hold them.
+    RegisterPhysicsModule();
     RegisterAllClasses();
     CallRegisterClassCallbacks();
     GameObject::InitializeMessageIdentifiers();

@@ -73,9 +73,13 @@ TEST_F(WrapperTest, CommonClassesResolveAndMissesAreReportedByKind)
     EXPECT_TRUE(log.Contains("Unable to find type [NuvraEngine.dll]NuvraEngine.NoSuchEngineClass")) << log.Text();
     EXPECT_TRUE(log.Contains("Unable to find method NoSuchEngineMethod in [NuvraEngine.dll]NuvraEngine.Object")) << log.Text();
     EXPECT_EQ(text.find("RaycastHit"), std::string::npos);
+    EXPECT_EQ(text.find("Collision"), std::string::npos);
     EXPECT_EQ(text.find("GameCenterPlatform"), std::string::npos);
     EXPECT_EQ(text.find("FireBannerWasClicked"), std::string::npos);
-    EXPECT_EQ(record.GetClass(15), nullptr);
+    // An optional class the assembly has fills its slot; one it still
+    // lacks stays empty.
+    EXPECT_EQ(record.GetClass(15), EngineClass("RaycastHit"));
+    EXPECT_EQ(record.GetClass(45), nullptr);
 }
 
 TEST_F(WrapperTest, ClassTablesMapNativeClassesToNearestWrapperAndOnlyExactOnesBack)

@@ -1,0 +1,714 @@
+// The physics kit: the SDK object with its numbered parameters, scenes with
+// their actors, shapes, materials, filter tables and queries, and the stream,
+// allocator and output-stream interfaces the engine implements. The engine's
+// 3D physics (Runtime/Physics) is written against these objects only; Bullet
+// sits behind them in the .cpp files and never shows here.
+//
+// What the kit guarantees beyond a plain rigid-body library:
+// - Values that would corrupt the broadphase (not finite, or beyond
+//   kMaxKitMagnitude) are refused: descriptors do not create anything and
+//   setters keep the previous value; each refusal is reported through the
+//   SDK's output stream.
+// - Every pose, size or local-pose change reaches the broadphase at once, so
+//   queries always see the scene as it stands, and queries change nothing
+//   (they may run from several threads as long as nothing writes).
+// - Box, sphere and capsule queries are exact (no collision margins); all-hits
+//   results come by distance, ties by shape creation order.
+//
+// User data is the caller's: shapes, actors and scenes carry a void* each.
+// Main thread for everything that writes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct NxVec3
+{
+    float x, y, z;
+};
+
+struct NxQuat
+{
+    float x, y, z, w;
+};
+
+// A 3x3 matrix by rows.
+struct NxMat33
+{
+    float m[3][3];
+};
+
+// A pose: rotation (by rows) and translation.
+struct NxMat34
+{
+    NxMat33 M;
+    NxVec3 t;
+};
+
+NxMat34 NxIdentityPose();
+NxMat33 NxQuatToMat33(const NxQuat& q);
+NxQuat NxMat33ToQuat(const NxMat33& m);
+
+struct NxRay
+{
+    NxVec3 orig;
+    NxVec3 dir; // unit length
+};
+
+struct NxBounds3
+{
+    NxVec3 min, max;
+};
+
+struct NxSegment
+{
+    NxVec3 p0, p1;
+};
+
+struct NxCapsule
+{
+    NxSegment segment;
+    float radius;
+};
+
+struct NxSphere
+{
+    NxVec3 center;
+    float radius;
+};
+
+// Beyond this magnitude a pose, size or rate is refused: squares of larger
+// values overflow single precision in the broadphase's bounds.
+inline constexpr float kMaxKitMagnitude = 1.0e18f;
+// The wake counter bodies are woken with: the float nearest below 0.4.
+inline constexpr float kKitWakeCounter = 0.39999998f;
+// The length an unlimited ray query may reach at most.
+inline constexpr float NX_MAX_F32 = 3.40282347e38f;
+
+enum NxSDKVersion : uint32_t
+{
+    NX_PHYSICS_SDK_VERSION = 0x02080300,
+};
+
+enum NxParameter
+{
+    NX_SKIN_WIDTH = 1,
+    NX_DEFAULT_SLEEP_LIN_VEL_SQUARED = 2,
+    NX_DEFAULT_SLEEP_ANG_VEL_SQUARED = 3,
+    NX_BOUNCE_THRESHOLD = 4,
+    NX_MAX_ANGULAR_VELOCITY = 7,
+    NX_CONTINUOUS_CD = 8,
+    NX_TUNING_73 = 73,
+    NX_TUNING_98 = 98,
+    NX_PARAMS_NUM_VALUES = 99,
+};
+
+enum NxShapeType
+{
+    NX_SHAPE_SPHERE = 1,
+    NX_SHAPE_BOX = 2,
+    NX_SHAPE_CAPSULE = 3,
+};
+
+enum NxShapeFlag : uint32_t
+{
+    NX_TRIGGER_ON_ENTER = 1,
+    NX_TRIGGER_ON_LEAVE = 2,
+    NX_TRIGGER_ON_STAY = 4,
+    NX_TRIGGER_ENABLE = 7,
+    NX_SF_VISUALIZATION = 8,
+    NX_SF_DISABLE_RAYCASTING = 0x40,
+    NX_SF_DYNAMIC_DYNAMIC_CCD = 0x2000,
+    NX_SF_DEFAULT = 0x120008,
+};
+
+enum NxBodyFlag : uint32_t
+{
+    NX_BF_DISABLE_GRAVITY = 1,
+    NX_BF_FROZEN_POS_X = 2,
+    NX_BF_FROZEN_POS_Y = 4,
+    NX_BF_FROZEN_POS_Z = 8,
+    NX_BF_FROZEN_ROT_X = 16,
+    NX_BF_FROZEN_ROT_Y = 32,
+    NX_BF_FROZEN_ROT_Z = 64,
+    NX_BF_FROZEN = 0x7E,
+    NX_BF_KINEMATIC = 128,
+    NX_BF_VISUALIZATION = 0x100,
+    NX_BF_ENERGY_SLEEP_TEST = 0x800,
+};
+
+enum NxActorFlag : uint32_t
+{
+    NX_AF_DISABLE_COLLISION = 1,
+    NX_AF_FORCE_CONE_FRICTION = 32,
+};
+
+enum NxShapesType
+{
+    NX_STATIC_SHAPES = 1,
+    NX_DYNAMIC_SHAPES = 2,
+    NX_ALL_SHAPES = 3,
+};
+
+enum NxSweepFlags
+{
+    NX_SF_STATICS = 1,
+    NX_SF_DYNAMICS = 2,
+    NX_SF_ALL_HITS = 8,
+};
+
+enum NxShapePairFlag
+{
+    NX_IGNORE_PAIR = 1,
+};
+
+enum NxForceMode
+{
+    NX_FORCE = 0,
+    NX_IMPULSE = 1,
+    NX_VELOCITY_CHANGE = 2,
+    NX_SMOOTH_IMPULSE = 3,
+    NX_SMOOTH_VELOCITY_CHANGE = 4,
+    NX_ACCELERATION = 5,
+};
+
+enum NxErrorCode
+{
+    NXE_NO_ERROR = 0,
+    NXE_INVALID_PARAMETER = 1,
+    NXE_INVALID_OPERATION = 2,
+    NXE_OUT_OF_MEMORY = 3,
+    NXE_DB_WARNING = 206,
+};
+
+// ---------------------------------------------------------------------------
+// Interfaces the caller implements.
+
+class NxUserAllocator
+{
+public:
+    virtual ~NxUserAllocator() = default;
+    virtual void* malloc(size_t size) = 0;
+    virtual void* realloc(void* memory, size_t size) = 0;
+    virtual void free(void* memory) = 0;
+};
+
+class NxUserOutputStream
+{
+public:
+    virtual ~NxUserOutputStream() = default;
+    virtual void reportError(NxErrorCode code, const char* message, const char* file, int line) = 0;
+    // 0: continue.
+    virtual int reportAssertViolation(const char* message, const char* file, int line) = 0;
+    virtual void print(const char* message) = 0;
+};
+
+// Cooked data in and out of the kit.
+class NxStream
+{
+public:
+    virtual ~NxStream() = default;
+    virtual uint8_t readByte() const = 0;
+    virtual uint16_t readWord() const = 0;
+    virtual uint32_t readDword() const = 0;
+    virtual float readFloat() const = 0;
+    virtual double readDouble() const = 0;
+    virtual void readBuffer(void* buffer, uint32_t size) const = 0;
+    virtual NxStream& storeByte(uint8_t b) = 0;
+    virtual NxStream& storeWord(uint16_t w) = 0;
+    virtual NxStream& storeDword(uint32_t d) = 0;
+    virtual NxStream& storeFloat(float f) = 0;
+    virtual NxStream& storeDouble(double f) = 0;
+    virtual NxStream& storeBuffer(const void* buffer, uint32_t size) = 0;
+};
+
+class NxShape;
+class NxActor;
+class NxScene;
+
+struct NxRaycastHit
+{
+    NxShape* shape = nullptr;
+    NxVec3 worldImpact{0, 0, 0};
+    NxVec3 worldNormal{0, 0, 0};
+    uint32_t faceID = 0;
+    float distance = 0;
+    float u = 0, v = 0;
+};
+
+class NxUserRaycastReport
+{
+public:
+    virtual ~NxUserRaycastReport() = default;
+    // False stops the query.
+    virtual bool onHit(const NxRaycastHit& hit) = 0;
+};
+
+// Candidate shapes of an overlap query whose bounds touch the query volume.
+class NxUserEntityReport
+{
+public:
+    virtual ~NxUserEntityReport() = default;
+    virtual bool onEvent(uint32_t count, NxShape** shapes) = 0;
+};
+
+struct NxSweepQueryHit
+{
+    float t = 0; // fraction of the motion
+    NxShape* hitShape = nullptr;
+    NxVec3 point{0, 0, 0};
+    NxVec3 normal{0, 0, 0};
+    uint32_t faceID = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Descriptors.
+
+struct NxShapeDesc
+{
+    NxShapeType type = NX_SHAPE_BOX;
+    NxMat34 localPose = NxIdentityPose();
+    uint32_t shapeFlags = NX_SF_DEFAULT;
+    uint16_t group = 0;
+    uint16_t materialIndex = 0;
+    float density = 1.0f;
+    float mass = -1.0f;
+    float skinWidth = -1.0f;
+    void* userData = nullptr;
+    void* ccdSkeleton = nullptr;
+    NxVec3 dimensions{1, 1, 1}; // box half extents
+    float radius = 1.0f;        // sphere and capsule
+    float height = 1.0f;        // capsule: the segment's length along y
+
+    // Finite pose and sizes within kMaxKitMagnitude, sizes not negative,
+    // group below 32, a material index other than 0xFFFF, a skin width that
+    // is -1 or not negative.
+    bool isValid() const;
+};
+
+struct NxBodyDesc
+{
+    NxMat34 massLocalPose = NxIdentityPose();
+    NxVec3 massSpaceInertia{1, 1, 1};
+    float mass = 1.0f;
+    NxVec3 linearVelocity{0, 0, 0};
+    NxVec3 angularVelocity{0, 0, 0};
+    float wakeUpCounter = 0.39999998f;
+    float linearDamping = 0;
+    float angularDamping = 0.05f;
+    float maxAngularVelocity = -1;
+    float CCDMotionThreshold = 0;
+    uint32_t flags = NX_BF_VISUALIZATION | NX_BF_ENERGY_SLEEP_TEST;
+    float sleepLinearVelocity = -1;
+    float sleepAngularVelocity = -1;
+    uint32_t solverIterationCount = 4;
+    float sleepEnergyThreshold = -1;
+    float sleepDamping = 0;
+    float contactReportThreshold = NX_MAX_F32;
+
+    bool isValid() const;
+};
+
+struct NxActorDesc
+{
+    NxMat34 globalPose = NxIdentityPose();
+    const NxBodyDesc* body = nullptr; // null: a static actor
+    float density = 0;
+    uint32_t flags = 0;
+    uint16_t group = 0;
+    std::vector<const NxShapeDesc*> shapes;
+    void* userData = nullptr;
+};
+
+struct NxMaterialDesc
+{
+    float dynamicFriction = 0;
+    float staticFriction = 0;
+    float restitution = 0;
+    float dynamicFrictionV = 0;
+    float staticFrictionV = 0;
+    NxVec3 dirOfAnisotropy{1, 0, 0};
+    uint32_t flags = 0;
+    int frictionCombineMode = 0;
+    int restitutionCombineMode = 0;
+};
+
+struct NxSceneDesc
+{
+    NxVec3 gravity{0, 0, 0};
+    float maxTimestep = 0.016666668f;
+    uint32_t maxIter = 8;
+    int timeStepMethod = 0; // 0 fixed, 1 variable
+    uint32_t flags = 0;
+    void* userData = nullptr;
+};
+
+// The seven words the SDK is created with.
+struct NxPhysicsSDKDesc
+{
+    uint32_t hwPageSize = 65536;
+    uint32_t hwPageMax = 256;
+    uint32_t hwConvexMax = 2048;
+    uint32_t cookerThreadMask = 0;
+    uint32_t flags = 0x80000000u;
+    uint32_t simulationThreads = 128;
+    uint32_t threadMask = 0xFFFFFFFFu;
+
+    // The first word 65536; the second, third and sixth powers of two.
+    bool isValid() const;
+};
+
+// ---------------------------------------------------------------------------
+// Kit objects. Made and released only through their owners.
+
+class NxMaterial
+{
+public:
+    uint16_t getMaterialIndex() const { return m_Index; }
+    void loadFromDesc(const NxMaterialDesc& desc) { m_Desc = desc; }
+    void saveToDesc(NxMaterialDesc& desc) const { desc = m_Desc; }
+
+private:
+    friend class NxScene;
+    NxMaterialDesc m_Desc;
+    uint16_t m_Index = 0;
+};
+
+struct NxShapeBackend;
+
+class NxShape
+{
+public:
+    NxShapeType getType() const { return m_Type; }
+    NxActor& getActor() const { return *m_Actor; }
+    void* userData = nullptr;
+
+    uint16_t getGroup() const { return m_Group; }
+    void setGroup(uint16_t group);
+    bool getFlag(uint32_t flag) const { return (m_Flags & flag) != 0; }
+    void setFlag(uint32_t flag, bool value);
+    uint32_t getFlags() const { return m_Flags; }
+    uint16_t getMaterial() const { return m_Material; }
+    void setMaterial(uint16_t index) { m_Material = index; }
+
+    NxMat34 getLocalPose() const { return m_LocalPose; }
+    void setLocalPose(const NxMat34& pose);
+    NxMat34 getGlobalPose() const;
+    // Sets the local pose so that the shape lands at pose in the world.
+    void setGlobalPose(const NxMat34& pose);
+    NxVec3 getGlobalPosition() const { return getGlobalPose().t; }
+
+    // Box half extents.
+    NxVec3 getDimensions() const { return m_Dimensions; }
+    void setDimensions(const NxVec3& halfExtents);
+    float getRadius() const { return m_Radius; }
+    void setRadius(float radius);
+    float getHeight() const { return m_Height; }
+    void setHeight(float height);
+
+    void* getCCDSkeleton() const { return m_CCDSkeleton; }
+    void setCCDSkeleton(void* skeleton) { m_CCDSkeleton = skeleton; }
+
+    NxBounds3 getWorldBounds() const;
+    // The shape's own ray test; layer and trigger flags play no role.
+    bool raycast(const NxRay& ray, float maxDistance, NxRaycastHit& hit) const;
+    // Exact overlap of the shape with a sphere or a capsule.
+    bool checkOverlapSphere(const NxSphere& sphere) const;
+    bool checkOverlapCapsule(const NxCapsule& capsule) const;
+
+    // Creation order within the process; breaks ties between equal distances.
+    uint64_t getSerial() const { return m_Serial; }
+
+private:
+    friend class NxActor;
+    friend class NxScene;
+    NxShape() = default;
+    ~NxShape();
+
+    NxActor* m_Actor = nullptr;
+    NxShapeType m_Type = NX_SHAPE_BOX;
+    NxMat34 m_LocalPose = NxIdentityPose();
+    uint32_t m_Flags = 0;
+    uint16_t m_Group = 0;
+    uint16_t m_Material = 0;
+    NxVec3 m_Dimensions{0, 0, 0};
+    float m_Radius = 0;
+    float m_Height = 0;
+    void* m_CCDSkeleton = nullptr;
+    float m_Density = 1.0f;
+    uint64_t m_Serial = 0;
+    NxShapeBackend* m_Backend = nullptr;
+};
+
+struct NxActorBackend;
+
+class NxActor
+{
+public:
+    NxScene& getScene() const { return *m_Scene; }
+    void* userData = nullptr;
+
+    bool isDynamic() const { return m_IsDynamic; }
+    uint16_t getGroup() const { return m_Group; }
+    void setGroup(uint16_t group) { m_Group = group; }
+    void raiseActorFlag(uint32_t flag) { m_ActorFlags |= flag; }
+    void clearActorFlag(uint32_t flag) { m_ActorFlags &= ~flag; }
+    bool readActorFlag(uint32_t flag) const { return (m_ActorFlags & flag) != 0; }
+
+    // Shapes in creation order.
+    uint32_t getNbShapes() const { return static_cast<uint32_t>(m_Shapes.size()); }
+    NxShape* const* getShapes() const { return m_Shapes.data(); }
+    // Null (reported) when the descriptor is invalid.
+    NxShape* createShape(const NxShapeDesc& desc);
+    void releaseShape(NxShape& shape);
+
+    // Pose of the actor frame.
+    NxMat34 getGlobalPose() const { return m_Pose; }
+    NxVec3 getGlobalPosition() const { return m_Pose.t; }
+    NxQuat getGlobalOrientationQuat() const { return NxMat33ToQuat(m_Pose.M); }
+    NxMat33 getGlobalOrientation() const { return m_Pose.M; }
+    void setGlobalPose(const NxMat34& pose);
+    void setGlobalPosition(const NxVec3& position);
+    void setGlobalOrientation(const NxMat33& rotation);
+    void setGlobalOrientationQuat(const NxQuat& rotation);
+    // Kinematic targets: kept for the next step; the pose itself is unchanged.
+    void moveGlobalPose(const NxMat34& pose);
+    void moveGlobalPosition(const NxVec3& position);
+    void moveGlobalOrientation(const NxMat33& rotation);
+    void moveGlobalOrientationQuat(const NxQuat& rotation);
+    bool hasKinematicTarget() const { return m_HasKinematicTarget; }
+    NxMat34 getKinematicTarget() const { return m_KinematicTarget; }
+
+    // Body state; static actors answer zeros and ignore the setters.
+    void raiseBodyFlag(uint32_t flag);
+    void clearBodyFlag(uint32_t flag);
+    bool readBodyFlag(uint32_t flag) const { return (m_BodyFlags & flag) != 0; }
+    void setMass(float mass);
+    float getMass() const { return m_Mass; }
+    void setCMassOffsetLocalPosition(const NxVec3& position);
+    void setCMassOffsetLocalPose(const NxMat34& pose);
+    NxMat34 getCMassLocalPose() const { return m_MassLocalPose; }
+    NxVec3 getCMassGlobalPosition() const;
+    void setMassSpaceInertiaTensor(const NxVec3& inertia);
+    NxVec3 getMassSpaceInertiaTensor() const { return m_MassSpaceInertia; }
+    // Spreads totalMass (or, with totalMass 0, density times volume) over the
+    // solid shapes by volume and derives the centre of mass and the principal
+    // inertia from them; trigger shapes add nothing. False, with nothing
+    // changed, when no solid shape exists.
+    bool updateMassFromShapes(float density, float totalMass);
+
+    void setLinearVelocity(const NxVec3& velocity);
+    NxVec3 getLinearVelocity() const;
+    void setAngularVelocity(const NxVec3& velocity);
+    NxVec3 getAngularVelocity() const;
+    void setLinearDamping(float damping);
+    float getLinearDamping() const { return m_LinearDamping; }
+    void setAngularDamping(float damping);
+    float getAngularDamping() const { return m_AngularDamping; }
+    void setMaxAngularVelocity(float value) { m_MaxAngularVelocity = value; }
+    float getMaxAngularVelocity() const { return m_MaxAngularVelocity; }
+    void setSolverIterationCount(uint32_t count) { m_SolverIterationCount = count; }
+    uint32_t getSolverIterationCount() const { return m_SolverIterationCount; }
+    void setSleepLinearVelocity(float value) { m_SleepLinearVelocity = value; }
+    float getSleepLinearVelocity() const { return m_SleepLinearVelocity; }
+    void setSleepAngularVelocity(float value) { m_SleepAngularVelocity = value; }
+    float getSleepAngularVelocity() const { return m_SleepAngularVelocity; }
+
+    void wakeUp(float wakeCounter = 0.39999998f);
+    void putToSleep();
+    bool isSleeping() const;
+    float getWakeUpCounter() const { return m_WakeCounter; }
+
+    // Forces on kinematic bodies and static actors do nothing.
+    void addForce(const NxVec3& force, NxForceMode mode = NX_FORCE, bool wakeup = true);
+    void addLocalForce(const NxVec3& force, NxForceMode mode = NX_FORCE, bool wakeup = true);
+    void addTorque(const NxVec3& torque, NxForceMode mode = NX_FORCE, bool wakeup = true);
+    void addLocalTorque(const NxVec3& torque, NxForceMode mode = NX_FORCE, bool wakeup = true);
+    void addForceAtPos(const NxVec3& force, const NxVec3& position, NxForceMode mode = NX_FORCE, bool wakeup = true);
+    NxVec3 getAccumulatedForce() const { return m_Force; }
+    NxVec3 getAccumulatedTorque() const { return m_Torque; }
+
+    // The body's state as a descriptor, for carrying it to a new actor.
+    bool saveBodyToDesc(NxBodyDesc& desc) const;
+
+    // A sweep of all the actor's solid shapes along motion; hits in order of
+    // their fraction. Returns the number written to hits (at most capacity).
+    uint32_t linearSweep(const NxVec3& motion, uint32_t flags, uint32_t capacity, NxSweepQueryHit* hits) const;
+
+private:
+    friend class NxScene;
+    friend class NxShape;
+    NxActor() = default;
+    ~NxActor();
+
+    bool ReportIfBad(bool bad, const char* what) const;
+    void PoseChanged();
+    void SyncBody();
+
+    NxScene* m_Scene = nullptr;
+    bool m_IsDynamic = false;
+    uint16_t m_Group = 0;
+    uint32_t m_ActorFlags = 0;
+    std::vector<NxShape*> m_Shapes;
+    NxMat34 m_Pose = NxIdentityPose();
+    NxMat34 m_KinematicTarget = NxIdentityPose();
+    bool m_HasKinematicTarget = false;
+
+    uint32_t m_BodyFlags = 0;
+    float m_Mass = 0;
+    NxMat34 m_MassLocalPose = NxIdentityPose();
+    NxVec3 m_MassSpaceInertia{0, 0, 0};
+    NxVec3 m_LinearVelocity{0, 0, 0};
+    NxVec3 m_AngularVelocity{0, 0, 0};
+    float m_LinearDamping = 0;
+    float m_AngularDamping = 0;
+    float m_MaxAngularVelocity = -1;
+    float m_CCDMotionThreshold = 0;
+    uint32_t m_SolverIterationCount = 4;
+    float m_SleepLinearVelocity = -1;
+    float m_SleepAngularVelocity = -1;
+    float m_SleepEnergyThreshold = -1;
+    float m_SleepDamping = 0;
+    float m_ContactReportThreshold = NX_MAX_F32;
+    float m_WakeCounter = 0;
+    NxVec3 m_Force{0, 0, 0};
+    NxVec3 m_Torque{0, 0, 0};
+    NxActorBackend* m_Backend = nullptr;
+};
+
+class NxPhysicsSDK;
+struct NxSceneBackend;
+
+class NxScene
+{
+public:
+    NxPhysicsSDK& getPhysicsSDK() const { return *m_SDK; }
+    void* userData = nullptr;
+
+    void setGravity(const NxVec3& gravity);
+    void getGravity(NxVec3& gravity) const { gravity = m_Gravity; }
+    void setTiming(float maxTimestep, uint32_t maxIter, int method);
+
+    // Null (reported) when a descriptor is invalid.
+    NxActor* createActor(const NxActorDesc& desc);
+    void releaseActor(NxActor& actor);
+    uint32_t getNbActors() const { return static_cast<uint32_t>(m_Actors.size()); }
+    NxActor** getActors() { return m_Actors.data(); }
+    uint32_t getNbStaticShapes() const;
+    uint32_t getNbJoints() const { return 0; }
+
+    // Index 0 is the default material and always exists.
+    NxMaterial* createMaterial(const NxMaterialDesc& desc);
+    void releaseMaterial(NxMaterial& material);
+    NxMaterial* getMaterialFromIndex(uint16_t index);
+    uint32_t getNbMaterials() const;
+
+    // Groups are 0..31; other values are ignored (and read as colliding).
+    void setGroupCollisionFlag(uint16_t group1, uint16_t group2, bool enable);
+    bool getGroupCollisionFlag(uint16_t group1, uint16_t group2) const;
+    // Actor groups 0..2.
+    void setActorGroupPairFlags(uint16_t group1, uint16_t group2, uint32_t flags);
+    uint32_t getActorGroupPairFlags(uint16_t group1, uint16_t group2) const;
+    void setShapePairFlags(NxShape& a, NxShape& b, uint32_t flags);
+    uint32_t getShapePairFlags(NxShape& a, NxShape& b) const;
+    // Whether two shapes may touch: different actors, their groups collide,
+    // and the pair is not ignored.
+    bool shapesMayPair(const NxShape& a, const NxShape& b) const;
+
+    // Queries. groups is a mask of shape groups (bit g selects group g);
+    // shapesType a NxShapesType. Shapes with NX_SF_DISABLE_RAYCASTING are
+    // invisible to rays.
+    NxShape* raycastClosestShape(const NxRay& ray, NxShapesType shapesType, NxRaycastHit& hit, uint32_t groups,
+        float maxDist) const;
+    bool raycastAnyShape(const NxRay& ray, NxShapesType shapesType, uint32_t groups, float maxDist) const;
+    // Reports every hit by distance, ties by creation order; the number of hits.
+    uint32_t raycastAllShapes(const NxRay& ray, NxUserRaycastReport& report, NxShapesType shapesType,
+        uint32_t groups, float maxDist) const;
+    // Hits in order of fraction; the number written (at most capacity).
+    uint32_t linearCapsuleSweep(const NxCapsule& capsule, const NxVec3& motion, uint32_t flags, uint32_t capacity,
+        NxSweepQueryHit* hits, uint32_t groups) const;
+    // Shapes whose bounds touch the sphere, to report in one batch.
+    uint32_t overlapSphereShapes(const NxSphere& sphere, NxShapesType shapesType, NxUserEntityReport& report,
+        uint32_t groups) const;
+    bool checkOverlapSphere(const NxSphere& sphere, NxShapesType shapesType, uint32_t groups) const;
+    bool checkOverlapCapsule(const NxCapsule& capsule, NxShapesType shapesType, uint32_t groups) const;
+
+    // Every shape whose bounds a ray segment or a box touches (broadphase
+    // candidates, no exact test).
+    void collectCandidates(const NxVec3& from, const NxVec3& to, std::vector<NxShape*>& out) const;
+    void collectCandidates(const NxBounds3& bounds, std::vector<NxShape*>& out) const;
+
+private:
+    friend class NxPhysicsSDK;
+    friend class NxActor;
+    friend class NxShape;
+    NxScene() = default;
+    ~NxScene();
+
+    void UpdateLeaf(NxShape& shape);
+    void SyncObject(NxActor& actor);
+    void ActorMoved(NxActor& actor);
+    void ShapeAdded(NxShape& shape);
+    void ShapeChanged(NxShape& shape, bool geometry);
+    void RebuildCompound(NxActor& actor);
+    void Report(NxErrorCode code, const char* message) const;
+
+    NxPhysicsSDK* m_SDK = nullptr;
+    NxVec3 m_Gravity{0, 0, 0};
+    float m_MaxTimestep = 0.016666668f;
+    uint32_t m_MaxIter = 8;
+    int m_TimeStepMethod = 0;
+    std::vector<NxActor*> m_Actors;
+    std::vector<NxMaterial*> m_Materials;
+    uint32_t m_GroupCollision[32];
+    uint32_t m_ActorGroupPairFlags[3][3] = {};
+    std::vector<std::pair<std::pair<uint64_t, uint64_t>, uint32_t>> m_ShapePairFlags;
+    NxSceneBackend* m_Backend = nullptr;
+};
+
+class NxPhysicsSDK
+{
+public:
+    // The parameter's value; 0 for numbers the kit does not know.
+    float getParameter(NxParameter parameter) const;
+    // False (reported) for unknown numbers and values that are not finite.
+    bool setParameter(NxParameter parameter, float value);
+
+    NxScene* createScene(const NxSceneDesc& desc);
+    void releaseScene(NxScene& scene);
+    uint32_t getNbScenes() const { return static_cast<uint32_t>(m_Scenes.size()); }
+
+    // A CCD skeleton from a simple triangle mesh (kept as its vertex count;
+    // continuous collision joins with the simulation step).
+    void* createCCDSkeleton(const NxVec3* vertices, uint32_t vertexCount, const uint32_t* triangles,
+        uint32_t triangleCount);
+    void releaseCCDSkeleton(void* skeleton);
+    uint32_t getNbCCDSkeletons() const { return m_Skeletons; }
+
+    NxUserOutputStream* getOutputStream() const { return m_Output; }
+    void report(NxErrorCode code, const char* message, const char* file, int line) const;
+    void release();
+
+private:
+    friend NxPhysicsSDK* NxCreatePhysicsSDK(uint32_t, NxUserAllocator*, NxUserOutputStream*,
+        const NxPhysicsSDKDesc&, int*);
+    NxPhysicsSDK() = default;
+    ~NxPhysicsSDK();
+
+    NxUserAllocator* m_Allocator = nullptr;
+    NxUserOutputStream* m_Output = nullptr;
+    float m_Parameters[NX_PARAMS_NUM_VALUES] = {};
+    std::vector<NxScene*> m_Scenes;
+    uint32_t m_Skeletons = 0;
+};
+
+// Null when the version is not 2.8.3, the descriptor is invalid or an SDK
+// exists already; errorCode (when given) then says why (NXE_*). The
+// allocator and output stream must outlive the SDK.
+NxPhysicsSDK* NxCreatePhysicsSDK(uint32_t version, NxUserAllocator* allocator, NxUserOutputStream* outputStream,
+    const NxPhysicsSDKDesc& desc, int* errorCode = nullptr);
+
+// The cooking library: started once with the SDK's output stream.
+bool NxInitCooking(NxUserAllocator* allocator, NxUserOutputStream* outputStream);
+void NxCloseCooking();

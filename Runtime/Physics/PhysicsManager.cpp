@@ -1,0 +1,650 @@
+#include "Runtime/Physics/PhysicsManager.h"
+
+#include "PlatformKit/Physics/PhysicsKit.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/CallbackList.h"
+#include "Runtime/Loading/Transfer/FieldNameConversions.h"
+#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Physics/Collider.h"
+#include "Runtime/Physics/PhysicsConversions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(PhysicsManager, &PhysicsManager::InitializeClass, nullptr,
+    &PhysicsManager::CleanupClass)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(PhysicsManager)
+
+namespace PhysicsManagerDetail
+{
+    const Vector3f kDefaultGravity(0.0f, -9.81f, 0.0f);
+    constexpr int kLevelWasUnloadedCallbacks = 2;
+
+    // The kit's memory comes from the engine's memory manager.
+    class NovodexAllocator : public NxUserAllocator
+    {
+    public:
+        void* malloc(size_t size) override
+        {
+            return AllocateWithLabel(size, 16, kMemPhysics, kAllocateOptionNone, __FILE__, __LINE__);
+        }
+        void* realloc(void* memory, size_t size) override
+        {
+            return ReallocateWithLabel(memory, size, 16, kMemPhysics, kAllocateOptionNone, __FILE__, __LINE__);
+        }
+        void free(void* memory) override { FreeWithLabel(memory, kMemPhysics); }
+    };
+
+    // Kit errors reach the engine log; the kit's debug warnings do not.
+    class ErrorStream : public NxUserOutputStream
+    {
+    public:
+        void reportError(NxErrorCode code, const char* message, const char* file, int line) override
+        {
+            if (code == NXE_DB_WARNING)
+                return;
+            ReportLogMessage(message, 0, file, line, kLogModeError);
+        }
+        int reportAssertViolation(const char* message, const char* file, int line) override
+        {
+            ReportLogMessage(message, 0, file, line, kLogModeAssert);
+            return 0;
+        }
+        void print(const char* message) override { ReportLogMessage(message, 0, "", 0, kLogModeLog); }
+    };
+
+    // The module interfaces grow with their callers outside the module.
+    class PhysicsModuleInterface : public IPhysics
+    {
+    };
+    class RaycastService : public IRaycast
+    {
+    };
+
+    struct PhysicsGlobals
+    {
+        NxPhysicsSDK* sdk = nullptr;
+        NxScene* scene = nullptr;
+        NxScene* parking = nullptr;
+        std::vector<NxScene*> clothScenes;
+        NovodexAllocator* allocator = nullptr;
+        ErrorStream* errorStream = nullptr;
+        PhysicsModuleInterface* module = nullptr;
+        RaycastService* raycast = nullptr;
+    };
+    PhysicsGlobals g_Physics;
+
+    std::vector<RaycastHit>& RaycastAllResults()
+    {
+        static std::vector<RaycastHit> results;
+        return results;
+    }
+
+    std::vector<RaycastHit>& CapsuleCastAllResults()
+    {
+        static std::vector<RaycastHit> results;
+        return results;
+    }
+
+    void FillHit(const NxRaycastHit& kit, RaycastHit& hit)
+    {
+        hit.point = FromNx(kit.worldImpact);
+        hit.normal = FromNx(kit.worldNormal);
+        hit.faceID = kit.faceID;
+        hit.distance = kit.distance;
+        hit.barycentricCoordinate = Vector2f(kit.u, kit.v);
+        hit.collider = static_cast<Collider*>(kit.shape->userData);
+    }
+
+    void FillSweepHit(const NxSweepQueryHit& sweep, float distance, RaycastHit& hit)
+    {
+        hit.collider = static_cast<Collider*>(sweep.hitShape->userData);
+        hit.point = FromNx(sweep.point);
+        hit.normal = FromNx(sweep.normal);
+        hit.faceID = sweep.faceID;
+        hit.distance = distance * sweep.t;
+        hit.barycentricCoordinate = Vector2f(0, 0);
+    }
+
+    class RaycastCollector : public NxUserRaycastReport
+    {
+    public:
+        explicit RaycastCollector(std::vector<RaycastHit>& out) : m_Out(out) {}
+        bool onHit(const NxRaycastHit& hit) override
+        {
+            RaycastHit record;
+            FillHit(hit, record);
+            m_Out.push_back(record);
+            return true;
+        }
+
+    private:
+        std::vector<RaycastHit>& m_Out;
+    };
+
+    class CollideShapesReport : public NxUserEntityReport
+    {
+    public:
+        CollideShapesReport(const NxSphere& sphere, std::vector<Collider*>& out) : m_Sphere(sphere), m_Out(out) {}
+        bool onEvent(uint32_t count, NxShape** shapes) override
+        {
+            m_Out.reserve(m_Out.size() + count);
+            for (uint32_t i = 0; i < count; ++i)
+                if (shapes[i]->checkOverlapSphere(m_Sphere))
+                    m_Out.push_back(static_cast<Collider*>(shapes[i]->userData));
+            return true;
+        }
+
+    private:
+        NxSphere m_Sphere;
+        std::vector<Collider*>& m_Out;
+    };
+
+    float RayLength(float distance) { return std::isinf(distance) && distance > 0 ? NX_MAX_F32 : distance; }
+    float CastLength(float distance) { return std::isinf(distance) && distance > 0 ? 1000000.0f : distance; }
+
+    bool IsValidLayer(int layer) { return layer >= 0 && layer < 32; }
+
+    void ReportLayerRange()
+    {
+        char message[64];
+        std::snprintf(message, sizeof(message), "layer numbers must be between 0 and %d", 31);
+        ErrorString(message);
+    }
+
+    void SanitizeFloat(float& value, float fallback)
+    {
+        if (!std::isfinite(value) || std::fabs(value) > kMaxKitMagnitude)
+            value = fallback;
+    }
+}
+
+using namespace PhysicsManagerDetail;
+
+NxPhysicsSDK* GetPhysicsSDK() { return g_Physics.sdk; }
+NxScene* GetPhysicsScene() { return g_Physics.scene; }
+NxScene* GetParkingScene() { return g_Physics.parking; }
+
+PhysicsManager& GetPhysicsManager()
+{
+    return static_cast<PhysicsManager&>(GetGameManagerByIndex(kPhysicsManagerSlot));
+}
+
+PhysicsManager* GetPhysicsManagerPtr()
+{
+    return static_cast<PhysicsManager*>(GetGameManagerPointerByIndex(kPhysicsManagerSlot));
+}
+
+// ---------------------------------------------------------------------------
+// Start-up and shutdown.
+
+void PhysicsManager::InitializeClass() { InitializePhysics(); }
+void PhysicsManager::CleanupClass() { CleanupPhysics(); }
+
+void InitializePhysics()
+{
+    // The renaming is in the system table already; registering it twice
+    // would list the old name twice.
+    if (!IsConvertedFieldName("PhysicsManager", "m_BounceThreshold", "m_BounceTreshold"))
+        RegisterFieldNameConversion("PhysicsManager", "m_BounceTreshold", "m_BounceThreshold");
+
+    g_Physics.raycast = new RaycastService();
+    SetIRaycast(g_Physics.raycast);
+    g_Physics.module = new PhysicsModuleInterface();
+    SetIPhysics(g_Physics.module);
+
+    // Handed to the kit and kept for the process's life.
+    if (g_Physics.allocator == nullptr)
+        g_Physics.allocator = new NovodexAllocator();
+    if (g_Physics.errorStream == nullptr)
+        g_Physics.errorStream = new ErrorStream();
+    NxPhysicsSDKDesc desc;
+    g_Physics.sdk = NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, g_Physics.allocator, g_Physics.errorStream, desc);
+    if (g_Physics.sdk == nullptr)
+        ReportLogMessage("Couldn't load physics", 0, __FILE__, __LINE__, 0x8011);
+    else if (!NxInitCooking(g_Physics.allocator, g_Physics.errorStream))
+        ReportLogMessage("Couldn't load physics ", 0, __FILE__, __LINE__, 0x8011);
+
+    if (g_Physics.sdk != nullptr)
+        g_Physics.sdk->setParameter(NX_TUNING_98, 0.0f);
+    CreatePhysicsScenes();
+    GetCallbackListTable().Register(kLevelWasUnloadedCallbacks, &RecreatePhysicsScene);
+}
+
+void CreatePhysicsScenes()
+{
+    if (g_Physics.sdk == nullptr)
+        return;
+    NxSceneDesc desc;
+    desc.gravity = NxVec3{0, 0, 0};
+    desc.maxTimestep = 0.016666668f;
+    desc.maxIter = 8;
+    desc.timeStepMethod = 0;
+    desc.flags = 64;
+    if (g_Physics.parking == nullptr)
+        g_Physics.parking = g_Physics.sdk->createScene(desc);
+    g_Physics.scene = g_Physics.sdk->createScene(desc);
+    if (g_Physics.scene == nullptr)
+        return;
+    g_Physics.scene->setGravity(ToNx(kDefaultGravity));
+    g_Physics.scene->setTiming(1.0f, 8, 1);
+    g_Physics.clothScenes.assign(1, nullptr);
+    // Group 0 reports nothing, 1 touch start and end, 2 also persisting touch.
+    const uint32_t kPairFlags[3] = {0, 6, 14};
+    for (uint16_t i = 0; i < 3; ++i)
+        for (uint16_t j = 0; j < 3; ++j)
+            g_Physics.scene->setActorGroupPairFlags(i, j, kPairFlags[i] | kPairFlags[j]);
+    g_Physics.scene->setGroupCollisionFlag(3, 3, false);
+    NxMaterialDesc material;
+    g_Physics.scene->createMaterial(material);
+    material.flags = 16;
+    g_Physics.scene->createMaterial(material);
+}
+
+void InstallPhysicsReports()
+{
+    // The trigger, contact and joint-break reports come with the simulation
+    // step; there is nothing to install before it.
+    ReleasePhysicsReports();
+}
+
+void ReleasePhysicsReports() {}
+
+void RecreatePhysicsScene()
+{
+    if (g_Physics.sdk == nullptr || g_Physics.scene == nullptr)
+        return;
+    NxScene& scene = *g_Physics.scene;
+    // Objects that survived the unload keep their scene.
+    if (scene.getNbActors() != 0 || scene.getNbStaticShapes() != 0 || scene.getNbJoints() != 0)
+        return;
+    ReleasePhysicsReports();
+    for (NxScene*& cloth : g_Physics.clothScenes)
+    {
+        if (cloth != nullptr)
+            g_Physics.sdk->releaseScene(*cloth);
+        cloth = nullptr;
+    }
+    g_Physics.sdk->releaseScene(scene);
+    g_Physics.scene = nullptr;
+    CreatePhysicsScenes();
+    InstallPhysicsReports();
+    if (PhysicsManager* manager = GetPhysicsManagerPtr())
+        manager->AwakeFromLoad(kAwakeDefault);
+}
+
+void CleanupPhysics()
+{
+    GetCallbackListTable().Unregister(kLevelWasUnloadedCallbacks, &RecreatePhysicsScene);
+    if (GetIRaycast() == g_Physics.raycast)
+        SetIRaycast(nullptr);
+    if (GetIPhysics() == g_Physics.module)
+        SetIPhysics(nullptr);
+    delete g_Physics.raycast;
+    delete g_Physics.module;
+    g_Physics.raycast = nullptr;
+    g_Physics.module = nullptr;
+    if (g_Physics.sdk == nullptr)
+        return;
+    ReleasePhysicsReports();
+    g_Physics.sdk->releaseScene(*g_Physics.scene);
+    g_Physics.sdk->releaseScene(*g_Physics.parking);
+    for (NxScene* cloth : g_Physics.clothScenes)
+        if (cloth != nullptr)
+            g_Physics.sdk->releaseScene(*cloth);
+    g_Physics.clothScenes.clear();
+    g_Physics.scene = g_Physics.parking = nullptr;
+    g_Physics.sdk->release();
+    g_Physics.sdk = nullptr;
+    NxCloseCooking();
+}
+
+// ---------------------------------------------------------------------------
+// The settings object.
+
+PhysicsManager::PhysicsManager(MemoryLabel label, ObjectCreationMode mode)
+    : GlobalGameManager(label, mode)
+    , m_Gravity(kDefaultGravity)
+    , m_RaycastsHitTriggers(true)
+    , m_TransformMessageEnabled(true)
+    , m_SolverIterationCount(6)
+    , m_LayerCollisionMatrix(32, 0xFFFFFFFFu)
+    , m_BounceThreshold(2.0f)
+    , m_SleepVelocity(0.15f)
+    , m_SleepAngularVelocity(0.14f)
+    , m_MaxAngularVelocity(7.0f)
+    , m_MinPenetrationForPenalty(0.01f)
+{
+    if (NxPhysicsSDK* sdk = GetPhysicsSDK())
+    {
+        sdk->setParameter(NX_SKIN_WIDTH, 0.01f);
+        sdk->setParameter(NX_CONTINUOUS_CD, 1.0f);
+        sdk->setParameter(NX_TUNING_73, 0.01f);
+        ApplyDefaultMaterial();
+        InstallPhysicsReports();
+    }
+    FillColliderClasses();
+}
+
+PhysicsManager::~PhysicsManager() = default;
+
+void PhysicsManager::FillColliderClasses()
+{
+    m_ColliderClasses.clear();
+    FindAllDerivedClasses(ClassID::Collider, m_ColliderClasses, true);
+}
+
+void PhysicsManager::Reset()
+{
+    Super::Reset();
+    if (GetPhysicsSDK() == nullptr)
+        return;
+    m_Gravity = kDefaultGravity;
+    m_LayerCollisionMatrix.resize(32, 0xFFFFFFFFu);
+    m_SolverIterationCount = 6;
+    GetPhysicsSDK()->setParameter(NX_SKIN_WIDTH, 0.01f);
+}
+
+void PhysicsManager::CheckConsistency()
+{
+    Super::CheckConsistency();
+    if (!std::isfinite(m_Gravity.x) || !std::isfinite(m_Gravity.y) || !std::isfinite(m_Gravity.z) ||
+        std::fabs(m_Gravity.x) > kMaxKitMagnitude || std::fabs(m_Gravity.y) > kMaxKitMagnitude ||
+        std::fabs(m_Gravity.z) > kMaxKitMagnitude)
+        m_Gravity = kDefaultGravity;
+    m_SolverIterationCount = std::clamp(m_SolverIterationCount, 1, 100);
+    m_LayerCollisionMatrix.resize(32, 0xFFFFFFFFu);
+}
+
+void PhysicsManager::ApplyTransferredParameters()
+{
+    // Values that are not finite never reach the kit.
+    SanitizeFloat(m_BounceThreshold, 2.0f);
+    SanitizeFloat(m_SleepVelocity, 0.15f);
+    SanitizeFloat(m_SleepAngularVelocity, 0.14f);
+    SanitizeFloat(m_MaxAngularVelocity, 7.0f);
+    SanitizeFloat(m_MinPenetrationForPenalty, 0.01f);
+    if (GetPhysicsSDK() == nullptr)
+        return;
+    SetBounceThreshold(m_BounceThreshold);
+    SetSleepVelocity(m_SleepVelocity);
+    SetSleepAngularVelocity(m_SleepAngularVelocity);
+    SetMaxAngularVelocity(m_MaxAngularVelocity);
+    SetMinPenetrationForPenalty(m_MinPenetrationForPenalty);
+    m_SolverIterationCount = std::clamp(m_SolverIterationCount, 1, 100);
+}
+
+void PhysicsManager::AwakeFromLoad(AwakeFromLoadMode mode)
+{
+    Super::AwakeFromLoad(mode);
+    if (GetPhysicsSDK() == nullptr || GetPhysicsScene() == nullptr)
+        return;
+    CheckConsistency();
+    GetPhysicsScene()->setGravity(ToNx(m_Gravity));
+    ApplyLayerCollisionMatrix();
+    if (GetPhysicsManagerPtr() == this)
+        ApplyDefaultMaterial();
+}
+
+void PhysicsManager::ApplyLayerCollisionMatrix()
+{
+    NxScene* scene = GetPhysicsScene();
+    if (scene == nullptr)
+        return;
+    m_LayerCollisionMatrix.resize(32, 0xFFFFFFFFu);
+    for (uint16_t i = 0; i < 32; ++i)
+        for (uint16_t j = i; j < 32; ++j)
+            scene->setGroupCollisionFlag(i, j, ((m_LayerCollisionMatrix[i] >> j) & 1u) != 0);
+}
+
+void PhysicsManager::ApplyDefaultMaterial()
+{
+    NxScene* scene = GetPhysicsScene();
+    if (scene == nullptr)
+        return;
+    NxMaterial* material = scene->getMaterialFromIndex(0);
+    if (material == nullptr)
+        return;
+    // The materials themselves come with the physics materials; until then
+    // material 0 takes the built-in default.
+    NxMaterialDesc desc;
+    desc.dynamicFriction = 0.6f;
+    desc.staticFriction = 0.6f;
+    desc.restitution = 0.0f;
+    desc.dirOfAnisotropy = NxVec3{1, 0, 0};
+    material->loadFromDesc(desc);
+}
+
+void PhysicsManager::WakeUpAllBodies()
+{
+    NxScene* scene = GetPhysicsScene();
+    if (scene == nullptr)
+        return;
+    for (uint32_t i = 0; i < scene->getNbActors(); ++i)
+        if (scene->getActors()[i]->isDynamic())
+            scene->getActors()[i]->wakeUp(kKitWakeCounter);
+}
+
+void PhysicsManager::SetGravity(const Vector3f& gravity)
+{
+    if (gravity == m_Gravity)
+        return;
+    m_Gravity = gravity;
+    if (GetPhysicsScene() != nullptr)
+    {
+        GetPhysicsScene()->setGravity(ToNx(gravity));
+        WakeUpAllBodies();
+    }
+}
+
+float PhysicsManager::GetBounceThreshold() const
+{
+    return GetPhysicsSDK() != nullptr ? -GetPhysicsSDK()->getParameter(NX_BOUNCE_THRESHOLD) : m_BounceThreshold;
+}
+
+void PhysicsManager::SetBounceThreshold(float value)
+{
+    if (GetPhysicsSDK() != nullptr)
+        GetPhysicsSDK()->setParameter(NX_BOUNCE_THRESHOLD, -value);
+}
+
+float PhysicsManager::GetSleepVelocity() const
+{
+    return GetPhysicsSDK() != nullptr ? std::sqrt(GetPhysicsSDK()->getParameter(NX_DEFAULT_SLEEP_LIN_VEL_SQUARED))
+                                      : m_SleepVelocity;
+}
+
+void PhysicsManager::SetSleepVelocity(float value)
+{
+    if (GetPhysicsSDK() != nullptr)
+        GetPhysicsSDK()->setParameter(NX_DEFAULT_SLEEP_LIN_VEL_SQUARED, value * value);
+}
+
+float PhysicsManager::GetSleepAngularVelocity() const
+{
+    return GetPhysicsSDK() != nullptr ? std::sqrt(GetPhysicsSDK()->getParameter(NX_DEFAULT_SLEEP_ANG_VEL_SQUARED))
+                                      : m_SleepAngularVelocity;
+}
+
+void PhysicsManager::SetSleepAngularVelocity(float value)
+{
+    if (GetPhysicsSDK() != nullptr)
+        GetPhysicsSDK()->setParameter(NX_DEFAULT_SLEEP_ANG_VEL_SQUARED, value * value);
+}
+
+float PhysicsManager::GetMaxAngularVelocity() const
+{
+    return GetPhysicsSDK() != nullptr ? GetPhysicsSDK()->getParameter(NX_MAX_ANGULAR_VELOCITY) : m_MaxAngularVelocity;
+}
+
+void PhysicsManager::SetMaxAngularVelocity(float value)
+{
+    if (GetPhysicsSDK() != nullptr)
+        GetPhysicsSDK()->setParameter(NX_MAX_ANGULAR_VELOCITY, value);
+}
+
+float PhysicsManager::GetMinPenetrationForPenalty() const
+{
+    return GetPhysicsSDK() != nullptr ? GetPhysicsSDK()->getParameter(NX_SKIN_WIDTH) : 1.0f;
+}
+
+void PhysicsManager::SetMinPenetrationForPenalty(float value)
+{
+    if (GetPhysicsSDK() != nullptr)
+        GetPhysicsSDK()->setParameter(NX_SKIN_WIDTH, value);
+}
+
+void PhysicsManager::SetSolverIterationCount(int count)
+{
+    if (GetPhysicsSDK() == nullptr)
+        return;
+    m_SolverIterationCount = std::clamp(count, 1, 100);
+}
+
+void PhysicsManager::IgnoreCollision(Collider& a, Collider& b, bool ignore)
+{
+    NxScene* scene = GetPhysicsScene();
+    if (scene == nullptr || a.GetShape() == nullptr || b.GetShape() == nullptr)
+    {
+        ErrorString("Ignore collision failed. Both colliders need to be activated when calling this IgnoreCollision");
+        return;
+    }
+    scene->setShapePairFlags(*a.GetShape(), *b.GetShape(), ignore ? NX_IGNORE_PAIR : 0);
+}
+
+void PhysicsManager::IgnoreLayerCollision(int layer1, int layer2, bool ignore)
+{
+    if (!IsValidLayer(layer1) || !IsValidLayer(layer2))
+    {
+        ReportLayerRange();
+        return;
+    }
+    m_LayerCollisionMatrix.resize(32, 0xFFFFFFFFu);
+    if (GetPhysicsScene() != nullptr)
+        GetPhysicsScene()->setGroupCollisionFlag(uint16_t(layer1), uint16_t(layer2), !ignore);
+    uint32_t& word1 = m_LayerCollisionMatrix[layer1];
+    uint32_t& word2 = m_LayerCollisionMatrix[layer2];
+    if (ignore)
+    {
+        word1 &= ~(1u << layer2);
+        word2 &= ~(1u << layer1);
+    }
+    else
+    {
+        word1 |= 1u << layer2;
+        word2 |= 1u << layer1;
+    }
+}
+
+bool PhysicsManager::GetIgnoreLayerCollision(int layer1, int layer2)
+{
+    if (!IsValidLayer(layer1) || !IsValidLayer(layer2))
+    {
+        ReportLayerRange();
+        return false;
+    }
+    NxScene* scene = GetPhysicsScene();
+    return scene != nullptr && !scene->getGroupCollisionFlag(uint16_t(layer1), uint16_t(layer2));
+}
+
+// ---------------------------------------------------------------------------
+// Queries.
+
+bool PhysicsManager::Raycast(const Ray& ray, float distance, RaycastHit& hit, int layerMask)
+{
+    NxScene* scene = GetPhysicsScene();
+    if (scene == nullptr)
+        return false;
+    NxRaycastHit kitHit;
+    const NxRay kitRay{ToNx(ray.origin), ToNx(ray.direction)};
+    if (scene->raycastClosestShape(kitRay, NX_ALL_SHAPES, kitHit, uint32_t(layerMask), RayLength(distance)) == nullptr)
+        return false;
+    FillHit(kitHit, hit);
+    return true;
+}
+
+bool PhysicsManager::RaycastTest(const Ray& ray, float distance, int layerMask)
+{
+    NxScene* scene = GetPhysicsScene();
+    const NxRay kitRay{ToNx(ray.origin), ToNx(ray.direction)};
+    return scene != nullptr && scene->raycastAnyShape(kitRay, NX_ALL_SHAPES, uint32_t(layerMask), RayLength(distance));
+}
+
+const std::vector<RaycastHit>& PhysicsManager::RaycastAll(const Ray& ray, float distance, int layerMask)
+{
+    std::vector<RaycastHit>& results = RaycastAllResults();
+    results.clear();
+    NxScene* scene = GetPhysicsScene();
+    if (scene == nullptr)
+        return results;
+    RaycastCollector collector(results);
+    const NxRay kitRay{ToNx(ray.origin), ToNx(ray.direction)};
+    scene->raycastAllShapes(kitRay, collector, NX_ALL_SHAPES, uint32_t(layerMask), RayLength(distance));
+    return results;
+}
+
+bool PhysicsManager::CapsuleCast(const Vector3f& p1, const Vector3f& p2, float radius, const Vector3f& direction,
+    float distance, RaycastHit& hit, int layerMask)
+{
+    NxScene* scene = GetPhysicsScene();
+    if (scene == nullptr)
+        return false;
+    distance = CastLength(distance);
+    const NxCapsule capsule{NxSegment{ToNx(p1), ToNx(p2)}, radius};
+    NxSweepQueryHit sweep;
+    if (scene->linearCapsuleSweep(capsule, ToNx(direction * distance), NX_SF_STATICS | NX_SF_DYNAMICS, 1, &sweep,
+            uint32_t(layerMask)) == 0)
+        return false;
+    FillSweepHit(sweep, distance, hit);
+    return true;
+}
+
+const std::vector<RaycastHit>& PhysicsManager::CapsuleCastAll(const Vector3f& p1, const Vector3f& p2, float radius,
+    const Vector3f& direction, float distance, int layerMask)
+{
+    std::vector<RaycastHit>& results = CapsuleCastAllResults();
+    results.clear();
+    NxScene* scene = GetPhysicsScene();
+    if (scene == nullptr)
+        return results;
+    distance = CastLength(distance);
+    const NxCapsule capsule{NxSegment{ToNx(p1), ToNx(p2)}, radius};
+    NxSweepQueryHit sweeps[128];
+    const uint32_t count = scene->linearCapsuleSweep(capsule, ToNx(direction * distance),
+        NX_SF_STATICS | NX_SF_DYNAMICS | NX_SF_ALL_HITS, 128, sweeps, uint32_t(layerMask));
+    results.resize(count);
+    for (uint32_t i = 0; i < count; ++i)
+        FillSweepHit(sweeps[i], distance, results[i]);
+    return results;
+}
+
+const std::vector<Collider*>& PhysicsManager::OverlapSphere(const Vector3f& center, float radius, int layerMask)
+{
+    m_OverlapResults.clear();
+    NxScene* scene = GetPhysicsScene();
+    if (scene == nullptr)
+        return m_OverlapResults;
+    const NxSphere sphere{ToNx(center), radius};
+    CollideShapesReport report(sphere, m_OverlapResults);
+    scene->overlapSphereShapes(sphere, NX_ALL_SHAPES, report, uint32_t(layerMask));
+    return m_OverlapResults;
+}
+
+bool PhysicsManager::CheckSphere(const Vector3f& center, float radius, int layerMask)
+{
+    NxScene* scene = GetPhysicsScene();
+    return scene != nullptr && scene->checkOverlapSphere(NxSphere{ToNx(center), radius}, NX_ALL_SHAPES, uint32_t(layerMask));
+}
+
+bool PhysicsManager::CheckCapsule(const Vector3f& start, const Vector3f& end, float radius, int layerMask)
+{
+    NxScene* scene = GetPhysicsScene();
+    return scene != nullptr &&
+           scene->checkOverlapCapsule(NxCapsule{NxSegment{ToNx(start), ToNx(end)}, radius}, NX_ALL_SHAPES,
+               uint32_t(layerMask));
+}

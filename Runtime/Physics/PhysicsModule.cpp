@@ -1,0 +1,31 @@
+#include "Runtime/Physics/PhysicsModule.h"
+
+#include "Runtime/Graphics/ModuleTable.h"
+
+void RecordClassCallbacks_PhysicsManager();
+void RecordClassCallbacks_Collider();
+void RecordClassCallbacks_BoxCollider();
+void RecordClassCallbacks_SphereCollider();
+void RecordClassCallbacks_Rigidbody();
+
+namespace
+{
+bool g_Registered = false;
+
+void RecordPhysicsModuleClasses(void*)
+{
+    RecordClassCallbacks_PhysicsManager();
+    RecordClassCallbacks_Collider();
+    RecordClassCallbacks_BoxCollider();
+    RecordClassCallbacks_SphereCollider();
+    RecordClassCallbacks_Rigidbody();
+}
+}
+
+void RegisterPhysicsModule()
+{
+    if (g_Registered)
+        return;
+    g_Registered = true;
+    RegisterModuleCallbacks(ModuleEntry{&RecordPhysicsModuleClasses, nullptr});
+}

@@ -1,0 +1,448 @@
+// The physics kit on its own: exact ray, cast and overlap answers against
+// boxes (flat ones too), spheres and capsules; layer, trigger and pair
+// filters; all-hits order; mass and inertia from shapes against closed forms;
+// the parameter table; and the refusal of every value that would corrupt
+// the broadphase.
+#include "PlatformKit/Physics/PhysicsKit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace PhysicsKitTestsDetail
+{
+    class MallocAllocator : public NxUserAllocator
+    {
+    public:
+        void* malloc(size_t size) override { return std::malloc(size); }
+        void* realloc(void* memory, size_t size) override { return std::realloc(memory, size); }
+        void free(void* memory) override { std::free(memory); }
+    };
+
+    class RecordingOutput : public NxUserOutputStream
+    {
+    public:
+        void reportError(NxErrorCode code, const char* message, const char*, int) override
+        {
+            errors.push_back(std::to_string(code) + " " + message);
+        }
+        int reportAssertViolation(const char*, const char*, int) override { return 0; }
+        void print(const char*) override {}
+        std::vector<std::string> errors;
+    };
+
+    class CollectHits : public NxUserRaycastReport
+    {
+    public:
+        bool onHit(const NxRaycastHit& hit) override
+        {
+            hits.push_back(hit);
+            return true;
+        }
+        std::vector<NxRaycastHit> hits;
+    };
+
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+
+    NxMat34 At(float x, float y, float z)
+    {
+        NxMat34 pose = NxIdentityPose();
+        pose.t = NxVec3{x, y, z};
+        return pose;
+    }
+
+    class PhysicsKitTest : public testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            sdk = NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, &allocator, &output, NxPhysicsSDKDesc());
+            ASSERT_NE(sdk, nullptr);
+            scene = sdk->createScene(NxSceneDesc());
+            ASSERT_NE(scene, nullptr);
+        }
+        void TearDown() override
+        {
+            if (sdk != nullptr)
+                sdk->release();
+        }
+
+        NxShape* StaticBox(const NxVec3& center, const NxVec3& halfExtents, uint16_t group = 0, void* user = nullptr)
+        {
+            NxShapeDesc shape;
+            shape.type = NX_SHAPE_BOX;
+            shape.dimensions = halfExtents;
+            shape.localPose = At(center.x, center.y, center.z);
+            shape.group = group;
+            shape.userData = user;
+            NxActorDesc actor;
+            actor.shapes.push_back(&shape);
+            NxActor* made = scene->createActor(actor);
+            return made != nullptr ? made->getShapes()[0] : nullptr;
+        }
+
+        NxShape* StaticSphere(const NxVec3& center, float radius)
+        {
+            NxShapeDesc shape;
+            shape.type = NX_SHAPE_SPHERE;
+            shape.radius = radius;
+            shape.localPose = At(center.x, center.y, center.z);
+            NxActorDesc actor;
+            actor.shapes.push_back(&shape);
+            NxActor* made = scene->createActor(actor);
+            return made != nullptr ? made->getShapes()[0] : nullptr;
+        }
+
+        NxActor* Body()
+        {
+            NxBodyDesc body;
+            NxActorDesc actor;
+            actor.body = &body;
+            return scene->createActor(actor);
+        }
+
+        MallocAllocator allocator;
+        RecordingOutput output;
+        NxPhysicsSDK* sdk = nullptr;
+        NxScene* scene = nullptr;
+    };
+
+    struct RayCase
+    {
+        const char* name;
+        NxShapeType type;
+        NxVec3 center;
+        NxVec3 size; // box half extents, or (radius, height, -) for spheres and capsules
+        NxVec3 origin;
+        NxVec3 direction;
+        float maxDistance;
+        bool hits;
+        float distance;
+        NxVec3 normal;
+    };
+
+    class PhysicsKitRayTest : public PhysicsKitTest, public testing::WithParamInterface<RayCase>
+    {
+    };
+}
+
+using namespace PhysicsKitTestsDetail;
+
+// Exact distances with no collision margin: the face at z = 4 is hit at 4,
+// even 0.02 inside the box's edge, and a thin box is not hit early.
+TEST_P(PhysicsKitRayTest, ClosestHitIsExact)
+{
+    const RayCase& c = GetParam();
+    NxShapeDesc shape;
+    shape.type = c.type;
+    shape.localPose = At(c.center.x, c.center.y, c.center.z);
+    shape.dimensions = c.size;
+    shape.radius = c.size.x;
+    shape.height = c.size.y;
+    NxActorDesc actor;
+    actor.shapes.push_back(&shape);
+    ASSERT_NE(scene->createActor(actor), nullptr);
+
+    NxRaycastHit hit;
+    NxShape* found =
+        scene->raycastClosestShape(NxRay{c.origin, c.direction}, NX_ALL_SHAPES, hit, 0xFFFFFFFFu, c.maxDistance);
+    ASSERT_EQ(found != nullptr, c.hits);
+    if (!c.hits)
+        return;
+    EXPECT_NEAR(hit.distance, c.distance, std::max(1e-5f, 1e-6f * c.distance));
+    EXPECT_NEAR(hit.worldNormal.x, c.normal.x, 1e-5f);
+    EXPECT_NEAR(hit.worldNormal.y, c.normal.y, 1e-5f);
+    EXPECT_NEAR(hit.worldNormal.z, c.normal.z, 1e-5f);
+    EXPECT_NEAR(hit.worldImpact.z, c.origin.z + c.direction.z * c.distance, std::max(1e-4f, 1e-6f * c.distance));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsKitRayTest,
+    testing::Values(
+        RayCase{"BoxFaceAtFour", NX_SHAPE_BOX, {0, 0, 5}, {1, 1, 1}, {0, 0, 0}, {0, 0, 1}, NX_MAX_F32, true, 4, {0, 0, -1}},
+        RayCase{"NearTheEdge", NX_SHAPE_BOX, {0, 0, 5}, {1, 1, 1}, {0.98f, 0.98f, 0}, {0, 0, 1}, NX_MAX_F32, true, 4,
+            {0, 0, -1}},
+        RayCase{"ThinBox", NX_SHAPE_BOX, {0, 0, 5}, {1, 1, 0.001f}, {0, 0, 0}, {0, 0, 1}, NX_MAX_F32, true, 4.999f,
+            {0, 0, -1}},
+        RayCase{"FlatBox", NX_SHAPE_BOX, {0, 0, 5}, {1, 1, 0}, {0, 0, 0}, {0, 0, 1}, NX_MAX_F32, true, 5, {0, 0, -1}},
+        RayCase{"FlatBoxEdgeOn", NX_SHAPE_BOX, {0, 0, 5}, {1, 1, 0}, {-3, 0, 5.5f}, {1, 0, 0}, NX_MAX_F32, false, 0,
+            {0, 0, 0}},
+        RayCase{"BeyondMaxDistance", NX_SHAPE_BOX, {0, 0, 5}, {1, 1, 1}, {0, 0, 0}, {0, 0, 1}, 3.9f, false, 0, {0, 0, 0}},
+        RayCase{"BeyondTheBoxSide", NX_SHAPE_BOX, {0, 0, 5}, {1, 1, 1}, {1.01f, 0, 0}, {0, 0, 1}, NX_MAX_F32, false, 0,
+            {0, 0, 0}},
+        RayCase{"FromInsideTheBox", NX_SHAPE_BOX, {0, 0, 5}, {1, 1, 1}, {0, 0, 5}, {0, 0, 1}, NX_MAX_F32, true, 0,
+            {0, 0, -1}},
+        RayCase{"FarAway", NX_SHAPE_BOX, {0, 0, 1.0e7f}, {1, 1, 1}, {0, 0, 0}, {0, 0, 1}, NX_MAX_F32, true, 1.0e7f - 1,
+            {0, 0, -1}},
+        RayCase{"Sphere", NX_SHAPE_SPHERE, {0, 0, 10}, {2, 0, 0}, {0, 0, 0}, {0, 0, 1}, NX_MAX_F32, true, 8, {0, 0, -1}},
+        RayCase{"SphereMissed", NX_SHAPE_SPHERE, {0, 0, 10}, {2, 0, 0}, {2.01f, 0, 0}, {0, 0, 1}, NX_MAX_F32, false, 0,
+            {0, 0, 0}},
+        RayCase{"CapsuleSide", NX_SHAPE_CAPSULE, {0, 0, 10}, {1, 4, 0}, {0, 1.5f, 0}, {0, 0, 1}, NX_MAX_F32, true, 9,
+            {0, 0, -1}},
+        RayCase{"CapsuleCap", NX_SHAPE_CAPSULE, {0, 0, 0}, {1, 4, 0}, {0, 10, 0}, {0, -1, 0}, NX_MAX_F32, true, 7,
+            {0, 1, 0}}),
+    [](const testing::TestParamInfo<RayCase>& info) { return std::string(info.param.name); });
+
+// All hits come by distance; equal distances by creation order, whatever
+// order the tree reports them in.
+TEST_F(PhysicsKitTest, AllHitsComeByDistanceThenCreationOrder)
+{
+    int far = 1, tieA = 2, tieB = 3, near = 4;
+    StaticBox({0, 0, 9}, {1, 1, 0}, 0, &far);
+    StaticBox({0, 0, 5}, {1, 1, 0}, 0, &tieA);
+    StaticBox({0, 0, 5}, {2, 2, 0}, 0, &tieB);
+    StaticBox({0, 0, 2}, {1, 1, 0}, 0, &near);
+    CollectHits report;
+    EXPECT_EQ(scene->raycastAllShapes(NxRay{{0, 0, 0}, {0, 0, 1}}, report, NX_ALL_SHAPES, 0xFFFFFFFFu, NX_MAX_F32), 4u);
+    ASSERT_EQ(report.hits.size(), 4u);
+    std::vector<void*> order;
+    for (const NxRaycastHit& hit : report.hits)
+        order.push_back(hit.shape->userData);
+    EXPECT_EQ(order, (std::vector<void*>{&near, &tieA, &tieB, &far}));
+}
+
+// The group mask selects shapes by their group; triggers flagged as hidden
+// from rays are skipped by rays only.
+TEST_F(PhysicsKitTest, GroupMaskAndRaycastFlagFilterRays)
+{
+    NxShape* layer5 = StaticBox({0, 0, 5}, {1, 1, 1}, 5);
+    NxShape* layer0 = StaticBox({0, 0, 8}, {1, 1, 1}, 0);
+    const NxRay ray{{0, 0, 0}, {0, 0, 1}};
+    NxRaycastHit hit;
+    EXPECT_EQ(scene->raycastClosestShape(ray, NX_ALL_SHAPES, hit, 0, NX_MAX_F32), nullptr);
+    EXPECT_EQ(scene->raycastClosestShape(ray, NX_ALL_SHAPES, hit, 1u << 5, NX_MAX_F32), layer5);
+    EXPECT_EQ(scene->raycastClosestShape(ray, NX_ALL_SHAPES, hit, ~(1u << 5), NX_MAX_F32), layer0);
+    EXPECT_EQ(scene->raycastClosestShape(ray, NX_DYNAMIC_SHAPES, hit, 0xFFFFFFFFu, NX_MAX_F32), nullptr);
+
+    layer5->setFlag(NX_TRIGGER_ENABLE | NX_SF_DISABLE_RAYCASTING, true);
+    EXPECT_EQ(scene->raycastClosestShape(ray, NX_ALL_SHAPES, hit, 0xFFFFFFFFu, NX_MAX_F32), layer0);
+    EXPECT_TRUE(scene->checkOverlapSphere(NxSphere{{0, 0, 5}, 0.1f}, NX_ALL_SHAPES, 1u << 5));
+}
+
+// A pose or size change is seen by the next query without any step.
+TEST_F(PhysicsKitTest, QueriesSeeMovesAtOnce)
+{
+    NxShape* box = StaticBox({0, 0, 5}, {0.5f, 0.5f, 0}, 0);
+    const NxRay ray{{3, 0, 0}, {0, 0, 1}};
+    EXPECT_FALSE(scene->raycastAnyShape(ray, NX_ALL_SHAPES, 0xFFFFFFFFu, NX_MAX_F32));
+    box->setGlobalPose(At(3, 0, 5));
+    EXPECT_TRUE(scene->raycastAnyShape(ray, NX_ALL_SHAPES, 0xFFFFFFFFu, NX_MAX_F32));
+    box->setDimensions(NxVec3{0.1f, 0.1f, 0});
+    EXPECT_FALSE(scene->raycastAnyShape(NxRay{{3.2f, 0, 0}, {0, 0, 1}}, NX_ALL_SHAPES, 0xFFFFFFFFu, NX_MAX_F32));
+
+    // Shapes on a moved body move with it.
+    NxActor* body = Body();
+    NxShapeDesc child;
+    child.dimensions = NxVec3{0.5f, 0.5f, 0.5f};
+    child.localPose = At(0, 0, 1);
+    body->createShape(child);
+    body->setGlobalPosition(NxVec3{-5, 0, 0});
+    NxRaycastHit hit;
+    ASSERT_NE(scene->raycastClosestShape(NxRay{{-5, 0, -3}, {0, 0, 1}}, NX_ALL_SHAPES, hit, 0xFFFFFFFFu, NX_MAX_F32),
+        nullptr);
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-5f);
+}
+
+// Overlaps are exact: a sphere in the corner gap of a box's bounds touches
+// the bounds but not the box.
+TEST_F(PhysicsKitTest, SphereAndCapsuleOverlapsAreExact)
+{
+    StaticBox({0, 0, 0}, {1, 1, 1});
+    StaticSphere({10, 0, 0}, 1);
+    EXPECT_FALSE(scene->checkOverlapSphere(NxSphere{{1.5f, 1.5f, 0}, 0.6f}, NX_ALL_SHAPES, 0xFFFFFFFFu));
+    EXPECT_TRUE(scene->checkOverlapSphere(NxSphere{{1.4f, 1.4f, 0}, 0.6f}, NX_ALL_SHAPES, 0xFFFFFFFFu));
+    EXPECT_TRUE(scene->checkOverlapSphere(NxSphere{{10, 1.9f, 0}, 1}, NX_ALL_SHAPES, 0xFFFFFFFFu));
+    EXPECT_FALSE(scene->checkOverlapSphere(NxSphere{{10, 2.1f, 0}, 1}, NX_ALL_SHAPES, 0xFFFFFFFFu));
+    EXPECT_TRUE(scene->checkOverlapCapsule(NxCapsule{{{-5, 1.2f, 0}, {5, 1.2f, 0}}, 0.25f}, NX_ALL_SHAPES, 0xFFFFFFFFu));
+    EXPECT_FALSE(scene->checkOverlapCapsule(NxCapsule{{{-5, 1.3f, 0}, {5, 1.3f, 0}}, 0.25f}, NX_ALL_SHAPES, 0xFFFFFFFFu));
+}
+
+// A capsule swept 10 units towards a face 5 units away hits halfway.
+TEST_F(PhysicsKitTest, CapsuleSweepHitsAtTheExactFraction)
+{
+    StaticBox({0, 0, 6}, {2, 2, 0.5f});
+    StaticSphere({0, 0, 20}, 1);
+    const NxCapsule capsule{{{0, -1, 0}, {0, 1, 0}}, 0.5f};
+    NxSweepQueryHit hits[4];
+    ASSERT_EQ(scene->linearCapsuleSweep(capsule, NxVec3{0, 0, 10}, NX_SF_STATICS | NX_SF_DYNAMICS, 4, hits, 0xFFFFFFFFu),
+        1u);
+    EXPECT_NEAR(hits[0].t * 10, 5.0f, 1e-4f);
+    EXPECT_NEAR(hits[0].normal.z, -1.0f, 1e-4f);
+    EXPECT_EQ(scene->linearCapsuleSweep(capsule, NxVec3{0, 0, 100}, NX_SF_STATICS | NX_SF_DYNAMICS | NX_SF_ALL_HITS, 4,
+                  hits, 0xFFFFFFFFu),
+        2u);
+    EXPECT_NEAR(hits[1].t * 100, 18.5f, 1e-3f);
+}
+
+// Mass spreads over the solid shapes by volume; the inertia is the closed
+// form about the centre of mass; triggers add nothing.
+TEST_F(PhysicsKitTest, MassAndInertiaFollowTheSolidShapes)
+{
+    NxActor* body = Body();
+    NxShapeDesc box;
+    box.dimensions = NxVec3{0.5f, 1.0f, 1.5f}; // edges 1, 2, 3
+    box.localPose = At(0, 2, 0);
+    body->createShape(box);
+    NxShapeDesc trigger;
+    trigger.dimensions = NxVec3{10, 10, 10};
+    trigger.shapeFlags |= NX_TRIGGER_ENABLE;
+    body->createShape(trigger);
+    ASSERT_TRUE(body->updateMassFromShapes(0, 6));
+    EXPECT_FLOAT_EQ(body->getMass(), 6);
+    EXPECT_NEAR(body->getCMassLocalPose().t.y, 2.0f, 1e-6f);
+    // I = m (b^2 + c^2) / 12 per axis.
+    std::vector<float> inertia = {body->getMassSpaceInertiaTensor().x, body->getMassSpaceInertiaTensor().y,
+        body->getMassSpaceInertiaTensor().z};
+    std::sort(inertia.begin(), inertia.end());
+    EXPECT_NEAR(inertia[0], 6 * (1 + 4) / 12.0f, 1e-4f);
+    EXPECT_NEAR(inertia[1], 6 * (1 + 9) / 12.0f, 1e-4f);
+    EXPECT_NEAR(inertia[2], 6 * (4 + 9) / 12.0f, 1e-4f);
+
+    // A sphere: 2/5 m r^2; with density and no total, mass = density x volume.
+    NxActor* ball = Body();
+    NxShapeDesc sphere;
+    sphere.type = NX_SHAPE_SPHERE;
+    sphere.radius = 2;
+    ball->createShape(sphere);
+    ASSERT_TRUE(ball->updateMassFromShapes(1.5f, 0));
+    EXPECT_NEAR(ball->getMass(), 1.5f * 4.0f / 3.0f * 3.1415927f * 8, 1e-3f);
+    EXPECT_NEAR(ball->getMassSpaceInertiaTensor().x, 0.4f * ball->getMass() * 4, 1e-2f);
+
+    // Only triggers: nothing to compute from.
+    NxActor* ghost = Body();
+    ghost->createShape(trigger);
+    EXPECT_FALSE(ghost->updateMassFromShapes(0, 3));
+}
+
+// The numbered parameters answer what was set; unknown numbers and values
+// that are not finite are refused.
+TEST_F(PhysicsKitTest, ParametersAnswerWhatWasSet)
+{
+    for (NxParameter p : {NX_SKIN_WIDTH, NX_DEFAULT_SLEEP_LIN_VEL_SQUARED, NX_DEFAULT_SLEEP_ANG_VEL_SQUARED,
+             NX_BOUNCE_THRESHOLD, NX_MAX_ANGULAR_VELOCITY, NX_CONTINUOUS_CD, NX_TUNING_73, NX_TUNING_98})
+    {
+        EXPECT_TRUE(sdk->setParameter(p, -0.25f * float(p)));
+        EXPECT_FLOAT_EQ(sdk->getParameter(p), -0.25f * float(p)) << p;
+    }
+    EXPECT_FALSE(sdk->setParameter(NX_SKIN_WIDTH, kNaN));
+    EXPECT_FLOAT_EQ(sdk->getParameter(NX_SKIN_WIDTH), -0.25f);
+    EXPECT_FALSE(sdk->setParameter(NxParameter(500), 1));
+    EXPECT_EQ(sdk->getParameter(NxParameter(500)), 0.0f);
+}
+
+// The SDK refuses a wrong version, a bad descriptor and a second SDK.
+TEST(PhysicsKitSDK, CreationChecksVersionAndDescriptor)
+{
+    MallocAllocator allocator;
+    RecordingOutput output;
+    int code = -1;
+    EXPECT_EQ(NxCreatePhysicsSDK(0x02080200, &allocator, &output, NxPhysicsSDKDesc(), &code), nullptr);
+    EXPECT_EQ(code, NXE_INVALID_PARAMETER);
+    NxPhysicsSDKDesc desc;
+    desc.hwPageMax = 255;
+    EXPECT_EQ(NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, &allocator, &output, desc, &code), nullptr);
+    desc = NxPhysicsSDKDesc();
+    desc.hwPageSize = 4096;
+    EXPECT_EQ(NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, &allocator, &output, desc, &code), nullptr);
+    NxPhysicsSDK* sdk = NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, &allocator, &output, NxPhysicsSDKDesc(), &code);
+    ASSERT_NE(sdk, nullptr);
+    EXPECT_EQ(NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, &allocator, &output, NxPhysicsSDKDesc(), &code), nullptr);
+    EXPECT_EQ(code, NXE_INVALID_OPERATION);
+    sdk->release();
+}
+
+// Every value that is not finite or too large is refused and reported, and
+// leaves the object as it was.
+TEST_F(PhysicsKitTest, RefusesValuesThatWouldCorruptTheScene)
+{
+    NxShape* box = StaticBox({0, 0, 5}, {1, 1, 1});
+    ASSERT_NE(box, nullptr);
+    NxActor* body = Body();
+    ASSERT_NE(body, nullptr);
+    const size_t before = output.errors.size();
+
+    NxShapeDesc bad;
+    bad.dimensions = NxVec3{kNaN, 1, 1};
+    EXPECT_EQ(body->createShape(bad), nullptr);
+    bad.dimensions = NxVec3{1, -1, 1};
+    EXPECT_EQ(body->createShape(bad), nullptr);
+    bad.dimensions = NxVec3{1, 1, 1};
+    bad.group = 32;
+    EXPECT_EQ(body->createShape(bad), nullptr);
+    bad.group = 0;
+    bad.materialIndex = 0xFFFF;
+    EXPECT_EQ(body->createShape(bad), nullptr);
+    bad.materialIndex = 0;
+    bad.localPose = At(kInf, 0, 0);
+    EXPECT_EQ(body->createShape(bad), nullptr);
+    bad.localPose = At(0, 1e30f, 0);
+    EXPECT_EQ(body->createShape(bad), nullptr);
+
+    box->setGlobalPose(At(kNaN, 0, 0));
+    box->setDimensions(NxVec3{kInf, 1, 1});
+    body->setGlobalPosition(NxVec3{0, kNaN, 0});
+    body->setLinearVelocity(NxVec3{kInf, 0, 0});
+    body->setMass(kNaN);
+    body->addForce(NxVec3{kNaN, 0, 0});
+    body->addTorque(NxVec3{0, 0, 1e30f});
+    scene->setGravity(NxVec3{0, kNaN, 0});
+    EXPECT_EQ(output.errors.size() - before, 14u);
+
+    EXPECT_FLOAT_EQ(box->getGlobalPose().t.z, 5);
+    EXPECT_FLOAT_EQ(box->getDimensions().x, 1);
+    EXPECT_FLOAT_EQ(body->getGlobalPosition().y, 0);
+    EXPECT_FLOAT_EQ(body->getLinearVelocity().x, 0);
+    EXPECT_FLOAT_EQ(body->getMass(), 1);
+    EXPECT_FLOAT_EQ(body->getAccumulatedForce().x, 0);
+    NxVec3 gravity;
+    scene->getGravity(gravity);
+    EXPECT_FLOAT_EQ(gravity.y, 0);
+    NxRaycastHit hit;
+    EXPECT_EQ(scene->raycastClosestShape(NxRay{{0, 0, 0}, {kNaN, 0, 1}}, NX_ALL_SHAPES, hit, ~0u, NX_MAX_F32), nullptr);
+    EXPECT_NE(scene->raycastClosestShape(NxRay{{0, 0, 0}, {0, 0, 1}}, NX_ALL_SHAPES, hit, ~0u, NX_MAX_F32), nullptr);
+}
+
+// Kinematic bodies take no forces; static actors ignore body calls.
+TEST_F(PhysicsKitTest, ForcesSkipKinematicBodies)
+{
+    NxActor* body = Body();
+    body->raiseBodyFlag(NX_BF_KINEMATIC);
+    body->addForce(NxVec3{1, 0, 0}, NX_VELOCITY_CHANGE);
+    body->addLocalTorque(NxVec3{0, 1, 0}, NX_VELOCITY_CHANGE);
+    EXPECT_FLOAT_EQ(body->getLinearVelocity().x, 0);
+    EXPECT_FLOAT_EQ(body->getAngularVelocity().y, 0);
+    body->clearBodyFlag(NX_BF_KINEMATIC);
+    body->addForce(NxVec3{1, 0, 0}, NX_VELOCITY_CHANGE);
+    EXPECT_FLOAT_EQ(body->getLinearVelocity().x, 1);
+    // A local torque turns with the body: a quarter turn about z maps local x to world y.
+    body->setGlobalOrientationQuat(NxQuat{0, 0, std::sqrt(0.5f), std::sqrt(0.5f)});
+    body->addLocalTorque(NxVec3{1, 0, 0}, NX_VELOCITY_CHANGE);
+    EXPECT_NEAR(body->getAngularVelocity().y, 1, 1e-6f);
+    EXPECT_NEAR(body->getAngularVelocity().x, 0, 1e-6f);
+}
+
+// Pair filters: shapes of one actor never pair; group flags and ignored
+// pairs decide the rest.
+TEST_F(PhysicsKitTest, PairFilters)
+{
+    NxShape* a = StaticBox({0, 0, 0}, {1, 1, 1}, 3);
+    NxShape* b = StaticBox({0, 0, 0}, {1, 1, 1}, 4);
+    NxActor* body = Body();
+    NxShapeDesc child;
+    NxShape* c1 = body->createShape(child);
+    NxShape* c2 = body->createShape(child);
+    EXPECT_FALSE(scene->shapesMayPair(*c1, *c2));
+    EXPECT_TRUE(scene->shapesMayPair(*a, *b));
+    scene->setGroupCollisionFlag(3, 4, false);
+    EXPECT_FALSE(scene->shapesMayPair(*a, *b));
+    EXPECT_FALSE(scene->getGroupCollisionFlag(4, 3));
+    scene->setGroupCollisionFlag(4, 3, true);
+    scene->setShapePairFlags(*b, *a, NX_IGNORE_PAIR);
+    EXPECT_FALSE(scene->shapesMayPair(*a, *b));
+    EXPECT_EQ(scene->getShapePairFlags(*a, *b), uint32_t(NX_IGNORE_PAIR));
+}

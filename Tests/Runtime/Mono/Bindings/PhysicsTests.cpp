@@ -1,0 +1,198 @@
+// The Physics, Collider and BoxCollider API as scripts use it, inside the real
+// managed runtime: rays of any length of direction, hits in distance order
+// with their colliders, fresh and empty arrays, the null-collider errors, the
+// managed hit record laid out as the native one, and every registered
+// physics call bound to a managed extern. The scripts are in
+// PhysicsScripts.cs.
+#include "PlatformKit/Physics/PhysicsKit.h"
+#include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/PhysicsManager.h"
+#include "Runtime/Physics/RaycastHit.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Mono/Bindings/ScriptApiTestSupport.h"
+#include "Tests/Runtime/Mono/Support/ScriptFrameTestSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <mono/metadata/attrdefs.h>
+
+#include <limits>
+#include <string>
+
+void RecordClassCallbacks_PhysicsManager();
+void RecordClassCallbacks_Collider();
+void RecordClassCallbacks_BoxCollider();
+void RecordClassCallbacks_SphereCollider();
+void RecordClassCallbacks_Rigidbody();
+
+namespace PhysicsApiTestsDetail
+{
+    using namespace ScriptApiTestSupport;
+
+    constexpr const char* kCalls = "PhysicsCalls";
+
+    class PhysicsApiTest : public ScriptApiTest
+    {
+    protected:
+        // The physics classes join the classes of the script set-up, which
+        // runs once per process, before anything else prepares it.
+        static void RecordClasses()
+        {
+            RecordManagerTestEngineClasses();
+            RecordClassCallbacks_PhysicsManager();
+            RecordClassCallbacks_Collider();
+            RecordClassCallbacks_BoxCollider();
+            RecordClassCallbacks_SphereCollider();
+            RecordClassCallbacks_Rigidbody();
+        }
+
+        void SetUp() override
+        {
+            PrepareScriptComponentTests(&RecordClasses);
+            ScriptApiTest::SetUp();
+            if (GetPhysicsManagerPtr() == nullptr)
+            {
+                InitializePhysics();
+                CreatePhysicsScenes();
+                Object* manager = ProduceObject(ClassID::PhysicsManager, 0, kMemBaseObject, kCreateObjectDefault);
+                SetGameManagerByIndex(kPhysicsManagerSlot, static_cast<GameManager*>(manager));
+                manager->AwakeFromLoad(kAwakeDefault);
+            }
+            ASSERT_NE(GetPhysicsScene(), nullptr);
+        }
+
+        MonoObject* Box(const char* name, Vector3f position, Vector3f size)
+        {
+            return Call(kCalls, "MakeBox", {Managed(name), &position, &size});
+        }
+
+        std::string Hits(Vector3f origin, Vector3f direction, float distance = std::numeric_limits<float>::infinity())
+        {
+            return CallText(kCalls, "Hits", {&origin, &direction, &distance});
+        }
+
+        float Nearest(Vector3f origin, Vector3f direction, float distance)
+        {
+            return Unbox<float>(Call(kCalls, "NearestDistance", {&origin, &direction, &distance}));
+        }
+    };
+
+    // Directions are normalized, so distances are along the ray whatever the
+    // direction's length; directions of length 0.00001 or less hit nothing.
+    TEST_F(PhysicsApiTest, RaysMeasureAlongTheNormalizedDirection)
+    {
+        Box("Wall", Vector3f(0, 0, 4.5f), Vector3f(4, 4, 1));
+        struct Case
+        {
+            Vector3f direction;
+            float distance;
+            float nearest; // -1: no hit
+        };
+        for (const Case& c : {Case{Vector3f(0, 0, 2), 5.0f, 4.0f}, Case{Vector3f(0, 0, 1e-4f), 5.0f, 4.0f},
+                 Case{Vector3f(0, 0, 2), 3.5f, -1.0f}, Case{Vector3f(0, 0, 0), 5.0f, -1.0f},
+                 Case{Vector3f(0, 0, 1e-5f), 5.0f, -1.0f}, Case{Vector3f(0, 0, -1), 5.0f, -1.0f}})
+        {
+            EXPECT_FLOAT_EQ(Nearest(Vector3f(0, 0, 0), c.direction, c.distance), c.nearest) << c.direction.z;
+            float distance = c.distance;
+            Vector3f origin(0, 0, 0), direction = c.direction;
+            EXPECT_EQ(Unbox<bool>(Call(kCalls, "Test", {&origin, &direction, &distance})), c.nearest >= 0.0f);
+        }
+        EXPECT_EQ(Hits(Vector3f(0, 0, 0), Vector3f(0, 0, 0)), "");
+    }
+
+    // RaycastAll lists every collider on the ray, nearest first, each with its
+    // own collider reference; each call hands out a new array and a miss an
+    // empty one, as does an overlap that finds nothing.
+    TEST_F(PhysicsApiTest, RaycastAllListsHitsByDistanceInFreshArrays)
+    {
+        Box("Far", Vector3f(0, 0, 9.5f), Vector3f(1, 1, 1));
+        Box("Near", Vector3f(0, 0, 2.5f), Vector3f(1, 1, 1));
+        Box("Aside", Vector3f(5, 0, 5), Vector3f(1, 1, 1));
+        EXPECT_EQ(Hits(Vector3f(0, 0, 0), Vector3f(0, 0, 1)), "Near@2,Far@9");
+        EXPECT_EQ(Hits(Vector3f(0, 0, 0), Vector3f(0, 0, 1), 5.0f), "Near@2");
+        Vector3f origin(0, 0, 0), direction(0, 0, 1);
+        EXPECT_EQ(CallText(kCalls, "Arrays", {&origin, &direction}), "distinct 2 0 0");
+    }
+
+    // The collider members scripts use, and a destroyed collider leaving the
+    // scene at once.
+    TEST_F(PhysicsApiTest, ColliderMembersReachTheNativeCollider)
+    {
+        MonoObject* box = Box("Member", Vector3f(0, 0, 3), Vector3f(2, 2, 2));
+        BoxCollider* native = Native<BoxCollider>(box);
+        ASSERT_NE(native, nullptr);
+        ASSERT_NE(native->GetShape(), nullptr);
+        EXPECT_FLOAT_EQ(native->GetShape()->getDimensions().x, 1.0f);
+        EXPECT_EQ(CallText(kCalls, "Members", {box}), "1 2 True True none");
+        EXPECT_EQ(native->GetCenter(), Vector3f(0, 0, 1));
+        EXPECT_TRUE(native->GetIsTrigger());
+        EXPECT_EQ(Hits(Vector3f(0, 0, 0), Vector3f(0, 0, 1)), "Member@3");
+
+        Call(kCalls, "Destroy", {box});
+        EXPECT_EQ(Hits(Vector3f(0, 0, 0), Vector3f(0, 0, 1)), "");
+    }
+
+    // A null collider on either side raises NullReferenceException; layers out
+    // of range are refused with the message and leave the matrix unchanged.
+    TEST_F(PhysicsApiTest, RefusalsReachScripts)
+    {
+        MonoObject* box = Box("Lonely", Vector3f(0, 0, 0), Vector3f(1, 1, 1));
+        EXPECT_EQ(CallText(kCalls, "IgnoreWithNull", {box}), "NullReferenceException:  | NullReferenceException: ");
+
+        LogCapture log;
+        EXPECT_EQ(CallText(kCalls, "LayerRefusal"), "False False");
+        EXPECT_TRUE(log.Contains("layer numbers must be between 0 and 31")) << log.Text();
+    }
+
+    // The managed hit record has the native record's layout: 48 bytes, the
+    // distance at 28, the collider reference at 40.
+    TEST_F(PhysicsApiTest, ManagedHitRecordMatchesTheNativeLayout)
+    {
+        MonoClass* hit = GetMonoManager().FindClass("RaycastHit", "NuvraEngine");
+        ASSERT_NE(hit, nullptr);
+        uint32_t alignment = 0;
+        EXPECT_EQ(static_cast<size_t>(mono_class_value_size(hit, &alignment)), sizeof(RaycastHit));
+        const int header = static_cast<int>(sizeof(MonoObject));
+        auto offset = [&](const char* field)
+        {
+            MonoClassField* f = mono_class_get_field_from_name(hit, field);
+            return f != nullptr ? static_cast<int>(mono_field_get_offset(f)) - header : -1;
+        };
+        EXPECT_EQ(offset("m_Point"), static_cast<int>(offsetof(RaycastHit, point)));
+        EXPECT_EQ(offset("m_Normal"), static_cast<int>(offsetof(RaycastHit, normal)));
+        EXPECT_EQ(offset("m_FaceID"), static_cast<int>(offsetof(RaycastHit, faceID)));
+        EXPECT_EQ(offset("m_Distance"), static_cast<int>(offsetof(RaycastHit, distance)));
+        EXPECT_EQ(offset("m_UV"), static_cast<int>(offsetof(RaycastHit, barycentricCoordinate)));
+        EXPECT_EQ(offset("m_Collider"), static_cast<int>(offsetof(RaycastHit, collider)));
+    }
+
+    // Every registered call of the physics classes is an extern of the engine
+    // assembly, so none is left behind when a managed member is renamed.
+    TEST_F(PhysicsApiTest, EveryRegisteredPhysicsCallHasAManagedExtern)
+    {
+        std::string unbound;
+        int checked = 0;
+        for (const InternalCallEntry& entry : GetRegisteredInternalCalls())
+        {
+            const std::string name = entry.name;
+            const size_t separator = name.find("::");
+            const std::string className = name.substr(0, separator);
+            if (className != "NuvraEngine.Physics" && className != "NuvraEngine.Collider" &&
+                className != "NuvraEngine.BoxCollider" && className != "NuvraEngine.Rigidbody")
+                continue;
+            ++checked;
+            MonoClass* klass = GetMonoManager().FindClass(className.substr(12).c_str(), "NuvraEngine");
+            MonoMethod* method = klass != nullptr
+                                     ? mono_class_get_method_from_name(klass, name.substr(separator + 2).c_str(), -1)
+                                     : nullptr;
+            uint32_t flags = 0;
+            if (method != nullptr)
+                mono_method_get_flags(method, &flags);
+            if ((flags & MONO_METHOD_IMPL_ATTR_INTERNAL_CALL) == 0)
+                unbound += name + "\n";
+        }
+        EXPECT_GT(checked, 0);
+        EXPECT_EQ(unbound, "");
+    }
+} // namespace PhysicsApiTestsDetail

@@ -1,0 +1,81 @@
+// Managed callers of the Physics API, so native tests reach the bound queries
+// the way scripts do.
+using NuvraEngine;
+
+namespace NuvraTests
+{
+    public static class PhysicsCalls
+    {
+        // A box collider of the given size on a new game object.
+        public static BoxCollider MakeBox(string name, Vector3 position, Vector3 size)
+        {
+            GameObject go = new GameObject(name);
+            go.transform.position = position;
+            BoxCollider box = go.AddComponent<BoxCollider>();
+            box.size = size;
+            return box;
+        }
+
+        // The names of what RaycastAll hit, in its order, and the distances.
+        public static string Hits(Vector3 origin, Vector3 direction, float distance)
+        {
+            RaycastHit[] hits = Physics.RaycastAll(origin, direction, distance);
+            if (hits == null)
+                return "null";
+            string text = "";
+            foreach (RaycastHit hit in hits)
+                text += (text.Length == 0 ? "" : ",") + hit.collider.name + "@" + hit.distance.ToString("0.##", System.Globalization.CultureInfo.InvariantCulture);
+            return text;
+        }
+
+        // The nearest hit's distance, or -1 when the ray hit nothing; the
+        // hit's collider must be null then.
+        public static float NearestDistance(Vector3 origin, Vector3 direction, float distance)
+        {
+            RaycastHit hit;
+            if (!Physics.Raycast(origin, direction, out hit, distance))
+                return hit.collider == null ? -1.0f : -2.0f;
+            return hit.distance;
+        }
+
+        public static bool Test(Vector3 origin, Vector3 direction, float distance)
+        {
+            return Physics.Raycast(origin, direction, distance);
+        }
+
+        // Two calls hand out two arrays; misses hand out empty ones.
+        public static string Arrays(Vector3 origin, Vector3 direction)
+        {
+            RaycastHit[] first = Physics.RaycastAll(origin, direction);
+            RaycastHit[] second = Physics.RaycastAll(origin, direction);
+            RaycastHit[] none = Physics.RaycastAll(origin, -direction);
+            Collider[] nothing = Physics.OverlapSphere(origin, 0.001f);
+            return (ReferenceEquals(first, second) ? "same" : "distinct") + " " + first.Length + " " +
+                   (none == null ? "null" : none.Length.ToString()) + " " +
+                   (nothing == null ? "null" : nothing.Length.ToString());
+        }
+
+        public static string IgnoreWithNull(Collider collider)
+        {
+            string first = ApiOutcome.Of(() => Physics.IgnoreCollision(null, collider));
+            string second = ApiOutcome.Of(() => Physics.IgnoreCollision(collider, null));
+            return first + " | " + second;
+        }
+
+        public static string LayerRefusal()
+        {
+            Physics.IgnoreLayerCollision(4, 40);
+            return Physics.GetIgnoreLayerCollision(4, 40) + " " + Physics.GetIgnoreLayerCollision(4, 4);
+        }
+
+        public static string Members(BoxCollider box)
+        {
+            box.center = new Vector3(0, 0, 1);
+            box.isTrigger = true;
+            Rigidbody body = box.attachedRigidbody;
+            return box.center.z + " " + box.size.x + " " + box.isTrigger + " " + box.enabled + " " + (body == null ? "none" : "body");
+        }
+
+        public static void Destroy(Object target) { Object.DestroyImmediate(target); }
+    }
+}

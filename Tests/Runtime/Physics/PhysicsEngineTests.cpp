@@ -1,0 +1,462 @@
+// 3D physics in the engine, through the real start-up: main data files
+// written by the data-build tool hold the physics settings and objects with
+// colliders and bodies; the player's start loads them through the persistent
+// manager, repairs and awakes them, and the tests read the kit's answers.
+#include "PlatformKit/Physics/PhysicsKit.h"
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/GameObjects/ComponentRequirement.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
+#include "Runtime/Loading/Transfer/FieldNameConversions.h"
+#include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/MemoryStream.h"
+#include "Runtime/Physics/PhysicsModule.h"
+#include "Runtime/Physics/Rigidbody.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <unistd.h>
+
+namespace PhysicsEngineTestsDetail
+{
+    const char* const kManagers = R"(
+object 1 TimeManager
+object 2 DelayedCallManager
+object 10 PlayerSettings
+object 11 InputManager
+object 12 BuildSettings
+  levels = ["Scenes/Physics.scene"]
+object 13 GraphicsSettings
+object 14 QualitySettings
+object 15 TagManager
+)";
+
+    // A GameObject with a transform and the given components, in the
+    // description language: "object N GameObject" ... lines.
+    std::string Node(int id, const char* name, const std::string& components, const char* position = "0, 0, 0",
+        const char* scale = "1, 1, 1", int father = 0, const std::string& children = "", bool active = true, int layer = 0)
+    {
+        std::string text = "object " + std::to_string(id) + " GameObject\n  m_Component = [{4, &" +
+                           std::to_string(id + 1) + "}" + components + "]\n  m_Name = \"" + name + "\"\n  m_Layer = " +
+                           std::to_string(layer) + "\n  m_IsActive = " + (active ? "true" : "false") + "\n";
+        text += "object " + std::to_string(id + 1) + " Transform\n  m_GameObject = &" + std::to_string(id) +
+                "\n  m_LocalRotation = {0, 0, 0, 1}\n  m_LocalPosition = {" + position + "}\n  m_LocalScale = {" + scale +
+                "}\n";
+        if (!children.empty())
+            text += "  m_Children = [" + children + "]\n";
+        if (father != 0)
+            text += "  m_Father = &" + std::to_string(father) + "\n";
+        return text;
+    }
+
+    std::string Box(int id, int owner, const char* size, bool trigger = false, const char* center = "0, 0, 0")
+    {
+        return "object " + std::to_string(id) + " BoxCollider\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_IsTrigger = " + (trigger ? "true" : "false") + "\n  m_Enabled = true\n  m_Size = {" + size +
+               "}\n  m_Center = {" + center + "}\n";
+    }
+
+    std::string Body(int id, int owner, const char* extra = "")
+    {
+        return "object " + std::to_string(id) + " Rigidbody\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_Mass = 2\n  m_Drag = 0\n  m_AngularDrag = 0.05\n  m_UseGravity = true\n" + extra;
+    }
+
+    class PhysicsEngineTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            InitializeRuntimeStatics();
+            RegisterLoadingModule();
+            RegisterPhysicsModule();
+            m_App = ::testing::TempDir() + "physics-" + std::to_string(getpid());
+            ASSERT_TRUE(CreateDirectory(m_App));
+            ASSERT_TRUE(CreateDirectory(m_App + "/Data"));
+        }
+        void TearDown() override
+        {
+            PlayerCleanup(true, true);
+            UnregisterLoadingModule();
+            ClearCurrentDirectoryPath();
+            DeleteRecursive(m_App);
+        }
+
+        // Writes mainData from the managers and the given objects, then
+        // starts the player's engine on it up to the first level.
+        void Start(const std::string& objects)
+        {
+            const std::string text = m_App + "/mainData.txt";
+            std::ofstream(text) << kManagers << objects;
+            const std::string command =
+                std::string(NUVRA_DATABUILD_PATH) + " " + text + " " + m_App + "/Data/mainData >" + m_App + "/db.log 2>&1";
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+            ASSERT_TRUE(PlayerInitEngineNoGraphics(m_App + "/Data", m_App + "/")) << console.Text();
+            // The graphics start-up builds the message tables; colliders
+            // and bodies follow their transforms through messages.
+            GameObject::InitializeMessageHandlers();
+            LoadMainDataFiles();
+        }
+
+        template<class T>
+        static T* Find(const char* name)
+        {
+            std::vector<Object*> found;
+            Object::FindAllDerivedObjectPointers(ClassID::GameObject, &found, false);
+            for (Object* object : found)
+                if (std::string(object->GetName()) == name)
+                    return static_cast<GameObject*>(object)->QueryComponent<T>();
+            return nullptr;
+        }
+        static GameObject* FindObject(const char* name)
+        {
+            Transform* transform = Find<Transform>(name);
+            return transform != nullptr ? &transform->GetGameObject() : nullptr;
+        }
+
+        LogCapture console;
+        std::string m_App;
+    };
+
+    struct SettingsCase
+    {
+        const char* name;
+        const char* fields;
+        float bounceKit;    // kit parameter 4
+        float sleepKit;     // kit parameter 2
+        int solver;
+        float gravityY;
+        size_t matrixWords;
+    };
+
+    class PhysicsSettingsTest : public PhysicsEngineTest, public testing::WithParamInterface<SettingsCase>
+    {
+    };
+}
+
+using namespace PhysicsEngineTestsDetail;
+
+// The stored settings reach the kit as its parameters: the bounce threshold
+// negated, the sleep velocity squared, the solver count clamped; bad stored
+// values are repaired before anything reads them.
+TEST_P(PhysicsSettingsTest, StoredSettingsReachTheKit)
+{
+    const SettingsCase& c = GetParam();
+    Start(std::string("object 3 PhysicsManager\n") + c.fields);
+    ASSERT_NE(GetPhysicsSDK(), nullptr) << console.Text();
+    PhysicsManager& manager = GetPhysicsManager();
+    EXPECT_FLOAT_EQ(GetPhysicsSDK()->getParameter(NX_BOUNCE_THRESHOLD), c.bounceKit);
+    EXPECT_NEAR(GetPhysicsSDK()->getParameter(NX_DEFAULT_SLEEP_LIN_VEL_SQUARED), c.sleepKit, 1e-7f);
+    EXPECT_NEAR(manager.GetSleepVelocity(), std::sqrt(c.sleepKit), 1e-6f);
+    EXPECT_FLOAT_EQ(manager.GetBounceThreshold(), -c.bounceKit);
+    EXPECT_EQ(manager.GetSolverIterationCount(), c.solver);
+    NxVec3 gravity;
+    GetPhysicsScene()->getGravity(gravity);
+    EXPECT_FLOAT_EQ(gravity.y, c.gravityY);
+    EXPECT_EQ(manager.GetLayerCollisionMatrix().size(), c.matrixWords);
+    EXPECT_TRUE(GetPhysicsScene()->getGroupCollisionFlag(31, 31));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, PhysicsSettingsTest,
+    testing::Values(
+        SettingsCase{"Defaults", "", -2.0f, 0.0225f, 6, -9.81f, 32},
+        SettingsCase{"BounceAndSleep", "  m_BounceThreshold = 2\n  m_SleepVelocity = 0.15\n", -2.0f, 0.0225f, 6, -9.81f, 32},
+        SettingsCase{"SolverBelowRange", "  m_SolverIterationCount = 0\n", -2.0f, 0.0225f, 1, -9.81f, 32},
+        SettingsCase{"SolverAboveRange", "  m_SolverIterationCount = 250\n", -2.0f, 0.0225f, 100, -9.81f, 32},
+        SettingsCase{"NaNGravity", "  m_Gravity = {0, nan, 0}\n", -2.0f, 0.0225f, 6, -9.81f, 32},
+        SettingsCase{"HugeSleepVelocity", "  m_SleepVelocity = 1e30\n", -2.0f, 0.0225f, 6, -9.81f, 32},
+        SettingsCase{"ShortLayerMatrix", "  m_LayerCollisionMatrix = [1, 2, 3]\n", -2.0f, 0.0225f, 6, -9.81f, 32},
+        SettingsCase{"LongLayerMatrix",
+            "  m_LayerCollisionMatrix = [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, "
+            "1, 1, 1, 1, 4294967295, 4294967295, 7, 7]\n",
+            -2.0f, 0.0225f, 6, -9.81f, 32}),
+    [](const testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.name); });
+
+// The layer matrix: stored words become group flags; ignoring layers keeps
+// the matrix symmetric; layers outside 0..31 are refused with the message.
+TEST_F(PhysicsEngineTest, LayerCollisionMatrixAndItsRefusals)
+{
+    std::string words;
+    for (int layer = 0; layer < 32; ++layer)
+        words += std::string(layer == 0 ? "" : ", ") + (layer == 3 ? "4294967294" : layer == 0 ? "4294967287" : "4294967295");
+    Start("object 3 PhysicsManager\n  m_LayerCollisionMatrix = [" + words + "]\n");
+    PhysicsManager& manager = GetPhysicsManager();
+    EXPECT_FALSE(GetPhysicsScene()->getGroupCollisionFlag(3, 0));
+    EXPECT_FALSE(GetPhysicsScene()->getGroupCollisionFlag(0, 3));
+    EXPECT_TRUE(manager.GetIgnoreLayerCollision(0, 3));
+
+    manager.IgnoreLayerCollision(5, 9, true);
+    EXPECT_EQ(manager.GetLayerCollisionMatrix()[5] & (1u << 9), 0u);
+    EXPECT_EQ(manager.GetLayerCollisionMatrix()[9] & (1u << 5), 0u);
+    EXPECT_TRUE(manager.GetIgnoreLayerCollision(9, 5));
+    const std::vector<uint32_t> before = manager.GetLayerCollisionMatrix();
+    manager.IgnoreLayerCollision(5, 32, true);
+    EXPECT_TRUE(console.Contains("layer numbers must be between 0 and 31")) << console.Text();
+    EXPECT_EQ(manager.GetLayerCollisionMatrix(), before);
+    EXPECT_FALSE(manager.GetIgnoreLayerCollision(-1, 0));
+
+    // The renaming of the old bounce field is registered exactly once.
+    EXPECT_TRUE(IsConvertedFieldName("PhysicsManager", "m_BounceThreshold", "m_BounceTreshold"));
+}
+
+// World sizes come from the lossy scale: size (1, 2, 3) under scale
+// (2, -1, 0.5) has half extents (1, 1, 0.75); a sphere takes its largest
+// axis and never goes below 0.00001.
+TEST_F(PhysicsEngineTest, ColliderSizesFollowTheLossyScale)
+{
+    Start(Node(20, "Box", ", {65, &22}", "0, 0, 0", "2, -1, 0.5") + Box(22, 20, "1, 2, 3") +
+          Node(30, "Ball", ", {135, &32}", "5, 0, 0", "1, 3, 2") +
+          "object 32 SphereCollider\n  m_GameObject = &30\n  m_Enabled = true\n  m_Radius = 0.5\n" +
+          Node(40, "Dot", ", {135, &42}", "9, 0, 0") +
+          "object 42 SphereCollider\n  m_GameObject = &40\n  m_Enabled = true\n  m_Radius = 0\n");
+    BoxCollider* box = Find<BoxCollider>("Box");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->GetShape(), nullptr) << console.Text();
+    const NxVec3 h = box->GetShape()->getDimensions();
+    EXPECT_FLOAT_EQ(h.x, 1.0f);
+    EXPECT_FLOAT_EQ(h.y, 1.0f);
+    EXPECT_FLOAT_EQ(h.z, 0.75f);
+    EXPECT_EQ(box->GetAttachedRigidbody(), nullptr);
+    EXPECT_FLOAT_EQ(Find<SphereCollider>("Ball")->GetShape()->getRadius(), 1.5f);
+    EXPECT_FLOAT_EQ(Find<SphereCollider>("Dot")->GetShape()->getRadius(), 0.00001f);
+
+    // Setting the same size again on a live box still pushes it; a centre
+    // change moves the static shape in the world.
+    box->SetSize(Vector3f(1, 2, 3));
+    EXPECT_FLOAT_EQ(box->GetShape()->getDimensions().z, 0.75f);
+    box->SetCenter(Vector3f(0, 0, 4));
+    EXPECT_FLOAT_EQ(box->GetShape()->getGlobalPose().t.z, 2.0f);
+}
+
+// Bad stored sizes and masses are repaired on load, before awake, and no
+// bad value reaches the kit.
+TEST_F(PhysicsEngineTest, LoadRepairKeepsBadValuesFromTheKit)
+{
+    Start(Node(20, "NaNBox", ", {65, &22}") + Box(22, 20, "nan, 1, 1") +
+          Node(30, "HugeBox", ", {65, &32}", "0, 0, 1e30") + Box(32, 30, "1, 1, 1") +
+          Node(40, "Light", ", {54, &42}") + "object 42 Rigidbody\n  m_GameObject = &40\n  m_Mass = -5\n" +
+          Node(50, "Unknown", ", {54, &52}") + "object 52 Rigidbody\n  m_GameObject = &50\n  m_Mass = nan\n  m_Drag = inf\n");
+    EXPECT_EQ(Find<BoxCollider>("NaNBox")->GetSize(), Vector3f(1, 1, 1));
+    EXPECT_NE(Find<BoxCollider>("NaNBox")->GetShape(), nullptr);
+    // The transform repair leaves 1e30 alone; the kit refuses the pose and
+    // keeps the shape where it was created.
+    ASSERT_NE(Find<BoxCollider>("HugeBox")->GetShape(), nullptr);
+    EXPECT_EQ(Find<BoxCollider>("HugeBox")->GetShape()->getGlobalPose().t.z, 0.0f);
+    EXPECT_TRUE(console.Contains("pose is not finite")) << console.Text();
+    EXPECT_FLOAT_EQ(Find<Rigidbody>("Light")->GetMass(), 1e-7f);
+    EXPECT_FLOAT_EQ(Find<Rigidbody>("Unknown")->GetMass(), 1e-7f);
+    EXPECT_FLOAT_EQ(Find<Rigidbody>("Unknown")->GetDrag(), 0.0f);
+}
+
+// Colliders below a body join it as a compound; a trigger adds no mass;
+// re-parenting under another body moves the shape there; removing the body
+// leaves the collider a static actor of its own.
+TEST_F(PhysicsEngineTest, CompoundMembershipFollowsTheHierarchy)
+{
+    Start(Node(20, "Root", ", {54, &22}", "0, 0, 0", "1, 1, 1", 0, "&31, &51") + Body(22, 20) +
+          Node(30, "Middle", "", "0, 1, 0", "1, 1, 1", 21, "&41") +
+          Node(40, "Leaf", ", {65, &42}", "0, 1, 0", "1, 1, 1", 31) + Box(42, 40, "1, 2, 3") +
+          Node(50, "Sensor", ", {65, &52}", "0, 0, 0", "1, 1, 1", 21) + Box(52, 50, "10, 10, 10", true) +
+          Node(60, "Other", ", {54, &62}", "20, 0, 0") + Body(62, 60));
+    Rigidbody* root = Find<Rigidbody>("Root");
+    BoxCollider* leaf = Find<BoxCollider>("Leaf");
+    ASSERT_NE(leaf->GetShape(), nullptr) << console.Text();
+    EXPECT_EQ(leaf->GetAttachedRigidbody(), root);
+    EXPECT_EQ(Find<BoxCollider>("Sensor")->GetAttachedRigidbody(), root);
+    EXPECT_EQ(root->GetActor()->getNbShapes(), 2u);
+    // The leaf sits two units up; the trigger adds nothing to the centre.
+    EXPECT_NEAR(root->GetCenterOfMass().y, 2.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(root->GetMass(), 2.0f);
+
+    Rigidbody* other = Find<Rigidbody>("Other");
+    leaf->GetGameObject().GetTransformComponent()->SetParent(other->GetGameObject().GetTransformComponent());
+    EXPECT_EQ(leaf->GetAttachedRigidbody(), other);
+    EXPECT_EQ(root->GetActor()->getNbShapes(), 1u);
+
+    DestroyObjectChecked(other);
+    ASSERT_NE(leaf->GetShape(), nullptr);
+    EXPECT_EQ(leaf->GetAttachedRigidbody(), nullptr);
+    EXPECT_FALSE(leaf->GetShape()->getActor().isDynamic());
+}
+
+// A body on an inactive object waits in the parking scene; activating it
+// moves it to the main scene with its velocity and mass kept, at the
+// transform's pose.
+TEST_F(PhysicsEngineTest, InactiveBodiesParkAndComeBack)
+{
+    Start(Node(20, "Parked", ", {54, &22}, {65, &23}", "3, 0, 0", "1, 1, 1", 0, "", false) + Body(22, 20) +
+          Box(23, 20, "1, 1, 1"));
+    Rigidbody* body = Find<Rigidbody>("Parked");
+    ASSERT_NE(body->GetActor(), nullptr);
+    EXPECT_EQ(&body->GetActor()->getScene(), GetParkingScene());
+    EXPECT_EQ(body->GetActor()->getNbShapes(), 0u);
+    body->SetVelocity(Vector3f(0, 4, 0));
+
+    body->GetGameObject().Activate();
+    ASSERT_NE(body->GetActor(), nullptr);
+    EXPECT_EQ(&body->GetActor()->getScene(), GetPhysicsScene());
+    EXPECT_FLOAT_EQ(body->GetVelocity().y, 4.0f);
+    EXPECT_FLOAT_EQ(body->GetMass(), 2.0f);
+    EXPECT_FLOAT_EQ(body->GetPosition().x, 3.0f);
+    EXPECT_EQ(body->GetActor()->getNbShapes(), 1u);
+
+    body->GetGameObject().Deactivate();
+    EXPECT_EQ(&body->GetActor()->getScene(), GetParkingScene());
+    EXPECT_FLOAT_EQ(body->GetVelocity().y, 4.0f);
+}
+
+// Constraints keep bits 1 to 6; clearing a bit wakes the body.
+TEST_F(PhysicsEngineTest, ConstraintsAndShapelessBodies)
+{
+    Start(Node(20, "Free", ", {54, &22}") + Body(22, 20, "  m_Constraints = 255\n") +
+          Node(30, "Ghost", ", {54, &32}, {65, &33}") + Body(32, 30) + Box(33, 30, "4, 4, 4", true));
+    Rigidbody* body = Find<Rigidbody>("Free");
+    body->SetConstraints(0xFF);
+    EXPECT_EQ(body->GetStoredConstraints(), 0x7E);
+    EXPECT_EQ(body->GetConstraints(), 0x7E);
+    body->Sleep();
+    body->SetConstraints(0x7E);
+    EXPECT_TRUE(body->IsSleeping());
+    body->SetConstraints(0);
+    EXPECT_FALSE(body->IsSleeping());
+
+    // A body whose only shape is a trigger: mass as stored, centre 0, unit inertia.
+    Rigidbody* ghost = Find<Rigidbody>("Ghost");
+    ghost->UpdateMassDistribution();
+    EXPECT_FLOAT_EQ(ghost->GetMass(), 2.0f);
+    EXPECT_EQ(ghost->GetCenterOfMass(), Vector3f(0, 0, 0));
+    EXPECT_EQ(ghost->GetInertiaTensor(), Vector3f(1, 1, 1));
+
+    // No forces on kinematic bodies.
+    ghost->SetIsKinematic(true);
+    ghost->AddForce(Vector3f(0, 100, 0), 2);
+    EXPECT_EQ(ghost->GetVelocity(), Vector3f(0, 0, 0));
+}
+
+// Queries answer from the main scene as the scene stands: a kinematic
+// panel's trigger widgets, moved this frame, hit where they are now, by
+// distance; disabling a collider takes it out; triggers hide from rays when
+// the settings say so; layer masks select.
+TEST_F(PhysicsEngineTest, QueriesSeeTheSceneAsItStands)
+{
+    Start("object 3 PhysicsManager\n" +
+          Node(20, "Panel", ", {54, &22}", "0, 0, 0", "1, 1, 1", 0, "&31, &41", true, 8) +
+          Body(22, 20, "  m_IsKinematic = true\n  m_UseGravity = false\n") +
+          Node(30, "Near", ", {65, &32}", "0, 0, 1", "1, 1, 1", 21, "", true, 8) + Box(32, 30, "1, 1, 0", true) +
+          Node(40, "Far", ", {65, &42}", "0, 0, 3", "1, 1, 1", 21, "", true, 8) + Box(42, 40, "1, 1, 0", true) +
+          Node(50, "Solid", ", {65, &52}", "0, 0, 6", "1, 1, 1", 0, "", true, 5) + Box(52, 50, "1, 1, 1"));
+    PhysicsManager& manager = GetPhysicsManager();
+    const Ray ray{Vector3f(0, 0, -10), Vector3f(0, 0, 1)};
+    const float inf = std::numeric_limits<float>::infinity();
+    auto names = [&](int mask) {
+        std::string text;
+        for (const RaycastHit& hit : manager.RaycastAll(ray, inf, mask))
+            text += std::string(text.empty() ? "" : ",") + hit.collider->GetName();
+        return text;
+    };
+    EXPECT_EQ(names(-5), "Near,Far,Solid");
+    EXPECT_EQ(names(1 << 5), "Solid");
+    EXPECT_EQ(names(0), "");
+    RaycastHit hit;
+    ASSERT_TRUE(manager.Raycast(ray, inf, hit, -5));
+    EXPECT_STREQ(hit.collider->GetName(), "Near");
+    EXPECT_FLOAT_EQ(hit.distance, 11.0f);
+    EXPECT_FLOAT_EQ(hit.point.z, 1.0f);
+    // The solid box's near face at z = 5.5.
+    ASSERT_TRUE(manager.Raycast(ray, inf, hit, 1 << 5));
+    EXPECT_FLOAT_EQ(hit.distance, 15.5f);
+
+    // Moved this frame: hit where it stands now.
+    Transform* nearTransform = Find<Transform>("Near");
+    nearTransform->SetLocalPosition(Vector3f(3, 0, 1));
+    EXPECT_EQ(names(1 << 8), "Far");
+    EXPECT_EQ(manager.RaycastAll(Ray{Vector3f(3, 0, -10), Vector3f(0, 0, 1)}, inf, -5).size(), 1u);
+
+    Find<BoxCollider>("Far")->SetEnabled(false);
+    EXPECT_EQ(Find<BoxCollider>("Far")->GetShape(), nullptr);
+    EXPECT_EQ(names(-5), "Solid");
+    Find<BoxCollider>("Far")->SetEnabled(true);
+
+    manager.SetRaycastsHitTriggers(false);
+    Find<BoxCollider>("Far")->SetIsTrigger(true);
+    EXPECT_EQ(names(-5), "Solid");
+    Find<BoxCollider>("Far")->SetIsTrigger(false);
+    EXPECT_EQ(names(-5), "Far,Solid");
+
+    // Overlaps and capsule casts.
+    EXPECT_TRUE(manager.CheckSphere(Vector3f(0, 0, 6), 0.1f, -1));
+    EXPECT_FALSE(manager.CheckSphere(Vector3f(1.5f, 1.5f, 6), 0.6f, -1));
+    EXPECT_EQ(manager.OverlapSphere(Vector3f(0, 0, 6), 0.1f, -1).size(), 1u);
+    ASSERT_TRUE(manager.CapsuleCast(Vector3f(0, -0.5f, -10), Vector3f(0, 0.5f, -10), 0.5f, Vector3f(0, 0, 1), inf, hit,
+        1 << 5));
+    EXPECT_NEAR(hit.distance, 15.0f, 1e-3f);
+    EXPECT_EQ(hit.barycentricCoordinate.x, 0.0f);
+}
+
+// A body added at run time takes over the colliders that already have
+// shapes below it.
+TEST_F(PhysicsEngineTest, AddedBodyTakesOverExistingColliders)
+{
+    Start(Node(20, "Holder", "", "0, 0, 0", "1, 1, 1", 0, "&31") +
+          Node(30, "Child", ", {65, &32}", "0, 2, 0", "1, 1, 1", 21) + Box(32, 30, "1, 1, 1"));
+    BoxCollider* child = Find<BoxCollider>("Child");
+    ASSERT_NE(child->GetShape(), nullptr);
+    EXPECT_EQ(child->GetAttachedRigidbody(), nullptr);
+    std::string error;
+    Component* body = AddComponentUnchecked(*FindObject("Holder"), ClassID::Rigidbody, nullptr, &error);
+    ASSERT_NE(body, nullptr) << error;
+    EXPECT_EQ(child->GetAttachedRigidbody(), body);
+}
+
+// The memory stream: growth by at least 4096 bytes (twice a large write),
+// reads bounded by the capacity that answer 0 without moving.
+TEST_F(PhysicsEngineTest, MemoryStreamGrowsAndBoundsItsReads)
+{
+    MemoryStream stream(nullptr, 0);
+    stream.storeDword(7);
+    EXPECT_EQ(stream.GetCapacity(), 4096u);
+    EXPECT_EQ(stream.GetWrittenSize(), 4u);
+    EXPECT_EQ(std::memcmp(stream.GetData(), "\x07\x00\x00\x00", 4), 0);
+    std::vector<uint8_t> block(4092, 1);
+    stream.storeBuffer(block.data(), 4088); // written 4092
+    EXPECT_EQ(stream.GetCapacity(), 4096u);
+    stream.storeFloat(1.5f); // 4092 + 4 reaches the capacity: grows
+    EXPECT_EQ(stream.GetCapacity(), 8192u);
+    EXPECT_EQ(stream.readDword(), 7u);
+
+    MemoryStream large(nullptr, 0);
+    std::vector<uint8_t> big(10000, 2);
+    large.storeBuffer(big.data(), 10000);
+    EXPECT_EQ(large.GetCapacity(), 20000u);
+
+    MemoryStream exact(nullptr, 0);
+    std::vector<uint8_t> page(4096, 3);
+    exact.storeBuffer(page.data(), 4096);
+    EXPECT_EQ(exact.GetCapacity(), 4096u);
+    exact.storeByte(1);
+    EXPECT_EQ(exact.GetCapacity(), 8192u);
+
+    uint8_t callerMemory[2] = {9, 9};
+    {
+        MemoryStream small(callerMemory, 2);
+        EXPECT_EQ(small.readDword(), 0u);
+        EXPECT_EQ(small.GetReadPosition(), 0u);
+        EXPECT_EQ(small.readWord(), 0x0909u);
+    }
+    EXPECT_EQ(callerMemory[0], 9);
+
+    MemoryStream roundTrip(nullptr, 0);
+    roundTrip.storeFloat(1.5f);
+    EXPECT_EQ(roundTrip.readFloat(), 1.5f);
+}
