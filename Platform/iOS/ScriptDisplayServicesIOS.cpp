@@ -3,7 +3,7 @@
 // before the first display list stands for the main display.
 #include "Classes/Nuvra/DisplayManager.h"
 #include "Platform/iOS/PlayerInterface.h"
-#include "Platform/iOS/ScriptDisplayServices.h"
+#include "Runtime/Core/Platform/ScriptDisplayServices.h"
 #include "PlatformKit/Views/Screen.h"
 
 namespace ScriptDisplayServicesIOSDetail

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "Classes/Nuvra/WWWConnection.h"
-#include "Runtime/Core/GameObjects/WWW.h"
+#include "Runtime/Loading/WWW/WWW.h"
 
 #include <map>
 #include <string>

@@ -3,7 +3,7 @@
 // built-in messages, each call followed by the alive test where the script
 // may have destroyed its own object.
 #include "Runtime/Mono/MonoBehaviour.h"
-#include "Runtime/IMGUI/ScriptGUIHooks.h"
+#include "Runtime/Mono/ScriptGUIHooks.h"
 #include "Runtime/Mono/ScriptRenderHooks.h"
 
 #include "Runtime/Core/GameObjects/GameObject.h"
@@ -12,7 +12,7 @@
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/Persistent/LoadedObjectAwakeQueue.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptingGlue.h"

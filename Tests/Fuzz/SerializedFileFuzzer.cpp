@@ -7,7 +7,7 @@
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <cstdint>
 #include <cstring>

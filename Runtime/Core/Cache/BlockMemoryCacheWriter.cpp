@@ -1,5 +1,5 @@
 // Growable list of 256-byte blocks (see BlockMemoryCacheWriter.h).
-#include "Runtime/Loading/Cache/BlockMemoryCacheWriter.h"
+#include "Runtime/Core/Cache/BlockMemoryCacheWriter.h"
 
 #include <algorithm>
 #include <cstring>

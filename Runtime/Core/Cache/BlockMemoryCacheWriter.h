@@ -4,7 +4,7 @@
 // file's bytes before they are written out.
 #pragma once
 
-#include "Runtime/Loading/Cache/CacheWriterBase.h"
+#include "Runtime/Core/Cache/CacheWriterBase.h"
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 

@@ -1,6 +1,6 @@
 // Default answers of the block source and sink interfaces.
-#include "Runtime/Loading/Cache/CacheReaderBase.h"
-#include "Runtime/Loading/Cache/CacheWriterBase.h"
+#include "Runtime/Core/Cache/CacheReaderBase.h"
+#include "Runtime/Core/Cache/CacheWriterBase.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
 

@@ -1,7 +1,7 @@
 // Range-checked reading over a block source (see CacheReadCursor.h).
-#include "Runtime/Loading/Cache/CacheReadCursor.h"
+#include "Runtime/Core/Cache/CacheReadCursor.h"
 
-#include "Runtime/Loading/Cache/CacheReaderBase.h"
+#include "Runtime/Core/Cache/CacheReaderBase.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
 

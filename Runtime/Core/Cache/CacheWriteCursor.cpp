@@ -1,7 +1,7 @@
 // Writing through a block sink (see CacheWriteCursor.h).
-#include "Runtime/Loading/Cache/CacheWriteCursor.h"
+#include "Runtime/Core/Cache/CacheWriteCursor.h"
 
-#include "Runtime/Loading/Cache/CacheWriterBase.h"
+#include "Runtime/Core/Cache/CacheWriterBase.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The least-recently-used block cache over a file (see FileCacherRead.h).
-#include "Runtime/Loading/Cache/FileCacherRead.h"
+#include "Runtime/Core/Cache/FileCacherRead.h"
 
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Memory/MemoryManager.h"

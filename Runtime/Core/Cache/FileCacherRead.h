@@ -4,7 +4,7 @@
 // the cache through ReadDirect. One thread at a time.
 #pragma once
 
-#include "Runtime/Loading/Cache/CacheReaderBase.h"
+#include "Runtime/Core/Cache/CacheReaderBase.h"
 
 #include "Runtime/Core/Files/File.h"
 

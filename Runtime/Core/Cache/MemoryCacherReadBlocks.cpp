@@ -1,5 +1,5 @@
 // Block source over memory blocks (see MemoryCacherReadBlocks.h).
-#include "Runtime/Loading/Cache/MemoryCacherReadBlocks.h"
+#include "Runtime/Core/Cache/MemoryCacherReadBlocks.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
 

@@ -4,7 +4,7 @@
 // pointer array nor the blocks are owned.
 #pragma once
 
-#include "Runtime/Loading/Cache/CacheReaderBase.h"
+#include "Runtime/Core/Cache/CacheReaderBase.h"
 
 class MemoryCacherReadBlocks : public CacheReaderBase
 {

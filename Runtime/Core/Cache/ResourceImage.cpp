@@ -1,5 +1,5 @@
 // Side files of serialized files (see ResourceImage.h).
-#include "Runtime/Loading/Cache/ResourceImage.h"
+#include "Runtime/Core/Cache/ResourceImage.h"
 
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Utility/LogAssert.h"

@@ -6,8 +6,7 @@
 // sensors. Main thread only, except where a value says otherwise.
 #pragma once
 
-#include "Platform/iOS/SensorState.h"
-#include "Platform/iOS/TouchInput.h"
+#include "Runtime/Core/Platform/InputRecords.h"
 
 #include <string>
 #include <vector>

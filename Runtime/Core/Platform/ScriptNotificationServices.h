@@ -1,13 +1,13 @@
 // The player layer's notification services as the scripting API reaches
 // them: local notifications in handles the script objects own, the received
-// lists and remote registration (NotificationServices.h holds the records).
+// lists and remote registration (NotificationRecords.h holds the records).
 // The shell installs its implementation at launch
 // (SetScriptNotificationServices); an engine run without a shell reads the
 // base class: a platform without local notifications, whose handles hold
 // none, with nothing received and no registration. Main thread only.
 #pragma once
 
-#include "Platform/iOS/NotificationServices.h"
+#include "Runtime/Core/Platform/NotificationRecords.h"
 
 #include <cstdint>
 #include <memory>

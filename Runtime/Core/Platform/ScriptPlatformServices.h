@@ -7,7 +7,7 @@
 // member says otherwise.
 #pragma once
 
-#include "Platform/iOS/GameCenter.h"
+#include "Runtime/Core/Platform/GameCenterCall.h"
 
 #include <optional>
 #include <string>

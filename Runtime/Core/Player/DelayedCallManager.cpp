@@ -4,7 +4,7 @@
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Player/TimeManager.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 NUVRA_IMPLEMENT_OBJECT_CLASS(DelayedCallManager)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(DelayedCallManager)

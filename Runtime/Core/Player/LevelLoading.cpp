@@ -1,6 +1,6 @@
 #include "Runtime/Core/Player/LevelLoading.h"
 
-#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Core/Platform/ShellServices.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/GameManager.h"
@@ -15,12 +15,12 @@
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
-#include "Runtime/Graphics/GfxDevice.h"
-#include "Runtime/Graphics/RenderingServices.h"
+#include "Runtime/Core/Services/GfxDevice.h"
+#include "Runtime/Core/Services/RenderingServices.h"
 #include "Runtime/IMGUI/GUIServices.h"
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/MemorySerialize/MemorySerialize.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 
 #include <cstdio>
 #include <set>

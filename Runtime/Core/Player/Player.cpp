@@ -1,7 +1,8 @@
 // Engine start-up stages, pause/focus/quit answers and shutdown.
 #include "Runtime/Core/Player/Player.h"
 
-#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Bindings/PlayerPrefsStore.h"
+#include "Runtime/Core/Platform/ShellServices.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
@@ -14,10 +15,11 @@
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
-#include "Runtime/Core/Player/EngineManagerServices.h"
+#include "Runtime/Core/Services/EngineManagerServices.h"
 #include "Runtime/Core/Player/LevelLoading.h"
 #include "Runtime/Core/Player/TimeManager.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/Settings/SettingsManagerServices.h"
 #include "Runtime/Core/Threads/JobScheduler.h"
 #include "Runtime/Core/Threads/Thread.h"
@@ -25,12 +27,13 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/NumericVersion.h"
 #include "Runtime/Core/Utility/StringUtilities.h"
-#include "Runtime/Graphics/GfxDevice.h"
-#include "Runtime/Graphics/RenderingServices.h"
+#include "Runtime/Core/Services/GfxDevice.h"
+#include "Runtime/Core/Services/RenderingServices.h"
+#include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/IMGUI/GUIServices.h"
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 
 #include <cstdlib>
 #include <vector>
@@ -126,10 +129,28 @@ bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string
     return true;
 }
 
+namespace PlayerStartupDetail
+{
+// The quality level is remembered in the player preferences and its texture
+// limit goes to the textures; hooks a test set stay.
+void InstallQualityApplyHooks()
+{
+    QualityApplyHooks& hooks = GetQualityApplyHooks();
+    if (hooks.getPreferenceInt == nullptr && hooks.setPreferenceInt == nullptr)
+    {
+        hooks.getPreferenceInt = [](const char* key, int fallback) { return PlayerPrefsStore::GetInt(key, fallback); };
+        hooks.setPreferenceInt = [](const char* key, int value) { PlayerPrefsStore::TrySetInt(key, value); };
+    }
+    if (hooks.setMasterTextureLimit == nullptr)
+        hooks.setMasterTextureLimit = [](int limit, bool reload) { Texture::SetMasterTextureLimit(limit, reload); };
+}
+} // namespace PlayerStartupDetail
+
 bool InitializeEngineNoGraphics()
 {
     InitializeMainThreadID();
     InstallSettingsManagerServices();
+    PlayerStartupDetail::InstallQualityApplyHooks();
     RegisterAllClasses();
     CallRegisterClassCallbacks();
 
@@ -455,9 +476,10 @@ void CleanupAllObjects()
     destroyPass([](Object&) { return true; });
 
     if (rendering)
+    {
         rendering->ReleaseAllMaterialPropertySheets();
-    if (loading)
-        loading->WaitForScreenshotWriter();
+        rendering->WaitForScreenshotWriter();
+    }
     UnlockObjectRegistry();
 }
 

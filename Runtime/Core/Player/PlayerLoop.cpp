@@ -4,13 +4,13 @@
 // renderers updated before the cameras draw them).
 #include "Runtime/Core/Player/PlayerLoop.h"
 
-#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Core/Platform/ShellServices.h"
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Player/DelayedCallManager.h"
-#include "Runtime/Core/Player/EngineManagerServices.h"
+#include "Runtime/Core/Services/EngineManagerServices.h"
 #include "Runtime/Core/Player/LevelLoading.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Core/Player/PlayerLoopCallbacks.h"
@@ -19,12 +19,12 @@
 #include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/UserAuthorizationManager.h"
-#include "Runtime/Graphics/GfxDevice.h"
-#include "Runtime/Graphics/RenderingServices.h"
+#include "Runtime/Core/Services/GfxDevice.h"
+#include "Runtime/Core/Services/RenderingServices.h"
 #include "Runtime/IMGUI/GUIServices.h"
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 
 #include <cmath>
 
@@ -87,8 +87,8 @@ namespace
     // the frame goes to the screen.
     void PresentWithScreenshot(GfxDevice& device)
     {
-        if (LoadingServices* loading = GetLoadingServices())
-            loading->CaptureQueuedScreenshot();
+        if (RenderingServices* rendering = GetRenderingServices())
+            rendering->CaptureQueuedScreenshot();
         device.PresentFrameWrapper(0);
     }
 }

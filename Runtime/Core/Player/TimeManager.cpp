@@ -5,7 +5,7 @@
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
 #include <cmath>

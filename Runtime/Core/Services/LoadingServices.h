@@ -85,10 +85,6 @@ public:
     virtual bool IsPreloading() { return false; }
 
     virtual void InitializeBuiltinResources() = 0;
-    virtual void WaitForScreenshotWriter() = 0;
-    // Takes the screenshot scripts asked for from the frame about to be
-    // presented.
-    virtual void CaptureQueuedScreenshot() {}
 
     // Identity of stored objects, for the object registry. The defaults answer
     // as for an id that is not file-backed.

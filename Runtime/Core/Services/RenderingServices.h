@@ -47,6 +47,12 @@ public:
     virtual void RenderSecondCameraPass() = 0;
     virtual void SceneEndOfFrame() = 0;
     virtual void ReleaseQueuedShaders() = 0;
+    // Screenshots scripts asked for: the frame about to be presented is
+    // taken, and shutdown waits until the writer has stored the last one.
+    virtual void CaptureQueuedScreenshot() {}
+    virtual void WaitForScreenshotWriter() {}
+    // Textures the loading thread finished reach the device.
+    virtual void IntegrateLoadedTextures() {}
 
     // Screen manager.
     // Applies a requested resolution or full-screen change; true when it did.

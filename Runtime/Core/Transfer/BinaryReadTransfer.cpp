@@ -1,9 +1,9 @@
 // The out-of-line parts of the binary read transfer: count validation and
 // the second step of typeless data.
-#include "Runtime/Loading/Transfer/BinaryReadTransfer.h"
+#include "Runtime/Core/Transfer/BinaryReadTransfer.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Loading/Cache/CacheReaderBase.h"
+#include "Runtime/Core/Cache/CacheReaderBase.h"
 
 #include <cstdio>
 #include <vector>

@@ -11,9 +11,9 @@
 // fails the load.
 #pragma once
 
-#include "Runtime/Loading/Cache/CacheReadCursor.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
-#include "Runtime/Loading/Transfer/TransferBase.h"
+#include "Runtime/Core/Cache/CacheReadCursor.h"
+#include "Runtime/Core/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/TransferBase.h"
 
 #include <cstdint>
 #include <cstring>

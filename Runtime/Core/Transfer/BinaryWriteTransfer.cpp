@@ -1,6 +1,6 @@
 // The out-of-line part of the binary write transfer: the second step of
 // typeless data.
-#include "Runtime/Loading/Transfer/BinaryWriteTransfer.h"
+#include "Runtime/Core/Transfer/BinaryWriteTransfer.h"
 
 void BinaryWriteTransfer::WriteTypelessData(int byteCount, const void* source)
 {

@@ -4,9 +4,9 @@
 // Object::VirtualTransferWrite and completes the cursor.
 #pragma once
 
-#include "Runtime/Loading/Cache/CacheWriteCursor.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
-#include "Runtime/Loading/Transfer/TransferBase.h"
+#include "Runtime/Core/Cache/CacheWriteCursor.h"
+#include "Runtime/Core/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/TransferBase.h"
 
 #include <cstdint>
 #include <string>

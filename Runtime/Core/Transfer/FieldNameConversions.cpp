@@ -1,6 +1,6 @@
 // The global field-name conversion registry, its runtime initialisation
 // record, and the table of renamings the engine's classes declare.
-#include "Runtime/Loading/Transfer/FieldNameConversions.h"
+#include "Runtime/Core/Transfer/FieldNameConversions.h"
 
 #include "Runtime/Core/Memory/RuntimeInitializeTable.h"
 #include "Runtime/Core/Utility/LogAssert.h"

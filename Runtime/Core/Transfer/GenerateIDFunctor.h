@@ -4,7 +4,7 @@
 // answers). Implementations collect or mark references, or remap clones.
 #pragma once
 
-#include "Runtime/Loading/Transfer/TransferFlags.h"
+#include "Runtime/Core/Transfer/TransferFlags.h"
 
 #include <utility>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "Runtime/Core/Math/Vector2f.h"
 #include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Core/Math/Vector4f.h"
-#include "Runtime/Loading/Transfer/SerializeTraits.h"
+#include "Runtime/Core/Transfer/SerializeTraits.h"
 
 template<>
 struct SerializeTraits<Vector2f>

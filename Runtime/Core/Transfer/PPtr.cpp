@@ -1,11 +1,11 @@
 // The reference primitives of the four transfer kinds and the owner-link
 // word helpers.
-#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/PPtr.h"
 
-#include "Runtime/Loading/Transfer/BinaryReadTransfer.h"
-#include "Runtime/Loading/Transfer/BinaryWriteTransfer.h"
-#include "Runtime/Loading/Transfer/PPtrRemapTransfer.h"
-#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Core/Transfer/BinaryReadTransfer.h"
+#include "Runtime/Core/Transfer/BinaryWriteTransfer.h"
+#include "Runtime/Core/Transfer/PPtrRemapTransfer.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 
 void TransferPPtrWrite(int instanceID, BinaryWriteTransfer& transfer)
 {

@@ -11,8 +11,8 @@
 #pragma once
 
 #include "Runtime/Core/Objects/Object.h"
-#include "Runtime/Loading/Transfer/SerializeTraits.h"
-#include "Runtime/Loading/Transfer/TransferFlags.h"
+#include "Runtime/Core/Transfer/SerializeTraits.h"
+#include "Runtime/Core/Transfer/TransferFlags.h"
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 // The remap transfer's reference visits and the sorted-table remap functor.
-#include "Runtime/Loading/Transfer/PPtrRemapTransfer.h"
+#include "Runtime/Core/Transfer/PPtrRemapTransfer.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
 

@@ -6,9 +6,9 @@
 // data is not touched.
 #pragma once
 
-#include "Runtime/Loading/Transfer/GenerateIDFunctor.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
-#include "Runtime/Loading/Transfer/TransferBase.h"
+#include "Runtime/Core/Transfer/GenerateIDFunctor.h"
+#include "Runtime/Core/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/TransferBase.h"
 
 #include <cstdint>
 #include <utility>

@@ -2,7 +2,7 @@
 // class's transfer routine for all of them (NUVRA_IMPLEMENT_OBJECT_SERIALIZE).
 #pragma once
 
-#include "Runtime/Loading/Transfer/BinaryReadTransfer.h"
-#include "Runtime/Loading/Transfer/BinaryWriteTransfer.h"
-#include "Runtime/Loading/Transfer/PPtrRemapTransfer.h"
-#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Core/Transfer/BinaryReadTransfer.h"
+#include "Runtime/Core/Transfer/BinaryWriteTransfer.h"
+#include "Runtime/Core/Transfer/PPtrRemapTransfer.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"

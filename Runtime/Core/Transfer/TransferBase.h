@@ -5,8 +5,8 @@
 //     if (!transfer.IsObjectLocalCopy()) TransferImmediatePtr<GameObject>(transfer, m_GameObject, "m_GameObject");
 #pragma once
 
-#include "Runtime/Loading/Transfer/SerializeTraits.h"
-#include "Runtime/Loading/Transfer/TransferFlags.h"
+#include "Runtime/Core/Transfer/SerializeTraits.h"
+#include "Runtime/Core/Transfer/TransferFlags.h"
 
 class TransferBase
 {

@@ -1,6 +1,6 @@
 // TypeTree nodes: default values, copy, layout comparison, path look-up and
 // a readable dump.
-#include "Runtime/Loading/Transfer/TypeTree.h"
+#include "Runtime/Core/Transfer/TypeTree.h"
 
 #include <cstdio>
 #include <cstring>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Runtime/Core/Memory/MemoryManager.h"
-#include "Runtime/Loading/Transfer/TransferFlags.h"
+#include "Runtime/Core/Transfer/TransferFlags.h"
 
 #include <cstdint>
 #include <list>

@@ -1,7 +1,7 @@
 // The type-tree builder: node opening and closing with flag inheritance,
 // running indices, byte sizes summed upwards, alignment marks, array and
 // typeless-data shapes, and GenerateTypeTree over an object.
-#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/Object.h"

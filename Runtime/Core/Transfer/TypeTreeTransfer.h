@@ -4,9 +4,9 @@
 // alignment calls mark the field just closed. One transfer builds one tree.
 #pragma once
 
-#include "Runtime/Loading/Transfer/PPtr.h"
-#include "Runtime/Loading/Transfer/TransferBase.h"
-#include "Runtime/Loading/Transfer/TypeTree.h"
+#include "Runtime/Core/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/TransferBase.h"
+#include "Runtime/Core/Transfer/TypeTree.h"
 
 #include <cstdint>
 #include <string>

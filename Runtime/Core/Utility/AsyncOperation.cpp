@@ -1,15 +1,5 @@
-// Reference counting, completion waiters and the managed handle of
-// asynchronous operations.
-#include "Runtime/Bindings/AsyncOperation.h"
-
-#include "Runtime/Bindings/BindingHelpers.h"
-#include "Runtime/Mono/CommonScriptingClasses.h"
-
-namespace AsyncOperationDetail
-{
-    // The common-classes slot that holds NuvraEngine.AsyncOperation.
-    constexpr int kAsyncOperationClassSlot = 92;
-}
+// Reference counting and completion waiters of asynchronous operations.
+#include "Runtime/Core/Utility/AsyncOperation.h"
 
 void AsyncOperation::Release()
 {
@@ -61,28 +51,4 @@ void AsyncOperation::Complete()
     if (cleanup != nullptr)
         cleanup(userData);
     Release();
-}
-
-_MonoObject* CreateManagedAsyncOperation(AsyncOperation* operation)
-{
-    return CreateManagedAsyncOperationOfClass(operation, AsyncOperationDetail::kAsyncOperationClassSlot);
-}
-
-_MonoObject* CreateManagedAsyncOperationOfClass(AsyncOperation* operation, int classSlot)
-{
-    if (operation == nullptr)
-        return nullptr;
-    MonoObject* managed = InstantiateScriptingObject(GetCommonScriptingClasses().GetClass(classSlot));
-    if (managed == nullptr)
-    {
-        operation->Release();
-        return nullptr;
-    }
-    SetNativeStructurePointer(managed, operation);
-    return managed;
-}
-
-AsyncOperation* GetAsyncOperationOfManagedObject(_MonoObject* managed)
-{
-    return static_cast<AsyncOperation*>(ReadNativeStructurePointer(managed));
 }

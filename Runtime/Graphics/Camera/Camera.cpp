@@ -17,8 +17,8 @@
 #include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Graphics/Scene/Scene.h"
 #include "Runtime/Graphics/Textures/Texture.h"
-#include "Runtime/Loading/Transfer/FieldNameConversions.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/FieldNameConversions.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
 #include <cmath>

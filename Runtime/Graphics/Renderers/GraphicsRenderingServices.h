@@ -5,7 +5,7 @@
 // do nothing here until those subsystems answer them.
 #pragma once
 
-#include "Runtime/Graphics/RenderingServices.h"
+#include "Runtime/Core/Services/RenderingServices.h"
 
 class GraphicsRenderingServices : public RenderingServices
 {
@@ -43,6 +43,9 @@ public:
     void SetAllowCursorLock(bool) override {}
     void AssignDefaultMaterial(Component& renderer) override;
     void SetWindowRect(int x, int y, int width, int height) override;
+    void CaptureQueuedScreenshot() override;
+    void WaitForScreenshotWriter() override;
+    void IntegrateLoadedTextures() override;
 };
 
 // The one instance; RegisterGraphicsModule installs it when no other

@@ -1,4 +1,4 @@
-#include "Runtime/Loading/Screenshot/Screenshot.h"
+#include "Runtime/Graphics/Screenshot/Screenshot.h"
 
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Utility/LogAssert.h"

@@ -12,7 +12,7 @@
 #include "Runtime/Graphics/Textures/PVRTCDecoder.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
 #include <cstring>

@@ -11,7 +11,7 @@
 // takes the perform mutex.
 #pragma once
 
-#include "Runtime/Bindings/AsyncOperation.h"
+#include "Runtime/Core/Utility/AsyncOperation.h"
 #include "Runtime/Core/Threads/Mutex.h"
 #include "Runtime/Core/Threads/Semaphore.h"
 #include "Runtime/Core/Threads/Thread.h"

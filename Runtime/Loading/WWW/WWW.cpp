@@ -1,5 +1,5 @@
 // The web request base (see WWW.h).
-#include "Runtime/Core/GameObjects/WWW.h"
+#include "Runtime/Loading/WWW/WWW.h"
 
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Player/DelayedCallManager.h"

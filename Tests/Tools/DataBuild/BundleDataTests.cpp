@@ -17,7 +17,7 @@
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/Resources/BuiltinResourceManager.h"
 #include "Runtime/Loading/Resources/ResourceManager.h"

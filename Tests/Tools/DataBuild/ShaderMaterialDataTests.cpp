@@ -21,7 +21,7 @@
 #include "Runtime/Graphics/Textures/ImageCodecs.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Tools/DataBuild/ObjectEncoder.h"

@@ -2,7 +2,7 @@
 // state setters that go through the GL state cache.
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 
-#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Core/Platform/ShellServices.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"

@@ -1,6 +1,6 @@
 // The web request base without a transfer: a request whose end the test
 // decides, polled through the delayed calls until it is done.
-#include "Runtime/Core/GameObjects/WWW.h"
+#include "Runtime/Loading/WWW/WWW.h"
 #include "Tests/Runtime/Core/Player/ManagerTestSetup.h"
 
 #include <gtest/gtest.h>

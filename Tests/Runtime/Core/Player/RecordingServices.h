@@ -6,15 +6,15 @@
 // loading) are the real ones.
 #pragma once
 
-#include "Platform/iOS/ShellServices.h"
-#include "Runtime/Core/Player/EngineManagerServices.h"
+#include "Runtime/Core/Platform/ShellServices.h"
+#include "Runtime/Core/Services/EngineManagerServices.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
-#include "Runtime/Graphics/GfxDevice.h"
-#include "Runtime/Graphics/RenderingServices.h"
+#include "Runtime/Core/Services/GfxDevice.h"
+#include "Runtime/Core/Services/RenderingServices.h"
 #include "Runtime/IMGUI/GUIServices.h"
-#include "Runtime/Loading/LoadingServices.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // Read cursor over the file block cache and over memory blocks: inline and
 // block-crossing reads, the bulk path, range and file bounds, sticky errors.
-#include "Runtime/Loading/Cache/CacheReadCursor.h"
-#include "Runtime/Loading/Cache/FileCacherRead.h"
-#include "Runtime/Loading/Cache/MemoryCacherReadBlocks.h"
+#include "Runtime/Core/Cache/CacheReadCursor.h"
+#include "Runtime/Core/Cache/FileCacherRead.h"
+#include "Runtime/Core/Cache/MemoryCacherReadBlocks.h"
 #include "Runtime/Loading/MemorySerialize/ByteBuffer.h"
 #include "Runtime/Loading/MemorySerialize/MemoryCacheReader.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"

@@ -2,7 +2,7 @@
 // that records what a cursor asks of the reader it wraps.
 #pragma once
 
-#include "Runtime/Loading/Cache/CacheReaderBase.h"
+#include "Runtime/Core/Cache/CacheReaderBase.h"
 
 #include <cstdint>
 #include <utility>

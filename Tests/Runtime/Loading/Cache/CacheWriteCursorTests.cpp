@@ -1,10 +1,10 @@
 // Write cursor over the 256-byte block writer: the strict inline test at block
 // ends, block-crossing values, alignment, rewrites, and reading the result
 // back through the memory block reader.
-#include "Runtime/Loading/Cache/BlockMemoryCacheWriter.h"
-#include "Runtime/Loading/Cache/CacheReadCursor.h"
-#include "Runtime/Loading/Cache/CacheWriteCursor.h"
-#include "Runtime/Loading/Cache/MemoryCacherReadBlocks.h"
+#include "Runtime/Core/Cache/BlockMemoryCacheWriter.h"
+#include "Runtime/Core/Cache/CacheReadCursor.h"
+#include "Runtime/Core/Cache/CacheWriteCursor.h"
+#include "Runtime/Core/Cache/MemoryCacherReadBlocks.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Loading/Cache/CacheTestReaders.h"
 

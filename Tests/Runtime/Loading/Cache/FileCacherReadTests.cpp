@@ -1,7 +1,7 @@
 // The file block cache: least-recently-used eviction, growth while every block
 // is locked, partial last blocks, unreadable files and direct reads past the end.
-#include "Runtime/Loading/Cache/CacheReadCursor.h"
-#include "Runtime/Loading/Cache/FileCacherRead.h"
+#include "Runtime/Core/Cache/CacheReadCursor.h"
+#include "Runtime/Core/Cache/FileCacherRead.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Loading/Cache/CacheTestReaders.h"
 #include "Tests/Runtime/Loading/Support/ByteBuilder.h"

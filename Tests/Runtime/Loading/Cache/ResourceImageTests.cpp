@@ -1,5 +1,5 @@
 // Side-file images: read whole, streamed (path only), and unreadable.
-#include "Runtime/Loading/Cache/ResourceImage.h"
+#include "Runtime/Core/Cache/ResourceImage.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Loading/Cache/CacheTestReaders.h"
 #include "Tests/Runtime/Loading/Support/ByteBuilder.h"

@@ -4,7 +4,7 @@
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 namespace PersistentTestClasses
 {

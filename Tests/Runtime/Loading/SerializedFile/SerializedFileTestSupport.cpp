@@ -2,7 +2,7 @@
 #include "Tests/Runtime/Loading/SerializedFile/SerializedFileTestSupport.h"
 
 #include "Runtime/Core/Player/Player.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 namespace SerializedFileTestClasses
 {

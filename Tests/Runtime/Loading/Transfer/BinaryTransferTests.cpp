@@ -3,7 +3,7 @@
 // the rejection of corrupt counts.
 #include <gtest/gtest.h>
 
-#include "Runtime/Loading/Transfer/MathTransfer.h"
+#include "Runtime/Core/Transfer/MathTransfer.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
 

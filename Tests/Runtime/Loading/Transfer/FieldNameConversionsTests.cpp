@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Core/Player/Player.h"
-#include "Runtime/Loading/Transfer/FieldNameConversions.h"
+#include "Runtime/Core/Transfer/FieldNameConversions.h"
 
 #include <string>
 #include <vector>

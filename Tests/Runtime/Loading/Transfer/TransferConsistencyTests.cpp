@@ -4,7 +4,7 @@
 // stored values by type tree rely on this.
 #include <gtest/gtest.h>
 
-#include "Runtime/Loading/Transfer/MathTransfer.h"
+#include "Runtime/Core/Transfer/MathTransfer.h"
 #include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
 
 #include <map>

@@ -4,9 +4,9 @@
 // values to hand-made expected byte arrays.
 #pragma once
 
-#include "Runtime/Loading/Cache/BlockMemoryCacheWriter.h"
-#include "Runtime/Loading/Cache/MemoryCacherReadBlocks.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Cache/BlockMemoryCacheWriter.h"
+#include "Runtime/Core/Cache/MemoryCacherReadBlocks.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
 #include <cstdint>

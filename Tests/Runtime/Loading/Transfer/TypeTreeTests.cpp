@@ -3,8 +3,8 @@
 // comparison, copy and look-up by dotted path.
 #include <gtest/gtest.h>
 
-#include "Runtime/Loading/Transfer/MathTransfer.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/MathTransfer.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <map>
 #include <string>

@@ -2,7 +2,7 @@
 // pass of the frame each yield kind resumes, waits on other coroutines,
 // starting and stopping by name, stopping when the GameObject goes away, and
 // enumerators of every shape.
-#include "Runtime/Bindings/AsyncOperation.h"
+#include "Runtime/Bindings/AsyncOperationBindings.h"
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
@@ -17,7 +17,7 @@
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 #include "Tests/Runtime/Core/Player/ManagerTestSetup.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"

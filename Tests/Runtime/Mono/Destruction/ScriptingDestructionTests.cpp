@@ -9,7 +9,7 @@
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Mono/ScriptingDestruction.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 #include "Tests/Runtime/Core/Player/ManagerTestSetup.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"

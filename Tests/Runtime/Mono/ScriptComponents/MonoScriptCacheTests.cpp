@@ -3,8 +3,8 @@
 // sharing by key text, and the script asset that holds a cache.
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/MessageHandler.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
-#include "Runtime/Loading/Transfer/TypeTree.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TypeTree.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoScriptCache.h"

@@ -7,7 +7,7 @@
 #include "Runtime/Bindings/ObjectCloning.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Transform/Transform.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptFieldSerialization.h"
