@@ -3,7 +3,7 @@
 // which shows it where there is a window.
 #include "Runtime/Core/Platform/ScriptPlatformServices.h"
 #include "Runtime/Bindings/BindingHelpers.h"
-#include "Runtime/Core/Player/Cursor.h"
+#include "Runtime/Core/Managers/Cursor.h"
 #include "Runtime/Core/Math/Vector2f.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 

@@ -4,7 +4,6 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Objects/Object.h"
-#include "Runtime/Core/Player/LevelLoading.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
@@ -285,16 +284,6 @@ namespace
     {
         return static_cast<float>((end - start) * 1000.0);
     }
-}
-
-namespace
-{
-    // The engine's clean-up after a level replaced the loaded ones runs the
-    // pass with scripts.
-    struct UnusedAssetCollectorRegistration
-    {
-        UnusedAssetCollectorRegistration() { SetUnusedAssetCollector(&CollectUnusedAssets); }
-    } s_UnusedAssetCollectorRegistration;
 }
 
 namespace

@@ -4,7 +4,7 @@
 
 #include "Runtime/Core/Utility/AsyncOperation.h"
 #include "Runtime/Loading/WWW/WWW.h"
-#include "Runtime/Core/Player/DelayedCallManager.h"
+#include "Runtime/Core/Managers/DelayedCallManager.h"
 #include "Runtime/Core/Threads/Mutex.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Mono/MonoBehaviour.h"

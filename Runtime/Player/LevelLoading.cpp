@@ -1,14 +1,16 @@
-#include "Runtime/Core/Player/LevelLoading.h"
+#include "Runtime/Player/LevelLoading.h"
 
 #include "Runtime/Core/Platform/ShellServices.h"
+#include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
-#include "Runtime/Core/Player/DelayedCallManager.h"
-#include "Runtime/Core/Player/PlayerLevelState.h"
-#include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Core/Managers/DelayedCallManager.h"
+#include "Runtime/Core/Managers/PlayerLevelState.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
@@ -20,6 +22,8 @@
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/MemorySerialize/MemorySerialize.h"
+#include "Runtime/Loading/Persistent/PersistentManager.h"
+#include "Runtime/Misc/UnloadUnusedAssets.h"
 #include "Runtime/Core/Services/ScriptingServices.h"
 
 #include <cstdio>
@@ -30,8 +34,6 @@ namespace
 {
     // Set on kept objects while the current level is torn down.
     constexpr int kKeepOnLoadHideFlag = 4;
-
-    UnusedAssetCollector s_UnusedAssetCollector = nullptr;
 
     struct PendingLevelLoad
     {
@@ -93,8 +95,7 @@ namespace
     void PostLevelLoad()
     {
         // The old level's assets that nothing uses any more go first.
-        if (s_UnusedAssetCollector != nullptr)
-            s_UnusedAssetCollector(true);
+        CollectUnusedAssets(true);
         RenderingServices* rendering = GetRenderingServices();
         if (GUIServices* gui = GetGUIServices())
             gui->ClearTextCache();
@@ -175,11 +176,6 @@ namespace
         if (TimeManager* time = GetTimeManagerPtr())
             time->DidLoadLevel();
     }
-}
-
-void SetUnusedAssetCollector(UnusedAssetCollector collector)
-{
-    s_UnusedAssetCollector = collector;
 }
 
 void IntegrateMainData(const std::string& levelFile, const std::string& sharedAssetsFile)
@@ -302,4 +298,42 @@ int GetLevelCount()
     if (BuildSettings* build = GetBuildSettingsIfLoaded())
         return build->GetLevelCount();
     return static_cast<int>(GetLevelState().buildLevels.size());
+}
+
+bool PrepareLevelFiles(const std::string& name, int index, std::string& levelPath, std::string& sharedAssetsPath,
+    int& resolvedIndex)
+{
+    PlayerLevelState& state = GetLevelState();
+    levelPath.clear();
+    sharedAssetsPath.clear();
+    resolvedIndex = index;
+    if (index == -1)
+    {
+        const std::string streamed = "BuildPlayer-" + name;
+        PersistentManager* manager = GetPersistentManagerPtr();
+        if (manager != nullptr && manager->IsStreamLoaded(streamed))
+        {
+            levelPath = streamed;
+            sharedAssetsPath = streamed + ".sharedAssets";
+            state.pendingLevelName = name;
+            return true;
+        }
+        resolvedIndex = GetBuildLevelIndexByName(name);
+    }
+    if (BuildSettings* build = GetBuildSettingsIfLoaded())
+        levelPath = build->GetLevelDataFileName(resolvedIndex);
+    else if (resolvedIndex >= 0 && static_cast<size_t>(resolvedIndex) < state.buildLevels.size())
+        levelPath = state.buildLevels[static_cast<size_t>(resolvedIndex)];
+    if (levelPath.empty() || !FileExists(levelPath))
+    {
+        const std::string message = "Level '" + name + "' (" + std::to_string(resolvedIndex) +
+            ") couldn't be loaded because it has not been added to the build settings.\nTo add a level to the build settings use the menu File->Build Settings...";
+        ReportLogMessage(message.c_str(), 0, "", 275, kLogModeError, 0, 0);
+        levelPath.clear();
+        return false;
+    }
+    char shared[64];
+    std::snprintf(shared, sizeof(shared), "sharedassets%d.assets", resolvedIndex);
+    sharedAssetsPath = shared;
+    return true;
 }

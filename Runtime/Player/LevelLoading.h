@@ -36,10 +36,15 @@ bool LoadLevelImmediately(const std::string& name, int index, bool additive);
 // persistent, roots with their hierarchies first, then the level managers.
 void UnloadCurrentLevel();
 
-// The pass that unloads the assets nothing uses any more, run once a level
-// has replaced the loaded ones; set where that pass is built (null: none).
-typedef void (*UnusedAssetCollector)(bool includeScripts);
-void SetUnusedAssetCollector(UnusedAssetCollector collector);
 // The build's level count; before the build settings are loaded, the
 // level state's list.
 int GetLevelCount();
+
+// The files of a level to load by name (index -1) or index. A streamed level
+// ("BuildPlayer-" + name known to the persistent manager) keeps index -1 and
+// its name is remembered as the pending level name; otherwise the name is looked up and
+// the level path must be a regular file, its shared assets being
+// "sharedassets<index>.assets". False, with the build-settings error logged,
+// when the level is unknown or its file is missing.
+bool PrepareLevelFiles(const std::string& name, int index, std::string& levelPath, std::string& sharedAssetsPath,
+    int& resolvedIndex);

@@ -1,5 +1,5 @@
 // Engine start-up stages, pause/focus/quit answers and shutdown.
-#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Player/Player.h"
 
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Core/Platform/ShellServices.h"
@@ -16,8 +16,8 @@
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Core/Services/EngineManagerServices.h"
-#include "Runtime/Core/Player/LevelLoading.h"
-#include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Player/LevelLoading.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/Settings/SettingsManagerServices.h"

@@ -2,19 +2,19 @@
 // rely on what earlier ones did in the same frame (time before input, input
 // before delayed calls, fixed steps before Update, animation after Update,
 // renderers updated before the cameras draw them).
-#include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Player/PlayerLoop.h"
 
 #include "Runtime/Core/Platform/ShellServices.h"
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
-#include "Runtime/Core/Player/DelayedCallManager.h"
+#include "Runtime/Core/Managers/DelayedCallManager.h"
 #include "Runtime/Core/Services/EngineManagerServices.h"
-#include "Runtime/Core/Player/LevelLoading.h"
-#include "Runtime/Core/Player/Player.h"
-#include "Runtime/Core/Player/PlayerLoopCallbacks.h"
-#include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Player/LevelLoading.h"
+#include "Runtime/Player/Player.h"
+#include "Runtime/Player/PlayerLoopCallbacks.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -93,20 +93,9 @@ namespace
     }
 }
 
-PlayerFrameStats& GetPlayerFrameStats()
-{
-    static PlayerFrameStats s_Stats;
-    return s_Stats;
-}
-
 int GetPlayerFrameCount()
 {
     return s_PlayerFrameCount;
-}
-
-bool IsInPlayMode()
-{
-    return true;
 }
 
 bool PlayerLoop(bool batchMode, bool performRendering)

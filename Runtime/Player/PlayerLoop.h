@@ -4,23 +4,7 @@
 // PlayerLoop once per display-link tick while the player is not paused.
 #pragma once
 
-#include <cstdint>
-
-// Frame timing summed over one presented frame, in raw host ticks; handed to
-// the shell at each present and zeroed afterwards.
-struct PlayerFrameStats
-{
-    uint64_t fixedUpdateTime = 0;
-    uint64_t physicsTime = 0;
-    uint64_t updateTime = 0;
-    uint64_t delayedCallTime = 0;
-    uint64_t skinningTime = 0;
-    uint64_t animationTime = 0;
-    uint64_t renderTime = 0;
-    int fixedStepCount = 0; // fixed steps of the last frame (overwritten each frame)
-};
-
-PlayerFrameStats& GetPlayerFrameStats();
+#include "Runtime/Core/Managers/PlayerFrame.h"
 
 // Most fixed steps one frame runs. Sound settings need a few dozen at most;
 // the bound keeps settings that would ask for millions (a tiny fixed step
@@ -48,5 +32,3 @@ void UpdateCursorInsideWindow();
 // font cache).
 int GetPlayerFrameCount();
 
-// The engine's play-mode flag; always true in the player.
-bool IsInPlayMode();

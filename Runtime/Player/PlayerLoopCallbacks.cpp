@@ -1,5 +1,5 @@
 // Storage of the module hook table.
-#include "Runtime/Core/Player/PlayerLoopCallbacks.h"
+#include "Runtime/Player/PlayerLoopCallbacks.h"
 
 PlayerLoopCallbacks& GetPlayerLoopCallbacks()
 {

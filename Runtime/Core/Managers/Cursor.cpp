@@ -1,4 +1,4 @@
-#include "Runtime/Core/Player/Cursor.h"
+#include "Runtime/Core/Managers/Cursor.h"
 
 #include <cmath>
 

@@ -1,14 +1,9 @@
-// Level bookkeeping of the player and the level-file resolution.
-#include "Runtime/Core/Player/PlayerLevelState.h"
+// Level bookkeeping of the player.
+#include "Runtime/Core/Managers/PlayerLevelState.h"
 
-#include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Utility/AsciiCase.h"
-#include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Loading/Persistent/PersistentManager.h"
-
-#include <cstdio>
 
 PlayerLevelState& GetLevelState()
 {
@@ -75,42 +70,4 @@ std::string GetBuildLevelName(int index)
     if (index < 0 || static_cast<size_t>(index) >= levels.size())
         return std::string();
     return LevelNameFromPath(levels[static_cast<size_t>(index)]);
-}
-
-bool PrepareLevelFiles(const std::string& name, int index, std::string& levelPath, std::string& sharedAssetsPath,
-    int& resolvedIndex)
-{
-    PlayerLevelState& state = GetLevelState();
-    levelPath.clear();
-    sharedAssetsPath.clear();
-    resolvedIndex = index;
-    if (index == -1)
-    {
-        const std::string streamed = "BuildPlayer-" + name;
-        PersistentManager* manager = GetPersistentManagerPtr();
-        if (manager != nullptr && manager->IsStreamLoaded(streamed))
-        {
-            levelPath = streamed;
-            sharedAssetsPath = streamed + ".sharedAssets";
-            state.pendingLevelName = name;
-            return true;
-        }
-        resolvedIndex = GetBuildLevelIndexByName(name);
-    }
-    if (BuildSettings* build = GetBuildSettingsIfLoaded())
-        levelPath = build->GetLevelDataFileName(resolvedIndex);
-    else if (resolvedIndex >= 0 && static_cast<size_t>(resolvedIndex) < state.buildLevels.size())
-        levelPath = state.buildLevels[static_cast<size_t>(resolvedIndex)];
-    if (levelPath.empty() || !FileExists(levelPath))
-    {
-        const std::string message = "Level '" + name + "' (" + std::to_string(resolvedIndex) +
-            ") couldn't be loaded because it has not been added to the build settings.\nTo add a level to the build settings use the menu File->Build Settings...";
-        ReportLogMessage(message.c_str(), 0, "", 275, kLogModeError, 0, 0);
-        levelPath.clear();
-        return false;
-    }
-    char shared[64];
-    std::snprintf(shared, sizeof(shared), "sharedassets%d.assets", resolvedIndex);
-    sharedAssetsPath = shared;
-    return true;
 }

@@ -50,12 +50,3 @@ std::string LevelNameFromPath(const std::string& path);
 int GetBuildLevelIndexByName(const std::string& name);
 // The name of build level index; empty when out of range.
 std::string GetBuildLevelName(int index);
-
-// The files of a level to load by name (index -1) or index. A streamed level
-// ("BuildPlayer-" + name known to the persistent manager) keeps index -1 and
-// its name is remembered as the pending level name; otherwise the name is looked up and
-// the level path must be a regular file, its shared assets being
-// "sharedassets<index>.assets". False, with the build-settings error logged,
-// when the level is unknown or its file is missing.
-bool PrepareLevelFiles(const std::string& name, int index, std::string& levelPath, std::string& sharedAssetsPath,
-    int& resolvedIndex);

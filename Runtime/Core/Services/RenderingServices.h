@@ -51,8 +51,6 @@ public:
     // taken, and shutdown waits until the writer has stored the last one.
     virtual void CaptureQueuedScreenshot() {}
     virtual void WaitForScreenshotWriter() {}
-    // Textures the loading thread finished reach the device.
-    virtual void IntegrateLoadedTextures() {}
 
     // Screen manager.
     // Applies a requested resolution or full-screen change; true when it did.

@@ -1,7 +1,7 @@
 #include "Runtime/Core/Settings/BuildSettings.h"
 
 #include "Runtime/Core/Objects/ManagerContext.h"
-#include "Runtime/Core/Player/PlayerLevelState.h"
+#include "Runtime/Core/Managers/PlayerLevelState.h"
 #include "Runtime/Core/Utility/AsciiCase.h"
 #include "Runtime/Core/Utility/NumericVersion.h"
 #include "Runtime/Core/Utility/StringUtilities.h"

@@ -1,7 +1,7 @@
 #include "Runtime/Core/Settings/InputManager.h"
 
 #include "Runtime/Core/Objects/ManagerContext.h"
-#include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "Runtime/Core/Settings/PlayerSettings.h"
 
 #include "Runtime/Core/Objects/ManagerContext.h"
-#include "Runtime/Core/Player/Cursor.h"
+#include "Runtime/Core/Managers/Cursor.h"
 #include "Runtime/Core/Services/GfxDevice.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Transfer/FieldNameConversions.h"

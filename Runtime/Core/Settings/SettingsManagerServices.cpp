@@ -1,8 +1,8 @@
 #include "Runtime/Core/Settings/SettingsManagerServices.h"
 
-#include "Runtime/Core/Player/Cursor.h"
+#include "Runtime/Core/Managers/Cursor.h"
 #include "Runtime/Core/Services/EngineManagerServices.h"
-#include "Runtime/Core/Player/PlayerLevelState.h"
+#include "Runtime/Core/Managers/PlayerLevelState.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Settings/InputManager.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"

@@ -6,7 +6,6 @@
 #include "Runtime/Graphics/Screenshot/Screenshot.h"
 #include "Runtime/Graphics/Textures/ScreenManager.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
-#include "Runtime/Graphics/Textures/Texture2D.h"
 
 GraphicsRenderingServices& GetGraphicsRenderingServices()
 {
@@ -106,5 +105,3 @@ void GraphicsRenderingServices::SetWindowRect(int x, int y, int width, int heigh
 void GraphicsRenderingServices::CaptureQueuedScreenshot() { ::CaptureQueuedScreenshot(); }
 
 void GraphicsRenderingServices::WaitForScreenshotWriter() { ::WaitForScreenshotWriter(); }
-
-void GraphicsRenderingServices::IntegrateLoadedTextures() { Texture2D::IntegrateLoadedTextures(); }

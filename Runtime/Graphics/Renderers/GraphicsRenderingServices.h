@@ -45,7 +45,6 @@ public:
     void SetWindowRect(int x, int y, int width, int height) override;
     void CaptureQueuedScreenshot() override;
     void WaitForScreenshotWriter() override;
-    void IntegrateLoadedTextures() override;
 };
 
 // The one instance; RegisterGraphicsModule installs it when no other

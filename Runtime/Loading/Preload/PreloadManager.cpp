@@ -3,7 +3,6 @@
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
-#include "Runtime/Core/Services/RenderingServices.h"
 #include "Runtime/Core/Services/ScriptingServices.h"
 
 namespace
@@ -145,8 +144,8 @@ void PreloadManager::IntegrateStep(bool stopping)
     if (PersistentManager* persistent = GetPersistentManagerPtr())
         persistent->IntegrateAllThreadedObjects(IntegrationBudgetSeconds(m_Thread.GetPriority()));
     // Textures the loading thread finished reach the device at every step.
-    if (RenderingServices* rendering = GetRenderingServices())
-        rendering->IntegrateLoadedTextures();
+    if (g_LoadedTextureIntegrator != nullptr)
+        g_LoadedTextureIntegrator();
 
     PreloadManagerOperation* waiting = m_Waiting.load(std::memory_order_seq_cst);
     if (waiting != nullptr && (waiting->GetAllowSceneActivation() || stopping))

@@ -60,6 +60,12 @@ private:
     std::atomic<float> m_Progress { 0.0f };
 };
 
+// Uploads the textures the loading thread finished; every integration step
+// runs it. The textures install it when their library is part of the process
+// (null: no textures to upload).
+using LoadedTextureIntegrator = void (*)();
+inline LoadedTextureIntegrator g_LoadedTextureIntegrator = nullptr;
+
 class PreloadManager
 {
 public:

@@ -2,7 +2,7 @@
 #include "Runtime/Loading/WWW/WWW.h"
 
 #include "Runtime/Core/Objects/Object.h"
-#include "Runtime/Core/Player/DelayedCallManager.h"
+#include "Runtime/Core/Managers/DelayedCallManager.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/Loading/BundleCache/BundleCache.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"

@@ -11,7 +11,7 @@
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Loading/WWW/WWW.h"
-#include "Runtime/Core/Player/DelayedCallManager.h"
+#include "Runtime/Core/Managers/DelayedCallManager.h"
 #include "Runtime/Graphics/Image/Image.h"
 #include "Runtime/Graphics/Textures/ImageCodecs.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"

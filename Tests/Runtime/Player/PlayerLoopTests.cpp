@@ -2,12 +2,12 @@
 // re-entry guard and device-loss handling, checked against a recording double
 // of every neighbouring service the frame calls, with the real time manager,
 // delayed calls and behaviour lists.
-#include "Runtime/Core/Player/Player.h"
-#include "Runtime/Core/Player/PlayerLoop.h"
-#include "Runtime/Core/Player/PlayerLoopCallbacks.h"
+#include "Runtime/Player/Player.h"
+#include "Runtime/Player/PlayerLoop.h"
+#include "Runtime/Player/PlayerLoopCallbacks.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
-#include "Tests/Runtime/Core/Player/ManagerTestSetup.h"
-#include "Tests/Runtime/Core/Player/RecordingServices.h"
+#include "Tests/Runtime/Core/Managers/ManagerTestSetup.h"
+#include "Tests/Runtime/Player/RecordingServices.h"
 
 #include <gtest/gtest.h>
 

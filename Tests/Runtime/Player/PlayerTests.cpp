@@ -5,11 +5,11 @@
 #include "Runtime/Core/Memory/RuntimeInitializeTable.h"
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
-#include "Runtime/Core/Player/Player.h"
-#include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Player/Player.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Threads/JobScheduler.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
-#include "Tests/Runtime/Core/Player/RecordingServices.h"
+#include "Tests/Runtime/Player/RecordingServices.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "Runtime/Core/Platform/ShellServices.h"
 #include "Runtime/Core/Services/EngineManagerServices.h"
-#include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Player/PlayerLoop.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Services/GfxDevice.h"
 #include "Runtime/Core/Services/RenderingServices.h"

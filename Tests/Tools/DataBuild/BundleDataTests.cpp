@@ -8,7 +8,7 @@
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/GameObjects/TagManager.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
-#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Player/Player.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Camera/Camera.h"

@@ -6,7 +6,7 @@
 #include "Runtime/Loading/MemorySerialize/ByteBuffer.h"
 #include "Runtime/Loading/MemorySerialize/MemoryCacheReader.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
-#include "Tests/Runtime/Loading/Cache/CacheTestReaders.h"
+#include "Tests/Runtime/Core/Cache/CacheTestReaders.h"
 #include "Tests/Runtime/Loading/Support/ByteBuilder.h"
 
 #include <gtest/gtest.h>

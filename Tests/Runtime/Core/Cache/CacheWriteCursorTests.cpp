@@ -6,7 +6,7 @@
 #include "Runtime/Core/Cache/CacheWriteCursor.h"
 #include "Runtime/Core/Cache/MemoryCacherReadBlocks.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
-#include "Tests/Runtime/Loading/Cache/CacheTestReaders.h"
+#include "Tests/Runtime/Core/Cache/CacheTestReaders.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Runtime/Core/Cache/CacheReadCursor.h"
 #include "Runtime/Core/Cache/FileCacherRead.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
-#include "Tests/Runtime/Loading/Cache/CacheTestReaders.h"
+#include "Tests/Runtime/Core/Cache/CacheTestReaders.h"
 #include "Tests/Runtime/Loading/Support/ByteBuilder.h"
 
 #include <gtest/gtest.h>

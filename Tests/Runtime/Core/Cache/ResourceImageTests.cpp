@@ -1,7 +1,7 @@
 // Side-file images: read whole, streamed (path only), and unreadable.
 #include "Runtime/Core/Cache/ResourceImage.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
-#include "Tests/Runtime/Loading/Cache/CacheTestReaders.h"
+#include "Tests/Runtime/Core/Cache/CacheTestReaders.h"
 #include "Tests/Runtime/Loading/Support/ByteBuilder.h"
 
 #include <gtest/gtest.h>

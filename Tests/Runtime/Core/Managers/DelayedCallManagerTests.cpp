@@ -1,7 +1,7 @@
 // Delayed calls: due times and mode masks, repetition and its catch-up,
 // once-per-frame calls, cancellation and scheduling from inside a pass,
 // owners that disappear, and the clean-ups at each way a call can end.
-#include "Tests/Runtime/Core/Player/ManagerTestSetup.h"
+#include "Tests/Runtime/Core/Managers/ManagerTestSetup.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "Runtime/Core/GameObjects/Behaviour.h"
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
-#include "Runtime/Core/Player/DelayedCallManager.h"
-#include "Runtime/Core/Player/Player.h"
-#include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Core/Managers/DelayedCallManager.h"
+#include "Runtime/Player/Player.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 
 #include <functional>
 #include <string>

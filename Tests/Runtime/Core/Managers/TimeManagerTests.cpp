@@ -1,7 +1,7 @@
 // The time manager against a hand-moved clock: the frames after a reset, a
 // pause and a level load, the cap on long frames, time scale 0, capture frame
 // rate, the fixed steps due for an advance and the setters' bounds.
-#include "Tests/Runtime/Core/Player/ManagerTestSetup.h"
+#include "Tests/Runtime/Core/Managers/ManagerTestSetup.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "Runtime/Core/Transfer/MathTransfer.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,7 +3,7 @@
 // engine's own renamings.
 #include <gtest/gtest.h>
 
-#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Player/Player.h"
 #include "Runtime/Core/Transfer/FieldNameConversions.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Tests/Runtime/Loading/Support/NullLoadingServices.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 
 #include <map>
 #include <string>

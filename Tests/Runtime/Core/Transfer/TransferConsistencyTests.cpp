@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Core/Transfer/MathTransfer.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 
 #include <map>
 #include <string>

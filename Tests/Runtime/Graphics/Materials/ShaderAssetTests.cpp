@@ -14,7 +14,7 @@
 #include "Runtime/Mono/TextAsset.h"
 #include "Runtime/Core/Transfer/TypeTree.h"
 #include "Runtime/Core/Transfer/TypeTreeTransfer.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "Runtime/Graphics/Prismol/StoredPropertyName.h"
 
 #include "Runtime/Core/Transfer/TransferAll.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // read and awoken, and a missing or corrupt main data file stops start-up
 // with its message.
 #include "Runtime/Core/Objects/ManagerContext.h"
-#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Player/Player.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Settings/GraphicsSettings.h"
 #include "Runtime/Core/Settings/InputManager.h"

@@ -1,7 +1,7 @@
 // Fixtures for the serialized-file reader tests (see SerializedFileTestSupport.h).
 #include "Tests/Runtime/Loading/SerializedFile/SerializedFileTestSupport.h"
 
-#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Player/Player.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 
 namespace SerializedFileTestClasses

@@ -1,7 +1,7 @@
 // The web request base without a transfer: a request whose end the test
 // decides, polled through the delayed calls until it is done.
 #include "Runtime/Loading/WWW/WWW.h"
-#include "Tests/Runtime/Core/Player/ManagerTestSetup.h"
+#include "Tests/Runtime/Core/Managers/ManagerTestSetup.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "Runtime/Mono/ScriptingDestruction.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Core/Services/ScriptingServices.h"
-#include "Tests/Runtime/Core/Player/ManagerTestSetup.h"
+#include "Tests/Runtime/Core/Managers/ManagerTestSetup.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"

@@ -5,7 +5,7 @@
 
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Core/Transfer/TypeTree.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 
 #include <gtest/gtest.h>
 
