@@ -29,6 +29,7 @@
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Support/ScriptFrameTestSetup.h"
 #include "Tests/Runtime/Mono/Support/ScriptTestLog.h"
+#include "Tests/Classes/Support/ShellDelegateScope.h"
 #include "Tests/Support/HttpFixture/HttpFixtureServer.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 #include "Tools/DataBuild/WebStreamContainerWriter.h"
@@ -150,6 +151,8 @@ namespace WWWScriptTestsDetail
         HttpFixture::Server m_Server;
         plat::RunLoop m_Loop;
         WebShell m_Shell;
+        // The shell's side that runs the requests' connections.
+        ShellDelegateScope m_ShellDelegate;
         TimeManager* m_Time = nullptr;
     };
 
