@@ -6,6 +6,7 @@
 // link tick). Main thread only.
 #pragma once
 
+#include "Classes/PlayerShell.h"
 #include "Platform/iOS/PlayerInterface.h"
 #include "PlatformKit/App/Application.h"
 #include "PlatformKit/DisplayLink/DisplayLink.h"
@@ -48,7 +49,7 @@ private:
     int m_Fixed;
 };
 
-class NuvraAppController : public plat::ApplicationDelegate, public PlayerShellDelegate
+class NuvraAppController : public plat::ApplicationDelegate, public ShellPlayerDelegate
 {
 public:
     // bundlePath: the application bundle folder (empty: the main bundle's).

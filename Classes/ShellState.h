@@ -3,6 +3,8 @@
 // clock. Main thread only.
 #pragma once
 
+#include "Platform/iOS/PlayerShellDelegate.h"
+
 struct ShellState
 {
     bool started = false;          // the game view replaced the splash screen
@@ -18,15 +20,4 @@ struct ShellState
 ShellState& GetShellState();
 // Computes the OS-version flags from the device's system version.
 void ComputeOSVersionFlags();
-enum ShellOSVersion
-{
-    kOS_4_2,
-    kOS_4_3,
-    kOS_5_0,
-    kOS_6_0,
-    kOS_7_0,
-    kOS_8_0,
-    kOS_8_1,
-    kOS_8_2
-};
 inline bool IsOSVersionAtLeast(ShellOSVersion version) { return GetShellState().osVersion[version]; }

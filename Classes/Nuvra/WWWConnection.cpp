@@ -204,3 +204,9 @@ void AbortWebConnection(NuvraWWWConnectionDelegate* delegate)
     if (delegate)
         delegate->shouldAbort = true;
 }
+
+const void* NuvraWWWConnectionDelegate::receivedBytes() const { return hasData() ? data().data() : nullptr; }
+size_t NuvraWWWConnectionDelegate::receivedLength() const { return data().size(); }
+const char* NuvraWWWConnectionDelegate::requestURL() const { return url().c_str(); }
+void NuvraWWWConnectionDelegate::abortConnection() { AbortWebConnection(this); }
+void NuvraWWWConnectionDelegate::releaseConnection() { ReleaseWebConnection(this); }

@@ -1,10 +1,12 @@
 // The connection side of the engine's web requests: NuvraWWWConnectionDelegate
 // runs one platform HTTP connection for one request and reports to the
-// request that owns it through WWWConnectionOwner. The request reaches it only
-// through the entry functions below. Main thread (the run loop of the thread
+// request that owns it through WWWConnectionOwner. The request reaches it
+// through PlayerWebConnection (the shell's delegate starts it) or the entry
+// functions below. Main thread (the run loop of the thread
 // that made the request).
 #pragma once
 
+#include "Platform/iOS/PlayerShellDelegate.h"
 #include "PlatformKit/Http/HttpConnection.h"
 
 #include <cstdint>
@@ -16,20 +18,7 @@ namespace plat
 class Value;
 }
 
-// What the delegate reports back to its request.
-class WWWConnectionOwner
-{
-public:
-    virtual ~WWWConnectionOwner() = default;
-    virtual void WWWDelegateResponse(int status, uint32_t expectedLength, const std::string& headers) = 0;
-    virtual void WWWDelegateHTTPError(int status, const std::string& statusText) = 0;
-    virtual void WWWDelegateProgress(size_t received, uint32_t expected) = 0;
-    virtual void WWWDelegateUploadProgress(int64_t written, int64_t toWrite) = 0;
-    virtual void WWWDelegateFinished() = 0;
-    virtual void WWWDelegateFailed(const std::string& error) = 0;
-};
-
-class NuvraWWWConnectionDelegate : public plat::HttpConnectionDelegate
+class NuvraWWWConnectionDelegate : public plat::HttpConnectionDelegate, public PlayerWebConnection
 {
 public:
     // The URL's user information moves to user and password; the request
@@ -49,6 +38,14 @@ public:
     const std::string& data() const { return m_Data; }
     bool hasData() const { return m_HasData; }
     int status() const { return m_Status; }
+
+    // The request's view of the connection, through the entry functions below.
+    const void* receivedBytes() const override;
+    size_t receivedLength() const override;
+    const char* requestURL() const override;
+    int statusCode() const override { return m_Status; }
+    void abortConnection() override;
+    void releaseConnection() override;
     bool shouldAbort = false;
 
     void connectionDidReceiveResponse(plat::HttpConnection&, const plat::HttpResponse&) override;

@@ -1,12 +1,10 @@
 // Ad banners and interstitials of the player layer.
 #include "Platform/iOS/AdBanners.h"
 
-#include "Classes/Nuvra/DisplayManager.h"
-#include "Classes/NuvraAppController.h"
-#include "Classes/ShellState.h"
 #include "Platform/iOS/DeferredScriptEvents.h"
 #include "Platform/iOS/PlayerInterface.h"
 #include "Platform/iOS/TouchInput.h"
+#include "PlatformKit/App/Application.h"
 #include "PlatformKit/App/Device.h"
 #include "PlatformKit/Notifications/NotificationCenter.h"
 #include "PlatformKit/Views/Screen.h"
@@ -17,11 +15,16 @@ namespace AdBannersDetail
 {
 int g_InterstitialPauseState = 0;
 
+bool OSVersionAtLeast(ShellOSVersion version)
+{
+    PlayerShellDelegate* shell = GetPlayerShellDelegate();
+    return shell != nullptr && shell->isOSVersionAtLeast(version);
+}
+
 void UpdateOrientationFromRootController()
 {
-    NuvraAppController* app = GetAppController();
-    if (app != nullptr && app->rootViewController() != nullptr)
-        app->updateOrientationFromController(*app->rootViewController());
+    if (PlayerShellDelegate* shell = GetPlayerShellDelegate())
+        shell->updateOrientationFromRootController();
 }
 // The banner's parent size; false without a parent of some size, where the
 // fractions would divide by zero.
@@ -55,8 +58,8 @@ NuvraADBanner::NuvraADBanner(plat::View* parent, int layout, int adType)
     center.addObserver(this, "kNuvraViewDidRotate", nullptr, [this](const plat::Notification& n) {
         if (m_Showing)
             m_View->setHidden(false);
-        const auto* gameView = static_cast<const NuvraView*>(n.object);
-        int orientation = gameView ? gameView->contentOrientation() : 1;
+        PlayerShellDelegate* shell = GetPlayerShellDelegate();
+        int orientation = shell != nullptr ? shell->contentOrientationOfGameView(n.object) : 1;
         if (orientation < 1 || orientation > 4)
             orientation = 1;
         orientBanner(orientation);
@@ -242,13 +245,13 @@ int GetInterstitialPauseState() { return AdBannersDetail::g_InterstitialPauseSta
 bool Native_BannerTypeAvailable(int adType)
 {
     return adType == plat::AdBannerView::kStandardBanner ||
-           (adType == plat::AdBannerView::kMediumRectangle && IsOSVersionAtLeast(kOS_6_0));
+           (adType == plat::AdBannerView::kMediumRectangle && AdBannersDetail::OSVersionAtLeast(kOS_6_0));
 }
 
 std::unique_ptr<NuvraADBanner> Native_CreateBanner(int adType, int layout)
 {
-    NuvraAppController* app = GetAppController();
-    return std::make_unique<NuvraADBanner>(app ? app->nuvraView() : nullptr, layout, adType);
+    PlayerShellDelegate* shell = GetPlayerShellDelegate();
+    return std::make_unique<NuvraADBanner>(shell ? shell->gameView() : nullptr, layout, adType);
 }
 
 void Native_ShowBanner(NuvraADBanner* banner, bool show)
@@ -298,7 +301,7 @@ bool Native_BannerAdVisible(const NuvraADBanner* banner) { return banner && bann
 
 bool Native_InterstitialAvailable()
 {
-    return IsOSVersionAtLeast(kOS_4_3) && plat::Device::current().userInterfaceIdiom() == plat::UserInterfaceIdiom::Pad;
+    return AdBannersDetail::OSVersionAtLeast(kOS_4_3) && plat::Device::current().userInterfaceIdiom() == plat::UserInterfaceIdiom::Pad;
 }
 
 std::unique_ptr<NuvraInterstitialAd> Native_CreateInterstitial(bool autoReload)
@@ -308,8 +311,8 @@ std::unique_ptr<NuvraInterstitialAd> Native_CreateInterstitial(bool autoReload)
         std::printf("ADInterstitialAd is not available.\n");
         return nullptr;
     }
-    NuvraAppController* app = GetAppController();
-    return std::make_unique<NuvraInterstitialAd>(app ? app->rootViewController() : nullptr, autoReload);
+    PlayerShellDelegate* shell = GetPlayerShellDelegate();
+    return std::make_unique<NuvraInterstitialAd>(shell ? shell->rootViewController() : nullptr, autoReload);
 }
 
 void Native_ShowInterstitial(NuvraInterstitialAd* ad)

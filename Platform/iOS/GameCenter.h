@@ -7,22 +7,14 @@
 // the player loop. Requests are made on the main thread.
 #pragma once
 
+#include "Runtime/Core/Platform/GameCenterCall.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-// One call into the scripts: a method of the social platform's class with
-// an integer argument, none, or an empty record array.
-struct GameCenterCall
-{
-    std::string name;
-    std::optional<int> argument;
-    bool emptyArray = false;
-    bool operator==(const GameCenterCall&) const = default;
-};
 
 using GameCenterSink = std::function<void(const GameCenterCall&)>;
 // The scripting side's receiver (none: calls are dropped).

@@ -1,9 +1,8 @@
 // The location manager and heading updates of the player layer.
 #include "Platform/iOS/LocationService.h"
 
-#include "Classes/Nuvra/DisplayManager.h"
-#include "Classes/NuvraAppController.h"
 #include "Platform/iOS/MotionSensors.h"
+#include "Platform/iOS/PlayerShellDelegate.h"
 #include "PlatformKit/Input/LocationManager.h"
 
 #include <cmath>
@@ -24,8 +23,8 @@ HeadingRecord g_Heading;
 
 int ContentOrientation()
 {
-    NuvraAppController* controller = GetAppController();
-    return controller != nullptr && controller->nuvraView() != nullptr ? controller->nuvraView()->contentOrientation() : 1;
+    PlayerShellDelegate* shell = GetPlayerShellDelegate();
+    return shell != nullptr ? shell->gameViewContentOrientation() : 1;
 }
 // The manager's delegate: hands fixes, readings and failures on.
 class LocationServiceDelegate final : public plat::LocationManagerDelegate

@@ -6,7 +6,7 @@
 // no positioning hardware, so both start off. Main thread only.
 #pragma once
 
-#include "Platform/iOS/ScriptInputServices.h"
+#include "Runtime/Core/Platform/ScriptInputServices.h"
 
 namespace plat
 {

@@ -1,8 +1,6 @@
 // Motion sensors and game controllers: see MotionSensors.h.
 #include "Platform/iOS/MotionSensors.h"
 
-#include "Classes/Nuvra/DisplayManager.h"
-#include "Classes/NuvraAppController.h"
 #include "Platform/iOS/PlayerInterface.h"
 #include "PlatformKit/Input/GameControllers.h"
 #include "PlatformKit/Input/MotionManager.h"
@@ -23,8 +21,8 @@ std::vector<plat::GameControllerState> g_Pads;
 
 int ContentOrientation()
 {
-    NuvraAppController* controller = GetAppController();
-    return controller != nullptr && controller->nuvraView() != nullptr ? controller->nuvraView()->contentOrientation() : 1;
+    PlayerShellDelegate* shell = GetPlayerShellDelegate();
+    return shell != nullptr ? shell->gameViewContentOrientation() : 1;
 }
 
 SensorVector3 Compensated(SensorVector3 v)

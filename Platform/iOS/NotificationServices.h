@@ -5,6 +5,7 @@
 // error text. Main thread only.
 #pragma once
 
+#include "Runtime/Core/Platform/NotificationRecords.h"
 #include "PlatformKit/Foundation/Value.h"
 #include "PlatformKit/Notifications/LocalNotifications.h"
 
@@ -13,14 +14,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// One local notification owned by a script object; `notification` is null
-// where the platform has no local notifications, and every operation accepts
-// such a handle (setters do nothing, getters answer their defaults).
-struct LocalNotificationHandle
-{
-    std::unique_ptr<plat::LocalNotification> notification;
-};
 
 std::unique_ptr<LocalNotificationHandle> InitLocalNotificationHandle();
 
@@ -36,14 +29,6 @@ void SetRepeatInterval(LocalNotificationHandle& h, uint64_t calendarUnit);
 int GetRepeatCalendar(const LocalNotificationHandle& h);
 void SetRepeatCalendar(LocalNotificationHandle& h, int index);
 
-// The texts: null when not set.
-enum class NotificationText
-{
-    AlertBody,
-    AlertAction,
-    AlertLaunchImage,
-    SoundName
-};
 std::optional<std::string> GetNotificationText(const LocalNotificationHandle& h, NotificationText which);
 void SetNotificationText(LocalNotificationHandle& h, NotificationText which, const std::optional<std::string>& text);
 bool GetHasAction(const LocalNotificationHandle& h);
@@ -68,16 +53,6 @@ std::vector<std::unique_ptr<LocalNotificationHandle>> GetScheduledLocalNotificat
 int CalendarIndexCount();
 std::optional<std::string> CalendarIdentifierForIndex(int index);
 std::optional<int> CalendarIndexForIdentifier(const std::string& identifier);
-
-struct RemoteNotificationRecord
-{
-    std::string alertBody;
-    bool hasAction = true;
-    int32_t badge = 0;
-    std::string soundName;
-    // Every top-level key but "aps"; none when there is no such key.
-    std::optional<plat::Value> userInfo;
-};
 
 // A received payload, every level type-checked: an "aps" that is not a
 // dictionary, an "alert" neither text nor dictionary, a "body" or "sound"

@@ -1,9 +1,6 @@
 // The player interface functions: see PlayerInterface.h.
 #include "Platform/iOS/PlayerInterface.h"
 
-#include "Classes/NuvraAppController.h"
-#include "Classes/UI/Keyboard.h"
-#include "Classes/Video/FullScreenMovie.h"
 #include "Platform/iOS/DeferredScriptEvents.h"
 #include "Platform/iOS/DeviceIdentification.h"
 #include "Platform/iOS/GameCenter.h"
@@ -11,14 +8,14 @@
 #include "Platform/iOS/HardwareStatistics.h"
 #include "Platform/iOS/PlatformUtilities.h"
 #include "Platform/iOS/ScriptMessageQueue.h"
-#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Core/Platform/ShellServices.h"
 #include "Platform/iOS/SystemInformation.h"
 #include "Platform/iOS/TouchInput.h"
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Core/Files/CommandLine.h"
-#include "Runtime/Core/GameObjects/WWW.h"
-#include "Runtime/Core/Player/Player.h"
-#include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Loading/WWW/WWW.h"
+#include "Runtime/Player/Player.h"
+#include "Runtime/Player/PlayerLoop.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/ExternalRenderSurface.h"
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
@@ -47,7 +44,11 @@ public:
     // their file now rather than only at process exit.
     void SynchronizeUserDefaults() override { PlayerPrefsStore::Save(); }
     void ResetTouches() override { ResetInputState(); }
-    void HideKeyboard() override { ::HideKeyboard(); }
+    void HideKeyboard() override
+    {
+        if (PlayerShellDelegate* shell = GetPlayerShellDelegate())
+            shell->hideKeyboard();
+    }
     void NotifyFrameRateChange(int rate) override { NotifyFramerateChange(rate); }
     void NotifyPresent(const PlayerFrameStats& stats) override { ReportFrameStatsIOS(stats); }
     void RunPendingScriptNotifications() override { DispatchDeferredScriptEvents(); }
@@ -63,33 +64,71 @@ public:
     int GetDeviceGeneration() override { return DeviceGeneration(); }
     std::string GetVendorIdentifier() override { return DeviceVendorIdentifier(); }
     void Vibrate() override { ::Vibrate(); }
-    void StartActivityIndicator() override { ::StartActivityIndicator(); }
-    void StopActivityIndicator() override { ::StopActivityIndicator(); }
+    void StartActivityIndicator() override
+    {
+        if (PlayerShellDelegate* shell = GetPlayerShellDelegate())
+            shell->startActivityIndicator();
+    }
+    void StopActivityIndicator() override
+    {
+        if (PlayerShellDelegate* shell = GetPlayerShellDelegate())
+            shell->stopActivityIndicator();
+    }
     void SetNoBackupFlag(const std::string& path) override { SetNoBackupFlagForPath(path); }
     void PlayMovie(const std::string& path, const unsigned char* background, int controlMode, int scalingMode) override
     {
-        StartFullScreenMovie(path, background, controlMode, scalingMode);
+        if (PlayerShellDelegate* shell = GetPlayerShellDelegate())
+            shell->playFullScreenMovie(path, background, controlMode, scalingMode);
     }
     void ResetNoBackupFlag(const std::string& path) override { ResetNoBackupFlagForPath(path); }
 
     void ShowKeyboard(int keyboardType, bool autocorrection, bool multiline, bool secure, bool alert, const char* text,
         const char* placeholder) override
     {
-        ::ShowKeyboard(keyboardType, autocorrection, multiline, secure, alert, text, placeholder);
+        if (PlayerShellDelegate* shell = GetPlayerShellDelegate())
+            shell->showKeyboard(keyboardType, autocorrection, multiline, secure, alert, text, placeholder);
     }
-    void SetKeyboardText(const std::string& text) override { ::SetKeyboardText(text.c_str()); }
+    void SetKeyboardText(const std::string& text) override
+    {
+        if (PlayerShellDelegate* shell = GetPlayerShellDelegate())
+            shell->setKeyboardText(text.c_str());
+    }
     std::string GetKeyboardText() override
     {
-        std::string text;
-        ::GetKeyboardText(text);
-        return text;
+        PlayerShellDelegate* shell = GetPlayerShellDelegate();
+        return shell != nullptr ? shell->keyboardText() : std::string();
     }
-    bool IsKeyboardActive() override { return ::IsKeyboardActive(); }
-    bool IsKeyboardDone() override { return ::IsKeyboardDone(); }
-    bool WasKeyboardCanceled() override { return ::WasKeyboardCanceled(); }
-    void SetKeyboardInputHidden(bool hidden) override { ::SetKeyboardInputHidden(hidden); }
-    bool IsKeyboardInputHidden() override { return ::IsKeyboardInputHidden(); }
-    void GetKeyboardArea(float& x, float& y, float& width, float& height) override { ::GetKeyboardArea(x, y, width, height); }
+    bool IsKeyboardActive() override
+    {
+        PlayerShellDelegate* shell = GetPlayerShellDelegate();
+        return shell != nullptr && shell->isKeyboardActive();
+    }
+    bool IsKeyboardDone() override
+    {
+        PlayerShellDelegate* shell = GetPlayerShellDelegate();
+        return shell != nullptr && shell->isKeyboardDone();
+    }
+    bool WasKeyboardCanceled() override
+    {
+        PlayerShellDelegate* shell = GetPlayerShellDelegate();
+        return shell != nullptr && shell->wasKeyboardCanceled();
+    }
+    void SetKeyboardInputHidden(bool hidden) override
+    {
+        if (PlayerShellDelegate* shell = GetPlayerShellDelegate())
+            shell->setKeyboardInputHidden(hidden);
+    }
+    bool IsKeyboardInputHidden() override
+    {
+        PlayerShellDelegate* shell = GetPlayerShellDelegate();
+        return shell != nullptr && shell->isKeyboardInputHidden();
+    }
+    void GetKeyboardArea(float& x, float& y, float& width, float& height) override
+    {
+        x = y = width = height = 0;
+        if (PlayerShellDelegate* shell = GetPlayerShellDelegate())
+            shell->keyboardArea(x, y, width, height);
+    }
     WWW* CreateWebRequest(const char* url, const void* body, int bodyLength,
         const std::map<std::string, std::string>& headers, bool useCache, int version, uint32_t crc) override
     {

@@ -2,11 +2,12 @@
 // application shell and the engine reach each other. The shell calls the
 // start, frame, pause and surface functions; the engine's present and
 // frame-rate setter come back through NotifyPresent and NotifyFramerateChange,
-// which the shell's delegate receives. The engine itself is reached through
+// which the shell's delegate (PlayerShellDelegate.h) receives. The engine itself is reached through
 // PlayerEngine (PlayerEngine.h). Main thread only.
 #pragma once
 
 #include "Platform/iOS/PlayerEngine.h"
+#include "Platform/iOS/PlayerShellDelegate.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,17 +32,6 @@ struct NuvraFrameStats
     uint32_t deviceCounters[14] = {};
 };
 
-// The shell's side of the engine's call-backs (the application delegate).
-class PlayerShellDelegate
-{
-public:
-    virtual ~PlayerShellDelegate() = default;
-    virtual void callbackPresent(const NuvraFrameStats& stats) = 0;
-    virtual void callbackFramerateChange(int rate) = 0;
-    virtual void callbackGfxInited() = 0;
-};
-void SetPlayerShellDelegate(PlayerShellDelegate* delegate);
-PlayerShellDelegate* GetPlayerShellDelegate();
 
 // Ends the process with a status (exit by default; tests record it instead and
 // the caller returns).

@@ -2,8 +2,6 @@
 // names, displays and multi-touch (see PlayerInterface.h).
 #include "Platform/iOS/PlayerInterface.h"
 
-#include "Classes/Nuvra/DisplayManager.h"
-#include "Classes/NuvraAppController.h"
 #include "Platform/iOS/PlatformUtilities.h"
 #include "PlatformKit/App/Application.h"
 #include "PlatformKit/Foundation/Value.h"
@@ -42,13 +40,12 @@ int ActivateDisplayImpl(int, int, int, int) { return 0; }
 
 bool IsMultiTouchEnabled()
 {
-    NuvraAppController* controller = GetAppController();
-    return controller != nullptr && controller->nuvraView() != nullptr && controller->nuvraView()->multipleTouchEnabled();
+    PlayerShellDelegate* shell = GetPlayerShellDelegate();
+    return shell != nullptr && shell->multipleTouchEnabled();
 }
 
 void SetMultiTouchEnabled(bool enabled)
 {
-    NuvraAppController* controller = GetAppController();
-    if (controller != nullptr && controller->nuvraView() != nullptr)
-        controller->nuvraView()->setMultipleTouchEnabled(enabled);
+    if (PlayerShellDelegate* shell = GetPlayerShellDelegate())
+        shell->setMultipleTouchEnabled(enabled);
 }

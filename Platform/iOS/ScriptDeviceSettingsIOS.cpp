@@ -5,7 +5,7 @@
 #include "Platform/iOS/PlatformUtilities.h"
 #include "Platform/iOS/PlayerInterface.h"
 #include "Platform/iOS/ScreenManagerIPhone.h"
-#include "Platform/iOS/ScriptDeviceSettings.h"
+#include "Runtime/Core/Platform/ScriptDeviceSettings.h"
 
 namespace ScriptDeviceSettingsIOSDetail
 {

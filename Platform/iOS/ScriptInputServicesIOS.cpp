@@ -4,7 +4,9 @@
 #include "Platform/iOS/LocationService.h"
 #include "Platform/iOS/MotionSensors.h"
 #include "Platform/iOS/PlayerInterface.h"
-#include "Platform/iOS/ScriptInputServices.h"
+#include "Platform/iOS/SensorState.h"
+#include "Platform/iOS/TouchInput.h"
+#include "Runtime/Core/Platform/ScriptInputServices.h"
 
 namespace ScriptInputServicesIOSDetail
 {

@@ -2,8 +2,9 @@
 // notification schedule on the application's clock, the lists the
 // application delegate fills and remote registration, all of
 // NotificationServices.cpp.
+#include "Platform/iOS/NotificationServices.h"
 #include "Platform/iOS/PlayerInterface.h"
-#include "Platform/iOS/ScriptNotificationServices.h"
+#include "Runtime/Core/Platform/ScriptNotificationServices.h"
 
 namespace ScriptNotificationServicesIOSDetail
 {

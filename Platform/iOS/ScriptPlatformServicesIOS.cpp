@@ -5,7 +5,7 @@
 #include "Platform/iOS/AdBanners.h"
 #include "Platform/iOS/CrashReports.h"
 #include "Platform/iOS/GameCenter.h"
-#include "Platform/iOS/ScriptPlatformServices.h"
+#include "Runtime/Core/Platform/ScriptPlatformServices.h"
 
 #include "PlatformKit/App/MouseCursor.h"
 #include "PlatformKit/RunLoop/RunLoop.h"

@@ -5,26 +5,10 @@
 // everything else is main-thread only.
 #pragma once
 
+#include "Runtime/Core/Platform/InputRecords.h"
+
 #include <string>
 #include <vector>
-
-struct SensorVector3
-{
-    float x = 0, y = 0, z = 0;
-    bool operator==(const SensorVector3&) const = default;
-};
-
-struct SensorQuaternion
-{
-    float x = 0, y = 0, z = 0, w = 1;
-    bool operator==(const SensorQuaternion&) const = default;
-};
-
-struct AccelerationEvent
-{
-    SensorVector3 acceleration;
-    float deltaTime = 0;
-};
 
 // Events of a finished input frame are dropped by the first event of a new
 // one; deltaTime is the time since the previous event (0 for the first).

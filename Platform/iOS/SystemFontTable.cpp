@@ -1,7 +1,7 @@
 // The system font table: see SystemFontTable.h.
 #include "Platform/iOS/SystemFontTable.h"
 
-#include "Classes/ShellState.h"
+#include "Platform/iOS/PlayerShellDelegate.h"
 
 namespace SystemFontTableDetail
 {
@@ -65,7 +65,8 @@ void AddSystemFont(SystemFontTable& table, const std::string& fileKey, int32_t f
 
 void FillSystemFontTable(SystemFontTable& table)
 {
-    if (!table.empty() || !IsOSVersionAtLeast(kOS_4_2))
+    PlayerShellDelegate* shell = GetPlayerShellDelegate();
+    if (!table.empty() || shell == nullptr || !shell->isOSVersionAtLeast(kOS_4_2))
         return;
     for (const SystemFontTableDetail::Row& row : SystemFontTableDetail::kRows)
         AddSystemFont(table, row.fileKey, row.face, row.family, row.style, row.styleFlags, row.faceFlags);

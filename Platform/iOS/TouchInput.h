@@ -5,26 +5,13 @@
 // the GUI's mouse events. Main thread only.
 #pragma once
 
+#include "Runtime/Core/Platform/InputRecords.h"
 #include "PlatformKit/Input/Touch.h"
 
 namespace plat
 {
 class View;
 }
-
-enum { kMaxTouchSlots = 16 };
-
-// What the scripting API reads of a touch.
-struct TouchRecord
-{
-    int fingerId = 0;
-    float positionX = 0, positionY = 0;       // pixels, origin bottom left
-    float rawPositionX = 0, rawPositionY = 0; // points in the reference view, origin top left
-    float deltaPositionX = 0, deltaPositionY = 0;
-    float deltaTime = 0;
-    int tapCount = 0;
-    int phase = 4; // 0 began, 1 moved, 2 stationary, 3 ended, 4 canceled
-};
 
 void InitTouches();
 void ResetInputState();

@@ -31,22 +31,34 @@ iPhoneWWW::iPhoneWWW(const char* url, const void* body, size_t bodyLength, const
     , m_StartTime(GetTimeSinceStartup())
 {
     const plat::Value dictionary = HeadersToDictionary(headers);
-    if (body != nullptr && bodyLength > 0)
-        m_Delegate = StartWebPost(this, dictionary, url, body, bodyLength);
-    else
-        m_Delegate = StartWebGet(this, dictionary, url);
+    PlayerShellDelegate* shell = GetPlayerShellDelegate();
+    if (shell == nullptr)
+    {
+        // Without a shell there is no connection to run the request.
+        WWWDelegateFailed("No application shell to run web requests");
+        return;
+    }
+    const bool post = body != nullptr && bodyLength > 0;
+    m_Connection = shell->startWebConnection(this, dictionary, url, post ? body : nullptr, post ? bodyLength : 0);
 }
 
-iPhoneWWW::~iPhoneWWW() { ReleaseWebConnection(m_Delegate); }
+iPhoneWWW::~iPhoneWWW()
+{
+    if (m_Connection != nullptr)
+        m_Connection->releaseConnection();
+}
 
-const uint8_t* iPhoneWWW::GetData() { return static_cast<const uint8_t*>(WebConnectionBytes(m_Delegate)); }
-size_t iPhoneWWW::GetSize() { return WebConnectionLength(m_Delegate); }
+const uint8_t* iPhoneWWW::GetData()
+{
+    return m_Connection != nullptr ? static_cast<const uint8_t*>(m_Connection->receivedBytes()) : nullptr;
+}
+size_t iPhoneWWW::GetSize() { return m_Connection != nullptr ? m_Connection->receivedLength() : 0; }
 double iPhoneWWW::GetRemainingTime() const { return m_Done ? 0.0 : m_RemainingTime; }
 
 void iPhoneWWW::Cancel()
 {
-    if (!m_Done)
-        AbortWebConnection(m_Delegate);
+    if (!m_Done && m_Connection != nullptr)
+        m_Connection->abortConnection();
 }
 
 uint32_t iPhoneWWW::GetExpectedSize()
@@ -61,7 +73,7 @@ float iPhoneWWW::GetProgress()
     const uint32_t expected = GetExpectedSize();
     if (expected == 0)
         return 0.0f;
-    return std::min(1.0f, static_cast<float>(WebConnectionLength(m_Delegate)) / static_cast<float>(expected));
+    return std::min(1.0f, static_cast<float>(GetSize()) / static_cast<float>(expected));
 }
 
 float iPhoneWWW::GetUploadProgress()
@@ -69,8 +81,8 @@ float iPhoneWWW::GetUploadProgress()
     return m_ResponseReceived ? 1.0f : static_cast<float>(m_UploadProgress);
 }
 
-const char* iPhoneWWW::GetUrl() { return WebConnectionURL(m_Delegate); }
-int iPhoneWWW::GetStatus() const { return m_Delegate ? m_Delegate->status() : 0; }
+const char* iPhoneWWW::GetUrl() { return m_Connection != nullptr ? m_Connection->requestURL() : ""; }
+int iPhoneWWW::GetStatus() const { return m_Connection != nullptr ? m_Connection->statusCode() : 0; }
 
 void iPhoneWWW::WaitForWebStream()
 {

@@ -1,5 +1,5 @@
 // The engine's web request on this platform: one GET or POST over the
-// platform HTTP connection (Classes/Nuvra/WWWConnection), its bytes kept in
+// shell's HTTP connection (PlayerShellDelegate.h), its bytes kept in
 // memory, with progress, remaining time, response headers and errors. Bytes
 // that turn out to be a web-stream container are handed to a download as
 // they arrive (WWW::FeedWebStream). Made by CreateWWW or WWW::Create; shared
@@ -7,8 +7,8 @@
 // thread that made it.
 #pragma once
 
-#include "Classes/Nuvra/WWWConnection.h"
-#include "Runtime/Core/GameObjects/WWW.h"
+#include "Platform/iOS/PlayerShellDelegate.h"
+#include "Runtime/Loading/WWW/WWW.h"
 
 #include <map>
 #include <string>
@@ -57,7 +57,7 @@ private:
     // Ends the transfer and the download that reads it.
     void End();
 
-    NuvraWWWConnectionDelegate* m_Delegate = nullptr;
+    PlayerWebConnection* m_Connection = nullptr;
     double m_StartTime = 0;
     double m_RemainingTime = 0;
     double m_UploadProgress = 0;

@@ -2,7 +2,7 @@
 // each forwards to the player layer's ads with the handle the managed object
 // keeps. The destroy calls come from the finalizers, off the main thread;
 // the player layer defers the release to the main thread.
-#include "Platform/iOS/ScriptPlatformServices.h"
+#include "Runtime/Core/Platform/ScriptPlatformServices.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Bindings/MathTypeLayouts.h"
 

@@ -7,17 +7,16 @@
 
 #include "Runtime/Core/Utility/UserAuthorizationManager.h"
 
-#include "Runtime/Bindings/AsyncOperation.h"
+#include "Runtime/Bindings/AsyncOperationBindings.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Files/FileSystem.h"
-#include "Runtime/Core/Player/EngineManagerServices.h"
-#include "Runtime/Core/Player/LevelLoading.h"
-#include "Runtime/Core/Player/PlayerLevelState.h"
-#include "Runtime/Core/Player/Player.h"
-#include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Core/Services/EngineManagerServices.h"
+#include "Runtime/Core/Managers/PlayerFrame.h"
+#include "Runtime/Core/Managers/PlayerLevelState.h"
+#include "Runtime/Core/Services/PlayerServices.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/UserAuthorizationManager.h"
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
@@ -289,21 +288,29 @@ namespace ApplicationBindingsDetail
         // the start of the next frame; the others read their files on the
         // preload thread and activate once their operation allows it.
         const std::string name = ScriptingStringToStdString(monoLevelName);
+        PlayerServices* player = GetPlayerServices();
+        if (player == nullptr)
+            return nullptr;
         if (mustCompleteNextFrame)
         {
-            RequestLevelLoad(name, index, additive != 0);
+            player->RequestLevelLoad(name, index, additive != 0);
             return nullptr;
         }
-        return CreateManagedAsyncOperation(RequestLevelLoadAsync(name, index, additive != 0));
+        return CreateManagedAsyncOperation(player->RequestLevelLoadAsync(name, index, additive != 0));
     }
 
     MonoBoolean Application_get_isLoadingLevel()
     {
+        PlayerServices* player = GetPlayerServices();
         LoadingServices* loading = GetLoadingServices();
-        return IsLevelLoadPending() || (loading != nullptr && loading->IsPreloading()) ? 1 : 0;
+        return (player != nullptr && player->IsLevelLoadPending()) || (loading != nullptr && loading->IsPreloading()) ? 1 : 0;
     }
 
-    int Application_get_levelCount() { return GetLevelCount(); }
+    int Application_get_levelCount()
+    {
+        PlayerServices* player = GetPlayerServices();
+        return player != nullptr ? player->GetLevelCount() : 0;
+    }
 
     float Application_GetStreamProgressForLevelByName(MonoString*) { return 1.0f; }
 
@@ -396,10 +403,26 @@ namespace ApplicationBindingsDetail
         return result;
     }
 
-    MonoBoolean Application_get_runInBackground() { return GetRunInBackground() ? 1 : 0; }
-    void Application_set_runInBackground(MonoBoolean run) { SetRunInBackground(run != 0); }
-    int Application_get_targetFrameRate() { return GetTargetFrameRate(); }
-    void Application_set_targetFrameRate(int rate) { SetTargetFrameRate(rate); }
+    MonoBoolean Application_get_runInBackground()
+    {
+        PlayerServices* player = GetPlayerServices();
+        return player != nullptr && player->GetRunInBackground() ? 1 : 0;
+    }
+    void Application_set_runInBackground(MonoBoolean run)
+    {
+        if (PlayerServices* player = GetPlayerServices())
+            player->SetRunInBackground(run != 0);
+    }
+    int Application_get_targetFrameRate()
+    {
+        PlayerServices* player = GetPlayerServices();
+        return player != nullptr ? player->GetTargetFrameRate() : -1;
+    }
+    void Application_set_targetFrameRate(int rate)
+    {
+        if (PlayerServices* player = GetPlayerServices())
+            player->SetTargetFrameRate(rate);
+    }
     // The preload thread's own priority; it changes only while the thread runs.
     int Application_get_backgroundLoadingPriority() { return GetPreloadManager().GetLoadingPriority(); }
     void Application_set_backgroundLoadingPriority(int priority) { GetPreloadManager().SetLoadingPriority(priority); }

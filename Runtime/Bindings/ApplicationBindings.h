@@ -3,7 +3,7 @@
 // will take it and for tests.
 #pragma once
 
-#include "Runtime/Loading/Screenshot/Screenshot.h"
+#include "Runtime/Graphics/Screenshot/Screenshot.h"
 
 #include <cstdint>
 #include <string>

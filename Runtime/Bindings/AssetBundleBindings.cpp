@@ -1,6 +1,6 @@
 // Internal calls of NuvraEngine.AssetBundle and NuvraEngine.AssetBundleCreateRequest;
 // AssetBundle.LoadAsync makes the NuvraEngine.AssetBundleRequest.
-#include "Runtime/Bindings/AsyncOperation.h"
+#include "Runtime/Bindings/AsyncOperationBindings.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Misc/AssetBundle.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"

@@ -1,8 +1,40 @@
 // Internal calls of NuvraEngine.AsyncOperation: each body reads the native
 // operation from the handle's first field.
-#include "Runtime/Bindings/AsyncOperation.h"
+#include "Runtime/Bindings/AsyncOperationBindings.h"
+
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
+
+namespace AsyncOperationBindingsDetail
+{
+    // The common-classes slot that holds NuvraEngine.AsyncOperation.
+    constexpr int kAsyncOperationClassSlot = 92;
+}
+
+_MonoObject* CreateManagedAsyncOperation(AsyncOperation* operation)
+{
+    return CreateManagedAsyncOperationOfClass(operation, AsyncOperationBindingsDetail::kAsyncOperationClassSlot);
+}
+
+_MonoObject* CreateManagedAsyncOperationOfClass(AsyncOperation* operation, int classSlot)
+{
+    if (operation == nullptr)
+        return nullptr;
+    MonoObject* managed = InstantiateScriptingObject(GetCommonScriptingClasses().GetClass(classSlot));
+    if (managed == nullptr)
+    {
+        operation->Release();
+        return nullptr;
+    }
+    SetNativeStructurePointer(managed, operation);
+    return managed;
+}
+
+AsyncOperation* GetAsyncOperationOfManagedObject(_MonoObject* managed)
+{
+    return static_cast<AsyncOperation*>(ReadNativeStructurePointer(managed));
+}
 
 namespace AsyncOperationBindingsDetail
 {

@@ -76,27 +76,12 @@ MonoClass* SystemTypeToScriptingClass(MonoReflectionType* type)
     return runtimeType != nullptr ? mono_class_from_mono_type(runtimeType) : nullptr;
 }
 
-void* ReadNativeStructurePointer(MonoObject* wrapper)
-{
-    void* pointer = nullptr;
-    if (wrapper != nullptr)
-        std::memcpy(&pointer, reinterpret_cast<char*>(wrapper) + sizeof(MonoObject), sizeof(pointer));
-    return pointer;
-}
-
 void* GetNativeStructurePointer(MonoObject* wrapper)
 {
     void* pointer = ReadNativeStructurePointer(wrapper);
     if (pointer == nullptr)
         RaiseNullException("GetRef");
     return pointer;
-}
-
-void SetNativeStructurePointer(MonoObject* wrapper, void* pointer)
-{
-    // A plain word, not a managed reference: no write barrier.
-    if (wrapper != nullptr)
-        std::memcpy(reinterpret_cast<char*>(wrapper) + sizeof(MonoObject), &pointer, sizeof(pointer));
 }
 
 void ReportBindingMessage(const char* message, int mode, int line, int contextInstanceID)

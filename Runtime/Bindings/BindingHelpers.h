@@ -122,13 +122,9 @@ MonoArray* CreateScriptingStringArray(const std::vector<std::string>& texts);
 MonoClass* SystemTypeToScriptingClass(MonoReflectionType* type);
 
 // ---------------------------------------------------------------------------
-// Native-structure wrappers: managed classes whose first (and only) instance
-// field is an IntPtr to a native record that is not an engine object. The
-// class declares it first with [StructLayout(LayoutKind.Sequential)] so it
-// sits right after the object header.
+// Native-structure wrappers (ScriptingObjectWrapper.h reads and writes their
+// record pointer).
 
-// The record pointer; null for a null reference or pointer (nothing raised).
-void* ReadNativeStructurePointer(MonoObject* wrapper);
 // The record pointer, or null with System.NullReferenceException "GetRef"
 // pending when the reference or its pointer is null.
 void* GetNativeStructurePointer(MonoObject* wrapper);
@@ -137,8 +133,6 @@ T* GetNativeStructure(MonoObject* wrapper)
 {
     return static_cast<T*>(GetNativeStructurePointer(wrapper));
 }
-// Writes the record pointer (null clears it).
-void SetNativeStructurePointer(MonoObject* wrapper, void* pointer);
 
 // ---------------------------------------------------------------------------
 // Log output of bodies that report instead of raising: an entry with an

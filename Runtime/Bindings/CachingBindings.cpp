@@ -1,7 +1,7 @@
 // Internal calls of NuvraEngine.Caching over the bundle cache manager's
 // current cache. Without a cache (no cache folder in this run) the figures
 // read 0 and nothing is cached.
-#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Core/Platform/ShellServices.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/BundleCache/BundleCache.h"

@@ -1,7 +1,7 @@
 // Internal calls of NuvraEngine.CrashReport over the player layer's crash
 // report store. Report names come from scripts: the store only ever opens or
 // removes names it lists itself, so no name reaches a file outside it.
-#include "Platform/iOS/ScriptPlatformServices.h"
+#include "Runtime/Core/Platform/ScriptPlatformServices.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 
 #include <mono/metadata/object.h>

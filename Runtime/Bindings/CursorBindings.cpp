@@ -1,9 +1,9 @@
 // Internal call of NuvraEngine.Cursor: records the choice in the engine's
 // cursor (Cursor.h) and hands the current cursor's picture to the player layer,
 // which shows it where there is a window.
-#include "Platform/iOS/ScriptPlatformServices.h"
+#include "Runtime/Core/Platform/ScriptPlatformServices.h"
 #include "Runtime/Bindings/BindingHelpers.h"
-#include "Runtime/Core/Player/Cursor.h"
+#include "Runtime/Core/Managers/Cursor.h"
 #include "Runtime/Core/Math/Vector2f.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 

@@ -5,7 +5,7 @@
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/Vector3f.h"
-#include "Runtime/Core/Player/PlayerLevelState.h"
+#include "Runtime/Core/Managers/PlayerLevelState.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Mono/MonoExceptionReporting.h"
 

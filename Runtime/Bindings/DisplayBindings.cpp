@@ -1,7 +1,7 @@
 // Internal calls of NuvraEngine.Display: each display is passed as its
 // screen's address and answered by the player layer's display manager.
 // External displays need no activation.
-#include "Platform/iOS/ScriptDisplayServices.h"
+#include "Runtime/Core/Platform/ScriptDisplayServices.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 
 #include <cstddef>

@@ -2,7 +2,7 @@
 // requests, over the player layer's social services, and the way back: the
 // layer's answers become calls of the platform class's static methods by
 // name, with an int or bool argument, none, or an empty record array.
-#include "Platform/iOS/ScriptPlatformServices.h"
+#include "Runtime/Core/Platform/ScriptPlatformServices.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Bindings/WWWBindings.h"
 #include "Runtime/Core/Utility/LogAssert.h"

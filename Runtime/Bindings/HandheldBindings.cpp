@@ -1,7 +1,7 @@
 // Internal calls of NuvraEngine.Handheld: movies, vibration and the loading
 // indicator through the shell's services, two player settings, and the
 // shader program cache.
-#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Core/Platform/ShellServices.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"

@@ -2,7 +2,7 @@
 // keys, axes, the mouse, text and composition from the input manager;
 // touches, acceleration, orientation, pads and the sensors from the player
 // layer's input services.
-#include "Platform/iOS/ScriptInputServices.h"
+#include "Runtime/Core/Platform/ScriptInputServices.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Math/Quaternionf.h"
 #include "Runtime/Core/Math/Vector2f.h"

@@ -6,7 +6,7 @@
 // copies. User info crosses as the tagged bytes the managed side writes and
 // reads (NotificationUserInfo), converted here to and from platform values,
 // dictionaries and arrays nested at most as deep as there.
-#include "Platform/iOS/ScriptNotificationServices.h"
+#include "Runtime/Core/Platform/ScriptNotificationServices.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 
 #include <mono/metadata/appdomain.h>

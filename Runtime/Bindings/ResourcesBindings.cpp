@@ -1,6 +1,6 @@
 // Internal calls of NuvraEngine.Resources (unloading single assets lives with
 // the other destruction calls in the script hosting).
-#include "Runtime/Bindings/AsyncOperation.h"
+#include "Runtime/Bindings/AsyncOperationBindings.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/GameObjects/Component.h"
 #include "Runtime/Core/Utility/AsciiCase.h"

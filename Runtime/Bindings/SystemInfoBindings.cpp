@@ -1,7 +1,7 @@
 // Internal calls of NuvraEngine.SystemInfo: the device as the shell's
 // services describe it, the graphics capabilities the device detected at
 // start-up and the render-texture switch.
-#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Core/Platform/ShellServices.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Threads/ProcessorCount.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"

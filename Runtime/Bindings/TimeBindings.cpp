@@ -1,7 +1,7 @@
 // Internal calls of NuvraEngine.Time: each reads or sets one value of the
 // time manager; doubles are handed to scripts as floats.
 #include "Runtime/Bindings/BindingHelpers.h"
-#include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 
 #include <cmath>

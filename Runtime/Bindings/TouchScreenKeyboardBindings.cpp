@@ -2,7 +2,7 @@
 // owns a small record of how it opened the one on-screen keyboard (its
 // address in the object's first field); the state it reports is that shared
 // keyboard's, asked of the shell's services.
-#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Core/Platform/ShellServices.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Math/Rectf.h"
 #include "Runtime/Core/Memory/MemoryManager.h"

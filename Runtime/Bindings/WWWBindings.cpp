@@ -2,12 +2,12 @@
 // one reference of the engine's web request, made by the shell's platform
 // request. Every instance call on a disposed object raises
 // NullReferenceException "WWW class has already been disposed.".
-#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Core/Platform/ShellServices.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Bindings/WWWBindings.h"
-#include "Runtime/Core/GameObjects/WWW.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
+#include "Runtime/Loading/WWW/WWW.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Loading/BundleCache/BundleCache.h"

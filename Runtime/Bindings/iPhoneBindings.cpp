@@ -3,9 +3,9 @@
 // No advertising identifier is handed out and tracking is off. Also those of
 // the older iPhoneSettings: the screen orientation, the idle timer, device
 // identification and the location service.
-#include "Platform/iOS/ScriptDeviceSettings.h"
-#include "Platform/iOS/ScriptInputServices.h"
-#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Core/Platform/ScriptDeviceSettings.h"
+#include "Runtime/Core/Platform/ScriptInputServices.h"
+#include "Runtime/Core/Platform/ShellServices.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "Runtime/Core/GameObjects/Behaviour.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/IMGUI/GUIState.h"
-#include "Runtime/IMGUI/ScriptGUIHooks.h"
+#include "Runtime/Mono/ScriptGUIHooks.h"
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 #include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Loading/Preload/PreloadLevelOperation.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Runtime/Mono/AssetTypeMatch.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"

@@ -15,8 +15,8 @@
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/NamedObject.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
-#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Core/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 
 #include <cstdint>
 #include <map>

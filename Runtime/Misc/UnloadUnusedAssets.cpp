@@ -4,13 +4,12 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Objects/Object.h"
-#include "Runtime/Core/Player/LevelLoading.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
-#include "Runtime/Loading/Transfer/GenerateIDFunctor.h"
-#include "Runtime/Loading/Transfer/PPtrRemapTransfer.h"
+#include "Runtime/Core/Transfer/GenerateIDFunctor.h"
+#include "Runtime/Core/Transfer/PPtrRemapTransfer.h"
 #include "Runtime/Mono/ManagedHeapLiveness.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingManager.h"
@@ -285,16 +284,6 @@ namespace
     {
         return static_cast<float>((end - start) * 1000.0);
     }
-}
-
-namespace
-{
-    // The engine's clean-up after a level replaced the loaded ones runs the
-    // pass with scripts.
-    struct UnusedAssetCollectorRegistration
-    {
-        UnusedAssetCollectorRegistration() { SetUnusedAssetCollector(&CollectUnusedAssets); }
-    } s_UnusedAssetCollectorRegistration;
 }
 
 namespace

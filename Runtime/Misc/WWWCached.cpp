@@ -1,7 +1,7 @@
 // The cache-backed web request (see WWWCached.h).
 #include "Runtime/Misc/WWWCached.h"
 
-#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Core/Platform/ShellServices.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utility/LogAssert.h"

@@ -8,7 +8,7 @@
 // Created, polled and released on the main thread.
 #pragma once
 
-#include "Runtime/Core/GameObjects/WWW.h"
+#include "Runtime/Loading/WWW/WWW.h"
 
 #include <cstdint>
 #include <string>

@@ -2,10 +2,9 @@
 // coroutines, stopping, and the managed Coroutine object's release.
 #include "Runtime/Mono/Coroutine.h"
 
-#include "Runtime/Bindings/AsyncOperation.h"
-#include "Runtime/Bindings/WWWBindings.h"
-#include "Runtime/Core/GameObjects/WWW.h"
-#include "Runtime/Core/Player/DelayedCallManager.h"
+#include "Runtime/Core/Utility/AsyncOperation.h"
+#include "Runtime/Loading/WWW/WWW.h"
+#include "Runtime/Core/Managers/DelayedCallManager.h"
 #include "Runtime/Core/Threads/Mutex.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -241,7 +240,7 @@ void Coroutine::HandleYieldValue(Coroutine* coroutine, MonoObject* value)
     // frees nothing. A disposed request resumes in the next frame.
     if (IsClass(klass, "WWW"))
     {
-        if (WWW* request = GetWWWOfManagedObject(value))
+        if (WWW* request = static_cast<WWW*>(ReadNativeStructurePointer(value)))
         {
             coroutine->refCount++;
             WWW::CallWhenDone(request, &Coroutine::ContinueCoroutine, coroutine->owner, coroutine, &Coroutine::CleanupCoroutine);
@@ -250,7 +249,7 @@ void Coroutine::HandleYieldValue(Coroutine* coroutine, MonoObject* value)
     }
     if (IsClass(klass, "AsyncOperation"))
     {
-        AsyncOperation* operation = GetAsyncOperationOfManagedObject(value);
+        AsyncOperation* operation = static_cast<AsyncOperation*>(ReadNativeStructurePointer(value));
         if (operation != nullptr && !operation->IsDone())
         {
             if (!operation->HasCompletionCallback())

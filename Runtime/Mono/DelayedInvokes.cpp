@@ -4,7 +4,7 @@
 // the entries again by target, callback and name.
 #include "Runtime/Mono/MonoBehaviour.h"
 
-#include "Runtime/Core/Player/DelayedCallManager.h"
+#include "Runtime/Core/Managers/DelayedCallManager.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptMessages.h"
 #include "Runtime/Mono/ScriptingInvocation.h"

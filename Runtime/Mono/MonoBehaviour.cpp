@@ -3,16 +3,16 @@
 // built-in messages, each call followed by the alive test where the script
 // may have destroyed its own object.
 #include "Runtime/Mono/MonoBehaviour.h"
-#include "Runtime/IMGUI/ScriptGUIHooks.h"
+#include "Runtime/Mono/ScriptGUIHooks.h"
 #include "Runtime/Mono/ScriptRenderHooks.h"
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/MessageHandler.h"
-#include "Runtime/Core/Player/DelayedCallManager.h"
-#include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Core/Managers/DelayedCallManager.h"
+#include "Runtime/Core/Managers/PlayerFrame.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/Persistent/LoadedObjectAwakeQueue.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptingGlue.h"

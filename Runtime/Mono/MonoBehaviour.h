@@ -13,7 +13,7 @@
 #include "Runtime/Core/GameObjects/Behaviour.h"
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/PPtr.h"
 #include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoScriptCache.h"

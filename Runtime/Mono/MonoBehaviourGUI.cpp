@@ -8,7 +8,7 @@
 // built-in file lacks it, one is made here from the engine's class before
 // the first GUI pass that could ask for it.
 #include "Runtime/Core/Objects/Object.h"
-#include "Runtime/IMGUI/ScriptGUIHooks.h"
+#include "Runtime/Mono/ScriptGUIHooks.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"

@@ -6,8 +6,8 @@
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
-#include "Runtime/Loading/LoadingServices.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Services/LoadingServices.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/ScriptingInvocation.h"
 

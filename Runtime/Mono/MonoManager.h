@@ -15,7 +15,7 @@
 #pragma once
 
 #include "Runtime/Core/Objects/GameManager.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/PPtr.h"
 #include "Runtime/Mono/MonoRuntime.h"
 #include "Runtime/Mono/ScriptingManager.h"
 #include "Runtime/Mono/ScriptingMethodRegistry.h"

@@ -3,7 +3,7 @@
 #include "Runtime/Mono/MonoRuntimeModule.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Graphics/ModuleTable.h"
+#include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -14,7 +14,7 @@
 #include "Runtime/Mono/ScriptingGlue.h"
 #include "Runtime/Mono/ScriptingManager.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 #include "Runtime/Mono/TextAsset.h"
 
 #include <mono/metadata/appdomain.h>

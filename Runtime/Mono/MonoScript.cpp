@@ -1,7 +1,7 @@
 // Script assets: class resolution, the held cache and creation from a class.
 #include "Runtime/Mono/MonoScript.h"
 
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Mono/MonoManager.h"
 
 #include <mono/metadata/image.h>

@@ -12,7 +12,7 @@
 // barriers: the collector moves and scans objects concurrently.
 #pragma once
 
-#include "Runtime/Loading/Transfer/TransferFlags.h"
+#include "Runtime/Core/Transfer/TransferFlags.h"
 
 #include <mono/metadata/class.h>
 #include <mono/metadata/object.h>

@@ -12,9 +12,9 @@
 // the object before any managed array is made for it.
 #include "Runtime/Mono/ScriptFieldSerialization.h"
 
-#include "Runtime/Loading/Transfer/BinaryReadTransfer.h"
-#include "Runtime/Loading/Transfer/BinaryWriteTransfer.h"
-#include "Runtime/Loading/Transfer/PPtrRemapTransfer.h"
+#include "Runtime/Core/Transfer/BinaryReadTransfer.h"
+#include "Runtime/Core/Transfer/BinaryWriteTransfer.h"
+#include "Runtime/Core/Transfer/PPtrRemapTransfer.h"
 #include "Runtime/Mono/ScriptingInvocation.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 

@@ -5,8 +5,8 @@
 // whatever the array's length.
 #include "Runtime/Mono/ScriptFieldSerialization.h"
 
-#include "Runtime/Loading/Transfer/PPtr.h"
-#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Core/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 
 #include <mono/metadata/appdomain.h>
 

@@ -7,7 +7,7 @@
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/Object.h"
-#include "Runtime/Core/Player/DelayedCallManager.h"
+#include "Runtime/Core/Managers/DelayedCallManager.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"

@@ -247,3 +247,18 @@ namespace ScriptingObjectWrapperDetail
     inline const InternalCallRegistrar g_CompareRegistrar("NuvraEngine.Object::CompareBaseObjectsInternal",
         reinterpret_cast<const void*>(&Object_CompareBaseObjectsInternal));
 }
+
+void* ReadNativeStructurePointer(MonoObject* wrapper)
+{
+    void* pointer = nullptr;
+    if (wrapper != nullptr)
+        std::memcpy(&pointer, reinterpret_cast<char*>(wrapper) + sizeof(MonoObject), sizeof(pointer));
+    return pointer;
+}
+
+void SetNativeStructurePointer(MonoObject* wrapper, void* pointer)
+{
+    // A plain word, not a managed reference: no write barrier.
+    if (wrapper != nullptr)
+        std::memcpy(reinterpret_cast<char*>(wrapper) + sizeof(MonoObject), &pointer, sizeof(pointer));
+}

@@ -113,3 +113,13 @@ bool InitializeScriptingObjectLayout(MonoClass* engineObjectClass);
 // Records "NuvraEngine.Object::CompareBaseObjectsInternal" (also done at
 // static initialisation; calling it again only replaces the entry).
 void RegisterScriptingObjectInternalCalls();
+
+// Native-structure wrappers: managed classes whose first (and only) instance
+// field is an IntPtr to a native record that is not an engine object. The
+// class declares it first with [StructLayout(LayoutKind.Sequential)] so it
+// sits right after the object header.
+
+// The record pointer; null for a null reference or pointer (nothing raised).
+void* ReadNativeStructurePointer(MonoObject* wrapper);
+// Writes the record pointer (null clears it).
+void SetNativeStructurePointer(MonoObject* wrapper, void* pointer);

@@ -1,7 +1,7 @@
 // TextAsset's text handling and registration.
 #include "Runtime/Mono/TextAsset.h"
 
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 NUVRA_IMPLEMENT_OBJECT_CLASS(TextAsset)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(TextAsset)

@@ -3,7 +3,7 @@
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Renderers/MeshRenderer.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Physics/PhysicsConversions.h"
 #include "Runtime/Physics/Rigidbody.h"
 

@@ -7,8 +7,8 @@
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/CallbackList.h"
-#include "Runtime/Loading/Transfer/FieldNameConversions.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/FieldNameConversions.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Physics/Collider.h"
 #include "Runtime/Physics/PhysicsConversions.h"
 

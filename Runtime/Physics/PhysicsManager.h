@@ -14,7 +14,7 @@
 #include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Graphics/Scene/AABB.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/PPtr.h"
 #include "Runtime/Physics/RaycastHit.h"
 
 #include <cstdint>

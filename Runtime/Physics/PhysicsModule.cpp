@@ -1,6 +1,6 @@
 #include "Runtime/Physics/PhysicsModule.h"
 
-#include "Runtime/Graphics/ModuleTable.h"
+#include "Runtime/Core/Objects/ModuleTable.h"
 
 void RecordClassCallbacks_PhysicsManager();
 void RecordClassCallbacks_Collider();

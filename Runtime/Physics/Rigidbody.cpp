@@ -4,7 +4,7 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Transform/Transform.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Physics/Collider.h"
 #include "Runtime/Physics/PhysicsConversions.h"
 

@@ -3,7 +3,7 @@
 // after its next present, and the entry gone on disconnect.
 #include "Tests/Classes/Support/ShellHarness.h"
 
-#include "Platform/iOS/ScriptDisplayServices.h"
+#include "Runtime/Core/Platform/ScriptDisplayServices.h"
 #include "PlatformKit/Notifications/NotificationCenter.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The hardware statistics report: the form as a pure function, the build's
 // switch, the once-per-installation flag, and a send to the loopback server.
+#include "PlatformKit/Http/HttpConnection.h"
 #include "Platform/iOS/HardwareStatistics.h"
 #include "Platform/iOS/PlayerInterface.h"
 #include "Platform/iOS/iPhoneWWW.h"

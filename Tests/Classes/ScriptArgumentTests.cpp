@@ -2,7 +2,7 @@
 // runtime (its core library only).
 #include "Platform/iOS/ScriptMessageQueue.h"
 
-#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Player/Player.h"
 #include "Runtime/Mono/MonoRuntime.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "Platform/iOS/PlatformUtilities.h"
 #include "Platform/iOS/SystemFontTable.h"
 #include "PlatformKit/App/Device.h"
+#include "Tests/Classes/Support/ShellDelegateScope.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 struct SystemFonts : ::testing::Test
 {
     void SetUp() override { ComputeOSVersionFlags(); }
+    ShellDelegateScope shell;
     SystemFontTable table;
 };
 

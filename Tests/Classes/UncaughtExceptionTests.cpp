@@ -2,7 +2,7 @@
 // managed exception nobody handled stops the process only on the main thread.
 #include "Platform/iOS/UncaughtExceptions.h"
 
-#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Player/Player.h"
 
 #include <gtest/gtest.h>
 

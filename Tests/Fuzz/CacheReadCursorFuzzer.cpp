@@ -6,9 +6,9 @@
 // range or the source must set the error, and from then on reads give zeros.
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Loading/Cache/CacheReadCursor.h"
-#include "Runtime/Loading/Cache/FileCacherRead.h"
-#include "Runtime/Loading/Cache/MemoryCacherReadBlocks.h"
+#include "Runtime/Core/Cache/CacheReadCursor.h"
+#include "Runtime/Core/Cache/FileCacherRead.h"
+#include "Runtime/Core/Cache/MemoryCacherReadBlocks.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

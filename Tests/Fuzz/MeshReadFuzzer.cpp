@@ -9,8 +9,8 @@
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
-#include "Runtime/Loading/Cache/MemoryCacherReadBlocks.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Cache/MemoryCacherReadBlocks.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <cstdint>
 #include <cstdlib>

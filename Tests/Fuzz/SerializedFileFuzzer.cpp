@@ -4,10 +4,10 @@
 // class, then destroyed. Any crash, hang, sanitizer report or read outside
 // the input is a fault; refusals are the expected outcome for most inputs.
 #include "Runtime/Core/Objects/ClassRegistry.h"
-#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Player/Player.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <cstdint>
 #include <cstring>

@@ -7,8 +7,8 @@
 #include "Runtime/Graphics/Image/Image.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
-#include "Runtime/Loading/Cache/MemoryCacherReadBlocks.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Cache/MemoryCacherReadBlocks.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <cstdint>
 #include <cstdlib>

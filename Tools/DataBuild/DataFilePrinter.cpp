@@ -4,10 +4,10 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Loading/Cache/CacheReaderBase.h"
+#include "Runtime/Core/Cache/CacheReaderBase.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
-#include "Runtime/Loading/Transfer/TypeTree.h"
-#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Core/Transfer/TypeTree.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 
 #include <cinttypes>

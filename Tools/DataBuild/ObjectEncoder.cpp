@@ -8,10 +8,10 @@
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
-#include "Runtime/Loading/Cache/BlockMemoryCacheWriter.h"
-#include "Runtime/Loading/Transfer/BinaryWriteTransfer.h"
-#include "Runtime/Loading/Transfer/TypeTree.h"
-#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Core/Cache/BlockMemoryCacheWriter.h"
+#include "Runtime/Core/Transfer/BinaryWriteTransfer.h"
+#include "Runtime/Core/Transfer/TypeTree.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 #include "Runtime/Mono/ScriptFieldSerialization.h"
 
 #include <cstdlib>

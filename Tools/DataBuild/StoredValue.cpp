@@ -1,7 +1,7 @@
 // Decoding, editing and encoding of stored object bytes by type tree.
 #include "Tools/DataBuild/StoredValue.h"
 
-#include "Runtime/Loading/Transfer/TypeTree.h"
+#include "Runtime/Core/Transfer/TypeTree.h"
 
 #include <cerrno>
 #include <cmath>

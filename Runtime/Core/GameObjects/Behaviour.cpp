@@ -3,7 +3,7 @@
 
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(Behaviour, &Behaviour::InitializeClass, nullptr, &Behaviour::CleanupClass)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Behaviour)

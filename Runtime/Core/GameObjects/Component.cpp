@@ -4,7 +4,7 @@
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <cstdio>
 

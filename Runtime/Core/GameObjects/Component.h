@@ -9,8 +9,8 @@
 
 #include "Runtime/Core/Objects/EditorExtension.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
-#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Core/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 
 #include <cstdint>
 

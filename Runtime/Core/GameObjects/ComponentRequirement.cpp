@@ -5,7 +5,7 @@
 #include "Runtime/Core/Memory/RuntimeInitializeTable.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 
 #include <algorithm>
 #include <cstdarg>

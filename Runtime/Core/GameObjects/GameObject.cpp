@@ -8,8 +8,8 @@
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 
 #include <algorithm>
 #include <cstring>

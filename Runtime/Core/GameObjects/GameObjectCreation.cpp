@@ -5,7 +5,7 @@
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Graphics/RenderingServices.h"
+#include "Runtime/Core/Services/RenderingServices.h"
 
 #include <cstdarg>
 #include <string>

@@ -6,8 +6,8 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Loading/LoadingServices.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 
 #include <set>
 #include <string>

@@ -5,7 +5,7 @@
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Transform/Transform.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // RegisterAllClasses: records the callbacks of every core class of the list,
 // then runs each engine module's class-recording step through the module table.
 #include "Runtime/Core/Objects/ClassRegistry.h"
-#include "Runtime/Graphics/ModuleTable.h"
+#include "Runtime/Core/Objects/ModuleTable.h"
 
 #define NUVRA_CORE_CLASS(ClassName) void RecordClassCallbacks_##ClassName();
 #include "Runtime/Core/Objects/CoreClassList.h"

@@ -6,7 +6,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -10,7 +10,7 @@
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/Object.h"
-#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // of their own and run Object's transfers.
 #include "Runtime/Core/Objects/GameManager.h"
 
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(GlobalGameManager)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(LevelGameManager)

@@ -1,7 +1,7 @@
 // NamedObject's name handling and registration.
 #include "Runtime/Core/Objects/NamedObject.h"
 
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <cstring>
 

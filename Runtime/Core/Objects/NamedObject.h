@@ -8,7 +8,7 @@
 #include "Runtime/Core/Objects/ConstantString.h"
 #include "Runtime/Core/Objects/EditorExtension.h"
 #include "Runtime/Core/Utility/NameTransfer.h"
-#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 
 class NamedObject : public EditorExtension
 {

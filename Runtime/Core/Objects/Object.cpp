@@ -12,8 +12,8 @@
 #include "Runtime/Core/Threads/Mutex.h"
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Loading/LoadingServices.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 
 #include <algorithm>
 #include <atomic>

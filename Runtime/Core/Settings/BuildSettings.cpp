@@ -1,11 +1,11 @@
 #include "Runtime/Core/Settings/BuildSettings.h"
 
 #include "Runtime/Core/Objects/ManagerContext.h"
-#include "Runtime/Core/Player/PlayerLevelState.h"
+#include "Runtime/Core/Managers/PlayerLevelState.h"
 #include "Runtime/Core/Utility/AsciiCase.h"
 #include "Runtime/Core/Utility/NumericVersion.h"
 #include "Runtime/Core/Utility/StringUtilities.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 NUVRA_IMPLEMENT_OBJECT_CLASS(BuildSettings)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(BuildSettings)

@@ -1,7 +1,7 @@
 #include "Runtime/Core/Settings/GraphicsSettings.h"
 
 #include "Runtime/Core/Objects/ManagerContext.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "Runtime/Core/Settings/InputManager.h"
 
 #include "Runtime/Core/Objects/ManagerContext.h"
-#include "Runtime/Core/Player/TimeManager.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Managers/TimeManager.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #include "Runtime/Core/Settings/PlayerSettings.h"
 
 #include "Runtime/Core/Objects/ManagerContext.h"
-#include "Runtime/Core/Player/Cursor.h"
-#include "Runtime/Graphics/GfxDevice.h"
+#include "Runtime/Core/Managers/Cursor.h"
+#include "Runtime/Core/Services/GfxDevice.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Loading/Transfer/FieldNameConversions.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/FieldNameConversions.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
 

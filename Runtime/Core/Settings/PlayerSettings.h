@@ -8,8 +8,8 @@
 
 #include "Runtime/Core/Math/Vector2f.h"
 #include "Runtime/Core/Objects/GameManager.h"
-#include "Runtime/Loading/Transfer/MathTransfer.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/MathTransfer.h"
+#include "Runtime/Core/Transfer/PPtr.h"
 
 #include <cstdint>
 #include <string>

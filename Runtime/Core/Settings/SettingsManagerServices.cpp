@@ -1,14 +1,12 @@
 #include "Runtime/Core/Settings/SettingsManagerServices.h"
 
-#include "Runtime/Bindings/PlayerPrefsStore.h"
-#include "Runtime/Core/Player/Cursor.h"
-#include "Runtime/Core/Player/EngineManagerServices.h"
-#include "Runtime/Core/Player/PlayerLevelState.h"
+#include "Runtime/Core/Managers/Cursor.h"
+#include "Runtime/Core/Services/EngineManagerServices.h"
+#include "Runtime/Core/Managers/PlayerLevelState.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Settings/InputManager.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
-#include "Runtime/Graphics/Textures/Texture.h"
 
 namespace
 {
@@ -91,14 +89,4 @@ void InstallSettingsManagerServices()
 {
     if (GetEngineManagerServices() == nullptr)
         SetEngineManagerServices(&GetSettingsManagerServices());
-    // The quality level is remembered in the player preferences and its
-    // texture limit goes to the textures; hooks a test set stay.
-    QualityApplyHooks& hooks = GetQualityApplyHooks();
-    if (hooks.getPreferenceInt == nullptr && hooks.setPreferenceInt == nullptr)
-    {
-        hooks.getPreferenceInt = [](const char* key, int fallback) { return PlayerPrefsStore::GetInt(key, fallback); };
-        hooks.setPreferenceInt = [](const char* key, int value) { PlayerPrefsStore::TrySetInt(key, value); };
-    }
-    if (hooks.setMasterTextureLimit == nullptr)
-        hooks.setMasterTextureLimit = [](int limit, bool reload) { Texture::SetMasterTextureLimit(limit, reload); };
 }

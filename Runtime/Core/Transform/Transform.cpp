@@ -8,7 +8,7 @@
 #include "Runtime/Core/Transform/RectTransformServices.h"
 #include "Runtime/Core/Transform/TransformWalkStack.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <cmath>
 #include <cstring>

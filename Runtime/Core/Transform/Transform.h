@@ -22,7 +22,7 @@
 #include "Runtime/Core/Math/Quaternionf.h"
 #include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
-#include "Runtime/Loading/Transfer/MathTransfer.h"
+#include "Runtime/Core/Transfer/MathTransfer.h"
 
 #include <cstdint>
 #include <string>

@@ -2,14 +2,14 @@
 // UserAuthorizationManager.h).
 #include "Runtime/Core/Utility/UserAuthorizationManager.h"
 
-#include "Runtime/Bindings/AsyncOperation.h"
+#include "Runtime/Core/Utility/AsyncOperation.h"
 #include "Runtime/Core/GameObjects/ComponentRequirement.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectCreation.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 
 class UserAuthorizationManager::PendingOperation : public AsyncOperation
 {

@@ -2,7 +2,7 @@
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/Messages.h"
-#include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/Transform/Transform.h"
@@ -17,8 +17,8 @@
 #include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Graphics/Scene/Scene.h"
 #include "Runtime/Graphics/Textures/Texture.h"
-#include "Runtime/Loading/Transfer/FieldNameConversions.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/FieldNameConversions.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
 #include <cmath>

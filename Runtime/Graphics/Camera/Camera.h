@@ -13,7 +13,7 @@
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Graphics/Scene/StoredTypes.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/PPtr.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "Runtime/Graphics/Camera/CameraUtil.h"
 
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
-#include "Runtime/Graphics/RenderingServices.h"
+#include "Runtime/Core/Services/RenderingServices.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,7 +13,7 @@
 #include "Runtime/Graphics/Device/GfxFogParams.h"
 #include "Runtime/Graphics/Device/RenderStateDescriptions.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
-#include "Runtime/Graphics/GfxDevice.h"
+#include "Runtime/Core/Services/GfxDevice.h"
 #include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
 
 #include <cstddef>

@@ -9,7 +9,7 @@
 #include "Runtime/Graphics/Device/GLSL/ProgramBinaryCache.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
-#include "Runtime/Graphics/GfxDevice.h"
+#include "Runtime/Core/Services/GfxDevice.h"
 
 namespace GfxDeviceSetupDetail
 {

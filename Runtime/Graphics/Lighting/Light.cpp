@@ -10,7 +10,7 @@
 #include "Runtime/Graphics/Prismol/PropertyResolution.h"
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
 #include "Runtime/Graphics/Textures/Texture.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
 #include <cmath>

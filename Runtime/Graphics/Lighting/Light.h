@@ -15,7 +15,7 @@
 #include "Runtime/Core/Math/Vector4f.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Scene/StoredTypes.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/PPtr.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
 #include <climits>

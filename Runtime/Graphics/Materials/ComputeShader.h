@@ -9,7 +9,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/NamedObject.h"
 #include "Runtime/Graphics/Prismol/StoredPropertyName.h"
-#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 
 #include <cstdint>
 #include <vector>

@@ -8,8 +8,8 @@
 #include "Runtime/Core/Objects/NamedObject.h"
 #include "Runtime/Graphics/Materials/SavedMaterialProperties.h"
 #include "Runtime/Graphics/Materials/ShaderKeywords.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
-#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Core/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 
 #include <cstdint>
 #include <string>

@@ -6,8 +6,8 @@
 
 #include "Runtime/Core/Math/Vector2f.h"
 #include "Runtime/Graphics/Prismol/StoredPropertyName.h"
-#include "Runtime/Loading/Transfer/MathTransfer.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/MathTransfer.h"
+#include "Runtime/Core/Transfer/PPtr.h"
 
 #include <map>
 

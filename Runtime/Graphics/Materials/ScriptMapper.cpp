@@ -4,7 +4,7 @@
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/Materials/ShaderAliases.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 NUVRA_IMPLEMENT_OBJECT_CLASS(ScriptMapper)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(ScriptMapper)

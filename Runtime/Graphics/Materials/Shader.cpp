@@ -14,7 +14,7 @@
 #include "Runtime/Graphics/Prismol/ShaderBuilder.h"
 #include "Runtime/Graphics/Prismol/ShaderErrors.h"
 #include "Runtime/Graphics/Prismol/ShaderTag.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
 

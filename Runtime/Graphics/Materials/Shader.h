@@ -4,7 +4,7 @@
 // shader). Shaders are found by the name their text declares.
 #pragma once
 
-#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/PPtr.h"
 #include "Runtime/Mono/TextAsset.h"
 
 #include <string>

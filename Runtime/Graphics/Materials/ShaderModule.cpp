@@ -7,7 +7,7 @@
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Materials/ScriptMapper.h"
 #include "Runtime/Graphics/Materials/Shader.h"
-#include "Runtime/Graphics/ModuleTable.h"
+#include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Graphics/Textures/TextureSettings.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"

@@ -3,7 +3,7 @@
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
 #include <cmath>

@@ -21,8 +21,8 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Mesh/VertexData.h"
 #include "Runtime/Graphics/Scene/AABB.h"
-#include "Runtime/Loading/Transfer/MathTransfer.h"
-#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Core/Transfer/MathTransfer.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 
 #include <cstdint>
 #include <string>

@@ -7,7 +7,7 @@
 #include "Runtime/Core/Math/Matrix4x4f.h"
 #include "Runtime/Core/Math/Vector4f.h"
 #include "Runtime/Graphics/Scene/AABB.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/PPtr.h"
 
 #include <cstdint>
 

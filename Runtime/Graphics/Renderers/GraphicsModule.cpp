@@ -1,6 +1,6 @@
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 
-#include "Runtime/Graphics/ModuleTable.h"
+#include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
 #include "Runtime/Graphics/Sprites/Sprite.h"
 #include "Runtime/Graphics/Textures/Texture.h"

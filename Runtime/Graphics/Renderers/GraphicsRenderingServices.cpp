@@ -3,6 +3,7 @@
 #include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Graphics/Scene/Scene.h"
+#include "Runtime/Graphics/Screenshot/Screenshot.h"
 #include "Runtime/Graphics/Textures/ScreenManager.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 
@@ -100,3 +101,7 @@ void GraphicsRenderingServices::SetWindowRect(int x, int y, int width, int heigh
 {
     SetShellWindowRect(Rectf{float(x), float(y), float(width), float(height)});
 }
+
+void GraphicsRenderingServices::CaptureQueuedScreenshot() { ::CaptureQueuedScreenshot(); }
+
+void GraphicsRenderingServices::WaitForScreenshotWriter() { ::WaitForScreenshotWriter(); }

@@ -5,8 +5,8 @@
 // do nothing here until those subsystems answer them.
 #pragma once
 
+#include "Runtime/Core/Services/RenderingServices.h"
 #include "Runtime/Graphics/CallbackList.h"
-#include "Runtime/Graphics/RenderingServices.h"
 
 class GraphicsRenderingServices : public RenderingServices
 {
@@ -44,6 +44,8 @@ public:
     void SetAllowCursorLock(bool) override {}
     void AssignDefaultMaterial(Component& renderer) override;
     void SetWindowRect(int x, int y, int width, int height) override;
+    void CaptureQueuedScreenshot() override;
+    void WaitForScreenshotWriter() override;
 };
 
 // The one instance; RegisterGraphicsModule installs it when no other

@@ -8,7 +8,7 @@
 #include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
 #include "Runtime/Graphics/Renderers/MeshBatching.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(Renderer, &Renderer::InitializeClass, &Renderer::PostInitializeClass,
     &Renderer::CleanupClass)

@@ -6,7 +6,7 @@
 #include "Runtime/Graphics/Materials/SavedMaterialProperties.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 
-#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/PPtr.h"
 
 #include <cstdint>
 

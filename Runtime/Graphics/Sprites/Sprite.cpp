@@ -3,7 +3,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <string>
 

@@ -14,8 +14,8 @@
 #include "Runtime/Graphics/Scene/AABB.h"
 #include "Runtime/Graphics/Scene/StoredTypes.h"
 #include "Runtime/Graphics/Sprites/SpriteOutline.h"
-#include "Runtime/Loading/Transfer/MathTransfer.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/MathTransfer.h"
+#include "Runtime/Core/Transfer/PPtr.h"
 
 #include <cstdint>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
 #include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Runtime/Graphics/Textures/Texture2D.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/PPtr.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include "Runtime/Graphics/Prismol/PropertyResolution.h"
 #include "Runtime/Graphics/Prismol/PropertySheet.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
 #include <climits>

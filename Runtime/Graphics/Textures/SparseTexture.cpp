@@ -6,7 +6,7 @@
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Image/Image.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Runtime/Graphics/Textures/Texture.h"
-#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 
 #include <cstdint>
 

@@ -12,7 +12,8 @@
 #include "Runtime/Graphics/Textures/PVRTCDecoder.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Loading/Preload/PreloadManager.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
 #include <cstring>
@@ -638,4 +639,13 @@ void Texture2D::RebuildMipMapsAndUpload()
 {
     RebuildMipMap();
     UploadTexture(false);
+}
+
+namespace Texture2DDetail
+{
+    // Each preload integration step uploads what the loading thread queued.
+    struct LoadedTextureIntegratorRegistration
+    {
+        LoadedTextureIntegratorRegistration() { g_LoadedTextureIntegrator = &Texture2D::IntegrateLoadedTextures; }
+    } s_LoadedTextureIntegratorRegistration;
 }

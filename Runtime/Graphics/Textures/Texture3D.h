@@ -5,7 +5,7 @@
 
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Graphics/Textures/Texture.h"
-#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // The asset-bundle disk cache (see BundleCache.h).
 #include "Runtime/Loading/BundleCache/BundleCache.h"
 
-#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Core/Platform/ShellServices.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/WebStream/WebStreamFormat.h"

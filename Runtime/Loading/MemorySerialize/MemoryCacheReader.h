@@ -3,7 +3,7 @@
 // without copying.
 #pragma once
 
-#include "Runtime/Loading/Cache/CacheReaderBase.h"
+#include "Runtime/Core/Cache/CacheReaderBase.h"
 
 class ByteBuffer;
 

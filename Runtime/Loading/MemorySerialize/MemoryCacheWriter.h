@@ -3,7 +3,7 @@
 // are written and is trimmed to the written length once at the end.
 #pragma once
 
-#include "Runtime/Loading/Cache/CacheWriterBase.h"
+#include "Runtime/Core/Cache/CacheWriterBase.h"
 
 class ByteBuffer;
 

@@ -1,14 +1,14 @@
 // Serializing single objects through memory (see MemorySerialize.h).
 #include "Runtime/Loading/MemorySerialize/MemorySerialize.h"
 
-#include "Runtime/Loading/Cache/MemoryCacherReadBlocks.h"
+#include "Runtime/Core/Cache/MemoryCacherReadBlocks.h"
 #include "Runtime/Loading/MemorySerialize/ByteBuffer.h"
 #include "Runtime/Loading/MemorySerialize/MemoryCacheReader.h"
 #include "Runtime/Loading/MemorySerialize/MemoryCacheWriter.h"
-#include "Runtime/Loading/Transfer/BinaryReadTransfer.h"
-#include "Runtime/Loading/Transfer/BinaryWriteTransfer.h"
-#include "Runtime/Loading/Transfer/TypeTree.h"
-#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Core/Transfer/BinaryReadTransfer.h"
+#include "Runtime/Core/Transfer/BinaryWriteTransfer.h"
+#include "Runtime/Core/Transfer/TypeTree.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Utility/LogAssert.h"

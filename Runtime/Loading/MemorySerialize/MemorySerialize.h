@@ -9,10 +9,10 @@
 // converted through the persistent manager. Main thread only.
 #pragma once
 
-#include "Runtime/Loading/Cache/BlockMemoryCacheWriter.h"
-#include "Runtime/Loading/Transfer/GenerateIDFunctor.h"
-#include "Runtime/Loading/Transfer/PPtrRemapTransfer.h"
-#include "Runtime/Loading/Transfer/TransferFlags.h"
+#include "Runtime/Core/Cache/BlockMemoryCacheWriter.h"
+#include "Runtime/Core/Transfer/GenerateIDFunctor.h"
+#include "Runtime/Core/Transfer/PPtrRemapTransfer.h"
+#include "Runtime/Core/Transfer/TransferFlags.h"
 
 #include <set>
 #include <vector>

@@ -3,7 +3,7 @@
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 
 #include <algorithm>
 

@@ -6,13 +6,12 @@
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 
 #include "Runtime/Core/Files/FileSystem.h"
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadedObjectAwakeQueue.h"
 #include "Runtime/Loading/Persistent/PathNamePersistentManager.h"
 #include "Runtime/Loading/Preload/PreloadLevelOperation.h"
 #include "Runtime/Loading/Resources/BuiltinResourceManager.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
-#include "Runtime/Loading/Screenshot/Screenshot.h"
 
 #include <set>
 
@@ -100,8 +99,6 @@ namespace LoadingModuleDetail
             return preload != nullptr && preload->IsBusy();
         }
         void InitializeBuiltinResources() override { GetBuiltinResourceManager().InitializeDefaultResources(); }
-        void WaitForScreenshotWriter() override { ::WaitForScreenshotWriter(); }
-        void CaptureQueuedScreenshot() override { ::CaptureQueuedScreenshot(); }
 
         bool IsObjectAvailable(int instanceID) override
         {

@@ -7,7 +7,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Utility/AsciiCase.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Loading/Cache/ResourceImage.h"
+#include "Runtime/Core/Cache/ResourceImage.h"
 #include "Runtime/Loading/Persistent/LoadedObjectAwakeQueue.h"
 #include "Runtime/Loading/Persistent/Remapper.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"

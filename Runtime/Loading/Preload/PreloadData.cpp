@@ -1,6 +1,6 @@
 #include "Runtime/Loading/Preload/PreloadData.h"
 
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 NUVRA_IMPLEMENT_OBJECT_CLASS(PreloadData)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(PreloadData)

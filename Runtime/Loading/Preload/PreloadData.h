@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Runtime/Core/Objects/NamedObject.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/PPtr.h"
 
 #include <vector>
 

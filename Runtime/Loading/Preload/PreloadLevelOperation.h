@@ -7,7 +7,7 @@
 // and is done once the main thread has integrated them.
 #pragma once
 
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadProgress.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
 

@@ -2,9 +2,8 @@
 #include "Runtime/Loading/Preload/PreloadManager.h"
 
 #include "Runtime/Core/Memory/MemoryManager.h"
-#include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 
 namespace
 {
@@ -145,7 +144,8 @@ void PreloadManager::IntegrateStep(bool stopping)
     if (PersistentManager* persistent = GetPersistentManagerPtr())
         persistent->IntegrateAllThreadedObjects(IntegrationBudgetSeconds(m_Thread.GetPriority()));
     // Textures the loading thread finished reach the device at every step.
-    Texture2D::IntegrateLoadedTextures();
+    if (g_LoadedTextureIntegrator != nullptr)
+        g_LoadedTextureIntegrator();
 
     PreloadManagerOperation* waiting = m_Waiting.load(std::memory_order_seq_cst);
     if (waiting != nullptr && (waiting->GetAllowSceneActivation() || stopping))

@@ -11,7 +11,7 @@
 // takes the perform mutex.
 #pragma once
 
-#include "Runtime/Bindings/AsyncOperation.h"
+#include "Runtime/Core/Utility/AsyncOperation.h"
 #include "Runtime/Core/Threads/Mutex.h"
 #include "Runtime/Core/Threads/Semaphore.h"
 #include "Runtime/Core/Threads/Thread.h"
@@ -59,6 +59,12 @@ private:
     std::atomic<bool> m_Done { false };
     std::atomic<float> m_Progress { 0.0f };
 };
+
+// Uploads the textures the loading thread finished; every integration step
+// runs it. The textures install it when their library is part of the process
+// (null: no textures to upload).
+using LoadedTextureIntegrator = void (*)();
+inline LoadedTextureIntegrator g_LoadedTextureIntegrator = nullptr;
 
 class PreloadManager
 {

@@ -2,7 +2,7 @@
 
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Utility/AsciiCase.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Runtime/Core/Objects/GameManager.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/PPtr.h"
 
 #include <map>
 #include <set>

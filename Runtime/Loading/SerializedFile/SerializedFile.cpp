@@ -4,10 +4,10 @@
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Loading/Cache/FileCacherRead.h"
-#include "Runtime/Loading/Cache/MemoryCacherReadBlocks.h"
-#include "Runtime/Loading/Cache/ResourceImage.h"
-#include "Runtime/Loading/Transfer/BinaryReadTransfer.h"
+#include "Runtime/Core/Cache/FileCacherRead.h"
+#include "Runtime/Core/Cache/MemoryCacherReadBlocks.h"
+#include "Runtime/Core/Cache/ResourceImage.h"
+#include "Runtime/Core/Transfer/BinaryReadTransfer.h"
 
 #include <algorithm>
 #include <cstdarg>

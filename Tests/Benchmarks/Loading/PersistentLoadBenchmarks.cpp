@@ -11,13 +11,13 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/NamedObject.h"
 #include "Runtime/Core/Objects/Object.h"
-#include "Runtime/Core/Player/Player.h"
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Player/Player.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/MemorySerialize/ByteBuffer.h"
 #include "Runtime/Loading/MemorySerialize/MemorySerialize.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 #include "Tools/DataBuild/SerializedFileWriter.h"
 
 #include <cstdio>

@@ -13,7 +13,7 @@
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Mono/MonoRuntime.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 #include "Tests/Runtime/Mono/Support/ScriptingRuntimeStart.h"
 
 #include <cstdio>

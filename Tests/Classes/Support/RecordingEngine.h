@@ -7,8 +7,8 @@
 
 #include "Platform/iOS/PlayerEngine.h"
 #include "Platform/iOS/PlayerInterface.h"
-#include "Platform/iOS/ShellServices.h"
-#include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Core/Platform/ShellServices.h"
+#include "Runtime/Player/PlayerLoop.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"
 #include "Runtime/Graphics/ExternalRenderSurface.h"
 

@@ -11,7 +11,7 @@
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Transform/Transform.h"
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Loading/Preload/PreloadLevelOperation.h"

@@ -3,10 +3,10 @@
 // read off the main thread, references to objects of the same level resolve
 // to them (a reference of another class reads as null), and the level wakes
 // on the main thread once its operation activates.
-#include "Runtime/Bindings/AsyncOperation.h"
+#include "Runtime/Core/Utility/AsyncOperation.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"

@@ -3,12 +3,12 @@
 // managed heap (a stored field, static fields, a struct in a static field,
 // an array element, a running coroutine's local) refers to them, go once
 // nothing does, and load again from their file afterwards.
-#include "Runtime/Bindings/AsyncOperation.h"
+#include "Runtime/Bindings/AsyncOperationBindings.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"

@@ -10,15 +10,15 @@
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
-#include "Runtime/Core/GameObjects/WWW.h"
-#include "Runtime/Core/Player/DelayedCallManager.h"
+#include "Runtime/Core/Managers/DelayedCallManager.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
+#include "Runtime/Loading/WWW/WWW.h"
 #include "Runtime/Graphics/Image/Image.h"
 #include "Runtime/Graphics/Textures/ImageCodecs.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Runtime/Loading/BundleCache/BundleCache.h"
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
@@ -30,6 +30,7 @@
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Support/ScriptFrameTestSetup.h"
 #include "Tests/Runtime/Mono/Support/ScriptTestLog.h"
+#include "Tests/Classes/Support/ShellDelegateScope.h"
 #include "Tests/Support/HttpFixture/HttpFixtureServer.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 #include "Tools/DataBuild/WebStreamContainerWriter.h"
@@ -152,6 +153,8 @@ namespace WWWScriptTestsDetail
         HttpFixture::Server m_Server;
         plat::RunLoop m_Loop;
         WebShell m_Shell;
+        // The shell's side that runs the requests' connections.
+        ShellDelegateScope m_ShellDelegate;
         TimeManager* m_Time = nullptr;
     };
 

@@ -3,7 +3,7 @@
 // vtables and the stored form.
 #include "Runtime/Mono/MonoManager.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The script host's start-up registration and the runtime start for a bundle.
 #include "Runtime/Core/Objects/ClassRegistry.h"
-#include "Runtime/Core/Player/Player.h"
-#include "Runtime/Graphics/ModuleTable.h"
+#include "Runtime/Player/Player.h"
+#include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntime.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The data-build tests' stored classes and their fixture.
 #include "Tests/Tools/DataBuild/DataBuildTestClasses.h"
 
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 namespace DataBuildTestClasses
 {

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
-#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Core/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 
 #include <map>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
-#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Player/Player.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"

@@ -4,8 +4,8 @@
 #include "Tests/Tools/DataBuild/DataBuildTestClasses.h"
 
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
-#include "Runtime/Loading/Cache/MemoryCacherReadBlocks.h"
-#include "Runtime/Loading/Transfer/BinaryReadTransfer.h"
+#include "Runtime/Core/Cache/MemoryCacherReadBlocks.h"
+#include "Runtime/Core/Transfer/BinaryReadTransfer.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 
 #include <cmath>

@@ -13,7 +13,7 @@
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
-#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Player/Player.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"

@@ -2,8 +2,8 @@
 // state setters that go through the GL state cache.
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 
-#include "Platform/iOS/ShellServices.h"
-#include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Core/Platform/ShellServices.h"
+#include "Runtime/Core/Managers/PlayerFrame.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
 #include "Runtime/Graphics/Device/GLESCaps.h"

@@ -3,7 +3,7 @@
 // enabled state against the GameObject's activation.
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
-#include "Tests/Runtime/Core/Player/ManagerTestSetup.h"
+#include "Tests/Runtime/Core/Managers/ManagerTestSetup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Gradient keys, their stored form and evaluation table, and segment bounds.
 #include "Runtime/Core/Math/Gradient.h"
 #include "Runtime/Core/Math/SegmentBounds.h"
-#include "Runtime/Core/Player/Player.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Runtime/Player/Player.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 
 #include <gtest/gtest.h>
 

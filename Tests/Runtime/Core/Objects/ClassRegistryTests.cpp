@@ -4,7 +4,7 @@
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Graphics/ModuleTable.h"
+#include "Runtime/Core/Objects/ModuleTable.h"
 #include "Tests/Runtime/Core/Objects/ObjectTestClasses.h"
 
 namespace ClassRegistryTests

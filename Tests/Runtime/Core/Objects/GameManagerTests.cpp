@@ -4,8 +4,8 @@
 // gaps after loading, and the per-scene managers.
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
-#include "Runtime/Core/Player/LevelLoading.h"
-#include "Tests/Runtime/Core/Player/ManagerTestSetup.h"
+#include "Runtime/Player/LevelLoading.h"
+#include "Tests/Runtime/Core/Managers/ManagerTestSetup.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Loading/Support/NullLoadingServices.h"
 

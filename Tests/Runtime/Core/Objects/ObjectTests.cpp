@@ -5,7 +5,7 @@
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Tests/Runtime/Loading/Support/NullLoadingServices.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 #include "Tests/Runtime/Core/Objects/ObjectTestClasses.h"
 
 #include <atomic>

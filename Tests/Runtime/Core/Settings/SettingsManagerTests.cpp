@@ -4,8 +4,8 @@
 // by frame from key events. Stored forms are checked by writing and reading
 // the managers' bytes.
 #include "Runtime/Core/GameObjects/TagManager.h"
-#include "Runtime/Core/Player/Cursor.h"
-#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Core/Managers/Cursor.h"
+#include "Runtime/Player/Player.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Settings/InputManager.h"
 #include "Runtime/Core/Settings/KeyNames.h"
@@ -13,7 +13,7 @@
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/Utility/NumericVersion.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 
 #include <gtest/gtest.h>
 

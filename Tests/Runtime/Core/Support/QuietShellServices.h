@@ -2,7 +2,7 @@
 // override only what they watch or answer.
 #pragma once
 
-#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Core/Platform/ShellServices.h"
 
 class QuietShellServices : public ShellServices
 {

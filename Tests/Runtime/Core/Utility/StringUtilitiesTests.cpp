@@ -1,6 +1,6 @@
 // String, path, hash and id helpers, and the collision cell cache.
 #include "Runtime/Core/Files/FileSystem.h"
-#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Player/Player.h"
 #include "Runtime/Core/Utility/CollisionCellCache.h"
 #include "Runtime/Core/Utility/Hash.h"
 #include "Runtime/Core/Utility/IdAllocator.h"

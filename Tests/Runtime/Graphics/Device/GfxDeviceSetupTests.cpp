@@ -12,7 +12,7 @@
 #include "Runtime/Graphics/Device/GLSL/GlslGpuProgramGLES.h"
 #include "Runtime/Graphics/Device/GLSL/ProgramBinaryCache.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
-#include "Runtime/Graphics/GfxDevice.h"
+#include "Runtime/Core/Services/GfxDevice.h"
 
 #include "PlatformKit/GL/GLContext.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"

@@ -11,7 +11,7 @@
 #include "Runtime/Graphics/Image/Image.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Graphics/Textures/ImageCodecs.h"
-#include "Runtime/Loading/Screenshot/Screenshot.h"
+#include "Runtime/Graphics/Screenshot/Screenshot.h"
 #include "Tests/Runtime/Graphics/Support/ReadBack.h"
 #include "Tests/Runtime/Loading/Support/ByteBuilder.h"
 

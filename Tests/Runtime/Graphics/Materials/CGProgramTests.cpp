@@ -2,7 +2,7 @@
 #include "Runtime/Graphics/Materials/CGProgram.h"
 
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Support/PlainGfxDevice.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include "Runtime/Graphics/Prismol/RuntimeShader.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Mono/TextAsset.h"
-#include "Runtime/Loading/Transfer/TypeTree.h"
-#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Runtime/Core/Transfer/TypeTree.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 
 #include <gtest/gtest.h>
 

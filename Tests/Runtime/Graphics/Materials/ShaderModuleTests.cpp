@@ -3,7 +3,7 @@
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
-#include "Runtime/Graphics/ModuleTable.h"
+#include "Runtime/Core/Objects/ModuleTable.h"
 #include "Tests/Runtime/Graphics/Textures/TextureObjectsTestSupport.h"
 
 using ShaderModuleTest = TextureObjectsTest;

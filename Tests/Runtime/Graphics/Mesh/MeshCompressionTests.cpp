@@ -5,7 +5,7 @@
 
 #include "Runtime/Graphics/Mesh/MeshPrimitives.h"
 #include "Tests/Runtime/Graphics/Mesh/MeshTestSupport.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 
 #include <cmath>
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
 #include "Tests/Runtime/Graphics/Support/PlainGfxDevice.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 
 using namespace TransferTestSupport;
 

@@ -3,7 +3,7 @@
 #include "Runtime/Graphics/Mesh/VertexData.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Property names in stored data: their shape, and the interning on read.
 #include "Runtime/Graphics/Prismol/StoredPropertyName.h"
 
-#include "Runtime/Loading/Transfer/TransferAll.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 
 #include <gtest/gtest.h>
 

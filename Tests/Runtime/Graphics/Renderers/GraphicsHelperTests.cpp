@@ -5,7 +5,7 @@
 #include "Runtime/Graphics/Renderers/GraphicsHelper.h"
 
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
-#include "Runtime/Graphics/GfxDevice.h"
+#include "Runtime/Core/Services/GfxDevice.h"
 #include "Tests/Runtime/Graphics/Mesh/MeshTestSupport.h"
 #include "Tests/Runtime/Graphics/Support/PlainGfxDevice.h"
 

@@ -1,7 +1,7 @@
 // The graphics module's registration and the per-frame steps it answers.
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 
-#include "Runtime/Graphics/ModuleTable.h"
+#include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Tests/Runtime/Graphics/Renderers/RendererTestSupport.h"

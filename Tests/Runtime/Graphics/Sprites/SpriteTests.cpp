@@ -7,7 +7,7 @@
 
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Sprites/SpriteTestSupport.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 
 #include <cmath>
 #include <vector>

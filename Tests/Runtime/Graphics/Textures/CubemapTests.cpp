@@ -6,7 +6,7 @@
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Textures/TextureObjectsTestSupport.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 
 #include <random>
 

@@ -8,7 +8,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
-#include "Runtime/Graphics/GfxDevice.h"
+#include "Runtime/Core/Services/GfxDevice.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Tests/Runtime/Graphics/Support/PlainGfxDevice.h"
 

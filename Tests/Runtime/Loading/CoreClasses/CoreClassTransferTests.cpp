@@ -9,14 +9,14 @@
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/NamedObject.h"
-#include "Runtime/Core/Player/DelayedCallManager.h"
-#include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Core/Managers/DelayedCallManager.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 
 #include <cmath>
 #include <map>

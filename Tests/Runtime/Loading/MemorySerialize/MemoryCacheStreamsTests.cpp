@@ -2,8 +2,8 @@
 // block cursors that the transfers use.
 #include <gtest/gtest.h>
 
-#include "Runtime/Loading/Cache/CacheReadCursor.h"
-#include "Runtime/Loading/Cache/CacheWriteCursor.h"
+#include "Runtime/Core/Cache/CacheReadCursor.h"
+#include "Runtime/Core/Cache/CacheWriteCursor.h"
 #include "Runtime/Loading/MemorySerialize/ByteBuffer.h"
 #include "Runtime/Loading/MemorySerialize/MemoryCacheReader.h"
 #include "Runtime/Loading/MemorySerialize/MemoryCacheWriter.h"

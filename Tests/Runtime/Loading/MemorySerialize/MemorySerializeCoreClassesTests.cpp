@@ -7,7 +7,7 @@
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
-#include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Loading/MemorySerialize/ByteBuffer.h"
 #include "Runtime/Loading/MemorySerialize/MemorySerialize.h"

@@ -6,10 +6,10 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/NamedObject.h"
 #include "Runtime/Core/Objects/Object.h"
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/MemorySerialize/ByteBuffer.h"
 #include "Runtime/Loading/MemorySerialize/MemorySerialize.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Loading/Support/NullLoadingServices.h"
 

@@ -1,7 +1,7 @@
 // Test classes for the awake-queue tests.
 #include "Tests/Runtime/Loading/Persistent/AwakeQueueTestClasses.h"
 
-#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Player/Player.h"
 
 namespace AwakeQueueTestClasses
 {

@@ -5,7 +5,7 @@
 #include "Runtime/Loading/MemorySerialize/ByteBuffer.h"
 #include "Runtime/Loading/MemorySerialize/MemorySerialize.h"
 #include "Runtime/Loading/Persistent/Remapper.h"
-#include "Runtime/Loading/Transfer/TransferFlags.h"
+#include "Runtime/Core/Transfer/TransferFlags.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Loading/Persistent/PersistentTestSetup.h"

@@ -2,9 +2,9 @@
 #include "Tests/Runtime/Loading/Persistent/PersistentTestSetup.h"
 
 #include "Runtime/Core/Files/FileSystem.h"
-#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Player/Player.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 namespace PersistentTestClasses
 {

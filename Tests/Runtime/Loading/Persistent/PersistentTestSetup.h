@@ -9,7 +9,7 @@
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/NamedObject.h"
 #include "Runtime/Loading/Persistent/PathNamePersistentManager.h"
-#include "Runtime/Loading/Transfer/PPtr.h"
+#include "Runtime/Core/Transfer/PPtr.h"
 #include "Tests/Runtime/Loading/Support/ByteBuilder.h"
 
 #include <gtest/gtest.h>

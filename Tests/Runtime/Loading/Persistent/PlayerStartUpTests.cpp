@@ -3,14 +3,14 @@
 // read and awoken, and a missing or corrupt main data file stops start-up
 // with its message.
 #include "Runtime/Core/Objects/ManagerContext.h"
-#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Player/Player.h"
 #include "Runtime/Core/Settings/BuildSettings.h"
 #include "Runtime/Core/Settings/GraphicsSettings.h"
 #include "Runtime/Core/Settings/InputManager.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
-#include "Runtime/Loading/Cache/BlockMemoryCacheWriter.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Cache/BlockMemoryCacheWriter.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Loading/Persistent/PersistentTestSetup.h"

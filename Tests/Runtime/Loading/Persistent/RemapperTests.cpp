@@ -1,7 +1,7 @@
 // The remapper: ids handed out 2, 4, 6 ... per new location and kept per
 // location, the preallocated range and its look-ups, removal by file and by
 // id.
-#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Player/Player.h"
 #include "Runtime/Loading/Persistent/Remapper.h"
 
 #include <gtest/gtest.h>

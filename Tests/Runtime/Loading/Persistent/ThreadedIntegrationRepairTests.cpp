@@ -8,7 +8,7 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"

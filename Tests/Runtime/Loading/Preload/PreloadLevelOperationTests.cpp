@@ -2,7 +2,7 @@
 // PreloadData lists (from any file), before the level's own objects; it
 // never reads a global manager from the level, and an added level leaves
 // out its level managers.
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/Preload/PreloadData.h"
 #include "Runtime/Loading/Preload/PreloadLevelOperation.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"

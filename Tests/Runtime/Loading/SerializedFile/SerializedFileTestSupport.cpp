@@ -1,8 +1,8 @@
 // Fixtures for the serialized-file reader tests (see SerializedFileTestSupport.h).
 #include "Tests/Runtime/Loading/SerializedFile/SerializedFileTestSupport.h"
 
-#include "Runtime/Core/Player/Player.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Player/Player.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 
 namespace SerializedFileTestClasses
 {

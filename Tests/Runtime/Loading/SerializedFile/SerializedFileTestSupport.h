@@ -6,7 +6,7 @@
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
-#include "Runtime/Loading/Transfer/TransferFlags.h"
+#include "Runtime/Core/Transfer/TransferFlags.h"
 #include "Tests/Runtime/Loading/Support/ByteBuilder.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // version, counts and ranges checked against the bytes present, the version
 // string rule, and the object table operations. Two hand-written golden files
 // pin the byte layout independently of the test file builder.
-#include "Runtime/Loading/Cache/CacheReaderBase.h"
+#include "Runtime/Core/Cache/CacheReaderBase.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Loading/SerializedFile/SerializedFileTestSupport.h"
 

@@ -3,7 +3,7 @@
 // they watch or answer.
 #pragma once
 
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 
 #include <string>
 
@@ -22,5 +22,4 @@ public:
     void DestroyPreloadManager() override {}
     void LoadMainDataLevel(const std::string&, const std::string&) override {}
     void InitializeBuiltinResources() override {}
-    void WaitForScreenshotWriter() override {}
 };

@@ -5,11 +5,12 @@
 // logged, the folders, and a log handler that logs from inside itself.
 #include "Runtime/Bindings/ApplicationBindings.h"
 #include "Runtime/Core/Files/FileSystem.h"
-#include "Runtime/Core/Player/PlayerLevelState.h"
+#include "Runtime/Core/Managers/PlayerLevelState.h"
 #include "Runtime/Core/Utility/UserAuthorizationManager.h"
+#include "Runtime/Player/LevelLoading.h"
 #include "Runtime/Graphics/Textures/ScreenManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
-#include "Tests/Runtime/Core/Player/RecordingServices.h"
+#include "Tests/Runtime/Player/RecordingServices.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
 

@@ -4,7 +4,7 @@
 // raised exceptions reach scripts through the pending path (first one wins,
 // long messages cut), native C++ exceptions never cross into managed frames,
 // and strings cross both ways without loss.
-#include "Runtime/Bindings/AsyncOperation.h"
+#include "Runtime/Core/Utility/AsyncOperation.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"

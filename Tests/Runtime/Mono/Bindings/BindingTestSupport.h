@@ -7,8 +7,8 @@
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
-#include "Runtime/Core/Player/DelayedCallManager.h"
-#include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Core/Managers/DelayedCallManager.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntime.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"

@@ -7,7 +7,7 @@
 #include "PlatformKit/App/MouseCursor.h"
 #include "PlatformKit/Bundle/Sandbox.h"
 #include "Runtime/Bindings/BindingHelpers.h"
-#include "Runtime/Core/Player/Cursor.h"
+#include "Runtime/Core/Managers/Cursor.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Tests/PlatformKit/Support/PlatformTestSupport.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"

@@ -2,7 +2,7 @@
 // script log handler sees, the null-message rules, the printed form of a
 // script entry, the inert drawing and console members, and console output
 // that goes out unchanged.
-#include "Runtime/Core/Player/PlayerLevelState.h"
+#include "Runtime/Core/Managers/PlayerLevelState.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
 

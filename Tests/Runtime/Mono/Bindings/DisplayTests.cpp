@@ -3,7 +3,7 @@
 // the update event fired the same way, and the per-display members reaching
 // the display services with the display's screen.
 #include "Platform/iOS/PlayerEngine.h"
-#include "Platform/iOS/ScriptDisplayServices.h"
+#include "Runtime/Core/Platform/ScriptDisplayServices.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
 
 #include <cstdint>

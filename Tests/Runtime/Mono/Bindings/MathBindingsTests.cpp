@@ -5,7 +5,7 @@
 // builders and readers, matrix builders and inverses) give scripts the values
 // their native bodies compute, including through ref and out parameters.
 #include "Runtime/Bindings/MathTypeLayouts.h"
-#include "Runtime/Core/Player/TimeManager.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Math/QuaternionMath.h"
 #include "Runtime/Graphics/Scene/AABB.h"
 #include "Runtime/Mono/MonoManager.h"

@@ -5,7 +5,7 @@
 // registration; and user info crossing both ways with its value types kept.
 #include "Platform/iOS/NotificationServices.h"
 #include "Platform/iOS/PlayerInterface.h"
-#include "Platform/iOS/ScriptNotificationServices.h"
+#include "Runtime/Core/Platform/ScriptNotificationServices.h"
 #include "PlatformKit/App/Device.h"
 #include "PlatformKit/Notifications/RemotePayload.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"

@@ -3,7 +3,7 @@
 // loaded objects and the list of objects kept over level loads. The scripts
 // (ObjectScripts.cs) make the calls; the tests build the objects natively.
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
-#include "Runtime/Core/Player/PlayerLevelState.h"
+#include "Runtime/Core/Managers/PlayerLevelState.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"

@@ -3,8 +3,9 @@
 // failure or an empty answer), the same platform over a signed-in stand-in
 // that answers the way the service layer does, the records and the active
 // platform they forward to, and the in-memory platform.
+#include "Platform/iOS/GameCenter.h"
 #include "Platform/iOS/PlayerInterface.h"
-#include "Platform/iOS/ScriptPlatformServices.h"
+#include "Runtime/Core/Platform/ScriptPlatformServices.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"

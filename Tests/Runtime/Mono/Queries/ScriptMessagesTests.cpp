@@ -5,7 +5,7 @@
 // disabled behaviours, methods with parameters, destruction).
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
-#include "Runtime/Core/Player/DelayedCallManager.h"
+#include "Runtime/Core/Managers/DelayedCallManager.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"

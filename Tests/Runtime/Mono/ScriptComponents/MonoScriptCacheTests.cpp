@@ -3,13 +3,13 @@
 // sharing by key text, and the script asset that holds a cache.
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/MessageHandler.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
-#include "Runtime/Loading/Transfer/TypeTree.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TypeTree.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/MonoScriptCache.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
 
 #include <gtest/gtest.h>

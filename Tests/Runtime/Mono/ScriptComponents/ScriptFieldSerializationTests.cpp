@@ -7,7 +7,7 @@
 #include "Runtime/Bindings/ObjectCloning.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Transform/Transform.h"
-#include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptFieldSerialization.h"
@@ -15,7 +15,7 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
 #include "Tests/Runtime/Mono/Support/ScriptComponentTestSetup.h"
 

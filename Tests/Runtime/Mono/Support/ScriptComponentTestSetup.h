@@ -10,7 +10,7 @@
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
 
 // At file scope so the declarations inside name the engine's functions.

@@ -8,9 +8,9 @@
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
-#include "Runtime/Core/Player/DelayedCallManager.h"
-#include "Runtime/Core/Player/TimeManager.h"
-#include "Tests/Runtime/Core/Player/ManagerTestSetup.h"
+#include "Runtime/Core/Managers/DelayedCallManager.h"
+#include "Runtime/Core/Managers/TimeManager.h"
+#include "Tests/Runtime/Core/Managers/ManagerTestSetup.h"
 #include "Tests/Runtime/Mono/Support/ScriptComponentTestSetup.h"
 
 // The time manager; the first call makes both managers.

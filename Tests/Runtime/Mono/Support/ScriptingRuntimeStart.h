@@ -14,7 +14,7 @@
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
-#include "Runtime/Core/Player/Player.h"
+#include "Runtime/Player/Player.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"

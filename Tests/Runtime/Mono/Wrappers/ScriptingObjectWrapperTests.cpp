@@ -3,7 +3,7 @@
 // boundary, binding races, tracked wrappers and the string helpers.
 #include "Tests/Runtime/Mono/Wrappers/WrapperTestSetup.h"
 
-#include "Runtime/Loading/LoadingServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
 #include "Tests/Runtime/Loading/Support/NullLoadingServices.h"
 
 #include <mono/metadata/appdomain.h>

@@ -3,9 +3,9 @@
 // one empty class name.
 #include "Runtime/Mono/TextAsset.h"
 
-#include "Runtime/Loading/Transfer/TransferAll.h"
-#include "Runtime/Loading/Transfer/TypeTree.h"
-#include "Tests/Runtime/Loading/Transfer/TransferTestSupport.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Core/Transfer/TypeTree.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 
 #include <gtest/gtest.h>
 

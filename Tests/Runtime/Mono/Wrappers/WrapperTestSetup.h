@@ -12,7 +12,7 @@
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoRuntime.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
-#include "Runtime/Mono/ScriptingServices.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
 #include "Runtime/Mono/TextAsset.h"
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
 

@@ -2,7 +2,7 @@
 // cache sending each state to GL once, clearing, frames and presenting.
 #include "Runtime/Graphics/Device/GLES20/GfxDeviceGLES20.h"
 
-#include "Platform/iOS/ShellServices.h"
+#include "Runtime/Core/Platform/ShellServices.h"
 #include "Runtime/Graphics/Device/GLES20/TextureIdMapGLES.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceSetup.h"

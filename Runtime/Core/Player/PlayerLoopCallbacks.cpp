@@ -1,8 +1,0 @@
-// Storage of the module hook table.
-#include "Runtime/Core/Player/PlayerLoopCallbacks.h"
-
-PlayerLoopCallbacks& GetPlayerLoopCallbacks()
-{
-    static PlayerLoopCallbacks s_Callbacks;
-    return s_Callbacks;
-}

@@ -1,0 +1,77 @@
+// What the engine core's start-up and player loop ask of the rendering
+// subsystems (materials and shaders, textures and the screen manager, meshes
+// and renderers, cameras and render loops, particles). Those subsystems
+// register one implementation with SetRenderingServices when they start; until
+// then the core skips these steps, since there is nothing to render, cull,
+// skin or collect.
+#pragma once
+
+#include <string>
+
+class Component;
+
+class RenderingServices
+{
+public:
+    virtual ~RenderingServices() = default;
+
+    // Start-up and shutdown.
+    virtual void CreateTemporaryRenderTexturePool() = 0;
+    virtual void DestroyTemporaryRenderTexturePool() = 0;
+    virtual void CreateScreenManager() = 0;
+    virtual void DestroyScreenManager() = 0;
+    // Empty when the GPU is supported, else the reason.
+    virtual std::string CheckGPUSupport() = 0;
+    virtual void InitializeShaderPropertySystem() = 0;
+    virtual void LoadErrorShader() = 0;
+    virtual void CleanupShaderSystem() = 0;
+    // Calls every function of one list of the callback list table
+    // (list 5: the graphics side has started).
+    virtual void InvokeCallbackList(int list) = 0;
+
+    // Object clean-up at engine shutdown.
+    virtual void ReleaseAllTemporaryRenderTextures() = 0;
+    virtual void ClearShaderPassCache() = 0;
+    virtual void ReleaseAllMaterialPropertySheets() = 0;
+
+    // Per frame.
+    virtual void UpdateProceduralMaterials() = 0;
+    virtual void ApplyPendingSceneChanges() = 0;
+    virtual void GarbageCollectTemporaryRenderTextures(int frames) = 0;
+    virtual void BeginUpdateAllParticleSystems() = 0;
+    virtual void UpdateLegacyParticles() = 0;
+    virtual void EndUpdateAllParticleSystems() = 0;
+    virtual void UpdateAllRenderers() = 0;
+    virtual void UpdateAllSkinnedMeshes() = 0;
+    virtual void RenderCameras() = 0;
+    virtual void RenderSecondCameraPass() = 0;
+    virtual void SceneEndOfFrame() = 0;
+    virtual void ReleaseQueuedShaders() = 0;
+    // Screenshots scripts asked for: the frame about to be presented is
+    // taken, and shutdown waits until the writer has stored the last one.
+    virtual void CaptureQueuedScreenshot() {}
+    virtual void WaitForScreenshotWriter() {}
+
+    // Screen manager.
+    // Applies a requested resolution or full-screen change; true when it did.
+    virtual bool ApplyPendingScreenRequests() = 0;
+    virtual int GetScreenWidth() = 0;
+    virtual int GetScreenHeight() = 0;
+    virtual void SetShowCursor(bool show) = 0;
+    virtual void SetLockCursor(bool lock) = 0;
+    virtual void SetCursorInsideWindow(bool inside) = 0;
+    virtual void SetAllowCursorLock(bool allow) = 0;
+
+    // Objects made from code: the renderer's first material becomes the
+    // engine's default material (nothing without a renderer side).
+    virtual void AssignDefaultMaterial(Component& /*renderer*/) {}
+
+    // The shell's drawing surface: cameras size their pixel rectangles from
+    // it. Called at start and whenever the surface changes.
+    virtual void SetWindowRect(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
+};
+
+inline RenderingServices* g_RenderingServices = nullptr;
+
+inline RenderingServices* GetRenderingServices() { return g_RenderingServices; }
+inline void SetRenderingServices(RenderingServices* services) { g_RenderingServices = services; }

@@ -1,0 +1,339 @@
+#include "Runtime/Player/LevelLoading.h"
+
+#include "Runtime/Core/Platform/ShellServices.h"
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
+#include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Objects/Messages.h"
+#include "Runtime/Core/Objects/PersistentClassIDs.h"
+#include "Runtime/Core/Managers/DelayedCallManager.h"
+#include "Runtime/Core/Managers/PlayerLevelState.h"
+#include "Runtime/Core/Managers/TimeManager.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
+#include "Runtime/Core/Settings/BuildSettings.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Core/Utility/MonotonicClock.h"
+#include "Runtime/Core/Services/GfxDevice.h"
+#include "Runtime/Core/Services/RenderingServices.h"
+#include "Runtime/IMGUI/GUIServices.h"
+#include "Runtime/Core/Services/LoadingServices.h"
+#include "Runtime/Loading/MemorySerialize/MemorySerialize.h"
+#include "Runtime/Loading/Persistent/PersistentManager.h"
+#include "Runtime/Misc/UnloadUnusedAssets.h"
+#include "Runtime/Core/Services/ScriptingServices.h"
+
+#include <cstdio>
+#include <set>
+#include <vector>
+
+namespace
+{
+    // Set on kept objects while the current level is torn down.
+    constexpr int kKeepOnLoadHideFlag = 4;
+
+    struct PendingLevelLoad
+    {
+        bool pending = false;
+        std::string name;
+        int index = -1;
+        bool additive = false;
+        std::string levelFile;
+        std::string sharedAssetsFile;
+    };
+
+    PendingLevelLoad& GetPendingLevelLoad()
+    {
+        static PendingLevelLoad s_Pending;
+        return s_Pending;
+    }
+
+    // The kept objects and what they strongly reference; drops dead entries
+    // by moving the last entry into their place.
+    std::set<int> CollectKeptObjects()
+    {
+        std::vector<int>& kept = GetLevelState().keptObjectIDs;
+        std::set<int> ids;
+        for (size_t i = 0; i < kept.size();)
+        {
+            Object* object = InstanceIDToObjectLocked(kept[i]);
+            if (object == nullptr)
+            {
+                kept[i] = kept.back();
+                kept.pop_back();
+                continue;
+            }
+            CollectPPtrsRecursive(*object, ids);
+            ids.insert(kept[i]);
+            ++i;
+        }
+        return ids;
+    }
+
+    // Lists of the rendering side's callback table run around level changes.
+    constexpr int kLevelWasLoadedCallbacks = 0;
+    constexpr int kLevelWasUnloadedCallbacks = 2;
+
+    // The last steps of every level integration, the main data's included:
+    // the physics manager takes the loaded settings, delayed calls waiting
+    // for a level run, and the current quality level applies again.
+    void FinishLoadedManagers()
+    {
+        if (Object* physics = GetGameManagerPointerByIndex(kPhysicsManagerSlot))
+            physics->AwakeFromLoad(kAwakeDefault);
+        if (DelayedCallManager* calls = GetDelayedCallManagerPtr())
+            calls->Update(16);
+        if (QualitySettings* quality = GetQualitySettingsIfExists())
+            quality->ApplySettings(-1, false);
+    }
+
+    // What a new level needs before its first frame: the old level's caches
+    // go, and its renderers get valid state.
+    void PostLevelLoad()
+    {
+        // The old level's assets that nothing uses any more go first.
+        CollectUnusedAssets(true);
+        RenderingServices* rendering = GetRenderingServices();
+        if (GUIServices* gui = GetGUIServices())
+            gui->ClearTextCache();
+        if (rendering)
+            rendering->GarbageCollectTemporaryRenderTextures(0);
+        if (GfxDevice* device = GetGfxDevicePtr())
+            device->InvalidateState();
+        if (ScriptingServices* scripting = GetScriptingServices())
+            scripting->CollectManagedGarbage();
+        if (rendering)
+        {
+            rendering->BeginUpdateAllParticleSystems();
+            rendering->EndUpdateAllParticleSystems();
+            rendering->UpdateLegacyParticles();
+            rendering->UpdateAllRenderers();
+        }
+        FinishLoadedManagers();
+    }
+
+    void LoadLevelFiles(const std::string& levelFile, const std::string& sharedAssetsFile)
+    {
+        if (LoadingServices* loading = GetLoadingServices())
+            loading->LoadMainDataLevel(levelFile, sharedAssetsFile);
+    }
+
+    // filesRead: the level's objects were read on the preload thread and
+    // wait to be awoken.
+    void IntegrateLevel(int index, const std::string& levelFile, const std::string& sharedAssetsFile,
+        const std::string& name, bool filesRead)
+    {
+        // A keyboard opened for the old level's text field goes with it.
+        if (ShellServices* shell = GetShellServices())
+            shell->HideKeyboard();
+        std::vector<int> marked;
+        for (int id : CollectKeptObjects())
+        {
+            Object* object = InstanceIDToObjectLocked(id);
+            if (object != nullptr && (object->GetHideFlags() & kKeepOnLoadHideFlag) == 0)
+            {
+                object->SetHideFlags(object->GetHideFlags() | kKeepOnLoadHideFlag);
+                marked.push_back(id);
+            }
+        }
+        // Video textures of the old level stop advancing while it goes.
+        if (IAudio* audio = GetIAudio())
+            audio->PauseVideoTextures();
+        UnloadCurrentLevel();
+        for (int id : marked)
+        {
+            if (Object* object = InstanceIDToObjectLocked(id))
+                object->SetHideFlags(object->GetHideFlags() & ~kKeepOnLoadHideFlag);
+        }
+
+        PlayerLevelState& state = GetLevelState();
+        state.loadedLevel = index;
+        state.loadedByName = false;
+        if (index < 0)
+        {
+            state.loadedByName = true;
+            state.loadedLevelName = name.empty() ? state.pendingLevelName : name;
+            state.pendingLevelName.clear();
+        }
+
+        if (!filesRead)
+            LoadLevelFiles(levelFile, sharedAssetsFile);
+        else if (LoadingServices* loading = GetLoadingServices())
+            loading->AwakeLoadedLevel(levelFile);
+        // The new level's managers take their slots; missing ones are made.
+        std::vector<int> noLoadedManagers;
+        AwakeAndAssignManagers(noLoadedManagers);
+        PostLevelLoad();
+
+        MessageData level;
+        level.SetInt(index);
+        SendMessageToEveryone(kOnLevelWasLoaded, level);
+        if (RenderingServices* rendering = GetRenderingServices())
+            rendering->InvokeCallbackList(kLevelWasLoadedCallbacks);
+        if (TimeManager* time = GetTimeManagerPtr())
+            time->DidLoadLevel();
+    }
+}
+
+void IntegrateMainData(const std::string& levelFile, const std::string& sharedAssetsFile)
+{
+    // The main data's own level managers take the place of those made from code.
+    DestroyLevelGameManagers();
+    LoadLevelFiles(levelFile, sharedAssetsFile);
+    std::vector<int> noLoadedManagers;
+    AwakeAndAssignManagers(noLoadedManagers);
+    FinishLoadedManagers();
+}
+
+bool RequestLevelLoad(const std::string& name, int index, bool additive)
+{
+    PendingLevelLoad request;
+    if (!PrepareLevelFiles(name, index, request.levelFile, request.sharedAssetsFile, request.index))
+        return false;
+    request.pending = true;
+    request.name = name;
+    request.additive = additive;
+    GetPendingLevelLoad() = std::move(request);
+    return true;
+}
+
+bool IsLevelLoadPending()
+{
+    return GetPendingLevelLoad().pending;
+}
+
+void IntegratePendingLevelLoad()
+{
+    PendingLevelLoad& pending = GetPendingLevelLoad();
+    if (!pending.pending)
+        return;
+    pending.pending = false;
+    if (pending.additive)
+        LoadLevelFiles(pending.levelFile, pending.sharedAssetsFile);
+    else
+        IntegrateLevel(pending.index, pending.levelFile, pending.sharedAssetsFile, pending.name, false);
+}
+
+AsyncOperation* RequestLevelLoadAsync(const std::string& name, int index, bool additive)
+{
+    auto* request = new PendingLevelLoad();
+    if (!PrepareLevelFiles(name, index, request->levelFile, request->sharedAssetsFile, request->index))
+    {
+        delete request;
+        return nullptr;
+    }
+    request->name = name;
+    request->additive = additive;
+    LoadingServices* loading = GetLoadingServices();
+    if (loading == nullptr)
+    {
+        delete request;
+        return nullptr;
+    }
+    auto activate = [](void* userData) {
+        const PendingLevelLoad& level = *static_cast<PendingLevelLoad*>(userData);
+        if (level.additive)
+        {
+            if (LoadingServices* services = GetLoadingServices())
+                services->AwakeLoadedLevel(level.levelFile);
+        }
+        else
+            IntegrateLevel(level.index, level.levelFile, level.sharedAssetsFile, level.name, true);
+    };
+    auto discard = [](void* userData) { delete static_cast<PendingLevelLoad*>(userData); };
+    return loading->LoadLevelAsync(request->levelFile, request->sharedAssetsFile, activate, discard, request, false,
+        additive ? kAdditiveLevel : kSingleLevel);
+}
+
+bool LoadLevelImmediately(const std::string& name, int index, bool additive)
+{
+    if (!RequestLevelLoad(name, index, additive))
+        return false;
+    IntegratePendingLevelLoad();
+    return true;
+}
+
+void UnloadCurrentLevel()
+{
+    const double start = GetTimeSinceStartup();
+    std::vector<Object*> found;
+    Object::FindAllDerivedObjectPointers(ClassID::GameObject, &found, false);
+    std::vector<int> ids;
+    for (Object* object : found)
+    {
+        if ((object->GetHideFlags() & kKeepOnLoadHideFlag) == 0 && !object->IsPersistent())
+            ids.push_back(object->GetInstanceID());
+    }
+    for (int id : ids)
+    {
+        GameObject* gameObject = dynamic_cast<GameObject*>(InstanceIDToObjectLocked(id));
+        if (gameObject == nullptr)
+            continue;
+        Transform* transform = gameObject->GetTransformComponent();
+        if (transform == nullptr || transform->GetParent() == nullptr)
+            DestroyObjectChecked(gameObject);
+    }
+    for (int id : ids)
+    {
+        if (Object* object = InstanceIDToObjectLocked(id))
+            DestroyObjectChecked(object);
+    }
+    std::vector<int> managers;
+    CollectLevelGameManagerIDs(managers);
+    for (int id : managers)
+    {
+        if (Object* manager = InstanceIDToObjectLocked(id))
+            DestroyObjectChecked(manager);
+    }
+    if (RenderingServices* rendering = GetRenderingServices())
+        rendering->InvokeCallbackList(kLevelWasUnloadedCallbacks);
+    ConsolePrintf("UnloadTime: %f ms\n", (GetTimeSinceStartup() - start) * 1000.0);
+}
+
+int GetLevelCount()
+{
+    if (BuildSettings* build = GetBuildSettingsIfLoaded())
+        return build->GetLevelCount();
+    return static_cast<int>(GetLevelState().buildLevels.size());
+}
+
+bool PrepareLevelFiles(const std::string& name, int index, std::string& levelPath, std::string& sharedAssetsPath,
+    int& resolvedIndex)
+{
+    PlayerLevelState& state = GetLevelState();
+    levelPath.clear();
+    sharedAssetsPath.clear();
+    resolvedIndex = index;
+    if (index == -1)
+    {
+        const std::string streamed = "BuildPlayer-" + name;
+        PersistentManager* manager = GetPersistentManagerPtr();
+        if (manager != nullptr && manager->IsStreamLoaded(streamed))
+        {
+            levelPath = streamed;
+            sharedAssetsPath = streamed + ".sharedAssets";
+            state.pendingLevelName = name;
+            return true;
+        }
+        resolvedIndex = GetBuildLevelIndexByName(name);
+    }
+    if (BuildSettings* build = GetBuildSettingsIfLoaded())
+        levelPath = build->GetLevelDataFileName(resolvedIndex);
+    else if (resolvedIndex >= 0 && static_cast<size_t>(resolvedIndex) < state.buildLevels.size())
+        levelPath = state.buildLevels[static_cast<size_t>(resolvedIndex)];
+    if (levelPath.empty() || !FileExists(levelPath))
+    {
+        const std::string message = "Level '" + name + "' (" + std::to_string(resolvedIndex) +
+            ") couldn't be loaded because it has not been added to the build settings.\nTo add a level to the build settings use the menu File->Build Settings...";
+        ReportLogMessage(message.c_str(), 0, "", 275, kLogModeError, 0, 0);
+        levelPath.clear();
+        return false;
+    }
+    char shared[64];
+    std::snprintf(shared, sizeof(shared), "sharedassets%d.assets", resolvedIndex);
+    sharedAssetsPath = shared;
+    return true;
+}

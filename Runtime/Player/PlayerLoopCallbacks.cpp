@@ -1,0 +1,8 @@
+// Storage of the module hook table.
+#include "Runtime/Player/PlayerLoopCallbacks.h"
+
+PlayerLoopCallbacks& GetPlayerLoopCallbacks()
+{
+    static PlayerLoopCallbacks s_Callbacks;
+    return s_Callbacks;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "Low/Low.h"
+#include <vector>

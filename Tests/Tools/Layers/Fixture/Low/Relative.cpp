@@ -1,0 +1,2 @@
+#include "../High/High.h"
+#include "Missing/Generated.h"
