@@ -3,7 +3,7 @@
 // AABB and Ray in place.
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Bindings/MathTypeLayouts.h"
-#include "Runtime/Graphics/Scene/AABB.h"
+#include "Runtime/Core/Geometry/AABB.h"
 
 namespace BoundsBindingsDetail
 {

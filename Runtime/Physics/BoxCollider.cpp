@@ -2,7 +2,7 @@
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Transform/Transform.h"
-#include "Runtime/Graphics/Renderers/MeshRenderer.h"
+#include "Runtime/Core/Services/RenderingServices.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Physics/PhysicsConversions.h"
 #include "Runtime/Physics/Rigidbody.h"
@@ -74,7 +74,7 @@ void BoxCollider::ResetWithScriptCallback()
 {
     Super::ResetWithScriptCallback();
     AABB bounds;
-    if (IsAttached() && GetObjectLocalBounds(GetGameObject(), bounds))
+    if (IsAttached() && GetRenderingServices() != nullptr && GetRenderingServices()->GetObjectLocalBounds(GetGameObject(), bounds))
     {
         m_Size = bounds.extent * 2.0f;
         m_Center = bounds.center;
@@ -194,7 +194,7 @@ void SphereCollider::ResetWithScriptCallback()
 {
     Super::ResetWithScriptCallback();
     AABB bounds;
-    if (IsAttached() && GetObjectLocalBounds(GetGameObject(), bounds))
+    if (IsAttached() && GetRenderingServices() != nullptr && GetRenderingServices()->GetObjectLocalBounds(GetGameObject(), bounds))
     {
         m_Radius = std::max({bounds.extent.x, bounds.extent.y, bounds.extent.z});
         m_Center = bounds.center;

@@ -6,7 +6,7 @@
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Utility/LogAssert.h"
-#include "Runtime/Graphics/CallbackList.h"
+#include "Runtime/Core/Managers/CallbackList.h"
 #include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Physics/Collider.h"

@@ -9,6 +9,8 @@
 #include <string>
 
 class Component;
+class GameObject;
+struct AABB;
 
 class RenderingServices
 {
@@ -69,6 +71,10 @@ public:
     // The shell's drawing surface: cameras size their pixel rectangles from
     // it. Called at start and whenever the surface changes.
     virtual void SetWindowRect(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
+
+    // The local bounds of the object's rendered mesh (colliders size
+    // themselves from it); false without a renderer side or a mesh.
+    virtual bool GetObjectLocalBounds(GameObject& /*gameObject*/, AABB& /*out*/) { return false; }
 };
 
 inline RenderingServices* g_RenderingServices = nullptr;

@@ -4,7 +4,7 @@
 // lights on screen, then those only close to it).
 #pragma once
 
-#include "Runtime/Graphics/Scene/AABB.h"
+#include "Runtime/Core/Geometry/AABB.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
 
+#include "Runtime/Graphics/Renderers/MeshRenderer.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Graphics/Scene/Scene.h"
@@ -105,3 +106,8 @@ void GraphicsRenderingServices::SetWindowRect(int x, int y, int width, int heigh
 void GraphicsRenderingServices::CaptureQueuedScreenshot() { ::CaptureQueuedScreenshot(); }
 
 void GraphicsRenderingServices::WaitForScreenshotWriter() { ::WaitForScreenshotWriter(); }
+
+bool GraphicsRenderingServices::GetObjectLocalBounds(GameObject& gameObject, AABB& out)
+{
+    return ::GetObjectLocalBounds(gameObject, out);
+}

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Runtime/Core/Services/RenderingServices.h"
-#include "Runtime/Graphics/CallbackList.h"
+#include "Runtime/Core/Managers/CallbackList.h"
 
 class GraphicsRenderingServices : public RenderingServices
 {
@@ -44,6 +44,7 @@ public:
     void SetAllowCursorLock(bool) override {}
     void AssignDefaultMaterial(Component& renderer) override;
     void SetWindowRect(int x, int y, int width, int height) override;
+    bool GetObjectLocalBounds(GameObject& gameObject, AABB& out) override;
     void CaptureQueuedScreenshot() override;
     void WaitForScreenshotWriter() override;
 };

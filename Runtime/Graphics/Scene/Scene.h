@@ -8,7 +8,7 @@
 // Main thread only.
 #pragma once
 
-#include "Runtime/Graphics/Scene/AABB.h"
+#include "Runtime/Core/Geometry/AABB.h"
 
 #include <cstdint>
 #include <vector>
