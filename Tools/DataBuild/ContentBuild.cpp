@@ -4,12 +4,17 @@
 #include "Tools/DataBuild/ContentExpander.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 #include "Tools/DataBuild/ScriptClassCatalog.h"
+#include "Tools/DataBuild/SpriteSheetPacker.h"
 
 #include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 namespace ContentBuildDetail
@@ -104,6 +109,16 @@ namespace ContentBuildDetail
         return text.str();
     }
 
+    void CollectScriptClasses(const std::vector<ContentNode>& nodes, std::set<std::string>& out)
+    {
+        for (const ContentNode& node : nodes)
+        {
+            for (const ContentComponent& component : node.components)
+                out.insert(component.className);
+            CollectScriptClasses(node.children, out);
+        }
+    }
+
     struct Output
     {
         std::string name;
@@ -178,6 +193,19 @@ bool ReadContentSet(const std::string& folder, ContentSet& out)
         }
     }
 
+    for (const fs::path& file : SortedEntries(fs::path(folder) / "Atlases"))
+    {
+        if (file.extension() != ".atlas")
+            continue;
+        const std::string sheet = file.stem().string();
+        if (!IsPlainName(sheet))
+        {
+            ErrorString("Content build: the sheet file name '" + file.string() + "' is not a plain name");
+            return false;
+        }
+        out.sheets.push_back(sheet);
+    }
+
     const std::string listPath = folder + "/Scenes/scenes.list";
     std::string list;
     if (!ReadFileToBuffer(list, listPath))
@@ -228,69 +256,170 @@ bool ReadContentSet(const std::string& folder, ContentSet& out)
     return true;
 }
 
-bool BuildContent(const ContentSet& content, const ScriptClassCatalog& catalog, const std::string& dataFolder)
+bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog, const std::string& dataFolder,
+    ContentExpansion& out)
 {
+    out = ContentExpansion();
     const ContentExpander::PrefabFinder findPrefab = [&content](const std::string& name) -> const ContentFile* {
         auto found = content.prefabs.find(name);
         return found == content.prefabs.end() ? nullptr : &found->second.file;
     };
-    std::vector<Output> outputs;
+    auto keep = [&out](const ContentExpander& expander, const std::string& where) {
+        for (ContentPlacedScript placed : expander.GetPlacedScripts())
+        {
+            placed.where = where;
+            out.placedScripts.push_back(placed);
+        }
+    };
 
     // Every prefab, into the shared assets Resources.Load reads.
-    DataDescription shared;
-    shared.fileName = dataFolder + "/sharedassets0.assets";
-    std::vector<std::pair<std::string, int>> resources;
+    out.shared.fileName = dataFolder + "/sharedassets0.assets";
     std::ostringstream paths;
     {
-        ContentExpander expander(catalog, findPrefab, shared);
+        ContentExpander expander(catalog, findPrefab, out.shared);
         for (const auto& [name, prefab] : content.prefabs)
         {
             std::vector<int> roots;
             const size_t boundBefore = expander.GetBoundPaths().size();
+            const size_t placedBefore = expander.GetPlacedScripts().size();
             if (!expander.Expand(prefab.file, roots))
                 return false;
-            resources.emplace_back(ContentResourcePath(prefab), roots.front());
+            out.resources.emplace_back(ContentResourcePath(prefab), roots.front());
             const std::vector<ContentBoundPath>& bound = expander.GetBoundPaths();
             for (size_t i = boundBefore; i < bound.size(); ++i)
                 paths << ContentResourcePath(prefab) << '\t' << bound[i].nodePath << '\t' << bound[i].className << '\t'
                       << bound[i].field << '\t' << bound[i].path << '\n';
+            for (size_t i = placedBefore; i < expander.GetPlacedScripts().size(); ++i)
+            {
+                ContentPlacedScript placed = expander.GetPlacedScripts()[i];
+                placed.where = ContentResourcePath(prefab);
+                out.placedScripts.push_back(placed);
+            }
         }
     }
-    if (!Encode(shared, "sharedassets0.assets", outputs))
-        return false;
+    out.boundPaths = paths.str();
 
-    // Main data: the managers, one script asset per script component class,
+    // The sprite sheets: a texture and a material each.
+    std::ostringstream sprites;
+    int nextPathID = 1;
+    for (const DescriptionObject& object : out.shared.objects)
+        nextPathID = std::max(nextPathID, object.pathID + 1);
+    for (const std::string& sheetName : content.sheets)
+    {
+        SheetDescription sheet;
+        std::string error;
+        Texture2D* texture = nullptr;
+        std::vector<PackedSprite> packed;
+        if (!ReadSheetManifest(content.artFolder, sheetName, sheet, error) || !PackSpriteSheet(sheet, texture, packed, error))
+        {
+            ErrorString("Content build: " + error);
+            return false;
+        }
+        DecodedObject decoded;
+        const bool encoded = DecodeObject(*texture, decoded, error);
+        {
+            ObjectRegistryAutoLock lock;
+            Object::DestroySingleObject(texture);
+        }
+        if (!encoded)
+        {
+            ErrorString("Content build: sheet '" + sheetName + "': " + error);
+            return false;
+        }
+        LocateReferences(decoded.value, ReferenceLocator());
+        DescriptionObject stored;
+        stored.pathID = nextPathID++;
+        stored.className = std::to_string(ClassID::Texture2D);
+        stored.raw = true;
+        EncodeStoredValue(decoded.value, stored.rawBytes);
+        const int texturePathID = stored.pathID;
+        out.shared.objects.push_back(std::move(stored));
+
+        DataDescription material;
+        const std::string materialText = "object " + std::to_string(nextPathID++) + " Material\n  m_Name = " + Quote(sheetName) +
+            "\n  m_SavedProperties.m_TexEnvs = [{first = {name = \"_MainTex\"}, second = {m_Texture = &" +
+            std::to_string(texturePathID) + ", m_Scale = {1, 1}, m_Offset = {0, 0}}}]\n";
+        if (!ParseDataDescription(materialText, content.folder + "/Atlases/" + sheetName + ".atlas", material))
+            return false;
+        out.shared.objects.push_back(material.objects.front());
+
+        for (const PackedSprite& sprite : packed)
+        {
+            out.spriteNames.insert(sprite.name);
+            sprites << sheetName << '\t' << sprite.name << '\t' << sprite.x << '\t' << sprite.y << '\t' << sprite.width << '\t'
+                    << sprite.height << '\t' << sprite.border[0] << ' ' << sprite.border[1] << ' ' << sprite.border[2] << ' '
+                    << sprite.border[3] << '\t' << sprite.padding[0] << ' ' << sprite.padding[1] << ' ' << sprite.padding[2]
+                    << ' ' << sprite.padding[3] << '\n';
+        }
+    }
+    out.spriteRecords = sprites.str();
+
+    // Main data: the managers, one script asset per script component class
+    // the content places (a class added at run time gets its asset then),
     // then level 0.
-    const std::vector<const ScriptClassInfo*> scripts = catalog.GetBehaviours();
-    DataDescription mainData;
-    if (!ParseDataDescription(ManagersDescription(content, scripts, catalog.GetScriptAssemblies(), resources),
-            "mainData (generated)", mainData))
+    std::set<std::string> placed;
+    for (const auto& [name, prefab] : content.prefabs)
+        CollectScriptClasses(prefab.file.roots, placed);
+    for (const ContentFile& scene : content.scenes)
+        CollectScriptClasses(scene.roots, placed);
+    std::vector<const ScriptClassInfo*> scripts;
+    for (const ScriptClassInfo* info : catalog.GetBehaviours())
+    {
+        if (placed.count(info->name) != 0)
+            scripts.push_back(info);
+    }
+    if (!ParseDataDescription(ManagersDescription(content, scripts, catalog.GetScriptAssemblies(), out.resources),
+            "mainData (generated)", out.mainData))
         return false;
     std::map<std::string, std::pair<int, int>> scriptAssets;
     for (size_t i = 0; i < scripts.size(); ++i)
     {
-        ContentExpander::AddScriptAssetObject(*scripts[i], static_cast<int>(100 + i), mainData);
+        ContentExpander::AddScriptAssetObject(*scripts[i], static_cast<int>(100 + i), out.mainData);
         scriptAssets[scripts[i]->name] = { 0, static_cast<int>(100 + i) };
     }
-    mainData.fileName = content.scenes.front().fileName;
+    out.mainData.fileName = content.scenes.front().fileName;
     {
-        ContentExpander expander(catalog, findPrefab, mainData, static_cast<int>(100 + scripts.size()));
+        ContentExpander expander(catalog, findPrefab, out.mainData, static_cast<int>(100 + scripts.size()));
         expander.UseScriptAssets(scriptAssets);
         std::vector<int> roots;
         if (!expander.Expand(content.scenes.front(), roots))
             return false;
+        keep(expander, "scene " + content.sceneNames.front());
     }
-    if (!Encode(mainData, "mainData", outputs))
-        return false;
-
     for (size_t level = 1; level < content.scenes.size(); ++level)
     {
-        DataDescription scene;
-        scene.fileName = content.scenes[level].fileName;
-        ContentExpander expander(catalog, findPrefab, scene);
+        out.levels.emplace_back();
+        out.levels.back().fileName = content.scenes[level].fileName;
+        ContentExpander expander(catalog, findPrefab, out.levels.back());
         std::vector<int> roots;
-        if (!expander.Expand(content.scenes[level], roots) || !Encode(scene, "level" + std::to_string(level - 1), outputs))
+        if (!expander.Expand(content.scenes[level], roots))
             return false;
+        keep(expander, "scene " + content.sceneNames[level]);
+    }
+    return true;
+}
+
+bool BuildContent(const ContentSet& content, const ScriptClassCatalog& catalog, const std::string& dataFolder)
+{
+    ContentExpansion expansion;
+    if (!ExpandContent(content, catalog, dataFolder, expansion))
+        return false;
+    std::vector<Output> outputs;
+    if (!Encode(expansion.shared, "sharedassets0.assets", outputs) || !Encode(expansion.mainData, "mainData", outputs))
+        return false;
+    // Level N + 1 of the build is stored as "level<N>".
+    for (size_t level = 0; level < expansion.levels.size(); ++level)
+    {
+        if (!Encode(expansion.levels[level], "level" + std::to_string(level), outputs))
+            return false;
+    }
+    for (const auto& [name, text] : { std::make_pair("prefab-paths.rec", &expansion.boundPaths),
+             std::make_pair("sprite-sheets.rec", &expansion.spriteRecords) })
+    {
+        Output record;
+        record.name = name;
+        record.bytes.assign(text->begin(), text->end());
+        outputs.push_back(std::move(record));
     }
 
     // All made: write them.
@@ -305,14 +434,6 @@ bool BuildContent(const ContentSet& content, const ScriptClassCatalog& catalog, 
             ErrorString("Content build: could not write '" + path + "'");
             return false;
         }
-    }
-    const std::string record = paths.str();
-    const std::string recordPath = dataFolder + "/prefab-paths.rec";
-    if (!WriteBytesToFile(record.data(), record.size(), recordPath + ".writing") ||
-        !RenameFile(recordPath + ".writing", recordPath))
-    {
-        ErrorString("Content build: could not write '" + recordPath + "'");
-        return false;
     }
     return true;
 }

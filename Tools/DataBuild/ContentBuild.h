@@ -7,13 +7,21 @@
 //                         graphics, quality, tags and layers, the shader map,
 //                         the resources index, the script host with its
 //                         assemblies and one script asset per script
-//                         component class), then level 0, the first scene
+//                         component class the content places), then level
+//                         0, the first scene
 //   level<N>              the other scenes (level N + 1 of the build is
 //                         the file level<N>, as the build settings name them)
 //   sharedassets0.assets  every prefab, loadable by Resources.Load at
 //                         "<Area>/<name>"
 //   prefab-paths.rec      each prefab's bound paths: prefab, node, class,
 //                         field, path (tab separated)
+//   sprite-sheets.rec     each sheet's sprites: sheet, sprite, x, y, width,
+//                         height (texture pixels, y from the top), border
+//                         and padding (left, bottom, right, top), tab
+//                         separated; the sheets themselves (Atlases/<sheet>
+//                         .atlas, drawn by the art tool and packed by the
+//                         engine's packer) are a texture and a material
+//                         each in the shared assets, named after the sheet
 //
 // Every output is made in memory first and written only when all of them
 // were made, each to a temporary file renamed over the old one, so a failed
@@ -21,8 +29,11 @@
 #pragma once
 
 #include "Tools/DataBuild/ContentDescription.h"
+#include "Tools/DataBuild/ContentExpander.h"
+#include "Tools/DataBuild/DataDescription.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +53,8 @@ struct ContentSet
     std::map<std::string, ContentPrefab> prefabs;  // by prefab name
     std::vector<ContentFile> scenes;               // level order
     std::vector<std::string> sceneNames;
+    std::vector<std::string> sheets;               // Atlases/<sheet>.atlas, by name
+    std::string artFolder;                         // where the art tool drew the sheets
 };
 
 // Reads every prefab and scene below folder. False with "<file>:<line>:
@@ -51,6 +64,24 @@ bool ReadContentSet(const std::string& folder, ContentSet& out);
 
 // The path Resources.Load finds a prefab at.
 std::string ContentResourcePath(const ContentPrefab& prefab);
+
+// Everything the content expands to, before it is encoded.
+struct ContentExpansion
+{
+    DataDescription shared;
+    DataDescription mainData;
+    std::vector<DataDescription> levels;               // levels 1 and up
+    std::vector<std::pair<std::string, int>> resources; // resources path, root GameObject in shared
+    std::vector<ContentPlacedScript> placedScripts;    // every script component placed
+    std::string boundPaths;                            // the prefab-paths.rec text
+    std::set<std::string> spriteNames;                 // every sprite of every sheet
+    std::string spriteRecords;                         // the sprite-sheets.rec text
+};
+
+// Expands every prefab and scene. False, with "<file>:<line>: <what>"
+// logged, on the first description that does not expand.
+bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog, const std::string& dataFolder,
+    ContentExpansion& out);
 
 // Writes the data folder's files from content, with script classes from the
 // catalog. False, with the reason logged, when any description does not

@@ -99,6 +99,7 @@ struct ContentExpander::Built
         size_t objectIndex = 0;
         const ScriptClassInfo* script = nullptr;
         const ContentComponent* source = nullptr;
+        int placedIndex = -1;  // its record among the placed scripts
     };
 
     const ContentNode* node = nullptr;
@@ -304,7 +305,10 @@ bool ContentExpander::Emit(const ContentNode& node, int parentTransform, const s
             Set(object, pair.field, value, pair.line);
         }
         if (placed.script != nullptr)
+        {
+            placed.placedIndex = static_cast<int>(m_PlacedScripts.size());
             m_PlacedScripts.push_back(record);
+        }
         placed.objectIndex = m_Out.objects.size();
         m_Out.objects.push_back(std::move(object));
         componentList.push_back(Group(DescriptionValue::kStruct, { Number(placed.classID), Reference(0, placed.pathID) }));
@@ -426,8 +430,30 @@ bool ContentExpander::ResolvePath(const Built& from, const std::string& pathText
     return Fail(where.file, line, "'" + node->path + "' has no '" + wanted + "' component");
 }
 
+namespace ContentExpanderDetail
+{
+    template<class Node>
+    void CollectDescendants(const Node& node, const std::string& prefix, std::vector<std::string>& out)
+    {
+        for (const auto& child : node.children)
+        {
+            const std::string path = prefix.empty() ? child.node->name : prefix + "/" + child.node->name;
+            out.push_back(path);
+            CollectDescendants(child, path, out);
+        }
+    }
+}
+
 bool ContentExpander::Bind(const Built& built)
 {
+    for (const Built::Component& component : built.components)
+    {
+        if (component.placedIndex < 0)
+            continue;
+        ContentPlacedScript& placed = m_PlacedScripts[static_cast<size_t>(component.placedIndex)];
+        placed.nodePath = built.path;
+        CollectDescendants(built, std::string(), placed.descendants);
+    }
     for (const Built::Component& component : built.components)
     {
         for (const ContentBinding& binding : component.source->bindings)
@@ -448,11 +474,7 @@ bool ContentExpander::Bind(const Built& built)
                         (field->isArray ? "' is a list: bind it with [A, B]" : "' holds one reference, not a list"));
                 fieldClass = field->referencedClass;
                 isArray = field->isArray;
-                for (ContentPlacedScript& placed : m_PlacedScripts)
-                {
-                    if (placed.file == built.node->file && placed.line == component.source->line && placed.info == component.script)
-                        placed.boundFields.push_back(binding.field);
-                }
+                m_PlacedScripts[static_cast<size_t>(component.placedIndex)].boundFields.push_back(binding.field);
             }
             DescriptionValue value;
             if (binding.isNull)

@@ -35,8 +35,11 @@ struct ContentPlacedScript
     const ScriptClassInfo* info = nullptr;
     std::string file;
     int line = 0;
+    std::string where;      // the prefab's resources path or "scene <name>"
+    std::string nodePath;   // the component's node, from the root
     std::vector<std::string> boundFields;
     std::vector<std::string> setFields;
+    std::vector<std::string> descendants;  // every node below the component's, as a path from it
 };
 
 class ContentExpander

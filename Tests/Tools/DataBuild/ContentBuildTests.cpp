@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,10 +21,11 @@ namespace fs = std::filesystem;
 
 constexpr const char* kScripts = "ContentFixtureScripts.dll";
 
-std::string Run(const std::string& command, int& status)
+// The command's standard output, with its errors unless errors is false.
+std::string RunCommand(const std::string& command, int& status, bool errors = true)
 {
     std::string output;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    FILE* pipe = popen((command + (errors ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
     if (pipe == nullptr)
     {
         status = -1;
@@ -67,7 +69,7 @@ protected:
     // Builds the content; the tool's status and output.
     std::string Build(int& status)
     {
-        return Run(std::string("MONO_ENV_OPTIONS=-O=-float32 ") + NUVRA_DATABUILD_PATH + " --content " +
+        return RunCommand(std::string("MONO_ENV_OPTIONS=-O=-float32 ") + NUVRA_DATABUILD_PATH + " --content " +
                 (m_Root / "Content").string() + " " + (m_Root / "Data").string() + " " + kScripts,
             status);
     }
@@ -76,9 +78,9 @@ protected:
     std::string Print(const std::string& file)
     {
         int status = 0;
-        const std::string printed = Run(std::string("MONO_ENV_OPTIONS=-O=-float32 ") + NUVRA_DATABUILD_PATH + " --print " +
-                (m_Root / "Data" / file).string() + " " + (m_Root / "Data").string() + " " + kScripts + " 2>/dev/null",
-            status);
+        const std::string printed = RunCommand(std::string("MONO_ENV_OPTIONS=-O=-float32 ") + NUVRA_DATABUILD_PATH + " --print " +
+                (m_Root / "Data" / file).string() + " " + (m_Root / "Data").string() + " " + kScripts,
+            status, false);
         EXPECT_EQ(status, 0) << printed;
         return printed;
     }
@@ -113,22 +115,23 @@ const ExpandedCase kExpandedCases[] = {
         "object 3 GameObject\n  m_Component = [{first = 4, second = &4}]\n  m_Layer = 0\n  m_Name = \"Child\"\n"
         "  m_Tag = 0\n  m_IsActive = false\n",
         "m_Children = []\n  m_Father = &2\n" } },
+    // A script component's own script asset follows it in the file.
     { "ScriptFieldsKeepTheirDefaultsUnlessSet",
       "Panel\n  + FixturePanel count=7 title=Hello visible\n    .target = null\n    .rows = null\n    .label = null\n",
       nullptr,
-      { "object 3 MonoScript\n  m_Name = \"FixturePanel\"",
-        "m_ClassName = \"FixturePanel\"\n  m_Namespace = \"\"\n  m_AssemblyName = \"ContentFixtureScripts.dll\"",
-        "object 4 MonoBehaviour\n  m_GameObject = &1\n  m_Enabled = true\n  m_Script = &3\n  m_Name = \"\"\n"
-        "  count = 7\n  speed = 1.5\n  title = \"Hello\"\n  visible = true\n  target = null\n  rows = []\n  label = null\n" } },
+      { "object 3 MonoBehaviour\n  m_GameObject = &1\n  m_Enabled = 1\n  m_Script = &4\n  m_Name = \"\"\n"
+        "  count = 7\n  speed = 1.5\n  title = \"Hello\"\n  visible = 1\n  target = null\n  rows = []\n  label = null\n",
+        "object 4 MonoScript\n  m_Name = \"FixturePanel\"",
+        "m_ClassName = \"FixturePanel\"\n  m_Namespace = \"\"\n  m_AssemblyName = \"ContentFixtureScripts.dll\"" } },
     { "PathsResolveToObjectsAndComponentsOfTheTree",
       "Panel\n  + FixturePanel\n    .target = A/B\n    .rows = [A, A/B]\n    .label = A/B:FixtureLabel\n"
       "  A\n    B\n      + FixtureLabel text=x\n",
       nullptr,
-      // Panel 1/2, its panel 4 (script asset 3), A 5/6, B 7/8, B's label 10 (asset 9).
-      { "object 4 MonoBehaviour\n  m_GameObject = &1\n  m_Enabled = true\n  m_Script = &3\n  m_Name = \"\"\n"
-        "  count = 3\n  speed = 1.5\n  title = \"untitled\"\n  visible = false\n  target = &7\n  rows = [&6, &8]\n"
-        "  label = &10\n",
-        "object 10 MonoBehaviour\n  m_GameObject = &7\n  m_Enabled = true\n  m_Script = &9\n  m_Name = \"\"\n  text = \"x\"\n" } },
+      // Panel 1/2, its panel 3 (script asset 4), A 5/6, B 7/8, B's label 9 (asset 10).
+      { "object 3 MonoBehaviour\n  m_GameObject = &1\n  m_Enabled = 1\n  m_Script = &4\n  m_Name = \"\"\n"
+        "  count = 3\n  speed = 1.5\n  title = \"untitled\"\n  visible = 0\n  target = &7\n  rows = [&6, &8]\n"
+        "  label = &9\n",
+        "object 9 MonoBehaviour\n  m_GameObject = &7\n  m_Enabled = 1\n  m_Script = &10\n  m_Name = \"\"\n  text = \"x\"\n" } },
     { "IncludesCopyTheOtherPrefabInPlace",
       "Panel\n  include row as Row_1 at 0,-40\n  include row as Row_2\n", "Row at 5,5\n  Icon scale 0.5\n",
       { "m_Name = \"Row_1\"", "m_LocalPosition = {x = 0, y = -40, z = 0}", "m_Name = \"Icon\"",
@@ -136,7 +139,7 @@ const ExpandedCase kExpandedCases[] = {
         "m_Name = \"Icon\"" } },
     { "EngineComponentsTakeStoredFieldsByName",
       "Eye\n  + Camera depth=2 m_ClearFlags=3\n", nullptr,
-      { "object 3 Camera\n  m_GameObject = &1\n  m_Enabled = true\n  m_ClearFlags = 3\n", "m_Depth = 2\n" } },
+      { "object 3 Camera\n  m_GameObject = &1\n  m_Enabled = 1\n  m_ClearFlags = 3\n", "m_Depth = 2\n" } },
 };
 
 TEST_P(ContentExpansionTest, ExpandsToTheObjectsOfItsTree)
@@ -169,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Prefabs, ContentExpansionTest, ::testing::ValuesIn(kExp
 TEST_F(ContentBuildTest, MainDataHasTheManagersTheScriptAssetsAndLevelZero)
 {
     Write("Scenes/scenes.list", "# levels\nstart\nsecond\n");
-    Write("Scenes/start.scene", "Loader\n  + FixtureLoader prefabPath=\"Test/panel\"\nSecond root\n");
+    Write("Scenes/start.scene", "Loader\n  + FixtureLoader prefabPath=\"Test/panel\"\nSecond\n");
     Write("Scenes/second.scene", "Other\n");
     Write("Prefabs/Test/panel.prefab", "Panel\n");
     int status = 0;
@@ -181,13 +184,13 @@ TEST_F(ContentBuildTest, MainDataHasTheManagersTheScriptAssetsAndLevelZero)
              "object 17 ResourceManager\n  m_Container = [{first = \"test/panel\", second = &1:1}]",
              "m_AssemblyNames = [\"NuvraEngine.dll\", \"NuvraEngine.UI.dll\", \"ContentFixtureScripts.dll\"]",
              "m_ClassName = \"FixtureLoader\"",
-             "m_ClassName = \"FixtureLabel\"",
              "m_Name = \"Loader\"",
              "prefabPath = \"Test/panel\"",
              "m_Name = \"Second\"",
          })
         EXPECT_NE(printed.find(expected), std::string::npos) << expected << "\nin:\n" << printed;
-    // Only script components get script assets.
+    // Only the script component classes the content places get script assets.
+    EXPECT_EQ(printed.find("m_ClassName = \"FixtureLabel\""), std::string::npos);
     EXPECT_EQ(printed.find("m_ClassName = \"FixturePlainClass\""), std::string::npos);
     EXPECT_EQ(printed.find("m_ClassName = \"FixtureAbstractPanel\""), std::string::npos);
     EXPECT_NE(Print("level0").find("m_Name = \"Other\""), std::string::npos);
@@ -292,4 +295,77 @@ TEST_F(ContentBuildTest, BoundPathsAreRecordedPerPrefab)
                     "Test/panel\tPanel\tFixturePanel\trows\tA\n"
                     "Test/panel\tPanel\tFixturePanel\trows\tA\n");
 }
+struct PlantedFault
+{
+    const char* name;
+    const char* file;  // below the fixture's content ("art/": its drawn sheets), or null for none
+    std::vector<std::pair<const char*, const char*>> edits;  // text replaced, and by what; none: the file is removed
+    const char* message;
+};
+
+void PrintTo(const PlantedFault& c, std::ostream* out) { *out << c.name; }
+
+class ContentLintTest : public ContentBuildTest, public ::testing::WithParamInterface<PlantedFault>
+{
+};
+
+// Each fault planted in a copy of the fixture's content (which lints
+// clean) fails the lint with its message.
+const PlantedFault kPlantedFaults[] = {
+    { "None", nullptr, {}, "content lint of " },
+    { "UnboundField", "Prefabs/Test/panel.prefab", { { "    .label = Target/Label:FixtureLabel\n", "" } },
+      "panel.prefab:3: field 'label' of 'FixturePanel' at 'Panel' is not bound: bind it by path, or write '.label = null'" },
+    { "MissingChild", "Prefabs/Test/panel.prefab", { { "    Label\n", "    Caption\n" }, { "Target/Label:", "Target/Caption:" } },
+      "class 'FixturePanel' constant 'LabelPath' = \"Target/Label\" names no node below 'Panel' in Test/panel" },
+    { "SpriteNotInItsAtlas", "art/fixture.sprites", { { "frame 24 24 4 4 4 4 0 0 0 0\n", "" } },
+      "class 'FixturePanel' constant 'FrameSpriteName' = \"frame\" is in no atlas of" },
+    { "TextKeyWithoutText", "Texts/texts.rec", { { "fixture_greeting =", "fixture_greetings =" } },
+      "class 'FixturePanel' constant 'GreetingTextKey' = \"fixture_greeting\" has no text in" },
+    { "WindowWithoutPrefab", "Prefabs/UI/fixtureWindow.prefab", {},
+      "window class 'FixtureWindow' has no prefab at \"UI/fixtureWindow\" (Content/Prefabs/UI/fixtureWindow.prefab)" },
+};
+
+TEST_P(ContentLintTest, FailsOnEachPlantedFaultWithItsMessage)
+{
+    const PlantedFault& c = GetParam();
+    fs::remove_all(m_Root / "Content");
+    fs::copy(NUVRA_CONTENT_FIXTURE_SOURCE, m_Root / "Content", fs::copy_options::recursive);
+    fs::copy(NUVRA_CONTENT_FIXTURE_ART, m_Root / "art", fs::copy_options::recursive);
+    if (c.file != nullptr)
+    {
+        const fs::path file = std::string(c.file).compare(0, 4, "art/") == 0 ? m_Root / c.file : m_Root / "Content" / c.file;
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        if (c.edits.empty())
+            fs::remove(file);
+        for (const auto& [replace, with] : c.edits)
+        {
+            const size_t at = text.find(replace);
+            ASSERT_NE(at, std::string::npos) << replace << " in " << file;
+            text.replace(at, std::strlen(replace), with);
+        }
+        if (!c.edits.empty())
+            std::ofstream(file) << text;
+    }
+    int status = 0;
+    const std::string output = RunCommand(std::string("MONO_ENV_OPTIONS=-O=-float32 ") + NUVRA_DATABUILD_PATH + " --lint " +
+            (m_Root / "Content").string() + " " + (m_Root / "Data").string() + " --art " + (m_Root / "art").string() + " " +
+            kScripts,
+        status);
+    EXPECT_NE(output.find(c.message), std::string::npos) << "expected: " << c.message << "\noutput:\n" << output;
+    if (c.file == nullptr)
+    {
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_NE(output.find(": 0 faults"), std::string::npos) << output;
+    }
+    else
+    {
+        EXPECT_NE(status, 0) << output;
+        EXPECT_NE(output.find(": 1 fault\n"), std::string::npos) << output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ContentLintTest, ::testing::ValuesIn(kPlantedFaults),
+    [](const ::testing::TestParamInfo<PlantedFault>& info) { return std::string(info.param.name); });
 } // namespace ContentBuildTests

@@ -37,7 +37,7 @@ if(NOT printed MATCHES "object [0-9]+ GameObject\n  m_Component = \\[{first = 4,
   message(FATAL_ERROR "level 0 has no GameController object with one script component")
 endif()
 set(component ${CMAKE_MATCH_1})
-if(NOT printed MATCHES "object ${component} MonoBehaviour\n  m_GameObject = &[0-9]+\n  m_Enabled = true\n  m_Script = &${script}\n")
+if(NOT printed MATCHES "object ${component} MonoBehaviour\n  m_GameObject = &[0-9]+\n  m_Enabled = (1|true)\n  m_Script = &${script}\n")
   message(FATAL_ERROR "the GameController object's component does not run the GameController script")
 endif()
 message("level 0 carries GameController (component ${component}, script ${script})")

@@ -3,19 +3,24 @@
 //
 //   databuild <description.txt> <out-file>
 //   databuild --print <file> [<data-folder> [<script assembly>...]]
-//   databuild --content <content-folder> <data-folder> [<script assembly>...]
+//   databuild --content <content-folder> <data-folder> [--art <folder>] [<script assembly>...]
+//   databuild --lint <content-folder> <data-folder> [--art <folder>] [<script assembly>...]
 //
 // The content form reads the game's prefab and scene descriptions and
 // writes the data folder's main data, levels and shared assets; script
 // classes come from the assemblies (default Game.dll) in
-// <data-folder>/Managed, which the managed runtime loads for the purpose.
-// Printing with a data folder shows script components' fields by name.
+// <data-folder>/Managed, which the managed runtime loads for the purpose,
+// and the sprite sheets from where the art tool drew them (--art).
+// Printing with a data folder shows script components' fields by name. The
+// lint expands the content as the build does, writes nothing, and reports
+// every disagreement between the content and the script classes.
 //
 // The engine's classes, the script host's included, are registered as at
 // player start-up, so every class the player can load can be described. Exit status 0 on success, 1 when the
 // description or the file could not be written (the log says why), 2 for a
 // wrong command line.
 #include "Tools/DataBuild/ContentBuild.h"
+#include "Tools/DataBuild/ContentLint.h"
 #include "Tools/DataBuild/DataFilePrinter.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 #include "Tools/DataBuild/ScriptClassCatalog.h"
@@ -37,11 +42,13 @@
 int main(int argc, char** argv)
 {
     const bool print = argc >= 3 && std::strcmp(argv[1], "--print") == 0;
-    const bool content = argc >= 4 && std::strcmp(argv[1], "--content") == 0;
+    const bool lint = argc >= 4 && std::strcmp(argv[1], "--lint") == 0;
+    const bool content = argc >= 4 && (std::strcmp(argv[1], "--content") == 0 || lint);
     if (argc != 3 && !content && !print)
     {
         std::fprintf(stderr, "usage: databuild <description.txt> <out-file>\n       databuild --print <file>\n"
-                             "       databuild --content <content-folder> <data-folder> [<script assembly>...]\n");
+                             "       databuild --content <content-folder> <data-folder> [--art <folder>] [<script assembly>...]\n"
+                             "       databuild --lint <content-folder> <data-folder> [--art <folder>] [<script assembly>...]\n");
         return 2;
     }
     InitializeRuntimeStatics();
@@ -61,8 +68,14 @@ int main(int argc, char** argv)
     {
         GetManagerContext().InitializeClassIDs();
         std::vector<std::string> assemblies;
+        std::string artFolder;
         for (int i = 4; i < argc; ++i)
-            assemblies.push_back(argv[i]);
+        {
+            if (std::strcmp(argv[i], "--art") == 0 && i + 1 < argc)
+                artFolder = argv[++i];
+            else
+                assemblies.push_back(argv[i]);
+        }
         if (assemblies.empty())
             assemblies.push_back("Game.dll");
         // The runtime's start-up lines go to stderr, so that a printed
@@ -75,10 +88,25 @@ int main(int argc, char** argv)
         std::string error;
         if (content && !ReadContentSet(argv[2], set))
             written = false;
+        else if (content && !set.sheets.empty() && artFolder.empty())
+            std::fprintf(stderr, "databuild: %s has sprite sheets: give the art tool's folder with --art\n", argv[2]);
         else if (!catalog.Open(argv[3], assemblies, error))
             std::fprintf(stderr, "databuild: %s\n", error.c_str());
+        else if (lint)
+        {
+            set.artFolder = artFolder;
+            ContentExpansion expansion;
+            int faults = 1;
+            if (ExpandContent(set, catalog, argv[3], expansion))
+                faults = LintContent(set, expansion, catalog, expansion.spriteNames);
+            std::printf("databuild: content lint of %s: %d fault%s\n", argv[2], faults, faults == 1 ? "" : "s");
+            written = faults == 0;
+        }
         else if (content)
+        {
+            set.artFolder = artFolder;
             written = BuildContent(set, catalog, argv[3]);
+        }
         else
         {
             std::string text;
@@ -92,7 +120,7 @@ int main(int argc, char** argv)
                     done += static_cast<size_t>(n);
             }
         }
-        if (written && content)
+        if (written && content && !lint)
             std::printf("databuild: wrote the content of %s into %s\n", argv[2], argv[3]);
         // The managed runtime is left to the process's exit: it cannot be
         // stopped and started again, and nothing of it needs saving.

@@ -1,7 +1,8 @@
 // A script component of the content build's fixtures: stored fields of the
 // kinds the build lays out by reflection (values with declared defaults,
 // one reference, a list of references, a reference to a script class) and
-// a field the script host does not store.
+// a field the script host does not store, and the constants the content
+// lint reads: a child path, a text key and a sprite name.
 using NuvraEngine;
 
 public class FixturePanel : MonoBehaviour
@@ -14,4 +15,8 @@ public class FixturePanel : MonoBehaviour
     public Transform[] rows;
     public FixtureLabel label;
     [System.NonSerialized] public int notStored = 9;
+
+    public const string LabelPath = "Target/Label";
+    public const string GreetingTextKey = "fixture_greeting";
+    public const string FrameSpriteName = "frame";
 }
