@@ -5,6 +5,7 @@
 #include "Tools/DataBuild/ObjectEncoder.h"
 #include "Tools/DataBuild/ScriptClassCatalog.h"
 #include "Tools/DataBuild/SpriteSheetPacker.h"
+#include "Tools/DataBuild/WebStreamContainerWriter.h"
 
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Objects/Object.h"
@@ -206,6 +207,19 @@ bool ReadContentSet(const std::string& folder, ContentSet& out)
         out.sheets.push_back(sheet);
     }
 
+    for (const fs::path& file : SortedEntries(fs::path(folder) / "Textures"))
+    {
+        if (file.extension() != ".textures")
+            continue;
+        const std::string group = file.stem().string();
+        if (!IsPlainName(group))
+        {
+            ErrorString("Content build: the picture file name '" + file.string() + "' is not a plain name");
+            return false;
+        }
+        out.pictureGroups.push_back(group);
+    }
+
     const std::string listPath = folder + "/Scenes/scenes.list";
     std::string list;
     if (!ReadFileToBuffer(list, listPath))
@@ -299,6 +313,48 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
     }
     out.boundPaths = paths.str();
 
+    // One asset bundle per area: the bundle object at path ID 1, where the
+    // player looks for it, then the area's prefabs, each asset naming the
+    // slice of the preload table its objects occupy.
+    std::map<std::string, std::vector<const ContentPrefab*>> areas;
+    for (const auto& [name, prefab] : content.prefabs)
+        areas[prefab.area].push_back(&prefab);
+    for (auto& [areaName, prefabs] : areas)
+    {
+        // The container is kept in the order of its lower-case keys.
+        std::stable_sort(prefabs.begin(), prefabs.end(), [](const ContentPrefab* a, const ContentPrefab* b) {
+            return Lower(a->name) < Lower(b->name);
+        });
+        DataDescription bundle;
+        bundle.fileName = content.folder + "/Prefabs/" + areaName;
+        ContentExpander expander(catalog, findPrefab, bundle, 2);
+        std::ostringstream preload, container;
+        int preloadCount = 0;
+        std::string mainAsset;
+        for (const ContentPrefab* prefab : prefabs)
+        {
+            const size_t before = bundle.objects.size();
+            std::vector<int> roots;
+            if (!expander.Expand(prefab->file, roots))
+                return false;
+            const int start = preloadCount;
+            for (size_t i = before; i < bundle.objects.size(); ++i)
+                preload << (preloadCount++ ? ", " : "") << "&" << bundle.objects[i].pathID;
+            const std::string asset = "{" + std::to_string(start) + ", " + std::to_string(preloadCount - start) + ", &" +
+                std::to_string(roots.front()) + "}";
+            container << (start ? ", " : "") << "{" << Quote(Lower(ContentResourcePath(*prefab))) << ", " << asset << "}";
+            if (mainAsset.empty())
+                mainAsset = asset;
+        }
+        DataDescription header;
+        if (!ParseDataDescription("object 1 AssetBundle\n  m_Name = " + Quote(Lower(areaName)) + "\n  m_PreloadTable = [" +
+                    preload.str() + "]\n  m_Container = [" + container.str() + "]\n  m_MainAsset = " + mainAsset + "\n",
+                bundle.fileName, header))
+            return false;
+        bundle.objects.insert(bundle.objects.begin(), header.objects.front());
+        out.areaBundles.emplace_back(areaName, std::move(bundle));
+    }
+
     // The sprite sheets: a texture and a material each.
     std::ostringstream sprites;
     int nextPathID = 1;
@@ -353,6 +409,29 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
         }
     }
     out.spriteRecords = sprites.str();
+
+    // The pictures: one texture each, by name, loadable at "Textures/<name>".
+    for (const std::string& group : content.pictureGroups)
+    {
+        SheetDescription pictures;
+        std::string error;
+        if (!ReadSheetManifest(content.artFolder, group, pictures, error))
+        {
+            ErrorString("Content build: " + error);
+            return false;
+        }
+        for (const SheetSprite& picture : pictures.sprites)
+        {
+            DataDescription texture;
+            const int pathID = nextPathID++;
+            const std::string text = "object " + std::to_string(pathID) + " Texture2D\n  m_Name = " + Quote(picture.name) +
+                "\n  png = " + Quote(picture.png) + "\n  format = \"RGBA32\"\n  m_TextureSettings.m_FilterMode = 0\n";
+            if (!ParseDataDescription(text, content.folder + "/Textures/" + group + ".textures", texture))
+                return false;
+            out.shared.objects.push_back(texture.objects.front());
+            out.resources.emplace_back("Textures/" + picture.name, pathID);
+        }
+    }
 
     // Main data: the managers, one script asset per script component class
     // the content places (a class added at run time gets its asset then),
@@ -413,6 +492,25 @@ bool BuildContent(const ContentSet& content, const ScriptClassCatalog& catalog, 
         if (!Encode(expansion.levels[level], "level" + std::to_string(level), outputs))
             return false;
     }
+    for (const auto& [area, description] : expansion.areaBundles)
+    {
+        std::vector<Output> member;
+        if (!Encode(description, "CAB-" + Lower(area), member))
+            return false;
+        WebStreamContainerOptions options = BundleFileContainerOptions();
+        options.compressed = false;
+        WebStreamContainer container;
+        std::string error;
+        if (!WriteWebStreamContainer({ { member.front().name, member.front().bytes } }, options, container, error))
+        {
+            ErrorString("Content build: the bundle of area '" + area + "': " + error);
+            return false;
+        }
+        Output bundle;
+        bundle.name = "Raw/" + area + ".nuvra3d";
+        bundle.bytes = std::move(container.bytes);
+        outputs.push_back(std::move(bundle));
+    }
     for (const auto& [name, text] : { std::make_pair("prefab-paths.rec", &expansion.boundPaths),
              std::make_pair("sprite-sheets.rec", &expansion.spriteRecords) })
     {
@@ -424,6 +522,7 @@ bool BuildContent(const ContentSet& content, const ScriptClassCatalog& catalog, 
 
     // All made: write them.
     CreateDirectory(dataFolder);
+    CreateDirectory(dataFolder + "/Raw");
     for (const Output& output : outputs)
     {
         const std::string path = dataFolder + "/" + output.name;

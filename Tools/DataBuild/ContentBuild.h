@@ -13,6 +13,10 @@
 //                         the file level<N>, as the build settings name them)
 //   sharedassets0.assets  every prefab, loadable by Resources.Load at
 //                         "<Area>/<name>"
+//   Raw/<Area>.nuvra3d    one asset bundle per prefab area, in the streaming
+//                         assets, an uncompressed bundle file (member
+//                         "CAB-<area>") whose assets are the area's prefabs
+//                         under the same paths, the first its main asset
 //   prefab-paths.rec      each prefab's bound paths: prefab, node, class,
 //                         field, path (tab separated)
 //   sprite-sheets.rec     each sheet's sprites: sheet, sprite, x, y, width,
@@ -21,7 +25,10 @@
 //                         separated; the sheets themselves (Atlases/<sheet>
 //                         .atlas, drawn by the art tool and packed by the
 //                         engine's packer) are a texture and a material
-//                         each in the shared assets, named after the sheet
+//                         each in the shared assets, named after the sheet;
+//                         the pictures of Textures/<group>.textures (the
+//                         same recipes, drawn by the art tool) are a
+//                         texture each, at "Textures/<name>"
 //
 // Every output is made in memory first and written only when all of them
 // were made, each to a temporary file renamed over the old one, so a failed
@@ -54,6 +61,7 @@ struct ContentSet
     std::vector<ContentFile> scenes;               // level order
     std::vector<std::string> sceneNames;
     std::vector<std::string> sheets;               // Atlases/<sheet>.atlas, by name
+    std::vector<std::string> pictureGroups;        // Textures/<group>.textures, by name
     std::string artFolder;                         // where the art tool drew the sheets
 };
 
@@ -76,6 +84,7 @@ struct ContentExpansion
     std::string boundPaths;                            // the prefab-paths.rec text
     std::set<std::string> spriteNames;                 // every sprite of every sheet
     std::string spriteRecords;                         // the sprite-sheets.rec text
+    std::vector<std::pair<std::string, DataDescription>> areaBundles;  // area, its bundle's member file
 };
 
 // Expands every prefab and scene. False, with "<file>:<line>: <what>"

@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -72,7 +73,7 @@ int main(int argc, char** argv)
         for (int i = 4; i < argc; ++i)
         {
             if (std::strcmp(argv[i], "--art") == 0 && i + 1 < argc)
-                artFolder = argv[++i];
+                artFolder = std::filesystem::absolute(argv[++i]).string();
             else
                 assemblies.push_back(argv[i]);
         }
@@ -88,8 +89,8 @@ int main(int argc, char** argv)
         std::string error;
         if (content && !ReadContentSet(argv[2], set))
             written = false;
-        else if (content && !set.sheets.empty() && artFolder.empty())
-            std::fprintf(stderr, "databuild: %s has sprite sheets: give the art tool's folder with --art\n", argv[2]);
+        else if (content && (!set.sheets.empty() || !set.pictureGroups.empty()) && artFolder.empty())
+            std::fprintf(stderr, "databuild: %s has sprite sheets or pictures: give the art tool's folder with --art\n", argv[2]);
         else if (!catalog.Open(argv[3], assemblies, error))
             std::fprintf(stderr, "databuild: %s\n", error.c_str());
         else if (lint)

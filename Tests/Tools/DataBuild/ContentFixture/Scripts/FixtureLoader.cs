@@ -1,7 +1,8 @@
-// The fixture scene's script: loads the row prefab by its resources path,
-// makes a copy of it and logs what its bound fields reach, in both the
-// loaded prefab and the copy, so a player run shows that the data build's
-// references survive the load and the instantiation.
+// The fixture scene's script: loads a picture by name, then the panel prefab by its resources path
+// and from its area's asset bundle in the streaming assets, makes a copy of
+// it and logs what the bound fields reach in each, so a player run shows
+// that the data build's references survive both loads and the
+// instantiation.
 using NuvraEngine;
 
 public class FixtureLoader : MonoBehaviour
@@ -10,6 +11,8 @@ public class FixtureLoader : MonoBehaviour
 
     void Start()
     {
+        Texture2D picture = Resources.Load("Textures/card_7") as Texture2D;
+        Debug.Log("FixtureLoader: picture " + (picture == null ? "none" : picture.name + " " + picture.width + "x" + picture.height));
         GameObject prefab = Resources.Load(prefabPath) as GameObject;
         if (prefab == null)
         {
@@ -19,6 +22,21 @@ public class FixtureLoader : MonoBehaviour
         Report("loaded", prefab);
         GameObject copy = (GameObject)Object.Instantiate(prefab);
         Report("copy", copy);
+
+        string bundlePath = Application.streamingAssetsPath + "/" + prefabPath.Substring(0, prefabPath.IndexOf('/')) + ".nuvra3d";
+        AssetBundle bundle = AssetBundle.CreateFromFile(bundlePath);
+        if (bundle == null)
+        {
+            Debug.Log("FixtureLoader: nothing at " + bundlePath);
+            return;
+        }
+        GameObject bundled = bundle.Load(prefabPath) as GameObject;
+        if (bundled == null)
+        {
+            Debug.Log("FixtureLoader: nothing at " + prefabPath + " in " + bundlePath);
+            return;
+        }
+        Report("bundle", bundled);
     }
 
     private static void Report(string what, GameObject root)
