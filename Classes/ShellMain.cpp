@@ -149,5 +149,8 @@ int ShellMain(int argc, char** argv)
     int status = plat::ApplicationMain(options, [bundle] { return std::make_unique<NuvraAppController>(bundle); });
     UnregisterShellServicesIOS();
     SetShellExitHandler(nullptr);
+    // A failed start never reached the engine's shutdown: its statics go
+    // now, while every static they touch still exists.
+    PlayerCleanupRuntimeIOS();
     return ShellMainDetail::g_ExitStatus >= 0 ? ShellMainDetail::g_ExitStatus : status;
 }

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 mode=${1:-test}
 shift || true
 build_dir=${NUVRA_BUILD_DIR:-build}
-build_type=${NUVRA_BUILD_TYPE:-Debug}
+build_type=${NUVRA_BUILD_TYPE:-RelWithDebInfo}
 
 packages=(
   g++ cmake ninja-build ccache pkg-config

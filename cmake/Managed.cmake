@@ -37,7 +37,9 @@ function(nuvra_add_assembly target)
   endforeach()
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT_DIR}
-    COMMAND ${NUVRA_MCS} -nologo -target:library -debug -warn:4 -nowarn:1591 ${ARG_FLAGS}
+    # Stack traces name the sources relative to the repository ("./Game/..."),
+    # as native log lines do.
+    COMMAND ${NUVRA_MCS} -nologo -target:library -debug -warn:4 -nowarn:1591 -pathmap:${CMAKE_SOURCE_DIR}=. ${ARG_FLAGS}
             -out:${out} ${refs} ${sources}
     DEPENDS ${sources} ${deps}
     COMMENT "Compiling managed assembly ${ARG_OUTPUT}"

@@ -35,6 +35,7 @@ namespace PlayerInterfaceDetail
 {
 PlayerShellDelegate* g_Delegate = nullptr;
 bool g_ShutDown = false;
+bool g_RuntimeStaticsCleaned = false;
 ShellExitHandler g_ExitHandler = nullptr;
 
 class IOSShellServices : public ShellServices
@@ -113,6 +114,7 @@ void ShellExit(int status)
 
 int PlayerInitRuntimeIOS(int argc, const char* const* argv)
 {
+    PlayerInterfaceDetail::g_RuntimeStaticsCleaned = false;
     InitializeRuntimeStatics();
     SetCommandLine(argc, argv);
     return 1;
@@ -166,6 +168,14 @@ void PlayerCleanupIOS()
         return;
     PlayerInterfaceDetail::g_ShutDown = true;
     GetPlayerEngine().Shutdown(true, true);
+    PlayerCleanupRuntimeIOS();
+}
+
+void PlayerCleanupRuntimeIOS()
+{
+    if (PlayerInterfaceDetail::g_RuntimeStaticsCleaned)
+        return;
+    PlayerInterfaceDetail::g_RuntimeStaticsCleaned = true;
     GetPlayerEngine().CleanupRuntimeStatics();
 }
 

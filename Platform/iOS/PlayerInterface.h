@@ -83,6 +83,11 @@ bool PlayerInitIOSNoGraphics(const std::string& bundlePath);
 void PlayerLoadMainDataIOS();
 // Shuts the engine down and cleans up the runtime statics; once per start.
 void PlayerCleanupIOS();
+// Cleans up the runtime statics that PlayerInitRuntimeIOS made, whether or
+// not the engine started; the process entry calls it on its way out, before
+// the C++ run-time destroys any static, so every exit path tears the statics
+// down in one order. A second call does nothing.
+void PlayerCleanupRuntimeIOS();
 // True from the engine's shutdown (termination or the scripts' quit) until
 // the next start; no frame runs then.
 bool IsPlayerShutDown();

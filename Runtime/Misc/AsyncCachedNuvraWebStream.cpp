@@ -19,7 +19,6 @@ namespace
     // blocks; a file that cannot be opened adds nothing.
     uint32_t MembersCRC(const std::string& folder, const std::vector<std::string>& names)
     {
-        BuildCRC32Table();
         uint32_t crc = InitCRC32();
         std::unique_ptr<uint8_t[]> block(new uint8_t[kCRCBlockSize]);
         for (const std::string& name : names)

@@ -47,6 +47,8 @@ TEST(ProcessEntry, StartFailureEndsWithOneAndTheScriptsQuitWithZero)
                                 "--bundle", testing::TempDir()}),
                   1);
         EXPECT_EQ(engine.loops, 0);
+        // The process entry tears the statics down on its way out.
+        EXPECT_EQ(engine.count("CleanupRuntimeStatics"), 1);
     }
     {
         ShellTestSupport::RecordingEngine engine;

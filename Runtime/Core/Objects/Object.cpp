@@ -6,6 +6,7 @@
 #include "Runtime/Core/Memory/BaseAllocator.h"
 #include "Runtime/Core/Memory/MemoryPool.h"
 #include "Runtime/Core/Memory/RuntimeInitializeTable.h"
+#include "Runtime/Core/Memory/RuntimeStatic.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/InstanceIDMap.h"
 #include "Runtime/Core/Threads/Mutex.h"
@@ -23,11 +24,8 @@ namespace ObjectRegistryState
 {
     // Constructed on first use, so that a static initialiser elsewhere that
     // reaches the registry finds a working lock.
-    Mutex& Lock()
-    {
-        static Mutex s_Lock;
-        return s_Lock;
-    }
+    // Taken by the registry's clean-up, which may run at exit.
+    Mutex& Lock() { return ImmortalLock<Mutex>(); }
 
     // Both guarded by the registry lock.
     InstanceIDMap* s_Map = nullptr;

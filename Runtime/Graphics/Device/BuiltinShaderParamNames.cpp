@@ -2,6 +2,7 @@
 // sorted by name so that a lookup is a binary search.
 #include "Runtime/Graphics/Device/BuiltinShaderParamNames.h"
 
+#include "Runtime/Core/Memory/RuntimeStatic.h"
 #include "Runtime/Core/Threads/Mutex.h"
 
 #include <algorithm>
@@ -24,17 +25,10 @@ struct Tables
     std::vector<Entry> tables[5];
 };
 
-inline std::unique_ptr<Tables>& TablesSlot()
-{
-    static std::unique_ptr<Tables> tables;
-    return tables;
-}
+// Owned by CleanupBuiltinNameTables, which the runtime clean-up calls.
+RuntimeStatic<Tables> g_Tables;
 
-inline Mutex& TablesMutex()
-{
-    static Mutex mutex;
-    return mutex;
-}
+inline Mutex& TablesMutex() { return ImmortalLock<Mutex>(); }
 
 inline void AddNumbered(std::vector<Entry>& table, const char* prefix, const char* suffix, int first, int count, int startIndex, bool alias)
 {
@@ -115,10 +109,9 @@ inline std::unique_ptr<Tables> BuildTables()
 inline const Tables& GetTables()
 {
     Mutex::AutoLock lock(TablesMutex());
-    std::unique_ptr<Tables>& slot = TablesSlot();
-    if (!slot)
-        slot = BuildTables();
-    return *slot;
+    if (g_Tables.Peek() == nullptr)
+        g_Tables.Reset(BuildTables().release());
+    return *g_Tables.Peek();
 }
 }
 
@@ -132,7 +125,7 @@ void InitializeBuiltinNameTables()
 void CleanupBuiltinNameTables()
 {
     Mutex::AutoLock lock(BuiltinShaderParamDetail::TablesMutex());
-    BuiltinShaderParamDetail::TablesSlot().reset();
+    BuiltinShaderParamDetail::g_Tables.Destroy();
 }
 
 int FindBuiltinIndex(Table table, const char* name)

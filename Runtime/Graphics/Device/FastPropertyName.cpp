@@ -3,8 +3,12 @@
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 
 #include "Runtime/Graphics/Device/BuiltinShaderParamNames.h"
+#include "Runtime/Core/Memory/RuntimeStatic.h"
+
+#include <zlib.h>
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,11 +20,8 @@ struct NameMap
     std::map<std::string, int> ids;
 };
 
-inline std::unique_ptr<NameMap>& MapSlot()
-{
-    static std::unique_ptr<NameMap> map;
-    return map;
-}
+// Owned by the shader-tag clean-up (ClearAll), not by the exit sequence.
+RuntimeStatic<NameMap> g_Map;
 
 inline int& Counter()
 {
@@ -35,12 +36,9 @@ int FastPropertyName::Intern(const char* name)
     using BuiltinShaderParam::Table;
     if (!name)
         return -1;
-    std::unique_ptr<NameMap>& map = MapSlot();
-    if (!map)
-    {
+    if (g_Map.Peek() == nullptr)
         BuiltinShaderParam::InitializeBuiltinNameTables();
-        map = std::make_unique<NameMap>();
-    }
+    NameMap* map = &g_Map.Get();
     auto it = map->ids.find(name);
     if (it != map->ids.end())
         return it->second;
@@ -76,8 +74,7 @@ const char* FastPropertyName::GetName(int id)
         const char* name = BuiltinShaderParam::GetBuiltinName(table, index);
         return name ? name : kNoName;
     }
-    const std::unique_ptr<NameMap>& map = MapSlot();
-    if (map)
+    if (const NameMap* map = g_Map.Peek())
         for (const auto& entry : map->ids)
             if (entry.second == id)
                 return entry.first.c_str();
@@ -86,21 +83,16 @@ const char* FastPropertyName::GetName(int id)
 
 unsigned FastPropertyName::PropertyNameHash(const char* name)
 {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); p && *p; ++p)
-    {
-        crc ^= *p;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return (crc ^ 0xFFFFFFFFu) & 0x0FFFFFFFu;
+    // The CRC-32 of the name's bytes, in the 28 bits that stored files keep.
+    if (name == nullptr)
+        return 0;
+    return static_cast<unsigned>(crc32_z(0, reinterpret_cast<const Bytef*>(name), std::strlen(name))) & 0x0FFFFFFFu;
 }
 
 int FastPropertyName::FindPropertyIDByHash(unsigned hash)
 {
-    const std::unique_ptr<FastPropertyNameDetail::NameMap>& map = FastPropertyNameDetail::MapSlot();
     int found = -1;
-    if (map)
+    if (const FastPropertyNameDetail::NameMap* map = FastPropertyNameDetail::g_Map.Peek())
         for (const auto& entry : map->ids)
             if (PropertyNameHash(entry.first.c_str()) == hash)
                 found = entry.second;
@@ -109,6 +101,6 @@ int FastPropertyName::FindPropertyIDByHash(unsigned hash)
 
 void FastPropertyName::ClearAll()
 {
-    FastPropertyNameDetail::MapSlot().reset();
+    FastPropertyNameDetail::g_Map.Destroy();
     BuiltinShaderParam::CleanupBuiltinNameTables();
 }

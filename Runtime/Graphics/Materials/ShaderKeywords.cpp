@@ -1,8 +1,10 @@
 // The keyword registry and the global keyword set.
 #include "Runtime/Graphics/Materials/ShaderKeywords.h"
 
+#include "Runtime/Core/Memory/RuntimeStatic.h"
+
 #include <map>
-#include <memory>
+#include <string>
 
 namespace
 {
@@ -16,21 +18,18 @@ const char* const kBuiltinKeywords[] = {
     "HDR_LIGHT_PREPASS_ON",
 };
 
-std::unique_ptr<std::map<std::string, int>>& Registry()
-{
-    static std::unique_ptr<std::map<std::string, int>> registry;
-    return registry;
-}
+// Owned by ShutdownKeywords, which the runtime clean-up calls.
+RuntimeStatic<std::map<std::string, int>> g_Registry;
 
 ShaderKeywordSet g_GlobalKeywords;
 }
 
 int GetKeywordIndex(const std::string& name)
 {
-    std::unique_ptr<std::map<std::string, int>>& registry = Registry();
-    if (!registry)
+    std::map<std::string, int>* registry = g_Registry.Peek();
+    if (registry == nullptr)
     {
-        registry = std::make_unique<std::map<std::string, int>>();
+        registry = &g_Registry.Get();
         for (const char* keyword : kBuiltinKeywords)
             registry->emplace(keyword, int(registry->size()));
     }
@@ -66,5 +65,5 @@ void DisableGlobalKeyword(const std::string& name)
 
 void ShutdownKeywords()
 {
-    Registry().reset();
+    g_Registry.Destroy();
 }

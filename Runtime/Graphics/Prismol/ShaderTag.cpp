@@ -3,6 +3,7 @@
 #include "Runtime/Graphics/Prismol/ShaderTag.h"
 
 #include "Runtime/Core/Memory/RuntimeInitializeTable.h"
+#include "Runtime/Core/Memory/RuntimeStatic.h"
 #include "Runtime/Core/Utility/AsciiCase.h"
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Materials/ShaderKeywords.h"
@@ -28,11 +29,11 @@ struct IgnoringAsciiCase
     }
 };
 
-std::map<std::string, int, IgnoringAsciiCase>& Tags()
-{
-    static std::map<std::string, int, IgnoringAsciiCase> tags;
-    return tags;
-}
+typedef std::map<std::string, int, IgnoringAsciiCase> TagMap;
+// Owned by ClearAll, which the runtime clean-up calls.
+RuntimeStatic<TagMap> g_Tags;
+
+TagMap& Tags() { return g_Tags.Get(); }
 
 int g_NextTag = 0;
 
@@ -58,7 +59,7 @@ const char* ShaderTag::GetName(int id)
 void ShaderTag::ClearAll()
 {
     FastPropertyName::ClearAll();
-    Tags().clear();
+    g_Tags.Destroy();
     g_NextTag = 0;
     ShutdownKeywords();
 }

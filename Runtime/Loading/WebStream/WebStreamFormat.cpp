@@ -2,9 +2,9 @@
 #include "Runtime/Loading/WebStream/WebStreamFormat.h"
 
 #include <openssl/evp.h>
+#include <zlib.h>
 
 #include <cstring>
-#include <mutex>
 
 bool ReadNulTerminatedString(const uint8_t*& cursor, const uint8_t* end, std::string& out)
 {
@@ -86,47 +86,13 @@ int ParseWebStreamHeader(WebStreamHeader& header, const uint8_t* begin, const ui
     return kWebStreamHeaderComplete;
 }
 
-namespace
-{
-uint32_t g_CRC32Table[256];
-std::once_flag g_CRC32TableOnce;
-
-uint32_t ReverseBits32(uint32_t value)
-{
-    uint32_t result = 0;
-    for (int bit = 0; bit < 32; ++bit)
-    {
-        result = (result << 1) | (value & 1);
-        value >>= 1;
-    }
-    return result;
-}
-
-void FillCRC32Table()
-{
-    const uint32_t polynomial = 0x04C11DB7u;
-    for (uint32_t index = 0; index < 256; ++index)
-    {
-        uint32_t entry = ReverseBits32(index);
-        for (int bit = 0; bit < 8; ++bit)
-            entry = (entry & 0x80000000u) ? (entry << 1) ^ polynomial : entry << 1;
-        g_CRC32Table[index] = ReverseBits32(entry);
-    }
-}
-}
-
-void BuildCRC32Table()
-{
-    std::call_once(g_CRC32TableOnce, FillCRC32Table);
-}
-
 uint32_t UpdateCRC32(uint32_t crc, const void* data, size_t length)
 {
-    BuildCRC32Table();
-    const uint8_t* bytes = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < length; ++i)
-        crc = g_CRC32Table[(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8);
-    return crc;
+    // zlib answers its initial value for a null buffer, whatever the CRC so far.
+    if (length == 0)
+        return crc;
+    // zlib works on the finished value; the running value here is its complement.
+    return ~static_cast<uint32_t>(crc32_z(~crc, static_cast<const Bytef*>(data), length));
 }
 
 void ComputeSHA1HexDigest(char* out, const void* data, size_t length)

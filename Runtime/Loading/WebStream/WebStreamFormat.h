@@ -79,8 +79,8 @@ bool ReadBigEndian32(const uint8_t*& cursor, const uint8_t* end, uint32_t& out);
 // an exact multiple still gets an empty last block.
 inline size_t WebStreamBlockCount(uint32_t size) { return size / kWebStreamBlockSize + 1; }
 
-// The IEEE 802.3 CRC-32 (reflected 0xEDB88320, start 0xFFFFFFFF, final complement).
-void BuildCRC32Table();
+// The IEEE 802.3 CRC-32 (reflected 0xEDB88320, start 0xFFFFFFFF, final
+// complement), computed by zlib.
 inline uint32_t InitCRC32() { return 0xFFFFFFFFu; }
 uint32_t UpdateCRC32(uint32_t crc, const void* data, size_t length);
 inline uint32_t FinalizeCRC32(uint32_t crc) { return ~crc; }

@@ -12,6 +12,10 @@ public:
     enum { kDigestSize = 32 };
 
     Sha256();
+    ~Sha256();
+    Sha256(const Sha256&) = delete;
+    Sha256& operator=(const Sha256&) = delete;
+
     void Update(const void* data, size_t length);
     void Update(const std::string& text) { Update(text.data(), text.size()); }
     // Finishes the digest; the object must not be updated afterwards.
@@ -21,10 +25,5 @@ public:
     static std::string HexDigest(const std::string& text);
 
 private:
-    void Block(const uint8_t* block);
-
-    uint32_t m_State[8];
-    uint64_t m_Length = 0;
-    uint8_t m_Buffer[64];
-    size_t m_Buffered = 0;
+    struct evp_md_ctx_st* m_Context;
 };

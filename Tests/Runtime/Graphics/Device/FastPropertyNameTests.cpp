@@ -7,6 +7,7 @@ TEST(PropertyNameHash, IsTheLow28BitsOfCrc32)
 {
     EXPECT_EQ(FastPropertyName::PropertyNameHash("abc"), 0x052441C2u);
     EXPECT_EQ(FastPropertyName::PropertyNameHash(""), 0u);
+    EXPECT_EQ(FastPropertyName::PropertyNameHash("123456789"), 0x0BF43926u);
 }
 
 TEST(PropertyNameHash, FindByHashAnswersTheLastMatchingNameOrMinusOne)

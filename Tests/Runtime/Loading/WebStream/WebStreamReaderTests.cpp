@@ -106,6 +106,11 @@ TEST(WebStreamHashes, KnownDigests)
     EXPECT_EQ(0x352441C2u, FinalizeCRC32(UpdateCRC32(InitCRC32(), abc, 3)));
     // Pieces give the same CRC as the whole.
     EXPECT_EQ(FinalizeCRC32(UpdateCRC32(UpdateCRC32(InitCRC32(), "a", 1), "bc", 2)), 0x352441C2u);
+    // The standard check value, and no bytes at all.
+    EXPECT_EQ(0xCBF43926u, FinalizeCRC32(UpdateCRC32(InitCRC32(), "123456789", 9)));
+    EXPECT_EQ(0u, FinalizeCRC32(UpdateCRC32(InitCRC32(), nullptr, 0)));
+    // An empty member between two others changes nothing.
+    EXPECT_EQ(0x352441C2u, FinalizeCRC32(UpdateCRC32(UpdateCRC32(UpdateCRC32(InitCRC32(), "a", 1), nullptr, 0), "bc", 2)));
     char digest[41];
     ComputeSHA1HexDigest(digest, abc, 3);
     EXPECT_STREQ("a9993e364706816aba3e25717850c26c9cd0d89d", digest);

@@ -10,6 +10,7 @@
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 
 
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -37,8 +38,9 @@ inline void Record(const char* message, const char* stack, int logType)
 // The line of the throw in the test scripts, found by its marker comment.
 inline int ThrowLine()
 {
-    std::string source = __FILE__;
-    source = source.substr(0, source.rfind("/Wrappers/")) + "/Scripts/WrapperScripts.cs";
+    // Source names are relative to the repository, which CTest names.
+    const char* root = std::getenv("NUVRA_SOURCE_DIR");
+    const std::string source = std::string(root ? root : ".") + "/Tests/Runtime/Mono/Scripts/WrapperScripts.cs";
     std::ifstream in(source);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number)

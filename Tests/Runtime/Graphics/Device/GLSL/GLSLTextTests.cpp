@@ -12,6 +12,7 @@
 
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -307,5 +308,19 @@ TEST(GLSLText, Sha256KnownDigests)
     EXPECT_EQ(Sha256::HexDigest(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(Sha256::HexDigest("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    // A million bytes fed in uneven pieces.
+    Sha256 sha;
+    const std::string piece(997, 'a');
+    size_t fed = 0;
+    while (fed < 1000000)
+    {
+        const size_t n = std::min(piece.size(), 1000000 - fed);
+        sha.Update(piece.data(), n);
+        fed += n;
+    }
+    uint8_t digest[Sha256::kDigestSize];
+    sha.Final(digest);
+    EXPECT_EQ(digest[0], 0xcd);
+    EXPECT_EQ(digest[31], 0xd0);
 }
 }
