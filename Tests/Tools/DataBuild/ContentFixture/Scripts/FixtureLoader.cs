@@ -1,0 +1,60 @@
+// The fixture scene's script: loads a picture by name, then the panel prefab by its resources path
+// and from its area's asset bundle in the streaming assets, makes a copy of
+// it and logs what the bound fields reach in each, so a player run shows
+// that the data build's references survive both loads and the
+// instantiation.
+using NuvraEngine;
+
+public class FixtureLoader : MonoBehaviour
+{
+    public string prefabPath = "";
+
+    void Start()
+    {
+        Texture2D picture = Resources.Load("Textures/card_7") as Texture2D;
+        Debug.Log("FixtureLoader: picture " + (picture == null ? "none" : picture.name + " " + picture.width + "x" + picture.height));
+        GameObject prefab = Resources.Load(prefabPath) as GameObject;
+        if (prefab == null)
+        {
+            Debug.Log("FixtureLoader: nothing at " + prefabPath);
+            return;
+        }
+        Report("loaded", prefab);
+        GameObject copy = (GameObject)Object.Instantiate(prefab);
+        Report("copy", copy);
+
+        string bundlePath = Application.streamingAssetsPath + "/" + prefabPath.Substring(0, prefabPath.IndexOf('/')) + ".nuvra3d";
+        AssetBundle bundle = AssetBundle.CreateFromFile(bundlePath);
+        if (bundle == null)
+        {
+            Debug.Log("FixtureLoader: nothing at " + bundlePath);
+            return;
+        }
+        GameObject bundled = bundle.Load(prefabPath) as GameObject;
+        if (bundled == null)
+        {
+            Debug.Log("FixtureLoader: nothing at " + prefabPath + " in " + bundlePath);
+            return;
+        }
+        Report("bundle", bundled);
+    }
+
+    private static void Report(string what, GameObject root)
+    {
+        FixturePanel panel = (FixturePanel)root.GetComponent(typeof(FixturePanel));
+        if (panel == null)
+        {
+            Debug.Log("FixtureLoader: " + what + " " + root.name + " has no panel");
+            return;
+        }
+        string rows = "";
+        if (panel.rows != null)
+            foreach (Transform row in panel.rows)
+                rows += (row == null ? "null" : row.name) + ";";
+        Debug.Log("FixtureLoader: " + what + " " + root.name + " count=" + panel.count + " title=" + panel.title +
+            " target=" + (panel.target == null ? "null" : panel.target.name) +
+            " label=" + (panel.label == null ? "null" : panel.label.text) +
+            " rows=" + rows +
+            " own=" + (panel.target != null && panel.target.transform.parent == root.transform));
+    }
+}
