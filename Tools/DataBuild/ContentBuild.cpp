@@ -93,6 +93,9 @@ namespace ContentBuildDetail
         text << "object 15 TagManager\n  tags = [\"\"]\n"
                 "  m_SortingLayers = [{name = \"Default\", userID = 0, uniqueID = 0}]\n";
         text << "object 16 ScriptMapper\n";
+        // 3D physics with its default settings: gravity, the layer matrix
+        // and the solver, which touches on the UI's colliders need.
+        text << "object 19 PhysicsManager\n";
         text << "object 17 ResourceManager\n  m_Container = [";
         for (size_t i = 0; i < resources.size(); ++i)
             text << (i ? ", " : "") << "{" << Quote(Lower(resources[i].first)) << ", &shared:" << resources[i].second << "}";
