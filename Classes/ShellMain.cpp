@@ -18,6 +18,7 @@
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
+#include "Runtime/Navigation/NavigationModule.h"
 
 #include <climits>
 #include <csignal>
@@ -130,6 +131,7 @@ int ShellMain(int argc, char** argv)
     RegisterLoadingModule();
     RegisterShaderModule();
     RegisterGraphicsModule();
+    RegisterNavigationModule();
     RegisterGUIModule();
     // The script host's classes and services, before the engine registers
     // its classes, so the runtime manager and script components load.

@@ -17,6 +17,7 @@
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
+#include "Runtime/Navigation/NavigationModule.h"
 
 #include <cstdio>
 #include <cstring>
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     // Shaders, materials and textures, as the player registers them.
     RegisterShaderModule();
     RegisterGraphicsModule();
+    RegisterNavigationModule();
     RegisterAllClasses();
     CallRegisterClassCallbacks();
     GameObject::InitializeMessageIdentifiers();
