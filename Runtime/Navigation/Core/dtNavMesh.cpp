@@ -771,6 +771,13 @@ void dtNavMesh::collectPolysInTile(const dtMeshTile* tile, const float* center, 
     const NavTileHeader* header = tile->header;
     if (tile->bvTree != nullptr)
     {
+        // The box is clamped onto the tile's bounds before it is quantised;
+        // a box wholly outside them would otherwise catch the border nodes.
+        for (int i = 0; i < 3; ++i)
+        {
+            if (!(qmin[i] <= header->bmax[i] && qmax[i] >= header->bmin[i]))
+                return;
+        }
         uint16_t bmin[3], bmax[3];
         for (int i = 0; i < 3; ++i)
         {
@@ -846,8 +853,10 @@ NavStatus dtNavMesh::collectPolysInBox(const float* center, const float* extents
         for (int j = 0; j < count; ++j)
             collectPolysInTile(tiles[j], center, extents, callback);
     };
-    const int64_t cells = (static_cast<int64_t>(maxx) - minx + 1) * (static_cast<int64_t>(maxy) - miny + 1);
-    if (cells <= static_cast<int64_t>(m_SlotCount) * 4 + 16)
+    const int64_t limit = static_cast<int64_t>(m_SlotCount) * 4 + 16;
+    const int64_t columns = static_cast<int64_t>(maxx) - minx + 1;
+    const int64_t rows = static_cast<int64_t>(maxy) - miny + 1;
+    if (columns <= limit && rows <= limit && columns * rows <= limit)
     {
         for (int y = miny;; ++y)
         {

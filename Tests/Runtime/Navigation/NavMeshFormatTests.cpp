@@ -155,7 +155,7 @@ TEST(NavMeshFormat, AnnotatedBlobLoadsWithItsConnectionLinked)
     EXPECT_EQ(backLinks, 2);
 }
 
-namespace
+namespace NavMeshFormatTests
 {
 struct FaultCase
 {
@@ -185,6 +185,8 @@ tile 1 0
 }
 }
 
+using NavMeshFormatTests::FaultCase;
+using NavMeshFormatTests::TwoTileDescription;
 class NavMeshLoaderFaults : public ::testing::TestWithParam<FaultCase>
 {
 };
@@ -231,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, NavMeshLoaderFaults,
         return info.param.fault[0] ? std::string(info.param.fault) : std::string("none");
     });
 
-namespace
+namespace NavMeshFormatTests
 {
 struct BitsCase
 {
@@ -245,6 +247,7 @@ struct BitsCase
 
 }
 
+using NavMeshFormatTests::BitsCase;
 class NavMeshReferenceBits : public ::testing::TestWithParam<BitsCase>
 {
 };
