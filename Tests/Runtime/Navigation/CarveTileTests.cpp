@@ -107,8 +107,10 @@ std::vector<float> Square(float x0, float z0, float x1, float z1)
 
 NavBakeDescription Floor()
 {
-    // 8 x 8 of 2 x 2 quads on one tile of 16 x 16.
+    // 8 x 8 of 2 x 2 quads on one tile of 16 x 16, with polygon bits to
+    // spare for the pieces of a cut.
     NavBakeDescription description = MakeGridMesh(8, 8, 2.0f);
+    description.maxPolys = 1024;
     description.agentRadius = 0.5f;
     description.agentHeight = 2.0f;
     return description;
@@ -173,6 +175,7 @@ TEST(CarveTile, ConnectionsSurviveAndUntouchedOrUncarvableTilesStay)
     NavBakeDescription islands = MakeIslandsMesh(4.0f, 4.0f, true, true);
     islands.connections.push_back(islands.connections[0]);
     islands.connections[1].start[2] = islands.connections[1].end[2] = 3.0f;
+    islands.maxPolys = 64;
     LoadedMesh loaded(islands);
     const unsigned char* restored = loaded.mesh->tileAtIndex(0)->data;
     // Far from every polygon, and a box of zero scale: nothing is cut.
