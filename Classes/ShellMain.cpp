@@ -19,6 +19,7 @@
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
+#include "Runtime/Navigation/NavigationModule.h"
 
 #include <climits>
 #include <csignal>
@@ -132,6 +133,7 @@ int ShellMain(int argc, char** argv)
     RegisterShaderModule();
     RegisterGraphicsModule();
     RegisterPhysicsModule();
+    RegisterNavigationModule();
     RegisterGUIModule();
     // The script host's classes and services, before the engine registers
     // its classes, so the runtime manager and script components load.

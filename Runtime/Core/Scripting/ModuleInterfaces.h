@@ -11,6 +11,7 @@
 
 class Object;
 class WWW;
+struct Vector3f;
 
 // Networking of animation states (the multiplayer view of animators).
 class IAnimationStateNetworkProvider
@@ -33,11 +34,17 @@ public:
     virtual ~IRaycast() = default;
 };
 
-// The terrain module (culling of all terrains, tree renderers).
+// The terrain module (culling of all terrains, tree renderers, heights).
 class ITerrainManager
 {
 public:
     virtual ~ITerrainManager() = default;
+    // The surface height of a terrain at a world point: false (height
+    // untouched) when terrainData is not terrain data or the point lies
+    // outside the terrain placed at terrainPosition; else the terrain's y plus
+    // its interpolated height there. Read by the navigation height sampler.
+    virtual bool GetInterpolatedHeight(const Object* terrainData, const Vector3f& terrainPosition,
+        const Vector3f& worldPoint, float& outHeight) = 0;
 };
 
 // The audio module (audio sources, listeners, video textures).

@@ -33,6 +33,7 @@
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
+#include "Runtime/Navigation/NavigationModule.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     RegisterGraphicsModule();
     // Colliders, bodies and the physics settings, so descriptions can hold them.
     RegisterPhysicsModule();
+    RegisterNavigationModule();
     RegisterAllClasses();
     CallRegisterClassCallbacks();
     GameObject::InitializeMessageIdentifiers();
