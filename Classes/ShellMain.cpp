@@ -18,6 +18,7 @@
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
+#include "Runtime/Networking/NetworkingModule.h"
 
 #include <climits>
 #include <csignal>
@@ -131,6 +132,7 @@ int ShellMain(int argc, char** argv)
     RegisterShaderModule();
     RegisterGraphicsModule();
     RegisterGUIModule();
+    RegisterNetworkingModule();
     // The script host's classes and services, before the engine registers
     // its classes, so the runtime manager and script components load.
     RegisterMonoModule();
