@@ -162,7 +162,7 @@ uint64_t NetPeer::GetTime() const
     return NetProcessTime() + static_cast<uint64_t>(m_ClockSkew.load());
 }
 
-bool NetPeer::Startup(unsigned maxConnections, uint16_t port)
+bool NetPeer::Startup(unsigned maxConnections, uint16_t port, const char* bindAddress)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     if (m_Host != nullptr)
@@ -170,6 +170,8 @@ bool NetPeer::Startup(unsigned maxConnections, uint16_t port)
     ENetAddress address;
     address.host = ENET_HOST_ANY;
     address.port = port;
+    if (bindAddress != nullptr && enet_address_set_host_ip(&address, bindAddress) != 0)
+        return false;
     m_Host = enet_host_create(&address, maxConnections + kSparePeers, kChannelCount, 0, 0);
     if (m_Host == nullptr)
         return false;

@@ -84,10 +84,11 @@ public:
     NetPeer(const NetPeer&) = delete;
     NetPeer& operator=(const NetPeer&) = delete;
 
-    // Binds any address on port (0 picks a free one) with room for
-    // maxConnections connections and starts the service thread. False when
-    // the socket cannot be opened or the peer is already active.
-    bool Startup(unsigned maxConnections, uint16_t port);
+    // Binds port (0 picks a free one) on any address, or on bindAddress
+    // (dotted IPv4) when given, with room for maxConnections connections and
+    // starts the service thread. False when the socket cannot be opened or
+    // the peer is already active.
+    bool Startup(unsigned maxConnections, uint16_t port, const char* bindAddress = nullptr);
     // Disconnects everybody with 19, serves up to blockMs for the notices to
     // go out, then closes the socket and drops queued packets. 0 sends the
     // notices once without waiting.

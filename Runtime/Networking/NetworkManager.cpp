@@ -2,14 +2,16 @@
 
 #include "PlatformKit/Net/NetMessageNumbers.h"
 #include "PlatformKit/Net/NetPeer.h"
+#include "PlatformKit/Net/RelayAddress.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Player/TimeManager.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Networking/NetworkPing.h"
+#include "Runtime/Networking/NetworkRPC.h"
 #include "Runtime/Networking/NetworkView.h"
-#include "Runtime/Networking/RelayAddress.h"
 
 #include <netdb.h>
 
@@ -21,7 +23,7 @@ namespace
 {
 constexpr int kNetworkProtocolVersion = 1;
 constexpr int kViewIDBatchSize = 50;
-// A client may have this many batch requests outstanding; more are refused.
+// Batch requests served for one client in one frame; more are refused.
 constexpr int kMaxOutstandingBatchRequests = 8;
 constexpr int kPingRaceSeconds = 5;
 
@@ -32,7 +34,6 @@ NetworkClock g_Clock;
 
 void InitializeNetworkManagerClass() {}
 void CleanupNetworkManagerClass() {}
-
 }
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(NetworkManager, &InitializeNetworkManagerClass, nullptr,
@@ -92,6 +93,7 @@ NetworkManager::NetworkManager(MemoryLabel label, ObjectCreationMode mode)
 {
     m_Peer->RegisterRPC("__RPCReceiveViewIDBatch", [this](plat::NetRPCCall& call) { ReceiveViewIDBatch(call); });
     m_Peer->RegisterRPC("__RPCRequestViewIDBatch", [this](plat::NetRPCCall& call) { RequestViewIDBatch(call); });
+    RegisterRPCNamesWithPeer(*m_Peer);
     Disconnect(0, true);
     m_FacilitatorAddress.binaryAddress = 0;
     m_FacilitatorAddress.port = 50005;
@@ -102,6 +104,11 @@ NetworkManager::NetworkManager(MemoryLabel label, ObjectCreationMode mode)
 NetworkManager::~NetworkManager()
 {
     m_Peer->Shutdown(0);
+    if (m_PingThread.IsRunning())
+        m_PingThread.WaitForExit(true);
+    for (Ping* ping : m_PendingPings)
+        ping->Release();
+    m_PendingPings.clear();
     // Views outlive a manager only in odd shutdown orders; they must not
     // point into its lists.
     m_SyncViews.Clear();
@@ -657,6 +664,20 @@ void NetworkManager::NetworkOnApplicationQuit()
     m_ProxyAddress.port = 10746;
     m_UseProxy = false;
     m_ProxyPassword.clear();
+    if (m_PingThread.IsRunning())
+        m_PingThread.WaitForExit(true);
+}
+
+void NetworkManager::PingWrapper(Ping* ping)
+{
+    ping->Retain();
+    if (m_PingThread.IsRunning())
+    {
+        m_PendingPings.push_back(ping);
+        return;
+    }
+    m_PingThread.WaitForExit();
+    m_PingThread.Run(&Ping::PingThread, ping);
 }
 
 // The pump.
@@ -673,6 +694,14 @@ void NetworkManager::NetworkUpdate()
         m_PingRacePending = false;
         ErrorString("Unable to connect internally to NAT target(s), no response.");
         FailedToConnect(-5);
+    }
+
+    if (!m_PendingPings.empty() && !m_PingThread.IsRunning())
+    {
+        Ping* next = m_PendingPings.front();
+        m_PendingPings.pop_front();
+        m_PingThread.WaitForExit();
+        m_PingThread.Run(&Ping::PingThread, next);
     }
 
     while (packet != nullptr)
@@ -882,7 +911,7 @@ void NetworkManager::ConnectionAccepted()
     {
         m_Stream.WriteU8(plat::kNetProxyClientInit);
         m_Stream.WriteI32(1);
-        WriteRelayAddress(m_Stream, m_ServerAddress);
+        plat::WriteRelayAddress(m_Stream, m_ServerAddress);
         m_Stream.WriteBool(!m_ConnectPassword.empty());
         if (!m_ConnectPassword.empty())
         {
@@ -949,7 +978,7 @@ void NetworkManager::ClientInitReceived(const plat::SystemAddress* relayAddress,
         record.relayed = true;
         NetLog(1, "Registering new proxied client %s", relayAddress->ToString().c_str());
         m_Stream.WriteU8(plat::kNetProxyServerMessage);
-        WriteRelayAddress(m_Stream, *relayAddress);
+        plat::WriteRelayAddress(m_Stream, *relayAddress);
     }
     else
         record.address = sender;
@@ -1123,7 +1152,7 @@ void NetworkManager::RelayedMessageReceived()
     m_Stream.SetData(packet.data.data(), packet.Length());
     m_Stream.IgnoreBits(8);
     plat::SystemAddress client;
-    if (!ReadRelayAddress(m_Stream, client) || packet.Length() < 8)
+    if (!plat::ReadRelayAddress(m_Stream, client) || packet.Length() < 8)
     {
         NetError("Malformed relayed message from %s", packet.systemAddress.ToString().c_str());
         return;

@@ -17,10 +17,12 @@
 #include "PlatformKit/Net/NetBitStream.h"
 #include "PlatformKit/Net/SystemAddress.h"
 #include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utility/IntrusiveList.h"
 #include "Runtime/Networking/NetworkViewIDAllocator.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +36,7 @@ struct NetRPCCall;
 }
 class NetworkView;
 class MessageIdentifier;
+class Ping;
 
 // One connected player as the engine keeps it.
 struct NetworkPlayerRecord
@@ -162,6 +165,10 @@ public:
     void AddView(IntrusiveListNode<NetworkView>& node) { node.Unlink(); m_AllViews.PushBack(node); }
     NetworkView* FindNetworkView(const NetworkViewID& id);
 
+    // Measures the ping on the ping thread, now or, while another runs,
+    // when the pump finds the thread idle. Takes a reference.
+    void PingWrapper(Ping* ping);
+
     // The per-frame pump; the player loop calls it after the scripts' Update.
     void NetworkUpdate() override;
     void NetworkOnApplicationQuit() override;
@@ -233,6 +240,8 @@ private:
     std::string m_ProxyPassword;
     uint16_t m_RelayPort = 0;
     std::map<int, int> m_BatchRequestsThisFrame; // player index to requests served
+    Thread m_PingThread;
+    std::deque<Ping*> m_PendingPings;
 };
 
 // The manager of slot 13; null before the managers are loaded.

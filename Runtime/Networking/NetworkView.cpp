@@ -2,29 +2,34 @@
 
 #include "PlatformKit/Net/NetMessageNumbers.h"
 #include "PlatformKit/Net/NetPeer.h"
+#include "PlatformKit/Net/RelayAddress.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Math/Quaternionf.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/Transfer/TransferAll.h"
+#include "Runtime/Mono/MonoScriptCache.h"
 #include "Runtime/Networking/NetworkManager.h"
-#include "Runtime/Networking/RelayAddress.h"
+#include "Runtime/Networking/NetworkRPC.h"
 #include "Runtime/Networking/ValuePacker.h"
 
 #include <cmath>
 
 namespace
 {
-void InitializeNetworkViewClass() {}
-void CleanupNetworkViewClass() {}
 
 constexpr float kPositionDelta = 1e-5f;
 constexpr float kRotationDelta = 1e-4f;
 
 }
 
-NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(NetworkView, &InitializeNetworkViewClass, nullptr, &CleanupNetworkViewClass)
+NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(NetworkView, &NetworkView::InitializeClass, nullptr, &NetworkView::CleanupClass)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(NetworkView)
+
+void NetworkView::InitializeClass()
+{
+    SetRPCNameHook(&RegisterRPCName);
+}
 
 NetworkView::NetworkView(MemoryLabel label, ObjectCreationMode mode)
     : Behaviour(label, mode)
@@ -258,7 +263,7 @@ void NetworkView::SendState(const plat::SystemAddress& target, bool broadcast)
         {
             plat::NetBitStream relay;
             relay.WriteU8(plat::kNetProxyServerMessage);
-            WriteRelayAddress(relay, player.address);
+            plat::WriteRelayAddress(relay, player.address);
             relay.WriteBytes(stream.GetData(), stream.GetNumberOfBytesUsed());
             if (!manager.GetPeer().Send(relay, how, 0, manager.GetPlayerAddress(kNetworkProxiedServer), false))
                 ErrorString(relayFailure);

@@ -53,6 +53,11 @@ public:
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer);
 
+    // Class set-up: script methods marked as RPCs register their names from
+    // now on.
+    static void InitializeClass();
+    static void CleanupClass() {}
+
     void AwakeFromLoad(AwakeFromLoadMode mode) override;
     void Reset() override;
     void AddToManager() override;

@@ -10,7 +10,7 @@
 
 using namespace plat;
 
-namespace
+namespace NetPeerTestsDetail
 {
 class NetPeerTest : public ::testing::Test
 {
@@ -62,6 +62,8 @@ protected:
     NetPeer::Timeouts m_Saved;
 };
 }
+
+using NetPeerTestsDetail::NetPeerTest;
 
 TEST_F(NetPeerTest, BoundPortIsReportedAndAPortInUseFails)
 {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace NetworkViewIDTestsDetail
 {
 struct CodeRow
 {
@@ -18,6 +18,9 @@ class NetworkViewIDCodes : public ::testing::TestWithParam<CodeRow>
 {
 };
 }
+
+using NetworkViewIDTestsDetail::CodeRow;
+using NetworkViewIDTestsDetail::NetworkViewIDCodes;
 
 TEST_P(NetworkViewIDCodes, WriteTheShortestCodeAndReadItBack)
 {
@@ -74,7 +77,9 @@ TEST(NetworkViewID, ReadsFailOnMissingBitsAndTheReservedFormCarriesNothing)
         NetworkViewID id = NetworkViewID::Scene(5, 5);
         EXPECT_EQ(id.Read(stream), row.ok) << int(row.bytes[0]);
         if (row.ok)
+        {
             EXPECT_EQ(id, row.expected);
+        }
     }
 }
 

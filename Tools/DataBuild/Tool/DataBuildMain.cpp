@@ -16,6 +16,7 @@
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
+#include "Runtime/Networking/NetworkingModule.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 
 #include <cstdio>
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     // Shaders, materials and textures, as the player registers them.
     RegisterShaderModule();
     RegisterGraphicsModule();
+    RegisterNetworkingModule();
     RegisterAllClasses();
     CallRegisterClassCallbacks();
     GameObject::InitializeMessageIdentifiers();

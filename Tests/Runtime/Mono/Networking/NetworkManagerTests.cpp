@@ -5,6 +5,8 @@
 // notifications.
 #include "PlatformKit/Net/NetMessageNumbers.h"
 #include "PlatformKit/Net/NetPeer.h"
+#include "PlatformKit/Net/NetStringCodec.h"
+#include "PlatformKit/Net/RelayAddress.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Transform/Transform.h"
@@ -12,6 +14,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Networking/NetworkManager.h"
+#include "Runtime/Networking/NetworkRPC.h"
 #include "Runtime/Networking/NetworkView.h"
 #include "Tests/Runtime/Core/Player/ManagerTestSetup.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
@@ -19,9 +22,11 @@
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
 #include "Tests/Runtime/Mono/Support/ScriptComponentTestSetup.h"
 #include "Tests/Runtime/Mono/Support/ScriptTestLog.h"
+#include "Tools/NetServers/RelayProxy.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -496,4 +501,126 @@ TEST_F(NetworkManagerTest, ServerTakesStateOnlyFromTheViewsOwner)
     ASSERT_TRUE(PumpUntil([&] { return log.Contains("who does not own it, was ignored"); }));
     EXPECT_EQ(transform->GetLocalPosition().x, 0.0f);
     Manager().SetDebugLevel(0);
+}
+
+TEST_F(NetworkManagerTest, AServerBehindTheRelayProxyTakesAClientThroughIt)
+{
+    using namespace NetworkManagerTestsDetail;
+    RelayProxy proxy;
+    ASSERT_TRUE(proxy.Start(0));
+    std::atomic<bool> stop { false };
+    std::thread relay([&] { proxy.Run(stop); });
+    struct StopRelay
+    {
+        std::atomic<bool>& stop;
+        std::thread& relay;
+        ~StopRelay()
+        {
+            stop = true;
+            relay.join();
+        }
+    } stopRelay { stop, relay };
+
+    Manager().SetProxyAddress("127.0.0.1", proxy.GetPort());
+    Manager().SetUseProxy(true);
+    ASSERT_EQ(Manager().InitializeServer(4, 0, false), 0);
+    EXPECT_EQ(s_Log.Text(), "");
+    ASSERT_TRUE(PumpUntil([] { return Logged("OnServerInitialized -2;"); }));
+    const int relayPort = Manager().GetPort(kNetworkProxiedServer);
+    EXPECT_NE(relayPort, 0);
+    EXPECT_EQ(Manager().GetIPAddress(kNetworkProxiedServer), "127.0.0.1");
+
+    // A client reaches the server by its relay address through the proxy.
+    ScriptedPeer client;
+    ASSERT_TRUE(client.ConnectTo(proxy.GetPort()));
+    ASSERT_NE(client.Expect(plat::kNetConnectionRequestAccepted, &Pump), nullptr);
+    plat::NetBitStream init;
+    init.WriteU8(plat::kNetProxyClientInit);
+    init.WriteI32(1);
+    plat::SystemAddress server = Loopback(static_cast<uint16_t>(relayPort));
+    plat::WriteRelayAddress(init, server);
+    init.WriteBool(false); // no password
+    init.WriteBool(false); // no NAT
+    init.WriteI32(1);
+    ASSERT_TRUE(client.Send(init.CopyBytes()));
+    auto serverInit = client.Expect(plat::kNetServerInit, &Pump);
+    ASSERT_NE(serverInit, nullptr);
+    EXPECT_EQ(serverInit->data[12], 1);
+    ASSERT_TRUE(PumpUntil([] { return Logged("OnPlayerConnected 1;"); }));
+    EXPECT_TRUE(Manager().FindPlayerByIndex(1)->relayed);
+
+    client.peer.CloseConnection(Loopback(proxy.GetPort()), true);
+    ASSERT_TRUE(PumpUntil([] { return Logged("OnPlayerDisconnected 1;"); }));
+    Manager().SetUseProxy(false);
+}
+
+TEST_F(NetworkManagerTest, IncomingRPCsReachScriptMethodsWithTheirDeclaredParameters)
+{
+    using namespace NetworkManagerTestsDetail;
+    NetworkView::InitializeClass();
+    ASSERT_EQ(Manager().InitializeServer(4, 0, false), 0);
+    GameObject* object = SceneBuilding::NewGameObject("Receiver", false);
+    Transform* transform = SceneBuilding::Attach<Transform>(*object);
+    NetworkView* view = SceneBuilding::Attach<NetworkView>(*object);
+    view->SetObserved(transform);
+    view->SetStateSynchronization(kNetworkSyncOff);
+    MonoBehaviour* script = SceneBuilding::Attach<MonoBehaviour>(*object);
+    CreateScriptInstance(*script, GetMonoManager().FindClass("RPCReceiver", "NuvraTests"));
+    view->AwakeFromLoad(kAwakeCreatedFromCode);
+    object->Activate();
+    view->SetViewID(NetworkViewID::Scene(8));
+
+    ScriptedPeer client;
+    ASSERT_NE(Join(client), nullptr);
+
+    auto call = [&](const char* name, const std::function<void(plat::NetBitStream&)>& parameters) {
+        plat::NetBitStream body;
+        NetworkViewID::Scene(8).Write(body);
+        body.WriteBits(kRPCModeServer, 3);
+        parameters(body);
+        const uint64_t now = client.peer.GetTime();
+        return client.peer.RPC(name, body, plat::kNetReliableOrdered, 0, client.server, false, &now);
+    };
+    auto hit = [](int32_t byteCount, size_t bytesPresent) {
+        return [=](plat::NetBitStream& body) {
+            body.WriteI32(3);
+            body.WriteFloat(1.5f);
+            plat::NetStringCodec::Encode("zap", 4096, body);
+            for (float value : { 1.0f, 2.0f, 3.0f, 0.0f, 0.0f, 0.0f, 1.0f })
+                body.WriteFloat(value);
+            body.WriteI32(byteCount);
+            for (size_t i = 0; i < bytesPresent; ++i)
+                body.WriteU8(static_cast<uint8_t>(i + 1));
+        };
+    };
+    ASSERT_TRUE(call("Hit", hit(4, 4)));
+    ASSERT_TRUE(PumpUntil([] { return Logged("Hit "); }));
+    EXPECT_TRUE(Logged("Hit 3 1.5 zap 1,2,3 1 4:4;"));
+
+    // A byte count beyond the data is a mismatch: no call, one error.
+    {
+        LogCapture log;
+        s_Log.Clear();
+        ASSERT_TRUE(call("Hit", hit(1 << 30, 2)));
+        ASSERT_TRUE(PumpUntil([&] { return log.Contains("parameters do not match the declaration"); }));
+        EXPECT_EQ(s_Log.Text(), "");
+    }
+    // A method without the attribute and a method that throws.
+    RegisterRPCName("NotMarked");
+    {
+        LogCapture log;
+        ASSERT_TRUE(call("NotMarked", [](plat::NetBitStream& body) { body.WriteI32(1); }));
+        ASSERT_TRUE(PumpUntil([&] { return log.Contains("does not have the RPC attribute"); }));
+        ASSERT_TRUE(call("Throws", [](plat::NetBitStream&) {}));
+        ASSERT_TRUE(PumpUntil([&] { return log.Contains("thrown by an RPC"); }));
+    }
+    // A view nobody has.
+    {
+        LogCapture log;
+        plat::NetBitStream body;
+        NetworkViewID::Scene(9).Write(body);
+        body.WriteBits(kRPCModeServer, 3);
+        ASSERT_TRUE(client.peer.RPC("Throws", body, plat::kNetReliableOrdered, 0, client.server, false, nullptr));
+        ASSERT_TRUE(PumpUntil([&] { return log.Contains("because the networkView 'SceneID: 9 Level Prefix: 0' doesn't exist"); }));
+    }
 }

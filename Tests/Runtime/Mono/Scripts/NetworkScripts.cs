@@ -29,3 +29,21 @@ namespace NuvraTests
         void OnFailedToConnect(int error) { NetworkLog.Add("OnFailedToConnect " + error); }
     }
 }
+
+namespace NuvraTests
+{
+    public class RPCReceiver : MonoBehaviour
+    {
+        [RPC]
+        void Hit(int count, float speed, string label, Vector3 where, Quaternion turn, byte[] data)
+        {
+            NetworkLog.Add("Hit " + count + " " + speed + " " + label + " " + where.x + "," + where.y + "," + where.z +
+                " " + turn.w + " " + data.Length + ":" + (data.Length > 0 ? data[data.Length - 1] : 0));
+        }
+
+        [RPC]
+        void Throws() { throw new System.InvalidOperationException("thrown by an RPC"); }
+
+        void NotMarked(int value) { NetworkLog.Add("NotMarked " + value); }
+    }
+}

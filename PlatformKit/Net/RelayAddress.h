@@ -5,8 +5,11 @@
 
 #include "PlatformKit/Net/SystemAddress.h"
 
-namespace plat { class NetBitStream; }
+namespace plat
+{
+class NetBitStream;
 
-void WriteRelayAddress(plat::NetBitStream& stream, const plat::SystemAddress& address);
+void WriteRelayAddress(NetBitStream& stream, const SystemAddress& address);
 // False, leaving address as it was, when the 48 bits are not there.
-bool ReadRelayAddress(plat::NetBitStream& stream, plat::SystemAddress& address);
+bool ReadRelayAddress(NetBitStream& stream, SystemAddress& address);
+}

@@ -1,10 +1,12 @@
-#include "Runtime/Networking/RelayAddress.h"
+#include "PlatformKit/Net/RelayAddress.h"
 
 #include "PlatformKit/Net/NetBitStream.h"
 
 #include <cstring>
 
-void WriteRelayAddress(plat::NetBitStream& stream, const plat::SystemAddress& address)
+namespace plat
+{
+void WriteRelayAddress(NetBitStream& stream, const SystemAddress& address)
 {
     uint8_t octets[4];
     std::memcpy(octets, &address.binaryAddress, 4);
@@ -15,7 +17,7 @@ void WriteRelayAddress(plat::NetBitStream& stream, const plat::SystemAddress& ad
     stream.WriteU16(address.port);
 }
 
-bool ReadRelayAddress(plat::NetBitStream& stream, plat::SystemAddress& address)
+bool ReadRelayAddress(NetBitStream& stream, SystemAddress& address)
 {
     if (stream.GetNumberOfUnreadBits() < 48)
         return false;
@@ -30,4 +32,5 @@ bool ReadRelayAddress(plat::NetBitStream& stream, plat::SystemAddress& address)
     address.port = port;
     address.systemIndex = 0xFFFF;
     return true;
+}
 }
