@@ -70,9 +70,20 @@ void RelayProxy::Handle(const plat::NetPacket& packet)
         }
         case plat::kNetProxyClientInit:
         {
-            int32_t one;
+            // [i32 1][server's relay address][bit password [u32 length][bytes]]
+            // [bit NAT][i32 protocol version]
+            int32_t one, version;
+            bool hasPassword, nat;
             plat::SystemAddress server;
-            if (!in.ReadI32(one) || !plat::ReadRelayAddress(in, server))
+            if (!in.ReadI32(one) || !plat::ReadRelayAddress(in, server) || !in.ReadBool(hasPassword))
+                return;
+            if (hasPassword)
+            {
+                uint32_t length;
+                if (!in.ReadU32(length) || !in.IgnoreBits(static_cast<size_t>(length) * 8))
+                    return;
+            }
+            if (!in.ReadBool(nat) || !in.ReadI32(version))
                 return;
             auto found = m_Servers.find(server.port);
             if (found == m_Servers.end())
@@ -83,6 +94,7 @@ void RelayProxy::Handle(const plat::NetPacket& packet)
             plat::WriteRelayAddress(relayed, from);
             relayed.WriteU8(plat::kNetClientInit);
             relayed.WriteU32(kVersion);
+            relayed.WriteI32(version);
             m_Peer.Send(relayed, plat::kNetReliableOrdered, 0, found->second, false);
             return;
         }

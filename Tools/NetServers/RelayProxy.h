@@ -1,7 +1,8 @@
 // The relay proxy: servers that cannot be reached directly register with it
 // and get a relay port; clients connect to the proxy instead and name the
 // server by its relay address. The proxy then carries messages both ways:
-// a client's 132 reaches the server as 135 wrapping 131, a client's 133 as
+// a client's 132 reaches the server as 135 wrapping 131 (the proxy's
+// version, then the client's protocol version), a client's 133 as
 // 135 wrapping the message, a server's 134 reaches the client as the bare
 // message, and a client that leaves reaches its server as 135 wrapping 19.
 //

@@ -289,3 +289,28 @@ TEST_F(NetPeerTest, UnconnectedPingGetsAPong)
     EXPECT_EQ(server.GetConnectionCount(), 0u);
     EXPECT_EQ(server.Receive(), nullptr);
 }
+
+TEST_F(NetPeerTest, PacketsOfOneSenderAreCappedWhileTheOwnerDoesNotRead)
+{
+    NetPeer server, client;
+    Connect(server, client);
+    const SystemAddress to = Loopback(server.GetBoundPort());
+    const size_t sent = NetPeer::kMaxQueuedPerSender + 100;
+    for (size_t i = 0; i < sent; ++i)
+    {
+        const uint8_t message[] = { 200, static_cast<uint8_t>(i) };
+        ASSERT_TRUE(client.Send(message, sizeof message, kNetReliableOrdered, 0, to, false));
+    }
+    size_t dropped = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (dropped < 100 && std::chrono::steady_clock::now() < end)
+    {
+        dropped += server.TakeDroppedPacketCount();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(dropped, 100u);
+    size_t queued = 0;
+    while (server.Receive())
+        ++queued;
+    EXPECT_EQ(queued, NetPeer::kMaxQueuedPerSender);
+}

@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <fstream>
 
-namespace
+namespace NetworkPingTestsDetail
 {
 bool WriteProc(const char* path, const char* value)
 {
@@ -69,6 +69,8 @@ protected:
     }
 };
 }
+
+using namespace NetworkPingTestsDetail;
 
 TEST_F(NetworkPingTest, LoopbackAnswersAtOnceOverEitherSocket)
 {

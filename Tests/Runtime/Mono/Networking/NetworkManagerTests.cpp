@@ -31,6 +31,9 @@
 #include <functional>
 #include <thread>
 
+void RecordClassCallbacks_NetworkManager();
+void RecordClassCallbacks_NetworkView();
+
 namespace NetworkManagerTestsDetail
 {
 ScriptTestLog s_Log("NetworkLog");
@@ -38,8 +41,6 @@ ScriptTestLog s_Log("NetworkLog");
 void RecordNetworkTestClasses()
 {
     RecordManagerTestEngineClasses();
-    void RecordClassCallbacks_NetworkManager();
-    void RecordClassCallbacks_NetworkView();
     RecordClassCallbacks_NetworkManager();
     RecordClassCallbacks_NetworkView();
 }
