@@ -116,7 +116,7 @@ NetworkManager::~NetworkManager()
     m_AllViews.Clear();
 }
 
-void NetworkManager::NetLog(int level, const char* format, ...)
+void NetworkManager::NetLog(int level, const char* format, ...) const
 {
     if (m_DebugLevel < level)
         return;
@@ -128,7 +128,7 @@ void NetworkManager::NetLog(int level, const char* format, ...)
     LogString(text);
 }
 
-void NetworkManager::NetError(const char* format, ...)
+void NetworkManager::NetError(const char* format, ...) const
 {
     char text[1024];
     va_list args;
@@ -531,6 +531,32 @@ double NetworkManager::GetTime() const
     return static_cast<double>(m_Peer->GetTime()) / 1000.0;
 }
 
+namespace
+{
+// Groups are taken as a byte; 32 to 255 name no bit.
+bool GroupBit(int group, uint32_t& bit)
+{
+    const uint8_t index = static_cast<uint8_t>(group);
+    bit = index < 32 ? 1u << index : 0;
+    return bit != 0;
+}
+
+bool SetGroupBit(uint32_t& mask, int group, bool enabled)
+{
+    uint32_t bit;
+    if (!GroupBit(group, bit))
+        return false;
+    mask = enabled ? mask | bit : mask & ~bit;
+    return true;
+}
+
+bool TestGroupBit(uint32_t mask, int group)
+{
+    uint32_t bit;
+    return GroupBit(group, bit) && (mask & bit) != 0;
+}
+}
+
 void NetworkManager::SetReceivingEnabled(int playerIndex, int group, bool enabled)
 {
     NetworkPlayerRecord* player = FindPlayerByIndex(playerIndex);
@@ -539,30 +565,17 @@ void NetworkManager::SetReceivingEnabled(int playerIndex, int group, bool enable
         ErrorString("SetReceivingEnabled failed because the player is not connected.");
         return;
     }
-    const uint8_t bit = static_cast<uint8_t>(group);
-    if (bit >= 32)
-        return;
-    if (enabled)
-        player->receivingGroups |= 1u << bit;
-    else
-        player->receivingGroups &= ~(1u << bit);
+    SetGroupBit(player->receivingGroups, group, enabled);
 }
 
 void NetworkManager::SetSendingGlobal(int group, bool enabled)
 {
-    const uint8_t bit = static_cast<uint8_t>(group);
-    if (bit >= 32)
-        return;
-    if (enabled)
-        m_SendingGroups |= 1u << bit;
-    else
-        m_SendingGroups &= ~(1u << bit);
+    SetGroupBit(m_SendingGroups, group, enabled);
 }
 
 bool NetworkManager::GetSendingGlobal(int group) const
 {
-    const uint8_t bit = static_cast<uint8_t>(group);
-    return bit < 32 && (m_SendingGroups & (1u << bit)) != 0;
+    return TestGroupBit(m_SendingGroups, group);
 }
 
 void NetworkManager::SetSendingSpecific(int playerIndex, int group, bool enabled)
@@ -573,41 +586,29 @@ void NetworkManager::SetSendingSpecific(int playerIndex, int group, bool enabled
         ErrorString("SetSendingEnabled failed because the player is not connected.");
         return;
     }
-    const uint8_t bit = static_cast<uint8_t>(group);
-    if (bit >= 32)
-        return;
-    if (enabled)
-    {
-        player->sendingGroups |= 1u << bit;
-        NetLog(1, "Enabling sending group %d for player %d", group, playerIndex);
-    }
-    else
-    {
-        player->sendingGroups &= ~(1u << bit);
-        NetLog(1, "Disabling sending group %d for player %d", group, playerIndex);
-    }
+    if (SetGroupBit(player->sendingGroups, group, enabled))
+        NetLog(1, enabled ? "Enabling sending group %d for player %d" : "Disabling sending group %d for player %d",
+            group, playerIndex);
 }
 
 bool NetworkManager::IsReceivingGroupEnabled(const plat::SystemAddress& address, int group) const
 {
-    const uint8_t bit = static_cast<uint8_t>(group);
     for (const NetworkPlayerRecord& player : m_Players)
     {
         if (player.address == address)
-            return bit < 32 && (player.receivingGroups & (1u << bit)) != 0;
+            return TestGroupBit(player.receivingGroups, group);
     }
     return false;
 }
 
 bool NetworkManager::IsSendingGroupEnabled(const plat::SystemAddress& address, int group) const
 {
-    const uint8_t bit = static_cast<uint8_t>(group);
     for (const NetworkPlayerRecord& player : m_Players)
     {
         if (player.address == address)
-            return bit < 32 && (player.sendingGroups & (1u << bit)) != 0;
+            return TestGroupBit(player.sendingGroups, group);
     }
-    const_cast<NetworkManager*>(this)->NetLog(1, "NetworkPlayer instance not found for address %s, probably not connected",
+    NetLog(1, "NetworkPlayer instance not found for address %s, probably not connected",
         address.ToString().c_str());
     return false;
 }
@@ -733,8 +734,7 @@ void NetworkManager::SendStateUpdates()
     for (auto* node = m_SyncViews.First(); node != m_SyncViews.End(); node = node->Next())
     {
         NetworkView& view = *node->GetOwner();
-        const int group = view.GetGroup();
-        if (group < 0 || group >= 32 || (m_SendingGroups & (1u << group)) == 0)
+        if (!TestGroupBit(m_SendingGroups, view.GetGroup()))
             continue;
         if (IsClient())
         {
@@ -850,6 +850,57 @@ void NetworkManager::DispatchPacket(int number)
         case plat::kNetUnconnectedPong:
             PongReceived();
             return;
+        case plat::kNetNatTargetNotConnected:
+        case plat::kNetNatConnectionToTargetLost:
+        {
+            m_Stream.SetData(packet.data.data(), packet.Length());
+            m_Stream.IgnoreBits(8);
+            uint64_t guid;
+            if (!m_Stream.ReadU64(guid))
+            {
+                NetError("Malformed NAT message %d from %s", number, senderText.c_str());
+                return;
+            }
+            if (number == plat::kNetNatTargetNotConnected)
+                NetError("NAT target %s not connected to NAT facilitator %s\n", std::to_string(guid).c_str(),
+                    senderText.c_str());
+            else
+                NetError("Connection to target %s lost\n", std::to_string(guid).c_str());
+            FailedToConnect(number);
+            return;
+        }
+        case plat::kNetNatPunchthroughFailed:
+        {
+            m_Stream.SetData(packet.data.data(), packet.Length());
+            m_Stream.IgnoreBits(8);
+            bool initiated = false;
+            m_Stream.ReadBool(initiated);
+            const std::string guid = packet.guid.ToString();
+            if (initiated)
+            {
+                NetError("Initiating NAT punchthrough attempt to target %s failed\n", guid.c_str());
+                FailedToConnect(plat::kNetNatPunchthroughFailed);
+            }
+            else
+                NetError("Receiving NAT punchthrough attempt from target %s failed\n", guid.c_str());
+            return;
+        }
+        case plat::kNetNatPunchthroughSucceeded:
+            if (packet.Length() < 2)
+            {
+                NetError("Malformed NAT message %d from %s", number, senderText.c_str());
+                return;
+            }
+            if (packet.data[1] != 0)
+            {
+                NetLog(1, "Successfully performed NAT punchthrough to %s\n", senderText.c_str());
+                m_ServerAddress = sender;
+                if (!m_Peer->Connect(sender.ToString(false), sender.port, m_ConnectPassword))
+                    ErrorString("Failed to connect. This is caused by an incorrect parameters, internal error or too many existing connections.");
+            }
+            else
+                NetLog(1, "Successfully accepted NAT punchthrough connection from %s\n", senderText.c_str());
+            return;
         case plat::kNetStateUpdate:
         case plat::kNetInitialState:
             m_Stream.SetData(packet.data.data(), packet.Length());
@@ -884,7 +935,12 @@ void NetworkManager::ConnectionAccepted()
     {
         NetLog(1, "Connected to facilitator at %s\n", m_FacilitatorAddress.ToString().c_str());
         if (m_UseNat && !IsServer())
-            NetError("NAT punchthrough to %s is not available in this player", std::to_string(m_NatTargetGuid).c_str());
+        {
+            // This player has no punch-through client: the attempt fails as
+            // one that found no way through, so scripts are not left waiting.
+            NetError("Initiating NAT punchthrough attempt to target %s failed\n", std::to_string(m_NatTargetGuid).c_str());
+            FailedToConnect(plat::kNetNatPunchthroughFailed);
+        }
         return;
     }
     if (sender == m_ProxyAddress && IsServer())
@@ -1113,7 +1169,7 @@ void NetworkManager::StateUpdateReceived(const plat::SystemAddress& sender)
         return;
     }
     const int group = view->GetGroup();
-    if (player == nullptr || group < 0 || group >= 32 || (player->receivingGroups & (1u << group)) == 0)
+    if (player == nullptr || !TestGroupBit(player->receivingGroups, group))
     {
         NetLog(1, "Received state update for view '%s' and ignored it because the channel %d is disabled.\n",
             id.ToString().c_str(), group);

@@ -178,8 +178,10 @@ public:
 
     // Sends an engine message (priority 1, reliable ordered, channel 0).
     bool SendEngineMessage(const plat::NetBitStream& stream, const plat::SystemAddress& target);
-    void NetLog(int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
-    void NetError(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // Printf-style lines: NetLog at debug level `level` or above, NetError
+    // always. Wire text goes in as a "%s" argument, never as the format.
+    void NetLog(int level, const char* format, ...) const __attribute__((format(printf, 3, 4)));
+    void NetError(const char* format, ...) const __attribute__((format(printf, 2, 3)));
 
 private:
     void DispatchPacket(int number);

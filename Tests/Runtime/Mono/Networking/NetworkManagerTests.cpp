@@ -343,6 +343,12 @@ TEST_F(NetworkManagerTest, PacketsTheTransportNeverProducesAreLoggedAndDropped)
         { { 129, 0 }, "Unhandled message 129 from" },
         { { 131, 0 }, "Malformed client initialisation from" },
         { { 11, 0, 0 }, "Malformed remote procedure call packet" },
+        { { 69, 0, 0, 0, 0, 0, 0, 0, 42 }, "NAT target 42 not connected to NAT facilitator 127.0.0.1:4000" },
+        { { 69, 0, 0 }, "Malformed NAT message 69 from" },
+        { { 71, 0, 0, 0, 0, 0, 0, 1, 0 }, "Connection to target 256 lost" },
+        { { 73, 0x80 }, "Initiating NAT punchthrough attempt to target 0 failed" },
+        { { 73 }, "Receiving NAT punchthrough attempt from target 0 failed" },
+        { { 74 }, "Malformed NAT message 74 from" },
     };
     for (const Row& row : rows)
     {
@@ -353,7 +359,7 @@ TEST_F(NetworkManagerTest, PacketsTheTransportNeverProducesAreLoggedAndDropped)
         Manager().ProcessPacket(packet);
         EXPECT_TRUE(log.Contains(row.logged)) << int(row.data[0]) << ": " << log.Text();
     }
-    EXPECT_TRUE(Logged("OnFailedToConnect 21;OnFailedToConnect 22;"));
+    EXPECT_TRUE(Logged("OnFailedToConnect 21;OnFailedToConnect 22;OnFailedToConnect 69;OnFailedToConnect 71;OnFailedToConnect 73;"));
     EXPECT_EQ(Manager().GetConnectionCount(), 0);
 }
 
