@@ -20,6 +20,7 @@
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Navigation/NavigationModule.h"
+#include "Runtime/Networking/NetworkingModule.h"
 
 #include <climits>
 #include <csignal>
@@ -135,6 +136,7 @@ int ShellMain(int argc, char** argv)
     RegisterPhysicsModule();
     RegisterNavigationModule();
     RegisterGUIModule();
+    RegisterNetworkingModule();
     // The script host's classes and services, before the engine registers
     // its classes, so the runtime manager and script components load.
     RegisterMonoModule();

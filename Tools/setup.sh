@@ -23,6 +23,7 @@ packages=(
   libssl-dev libcpp-httplib-dev nlohmann-json3-dev libbullet-dev
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
+  libenet-dev iproute2
   xvfb xauth xdotool
 )
 

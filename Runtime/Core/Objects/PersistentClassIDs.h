@@ -194,6 +194,7 @@ enum ClassRegistrar : uint8_t
     kRegisteredByPhysics2DModule,
     kRegisteredByAudioModule,
     kRegisteredByCanvasModule,
+    kRegisteredByNetworkingModule,
 };
 
 // The phase callbacks a class supplies besides its register callback.
@@ -320,12 +321,12 @@ inline constexpr PersistentClassRecord kPersistentClassTable[] = {
     { 145, "SpringJoint", 57, false, kRegisteredByPhysicsModule, 0 },
     { 146, "WheelCollider", 56, false, kRegisteredByPhysicsModule, kHasInitialize | kHasCleanup },
     { 147, "ResourceManager", 6, false, kRegisteredByCore, 0 },
-    { 148, "NetworkView", 8, false, kRegisteredByCore, kHasInitialize | kHasCleanup },
-    { 149, "NetworkManager", 6, false, kRegisteredByCore, kHasInitialize | kHasCleanup },
+    { 148, "NetworkView", 8, false, kRegisteredByNetworkingModule, kHasInitialize | kHasCleanup },
+    { 149, "NetworkManager", 6, false, kRegisteredByNetworkingModule, kHasInitialize | kHasCleanup },
     { 150, "PreloadData", 130, false, kRegisteredByCore, 0 },
     { 153, "ConfigurableJoint", 57, false, kRegisteredByPhysicsModule, kHasInitialize | kHasCleanup },
     { 154, "TerrainCollider", 56, false, kRegisteredByPhysicsModule, kHasInitialize | kHasCleanup },
-    { 155, "MasterServerInterface", 6, false, kRegisteredByCore, 0 },
+    { 155, "MasterServerInterface", 6, false, kRegisteredByNetworkingModule, 0 },
     { 156, "TerrainData", 130, false, kRegisteredByTerrainModule, kHasInitialize | kHasCleanup },
     { 157, "LightmapSettings", 3, false, kRegisteredByCore, 0 },
     { 158, "WebCamTexture", 27, false, kRegisteredByAudioModule, 0 },

@@ -31,6 +31,7 @@
 #include "Runtime/Player/Player.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
+#include "Runtime/Networking/NetworkingModule.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Navigation/NavigationModule.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
     // Colliders, bodies and the physics settings, so descriptions can hold them.
     RegisterPhysicsModule();
     RegisterNavigationModule();
+    RegisterNetworkingModule();
     RegisterAllClasses();
     CallRegisterClassCallbacks();
     GameObject::InitializeMessageIdentifiers();

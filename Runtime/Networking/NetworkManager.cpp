@@ -1,0 +1,1341 @@
+#include "Runtime/Networking/NetworkManager.h"
+
+#include "PlatformKit/Net/NetMessageNumbers.h"
+#include "PlatformKit/Net/NetPeer.h"
+#include "PlatformKit/Net/RelayAddress.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Objects/Messages.h"
+#include "Runtime/Core/Managers/TimeManager.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Networking/NetworkPing.h"
+#include "Runtime/Networking/NetworkRPC.h"
+#include "Runtime/Networking/NetworkView.h"
+
+#include <netdb.h>
+
+#include <chrono>
+#include <cstdarg>
+#include <cstring>
+
+namespace
+{
+constexpr int kNetworkProtocolVersion = 1;
+constexpr int kViewIDBatchSize = 50;
+// Batch requests served for one client in one frame; more are refused.
+constexpr int kMaxOutstandingBatchRequests = 8;
+constexpr int kPingRaceSeconds = 5;
+
+const char* const kFacilitatorHost = "localhost";
+const char* const kProxyHost = "localhost";
+
+NetworkClock g_Clock;
+
+void InitializeNetworkManagerClass() {}
+void CleanupNetworkManagerClass() {}
+}
+
+NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(NetworkManager, &InitializeNetworkManagerClass, nullptr,
+    &CleanupNetworkManagerClass)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(NetworkManager)
+
+void SetNetworkClock(const NetworkClock& clock)
+{
+    g_Clock = clock;
+}
+
+double GetNetworkWallSeconds()
+{
+    if (g_Clock.wallSeconds != nullptr)
+        return g_Clock.wallSeconds();
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+double GetNetworkRealTime()
+{
+    if (g_Clock.realTime != nullptr)
+        return g_Clock.realTime();
+    if (TimeManager* time = GetTimeManagerPtr())
+        return time->GetRealtimeSinceStartup();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string StripControlCharacters(const std::string& text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (char c : text)
+    {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F)
+            result.push_back(c);
+    }
+    return result;
+}
+
+NetworkManager* GetNetworkManagerPtr()
+{
+    Object* manager = GetGameManagerPointerByIndex(kNetworkManagerSlot);
+    return manager != nullptr && manager->GetClassID() == NetworkManager::kClassID
+        ? static_cast<NetworkManager*>(manager)
+        : nullptr;
+}
+
+NetworkManager& GetNetworkManager()
+{
+    return static_cast<NetworkManager&>(GetGameManagerByIndex(kNetworkManagerSlot));
+}
+
+NetworkManager::NetworkManager(MemoryLabel label, ObjectCreationMode mode)
+    : GlobalGameManager(label, mode)
+    , m_Peer(std::make_unique<plat::NetPeer>())
+{
+    m_Peer->RegisterRPC("__RPCReceiveViewIDBatch", [this](plat::NetRPCCall& call) { ReceiveViewIDBatch(call); });
+    m_Peer->RegisterRPC("__RPCRequestViewIDBatch", [this](plat::NetRPCCall& call) { RequestViewIDBatch(call); });
+    RegisterRPCNamesWithPeer(*m_Peer);
+    Disconnect(0, true);
+    m_FacilitatorAddress.binaryAddress = 0;
+    m_FacilitatorAddress.port = 50005;
+    m_ProxyAddress.binaryAddress = 0;
+    m_ProxyAddress.port = 10746;
+}
+
+NetworkManager::~NetworkManager()
+{
+    m_Peer->Shutdown(0);
+    if (m_PingThread.IsRunning())
+        m_PingThread.WaitForExit(true);
+    for (Ping* ping : m_PendingPings)
+        ping->Release();
+    m_PendingPings.clear();
+    // Views outlive a manager only in odd shutdown orders; they must not
+    // point into its lists.
+    m_SyncViews.Clear();
+    m_NonSyncViews.Clear();
+    m_AllViews.Clear();
+}
+
+void NetworkManager::NetLog(int level, const char* format, ...) const
+{
+    if (m_DebugLevel < level)
+        return;
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    LogString(text);
+}
+
+void NetworkManager::NetError(const char* format, ...) const
+{
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    ErrorString(text);
+}
+
+void NetworkManager::Notify(const MessageIdentifier& message, int value)
+{
+    MessageData data;
+    data.SetInt(value);
+    SendMessageToEveryone(message, data);
+}
+
+void NetworkManager::NotifyWithoutParameter(const MessageIdentifier& message)
+{
+    SendMessageToEveryone(message, MessageData());
+}
+
+void NetworkManager::FailedToConnect(int value)
+{
+    Notify(kOnFailedToConnect, value);
+}
+
+bool NetworkManager::StartPeer(int slots, int listenPort)
+{
+    if (listenPort < 0 || listenPort > 65535)
+        return false;
+    return m_Peer->Startup(static_cast<unsigned>(slots), static_cast<uint16_t>(listenPort));
+}
+
+void NetworkManager::Disconnect(int blockMs, bool resetSecurity)
+{
+    m_Peer->Shutdown(blockMs > 0 ? static_cast<unsigned>(blockMs) : 0);
+    if (m_PeerType == kNetworkServer || m_PeerType == kNetworkClient)
+        Notify(kOnDisconnectedFromServer, plat::kNetDisconnectionNotification);
+    if (resetSecurity)
+        m_Peer->SetIncomingPassword(std::string());
+    m_Players.clear();
+    m_PeerType = kNetworkDisconnected;
+    m_MessageQueueRunning = true;
+    m_SendingGroups = 0;
+    m_LevelPrefix = 0;
+    m_ServerAddress = plat::SystemAddress::Unassigned();
+    m_ConnectPassword.clear();
+    m_PlayerID = -1;
+    m_HighestPlayerID = 0;
+    m_LastStateUpdate = -1.0;
+    m_PingRacePending = false;
+    m_PlayerSlots.clear();
+    for (auto* node = m_AllViews.First(); node != m_AllViews.End(); node = node->Next())
+        node->GetOwner()->ClearOwnership();
+}
+
+int NetworkManager::InitializeServer(int connections, int listenPort, bool useNat)
+{
+    Disconnect(200, false);
+    m_MaxConnections = connections;
+    SetUseNat(useNat);
+    if (connections < 0 || !StartPeer(connections + 2, listenPort))
+    {
+        ErrorString("Failed to initialize network interface. Is the listen port already in use?");
+        return -2;
+    }
+    m_Peer->SetMaximumIncomingConnections(static_cast<unsigned>(connections));
+    m_PlayerID = 0;
+    m_HighestPlayerID = 0;
+    m_SendingGroups = 0xFFFFFFFFu;
+    m_Allocator.Initialize(kViewIDBatchSize, m_MinimumViewIDs, 0, -1);
+    m_Allocator.AddServerBatchRange(m_Allocator.AddBatch(0));
+    m_PeerType = kNetworkServer;
+    NetLog(1, "Running as server. Player ID is 0.");
+
+    if (m_UseNat && !m_Peer->IsConnected(m_FacilitatorAddress))
+    {
+        ResolveDefaultHost(m_FacilitatorAddress, kFacilitatorHost,
+            "Cannot resolve facilitator address, make sure you are connected to the internet before connecting to a server with NAT punchthrough enabled");
+        if (!m_Peer->Connect(m_FacilitatorAddress.ToString(false), m_FacilitatorAddress.port, std::string()))
+            ErrorString("Failed to connect to NAT facilitator\n");
+    }
+    if (!m_UseProxy)
+    {
+        Notify(kOnServerInitialized, 0);
+        return 0;
+    }
+    ResolveDefaultHost(m_ProxyAddress, kProxyHost,
+        "Cannot resolve proxy address, make sure you are connected to the internet before connecting to a server.");
+    if (!m_Peer->Connect(m_ProxyAddress.ToString(false), m_ProxyAddress.port, m_ProxyPassword))
+        NetError("Failed to connect to proxy server at %s.", m_ProxyAddress.ToString().c_str());
+    return 0;
+}
+
+int NetworkManager::Connect(const std::string& ip, int port, int listenPort, const std::string& password)
+{
+    Disconnect(200, true);
+    if (!StartPeer(2, listenPort))
+    {
+        ErrorString("Failed to initialize network connection before connecting.");
+        return -2;
+    }
+    return ConnectInternal(ip, port, password);
+}
+
+int NetworkManager::ConnectInternal(const std::string& ip, int port, const std::string& password)
+{
+    if (port < 0 || port > 65535)
+        port = 0;
+    if (m_UseProxy)
+    {
+        ResolveDefaultHost(m_ProxyAddress, kProxyHost,
+            "Cannot resolve proxy address, make sure you are connected to the internet before connecting to a server.");
+        if (!m_Peer->Connect(m_ProxyAddress.ToString(false), m_ProxyAddress.port, m_ProxyPassword))
+        {
+            NetError("Failed to connect to proxy server at %s\n", m_ProxyAddress.ToString().c_str());
+            return -2;
+        }
+        NetLog(1, "Sent connect request to proxy at %s\n", m_ProxyAddress.ToString().c_str());
+        plat::SystemAddress server;
+        if (!plat::SystemAddress::FromDottedText(ip, static_cast<uint16_t>(port), server))
+        {
+            addrinfo hints {};
+            hints.ai_family = AF_INET;
+            addrinfo* found = nullptr;
+            if (getaddrinfo(ip.c_str(), nullptr, &hints, &found) == 0 && found != nullptr)
+            {
+                server.binaryAddress = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
+                server.port = static_cast<uint16_t>(port);
+                freeaddrinfo(found);
+            }
+        }
+        m_ServerAddress = server;
+        if (!password.empty())
+            m_ConnectPassword = password;
+    }
+    else if (!m_Peer->Connect(ip, static_cast<uint16_t>(port), password))
+    {
+        ErrorString("Failed to connect. This is caused by an incorrect parameters, internal error or too many existing connections.");
+        return -3;
+    }
+    NetLog(1, "Running as client. No player ID set yet.");
+    return 0;
+}
+
+int NetworkManager::ConnectToIPs(const std::vector<std::string>& ips, int port, int listenPort,
+                                 const std::string& password)
+{
+    if (ips.empty())
+    {
+        ErrorString("Empty host IP list given in Connect\n");
+        return -4;
+    }
+    if (ips.size() == 1)
+        return Connect(ips[0], port, listenPort, password);
+    if (!password.empty())
+        m_ConnectPassword = password;
+    for (const std::string& ip : ips)
+    {
+        if (ip.empty())
+            continue;
+        if (!m_Peer->IsActive() && !StartPeer(2, listenPort))
+        {
+            ErrorString("Failed to initialize network connection before connecting.");
+            return -2;
+        }
+        m_Peer->Ping(ip, static_cast<uint16_t>(port));
+        m_PingRacePending = true;
+        m_PingRaceStart = GetNetworkWallSeconds();
+    }
+    return 0;
+}
+
+int NetworkManager::ConnectToGuid(uint64_t guid, int listenPort, const std::string& password)
+{
+    m_UseNat = true;
+    Disconnect(200, true);
+    if (!StartPeer(2, listenPort))
+    {
+        ErrorString("Failed to initialize network connection before connecting.");
+        return -2;
+    }
+    ResolveDefaultHost(m_FacilitatorAddress, kFacilitatorHost,
+        "Cannot resolve facilitator address, make sure you are connected to the internet before connecting to a server with NAT punchthrough enabled");
+    if (!m_Peer->Connect(m_FacilitatorAddress.ToString(false), m_FacilitatorAddress.port, std::string()))
+    {
+        NetError("Failed to connect to NAT facilitator at %s\n", m_FacilitatorAddress.ToString().c_str());
+        return -2;
+    }
+    NetLog(1, "Sent connect request to facilitator at %s\n", m_FacilitatorAddress.ToString().c_str());
+    if (!password.empty())
+        m_ConnectPassword = password;
+    m_NatTargetGuid = guid;
+    return 0;
+}
+
+void NetworkManager::InitializeSecurity()
+{
+    if (m_Peer->IsActive())
+    {
+        ErrorString("You may not be connected when initializing security layer.");
+        return;
+    }
+    // The transport has no encryption layer: security stays off, and saying
+    // so is better than claiming a protection that is not there.
+    ErrorString("Network security is not available in this player; connections stay unencrypted.");
+}
+
+void NetworkManager::SetIncomingPassword(const std::string& password)
+{
+    m_Peer->SetIncomingPassword(password);
+}
+
+std::string NetworkManager::GetIncomingPassword() const
+{
+    return m_Peer->GetIncomingPassword();
+}
+
+void NetworkManager::SetMaxConnections(int connections)
+{
+    if (connections == -1)
+        connections = GetConnectionCount();
+    if (connections < 0)
+        connections = 0;
+    m_Peer->SetMaximumIncomingConnections(static_cast<unsigned>(connections));
+    m_MaxConnections = connections;
+}
+
+void NetworkManager::SetMinimumAllocatableViewIDs(int count)
+{
+    m_MinimumViewIDs = count;
+    m_Allocator.SetMinimumAvailable(count);
+}
+
+void NetworkManager::CloseConnection(int playerIndex, bool notify)
+{
+    const plat::SystemAddress address = GetPlayerAddress(playerIndex);
+    if (address.IsUnassigned())
+    {
+        ErrorString("Couldn't close connection because the player is not connected.");
+        return;
+    }
+    m_Peer->CloseConnection(address, notify);
+}
+
+void NetworkManager::ResolveDefaultHost(plat::SystemAddress& address, const char* host, const char* error)
+{
+    if (address.binaryAddress != 0 && !address.IsUnassigned())
+        return;
+    addrinfo hints {};
+    hints.ai_family = AF_INET;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host, nullptr, &hints, &found) != 0 || found == nullptr)
+    {
+        ErrorString(error);
+        return;
+    }
+    address.binaryAddress = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
+    freeaddrinfo(found);
+}
+
+void NetworkManager::SetFacilitatorAddress(const std::string& ip, int port)
+{
+    plat::SystemAddress address;
+    if (!plat::SystemAddress::FromDottedText(ip, static_cast<uint16_t>(port), address))
+        address.binaryAddress = 0;
+    address.port = static_cast<uint16_t>(port);
+    m_FacilitatorAddress = address;
+}
+
+std::string NetworkManager::GetFacilitatorIP()
+{
+    ResolveDefaultHost(m_FacilitatorAddress, kFacilitatorHost,
+        "Cannot resolve facilitator address, make sure you are connected to the internet before connecting to a server with NAT punchthrough enabled");
+    return m_FacilitatorAddress.ToString(false);
+}
+
+void NetworkManager::SetProxyAddress(const std::string& ip, int port)
+{
+    plat::SystemAddress address;
+    if (!plat::SystemAddress::FromDottedText(ip, static_cast<uint16_t>(port), address))
+        address.binaryAddress = 0;
+    address.port = static_cast<uint16_t>(port);
+    m_ProxyAddress = address;
+}
+
+std::vector<int> NetworkManager::GetPlayerIndices() const
+{
+    std::vector<int> indices;
+    for (const NetworkPlayerRecord& player : m_Players)
+        indices.push_back(player.playerIndex);
+    return indices;
+}
+
+int NetworkManager::FindPlayerIndex(const plat::SystemAddress& address) const
+{
+    for (const NetworkPlayerRecord& player : m_Players)
+    {
+        if (player.address == address)
+            return player.playerIndex;
+    }
+    return -1;
+}
+
+NetworkPlayerRecord* NetworkManager::FindPlayerByAddress(const plat::SystemAddress& address)
+{
+    for (NetworkPlayerRecord& player : m_Players)
+    {
+        if (player.address == address)
+            return &player;
+    }
+    return nullptr;
+}
+
+NetworkPlayerRecord* NetworkManager::FindPlayerByIndex(int playerIndex)
+{
+    for (NetworkPlayerRecord& player : m_Players)
+    {
+        if (player.playerIndex == playerIndex)
+            return &player;
+    }
+    return nullptr;
+}
+
+plat::SystemAddress NetworkManager::GetPlayerAddress(int playerIndex) const
+{
+    for (const NetworkPlayerRecord& player : m_Players)
+    {
+        if (player.playerIndex == playerIndex)
+            return player.address;
+    }
+    return plat::SystemAddress::Unassigned();
+}
+
+plat::SystemAddress NetworkManager::GetInternalAddress() const
+{
+    return m_Peer->GetInternalID();
+}
+
+std::string NetworkManager::GetIPAddress(int playerIndex) const
+{
+    if (playerIndex == kNetworkProxiedServer && m_UseProxy && IsServer())
+        return m_ProxyAddress.ToString(false);
+    if (playerIndex == m_PlayerID && m_PeerType != kNetworkDisconnected)
+        return m_Peer->GetInternalID().ToString(false);
+    return GetPlayerAddress(playerIndex).ToString(false);
+}
+
+int NetworkManager::GetPort(int playerIndex) const
+{
+    if (playerIndex == kNetworkProxiedServer && m_UseProxy && IsServer())
+        return m_RelayPort;
+    if (playerIndex == m_PlayerID && m_PeerType != kNetworkDisconnected)
+        return GetInternalPort();
+    const plat::SystemAddress address = GetPlayerAddress(playerIndex);
+    return address.IsUnassigned() ? 0 : address.port;
+}
+
+std::string NetworkManager::GetGUID(int playerIndex) const
+{
+    if (playerIndex == kNetworkProxiedServer && m_UseProxy && IsServer())
+        return m_Peer->GetGuidFromSystemAddress(m_ProxyAddress).ToString();
+    for (const NetworkPlayerRecord& player : m_Players)
+    {
+        if (player.playerIndex == playerIndex)
+            return player.guid;
+    }
+    return "0";
+}
+
+std::string NetworkManager::GetLocalGUID() const
+{
+    return m_Peer->GetMyGuid().ToString();
+}
+
+std::string NetworkManager::GetExternalIP() const
+{
+    return m_Peer->GetExternalID().ToString(false);
+}
+
+int NetworkManager::GetExternalPort() const
+{
+    const plat::SystemAddress external = m_Peer->GetExternalID();
+    return external.IsUnassigned() ? 0 : external.port;
+}
+
+int NetworkManager::GetInternalPort() const
+{
+    return m_Peer->IsActive() ? m_Peer->GetBoundPort() : 0;
+}
+
+int NetworkManager::GetLastPing(int playerIndex) const
+{
+    const plat::SystemAddress address = GetPlayerAddress(playerIndex);
+    return address.IsUnassigned() ? -1 : m_Peer->GetLastPing(address);
+}
+
+double NetworkManager::GetTime() const
+{
+    return static_cast<double>(m_Peer->GetTime()) / 1000.0;
+}
+
+namespace
+{
+// Groups are taken as a byte; 32 to 255 name no bit.
+bool GroupBit(int group, uint32_t& bit)
+{
+    const uint8_t index = static_cast<uint8_t>(group);
+    bit = index < 32 ? 1u << index : 0;
+    return bit != 0;
+}
+
+bool SetGroupBit(uint32_t& mask, int group, bool enabled)
+{
+    uint32_t bit;
+    if (!GroupBit(group, bit))
+        return false;
+    mask = enabled ? mask | bit : mask & ~bit;
+    return true;
+}
+
+bool TestGroupBit(uint32_t mask, int group)
+{
+    uint32_t bit;
+    return GroupBit(group, bit) && (mask & bit) != 0;
+}
+}
+
+void NetworkManager::SetReceivingEnabled(int playerIndex, int group, bool enabled)
+{
+    NetworkPlayerRecord* player = FindPlayerByIndex(playerIndex);
+    if (player == nullptr)
+    {
+        ErrorString("SetReceivingEnabled failed because the player is not connected.");
+        return;
+    }
+    SetGroupBit(player->receivingGroups, group, enabled);
+}
+
+void NetworkManager::SetSendingGlobal(int group, bool enabled)
+{
+    SetGroupBit(m_SendingGroups, group, enabled);
+}
+
+bool NetworkManager::GetSendingGlobal(int group) const
+{
+    return TestGroupBit(m_SendingGroups, group);
+}
+
+void NetworkManager::SetSendingSpecific(int playerIndex, int group, bool enabled)
+{
+    NetworkPlayerRecord* player = FindPlayerByIndex(playerIndex);
+    if (player == nullptr)
+    {
+        ErrorString("SetSendingEnabled failed because the player is not connected.");
+        return;
+    }
+    if (SetGroupBit(player->sendingGroups, group, enabled))
+        NetLog(1, enabled ? "Enabling sending group %d for player %d" : "Disabling sending group %d for player %d",
+            group, playerIndex);
+}
+
+bool NetworkManager::IsReceivingGroupEnabled(const plat::SystemAddress& address, int group) const
+{
+    for (const NetworkPlayerRecord& player : m_Players)
+    {
+        if (player.address == address)
+            return TestGroupBit(player.receivingGroups, group);
+    }
+    return false;
+}
+
+bool NetworkManager::IsSendingGroupEnabled(const plat::SystemAddress& address, int group) const
+{
+    for (const NetworkPlayerRecord& player : m_Players)
+    {
+        if (player.address == address)
+            return TestGroupBit(player.sendingGroups, group);
+    }
+    NetLog(1, "NetworkPlayer instance not found for address %s, probably not connected",
+        address.ToString().c_str());
+    return false;
+}
+
+int NetworkManager::AllocatePlayerSlot()
+{
+    for (size_t slot = 0; slot < m_PlayerSlots.size(); ++slot)
+    {
+        if (!m_PlayerSlots[slot])
+        {
+            m_PlayerSlots[slot] = true;
+            for (auto* node = m_AllViews.First(); node != m_AllViews.End(); node = node->Next())
+            {
+                node->GetOwner()->SetInitialStateSent(static_cast<int>(slot), false);
+                node->GetOwner()->SetScopeBySlot(static_cast<int>(slot), true);
+            }
+            return static_cast<int>(slot);
+        }
+    }
+    m_PlayerSlots.push_back(true);
+    const int slot = static_cast<int>(m_PlayerSlots.size()) - 1;
+    for (auto* node = m_AllViews.First(); node != m_AllViews.End(); node = node->Next())
+        node->GetOwner()->SetScopeBySlot(slot, true);
+    return slot;
+}
+
+NetworkView* NetworkManager::FindNetworkView(const NetworkViewID& id)
+{
+    for (IntrusiveList<NetworkView>* list : { &m_SyncViews, &m_NonSyncViews })
+    {
+        for (auto* node = list->First(); node != list->End(); node = node->Next())
+        {
+            if (node->GetOwner()->GetViewID() == id)
+                return node->GetOwner();
+        }
+    }
+    NetError("View ID %s not found during lookup. Strange behaviour may occur", id.ToString().c_str());
+    return nullptr;
+}
+
+bool NetworkManager::SendEngineMessage(const plat::NetBitStream& stream, const plat::SystemAddress& target)
+{
+    return m_Peer->Send(stream, plat::kNetReliableOrdered, 0, target, false);
+}
+
+void NetworkManager::NetworkOnApplicationQuit()
+{
+    Disconnect(100, true);
+    m_MinimumViewIDs = 100;
+    m_UseNat = false;
+    m_FacilitatorAddress.binaryAddress = 0;
+    m_FacilitatorAddress.port = 50005;
+    m_ProxyAddress.binaryAddress = 0;
+    m_ProxyAddress.port = 10746;
+    m_UseProxy = false;
+    m_ProxyPassword.clear();
+    if (m_PingThread.IsRunning())
+        m_PingThread.WaitForExit(true);
+}
+
+void NetworkManager::PingWrapper(Ping* ping)
+{
+    ping->Retain();
+    if (m_PingThread.IsRunning())
+    {
+        m_PendingPings.push_back(ping);
+        return;
+    }
+    m_PingThread.WaitForExit();
+    m_PingThread.Run(&Ping::PingThread, ping);
+}
+
+// The pump.
+
+void NetworkManager::NetworkUpdate()
+{
+    m_BatchRequestsThisFrame.clear();
+    std::unique_ptr<plat::NetPacket> packet;
+    if (m_MessageQueueRunning)
+        packet = m_Peer->Receive();
+
+    if (m_PingRacePending && GetNetworkWallSeconds() - m_PingRaceStart > kPingRaceSeconds)
+    {
+        m_PingRacePending = false;
+        ErrorString("Unable to connect internally to NAT target(s), no response.");
+        FailedToConnect(-5);
+    }
+
+    if (!m_PendingPings.empty() && !m_PingThread.IsRunning())
+    {
+        Ping* next = m_PendingPings.front();
+        m_PendingPings.pop_front();
+        m_PingThread.WaitForExit();
+        m_PingThread.Run(&Ping::PingThread, next);
+    }
+
+    while (packet != nullptr)
+    {
+        ProcessPacket(*packet);
+        packet.reset();
+        // A script may stop the queue from a notification; what is left
+        // stays queued in the peer.
+        if (!m_MessageQueueRunning)
+            break;
+        packet = m_Peer->Receive();
+    }
+    if (const size_t dropped = m_Peer->TakeDroppedPacketCount())
+        NetError("%zu network packets were dropped while the message queue was stopped", dropped);
+
+    if (!m_Peer->IsActive())
+        return;
+    const double now = GetNetworkRealTime();
+    if (now > m_LastStateUpdate + 1.0 / m_SendRate && !m_Players.empty())
+    {
+        SendStateUpdates();
+        m_LastStateUpdate = now;
+    }
+}
+
+void NetworkManager::SendStateUpdates()
+{
+    const plat::SystemAddress own = GetInternalAddress();
+    for (auto* node = m_SyncViews.First(); node != m_SyncViews.End(); node = node->Next())
+    {
+        NetworkView& view = *node->GetOwner();
+        if (!TestGroupBit(m_SendingGroups, view.GetGroup()))
+            continue;
+        if (IsClient())
+        {
+            if (view.GetOwnerAddress() == own)
+                view.SendState(m_ServerAddress, false);
+        }
+        else if (IsServer())
+            view.SendStateToAllButOwner();
+    }
+}
+
+void NetworkManager::ProcessPacket(const plat::NetPacket& packet)
+{
+    if (packet.data.empty())
+        return;
+    m_Packet = &packet;
+    int number = packet.data[0];
+    if (number == plat::kNetTimestamp && packet.Length() >= 10)
+        number = packet.data[9];
+    DispatchPacket(number);
+    m_Packet = nullptr;
+}
+
+void NetworkManager::DispatchPacket(int number)
+{
+    const plat::NetPacket& packet = *m_Packet;
+    const plat::SystemAddress sender = packet.systemAddress;
+    const std::string senderText = sender.ToString();
+    switch (number)
+    {
+        case plat::kNetConnectedPing:
+            return;
+        case plat::kNetRemoteProcedureCall:
+        {
+            const std::string error = m_Peer->HandleRPCPacket(packet.data.data(), packet.Length(), sender);
+            if (!error.empty())
+                NetError("%s", StripControlCharacters(error).c_str());
+            return;
+        }
+        case plat::kNetConnectionRequestAccepted:
+            ConnectionAccepted();
+            return;
+        case plat::kNetConnectionAttemptFailed:
+            NetError("The connection request to %s failed. Are you sure the server can be connected to?", senderText.c_str());
+            FailedToConnect(plat::kNetConnectionAttemptFailed);
+            return;
+        case plat::kNetAlreadyConnected:
+            NetError("Failed to connect to %s because this system is already connected. This can occur when the network connection is disconnected too quickly for the remote system to receive the disconnect notification, for example when using Network.Disconnect(0).", senderText.c_str());
+            FailedToConnect(plat::kNetAlreadyConnected);
+            return;
+        case plat::kNetNewIncomingConnection:
+            if (IsServer())
+                NetLog(1, "New connection established (%s)", senderText.c_str());
+            else
+            {
+                m_Peer->CloseConnection(sender, true);
+                ErrorString("New incoming connection but not a server.");
+            }
+            return;
+        case plat::kNetNoFreeIncomingConnections:
+            ErrorString("The system we attempted to connect to is not accepting new connections.");
+            FailedToConnect(plat::kNetNoFreeIncomingConnections);
+            return;
+        case plat::kNetDisconnectionNotification:
+        case plat::kNetConnectionLost:
+            if (IsServer() && (sender == m_OldMasterServerAddress || sender == m_OldFacilitatorAddress))
+                return;
+            if (IsServer() && sender == m_FacilitatorAddress)
+            {
+                if (m_Peer->Connect(m_FacilitatorAddress.ToString(false), m_FacilitatorAddress.port, std::string()))
+                    LogString("Connection lost to NAT facilitator, reconnecting.\n");
+                else
+                    NetError("Failed to reconnect to NAT facilitator at %s\n", m_FacilitatorAddress.ToString().c_str());
+                return;
+            }
+            if (sender == m_ProxyAddress)
+            {
+                NetLog(2, "Lost connection to proxy server at %s", senderText.c_str());
+                if (IsClient())
+                    Notify(kOnDisconnectedFromServer, number);
+                return;
+            }
+            if (IsServer())
+            {
+                NetLog(1, "A client has disconnected from this server. Player ID %d, IP %s", FindPlayerIndex(sender),
+                    senderText.c_str());
+                PlayerDisconnected(sender);
+            }
+            else if (IsClient())
+            {
+                LogString("The server has disconnected from the client. Most likely the server has shut down.");
+                ServerDisconnected(number);
+            }
+            return;
+        case plat::kNetPublicKeyMismatch:
+            ErrorString("We preset an RSA public key which does not match what the system we connected to is using.");
+            FailedToConnect(plat::kNetPublicKeyMismatch);
+            return;
+        case plat::kNetConnectionBanned:
+            ErrorString("We are banned from the system we attempted to connect to.");
+            FailedToConnect(plat::kNetConnectionBanned);
+            return;
+        case plat::kNetInvalidPassword:
+            if (sender == m_ProxyAddress)
+                ErrorString("The proxy server is using a password and has refused our connection because we did not set it correctly.");
+            else
+                ErrorString("The remote system is using a password and has refused our connection because we did not set the correct password.");
+            FailedToConnect(plat::kNetInvalidPassword);
+            return;
+        case plat::kNetModifiedPacket:
+            ErrorString("A packet has been tampered with in transit.");
+            return;
+        case plat::kNetUnconnectedPong:
+            PongReceived();
+            return;
+        case plat::kNetNatTargetNotConnected:
+        case plat::kNetNatConnectionToTargetLost:
+        {
+            m_Stream.SetData(packet.data.data(), packet.Length());
+            m_Stream.IgnoreBits(8);
+            uint64_t guid;
+            if (!m_Stream.ReadU64(guid))
+            {
+                NetError("Malformed NAT message %d from %s", number, senderText.c_str());
+                return;
+            }
+            if (number == plat::kNetNatTargetNotConnected)
+                NetError("NAT target %s not connected to NAT facilitator %s\n", std::to_string(guid).c_str(),
+                    senderText.c_str());
+            else
+                NetError("Connection to target %s lost\n", std::to_string(guid).c_str());
+            FailedToConnect(number);
+            return;
+        }
+        case plat::kNetNatPunchthroughFailed:
+        {
+            m_Stream.SetData(packet.data.data(), packet.Length());
+            m_Stream.IgnoreBits(8);
+            bool initiated = false;
+            m_Stream.ReadBool(initiated);
+            const std::string guid = packet.guid.ToString();
+            if (initiated)
+            {
+                NetError("Initiating NAT punchthrough attempt to target %s failed\n", guid.c_str());
+                FailedToConnect(plat::kNetNatPunchthroughFailed);
+            }
+            else
+                NetError("Receiving NAT punchthrough attempt from target %s failed\n", guid.c_str());
+            return;
+        }
+        case plat::kNetNatPunchthroughSucceeded:
+            if (packet.Length() < 2)
+            {
+                NetError("Malformed NAT message %d from %s", number, senderText.c_str());
+                return;
+            }
+            if (packet.data[1] != 0)
+            {
+                NetLog(1, "Successfully performed NAT punchthrough to %s\n", senderText.c_str());
+                m_ServerAddress = sender;
+                if (!m_Peer->Connect(sender.ToString(false), sender.port, m_ConnectPassword))
+                    ErrorString("Failed to connect. This is caused by an incorrect parameters, internal error or too many existing connections.");
+            }
+            else
+                NetLog(1, "Successfully accepted NAT punchthrough connection from %s\n", senderText.c_str());
+            return;
+        case plat::kNetStateUpdate:
+        case plat::kNetInitialState:
+            m_Stream.SetData(packet.data.data(), packet.Length());
+            StateUpdateReceived(sender);
+            return;
+        case plat::kNetServerInit:
+            ServerInitReceived();
+            return;
+        case plat::kNetClientInit:
+        {
+            m_Stream.SetData(packet.data.data(), packet.Length());
+            m_Stream.IgnoreBits(8);
+            ClientInitReceived(nullptr, m_Stream);
+            return;
+        }
+        case plat::kNetProxyRelayedMessage:
+            RelayedMessageReceived();
+            return;
+        case plat::kNetProxyServerInit:
+            ProxyInitAnswered();
+            return;
+        default:
+            NetError("Unhandled message %d from %s", number, senderText.c_str());
+            return;
+    }
+}
+
+void NetworkManager::ConnectionAccepted()
+{
+    const plat::SystemAddress sender = m_Packet->systemAddress;
+    if (sender == m_FacilitatorAddress)
+    {
+        NetLog(1, "Connected to facilitator at %s\n", m_FacilitatorAddress.ToString().c_str());
+        if (m_UseNat && !IsServer())
+        {
+            // This player has no punch-through client: the attempt fails as
+            // one that found no way through, so scripts are not left waiting.
+            NetError("Initiating NAT punchthrough attempt to target %s failed\n", std::to_string(m_NatTargetGuid).c_str());
+            FailedToConnect(plat::kNetNatPunchthroughFailed);
+        }
+        return;
+    }
+    if (sender == m_ProxyAddress && IsServer())
+    {
+        if (!m_UseProxy)
+        {
+            ErrorString("Connected to proxy server but proxy support not enabled.");
+            return;
+        }
+        m_Stream.Reset();
+        m_Stream.WriteU8(plat::kNetProxyServerInit);
+        m_Stream.WriteI32(1);
+        if (!SendEngineMessage(m_Stream, sender))
+        {
+            ErrorString("Failed to send server init to proxy server.");
+            return;
+        }
+        NetLog(1, "Sending init req. to proxy server at %s", sender.ToString().c_str());
+        return;
+    }
+    m_Stream.Reset();
+    bool sent;
+    if (m_UseProxy)
+    {
+        m_Stream.WriteU8(plat::kNetProxyClientInit);
+        m_Stream.WriteI32(1);
+        plat::WriteRelayAddress(m_Stream, m_ServerAddress);
+        m_Stream.WriteBool(!m_ConnectPassword.empty());
+        if (!m_ConnectPassword.empty())
+        {
+            m_Stream.WriteU32(static_cast<uint32_t>(m_ConnectPassword.size()));
+            m_Stream.WriteBytes(m_ConnectPassword.data(), m_ConnectPassword.size());
+        }
+        m_Stream.WriteBool(m_UseNat);
+        m_Stream.WriteI32(1);
+        sent = SendEngineMessage(m_Stream, sender);
+        NetLog(1, "Sending init req. to %s, relayed through proxy", m_ServerAddress.ToString().c_str());
+    }
+    else
+    {
+        m_Stream.WriteU8(plat::kNetClientInit);
+        m_Stream.WriteI32(kNetworkProtocolVersion);
+        sent = SendEngineMessage(m_Stream, sender);
+        m_ServerAddress = sender;
+    }
+    if (!sent)
+        ErrorString("Failed to send client init to server.");
+    NetLog(1, "Connected to %s\n", sender.ToString().c_str());
+}
+
+void NetworkManager::PongReceived()
+{
+    const plat::SystemAddress sender = m_Packet->systemAddress;
+    LogString(("Received pong from " + sender.ToString()).c_str());
+    if (!m_PingRacePending)
+        return;
+    m_PingRacePending = false;
+    ConnectInternal(sender.ToString(false), sender.port, m_ConnectPassword);
+}
+
+void NetworkManager::ClientInitReceived(const plat::SystemAddress* relayAddress, plat::NetBitStream& in)
+{
+    if (!IsServer())
+    {
+        NetError("Unhandled message %d from %s", plat::kNetClientInit, m_Packet->systemAddress.ToString().c_str());
+        return;
+    }
+    const plat::SystemAddress sender = m_Packet->systemAddress;
+    const plat::SystemAddress playerAddress = relayAddress != nullptr ? *relayAddress : sender;
+    int32_t version = 0;
+    if (!in.ReadI32(version))
+    {
+        NetError("Malformed client initialisation from %s", sender.ToString().c_str());
+        return;
+    }
+    if (FindPlayerByAddress(playerAddress) != nullptr)
+    {
+        NetError("Client initialisation from %s, which is already a player", playerAddress.ToString().c_str());
+        return;
+    }
+    NetLog(2, "Network protocol version %d connected", version);
+
+    NetworkPlayerRecord record;
+    record.playerIndex = ++m_HighestPlayerID;
+    record.scopeSlot = AllocatePlayerSlot();
+    record.guid = m_Peer->GetGuidFromSystemAddress(sender).ToString();
+    m_Stream.Reset();
+    if (relayAddress != nullptr)
+    {
+        record.address = *relayAddress;
+        record.relayed = true;
+        NetLog(1, "Registering new proxied client %s", relayAddress->ToString().c_str());
+        m_Stream.WriteU8(plat::kNetProxyServerMessage);
+        plat::WriteRelayAddress(m_Stream, *relayAddress);
+    }
+    else
+        record.address = sender;
+    m_Players.push_back(record);
+
+    const int batchSize = m_Allocator.GetBatchSize();
+    const int batches = (m_MinimumViewIDs - 1) / batchSize + 1;
+    m_Stream.WriteU8(plat::kNetServerInit);
+    m_Stream.WriteI32(1);
+    m_Stream.WriteI32(m_PlayerID);
+    m_Stream.WriteI32(record.playerIndex);
+    m_Stream.WriteU32(static_cast<uint32_t>(batchSize));
+    m_Stream.WriteU32(static_cast<uint32_t>(batches));
+    for (int i = 0; i < batches; ++i)
+        m_Stream.WriteU32(static_cast<uint32_t>(m_Allocator.AddBatch(record.playerIndex)));
+    NetLog(2, "Allocated %d batches of size %d for player %d", batches, batchSize, record.playerIndex);
+    if (SendEngineMessage(m_Stream, sender))
+        NetLog(1, "Sent initalization to player %d", record.playerIndex);
+    else
+        ErrorString("Failed to send initialization message to new client");
+    Notify(kOnPlayerConnected, record.playerIndex);
+}
+
+void NetworkManager::ServerInitReceived()
+{
+    const plat::NetPacket& packet = *m_Packet;
+    if (m_PeerType != kNetworkDisconnected)
+    {
+        NetError("Unhandled message %d from %s", plat::kNetServerInit, packet.systemAddress.ToString().c_str());
+        return;
+    }
+    m_Stream.SetData(packet.data.data(), packet.Length());
+    m_Stream.IgnoreBits(8);
+    int32_t one, serverIndex, ownIndex;
+    uint32_t batchSize, batchCount;
+    if (!m_Stream.ReadI32(one) || !m_Stream.ReadI32(serverIndex) || !m_Stream.ReadI32(ownIndex) ||
+        !m_Stream.ReadU32(batchSize) || !m_Stream.ReadU32(batchCount))
+    {
+        NetError("Malformed server initialisation from %s", packet.systemAddress.ToString().c_str());
+        return;
+    }
+    // Every batch must be present and its IDs encodable; nothing is applied
+    // from a message that fails either check.
+    if (batchSize == 0 || batchSize > (1u << 29) || batchCount > m_Stream.GetNumberOfUnreadBits() / 32)
+    {
+        NetError("Malformed server initialisation from %s", packet.systemAddress.ToString().c_str());
+        return;
+    }
+    std::vector<uint32_t> batches(batchCount);
+    const uint64_t lastEncodableBatch = ((1u << 29) - 1) / batchSize;
+    for (uint32_t& batch : batches)
+    {
+        m_Stream.ReadU32(batch);
+        if (batch > lastEncodableBatch)
+        {
+            NetError("Malformed server initialisation from %s", packet.systemAddress.ToString().c_str());
+            return;
+        }
+    }
+    m_PlayerID = ownIndex;
+    m_Allocator.Initialize(static_cast<int>(batchSize), m_MinimumViewIDs, serverIndex, ownIndex);
+    for (uint32_t batch : batches)
+        m_Allocator.AddClientBatch(static_cast<int>(batch));
+    NetworkPlayerRecord server;
+    server.playerIndex = serverIndex;
+    server.scopeSlot = 0;
+    server.address = packet.systemAddress;
+    server.guid = m_Peer->GetGuidFromSystemAddress(packet.systemAddress).ToString();
+    m_Players.push_back(server);
+    m_PeerType = kNetworkClient;
+    m_SendingGroups = 0xFFFFFFFFu;
+    if (m_UseProxy)
+        m_ServerAddress = m_ProxyAddress;
+    NotifyWithoutParameter(kOnConnectedToServer);
+    NetLog(1, "Set player ID to %d\n", m_PlayerID);
+}
+
+void NetworkManager::PlayerDisconnected(const plat::SystemAddress& address)
+{
+    NetworkPlayerRecord* player = FindPlayerByAddress(address);
+    if (player == nullptr)
+    {
+        ErrorString("A client which was not in the connected player list disconnected. ???");
+        return;
+    }
+    player->disconnecting = true;
+    const int index = player->playerIndex;
+    Notify(kOnPlayerDisconnected, index);
+    // Scripts may have changed the players meanwhile: look the record up
+    // again.
+    for (auto it = m_Players.begin(); it != m_Players.end(); ++it)
+    {
+        if (it->playerIndex != index)
+            continue;
+        if (it->scopeSlot >= 0 && static_cast<size_t>(it->scopeSlot) < m_PlayerSlots.size())
+            m_PlayerSlots[static_cast<size_t>(it->scopeSlot)] = false;
+        m_Players.erase(it);
+        break;
+    }
+}
+
+void NetworkManager::ServerDisconnected(int number)
+{
+    Notify(kOnDisconnectedFromServer, number);
+    m_PeerType = kNetworkDisconnected;
+    m_Players.clear();
+}
+
+void NetworkManager::StateUpdateReceived(const plat::SystemAddress& sender)
+{
+    uint8_t number;
+    double time = -1.0;
+    m_Stream.ReadU8(number);
+    if (number == plat::kNetTimestamp)
+    {
+        uint64_t stamp;
+        if (!m_Stream.ReadU64(stamp) || !m_Stream.ReadU8(number))
+            return;
+        time = static_cast<double>(stamp) / 1000.0;
+    }
+    NetworkViewID id;
+    if (!id.Read(m_Stream))
+    {
+        NetError("Malformed state update from %s", sender.ToString().c_str());
+        return;
+    }
+    NetworkPlayerRecord* player = FindPlayerByAddress(sender);
+    NetworkView* view = FindNetworkView(id);
+    if (view == nullptr)
+    {
+        NetError("Received state update for view id' %s' but the NetworkView doesn't exist", id.ToString().c_str());
+        return;
+    }
+    const int group = view->GetGroup();
+    if (player == nullptr || !TestGroupBit(player->receivingGroups, group))
+    {
+        NetLog(1, "Received state update for view '%s' and ignored it because the channel %d is disabled.\n",
+            id.ToString().c_str(), group);
+        return;
+    }
+    if (IsClient())
+    {
+        if (view->GetOwnerAddress().binaryAddress != 0 && !view->GetOwnerAddress().IsUnassigned() &&
+            view->GetOwnerAddress() == GetInternalAddress())
+        {
+            ErrorString("State update for an object this players owns has been received. Packet was ignored.");
+            return;
+        }
+        const plat::SystemAddress expected = m_UseProxy ? m_ProxyAddress : m_ServerAddress;
+        if (sender != expected)
+        {
+            NetError("State update was received from someone else than the server. Packet was ignored. Sender was %s",
+                sender.ToString().c_str());
+            return;
+        }
+    }
+    else if (IsServer() && m_Allocator.FindOwner(id) != player->playerIndex)
+    {
+        // Only the owner of a view speaks for it; anyone else's state for it
+        // is dropped.
+        NetLog(1, "State update for view '%s' from player %d, who does not own it, was ignored",
+            id.ToString().c_str(), player->playerIndex);
+        return;
+    }
+    view->ReceiveState(m_Stream, time, sender, number);
+}
+
+void NetworkManager::RelayedMessageReceived()
+{
+    const plat::NetPacket& packet = *m_Packet;
+    m_Stream.SetData(packet.data.data(), packet.Length());
+    m_Stream.IgnoreBits(8);
+    plat::SystemAddress client;
+    if (!plat::ReadRelayAddress(m_Stream, client) || packet.Length() < 8)
+    {
+        NetError("Malformed relayed message from %s", packet.systemAddress.ToString().c_str());
+        return;
+    }
+    m_ProxyAddress = packet.systemAddress;
+    int inner = packet.data[7];
+    if (inner == plat::kNetTimestamp)
+    {
+        if (packet.Length() < 17)
+        {
+            NetError("Malformed relayed message from %s", packet.systemAddress.ToString().c_str());
+            return;
+        }
+        inner = packet.data[16];
+    }
+    switch (inner)
+    {
+        case plat::kNetRemoteProcedureCall:
+        {
+            const std::string error = m_Peer->HandleRPCPacket(packet.data.data() + 7, packet.Length() - 7, client);
+            if (!error.empty())
+                NetError("Error receiving proxy RPC: %s", StripControlCharacters(error).c_str());
+            return;
+        }
+        case plat::kNetDisconnectionNotification:
+            NetLog(1, "A proxied client has disconnected from this server. Player ID %d, IP %s",
+                FindPlayerIndex(client), client.ToString().c_str());
+            PlayerDisconnected(client);
+            return;
+        case plat::kNetStateUpdate:
+        case plat::kNetInitialState:
+        {
+            NetLog(2, "State update from client %s, through proxy", client.ToString().c_str());
+            plat::NetBitStream inner_stream(packet.data.data() + 7, packet.Length() - 7);
+            m_Stream = inner_stream;
+            StateUpdateReceived(client);
+            return;
+        }
+        case plat::kNetClientInit:
+        {
+            m_Stream.IgnoreBits(8);
+            uint32_t version;
+            if (!m_Stream.ReadU32(version))
+            {
+                NetError("Malformed relayed message from %s", packet.systemAddress.ToString().c_str());
+                return;
+            }
+            NetLog(2, "Proxy version %d", static_cast<int>(version));
+            ClientInitReceived(&client, m_Stream);
+            return;
+        }
+        default:
+            NetError("Unhandled relayed message %d from %s", inner, client.ToString().c_str());
+            return;
+    }
+}
+
+void NetworkManager::ProxyInitAnswered()
+{
+    const plat::NetPacket& packet = *m_Packet;
+    m_Stream.SetData(packet.data.data(), packet.Length());
+    m_Stream.IgnoreBits(8);
+    uint32_t version;
+    uint16_t port;
+    if (!m_Stream.ReadU32(version) || !m_Stream.ReadU16(port))
+    {
+        NetError("Malformed proxy answer from %s", packet.systemAddress.ToString().c_str());
+        return;
+    }
+    NetLog(2, "Proxy version %d", static_cast<int>(version));
+    if (port != 0)
+    {
+        m_RelayPort = port;
+        NetLog(2, "Successfully initialized relay service from proxy server. Using port %u.", port);
+        Notify(kOnServerInitialized, kNetworkProxiedServer);
+    }
+    else
+    {
+        NetLog(2, "Failed to initialize relay service from proxy server. No available ports reported.");
+        Notify(kOnServerInitialized, kNetworkNoPlayer);
+    }
+}
+
+// View-ID batches.
+
+void NetworkManager::RequestViewIDBatch(plat::NetRPCCall& call)
+{
+    NetworkPlayerRecord* player = FindPlayerByAddress(call.sender);
+    if (!IsServer() || player == nullptr)
+    {
+        ErrorString("Failed to send RPC batch to because he is not in the player list!");
+        return;
+    }
+    // A client asks for what it lacks, a batch or two at a time; a flood of
+    // requests within one frame, or batches past what the view-ID code
+    // carries, are refused.
+    int& served = m_BatchRequestsThisFrame[player->playerIndex];
+    if (served >= kMaxOutstandingBatchRequests)
+    {
+        NetError("Refused a view ID batch for player %d: too many requests at once", player->playerIndex);
+        return;
+    }
+    if (m_Allocator.GetBatchCount() > m_Allocator.GetMaximumBatch())
+    {
+        NetError("Refused a view ID batch for player %d: no encodable view IDs are left", player->playerIndex);
+        return;
+    }
+    ++served;
+    const int batch = m_Allocator.AddBatch(player->playerIndex);
+    plat::NetBitStream parameters;
+    parameters.WriteU32(static_cast<uint32_t>(batch));
+    if (m_Peer->RPC("__RPCReceiveViewIDBatch", parameters, plat::kNetReliableOrdered, 0, call.sender, false, nullptr))
+        NetLog(2, "Sent batch %d of size %d to %d\n", batch, m_Allocator.GetBatchSize(), player->playerIndex);
+    else
+        ErrorString("Failed to send RPC batch to client!");
+}
+
+void NetworkManager::ReceiveViewIDBatch(plat::NetRPCCall& call)
+{
+    plat::NetBitStream in(call.input, (call.numberOfBits + 7) / 8);
+    uint32_t batch;
+    if (!in.ReadU32(batch) || call.sender != m_ServerAddress ||
+        batch > static_cast<uint32_t>(m_Allocator.GetMaximumBatch()))
+    {
+        ErrorString("Failed receiving RPC batch index");
+        return;
+    }
+    m_Allocator.AddClientBatch(static_cast<int>(batch));
+    m_Allocator.SetOutstandingRequests(std::max(0, m_Allocator.GetOutstandingRequests() - 1));
+}

@@ -1,0 +1,263 @@
+// The engine's one multiplayer manager (manager-context slot 13). It owns a
+// peer of the UDP kit, decides whether this process is disconnected, a
+// server or a client, keeps the connected players and their scope slots, and
+// sets up every kind of connection: a listening server, a direct client, a
+// client racing several addresses by ping, a client reaching a server by its
+// GUID through the NAT facilitator, and both sides relayed through the relay
+// proxy. Its per-frame update (the packet pump) drains the peer, answers the
+// engine's messages 127-136 and tells scripts what happened through the
+// built-in network messages.
+//
+// Peers, the proxy and the facilitator are outside input: a malformed packet
+// is logged and dropped, never half applied.
+//
+// Main thread only; the kit's service thread fills the peer's queue.
+#pragma once
+
+#include "PlatformKit/Net/NetBitStream.h"
+#include "PlatformKit/Net/SystemAddress.h"
+#include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Threads/Thread.h"
+#include "Runtime/Core/Utility/IntrusiveList.h"
+#include "Runtime/Networking/NetworkViewIDAllocator.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat
+{
+class NetPeer;
+struct NetPacket;
+struct NetRPCCall;
+}
+class NetworkView;
+class MessageIdentifier;
+class Ping;
+
+// One connected player as the engine keeps it.
+struct NetworkPlayerRecord
+{
+    int playerIndex = -1;
+    int scopeSlot = 0;
+    plat::SystemAddress address;
+    uint32_t receivingGroups = 0xFFFFFFFFu;
+    uint32_t sendingGroups = 0xFFFFFFFFu;
+    bool disconnecting = false;
+    bool relayed = false;
+    std::string guid;
+};
+
+// What the networking code reads as time; tests replace it so the 2 s to
+// 61 s rules never have to be waited out.
+struct NetworkClock
+{
+    // Wall-clock seconds (the ping race).
+    double (*wallSeconds)() = nullptr;
+    // Real time since start-up in seconds (the send rate).
+    double (*realTime)() = nullptr;
+};
+// Null members fall back to the system clocks.
+void SetNetworkClock(const NetworkClock& clock);
+double GetNetworkWallSeconds();
+double GetNetworkRealTime();
+
+enum NetworkPeerType
+{
+    kNetworkDisconnected = 0,
+    kNetworkServer = 1,
+    kNetworkClient = 2,
+};
+
+enum
+{
+    kNetworkNoPlayer = -1,
+    kNetworkProxiedServer = -2,
+};
+
+class NetworkManager : public GlobalGameManager
+{
+    NUVRA_OBJECT_CLASS(NetworkManager, GlobalGameManager)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    NetworkManager(MemoryLabel label, ObjectCreationMode mode);
+    ~NetworkManager() override;
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer);
+
+    // Connection operations; results 0, -2 socket or contact failed, -3 the
+    // kit refused the connect, -4 an empty address list.
+    int InitializeServer(int connections, int listenPort, bool useNat);
+    int Connect(const std::string& ip, int port, int listenPort, const std::string& password);
+    int ConnectToIPs(const std::vector<std::string>& ips, int port, int listenPort, const std::string& password);
+    int ConnectToGuid(uint64_t guid, int listenPort, const std::string& password);
+    void Disconnect(int blockMs, bool resetSecurity = true);
+    void CloseConnection(int playerIndex, bool notify);
+    void InitializeSecurity();
+    void SetIncomingPassword(const std::string& password);
+    std::string GetIncomingPassword() const;
+    void SetUseNat(bool use) { m_UseNat = use; }
+    bool GetUseNat() const { return m_UseNat; }
+    void SetMaxConnections(int connections);
+    int GetMaxConnections() const { return m_MaxConnections; }
+
+    int GetPeerType() const { return m_PeerType; }
+    bool IsServer() const { return m_PeerType == kNetworkServer; }
+    bool IsClient() const { return m_PeerType == kNetworkClient; }
+    int GetPlayerID() const { return m_PlayerID; }
+    std::vector<int> GetPlayerIndices() const;
+    int GetConnectionCount() const { return static_cast<int>(m_Players.size()); }
+    std::string GetIPAddress(int playerIndex) const;
+    int GetPort(int playerIndex) const;
+    std::string GetGUID(int playerIndex) const;
+    std::string GetLocalGUID() const;
+    std::string GetExternalIP() const;
+    int GetExternalPort() const;
+    int GetInternalPort() const;
+    int GetLastPing(int playerIndex) const;
+    int GetAveragePing(int playerIndex) const { return GetLastPing(playerIndex); }
+    double GetTime() const;
+
+    float GetSendRate() const { return m_SendRate; }
+    void SetSendRate(float rate) { m_SendRate = rate; }
+    int GetDebugLevel() const { return m_DebugLevel; }
+    void SetDebugLevel(int level) { m_DebugLevel = level; }
+    bool GetMessageQueueRunning() const { return m_MessageQueueRunning; }
+    void SetMessageQueueRunning(bool running) { m_MessageQueueRunning = running; }
+    int GetMinimumAllocatableViewIDs() const { return m_MinimumViewIDs; }
+    void SetMinimumAllocatableViewIDs(int count);
+    void SetLevelPrefix(int prefix) { m_LevelPrefix = prefix; }
+    int GetLevelPrefix() const { return m_LevelPrefix; }
+
+    void SetFacilitatorAddress(const std::string& ip, int port);
+    std::string GetFacilitatorIP();
+    int GetFacilitatorPort() const { return m_FacilitatorAddress.port; }
+    void SetProxyAddress(const std::string& ip, int port);
+    void SetUseProxy(bool use) { m_UseProxy = use; }
+    bool GetUseProxy() const { return m_UseProxy; }
+    void SetProxyPassword(const std::string& password) { m_ProxyPassword = password; }
+
+    // Groups 0 to 31; other values test and change nothing.
+    void SetReceivingEnabled(int playerIndex, int group, bool enabled);
+    void SetSendingGlobal(int group, bool enabled);
+    bool GetSendingGlobal(int group) const;
+    void SetSendingSpecific(int playerIndex, int group, bool enabled);
+    bool IsReceivingGroupEnabled(const plat::SystemAddress& address, int group) const;
+    bool IsSendingGroupEnabled(const plat::SystemAddress& address, int group) const;
+
+    int FindPlayerIndex(const plat::SystemAddress& address) const;
+    NetworkPlayerRecord* FindPlayerByAddress(const plat::SystemAddress& address);
+    NetworkPlayerRecord* FindPlayerByIndex(int playerIndex);
+    const std::vector<NetworkPlayerRecord>& GetPlayers() const { return m_Players; }
+    plat::SystemAddress GetPlayerAddress(int playerIndex) const;
+    plat::SystemAddress GetInternalAddress() const;
+    plat::NetPeer& GetPeer() { return *m_Peer; }
+    NetworkViewIDAllocator& GetViewIDAllocator() { return m_Allocator; }
+    int GetPlayerSlotCount() const { return static_cast<int>(m_PlayerSlots.size()); }
+
+    // Views join the lists themselves.
+    void AddSyncView(IntrusiveListNode<NetworkView>& node) { node.Unlink(); m_SyncViews.PushBack(node); }
+    void AddNonSyncView(IntrusiveListNode<NetworkView>& node) { node.Unlink(); m_NonSyncViews.PushBack(node); }
+    void AddView(IntrusiveListNode<NetworkView>& node) { node.Unlink(); m_AllViews.PushBack(node); }
+    NetworkView* FindNetworkView(const NetworkViewID& id);
+
+    // Measures the ping on the ping thread, now or, while another runs,
+    // when the pump finds the thread idle. Takes a reference.
+    void PingWrapper(Ping* ping);
+
+    // The per-frame pump; the player loop calls it after the scripts' Update.
+    void NetworkUpdate() override;
+    void NetworkOnApplicationQuit() override;
+    // Dispatches one packet as if it had just arrived: the pump's own path,
+    // and the seam tests use for what the transport never produces.
+    void ProcessPacket(const plat::NetPacket& packet);
+
+    // Sends an engine message (priority 1, reliable ordered, channel 0).
+    bool SendEngineMessage(const plat::NetBitStream& stream, const plat::SystemAddress& target);
+    // Printf-style lines: NetLog at debug level `level` or above, NetError
+    // always. Wire text goes in as a "%s" argument, never as the format.
+    void NetLog(int level, const char* format, ...) const __attribute__((format(printf, 3, 4)));
+    void NetError(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+
+private:
+    void DispatchPacket(int number);
+    void ConnectionAccepted();
+    void ClientInitReceived(const plat::SystemAddress* relayAddress, plat::NetBitStream& in);
+    void ServerInitReceived();
+    void PlayerDisconnected(const plat::SystemAddress& address);
+    void ServerDisconnected(int number);
+    void StateUpdateReceived(const plat::SystemAddress& sender);
+    void RelayedMessageReceived();
+    void ProxyInitAnswered();
+    void PongReceived();
+    int ConnectInternal(const std::string& ip, int port, const std::string& password);
+    bool StartPeer(int slots, int listenPort);
+    int AllocatePlayerSlot();
+    void SendStateUpdates();
+    void FailedToConnect(int value);
+    void Notify(const MessageIdentifier& message, int value);
+    void NotifyWithoutParameter(const MessageIdentifier& message);
+    void ResolveDefaultHost(plat::SystemAddress& address, const char* host, const char* error);
+    void ReceiveViewIDBatch(plat::NetRPCCall& call);
+    void RequestViewIDBatch(plat::NetRPCCall& call);
+
+    // Stored settings.
+    int m_DebugLevel = 0;
+    float m_Sendrate = 15.0f;
+
+    bool m_MessageQueueRunning = true;
+    float m_SendRate = 15.0f;
+    double m_LastStateUpdate = -1.0;
+    int m_PeerType = kNetworkDisconnected;
+    int m_PlayerID = -1;
+    int m_HighestPlayerID = 0;
+    int m_MinimumViewIDs = 100;
+    std::unique_ptr<plat::NetPeer> m_Peer;
+    const plat::NetPacket* m_Packet = nullptr;
+    int m_LevelPrefix = 0;
+    plat::NetBitStream m_Stream;
+    plat::SystemAddress m_ServerAddress;
+    std::string m_ConnectPassword;
+    uint64_t m_NatTargetGuid = 0;
+    IntrusiveList<NetworkView> m_SyncViews;
+    IntrusiveList<NetworkView> m_NonSyncViews;
+    IntrusiveList<NetworkView> m_AllViews;
+    std::vector<NetworkPlayerRecord> m_Players;
+    NetworkViewIDAllocator m_Allocator;
+    uint32_t m_SendingGroups = 0;
+    bool m_UseNat = false;
+    plat::SystemAddress m_FacilitatorAddress;
+    bool m_PingRacePending = false;
+    double m_PingRaceStart = 0;
+    plat::SystemAddress m_OldMasterServerAddress;
+    plat::SystemAddress m_OldFacilitatorAddress;
+    std::vector<bool> m_PlayerSlots;
+    int m_MaxConnections = 0;
+    plat::SystemAddress m_ProxyAddress;
+    bool m_UseProxy = false;
+    std::string m_ProxyPassword;
+    uint16_t m_RelayPort = 0;
+    std::map<int, int> m_BatchRequestsThisFrame; // player index to requests served
+    Thread m_PingThread;
+    std::deque<Ping*> m_PendingPings;
+};
+
+// The manager of slot 13; null before the managers are loaded.
+NetworkManager* GetNetworkManagerPtr();
+NetworkManager& GetNetworkManager();
+
+// Wire text (addresses, GUIDs, peers' error texts) as it may go into a log:
+// control characters removed.
+std::string StripControlCharacters(const std::string& text);
+
+template<class TransferFunction>
+void NetworkManager::Transfer(TransferFunction& transfer)
+{
+    Super::Transfer(transfer);
+    transfer.Transfer(m_DebugLevel, "m_DebugLevel");
+    transfer.Transfer(m_Sendrate, "m_Sendrate");
+}

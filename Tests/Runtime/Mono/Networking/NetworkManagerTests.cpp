@@ -1,0 +1,633 @@
+// The network manager inside the real managed runtime, pumped through its
+// manager slot as the player loop does, against a scripted peer on the real
+// transport over 127.0.0.1 that speaks the engine protocol and checks its
+// layouts byte for byte. Script components of the test assembly receive the
+// notifications.
+#include "PlatformKit/Net/NetMessageNumbers.h"
+#include "PlatformKit/Net/NetPeer.h"
+#include "PlatformKit/Net/NetStringCodec.h"
+#include "PlatformKit/Net/RelayAddress.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Networking/NetworkManager.h"
+#include "Runtime/Networking/NetworkRPC.h"
+#include "Runtime/Networking/NetworkView.h"
+#include "Tests/Runtime/Core/Managers/ManagerTestSetup.h"
+#include "Tests/Runtime/Core/Support/SceneBuilding.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
+#include "Tests/Runtime/Mono/Support/ScriptComponentTestSetup.h"
+#include "Tests/Runtime/Mono/Support/ScriptTestLog.h"
+#include "Tools/NetServers/RelayProxy.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+void RecordClassCallbacks_NetworkManager();
+void RecordClassCallbacks_NetworkView();
+
+namespace NetworkManagerTestsDetail
+{
+ScriptTestLog s_Log("NetworkLog");
+
+void RecordNetworkTestClasses()
+{
+    RecordManagerTestEngineClasses();
+    RecordClassCallbacks_NetworkManager();
+    RecordClassCallbacks_NetworkView();
+}
+
+double s_RealTime = 1000.0;
+double ReadRealTime() { return s_RealTime; }
+
+plat::SystemAddress Loopback(uint16_t port)
+{
+    plat::SystemAddress address;
+    plat::SystemAddress::FromDottedText("127.0.0.1", port, address);
+    return address;
+}
+
+// The other end: a kit peer that the test drives message by message.
+class ScriptedPeer
+{
+public:
+    ScriptedPeer() = default;
+    ~ScriptedPeer() { peer.Shutdown(0); }
+
+    bool ConnectTo(uint16_t port)
+    {
+        server = Loopback(port);
+        return peer.Startup(2, 0) && peer.Connect("127.0.0.1", port, "");
+    }
+
+    // The next packet with that number (after a time stamp when stamped);
+    // others are kept for later calls.
+    std::unique_ptr<plat::NetPacket> Expect(uint8_t number, const std::function<void()>& pump, int timeoutMs = 3000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            for (auto it = kept.begin(); it != kept.end(); ++it)
+            {
+                if (NumberOf(**it) == number)
+                {
+                    std::unique_ptr<plat::NetPacket> packet = std::move(*it);
+                    kept.erase(it);
+                    return packet;
+                }
+            }
+            if (auto packet = peer.Receive())
+            {
+                kept.push_back(std::move(packet));
+                continue;
+            }
+            pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return nullptr;
+    }
+
+    static uint8_t NumberOf(const plat::NetPacket& packet)
+    {
+        if (packet.data[0] == plat::kNetTimestamp && packet.Length() >= 10)
+            return packet.data[9];
+        return packet.data[0];
+    }
+
+    bool Send(const std::vector<uint8_t>& bytes)
+    {
+        return peer.Send(bytes.data(), bytes.size(), plat::kNetReliableOrdered, 0, server, false);
+    }
+
+    plat::NetPeer peer;
+    plat::SystemAddress server;
+    std::vector<std::unique_ptr<plat::NetPacket>> kept;
+};
+
+std::vector<uint8_t> Bytes(const plat::NetBitStream& stream)
+{
+    return stream.CopyBytes();
+}
+
+class NetworkManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(MonoTestRuntime::Get().Started());
+        static bool s_Prepared = false;
+        if (!s_Prepared)
+        {
+            s_Prepared = true;
+            PrepareScriptComponentTests(&RecordNetworkTestClasses);
+            GetManagerContext().InitializeClassIDs();
+            SetGameManagerByIndex(kNetworkManagerSlot, CreateGameManagerFromCode(ClassID::NetworkManager));
+        }
+        NetworkClock clock;
+        clock.realTime = &ReadRealTime;
+        SetNetworkClock(clock);
+        plat::NetPeer::SetDefaultTimeouts({ 2000, 1500 });
+        s_Log.Clear();
+        GameObject* listener = SceneBuilding::NewGameObject("Listener", false);
+        MonoBehaviour* behaviour = SceneBuilding::Attach<MonoBehaviour>(*listener);
+        CreateScriptInstance(*behaviour, GetMonoManager().FindClass("NetworkListener", "NuvraTests"));
+        listener->Activate();
+    }
+
+    void TearDown() override
+    {
+        SetLogCallback(nullptr, false);
+        Manager().Disconnect(0, true);
+    }
+
+    static NetworkManager& Manager() { return GetNetworkManager(); }
+    // One frame's network step, reached through the manager slot like the
+    // player loop reaches it.
+    static void Pump() { static_cast<GameManager&>(GetGameManagerByIndex(kNetworkManagerSlot)).NetworkUpdate(); }
+
+    static bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            Pump();
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    static bool Logged(const std::string& text)
+    {
+        return s_Log.Text().find(text) != std::string::npos;
+    }
+
+    // Joins a scripted client to the engine's server; the 129 it got.
+    std::unique_ptr<plat::NetPacket> Join(ScriptedPeer& client)
+    {
+        EXPECT_TRUE(client.ConnectTo(static_cast<uint16_t>(Manager().GetInternalPort())));
+        if (client.Expect(plat::kNetConnectionRequestAccepted, &Pump) == nullptr)
+            return nullptr;
+        EXPECT_TRUE(client.Send({ plat::kNetClientInit, 0, 0, 0, 1 }));
+        return client.Expect(plat::kNetServerInit, &Pump);
+    }
+};
+}
+
+using NetworkManagerTestsDetail::NetworkManagerTest;
+using NetworkManagerTestsDetail::ScriptedPeer;
+
+TEST_F(NetworkManagerTest, ServerHandsOutIndicesInOrderAndReusesFreedScopeSlots)
+{
+    using namespace NetworkManagerTestsDetail;
+    ASSERT_EQ(Manager().InitializeServer(8, 0, false), 0);
+    EXPECT_TRUE(Manager().IsServer());
+    EXPECT_EQ(Manager().GetPeer().GetMaximumIncomingConnections(), 8u);
+    EXPECT_EQ(s_Log.Text(), "OnServerInitialized 0;");
+
+    ScriptedPeer first, second, third;
+    auto init = Join(first);
+    ASSERT_NE(init, nullptr);
+    // 129: 1, server 0, client 1, batch size 50, two batches: 1 and 2 (the
+    // server owns batch 0).
+    const std::vector<uint8_t> expected { 129, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 50, 0, 0, 0, 2,
+        0, 0, 0, 1, 0, 0, 0, 2 };
+    EXPECT_EQ(init->data, expected);
+    ASSERT_NE(Join(second), nullptr);
+    ASSERT_TRUE(PumpUntil([] { return Logged("OnPlayerConnected 2;"); }));
+    EXPECT_EQ(Manager().GetPlayerIndices(), (std::vector<int> { 1, 2 }));
+
+    first.peer.CloseConnection(Loopback(static_cast<uint16_t>(Manager().GetInternalPort())), true);
+    ASSERT_TRUE(PumpUntil([] { return Logged("OnPlayerDisconnected 1;"); }));
+    auto third_init = Join(third);
+    ASSERT_NE(third_init, nullptr);
+    EXPECT_EQ(third_init->data[12], 3); // the client's index: indices are never reused
+    ASSERT_TRUE(PumpUntil([] { return Logged("OnPlayerConnected 3;"); }));
+    EXPECT_EQ(Manager().FindPlayerByIndex(3)->scopeSlot, 0); // slot 0 was freed by player 1
+    EXPECT_EQ(Manager().FindPlayerByIndex(2)->scopeSlot, 1);
+}
+
+TEST_F(NetworkManagerTest, ClientSendsItsInitAndBecomesAClientOnTheServersInit)
+{
+    using namespace NetworkManagerTestsDetail;
+    ScriptedPeer server;
+    ASSERT_TRUE(server.peer.Startup(4, 0));
+    ASSERT_EQ(Manager().Connect("127.0.0.1", server.peer.GetBoundPort(), 0, ""), 0);
+    EXPECT_EQ(Manager().GetPeerType(), kNetworkDisconnected);
+    auto incoming = server.Expect(plat::kNetNewIncomingConnection, &Pump);
+    ASSERT_NE(incoming, nullptr);
+    server.server = incoming->systemAddress;
+    auto clientInit = server.Expect(plat::kNetClientInit, &Pump);
+    ASSERT_NE(clientInit, nullptr);
+    EXPECT_EQ(clientInit->data, (std::vector<uint8_t> { 131, 0, 0, 0, 1 }));
+    // Still connecting until the server's initialisation arrives.
+    EXPECT_EQ(Manager().GetPeerType(), kNetworkDisconnected);
+
+    ASSERT_TRUE(server.Send({ 129, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 50, 0, 0, 0, 1, 0, 0, 0, 4 }));
+    ASSERT_TRUE(PumpUntil([] { return Logged("OnConnectedToServer;"); }));
+    EXPECT_TRUE(Manager().IsClient());
+    EXPECT_EQ(Manager().GetPlayerID(), 7);
+    EXPECT_EQ(Manager().GetViewIDAllocator().AllocateViewID(), NetworkViewID::Allocated(200));
+
+    server.peer.Shutdown(100);
+    ASSERT_TRUE(PumpUntil([] { return Logged("OnDisconnectedFromServer 19;"); }));
+    EXPECT_EQ(Manager().GetPeerType(), kNetworkDisconnected);
+}
+
+TEST_F(NetworkManagerTest, RefusedAndFailedConnectsReachScripts)
+{
+    using namespace NetworkManagerTestsDetail;
+    {
+        LogCapture log;
+        EXPECT_EQ(Manager().ConnectToIPs({}, 1, 0, ""), -4);
+        EXPECT_TRUE(log.Contains("Empty host IP list given in Connect\n"));
+    }
+    ScriptedPeer server;
+    ASSERT_TRUE(server.peer.Startup(4, 0));
+    server.peer.SetIncomingPassword("right");
+    ASSERT_EQ(Manager().Connect("127.0.0.1", server.peer.GetBoundPort(), 0, "wrong"), 0);
+    ASSERT_TRUE(PumpUntil([] { return Logged("OnFailedToConnect 23;"); }));
+
+    // A port in use.
+    ScriptedPeer holder;
+    ASSERT_TRUE(holder.peer.Startup(2, 0));
+    EXPECT_EQ(Manager().InitializeServer(4, holder.peer.GetBoundPort(), false), -2);
+    EXPECT_EQ(Manager().GetPeerType(), kNetworkDisconnected);
+}
+
+TEST_F(NetworkManagerTest, APingRaceConnectsToTheFirstAddressThatAnswers)
+{
+    using namespace NetworkManagerTestsDetail;
+    ScriptedPeer server;
+    ASSERT_TRUE(server.peer.Startup(4, 0));
+    ASSERT_EQ(Manager().ConnectToIPs({ "", "127.0.0.1", "127.0.0.1" }, server.peer.GetBoundPort(), 0, ""), 0);
+    auto init = server.Expect(plat::kNetClientInit, &Pump);
+    ASSERT_NE(init, nullptr);
+}
+
+TEST_F(NetworkManagerTest, APingRaceWithoutAnswerFailsAfterFiveSeconds)
+{
+    using namespace NetworkManagerTestsDetail;
+    static double s_Wall = 5000.0;
+    NetworkClock clock;
+    clock.realTime = &ReadRealTime;
+    clock.wallSeconds = [] { return s_Wall; };
+    SetNetworkClock(clock);
+    ScriptedPeer silent;
+    ASSERT_TRUE(silent.peer.Startup(2, 0));
+    const uint16_t port = silent.peer.GetBoundPort();
+    silent.peer.Shutdown(0);
+    ASSERT_EQ(Manager().ConnectToIPs({ "127.0.0.1", "127.0.0.1" }, port, 0, ""), 0);
+    s_Wall += 5.0;
+    Pump();
+    EXPECT_FALSE(Logged("OnFailedToConnect"));
+    s_Wall += 0.5;
+    Pump();
+    EXPECT_TRUE(Logged("OnFailedToConnect -5;"));
+}
+
+TEST_F(NetworkManagerTest, AQueueStoppedInsideANotificationKeepsTheRestQueued)
+{
+    using namespace NetworkManagerTestsDetail;
+    ASSERT_EQ(Manager().InitializeServer(4, 0, false), 0);
+    SetLogCallback(
+        [](const char* message, const char*, int) {
+            if (std::string(message).find("notified OnPlayerConnected") != std::string::npos)
+                GetNetworkManager().SetMessageQueueRunning(false);
+        },
+        false);
+    ScriptedPeer first, second;
+    ASSERT_NE(Join(first), nullptr);
+    EXPECT_FALSE(Manager().GetMessageQueueRunning());
+    // The second client's 131 waits in the queue while it is stopped.
+    ASSERT_TRUE(second.ConnectTo(static_cast<uint16_t>(Manager().GetInternalPort())));
+    ASSERT_NE(second.Expect(plat::kNetConnectionRequestAccepted, &Pump), nullptr);
+    ASSERT_TRUE(second.Send({ plat::kNetClientInit, 0, 0, 0, 1 }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int i = 0; i < 10; ++i)
+        Pump();
+    EXPECT_EQ(Manager().GetPlayerIndices(), (std::vector<int> { 1 }));
+    SetLogCallback(nullptr, false);
+    Manager().SetMessageQueueRunning(true);
+    EXPECT_NE(second.Expect(plat::kNetServerInit, &Pump), nullptr);
+    EXPECT_EQ(Manager().GetPlayerIndices(), (std::vector<int> { 1, 2 }));
+}
+
+TEST_F(NetworkManagerTest, PacketsTheTransportNeverProducesAreLoggedAndDropped)
+{
+    using namespace NetworkManagerTestsDetail;
+    ASSERT_EQ(Manager().InitializeServer(4, 0, false), 0);
+    struct Row
+    {
+        std::vector<uint8_t> data;
+        const char* logged;
+    };
+    const Row rows[] = {
+        { { 27, 1, 2, 3 }, "Unhandled message 27 from" },
+        { { 21 }, "We preset an RSA public key which does not match" },
+        { { 22 }, "We are banned from the system we attempted to connect to." },
+        { { 26 }, "A packet has been tampered with in transit." },
+        { { 99, 1 }, "Unhandled message 99 from" },
+        { { 132 }, "Unhandled message 132 from" },
+        { { 135, 1, 2 }, "Malformed relayed message from" },
+        { { 136, 0, 0 }, "Malformed proxy answer from" },
+        { { 129, 0 }, "Unhandled message 129 from" },
+        { { 131, 0 }, "Malformed client initialisation from" },
+        { { 11, 0, 0 }, "Malformed remote procedure call packet" },
+        { { 69, 0, 0, 0, 0, 0, 0, 0, 42 }, "NAT target 42 not connected to NAT facilitator 127.0.0.1:4000" },
+        { { 69, 0, 0 }, "Malformed NAT message 69 from" },
+        { { 71, 0, 0, 0, 0, 0, 0, 1, 0 }, "Connection to target 256 lost" },
+        { { 73, 0x80 }, "Initiating NAT punchthrough attempt to target 0 failed" },
+        { { 73 }, "Receiving NAT punchthrough attempt from target 0 failed" },
+        { { 74 }, "Malformed NAT message 74 from" },
+    };
+    for (const Row& row : rows)
+    {
+        LogCapture log;
+        plat::NetPacket packet;
+        packet.data = row.data;
+        packet.systemAddress = Loopback(4000);
+        Manager().ProcessPacket(packet);
+        EXPECT_TRUE(log.Contains(row.logged)) << int(row.data[0]) << ": " << log.Text();
+    }
+    EXPECT_TRUE(Logged("OnFailedToConnect 21;OnFailedToConnect 22;OnFailedToConnect 69;OnFailedToConnect 71;OnFailedToConnect 73;"));
+    EXPECT_EQ(Manager().GetConnectionCount(), 0);
+}
+
+TEST_F(NetworkManagerTest, AClientsServerInitWithTooManyBatchesChangesNothing)
+{
+    using namespace NetworkManagerTestsDetail;
+    ScriptedPeer server;
+    ASSERT_TRUE(server.peer.Startup(4, 0));
+    ASSERT_EQ(Manager().Connect("127.0.0.1", server.peer.GetBoundPort(), 0, ""), 0);
+    auto incoming = server.Expect(plat::kNetNewIncomingConnection, &Pump);
+    ASSERT_NE(incoming, nullptr);
+    server.server = incoming->systemAddress;
+    ASSERT_NE(server.Expect(plat::kNetClientInit, &Pump), nullptr);
+    LogCapture log;
+    // A count of 1000 batches with one present; then a batch beyond the
+    // encodable range.
+    ASSERT_TRUE(server.Send({ 129, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 50, 0, 0, 3, 0xE8, 0, 0, 0, 4 }));
+    ASSERT_TRUE(server.Send({ 129, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 50, 0, 0, 0, 1, 0x7F, 0, 0, 0 }));
+    ASSERT_TRUE(PumpUntil([&] { return log.Text().find("Malformed server initialisation") != log.Text().rfind("Malformed server initialisation"); }));
+    EXPECT_EQ(Manager().GetPeerType(), kNetworkDisconnected);
+    EXPECT_EQ(Manager().GetPlayerID(), -1);
+    EXPECT_FALSE(Logged("OnConnectedToServer"));
+}
+
+namespace NetworkManagerTestsDetail
+{
+// A transform with a network view observing it, enabled.
+NetworkView* NewObservedView(const NetworkViewID& id, Transform** transformOut)
+{
+    GameObject* object = SceneBuilding::NewGameObject("Synced", false);
+    Transform* transform = SceneBuilding::Attach<Transform>(*object);
+    NetworkView* view = SceneBuilding::Attach<NetworkView>(*object);
+    view->SetObserved(transform);
+    view->AwakeFromLoad(kAwakeCreatedFromCode);
+    object->Activate();
+    view->SetViewID(id);
+    *transformOut = transform;
+    return view;
+}
+}
+
+TEST_F(NetworkManagerTest, InitialStateThenChangesOnlyAndGroupsSwitchSendingOff)
+{
+    using namespace NetworkManagerTestsDetail;
+    ASSERT_EQ(Manager().InitializeServer(4, 0, false), 0);
+    Transform* transform = nullptr;
+    NetworkView* view = NewObservedView(NetworkViewID::Scene(3), &transform);
+    transform->SetLocalTRS(Vector3f(1.0f, 0.0f, 0.0f), Quaternionf(0, 0, 0, 1), Vector3f(1, 1, 1));
+    ScriptedPeer client;
+    ASSERT_NE(Join(client), nullptr);
+    ASSERT_TRUE(PumpUntil([] { return Logged("OnPlayerConnected 1;"); }));
+
+    s_RealTime += 1.0;
+    auto initial = client.Expect(plat::kNetInitialState, &Pump);
+    ASSERT_NE(initial, nullptr);
+    // [27][stamp][128][scene 3, prefix 0: 00 0000 0000000011] then the state.
+    ASSERT_GE(initial->Length(), 12u);
+    EXPECT_EQ(initial->data[0], 27);
+    EXPECT_EQ(initial->data[10], 0x00);
+    EXPECT_EQ(initial->data[11], 0x03);
+    // Against an empty image: x = 1 is sent (1 + 32 bits), y, z and the
+    // rotation's x, y, z are 0 (one bit each), w = 1 and the scale's three
+    // 1s are sent: 5 * 33 + 5 = 170 bits.
+    EXPECT_EQ((initial->Length() - 12) * 8, 176u);
+
+    // Unchanged: nothing goes out. One component moved: 127 with ten change
+    // bits and one value.
+    s_RealTime += 1.0;
+    Pump();
+    transform->SetLocalTRS(Vector3f(1.0f, 2.0f, 0.0f), Quaternionf(0, 0, 0, 1), Vector3f(1, 1, 1));
+    s_RealTime += 1.0;
+    auto update = client.Expect(plat::kNetStateUpdate, &Pump);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ((update->Length() - 12) * 8, 48u); // 42 bits, padded
+    EXPECT_EQ(client.kept.size(), 0u) << "an update went out for an unchanged state";
+
+    // The group's sending bit cleared for that player: nothing more.
+    Manager().SetSendingSpecific(1, 0, false);
+    transform->SetLocalTRS(Vector3f(5.0f, 2.0f, 0.0f), Quaternionf(0, 0, 0, 1), Vector3f(1, 1, 1));
+    s_RealTime += 1.0;
+    EXPECT_EQ(client.Expect(plat::kNetStateUpdate, &Pump, 300), nullptr);
+    (void)view;
+}
+
+TEST_F(NetworkManagerTest, ClientAppliesInitialStateAndRefusesAnUpdateBeforeIt)
+{
+    using namespace NetworkManagerTestsDetail;
+    ScriptedPeer server;
+    ASSERT_TRUE(server.peer.Startup(4, 0));
+    Transform* transform = nullptr;
+    NewObservedView(NetworkViewID::Scene(3), &transform);
+    ASSERT_EQ(Manager().Connect("127.0.0.1", server.peer.GetBoundPort(), 0, ""), 0);
+    auto incoming = server.Expect(plat::kNetNewIncomingConnection, &Pump);
+    ASSERT_NE(incoming, nullptr);
+    server.server = incoming->systemAddress;
+    ASSERT_NE(server.Expect(plat::kNetClientInit, &Pump), nullptr);
+    ASSERT_TRUE(server.Send({ 129, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 50, 0, 0, 0, 1, 0, 0, 0, 1 }));
+    ASSERT_TRUE(PumpUntil([] { return Logged("OnConnectedToServer;"); }));
+
+    auto stateMessage = [&](uint8_t number, float x) {
+        plat::NetBitStream stream;
+        stream.WriteU8(plat::kNetTimestamp);
+        stream.WriteU64(server.peer.GetTime());
+        stream.WriteU8(number);
+        NetworkViewID::Scene(3).Write(stream);
+        // x changed, then nine unchanged components and an unchanged w...
+        stream.WriteBool(true);
+        stream.WriteFloat(x);
+        for (int i = 0; i < 5; ++i)
+            stream.WriteBool(false);
+        stream.WriteBool(true);
+        stream.WriteFloat(1.0f); // w
+        for (int i = 0; i < 3; ++i)
+        {
+            stream.WriteBool(true);
+            stream.WriteFloat(1.0f);
+        }
+        return stream.CopyBytes();
+    };
+    {
+        LogCapture log;
+        ASSERT_TRUE(server.Send(stateMessage(plat::kNetStateUpdate, 4.0f)));
+        ASSERT_TRUE(PumpUntil([&] { return log.Contains("but no initial state has ever been sent"); }));
+        EXPECT_EQ(transform->GetLocalPosition().x, 0.0f);
+    }
+    ASSERT_TRUE(server.Send(stateMessage(plat::kNetInitialState, 6.0f)));
+    ASSERT_TRUE(PumpUntil([&] { return transform->GetLocalPosition().x == 6.0f; }));
+}
+
+TEST_F(NetworkManagerTest, ServerTakesStateOnlyFromTheViewsOwner)
+{
+    using namespace NetworkManagerTestsDetail;
+    ASSERT_EQ(Manager().InitializeServer(4, 0, false), 0);
+    Manager().SetDebugLevel(1);
+    Transform* transform = nullptr;
+    NewObservedView(NetworkViewID::Scene(3), &transform); // owned by the server
+    ScriptedPeer client;
+    ASSERT_NE(Join(client), nullptr);
+    plat::NetBitStream stream;
+    stream.WriteU8(plat::kNetInitialState);
+    NetworkViewID::Scene(3).Write(stream);
+    stream.WriteBool(true);
+    stream.WriteFloat(9.0f);
+    LogCapture log;
+    ASSERT_TRUE(client.Send(stream.CopyBytes()));
+    ASSERT_TRUE(PumpUntil([&] { return log.Contains("who does not own it, was ignored"); }));
+    EXPECT_EQ(transform->GetLocalPosition().x, 0.0f);
+    Manager().SetDebugLevel(0);
+}
+
+TEST_F(NetworkManagerTest, AServerBehindTheRelayProxyTakesAClientThroughIt)
+{
+    using namespace NetworkManagerTestsDetail;
+    RelayProxy proxy;
+    ASSERT_TRUE(proxy.Start(0));
+    std::atomic<bool> stop { false };
+    std::thread relay([&] { proxy.Run(stop); });
+    struct StopRelay
+    {
+        std::atomic<bool>& stop;
+        std::thread& relay;
+        ~StopRelay()
+        {
+            stop = true;
+            relay.join();
+        }
+    } stopRelay { stop, relay };
+
+    Manager().SetProxyAddress("127.0.0.1", proxy.GetPort());
+    Manager().SetUseProxy(true);
+    ASSERT_EQ(Manager().InitializeServer(4, 0, false), 0);
+    EXPECT_EQ(s_Log.Text(), "");
+    ASSERT_TRUE(PumpUntil([] { return Logged("OnServerInitialized -2;"); }));
+    const int relayPort = Manager().GetPort(kNetworkProxiedServer);
+    EXPECT_NE(relayPort, 0);
+    EXPECT_EQ(Manager().GetIPAddress(kNetworkProxiedServer), "127.0.0.1");
+
+    // A client reaches the server by its relay address through the proxy.
+    ScriptedPeer client;
+    ASSERT_TRUE(client.ConnectTo(proxy.GetPort()));
+    ASSERT_NE(client.Expect(plat::kNetConnectionRequestAccepted, &Pump), nullptr);
+    plat::NetBitStream init;
+    init.WriteU8(plat::kNetProxyClientInit);
+    init.WriteI32(1);
+    plat::SystemAddress server = Loopback(static_cast<uint16_t>(relayPort));
+    plat::WriteRelayAddress(init, server);
+    init.WriteBool(false); // no password
+    init.WriteBool(false); // no NAT
+    init.WriteI32(1);
+    ASSERT_TRUE(client.Send(init.CopyBytes()));
+    auto serverInit = client.Expect(plat::kNetServerInit, &Pump);
+    ASSERT_NE(serverInit, nullptr);
+    EXPECT_EQ(serverInit->data[12], 1);
+    ASSERT_TRUE(PumpUntil([] { return Logged("OnPlayerConnected 1;"); }));
+    EXPECT_TRUE(Manager().FindPlayerByIndex(1)->relayed);
+
+    client.peer.CloseConnection(Loopback(proxy.GetPort()), true);
+    ASSERT_TRUE(PumpUntil([] { return Logged("OnPlayerDisconnected 1;"); }));
+    Manager().SetUseProxy(false);
+}
+
+TEST_F(NetworkManagerTest, IncomingRPCsReachScriptMethodsWithTheirDeclaredParameters)
+{
+    using namespace NetworkManagerTestsDetail;
+    NetworkView::InitializeClass();
+    ASSERT_EQ(Manager().InitializeServer(4, 0, false), 0);
+    GameObject* object = SceneBuilding::NewGameObject("Receiver", false);
+    Transform* transform = SceneBuilding::Attach<Transform>(*object);
+    NetworkView* view = SceneBuilding::Attach<NetworkView>(*object);
+    view->SetObserved(transform);
+    view->SetStateSynchronization(kNetworkSyncOff);
+    MonoBehaviour* script = SceneBuilding::Attach<MonoBehaviour>(*object);
+    CreateScriptInstance(*script, GetMonoManager().FindClass("RPCReceiver", "NuvraTests"));
+    view->AwakeFromLoad(kAwakeCreatedFromCode);
+    object->Activate();
+    view->SetViewID(NetworkViewID::Scene(8));
+
+    ScriptedPeer client;
+    ASSERT_NE(Join(client), nullptr);
+
+    auto call = [&](const char* name, const std::function<void(plat::NetBitStream&)>& parameters) {
+        plat::NetBitStream body;
+        NetworkViewID::Scene(8).Write(body);
+        body.WriteBits(kRPCModeServer, 3);
+        parameters(body);
+        const uint64_t now = client.peer.GetTime();
+        return client.peer.RPC(name, body, plat::kNetReliableOrdered, 0, client.server, false, &now);
+    };
+    auto hit = [](int32_t byteCount, size_t bytesPresent) {
+        return [=](plat::NetBitStream& body) {
+            body.WriteI32(3);
+            body.WriteFloat(1.5f);
+            plat::NetStringCodec::Encode("zap", 4096, body);
+            for (float value : { 1.0f, 2.0f, 3.0f, 0.0f, 0.0f, 0.0f, 1.0f })
+                body.WriteFloat(value);
+            body.WriteI32(byteCount);
+            for (size_t i = 0; i < bytesPresent; ++i)
+                body.WriteU8(static_cast<uint8_t>(i + 1));
+        };
+    };
+    ASSERT_TRUE(call("Hit", hit(4, 4)));
+    ASSERT_TRUE(PumpUntil([] { return Logged("Hit "); }));
+    EXPECT_TRUE(Logged("Hit 3 1.5 zap 1,2,3 1 4:4;"));
+
+    // A byte count beyond the data is a mismatch: no call, one error.
+    {
+        LogCapture log;
+        s_Log.Clear();
+        ASSERT_TRUE(call("Hit", hit(1 << 30, 2)));
+        ASSERT_TRUE(PumpUntil([&] { return log.Contains("parameters do not match the declaration"); }));
+        EXPECT_EQ(s_Log.Text(), "");
+    }
+    // A method without the attribute and a method that throws.
+    RegisterRPCName("NotMarked");
+    {
+        LogCapture log;
+        ASSERT_TRUE(call("NotMarked", [](plat::NetBitStream& body) { body.WriteI32(1); }));
+        ASSERT_TRUE(PumpUntil([&] { return log.Contains("does not have the RPC attribute"); }));
+        ASSERT_TRUE(call("Throws", [](plat::NetBitStream&) {}));
+        ASSERT_TRUE(PumpUntil([&] { return log.Contains("thrown by an RPC"); }));
+    }
+    // A view nobody has.
+    {
+        LogCapture log;
+        plat::NetBitStream body;
+        NetworkViewID::Scene(9).Write(body);
+        body.WriteBits(kRPCModeServer, 3);
+        ASSERT_TRUE(client.peer.RPC("Throws", body, plat::kNetReliableOrdered, 0, client.server, false, nullptr));
+        ASSERT_TRUE(PumpUntil([&] { return log.Contains("because the networkView 'SceneID: 9 Level Prefix: 0' doesn't exist"); }));
+    }
+}
