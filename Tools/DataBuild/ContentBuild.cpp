@@ -96,6 +96,9 @@ namespace ContentBuildDetail
         // 3D physics with its default settings: gravity, the layer matrix
         // and the solver, which touches on the UI's colliders need.
         text << "object 19 PhysicsManager\n";
+        // The engine's networking with quiet logs and its navigation layers.
+        text << "object 18 NetworkManager\n  m_DebugLevel = 0\n  m_Sendrate = 15\n";
+        text << "object 40 NavMeshLayers\n";
         text << "object 17 ResourceManager\n  m_Container = [";
         for (size_t i = 0; i < resources.size(); ++i)
             text << (i ? ", " : "") << "{" << Quote(Lower(resources[i].first)) << ", &shared:" << resources[i].second << "}";

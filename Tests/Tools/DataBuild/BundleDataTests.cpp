@@ -15,6 +15,7 @@
 #include "Runtime/Graphics/Lighting/Light.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
+#include "Runtime/Networking/NetworkingModule.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Runtime/Core/Services/LoadingServices.h"
@@ -43,12 +44,13 @@ protected:
     void SetUp() override
     {
         InitializeRuntimeStatics();
-        // The script host's, the shader, graphics and physics modules'
-        // stored classes, as the player registers them.
+        // The script host's, the shader, graphics, physics and networking
+        // modules' stored classes, as the player registers them.
         RegisterMonoModule();
         RegisterShaderModule();
         RegisterGraphicsModule();
         RegisterPhysicsModule();
+        RegisterNetworkingModule();
         RegisterAllClasses();
         CallRegisterClassCallbacks();
         GameObject::InitializeMessageIdentifiers();
@@ -82,15 +84,15 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
 {
     SerializedFile file;
     ASSERT_TRUE(BuildAndOpen("mainData", file));
-    // The managers and the first scene (path IDs 1 to 17), the physics
-    // settings (19), then what the scene draws: camera, light and cube with
-    // their components (20 to 31).
+    // The managers and the first scene (path IDs 1 to 17), the network
+    // manager (18), the physics settings (19), then what the scene draws:
+    // camera, light and cube with their components (20 to 31).
     const std::pair<int, int> expectedObjects[] = {{1, ClassID::TimeManager}, {2, ClassID::DelayedCallManager},
         {3, ClassID::GameObject}, {4, ClassID::Transform}, {5, ClassID::GameObject}, {6, ClassID::Transform},
         {7, ClassID::MonoManager}, {8, ClassID::MonoScript}, {9, ClassID::MonoBehaviour}, {10, ClassID::PlayerSettings},
         {11, ClassID::InputManager}, {12, ClassID::BuildSettings}, {13, ClassID::GraphicsSettings},
         {14, ClassID::QualitySettings}, {15, ClassID::TagManager}, {16, ClassID::ScriptMapper},
-        {17, ClassID::ResourceManager}, {19, ClassID::PhysicsManager}, {20, ClassID::GameObject}, {21, ClassID::Transform}, {22, ClassID::Camera}, {23, ClassID::GameObject},
+        {17, ClassID::ResourceManager}, {18, ClassID::NetworkManager}, {19, ClassID::PhysicsManager}, {20, ClassID::GameObject}, {21, ClassID::Transform}, {22, ClassID::Camera}, {23, ClassID::GameObject},
         {24, ClassID::Transform}, {25, ClassID::Light}, {26, ClassID::GameObject}, {27, ClassID::Transform},
         {28, ClassID::MeshFilter}, {29, ClassID::MeshRenderer}, {30, ClassID::MonoScript}, {31, ClassID::MonoBehaviour},
         {32, ClassID::MonoScript}, {33, ClassID::MonoBehaviour}, {34, ClassID::GameObject}, {35, ClassID::Transform}};
@@ -257,8 +259,8 @@ TEST_F(BundleLoadingTest, MainDataLoadsWithItsSceneLinked)
     // The managers and the scene's root and child (16), then the camera,
     // light and cube with their components (12), then the level-loading
     // script with its component and the kept object (4), the resource
-    // catalogue and the physics settings.
-    ASSERT_EQ(stored.size(), 34u);
+    // catalogue, the physics settings and the network manager.
+    ASSERT_EQ(stored.size(), 35u);
     // Dereferenced as the engine does: the registry first, then the file
     // (objects that an earlier object's awake already resolved are not read twice).
     // The runtime manager is left out: its awake loads the assemblies into
