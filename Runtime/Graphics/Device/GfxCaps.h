@@ -117,6 +117,8 @@ struct GfxCaps
     bool supportsRenderTextureFormat[kRTFormatCount] = {};
     bool supports3DTextures = false;
     int32_t npotSupport = 0;
+    // Compressed formats need power-of-two sizes unless npotSupport is 2.
+    bool npotRestrictsCompressed = false;
     int32_t npotRenderTextureSupport = 0;
     bool hasSRGB = false;
     bool supportsRenderToCubemap = false;

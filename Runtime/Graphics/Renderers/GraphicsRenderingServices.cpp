@@ -70,7 +70,7 @@ void GraphicsRenderingServices::RenderSecondCameraPass()
 void GraphicsRenderingServices::SceneEndOfFrame()
 {
     // Removals deferred by a cull that did not release its lock happen now.
-    if (GetScene().IsLocked())
+    while (GetScene().IsLocked())
         GetScene().EndCullingLock();
 }
 
@@ -98,5 +98,8 @@ void GraphicsRenderingServices::AssignDefaultMaterial(Component& component)
 
 void GraphicsRenderingServices::SetWindowRect(int x, int y, int width, int height)
 {
+    // The size scripts read as the screen's is the one the cameras draw.
     SetShellWindowRect(Rectf{float(x), float(y), float(width), float(height)});
+    if (ScreenManager* screen = GetScreenManagerPtr())
+        screen->SetScreenSize(float(width), float(height));
 }

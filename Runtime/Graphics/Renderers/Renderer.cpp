@@ -153,6 +153,12 @@ void Renderer::RefreshSceneRegistration()
     }
     if (m_SceneHandle == kInvalidSceneHandle)
         m_SceneHandle = GetScene().AddRenderer(this);
+    // Refused while a camera culls: the renderer waits for the next refresh.
+    if (m_SceneHandle == kInvalidSceneHandle)
+    {
+        SetPendingSceneRefresh(true);
+        return;
+    }
     UpdateSceneNode();
 }
 

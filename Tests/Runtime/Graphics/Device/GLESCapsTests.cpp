@@ -359,3 +359,29 @@ TEST(GLESCaps, LookupFindsCoreFunctionsAndRejectsEmptyNames)
     EXPECT_EQ(LookupGLEntry(nullptr), nullptr);
 }
 }
+
+// The context's extension list is read once for the process; a context that
+// gives none yet is asked again.
+TEST(GLESCaps, QueryGLExtensionReadsTheListOnce)
+{
+    struct CountingSource : ProfileCapsSource
+    {
+        int reads = 0;
+        const char* GetString(unsigned name) override
+        {
+            if (name == GL_EXTENSIONS)
+                ++reads;
+            return ProfileCapsSource::GetString(name);
+        }
+    } source;
+    source.nullStrings.insert(GL_EXTENSIONS);
+    ScopedCapsSource scoped(&source);
+    EXPECT_FALSE(QueryGLExtension("GL_EXT_sRGB"));
+    source.nullStrings.clear();
+    source.strings[GL_EXTENSIONS] = "GL_OES_depth_texture_cube_map GL_EXT_sRGB";
+    EXPECT_TRUE(QueryGLExtension("GL_EXT_sRGB"));
+    EXPECT_FALSE(QueryGLExtension("GL_OES_depth_texture"));
+    source.strings[GL_EXTENSIONS] = "GL_KHR_debug";
+    EXPECT_TRUE(QueryGLExtension("GL_OES_depth_texture_cube_map"));
+    EXPECT_EQ(source.reads, 2);
+}
