@@ -144,6 +144,9 @@ struct GfxCaps
     bool supportsComputeShaders = false;
     // Nor makes sparse textures: creating one is refused.
     bool hasSparseTextures = false;
+    // Nor draws instanced geometry: several instances of a procedural draw
+    // are refused.
+    bool hasInstancing = false;
     bool supportsSparseTextureFormat[kTexFormatCount] = {};
 
     GfxCapsGLES gles;

@@ -134,8 +134,7 @@ TEST_F(Texture2DTest, CompressedSizesOnRestrictedDevicesArePowersOfTwo)
             ASSERT_TRUE(etc->InitTexture(c.width, c.height, kTextureFormatETC_RGB4, c.mips ? kTextureInitMipMap : 0));
             EXPECT_EQ(etc->GetGLWidth(), restricted ? c.restrictedW : c.fullW);
             EXPECT_EQ(etc->GetGLHeight(), restricted ? c.restrictedH : c.fullH);
-            if (restricted)
-                EXPECT_FALSE(etc->SupportsNPOTSize());
+            EXPECT_EQ(etc->SupportsNPOTSize(), !restricted);
         }
     }
     // An uncompressed texture on the same device keeps its own size.
