@@ -184,21 +184,29 @@ TEST_F(MeshRendererTest, TheInstantiatedMeshIsOneNamedCopySharedByFilterAndRende
 }
 
 // The local bounds of a GameObject: the renderer's box in the object's own
-// space (the stored subset index clamped as the draw clamps it), else the
-// filter's mesh bounds.
+// space, else the filter's mesh bounds. A statically batched renderer draws
+// its mesh in world space, so its submesh box (the stored subset index
+// clamped as the draw clamps it) is carried back by the object's transform.
 TEST_F(MeshRendererTest, LocalBoundsAreInTheObjectsOwnSpace)
 {
     Mesh* mesh = TwoTriangles();
     Pair p = NewDrawnObject(mesh);
+    UpdateAllRenderers();
     TransformOf(p.renderer).SetPosition(Vector3f(0, 10, 0));
+    GameObject& go = p.renderer->GetGameObject();
+    AABB local;
+    ASSERT_TRUE(GetObjectLocalBounds(go, local));
+    EXPECT_NEAR(local.center.x, 3.0f, 1e-5f);
+    EXPECT_NEAR(local.center.y, 0.5f, 1e-5f);
+
     p.renderer->SetMaterialCount(1);
     p.renderer->SetSubsetIndex(0, 40);
-    AABB local;
-    ASSERT_TRUE(GetObjectLocalBounds(p.renderer->GetGameObject(), local));
+    ASSERT_TRUE(GetObjectLocalBounds(go, local));
     EXPECT_NEAR(local.center.x, 5.0f, 1e-5f);
-    EXPECT_NEAR(local.center.y, 0.5f, 1e-5f);
+    EXPECT_NEAR(local.center.y, 0.5f - 10.0f, 1e-5f);
+
     p.renderer->SetVisible(false);
-    ASSERT_TRUE(GetObjectLocalBounds(p.renderer->GetGameObject(), local));
+    ASSERT_TRUE(GetObjectLocalBounds(go, local));
     EXPECT_NEAR(local.center.x, 3.0f, 1e-5f) << "the whole mesh, in its own space";
     EXPECT_NEAR(local.center.y, 0.5f, 1e-5f);
 }
