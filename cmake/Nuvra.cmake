@@ -93,6 +93,8 @@ function(nuvra_gtest name)
     NO_PRETTY_VALUES
     # One value per property: the discovery script passes properties on as a
     # flat list, so a two-entry ENVIRONMENT would lose its second entry.
+    # A test that loops fails at the time limit instead of hanging the run.
     PROPERTIES ENVIRONMENT "NUVRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-               ENVIRONMENT_MODIFICATION "NUVRA_BUILD_DIR=set:${CMAKE_BINARY_DIR}")
+               ENVIRONMENT_MODIFICATION "NUVRA_BUILD_DIR=set:${CMAKE_BINARY_DIR}"
+               TIMEOUT 300)
 endfunction()

@@ -9,6 +9,7 @@
 #include "PlatformKit/Notifications/NotificationCenter.h"
 #include "PlatformKit/Views/ViewController.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Device/GLESCaps.h"
 
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
@@ -103,21 +104,6 @@ ContextCurrentScope::~ContextCurrentScope()
 {
     if (m_Changed)
         plat::GLContext::setCurrent(m_Previous);
-}
-
-bool QueryGLExtension(const char* name)
-{
-    static std::string extensions;
-    static bool fetched = false;
-    if (!fetched)
-    {
-        const GLubyte* list = glGetString(GL_EXTENSIONS);
-        if (list == nullptr)
-            return false; // no current context yet: ask again later
-        extensions = std::string(" ") + reinterpret_cast<const char*>(list) + " ";
-        fetched = true;
-    }
-    return extensions.find(std::string(" ") + name + " ") != std::string::npos;
 }
 
 void InitGLESExtensionFlags(int api)

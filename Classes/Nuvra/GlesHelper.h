@@ -76,7 +76,6 @@ private:
     bool m_Changed;
 };
 
-bool QueryGLExtension(const char* name);
 void InitGLESExtensionFlags(int api);
 // Prints "OpenGLES error 0x%04X in %s:%i\n" for a pending GL error; answers it.
 unsigned CheckGLESError(const char* file, int line);

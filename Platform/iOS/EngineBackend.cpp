@@ -6,6 +6,7 @@
 #include "Platform/iOS/PlayerEngine.h"
 
 #include "Platform/iOS/PlayerInterface.h"
+#include "Platform/iOS/ScreenManagerIPhone.h"
 #include "Platform/iOS/ScriptMessageQueue.h"
 
 #include "PlatformKit/Bundle/Sandbox.h"
@@ -46,6 +47,8 @@ public:
     }
     bool InitEngineNoGraphics(const std::string& dataFolder, const std::string& applicationFolder) override
     {
+        // The engine's screen manager is this layer's.
+        SetScreenManagerFactory(&ScreenManagerIPhone::Create);
         return PlayerInitEngineNoGraphics(dataFolder, applicationFolder);
     }
     // The device registered for the context's API level, installed as the

@@ -10,6 +10,7 @@
 #include "PlatformKit/Http/HttpConnection.h"
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Core/Files/CommandLine.h"
+#include "Runtime/Graphics/Device/GLESCaps.h"
 
 #include <GLES2/gl2.h>
 
@@ -146,10 +147,10 @@ bool SendHardwareStatistics()
     v.gfxName = HardwareStatisticsDetail::GLText(GL_RENDERER);
     v.gfxVendor = HardwareStatisticsDetail::GLText(GL_VENDOR);
     v.gfxVersion = HardwareStatisticsDetail::GLText(GL_VERSION);
-    const std::string extensions = HardwareStatisticsDetail::GLText(GL_EXTENSIONS);
-    v.nativeDepthTextures = extensions.find("GL_OES_depth_texture") != std::string::npos ||
-        extensions.find("GL_GOOGLE_depth_texture") != std::string::npos;
-    v.nativeShadowComparison = extensions.find("GL_EXT_shadow_samplers") != std::string::npos;
+    // Whole extension names: "GL_OES_depth_texture" is not
+    // "GL_OES_depth_texture_cube_map".
+    v.nativeDepthTextures = QueryGLExtension("GL_OES_depth_texture") || QueryGLExtension("GL_GOOGLE_depth_texture");
+    v.nativeShadowComparison = QueryGLExtension("GL_EXT_shadow_samplers");
     v.cpuCount = GetProcessorCountIPhone();
     v.ramMB = GetSystemMemorySizeMB();
     v.screenWidth = static_cast<unsigned>(ScreenManagerIPhone::Get().GetWidth());

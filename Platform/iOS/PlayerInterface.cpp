@@ -1,5 +1,6 @@
 // The player interface functions: see PlayerInterface.h.
 #include "Platform/iOS/PlayerInterface.h"
+#include "Platform/iOS/ScreenManagerIPhone.h"
 
 #include "Platform/iOS/DeferredScriptEvents.h"
 #include "Platform/iOS/DeviceIdentification.h"
@@ -177,10 +178,9 @@ bool PlayerInitIOSNoGraphics(const std::string& bundlePath)
     }
     PlayerInterfaceDetail::g_ShutDown = false;
     const ShellPlayerSettings& settings = GetPlayerEngine().GetSettings();
-    SetAllowedAutorotation(1, settings.allowedAutorotateToPortrait);
-    SetAllowedAutorotation(2, settings.allowedAutorotateToPortraitUpsideDown);
-    SetAllowedAutorotation(8, settings.allowedAutorotateToLandscapeRight);
-    SetAllowedAutorotation(4, settings.allowedAutorotateToLandscapeLeft);
+    ScreenManagerIPhone::Get().SetAllowedOrientations(settings.allowedAutorotateToPortrait,
+        settings.allowedAutorotateToPortraitUpsideDown, settings.allowedAutorotateToLandscapeRight,
+        settings.allowedAutorotateToLandscapeLeft);
     switch (settings.defaultScreenOrientation)
     {
     case 0: RequestOrientation(1); break;

@@ -6,7 +6,9 @@
 #include "Platform/iOS/PlayerInterface.h"
 #include "PlatformKit/App/Application.h"
 #include "PlatformKit/Bundle/Bundle.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Core/Services/RenderingServices.h"
 
 #include <utility>
 
@@ -71,6 +73,9 @@ void SetCurrentResolution(int width, int height)
 {
     GetScreenState().currentW = width;
     GetScreenState().currentH = height;
+    // The cameras' window and the engine's screen size are one value.
+    if (RenderingServices* services = GetRenderingServices())
+        services->SetWindowRect(0, 0, width, height);
 }
 
 void SetAllowedAutorotation(unsigned maskBit, bool allowed)
@@ -92,14 +97,20 @@ void RequestResolutionIOS(unsigned width, unsigned height)
 
 ScreenManagerIPhone& ScreenManagerIPhone::Get()
 {
-    static ScreenManagerIPhone manager;
-    return manager;
+    if (GetScreenManagerPtr() == nullptr)
+    {
+        SetScreenManagerFactory(&ScreenManagerIPhone::Create);
+        InitScreenManager();
+    }
+    // Only this layer installs a maker, so the engine's manager is ours.
+    return *static_cast<ScreenManagerIPhone*>(GetScreenManagerPtr());
 }
 
-void ScreenManagerIPhone::RequestResolution(int width, int height, bool /*fullscreen*/, int /*refreshRate*/)
+ScreenManager* ScreenManagerIPhone::Create() { return NUVRA_NEW(ScreenManagerIPhone, kMemDefault)(); }
+
+void ScreenManagerIPhone::RequestResolution(int width, int height, bool fullscreen, int refreshRate)
 {
-    m_PendingWidth = width;
-    m_PendingHeight = height;
+    ScreenManager::RequestResolution(width, height, fullscreen, refreshRate);
     IPhoneScreenState& s = GetScreenState();
     const int o = s.requestedOrientation == 5 ? s.currentOrientation : s.requestedOrientation;
     if (width >= 1 && height >= 1 && ScreenManagerIPhoneDetail::NeedsSwap(o, width, height))
@@ -110,8 +121,13 @@ void ScreenManagerIPhone::RequestResolution(int width, int height, bool /*fullsc
 
 bool ScreenManagerIPhone::SetResolutionImmediate(int, int, bool, int)
 {
-    m_PendingWidth = m_PendingHeight = -1;
+    m_RequestedWidth = m_RequestedHeight = -1;
     return true;
+}
+
+ScreenResolution ScreenManagerIPhone::GetCurrentResolution() const
+{
+    return ScreenResolution{GetScreenState().currentW, GetScreenState().currentH, 60};
 }
 
 void ScreenManagerIPhone::GetCurrentResolution(int& width, int& height, int& refreshRate) const
@@ -140,6 +156,7 @@ float ScreenManagerIPhone::GetDPI() const { return DeviceDPI(); }
 
 void ScreenManagerIPhone::RequestOrientation(int orientation)
 {
+    ScreenManager::RequestOrientation(orientation);
     IPhoneScreenState& s = GetScreenState();
     s.requestedOrientation = orientation;
     if (s.requestedW >= 1 && s.requestedH >= 1 && ScreenManagerIPhoneDetail::NeedsSwap(orientation, s.requestedW, s.requestedH))
@@ -153,13 +170,26 @@ void ScreenManagerIPhone::SetScreenOrientation(int)
     ConsolePrintf("DO NOT CALL ScreenManagerIPhone::SetScreenOrientation\n");
 }
 
+void ScreenManagerIPhone::SetScreenSize(float width, float height)
+{
+    ScreenManager::SetScreenSize(width, height);
+    GetScreenState().currentW = m_Width;
+    GetScreenState().currentH = m_Height;
+}
+
+void ScreenManagerIPhone::SetIsOrientationEnabled(int bits, bool enabled)
+{
+    ScreenManager::SetIsOrientationEnabled(bits, enabled);
+    SetAllowedAutorotation(unsigned(bits) & 15u, enabled);
+    if (plat::Application* app = plat::Application::shared())
+        app->attemptRotationToDeviceOrientation();
+}
+
 void ScreenManagerIPhone::SetAllowedOrientation(int orientation, bool allowed)
 {
     if (orientation < 1 || orientation > 4)
         return;
-    SetAllowedAutorotation(1u << (orientation - 1), allowed);
-    if (plat::Application* app = plat::Application::shared())
-        app->attemptRotationToDeviceOrientation();
+    SetIsOrientationEnabled(1 << (orientation - 1), allowed);
 }
 
 unsigned DefaultSupportedInterfaceOrientations()

@@ -6,41 +6,50 @@
 // every frame. Main thread only.
 #pragma once
 
+#include "Runtime/Graphics/Textures/ScreenManager.h"
+
 // Orientation values: 0 none, 1 portrait, 2 portrait upside down, 3 landscape
 // left, 4 landscape right, 5 auto-rotation (a request only).
-class ScreenManagerIPhone
+class ScreenManagerIPhone : public ScreenManager
 {
 public:
+    // The engine's one screen manager (GetScreenManagerPtr), made here when
+    // the engine has not made it yet.
     static ScreenManagerIPhone& Get();
+    // The maker the player layer installs before the engine starts.
+    static ScreenManager* Create();
 
     // Records the request, fitted to the requested orientation (the current
     // one during auto-rotation); a width or height below 1 is kept as given
     // and then counts as no request in that dimension.
-    void RequestResolution(int width, int height, bool fullscreen, int refreshRate);
+    void RequestResolution(int width, int height, bool fullscreen, int refreshRate) override;
     // The size changes only through surface recreation: answers true.
-    bool SetResolutionImmediate(int width, int height, bool fullscreen, int refreshRate);
+    bool SetResolutionImmediate(int width, int height, bool fullscreen, int refreshRate) override;
+    ScreenResolution GetCurrentResolution() const override;
     void GetCurrentResolution(int& width, int& height, int& refreshRate) const;
-    int GetWidth() const;
-    int GetHeight() const;
+    int GetWidth() const override;
+    int GetHeight() const override;
     // -1 while the idle timer is disabled, else 15.
-    int GetSleepTimeout() const;
+    int GetSleepTimeout() const override;
     // -1 disables the idle timer; any other value enables it.
-    void SetSleepTimeout(int seconds);
-    float GetDPI() const;
-    void RequestOrientation(int orientation);
-    int GetScreenOrientation() const;
+    void SetSleepTimeout(int seconds) override;
+    float GetDPI() const override;
+    void RequestOrientation(int orientation) override;
+    int GetScreenOrientation() const override;
     // Not to be used on this platform: prints a line and changes nothing.
-    void SetScreenOrientation(int orientation);
-    // Sets or clears one auto-rotation bit (1, 2, 4, 8 for orientations 1-4)
+    void SetScreenOrientation(int orientation) override;
+    // The surface the engine renders at: the current size of the screen
+    // state, which scripts read.
+    void SetScreenSize(float width, float height) override;
+    // Sets or clears auto-rotation bits (1, 2, 4, 8 for orientations 1-4)
     // and asks the platform to recheck the orientation.
+    void SetIsOrientationEnabled(int bits, bool enabled) override;
+    // The same for one orientation 1-4.
     void SetAllowedOrientation(int orientation, bool allowed);
 
     // The last request recorded by RequestResolution (-1 none).
-    int PendingWidth() const { return m_PendingWidth; }
-    int PendingHeight() const { return m_PendingHeight; }
-
-private:
-    int m_PendingWidth = -1, m_PendingHeight = -1;
+    int PendingWidth() const { return m_RequestedWidth; }
+    int PendingHeight() const { return m_RequestedHeight; }
 };
 
 // Rotation answers of the autorotating root controller: the platform

@@ -191,3 +191,23 @@ TEST(RootController, DeviceRotationDuringAutoRotationTurnsTheGameViewAndAppearan
         EXPECT_EQ(posted[i].second, root);
     }
 }
+
+// The engine has one screen manager, this one: the size the cameras' window
+// gets is the size scripts read, and allowing an orientation reaches the
+// mask the shell reads.
+TEST_F(FreshScreen, TheEnginesManagerIsThePlatformsOwn)
+{
+    EXPECT_EQ(GetScreenManagerPtr(), static_cast<ScreenManager*>(&manager));
+    GetScreenManagerPtr()->SetScreenSize(320.4f, 479.6f);
+    EXPECT_EQ(manager.GetWidth(), 320);
+    EXPECT_EQ(manager.GetHeight(), 480);
+    EXPECT_EQ(GetScreenState().currentW, 320);
+    EXPECT_EQ(manager.GetCurrentResolution().refreshRate, 60);
+
+    GetScreenManagerPtr()->SetIsOrientationEnabled(kAllowLandscapeLeft, true);
+    EXPECT_TRUE(IsAutorotationAllowed(4));
+    EXPECT_EQ(manager.GetAllowedOrientations(), int(kAllowLandscapeLeft));
+    manager.SetAllowedOrientation(3, false);
+    EXPECT_FALSE(IsAutorotationAllowed(4));
+    EXPECT_EQ(manager.GetAllowedOrientations(), 0);
+}

@@ -16,6 +16,7 @@
 #include "Runtime/Graphics/Renderers/GraphicsHelper.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Graphics/Scene/Scene.h"
+#include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
@@ -125,17 +126,60 @@ void Camera::AwakeFromLoad(AwakeFromLoadMode mode)
     m_DirtyWorldToCamera = m_DirtyProjection = m_DirtyWorldToClip = true;
     ResetAspectIfImplicit();
     if (m_HDR)
-    {
-        QualitySettings* quality = GetQualitySettingsIfExists();
-        if (quality != nullptr && quality->GetCurrent().antiAliasing > 0 && CalculateRenderingPath() == kRenderPathForward)
-            WarningStringObject("HDR and MultisampleAntiAliasing (in Forward Rendering Path) is not supported. This "
-                                "camera will render without HDR buffers. Disable Antialiasing in the Quality settings if "
-                                "you want to use HDR.",
-                GetInstanceID());
+        DisplayHDRWarnings();
+}
+
+namespace CameraDetail
+{
+bool DeviceSupportsDefaultHDRFormat()
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr)
+        return false;
+    const int format = device->GetDefaultHDRRenderTextureFormat();
+    const GfxCaps& caps = GetGraphicsCaps();
+    return format >= 0 && format < kRTFormatCount && caps.supportsRenderTextureFormat[format];
+}
+
+int QualityAntiAliasing()
+{
+    QualitySettings* quality = GetQualitySettingsIfExists();
+    return quality != nullptr ? quality->GetCurrent().antiAliasing : 0;
+}
+} // namespace CameraDetail
+
+void Camera::DisplayHDRWarnings() const
+{
+    if (CameraDetail::QualityAntiAliasing() > 0 && CalculateRenderingPath() == kRenderPathForward)
+        WarningStringObject("HDR and MultisampleAntiAliasing (in Forward Rendering Path) is not supported. This "
+                            "camera will render without HDR buffers. Disable Antialiasing in the Quality settings if "
+                            "you want to use HDR.",
+            GetInstanceID());
+    if (!CameraDetail::DeviceSupportsDefaultHDRFormat())
         WarningStringObject("HDR RenderTexture format is not supported on this platform. This camera will render "
                             "without HDR buffers.",
             GetInstanceID());
-    }
+}
+
+bool Camera::CalculateUsingHDR() const
+{
+    return m_HDR && CameraDetail::DeviceSupportsDefaultHDRFormat() &&
+        (CameraDetail::QualityAntiAliasing() == 0 || CalculateRenderingPath() == kRenderPathPrePass);
+}
+
+bool Camera::GetStereoEnabled() const
+{
+    // No display of this player shows stereo; a target texture never does.
+    return false;
+}
+
+float Camera::GetFarPlaneWorldWidth() const
+{
+    const Rectf p = GetPixelRect(true);
+    const float far = GetFar();
+    const Vector3f left = ScreenToWorldPoint(Vector3f(p.x, p.y, far));
+    const Vector3f right = ScreenToWorldPoint(Vector3f(p.x + p.width, p.y, far));
+    return CameraDetail::Length(Vector3f(right.x - left.x, right.y - left.y, right.z - left.z));
 }
 
 void Camera::AddToManager()
@@ -678,6 +722,42 @@ void Camera::CalculateCullingParameters(CullResults& results) const
     }
 }
 
+// Drops the visible nodes whose renderer left the scene while it was locked
+// for culling (destroyed or disabled by a script), with their light lists,
+// so nothing after culling reads a renderer that is gone.
+static void DropRemovedVisibleNodes(Scene& scene, CullResults& results)
+{
+    const bool hasLights = results.lightIndexOffsets.size() == results.visibleNodes.size() + 1;
+    size_t kept = 0;
+    size_t keptLights = 0;
+    for (size_t i = 0; i < results.visibleNodes.size(); ++i)
+    {
+        const SceneHandle handle = results.visibleRenderers[i];
+        if (scene.GetNode(handle).renderer == nullptr)
+            continue;
+        if (hasLights)
+        {
+            const int begin = results.lightIndexOffsets[i];
+            const int end = results.lightIndexOffsets[i + 1];
+            results.lightIndexOffsets[kept] = int(keptLights);
+            for (int l = begin; l < end; ++l)
+                results.lightIndices[keptLights++] = results.lightIndices[size_t(l)];
+        }
+        results.visibleRenderers[kept] = handle;
+        results.visibleNodes[kept++] = results.visibleNodes[i];
+    }
+    if (kept == results.visibleNodes.size())
+        return;
+    results.visibleNodes.resize(kept);
+    results.visibleRenderers.resize(kept);
+    if (hasLights)
+    {
+        results.lightIndices.resize(keptLights);
+        results.lightIndexOffsets.resize(kept + 1);
+        results.lightIndexOffsets[kept] = int(keptLights);
+    }
+}
+
 void Camera::CustomCull(int options, CullResults& results)
 {
     if (m_IsCulling)
@@ -734,7 +814,10 @@ void Camera::CustomCull(int options, CullResults& results)
     results.visibleRenderers.clear();
     scene.CullFrustum(p.cullingPlanes, p.cullingPlaneCount, p.cullingMask, results.visibleRenderers);
     results.visibleNodes.clear();
-    std::vector<Renderer*> wantsWillRender;
+    // Scripts run below (visibility messages, "OnWillRenderObject") may
+    // destroy or disable any renderer, so the will-render list keeps scene
+    // handles, which stay put while the scene is locked, never renderers.
+    std::vector<SceneHandle> wantsWillRender;
     for (SceneHandle handle : results.visibleRenderers)
     {
         SceneNode& node = scene.GetNode(handle);
@@ -742,7 +825,7 @@ void Camera::CustomCull(int options, CullResults& results)
         visible.renderer = node.renderer;
         results.visibleNodes.push_back(visible);
         if (node.needsOnWillRenderObject)
-            wantsWillRender.push_back(node.renderer);
+            wantsWillRender.push_back(handle);
     }
     auto fillVisibleNodes = [&] {
         for (VisibleNode& visible : results.visibleNodes)
@@ -785,8 +868,10 @@ void Camera::CustomCull(int options, CullResults& results)
         results.shadowedLights.clear();
     }
 
-    // Visibility for scripts, then the will-render messages with the scene
-    // locked, so membership changes they make wait.
+    // Visibility for scripts, then the will-render messages, all with the
+    // scene locked: a renderer destroyed or disabled meanwhile leaves its
+    // node in place with no renderer, and additions wait.
+    scene.BeginCullingLock();
     std::vector<uint8_t> seen(size_t(scene.GetRendererCount()), 0);
     for (SceneHandle handle : results.visibleRenderers)
         seen[size_t(handle)] = 1;
@@ -800,17 +885,20 @@ void Camera::CustomCull(int options, CullResults& results)
         else
             renderer->RendererBecameInvisible();
     }
-    if (!wantsWillRender.empty())
+    for (SceneHandle handle : wantsWillRender)
     {
-        scene.BeginCullingLock();
-        for (Renderer* renderer : wantsWillRender)
-        {
-            MessageData none;
-            if (renderer != nullptr && renderer->GetGameObjectPtr() != nullptr)
-                renderer->GetGameObject().SendMessageAny(kOnWillRenderObject, none);
-        }
-        scene.EndCullingLock();
+        // An earlier receiver may have destroyed this one.
+        Renderer* renderer = scene.GetNode(handle).renderer;
+        if (renderer == nullptr)
+            continue;
+        MessageData none;
+        if (GameObject* owner = renderer->GetGameObjectPtr())
+            owner->SendMessageAny(kOnWillRenderObject, none);
     }
+    DropRemovedVisibleNodes(scene, results);
+    // The handles mean nothing once removals are carried out.
+    results.visibleRenderers.clear();
+    scene.EndCullingLock();
     fillVisibleNodes();
     results.isValid = true;
     m_IsCulling = false;
@@ -866,7 +954,7 @@ void Camera::DoRender(CullResults& results, int renderFlags)
 
 void Camera::SetupRender(int renderFlags)
 {
-    m_UsingHDR = false;
+    m_UsingHDR = CalculateUsingHDR();
     GfxDeviceBase* device = GetGfxDeviceBase();
     SceneRenderManager* manager = GetSceneRenderManagerPtr();
     const RectInt viewport = RoundRectToPixels(GetPixelRect(false));
@@ -944,17 +1032,43 @@ void Camera::Clear(bool colorOnly)
     }
     if (colorOnly)
         bits &= 1;
-    if (bits == 0)
-        return;
     float color[4] = {m_BackGroundColor.r, m_BackGroundColor.g, m_BackGroundColor.b, m_BackGroundColor.a};
     if (GetActiveColorSpace() == 1)
         for (int i = 0; i < 3; ++i)
             color[i] = GammaToLinearChannel(color[i]);
+    ClearRectWithFlags(*device, bits, color);
+}
+
+void Camera::ClearRectWithFlags(GfxDeviceBase& device, unsigned bits, const float color[4])
+{
+    if (bits == 0)
+        return;
     RectInt r = RoundRectToPixels(GetRenderRectangle());
-    FlipScreenRectIfNeeded(*device, r);
-    device->SetScissorRect(r.x, r.y, r.width, r.height);
+    FlipScreenRectIfNeeded(device, r);
+    device.SetScissorRect(r.x, r.y, r.width, r.height);
     ClearRenderTarget(bits, color, 1.0f, 0);
-    device->DisableScissor();
+    device.DisableScissor();
+}
+
+void Camera::DoClear()
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr)
+        return;
+    // The raw background colour; flag 1 keeps the colour for the sky only
+    // when there is a skybox material to draw it, which this build lacks.
+    const bool hasSkyboxMaterial = false;
+    unsigned bits;
+    switch (m_ClearFlags)
+    {
+        case 1: bits = hasSkyboxMaterial ? 6 : 7; break;
+        case 3: bits = 6; break;
+        case 4: bits = 0; break;
+        default: bits = 7; break;
+    }
+    const float color[4] = {m_BackGroundColor.r, m_BackGroundColor.g, m_BackGroundColor.b, m_BackGroundColor.a};
+    ClearRectWithFlags(*device, bits, color);
+    RenderSkybox();
 }
 
 void Camera::RenderSkybox()

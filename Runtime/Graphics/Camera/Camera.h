@@ -17,6 +17,7 @@
 
 #include <string>
 
+class GfxDeviceBase;
 class Shader;
 struct RenderLoop;
 
@@ -145,6 +146,19 @@ public:
     // Clears the render rectangle by the clear flags (colour only: just the
     // colour bit).
     void Clear(bool colorOnly = false);
+    // Clears by the clear flags with the raw background colour (flag 1
+    // clears everything while there is no skybox material), then draws the
+    // sky.
+    void DoClear();
+    // HDR is used when asked for, the device has its default HDR
+    // render-texture format, and there is no anti-aliasing or the path is
+    // the deferred pre-pass.
+    bool CalculateUsingHDR() const;
+    void DisplayHDRWarnings() const;
+    bool GetStereoEnabled() const override;
+    // The world distance across the far plane along the bottom edge of the
+    // pixel rectangle.
+    float GetFarPlaneWorldWidth() const;
     void RenderSkybox();
     void SetCameraShaderProps();
     void TransformChanged();
@@ -159,6 +173,7 @@ public:
 
 private:
     Vector3f GetWorldPosition() const;
+    void ClearRectWithFlags(GfxDeviceBase& device, unsigned bits, const float color[4]);
     void CalculateCullingParameters(CullResults& results) const;
     void MarkProjectionDirty()
     {

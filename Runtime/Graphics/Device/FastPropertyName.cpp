@@ -1,32 +1,65 @@
-// Property-name interning: one ordered map from name to ID, built-in names
-// resolved through the built-in parameter name tables.
+// Property-name interning: one map from name to ID under one lock, built-in
+// names resolved through the built-in parameter name tables.
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 
 #include "Runtime/Graphics/Device/BuiltinShaderParamNames.h"
 #include "Runtime/Core/Memory/RuntimeStatic.h"
+#include "Runtime/Core/Threads/Mutex.h"
 
 #include <zlib.h>
 
 #include <cstdint>
 #include <cstring>
-#include <map>
-#include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace FastPropertyNameDetail
 {
+// The name map with two indexes beside it, so that neither a name by ID nor
+// an ID by hash walks the map: ordinary IDs index a vector of the map's own
+// keys (node keys never move), and each hash keeps the name that sorts last
+// byte-wise among those that share it, as a walk in name order would find.
 struct NameMap
 {
-    std::map<std::string, int> ids;
+    std::unordered_map<std::string, int> ids;
+    std::vector<const std::string*> namesByID;
+    struct HashEntry
+    {
+        const std::string* name;
+        int id;
+    };
+    std::unordered_map<unsigned, HashEntry> idsByHash;
 };
 
 // Owned by the shader-tag clean-up (ClearAll), not by the exit sequence.
 RuntimeStatic<NameMap> g_Map;
 
+// One lock for the map, its indexes and the counter: the preloading thread
+// interns the names of the materials it reads while the main thread interns
+// script and uniform names. It is the engine's immortal lock, which the
+// built-in name tables take inside it too, so the two never take each other
+// in opposite orders.
+inline Mutex& MapMutex() { return ImmortalLock<Mutex>(); }
+
 inline int& Counter()
 {
     static int counter = 0;
     return counter;
+}
+
+void AddToIndexes(NameMap& map, const std::string& name, int id)
+{
+    if (!FastPropertyName::IsBuiltin(id))
+    {
+        if (size_t(id) >= map.namesByID.size())
+            map.namesByID.resize(size_t(id) + 1, nullptr);
+        map.namesByID[size_t(id)] = &name;
+    }
+    const unsigned hash = FastPropertyName::PropertyNameHash(name.c_str());
+    auto [it, added] = map.idsByHash.try_emplace(hash, NameMap::HashEntry{&name, id});
+    if (!added && std::strcmp(it->second.name->c_str(), name.c_str()) < 0)
+        it->second = NameMap::HashEntry{&name, id};
 }
 }
 
@@ -36,6 +69,7 @@ int FastPropertyName::Intern(const char* name)
     using BuiltinShaderParam::Table;
     if (!name)
         return -1;
+    Mutex::AutoLock lock(MapMutex());
     if (g_Map.Peek() == nullptr)
         BuiltinShaderParam::InitializeBuiltinNameTables();
     NameMap* map = &g_Map.Get();
@@ -53,7 +87,8 @@ int FastPropertyName::Intern(const char* name)
         id = int(kBuiltinTextureFlag | unsigned(index));
     else
         id = Counter()++;
-    map->ids.emplace(name, id);
+    auto inserted = map->ids.emplace(name, id).first;
+    AddToIndexes(*map, inserted->first, id);
     return id;
 }
 
@@ -74,10 +109,11 @@ const char* FastPropertyName::GetName(int id)
         const char* name = BuiltinShaderParam::GetBuiltinName(table, index);
         return name ? name : kNoName;
     }
+    // The text stays where it is until the clean-up at shutdown.
+    Mutex::AutoLock lock(MapMutex());
     if (const NameMap* map = g_Map.Peek())
-        for (const auto& entry : map->ids)
-            if (entry.second == id)
-                return entry.first.c_str();
+        if (size_t(id) < map->namesByID.size() && map->namesByID[size_t(id)] != nullptr)
+            return map->namesByID[size_t(id)]->c_str();
     return kNoName;
 }
 
@@ -91,16 +127,20 @@ unsigned FastPropertyName::PropertyNameHash(const char* name)
 
 int FastPropertyName::FindPropertyIDByHash(unsigned hash)
 {
-    int found = -1;
-    if (const FastPropertyNameDetail::NameMap* map = FastPropertyNameDetail::g_Map.Peek())
-        for (const auto& entry : map->ids)
-            if (PropertyNameHash(entry.first.c_str()) == hash)
-                found = entry.second;
-    return found;
+    using namespace FastPropertyNameDetail;
+    Mutex::AutoLock lock(MapMutex());
+    if (const NameMap* map = g_Map.Peek())
+    {
+        auto it = map->idsByHash.find(hash);
+        if (it != map->idsByHash.end())
+            return it->second.id;
+    }
+    return -1;
 }
 
 void FastPropertyName::ClearAll()
 {
+    Mutex::AutoLock lock(FastPropertyNameDetail::MapMutex());
     FastPropertyNameDetail::g_Map.Destroy();
     BuiltinShaderParam::CleanupBuiltinNameTables();
 }

@@ -18,8 +18,8 @@ enum : unsigned
 // The ID of `name`: the same name always gives the same ID for the life of
 // the process. Names of the built-in vector, matrix and texture tables
 // (aliases included) give their flagged index; any other name the next
-// ordinary ID from 0 up. A null name gives -1. Main thread or loading thread,
-// never both at once.
+// ordinary ID from 0 up. A null name gives -1. Any thread: one lock keeps
+// every name's ID its own.
 int Intern(const char* name);
 
 // The name of `id`: "<noninit>" for -1 or an ID never handed out; a built-in
@@ -35,7 +35,8 @@ inline bool IsBuiltin(int id)
 // The low 28 bits of the CRC-32 (zlib's) of the name's bytes.
 unsigned PropertyNameHash(const char* name);
 
-// The ID of the last name in map order whose PropertyNameHash is `hash`;
+// The ID of the name that sorts last byte-wise among those whose
+// PropertyNameHash is `hash` (a look-up, not a walk);
 // -1 when none matches or nothing was interned yet. Animation bindings of
 // material properties store only the hash.
 int FindPropertyIDByHash(unsigned hash);

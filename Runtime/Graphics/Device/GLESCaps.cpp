@@ -389,6 +389,20 @@ bool IsExtensionInList(const char* list, const char* name)
     return FindGLExtension(list, name);
 }
 
+bool QueryGLExtension(const char* name)
+{
+    static std::string* extensions = nullptr;
+    if (extensions == nullptr)
+    {
+        const char* list = GetGLCapsSource().GetString(GL_EXTENSIONS);
+        if (list == nullptr)
+            return false;
+        // Kept for the process, also past the exit sequence.
+        extensions = new std::string(list);
+    }
+    return FindGLExtension(extensions->c_str(), name);
+}
+
 bool IsGLExtensionSupported(const char* name)
 {
     if (!GLESCapsDetail::g_ExtensionsKnown)
@@ -504,6 +518,9 @@ void InitGLES20Caps(GfxCaps& caps)
     caps.needsRenderTextureResolveWorkaround = true;
     caps.supports3DTextures = false;
     caps.npotSupport = (Has("GL_OES_texture_npot") || Has("GL_ARB_texture_non_power_of_two")) ? 2 : 1;
+    // Without full support, level 2.0 promises nothing for compressed
+    // textures of other sizes.
+    caps.npotRestrictsCompressed = caps.npotSupport < 2;
     caps.npotRenderTextureSupport = caps.npotSupport;
     caps.hasSRGB = Has("GL_EXT_sRGB") && Has("GL_NV_sRGB_formats");
     const bool packed = Has("GL_OES_packed_depth_stencil");

@@ -99,6 +99,10 @@ void* LookupGLEntry(const char* name);
 bool IsGLExtensionSupported(const char* name);
 // The same test against an explicit space-separated list (null: none).
 bool IsExtensionInList(const char* list, const char* name);
+// The same test against the current context's own list, read once for the
+// process (through the caps source) and answered from then on from the copy;
+// false while GL gives no list, which is asked again next time.
+bool QueryGLExtension(const char* name);
 
 // The driver part of a GL_VERSION text "OpenGL ES <digit...> <driver...>",
 // else "n/a".

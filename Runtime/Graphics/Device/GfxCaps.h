@@ -117,6 +117,8 @@ struct GfxCaps
     bool supportsRenderTextureFormat[kRTFormatCount] = {};
     bool supports3DTextures = false;
     int32_t npotSupport = 0;
+    // Compressed formats need power-of-two sizes unless npotSupport is 2.
+    bool npotRestrictsCompressed = false;
     int32_t npotRenderTextureSupport = 0;
     bool hasSRGB = false;
     bool supportsRenderToCubemap = false;
@@ -142,6 +144,9 @@ struct GfxCaps
     bool supportsComputeShaders = false;
     // Nor makes sparse textures: creating one is refused.
     bool hasSparseTextures = false;
+    // Nor draws instanced geometry: several instances of a procedural draw
+    // are refused.
+    bool hasInstancing = false;
     bool supportsSparseTextureFormat[kTexFormatCount] = {};
 
     GfxCapsGLES gles;

@@ -328,7 +328,13 @@ public:
     void SetUV(int set, const Vector2f* uvs, uint32_t count);
     void SetColors(const float* rgba, uint32_t count);
     void SetColors32(const uint32_t* colors, uint32_t count);
+    // Vertex-count elements of a channel the caller has checked is present:
+    // the positions, the first (set 0) or second texture coordinates, the
+    // colours as bytes / 255 (r, g, b, a floats) or as their bytes.
     void ExtractVertices(Vector3f* destination) const;
+    void ExtractUV(int set, Vector2f* destination) const;
+    void ExtractColors(float* rgba) const;
+    void ExtractColors32(uint32_t* destination) const;
     bool SetIndices(const void* indices, uint32_t count, int submesh, int topology, int flags);
     void SetSubMeshCount(uint32_t count, bool recalculateBounds);
     void GetIndices(int submesh, std::vector<int32_t>& out) const;
@@ -345,6 +351,12 @@ public:
     // texture coordinates and colours are copied as they are; blend shapes,
     // bind poses and bone hashes are not.
     static void CopyTransformed(Mesh& destination, const Mesh& source, const Matrix4x4f& matrix);
+    // The owner's own copy of mesh: the mesh itself when the owner already
+    // owns it; else a copy by serialization named "<name> Instance" when it
+    // has vertices; else the mesh, or a new one without a mesh, reset and
+    // named after the owner. Either way the owner owns the result.
+    static Mesh* GetInstantiatedMesh(Mesh* mesh, Object& owner);
+    int GetOwnerID() const { return m_Owner; }
 
     // The lossy stored form (MeshCompression.cpp): positions, UVs and
     // normals quantised by the level (1 to 3), tangents and colours, bone
@@ -378,6 +390,8 @@ private:
     bool m_KeepVertices = false;
     bool m_KeepIndices = false;
     int32_t m_MeshUsageFlags = 0;
+    // Instance ID of the object whose own copy this is (0 when shared).
+    int m_Owner = 0;
     std::vector<uint8_t> m_IndexBuffer;
     std::vector<SubMesh> m_SubMeshes;
     std::vector<Matrix4x4f> m_BindPose;

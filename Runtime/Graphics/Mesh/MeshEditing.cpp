@@ -2,6 +2,8 @@
 // script API's and the engine's own (combining, text meshes, scaled copies).
 #include "Runtime/Graphics/Mesh/Mesh.h"
 
+#include "Runtime/Loading/MemorySerialize/MemorySerialize.h"
+
 #include "Runtime/Core/Math/Matrix3x3f.h"
 
 #include <algorithm>
@@ -148,6 +150,28 @@ void Mesh::ExtractVertices(Vector3f* destination) const
     StrideIterator it = m_VertexData.GetChannelBegin(kShaderChannelVertex);
     for (uint32_t v = 0; it.pointer != nullptr && v < GetVertexCount(); ++v)
         std::memcpy(&destination[v], it.pointer + size_t(v) * size_t(it.stride), sizeof(Vector3f));
+}
+
+void Mesh::ExtractUV(int set, Vector2f* destination) const
+{
+    StrideIterator it = m_VertexData.GetChannelBegin(set == 0 ? kShaderChannelTexCoord0 : kShaderChannelTexCoord1);
+    for (uint32_t v = 0; it.pointer != nullptr && v < GetVertexCount(); ++v)
+        std::memcpy(&destination[v], it.pointer + size_t(v) * size_t(it.stride), sizeof(Vector2f));
+}
+
+void Mesh::ExtractColors32(uint32_t* destination) const
+{
+    StrideIterator it = m_VertexData.GetChannelBegin(kShaderChannelColor);
+    for (uint32_t v = 0; it.pointer != nullptr && v < GetVertexCount(); ++v)
+        std::memcpy(&destination[v], it.pointer + size_t(v) * size_t(it.stride), 4);
+}
+
+void Mesh::ExtractColors(float* rgba) const
+{
+    StrideIterator it = m_VertexData.GetChannelBegin(kShaderChannelColor);
+    for (uint32_t v = 0; it.pointer != nullptr && v < GetVertexCount(); ++v)
+        for (int c = 0; c < 4; ++c)
+            rgba[size_t(v) * 4 + size_t(c)] = float(it.pointer[size_t(v) * size_t(it.stride) + size_t(c)]) / 255.0f;
 }
 
 bool Mesh::SetIndices(const void* indices, uint32_t count, int submesh, int topology, int flags)
@@ -447,4 +471,26 @@ void Mesh::CopyTransformed(Mesh& destination, const Mesh& source, const Matrix4x
     destination.m_CachedSkin2.clear();
     destination.m_CachedSkin1.clear();
     destination.m_MaxBoneIndex = -1;
+}
+
+Mesh* Mesh::GetInstantiatedMesh(Mesh* mesh, Object& owner)
+{
+    if (mesh != nullptr && mesh->m_Owner == owner.GetInstanceID())
+        return mesh;
+    if (mesh != nullptr && mesh->GetVertexCount() != 0)
+    {
+        Mesh* copy = static_cast<Mesh*>(ProduceObject(ClassID::Mesh, 0, kMemBaseObject, kCreateObjectDefault));
+        copy->Reset();
+        CopyObjectBySerialization(*mesh, *copy);
+        copy->SetName((std::string(mesh->GetName()) + " Instance").c_str());
+        copy->m_Owner = owner.GetInstanceID();
+        return copy;
+    }
+    if (mesh == nullptr)
+        mesh = static_cast<Mesh*>(ProduceObject(ClassID::Mesh, 0, kMemBaseObject, kCreateObjectDefault));
+    mesh->Reset();
+    mesh->SetName(owner.GetName());
+    mesh->m_Owner = owner.GetInstanceID();
+    mesh->AwakeFromLoad(kAwakeCreatedFromCode);
+    return mesh;
 }

@@ -449,22 +449,51 @@ void ResolveStateColor(const ColorRef& color, const PropertySheet* sheet, float 
     ResolveColor(color, sheet, out);
 }
 
+void ApplyFogToDevice(GfxDeviceBase& device, int mode, const FloatRef& start, const FloatRef& end,
+    const FloatRef& density, const ColorRef& color, const PropertySheet* sheet)
+{
+    if (mode == 0)
+    {
+        device.DisableFog();
+        return;
+    }
+    GfxFogParams fog;
+    fog.mode = mode;
+    ResolveColor(color, sheet, fog.color);
+    fog.start = Resolve(start, sheet);
+    fog.end = Resolve(end, sheet);
+    fog.density = Resolve(density, sheet);
+    device.EnableFog(fog);
+}
+
+void ApplyMaterialToDevice(GfxDeviceBase& device, const ColorRef& ambient, const ColorRef& diffuse,
+    const ColorRef& specular, const ColorRef& emission, const FloatRef& shininess, const PropertySheet* sheet)
+{
+    float a[4], d[4], s[4], e[4];
+    ResolveColor(ambient, sheet, a);
+    ResolveColor(diffuse, sheet, d);
+    ResolveColor(specular, sheet, s);
+    ResolveColor(emission, sheet, e);
+    device.SetMaterial(a, d, s, e, Resolve(shininess, sheet));
+}
+
+void ApplyColorToDevice(GfxDeviceBase& device, const ColorRef& color, const PropertySheet* sheet)
+{
+    float constant[4];
+    ResolveColor(color, sheet, constant);
+    device.SetColor(constant);
+}
+
+void ApplyBlendToDevice(GfxDeviceBase& device, const DeviceBlendState* state, const FloatRef& alphaReference,
+    const PropertySheet* sheet)
+{
+    device.SetBlendState(state, Resolve(alphaReference, sheet));
+}
+
 const VertexChannelMap* PassState::Apply(GfxDeviceBase& device, int key, const PropertySheet* sheet,
     const PassState* fallback, bool& usedFallback)
 {
-    const int mode = fogMode == -1 ? GetSceneFogMode() : fogMode;
-    if (mode != 0)
-    {
-        GfxFogParams fog;
-        fog.mode = mode;
-        ResolveColor(fogColor, sheet, fog.color);
-        fog.start = Resolve(fogStart, sheet);
-        fog.end = Resolve(fogEnd, sheet);
-        fog.density = Resolve(fogDensity, sheet);
-        device.EnableFog(fog);
-    }
-    else
-        device.DisableFog();
+    ApplyFogToDevice(device, fogMode == -1 ? GetSceneFogMode() : fogMode, fogStart, fogEnd, fogDensity, fogColor, sheet);
 
     SubProgram* programs[kProgramSlotCount];
     ResolvePrograms(programs, fallback, usedFallback);
@@ -472,17 +501,8 @@ const VertexChannelMap* PassState::Apply(GfxDeviceBase& device, int key, const P
 
     device.SetLightingState(lighting, separateSpecular, colorMaterialMode);
     if (lighting || programs[kProgramSlotVertex])
-    {
-        float a[4], d[4], s[4], e[4];
-        ResolveColor(ambient, sheet, a);
-        ResolveColor(diffuse, sheet, d);
-        ResolveColor(specular, sheet, s);
-        ResolveColor(emission, sheet, e);
-        device.SetMaterial(a, d, s, e, Resolve(shininess, sheet));
-    }
-    float constant[4];
-    ResolveColor(color, sheet, constant);
-    device.SetColor(constant);
+        ApplyMaterialToDevice(device, ambient, diffuse, specular, emission, shininess, sheet);
+    ApplyColorToDevice(device, color, sheet);
 
     if (m_PropertyDependent)
     {
@@ -498,7 +518,7 @@ const VertexChannelMap* PassState::Apply(GfxDeviceBase& device, int key, const P
         }
     if (!entry)
         entry = &GetRenderStates(0, &GetGlobalProperties());
-    device.SetBlendState(entry->blend, Resolve(alphaTestReference, sheet));
+    ApplyBlendToDevice(device, entry->blend, alphaTestReference, sheet);
     device.SetDepthState(entry->depth);
     device.SetRasterState(entry->raster);
     if (g_ApplyStencilState)

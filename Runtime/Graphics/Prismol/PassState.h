@@ -146,6 +146,18 @@ int ComputePropertyValuesHash(const std::vector<int>& properties, const Property
 // A colour value resolved through `sheet` (null: no material).
 void ResolveStateColor(const ColorRef& color, const PropertySheet* sheet, float out[4]);
 
+// A pass's fixed state on the device, values resolved through the sheet:
+// fog (mode 0 turns it off), material colours, the constant colour and the
+// blend state with its alpha-test reference. Passes and the immediate-draw
+// helpers both set their state through these.
+void ApplyFogToDevice(GfxDeviceBase& device, int mode, const FloatRef& start, const FloatRef& end,
+    const FloatRef& density, const ColorRef& color, const PropertySheet* sheet);
+void ApplyMaterialToDevice(GfxDeviceBase& device, const ColorRef& ambient, const ColorRef& diffuse,
+    const ColorRef& specular, const ColorRef& emission, const FloatRef& shininess, const PropertySheet* sheet);
+void ApplyColorToDevice(GfxDeviceBase& device, const ColorRef& color, const PropertySheet* sheet);
+void ApplyBlendToDevice(GfxDeviceBase& device, const DeviceBlendState* state, const FloatRef& alphaReference,
+    const PropertySheet* sheet);
+
 // The hash of a pass state's program values: its identity and the two
 // caller words, then for each of its programs the parameter values of the
 // variant the global keywords select, gathered through `sheet`. A material

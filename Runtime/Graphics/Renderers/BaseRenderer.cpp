@@ -1,6 +1,7 @@
 #include "Runtime/Graphics/Renderers/BaseRenderer.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
 #include "Runtime/Core/Utility/Hash.h"
 
@@ -40,4 +41,10 @@ void BaseRenderer::UpdateCustomPropertiesHash()
     }
     const std::vector<float>& values = m_CustomProperties->GetValues();
     m_CustomPropertiesHash = MurmurHash2A(values.data(), values.size() * sizeof(float), 0x9747b28c);
+}
+
+void BaseRenderer::ApplyCustomProperties(GfxDeviceBase& device) const
+{
+    if (m_CustomProperties != nullptr)
+        device.SetMaterialProperties(*m_CustomProperties);
 }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class GfxDeviceBase;
 class Material;
 class MaterialPropertyBlock;
 struct VertexChannelMap;
@@ -76,6 +77,9 @@ public:
     uint32_t GetCustomPropertiesHash() const { return m_CustomPropertiesHash; }
     // 0 without a block; else MurmurHash2A of the block's float values.
     void UpdateCustomPropertiesHash();
+    // Hands the renderer's property block, when it has one, to the device
+    // for the draws that follow.
+    void ApplyCustomProperties(GfxDeviceBase& device) const;
 
     bool m_NeedsForwardPass = false;
 

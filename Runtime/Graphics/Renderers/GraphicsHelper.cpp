@@ -4,7 +4,6 @@
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
-#include "Runtime/Graphics/Device/GfxFogParams.h"
 #include "Runtime/Graphics/Device/VertexBuffers/VBO.h"
 #include "Runtime/Graphics/Materials/ComputeShader.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
@@ -14,19 +13,8 @@
 
 namespace GraphicsHelperDetail
 {
-// Neither ES device reports instancing.
-constexpr bool kDeviceHasInstancing = false;
-
-// A float value through the colour resolver: the value as the red part of
-// a colour of literals.
-float ResolveFloat(const Prismol::FloatRef& value, const Prismol::PropertySheet* sheet)
-{
-    Prismol::ColorRef color = Prismol::ColorRef::Literal(0.0f, 0.0f, 0.0f, 0.0f);
-    color.r = value;
-    float out[4];
-    Prismol::ResolveStateColor(color, sheet, out);
-    return out[0];
-}
+// What the device reports in its caps record.
+inline bool DeviceHasInstancing() { return GetGraphicsCaps().hasInstancing; }
 } // namespace GraphicsHelperDetail
 using namespace GraphicsHelperDetail;
 
@@ -81,7 +69,7 @@ void DrawProcedural(int topology, int vertexCount, int instanceCount)
     GfxDeviceBase* device = GetGfxDeviceBase();
     if (device == nullptr)
         return;
-    if (instanceCount >= 2 && !kDeviceHasInstancing)
+    if (instanceCount >= 2 && !DeviceHasInstancing())
     {
         ErrorString("Can't do instanced Graphics.DrawProcedural");
         return;
@@ -100,7 +88,7 @@ void DrawProceduralIndirect(int topology, const ComputeBuffer* buffer, int argum
     GfxDeviceBase* device = GetGfxDeviceBase();
     if (device == nullptr)
         return;
-    if (!kDeviceHasInstancing || !GetGraphicsCaps().supportsComputeShaders)
+    if (!DeviceHasInstancing() || !GetGraphicsCaps().supportsComputeShaders)
     {
         ErrorString("Can't do indirect Graphics.DrawProcedural");
         return;
@@ -133,7 +121,7 @@ void ApplyBlendState(const DeviceBlendState* state, const Prismol::FloatRef& alp
     if (device->IsRecording())
         device->RecordSetBlendState();
     else
-        device->SetBlendState(state, ResolveFloat(alphaReference, sheet));
+        Prismol::ApplyBlendToDevice(*device, state, alphaReference, sheet);
 }
 
 void ApplyMaterialColors(const Prismol::ColorRef& ambient, const Prismol::ColorRef& diffuse,
@@ -144,16 +132,9 @@ void ApplyMaterialColors(const Prismol::ColorRef& ambient, const Prismol::ColorR
     if (device == nullptr)
         return;
     if (device->IsRecording())
-    {
         device->RecordSetMaterial();
-        return;
-    }
-    float a[4], d[4], s[4], e[4];
-    Prismol::ResolveStateColor(ambient, sheet, a);
-    Prismol::ResolveStateColor(diffuse, sheet, d);
-    Prismol::ResolveStateColor(specular, sheet, s);
-    Prismol::ResolveStateColor(emission, sheet, e);
-    device->SetMaterial(a, d, s, e, ResolveFloat(shininess, sheet));
+    else
+        Prismol::ApplyMaterialToDevice(*device, ambient, diffuse, specular, emission, shininess, sheet);
 }
 
 void ApplyConstantColor(const Prismol::ColorRef& color, const Prismol::PropertySheet* sheet)
@@ -162,13 +143,9 @@ void ApplyConstantColor(const Prismol::ColorRef& color, const Prismol::PropertyS
     if (device == nullptr)
         return;
     if (device->IsRecording())
-    {
         device->RecordSetColor();
-        return;
-    }
-    float c[4];
-    Prismol::ResolveStateColor(color, sheet, c);
-    device->SetColor(c);
+    else
+        Prismol::ApplyColorToDevice(*device, color, sheet);
 }
 
 void ApplyFog(int mode, const Prismol::FloatRef& start, const Prismol::FloatRef& end, const Prismol::FloatRef& density,
@@ -178,15 +155,7 @@ void ApplyFog(int mode, const Prismol::FloatRef& start, const Prismol::FloatRef&
     if (device == nullptr)
         return;
     if (device->IsRecording())
-    {
         device->RecordEnableFog();
-        return;
-    }
-    GfxFogParams fog;
-    fog.mode = mode;
-    Prismol::ResolveStateColor(color, sheet, fog.color);
-    fog.start = ResolveFloat(start, sheet);
-    fog.end = ResolveFloat(end, sheet);
-    fog.density = ResolveFloat(density, sheet);
-    device->EnableFog(fog);
+    else
+        Prismol::ApplyFogToDevice(*device, mode, start, end, density, color, sheet);
 }

@@ -72,7 +72,7 @@ void GraphicsRenderingServices::RenderSecondCameraPass()
 void GraphicsRenderingServices::SceneEndOfFrame()
 {
     // Removals deferred by a cull that did not release its lock happen now.
-    if (GetScene().IsLocked())
+    while (GetScene().IsLocked())
         GetScene().EndCullingLock();
 }
 
@@ -100,7 +100,10 @@ void GraphicsRenderingServices::AssignDefaultMaterial(Component& component)
 
 void GraphicsRenderingServices::SetWindowRect(int x, int y, int width, int height)
 {
+    // The size scripts read as the screen's is the one the cameras draw.
     SetShellWindowRect(Rectf{float(x), float(y), float(width), float(height)});
+    if (ScreenManager* screen = GetScreenManagerPtr())
+        screen->SetScreenSize(float(width), float(height));
 }
 
 void GraphicsRenderingServices::CaptureQueuedScreenshot() { ::CaptureQueuedScreenshot(); }

@@ -211,8 +211,7 @@ void MeshRenderer::Render(int subsetIndex, const VertexChannelMap& channels)
     GfxDeviceBase* device = GetGfxDeviceBase();
     if (device == nullptr)
         return;
-    if (m_CustomProperties != nullptr)
-        device->SetMaterialProperties(*m_CustomProperties);
+    ApplyCustomProperties(*device);
     VBO* vbo = mesh->GetSharedVBO(channels.sourceMap);
     if (vbo == nullptr || mesh->GetSubMeshCount() == 0)
         return;
@@ -228,9 +227,8 @@ void MeshRenderer::RenderMultiple(const BatchInstanceData* entries, int count, c
     if (device == nullptr || count <= 0)
         return;
     const uint32_t required = channels.sourceMap;
-    const MaterialPropertyBlock* properties = entries[0].renderer->GetCustomProperties();
-    if (properties != nullptr)
-        device->SetMaterialProperties(*properties);
+    const BaseRenderer& first = *entries[0].renderer;
+    first.ApplyCustomProperties(*device);
 
     struct Resolved
     {
@@ -268,8 +266,7 @@ void MeshRenderer::RenderMultiple(const BatchInstanceData* entries, int count, c
         const Resolved& r = resolved[size_t(i)];
         if (!infos[size_t(i)].drawable)
             return;
-        if (properties != nullptr)
-            device->SetMaterialProperties(*properties);
+        first.ApplyCustomProperties(*device);
         device->SetInverseScale(entries[i].renderer->GetInvScale());
         SetWorldMatrixAndTransformType(entries[i].xform, entries[i].xformType);
         const SubMesh& sub = r.mesh->GetSubMesh(r.submesh);
@@ -350,6 +347,14 @@ void MeshFilter::SetSharedMesh(PPtr<Mesh> mesh)
             static_cast<MeshRenderer*>(renderer)->SetSharedMesh(mesh);
 }
 
+Mesh* MeshFilter::GetInstantiatedMesh()
+{
+    Mesh* mesh = Mesh::GetInstantiatedMesh(m_Mesh.Dereference(), *this);
+    if (mesh != nullptr && mesh->GetInstanceID() != m_Mesh.GetInstanceID())
+        SetSharedMesh(PPtr<Mesh>(mesh));
+    return mesh;
+}
+
 void MeshFilter::AssignMeshToRenderer()
 {
     GameObject* gameObject = GetGameObjectPtr();
@@ -361,6 +366,35 @@ void MeshFilter::AssignMeshToRenderer()
         if (renderer->GetSharedMesh() != m_Mesh)
             renderer->SetSharedMesh(m_Mesh);
     }
+}
+
+bool GetObjectLocalBounds(GameObject& gameObject, AABB& out)
+{
+    out = AABB();
+    if (Component* component = gameObject.QueryComponentDerivedFrom(ClassID::Renderer))
+    {
+        Renderer* renderer = static_cast<Renderer*>(component);
+        GameObject* owner = renderer->GetGameObjectPtr();
+        Transform* transform = gameObject.GetTransformComponent();
+        if (owner != nullptr && owner->IsActive() && renderer->GetVisible() && transform != nullptr)
+        {
+            // Brings the renderer's transform snapshot up to date; its local
+            // box reads submesh bounds clamped as the draw clamps them.
+            renderer->GetWorldAABB();
+            const Matrix4x4f worldToLocal = transform->GetWorldToLocalMatrix();
+            Matrix4x4f toObject;
+            MultiplyMatrices4x4(&worldToLocal, &renderer->GetWorldMatrix(), &toObject);
+            out = TransformAABBByMatrix(renderer->GetLocalAABB(), toObject);
+            return true;
+        }
+    }
+    if (Component* component = gameObject.QueryComponentOfExactClass(ClassID::MeshFilter))
+        if (Mesh* mesh = static_cast<MeshFilter*>(component)->GetSharedMesh().Dereference())
+        {
+            out = mesh->GetLocalAABB();
+            return true;
+        }
+    return false;
 }
 
 bool GetObjectWorldBounds(GameObject& gameObject, AABB& out)
@@ -383,21 +417,6 @@ bool GetObjectWorldBounds(GameObject& gameObject, AABB& out)
         if (mesh != nullptr && transform != nullptr)
         {
             out = TransformAABBByMatrix(mesh->GetLocalAABB(), transform->GetLocalToWorldMatrix());
-            return true;
-        }
-    }
-    return false;
-}
-
-bool GetObjectLocalBounds(GameObject& gameObject, AABB& out)
-{
-    out = AABB();
-    // A mesh renderer draws its filter's mesh, so both answer the mesh's box.
-    if (Component* component = gameObject.QueryComponentOfExactClass(ClassID::MeshFilter))
-    {
-        if (Mesh* mesh = static_cast<MeshFilter*>(component)->GetSharedMesh().Dereference())
-        {
-            out = mesh->GetLocalAABB();
             return true;
         }
     }

@@ -75,6 +75,11 @@ public:
     void AwakeFromLoad(AwakeFromLoadMode mode) override;
     PPtr<Mesh> GetSharedMesh() const { return m_Mesh; }
     void SetSharedMesh(PPtr<Mesh> mesh);
+    // This filter's own copy of its mesh ("<name> Instance", made on the
+    // first call), which it and its renderer then share.
+    Mesh* GetInstantiatedMesh();
+    // The same as SetSharedMesh.
+    void SetInstantiatedMesh(Mesh* mesh) { SetSharedMesh(PPtr<Mesh>(mesh)); }
     void AssignMeshToRenderer();
 
     static void InitializeClass();
@@ -95,9 +100,10 @@ class GameObject;
 // The world bounds of a GameObject from its active, visible renderer, else
 // from its mesh filter's mesh; false (and a zero box) without either.
 bool GetObjectWorldBounds(GameObject& gameObject, AABB& out);
-// The local bounds (relative to the GameObject's transform) of its enabled
-// mesh renderer's mesh, else of its mesh filter's mesh; false (and a zero
-// box) without either.
+// The same in the GameObject's own space: the renderer's local box carried by
+// its world matrix back into the GameObject's space (statically batched and
+// non-uniformly scaled renderers included), else the mesh filter's mesh
+// bounds as they are.
 bool GetObjectLocalBounds(GameObject& gameObject, AABB& out);
 
 void RecordClassCallbacks_MeshRenderer();

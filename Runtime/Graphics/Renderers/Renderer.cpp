@@ -153,6 +153,12 @@ void Renderer::RefreshSceneRegistration()
     }
     if (m_SceneHandle == kInvalidSceneHandle)
         m_SceneHandle = GetScene().AddRenderer(this);
+    // Refused while a camera culls: the renderer waits for the next refresh.
+    if (m_SceneHandle == kInvalidSceneHandle)
+    {
+        SetPendingSceneRefresh(true);
+        return;
+    }
     UpdateSceneNode();
 }
 
@@ -344,7 +350,10 @@ void Renderer::SyncSubsetIndices()
 
 void Renderer::SetSubsetIndex(int index, int submesh)
 {
-    if (m_SubsetIndices.empty())
+    // Joining a static batch changes the transform the renderer draws with
+    // (the batch's root, its mesh being in world space), not only its bounds.
+    const bool joins = m_SubsetIndices.empty();
+    if (joins)
     {
         m_SubsetIndices.resize(m_Materials.size());
         for (size_t i = 0; i < m_SubsetIndices.size(); ++i)
@@ -352,13 +361,20 @@ void Renderer::SetSubsetIndex(int index, int submesh)
     }
     if (index >= 0 && size_t(index) < m_SubsetIndices.size())
         m_SubsetIndices[size_t(index)] = uint32_t(submesh);
-    BoundsChanged();
+    if (joins)
+        TransformChanged();
+    else
+        BoundsChanged();
 }
 
 void Renderer::ClearSubsetIndices()
 {
+    const bool leaves = !m_SubsetIndices.empty();
     std::vector<uint32_t>().swap(m_SubsetIndices);
-    BoundsChanged();
+    if (leaves)
+        TransformChanged();
+    else
+        BoundsChanged();
 }
 
 void Renderer::SetLightmapST(const Vector4f& st)

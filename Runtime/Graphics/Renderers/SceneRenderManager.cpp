@@ -149,7 +149,7 @@ void SceneRenderManager::RenderScreenCameras()
                 CullAndRender(*camera);
         }
         // Removals deferred while a camera culled happen after each camera.
-        if (GetScene().IsLocked())
+        while (GetScene().IsLocked())
             GetScene().EndCullingLock();
     }
     m_InsideRenderCameras = false;

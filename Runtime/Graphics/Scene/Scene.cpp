@@ -13,7 +13,7 @@ Scene& GetScene()
 
 SceneHandle Scene::AddRenderer(Renderer* renderer)
 {
-    if (m_Locked)
+    if (IsLocked())
         return kInvalidSceneHandle;
     SceneNode node;
     node.renderer = renderer;
@@ -28,7 +28,7 @@ void Scene::RemoveRenderer(SceneHandle handle)
         ErrorString("Invalid SceneHandle");
         return;
     }
-    if (m_Locked)
+    if (IsLocked())
     {
         // The node stays, so handles seen by the running cull stay valid; it
         // goes when the lock is released.
@@ -60,7 +60,8 @@ void Scene::RemoveNow(SceneHandle handle)
 
 void Scene::EndCullingLock()
 {
-    m_Locked = false;
+    if (m_LockDepth == 0 || --m_LockDepth > 0)
+        return;
     // Walk from the back so each move only touches nodes not yet visited.
     for (SceneHandle h = SceneHandle(m_Nodes.size()) - 1; h >= 0; --h)
     {

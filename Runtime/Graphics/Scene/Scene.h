@@ -54,10 +54,11 @@ public:
     // first.
     void CullFrustum(const Plane* planes, int planeCount, uint32_t layerMask, std::vector<SceneHandle>& visible);
 
-    void BeginCullingLock() { m_Locked = true; }
-    // Unlocks and performs the removals asked for meanwhile.
+    // Locks nest (a script may render another camera while one culls); the
+    // removals asked for meanwhile happen when the outermost lock ends.
+    void BeginCullingLock() { ++m_LockDepth; }
     void EndCullingLock();
-    bool IsLocked() const { return m_Locked; }
+    bool IsLocked() const { return m_LockDepth > 0; }
 
 private:
     void RemoveNow(SceneHandle handle);
@@ -65,7 +66,7 @@ private:
     std::vector<SceneNode> m_Nodes;
     std::vector<SceneHandle> m_DirtyBounds;
     std::vector<Renderer*> m_DeferredRemovals;
-    bool m_Locked = false;
+    int m_LockDepth = 0;
 };
 
 Scene& GetScene();

@@ -227,8 +227,7 @@ void SpriteRenderer::Render(int /*subsetIndex*/, const VertexChannelMap& channel
         GetDeviceColor());
     std::memcpy(indices, rd.indices.data(), indexCount * sizeof(uint16_t));
     vbo->ReleaseChunk(vertexCount, indexCount);
-    if (m_CustomProperties != nullptr)
-        device->SetMaterialProperties(*m_CustomProperties);
+    ApplyCustomProperties(*device);
     vbo->DrawChunk(channels);
 }
 
@@ -269,8 +268,7 @@ void SpriteRenderer::RenderBatch(const BatchInstanceData* entries, int count, ui
     GfxDeviceBase* device = GetGfxDeviceBase();
     if (device == nullptr || count <= 0)
         return;
-    if (const MaterialPropertyBlock* properties = entries[0].renderer->GetCustomProperties())
-        device->SetMaterialProperties(*properties);
+    entries[0].renderer->ApplyCustomProperties(*device);
     const uint32_t mask = GetSpriteChannelMask(channels);
     const unsigned fence = device->PeekNextFence();
     if (!device->BeginDynamicBatching(channels, mask, vertexTotal, indexTotal, kPrimitiveTriangles))

@@ -6,7 +6,10 @@
 namespace
 {
 ScreenManager* g_ScreenManager = nullptr;
+ScreenManagerFactory g_ScreenManagerFactory = nullptr;
 }
+
+void SetScreenManagerFactory(ScreenManagerFactory factory) { g_ScreenManagerFactory = factory; }
 
 void LowerResBlitTexture::SetSize(int width, int height)
 {
@@ -111,7 +114,7 @@ void ScreenManager::SetDefaultOrientationFromPlayerSettings(int code)
 void InitScreenManager()
 {
     if (!g_ScreenManager)
-        g_ScreenManager = NUVRA_NEW(ScreenManager, kMemDefault)();
+        g_ScreenManager = g_ScreenManagerFactory != nullptr ? g_ScreenManagerFactory() : NUVRA_NEW(ScreenManager, kMemDefault)();
 }
 
 void CleanupScreenManager()

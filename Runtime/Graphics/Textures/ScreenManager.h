@@ -77,7 +77,8 @@ public:
     virtual void RequestOrientation(int code) { m_RequestedOrientation = code; }
     virtual int GetScreenOrientation() const { return m_ScreenOrientation; }
     virtual void SetScreenOrientation(int code) { m_ScreenOrientation = code; }
-    // Rounded to whole pixels.
+    // The size the engine renders at, rounded to whole pixels; the shell's
+    // surface size arrives here with the cameras' window rectangle.
     virtual void SetScreenSize(float width, float height);
     virtual void SetIsOrientationEnabled(int bits, bool enabled);
 
@@ -114,7 +115,11 @@ protected:
     int m_LowerResBlitTextureID = 0;
 };
 
-// The process's manager, made at engine start-up; null outside.
+// The process's manager, made at engine start-up; null outside. The
+// platform layer installs the maker of its own manager before the engine
+// starts, so the engine has one manager only; without one the base serves.
+using ScreenManagerFactory = ScreenManager* (*)();
+void SetScreenManagerFactory(ScreenManagerFactory factory);
 void InitScreenManager();
 void CleanupScreenManager();
 ScreenManager* GetScreenManagerPtr();

@@ -119,6 +119,8 @@ bool Texture2D::SupportsNPOTSize() const
     const GfxCaps& caps = GetGraphicsCaps();
     if (caps.npotSupport == 0)
         return false;
+    if (caps.npotSupport == 1 && caps.npotRestrictsCompressed && IsCompressedTextureFormat(m_TextureFormat))
+        return false;
     if (m_MipMap)
         return caps.npotSupport == 2;
     return true;
@@ -128,9 +130,11 @@ int Texture2D::ComputeGLSize(int size, bool hasMipMap, int format)
 {
     const int block = TextureFormatBlockSize(format);
     int value = (size + block - 1) / block * block;
-    const int npot = GetGraphicsCaps().npotSupport;
+    const GfxCaps& caps = GetGraphicsCaps();
+    const int npot = caps.npotSupport;
     const bool allowed = hasMipMap ? npot == 2 : npot > 0;
-    if (!allowed)
+    const bool compressedNeedsPowerOfTwo = caps.npotRestrictsCompressed && npot < 2 && IsCompressedTextureFormat(format);
+    if (!allowed || compressedNeedsPowerOfTwo)
         value = NextPowerOfTwo(value);
     return value;
 }
@@ -268,8 +272,11 @@ bool Texture2D::ExtractImageInternal(ImageReference* destination, bool bilinear,
 void Texture2D::PrepareUploadImages(TextureRepresentation& main, TextureRepresentation& unscaled)
 {
     const TextureRepresentation own = {m_TexData, m_Width, m_Height, m_TextureFormat, m_CompleteImageSize};
+    // A side of 1 is treated as 2, so a scaled copy never has a side of 1.
+    const int width = m_Width == 1 ? 2 : m_Width;
+    const int height = m_Height == 1 ? 2 : m_Height;
     const int block = TextureFormatBlockSize(m_TextureFormat);
-    const bool direct = m_Width % block == 0 && m_Height % block == 0 && (m_PowerOfTwo || SupportsNPOTSize());
+    const bool direct = width % block == 0 && height % block == 0 && (m_PowerOfTwo || SupportsNPOTSize());
     if (direct || m_LightmapFormat == 6)
     {
         main = own;
@@ -281,11 +288,11 @@ void Texture2D::PrepareUploadImages(TextureRepresentation& main, TextureRepresen
         }
         return;
     }
-    auto allocate = [this](int format) {
+    auto allocate = [this, width, height](int format) {
         TextureRepresentation r;
         r.format = format;
-        r.width = ComputeGLSize(m_Width, m_MipMap, format);
-        r.height = ComputeGLSize(m_Height, m_MipMap, format);
+        r.width = ComputeGLSize(width, m_MipMap, format);
+        r.height = ComputeGLSize(height, m_MipMap, format);
         r.imageSize = int(ImageBytes(r.width, r.height, format, m_MipMap));
         r.data = AllocateTextureData(size_t(r.imageSize) * size_t(m_ImageCount), format, -1, DataLabel());
         return r;

@@ -155,9 +155,14 @@ bool Texture2D::GetPixels32(int mipLevel, ColorRGBA32* out) const
         destination.BlitFrom(level);
         return true;
     }
-    const int edge = TextureFormatMinimumMipSize(m_TextureFormat);
-    const int dw = (std::max(w, edge) + edge - 1) / edge * edge;
-    const int dh = (std::max(h, edge) + edge - 1) / edge * edge;
+    // The decoder's area: whole blocks, and for PVRTC the smallest level the
+    // stored form keeps (16 x 8 at 2 bits a pixel, 8 x 8 at 4), so a small
+    // level is padded to what is stored and never read past it.
+    const bool pvrtc2 = m_TextureFormat == kTextureFormatPVRTC_RGB2 || m_TextureFormat == kTextureFormatPVRTC_RGBA2;
+    const int edgeX = TextureFormatMinimumMipSize(m_TextureFormat);
+    const int edgeY = pvrtc2 ? 8 : edgeX;
+    const int dw = (std::max(w, edgeX) + edgeX - 1) / edgeX * edgeX;
+    const int dh = (std::max(h, edgeY) + edgeY - 1) / edgeY * edgeY;
     const uint8_t* source = m_TexData + LevelOffset(mipLevel);
     const size_t sourceSize = TextureLevelSize(w, h, m_TextureFormat);
     if (dw == w && dh == h)

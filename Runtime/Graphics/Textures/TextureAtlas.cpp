@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -70,12 +71,13 @@ struct AtlasNode
     }
 };
 
-int AtlasPowerOfTwoAtLeast(int v)
+// The smallest power of two at least v, but never more than cap.
+int AtlasPowerOfTwoAtLeast(int64_t v, int cap)
 {
-    int p = 1;
-    while (p < v)
+    int64_t p = 1;
+    while (p < v && p < cap)
         p <<= 1;
-    return p;
+    return int(std::min<int64_t>(p, cap));
 }
 
 struct Placed
@@ -205,8 +207,8 @@ bool BuildAtlas(Texture2D& atlas, int maximum, std::vector<Placed>& sources, int
     int64_t area = 0;
     for (const Placed& s : sources)
         area += int64_t(s.width) * s.height;
-    int W = std::min(maximum, AtlasPowerOfTwoAtLeast(int(std::floor(std::sqrt(double(area))))));
-    int H = std::min(maximum, AtlasPowerOfTwoAtLeast(int(area / std::max(W, 1))));
+    int W = AtlasPowerOfTwoAtLeast(int64_t(std::floor(std::sqrt(double(area)))), maximum);
+    int H = AtlasPowerOfTwoAtLeast(area / std::max(W, 1), maximum);
 
     std::unique_ptr<AtlasNode> root;
     int shrinkRounds = 0;
@@ -238,14 +240,16 @@ bool BuildAtlas(Texture2D& atlas, int maximum, std::vector<Placed>& sources, int
             if (++shrinkRounds >= 100)
                 return false;
         }
+        // Growth stops at the maximum, also when it is not a power of two,
+        // so the shrink rounds above are always reached and bound the search.
         else if (W == maximum)
-            H *= 2;
+            H = std::min(H * 2, maximum);
         else if (H == maximum)
-            W *= 2;
+            W = std::min(W * 2, maximum);
         else if (W >= H)
-            H *= 2;
+            H = std::min(H * 2, maximum);
         else
-            W *= 2;
+            W = std::min(W * 2, maximum);
     }
     for (Placed& s : sources)
     {
@@ -269,6 +273,9 @@ bool PackTextureAtlas(Texture2D* atlas, int maximumSize, int count, Texture2D* c
     int padding, bool upload, bool makeNoLongerReadable)
 {
     const int maximum = std::max(8, std::min(maximumSize, GetGraphicsCaps().maxTextureSize));
+    // A negative padding would let sources reach past their leaves and out
+    // of the atlas; none is kept then.
+    padding = std::max(padding, 0);
     std::vector<Placed> distinct;
     std::vector<int> entryOf(size_t(std::max(count, 0)), -1);
     for (int i = 0; i < count; ++i)

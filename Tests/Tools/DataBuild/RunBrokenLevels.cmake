@@ -7,12 +7,19 @@
 # message; a signal, a hang or a sanitizer report fails the case, and so does
 # a missing line that the case lists after "# expect: " (a regular
 # expression).
+# With -DFRAMES=N the player runs N frames instead of 3; with
+# -DMUST_SUCCEED=ON only status 0 passes. A case with a "# capture" line has
+# its frames captured, and its expectations may name the first frame's size
+# as @FRAME_WIDTH@ and @FRAME_HEIGHT@.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<built bundle>
 #         -DBASE=<main data description> -DCASES=<folder> -DWORK=<folder>
-#         -P RunBrokenLevels.cmake
+#         [-DFRAMES=N] [-DMUST_SUCCEED=ON] -P RunBrokenLevels.cmake
 file(GLOB cases ${CASES}/*.txt)
 if(NOT cases)
   message(FATAL_ERROR "no cases in ${CASES}")
+endif()
+if(NOT FRAMES)
+  set(FRAMES 3)
 endif()
 file(READ ${BASE} base)
 set(failures "")
@@ -37,8 +44,13 @@ foreach(case IN LISTS cases)
     continue()
   endif()
 
+  set(capture "")
+  if(text MATCHES "\n# capture\n")
+    file(REMOVE_RECURSE ${WORK}/${name}-frames)
+    set(capture --capture ${WORK}/${name}-frames)
+  endif()
   execute_process(
-    COMMAND ${PLAYER} --bundle ${bundle} --headless --frames 3
+    COMMAND ${PLAYER} --bundle ${bundle} --headless --frames ${FRAMES} ${capture}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors
@@ -46,6 +58,10 @@ foreach(case IN LISTS cases)
   set(all "${output}${errors}")
   file(WRITE ${WORK}/${name}.log "${all}")
   message("${name}: status ${status} (log in ${WORK}/${name}.log)")
+  if(MUST_SUCCEED AND NOT status STREQUAL "0")
+    list(APPEND failures "${name}: the player ended with '${status}', not 0")
+    continue()
+  endif()
   if(NOT (status STREQUAL "0" OR status STREQUAL "1"))
     list(APPEND failures "${name}: the player ended with '${status}'")
     continue()
@@ -56,6 +72,17 @@ foreach(case IN LISTS cases)
   if(all MATCHES "AddressSanitizer|LeakSanitizer|runtime error:")
     list(APPEND failures "${name}: the player's output has a sanitizer report")
   endif()
+  set(FRAME_WIDTH "no frame")
+  set(FRAME_HEIGHT "no frame")
+  if(capture AND EXISTS ${WORK}/${name}-frames/frame-000001.png)
+    # The PNG header's width and height, big-endian at bytes 16 and 20.
+    file(READ ${WORK}/${name}-frames/frame-000001.png header HEX OFFSET 16 LIMIT 8)
+    string(SUBSTRING "${header}" 0 8 width_hex)
+    string(SUBSTRING "${header}" 8 8 height_hex)
+    math(EXPR FRAME_WIDTH "0x${width_hex}")
+    math(EXPR FRAME_HEIGHT "0x${height_hex}")
+  endif()
+  string(CONFIGURE "${text}" text @ONLY)
   string(REGEX MATCHALL "# expect: [^\n]*" expectations "${text}")
   foreach(expectation IN LISTS expectations)
     string(SUBSTRING "${expectation}" 10 -1 pattern)

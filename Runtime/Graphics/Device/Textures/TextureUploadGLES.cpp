@@ -474,6 +474,27 @@ void WarnES3(int format, const TextureFormatGLES30& row)
         ConsolePrintf("WARNING: no native support for texture format %d, converting to %d!\n", format, row.convertTo);
 }
 
+// The number of levels of a full chain for a w x h level 0 (1 x 1 at its end).
+int MipChainLength(int width, int height)
+{
+    int levels = 1;
+    for (int side = std::max(width, height); side > 1; side /= 2)
+        ++levels;
+    return levels;
+}
+
+// False, with an error, for a level count the sizes cannot have: the level
+// sizes would be shifted past their width.
+bool CheckMipCount(int width, int height, int mipCount)
+{
+    const int chain = MipChainLength(width, height);
+    if (mipCount <= chain)
+        return true;
+    ErrorString("Texture of " + std::to_string(width) + "x" + std::to_string(height) + " cannot have " +
+        std::to_string(mipCount) + " mip levels (at most " + std::to_string(chain) + "); not uploaded");
+    return false;
+}
+
 // Returns the bytes uploaded for the level.
 size_t UploadLevelGLES30(GLenum target, int level, int format, const TextureFormatGLES30& row, bool srgb, const uint8_t* src,
     size_t srcSize, int width, int height, std::vector<uint8_t>& scratch)
@@ -516,6 +537,8 @@ void UploadTexture2DGLES30(GfxDeviceBase& device, int textureID, int dimension, 
     int width, int height, int format, int mipCount, int skipMipLevels, int colorSpace)
 {
     using namespace TextureUploadGLESDetail;
+    if (!CheckMipCount(width, height, mipCount))
+        return;
     const TextureFormatGLES30 row = GetTextureFormatGLES30(format);
     WarnES3(format, row);
     const GLuint name = GetOrCreateGLTexture(textureID);
@@ -549,6 +572,8 @@ void UploadTextureCubeGLES30(GfxDeviceBase& device, int textureID, const uint8_t
     int format, int mipCount, int colorSpace)
 {
     using namespace TextureUploadGLESDetail;
+    if (!CheckMipCount(size, size, mipCount))
+        return;
     const TextureFormatGLES30 row = GetTextureFormatGLES30(format);
     WarnES3(format, row);
     const GLuint name = GetOrCreateGLTexture(textureID);

@@ -186,6 +186,30 @@ TEST_F(CameraTest, ConversionsBetweenWorldScreenAndViewportRoundTrip)
     EXPECT_LT(turned->WorldToScreenPoint(Vector3f(0, 0, 3)).z, 0.0f) << "behind the camera";
 }
 
+// Across the far plane along the bottom of the 640 x 960 window: the
+// frustum's width there, 2 far tan(fov / 2) aspect, or 2 size aspect.
+TEST_F(CameraTest, FarPlaneWorldWidthIsTheFrustumWidthAtTheFarPlane)
+{
+    const float aspect = 640.0f / 960.0f;
+    const struct { bool orthographic; float far, fov, size, expected; } cases[] = {
+        {false, 100.0f, 60.0f, 5.0f, 2.0f * 100.0f * std::tan(30.0f * 3.14159265f / 180.0f) * aspect},
+        {false, 20.0f, 90.0f, 5.0f, 2.0f * 20.0f * aspect},
+        {true, 100.0f, 60.0f, 5.0f, 2.0f * 5.0f * aspect},
+        {true, 50.0f, 60.0f, 2.0f, 2.0f * 2.0f * aspect},
+    };
+    for (const auto& c : cases)
+    {
+        Camera* camera = NewCamera(Vector3f(1, 2, -4));
+        camera->SetOrthographic(c.orthographic);
+        camera->SetFar(c.far);
+        camera->SetFov(c.fov);
+        camera->SetOrthographicSize(c.size);
+        EXPECT_NEAR(camera->GetFarPlaneWorldWidth(), c.expected, c.expected * 1e-4f)
+            << (c.orthographic ? "orthographic" : "perspective") << " far " << c.far;
+        EXPECT_FALSE(camera->GetStereoEnabled());
+    }
+}
+
 TEST_F(CameraTest, CamerasJoinTheManagerByDepthAndLeaveWhenDisabled)
 {
     Camera* late = NewCamera(Vector3f(0, 0, 0));

@@ -131,7 +131,7 @@ TEST_P(GLESCapsProfile, DetectsCapabilities)
         source.strings[GL_EXTENSIONS] = p.extensions;
     source.integers = p.integers;
     source.entries = p.entries;
-    ScopedCapsSource scoped(&source);
+    GLESCapsTestsDetail::ScopedCapsSource scoped(&source);
     LogCapture log;
 
     GfxCaps caps;
@@ -277,7 +277,7 @@ TEST(GLESCaps, NullStringsBecomeUnknownAndMissingExtensionsAreLogged)
 {
     ProfileCapsSource source;
     source.memoryMB = 1025;
-    ScopedCapsSource scoped(&source);
+    GLESCapsTestsDetail::ScopedCapsSource scoped(&source);
     LogCapture log;
     GfxCaps caps;
     InitGLES20Caps(caps);
@@ -358,4 +358,30 @@ TEST(GLESCaps, LookupFindsCoreFunctionsAndRejectsEmptyNames)
     EXPECT_EQ(LookupGLEntry(""), nullptr);
     EXPECT_EQ(LookupGLEntry(nullptr), nullptr);
 }
+}
+
+// The context's extension list is read once for the process; a context that
+// gives none yet is asked again.
+TEST(GLESCaps, QueryGLExtensionReadsTheListOnce)
+{
+    struct CountingSource : GLESCapsTestsDetail::ProfileCapsSource
+    {
+        int reads = 0;
+        const char* GetString(unsigned name) override
+        {
+            if (name == GL_EXTENSIONS)
+                ++reads;
+            return GLESCapsTestsDetail::ProfileCapsSource::GetString(name);
+        }
+    } source;
+    source.nullStrings.insert(GL_EXTENSIONS);
+    GLESCapsTestsDetail::ScopedCapsSource scoped(&source);
+    EXPECT_FALSE(QueryGLExtension("GL_EXT_sRGB"));
+    source.nullStrings.clear();
+    source.strings[GL_EXTENSIONS] = "GL_OES_depth_texture_cube_map GL_EXT_sRGB";
+    EXPECT_TRUE(QueryGLExtension("GL_EXT_sRGB"));
+    EXPECT_FALSE(QueryGLExtension("GL_OES_depth_texture"));
+    source.strings[GL_EXTENSIONS] = "GL_KHR_debug";
+    EXPECT_TRUE(QueryGLExtension("GL_OES_depth_texture_cube_map"));
+    EXPECT_EQ(source.reads, 2);
 }

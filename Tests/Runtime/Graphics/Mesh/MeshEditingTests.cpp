@@ -175,6 +175,38 @@ TEST_F(MeshTest, ChannelsAreAddedRemovedAndSizeChecked)
     EXPECT_EQ(mesh->GetAvailableChannels() & 0x02u, 0u);
 }
 
+// What the setters store reads back: texture coordinates by set, colours as
+// bytes and as bytes / 255.
+TEST_F(MeshTest, ExtractsReadTheChannelsBack)
+{
+    Mesh* mesh = NewMesh(kSquare, {0, 1, 2});
+    const Vector2f first[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const Vector2f second[4] = {{0.5f, 0.25f}, {2, 3}, {-1, 4}, {8, 9}};
+    mesh->SetUV(0, first, 4);
+    mesh->SetUV(1, second, 4);
+    const uint32_t packed[4] = {0xFF000000u, 0x00FF0000u, 0x0000FF00u, 0x336699CCu};
+    mesh->SetColors32(packed, 4);
+    std::vector<Vector2f> uv(4);
+    for (int set : {0, 1})
+    {
+        mesh->ExtractUV(set, uv.data());
+        for (int v = 0; v < 4; ++v)
+        {
+            const Vector2f& expected = set == 0 ? first[v] : second[v];
+            EXPECT_EQ(uv[size_t(v)].x, expected.x) << set << " " << v;
+            EXPECT_EQ(uv[size_t(v)].y, expected.y) << set << " " << v;
+        }
+    }
+    std::vector<uint32_t> colours32(4);
+    mesh->ExtractColors32(colours32.data());
+    EXPECT_EQ(colours32, std::vector<uint32_t>(packed, packed + 4));
+    std::vector<float> colours(16);
+    mesh->ExtractColors(colours.data());
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(packed);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_FLOAT_EQ(colours[size_t(i)], float(bytes[i]) / 255.0f) << i;
+}
+
 TEST_F(MeshTest, ClearKeepsOrDropsTheLayoutAndKeepsBindPoses)
 {
     for (bool keep : {true, false})

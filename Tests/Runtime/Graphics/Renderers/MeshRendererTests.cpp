@@ -153,6 +153,64 @@ TEST_F(MeshRendererTest, StaticBatchBoundsClampStoredSubsetIndices)
     EXPECT_EQ(p.renderer->GetStaticBatchMeshID(), 0);
 }
 
+// The filter's own copy: made once, named after the shared mesh, shared by
+// the filter and its renderer; the shared mesh is left as it was.
+TEST_F(MeshRendererTest, TheInstantiatedMeshIsOneNamedCopySharedByFilterAndRenderer)
+{
+    Mesh* shared = TwoTriangles();
+    shared->SetName("Triangles");
+    Pair p = NewDrawnObject(shared);
+    Mesh* own = p.filter->GetInstantiatedMesh();
+    ASSERT_NE(own, nullptr);
+    meshes.push_back(own);
+    EXPECT_NE(own, shared);
+    EXPECT_STREQ(own->GetName(), "Triangles Instance");
+    EXPECT_EQ(own->GetVertexCount(), 6u);
+    EXPECT_EQ(own->GetSubMeshCount(), 2);
+    EXPECT_EQ(p.filter->GetInstantiatedMesh(), own) << "made once";
+    EXPECT_EQ(p.filter->GetSharedMesh().Dereference(), own);
+    EXPECT_EQ(p.renderer->GetCachedMesh(), own);
+    EXPECT_STREQ(shared->GetName(), "Triangles");
+
+    // Without a mesh the filter gets an empty one named after itself.
+    Pair bare = NewDrawnObject(nullptr);
+    Mesh* made = bare.filter->GetInstantiatedMesh();
+    ASSERT_NE(made, nullptr);
+    meshes.push_back(made);
+    EXPECT_STREQ(made->GetName(), bare.filter->GetName());
+    EXPECT_EQ(bare.renderer->GetCachedMesh(), made);
+    bare.filter->SetInstantiatedMesh(shared);
+    EXPECT_EQ(bare.renderer->GetCachedMesh(), shared);
+}
+
+// The local bounds of a GameObject: the renderer's box in the object's own
+// space, else the filter's mesh bounds. A statically batched renderer draws
+// its mesh in world space, so its submesh box (the stored subset index
+// clamped as the draw clamps it) is carried back by the object's transform.
+TEST_F(MeshRendererTest, LocalBoundsAreInTheObjectsOwnSpace)
+{
+    Mesh* mesh = TwoTriangles();
+    Pair p = NewDrawnObject(mesh);
+    UpdateAllRenderers();
+    TransformOf(p.renderer).SetPosition(Vector3f(0, 10, 0));
+    GameObject& go = p.renderer->GetGameObject();
+    AABB local;
+    ASSERT_TRUE(GetObjectLocalBounds(go, local));
+    EXPECT_NEAR(local.center.x, 3.0f, 1e-5f);
+    EXPECT_NEAR(local.center.y, 0.5f, 1e-5f);
+
+    p.renderer->SetMaterialCount(1);
+    p.renderer->SetSubsetIndex(0, 40);
+    ASSERT_TRUE(GetObjectLocalBounds(go, local));
+    EXPECT_NEAR(local.center.x, 5.0f, 1e-5f);
+    EXPECT_NEAR(local.center.y, 0.5f - 10.0f, 1e-5f);
+
+    p.renderer->SetVisible(false);
+    ASSERT_TRUE(GetObjectLocalBounds(go, local));
+    EXPECT_NEAR(local.center.x, 3.0f, 1e-5f) << "the whole mesh, in its own space";
+    EXPECT_NEAR(local.center.y, 0.5f, 1e-5f);
+}
+
 TEST_F(MeshRendererTest, ADeletedMeshIsForgottenAndNothingIsDrawn)
 {
     Mesh* mesh = TwoTriangles();

@@ -4,10 +4,12 @@
 #include "Runtime/Graphics/Textures/Texture2D.h"
 
 #include "Runtime/Graphics/Device/Textures/TextureUploadGLES.h"
+#include "Runtime/Graphics/Textures/PVRTCDecoder.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Graphics/Textures/TextureObjectsTestSupport.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Texture2DPixelsTestsDetail
@@ -158,4 +160,38 @@ TEST_F(Texture2DPixelsTest, ReadPixelsChecksAndClips)
     // Clipped away entirely: nothing is read.
     t->ReadPixels(0, -5, 0, 4, 4, 0, 0, false, false);
     EXPECT_EQ(readback.reads.size(), 1u);
+}
+
+// PVRTC 2 bits per pixel keeps levels below 16 x 8 at that size: every level
+// of a 32 x 32 texture reads back as the decoder gives its stored block
+// grid, cut to the level's size.
+TEST_F(Texture2DPixelsTest, PVRTC2LevelsBelowTheBlockAreaDecode)
+{
+    Texture2D* t = Make(32, 32, kTextureFormatPVRTC_RGBA2, kTextureInitMipMap);
+    uint8_t* data = t->GetRawImageData();
+    for (int i = 0; i < t->GetCompleteImageSize(); ++i)
+        data[i] = uint8_t(i * 37 + 11);
+    size_t offset = 0;
+    for (int level = 0; level < t->CountDataMipmaps(); ++level)
+    {
+        SCOPED_TRACE(level);
+        const int w = std::max(32 >> level, 1), h = std::max(32 >> level, 1);
+        const int dw = std::max(w, 16), dh = std::max(h, 8);
+        const size_t stored = TextureLevelSize(w, h, kTextureFormatPVRTC_RGBA2);
+        ASSERT_LE(offset + stored, size_t(t->GetCompleteImageSize()));
+        std::vector<uint8_t> expected(size_t(dw) * size_t(dh) * 4);
+        ASSERT_TRUE(DecompressNativeTextureFormat(kTextureFormatPVRTC_RGBA2, dw, dh, data + offset, stored, dw, dh,
+            expected.data()));
+        std::vector<ColorRGBA32> pixels(size_t(w) * size_t(h));
+        ASSERT_TRUE(t->GetPixels32(level, pixels.data()));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                const uint8_t* e = &expected[(size_t(y) * size_t(dw) + size_t(x)) * 4];
+                const ColorRGBA32& p = pixels[size_t(y) * size_t(w) + size_t(x)];
+                ASSERT_EQ((std::vector<int>{p.r, p.g, p.b, p.a}), (std::vector<int>{e[0], e[1], e[2], e[3]}))
+                    << x << "," << y;
+            }
+        offset += stored;
+    }
 }

@@ -110,6 +110,50 @@ TEST_F(Texture2DTest, DeviceSizesFollowNonPowerOfTwoSupport)
     EXPECT_EQ(dxt->GetGLWidth(), 32);
 }
 
+// On a device whose restricted support excludes compressed formats, a
+// compressed texture gets power-of-two device sizes; full support keeps the
+// block-rounded size.
+TEST_F(Texture2DTest, CompressedSizesOnRestrictedDevicesArePowersOfTwo)
+{
+    const struct { int width, height; bool mips; int restrictedW, restrictedH, fullW, fullH; } cases[] = {
+        {12, 12, false, 16, 16, 12, 12},
+        {12, 12, true, 16, 16, 12, 12},
+        {13, 7, false, 16, 8, 16, 8},
+        {13, 7, true, 16, 8, 16, 8},
+        {1, 1, false, 4, 4, 4, 4},
+        {1, 1, true, 4, 4, 4, 4},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << (c.mips ? " with mips" : ""));
+        for (bool restricted : {true, false})
+        {
+            GetGraphicsCaps().npotSupport = restricted ? 1 : 2;
+            GetGraphicsCaps().npotRestrictsCompressed = restricted;
+            Texture2D* etc = Make();
+            ASSERT_TRUE(etc->InitTexture(c.width, c.height, kTextureFormatETC_RGB4, c.mips ? kTextureInitMipMap : 0));
+            EXPECT_EQ(etc->GetGLWidth(), restricted ? c.restrictedW : c.fullW);
+            EXPECT_EQ(etc->GetGLHeight(), restricted ? c.restrictedH : c.fullH);
+            EXPECT_EQ(etc->SupportsNPOTSize(), !restricted);
+        }
+    }
+    // An uncompressed texture on the same device keeps its own size.
+    Texture2D* plain = Make();
+    ASSERT_TRUE(plain->InitTexture(12, 12, kTextureFormatRGBA32, 0));
+    EXPECT_EQ(plain->GetGLWidth(), 12);
+    EXPECT_TRUE(plain->SupportsNPOTSize());
+
+    // Without any support a scaled copy never keeps a side of 1.
+    GetGraphicsCaps().npotSupport = 0;
+    Texture2D* thin = Make();
+    ASSERT_TRUE(thin->InitTexture(1, 3, kTextureFormatRGBA32, 0));
+    TextureRepresentation main, unscaled;
+    thin->PrepareUploadImages(main, unscaled);
+    EXPECT_EQ(main.width, 2);
+    EXPECT_EQ(main.height, 4);
+    thin->ReleaseUploadImages(main, unscaled);
+}
+
 TEST_F(Texture2DTest, ImageReferencesAddressLevelsAndImages)
 {
     Texture2D* texture = Make();

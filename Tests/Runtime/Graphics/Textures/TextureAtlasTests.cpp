@@ -1,6 +1,6 @@
 // Atlas packing: start size and exact fill, shared and null entries,
 // downscaled sources forcing ARGB32, DXT sources giving a DXT5 atlas, and
-// pixels landing in their rectangles.
+// pixels landing in their rectangles, and a search bounded by the maximum.
 #include "Runtime/Graphics/Textures/TextureAtlas.h"
 
 #include "Runtime/Graphics/Device/GfxCaps.h"
@@ -8,6 +8,7 @@
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Tests/Runtime/Graphics/Textures/TextureObjectsTestSupport.h"
 
+#include <climits>
 #include <vector>
 
 namespace TextureAtlasTestsDetail
@@ -99,4 +100,57 @@ TEST_F(TextureAtlasTest, UploadCanDropTheCpuCopy)
     ASSERT_TRUE(PackTextureAtlas(atlas, 64, 1, sources, &rect, 2, true, true));
     EXPECT_FALSE(atlas->IsReadable());
     EXPECT_GT(rect.width, 0.0f);
+}
+
+// Maxima that are not powers of two and paddings no leaf can take: the
+// packer answers in bounded time and never makes an atlas beyond the maximum.
+TEST_F(TextureAtlasTest, TheSearchIsBoundedByTheMaximum)
+{
+    struct Case
+    {
+        int maximum, padding, width, height, count;
+        bool packs;
+    };
+    const Case cases[] = {
+        {1500, 0, 1000, 400, 3, true},      // fits below a maximum that is no power of two
+        {1500, 2, 1000, 1000, 4, true},     // fits only once shrunk
+        {1500, 0, 4096, 4096, 1, true},     // one huge source, halved to 1024
+        {2048, 0, 64, 64, 4, true},
+        {2048, 2000, 64, 64, 1, true},      // shrunk until the leaf less padding takes it
+        {1500, 2000, 64, 64, 1, false},     // no leaf can take that padding
+        {1500, 2000, 1000, 1000, 3, false},
+        {2048, INT_MAX, 64, 64, 2, false},
+        {1500, -5, 64, 64, 2, true},        // a negative padding keeps none
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "maximum " << c.maximum << " padding " << c.padding << " sources "
+                                        << c.count << " of " << c.width << "x" << c.height);
+        Texture2D* atlas = Make(4, 4, kTextureFormatARGB32);
+        std::vector<Texture2D*> sources;
+        for (int i = 0; i < c.count; ++i)
+            sources.push_back(Make(c.width, c.height, kTextureFormatRGBA32, uint8_t(40 * (i + 1))));
+        std::vector<Rectf> rects(sources.size());
+        EXPECT_EQ(PackTextureAtlas(atlas, c.maximum, c.count, sources.data(), rects.data(), c.padding, false, false),
+            c.packs);
+        EXPECT_LE(atlas->GetDataWidth(), c.maximum);
+        EXPECT_LE(atlas->GetDataHeight(), c.maximum);
+        if (!c.packs)
+            continue;
+        for (size_t i = 0; i < rects.size(); ++i)
+        {
+            const Rectf& r = rects[i];
+            EXPECT_GE(r.x, 0.0f);
+            EXPECT_GE(r.y, 0.0f);
+            EXPECT_LE(r.x + r.width, 1.0f + 1e-6f);
+            EXPECT_LE(r.y + r.height, 1.0f + 1e-6f);
+            for (size_t j = 0; j < i; ++j)
+            {
+                const Rectf& o = rects[j];
+                const bool apart = r.x + r.width <= o.x + 1e-6f || o.x + o.width <= r.x + 1e-6f ||
+                    r.y + r.height <= o.y + 1e-6f || o.y + o.height <= r.y + 1e-6f;
+                EXPECT_TRUE(apart) << i << " overlaps " << j;
+            }
+        }
+    }
 }

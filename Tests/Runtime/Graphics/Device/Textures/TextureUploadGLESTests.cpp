@@ -325,6 +325,26 @@ TEST_P(TextureUploadGLES30Test, ConversionWarnsAndETC1UsesTheETC2Format)
     EXPECT_TRUE(errors.Contains("Compressed 3D textures are not supported!")) << errors.Text();
 }
 
+// A level count past the chain the sizes allow would shift the level sizes
+// past their width: the upload is refused with an error; the full chain
+// uploads every level down to 1 x 1.
+TEST_P(TextureUploadGLES30Test, LevelCountsPastTheChainAreRefused)
+{
+    const std::vector<uint8_t> data(6 * (16 * 4 + 4 * 4 + 4), 0x40);
+    const struct { int mipCount; size_t levels; } cases[] = {{3, 3}, {4, 0}, {40, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mipCount);
+        LogCapture log;
+        GLTest::GLCallRecorder recorder;
+        UploadTexture2DGLES30(m_Setup.device(), NewTexture(), 2, data.data(), data.size() / 6, 4, 4, 4, c.mipCount, 0, 0);
+        UploadTextureCubeGLES30(m_Setup.device(), NewTexture(), data.data(), data.size() / 6, 4, 4, c.mipCount, 0);
+        EXPECT_EQ(recorder.Count("glTexImage2D"), c.levels * 7);
+        EXPECT_EQ(log.Contains("cannot have " + std::to_string(c.mipCount) + " mip levels (at most 3)"), c.levels == 0)
+            << log.Text();
+    }
+}
+
 TEST_P(TextureUploadGLES30Test, ASTCUploadsNatively)
 {
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
