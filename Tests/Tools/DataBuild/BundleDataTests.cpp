@@ -26,6 +26,7 @@
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Navigation/NavigationModule.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 
@@ -47,6 +48,7 @@ protected:
         RegisterMonoModule();
         RegisterShaderModule();
         RegisterGraphicsModule();
+        RegisterNavigationModule();
         RegisterAllClasses();
         CallRegisterClassCallbacks();
         GameObject::InitializeMessageIdentifiers();
@@ -81,7 +83,8 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
     SerializedFile file;
     ASSERT_TRUE(BuildAndOpen("mainData", file));
     // The managers and the first scene (path IDs 1 to 17), then what the
-    // scene draws: camera, light and cube with their components (20 to 31).
+    // scene draws: camera, light and cube with their components (20 to 31),
+    // and the navigation layers (40).
     const std::pair<int, int> expectedObjects[] = {{1, ClassID::TimeManager}, {2, ClassID::DelayedCallManager},
         {3, ClassID::GameObject}, {4, ClassID::Transform}, {5, ClassID::GameObject}, {6, ClassID::Transform},
         {7, ClassID::MonoManager}, {8, ClassID::MonoScript}, {9, ClassID::MonoBehaviour}, {10, ClassID::PlayerSettings},
@@ -90,7 +93,8 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
         {17, ClassID::ResourceManager}, {20, ClassID::GameObject}, {21, ClassID::Transform}, {22, ClassID::Camera}, {23, ClassID::GameObject},
         {24, ClassID::Transform}, {25, ClassID::Light}, {26, ClassID::GameObject}, {27, ClassID::Transform},
         {28, ClassID::MeshFilter}, {29, ClassID::MeshRenderer}, {30, ClassID::MonoScript}, {31, ClassID::MonoBehaviour},
-        {32, ClassID::MonoScript}, {33, ClassID::MonoBehaviour}, {34, ClassID::GameObject}, {35, ClassID::Transform}};
+        {32, ClassID::MonoScript}, {33, ClassID::MonoBehaviour}, {34, ClassID::GameObject}, {35, ClassID::Transform},
+        {40, ClassID::NavMeshLayers}};
     ASSERT_EQ(file.GetObjectTable().size(), std::size(expectedObjects));
     for (size_t i = 0; i < std::size(expectedObjects); ++i)
     {
@@ -253,9 +257,9 @@ TEST_F(BundleLoadingTest, MainDataLoadsWithItsSceneLinked)
     ASSERT_TRUE(GetLoadingServices()->ListStoredObjects("mainData", stored));
     // The managers and the scene's root and child (16), then the camera,
     // light and cube with their components (12), then the level-loading
-    // script with its component and the kept object (4), and the resource
-    // catalogue.
-    ASSERT_EQ(stored.size(), 33u);
+    // script with its component and the kept object (4), the resource
+    // catalogue and the navigation layers.
+    ASSERT_EQ(stored.size(), 34u);
     // Dereferenced as the engine does: the registry first, then the file
     // (objects that an earlier object's awake already resolved are not read twice).
     // The runtime manager is left out: its awake loads the assemblies into
