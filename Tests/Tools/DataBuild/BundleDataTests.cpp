@@ -28,6 +28,7 @@
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Physics/PhysicsModule.h"
+#include "Runtime/Navigation/NavigationModule.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 
@@ -51,6 +52,7 @@ protected:
         RegisterGraphicsModule();
         RegisterPhysicsModule();
         RegisterNetworkingModule();
+        RegisterNavigationModule();
         RegisterAllClasses();
         CallRegisterClassCallbacks();
         GameObject::InitializeMessageIdentifiers();
@@ -86,7 +88,8 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
     ASSERT_TRUE(BuildAndOpen("mainData", file));
     // The managers and the first scene (path IDs 1 to 17), the network
     // manager (18), the physics settings (19), then what the scene draws:
-    // camera, light and cube with their components (20 to 31).
+    // camera, light and cube with their components (20 to 31), and the
+    // navigation layers (40).
     const std::pair<int, int> expectedObjects[] = {{1, ClassID::TimeManager}, {2, ClassID::DelayedCallManager},
         {3, ClassID::GameObject}, {4, ClassID::Transform}, {5, ClassID::GameObject}, {6, ClassID::Transform},
         {7, ClassID::MonoManager}, {8, ClassID::MonoScript}, {9, ClassID::MonoBehaviour}, {10, ClassID::PlayerSettings},
@@ -95,7 +98,8 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
         {17, ClassID::ResourceManager}, {18, ClassID::NetworkManager}, {19, ClassID::PhysicsManager}, {20, ClassID::GameObject}, {21, ClassID::Transform}, {22, ClassID::Camera}, {23, ClassID::GameObject},
         {24, ClassID::Transform}, {25, ClassID::Light}, {26, ClassID::GameObject}, {27, ClassID::Transform},
         {28, ClassID::MeshFilter}, {29, ClassID::MeshRenderer}, {30, ClassID::MonoScript}, {31, ClassID::MonoBehaviour},
-        {32, ClassID::MonoScript}, {33, ClassID::MonoBehaviour}, {34, ClassID::GameObject}, {35, ClassID::Transform}};
+        {32, ClassID::MonoScript}, {33, ClassID::MonoBehaviour}, {34, ClassID::GameObject}, {35, ClassID::Transform},
+        {40, ClassID::NavMeshLayers}};
     ASSERT_EQ(file.GetObjectTable().size(), std::size(expectedObjects));
     for (size_t i = 0; i < std::size(expectedObjects); ++i)
     {
@@ -259,8 +263,9 @@ TEST_F(BundleLoadingTest, MainDataLoadsWithItsSceneLinked)
     // The managers and the scene's root and child (16), then the camera,
     // light and cube with their components (12), then the level-loading
     // script with its component and the kept object (4), the resource
-    // catalogue, the physics settings and the network manager.
-    ASSERT_EQ(stored.size(), 35u);
+    // catalogue, the physics settings, the network manager and the
+    // navigation layers.
+    ASSERT_EQ(stored.size(), 36u);
     // Dereferenced as the engine does: the registry first, then the file
     // (objects that an earlier object's awake already resolved are not read twice).
     // The runtime manager is left out: its awake loads the assemblies into
