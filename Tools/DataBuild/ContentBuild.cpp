@@ -48,6 +48,27 @@ namespace ContentBuildDetail
         return entries;
     }
 
+    // The stems of the files with the given extension in a folder, sorted;
+    // a stem that is not a plain name stops the build.
+    bool ListPlainNamedFiles(const fs::path& folder, const char* extension, const char* kind,
+                             std::vector<std::string>& names)
+    {
+        for (const fs::path& file : SortedEntries(folder))
+        {
+            if (file.extension() != extension)
+                continue;
+            const std::string name = file.stem().string();
+            if (!IsPlainName(name))
+            {
+                ErrorString(std::string("Content build: the ") + kind + " file name '" + file.string() +
+                            "' is not a plain name");
+                return false;
+            }
+            names.push_back(name);
+        }
+        return true;
+    }
+
     std::string Quote(const std::string& text)
     {
         std::string quoted = "\"";
@@ -200,31 +221,9 @@ bool ReadContentSet(const std::string& folder, ContentSet& out)
         }
     }
 
-    for (const fs::path& file : SortedEntries(fs::path(folder) / "Atlases"))
-    {
-        if (file.extension() != ".atlas")
-            continue;
-        const std::string sheet = file.stem().string();
-        if (!IsPlainName(sheet))
-        {
-            ErrorString("Content build: the sheet file name '" + file.string() + "' is not a plain name");
-            return false;
-        }
-        out.sheets.push_back(sheet);
-    }
-
-    for (const fs::path& file : SortedEntries(fs::path(folder) / "Textures"))
-    {
-        if (file.extension() != ".textures")
-            continue;
-        const std::string group = file.stem().string();
-        if (!IsPlainName(group))
-        {
-            ErrorString("Content build: the picture file name '" + file.string() + "' is not a plain name");
-            return false;
-        }
-        out.pictureGroups.push_back(group);
-    }
+    if (!ListPlainNamedFiles(fs::path(folder) / "Atlases", ".atlas", "sheet", out.sheets)
+        || !ListPlainNamedFiles(fs::path(folder) / "Textures", ".textures", "picture", out.pictureGroups))
+        return false;
 
     const std::string listPath = folder + "/Scenes/scenes.list";
     std::string list;

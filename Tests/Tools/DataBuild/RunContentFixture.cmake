@@ -4,16 +4,8 @@
 # reach. The values and references the descriptions set must be there, in
 # the three alike, the references pointing into each one's own tree.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle folder> -P RunContentFixture.cmake
-execute_process(
-  COMMAND ${PLAYER} --bundle ${BUNDLE} --headless --frames 3
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE output
-  ERROR_VARIABLE errors
-  TIMEOUT 60)
-message("${output}${errors}")
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the player ended with status ${status}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/PlayerRun.cmake)
+run_player_frames(3)
 if(NOT output MATCHES "FixtureLoader: picture card_7 32x48")
   message(FATAL_ERROR "the player's output lacks the fixture picture card_7 (32x48)")
 endif()

@@ -4,16 +4,8 @@
 # level 0's object carrying the main controller, whose script asset names
 # the controller's class in the game's assembly.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle folder> -P RunGameBundle.cmake
-execute_process(
-  COMMAND ${PLAYER} --bundle ${BUNDLE} --headless --frames 5
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE output
-  ERROR_VARIABLE errors
-  TIMEOUT 60)
-message("${output}${errors}")
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the player ended with status ${status}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/PlayerRun.cmake)
+run_player_frames(5)
 foreach(bad "[Ee]xception" "Couldn't" "[Ff]ailed" "(^|[^_])[Ee]rror" "[Mm]issing" "not found")
   if("${output}${errors}" MATCHES "${bad}")
     message(FATAL_ERROR "the player's output has a line matching: ${bad}")

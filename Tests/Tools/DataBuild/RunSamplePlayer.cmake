@@ -10,16 +10,8 @@ set(frames 4)
 if(LEVELS)
   set(frames 12)
 endif()
-execute_process(
-  COMMAND ${PLAYER} --bundle ${BUNDLE} --headless --frames ${frames}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE output
-  ERROR_VARIABLE errors
-  TIMEOUT 60)
-message("${output}${errors}")
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the player ended with status ${status}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/PlayerRun.cmake)
+run_player_frames(${frames})
 foreach(line
     "SampleMover started at \\(0\\.00, 0\\.00, 0\\.00\\)"
     "SampleMover frame 1 position \\(0\\.50, 0\\.00, 0\\.00\\)"
