@@ -6,7 +6,26 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <strings.h>
+
+namespace
+{
+std::mutex g_LimitsMutex;
+WWWTransferLimits g_Limits;
+}
+
+void SetWWWTransferLimits(const WWWTransferLimits& limits)
+{
+    std::lock_guard<std::mutex> lock(g_LimitsMutex);
+    g_Limits = limits;
+}
+
+WWWTransferLimits GetWWWTransferLimits()
+{
+    std::lock_guard<std::mutex> lock(g_LimitsMutex);
+    return g_Limits;
+}
 
 NuvraWWWConnectionDelegate::NuvraWWWConnectionDelegate(const std::string& url, WWWConnectionOwner* udata)
     : m_Owner(udata)
@@ -31,6 +50,13 @@ void NuvraWWWConnectionDelegate::start(const char* method, const plat::Value& he
         request.user = m_User;
         request.password = m_Password;
     }
+    const WWWTransferLimits limits = GetWWWTransferLimits();
+    request.timeoutSeconds = limits.totalSeconds;
+    request.lowSpeedBytesPerSecond = limits.floorBytesPerSecond;
+    request.lowSpeedSeconds = limits.windowSeconds;
+    // Scripts and the game read local bundles and files through file URLs
+    // (never through a redirect: those stay http and https).
+    request.allowFileURLs = true;
     plat::RunLoop* loop = plat::RunLoop::main();
     if (loop == nullptr || !loop->isLoopThread())
     {
@@ -85,7 +111,8 @@ void NuvraWWWConnectionDelegate::connectionDidReceiveResponse(plat::HttpConnecti
     m_ResponseHeader.reserve(1024);
     for (const auto& [name, value] : response.headers)
         m_ResponseHeader += name + ": " + value + "\n";
-    m_Status = response.status;
+    // A response that is no HTTP response (a local file) counts as a success.
+    m_Status = response.status != 0 ? response.status : 200;
     m_EstimatedLength = response.expectedContentLength > 0 && response.expectedContentLength <= 0xFFFFFFFFll
         ? static_cast<uint32_t>(response.expectedContentLength)
         : 0;

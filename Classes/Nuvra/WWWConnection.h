@@ -68,6 +68,20 @@ private:
     bool m_HasData = false;
 };
 
+// The bounds every engine request runs within, so that no server can hold
+// one open: the whole transfer ends after totalSeconds, and a transfer whose
+// rate stays below floorBytesPerSecond for windowSeconds fails however many
+// bytes above none it still gets. Tests shorten them here.
+struct WWWTransferLimits
+{
+    double totalSeconds = 1800;
+    long floorBytesPerSecond = 64;
+    int windowSeconds = 30;
+};
+// Apply to requests started afterwards.
+void SetWWWTransferLimits(const WWWTransferLimits& limits);
+WWWTransferLimits GetWWWTransferLimits();
+
 // The platform's text for an HTTP status ("not found" for 404).
 std::string LocalizedStringForStatusCode(int status);
 

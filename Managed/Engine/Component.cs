@@ -23,6 +23,14 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         internal extern Transform InternalGetTransform();
 
+        // Shortcuts to a well-known component of the game object: the first
+        // of its class, null when it has none. Each class adds its own.
+        public extern Camera camera
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         // The game object this component is attached to; null when detached.
         public GameObject gameObject
         {

@@ -69,8 +69,35 @@ namespace NuvraEngine
             InitPtr(ptr);
         }
 
-        // The event that the running GUI pass handles; null outside one.
-        public static Event current { get; set; }
+        private static Event s_Current;
+        private static Event s_MasterEvent;
+
+        // The event that the running GUI pass handles. Setting null selects
+        // the master event, which stands in when no other event is current.
+        public static Event current
+        {
+            get { return s_Current; }
+            set
+            {
+                if (value == null)
+                    value = MasterEvent();
+                s_Current = value;
+                Internal_SetNativeEvent(value.m_Ptr);
+            }
+        }
+
+        private static Event MasterEvent()
+        {
+            if (s_MasterEvent == null)
+                s_MasterEvent = new Event();
+            return s_MasterEvent;
+        }
+
+        // Called by the engine by name when the GUI falls back to its master event.
+        private static void Internal_MakeMasterEventCurrent()
+        {
+            current = MasterEvent();
+        }
 
         ~Event()
         {

@@ -209,6 +209,14 @@ namespace NuvraEngine
             get;
         }
 
+        // Shortcuts to a well-known component: the first of its class, null
+        // when there is none. Each class adds its own.
+        public extern Camera camera
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         // Adds a component of the engine or script class of that name; null,
         // with the engine's reason logged, when it is refused.
         [MethodImpl(MethodImplOptions.InternalCall)]

@@ -34,13 +34,19 @@ namespace NuvraEngine
         }
 
         // Every asset of the type at the path or in the folder below it (an
-        // empty path: every resource).
+        // empty path: every resource; "ui" takes "ui" and "ui/button", "ui/"
+        // only what lies below the folder).
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern Object[] LoadAll(string path, Type systemTypeInstance);
 
         public static Object[] LoadAll(string path)
         {
             return LoadAll(path, typeof(Object));
+        }
+
+        public static T[] LoadAll<T>(string path) where T : Object
+        {
+            return CastObjects<T>(LoadAll(path, typeof(T)));
         }
 
         // The assets under the path and what they need, read on the loading
@@ -59,6 +65,11 @@ namespace NuvraEngine
         public static ResourceRequest LoadAsync(string path)
         {
             return LoadAsync(path, typeof(Object));
+        }
+
+        public static ResourceRequest LoadAsync<T>(string path) where T : Object
+        {
+            return LoadAsync(path, typeof(T));
         }
 
         [MethodImpl(MethodImplOptions.InternalCall)]

@@ -320,6 +320,33 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern void LoadImageIntoTexture(Texture2D tex);
 
+        // The body as a 3D audio clip. Every audio member answers null when
+        // the engine runs without its audio module.
+        public AudioClip audioClip
+        {
+            get { return GetAudioClip(true); }
+        }
+
+        public AudioClip GetAudioClip(bool threeD)
+        {
+            return GetAudioClip(threeD, false);
+        }
+
+        public AudioClip GetAudioClip(bool threeD, bool stream)
+        {
+            return GetAudioClip(threeD, stream, AudioType.UNKNOWN);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern AudioClip GetAudioClip(bool threeD, bool stream, AudioType audioType);
+
+        // The finished body decoded as Ogg Vorbis; null before it is done.
+        public extern AudioClip oggVorbis
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         // Null until done; the same bundle on every read of one request.
         public extern AssetBundle assetBundle
         {

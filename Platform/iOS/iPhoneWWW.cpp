@@ -100,7 +100,8 @@ void iPhoneWWW::WWWDelegateHTTPError(int status, const std::string& statusText)
     char prefix[16];
     std::snprintf(prefix, 9, "%d: ", status); // at most 8 characters
     SetErrorMessage(prefix + statusText);
-    End();
+    // The error page is no container: the reader is not fed.
+    m_Done = true;
 }
 
 void iPhoneWWW::WWWDelegateProgress(size_t received, uint32_t)

@@ -12,7 +12,9 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <condition_variable>
 #include <cstring>
@@ -20,6 +22,11 @@
 #include <map>
 #include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace plat
 {
@@ -29,6 +36,13 @@ std::mutex g_SettingsMutex;
 std::string g_ExtraAuthorities;
 int g_StallTimeout = 60;
 uint64_t g_MaxResponseBytes = 512ull << 20;
+
+// A field whose name or value could end the line early and so smuggle in
+// fields of its own.
+bool IsSafeHeaderField(const std::string& name, const std::string& value)
+{
+    return name.find_first_of(":\r\n") == std::string::npos && value.find_first_of("\r\n") == std::string::npos;
+}
 
 bool StartsWithNoCase(const std::string& text, const char* prefix)
 {
@@ -71,8 +85,12 @@ struct HttpConnection::Transfer
     // Set on the loop thread by cancel; the worker reads it to stop early.
     std::atomic<bool> cancelled{false};
 
+    // The local file of a file URL; empty for network requests.
+    std::string localPath;
+
     // worker only
     HttpRequest request;
+    int file = -1;
     std::string extraAuthorities;
     int stallTimeout = 60;
     uint64_t maxResponseBytes = 0;
@@ -234,8 +252,90 @@ private:
         return it == m_Running.end() ? TransferPtr() : it->second;
     }
 
+    // A file URL is read here, a slice at a time between the network
+    // transfers, so that a large file never holds up the others.
+    static constexpr size_t kFileSliceBytes = 256 * 1024;
+
+    static void fail(const TransferPtr& t, std::string error)
+    {
+        t->post(t, [error = std::move(error)](HttpConnectionDelegate& d, HttpConnection& c) { d.connectionDidFail(c, error); });
+    }
+
+    void beginFile(const TransferPtr& t)
+    {
+        const std::string& path = t->localPath;
+        // Non-blocking, so that a named pipe cannot hold the worker at open.
+        const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (file < 0)
+        {
+            fail(t, "cannot open file " + path + ": " + std::strerror(errno));
+            return;
+        }
+        struct stat info = {};
+        std::string error;
+        if (::fstat(file, &info) != 0)
+            error = "cannot read file " + path + ": " + std::strerror(errno);
+        else if (S_ISDIR(info.st_mode))
+            error = "cannot read file " + path + ": it is a folder";
+        else if (!S_ISREG(info.st_mode))
+            error = "cannot read file " + path + ": it is not a regular file";
+        else if (static_cast<uint64_t>(info.st_size) > t->maxResponseBytes)
+            error = "the response is larger than " + std::to_string(t->maxResponseBytes) + " bytes";
+        if (!error.empty())
+        {
+            ::close(file);
+            fail(t, error);
+            return;
+        }
+        t->file = file;
+        m_Files[t.get()] = t;
+        HttpResponse response;
+        response.status = 0;
+        response.expectedContentLength = info.st_size;
+        response.url = t->request.url;
+        t->responsePosted = true;
+        t->post(t, [response](HttpConnectionDelegate& d, HttpConnection& c) { d.connectionDidReceiveResponse(c, response); });
+    }
+
+    // Reads the next slice of every open file; a file at its end finishes.
+    void readFiles()
+    {
+        std::vector<TransferPtr> files;
+        for (const auto& [raw, t] : m_Files)
+            files.push_back(t);
+        std::string slice(kFileSliceBytes, '\0');
+        for (const TransferPtr& t : files)
+        {
+            if (t->cancelled.load())
+            {
+                end(t.get());
+                continue;
+            }
+            const ssize_t n = ::read(t->file, slice.data(), slice.size());
+            if (n > 0)
+            {
+                t->post(t, [bytes = slice.substr(0, static_cast<size_t>(n))](HttpConnectionDelegate& d, HttpConnection& c) {
+                    d.connectionDidReceiveData(c, bytes.data(), bytes.size());
+                });
+                continue;
+            }
+            if (n < 0 && (errno == EINTR || errno == EAGAIN))
+                continue;
+            if (n == 0)
+                t->post(t, [](HttpConnectionDelegate& d, HttpConnection& c) { d.connectionDidFinishLoading(c); });
+            else
+                fail(t, "cannot read file " + t->localPath + ": " + std::strerror(errno));
+            end(t.get());
+        }
+    }
+
     void begin(const TransferPtr& t)
     {
+        if (!t->localPath.empty())
+        {
+            beginFile(t);
+            return;
+        }
         CURL* easy = curl_easy_init();
         t->easy = easy;
         const HttpRequest& r = t->request;
@@ -248,8 +348,9 @@ private:
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(t->stallTimeout));
+        const bool ownStallRule = r.lowSpeedSeconds > 0;
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, ownStallRule ? std::max(r.lowSpeedBytesPerSecond, 1L) : 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(ownStallRule ? r.lowSpeedSeconds : t->stallTimeout));
         if (t->request.timeoutSeconds > 0)
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t->request.timeoutSeconds * 1000));
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
@@ -287,8 +388,8 @@ private:
         t->headerList = curl_slist_append(t->headerList, "Expect:");
         for (const auto& [name, value] : r.headers)
         {
-            if (name.find_first_of(":\r\n") != std::string::npos || value.find_first_of("\r\n") != std::string::npos)
-                continue; // a field that would split the request
+            if (!IsSafeHeaderField(name, value))
+                continue; // refused and reported by start
             t->headerList = curl_slist_append(t->headerList, (name + (value.empty() ? ";" : ": " + value)).c_str());
         }
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList);
@@ -306,6 +407,13 @@ private:
 
     void end(HttpConnection::Transfer* raw)
     {
+        if (auto file = m_Files.find(raw); file != m_Files.end())
+        {
+            ::close(file->second->file);
+            file->second->file = -1;
+            m_Files.erase(file);
+            return;
+        }
         auto it = m_Running.find(raw);
         if (it == m_Running.end())
             return;
@@ -364,10 +472,13 @@ private:
             while (CURLMsg* message = curl_multi_info_read(m_Multi, &queued))
                 if (message->msg == CURLMSG_DONE)
                     finished(message);
-            curl_multi_poll(m_Multi, nullptr, 0, 1000, nullptr);
+            readFiles();
+            curl_multi_poll(m_Multi, nullptr, 0, m_Files.empty() ? 1000 : 0, nullptr);
         }
         while (!m_Running.empty())
             end(m_Running.begin()->first);
+        while (!m_Files.empty())
+            end(m_Files.begin()->first);
     }
 
     CURLM* m_Multi = nullptr;
@@ -376,6 +487,7 @@ private:
     std::mutex m_Mutex;
     std::deque<TransferPtr> m_Added, m_Removed;
     std::map<HttpConnection::Transfer*, TransferPtr> m_Running; // worker only
+    std::map<HttpConnection::Transfer*, TransferPtr> m_Files;   // worker only
 };
 } // namespace HttpConnectionDetail
 
@@ -395,6 +507,32 @@ bool HttpConnection::isAllowedURL(const std::string& url)
     }
     curl_url_cleanup(parsed);
     return allowed;
+}
+
+bool HttpConnection::localPathOfFileURL(const std::string& url, std::string& path)
+{
+    path.clear();
+    if (!HttpConnectionDetail::StartsWithNoCase(url, "file://"))
+        return false;
+    CURLU* parsed = curl_url();
+    bool local = false;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK)
+    {
+        char* host = nullptr;
+        const CURLUcode hostCode = curl_url_get(parsed, CURLUPART_HOST, &host, 0);
+        const bool localHost = hostCode == CURLUE_NO_HOST || (hostCode == CURLUE_OK && (host[0] == '\0' || strcasecmp(host, "localhost") == 0));
+        curl_free(host);
+        char* decoded = nullptr;
+        // The decoder refuses an escaped zero byte, which would cut the path.
+        if (localHost && curl_url_get(parsed, CURLUPART_PATH, &decoded, CURLU_URLDECODE) == CURLUE_OK && decoded[0] == '/')
+        {
+            path = decoded;
+            local = true;
+        }
+        curl_free(decoded);
+    }
+    curl_url_cleanup(parsed);
+    return local;
 }
 
 std::string HttpConnection::withoutCredentials(const std::string& url, std::string& user, std::string& password)
@@ -454,13 +592,38 @@ std::unique_ptr<HttpConnection> HttpConnection::start(HttpRequest request, HttpC
     transfer->owner = connection.get();
     connection->m_Url = request.url;
     connection->m_Transfer = transfer;
-    if (!isAllowedURL(request.url))
+    const bool isFile = request.allowFileURLs && HttpConnectionDetail::StartsWithNoCase(request.url, "file:");
+    if (isFile && !localPathOfFileURL(request.url, transfer->localPath))
     {
-        // Reported like any failure: later, on the loop.
         transfer->post(transfer, [](HttpConnectionDelegate& d, HttpConnection& c) {
-            d.connectionDidFail(c, "unsupported URL: only http and https addresses are requested");
+            d.connectionDidFail(c, "unsupported URL: a file URL names a path on this machine (file:///path)");
         });
         return connection;
+    }
+    if (!isFile && !isAllowedURL(request.url))
+    {
+        // Reported like any failure: later, on the loop.
+        transfer->post(transfer, [allowFiles = request.allowFileURLs](HttpConnectionDelegate& d, HttpConnection& c) {
+            d.connectionDidFail(c, allowFiles ? "unsupported URL: only http, https and file addresses are requested"
+                                              : "unsupported URL: only http and https addresses are requested");
+        });
+        return connection;
+    }
+    // A field with a line break is refused rather than sent; its value may be
+    // a secret, so only its name is reported.
+    for (auto field = request.headers.begin(); field != request.headers.end();)
+    {
+        if (HttpConnectionDetail::IsSafeHeaderField(field->first, field->second))
+        {
+            ++field;
+            continue;
+        }
+        std::string name = field->first;
+        for (char& c : name)
+            if (c == '\r' || c == '\n')
+                c = ' ';
+        Log(LogLevel::Warning, "The request header \"%s\" is not sent: a line break in it (or a colon in its name) would split the request", name.c_str());
+        field = request.headers.erase(field);
     }
     {
         std::lock_guard<std::mutex> lock(HttpConnectionDetail::g_SettingsMutex);

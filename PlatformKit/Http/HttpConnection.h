@@ -5,7 +5,8 @@
 // shared worker thread).
 //
 // Safe forms kept in every request: only http and https URLs, redirects
-// included (at most 10); TLS peers and host names always verified, against
+// included (at most 10), and file URLs only for requests that ask for them
+// (never reached by a redirect); TLS peers and host names always verified, against
 // the system's authorities plus, when set, an extra authority file (the way
 // a build trusts its own servers' certificate authority); credentials are
 // sent only over https and only in answer to the server's challenge, once,
@@ -36,10 +37,20 @@ struct HttpRequest
     // The whole request fails after this many seconds of real time (0: no
     // limit but the stall timeout).
     double timeoutSeconds = 0;
+    // A transfer whose rate stays below this many bytes a second for
+    // lowSpeedSeconds fails (0 seconds: the process-wide stall timeout, at 1
+    // byte a second).
+    long lowSpeedBytesPerSecond = 1;
+    int lowSpeedSeconds = 0;
+    // Whether a "file://" URL (an empty host or "localhost") is read from the
+    // local file system. Off by default: requests whose URLs come from peers
+    // never read local files.
+    bool allowFileURLs = false;
 };
 
 struct HttpResponse
 {
+    // The HTTP status; 0 for a response that is no HTTP response (a file).
     int status = 0;
     // The announced body length; -1 when the server gave none.
     int64_t expectedContentLength = -1;
@@ -91,6 +102,11 @@ public:
 
     // Whether a URL may be requested: an http or https URL with a host.
     static bool isAllowedURL(const std::string& url);
+    // The local path of a file URL ("file://" with an empty host or
+    // "localhost"), percent-escapes decoded, query and fragment left out.
+    // False for any other URL, and for a path that does not decode (or holds
+    // a zero byte).
+    static bool localPathOfFileURL(const std::string& url, std::string& path);
     // The URL without its user information; the user name and password it
     // carried (decoded) go to `user` and `password`, empty when none. A URL
     // that does not parse comes back unchanged.

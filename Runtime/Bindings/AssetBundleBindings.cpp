@@ -21,14 +21,11 @@ namespace AssetBundleBindingsDetail
 
     MonoObject* WrapperOf(Object* object) { return object != nullptr ? GetOrCreateManagedObject(object) : nullptr; }
 
-    // The bytes of a byte[]; false with an exception pending for null.
+    // The bytes of a byte[]; false for null (the call then answers null).
     bool BytesOf(MonoArray* binary, const uint8_t*& bytes, size_t& length)
     {
         if (binary == nullptr)
-        {
-            RaiseNullException("binary is null");
             return false;
-        }
         length = GetScriptingArrayLength(binary);
         bytes = length > 0 ? static_cast<const uint8_t*>(GetScriptingArrayElementPtr(binary, 0, 1)) : nullptr;
         return true;
@@ -73,19 +70,24 @@ namespace AssetBundleBindingsDetail
 
     MonoObject* AssetBundle_Load(MonoObject* self, MonoString* name, MonoObject* type)
     {
+        if (type == nullptr)
+        {
+            RaiseNullException("(null)");
+            return nullptr;
+        }
         AssetBundle* bundle = ResolveNativeObjectOrThrow<AssetBundle>(self);
         if (bundle == nullptr)
             return nullptr;
-        if (type == nullptr)
-        {
-            RaiseNullException("The type of the asset to load is null");
-            return nullptr;
-        }
         return WrapperOf(bundle->LoadNamedAsset(ScriptingStringToStdString(name), type));
     }
 
     MonoArray* AssetBundle_LoadAll(MonoObject* self, MonoObject* type)
     {
+        if (type == nullptr)
+        {
+            RaiseNullException("(null)");
+            return nullptr;
+        }
         AssetBundle* bundle = ResolveNativeObjectOrThrow<AssetBundle>(self);
         if (bundle == nullptr)
             return nullptr;

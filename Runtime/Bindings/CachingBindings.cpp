@@ -49,8 +49,13 @@ namespace CachingBindingsDetail
     MonoBoolean Caching_get_enabled() { return GetBundleCacheManager().IsCachingEnabled() ? 1 : 0; }
     void Caching_set_enabled(MonoBoolean enabled) { GetBundleCacheManager().SetCachingEnabled(enabled != 0); }
 
-    // The cache reads its folders when it opens.
-    MonoBoolean Caching_get_ready() { return Current() != nullptr ? 1 : 0; }
+    // True once the cache's worker has measured every folder; until then the
+    // figures answer what it has measured so far, never waiting for it.
+    MonoBoolean Caching_get_ready()
+    {
+        const std::shared_ptr<BundleCache> cache = Current();
+        return cache != nullptr && cache->IsIndexReady() ? 1 : 0;
+    }
 
     MonoBoolean Caching_CleanCache()
     {
@@ -91,8 +96,7 @@ namespace CachingBindingsDetail
             for (size_t i = 0; i < caches.size(); ++i)
             {
                 char* element = static_cast<char*>(GetScriptingArrayElementPtr(array, i, elementSize));
-                // A listed cache counts its bytes on its own worker.
-                caches[i]->WaitForIndex();
+                // A cache still being measured answers its bytes so far.
                 const int32_t bytes = static_cast<int32_t>(caches[i]->GetUsedSize());
                 const int32_t expiry = static_cast<int32_t>(caches[i]->GetExpirationTime());
                 std::memcpy(element + mono_field_get_offset(bytesField) - header, &bytes, sizeof(bytes));

@@ -2,12 +2,14 @@
 // the other destruction calls in the script hosting).
 #include "Runtime/Bindings/AsyncOperation.h"
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Core/GameObjects/Component.h"
 #include "Runtime/Core/Utility/AsciiCase.h"
 #include "Runtime/Loading/Preload/PreloadLevelOperation.h"
 #include "Runtime/Loading/Resources/BuiltinResourceManager.h"
 #include "Runtime/Loading/Resources/ResourceManager.h"
 #include "Runtime/Misc/UnloadUnusedAssets.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/AssetTypeMatch.h"
 #include "Runtime/Mono/ComponentQueries.h"
 #include "Runtime/Mono/ScriptingGlue.h"
 #include "Runtime/Mono/ScriptingManager.h"
@@ -19,32 +21,60 @@ namespace ResourcesBindingsDetail
 {
     constexpr int kResourceRequestClassSlot = 91;
 
-    // The wrapper of the entry's asset, loaded with its dependencies, when it
-    // is an instance of klass (any class when null).
-    MonoObject* LoadEntry(ResourceManager& resources, const ResourceManager::Container::value_type& entry, MonoClass* klass)
+    // The entry's asset, loaded with what it depends on, when its twin is of
+    // the class, else a game object asset's component of the class; null
+    // when the entry gives neither.
+    Object* LoadEntry(ResourceManager& resources, const ResourceManager::Container::value_type& entry, MonoClass* klass)
     {
-        const int id = entry.second.GetInstanceID();
-        resources.PreloadDependencies(id);
+        resources.PreloadDependencies(entry.second.GetInstanceID());
         Object* object = entry.second.Dereference();
         if (object == nullptr)
             return nullptr;
-        MonoObject* wrapper = GetOrCreateManagedObject(object);
-        if (wrapper == nullptr || (klass != nullptr && mono_object_isinst(wrapper, klass) == nullptr))
-            return nullptr;
-        return wrapper;
+        const AssetTypeMatch match = MatchAssetOfType(*object, klass);
+        return match.asset != nullptr ? match.asset : static_cast<Object*>(match.component);
+    }
+
+    // Whether a resources path lies in the requested folder: the path itself
+    // (as given, without regard to ASCII case) must start it, and either
+    // both are equal, nothing was requested, the path goes on with '/', or
+    // the request itself ends with '/' (then the folder's own entry is left
+    // out by the prefix: "ui/" is no prefix of "ui").
+    bool IsInFolder(const std::string& key, const std::string& folder)
+    {
+        if (folder.empty())
+            return true;
+        if (key.size() < folder.size() || !EqualsIgnoringAsciiCase(key.substr(0, folder.size()), folder))
+            return false;
+        return key.size() == folder.size() || key[folder.size()] == '/' || folder.back() == '/';
+    }
+
+    // The managed class of a load's type; null with NullReferenceException
+    // "(null)" pending for a null type.
+    bool ClassOfLoadType(MonoReflectionType* type, MonoClass*& klass)
+    {
+        klass = nullptr;
+        if (type == nullptr)
+        {
+            RaiseNullException("(null)");
+            return false;
+        }
+        klass = SystemTypeToScriptingClass(type);
+        return true;
     }
 
     MonoObject* Resources_Load(MonoString* path, MonoReflectionType* type)
     {
         return GuardInternalCall([&]() -> MonoObject* {
+            MonoClass* klass = nullptr;
+            if (!ClassOfLoadType(type, klass))
+                return nullptr;
             ResourceManager* resources = GetResourceManagerIfLoaded();
             if (resources == nullptr || path == nullptr)
                 return nullptr;
-            MonoClass* klass = SystemTypeToScriptingClass(type);
             const ResourceManager::Range range = resources->GetPathRange(ScriptingStringToStdString(path));
             for (auto entry = range.first; entry != range.second; ++entry)
-                if (MonoObject* wrapper = LoadEntry(*resources, *entry, klass))
-                    return wrapper;
+                if (Object* found = LoadEntry(*resources, *entry, klass))
+                    return GetOrCreateManagedObject(found);
             return nullptr;
         });
     }
@@ -52,23 +82,18 @@ namespace ResourcesBindingsDetail
     MonoArray* Resources_LoadAll(MonoString* path, MonoReflectionType* type)
     {
         return GuardInternalCall([&]() -> MonoArray* {
-            MonoClass* klass = SystemTypeToScriptingClass(type);
+            MonoClass* klass = nullptr;
+            if (!ClassOfLoadType(type, klass))
+                return nullptr;
             std::vector<Object*> found;
             ResourceManager* resources = GetResourceManagerIfLoaded();
             if (resources != nullptr && path != nullptr)
             {
-                // The path itself and everything in the folder below it.
-                const std::string folder = ToLowerAscii(ScriptingStringToStdString(path));
+                const std::string folder = ScriptingStringToStdString(path);
                 for (auto entry = resources->GetAll().first; entry != resources->GetAll().second; ++entry)
-                {
-                    const std::string& key = entry->first;
-                    const bool inside = folder.empty() || key == folder ||
-                        (key.size() > folder.size() && key.compare(0, folder.size(), folder) == 0 && key[folder.size()] == '/');
-                    if (!inside)
-                        continue;
-                    if (LoadEntry(*resources, *entry, klass) != nullptr)
-                        found.push_back(entry->second.Dereference());
-                }
+                    if (IsInFolder(entry->first, folder))
+                        if (Object* object = LoadEntry(*resources, *entry, klass))
+                            found.push_back(object);
             }
             MonoClass* element = GetScriptingManager().GetClassForClassID(ClassID::Object);
             return CreateScriptingArrayOfObjects(element, found);

@@ -46,7 +46,7 @@ namespace SystemInfoBindingsDetail
     MonoBoolean SystemInfo_get_supports3DTextures() { return GuardInternalCall([&]() -> MonoBoolean { return Caps().supports3DTextures; }); }
     MonoBoolean SystemInfo_get_supportsComputeShaders() { return GuardInternalCall([&]() -> MonoBoolean { return Caps().supportsComputeShaders; }); }
     MonoBoolean SystemInfo_get_supportsInstancing() { return GuardInternalCall([&]() -> MonoBoolean { return false; }); }
-    MonoBoolean SystemInfo_get_supportsSparseTextures() { return GuardInternalCall([&]() -> MonoBoolean { return false; }); }
+    MonoBoolean SystemInfo_get_supportsSparseTextures() { return GuardInternalCall([&]() -> MonoBoolean { return Caps().hasSparseTextures; }); }
     int SystemInfo_get_supportedRenderTargetCount() { return GuardInternalCall([&]() -> int { return RenderTexture::IsEnabled() ? Caps().maxRenderTargets : 0; }); }
     int SystemInfo_get_supportsStencil() { return GuardInternalCall([&]() -> int { return Caps().hasPackedDepthStencil ? 1 : 0; }); }
     MonoBoolean SystemInfo_get_supportsVertexPrograms() { return GuardInternalCall([&]() -> MonoBoolean { return true; }); }

@@ -7,6 +7,7 @@
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Bindings/WWWBindings.h"
 #include "Runtime/Core/GameObjects/WWW.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Loading/BundleCache/BundleCache.h"
@@ -253,6 +254,41 @@ namespace WWWBindingsDetail
         });
     }
 
+    // Without an audio module the audio members answer null before they look
+    // at the request at all.
+    MonoObject* WWW_GetAudioClip(MonoObject* self, MonoBoolean threeD, MonoBoolean stream, int audioType)
+    {
+        return GuardInternalCall([&]() -> MonoObject* {
+            IAudio* audio = GetIAudio();
+            if (audio == nullptr)
+                return nullptr;
+            WWW* request = LiveRequest(self);
+            if (request == nullptr || RefusesDataAccess(request))
+                return nullptr;
+            Object* clip = audio->CreateAudioClipFromWWW(*request, threeD != 0, stream != 0, audioType);
+            return clip != nullptr ? GetOrCreateManagedObject(clip) : nullptr;
+        });
+    }
+
+    MonoObject* WWW_get_oggVorbis(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> MonoObject* {
+            IAudio* audio = GetIAudio();
+            if (audio == nullptr)
+                return nullptr;
+            if (audio->IsKnownNonOggExtension("ogg"))
+            {
+                ErrorString("Streaming of 'ogg' on this platform is not supported");
+                return nullptr;
+            }
+            WWW* request = LiveRequest(self);
+            if (request == nullptr || RefusesDataAccess(request) || !request->IsDone())
+                return nullptr;
+            Object* clip = audio->CreateAudioClipOGGFromWWW(*request);
+            return clip != nullptr ? GetOrCreateManagedObject(clip) : nullptr;
+        });
+    }
+
     int WWW_get_threadPriority(MonoObject* self)
     {
         WWW* request = LiveRequest(self);
@@ -299,6 +335,8 @@ namespace WWWBindingsDetail
         NUVRA_BINDING("NuvraEngine.WWW::get_assetBundle", WWW_get_assetBundle),
         NUVRA_BINDING("NuvraEngine.WWW::GetTexture", WWW_GetTexture),
         NUVRA_BINDING("NuvraEngine.WWW::LoadImageIntoTexture", WWW_LoadImageIntoTexture),
+        NUVRA_BINDING("NuvraEngine.WWW::GetAudioClip", WWW_GetAudioClip),
+        NUVRA_BINDING("NuvraEngine.WWW::get_oggVorbis", WWW_get_oggVorbis),
         NUVRA_BINDING("NuvraEngine.WWW::LoadNuvraWeb", WWW_LoadNuvraWeb),
         NUVRA_BINDING("NuvraEngine.WWW::get_threadPriority", WWW_get_threadPriority),
         NUVRA_BINDING("NuvraEngine.WWW::set_threadPriority", WWW_set_threadPriority),

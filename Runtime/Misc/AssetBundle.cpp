@@ -12,7 +12,8 @@
 #include "Runtime/Loading/Preload/PreloadManager.h"
 #include "Runtime/Loading/Transfer/TransferAll.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
-#include "Runtime/Mono/ComponentQueries.h"
+#include "Runtime/Mono/AssetTypeMatch.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingManager.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -95,28 +96,21 @@ void AssetBundle::AddResult(const AssetInfo& info, Object* object, std::vector<O
 void AssetBundle::CollectAssets(Range range, MonoObject* type, std::vector<Object*>& results, bool stopAtFirst) const
 {
     MonoClass* wanted = ClassOfManagedType(type);
+    if (wanted == nullptr)
+        wanted = GetCommonScriptingClasses().GetClass(kCommonObject);
     for (auto entry = range.first; entry != range.second; ++entry)
     {
         Object* object = entry->second.asset.Dereference();
         if (object == nullptr)
             continue;
-        MonoObject* wrapper = GetOrCreateManagedObject(object);
-        if (wrapper != nullptr && (wanted == nullptr || mono_object_isinst(wrapper, wanted) != nullptr))
+        const AssetTypeMatch match = MatchAssetOfType(*object, wanted);
+        for (Object* found : { match.asset, static_cast<Object*>(match.component) })
         {
-            AddResult(entry->second, object, results);
+            if (found == nullptr)
+                continue;
+            AddResult(entry->second, found, results);
             if (stopAtFirst)
                 return;
-            continue;
-        }
-        if (wanted != nullptr && object->IsDerivedFrom(ClassID::GameObject))
-        {
-            Component* component = nullptr;
-            if (FindComponentOfType(*static_cast<GameObject*>(object), wanted, component) && component != nullptr)
-            {
-                AddResult(entry->second, component, results);
-                if (stopAtFirst)
-                    return;
-            }
         }
     }
 }

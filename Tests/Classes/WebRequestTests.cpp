@@ -7,6 +7,7 @@
 #include "Tools/DataBuild/WebStreamContainerWriter.h"
 #include "Tests/Classes/Support/ShellHarness.h"
 #include "Tests/Support/HttpFixture/HttpFixtureServer.h"
+#include "PlatformKit/Foundation/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,7 @@ TEST_F(WebRequest, NotFoundRecordsHeadersAndLengthAndReportsTheStatus)
     ASSERT_TRUE(frameUntil([&] { return www->IsDone(); }));
     ASSERT_NE(www->GetError(), nullptr);
     EXPECT_STREQ(www->GetError(), "404: not found");
+    EXPECT_EQ(www->GetWebStreamDownload(), nullptr);
     EXPECT_NE(www->GetResponseHeaders().find("X-Why: missing\n"), std::string::npos);
     EXPECT_EQ(www->GetExpectedSize(), 12u);
     EXPECT_EQ(www->GetStatus(), 404);
@@ -192,12 +194,86 @@ TEST_F(WebRequest, CancelStopsTheDataAndTheRequestNeverCompletes)
     EXPECT_LE(www->GetSize(), size + 10); // at most the piece that was already on its way
 }
 
-TEST_F(WebRequest, UnsupportedSchemesFail)
+TEST_F(WebRequest, OnlyHttpHttpsAndLocalFileUrlsAreRequested)
 {
-    Request file = get("file:///etc/passwd");
+    for (const char* url : { "ftp://127.0.0.1/x", "gopher://127.0.0.1/x", "file://elsewhere/etc/hostname", "nonsense" })
+    {
+        SCOPED_TRACE(url);
+        Request refused = get(url);
+        ASSERT_TRUE(frameUntil([&] { return refused->IsDone(); }));
+        ASSERT_NE(refused->GetError(), nullptr);
+        EXPECT_EQ(refused->GetData(), nullptr);
+    }
+    // A local file counts as a success of status 200, with its length known.
+    Request file = get("file:///etc/hostname");
     ASSERT_TRUE(frameUntil([&] { return file->IsDone(); }));
-    ASSERT_NE(file->GetError(), nullptr);
-    EXPECT_EQ(file->GetData(), nullptr);
+    EXPECT_EQ(file->GetError(), nullptr);
+    EXPECT_EQ(file->GetStatus(), 200);
+    EXPECT_EQ(static_cast<int64_t>(file->GetSize()), GetFileLength("/etc/hostname"));
+    EXPECT_EQ(file->GetExpectedSize(), file->GetSize());
+    EXPECT_EQ(file->GetProgress(), 1.0f);
+}
+
+// Neither a server that trickles a byte now and then nor one that never
+// answers holds a request open: each ends with an error within the limits.
+TEST_F(WebRequest, TricklingAndStalledServersEndWithinTheLimits)
+{
+    const WWWTransferLimits saved = GetWWWTransferLimits();
+    WWWTransferLimits limits;
+    limits.totalSeconds = 6;
+    limits.floorBytesPerSecond = 100;
+    limits.windowSeconds = 2;
+    SetWWWTransferLimits(limits);
+    Reply trickle;
+    trickle.body = std::string(8, 't');
+    trickle.chunkBytes = 1;
+    trickle.chunkDelayMs = 1200;
+    server.serve("GET", "/trickle", trickle);
+    server.route("GET", "/stall", [](const HttpFixture::LoggedRequest&) {
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        return Reply();
+    });
+    for (const char* path : { "/trickle", "/stall" })
+    {
+        SCOPED_TRACE(path);
+        const auto start = std::chrono::steady_clock::now();
+        Request www = get(server.httpUrl(path));
+        ASSERT_TRUE(frameUntil([&] { return www->IsDone(); }));
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_NE(www->GetError(), nullptr);
+        EXPECT_LT(seconds, limits.totalSeconds);
+    }
+    // The total deadline alone ends a transfer that keeps above the floor.
+    limits.totalSeconds = 1;
+    limits.floorBytesPerSecond = 1;
+    limits.windowSeconds = 30;
+    SetWWWTransferLimits(limits);
+    Request steady = get(server.httpUrl("/trickle"));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(frameUntil([&] { return steady->IsDone(); }));
+    EXPECT_NE(steady->GetError(), nullptr);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 4.0);
+    SetWWWTransferLimits(saved);
+}
+
+TEST_F(WebRequest, AHeaderWithALineBreakIsRefusedAndNamedWithoutItsValue)
+{
+    std::vector<std::string> warnings;
+    plat::LogHook previous = plat::SetLogHook([&](plat::LogLevel level, const std::string& text) {
+        if (level == plat::LogLevel::Warning)
+            warnings.push_back(text);
+    });
+    server.serve("GET", "/plain", Reply());
+    Request www(CreateWWW(server.httpUrl("/plain").c_str(), nullptr, 0, { { "X-Split", "secret\r\nX-Evil: 1" }, { "X-Kept", "k" } }));
+    ASSERT_TRUE(frameUntil([&] { return www->IsDone(); }));
+    plat::SetLogHook(previous);
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].header("X-Kept"), "k");
+    EXPECT_EQ(server.requests()[0].header("X-Split"), "");
+    EXPECT_EQ(server.requests()[0].header("X-Evil"), "");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("\"X-Split\""), std::string::npos) << warnings[0];
+    EXPECT_EQ(warnings[0].find("secret"), std::string::npos) << warnings[0];
 }
 
 namespace
@@ -243,6 +319,23 @@ TEST_F(WebRequest, ContainerDataIsHandedToADownloadWhileItArrives)
     EXPECT_EQ(reply.body.size(), www->GetSize());
     ASSERT_EQ(2u, download->GetReader()->GetEntries().size());
     EXPECT_EQ("CAB-small", download->GetReader()->GetEntries()[1].name);
+}
+
+TEST_F(WebRequest, AnErrorPageIsNeverFedToTheContainerReader)
+{
+    uint32_t crc = 0;
+    Reply reply;
+    reply.status = 404;
+    reply.body = ContainerBody(crc);
+    server.serve("GET", "/bundle.nuvra", reply);
+    Request www = get(server.httpUrl("/bundle.nuvra"));
+    ASSERT_TRUE(frameUntil([&] {
+        UpdateAllWebStreams();
+        return www->IsDone();
+    }));
+    shell.tick(3);
+    EXPECT_STREQ(www->GetError(), "404: not found");
+    EXPECT_EQ(www->GetWebStreamDownload(), nullptr);
 }
 
 TEST_F(WebRequest, DownloadErrorsNameTheUrlWithoutItsQuery)

@@ -25,11 +25,17 @@ namespace ConfigGen
         public const string RecordsExtension = ".rec";
         public const string Header = "// generated from the records; edit those, not this file";
 
-        public void ReadAll(string dataDir)
+        public void ReadAll(params string[] dataDirs)
         {
             foreach (TableSchema s in schemas)
             {
-                string path = Path.Combine(dataDir, s.table + RecordsExtension);
+                // A table's records are in the first of the folders that has them.
+                string path = Path.Combine(dataDirs[0], s.table + RecordsExtension);
+                foreach (string dir in dataDirs)
+                {
+                    string candidate = Path.Combine(dir, s.table + RecordsExtension);
+                    if (File.Exists(candidate)) { path = candidate; break; }
+                }
                 if (!File.Exists(path))
                 {
                     errors.Add(path + ": no records for table " + s.table);
@@ -202,7 +208,12 @@ namespace ConfigGen
         // before anything is written.
         public bool Generate(string dataDir, string outDir, ICollection<string> textKeys)
         {
-            ReadAll(dataDir);
+            return Generate(new string[] { dataDir }, outDir, textKeys);
+        }
+
+        public bool Generate(string[] dataDirs, string outDir, ICollection<string> textKeys)
+        {
+            ReadAll(dataDirs);
             Dictionary<string, List<string>> tables = new Dictionary<string, List<string>>();
             foreach (TableSchema s in schemas) tables[s.table] = Rows(s, textKeys);
             CheckChains();

@@ -64,10 +64,25 @@ namespace DataDescriptionDetail
             return true;
         }
 
+        // The text holds exactly one value; its lines count from firstLine.
+        bool RunValue(int firstLine, DescriptionValue& value)
+        {
+            m_LineBase = firstLine - 1;
+            if (!Lex())
+                return false;
+            if (Peek().kind == Token::kLineEnd)
+                return Fail(Peek().line, "expected a value");
+            if (!Value(value, 0))
+                return false;
+            if (Peek().kind != Token::kLineEnd || m_Position + 1 != m_Tokens.size())
+                return Fail(Peek().line, "unexpected '" + Peek().text + "' after the value");
+            return true;
+        }
+
     private:
         bool Fail(int line, const std::string& what)
         {
-            ReportDescriptionError(m_Out.fileName, line, what);
+            ReportDescriptionError(m_Out.fileName, line + m_LineBase, what);
             return false;
         }
 
@@ -612,7 +627,15 @@ namespace DataDescriptionDetail
         DataDescription& m_Out;
         std::vector<Token> m_Tokens;
         size_t m_Position = 0;
+        int m_LineBase = 0;
     };
+
+    void ShiftLines(DescriptionValue& value, int base)
+    {
+        value.line += base;
+        for (DescriptionValue& item : value.items)
+            ShiftLines(item, base);
+    }
 }
 
 void ReportDescriptionError(const std::string& fileName, int line, const std::string& what)
@@ -626,6 +649,18 @@ bool ParseDataDescription(const std::string& text, const std::string& fileName, 
     out.fileName = fileName;
     DataDescriptionDetail::Parser parser(text, out);
     return parser.Run();
+}
+
+bool ParseDescriptionValue(const std::string& text, const std::string& fileName, int line, DescriptionValue& out)
+{
+    DataDescription scratch;
+    scratch.fileName = fileName;
+    DataDescriptionDetail::Parser parser(text, scratch);
+    out = DescriptionValue();
+    if (!parser.RunValue(line, out))
+        return false;
+    DataDescriptionDetail::ShiftLines(out, line - 1);
+    return true;
 }
 
 bool ReadDataDescription(const std::string& path, DataDescription& out)

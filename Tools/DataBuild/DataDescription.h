@@ -26,8 +26,11 @@
 
 #include "Tools/DataBuild/SerializedFileWriter.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class TypeTree;
 
 struct DescriptionValue
 {
@@ -78,6 +81,16 @@ struct DescriptionScriptField
     int line = 0;
 };
 
+// The stored script fields a script class adds after a script component's
+// own fields, as the script host lays them out: the nodes (children of a
+// "Base" node, in stored order) and the bytes of a freshly constructed
+// instance, which give every field its declared default.
+struct ScriptFieldLayout
+{
+    std::shared_ptr<TypeTree> nodes;
+    std::vector<uint8_t> defaults;
+};
+
 struct DescriptionObject
 {
     int pathID = 0;
@@ -89,6 +102,12 @@ struct DescriptionObject
     bool raw = false;
     std::vector<uint8_t> rawBytes;
     int line = 0;
+    // A script component described by its class: these fields follow the
+    // component's own, and named assignments reach them like any other.
+    std::shared_ptr<const ScriptFieldLayout> scriptLayout;
+    // The file the object was described in, when not the description's own
+    // (objects copied in from another file); messages name it.
+    std::string sourceFile;
 };
 
 struct DescriptionExternal
@@ -112,6 +131,12 @@ struct DataDescription
 bool ParseDataDescription(const std::string& text, const std::string& fileName, DataDescription& out);
 // The same over a file's contents.
 bool ReadDataDescription(const std::string& path, DataDescription& out);
+
+// Parses one value in the description syntax (a number, a word, a string,
+// true/false, null, a list or a brace group; no references) that stands on
+// the given line of fileName. False, with "<fileName>:<line>: <what>"
+// logged, when text is not exactly one value.
+bool ParseDescriptionValue(const std::string& text, const std::string& fileName, int line, DescriptionValue& out);
 
 // Logs "<fileName>:<line>: <what>" as an error; shared by the description's
 // later stages so that every message names where it came from.

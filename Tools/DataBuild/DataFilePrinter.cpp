@@ -1,8 +1,11 @@
 // Printing of serialized files as text descriptions.
 #include "Tools/DataBuild/DataFilePrinter.h"
 
+#include "Tools/DataBuild/ScriptClassCatalog.h"
+
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Loading/Cache/CacheReaderBase.h"
 #include "Runtime/Loading/SerializedFile/SerializedFile.h"
@@ -185,7 +188,42 @@ namespace DataFilePrinterDetail
         out += "\"\n";
     }
 
-    void PrintObject(SerializedFile& file, const ObjectTableEntry& entry, std::string& out)
+    // Decodes a script component's bytes with the fields of the script its
+    // m_Script names, when that script asset is in this file and its class
+    // is known; false otherwise.
+    bool DecodeScriptComponent(const TypeTree& baseTree, const std::vector<uint8_t>& bytes,
+        const std::map<int, std::string>& scriptAssets, const ScriptClassCatalog& scripts, TypeTree& tree, StoredValue& value)
+    {
+        for (const auto& [pathID, className] : scriptAssets)
+        {
+            const ScriptClassInfo* info = scripts.Find(className);
+            if (info == nullptr || !info->layout || !info->layout->nodes)
+                continue;
+            tree = baseTree;
+            for (const TypeTree& node : info->layout->nodes->m_Children)
+                tree.AddChild() = node;
+            std::string error;
+            if (!DecodeStoredValue(tree, bytes.data(), bytes.size(), value, error))
+                continue;
+            for (StoredValue& field : value.children)
+            {
+                if (Str(field.type->m_Name) != "m_Script")
+                    continue;
+                int32_t fileID = -1;
+                int32_t scriptPath = -1;
+                ForEachStoredReference(field, [&](int32_t& f, int32_t& p) {
+                    fileID = f;
+                    scriptPath = p;
+                });
+                if (fileID == 0 && scriptPath == pathID)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    void PrintObject(SerializedFile& file, const ObjectTableEntry& entry, std::string& out,
+        const std::map<int, std::string>& scriptAssets, const ScriptClassCatalog* scripts)
     {
         std::vector<uint8_t> bytes(static_cast<size_t>(entry.byteSize));
         if (!bytes.empty())
@@ -206,7 +244,11 @@ namespace DataFilePrinterDetail
 
         StoredValue value;
         std::string error;
-        if (!DecodeStoredValue(tree, bytes.data(), bytes.size(), value, error))
+        TypeTree scriptTree;
+        const bool decoded = DecodeStoredValue(tree, bytes.data(), bytes.size(), value, error) ||
+            (scripts != nullptr && entry.classID == ClassID::MonoBehaviour &&
+                DecodeScriptComponent(tree, bytes, scriptAssets, *scripts, scriptTree, value));
+        if (!decoded)
         {
             PrintRawObject(entry, bytes, info->name + ": " + error, out);
             return;
@@ -223,7 +265,7 @@ namespace DataFilePrinterDetail
     }
 }
 
-bool PrintDataFile(const std::string& path, std::string& out)
+bool PrintDataFile(const std::string& path, std::string& out, const ScriptClassCatalog* scripts)
 {
     using namespace DataFilePrinterDetail;
     SerializedFile file;
@@ -254,11 +296,43 @@ bool PrintDataFile(const std::string& path, std::string& out)
         }
         out += '\n';
     }
+    // The file's own script assets, by path ID, for its script components.
+    std::map<int, std::string> scriptAssets;
+    if (scripts != nullptr)
+    {
+        for (const ObjectTableEntry& entry : file.GetObjectTable())
+        {
+            if (entry.isDestroyed || entry.classID != ClassID::MonoScript)
+                continue;
+            std::vector<uint8_t> bytes(static_cast<size_t>(entry.byteSize));
+            if (!bytes.empty())
+                file.GetReader()->ReadDirect(bytes.data(), file.GetBaseOffset() + static_cast<size_t>(entry.byteStart), bytes.size());
+            Object* object = ProduceObject(entry.classID, 0, kMemBaseObject, kCreateObjectDefault);
+            if (object == nullptr)
+                continue;
+            TypeTree tree;
+            GenerateTypeTree(*object, tree, kNoTransferFlags);
+            DestroyObjectLocked(object);
+            StoredValue value;
+            std::string error;
+            if (!DecodeStoredValue(tree, bytes.data(), bytes.size(), value, error))
+                continue;
+            for (const StoredValue& field : value.children)
+            {
+                if (Str(field.type->m_Name) != "m_ClassName")
+                    continue;
+                std::string name;
+                for (const StoredValue& element : field.children.empty() ? field.elements : field.children.front().elements)
+                    name.push_back(static_cast<char>(element.scalar[0]));
+                scriptAssets[static_cast<int>(entry.pathID)] = name;
+            }
+        }
+    }
     for (const ObjectTableEntry& entry : file.GetObjectTable())
     {
         if (entry.isDestroyed)
             continue;
-        PrintObject(file, entry, out);
+        PrintObject(file, entry, out, scriptAssets, scripts);
     }
     return true;
 }

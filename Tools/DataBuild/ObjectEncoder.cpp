@@ -14,6 +14,7 @@
 #include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
 #include "Runtime/Mono/ScriptFieldSerialization.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <set>
 
@@ -274,23 +275,53 @@ namespace ObjectEncoderDetail
         return true;
     }
 
+    // Appends a script class's stored fields, with their declared defaults,
+    // to a script component's decoded form. The nodes are added to the tree
+    // first and the whole value decoded again from the component's bytes
+    // followed by the defaults, so every value points at its own node.
+    bool AppendScriptLayout(const ScriptFieldLayout& layout, int classID, DecodedObject& decoded, std::string& error)
+    {
+        if (classID != ClassID::MonoBehaviour)
+        {
+            error = "only script components (MonoBehaviour) have script fields";
+            return false;
+        }
+        std::vector<uint8_t> bytes;
+        EncodeStoredValue(decoded.value, bytes);
+        bytes.insert(bytes.end(), layout.defaults.begin(), layout.defaults.end());
+        if (layout.nodes)
+        {
+            for (const TypeTree& node : layout.nodes->m_Children)
+                decoded.tree->AddChild() = node;
+        }
+        StoredValue value;
+        if (!DecodeStoredValue(*decoded.tree, bytes.data(), bytes.size(), value, error))
+        {
+            error = "the script fields' defaults do not follow their layout: " + error;
+            return false;
+        }
+        decoded.value = std::move(value);
+        return true;
+    }
+
     // Produces the object, sets the described fields and encodes it.
     bool EncodeDescribedObject(const DataDescription& description, const DescriptionObject& described,
         const std::set<int>& pathIDs, SerializedFileWriter& writer)
     {
         std::string error;
+        const std::string& file = described.sourceFile.empty() ? description.fileName : described.sourceFile;
         if (described.raw)
             return AddRawObject(description, described, writer);
         const int classID = ResolveClass(described.className, error);
         if (classID < 0)
         {
-            ReportDescriptionError(description.fileName, described.line, error);
+            ReportDescriptionError(file, described.line, error);
             return false;
         }
         Object* object = ProduceObject(classID, 0, kMemBaseObject, kCreateObjectDefault);
         if (object == nullptr)
         {
-            ReportDescriptionError(description.fileName, described.line, "could not produce class '" + described.className + "'");
+            ReportDescriptionError(file, described.line, "could not produce class '" + described.className + "'");
             return false;
         }
         object->Reset();
@@ -303,7 +334,7 @@ namespace ObjectEncoderDetail
         if (!built)
         {
             DestroyObjectLocked(object);
-            ReportDescriptionError(description.fileName, builderLine, error);
+            ReportDescriptionError(file, builderLine, error);
             return false;
         }
         DecodedObject decoded;
@@ -311,21 +342,37 @@ namespace ObjectEncoderDetail
         DestroyObjectLocked(object);
         if (!decodedOK)
         {
-            ReportDescriptionError(description.fileName, described.line, error);
+            ReportDescriptionError(file, described.line, error);
             return false;
         }
         // Defaults never point into the file being written.
         LocateReferences(decoded.value, ReferenceLocator());
         if (!AppendScriptFields(description, described, classID, decoded))
             return false;
+        if (described.scriptLayout && !AppendScriptLayout(*described.scriptLayout, classID, decoded, error))
+        {
+            ReportDescriptionError(file, described.line, error);
+            return false;
+        }
 
         for (const DescriptionAssignment* storedField : storedFields)
         {
             const DescriptionAssignment& field = *storedField;
             StoredValue* target = FindStoredValue(decoded.value, field.path, error);
+            // An engine field may be named without its "m_" and with a small
+            // first letter ("depth" for "m_Depth").
+            if (target == nullptr && !field.path.empty() && field.path[0].index < 0 &&
+                field.path[0].name.compare(0, 2, "m_") != 0 && !field.path[0].name.empty())
+            {
+                std::vector<FieldPathStep> stored = field.path;
+                stored[0].name = "m_" + stored[0].name;
+                stored[0].name[2] = static_cast<char>(std::toupper(static_cast<unsigned char>(stored[0].name[2])));
+                std::string ignored;
+                target = FindStoredValue(decoded.value, stored, ignored);
+            }
             if (target == nullptr || !AssignStoredValue(*target, field.value, error))
             {
-                ReportDescriptionError(description.fileName, field.line, "field '" + field.pathText + "': " + error);
+                ReportDescriptionError(file, field.line, "field '" + field.pathText + "': " + error);
                 return false;
             }
         }
@@ -348,7 +395,7 @@ namespace ObjectEncoderDetail
         });
         if (!referencesOK)
         {
-            ReportDescriptionError(description.fileName, described.line,
+            ReportDescriptionError(file, described.line,
                 "object " + std::to_string(described.pathID) + " (" + described.className + "): " + error);
             return false;
         }

@@ -9,6 +9,9 @@
 // operations that callers outside the module use are declared here.
 #pragma once
 
+class Object;
+class WWW;
+
 // Networking of animation states (the multiplayer view of animators).
 class IAnimationStateNetworkProvider
 {
@@ -48,6 +51,14 @@ public:
     virtual void StopVideoTextures() = 0;
     virtual void UpdateVideoTextures() = 0;
     virtual void PauseVideoTextures() = 0;
+    // A new audio clip filled from the request (audioType 0: the type is taken
+    // from the download); null when it fails.
+    virtual Object* CreateAudioClipFromWWW(WWW& request, bool threeD, bool stream, int audioType) = 0;
+    // A new Ogg Vorbis clip named after the request's URL, decoded from its
+    // body; null when it fails.
+    virtual Object* CreateAudioClipOGGFromWWW(WWW& request) = 0;
+    // Whether the extension names a known audio type other than Ogg Vorbis.
+    virtual bool IsKnownNonOggExtension(const char* extension) = 0;
 };
 
 // State-machine animation (skeleton poses, skin matrices, bone binding).

@@ -16,6 +16,10 @@
 #include "Runtime/Loading/Persistent/PersistentManager.h"
 #include "Runtime/Loading/Preload/PreloadLevelOperation.h"
 #include "Runtime/Loading/Preload/PreloadManager.h"
+#include "Runtime/Loading/Resources/ResourceManager.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Runtime/Loading/BundleCache/BundleCache.h"
 #include "Runtime/Loading/WebStream/WebStreamFormat.h"
@@ -42,6 +46,7 @@
 #include <vector>
 
 void RecordClassCallbacks_NamedObject();
+void RecordClassCallbacks_ResourceManager();
 
 namespace AssetBundleTestsDetail
 {
@@ -83,6 +88,7 @@ object 1 GameObject
     {
         RecordClassCallbacks_NamedObject();
         RecordClassCallbacks_AssetBundle();
+        RecordClassCallbacks_ResourceManager();
     }
 
     class AssetBundleTest : public ::testing::Test
@@ -596,5 +602,113 @@ namespace AssetBundleTestsDetail
         GetPreloadManager().CompleteAll();
         EXPECT_EQ(Text(CallStatic("FinishLoads", nullptr, 0)), "True|1|Cube|True|raised");
         EXPECT_FALSE(GetPersistentManager().IsStreamLoaded("CAB-async"));
+    }
+
+    // The resources of a fixture file: a text at the folder's own path, two
+    // prefabs below it and a text whose path only starts like it.
+    const char* const kResourceAssets = R"(
+object 1 TextAsset
+  m_Name = "uiRoot"
+  m_Script = "root"
+object 2 GameObject
+  m_Component = [{4, &3}]
+  m_Name = "Button"
+  m_IsActive = true
+object 3 Transform
+  m_GameObject = &2
+  m_LocalRotation = {0, 0, 0, 1}
+  m_LocalScale = {1, 1, 1}
+object 4 GameObject
+  m_Component = [{4, &5}]
+  m_Name = "Frame"
+  m_IsActive = true
+object 5 Transform
+  m_GameObject = &4
+  m_LocalRotation = {0, 0, 0, 1}
+  m_LocalScale = {1, 1, 1}
+object 6 TextAsset
+  m_Name = "extra"
+  m_Script = "extra"
+)";
+
+    // Resources and bundles hand out the same things for a type: the asset
+    // of the type, or a prefab's component of it; folders match at a '/'.
+    TEST_F(AssetBundleScriptTest, ResourcesAndBundlesLoadByTypeAndFolder)
+    {
+        Bytes assets;
+        ASSERT_TRUE(BuildDataFileFromText(kResourceAssets, "fixture.assets", assets));
+        WriteBundleFile("fixture.assets", assets);
+        SetCurrentDirectoryPath(m_Folder);
+        ResourceManager* resources = static_cast<ResourceManager*>(CreateGameManagerFromCode(ClassID::ResourceManager));
+        ASSERT_NE(resources, nullptr);
+        SetGameManagerByIndex(kResourceManagerSlot, resources);
+        auto asset = [](int pathID) {
+            return PPtr<Object>(GetPersistentManager().GetInstanceIDFromPathAndFileID("fixture.assets", pathID));
+        };
+        resources->GetContainer().emplace("ui", asset(1));
+        resources->GetContainer().emplace("ui/button", asset(2));
+        resources->GetContainer().emplace("ui/panel/frame", asset(4));
+        resources->GetContainer().emplace("uiextra", asset(6));
+
+        auto call = [&](const char* method, std::initializer_list<void*> arguments) {
+            MonoClass* calls = GetMonoManager().FindClass("LoadRuleCalls", "NuvraBundleTests");
+            MonoMethod* found = mono_class_get_method_from_name(calls, method, static_cast<int>(arguments.size()));
+            EXPECT_NE(found, nullptr) << method;
+            MonoObject* exception = nullptr;
+            MonoObject* result = mono_runtime_invoke(found, nullptr, const_cast<void**>(arguments.begin()), &exception);
+            EXPECT_EQ(exception, nullptr) << method;
+            return Text(result);
+        };
+        auto text = [](const std::string& s) { return mono_string_new(mono_domain_get(), s.c_str()); };
+        struct Case
+        {
+            const char* method;
+            const char* path;
+            const char* type;
+            const char* answer;
+        };
+        const Case cases[] = {
+            { "Load", "ui/button", "Transform", "Transform:Button" },
+            { "Load", "UI/Button", "GameObject", "GameObject:Button" },
+            { "Load", "ui/button", "Object", "GameObject:Button" },
+            { "Load", "ui/button", "TextAsset", "null" },
+            { "Load", "ui/button.prefab", "Object", "null" },
+            { "LoadAll", "ui", "Transform", "Transform:Button,Transform:Frame" },
+            { "LoadAll", "ui", "Object", "TextAsset:uiRoot,GameObject:Button,GameObject:Frame" },
+            { "LoadAll", "UI", "TextAsset", "TextAsset:uiRoot" },
+            { "LoadAll", "ui/", "Object", "GameObject:Button,GameObject:Frame" },
+            { "LoadAll", "ui/panel", "Component", "Transform:Frame" },
+            { "LoadAll", "u", "Object", "" },
+            { "LoadAll", "", "TextAsset", "TextAsset:uiRoot,TextAsset:extra" },
+        };
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.method) + " " + c.path + " " + c.type);
+            EXPECT_EQ(call(c.method, { text(c.path), text(c.type) }), c.answer);
+        }
+
+        EXPECT_EQ(call("Generic", {}), "Transform:Button|Transform[]|Transform:Button,Transform:Frame");
+        GetPreloadManager().CompleteAll();
+        EXPECT_EQ(call("GenericRequest", {}), "True|TextAsset:uiRoot");
+
+        // A bundle takes the asset and, independently, a game object's
+        // component of the type.
+        const Bytes file = Pack({ { "CAB-rules", Member(BundleDescription()) } }, BundleFileContainerOptions());
+        const std::string path = WriteBundleFile("rules.nuvra3d", file);
+        AssetBundle* bundle = CreateAssetBundleFromFile(path);
+        ASSERT_NE(bundle, nullptr);
+        MonoObject* managed = GetOrCreateManagedObject(bundle);
+        EXPECT_EQ(call("BundleLoadAll", { managed, text("Transform") }), "Transform:Cube");
+        EXPECT_EQ(call("BundleLoadAll", { managed, text("Object") }),
+            "GameObject:Cube,Transform:Cube,TextAsset:notes,TextAsset:notes");
+        EXPECT_EQ(call("BundleLoad", { managed, text("Assets/Cube.prefab"), text("TextAsset") }), "TextAsset:notes");
+        bundle->Unload(true);
+
+        EXPECT_EQ(call("NullTypes", { text(path) }), "(null)|(null)|(null)|(null)");
+        EXPECT_EQ(call("FromNullMemory", {}), "True|True");
+
+        SetGameManagerByIndex(kResourceManagerSlot, nullptr);
+        DestroyObjectLocked(resources);
+        ClearCurrentDirectoryPath();
     }
 }

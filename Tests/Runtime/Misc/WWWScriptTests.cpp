@@ -12,6 +12,7 @@
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/GameObjects/WWW.h"
 #include "Runtime/Core/Player/DelayedCallManager.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Graphics/Image/Image.h"
 #include "Runtime/Graphics/Textures/ImageCodecs.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
@@ -38,6 +39,7 @@
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/object.h>
 
+#include <chrono>
 #include <string>
 #include <sys/file.h>
 #include <unistd.h>
@@ -292,6 +294,61 @@ TEST_F(WWWScriptTest, FailuresShowAsTheErrorOfADoneRequest)
         EXPECT_EQ(answer.find("root:"), std::string::npos) << answer;
     }
     EXPECT_EQ(Fetch("Get", m_Server.httpUrl("/missing"), "Error").rfind("404", 0), 0u);
+}
+
+// Local files answer as a finished transfer of their bytes; what cannot be
+// read ends with an error naming the path, and a redirect never reaches one.
+TEST_F(WWWScriptTest, FileUrlsReadLocalFilesAndNameThePathsTheyCannotRead)
+{
+    const std::string folder = ::testing::TempDir() + "www-files-" + std::to_string(getpid());
+    ASSERT_TRUE(CreateDirectory(folder));
+    ASSERT_TRUE(CreateDirectory(folder + "/sub folder"));
+    const std::string notes = "hello file";
+    ASSERT_TRUE(WriteBytesToFile(notes.data(), notes.size(), folder + "/notes.txt"));
+    ASSERT_TRUE(WriteBytesToFile(notes.data(), notes.size(), folder + "/sub folder/spaced name.txt"));
+    const std::string bundle = WWWScriptTestsDetail::NotesBundleReply("local", "CAB-local").body;
+    ASSERT_TRUE(WriteBytesToFile(bundle.data(), bundle.size(), folder + "/local.nuvra3d"));
+    m_Server.redirect("/to-file", "file://" + folder + "/notes.txt");
+
+    struct Case
+    {
+        const char* name;
+        std::string url;
+        const char* reader;
+        std::string answer;
+    };
+    const std::string doneText = "none|hello file|10||";
+    const Case cases[] = {
+        { "bundle", "file://" + folder + "/local.nuvra3d", "Bundle", "True|True" },
+        { "text", "file://" + folder + "/notes.txt", "Done", doneText },
+        { "bytes", "file://" + folder + "/notes.txt", "Error", "none|10" },
+        { "localhost", "file://localhost" + folder + "/notes.txt", "Done", doneText },
+        { "escaped space", "file://" + folder + "/sub%20folder/spaced%20name.txt", "Done", doneText },
+        { "query and fragment", "file://" + folder + "/notes.txt?v=2#top", "Done", doneText },
+        { "missing", "file://" + folder + "/none.txt", "Error",
+            "cannot open file " + folder + "/none.txt: No such file or directory|0" },
+        { "folder", "file://" + folder + "/sub%20folder", "Error", "cannot read file " + folder + "/sub folder: it is a folder|0" },
+        { "another host", "file://server" + folder + "/notes.txt", "Error",
+            "unsupported URL: a file URL names a path on this machine (file:///path)|0" },
+        { "other scheme", "ftp://127.0.0.1/notes.txt", "Error",
+            "unsupported URL: only http, https and file addresses are requested|0" },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Fetch("Get", c.url, c.reader), c.answer);
+    }
+    const std::string redirected = Fetch("Get", m_Server.httpUrl("/to-file"), "Error");
+    EXPECT_EQ(redirected.find("none"), std::string::npos) << redirected;
+    EXPECT_EQ(redirected.find("|0"), redirected.size() - 2) << redirected;
+    DeleteRecursive(folder);
+}
+
+TEST_F(WWWScriptTest, AudioMembersAnswerNullWithoutAnAudioModuleBeforeAnyOtherCheck)
+{
+    ASSERT_EQ(GetIAudio(), nullptr);
+    m_Server.serve("GET", "/sound.ogg", WWWScriptTestsDetail::Plain(200, "OggS not really"));
+    EXPECT_EQ(Fetch("Get", m_Server.httpUrl("/sound.ogg"), "Audio"), "True,True,True,True,True|True,True,True,True,True|");
 }
 
 TEST_F(WWWScriptTest, BeforeCompletionAndAfterDisposal)
@@ -574,7 +631,13 @@ TEST_F(WWWScriptTest, TheCachesIndexListsNamedCachesAndNamedCleansDeleteOnlyThem
     write(outside + "/keep", "k");
 
     int since = now;
-    const std::string index = Text(CachingCall("Index", { &since }));
+    // A listed cache measures itself on its own worker: its figure grows
+    // from 0 until that worker is done.
+    std::string index;
+    m_Loop.runUntil([&] {
+        index = Text(CachingCall("Index", { &since }));
+        return index.rfind("Other:100:", 0) == 0;
+    }, 10.0);
     EXPECT_EQ(index.rfind("Other:100:True;Shared:", 0), 0u) << index;
     EXPECT_EQ(index.find("Old"), std::string::npos) << index;
     EXPECT_EQ(index.find("Temp"), std::string::npos) << index;
@@ -598,6 +661,47 @@ TEST_F(WWWScriptTest, TheCachesIndexListsNamedCachesAndNamedCleansDeleteOnlyThem
     GetBundleCacheManager().SetCacheRoot("", 0);
     DeleteRecursive(root);
     DeleteRecursive(outside);
+}
+
+// While the cache's worker measures a cache of a few thousand entries, a
+// script reading the figures every frame gets what is measured so far at
+// once; ready turns true when the last entry is counted.
+TEST_F(WWWScriptTest, CachingIsReadyOnceItsFoldersAreMeasuredAndNeverWaitsBefore)
+{
+    const std::string root = ::testing::TempDir() + "ready-cache-" + std::to_string(getpid());
+    const std::string shared = root + "/" + BundleCache::kSharedCacheName;
+    ASSERT_TRUE(CreateDirectory(root));
+    ASSERT_TRUE(CreateDirectory(shared));
+    const int entries = 4000;
+    const std::string info = "-1\n" + std::to_string(BundleCache::Now()) + "\n1\ndata\n";
+    const std::string data(10, 'd');
+    for (int i = 0; i < entries; ++i)
+    {
+        const std::string folder = shared + "/entry" + std::to_string(i);
+        ASSERT_TRUE(CreateDirectory(folder));
+        ASSERT_TRUE(WriteBytesToFile(info.data(), info.size(), folder + "/__info"));
+        ASSERT_TRUE(WriteBytesToFile(data.data(), data.size(), folder + "/data"));
+    }
+    GetBundleCacheManager().SetCacheRoot(root, int64_t(1) << 40);
+    std::vector<std::string> answers;
+    double slowest = 0;
+    for (int frame = 0; frame < 100000; ++frame)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        answers.push_back(Text(CallOf("CachingCalls", "Readiness", {})));
+        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (answers.back().rfind("True|", 0) == 0)
+            break;
+        m_Loop.runFor(0.001);
+    }
+    ASSERT_GE(answers.size(), 2u);
+    EXPECT_EQ(answers.front().rfind("False|", 0), 0u) << answers.front();
+    const int64_t total = GetBundleCacheManager().GetCurrentCache()->GetUsedSize();
+    EXPECT_GE(total, int64_t(entries) * int64_t(data.size()));
+    EXPECT_EQ(answers.back(), "True|" + std::to_string(total));
+    EXPECT_LT(slowest, 0.05) << "a read waited for the worker";
+    GetBundleCacheManager().SetCacheRoot("", 0);
+    DeleteRecursive(root);
 }
 
 // A cached request downloads into the cache once and loads the bundle from

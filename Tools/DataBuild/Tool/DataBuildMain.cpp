@@ -2,32 +2,53 @@
 // or prints a file as the description that builds it again.
 //
 //   databuild <description.txt> <out-file>
-//   databuild --print <file>
+//   databuild --print <file> [<data-folder> [<script assembly>...]]
+//   databuild --content <content-folder> <data-folder> [--art <folder>] [<script assembly>...]
+//   databuild --lint <content-folder> <data-folder> [--art <folder>] [<script assembly>...]
+//
+// The content form reads the game's prefab and scene descriptions and
+// writes the data folder's main data, levels and shared assets; script
+// classes come from the assemblies (default Game.dll) in
+// <data-folder>/Managed, which the managed runtime loads for the purpose,
+// and the sprite sheets from where the art tool drew them (--art).
+// Printing with a data folder shows script components' fields by name. The
+// lint expands the content as the build does, writes nothing, and reports
+// every disagreement between the content and the script classes.
 //
 // The engine's classes, the script host's included, are registered as at
 // player start-up, so every class the player can load can be described. Exit status 0 on success, 1 when the
 // description or the file could not be written (the log says why), 2 for a
 // wrong command line.
+#include "Tools/DataBuild/ContentBuild.h"
+#include "Tools/DataBuild/ContentLint.h"
 #include "Tools/DataBuild/DataFilePrinter.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
+#include "Tools/DataBuild/ScriptClassCatalog.h"
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Player/Player.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
-    const bool print = argc == 3 && std::strcmp(argv[1], "--print") == 0;
-    if (argc != 3)
+    const bool print = argc >= 3 && std::strcmp(argv[1], "--print") == 0;
+    const bool lint = argc >= 4 && std::strcmp(argv[1], "--lint") == 0;
+    const bool content = argc >= 4 && (std::strcmp(argv[1], "--content") == 0 || lint);
+    if (argc != 3 && !content && !print)
     {
-        std::fprintf(stderr, "usage: databuild <description.txt> <out-file>\n       databuild --print <file>\n");
+        std::fprintf(stderr, "usage: databuild <description.txt> <out-file>\n       databuild --print <file>\n"
+                             "       databuild --content <content-folder> <data-folder> [--art <folder>] [<script assembly>...]\n"
+                             "       databuild --lint <content-folder> <data-folder> [--art <folder>] [<script assembly>...]\n");
         return 2;
     }
     InitializeRuntimeStatics();
@@ -43,6 +64,69 @@ int main(int argc, char** argv)
     CallInitializeClassCallbacks();
 
     bool written = false;
+    if (content || (print && argc >= 4))
+    {
+        GetManagerContext().InitializeClassIDs();
+        std::vector<std::string> assemblies;
+        std::string artFolder;
+        for (int i = 4; i < argc; ++i)
+        {
+            if (std::strcmp(argv[i], "--art") == 0 && i + 1 < argc)
+                artFolder = argv[++i];
+            else
+                assemblies.push_back(argv[i]);
+        }
+        if (assemblies.empty())
+            assemblies.push_back("Game.dll");
+        // The runtime's start-up lines go to stderr, so that a printed
+        // description alone is on stdout.
+        std::fflush(stdout);
+        const int description = dup(1);
+        dup2(2, 1);
+        ContentSet set;
+        ScriptClassCatalog catalog;
+        std::string error;
+        if (content && !ReadContentSet(argv[2], set))
+            written = false;
+        else if (content && !set.sheets.empty() && artFolder.empty())
+            std::fprintf(stderr, "databuild: %s has sprite sheets: give the art tool's folder with --art\n", argv[2]);
+        else if (!catalog.Open(argv[3], assemblies, error))
+            std::fprintf(stderr, "databuild: %s\n", error.c_str());
+        else if (lint)
+        {
+            set.artFolder = artFolder;
+            ContentExpansion expansion;
+            int faults = 1;
+            if (ExpandContent(set, catalog, argv[3], expansion))
+                faults = LintContent(set, expansion, catalog, expansion.spriteNames);
+            std::printf("databuild: content lint of %s: %d fault%s\n", argv[2], faults, faults == 1 ? "" : "s");
+            written = faults == 0;
+        }
+        else if (content)
+        {
+            set.artFolder = artFolder;
+            written = BuildContent(set, catalog, argv[3]);
+        }
+        else
+        {
+            std::string text;
+            written = PrintDataFile(argv[2], text, &catalog);
+            for (size_t done = 0; written && done < text.size();)
+            {
+                const ssize_t n = write(description, text.data() + done, text.size() - done);
+                if (n <= 0)
+                    written = false;
+                else
+                    done += static_cast<size_t>(n);
+            }
+        }
+        if (written && content && !lint)
+            std::printf("databuild: wrote the content of %s into %s\n", argv[2], argv[3]);
+        // The managed runtime is left to the process's exit: it cannot be
+        // stopped and started again, and nothing of it needs saving.
+        std::fflush(stdout);
+        std::_Exit(written ? 0 : 1);
+    }
     if (print)
     {
         std::string text;

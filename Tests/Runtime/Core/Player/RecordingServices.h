@@ -178,6 +178,9 @@ public:
     void StopVideoTextures() override { Record("StopVideoTextures"); }
     void UpdateVideoTextures() override { Record("UpdateVideoTextures"); }
     void PauseVideoTextures() override {}
+    Object* CreateAudioClipFromWWW(WWW&, bool, bool, int) override { return nullptr; }
+    Object* CreateAudioClipOGGFromWWW(WWW&) override { return nullptr; }
+    bool IsKnownNonOggExtension(const char*) override { return false; }
 
     // GfxDevice
     bool IsValidState() override

@@ -308,3 +308,46 @@ TEST(AsyncOperationWaiters, CompletionRunsOnceAndCancelRunsOnlyCleanup)
     operation->Release();
     EXPECT_EQ(counts.cleanups, 4);
 }
+
+// Every class and method the engine looks up in its own assembly by slot is
+// there, except those of modules not built yet: each is listed with the
+// module that brings it, and goes from the list when that module lands.
+TEST_F(BindingConventionsTest, TheCommonClassTableFindsEveryRequiredEntry)
+{
+    const std::set<std::string> awaited = {
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.Resolution",               // screen bindings (C-01)
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.RenderTexture",            // cameras and render textures (C-04)
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.Particle",                 // legacy particles
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.CharacterInfo",            // fonts and text
+        "Unable to find method InvokeFontTextureRebuildCallback_Internal in [NuvraEngine.dll]NuvraEngine.Font", // fonts
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.TextGenerator",            // fonts and text
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimationCurve",           // animation (E-06)
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.Keyframe",                 // animation (E-06)
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.BoneWeight",               // meshes
+        "Unable to find method CallWindowDelegate in [NuvraEngine.dll]NuvraEngine.GUI", // GUI windows (G-02)
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimationEvent",           // animation (E-06)
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimatorStateInfo",        // state-machine animation
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimatorTransitionInfo",   // state-machine animation
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimationInfo",            // state-machine animation
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.SkeletonBone",             // humanoid avatars
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.HumanBone",                // humanoid avatars
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.UIVertex",                 // canvas UI
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.UICharInfo",               // canvas UI
+        "Unable to find type [NuvraEngine.dll]NuvraEngine.UILineInfo",               // canvas UI
+    };
+    LogCapture log;
+    FillCommonScriptingClasses(GetCommonScriptingClasses());
+    const std::string text = log.Text();
+    std::string unexpected;
+    std::set<std::string> seen;
+    for (size_t at = text.find("Unable to find"); at != std::string::npos; at = text.find("Unable to find", at + 1))
+    {
+        const std::string line = text.substr(at, text.find('\n', at) - at);
+        seen.insert(line);
+        if (awaited.count(line) == 0)
+            unexpected += line + "\n";
+    }
+    EXPECT_EQ(unexpected, "");
+    for (const std::string& line : awaited)
+        EXPECT_EQ(seen.count(line), 1u) << "found now, so no longer awaited: " << line;
+}

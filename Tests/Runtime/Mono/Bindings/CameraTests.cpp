@@ -6,10 +6,17 @@
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Tests/Runtime/Mono/Bindings/ScriptApiTestSupport.h"
 #include "Tests/Runtime/Mono/Support/ScriptFrameTestSetup.h"
+#include "Runtime/Mono/MonoRuntime.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
+
+#include <mono/metadata/class.h>
+#include <mono/metadata/loader.h>
 
 void RecordClassCallbacks_Camera();
 
@@ -77,4 +84,81 @@ namespace CameraTestsDetail
         MonoObject* camera = Call(kCalls, "Create", { &place });
         EXPECT_EQ(CallText(kCalls, "DestroyedOutcome", { camera }).rfind("NullReferenceException", 0), 0u);
     }
+}
+
+namespace CameraTestsDetail
+{
+    // The well-known components a script reaches by a property of its own:
+    // the property, the class, its id and whether only that exact class
+    // matches (otherwise classes derived from it do too).
+    struct ShortcutRow
+    {
+        const char* property;
+        const char* className;
+        int classID;
+        bool exact;
+    };
+    const ShortcutRow kShortcutRows[] = {
+        { "rigidbody", "Rigidbody", 54, false }, { "rigidbody2D", "Rigidbody2D", 50, true },
+        { "camera", "Camera", 20, true }, { "light", "Light", 108, true }, { "animation", "Animation", 111, true },
+        { "constantForce", "ConstantForce", 75, false }, { "renderer", "Renderer", 25, false },
+        { "audio", "AudioSource", 82, false }, { "guiText", "GUIText", 132, false },
+        { "networkView", "NetworkView", 148, false }, { "guiElement", "GUIElement", 133, false },
+        { "guiTexture", "GUITexture", 131, false }, { "collider", "Collider", 56, false },
+        { "collider2D", "Collider2D", 53, false }, { "hingeJoint", "HingeJoint", 59, false },
+        { "particleEmitter", "ParticleEmitter", 88, false }, { "particleSystem", "ParticleSystem", 198, false },
+    };
+}
+
+// Every row of the shortcut table has its internal call on Component and on
+// GameObject, answering the first component of its class (null while the
+// class has no components in this engine); and every class of the table that
+// the engine assembly has comes with its property on both, returning it.
+using CameraTestsDetail::CameraApiTest;
+
+TEST_F(CameraApiTest, EveryShortcutHasItsCallAndEveryPresentClassItsProperty)
+{
+    using namespace CameraTestsDetail;
+    std::map<std::string, const void*> registered;
+    for (const InternalCallEntry& entry : GetRegisteredInternalCalls())
+        registered[entry.name] = entry.function;
+
+    Vector3f place(0, 0, 0);
+    MonoObject* camera = Call(kCalls, "Create", { &place });
+    ASSERT_NE(camera, nullptr);
+    Camera* native = Native<Camera>(camera);
+    ASSERT_NE(native, nullptr);
+    MonoObject* host = GetOrCreateManagedObject(native->GetGameObjectPtr());
+    MonoObject* transform = GetOrCreateManagedObject(native->GetGameObjectPtr()->GetTransformComponent());
+
+    for (const ShortcutRow& row : kShortcutRows)
+    {
+        SCOPED_TRACE(row.property);
+        for (const char* owner : { "Component", "GameObject" })
+        {
+            const std::string name = std::string("NuvraEngine.") + owner + "::get_" + row.property;
+            auto found = registered.find(name);
+            ASSERT_NE(found, registered.end()) << name << " has no native body";
+            auto getter = reinterpret_cast<MonoObject* (*)(MonoObject*)>(const_cast<void*>(found->second));
+            MonoObject* answer = getter(std::string(owner) == "Component" ? transform : host);
+            EXPECT_EQ(answer, row.classID == 20 ? camera : nullptr) << name;
+
+            MonoClass* klass = GetMonoManager().FindClass(row.className, "NuvraEngine");
+            if (klass == nullptr)
+                continue;
+            MonoProperty* property = mono_class_get_property_from_name(GetMonoManager().FindClass(owner, "NuvraEngine"), row.property);
+            ASSERT_NE(property, nullptr) << owner << "." << row.property << " is missing while NuvraEngine." << row.className << " exists";
+            MonoMethod* get = mono_property_get_get_method(property);
+            ASSERT_NE(get, nullptr) << owner << "." << row.property;
+            MonoType* returned = mono_signature_get_return_type(mono_method_signature(get));
+            EXPECT_EQ(mono_class_from_mono_type(returned), klass) << owner << "." << row.property << " returns another class";
+        }
+    }
+    EXPECT_EQ(CallText("ShortcutCalls", "Cameras", { camera }), "True|True|True|True|True");
+
+    Object* detached = ProduceObject(ClassID::Transform, 0, kMemBaseObject, kCreateObjectDefault);
+    detached->Reset();
+    EXPECT_EQ(CallText("ShortcutCalls", "Detached", { GetOrCreateManagedObject(detached) }),
+        "NuvraException: The component is not attached to any game object!");
+    DestroyObjectLocked(detached);
 }

@@ -113,3 +113,13 @@ TEST_F(GUIEventTest, WrappedRecordsAreLeftToTheirOwner)
     using namespace GUIEventTestsDetail;
     EXPECT_EQ(CallText(kCalls, "Collected"), "still here 99");
 }
+
+// The master event stands in as the current event: made once, selected by
+// the engine's fallback and by a script's null, and handed to the GUI layer
+// as its current record each time.
+TEST_F(GUIEventTest, NullSelectsTheMasterEventTheEngineMadeCurrent)
+{
+    using namespace GUIEventTestsDetail;
+    EXPECT_EQ(CallText(kCalls, "Master"), "True|True|True|True");
+    EXPECT_NE(GetGUIState().currentEvent, nullptr);
+}

@@ -80,3 +80,87 @@ namespace NuvraBundleTests
         }
     }
 }
+
+namespace NuvraBundleTests
+{
+    // Loads by path and type from the resources and from bundles, each
+    // answered as "Class:name" items joined by ','.
+    public static class LoadRuleCalls
+    {
+        static System.Type TypeNamed(string name)
+        {
+            switch (name)
+            {
+                case "GameObject": return typeof(GameObject);
+                case "Transform": return typeof(Transform);
+                case "TextAsset": return typeof(TextAsset);
+                case "Component": return typeof(Component);
+                default: return typeof(Object);
+            }
+        }
+
+        static string Describe(Object found)
+        {
+            return found == null ? "null" : found.GetType().Name + ":" + found.name;
+        }
+
+        static string Describe(Object[] found)
+        {
+            string[] items = new string[found.Length];
+            for (int i = 0; i < found.Length; ++i)
+                items[i] = Describe(found[i]);
+            return string.Join(",", items);
+        }
+
+        public static string Load(string path, string type) { return Describe(Resources.Load(path, TypeNamed(type))); }
+        public static string LoadAll(string path, string type) { return Describe(Resources.LoadAll(path, TypeNamed(type))); }
+        public static string BundleLoad(AssetBundle bundle, string name, string type) { return Describe(bundle.Load(name, TypeNamed(type))); }
+        public static string BundleLoadAll(AssetBundle bundle, string type) { return Describe(bundle.LoadAll(TypeNamed(type))); }
+
+        static ResourceRequest s_Request;
+
+        // Load<T>, LoadAll<T> and the start of LoadAsync<T>.
+        public static string Generic()
+        {
+            Transform button = Resources.Load<Transform>("ui/button");
+            Transform[] transforms = Resources.LoadAll<Transform>("UI");
+            s_Request = Resources.LoadAsync<TextAsset>("ui");
+            return Describe(button) + "|" + transforms.GetType().Name + "|" + Describe(transforms);
+        }
+
+        public static string GenericRequest()
+        {
+            string result = s_Request.isDone + "|" + Describe(s_Request.asset);
+            s_Request = null;
+            return result;
+        }
+
+        static string Raised(System.Func<object> load)
+        {
+            try
+            {
+                load();
+                return "none";
+            }
+            catch (System.NullReferenceException e)
+            {
+                return e.Message;
+            }
+        }
+
+        // A null type in the four loaders, on a bundle whose native object
+        // is gone, so that the type is seen to be checked first.
+        public static string NullTypes(string path)
+        {
+            AssetBundle bundle = AssetBundle.CreateFromFile(path);
+            bundle.Unload(true);
+            return Raised(() => Resources.Load("ui", null)) + "|" + Raised(() => Resources.LoadAll("ui", null)) + "|"
+                + Raised(() => bundle.Load("assets/cube.prefab", null)) + "|" + Raised(() => bundle.LoadAll(null));
+        }
+
+        public static string FromNullMemory()
+        {
+            return (AssetBundle.CreateFromMemory(null) == null) + "|" + (AssetBundle.CreateFromMemoryImmediate(null) == null);
+        }
+    }
+}

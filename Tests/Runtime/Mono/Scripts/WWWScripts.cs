@@ -84,6 +84,29 @@ namespace NuvraBundleTests
             return (www.error ?? "none") + "|" + www.text + "|" + www.size + "|" + type + "|" + reply;
         }
 
+        // The audio members of a request, then of the same request disposed:
+        // without an audio module each is null, and it is checked before
+        // the request, so a disposed one raises nothing either.
+        public static string Audio(WWW www)
+        {
+            string result = "";
+            for (int pass = 0; pass < 2; ++pass)
+            {
+                try
+                {
+                    result += (www.audioClip == null) + "," + (www.GetAudioClip(false) == null) + ","
+                        + (www.GetAudioClip(true, true) == null) + "," + (www.GetAudioClip(false, false, AudioType.OGGVORBIS) == null) + ","
+                        + (www.oggVorbis == null) + "|";
+                }
+                catch (System.Exception e)
+                {
+                    result += e.GetType().Name + "|";
+                }
+                www.Dispose();
+            }
+            return result;
+        }
+
         public static string Error(WWW www) { return (www.error ?? "none") + "|" + www.bytes.Length; }
 
         public static string Disposed(WWW www)
@@ -227,6 +250,9 @@ namespace NuvraBundleTests
         }
 
         public static void Enable(bool on) { Caching.enabled = on; }
+
+        // "ready|bytes used so far".
+        public static string Readiness() { return Caching.ready + "|" + Caching.spaceOccupied; }
 
         public static void Backup(string url, int version, bool exclude)
         {

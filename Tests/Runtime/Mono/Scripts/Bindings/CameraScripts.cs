@@ -25,3 +25,23 @@ namespace NuvraTests
         }
     }
 }
+
+namespace NuvraTests
+{
+    // The shortcut getters as scripts read them.
+    public static class ShortcutCalls
+    {
+        // "component's camera|game object's|a transform's|a bare game object's".
+        public static string Cameras(Camera camera)
+        {
+            GameObject bare = new GameObject("Bare");
+            return (camera.camera == camera) + "|" + (camera.gameObject.camera == camera) + "|"
+                + (camera.transform.camera == camera) + "|" + (bare.camera == null) + "|" + (bare.transform.camera == null);
+        }
+
+        public static string Detached(Component component)
+        {
+            return ApiOutcome.Of(() => component.camera);
+        }
+    }
+}

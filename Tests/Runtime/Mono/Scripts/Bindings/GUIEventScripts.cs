@@ -7,6 +7,23 @@ namespace NuvraTests
 {
     public static class GUIEventCalls
     {
+        // The engine's call that falls back to the master event, then a
+        // script's null: "same event made once|null selects it again|a set
+        // event is current|master again after null".
+        public static string Master()
+        {
+            typeof(Event).GetMethod("Internal_MakeMasterEventCurrent",
+                System.Reflection.BindingFlags.NonPublic | System.Reflection.BindingFlags.Static).Invoke(null, null);
+            Event master = Event.current;
+            Event.current = null;
+            Event other = new Event();
+            bool sameAgain = ReferenceEquals(Event.current, master);
+            Event.current = other;
+            bool otherCurrent = ReferenceEquals(Event.current, other);
+            Event.current = null;
+            return (master != null) + "|" + sameAgain + "|" + otherCurrent + "|" + ReferenceEquals(Event.current, master);
+        }
+
         public static string Fresh()
         {
             Event e = new Event();

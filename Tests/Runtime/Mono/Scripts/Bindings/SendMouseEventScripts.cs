@@ -1,0 +1,72 @@
+// A receiver of the mouse messages and callers of the mouse-event sender's
+// per-slot step with hits the test chooses.
+using System;
+using System.Reflection;
+using NuvraEngine;
+
+namespace NuvraTests
+{
+    public class MouseMessageLog : MonoBehaviour
+    {
+        public static string log = "";
+
+        void OnMouseEnter() { log += "enter;"; }
+        void OnMouseOver() { log += "over;"; }
+        void OnMouseExit() { log += "exit;"; }
+        void OnMouseDown() { log += "down;"; }
+        void OnMouseDrag() { log += "drag;"; }
+        void OnMouseUpAsButton() { log += "upAsButton;"; }
+        void OnMouseUp() { log += "up;"; }
+    }
+
+    public static class SendMouseEventCalls
+    {
+        static Type Sender()
+        {
+            return typeof(GameObject).Assembly.GetType("NuvraEngine.SendMouseEvents");
+        }
+
+        // A box the camera sees, with the message log on it.
+        public static GameObject CreateTarget()
+        {
+            GameObject box = new GameObject("Box");
+            box.AddComponent<MouseMessageLog>();
+            return box;
+        }
+
+        // One frame of the 3D slot with the mouse over target (null: over
+        // nothing) seen through camera; answers the messages it sent.
+        public static string Frame(GameObject target, Camera camera)
+        {
+            Type hitType = Sender().GetNestedType("MouseHit", BindingFlags.NonPublic);
+            object hit = Activator.CreateInstance(hitType);
+            hitType.GetField("target").SetValue(hit, target);
+            hitType.GetField("camera").SetValue(hit, target != null ? camera : null);
+            MouseMessageLog.log = "";
+            Sender().GetMethod("SendEvents", BindingFlags.NonPublic | BindingFlags.Static).Invoke(null, new object[] { 1, hit });
+            return MouseMessageLog.log;
+        }
+
+        // The whole per-frame step, as the player loop calls it.
+        public static string Step(int mouseUsed)
+        {
+            MouseMessageLog.log = "";
+            Sender().GetMethod("DoSendMouseEvents", BindingFlags.NonPublic | BindingFlags.Static)
+                .Invoke(null, new object[] { mouseUsed, 1 });
+            return MouseMessageLog.log;
+        }
+
+        // "the buffers of each slot are three empty records|camera list".
+        public static string Statics()
+        {
+            string result = "";
+            foreach (string name in new[] { "lastHits", "pressedHits", "currentHits" })
+            {
+                Array hits = (Array)Sender().GetField(name, BindingFlags.NonPublic | BindingFlags.Static).GetValue(null);
+                result += hits.Length + ",";
+            }
+            object cameras = Sender().GetField("cameraBuffer", BindingFlags.NonPublic | BindingFlags.Static).GetValue(null);
+            return result + (cameras == null ? "null" : "made");
+        }
+    }
+}

@@ -1,0 +1,371 @@
+// The content build through the tool itself: prefab and scene descriptions
+// written into a temporary content folder are built against the fixture
+// script assembly and read back with `databuild --print`, which shows
+// script components' fields by name; bad descriptions stop the build with
+// "file:line: what" and leave no data file behind.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace ContentBuildTests
+{
+namespace fs = std::filesystem;
+
+constexpr const char* kScripts = "ContentFixtureScripts.dll";
+
+// The command's standard output, with its errors unless errors is false.
+std::string RunCommand(const std::string& command, int& status, bool errors = true)
+{
+    std::string output;
+    FILE* pipe = popen((command + (errors ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
+    if (pipe == nullptr)
+    {
+        status = -1;
+        return output;
+    }
+    std::array<char, 4096> buffer;
+    size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        output.append(buffer.data(), n);
+    status = pclose(pipe);
+    return output;
+}
+
+// A content folder with a one-line scene list and a data folder whose
+// Managed holds the engine and fixture assemblies.
+class ContentBuildTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Root = fs::path(::testing::TempDir()) / ("content-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_Root);
+        fs::create_directories(m_Root / "Content/Scenes");
+        fs::create_directories(m_Root / "Content/Prefabs/Test");
+        fs::create_directories(m_Root / "Data/Managed");
+        for (const char* assembly : { "NuvraEngine.dll", kScripts })
+            fs::copy_file(fs::path(NUVRA_CONTENT_FIXTURE_DATA) / "Managed" / assembly, m_Root / "Data/Managed" / assembly);
+        Write("Scenes/scenes.list", "start\n");
+        Write("Scenes/start.scene", "Root\n");
+    }
+
+    void TearDown() override { fs::remove_all(m_Root); }
+
+    void Write(const std::string& relative, const std::string& text)
+    {
+        fs::create_directories((m_Root / "Content" / relative).parent_path());
+        std::ofstream(m_Root / "Content" / relative) << text;
+    }
+
+    // Builds the content; the tool's status and output.
+    std::string Build(int& status)
+    {
+        return RunCommand(std::string("MONO_ENV_OPTIONS=-O=-float32 ") + NUVRA_DATABUILD_PATH + " --content " +
+                (m_Root / "Content").string() + " " + (m_Root / "Data").string() + " " + kScripts,
+            status);
+    }
+
+    // The printed form of a built data file, script fields by name.
+    std::string Print(const std::string& file)
+    {
+        int status = 0;
+        const std::string printed = RunCommand(std::string("MONO_ENV_OPTIONS=-O=-float32 ") + NUVRA_DATABUILD_PATH + " --print " +
+                (m_Root / "Data" / file).string() + " " + (m_Root / "Data").string() + " " + kScripts,
+            status, false);
+        EXPECT_EQ(status, 0) << printed;
+        return printed;
+    }
+
+    fs::path m_Root;
+};
+
+struct ExpandedCase
+{
+    const char* name;
+    const char* prefab;     // Prefabs/Test/panel.prefab
+    const char* included;   // Prefabs/Test/row.prefab, or null
+    std::vector<const char*> printed;  // each in the printed shared assets, in order
+};
+
+void PrintTo(const ExpandedCase& c, std::ostream* out) { *out << c.name; }
+
+class ContentExpansionTest : public ContentBuildTest, public ::testing::WithParamInterface<ExpandedCase>
+{
+};
+
+// A node is a GameObject (path IDs in the file's order) and its Transform;
+// components follow in their order, then the children.
+const ExpandedCase kExpandedCases[] = {
+    { "NodeOptionsAndHierarchy",
+      "Panel at 1,2,3 scale 2 layer 5\n  Child inactive\n", nullptr,
+      { "object 1 GameObject\n  m_Component = [{first = 4, second = &2}]\n  m_Layer = 5\n  m_Name = \"Panel\"\n  m_Tag = 0\n"
+        "  m_IsActive = true\n",
+        "object 2 Transform\n  m_GameObject = &1\n  m_LocalRotation = {x = 0, y = 0, z = 0, w = 1}\n"
+        "  m_LocalPosition = {x = 1, y = 2, z = 3}\n  m_LocalScale = {x = 2, y = 2, z = 2}\n  m_Children = [&4]\n"
+        "  m_Father = null\n",
+        "object 3 GameObject\n  m_Component = [{first = 4, second = &4}]\n  m_Layer = 0\n  m_Name = \"Child\"\n"
+        "  m_Tag = 0\n  m_IsActive = false\n",
+        "m_Children = []\n  m_Father = &2\n" } },
+    // A script component's own script asset follows it in the file.
+    { "ScriptFieldsKeepTheirDefaultsUnlessSet",
+      "Panel\n  + FixturePanel count=7 title=Hello visible\n    .target = null\n    .rows = null\n    .label = null\n",
+      nullptr,
+      { "object 3 MonoBehaviour\n  m_GameObject = &1\n  m_Enabled = 1\n  m_Script = &4\n  m_Name = \"\"\n"
+        "  count = 7\n  speed = 1.5\n  title = \"Hello\"\n  visible = 1\n  target = null\n  rows = []\n  label = null\n",
+        "object 4 MonoScript\n  m_Name = \"FixturePanel\"",
+        "m_ClassName = \"FixturePanel\"\n  m_Namespace = \"\"\n  m_AssemblyName = \"ContentFixtureScripts.dll\"" } },
+    { "PathsResolveToObjectsAndComponentsOfTheTree",
+      "Panel\n  + FixturePanel\n    .target = A/B\n    .rows = [A, A/B]\n    .label = A/B:FixtureLabel\n"
+      "  A\n    B\n      + FixtureLabel text=x\n",
+      nullptr,
+      // Panel 1/2, its panel 3 (script asset 4), A 5/6, B 7/8, B's label 9 (asset 10).
+      { "object 3 MonoBehaviour\n  m_GameObject = &1\n  m_Enabled = 1\n  m_Script = &4\n  m_Name = \"\"\n"
+        "  count = 3\n  speed = 1.5\n  title = \"untitled\"\n  visible = 0\n  target = &7\n  rows = [&6, &8]\n"
+        "  label = &9\n",
+        "object 9 MonoBehaviour\n  m_GameObject = &7\n  m_Enabled = 1\n  m_Script = &10\n  m_Name = \"\"\n  text = \"x\"\n" } },
+    { "IncludesCopyTheOtherPrefabInPlace",
+      "Panel\n  include row as Row_1 at 0,-40\n  include row as Row_2\n", "Row at 5,5\n  Icon scale 0.5\n",
+      { "m_Name = \"Row_1\"", "m_LocalPosition = {x = 0, y = -40, z = 0}", "m_Name = \"Icon\"",
+        "m_LocalScale = {x = 0.5, y = 0.5, z = 0.5}", "m_Name = \"Row_2\"", "m_LocalPosition = {x = 5, y = 5, z = 0}",
+        "m_Name = \"Icon\"" } },
+    { "EngineComponentsTakeStoredFieldsByName",
+      "Eye\n  + Camera depth=2 m_ClearFlags=3\n", nullptr,
+      { "object 3 Camera\n  m_GameObject = &1\n  m_Enabled = 1\n  m_ClearFlags = 3\n", "m_Depth = 2\n" } },
+};
+
+TEST_P(ContentExpansionTest, ExpandsToTheObjectsOfItsTree)
+{
+    const ExpandedCase& c = GetParam();
+    // The only prefab besides the included one, so its objects come first.
+    Write("Prefabs/Test/panel.prefab", c.prefab);
+    if (c.included != nullptr)
+        Write("Prefabs/Test/row.prefab", c.included);
+    int status = 0;
+    const std::string output = Build(status);
+    ASSERT_EQ(status, 0) << output;
+    std::string printed = Print("sharedassets0.assets");
+    // The row prefab is expanded after the panel; only the panel's part is checked.
+    const size_t rowStart = c.included != nullptr ? printed.find("m_Name = \"Row\"") : std::string::npos;
+    if (rowStart != std::string::npos)
+        printed.resize(rowStart);
+    size_t at = 0;
+    for (const char* expected : c.printed)
+    {
+        const size_t found = printed.find(expected, at);
+        ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ":\n" << expected << "\nin:\n" << printed;
+        at = found + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefabs, ContentExpansionTest, ::testing::ValuesIn(kExpandedCases),
+    [](const ::testing::TestParamInfo<ExpandedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ContentBuildTest, MainDataHasTheManagersTheScriptAssetsAndLevelZero)
+{
+    Write("Scenes/scenes.list", "# levels\nstart\nsecond\n");
+    Write("Scenes/start.scene", "Loader\n  + FixtureLoader prefabPath=\"Test/panel\"\nSecond\n");
+    Write("Scenes/second.scene", "Other\n");
+    Write("Prefabs/Test/panel.prefab", "Panel\n");
+    int status = 0;
+    const std::string output = Build(status);
+    ASSERT_EQ(status, 0) << output;
+    const std::string printed = Print("mainData");
+    for (const char* expected : {
+             "object 12 BuildSettings\n  levels = [\"Assets/Scenes/start.scene\", \"Assets/Scenes/second.scene\"]",
+             "object 17 ResourceManager\n  m_Container = [{first = \"test/panel\", second = &1:1}]",
+             "m_AssemblyNames = [\"NuvraEngine.dll\", \"NuvraEngine.UI.dll\", \"ContentFixtureScripts.dll\"]",
+             "m_ClassName = \"FixtureLoader\"",
+             "m_Name = \"Loader\"",
+             "prefabPath = \"Test/panel\"",
+             "m_Name = \"Second\"",
+         })
+        EXPECT_NE(printed.find(expected), std::string::npos) << expected << "\nin:\n" << printed;
+    // Only the script component classes the content places get script assets.
+    EXPECT_EQ(printed.find("m_ClassName = \"FixtureLabel\""), std::string::npos);
+    EXPECT_EQ(printed.find("m_ClassName = \"FixturePlainClass\""), std::string::npos);
+    EXPECT_EQ(printed.find("m_ClassName = \"FixtureAbstractPanel\""), std::string::npos);
+    EXPECT_NE(Print("level0").find("m_Name = \"Other\""), std::string::npos);
+}
+
+struct BadCase
+{
+    const char* name;
+    const char* file;  // below Content/
+    const char* text;
+    const char* message;  // "<file>:<line>: ..." in the output
+};
+
+void PrintTo(const BadCase& c, std::ostream* out) { *out << c.name; }
+
+class BadContentTest : public ContentBuildTest, public ::testing::WithParamInterface<BadCase>
+{
+};
+
+const BadCase kBadCases[] = {
+    { "UnknownClass", "Scenes/start.scene", "Root\n  + NoSuchClass\n", "start.scene:2: unknown class 'NoSuchClass'" },
+    { "NotAComponentClass", "Scenes/start.scene", "Root\n  + FixturePlainClass\n",
+      "start.scene:2: 'FixturePlainClass' is not a script component class" },
+    { "AbstractClass", "Scenes/start.scene", "Root\n  + FixtureAbstractPanel\n",
+      "start.scene:2: 'FixtureAbstractPanel' is not a script component class that can be placed" },
+    { "UnknownScriptField", "Scenes/start.scene", "Root\n  + FixturePanel colour=3\n",
+      "start.scene:2: class 'FixturePanel' has no stored field 'colour'" },
+    { "FieldTheHostDoesNotStore", "Scenes/start.scene", "Root\n  + FixturePanel notStored=3\n",
+      "start.scene:2: class 'FixturePanel' has no stored field 'notStored'" },
+    { "UnknownEngineField", "Scenes/start.scene", "Root\n  + Camera colour=3\n", "start.scene:2: field 'colour'" },
+    { "ValueOfTheWrongType", "Scenes/start.scene", "Root\n  + FixturePanel count=\"seven\"\n",
+      "start.scene:2: field 'count'" },
+    { "ReferenceSetAsValue", "Scenes/start.scene", "Root\n  + FixturePanel target=A\n",
+      "start.scene:2: field 'target' of 'FixturePanel' is a reference" },
+    { "PathToNothing", "Scenes/start.scene", "Root\n  + FixturePanel\n    .target = A/Missing\n  A\n",
+      "start.scene:3: path 'A/Missing' from 'Root' resolves to nothing" },
+    { "PathToTwoSiblings", "Scenes/start.scene", "Root\n  + FixturePanel\n    .target = A\n  A\n  A\n",
+      "start.scene:3: path 'A' from 'Root' resolves to two siblings named 'A'" },
+    { "ComponentNotOnTheNode", "Scenes/start.scene", "Root\n  + FixturePanel\n    .label = A\n  A\n",
+      "start.scene:3: 'Root/A' has no 'FixtureLabel' component" },
+    { "ListForASingleReference", "Scenes/start.scene", "Root\n  + FixturePanel\n    .target = [A]\n  A\n",
+      "start.scene:3: field 'target' of 'FixturePanel' holds one reference, not a list" },
+    { "IncludeCycle", "Prefabs/Test/a.prefab", "A\n  include b\n", "include cycle: a -> b -> a" },
+    { "IncludeOfNothing", "Scenes/start.scene", "Root\n  include nowhere\n", "start.scene:2: no prefab is named 'nowhere'" },
+    { "IndentationMatchingNoNode", "Scenes/start.scene", "Root\n    A\n  B\n",
+      "start.scene:3: bad indentation: it matches no enclosing node" },
+    { "IndentationWithTabs", "Scenes/start.scene", "Root\n\tA\n", "start.scene:2: bad indentation" },
+    { "ComponentAfterChildren", "Scenes/start.scene", "Root\n  A\n  + Camera\n",
+      "start.scene:3: bad indentation: a node's component lines come before its children" },
+    { "BindingWithoutComponent", "Scenes/start.scene", "Root\n  .target = A\n",
+      "start.scene:2: a '.' binding needs a '+' component line above it" },
+    { "UnknownNodeOption", "Scenes/start.scene", "Root rotated 90\n", "start.scene:1: unknown node option 'rotated'" },
+    { "TwoRootsInAPrefab", "Prefabs/Test/two.prefab", "A\nB\n", "two.prefab:2: a prefab has exactly one root node" },
+    { "UnclosedString", "Scenes/start.scene", "Root\n  + FixturePanel title=\"open\n",
+      "start.scene:2: string without its closing quote" },
+};
+
+TEST_P(BadContentTest, StopsTheBuildWithFileLineAndWhatAndWritesNothing)
+{
+    const BadCase& c = GetParam();
+    Write("Prefabs/Test/b.prefab", "B\n  include a\n");
+    Write("Prefabs/Test/a.prefab", "A\n");
+    Write(c.file, c.text);
+    int status = 0;
+    const std::string output = Build(status);
+    EXPECT_NE(status, 0) << output;
+    EXPECT_NE(output.find(c.message), std::string::npos) << "expected: " << c.message << "\noutput:\n" << output;
+    for (const char* file : { "mainData", "sharedassets0.assets", "level0", "prefab-paths.rec" })
+        EXPECT_FALSE(fs::exists(m_Root / "Data" / file)) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptions, BadContentTest, ::testing::ValuesIn(kBadCases),
+    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ContentBuildTest, SceneListNamingAMissingSceneStopsTheBuild)
+{
+    Write("Scenes/scenes.list", "start\nnowhere\n");
+    int status = 0;
+    const std::string output = Build(status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(output.find("scenes.list:2: no scene file"), std::string::npos) << output;
+}
+
+TEST_F(ContentBuildTest, AMissingScriptAssemblyIsNamed)
+{
+    fs::remove(m_Root / "Data/Managed" / kScripts);
+    int status = 0;
+    const std::string output = Build(status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(output.find(std::string("Managed/") + kScripts + "' is missing"), std::string::npos) << output;
+}
+
+TEST_F(ContentBuildTest, BoundPathsAreRecordedPerPrefab)
+{
+    Write("Prefabs/Test/panel.prefab", "Panel\n  + FixturePanel\n    .target = A\n    .rows = [A, A]\n  A\n");
+    int status = 0;
+    const std::string output = Build(status);
+    ASSERT_EQ(status, 0) << output;
+    std::ifstream record(m_Root / "Data/prefab-paths.rec");
+    std::string text((std::istreambuf_iterator<char>(record)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "Test/panel\tPanel\tFixturePanel\ttarget\tA\n"
+                    "Test/panel\tPanel\tFixturePanel\trows\tA\n"
+                    "Test/panel\tPanel\tFixturePanel\trows\tA\n");
+}
+struct PlantedFault
+{
+    const char* name;
+    const char* file;  // below the fixture's content ("art/": its drawn sheets), or null for none
+    std::vector<std::pair<const char*, const char*>> edits;  // text replaced, and by what; none: the file is removed
+    const char* message;
+};
+
+void PrintTo(const PlantedFault& c, std::ostream* out) { *out << c.name; }
+
+class ContentLintTest : public ContentBuildTest, public ::testing::WithParamInterface<PlantedFault>
+{
+};
+
+// Each fault planted in a copy of the fixture's content (which lints
+// clean) fails the lint with its message.
+const PlantedFault kPlantedFaults[] = {
+    { "None", nullptr, {}, "content lint of " },
+    { "UnboundField", "Prefabs/Test/panel.prefab", { { "    .label = Target/Label:FixtureLabel\n", "" } },
+      "panel.prefab:3: field 'label' of 'FixturePanel' at 'Panel' is not bound: bind it by path, or write '.label = null'" },
+    { "MissingChild", "Prefabs/Test/panel.prefab", { { "    Label\n", "    Caption\n" }, { "Target/Label:", "Target/Caption:" } },
+      "class 'FixturePanel' constant 'LabelPath' = \"Target/Label\" names no node below 'Panel' in Test/panel" },
+    { "SpriteNotInItsAtlas", "art/fixture.sprites", { { "frame 24 24 4 4 4 4 0 0 0 0\n", "" } },
+      "class 'FixturePanel' constant 'FrameSpriteName' = \"frame\" is in no atlas of" },
+    { "TextKeyWithoutText", "Texts/texts.rec", { { "fixture_greeting =", "fixture_greetings =" } },
+      "class 'FixturePanel' constant 'GreetingTextKey' = \"fixture_greeting\" has no text in" },
+    { "WindowWithoutPrefab", "Prefabs/UI/fixtureWindow.prefab", {},
+      "window class 'FixtureWindow' has no prefab at \"UI/fixtureWindow\" (Content/Prefabs/UI/fixtureWindow.prefab)" },
+};
+
+TEST_P(ContentLintTest, FailsOnEachPlantedFaultWithItsMessage)
+{
+    const PlantedFault& c = GetParam();
+    fs::remove_all(m_Root / "Content");
+    fs::copy(NUVRA_CONTENT_FIXTURE_SOURCE, m_Root / "Content", fs::copy_options::recursive);
+    fs::copy(NUVRA_CONTENT_FIXTURE_ART, m_Root / "art", fs::copy_options::recursive);
+    if (c.file != nullptr)
+    {
+        const fs::path file = std::string(c.file).compare(0, 4, "art/") == 0 ? m_Root / c.file : m_Root / "Content" / c.file;
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        if (c.edits.empty())
+            fs::remove(file);
+        for (const auto& [replace, with] : c.edits)
+        {
+            const size_t at = text.find(replace);
+            ASSERT_NE(at, std::string::npos) << replace << " in " << file;
+            text.replace(at, std::strlen(replace), with);
+        }
+        if (!c.edits.empty())
+            std::ofstream(file) << text;
+    }
+    int status = 0;
+    const std::string output = RunCommand(std::string("MONO_ENV_OPTIONS=-O=-float32 ") + NUVRA_DATABUILD_PATH + " --lint " +
+            (m_Root / "Content").string() + " " + (m_Root / "Data").string() + " --art " + (m_Root / "art").string() + " " +
+            kScripts,
+        status);
+    EXPECT_NE(output.find(c.message), std::string::npos) << "expected: " << c.message << "\noutput:\n" << output;
+    if (c.file == nullptr)
+    {
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_NE(output.find(": 0 faults"), std::string::npos) << output;
+    }
+    else
+    {
+        EXPECT_NE(status, 0) << output;
+        EXPECT_NE(output.find(": 1 fault\n"), std::string::npos) << output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ContentLintTest, ::testing::ValuesIn(kPlantedFaults),
+    [](const ::testing::TestParamInfo<PlantedFault>& info) { return std::string(info.param.name); });
+} // namespace ContentBuildTests

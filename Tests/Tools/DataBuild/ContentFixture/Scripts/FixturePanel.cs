@@ -1,0 +1,22 @@
+// A script component of the content build's fixtures: stored fields of the
+// kinds the build lays out by reflection (values with declared defaults,
+// one reference, a list of references, a reference to a script class) and
+// a field the script host does not store, and the constants the content
+// lint reads: a child path, a text key and a sprite name.
+using NuvraEngine;
+
+public class FixturePanel : MonoBehaviour
+{
+    public int count = 3;
+    public float speed = 1.5f;
+    public string title = "untitled";
+    public bool visible;
+    public GameObject target;
+    public Transform[] rows;
+    public FixtureLabel label;
+    [System.NonSerialized] public int notStored = 9;
+
+    public const string LabelPath = "Target/Label";
+    public const string GreetingTextKey = "fixture_greeting";
+    public const string FrameSpriteName = "frame";
+}

@@ -1,0 +1,249 @@
+// Sprite sheets packed by the engine's packer for the data build: records
+// count y from the sheet's top, a sheet too small names the sprite that did
+// not fit and makes nothing larger, and the art tool's drawings are the
+// same on every run and pack into the golden sheet.
+#include "Tools/DataBuild/SpriteSheetPacker.h"
+
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Graphics/Image/Image.h"
+#include "Runtime/Graphics/Textures/ImageCodecs.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
+#include "Runtime/Graphics/Textures/TextureFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+void RecordClassCallbacks_Texture();
+void RecordClassCallbacks_Texture2D();
+
+namespace SpriteSheetPackerTests
+{
+namespace fs = std::filesystem;
+
+class SpriteSheetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitializeObjectRegistry();
+        RecordClassCallbacks_Texture();
+        RecordClassCallbacks_Texture2D();
+        CallRegisterClassCallbacks();
+        m_Folder = fs::path(::testing::TempDir()) / ("sheet-" + std::to_string(getpid()));
+        fs::remove_all(m_Folder);
+        fs::create_directories(m_Folder / "test");
+    }
+    void TearDown() override
+    {
+        if (m_Texture != nullptr)
+        {
+            ObjectRegistryAutoLock lock;
+            Object::DestroySingleObject(m_Texture);
+        }
+        CallCleanupClassCallbacks();
+        CleanupObjectRegistry();
+        fs::remove_all(m_Folder);
+    }
+
+    // A sprite whose rows above `split` (counted from the top) are one
+    // colour and the rest another.
+    SheetSprite TwoTone(const std::string& name, int width, int height, int split, uint32_t top, uint32_t bottom)
+    {
+        Image image(width, height, kTextureFormatRGBA32);
+        // Image rows are stored bottom first.
+        for (int row = 0; row < height; ++row)
+        {
+            const uint32_t colour = (height - 1 - row) < split ? top : bottom;
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 4; ++c)
+                    image.GetRowPtr(row)[x * 4 + c] = uint8_t(colour >> (24 - 8 * c));
+        }
+        SheetSprite sprite;
+        sprite.name = name;
+        sprite.width = width;
+        sprite.height = height;
+        sprite.png = (m_Folder / "test" / (name + ".png")).string();
+        EXPECT_TRUE(EncodeImageToPNGFile(image, sprite.png));
+        return sprite;
+    }
+
+    // RGBA of the packed sheet at (x, y), y counted from the top.
+    uint32_t PixelFromTop(int x, int y) const
+    {
+        const int H = m_Texture->GetDataHeight(), W = m_Texture->GetDataWidth();
+        const uint8_t* p = m_Texture->GetRawImageData() + (size_t(H - 1 - y) * size_t(W) + size_t(x)) * 4;
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    }
+
+    fs::path m_Folder;
+    Texture2D* m_Texture = nullptr;
+};
+
+TEST_F(SpriteSheetTest, RecordsCountYFromTheTopOfTheSheet)
+{
+    SheetDescription sheet;
+    sheet.name = "test";
+    sheet.maximumSize = 64;
+    sheet.padding = 1;
+    sheet.sprites = { TwoTone("tall", 4, 12, 6, 0xff0000ff, 0x0000ffff), TwoTone("wide", 12, 4, 1, 0x00ff00ff, 0xffff00ff),
+        TwoTone("dot", 3, 3, 3, 0xffffffff, 0xffffffff) };
+    sheet.sprites[1].border[0] = 2;
+    sheet.sprites[1].padding[3] = 1;
+    std::vector<PackedSprite> packed;
+    std::string error;
+    ASSERT_TRUE(PackSpriteSheet(sheet, m_Texture, packed, error)) << error;
+    ASSERT_NE(m_Texture, nullptr);
+    EXPECT_EQ(m_Texture->GetTextureFormat(), kTextureFormatRGBA32);
+    EXPECT_EQ(m_Texture->GetFilterMode(), 0);
+    EXPECT_EQ(std::string(m_Texture->GetName()), "test");
+    ASSERT_EQ(packed.size(), 3u);
+    const struct
+    {
+        uint32_t top, bottom;
+        int split;
+    } tones[] = { { 0xff0000ff, 0x0000ffff, 6 }, { 0x00ff00ff, 0xffff00ff, 1 }, { 0xffffffff, 0xffffffff, 3 } };
+    for (size_t i = 0; i < packed.size(); ++i)
+    {
+        const PackedSprite& sprite = packed[i];
+        EXPECT_EQ(sprite.name, sheet.sprites[i].name);
+        EXPECT_EQ(sprite.width, sheet.sprites[i].width);
+        EXPECT_EQ(sprite.height, sheet.sprites[i].height);
+        ASSERT_GE(sprite.y, 0);
+        ASSERT_LE(sprite.y + sprite.height, m_Texture->GetDataHeight());
+        // Every row of the sprite where the record says, top row first.
+        for (int row = 0; row < sprite.height; ++row)
+            for (int x = 0; x < sprite.width; ++x)
+                ASSERT_EQ(PixelFromTop(sprite.x + x, sprite.y + row), row < tones[i].split ? tones[i].top : tones[i].bottom)
+                    << sprite.name << " row " << row << " from the top";
+    }
+    EXPECT_EQ(packed[1].border[0], 2);
+    EXPECT_EQ(packed[1].padding[3], 1);
+}
+
+TEST_F(SpriteSheetTest, ASheetTooSmallNamesTheSpriteThatDidNotFitAndGrowsNothing)
+{
+    SheetDescription sheet;
+    sheet.name = "small";
+    sheet.maximumSize = 16;
+    sheet.padding = 0;
+    sheet.sprites = { TwoTone("first", 12, 12, 6, 0xff0000ff, 0x0000ffff), TwoTone("second", 12, 12, 6, 0xff0000ff, 0x0000ffff),
+        TwoTone("third", 2, 2, 1, 0xff0000ff, 0x0000ffff) };
+    std::vector<PackedSprite> packed;
+    std::string error;
+    EXPECT_FALSE(PackSpriteSheet(sheet, m_Texture, packed, error));
+    EXPECT_EQ(m_Texture, nullptr);
+    EXPECT_TRUE(packed.empty());
+    EXPECT_EQ(error, "sheet 'small': sprite 'second' (12x12) does not fit in 16x16 with the sprites before it");
+}
+
+TEST_F(SpriteSheetTest, AManifestTheArtToolDidNotWriteIsNamed)
+{
+    SheetDescription sheet;
+    std::string error;
+    EXPECT_FALSE(ReadSheetManifest(m_Folder.string(), "nowhere", sheet, error));
+    EXPECT_NE(error.find("sheet 'nowhere': no drawn sprites at"), std::string::npos) << error;
+    EXPECT_NE(error.find("the art tool draws them"), std::string::npos) << error;
+}
+
+std::string RunArtGen(const std::string& arguments, int& status)
+{
+    std::string output;
+    FILE* pipe = popen((std::string(NUVRA_ARTGEN_PATH) + " " + arguments + " 2>&1").c_str(), "r");
+    std::array<char, 1024> buffer;
+    size_t n = 0;
+    while (pipe != nullptr && (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        output.append(buffer.data(), n);
+    status = pipe != nullptr ? pclose(pipe) : -1;
+    return output;
+}
+
+std::string ReadWhole(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The fixture sheet (distinct corners, a nine-slice frame, a button's four
+// states, a digit icon) drawn twice gives the same bytes, and packed it is
+// the golden sheet. With NUVRA_UPDATE_GOLDEN=1 the golden is rewritten.
+TEST_F(SpriteSheetTest, TheArtToolDrawsTheSameBytesEveryRunAndPacksIntoTheGoldenSheet)
+{
+    const std::string atlas = std::string(NUVRA_CONTENT_FIXTURE_SOURCE) + "/Atlases/fixture.atlas";
+    int status = 0;
+    for (const char* run : { "a", "b" })
+    {
+        const std::string output = RunArtGen(atlas + " " + NUVRA_ART_FONT + " " + (m_Folder / run).string(), status);
+        ASSERT_EQ(status, 0) << output;
+    }
+    SheetDescription sheet;
+    std::string error;
+    ASSERT_TRUE(ReadSheetManifest((m_Folder / "a").string(), "fixture", sheet, error)) << error;
+    ASSERT_EQ(sheet.sprites.size(), 7u);
+    EXPECT_EQ(ReadWhole(m_Folder / "a/fixture.sprites"), ReadWhole(m_Folder / "b/fixture.sprites"));
+    for (const SheetSprite& sprite : sheet.sprites)
+        EXPECT_EQ(ReadWhole(sprite.png), ReadWhole(m_Folder / "b/fixture" / (sprite.name + ".png"))) << sprite.name;
+
+    std::vector<PackedSprite> packed;
+    ASSERT_TRUE(PackSpriteSheet(sheet, m_Texture, packed, error)) << error;
+    ImageReference level;
+    ASSERT_TRUE(m_Texture->GetImageReference(&level, 0, 0));
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(EncodePNG(level, png));
+    const fs::path golden = fs::path(NUVRA_SOURCE_DIR) / "Tests/Tools/DataBuild/Golden/fixture-sheet.png";
+    if (std::getenv("NUVRA_UPDATE_GOLDEN") != nullptr)
+    {
+        std::ofstream(golden, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        const std::string version = RunArtGen("--version", status);
+        std::ofstream(golden.string() + ".txt") << "fixture-sheet.png: the content fixture's fixture.atlas drawn by artgen with "
+                                                << version.substr(0, version.find('\n'))
+                                                << " and Liberation Sans Bold, packed by the data build; made with "
+                                                   "NUVRA_UPDATE_GOLDEN=1 ctest -R TheArtToolDraws\n";
+    }
+    EXPECT_TRUE(std::string(png.begin(), png.end()) == ReadWhole(golden)) << "the packed fixture sheet differs from " << golden;
+}
+
+struct BadSheet
+{
+    const char* name;
+    const char* line;
+    const char* message;
+};
+
+void PrintTo(const BadSheet& c, std::ostream* out) { *out << c.name; }
+
+class BadSheetTest : public SpriteSheetTest, public ::testing::WithParamInterface<BadSheet>
+{
+};
+
+const BadSheet kBadSheets[] = {
+    { "UnknownRecipe", "a 8x8 sparkle color=#ffffff", "bad.atlas:2: unknown recipe 'sparkle'" },
+    { "BadColour", "a 8x8 solid color=#ff00", "bad.atlas:2: '#ff00' is not a colour (#RRGGBB or #RRGGBBAA)" },
+    { "UnknownParameter", "a 8x8 solid color=#ffffff glow=1", "bad.atlas:2: the recipe 'solid' takes no parameter 'glow'" },
+    { "MissingParameter", "a 8x8 solid", "bad.atlas:2: the recipe needs color=" },
+    { "BadSize", "a 8y8 solid color=#ffffff", "bad.atlas:2: '8y8' is not a size WxH" },
+    { "BorderLargerThanTheSprite", "a 8x8 frame color=#ffffff border=5", "bad.atlas:2: the border is larger than the sprite" },
+    { "NameUsedTwice", "a 8x8 solid color=#ffffff\nb 8x8 button color=#ffffff\nb_hover 8x8 solid color=#ffffff",
+      "bad.atlas:4: the sprite name 'b_hover' is used twice" },
+};
+
+TEST_P(BadSheetTest, StopsWithFileLineAndWhat)
+{
+    const fs::path atlas = m_Folder / "bad.atlas";
+    std::ofstream(atlas) << "size 64\n" << GetParam().line << "\n";
+    int status = 0;
+    const std::string output = RunArtGen(atlas.string() + " " + NUVRA_ART_FONT + " " + (m_Folder / "out").string(), status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(output.find(GetParam().message), std::string::npos) << output;
+    EXPECT_FALSE(fs::exists(m_Folder / "out/bad.sprites"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Recipes, BadSheetTest, ::testing::ValuesIn(kBadSheets),
+    [](const ::testing::TestParamInfo<BadSheet>& info) { return std::string(info.param.name); });
+} // namespace SpriteSheetPackerTests

@@ -1,0 +1,99 @@
+// artgen: draws a sheet description's sprites.
+//
+//   artgen <sheet.atlas> <digit font> <out-folder>
+//   artgen --version
+//
+// Writes <out-folder>/<sheet>/<sprite>.png for every sprite and the sheet's
+// manifest <out-folder>/<sheet>.sprites, which the data build packs from:
+//
+//   sheet <name> size <largest edge> padding <space between sprites>
+//   <sprite> <width> <height> <border L B R T> <padding L B R T>
+//
+// Every file is written beside its place and renamed into it. Exit status
+// 0 on success, 1 when the description does not draw or a file cannot be
+// written (the error says which), 2 for a wrong command line. --version
+// prints the FreeType version the digits are drawn with.
+#include "Tools/ArtGen/ArtRecipes.h"
+
+#include "PlatformKit/GL/PngFile.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
+    {
+        std::printf("FreeType %s\n", ArtFreeTypeVersion().c_str());
+        return 0;
+    }
+    if (argc != 4)
+    {
+        std::fprintf(stderr, "usage: artgen <sheet.atlas> <digit font> <out-folder>\n       artgen --version\n");
+        return 2;
+    }
+    std::ifstream file(argv[1], std::ios::binary);
+    if (!file)
+    {
+        std::fprintf(stderr, "artgen: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    ArtSheet sheet;
+    std::string error;
+    if (!DrawArtSheet(text.str(), argv[1], argv[2], sheet, error))
+    {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    namespace fs = std::filesystem;
+    const fs::path out = argv[3];
+    const fs::path folder = out / sheet.name;
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    std::ostringstream manifest;
+    manifest << "sheet " << sheet.name << " size " << sheet.maximumSize << " padding " << sheet.padding << "\n";
+    for (const ArtSprite& sprite : sheet.sprites)
+    {
+        plat::FrameImage image;
+        image.width = sprite.image.width;
+        image.height = sprite.image.height;
+        image.rgba = sprite.image.rgba;
+        const fs::path png = folder / (sprite.name + ".png");
+        const fs::path writing = folder / (sprite.name + ".png.writing");
+        if (!plat::WritePng(writing.string(), image) || (fs::rename(writing, png, ignored), ignored))
+        {
+            std::fprintf(stderr, "artgen: cannot write %s\n", png.c_str());
+            return 1;
+        }
+        manifest << sprite.name << ' ' << sprite.image.width << ' ' << sprite.image.height;
+        for (int side : sprite.border)
+            manifest << ' ' << side;
+        for (int side : sprite.padding)
+            manifest << ' ' << side;
+        manifest << '\n';
+    }
+    const fs::path target = out / (sheet.name + ".sprites");
+    const fs::path writing = out / (sheet.name + ".sprites.writing");
+    {
+        std::ofstream written(writing, std::ios::binary | std::ios::trunc);
+        written << manifest.str();
+        if (!written)
+        {
+            std::fprintf(stderr, "artgen: cannot write %s\n", target.c_str());
+            return 1;
+        }
+    }
+    fs::rename(writing, target, ignored);
+    if (ignored)
+    {
+        std::fprintf(stderr, "artgen: cannot write %s\n", target.c_str());
+        return 1;
+    }
+    std::printf("artgen: drew %zu sprites of sheet %s\n", sheet.sprites.size(), sheet.name.c_str());
+    return 0;
+}

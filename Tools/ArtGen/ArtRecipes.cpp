@@ -1,0 +1,495 @@
+// The recipes of the art tool and the sheet description reader.
+#include "Tools/ArtGen/ArtRecipes.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace ArtRecipesDetail
+{
+    // Sprites larger than this on a side are refused: a sheet is at most
+    // this size, so a larger sprite can never be packed.
+    constexpr int kMaxSpriteSide = 4096;
+
+    struct Color
+    {
+        uint8_t r = 0, g = 0, b = 0, a = 255;
+    };
+
+    typedef std::map<std::string, std::string> Parameters;
+
+    struct Failure
+    {
+        std::string what;
+    };
+
+    int HexValue(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
+
+    Color ParseColor(const std::string& text)
+    {
+        if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+            throw Failure{ "'" + text + "' is not a colour (#RRGGBB or #RRGGBBAA)" };
+        uint8_t bytes[4] = { 0, 0, 0, 255 };
+        for (size_t i = 1; i < text.size(); i += 2)
+        {
+            const int high = HexValue(text[i]);
+            const int low = HexValue(text[i + 1]);
+            if (high < 0 || low < 0)
+                throw Failure{ "'" + text + "' is not a colour (#RRGGBB or #RRGGBBAA)" };
+            bytes[(i - 1) / 2] = static_cast<uint8_t>(high * 16 + low);
+        }
+        return Color{ bytes[0], bytes[1], bytes[2], bytes[3] };
+    }
+
+    int ParseInt(const std::string& text, int low, int high, const std::string& what)
+    {
+        char* end = nullptr;
+        const long value = std::strtol(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0' || value < low || value > high)
+            throw Failure{ "'" + text + "' is not a valid " + what };
+        return static_cast<int>(value);
+    }
+
+    // N, or L,B,R,T.
+    void ParseSides(const std::string& text, int sides[4], const std::string& what)
+    {
+        std::vector<std::string> parts;
+        std::string part;
+        for (char c : text + ",")
+        {
+            if (c == ',')
+            {
+                parts.push_back(part);
+                part.clear();
+            }
+            else
+                part.push_back(c);
+        }
+        if (parts.size() == 1)
+            std::fill(sides, sides + 4, ParseInt(parts[0], 0, kMaxSpriteSide, what));
+        else if (parts.size() == 4)
+        {
+            for (int i = 0; i < 4; ++i)
+                sides[i] = ParseInt(parts[i], 0, kMaxSpriteSide, what);
+        }
+        else
+            throw Failure{ "'" + text + "' is not a valid " + what + " (N or L,B,R,T)" };
+    }
+
+    class Canvas
+    {
+    public:
+        Canvas(int width, int height) : m_Width(width), m_Height(height), m_Pixels(size_t(width) * size_t(height) * 4, 0) {}
+
+        // (x, y) from the top left.
+        void Set(int x, int y, Color c)
+        {
+            if (x < 0 || y < 0 || x >= m_Width || y >= m_Height)
+                return;
+            uint8_t* p = &m_Pixels[(size_t(y) * size_t(m_Width) + size_t(x)) * 4];
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
+        }
+
+        void Fill(int x0, int y0, int x1, int y1, Color c)
+        {
+            for (int y = std::max(y0, 0); y < std::min(y1, m_Height); ++y)
+                for (int x = std::max(x0, 0); x < std::min(x1, m_Width); ++x)
+                    Set(x, y, c);
+        }
+
+        int Width() const { return m_Width; }
+        int Height() const { return m_Height; }
+        const std::vector<uint8_t>& Pixels() const { return m_Pixels; }
+
+    private:
+        int m_Width;
+        int m_Height;
+        std::vector<uint8_t> m_Pixels;
+    };
+
+    Color Scale(Color c, int percent)
+    {
+        auto channel = [percent](uint8_t v) { return static_cast<uint8_t>(std::min(255, v * percent / 100)); };
+        return Color{ channel(c.r), channel(c.g), channel(c.b), c.a };
+    }
+
+    Color Lighten(Color c, int percent)
+    {
+        auto channel = [percent](uint8_t v) { return static_cast<uint8_t>(v + (255 - v) * percent / 100); };
+        return Color{ channel(c.r), channel(c.g), channel(c.b), c.a };
+    }
+
+    Color Grey(Color c)
+    {
+        const uint8_t luma = static_cast<uint8_t>((c.r * 299 + c.g * 587 + c.b * 114) / 1000);
+        return Color{ luma, luma, luma, c.a };
+    }
+
+    void Frame(Canvas& canvas, Color fill, Color edge, int width)
+    {
+        canvas.Fill(0, 0, canvas.Width(), canvas.Height(), edge);
+        canvas.Fill(width, width, canvas.Width() - width, canvas.Height() - width, fill);
+    }
+
+    // Pixel centres within `thickness` / 2 of the segment get the colour.
+    void Stroke(Canvas& canvas, double ax, double ay, double bx, double by, double thickness, Color c)
+    {
+        const double dx = bx - ax, dy = by - ay;
+        const double length2 = dx * dx + dy * dy;
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+            {
+                const double px = x + 0.5, py = y + 0.5;
+                double t = length2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / length2 : 0;
+                t = std::clamp(t, 0.0, 1.0);
+                const double ex = ax + t * dx - px, ey = ay + t * dy - py;
+                if (ex * ex + ey * ey <= thickness * thickness / 4)
+                    canvas.Set(x, y, c);
+            }
+    }
+
+    void Star(Canvas& canvas, Color c)
+    {
+        const double cx = canvas.Width() / 2.0, cy = canvas.Height() / 2.0;
+        const double outer = std::min(cx, cy), inner = outer * 0.4;
+        std::vector<std::pair<double, double>> points;
+        for (int i = 0; i < 10; ++i)
+        {
+            const double angle = -M_PI / 2 + i * M_PI / 5;
+            const double r = i % 2 == 0 ? outer : inner;
+            points.emplace_back(cx + r * std::cos(angle), cy + r * std::sin(angle));
+        }
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+            {
+                const double px = x + 0.5, py = y + 0.5;
+                bool inside = false;
+                for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
+                {
+                    const auto& [xi, yi] = points[i];
+                    const auto& [xj, yj] = points[j];
+                    if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi)
+                        inside = !inside;
+                }
+                if (inside)
+                    canvas.Set(x, y, c);
+            }
+    }
+
+    // The digits of text in the face's monochrome rendering, centred.
+    void Digits(Canvas& canvas, FT_Face face, const std::string& text, Color c)
+    {
+        const int pixelHeight = std::max(8, canvas.Height() * 6 / 10);
+        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelHeight)) != 0)
+            throw Failure{ "the digit font cannot be set to " + std::to_string(pixelHeight) + " pixels" };
+        struct Glyph
+        {
+            std::vector<uint8_t> bits;
+            int width, rows, left, top, advance;
+        };
+        std::vector<Glyph> glyphs;
+        int total = 0;
+        for (char d : text)
+        {
+            if (FT_Load_Char(face, static_cast<FT_ULong>(d), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0)
+                throw Failure{ std::string("the digit font has no glyph for '") + d + "'" };
+            const FT_Bitmap& bitmap = face->glyph->bitmap;
+            Glyph glyph{ {}, int(bitmap.width), int(bitmap.rows), face->glyph->bitmap_left, face->glyph->bitmap_top,
+                int(face->glyph->advance.x >> 6) };
+            for (int row = 0; row < glyph.rows; ++row)
+                for (int column = 0; column < glyph.width; ++column)
+                    glyph.bits.push_back((bitmap.buffer[row * bitmap.pitch + column / 8] >> (7 - column % 8)) & 1);
+            total += glyph.advance;
+            glyphs.push_back(std::move(glyph));
+        }
+        int penX = (canvas.Width() - total) / 2;
+        const int baseline = (canvas.Height() + pixelHeight * 7 / 10) / 2;
+        for (const Glyph& glyph : glyphs)
+        {
+            for (int row = 0; row < glyph.rows; ++row)
+                for (int column = 0; column < glyph.width; ++column)
+                    if (glyph.bits[size_t(row * glyph.width + column)])
+                        canvas.Set(penX + glyph.left + column, baseline - glyph.top + row, c);
+            penX += glyph.advance;
+        }
+    }
+
+    // A colour from an id: the hue steps by a golden-angle fraction.
+    Color Tint(int id)
+    {
+        const int hue = static_cast<int>((static_cast<int64_t>(id) * 137) % 360);
+        const int sector = hue / 60, f = (hue % 60) * 255 / 60;
+        const uint8_t hi = 220, lo = 60, up = static_cast<uint8_t>(lo + (hi - lo) * f / 255),
+                      down = static_cast<uint8_t>(hi - (hi - lo) * f / 255);
+        switch (sector)
+        {
+        case 0: return Color{ hi, up, lo, 255 };
+        case 1: return Color{ down, hi, lo, 255 };
+        case 2: return Color{ lo, hi, up, 255 };
+        case 3: return Color{ lo, down, hi, 255 };
+        case 4: return Color{ up, lo, hi, 255 };
+        default: return Color{ hi, lo, down, 255 };
+        }
+    }
+
+    class Recipes
+    {
+    public:
+        explicit Recipes(FT_Face face) : m_Face(face) {}
+
+        const std::string& Get(const Parameters& p, const std::string& key)
+        {
+            m_Used.insert(key);
+            auto found = p.find(key);
+            if (found == p.end())
+                throw Failure{ "the recipe needs " + key + "=" };
+            return found->second;
+        }
+        std::string Optional(const Parameters& p, const std::string& key, const std::string& fallback)
+        {
+            m_Used.insert(key);
+            auto found = p.find(key);
+            return found == p.end() ? fallback : found->second;
+        }
+
+        // Draws one recipe; a button gives four images.
+        std::vector<std::pair<std::string, Canvas>> Draw(const std::string& recipe, const Parameters& p, int w, int h,
+            int border)
+        {
+            m_Used = { "border", "padding" };
+            std::vector<std::pair<std::string, Canvas>> out;
+            Canvas canvas(w, h);
+            if (recipe == "solid")
+                canvas.Fill(0, 0, w, h, ParseColor(Get(p, "color")));
+            else if (recipe == "frame")
+            {
+                const int width = ParseInt(Optional(p, "width", std::to_string(std::max(1, border))), 1, kMaxSpriteSide, "width");
+                Frame(canvas, ParseColor(Get(p, "color")), ParseColor(Optional(p, "edge", "#ffffff")), width);
+            }
+            else if (recipe == "button")
+            {
+                const Color base = ParseColor(Get(p, "color"));
+                const int width = std::max(2, border / 2);
+                const std::pair<const char*, Color> states[] = {
+                    { "_normal", base }, { "_hover", Lighten(base, 25) }, { "_pressed", Scale(base, 70) }, { "_disabled", Grey(base) } };
+                for (const auto& [suffix, fill] : states)
+                {
+                    Canvas state(w, h);
+                    Frame(state, fill, Scale(fill, 55), width);
+                    out.emplace_back(suffix, state);
+                }
+            }
+            else if (recipe == "check" || recipe == "cross")
+            {
+                const Color c = ParseColor(Get(p, "color"));
+                const double t = std::max(2.0, std::min(w, h) / 6.0);
+                if (recipe == "check")
+                {
+                    Stroke(canvas, w * 0.15, h * 0.55, w * 0.4, h * 0.8, t, c);
+                    Stroke(canvas, w * 0.4, h * 0.8, w * 0.85, h * 0.2, t, c);
+                }
+                else
+                {
+                    Stroke(canvas, w * 0.2, h * 0.2, w * 0.8, h * 0.8, t, c);
+                    Stroke(canvas, w * 0.8, h * 0.2, w * 0.2, h * 0.8, t, c);
+                }
+            }
+            else if (recipe == "star")
+                Star(canvas, ParseColor(Get(p, "color")));
+            else if (recipe == "bar")
+            {
+                const Color c = ParseColor(Get(p, "color"));
+                const Color back = ParseColor(Optional(p, "back", "#202020"));
+                const int fill = ParseInt(Optional(p, "fill", "100"), 0, 100, "fill percentage");
+                Frame(canvas, back, Scale(c, 60), std::max(1, border / 2));
+                canvas.Fill(std::max(1, border / 2), std::max(1, border / 2), std::max(1, border / 2) + (w - 2 * std::max(1, border / 2)) * fill / 100,
+                    h - std::max(1, border / 2), c);
+            }
+            else if (recipe == "icon" || recipe == "card")
+            {
+                const int id = ParseInt(Get(p, "id"), 0, 999999999, "id");
+                const Color c = recipe == "icon" ? ParseColor(Optional(p, "color", "#606060")) : Tint(id);
+                Frame(canvas, c, Scale(c, 50), std::max(1, std::min(w, h) / 16));
+                Digits(canvas, m_Face, std::to_string(id), ParseColor(Optional(p, "digits", "#ffffff")));
+            }
+            else if (recipe == "gradient")
+            {
+                const Color from = ParseColor(Get(p, "from")), to = ParseColor(Get(p, "to"));
+                const bool horizontal = Optional(p, "direction", "vertical") == "horizontal";
+                if (Optional(p, "direction", "vertical") != "vertical" && !horizontal)
+                    throw Failure{ "direction is vertical or horizontal" };
+                const int steps = std::max(1, (horizontal ? w : h) - 1);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                    {
+                        const int i = horizontal ? x : y;
+                        auto mix = [&](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a + (b - a) * i / steps); };
+                        canvas.Set(x, y, Color{ mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a) });
+                    }
+            }
+            else if (recipe == "checker")
+            {
+                const int cells = ParseInt(Optional(p, "cells", "4"), 1, kMaxSpriteSide, "cell count");
+                const Color a = ParseColor(Optional(p, "a", "#ffffff")), b = ParseColor(Optional(p, "b", "#000000"));
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        canvas.Set(x, y, ((x * cells / w) + (y * cells / h)) % 2 == 0 ? a : b);
+            }
+            else if (recipe == "corners")
+            {
+                // Each quadrant its own colour, so flips and turns show.
+                canvas.Fill(0, 0, w / 2, h / 2, Color{ 255, 0, 0, 255 });
+                canvas.Fill(w / 2, 0, w, h / 2, Color{ 0, 255, 0, 255 });
+                canvas.Fill(0, h / 2, w / 2, h, Color{ 0, 0, 255, 255 });
+                canvas.Fill(w / 2, h / 2, w, h, Color{ 255, 255, 0, 255 });
+            }
+            else
+                throw Failure{ "unknown recipe '" + recipe + "'" };
+            for (const auto& [key, value] : p)
+            {
+                if (m_Used.count(key) == 0)
+                    throw Failure{ "the recipe '" + recipe + "' takes no parameter '" + key + "'" };
+            }
+            if (out.empty())
+                out.emplace_back("", canvas);
+            return out;
+        }
+
+    private:
+        FT_Face m_Face;
+        std::set<std::string> m_Used;
+    };
+}
+
+using namespace ArtRecipesDetail;
+
+std::string ArtFreeTypeVersion()
+{
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return "unknown";
+    FT_Int major = 0, minor = 0, patch = 0;
+    FT_Library_Version(library, &major, &minor, &patch);
+    FT_Done_FreeType(library);
+    return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
+}
+
+bool DrawArtSheet(const std::string& text, const std::string& fileName, const std::string& fontPath, ArtSheet& out,
+    std::string& error)
+{
+    out = ArtSheet();
+    const size_t slash = fileName.rfind('/');
+    std::string base = fileName.substr(slash == std::string::npos ? 0 : slash + 1);
+    out.name = base.substr(0, base.rfind('.'));
+
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, fontPath.c_str(), 0, &face) != 0)
+    {
+        if (library != nullptr)
+            FT_Done_FreeType(library);
+        error = "the digit font '" + fontPath + "' does not open";
+        return false;
+    }
+    Recipes recipes(face);
+    std::set<std::string> names;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    bool ok = true;
+    while (ok && std::getline(lines, line))
+    {
+        ++number;
+        const size_t comment = line.find('#');
+        // A '#' starts a comment only at a word's start (colours hold '#').
+        if (comment != std::string::npos && (comment == 0 || line[comment - 1] == ' ' || line[comment - 1] == '\t'))
+            line.resize(comment);
+        std::istringstream words(line);
+        std::vector<std::string> parts;
+        for (std::string word; words >> word;)
+            parts.push_back(word);
+        if (parts.empty())
+            continue;
+        try
+        {
+            if (parts[0] == "size" || parts[0] == "padding")
+            {
+                if (parts.size() != 2)
+                    throw Failure{ "'" + parts[0] + "' takes one number" };
+                if (parts[0] == "size")
+                    out.maximumSize = ParseInt(parts[1], 8, kMaxSpriteSide, "sheet size");
+                else
+                    out.padding = ParseInt(parts[1], 0, 64, "padding");
+                continue;
+            }
+            if (parts.size() < 3)
+                throw Failure{ "expected: name WxH recipe [key=value ...]" };
+            const std::string& name = parts[0];
+            const size_t x = parts[1].find('x');
+            if (x == std::string::npos)
+                throw Failure{ "'" + parts[1] + "' is not a size WxH" };
+            const int w = ParseInt(parts[1].substr(0, x), 1, kMaxSpriteSide, "width");
+            const int h = ParseInt(parts[1].substr(x + 1), 1, kMaxSpriteSide, "height");
+            Parameters parameters;
+            for (size_t i = 3; i < parts.size(); ++i)
+            {
+                const size_t equals = parts[i].find('=');
+                if (equals == std::string::npos || equals == 0)
+                    throw Failure{ "expected key=value, found '" + parts[i] + "'" };
+                parameters[parts[i].substr(0, equals)] = parts[i].substr(equals + 1);
+            }
+            ArtSprite sprite;
+            if (parameters.count("border"))
+                ParseSides(parameters["border"], sprite.border, "border");
+            if (parameters.count("padding"))
+                ParseSides(parameters["padding"], sprite.padding, "padding");
+            const int innerW = w - sprite.padding[0] - sprite.padding[2];
+            const int innerH = h - sprite.padding[1] - sprite.padding[3];
+            if (innerW < 1 || innerH < 1)
+                throw Failure{ "the padding leaves nothing of the sprite" };
+            if (sprite.border[0] + sprite.border[2] > w || sprite.border[1] + sprite.border[3] > h)
+                throw Failure{ "the border is larger than the sprite" };
+            for (auto& [suffix, canvas] : recipes.Draw(parts[2], parameters, innerW, innerH, sprite.border[0]))
+            {
+                ArtSprite drawn = sprite;
+                drawn.name = name + suffix;
+                if (!names.insert(drawn.name).second)
+                    throw Failure{ "the sprite name '" + drawn.name + "' is used twice" };
+                drawn.image.width = w;
+                drawn.image.height = h;
+                drawn.image.rgba.assign(size_t(w) * size_t(h) * 4, 0);
+                // The drawn part sits inside the padding (rows top first).
+                for (int row = 0; row < innerH; ++row)
+                    std::copy_n(&canvas.Pixels()[size_t(row) * size_t(innerW) * 4], size_t(innerW) * 4,
+                        &drawn.image.rgba[(size_t(row + sprite.padding[3]) * size_t(w) + size_t(sprite.padding[0])) * 4]);
+                out.sprites.push_back(std::move(drawn));
+            }
+        }
+        catch (const Failure& failure)
+        {
+            error = fileName + ":" + std::to_string(number) + ": " + failure.what;
+            ok = false;
+        }
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return ok;
+}

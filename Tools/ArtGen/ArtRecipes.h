@@ -1,0 +1,57 @@
+// The game's sprite sheets as recipes: a sheet description (Content/Atlases/
+// <sheet>.atlas) names each sprite with its size and how to draw it, and the
+// art tool draws every sprite into an RGBA image. Drawing is deterministic:
+// the same recipe gives the same pixels on every machine (no clock, no
+// random seed, FreeType's monochrome rendering for digits).
+//
+//   # the sheet's largest edge and the space between packed sprites
+//   size 256
+//   padding 2
+//   frame_blue 32x32 frame color=#3366cc edge=#ffffff width=4 border=6
+//   ok 64x32 button color=#2a8a3a border=8
+//   icon_1002 32x32 icon id=1002 color=#808080
+//
+// One sprite a line: name, WxH, recipe, then key=value parameters.
+// border=N or border=L,B,R,T is the sprite's nine-slice border and
+// padding=N (or L,B,R,T) a transparent margin inside its rectangle; both
+// are recorded with the sprite. A button line makes four sprites,
+// <name>_normal, _hover, _pressed and _disabled.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ArtImage
+{
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // rows top first
+};
+
+struct ArtSprite
+{
+    std::string name;
+    ArtImage image;
+    int border[4] = { 0, 0, 0, 0 };   // left, bottom, right, top
+    int padding[4] = { 0, 0, 0, 0 };  // left, bottom, right, top
+};
+
+struct ArtSheet
+{
+    std::string name;
+    int maximumSize = 1024;
+    int padding = 1;
+    std::vector<ArtSprite> sprites;
+};
+
+// Reads and draws a sheet description; fileName names it in errors. The
+// digit font is a TrueType face that FreeType opens. False with
+// "<file>:<line>: <what>" in error for an unknown recipe, parameter or
+// colour, a malformed size, a sprite name used twice, or a font that does
+// not open.
+bool DrawArtSheet(const std::string& text, const std::string& fileName, const std::string& fontPath, ArtSheet& out,
+    std::string& error);
+
+// "major.minor.patch" of the FreeType library the tool draws digits with.
+std::string ArtFreeTypeVersion();

@@ -1,0 +1,439 @@
+// The content build: descriptions in, the player's data files out.
+#include "Tools/DataBuild/ContentBuild.h"
+
+#include "Tools/DataBuild/ContentExpander.h"
+#include "Tools/DataBuild/ObjectEncoder.h"
+#include "Tools/DataBuild/ScriptClassCatalog.h"
+#include "Tools/DataBuild/SpriteSheetPacker.h"
+
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Objects/PersistentClassIDs.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+namespace ContentBuildDetail
+{
+    namespace fs = std::filesystem;
+
+    // Names a description may carry as a file or folder: letters, digits,
+    // '_', '-' and '.', not starting with '.'.
+    bool IsPlainName(const std::string& name)
+    {
+        if (name.empty() || name[0] == '.')
+            return false;
+        for (char c : name)
+        {
+            const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                c == '-' || c == '.';
+            if (!plain)
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<fs::path> SortedEntries(const fs::path& folder)
+    {
+        std::vector<fs::path> entries;
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+            entries.push_back(entry.path());
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    }
+
+    std::string Quote(const std::string& text)
+    {
+        std::string quoted = "\"";
+        for (char c : text)
+        {
+            if (c == '"' || c == '\\')
+                quoted.push_back('\\');
+            quoted.push_back(c);
+        }
+        return quoted + "\"";
+    }
+
+    std::string Lower(std::string text)
+    {
+        for (char& c : text)
+        {
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        }
+        return text;
+    }
+
+    // The managers of main data, in the description form; path IDs below
+    // 100 are the managers', 100 and up the script assets'.
+    std::string ManagersDescription(const ContentSet& content, const std::vector<const ScriptClassInfo*>& scripts,
+        const std::vector<std::string>& assemblies, const std::vector<std::pair<std::string, int>>& resources)
+    {
+        std::ostringstream text;
+        text << "external shared \"sharedassets0.assets\"\n";
+        text << "object 1 TimeManager\n  \"Fixed Timestep\" = 0.02\n  \"Maximum Allowed Timestep\" = 0.33333334\n"
+                "  m_TimeScale = 1\n";
+        text << "object 2 DelayedCallManager\n";
+        text << "object 10 PlayerSettings\n  companyName = \"Nuvra\"\n  productName = \"Nuvra\"\n"
+                "  iPhoneBundleIdentifier = \"nuvra\"\n";
+        text << "object 11 InputManager\n";
+        text << "object 12 BuildSettings\n  levels = [";
+        for (size_t i = 0; i < content.sceneNames.size(); ++i)
+            text << (i ? ", " : "") << Quote("Assets/Scenes/" + content.sceneNames[i] + ".scene");
+        text << "]\n  m_Version = \"4.6.1f1\"\n  isDebugBuild = false\n";
+        text << "object 13 GraphicsSettings\n";
+        text << "object 14 QualitySettings\n";
+        // The built-in layers (layer 5 is "UI") come with the tag manager.
+        text << "object 15 TagManager\n  tags = [\"\"]\n"
+                "  m_SortingLayers = [{name = \"Default\", userID = 0, uniqueID = 0}]\n";
+        text << "object 16 ScriptMapper\n";
+        text << "object 17 ResourceManager\n  m_Container = [";
+        for (size_t i = 0; i < resources.size(); ++i)
+            text << (i ? ", " : "") << "{" << Quote(Lower(resources[i].first)) << ", &shared:" << resources[i].second << "}";
+        text << "]\n  m_DependentAssets = [";
+        for (size_t i = 0; i < resources.size(); ++i)
+            text << (i ? ", " : "") << "{m_Object = &shared:" << resources[i].second << ", m_Dependencies = []}";
+        text << "]\n";
+        text << "object 7 MonoManager\n  m_Scripts = [";
+        for (size_t i = 0; i < scripts.size(); ++i)
+            text << (i ? ", " : "") << "&" << (100 + i);
+        text << "]\n  m_AssemblyNames = [\"NuvraEngine.dll\", \"NuvraEngine.UI.dll\"";
+        for (const std::string& assembly : assemblies)
+            text << ", " << Quote(assembly);
+        text << "]\n";
+        return text.str();
+    }
+
+    void CollectScriptClasses(const std::vector<ContentNode>& nodes, std::set<std::string>& out)
+    {
+        for (const ContentNode& node : nodes)
+        {
+            for (const ContentComponent& component : node.components)
+                out.insert(component.className);
+            CollectScriptClasses(node.children, out);
+        }
+    }
+
+    struct Output
+    {
+        std::string name;
+        std::vector<uint8_t> bytes;
+    };
+
+    bool Encode(const DataDescription& description, const std::string& name, std::vector<Output>& outputs)
+    {
+        SerializedFileWriter writer;
+        Output output;
+        output.name = name;
+        if (!ApplyDataDescription(description, writer) || !writer.WriteToMemory(output.bytes))
+        {
+            ErrorString("Content build: '" + name + "' could not be made");
+            return false;
+        }
+        outputs.push_back(std::move(output));
+        return true;
+    }
+}
+
+using namespace ContentBuildDetail;
+
+std::string ContentResourcePath(const ContentPrefab& prefab)
+{
+    return prefab.area + "/" + prefab.name;
+}
+
+bool ReadContentSet(const std::string& folder, ContentSet& out)
+{
+    out = ContentSet();
+    out.folder = folder;
+    const fs::path prefabs = fs::path(folder) / "Prefabs";
+    for (const fs::path& area : SortedEntries(prefabs))
+    {
+        if (!fs::is_directory(area))
+            continue;
+        const std::string areaName = area.filename().string();
+        if (!IsPlainName(areaName))
+        {
+            ErrorString("Content build: the prefab area '" + area.string() + "' is not a plain folder name");
+            return false;
+        }
+        for (const fs::path& file : SortedEntries(area))
+        {
+            if (file.extension() != ".prefab")
+                continue;
+            ContentPrefab prefab;
+            prefab.area = areaName;
+            prefab.name = file.stem().string();
+            if (!IsPlainName(prefab.name))
+            {
+                ErrorString("Content build: the prefab file name '" + file.string() + "' is not a plain name");
+                return false;
+            }
+            if (!ReadContentFile(file.string(), prefab.file))
+                return false;
+            if (prefab.file.roots.size() != 1)
+            {
+                ReportDescriptionError(file.string(), prefab.file.roots.size() > 1 ? prefab.file.roots[1].line : 1,
+                    "a prefab has exactly one root node");
+                return false;
+            }
+            auto existing = out.prefabs.find(prefab.name);
+            if (existing != out.prefabs.end())
+            {
+                ReportDescriptionError(file.string(), 1, "the prefab name '" + prefab.name + "' is taken by " +
+                    existing->second.file.fileName);
+                return false;
+            }
+            out.prefabs[prefab.name] = std::move(prefab);
+        }
+    }
+
+    for (const fs::path& file : SortedEntries(fs::path(folder) / "Atlases"))
+    {
+        if (file.extension() != ".atlas")
+            continue;
+        const std::string sheet = file.stem().string();
+        if (!IsPlainName(sheet))
+        {
+            ErrorString("Content build: the sheet file name '" + file.string() + "' is not a plain name");
+            return false;
+        }
+        out.sheets.push_back(sheet);
+    }
+
+    const std::string listPath = folder + "/Scenes/scenes.list";
+    std::string list;
+    if (!ReadFileToBuffer(list, listPath))
+    {
+        ErrorString("Content build: cannot read the scene list '" + listPath + "'");
+        return false;
+    }
+    std::istringstream lines(list);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line))
+    {
+        ++number;
+        const size_t comment = line.find('#');
+        if (comment != std::string::npos)
+            line.resize(comment);
+        line.erase(0, line.find_first_not_of(" \t\r"));
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+        if (line.empty())
+            continue;
+        if (!IsPlainName(line))
+        {
+            ReportDescriptionError(listPath, number, "'" + line + "' is not a plain scene name");
+            return false;
+        }
+        if (std::find(out.sceneNames.begin(), out.sceneNames.end(), line) != out.sceneNames.end())
+        {
+            ReportDescriptionError(listPath, number, "the scene '" + line + "' is listed twice");
+            return false;
+        }
+        const std::string scenePath = folder + "/Scenes/" + line + ".scene";
+        if (!FileExists(scenePath))
+        {
+            ReportDescriptionError(listPath, number, "no scene file '" + scenePath + "'");
+            return false;
+        }
+        ContentFile scene;
+        if (!ReadContentFile(scenePath, scene))
+            return false;
+        out.sceneNames.push_back(line);
+        out.scenes.push_back(std::move(scene));
+    }
+    if (out.scenes.empty())
+    {
+        ReportDescriptionError(listPath, number, "the scene list names no scene (level 0 is the first)");
+        return false;
+    }
+    return true;
+}
+
+bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog, const std::string& dataFolder,
+    ContentExpansion& out)
+{
+    out = ContentExpansion();
+    const ContentExpander::PrefabFinder findPrefab = [&content](const std::string& name) -> const ContentFile* {
+        auto found = content.prefabs.find(name);
+        return found == content.prefabs.end() ? nullptr : &found->second.file;
+    };
+    auto keep = [&out](const ContentExpander& expander, const std::string& where) {
+        for (ContentPlacedScript placed : expander.GetPlacedScripts())
+        {
+            placed.where = where;
+            out.placedScripts.push_back(placed);
+        }
+    };
+
+    // Every prefab, into the shared assets Resources.Load reads.
+    out.shared.fileName = dataFolder + "/sharedassets0.assets";
+    std::ostringstream paths;
+    {
+        ContentExpander expander(catalog, findPrefab, out.shared);
+        for (const auto& [name, prefab] : content.prefabs)
+        {
+            std::vector<int> roots;
+            const size_t boundBefore = expander.GetBoundPaths().size();
+            const size_t placedBefore = expander.GetPlacedScripts().size();
+            if (!expander.Expand(prefab.file, roots))
+                return false;
+            out.resources.emplace_back(ContentResourcePath(prefab), roots.front());
+            const std::vector<ContentBoundPath>& bound = expander.GetBoundPaths();
+            for (size_t i = boundBefore; i < bound.size(); ++i)
+                paths << ContentResourcePath(prefab) << '\t' << bound[i].nodePath << '\t' << bound[i].className << '\t'
+                      << bound[i].field << '\t' << bound[i].path << '\n';
+            for (size_t i = placedBefore; i < expander.GetPlacedScripts().size(); ++i)
+            {
+                ContentPlacedScript placed = expander.GetPlacedScripts()[i];
+                placed.where = ContentResourcePath(prefab);
+                out.placedScripts.push_back(placed);
+            }
+        }
+    }
+    out.boundPaths = paths.str();
+
+    // The sprite sheets: a texture and a material each.
+    std::ostringstream sprites;
+    int nextPathID = 1;
+    for (const DescriptionObject& object : out.shared.objects)
+        nextPathID = std::max(nextPathID, object.pathID + 1);
+    for (const std::string& sheetName : content.sheets)
+    {
+        SheetDescription sheet;
+        std::string error;
+        Texture2D* texture = nullptr;
+        std::vector<PackedSprite> packed;
+        if (!ReadSheetManifest(content.artFolder, sheetName, sheet, error) || !PackSpriteSheet(sheet, texture, packed, error))
+        {
+            ErrorString("Content build: " + error);
+            return false;
+        }
+        DecodedObject decoded;
+        const bool encoded = DecodeObject(*texture, decoded, error);
+        {
+            ObjectRegistryAutoLock lock;
+            Object::DestroySingleObject(texture);
+        }
+        if (!encoded)
+        {
+            ErrorString("Content build: sheet '" + sheetName + "': " + error);
+            return false;
+        }
+        LocateReferences(decoded.value, ReferenceLocator());
+        DescriptionObject stored;
+        stored.pathID = nextPathID++;
+        stored.className = std::to_string(ClassID::Texture2D);
+        stored.raw = true;
+        EncodeStoredValue(decoded.value, stored.rawBytes);
+        const int texturePathID = stored.pathID;
+        out.shared.objects.push_back(std::move(stored));
+
+        DataDescription material;
+        const std::string materialText = "object " + std::to_string(nextPathID++) + " Material\n  m_Name = " + Quote(sheetName) +
+            "\n  m_SavedProperties.m_TexEnvs = [{first = {name = \"_MainTex\"}, second = {m_Texture = &" +
+            std::to_string(texturePathID) + ", m_Scale = {1, 1}, m_Offset = {0, 0}}}]\n";
+        if (!ParseDataDescription(materialText, content.folder + "/Atlases/" + sheetName + ".atlas", material))
+            return false;
+        out.shared.objects.push_back(material.objects.front());
+
+        for (const PackedSprite& sprite : packed)
+        {
+            out.spriteNames.insert(sprite.name);
+            sprites << sheetName << '\t' << sprite.name << '\t' << sprite.x << '\t' << sprite.y << '\t' << sprite.width << '\t'
+                    << sprite.height << '\t' << sprite.border[0] << ' ' << sprite.border[1] << ' ' << sprite.border[2] << ' '
+                    << sprite.border[3] << '\t' << sprite.padding[0] << ' ' << sprite.padding[1] << ' ' << sprite.padding[2]
+                    << ' ' << sprite.padding[3] << '\n';
+        }
+    }
+    out.spriteRecords = sprites.str();
+
+    // Main data: the managers, one script asset per script component class
+    // the content places (a class added at run time gets its asset then),
+    // then level 0.
+    std::set<std::string> placed;
+    for (const auto& [name, prefab] : content.prefabs)
+        CollectScriptClasses(prefab.file.roots, placed);
+    for (const ContentFile& scene : content.scenes)
+        CollectScriptClasses(scene.roots, placed);
+    std::vector<const ScriptClassInfo*> scripts;
+    for (const ScriptClassInfo* info : catalog.GetBehaviours())
+    {
+        if (placed.count(info->name) != 0)
+            scripts.push_back(info);
+    }
+    if (!ParseDataDescription(ManagersDescription(content, scripts, catalog.GetScriptAssemblies(), out.resources),
+            "mainData (generated)", out.mainData))
+        return false;
+    std::map<std::string, std::pair<int, int>> scriptAssets;
+    for (size_t i = 0; i < scripts.size(); ++i)
+    {
+        ContentExpander::AddScriptAssetObject(*scripts[i], static_cast<int>(100 + i), out.mainData);
+        scriptAssets[scripts[i]->name] = { 0, static_cast<int>(100 + i) };
+    }
+    out.mainData.fileName = content.scenes.front().fileName;
+    {
+        ContentExpander expander(catalog, findPrefab, out.mainData, static_cast<int>(100 + scripts.size()));
+        expander.UseScriptAssets(scriptAssets);
+        std::vector<int> roots;
+        if (!expander.Expand(content.scenes.front(), roots))
+            return false;
+        keep(expander, "scene " + content.sceneNames.front());
+    }
+    for (size_t level = 1; level < content.scenes.size(); ++level)
+    {
+        out.levels.emplace_back();
+        out.levels.back().fileName = content.scenes[level].fileName;
+        ContentExpander expander(catalog, findPrefab, out.levels.back());
+        std::vector<int> roots;
+        if (!expander.Expand(content.scenes[level], roots))
+            return false;
+        keep(expander, "scene " + content.sceneNames[level]);
+    }
+    return true;
+}
+
+bool BuildContent(const ContentSet& content, const ScriptClassCatalog& catalog, const std::string& dataFolder)
+{
+    ContentExpansion expansion;
+    if (!ExpandContent(content, catalog, dataFolder, expansion))
+        return false;
+    std::vector<Output> outputs;
+    if (!Encode(expansion.shared, "sharedassets0.assets", outputs) || !Encode(expansion.mainData, "mainData", outputs))
+        return false;
+    // Level N + 1 of the build is stored as "level<N>".
+    for (size_t level = 0; level < expansion.levels.size(); ++level)
+    {
+        if (!Encode(expansion.levels[level], "level" + std::to_string(level), outputs))
+            return false;
+    }
+    for (const auto& [name, text] : { std::make_pair("prefab-paths.rec", &expansion.boundPaths),
+             std::make_pair("sprite-sheets.rec", &expansion.spriteRecords) })
+    {
+        Output record;
+        record.name = name;
+        record.bytes.assign(text->begin(), text->end());
+        outputs.push_back(std::move(record));
+    }
+
+    // All made: write them.
+    CreateDirectory(dataFolder);
+    for (const Output& output : outputs)
+    {
+        const std::string path = dataFolder + "/" + output.name;
+        const std::string temporary = path + ".writing";
+        if (!WriteBytesToFile(output.bytes.data(), output.bytes.size(), temporary) || !RenameFile(temporary, path))
+        {
+            DeleteFileOrDirectory(temporary);
+            ErrorString("Content build: could not write '" + path + "'");
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,505 @@
+// Expansion of prefab and scene descriptions into described objects.
+#include "Tools/DataBuild/ContentExpander.h"
+
+#include "Tools/DataBuild/ScriptClassCatalog.h"
+
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/PersistentClassIDs.h"
+
+#include <algorithm>
+#include <set>
+
+namespace ContentExpanderDetail
+{
+    // Includes nested deeper than this are refused (a cycle is caught
+    // earlier, by name).
+    constexpr size_t kMaxIncludeDepth = 32;
+
+    bool Fail(const std::string& file, int line, const std::string& what)
+    {
+        ReportDescriptionError(file, line, what);
+        return false;
+    }
+
+    DescriptionValue Number(double value)
+    {
+        DescriptionValue v;
+        v.kind = DescriptionValue::kNumber;
+        char text[32];
+        std::snprintf(text, sizeof(text), "%.9g", value);
+        v.text = text;
+        return v;
+    }
+
+    DescriptionValue Bool(bool value)
+    {
+        DescriptionValue v;
+        v.kind = DescriptionValue::kBool;
+        v.boolean = value;
+        return v;
+    }
+
+    DescriptionValue String(const std::string& text)
+    {
+        DescriptionValue v;
+        v.kind = DescriptionValue::kString;
+        v.text = text;
+        return v;
+    }
+
+    DescriptionValue Reference(int fileID, int pathID)
+    {
+        DescriptionValue v;
+        v.kind = pathID == 0 ? DescriptionValue::kNull : DescriptionValue::kReference;
+        v.fileID = fileID;
+        v.pathID = pathID;
+        return v;
+    }
+
+    DescriptionValue Group(DescriptionValue::Kind kind, std::vector<DescriptionValue> items)
+    {
+        DescriptionValue v;
+        v.kind = kind;
+        v.items = std::move(items);
+        v.names.assign(v.items.size(), std::string());
+        return v;
+    }
+
+    void Set(DescriptionObject& object, const std::string& field, DescriptionValue value, int line)
+    {
+        DescriptionAssignment assignment;
+        assignment.pathText = field;
+        assignment.line = line;
+        FieldPathStep step;
+        step.name = field;
+        assignment.path.push_back(step);
+        value.line = line;
+        assignment.value = std::move(value);
+        object.fields.push_back(std::move(assignment));
+    }
+
+    // Sets the item lines of a value built here (messages name them).
+    void SetLines(DescriptionValue& value, int line)
+    {
+        value.line = line;
+        for (DescriptionValue& item : value.items)
+            SetLines(item, line);
+    }
+}
+
+using namespace ContentExpanderDetail;
+
+struct ContentExpander::Built
+{
+    struct Component
+    {
+        std::string className;
+        int classID = -1;
+        int pathID = 0;
+        size_t objectIndex = 0;
+        const ScriptClassInfo* script = nullptr;
+        const ContentComponent* source = nullptr;
+        int placedIndex = -1;  // its record among the placed scripts
+    };
+
+    const ContentNode* node = nullptr;
+    std::string path;
+    int gameObject = 0;
+    int transform = 0;
+    std::vector<Component> components;
+    std::vector<Built> children;
+};
+
+ContentExpander::ContentExpander(const ScriptClassCatalog& catalog, PrefabFinder prefabs, DataDescription& out,
+    int firstPathID)
+    : m_Catalog(catalog), m_Prefabs(std::move(prefabs)), m_Out(out), m_NextPathID(firstPathID)
+{
+}
+
+void ContentExpander::AddScriptAssetObject(const ScriptClassInfo& info, int pathID, DataDescription& out)
+{
+    DescriptionObject script;
+    script.pathID = pathID;
+    script.className = "MonoScript";
+    Set(script, "m_Name", String(info.name), 0);
+    Set(script, "m_ClassName", String(info.name), 0);
+    Set(script, "m_Namespace", String(info.nameSpace), 0);
+    Set(script, "m_AssemblyName", String(info.assembly), 0);
+    out.objects.push_back(std::move(script));
+}
+
+int ContentExpander::ScriptAsset(const ScriptClassInfo& info)
+{
+    auto found = m_ScriptAssets.find(info.name);
+    if (found != m_ScriptAssets.end())
+        return found->second;
+    const int pathID = m_NextPathID++;
+    AddScriptAssetObject(info, pathID, m_Out);
+    m_ScriptAssets[info.name] = pathID;
+    return pathID;
+}
+
+// Replaces includes by copies of the included prefab's root, recursively,
+// with the include line's name and options over the root's own.
+bool ContentExpander::Resolve(const ContentNode& node, std::vector<std::string>& includeStack, ContentNode& resolved)
+{
+    if (node.include.empty())
+    {
+        resolved = node;
+        resolved.children.clear();
+        for (const ContentNode& child : node.children)
+        {
+            resolved.children.emplace_back();
+            if (!Resolve(child, includeStack, resolved.children.back()))
+                return false;
+        }
+        return true;
+    }
+    if (std::find(includeStack.begin(), includeStack.end(), node.include) != includeStack.end())
+    {
+        std::string cycle;
+        for (const std::string& name : includeStack)
+            cycle += name + " -> ";
+        return Fail(node.file, node.line, "include cycle: " + cycle + node.include);
+    }
+    if (includeStack.size() >= kMaxIncludeDepth)
+        return Fail(node.file, node.line, "includes are nested too deeply");
+    const ContentFile* included = m_Prefabs ? m_Prefabs(node.include) : nullptr;
+    if (included == nullptr)
+        return Fail(node.file, node.line, "no prefab is named '" + node.include + "'");
+    if (included->roots.size() != 1)
+        return Fail(included->fileName, 1, "a prefab has exactly one root node");
+    includeStack.push_back(node.include);
+    const bool ok = Resolve(included->roots.front(), includeStack, resolved);
+    includeStack.pop_back();
+    if (!ok)
+        return false;
+    if (node.renamed)
+        resolved.name = node.name;
+    if (node.hasPosition)
+        std::copy(node.position, node.position + 3, resolved.position);
+    if (node.hasScale)
+        resolved.scale = node.scale;
+    if (node.hasActive)
+        resolved.active = node.active;
+    if (node.hasLayer)
+        resolved.layer = node.layer;
+    return true;
+}
+
+bool ContentExpander::Expand(const ContentFile& file, std::vector<int>& rootObjects)
+{
+    std::vector<Built> roots;
+    std::set<std::string> rootNames;
+    // A prefab's own name starts the include chain, so that including
+    // itself, directly or not, is a cycle.
+    const std::string fileName = file.fileName.substr(file.fileName.rfind('/') + 1);
+    const size_t dot = fileName.rfind(".prefab");
+    for (const ContentNode& root : file.roots)
+    {
+        std::vector<std::string> includeStack;
+        if (dot != std::string::npos && dot + 7 == fileName.size())
+            includeStack.push_back(fileName.substr(0, dot));
+        m_Resolved.emplace_back();
+        if (!Resolve(root, includeStack, m_Resolved.back()))
+            return false;
+        roots.emplace_back();
+        if (!Emit(m_Resolved.back(), 0, std::string(), roots.back()))
+            return false;
+        rootObjects.push_back(roots.back().gameObject);
+    }
+    for (const Built& root : roots)
+    {
+        if (!Bind(root))
+            return false;
+    }
+    return true;
+}
+
+bool ContentExpander::Emit(const ContentNode& node, int parentTransform, const std::string& parentPath, Built& built)
+{
+    built.node = &node;
+    built.path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
+    built.gameObject = m_NextPathID++;
+    built.transform = m_NextPathID++;
+
+    const size_t gameObjectIndex = m_Out.objects.size();
+    m_Out.objects.emplace_back();
+    const size_t transformIndex = m_Out.objects.size();
+    m_Out.objects.emplace_back();
+
+    std::vector<DescriptionValue> componentList;
+    componentList.push_back(Group(DescriptionValue::kStruct, { Number(ClassID::Transform), Reference(0, built.transform) }));
+
+    for (const ContentComponent& component : node.components)
+    {
+        Built::Component placed;
+        placed.className = component.className;
+        placed.source = &component;
+        placed.script = m_Catalog.Find(component.className);
+        const int engineClass = StringToClassID(component.className);
+        DescriptionObject object;
+        object.line = component.line;
+        object.sourceFile = node.file;
+        if (placed.script != nullptr && engineClass < 0)
+        {
+            if (!placed.script->layout)
+                return Fail(node.file, component.line, "'" + component.className + "' is not a script component class" +
+                    (placed.script->isAbstract ? " that can be placed (it is abstract)" : " (it does not derive from MonoBehaviour)"));
+            placed.classID = ClassID::MonoBehaviour;
+        }
+        else if (engineClass >= 0 && IsDerivedFromClassID(engineClass, ClassID::Component) &&
+            engineClass != ClassID::Transform)
+        {
+            const ClassInfo* info = FindClassInfo(engineClass);
+            if (info == nullptr || info->isAbstract || engineClass == ClassID::MonoBehaviour)
+                return Fail(node.file, component.line, "'" + component.className + "' cannot be placed by name");
+            placed.classID = engineClass;
+            placed.script = nullptr;
+        }
+        else
+            return Fail(node.file, component.line, "unknown class '" + component.className + "'");
+
+        placed.pathID = m_NextPathID++;
+        object.pathID = placed.pathID;
+        object.className = std::to_string(placed.classID);
+        Set(object, "m_GameObject", Reference(0, built.gameObject), component.line);
+        if (IsDerivedFromClassID(placed.classID, ClassID::Behaviour))
+            Set(object, "m_Enabled", Bool(true), component.line);
+
+        ContentPlacedScript record;
+        if (placed.script != nullptr)
+        {
+            const auto external = m_ExternalScripts.find(placed.script->name);
+            const DescriptionValue script = external != m_ExternalScripts.end()
+                ? Reference(external->second.first, external->second.second)
+                : Reference(0, ScriptAsset(*placed.script));
+            Set(object, "m_Script", script, component.line);
+            object.scriptLayout = placed.script->layout;
+            record.info = placed.script;
+            record.file = node.file;
+            record.line = component.line;
+        }
+
+        for (const ContentPair& pair : component.pairs)
+        {
+            DescriptionValue value;
+            if (!ParseDescriptionValue(pair.valueText, node.file, pair.line, value))
+                return false;
+            if (value.kind == DescriptionValue::kReference)
+                return Fail(node.file, pair.line, "field '" + pair.field + "': references are bound with a '.' line by path");
+            if (placed.script != nullptr)
+            {
+                const ScriptStoredField* field = placed.script->FindField(pair.field);
+                if (field == nullptr)
+                    return Fail(node.file, pair.line,
+                        "class '" + placed.script->name + "' has no stored field '" + pair.field + "'");
+                if (!field->referencedClass.empty())
+                    return Fail(node.file, pair.line, "field '" + pair.field + "' of '" + placed.script->name +
+                        "' is a reference: bind it with '." + pair.field + " = path'");
+                // A bare word is text for a string field.
+                if (field->typeName == "string" && value.kind == DescriptionValue::kNumber)
+                    value.kind = DescriptionValue::kString;
+                record.setFields.push_back(pair.field);
+            }
+            Set(object, pair.field, value, pair.line);
+        }
+        if (placed.script != nullptr)
+        {
+            placed.placedIndex = static_cast<int>(m_PlacedScripts.size());
+            m_PlacedScripts.push_back(record);
+        }
+        placed.objectIndex = m_Out.objects.size();
+        m_Out.objects.push_back(std::move(object));
+        componentList.push_back(Group(DescriptionValue::kStruct, { Number(placed.classID), Reference(0, placed.pathID) }));
+        built.components.push_back(placed);
+    }
+
+    std::vector<DescriptionValue> children;
+    std::set<std::string> names;
+    for (const ContentNode& child : node.children)
+    {
+        built.children.emplace_back();
+        if (!Emit(child, built.transform, built.path, built.children.back()))
+            return false;
+        children.push_back(Reference(0, built.children.back().transform));
+    }
+
+    DescriptionObject& gameObject = m_Out.objects[gameObjectIndex];
+    gameObject.pathID = built.gameObject;
+    gameObject.className = "GameObject";
+    gameObject.line = node.line;
+    gameObject.sourceFile = node.file;
+    DescriptionValue components = Group(DescriptionValue::kList, componentList);
+    SetLines(components, node.line);
+    Set(gameObject, "m_Component", components, node.line);
+    Set(gameObject, "m_Layer", Number(node.layer), node.line);
+    Set(gameObject, "m_Name", String(node.name), node.line);
+    Set(gameObject, "m_IsActive", Bool(node.active), node.line);
+
+    DescriptionObject& transform = m_Out.objects[transformIndex];
+    transform.pathID = built.transform;
+    transform.className = "Transform";
+    transform.line = node.line;
+    transform.sourceFile = node.file;
+    Set(transform, "m_GameObject", Reference(0, built.gameObject), node.line);
+    Set(transform, "m_LocalRotation", Group(DescriptionValue::kStruct, { Number(0), Number(0), Number(0), Number(1) }), node.line);
+    Set(transform, "m_LocalPosition",
+        Group(DescriptionValue::kStruct, { Number(node.position[0]), Number(node.position[1]), Number(node.position[2]) }),
+        node.line);
+    Set(transform, "m_LocalScale", Group(DescriptionValue::kStruct, { Number(node.scale), Number(node.scale), Number(node.scale) }),
+        node.line);
+    Set(transform, "m_Children", Group(DescriptionValue::kList, children), node.line);
+    Set(transform, "m_Father", Reference(0, parentTransform), node.line);
+    for (DescriptionAssignment& field : transform.fields)
+        SetLines(field.value, node.line);
+    return true;
+}
+
+bool ContentExpander::ResolvePath(const Built& from, const std::string& pathText, const ContentNode& where, int line,
+    const std::string& fieldClass, DescriptionValue& reference)
+{
+    std::string path = pathText;
+    std::string wanted = fieldClass;
+    const size_t colon = path.rfind(':');
+    if (colon != std::string::npos)
+    {
+        wanted = path.substr(colon + 1);
+        path = path.substr(0, colon);
+        if (wanted.empty())
+            return Fail(where.file, line, "path '" + pathText + "' names no class after ':'");
+    }
+    const Built* node = &from;
+    if (path != "." && !path.empty())
+    {
+        size_t start = 0;
+        while (start <= path.size())
+        {
+            size_t end = path.find('/', start);
+            if (end == std::string::npos)
+                end = path.size();
+            const std::string step = path.substr(start, end - start);
+            start = end + 1;
+            const Built* next = nullptr;
+            int matches = 0;
+            for (const Built& child : node->children)
+            {
+                if (child.node->name == step)
+                {
+                    next = &child;
+                    ++matches;
+                }
+            }
+            if (matches == 0)
+                return Fail(where.file, line, "path '" + pathText + "' from '" + from.path + "' resolves to nothing: '" +
+                    node->path + "' has no child '" + step + "'");
+            if (matches > 1)
+                return Fail(where.file, line, "path '" + pathText + "' from '" + from.path + "' resolves to two siblings named '" +
+                    step + "' under '" + node->path + "'");
+            node = next;
+        }
+    }
+    if (wanted.empty() || wanted == "GameObject")
+    {
+        reference = Reference(0, node->gameObject);
+        return true;
+    }
+    const int wantedClass = StringToClassID(wanted);
+    if (wantedClass == ClassID::Transform || wantedClass == ClassID::Component)
+    {
+        reference = Reference(0, node->transform);
+        return true;
+    }
+    for (const Built::Component& component : node->components)
+    {
+        const bool fits = component.script != nullptr
+            ? (component.script->DerivesFrom(wanted) || (wantedClass >= 0 && IsDerivedFromClassID(ClassID::MonoBehaviour, wantedClass)))
+            : (wantedClass >= 0 && IsDerivedFromClassID(component.classID, wantedClass));
+        if (fits)
+        {
+            if (colon != std::string::npos && !fieldClass.empty() && fieldClass != wanted &&
+                !(component.script != nullptr && component.script->DerivesFrom(fieldClass)) &&
+                !(component.script == nullptr && StringToClassID(fieldClass) >= 0 &&
+                    IsDerivedFromClassID(component.classID, StringToClassID(fieldClass))))
+                return Fail(where.file, line, "a '" + wanted + "' at '" + node->path + "' does not fit a field of type '" +
+                    fieldClass + "'");
+            reference = Reference(0, component.pathID);
+            return true;
+        }
+    }
+    return Fail(where.file, line, "'" + node->path + "' has no '" + wanted + "' component");
+}
+
+namespace ContentExpanderDetail
+{
+    template<class Node>
+    void CollectDescendants(const Node& node, const std::string& prefix, std::vector<std::string>& out)
+    {
+        for (const auto& child : node.children)
+        {
+            const std::string path = prefix.empty() ? child.node->name : prefix + "/" + child.node->name;
+            out.push_back(path);
+            CollectDescendants(child, path, out);
+        }
+    }
+}
+
+bool ContentExpander::Bind(const Built& built)
+{
+    for (const Built::Component& component : built.components)
+    {
+        if (component.placedIndex < 0)
+            continue;
+        ContentPlacedScript& placed = m_PlacedScripts[static_cast<size_t>(component.placedIndex)];
+        placed.nodePath = built.path;
+        CollectDescendants(built, std::string(), placed.descendants);
+    }
+    for (const Built::Component& component : built.components)
+    {
+        for (const ContentBinding& binding : component.source->bindings)
+        {
+            std::string fieldClass;
+            bool isArray = binding.isList;
+            if (component.script != nullptr)
+            {
+                const ScriptStoredField* field = component.script->FindField(binding.field);
+                if (field == nullptr)
+                    return Fail(built.node->file, binding.line,
+                        "class '" + component.script->name + "' has no stored field '" + binding.field + "'");
+                if (field->referencedClass.empty())
+                    return Fail(built.node->file, binding.line, "field '" + binding.field + "' of '" + component.script->name +
+                        "' is not a reference (set it on the '+' line)");
+                if (!binding.isNull && field->isArray != binding.isList)
+                    return Fail(built.node->file, binding.line, "field '" + binding.field + "' of '" + component.script->name +
+                        (field->isArray ? "' is a list: bind it with [A, B]" : "' holds one reference, not a list"));
+                fieldClass = field->referencedClass;
+                isArray = field->isArray;
+                m_PlacedScripts[static_cast<size_t>(component.placedIndex)].boundFields.push_back(binding.field);
+            }
+            DescriptionValue value;
+            if (binding.isNull)
+                value = isArray ? Group(DescriptionValue::kList, {}) : Reference(0, 0);
+            else
+            {
+                std::vector<DescriptionValue> references;
+                for (const std::string& path : binding.paths)
+                {
+                    DescriptionValue reference;
+                    if (!ResolvePath(built, path, *built.node, binding.line, fieldClass, reference))
+                        return false;
+                    references.push_back(reference);
+                    m_BoundPaths.push_back({ built.path, component.className, binding.field, path });
+                }
+                value = binding.isList ? Group(DescriptionValue::kList, references) : references.front();
+            }
+            SetLines(value, binding.line);
+            Set(m_Out.objects[component.objectIndex], binding.field, value, binding.line);
+        }
+    }
+    for (const Built& child : built.children)
+    {
+        if (!Bind(child))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,141 @@
+// The content lint's checks.
+#include "Tools/DataBuild/ContentLint.h"
+
+#include "Tools/DataBuild/ScriptClassCatalog.h"
+
+#include "Runtime/Core/Utility/LogAssert.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace ContentLintDetail
+{
+    bool EndsWith(const std::string& text, const char* suffix)
+    {
+        const size_t n = std::char_traits<char>::length(suffix);
+        return text.size() >= n && text.compare(text.size() - n, n, suffix) == 0;
+    }
+
+    bool IsChildPathConstant(const std::string& name) { return EndsWith(name, "Path") || EndsWith(name, "ButtonName"); }
+    bool IsTextKeyConstant(const std::string& name) { return name.find("TextId") != std::string::npos || EndsWith(name, "TextKey"); }
+    bool IsSpriteNameConstant(const std::string& name) { return EndsWith(name, "SpriteName"); }
+
+    std::string LowerFirst(std::string name)
+    {
+        if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z')
+            name[0] = static_cast<char>(name[0] - 'A' + 'a');
+        return name;
+    }
+
+    std::string ClassConstant(const ScriptClassInfo& info, const std::string& name, const std::string& value)
+    {
+        return "class '" + info.name + "' constant '" + name + "' = \"" + value + "\"";
+    }
+}
+
+bool ReadContentTextKeys(const std::string& folder, std::set<std::string>& keys)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        return false;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+    {
+        if (entry.path().extension() != ".rec")
+            continue;
+        std::ifstream file(entry.path());
+        std::string line;
+        while (std::getline(file, line))
+        {
+            const size_t start = line.find_first_not_of(" \t");
+            if (start == std::string::npos || line[start] == '#' || line[start] == '[')
+                continue;
+            const size_t equals = line.find('=');
+            if (equals == std::string::npos)
+                continue;
+            std::string key = line.substr(start, equals - start);
+            key.erase(key.find_last_not_of(" \t") + 1);
+            if (!key.empty())
+                keys.insert(key);
+        }
+    }
+    return true;
+}
+
+int LintContent(const ContentSet& content, const ContentExpansion& expansion, const ScriptClassCatalog& catalog,
+    const ContentSpriteNames& sprites)
+{
+    using namespace ContentLintDetail;
+    int faults = 0;
+    auto fault = [&faults](const std::string& what) {
+        ErrorString(what);
+        ++faults;
+    };
+
+    for (const ContentPlacedScript& placed : expansion.placedScripts)
+    {
+        const std::string at = placed.file + ":" + std::to_string(placed.line) + ": ";
+        for (const ScriptStoredField& field : placed.info->fields)
+        {
+            if (field.referencedClass.empty())
+                continue;
+            if (std::find(placed.boundFields.begin(), placed.boundFields.end(), field.name) == placed.boundFields.end())
+                fault(at + "field '" + field.name + "' of '" + placed.info->name + "' at '" + placed.nodePath +
+                    "' is not bound: bind it by path, or write '." + field.name + " = null'");
+        }
+        for (const auto& [name, value] : placed.info->stringConstants)
+        {
+            if (!IsChildPathConstant(name) || value.empty())
+                continue;
+            if (std::find(placed.descendants.begin(), placed.descendants.end(), value) == placed.descendants.end())
+                fault(at + ClassConstant(*placed.info, name, value) + " names no node below '" + placed.nodePath + "' in " +
+                    placed.where);
+        }
+    }
+
+    std::set<std::string> keys;
+    const std::string texts = content.folder + "/Texts";
+    if (!ReadContentTextKeys(texts, keys))
+        fault("Content lint: cannot read the texts folder '" + texts + "'");
+
+    std::string windowFolder;
+    bool hasWindowFolder = false;
+    if (const ScriptClassInfo* manager = catalog.Find("WindowManager"))
+    {
+        for (const auto& [name, value] : manager->stringConstants)
+        {
+            if (name == "PrefabFolder")
+            {
+                windowFolder = value;
+                hasWindowFolder = true;
+            }
+        }
+    }
+    std::set<std::string> resources;
+    for (const auto& [path, root] : expansion.resources)
+        resources.insert(path);
+
+    for (const ScriptClassInfo& info : catalog.GetClasses())
+    {
+        for (const auto& [name, value] : info.stringConstants)
+        {
+            if (IsTextKeyConstant(name) && keys.count(value) == 0)
+                fault("Content lint: " + ClassConstant(info, name, value) + " has no text in " + texts);
+            if (IsSpriteNameConstant(name) && sprites.count(value) == 0)
+                fault("Content lint: " + ClassConstant(info, name, value) + " is in no atlas of " + content.folder + "/Atlases");
+        }
+        if (!info.layout || info.name == "WindowBase" || !info.DerivesFrom("WindowBase"))
+            continue;
+        if (!hasWindowFolder)
+        {
+            fault("Content lint: window class '" + info.name + "': WindowManager declares no PrefabFolder constant");
+            continue;
+        }
+        const std::string path = windowFolder + LowerFirst(info.name);
+        if (resources.count(path) == 0)
+            fault("Content lint: window class '" + info.name + "' has no prefab at \"" + path + "\" (Content/Prefabs/" + path +
+                ".prefab)");
+    }
+    return faults;
+}

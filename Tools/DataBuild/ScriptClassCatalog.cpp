@@ -1,0 +1,231 @@
+// Reflection over the built script assemblies through the hosted runtime.
+#include "Tools/DataBuild/ScriptClassCatalog.h"
+
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Loading/Cache/BlockMemoryCacheWriter.h"
+#include "Runtime/Loading/Transfer/BinaryWriteTransfer.h"
+#include "Runtime/Loading/Transfer/TypeTree.h"
+#include "Runtime/Loading/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/ScriptFieldSerialization.h"
+
+#include <mono/metadata/attrdefs.h>
+#include <mono/metadata/blob.h>
+#include <mono/metadata/tokentype.h>
+
+#include <filesystem>
+
+bool ScriptClassInfo::DerivesFrom(const std::string& base) const
+{
+    if (name == base)
+        return true;
+    for (const std::string& each : bases)
+    {
+        if (each == base)
+            return true;
+    }
+    return false;
+}
+
+const ScriptStoredField* ScriptClassInfo::FindField(const std::string& field) const
+{
+    for (const ScriptStoredField& each : fields)
+    {
+        if (each.name == field)
+            return &each;
+    }
+    return nullptr;
+}
+
+namespace ScriptClassCatalogDetail
+{
+    // "PPtr<$Name>" or "PPtr<Name>": the class; else empty.
+    std::string ReferencedClass(const std::string& type)
+    {
+        if (type.compare(0, 5, "PPtr<") != 0 || type.back() != '>')
+            return std::string();
+        std::string inner = type.substr(5, type.size() - 6);
+        if (!inner.empty() && inner[0] == '$')
+            inner.erase(0, 1);
+        return inner;
+    }
+
+    ScriptStoredField DescribeNode(const TypeTree& node)
+    {
+        ScriptStoredField field;
+        field.name = node.m_Name.c_str();
+        field.typeName = node.m_Type.c_str();
+        field.referencedClass = ReferencedClass(field.typeName);
+        // T[] and List<T> are a "vector"-style node over an "Array" whose
+        // "data" child is one element.
+        if (!node.m_Children.empty() && node.m_Children.front().m_IsArray)
+        {
+            const TypeTree& array = node.m_Children.front();
+            if (array.m_Children.size() == 2)
+            {
+                field.isArray = true;
+                field.referencedClass = ReferencedClass(array.m_Children.back().m_Type.c_str());
+            }
+        }
+        return field;
+    }
+
+    // The stored layout and the defaults of a fresh instance of klass.
+    bool DescribeLayout(MonoClass* klass, ScriptClassInfo& info, std::string& error)
+    {
+        MonoObject* instance = ScriptFieldAccess::CreateConstructed(klass);
+        if (instance == nullptr)
+        {
+            error = "script class '" + info.name + "' cannot be constructed by the runtime";
+            return false;
+        }
+        // The collector moves objects: pin the instance while its fields are read.
+        const uint32_t handle = mono_gchandle_new(instance, true);
+        auto layout = std::make_shared<ScriptFieldLayout>();
+        layout->nodes = std::make_shared<TypeTree>();
+        {
+            TypeTreeTransfer transfer(*layout->nodes, kNoTransferFlags, nullptr, 0);
+            transfer.OpenNode("Base", "Base", nullptr, kNoMetaFlags);
+            TransferScriptFields(transfer, instance, klass, nullptr);
+            transfer.CloseNode();
+        }
+        BlockMemoryCacheWriter sink(kMemSerialization);
+        BinaryWriteTransfer write(kNoTransferFlags);
+        write.GetCursor().InitWrite(sink);
+        TransferScriptFields(write, instance, klass, nullptr);
+        write.GetCursor().CompleteWriting();
+        sink.CopyTo(layout->defaults);
+        mono_gchandle_free(handle);
+
+        // The root is the "Base" node opened above; its children are the fields.
+        for (const TypeTree& node : layout->nodes->m_Children)
+            info.fields.push_back(DescribeNode(node));
+        info.layout = layout;
+        return true;
+    }
+
+    void ReadStringConstants(MonoClass* klass, ScriptClassInfo& info)
+    {
+        MonoClass* stringClass = mono_get_string_class();
+        void* iterator = nullptr;
+        while (MonoClassField* field = mono_class_get_fields(klass, &iterator))
+        {
+            const uint32_t flags = mono_field_get_flags(field);
+            if ((flags & MONO_FIELD_ATTR_LITERAL) == 0 || mono_class_from_mono_type(mono_field_get_type(field)) != stringClass)
+                continue;
+            MonoObject* value = mono_field_get_value_object(mono_domain_get(), field, nullptr);
+            info.stringConstants.emplace_back(mono_field_get_name(field),
+                value != nullptr ? ManagedStringToUTF8(reinterpret_cast<MonoString*>(value)) : std::string());
+        }
+    }
+}
+
+bool ScriptClassCatalog::Open(const std::string& dataFolder, const std::vector<std::string>& scriptAssemblies,
+    std::string& error)
+{
+    using namespace ScriptClassCatalogDetail;
+    m_ScriptAssemblies = scriptAssemblies;
+    const std::string managed = dataFolder + "/Managed";
+    for (const std::string& assembly : scriptAssemblies)
+    {
+        if (!std::filesystem::exists(managed + "/" + assembly))
+        {
+            error = "the script assembly '" + managed + "/" + assembly + "' is missing (build the scripts first)";
+            return false;
+        }
+    }
+    SetCurrentDirectoryPath(dataFolder);
+    if (!MonoManager::InitializeDomain({ managed }, managed))
+    {
+        error = "the managed runtime did not start over '" + managed + "'";
+        return false;
+    }
+    auto* manager = static_cast<MonoManager*>(ProduceObject(ClassID::MonoManager, 0, kMemBaseObject, kCreateObjectDefault));
+    std::vector<std::string> names = { "NuvraEngine.dll", "NuvraEngine.UI.dll" };
+    names.insert(names.end(), scriptAssemblies.begin(), scriptAssemblies.end());
+    manager->SetAssemblyNames(names);
+    SetGameManagerByIndex(kMonoManagerSlot, manager);
+    MonoReloadTime time;
+    AssemblyMask mask(static_cast<int>(names.size()));
+    mask.Set(0);
+    for (size_t i = 2; i < names.size(); ++i)
+        mask.Set(static_cast<int>(i));
+    if (manager->BeginReloadAssembly(time) != 0 || manager->EndReloadAssembly(time, mask) != 0)
+    {
+        error = "the script assemblies did not load (the log says which)";
+        return false;
+    }
+    MonoClass* behaviour = manager->GetEngineClass("MonoBehaviour");
+    if (behaviour == nullptr)
+    {
+        error = "the engine assembly has no MonoBehaviour class";
+        return false;
+    }
+
+    for (size_t index = 2; index < names.size(); ++index)
+    {
+        MonoImage* image = manager->GetAssemblyImage(static_cast<int>(index));
+        if (image == nullptr)
+        {
+            error = "the script assembly '" + names[index] + "' is not loaded";
+            return false;
+        }
+        const int rows = mono_image_get_table_rows(image, MONO_TABLE_TYPEDEF);
+        // Row 1 is the module's pseudo-class <Module>.
+        for (int row = 2; row <= rows; ++row)
+        {
+            MonoClass* klass = mono_class_get(image, MONO_TOKEN_TYPE_DEF | static_cast<uint32_t>(row));
+            if (klass == nullptr || !mono_class_init(klass))
+            {
+                error = "the runtime cannot load class " + std::to_string(row) + " of '" + names[index] + "'" +
+                    (klass != nullptr ? std::string(" ('") + mono_class_get_name(klass) + "')" : std::string());
+                return false;
+            }
+            // Nested and compiler-made classes are not script classes.
+            if (mono_class_get_nesting_type(klass) != nullptr || mono_class_get_name(klass)[0] == '<')
+                continue;
+            ScriptClassInfo info;
+            info.name = mono_class_get_name(klass);
+            info.nameSpace = mono_class_get_namespace(klass);
+            info.assembly = names[index];
+            // A generic definition's name carries its arity ("Pool`1"); it
+            // cannot be placed, like an abstract class.
+            info.isAbstract = (mono_class_get_flags(klass) & MONO_TYPE_ATTR_ABSTRACT) != 0 ||
+                info.name.find('`') != std::string::npos;
+            for (MonoClass* parent = mono_class_get_parent(klass); parent != nullptr && parent != mono_get_object_class();
+                 parent = mono_class_get_parent(parent))
+            {
+                info.bases.push_back(mono_class_get_name(parent));
+                if (parent == behaviour)
+                    break;
+            }
+            ReadStringConstants(klass, info);
+            const bool isBehaviour = mono_class_is_subclass_of(klass, behaviour, false) && klass != behaviour;
+            if (isBehaviour && !info.isAbstract && !DescribeLayout(klass, info, error))
+                return false;
+            if (m_ByName.count(info.name) == 0)
+                m_ByName[info.name] = m_Classes.size();
+            m_Classes.push_back(std::move(info));
+        }
+    }
+    return true;
+}
+
+const ScriptClassInfo* ScriptClassCatalog::Find(const std::string& name) const
+{
+    auto found = m_ByName.find(name);
+    return found == m_ByName.end() ? nullptr : &m_Classes[found->second];
+}
+
+std::vector<const ScriptClassInfo*> ScriptClassCatalog::GetBehaviours() const
+{
+    std::vector<const ScriptClassInfo*> behaviours;
+    for (const ScriptClassInfo& info : m_Classes)
+    {
+        if (info.layout)
+            behaviours.push_back(&info);
+    }
+    return behaviours;
+}

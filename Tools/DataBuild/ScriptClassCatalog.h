@@ -1,0 +1,72 @@
+// The game's script classes as the data build sees them: the tool starts the
+// managed runtime once over a built data folder's "Managed", loads the
+// engine assembly and the script assemblies through the script host's own
+// manager, and answers by reflection which script components exist, which
+// fields each stores (in the order and with the types the script host writes
+// them) with their declared defaults, which classes derive from which, and
+// the string constants a class declares. Script assets and field layouts
+// therefore always follow the built assemblies; nothing is kept by hand.
+//
+// One catalog per process (the runtime starts once); main thread only.
+#pragma once
+
+#include "Tools/DataBuild/DataDescription.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One stored field of a script class, read from its layout node.
+struct ScriptStoredField
+{
+    std::string name;
+    std::string typeName;        // the node's type ("float", "string", "PPtr<$Camera>", "vector" ...)
+    std::string referencedClass; // for a reference or an array of references: the class, else empty
+    bool isArray = false;
+};
+
+struct ScriptClassInfo
+{
+    std::string name;
+    std::string nameSpace;
+    std::string assembly;     // file name, as the script host's assembly list has it
+    std::vector<std::string> bases;  // base classes, nearest first, up to the engine's MonoBehaviour
+    std::shared_ptr<const ScriptFieldLayout> layout;
+    std::vector<ScriptStoredField> fields;
+    std::vector<std::pair<std::string, std::string>> stringConstants;  // name, value; declared order
+    bool isAbstract = false;
+
+    bool DerivesFrom(const std::string& base) const;
+    const ScriptStoredField* FindField(const std::string& field) const;
+};
+
+class ScriptClassCatalog
+{
+public:
+    // Starts the runtime with dataFolder as the engine's current directory
+    // and dataFolder/Managed as its assembly folder, then loads the engine
+    // assembly and scriptAssemblies (plain file names in that folder) as
+    // the script host does. False with the reason in error when the runtime
+    // does not start, an assembly does not load, or a class of a script
+    // assembly cannot be loaded by the runtime (the class is named).
+    bool Open(const std::string& dataFolder, const std::vector<std::string>& scriptAssemblies, std::string& error);
+
+    // The script assemblies as given to Open, in order.
+    const std::vector<std::string>& GetScriptAssemblies() const { return m_ScriptAssemblies; }
+
+    // A class of the script assemblies by its name (without namespace), or
+    // null. Classes of every kind are listed, not only script components.
+    const ScriptClassInfo* Find(const std::string& name) const;
+    // Every concrete, non-generic class that derives from the engine's
+    // MonoBehaviour, in the assemblies' order: the build's script assets.
+    std::vector<const ScriptClassInfo*> GetBehaviours() const;
+    // Every class of the script assemblies, in their order.
+    const std::vector<ScriptClassInfo>& GetClasses() const { return m_Classes; }
+
+private:
+    std::vector<std::string> m_ScriptAssemblies;
+    std::vector<ScriptClassInfo> m_Classes;
+    std::map<std::string, size_t> m_ByName;
+};
