@@ -96,15 +96,6 @@ public static class GameUtil
         }
     }
 
-    // data[i] XOR key[i mod key length]; null when either is null or empty.
-    public static byte[] XorBytes(byte[] data, byte[] key)
-    {
-        if (data == null || key == null || data.Length == 0 || key.Length == 0) return null;
-        byte[] result = new byte[data.Length];
-        for (int i = 0; i < data.Length; i++) result[i] = (byte)(data[i] ^ key[i % key.Length]);
-        return result;
-    }
-
     // Insertion sort that moves an element past its neighbour only when the
     // comparator answers exactly 1 (exactly -1 when descending), so equal and
     // unordered elements keep their order.
