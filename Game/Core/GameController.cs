@@ -9,8 +9,8 @@ public class GameController : MonoBehaviour
     // The running controller; null before start-up.
     public static GameController instance;
 
-    // While on, the game connections read nothing.
-    public bool receivePaused;
+    // A debug switch: while on, the game connections read nothing.
+    public bool freezeNetwork;
 
     // While on, the server list offers the built-in test servers.
     public bool useTestServers;
