@@ -17,7 +17,7 @@ public class GameController : MonoBehaviour
 
     // The tutorial: skip makes it over at login; hold stops the login
     // resynchronisation of an early step.
-    public bool guideSkip;
+    public bool skipTutorial;
     public bool guideHold;
 
     // A switch that the server's configuration rows set through row id 3.

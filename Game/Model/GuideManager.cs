@@ -150,7 +150,7 @@ public class GuideManager
         stepId = step;
         doneSubSteps = new List<int>(done ?? new int[0]);
         GameController c = GameController.instance;
-        if (c != null && c.guideSkip) stepId = Math.Max(EndStep, step);
+        if (c != null && c.skipTutorial) stepId = Math.Max(EndStep, step);
         ResyncStep();
     }
 
