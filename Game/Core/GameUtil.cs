@@ -13,6 +13,79 @@ public static class GameUtil
     // game knows it, and then no such file is written.
     public static string LocalDataFolder = "";
 
+    public const char Separator = '/';
+    public const char OtherSeparator = '\\';
+    // Put in front of a local file's path to make its URL.
+    public const string StreamingUrlPrefix = "file://";
+    // The file suffix of a bundle.
+    public const string BundleSuffix = ".nuvra3d";
+    private const string DataRelativeFolder = "/Raw/";
+
+    private static string persistentPathPrefix;
+
+    // The engine's persistent data folder with a separator behind it.
+    public static string PersistentPathPrefix
+    {
+        get
+        {
+            if (persistentPathPrefix == null)
+                persistentPathPrefix = NuvraEngine.Application.persistentDataPath + Separator;
+            return persistentPathPrefix;
+        }
+    }
+
+    private static int Platform()
+    {
+        return (int)NuvraEngine.Application.platform;
+    }
+
+    // The URL of a shipped bundle among the streaming assets; empty on a
+    // platform that has none.
+    public static string GetStreamingPath(string name)
+    {
+        int code = Platform();
+        string path = NuvraEngine.Application.streamingAssetsPath + Separator + name + BundleSuffix;
+        if (code == 7 || code == 2 || code == 0 || code == 8) return StreamingUrlPrefix + path;
+        return code == 11 ? path : "";
+    }
+
+    // Where a file of the game lives on this platform (the downloaded
+    // bundles and the tables' cache copies).
+    public static string GetPlatformPath(string name)
+    {
+        switch (Platform())
+        {
+            case 0: return NuvraEngine.Application.persistentDataPath + Separator + name;
+            case 8:
+            case 11: return PersistentPathPrefix + name;
+            case 2:
+            case 7: return NuvraEngine.Application.dataPath + DataRelativeFolder + name;
+            default: return "";
+        }
+    }
+
+    public static string GetPlatformPathEx(string name, bool withPrefix, bool withSuffix)
+    {
+        string path = GetPlatformPath(name);
+        if (withPrefix) path = StreamingUrlPrefix + path;
+        if (withSuffix) path += BundleSuffix;
+        return path;
+    }
+
+    // The path's folder, with the other separator made the game's.
+    public static string GetDirectory(string path)
+    {
+        string p = path.Replace(OtherSeparator, Separator);
+        int at = p.LastIndexOf(Separator);
+        return at < 0 ? "" : p.Substring(0, at);
+    }
+
+    public static void EnsureDirectory(string path)
+    {
+        string dir = GetDirectory(path);
+        if (dir.Length > 0 && !System.IO.Directory.Exists(dir)) System.IO.Directory.CreateDirectory(dir);
+    }
+
     // The parts of the text between the separator characters.
     public static string[] Split(string text, string separators)
     {

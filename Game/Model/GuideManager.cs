@@ -457,7 +457,7 @@ public class GuideManager
     private static void LoadMainSceneThen(Action open)
     {
         WindowManager.get_Instance().OpenWindow<SceneFadeWindow>(w =>
-            w.then = delegate { SceneLoader.LoadScene(SceneLoader.MainScene, SceneLoader.MainSceneMode, open); });
+            w.then = delegate { SceneLoader.Instance.LoadScene(SceneLoader.MainScene, null, open); });
     }
 
     // --- the sub-guides ---

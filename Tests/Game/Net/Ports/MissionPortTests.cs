@@ -229,7 +229,7 @@ public class MissionPortTests
         p.ReadReply(PortSession.Status(ProtocolLiterals.FinishedStatus));
         Assert.AreEqual(2, FuBenManager.GetInstance().GetActivityChapter().used);
         Assert.AreEqual(1001, MissionManager.GetInstance().currentMission.sid);
-        Assert.AreEqual(MissionProgressPort.MissionScene, SceneLoader.lastScene);
+        Assert.AreEqual(MissionProgressPort.MissionScene, RecordingSceneLoader.lastScene);
         Assert.AreEqual(MissionProgressPort.GuideEndStep, view.shownStep, "the guide path at its last step");
         CollectionAssert.IsEmpty(PortSession.Windows());
         Assert.IsNull(p.onStarted);
