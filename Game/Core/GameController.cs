@@ -239,7 +239,7 @@ public class GameController : BehaviourBase
 
     public void ScheduleNotification(int delayMs, string text)
     {
-        Debug.LogWarning("notification in " + delayMs + " ms: " + text);
+        EngineLog.LogWarning("notification in " + delayMs + " ms: " + text);
         AndroidSDKManager.Instance.PushNotification(text, delayMs, true);
     }
 

@@ -82,7 +82,7 @@ public class ResourcesManager : BehaviourBase
 
     public void InitCategories()
     {
-        Debug.Log(InitLine);
+        EngineLog.Log(InitLine);
         preloadRecords = new Dictionary<string, ResourcesData>();
         loaderRecords = new Dictionary<string, ResourcesData>();
         effectRecords = new Dictionary<string, ResourcesData>();
@@ -210,7 +210,7 @@ public class ResourcesManager : BehaviourBase
             {
                 if (!IsPlainBundleName(name))
                 {
-                    Debug.LogError("refused bundle name: " + name);
+                    EngineLog.LogError("refused bundle name: " + name);
                 }
                 else
                 {
@@ -228,7 +228,7 @@ public class ResourcesManager : BehaviourBase
                             AssetBundle bundle = www.error == null ? www.assetBundle : null;
                             if (bundle == null)
                             {
-                                Debug.LogError("bundle " + name + " did not open from " + location
+                                EngineLog.LogError("bundle " + name + " did not open from " + location
                                     + (www.error != null ? ": " + www.error : ""));
                             }
                             else

@@ -42,7 +42,7 @@ public class MainThreadQueue : MonoBehaviour
         foreach (Action callback in now)
         {
             try { callback(); }
-            catch (Exception e) { Debug.LogError("main-thread callback failed: " + e); }
+            catch (Exception e) { EngineLog.LogError("main-thread callback failed: " + e); }
         }
     }
 

@@ -231,7 +231,7 @@ public class MissionPortTests
         Assert.AreEqual(1001, MissionManager.GetInstance().currentMission.sid);
         Assert.AreEqual(MissionProgressPort.MissionScene, RecordingSceneLoader.lastScene);
         Assert.AreEqual(MissionProgressPort.GuideEndStep, view.shownStep, "the guide path at its last step");
-        CollectionAssert.IsEmpty(PortSession.Windows());
+        Assert.AreEqual(new[] { "LoadingWindow" }, PortSession.Windows(), "only the loading window, which stays over the road scene");
         Assert.IsNull(p.onStarted);
 
         view.shownStep = 0;
