@@ -109,6 +109,8 @@ public class GameController : BehaviourBase
         Screen.sleepTimeout = -1;
         Application.targetFrameRate = 60;
         instance = this;
+        ConfigAssets.UseEngineFolders();
+        ConfigAssets.localResources = localResources;
         ResourcesManager resources = ResourcesManager.get_Instance();
         if (resources != null) resources.InitCategories();
         SceneLoader.Instance = GetComponent<SceneLoader>();

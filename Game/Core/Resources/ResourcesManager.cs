@@ -61,6 +61,11 @@ public class ResourcesManager : BehaviourBase
     private readonly HashSet<string> opening = new HashSet<string>();
 
     private static ResourcesManager instance;
+    // Whether the instance has taken over the controller's local switch. The
+    // component may wake before the controller does, so the switch is taken
+    // on the first look-up that finds a controller, however the instance
+    // came to be known.
+    private bool settingTaken;
 
     public static ResourcesManager get_Instance()
     {
@@ -69,8 +74,11 @@ public class ResourcesManager : BehaviourBase
             GameObject holder = GameObject.Find(ObjectName);
             if (holder == null) return null;
             instance = holder.GetComponent<ResourcesManager>();
-            if (instance != null && GameController.instance != null)
-                instance.useLocalResources = GameController.instance.localResources;
+        }
+        if (instance != null && !instance.settingTaken && GameController.instance != null)
+        {
+            instance.useLocalResources = GameController.instance.localResources;
+            instance.settingTaken = true;
         }
         return instance;
     }
