@@ -34,7 +34,7 @@ public class GameController : BehaviourBase
 
     public const string CacheFolderName = "cache";
     public const string LoadingTextKey = "startup_loading";
-    public const string FontResourcePath = "font/uifont";
+    public const string FontResource = "font/uifont";
     public const string NoonTextKey = "notify_noon";
     public const string EveningTextKey = "notify_evening";
     public const string LoginBackground = "bg_login";
@@ -192,7 +192,7 @@ public class GameController : BehaviourBase
     {
         ResourcesManager resources = ResourcesManager.get_Instance();
         NuvraEngine.Object font = null;
-        if (resources == null || resources.useLocalResources) font = Resources.Load(FontResourcePath);
+        if (resources == null || resources.useLocalResources) font = Resources.Load(FontResource);
         else
         {
             ResourcesData entry = resources.GetBundleEntry(FontBundle);

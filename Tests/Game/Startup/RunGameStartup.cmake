@@ -57,8 +57,14 @@ foreach(step 1 2 3 4)
     message(FATAL_ERROR "step ${step} did not reach the SDK bridge")
   endif()
 endforeach()
-if(log MATCHES "game step [1-4][^\n]*\n(.*\n)?[^\n]*game step 1\n")
-  message(FATAL_ERROR "the start-up ran twice")
+# Each line reaches the log twice (the engine log and standard output); a
+# second start would show as more first steps than second ones.
+string(REGEX MATCHALL "\\[DEBUG\\] game step 1\n" firsts "${log}")
+string(REGEX MATCHALL "\\[DEBUG\\] game step 2\n" seconds "${log}")
+list(LENGTH firsts first_count)
+list(LENGTH seconds second_count)
+if(NOT first_count EQUAL second_count)
+  message(FATAL_ERROR "step 1 was reported ${first_count} times, step 2 ${second_count} times")
 endif()
 
 if(MODE STREQUAL "local")
