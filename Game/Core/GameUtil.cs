@@ -169,22 +169,140 @@ public static class GameUtil
         }
     }
 
-    // Insertion sort that moves an element past its neighbour only when the
-    // comparator answers exactly 1 (exactly -1 when descending), so equal and
-    // unordered elements keep their order.
+    // The game's sort, in place. Only the comparator's exact answers -1 and
+    // 1 order two elements; anything else counts as equal. Arrays of fewer
+    // than 20 elements take a Shell sort (gaps 3h + 1; below 9 elements a
+    // plain insertion sort, which keeps equal elements in order), longer
+    // ones a quicksort with a median of three and an explicit stack.
+    public static void Sort(object[] items, Comparator comparator)
+    {
+        SortRange(items, 0, items.Length, comparator, false);
+    }
+
     public static void Sort(object[] items, Comparator comparator, bool descending)
     {
-        int after = descending ? -1 : 1;
-        for (int i = 1; i < items.Length; i++)
+        SortWithOrder(items, comparator, descending);
+    }
+
+    public static void SortWithOrder(object[] items, Comparator comparator, bool descending)
+    {
+        SortRange(items, 0, items.Length, comparator, descending);
+    }
+
+    public static void SortRange(object[] items, int start, int length, Comparator comparator)
+    {
+        SortRange(items, start, length, comparator, false);
+    }
+
+    private const int QuickSortFrom = 20;
+    private const int StackSize = 32;
+    private const string StackOverflowText = ": sort stack overflow";
+
+    private static void SortRange(object[] items, int start, int length, Comparator comparator, bool descending)
+    {
+        if (start < 0) start = 0;
+        if (start + length > items.Length) length = items.Length - start;
+        if (length <= 0) return;
+        if (items.Length >= QuickSortFrom) QuickSort(items, start, length, comparator, descending ? 1 : -1);
+        else ShellSort(items, start, length, comparator, descending ? -1 : 1);
+    }
+
+    private static void ShellSort(object[] a, int start, int length, Comparator c, int expected)
+    {
+        int h = 1;
+        while (h <= length / 9) h = 3 * h + 1;
+        for (; h > 0; h /= 3)
         {
-            object item = items[i];
-            int j = i - 1;
-            while (j >= 0 && comparator.Compare(items[j], item) == after)
+            for (int i = h; i < start + length; i += h)
             {
-                items[j + 1] = items[j];
-                j--;
+                object taken = a[i];
+                int j = i;
+                while (j >= h && c.Compare(a[j - h], taken) == expected)
+                {
+                    a[j] = a[j - h];
+                    j -= h;
+                }
+                a[j] = taken;
             }
-            items[j + 1] = item;
         }
+    }
+
+    private static void Swap(object[] a, int i, int j)
+    {
+        object t = a[i];
+        a[i] = a[j];
+        a[j] = t;
+    }
+
+    private static void QuickSort(object[] a, int start, int length, Comparator c, int expected)
+    {
+        int[] lows = new int[StackSize];
+        int[] highs = new int[StackSize];
+        int sp = 0;
+        int l = start, r = start + length - 1;
+        while (true)
+        {
+            if (r > l)
+            {
+                int p, i, j;
+                if (r - l > 7)
+                {
+                    int mid = (l + r) / 2;
+                    if (c.Compare(a[mid], a[l]) == expected) Swap(a, mid, l);
+                    if (c.Compare(a[r], a[l]) == expected) Swap(a, r, l);
+                    if (c.Compare(a[r], a[mid]) == expected) Swap(a, mid, r);
+                    Swap(a, mid, r - 1);
+                    p = r - 1; i = l + 1; j = r - 2;
+                }
+                else
+                {
+                    p = r; i = l; j = r - 1;
+                }
+                while (true)
+                {
+                    while (i < r && c.Compare(a[i], a[p]) == expected) i++;
+                    while (j > l && c.Compare(a[p], a[j]) == expected) j--;
+                    if (i < j)
+                    {
+                        Swap(a, i, j);
+                        if (i < r) i++;
+                        if (j > l) j--;
+                    }
+                    else break;
+                }
+                Swap(a, i, p);
+                int left = i - l, right = r - i;
+                if (left > right)
+                {
+                    if (left != 1) Push(lows, highs, ref sp, l, i - 1, c);
+                    if (right == 0) { if (!Pop(lows, highs, ref sp, ref l, ref r)) return; }
+                    else l = i + 1;
+                }
+                else
+                {
+                    if (right != 1) Push(lows, highs, ref sp, i + 1, r, c);
+                    if (left == 0) { if (!Pop(lows, highs, ref sp, ref l, ref r)) return; }
+                    else r = i - 1;
+                }
+            }
+            else if (!Pop(lows, highs, ref sp, ref l, ref r)) return;
+        }
+    }
+
+    private static void Push(int[] lows, int[] highs, ref int sp, int low, int high, Comparator c)
+    {
+        sp++;
+        if (sp >= StackSize) throw new InvalidOperationException(c.GetType().Name + StackOverflowText);
+        lows[sp] = low;
+        highs[sp] = high;
+    }
+
+    private static bool Pop(int[] lows, int[] highs, ref int sp, ref int l, ref int r)
+    {
+        if (sp == 0) return false;
+        l = lows[sp];
+        r = highs[sp];
+        sp--;
+        return true;
     }
 }
