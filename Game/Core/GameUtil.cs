@@ -86,6 +86,162 @@ public static class GameUtil
         if (dir.Length > 0 && !System.IO.Directory.Exists(dir)) System.IO.Directory.CreateDirectory(dir);
     }
 
+    // ---- texts and numbers ----
+
+    private const string NumberFormat = "00";
+    private const string AbbreviatedFormat = "0.##";
+    private const string Thousands = "K";
+    private const string Millions = "M";
+    private const string Milliards = "B";
+    private const string UidError = "error";
+    // Invitation codes: eight letters or digits.
+    private const string CodePattern = "^\\w{8}$";
+    private const string PostfixSeparator = " ";
+    private static readonly char[] DefaultSeparators = { ',', '|' };
+
+    // The parts between the separator, empty parts dropped, each parsed
+    // leniently.
+    public static int[] SplitToInts(string text, char separator)
+    {
+        string[] parts = text.Split(new[] { separator }, StringSplitOptions.RemoveEmptyEntries);
+        int[] values = new int[parts.Length];
+        for (int i = 0; i < parts.Length; i++) values[i] = ParseInt(parts[i]);
+        return values;
+    }
+
+    // Empty parts kept; a null separator set splits at ',' and '|'.
+    public static string[] SplitText(string text, char[] separators)
+    {
+        if (text == null) return null;
+        return text.Split(separators ?? DefaultSeparators);
+    }
+
+    public static string JoinText(object[] items, char separator)
+    {
+        if (items == null) return null;
+        StringBuilder b = new StringBuilder();
+        foreach (object o in items) b.Append(o).Append(separator);
+        if (b.Length > 0) b.Length--;
+        return b.ToString();
+    }
+
+    public static string FormatNumber(int value)
+    {
+        return value.ToString(NumberFormat, CultureInfo.InvariantCulture);
+    }
+
+    public static string FormatAbbreviated(int value)
+    {
+        float v = value;
+        if (value >= 1000000000) return Math.Round(v / 1.0e9, 2).ToString(AbbreviatedFormat, CultureInfo.InvariantCulture) + Milliards;
+        if (v >= 1.0e6f) return Math.Round(v / 1.0e6, 2).ToString(AbbreviatedFormat, CultureInfo.InvariantCulture) + Millions;
+        if (value >= 1000) return Math.Round(v / 1000.0, 2).ToString(AbbreviatedFormat, CultureInfo.InvariantCulture) + Thousands;
+        return value.ToString(CultureInfo.InvariantCulture);
+    }
+
+    public static bool MatchesPattern(string text)
+    {
+        return text != null && System.Text.RegularExpressions.Regex.IsMatch(text, CodePattern);
+    }
+
+    // Operators to postfix order: '(' stacks, ')' unstacks to its '(',
+    // '+' and '-' unstack to a '(', '*' and '/' to a '(', '+' or '-'; each
+    // stacked operator writes the separator so numbers stay apart.
+    public static string ToPostfix(string text)
+    {
+        StringBuilder output = new StringBuilder();
+        System.Collections.Generic.Stack<char> ops = new System.Collections.Generic.Stack<char>();
+        foreach (char c in text)
+        {
+            if (char.IsWhiteSpace(c)) continue;
+            switch (c)
+            {
+                case '(':
+                    ops.Push(c);
+                    break;
+                case ')':
+                    while (ops.Count > 0)
+                    {
+                        char top = ops.Pop();
+                        if (top == '(') break;
+                        output.Append(top);
+                    }
+                    break;
+                case '+':
+                case '-':
+                    while (ops.Count > 0 && ops.Peek() != '(') output.Append(ops.Pop());
+                    ops.Push(c);
+                    output.Append(PostfixSeparator);
+                    break;
+                case '*':
+                case '/':
+                    while (ops.Count > 0 && ops.Peek() != '(' && ops.Peek() != '+' && ops.Peek() != '-') output.Append(ops.Pop());
+                    ops.Push(c);
+                    output.Append(PostfixSeparator);
+                    break;
+                default:
+                    output.Append(c);
+                    break;
+            }
+        }
+        while (ops.Count > 0) output.Append(ops.Pop());
+        return output.ToString();
+    }
+
+    // The value of an arithmetic expression (no unary minus); a malformed
+    // one raises an error rather than a value.
+    public static double EvaluateExpression(string text)
+    {
+        string postfix = ToPostfix(text);
+        System.Collections.Generic.Stack<double> values = new System.Collections.Generic.Stack<double>();
+        int i = 0;
+        while (i < postfix.Length)
+        {
+            char c = postfix[i];
+            if (char.IsWhiteSpace(c)) { i++; continue; }
+            if (c == '+' || c == '-' || c == '*' || c == '/')
+            {
+                double b = values.Pop(), a = values.Pop();
+                values.Push(c == '+' ? a + b : c == '-' ? a - b : c == '*' ? a * b : a / b);
+                i++;
+                continue;
+            }
+            int from = i++;
+            while (i < postfix.Length && (char.IsDigit(postfix[i]) || postfix[i] == '.')) i++;
+            values.Push(double.Parse(postfix.Substring(from, i - from), NumberStyles.Float, CultureInfo.InvariantCulture));
+        }
+        return values.Pop();
+    }
+
+    // ---- player ids: zone (16 bits), server (16 bits), serial (32 bits) ----
+
+    private static long OwnUid()
+    {
+        PlayerManager players = PlayerManager.GetInstance();
+        return players == null || players.player == null ? 0 : ParseLong(players.player.id);
+    }
+
+    // The server part of the own id followed by the given id's serial.
+    public static string FormatPlayerUid(string id)
+    {
+        long own = OwnUid();
+        long server = (own << 16) >> 48;
+        long serial = (ParseLong(id) << 32) >> 32;
+        return server.ToString(CultureInfo.InvariantCulture) + serial.ToString(CultureInfo.InvariantCulture);
+    }
+
+    public static string ParsePlayerUid(string display)
+    {
+        if (ParseInt(display) < 0) return UidError;
+        long own = OwnUid();
+        long zone = own >> 48;
+        long server = (own << 16) >> 48;
+        string serverText = server.ToString(CultureInfo.InvariantCulture);
+        if (display == null || display.Length <= serverText.Length) return UidError;
+        long serial = ParseLong(display.Substring(serverText.Length));
+        return ((zone << 48) | (server << 32) | serial).ToString(CultureInfo.InvariantCulture);
+    }
+
     // The parts of the text between the separator characters.
     public static string[] Split(string text, string separators)
     {
