@@ -253,11 +253,6 @@ public class GameController : BehaviourBase
         RequestDispatcher.Instance.defaultCallback = PushDispatcher.get_Instance().OnPush;
     }
 
-    public void InitNetwork(GameObject owner)
-    {
-        InitNetwork();
-    }
-
     public virtual void HandleDisconnect(bool showMessage)
     {
         MaskWindow.UnlockEx(true);
@@ -286,10 +281,6 @@ public class GameController : BehaviourBase
         manager.SetServers(servers);
         manager.AddBuiltInServers();
         return manager.RestoreSelection();
-    }
-
-    public void RefreshPlayer(object any)
-    {
     }
 
     // ---- steps and views ----
