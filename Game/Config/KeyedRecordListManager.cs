@@ -86,6 +86,12 @@ public class KeyedRecordListManager : ConfigManagerBase
         Load(TableName);
     }
 
+    // Forgets the keyed lists; the table is read again on the next start.
+    public void Clear()
+    {
+        definitions.Clear();
+    }
+
     public override void ParseRow(string row)
     {
         definitions.Add(ScheduleDefinition.Parse(row));

@@ -1,37 +1,256 @@
-// The game's main controller component. The network core uses it to report
-// a lost connection, to return to the login state and to read the switch
-// that pauses receiving; its start-up wires the connection manager and the
-// push dispatcher together.
+// The game's one persistent component, on the start scene's controller
+// object. It starts the game: process settings, the cache folder, the
+// start-up bundles, the window manager, the sound manager, the daily
+// reminders, the login scene and the network. Every frame it ticks the
+// game's timers and watches for long suspensions; its GUI handler draws the
+// frame rate and, in development builds, the memory account. Many parts of
+// the game read its flags through GameController.instance.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using System.IO;
 using NuvraEngine;
 
-public class GameController : MonoBehaviour
+public class GameController : BehaviourBase
 {
-    // The running controller; null before start-up.
+    // The start-up bundles: the configuration tables first, the font second.
+    public const string ConfigBundle = ConfigAssets.BundleName;
+    public const string FontBundle = "font";
+    public static readonly string[] StartupBundles = {
+        ConfigBundle, FontBundle, "ui_common", "ui_login", "ui_loading", "ui_message",
+        "ui_mask", "sound_ui", "effect_common", "icon_common", "bg_login" };
+    // Reloaded after a resource update: the tables, five more, and 21 that
+    // the game also loads on demand.
+    public static readonly string[] ReloadBundles = {
+        ConfigBundle, FontBundle, "ui_common", "ui_main", "ui_battle", "sound_battle",
+        "effect_battle", "effect_skill", "effect_buff", "icon_card", "icon_head", "icon_prop",
+        "icon_equip", "icon_giftbox", "icon_amount", "icon_notice", "card_picture", "stage",
+        "bg_1", "bg_2", "bg_3", "bg_4", "bg_5", "bg_6", "bg_7", "unit_common", "beast_common" };
+    // Loaded after the reload into the second category.
+    public static readonly string[] SecondBundles = {
+        "sound_music_1", "sound_music_2", "sound_music_3", "sound_music_4", "sound_music_5",
+        "sound_effect", "effect_scene", "scene_battle", "scene_mission" };
+    public const string SecondCategory = ResourcesManager.WindowCategory;
+
+    public const string CacheFolderName = "cache";
+    public const string LoadingTextKey = "startup_loading";
+    public const string FontResource = "font/uifont";
+    public const string NoonTextKey = "notify_noon";
+    public const string EveningTextKey = "notify_evening";
+    public const string LoginBackground = "bg_login";
+    public const KeyCode FreezeNetworkKey = KeyCode.F;
+    public const int EscapeKeyCode = 27;
+    // The channels whose own exit dialog replaces the game's.
+    public static readonly string[] ChannelExitCodes = { "c1", "c2", "c3", "c4" };
+    public const string OverlaySeparator = ",";
+    public const string OverlayUnit = " MB";
+    public static readonly string[] OverlayLabels = {
+        "total ", "loader ", "sound ", "scene ", "window ", "effect ", "preload " };
+
+    // Suspension watchdog thresholds (strict).
+    public const long SuspendedMs = 3000;
+    public const long DisconnectMs = 120000;
+
     public static GameController instance;
 
-    // While on, the game connections read nothing.
-    public bool receivePaused;
+    public GameObject sceneObject;
+    public Component[] alternateViews;
+    public NuvraEngine.Object uiFont;
+    public GameObject loadingTip;
+    public Component reloadStatus;
+    public Action<object> messageCallback;
+    public bool sceneObjectActive;
+    public bool alternateView = true;
+    public int normalTimeScale = 1;
+    public bool skipTutorial;
+    public bool localResources;
+    public bool escapePending;
+    public float nextFpsSampleTime = 0.5f;
+    public int framesInInterval;
+    public int frameCountAtSample;
+    public long lastFrameMs;
+    public bool reconnectTried;
+    public bool inGame;
+    public bool reconnecting;
+    public bool firstMainMenuEntry = true;
+    public bool freezeNetwork;
+    public int logMask = 15;
 
     // While on, the server list offers the built-in test servers.
     public bool useTestServers;
-
-    // The tutorial: skip makes it over at login; hold stops the login
-    // resynchronisation of an early step.
-    public bool guideSkip;
+    // Holds the login resynchronisation of an early tutorial step.
     public bool guideHold;
-
     // A switch that the server's configuration rows set through row id 3.
     public bool configSwitch;
+    // Set when the resources reload after an update has finished.
+    public bool reloadFinished;
+    // The text the loading tip shows (the tip's GUI text once there is one).
+    public string loadingTipText;
+    // The start-up step last reported.
+    public int lastStep;
 
-    // The main screen's alternate view and its scene object, switched off
-    // while a full-screen window such as the PvP cup's shows.
-    public GameObject alternateView;
-    public GameObject sceneObject;
+    // ---- start-up ----
 
-    public void SetAlternateViewActive(bool on)
+    public void Awake()
     {
-        if (alternateView != null) alternateView.SetActive(on);
-        if (sceneObject != null) sceneObject.SetActive(on);
+        StartUp();
+    }
+
+    public void Start()
+    {
+        BeginStartup();
+    }
+
+    public void StartUp()
+    {
+        ReportGameStep(1);
+        Log.levelMask = logMask;
+        Application.runInBackground = true;
+        Screen.sleepTimeout = -1;
+        Application.targetFrameRate = 60;
+        instance = this;
+        ConfigAssets.UseEngineFolders();
+        ConfigAssets.localResources = localResources;
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.InitCategories();
+        SceneLoader.Instance = GetComponent<SceneLoader>();
+    }
+
+    public void BeginStartup()
+    {
+        ApplyScreenSettings();
+        if (GameObject.Find(WindowManager.UiRootName) == null) instance.LoadStartupResources();
+    }
+
+    public void ApplyScreenSettings()
+    {
+        Screen.sleepTimeout = -1;
+        Application.targetFrameRate = 60;
+    }
+
+    public void LoadStartupResources()
+    {
+        ReportGameStep(2);
+        string cache = GameUtil.GetPlatformPathEx("", false, false) + CacheFolderName;
+        if (!Directory.Exists(cache)) Directory.CreateDirectory(cache);
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources == null || resources.useLocalResources)
+        {
+            OnStartupResourcesLoaded(null);
+            return;
+        }
+        resources.FreeMemory();
+        ShowLoadingTip(TextTableManager.GetInstance().GetText(LoadingTextKey));
+        resources.LoadResources(StartupBundles, OnStartupResourcesLoaded, ResourcesManager.PreloadCategory);
+    }
+
+    public void OnStartupResourcesLoaded(List<ResourcesData> records)
+    {
+        ReportGameStep(3);
+        SoundManager sound = SoundManager.GetInstance();
+        if (sound != null) sound.Init();
+        DontDestroyOnLoad(gameObject);
+        LoadUiFont();
+        ScheduleDailyNotifications();
+        WindowManager.Init();
+    }
+
+    public void EnterLogin()
+    {
+        WindowManager.get_Instance().AdaptScreen();
+        SceneLoader.Instance.LoadSceneEx(SceneLoader.MainScene, false, null, OnLoginSceneLoaded);
+    }
+
+    public void OnLoginSceneLoaded()
+    {
+        ReportGameStep(4);
+        ServerInfoManager servers = ServerInfoManager.GetInstance();
+        if (servers.entered)
+        {
+            WindowManager.get_Instance().OpenMainWindow();
+            return;
+        }
+        WindowManager.get_Instance().OpenWindow<LoginWindow>(null);
+        BackGroundWindow.ChangeBackground(LoginBackground);
+        instance.InitNetwork();
+    }
+
+    public void ShowLoadingPercent(string text)
+    {
+        ShowLoadingTip(text);
+    }
+
+    private void ShowLoadingTip(string text)
+    {
+        if (loadingTip == null) return;
+        loadingTipText = text;
+    }
+
+    // The UI font: from the font bundle, or the built-in resources in local
+    // mode; anything that is no font leaves the field as it was.
+    public void LoadUiFont()
+    {
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        NuvraEngine.Object font = null;
+        if (resources == null || resources.useLocalResources) font = Resources.Load(FontResource);
+        else
+        {
+            ResourcesData entry = resources.GetBundleEntry(FontBundle);
+            if (entry == null || entry.bundle == null) return;
+            font = entry.bundle.Load(FontBundle);
+        }
+        if (font != null) uiFont = font;
+    }
+
+    // ---- notifications ----
+
+    public struct Reminder
+    {
+        public DateTime at;
+        public string textKey;
+    }
+
+    // The next two reminders (noon and evening) after the local time.
+    public static Reminder[] NextReminders(DateTime now)
+    {
+        DateTime today = now.Date;
+        DateTime tomorrow = today.AddDays(1);
+        int h = now.Hour;
+        if (h > 0 && h < 12) return Pair(today.AddHours(12), NoonTextKey, today.AddHours(18), EveningTextKey);
+        if (h > 12 && h < 18) return Pair(today.AddHours(18), EveningTextKey, tomorrow.AddHours(12), NoonTextKey);
+        return Pair(tomorrow.AddHours(12), NoonTextKey, tomorrow.AddHours(18), EveningTextKey);
+    }
+
+    private static Reminder[] Pair(DateTime a, string ka, DateTime b, string kb)
+    {
+        return new Reminder[] { new Reminder { at = a, textKey = ka }, new Reminder { at = b, textKey = kb } };
+    }
+
+    public void ScheduleDailyNotifications()
+    {
+        AndroidSDKManager sdk = AndroidSDKManager.Instance;
+        if (sdk == null) return;
+        sdk.CleanAllNotifications();
+        DateTime now = DateTime.Now;
+        foreach (Reminder r in NextReminders(now))
+        {
+            int delay = (int)((r.at - now).Ticks / TimeSpan.TicksPerMillisecond);
+            ScheduleNotification(delay, TextTableManager.GetInstance().GetText(r.textKey));
+        }
+    }
+
+    public void ScheduleNotification(int delayMs, string text)
+    {
+        EngineLog.LogWarning("notification in " + delayMs + " ms: " + text);
+        AndroidSDKManager.Instance.PushNotification(text, delayMs, true);
+    }
+
+    // ---- network ----
+
+    public void InitNetwork()
+    {
+        ConnectManager.get_Instance().Init(gameObject);
+        RequestDispatcher.Instance.defaultCallback = PushDispatcher.get_Instance().OnPush;
     }
 
     public virtual void HandleDisconnect(bool showMessage)
@@ -53,16 +272,10 @@ public class GameController : MonoBehaviour
         ResetToLogin();
     }
 
-    // A start-up step number for the maker's statistics (no SDK: nothing).
-    public static void ReportGameStep(int step)
-    {
-        if (AndroidSDKManager.Instance != null) AndroidSDKManager.Instance.GameStepInfo(step);
-    }
-
     // The server list has arrived at start-up: offer the test servers when
     // switched on, then choose the server saved on the device while it is
     // still listed, else the first listed one. The ports send to it.
-    public Json_ServerInfo OnServerListLoaded(System.Collections.Generic.List<Json_ServerInfo> servers)
+    public Json_ServerInfo OnServerListLoaded(List<Json_ServerInfo> servers)
     {
         ServerInfoManager manager = ServerInfoManager.GetInstance();
         manager.SetServers(servers);
@@ -70,15 +283,190 @@ public class GameController : MonoBehaviour
         return manager.RestoreSelection();
     }
 
-    public void InitNetwork(GameObject owner)
+    // ---- steps and views ----
+
+    public static void ReportGameStep(int step)
     {
-        ConnectManager.get_Instance().Init(owner);
-        RequestDispatcher.Instance.defaultCallback = PushDispatcher.get_Instance().OnPush;
+        Log.Debug("game step " + step);
+        if (instance != null) instance.lastStep = step;
+        if (AndroidSDKManager.Instance != null) AndroidSDKManager.Instance.GameStepInfo(step);
     }
+
+    public static void ReportGameStepEx(int step, bool flag)
+    {
+        ReportGameStep(step);
+    }
+
+    public void SetSceneObjectActive(bool active)
+    {
+        sceneObjectActive = active;
+        if (sceneObject != null) sceneObject.SetActive(active);
+    }
+
+    public bool IsSceneObjectActive() { return sceneObjectActive; }
+
+    public void SetAlternateView(bool on)
+    {
+        Log.Debug("alternate view " + on);
+        alternateView = on;
+        if (alternateViews == null || alternateViews.Length == 0 || alternateViews[0] == null) return;
+        alternateViews[0].gameObject.SetActive(!on);
+        if (alternateViews.Length > 1 && alternateViews[1] != null) alternateViews[1].gameObject.SetActive(on);
+    }
+
+    public bool IsAlternateView() { return alternateView; }
+
+    public void SetMessageCallback(Action<object> callback)
+    {
+        messageCallback = callback;
+    }
+
+    public IEnumerator InvokeMessageCallbackLater(object result)
+    {
+        yield return new WaitForSeconds(0.1f);
+        if (messageCallback != null)
+        {
+            messageCallback(result);
+            messageCallback = null;
+        }
+    }
+
+    public IEnumerator OpenMainMenuLater()
+    {
+        yield return new WaitForSeconds(0.1f);
+        WindowManager.get_Instance().OpenMainWindow();
+    }
+
+    // ---- reload after an update ----
+
+    public void ReloadResourcesAfterUpdate()
+    {
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources == null || resources.useLocalResources)
+        {
+            reloadFinished = true;
+            return;
+        }
+        ResourcesData config = resources.GetBundleEntry(ConfigBundle);
+        if (config != null) resources.UnloadRecord(config, false, ResourcesManager.PreloadCategory);
+        resources.LoadResources(ReloadBundles, OnResourcesReloaded, ResourcesManager.PreloadCategory);
+    }
+
+    public void OnResourcesReloaded(List<ResourcesData> records)
+    {
+        TextTableManager.ReloadIfCreated();
+        ResourcesManager.get_Instance().LoadResources(SecondBundles, OnReloadFinished, SecondCategory);
+        KeyedRecordListManager.GetInstance().Clear();
+    }
+
+    public void OnReloadFinished(List<ResourcesData> records)
+    {
+        reloadFinished = true;
+    }
+
+    // ---- per frame ----
 
     public void Update()
     {
         TimerManager.get_Instance().Update();
         WindowManager.get_Instance().RunDeferred();
+    }
+
+    public void LateUpdate()
+    {
+        WatchFrame();
+    }
+
+    public void WatchFrame()
+    {
+        if (Debug.isDebugBuild && Input.GetKeyDown(FreezeNetworkKey)) freezeNetwork = !freezeNetwork;
+        if (Input.GetKeyDown((KeyCode)EscapeKeyCode) && !escapePending) OnEscape();
+        long now = TimeKit.NowMs;
+        switch (SuspensionAction(inGame, lastFrameMs, now))
+        {
+            case Suspension.Disconnect:
+                MaskWindow.HideWaiting();
+                HandleDisconnect(true);
+                break;
+            case Suspension.Ping:
+                MaskWindow.ShowWaitingNow();
+                PingIfLoggedIn();
+                break;
+        }
+        lastFrameMs = now;
+    }
+
+    public enum Suspension { None, Ping, Disconnect }
+
+    // What a gap between two frames asks for: nothing up to 3000 ms, a ping
+    // up to 120000 ms, a disconnect above; nothing out of the game or
+    // before the first frame's time.
+    public static Suspension SuspensionAction(bool inGame, long lastMs, long nowMs)
+    {
+        if (!inGame || lastMs <= 0) return Suspension.None;
+        long gap = nowMs - lastMs;
+        if (gap <= SuspendedMs) return Suspension.None;
+        return gap > DisconnectMs ? Suspension.Disconnect : Suspension.Ping;
+    }
+
+    private void OnEscape()
+    {
+        escapePending = true;
+        AndroidSDKManager sdk = AndroidSDKManager.Instance;
+        if (sdk != null && Array.IndexOf(ChannelExitCodes, sdk.platform) >= 0)
+        {
+            sdk.ExitGame();
+            escapePending = false;
+            return;
+        }
+        WindowManager.get_Instance().OpenWindow<ExitConfirmWindow>(null);
+    }
+
+    public void PingIfLoggedIn()
+    {
+        if (ServerInfoManager.GetInstance().currentServer == null || PlayerManager.GetInstance() == null) return;
+        ServerInfoManager servers = ServerInfoManager.GetInstance();
+        // The connection's own ping belongs to the network core; until it
+        // has one, a live connection to the current server lifts the icon.
+        if (ConnectManager.get_Instance().Pool != null
+            && ConnectManager.get_Instance().IsReady(servers.currentServer.host, servers.currentServer.port))
+            MaskWindow.HideWaitingNow();
+    }
+
+    // ---- debug overlay ----
+
+    public void OnGUI()
+    {
+        DrawDebugOverlay();
+    }
+
+    private int SampleRate()
+    {
+        if (Time.time >= nextFpsSampleTime)
+        {
+            nextFpsSampleTime += 0.5f;
+            framesInInterval = Time.frameCount - frameCountAtSample;
+            frameCountAtSample = Time.frameCount;
+        }
+        return framesInInterval * 2;
+    }
+
+    public void DrawDebugOverlay()
+    {
+        GUI.Label(new Rect(0, -20, 500, 20), SampleRate().ToString(System.Globalization.CultureInfo.InvariantCulture));
+        if (!Debug.isDebugBuild) return;
+        GUI.Label(new Rect(0, 0, 500, 50), SampleRate().ToString(System.Globalization.CultureInfo.InvariantCulture));
+        WindowManager windows = WindowManager.get_Instance();
+        Vector3 mouse = Input.mousePosition;
+        GUI.Label(new Rect(30, 0, 500, 50), ((int)(mouse.x / windows.horizontalScale - 320)) + OverlaySeparator
+            + ((int)(mouse.y / windows.verticalScale - 480)));
+        ResourcesManager r = ResourcesManager.get_Instance();
+        if (r == null || r.useLocalResources) return;
+        // The manager's counters in field order are total, preload, window,
+        // effect, loader, sound, scene; the rows show 1, 5, 6, 7, 3, 4, 2.
+        float[] rows = { r.totalSizeKb, r.loaderSizeKb, r.soundSizeKb, r.sceneSizeKb, r.windowSizeKb, r.effectSizeKb, r.preloadSizeKb };
+        for (int i = 0; i < rows.Length; i++)
+            GUI.Label(new Rect(0, 20 + 20 * i, 500, 50), OverlayLabels[i]
+                + (rows[i] / 1024f).ToString("0.00", System.Globalization.CultureInfo.InvariantCulture) + OverlayUnit);
     }
 }

@@ -13,6 +13,235 @@ public static class GameUtil
     // game knows it, and then no such file is written.
     public static string LocalDataFolder = "";
 
+    public const char Separator = '/';
+    public const char OtherSeparator = '\\';
+    // Put in front of a local file's path to make its URL.
+    public const string StreamingUrlPrefix = "file://";
+    // The file suffix of a bundle.
+    public const string BundleSuffix = ".nuvra3d";
+    private const string DataRelativeFolder = "/Raw/";
+
+    private static string persistentPathPrefix;
+
+    // The engine's persistent data folder with a separator behind it.
+    public static string PersistentPathPrefix
+    {
+        get
+        {
+            if (persistentPathPrefix == null)
+                persistentPathPrefix = NuvraEngine.Application.persistentDataPath + Separator;
+            return persistentPathPrefix;
+        }
+    }
+
+    private static int Platform()
+    {
+        return (int)NuvraEngine.Application.platform;
+    }
+
+    // The URL of a shipped bundle among the streaming assets; empty on a
+    // platform that has none.
+    public static string GetStreamingPath(string name)
+    {
+        int code = Platform();
+        string path = NuvraEngine.Application.streamingAssetsPath + Separator + name + BundleSuffix;
+        if (code == 7 || code == 2 || code == 0 || code == 8) return StreamingUrlPrefix + path;
+        return code == 11 ? path : "";
+    }
+
+    // Where a file of the game lives on this platform (the downloaded
+    // bundles and the tables' cache copies).
+    public static string GetPlatformPath(string name)
+    {
+        switch (Platform())
+        {
+            case 0: return NuvraEngine.Application.persistentDataPath + Separator + name;
+            case 8:
+            case 11: return PersistentPathPrefix + name;
+            case 2:
+            case 7: return NuvraEngine.Application.dataPath + DataRelativeFolder + name;
+            default: return "";
+        }
+    }
+
+    public static string GetPlatformPathEx(string name, bool withPrefix, bool withSuffix)
+    {
+        string path = GetPlatformPath(name);
+        if (withPrefix) path = StreamingUrlPrefix + path;
+        if (withSuffix) path += BundleSuffix;
+        return path;
+    }
+
+    // The path's folder, with the other separator made the game's.
+    public static string GetDirectory(string path)
+    {
+        string p = path.Replace(OtherSeparator, Separator);
+        int at = p.LastIndexOf(Separator);
+        return at < 0 ? "" : p.Substring(0, at);
+    }
+
+    public static void EnsureDirectory(string path)
+    {
+        string dir = GetDirectory(path);
+        if (dir.Length > 0 && !System.IO.Directory.Exists(dir)) System.IO.Directory.CreateDirectory(dir);
+    }
+
+    // ---- texts and numbers ----
+
+    private const string NumberFormat = "00";
+    private const string AbbreviatedFormat = "0.##";
+    private const string Thousands = "K";
+    private const string Millions = "M";
+    private const string Milliards = "B";
+    private const string UidError = "error";
+    // Invitation codes: eight letters or digits.
+    private const string CodePattern = "^\\w{8}$";
+    private const string PostfixSeparator = " ";
+    private static readonly char[] DefaultSeparators = { ',', '|' };
+
+    // The parts between the separator, empty parts dropped, each parsed
+    // leniently.
+    public static int[] SplitToInts(string text, char separator)
+    {
+        string[] parts = text.Split(new[] { separator }, StringSplitOptions.RemoveEmptyEntries);
+        int[] values = new int[parts.Length];
+        for (int i = 0; i < parts.Length; i++) values[i] = ParseInt(parts[i]);
+        return values;
+    }
+
+    // Empty parts kept; a null separator set splits at ',' and '|'.
+    public static string[] SplitText(string text, char[] separators)
+    {
+        if (text == null) return null;
+        return text.Split(separators ?? DefaultSeparators);
+    }
+
+    public static string JoinText(object[] items, char separator)
+    {
+        if (items == null) return null;
+        StringBuilder b = new StringBuilder();
+        foreach (object o in items) b.Append(o).Append(separator);
+        if (b.Length > 0) b.Length--;
+        return b.ToString();
+    }
+
+    public static string FormatNumber(int value)
+    {
+        return value.ToString(NumberFormat, CultureInfo.InvariantCulture);
+    }
+
+    public static string FormatAbbreviated(int value)
+    {
+        float v = value;
+        if (value >= 1000000000) return Math.Round(v / 1.0e9, 2).ToString(AbbreviatedFormat, CultureInfo.InvariantCulture) + Milliards;
+        if (v >= 1.0e6f) return Math.Round(v / 1.0e6, 2).ToString(AbbreviatedFormat, CultureInfo.InvariantCulture) + Millions;
+        if (value >= 1000) return Math.Round(v / 1000.0, 2).ToString(AbbreviatedFormat, CultureInfo.InvariantCulture) + Thousands;
+        return value.ToString(CultureInfo.InvariantCulture);
+    }
+
+    public static bool MatchesPattern(string text)
+    {
+        return text != null && System.Text.RegularExpressions.Regex.IsMatch(text, CodePattern);
+    }
+
+    // Operators to postfix order: '(' stacks, ')' unstacks to its '(',
+    // '+' and '-' unstack to a '(', '*' and '/' to a '(', '+' or '-'; each
+    // stacked operator writes the separator so numbers stay apart.
+    public static string ToPostfix(string text)
+    {
+        StringBuilder output = new StringBuilder();
+        System.Collections.Generic.Stack<char> ops = new System.Collections.Generic.Stack<char>();
+        foreach (char c in text)
+        {
+            if (char.IsWhiteSpace(c)) continue;
+            switch (c)
+            {
+                case '(':
+                    ops.Push(c);
+                    break;
+                case ')':
+                    while (ops.Count > 0)
+                    {
+                        char top = ops.Pop();
+                        if (top == '(') break;
+                        output.Append(top);
+                    }
+                    break;
+                case '+':
+                case '-':
+                    while (ops.Count > 0 && ops.Peek() != '(') output.Append(ops.Pop());
+                    ops.Push(c);
+                    output.Append(PostfixSeparator);
+                    break;
+                case '*':
+                case '/':
+                    while (ops.Count > 0 && ops.Peek() != '(' && ops.Peek() != '+' && ops.Peek() != '-') output.Append(ops.Pop());
+                    ops.Push(c);
+                    output.Append(PostfixSeparator);
+                    break;
+                default:
+                    output.Append(c);
+                    break;
+            }
+        }
+        while (ops.Count > 0) output.Append(ops.Pop());
+        return output.ToString();
+    }
+
+    // The value of an arithmetic expression (no unary minus); a malformed
+    // one raises an error rather than a value.
+    public static double EvaluateExpression(string text)
+    {
+        string postfix = ToPostfix(text);
+        System.Collections.Generic.Stack<double> values = new System.Collections.Generic.Stack<double>();
+        int i = 0;
+        while (i < postfix.Length)
+        {
+            char c = postfix[i];
+            if (char.IsWhiteSpace(c)) { i++; continue; }
+            if (c == '+' || c == '-' || c == '*' || c == '/')
+            {
+                double b = values.Pop(), a = values.Pop();
+                values.Push(c == '+' ? a + b : c == '-' ? a - b : c == '*' ? a * b : a / b);
+                i++;
+                continue;
+            }
+            int from = i++;
+            while (i < postfix.Length && (char.IsDigit(postfix[i]) || postfix[i] == '.')) i++;
+            values.Push(double.Parse(postfix.Substring(from, i - from), NumberStyles.Float, CultureInfo.InvariantCulture));
+        }
+        return values.Pop();
+    }
+
+    // ---- player ids: zone (16 bits), server (16 bits), serial (32 bits) ----
+
+    private static long OwnUid()
+    {
+        PlayerManager players = PlayerManager.GetInstance();
+        return players == null || players.player == null ? 0 : ParseLong(players.player.id);
+    }
+
+    // The server part of the own id followed by the given id's serial.
+    public static string FormatPlayerUid(string id)
+    {
+        long own = OwnUid();
+        long server = (own << 16) >> 48;
+        long serial = (ParseLong(id) << 32) >> 32;
+        return server.ToString(CultureInfo.InvariantCulture) + serial.ToString(CultureInfo.InvariantCulture);
+    }
+
+    public static string ParsePlayerUid(string display)
+    {
+        if (ParseInt(display) < 0) return UidError;
+        long own = OwnUid();
+        long zone = own >> 48;
+        long server = (own << 16) >> 48;
+        string serverText = server.ToString(CultureInfo.InvariantCulture);
+        if (display == null || display.Length <= serverText.Length) return UidError;
+        long serial = ParseLong(display.Substring(serverText.Length));
+        return ((zone << 48) | (server << 32) | serial).ToString(CultureInfo.InvariantCulture);
+    }
+
     // The parts of the text between the separator characters.
     public static string[] Split(string text, string separators)
     {
@@ -96,31 +325,140 @@ public static class GameUtil
         }
     }
 
-    // data[i] XOR key[i mod key length]; null when either is null or empty.
-    public static byte[] XorBytes(byte[] data, byte[] key)
+    // The game's sort, in place. Only the comparator's exact answers -1 and
+    // 1 order two elements; anything else counts as equal. Arrays of fewer
+    // than 20 elements take a Shell sort (gaps 3h + 1; below 9 elements a
+    // plain insertion sort, which keeps equal elements in order), longer
+    // ones a quicksort with a median of three and an explicit stack.
+    public static void Sort(object[] items, Comparator comparator)
     {
-        if (data == null || key == null || data.Length == 0 || key.Length == 0) return null;
-        byte[] result = new byte[data.Length];
-        for (int i = 0; i < data.Length; i++) result[i] = (byte)(data[i] ^ key[i % key.Length]);
-        return result;
+        SortRange(items, 0, items.Length, comparator, false);
     }
 
-    // Insertion sort that moves an element past its neighbour only when the
-    // comparator answers exactly 1 (exactly -1 when descending), so equal and
-    // unordered elements keep their order.
     public static void Sort(object[] items, Comparator comparator, bool descending)
     {
-        int after = descending ? -1 : 1;
-        for (int i = 1; i < items.Length; i++)
+        SortWithOrder(items, comparator, descending);
+    }
+
+    public static void SortWithOrder(object[] items, Comparator comparator, bool descending)
+    {
+        SortRange(items, 0, items.Length, comparator, descending);
+    }
+
+    public static void SortRange(object[] items, int start, int length, Comparator comparator)
+    {
+        SortRange(items, start, length, comparator, false);
+    }
+
+    private const int QuickSortFrom = 20;
+    private const int StackSize = 32;
+    private const string StackOverflowText = ": sort stack overflow";
+
+    private static void SortRange(object[] items, int start, int length, Comparator comparator, bool descending)
+    {
+        if (start < 0) start = 0;
+        if (start + length > items.Length) length = items.Length - start;
+        if (length <= 0) return;
+        if (items.Length >= QuickSortFrom) QuickSort(items, start, length, comparator, descending ? 1 : -1);
+        else ShellSort(items, start, length, comparator, descending ? -1 : 1);
+    }
+
+    private static void ShellSort(object[] a, int start, int length, Comparator c, int expected)
+    {
+        int h = 1;
+        while (h <= length / 9) h = 3 * h + 1;
+        for (; h > 0; h /= 3)
         {
-            object item = items[i];
-            int j = i - 1;
-            while (j >= 0 && comparator.Compare(items[j], item) == after)
+            for (int i = h; i < start + length; i += h)
             {
-                items[j + 1] = items[j];
-                j--;
+                object taken = a[i];
+                int j = i;
+                while (j >= h && c.Compare(a[j - h], taken) == expected)
+                {
+                    a[j] = a[j - h];
+                    j -= h;
+                }
+                a[j] = taken;
             }
-            items[j + 1] = item;
         }
+    }
+
+    private static void Swap(object[] a, int i, int j)
+    {
+        object t = a[i];
+        a[i] = a[j];
+        a[j] = t;
+    }
+
+    private static void QuickSort(object[] a, int start, int length, Comparator c, int expected)
+    {
+        int[] lows = new int[StackSize];
+        int[] highs = new int[StackSize];
+        int sp = 0;
+        int l = start, r = start + length - 1;
+        while (true)
+        {
+            if (r > l)
+            {
+                int p, i, j;
+                if (r - l > 7)
+                {
+                    int mid = (l + r) / 2;
+                    if (c.Compare(a[mid], a[l]) == expected) Swap(a, mid, l);
+                    if (c.Compare(a[r], a[l]) == expected) Swap(a, r, l);
+                    if (c.Compare(a[r], a[mid]) == expected) Swap(a, mid, r);
+                    Swap(a, mid, r - 1);
+                    p = r - 1; i = l + 1; j = r - 2;
+                }
+                else
+                {
+                    p = r; i = l; j = r - 1;
+                }
+                while (true)
+                {
+                    while (i < r && c.Compare(a[i], a[p]) == expected) i++;
+                    while (j > l && c.Compare(a[p], a[j]) == expected) j--;
+                    if (i < j)
+                    {
+                        Swap(a, i, j);
+                        if (i < r) i++;
+                        if (j > l) j--;
+                    }
+                    else break;
+                }
+                Swap(a, i, p);
+                int left = i - l, right = r - i;
+                if (left > right)
+                {
+                    if (left != 1) Push(lows, highs, ref sp, l, i - 1, c);
+                    if (right == 0) { if (!Pop(lows, highs, ref sp, ref l, ref r)) return; }
+                    else l = i + 1;
+                }
+                else
+                {
+                    if (right != 1) Push(lows, highs, ref sp, i + 1, r, c);
+                    if (left == 0) { if (!Pop(lows, highs, ref sp, ref l, ref r)) return; }
+                    else r = i - 1;
+                }
+            }
+            else if (!Pop(lows, highs, ref sp, ref l, ref r)) return;
+        }
+    }
+
+    private static void Push(int[] lows, int[] highs, ref int sp, int low, int high, Comparator c)
+    {
+        sp++;
+        if (sp >= StackSize) throw new InvalidOperationException(c.GetType().Name + StackOverflowText);
+        lows[sp] = low;
+        highs[sp] = high;
+    }
+
+    private static bool Pop(int[] lows, int[] highs, ref int sp, ref int l, ref int r)
+    {
+        if (sp == 0) return false;
+        l = lows[sp];
+        r = highs[sp];
+        sp--;
+        return true;
     }
 }

@@ -9,9 +9,13 @@ public static class TimeKit
     private static readonly Stopwatch watch = Stopwatch.StartNew();
     private static Func<long> source;
 
+    // The game's clock in milliseconds, less the offset SetClockOffset
+    // sets. It runs on a monotonic counter: the network's time-outs and the
+    // suspension watch take differences of it, which a change of the
+    // device's wall clock must not move.
     public static long NowMs
     {
-        get { return source != null ? source() : watch.ElapsedMilliseconds; }
+        get { return (source != null ? source() : watch.ElapsedMilliseconds) - clockOffsetMs; }
     }
 
     private static readonly DateTime Utc8Epoch = new DateTime(1970, 1, 1, 8, 0, 0, DateTimeKind.Unspecified);
@@ -69,9 +73,94 @@ public static class TimeKit
         return FromSeconds(seconds).ToString(format, System.Globalization.CultureInfo.InvariantCulture);
     }
 
-    // Replaces the clock source; null restores the system clock.
+    // ---- the wall clock and its texts (dates at UTC+8) ----
+
+    public const string DayTextKey = "t_day";
+    public const string HourTextKey = "t_hou";
+    public const string MinuteTextKey = "t_min";
+    public const string SecondTextKey = "t_sec";
+    private const string Pad = "0";
+    private const string ClockSeparator = ":";
+
+    // Offset that SetClockOffset puts between NowMs and the monotonic clock.
+    private static long clockOffsetMs;
+
+    // The wall clock: Unix milliseconds less eight hours (the epoch is
+    // 08:00), rounded to the nearest, ties to even.
+    public static long LocalNowMs
+    {
+        get { return (long)Math.Round((DateTime.UtcNow - Utc8Epoch).TotalMilliseconds, MidpointRounding.ToEven); }
+    }
+
+    // NowMs then follows the given time.
+    public static void SetClockOffset(long serverMs)
+    {
+        clockOffsetMs += NowMs - serverMs;
+    }
+
+    public static long NowSeconds { get { return NowMs / 1000; } }
+    public static long MsToSeconds(long ms) { return ms / 1000; }
+    public static long SecondsToMs(long seconds) { return seconds * 1000; }
+
+    // The Unix milliseconds of a UTC+8 wall-clock date.
+    public static long ToMs(DateTime time)
+    {
+        return (long)Math.Round((time - Utc8Epoch).TotalMilliseconds, MidpointRounding.ToEven);
+    }
+
+    public static DateTime FromMilliseconds(long ms)
+    {
+        return Utc8Epoch.AddMilliseconds((double)ms);
+    }
+
+    private static string Padded(long part)
+    {
+        string text = part.ToString(System.Globalization.CultureInfo.InvariantCulture);
+        return text.Length == 1 ? Pad + text : text;
+    }
+
+    // Hours (not limited to 24), minutes and seconds of a duration.
+    public static string FormatClock(double ms)
+    {
+        double secs = ms / 1000.0;
+        long hours = (long)(secs / 3600);
+        long minutes = (long)((secs % 3600) / 60);
+        long seconds = (long)((secs % 3600) % 60);
+        return Padded(hours) + ClockSeparator + Padded(minutes) + ClockSeparator + Padded(seconds);
+    }
+
+    // The non-zero parts of a duration with their localised unit words.
+    public static string FormatDuration(double x)
+    {
+        long days = (long)(x / 86400);
+        long hours = (long)((x % 86400) / 3600);
+        long minutes = (long)(((x % 86400) % 3600) / 60);
+        long seconds = (long)(((x % 86400) % 3600) % 60);
+        TextTableManager texts = TextTableManager.GetInstance();
+        string result = "";
+        if (days != 0) result += days + texts.GetText(DayTextKey);
+        if (hours != 0) result += hours + texts.GetText(HourTextKey);
+        if (minutes != 0) result += minutes + texts.GetText(MinuteTextKey);
+        if (seconds != 0) result += seconds + texts.GetText(SecondTextKey);
+        return result;
+    }
+
+    private static readonly DayOfWeek[] IsoDays = {
+        DayOfWeek.Monday, DayOfWeek.Tuesday, DayOfWeek.Wednesday, DayOfWeek.Thursday,
+        DayOfWeek.Friday, DayOfWeek.Saturday, DayOfWeek.Sunday };
+
+    // Monday 1 .. Sunday 7; a value that is no day gives 1.
+    public static int IsoDayNumber(DayOfWeek day)
+    {
+        int i = Array.IndexOf(IsoDays, day);
+        return i < 0 ? 1 : i + 1;
+    }
+
+    // Replaces the clock source (and drops the offset); null restores the
+    // monotonic counter.
     public static void SetSource(Func<long> clock)
     {
         source = clock;
+        clockOffsetMs = 0;
     }
 }

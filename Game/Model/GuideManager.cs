@@ -150,7 +150,7 @@ public class GuideManager
         stepId = step;
         doneSubSteps = new List<int>(done ?? new int[0]);
         GameController c = GameController.instance;
-        if (c != null && c.guideSkip) stepId = Math.Max(EndStep, step);
+        if (c != null && c.skipTutorial) stepId = Math.Max(EndStep, step);
         ResyncStep();
     }
 
@@ -457,7 +457,7 @@ public class GuideManager
     private static void LoadMainSceneThen(Action open)
     {
         WindowManager.get_Instance().OpenWindow<SceneFadeWindow>(w =>
-            w.then = delegate { SceneLoader.LoadScene(SceneLoader.MainScene, SceneLoader.MainSceneMode, open); });
+            w.then = delegate { SceneLoader.Instance.LoadScene(SceneLoader.MainScene, null, open); });
     }
 
     // --- the sub-guides ---

@@ -226,7 +226,11 @@ public class PvpInfoManager
 
     public void OpenCupWindow(object argument)
     {
-        if (GameController.instance != null) GameController.instance.SetAlternateViewActive(false);
+        if (GameController.instance != null)
+        {
+            GameController.instance.SetAlternateView(false);
+            GameController.instance.SetSceneObjectActive(false);
+        }
         WindowManager.get_Instance().OpenWindow<PvpCupWindow>(delegate(PvpCupWindow w) { w.argument = argument; });
     }
 
@@ -244,7 +248,7 @@ public class PvpInfoManager
         if (leaving)
         {
             Clear();
-            SceneLoader.LoadScene(SceneLoader.MainScene, null, null);
+            SceneLoader.Instance.LoadScene(SceneLoader.MainScene, null, null);
             return;
         }
         if (won)

@@ -86,7 +86,7 @@ public class GameConnect : Connect
     // bytes read, so a silent peer shows up in the idle check.
     public override void Receive()
     {
-        if (GameController.instance != null && GameController.instance.receivePaused) return;
+        if (GameController.instance != null && GameController.instance.freezeNetwork) return;
         if (!IsConnected()) return;
         int available = AvailableOrClose();
         if (available <= 0) return;

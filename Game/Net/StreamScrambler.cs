@@ -68,6 +68,6 @@ public static class StreamScrambler
         }
         byte[] data = body.ToArray();
         if (data.Length == 0) return new ByteBuffer(data);
-        return new ByteBuffer(GameUtil.XorBytes(data, key));
+        return new ByteBuffer(ByteUtil.XorWithKey(data, key));
     }
 }

@@ -4,4 +4,9 @@ public static class BackGroundWindow
     public static bool hidden;
 
     public static void Hide(bool hide) { hidden = hide; }
+
+    // The picture's name the background shows.
+    public static string background;
+
+    public static void ChangeBackground(string name) { background = name; }
 }

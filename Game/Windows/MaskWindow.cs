@@ -38,6 +38,25 @@ public class MaskWindow : WindowBase
         }
     }
 
+    // The wait icon at once, without the usual delay (after a suspension).
+    public static void ShowWaitingNow()
+    {
+        MaskWindow w = instance;
+        if (w == null) return;
+        w.waitActive = true;
+        w.iconDelay = 0;
+        w.waitIconShown = true;
+    }
+
+    public static void HideWaitingNow()
+    {
+        MaskWindow w = instance;
+        if (w == null) return;
+        w.waitActive = false;
+        w.iconDelay = 0;
+        w.waitIconShown = false;
+    }
+
     public static void HideNetworkIndicators()
     {
         if (instance != null) instance.networkIndicators = false;

@@ -40,6 +40,10 @@ public class WindowManager
     // The object UI effects rise from when they are not placed over a unit.
     public GameObject effectAnchor;
 
+    // Screen pixels per UI unit, across and down (1 on the reference screen).
+    public float horizontalScale = 1f;
+    public float verticalScale = 1f;
+
     // A world position as a local position under the UI root.
     public Vector3 WorldToUiLocal(Vector3 world)
     {
@@ -100,6 +104,46 @@ public class WindowManager
         {
             MessageWindow.Init(w, 1, null, null, text, callback == null ? null : (Action<int>)delegate { callback(); });
         });
+    }
+
+    // Closes the loading window; the battle scene's hand-over starts over.
+    public void CloseLoadingWindow()
+    {
+        windows.RemoveAll(delegate(WindowBase w) { return w is LoadingWindow; });
+        SceneLoader loader = SceneLoader.Instance;
+        if (loader != null) lock (loader.stateLock) loader.loadState = SceneLoader.StateIdle;
+    }
+
+    // The UI root's name: the start scene's controller starts the game only
+    // while no object of this name exists.
+    public const string UiRootName = "UIRoot";
+    // The start coroutine's wait before the login scene loads.
+    public const float StartupDelay = 0.1f;
+
+    // Builds the UI root and starts the start coroutine on the controller,
+    // which enters the login scene.
+    public static void Init()
+    {
+        WindowManager manager = get_Instance();
+        if (manager.uiRoot == null)
+        {
+            manager.uiRoot = new GameObject(UiRootName);
+            NuvraEngine.Object.DontDestroyOnLoad(manager.uiRoot);
+        }
+        GameController controller = GameController.instance;
+        if (controller != null) controller.StartCoroutine(manager.StartupRoutine());
+    }
+
+    public System.Collections.IEnumerator StartupRoutine()
+    {
+        yield return new WaitForSeconds(StartupDelay);
+        if (GameController.instance != null) GameController.instance.EnterLogin();
+    }
+
+    // Fits the UI root to the screen; the 640 x 960 reference needs nothing
+    // more until the UI toolkit's root scales it.
+    public void AdaptScreen()
+    {
     }
 
     public void DestroyWindowsExcept(string[] names)

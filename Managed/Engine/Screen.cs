@@ -1,4 +1,5 @@
-// The screen as scripts read it: its size in pixels.
+// The screen as scripts read it: its size in pixels, and how long it stays
+// lit without input (-1: never dims).
 using System.Runtime.CompilerServices;
 
 namespace NuvraEngine
@@ -15,6 +16,14 @@ namespace NuvraEngine
         {
             [MethodImpl(MethodImplOptions.InternalCall)]
             get;
+        }
+
+        public static extern int sleepTimeout
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
         }
     }
 }

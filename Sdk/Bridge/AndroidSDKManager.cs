@@ -158,7 +158,14 @@ public class AndroidSDKManager : BehaviourBase
     public void GetServerList() { Guarded(() => _getServerList()); }
     public void LoginServer(string serverId) { Warned(() => _loginServer(serverId)); }
     public void UpdateInfo() { Warned(() => _updateInfo()); }
-    public void GameStepInfo(int step) { Warned(() => _gameStepInfo(step.ToString())); }
+    public void GameStepInfo(int step)
+    {
+        Log.Debug("sdk step " + step);
+        Warned(() => _gameStepInfo(step.ToString()));
+    }
+
+    // The channel's own exit dialog; this platform has none.
+    public void ExitGame() { Log.Debug("channel exit"); }
 
     public void PushNotification(string text, int delayMs, bool repeat)
     {

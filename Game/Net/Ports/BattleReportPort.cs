@@ -79,7 +79,7 @@ public class BattleReportPort : PortBase
     {
         LoadingWindow.loading = false;
         if (afterLoad == null) afterLoad = AfterLoad;
-        SceneLoader.LoadSceneEx(BattleScene, true, null, afterLoad);
+        SceneLoader.Instance.LoadSceneEx(BattleScene, true, null, afterLoad);
     }
 
     public static void AfterLoad()

@@ -183,6 +183,6 @@ public class MissionProgressPort : PortBase
         }
         WindowManager.get_Instance().DestroyWindowsExcept(new[] { KeptWindowName });
         bool guide = GuideManager.GetInstance().stepId <= GuideEndStep;
-        SceneLoader.LoadScene(MissionScene, null, guide ? sceneLoadedWithGuide : sceneLoaded);
+        SceneLoader.Instance.LoadScene(MissionScene, null, guide ? sceneLoadedWithGuide : sceneLoaded);
     }
 }

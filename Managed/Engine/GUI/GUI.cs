@@ -38,6 +38,14 @@ namespace NuvraEngine
         }
 
         // True in the pass of the release that completes a click on it.
+        // A text in the skin's label style, drawn at repaint.
+        public static void Label(Rect position, string text)
+        {
+            Event current = Event.current;
+            if (current != null && current.type == EventType.Repaint)
+                skin.label.Draw(position, text, null);
+        }
+
         public static bool Button(Rect position, string text)
         {
             return DoButton(position, GUIUtility.GetControlID(FocusType.Passive), text, skin.button);

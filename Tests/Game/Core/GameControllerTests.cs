@@ -1,3 +1,4 @@
+using System;
 using System.Collections.Generic;
 using NUnit.Framework;
 
@@ -37,5 +38,71 @@ public class GameControllerTests
         Assert.AreEqual(16, ServerInfoManager.GetInstance().GetServers().Count, "the test servers follow the list");
         ServerInfoManager m = ServerInfoManager.GetInstance();
         Assert.AreEqual(new object[] { "h2", 7002 }, new object[] { m.GetHost(), m.GetPort() }, "the ports send to the chosen server");
+    }
+
+    // The next two reminders by the local hour: today's when the time is
+    // before them, tomorrow's from noon (exactly 12 h) and from 18 h on.
+    [TestCase("2026-03-04 00:30", "2026-03-05 12:00", "2026-03-05 18:00")]
+    [TestCase("2026-03-04 11:59", "2026-03-04 12:00", "2026-03-04 18:00")]
+    [TestCase("2026-03-04 12:30", "2026-03-05 12:00", "2026-03-05 18:00")]
+    [TestCase("2026-03-04 13:10", "2026-03-04 18:00", "2026-03-05 12:00")]
+    [TestCase("2026-03-04 18:00", "2026-03-05 12:00", "2026-03-05 18:00")]
+    [TestCase("2026-12-31 23:59", "2027-01-01 12:00", "2027-01-01 18:00")]
+    public void RemindersFollowTheHour(string now, string first, string second)
+    {
+        GameController.Reminder[] r = GameController.NextReminders(DateTime.Parse(now, System.Globalization.CultureInfo.InvariantCulture));
+        Assert.AreEqual(new[] { first, second }, new[] { r[0].at.ToString("yyyy-MM-dd HH:mm"), r[1].at.ToString("yyyy-MM-dd HH:mm") });
+        string noonFirst = r[0].at.Hour == 12 ? GameController.NoonTextKey : GameController.EveningTextKey;
+        Assert.AreEqual(noonFirst, r[0].textKey);
+    }
+
+    // The gap between two frames: strict thresholds at 3000 and 120000 ms,
+    // nothing out of the game or before the first frame's time.
+    [TestCase(true, 1000, 2999, GameController.Suspension.None)]
+    [TestCase(true, 1000, 3000, GameController.Suspension.None)]
+    [TestCase(true, 1000, 3001, GameController.Suspension.Ping)]
+    [TestCase(true, 1000, 5000, GameController.Suspension.Ping)]
+    [TestCase(true, 1000, 120000, GameController.Suspension.Ping)]
+    [TestCase(true, 1000, 121001, GameController.Suspension.Disconnect)]
+    [TestCase(true, 1000, 200000, GameController.Suspension.Disconnect)]
+    [TestCase(false, 1000, 200000, GameController.Suspension.None)]
+    [TestCase(true, 0, 200000, GameController.Suspension.None)]
+    public void TheWatchdogActsOnLongGapsOnly(bool inGame, long last, long gap, GameController.Suspension expected)
+    {
+        Assert.AreEqual(expected, GameController.SuspensionAction(inGame, last, last + gap));
+    }
+
+    [Test]
+    public void TheAlternateViewsSwitchAgainstEachOther()
+    {
+        RecordingController c = new RecordingController();
+        c.SetAlternateView(false);
+        Assert.IsFalse(c.IsAlternateView(), "without views only the flag is stored");
+        c.alternateViews = new NuvraEngine.Component[0];
+        c.SetAlternateView(true);
+        Assert.IsTrue(c.IsAlternateView());
+        c.SetSceneObjectActive(true);
+        Assert.IsTrue(c.IsSceneObjectActive(), "no scene object: the flag alone");
+    }
+
+    // The message-box slot is cleared after the call, so a callback stored
+    // during it goes too; with nothing stored the coroutine only waits.
+    [Test]
+    public void TheMessageCallbackRunsOnceAfterTheWait()
+    {
+        RecordingController c = new RecordingController();
+        List<object> got = new List<object>();
+        c.SetMessageCallback(delegate(object r) { got.Add(r); c.SetMessageCallback(delegate { got.Add("again"); }); });
+        System.Collections.IEnumerator routine = c.InvokeMessageCallbackLater("result");
+        Assert.IsTrue(routine.MoveNext());
+        Assert.IsInstanceOf<NuvraEngine.WaitForSeconds>(routine.Current);
+        Assert.AreEqual(0, got.Count, "nothing before the wait");
+        Assert.IsFalse(routine.MoveNext());
+        Assert.AreEqual(new object[] { "result" }, got.ToArray());
+        Assert.IsNull(c.messageCallback);
+        routine = c.InvokeMessageCallbackLater("other");
+        routine.MoveNext();
+        Assert.IsFalse(routine.MoveNext());
+        Assert.AreEqual(1, got.Count);
     }
 }

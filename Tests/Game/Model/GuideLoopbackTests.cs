@@ -43,7 +43,7 @@ public class GuideLoopbackTests
             Assert.AreEqual(41001, MissionManager.GetInstance().currentMission.sid);
             Assert.AreEqual(1, ArmyManager.GetInstance().changeFlagA);
             WindowManager.get_Instance().FindWindow<SceneFadeWindow>().then();
-            Assert.AreEqual(SceneLoader.MainScene, SceneLoader.lastScene);
+            Assert.AreEqual(SceneLoader.MainScene, RecordingSceneLoader.lastScene);
             Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MissionWindow>());
         });
     }

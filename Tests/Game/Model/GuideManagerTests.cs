@@ -247,7 +247,7 @@ public class GuideManagerTests
     [Test]
     public void GuideSkipEndsTheGuideAtLogin()
     {
-        GameController.instance = new RecordingController { guideSkip = true };
+        GameController.instance = new RecordingController { skipTutorial = true };
         g.InitGuide(7001000, new[] { 900001000 });
         Assert.AreEqual(GuideManager.EndStep, g.stepId);
         Assert.IsTrue(g.IsSubStepDone(900001000));

@@ -179,9 +179,9 @@ public class PvpInfoManagerTests
         Assert.AreEqual(new object[] { false, null, 0 }, new object[] { result.won, m.cupInfo, m.stage });
         m.SetCupInfo(Now + 60, ProtocolLiterals.PvpSignUpState, 2, Table(0, 0));
         m.MarkLeaving();
-        SceneLoader.lastScene = -1;
+        RecordingSceneLoader.lastScene = -1;
         m.OnBattleEnd(true);
-        Assert.AreEqual(new object[] { SceneLoader.MainScene, null, false }, new object[] { SceneLoader.lastScene, m.cupInfo, m.leaving });
+        Assert.AreEqual(new object[] { SceneLoader.MainScene, null, false }, new object[] { RecordingSceneLoader.lastScene, m.cupInfo, m.leaving });
         m.Challenge(1);
         Assert.IsNull(m.currentOpponent, "without a cup there is no one to challenge");
 

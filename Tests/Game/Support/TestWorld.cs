@@ -62,6 +62,7 @@ public static class TestWorld
             t.GetField("instance", BindingFlags.Static | BindingFlags.NonPublic).SetValue(null, null);
         SingletonRegistry.Reset();
         GameController.instance = null;
+        RecordingSceneLoader.Install();
         MaskWindow.instance = null;
         GuideManager.subGuideType = GuideManager.NoSubGuide;
         NoticeManager.requested = false;

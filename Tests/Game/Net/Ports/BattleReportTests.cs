@@ -11,7 +11,7 @@ public class BattleReportTests
     {
         TestWorld.Reset();
         BattleSceneController.currentBattle = null;
-        SceneLoader.lastScene = -1;
+        RecordingSceneLoader.lastScene = -1;
         BackGroundWindow.hidden = false;
         GuildMijingAwardTable.GetInstance().awards.Clear();
     }
@@ -130,7 +130,7 @@ public class BattleReportTests
         Assert.Throws<ReplyFormatException>(delegate { Read(Report(body, ProtocolLiterals.BattleAward2Key, L(A(S(ProtocolLiterals.AwardMoneyName), S("0|50"))))); });
         Assert.AreSame(before, BattleSceneController.currentBattle);
         WindowManager.get_Instance().RunDeferred();
-        Assert.AreEqual(-1, SceneLoader.lastScene, "no scene change");
+        Assert.AreEqual(-1, RecordingSceneLoader.lastScene, "no scene change");
         Assert.AreEqual(0L, PlayerManager.GetInstance().player.gold, "nothing credited");
     }
 
@@ -174,9 +174,9 @@ public class BattleReportTests
         Assert.AreEqual(new object[] { "win", 9 }, new object[] { AwardDisplayHelper.lastKind, AwardDisplayHelper.lastResults[0].amount2 });
         Assert.AreEqual(new object[] { 3, true, 0 }, new object[] { r.followUp1, r.followUpFlag, r.followUp2 });
         Assert.AreEqual(5, MissionManager.GetInstance().currentMission.newProgress);
-        Assert.AreEqual(-1, SceneLoader.lastScene, "the scene changes on the next frame");
+        Assert.AreEqual(-1, RecordingSceneLoader.lastScene, "the scene changes on the next frame");
         WindowManager.get_Instance().RunDeferred();
-        Assert.AreEqual(new object[] { BattleReportPort.BattleScene, true, true }, new object[] { SceneLoader.lastScene, BackGroundWindow.hidden,
+        Assert.AreEqual(new object[] { BattleReportPort.BattleScene, true, true }, new object[] { RecordingSceneLoader.lastScene, BackGroundWindow.hidden,
             WindowManager.get_Instance().FindWindow<BattleWindow>() != null });
     }
 

@@ -229,9 +229,9 @@ public class MissionPortTests
         p.ReadReply(PortSession.Status(ProtocolLiterals.FinishedStatus));
         Assert.AreEqual(2, FuBenManager.GetInstance().GetActivityChapter().used);
         Assert.AreEqual(1001, MissionManager.GetInstance().currentMission.sid);
-        Assert.AreEqual(MissionProgressPort.MissionScene, SceneLoader.lastScene);
+        Assert.AreEqual(MissionProgressPort.MissionScene, RecordingSceneLoader.lastScene);
         Assert.AreEqual(MissionProgressPort.GuideEndStep, view.shownStep, "the guide path at its last step");
-        CollectionAssert.IsEmpty(PortSession.Windows());
+        Assert.AreEqual(new[] { "LoadingWindow" }, PortSession.Windows(), "only the loading window, which stays over the road scene");
         Assert.IsNull(p.onStarted);
 
         view.shownStep = 0;

@@ -1,0 +1,83 @@
+using NUnit.Framework;
+
+[TestFixture]
+public class GameUtilTests
+{
+    [SetUp]
+    public void SetUp() { TestWorld.Reset(); }
+
+    [TestCase(" 42 ", 42)]
+    [TestCase("-7", -7)]
+    [TestCase("+3", 3)]
+    [TestCase("2147483648", 0)]
+    [TestCase("1.5", 0)]
+    [TestCase("0x10", 0)]
+    [TestCase("", 0)]
+    [TestCase(null, 0)]
+    public void ParsesAreLenient(string text, int value)
+    {
+        Assert.AreEqual(value, GameUtil.ParseInt(text));
+    }
+
+    [Test]
+    public void SplitsAndJoins()
+    {
+        Assert.AreEqual(new[] { 1, 0, 3 }, GameUtil.SplitToInts(",1,,x,3,", ','));
+        Assert.AreEqual(new[] { "a", "", "b", "c" }, GameUtil.SplitText("a,|b|c", null));
+        Assert.AreEqual(new[] { "a,b" }, GameUtil.SplitText("a,b", new[] { ';' }));
+        Assert.IsNull(GameUtil.SplitText(null, null));
+        Assert.AreEqual("1|x|2", GameUtil.JoinText(new object[] { 1, "x", 2 }, '|'));
+        Assert.AreEqual("", GameUtil.JoinText(new object[0], '|'));
+        Assert.IsNull(GameUtil.JoinText(null, '|'));
+        Assert.AreEqual("07", GameUtil.FormatNumber(7));
+    }
+
+    [TestCase(999, "999")]
+    [TestCase(1000, "1K")]
+    [TestCase(12346, "12.35K")]
+    [TestCase(2500000, "2.5M")]
+    [TestCase(1000000000, "1B")]
+    public void AbbreviatedNumbers(int value, string text)
+    {
+        Assert.AreEqual(text, GameUtil.FormatAbbreviated(value));
+    }
+
+    [TestCase("1+2*3", 7.0)]
+    [TestCase("(1+2)*3", 9.0)]
+    [TestCase("10 - 4 - 3", 3.0)]
+    [TestCase("8/4/2", 1.0)]
+    [TestCase("2.5*4", 10.0)]
+    public void Expressions(string text, double value)
+    {
+        Assert.AreEqual(value, GameUtil.EvaluateExpression(text), 1e-12);
+    }
+
+    [Test]
+    public void PostfixSeparatesNumbers()
+    {
+        Assert.AreEqual("1 2 3*+", GameUtil.ToPostfix("1+2*3"));
+        Assert.AreEqual("1 2+ 3*", GameUtil.ToPostfix("(1+2)*3"));
+    }
+
+    // Zone 1, server 23, serial 456: the display is the server and the
+    // serial of the given id; the parse puts the own zone and server back.
+    [Test]
+    public void PlayerIdsShowServerAndSerial()
+    {
+        long own = (1L << 48) | (23L << 32) | 99;
+        PlayerManager.GetInstance().player.id = own.ToString();
+        long other = (1L << 48) | (23L << 32) | 456;
+        Assert.AreEqual("23456", GameUtil.FormatPlayerUid(other.ToString()));
+        Assert.AreEqual(other.ToString(), GameUtil.ParsePlayerUid("23456"));
+        Assert.AreEqual("error", GameUtil.ParsePlayerUid("23"), "not longer than the server part");
+        Assert.AreEqual("error", GameUtil.ParsePlayerUid("-5"));
+    }
+
+    [TestCase("AB12cd34", true)]
+    [TestCase("AB12cd3", false)]
+    [TestCase("AB12cd34x", false)]
+    public void InvitationCodes(string code, bool ok)
+    {
+        Assert.AreEqual(ok, GameUtil.MatchesPattern(code));
+    }
+}
