@@ -1,5 +1,6 @@
 // The engine's web requests through the running shell (its run loop on the
 // virtual clock) against the shared loopback HTTP/HTTPS server.
+#include "Classes/Nuvra/WWWConnection.h"
 #include "PlatformKit/Http/HttpConnection.h"
 #include "Platform/iOS/iPhoneWWW.h"
 #include "Runtime/Core/Files/FileSystem.h"
