@@ -31,6 +31,18 @@ namespace NuvraEngine
             get;
         }
 
+        public extern Rigidbody rigidbody
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern Collider collider
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         // The game object this component is attached to; null when detached.
         public GameObject gameObject
         {

@@ -217,6 +217,18 @@ namespace NuvraEngine
             get;
         }
 
+        public extern Rigidbody rigidbody
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern Collider collider
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         // Adds a component of the engine or script class of that name; null,
         // with the engine's reason logged, when it is refused.
         [MethodImpl(MethodImplOptions.InternalCall)]
