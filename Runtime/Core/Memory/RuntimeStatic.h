@@ -38,8 +38,11 @@ private:
 };
 
 // A lock that outlives every static that may take it at exit: made on first
-// use and never destroyed.
-template <class Lock>
+// use and never destroyed. Owner is a type of the caller's own, so that each
+// user gets a lock of its own rather than one shared by the whole engine.
+//   struct RegistryLockTag;
+//   Mutex& RegistryLock() { return ImmortalLock<Mutex, RegistryLockTag>(); }
+template <class Lock, class Owner>
 Lock& ImmortalLock()
 {
     static Lock* lock = new Lock();

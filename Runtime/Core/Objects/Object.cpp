@@ -25,7 +25,8 @@ namespace ObjectRegistryState
     // Constructed on first use, so that a static initialiser elsewhere that
     // reaches the registry finds a working lock.
     // Taken by the registry's clean-up, which may run at exit.
-    Mutex& Lock() { return ImmortalLock<Mutex>(); }
+    struct RegistryLockTag;
+    Mutex& Lock() { return ImmortalLock<Mutex, RegistryLockTag>(); }
 
     // Both guarded by the registry lock.
     InstanceIDMap* s_Map = nullptr;

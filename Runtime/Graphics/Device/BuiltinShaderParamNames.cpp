@@ -28,7 +28,8 @@ struct Tables
 // Owned by CleanupBuiltinNameTables, which the runtime clean-up calls.
 RuntimeStatic<Tables> g_Tables;
 
-inline Mutex& TablesMutex() { return ImmortalLock<Mutex>(); }
+struct TablesLockTag;
+inline Mutex& TablesMutex() { return ImmortalLock<Mutex, TablesLockTag>(); }
 
 inline void AddNumbered(std::vector<Entry>& table, const char* prefix, const char* suffix, int first, int count, int startIndex, bool alias)
 {

@@ -37,10 +37,10 @@ RuntimeStatic<NameMap> g_Map;
 
 // One lock for the map, its indexes and the counter: the preloading thread
 // interns the names of the materials it reads while the main thread interns
-// script and uniform names. It is the engine's immortal lock, which the
-// built-in name tables take inside it too, so the two never take each other
-// in opposite orders.
-inline Mutex& MapMutex() { return ImmortalLock<Mutex>(); }
+// script and uniform names. It outlives the exit sequence; the built-in name
+// tables' own lock is only ever taken inside it, never the other way round.
+struct MapLockTag;
+inline Mutex& MapMutex() { return ImmortalLock<Mutex, MapLockTag>(); }
 
 inline int& Counter()
 {
