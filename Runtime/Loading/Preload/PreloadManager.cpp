@@ -134,8 +134,12 @@ void PreloadManager::IntegrateStep(bool stopping)
         Mutex::AutoLock lock(m_QueueMutex);
         queued = !m_Queue.empty();
     }
-    if (!m_Thread.IsRunning() && queued)
+    // While stopping, the thread that has just seen the request and left is
+    // never started again for what is still queued: stopping drops the queue.
+    if (!m_Stopping && !m_Thread.IsRunning() && queued)
     {
+        // A thread that ended on an earlier stop is joined before the next.
+        m_Thread.WaitForExit(false);
         m_StopRequested.store(false, std::memory_order_release);
         ScriptingServices* scripting = GetScriptingServices();
         m_Domain = scripting != nullptr ? scripting->GetCurrentScriptingDomain() : nullptr;
@@ -228,6 +232,7 @@ void PreloadManager::ResumeLoading()
 
 void PreloadManager::Stop()
 {
+    m_Stopping = true;
     m_StopRequested.store(true, std::memory_order_release);
     while (m_Thread.IsRunning())
     {
@@ -248,6 +253,7 @@ void PreloadManager::Stop()
         operation->Release();
     }
     m_Domain = nullptr;
+    m_Stopping = false;
 }
 
 PreloadManager& GetPreloadManager()

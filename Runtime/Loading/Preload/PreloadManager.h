@@ -139,6 +139,7 @@ private:
     std::atomic<PreloadManagerOperation*> m_Waiting { nullptr };
     void* m_Domain = nullptr;
     std::atomic<bool> m_StopRequested { false };
+    bool m_Stopping = false;    // main thread only: inside Stop()
 };
 
 // The process's manager, made on first use.

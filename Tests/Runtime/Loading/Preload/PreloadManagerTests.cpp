@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace PreloadManagerTestsDetail
@@ -181,6 +183,54 @@ namespace PreloadManagerTestsDetail
         EXPECT_TRUE(later->IsDone());
         for (RecordingOperation* operation : { blocker, queued, later })
             operation->Release();
+    }
+
+    // A thread part that returns a moment after the stop began, so the thread
+    // leaves while the stop's steps are running with work still queued.
+    class LateOperation : public RecordingOperation
+    {
+    public:
+        LateOperation(Journal& journal, std::atomic<bool>& stopping, int delayMicroseconds)
+            : RecordingOperation(journal, "late", 0, false), m_Stopping(stopping), m_Delay(delayMicroseconds)
+        {
+        }
+        void LoadOnThread() override
+        {
+            RecordingOperation::LoadOnThread();
+            while (!m_Stopping.load())
+                std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::microseconds(m_Delay));
+        }
+
+    private:
+        std::atomic<bool>& m_Stopping;
+        int m_Delay;
+    };
+
+    TEST(PreloadManager, StoppingNeverStartsTheThreadAgainForWhatIsStillQueued)
+    {
+        // The delays sweep the stop's step so that the thread's exit lands
+        // inside one of them in some rounds.
+        for (int round = 0; round < 48; ++round)
+        {
+            Journal journal;
+            std::atomic<bool> stopping { false };
+            PreloadManager manager;
+            auto* late = new LateOperation(journal, stopping, (round * 250) % 12000);
+            auto* queued = new RecordingOperation(journal, "queued", 0, false);
+            manager.AddOperation(late);
+            StepUntil(manager, [&] {
+                std::lock_guard<std::mutex> lock(journal.mutex);
+                return !journal.lines.empty();
+            });
+            manager.AddOperation(queued);
+            stopping = true;
+            manager.Stop();
+            EXPECT_FALSE(manager.IsThreadRunning()) << "round " << round;
+            EXPECT_EQ(journal.lines, (std::vector<std::string> { "late thread" })) << "round " << round;
+            late->Release();
+            queued->Release();
+        }
     }
 
     TEST(PreloadManager, IntegrationBudgetFollowsThePriorityAndPriorityOnlyChangesWhileRunning)
