@@ -105,6 +105,7 @@ namespace TweenTest
             yield return StartCoroutine(TurnsShakesAndPunches());
             yield return StartCoroutine(TintsSoundsAndControls());
             yield return StartCoroutine(UnscaledTime());
+            yield return StartCoroutine(RigidBodiesMoveInTheFixedStep());
             Say("scenarios done: " + checks + " checks, " + failures + " failed");
             Application.Quit();
         }
@@ -402,6 +403,29 @@ namespace TweenTest
             for (int i = 0; i < 5000 && r.Count("done") == 0; i++) yield return null;
             Time.timeScale = 1f;
             Check(r.Count("done") == 1 && r.transform.position == new Vector3(1, 0, 0), "real time moves a tween while game time stands still");
+            Destroy(r.gameObject);
+        }
+            // With a rigid body the tween steps in the fixed step (every 0.02 s
+        // here, against frames of 1/60 s) and hands each pose to the body.
+        private IEnumerator RigidBodiesMoveInTheFixedStep()
+        {
+            TweenRecorder r = Subject("Body", Vector3.zero);
+            r.gameObject.AddComponent<BoxCollider>();
+            Rigidbody body = r.gameObject.AddComponent<Rigidbody>();
+            body.useGravity = false;
+            body.isKinematic = true;
+            float started = Time.time;
+            MotionTween.TweenToTransform(r.gameObject, Callbacks("location", new Vector3(0, 0, 4), "span", 0.2f, "curve", "linear"));
+            while (r.Count("done") == 0 && Time.time < started + 2f) yield return null;
+            int steps = r.Count("step");
+            Check(steps >= 9 && steps <= 11, "one step per fixed step: " + steps + " steps for 0.2 s");
+            bool heldBack = true;
+            for (int i = 1; i + 1 < r.positions.Count; i++) heldBack &= r.positions[i].z < 4f;
+            Check(heldBack, "the steps leave the Transform to the body");
+            yield return StartCoroutine(Frames(4));
+            // Where the body then takes the object is the physics module's
+            // part; logged, not checked here.
+            Say("the body's object ended at " + r.transform.position + " (kinematic " + body.isKinematic + ")");
             Destroy(r.gameObject);
         }
     }
