@@ -76,50 +76,50 @@ public partial class MotionTween
 
     // ---- physics hand-over -------------------------------------------------
 
-    private void BeginPositionStep() { preStepPosition = transform.position; }
+    private void BeginPositionStep() { preStepPosition = ownTransform.position; }
 
     private void EndPositionStep()
     {
-        postStepPosition = transform.position;
+        postStepPosition = ownTransform.position;
         if (!usesPhysics) return;
-        transform.position = preStepPosition;
+        ownTransform.position = preStepPosition;
         gameObject.rigidbody.MovePosition(postStepPosition);
     }
 
-    private void BeginRotationStep() { preStepPosition = transform.eulerAngles; }
+    private void BeginRotationStep() { preStepPosition = ownTransform.eulerAngles; }
 
     private void EndRotationStep()
     {
-        postStepPosition = transform.eulerAngles;
+        postStepPosition = ownTransform.eulerAngles;
         if (!usesPhysics) return;
-        transform.eulerAngles = preStepPosition;
+        ownTransform.eulerAngles = preStepPosition;
         gameObject.rigidbody.MoveRotation(Quaternion.FromEulerDegrees(postStepPosition));
     }
 
     private void SetOwnPosition(Vector3 p)
     {
-        if (useLocalSpace) transform.localPosition = p;
-        else transform.position = p;
+        if (useLocalSpace) ownTransform.localPosition = p;
+        else ownTransform.position = p;
     }
 
     private void SetOwnRotation(Vector3 angles)
     {
-        if (useLocalSpace) transform.localRotation = Quaternion.FromEulerDegrees(angles);
-        else transform.rotation = Quaternion.FromEulerDegrees(angles);
+        if (useLocalSpace) ownTransform.localRotation = Quaternion.FromEulerDegrees(angles);
+        else ownTransform.rotation = Quaternion.FromEulerDegrees(angles);
     }
 
     // While the table has a focus, relative moves are made with the rotation
     // the object had at the start.
     private Vector3 HoldRotation(Vector3 startAngles)
     {
-        Vector3 held = transform.eulerAngles;
-        if (Has("focus")) transform.eulerAngles = startAngles;
+        Vector3 held = ownTransform.eulerAngles;
+        if (Has("focus")) ownTransform.eulerAngles = startAngles;
         return held;
     }
 
     private void ReleaseRotation(Vector3 held)
     {
-        if (Has("focus")) transform.eulerAngles = held;
+        if (Has("focus")) ownTransform.eulerAngles = held;
     }
 
     // ---- translate, size, turn, face -------------------------------------
@@ -138,7 +138,7 @@ public partial class MotionTween
         BeginPositionStep();
         Vector3 held = HoldRotation(vec3Store[4]);
         vec3Store[2] = Ease(vec3Store[0], vec3Store[1]);
-        transform.Translate(vec3Store[2] - vec3Store[3], moveSpace);
+        ownTransform.Translate(vec3Store[2] - vec3Store[3], moveSpace);
         vec3Store[3] = vec3Store[2];
         ReleaseRotation(held);
         EndPositionStep();
@@ -161,8 +161,8 @@ public partial class MotionTween
     private void ApplySize()
     {
         vec3Store[2] = Ease(vec3Store[0], vec3Store[1]);
-        transform.localScale = vec3Store[2];
-        if (percentage == 1f) transform.localScale = vec3Store[1];
+        ownTransform.localScale = vec3Store[2];
+        if (percentage == 1f) ownTransform.localScale = vec3Store[1];
     }
 
     private void ApplyTurnTarget()
@@ -178,7 +178,7 @@ public partial class MotionTween
     {
         BeginRotationStep();
         vec3Store[2] = Ease(vec3Store[0], vec3Store[1]);
-        transform.Rotate(vec3Store[2] - vec3Store[3], moveSpace);
+        ownTransform.Rotate(vec3Store[2] - vec3Store[3], moveSpace);
         vec3Store[3] = vec3Store[2];
         EndRotationStep();
     }
@@ -225,17 +225,17 @@ public partial class MotionTween
 
     private void ApplyJitterSize()
     {
-        transform.localScale = vec3Store[0];
+        ownTransform.localScale = vec3Store[0];
         vec3Store[2] = ShakeOffset();
-        transform.localScale = transform.localScale + vec3Store[2];
+        ownTransform.localScale = ownTransform.localScale + vec3Store[2];
     }
 
     private void ApplyJitterOrientation()
     {
         BeginRotationStep();
-        transform.eulerAngles = vec3Store[0];
+        ownTransform.eulerAngles = vec3Store[0];
         vec3Store[2] = ShakeOffset();
-        transform.Rotate(vec3Store[2], moveSpace);
+        ownTransform.Rotate(vec3Store[2], moveSpace);
         EndRotationStep();
     }
 
@@ -244,7 +244,7 @@ public partial class MotionTween
         BeginPositionStep();
         Vector3 held = HoldRotation(vec3Store[4]);
         vec3Store[2] = PunchOffset();
-        transform.Translate(vec3Store[2] - vec3Store[3], moveSpace);
+        ownTransform.Translate(vec3Store[2] - vec3Store[3], moveSpace);
         vec3Store[3] = vec3Store[2];
         ReleaseRotation(held);
         EndPositionStep();
@@ -254,7 +254,7 @@ public partial class MotionTween
     {
         BeginRotationStep();
         vec3Store[2] = PunchOffset();
-        transform.Rotate(vec3Store[2] - vec3Store[3], moveSpace);
+        ownTransform.Rotate(vec3Store[2] - vec3Store[3], moveSpace);
         vec3Store[3] = vec3Store[2];
         EndRotationStep();
     }
@@ -262,7 +262,7 @@ public partial class MotionTween
     private void ApplyJoltSize()
     {
         vec3Store[2] = PunchOffset();
-        transform.localScale = vec3Store[0] + vec3Store[2];
+        ownTransform.localScale = vec3Store[0] + vec3Store[2];
     }
 
     // ---- engine seams ------------------------------------------------------

@@ -276,7 +276,7 @@ public partial class MotionTween
 
     // ---- translate -----------------------------------------------------
 
-    private Vector3 OwnPosition { get { return useLocalSpace ? transform.localPosition : transform.position; } }
+    private Vector3 OwnPosition { get { return useLocalSpace ? ownTransform.localPosition : ownTransform.position; } }
 
     private void Steering(Vector3 end)
     {
@@ -297,8 +297,8 @@ public partial class MotionTween
     private void BuildTranslateOffsetEnds()
     {
         vec3Store = new Vector3[6];
-        vec3Store[0] = vec3Store[1] = vec3Store[3] = transform.position;
-        vec3Store[4] = transform.eulerAngles;
+        vec3Store[0] = vec3Store[1] = vec3Store[3] = ownTransform.position;
+        vec3Store[4] = ownTransform.eulerAngles;
         if (Has("quantity")) vec3Store[1] = vec3Store[0] + Arg<Vector3>("quantity");
         else vec3Store[1] = ByParts(vec3Store[0], (s, p) => s + p);
         Steering(vec3Store[1]);
@@ -317,7 +317,7 @@ public partial class MotionTween
             Retire();
             return;
         }
-        Vector3 here = transform.position;
+        Vector3 here = ownTransform.position;
         bool join = here != points[0] && !(Has("joinpath") && !Arg<bool>("joinpath"));
         int first = join ? 2 : 1;
         vec3Store = new Vector3[points.Length + first + 1];
@@ -340,7 +340,7 @@ public partial class MotionTween
     private void BuildSizeTargetEnds()
     {
         vec3Store = new Vector3[3];
-        vec3Store[0] = vec3Store[1] = transform.localScale;
+        vec3Store[0] = vec3Store[1] = ownTransform.localScale;
         Vector3 end;
         if (Has("size")) { if (TransformOrVector("size", t => t.localScale, out end)) vec3Store[1] = end; }
         else vec3Store[1] = ByParts(vec3Store[0], SetPart);
@@ -350,7 +350,7 @@ public partial class MotionTween
     private void BuildSizeRelativeEnds()
     {
         vec3Store = new Vector3[3];
-        vec3Store[0] = vec3Store[1] = transform.localScale;
+        vec3Store[0] = vec3Store[1] = ownTransform.localScale;
         if (Has("quantity")) vec3Store[1] = Vector3.Scale(vec3Store[1], Arg<Vector3>("quantity"));
         else vec3Store[1] = ByParts(vec3Store[0], (s, p) => s * p);
         ApplyPace(Vector3.Distance(vec3Store[0], vec3Store[1]));
@@ -359,7 +359,7 @@ public partial class MotionTween
     private void BuildSizeAdditiveEnds()
     {
         vec3Store = new Vector3[3];
-        vec3Store[0] = vec3Store[1] = transform.localScale;
+        vec3Store[0] = vec3Store[1] = ownTransform.localScale;
         if (Has("quantity")) vec3Store[1] = vec3Store[1] + Arg<Vector3>("quantity");
         else vec3Store[1] = ByParts(vec3Store[0], (s, p) => s + p);
         ApplyPace(Vector3.Distance(vec3Store[0], vec3Store[1]));
@@ -368,7 +368,7 @@ public partial class MotionTween
     private void BuildTurnTargetEnds()
     {
         vec3Store = new Vector3[3];
-        vec3Store[0] = vec3Store[1] = useLocalSpace ? transform.localEulerAngles : transform.eulerAngles;
+        vec3Store[0] = vec3Store[1] = useLocalSpace ? ownTransform.localEulerAngles : ownTransform.eulerAngles;
         Vector3 end;
         if (Has("orientation")) { if (TransformOrVector("orientation", t => t.eulerAngles, out end)) vec3Store[1] = end; }
         else vec3Store[1] = ByParts(vec3Store[0], SetPart);
@@ -379,7 +379,7 @@ public partial class MotionTween
     private void BuildTurnOffsetEnds(float unit)
     {
         vec3Store = new Vector3[4];
-        vec3Store[0] = vec3Store[1] = vec3Store[3] = transform.eulerAngles;
+        vec3Store[0] = vec3Store[1] = vec3Store[3] = ownTransform.eulerAngles;
         if (Has("quantity")) vec3Store[1] = vec3Store[0] + unit * Arg<Vector3>("quantity");
         else vec3Store[1] = ByParts(vec3Store[0], (s, p) => s + unit * p);
         ApplyPace(Vector3.Distance(vec3Store[0], vec3Store[1]));
@@ -414,16 +414,16 @@ public partial class MotionTween
     private void BuildFaceEnds()
     {
         vec3Store = new Vector3[3];
-        vec3Store[0] = vec3Store[1] = transform.eulerAngles;
+        vec3Store[0] = vec3Store[1] = ownTransform.eulerAngles;
         if (!Has("focus"))
         {
             EngineLog.LogError("MotionTween: a face tween needs a \"focus\"");
             Retire();
             return;
         }
-        LookAtFocus(transform, arguments["focus"], UpOf(arguments));
-        vec3Store[1] = transform.eulerAngles;
-        transform.eulerAngles = vec3Store[0];
+        LookAtFocus(ownTransform, arguments["focus"], UpOf(arguments));
+        vec3Store[1] = ownTransform.eulerAngles;
+        ownTransform.eulerAngles = vec3Store[0];
         if (Has("spinaxis")) vec3Store[1] = KeepAxis(Arg<string>("spinaxis"), vec3Store[0], vec3Store[1]);
         vec3Store[1] = ShortestWay(vec3Store[0], vec3Store[1]);
         ApplyPace(Vector3.Distance(vec3Store[0], vec3Store[1]));
@@ -445,15 +445,15 @@ public partial class MotionTween
     }
 
     private void BuildJitterLocationEnds() { BuildShakeEnds(3, OwnPosition); }
-    private void BuildJitterSizeEnds() { BuildShakeEnds(3, transform.localScale); }
-    private void BuildJitterOrientationEnds() { BuildShakeEnds(3, transform.eulerAngles); }
+    private void BuildJitterSizeEnds() { BuildShakeEnds(3, ownTransform.localScale); }
+    private void BuildJitterOrientationEnds() { BuildShakeEnds(3, ownTransform.eulerAngles); }
 
     private void BuildJoltLocationEnds()
     {
-        BuildShakeEnds(5, transform.position);
-        vec3Store[4] = transform.eulerAngles;
+        BuildShakeEnds(5, ownTransform.position);
+        vec3Store[4] = ownTransform.eulerAngles;
     }
 
-    private void BuildJoltOrientationEnds() { BuildShakeEnds(4, transform.eulerAngles); }
-    private void BuildJoltSizeEnds() { BuildShakeEnds(3, transform.localScale); }
+    private void BuildJoltOrientationEnds() { BuildShakeEnds(4, ownTransform.eulerAngles); }
+    private void BuildJoltSizeEnds() { BuildShakeEnds(3, ownTransform.localScale); }
 }

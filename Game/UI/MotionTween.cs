@@ -83,6 +83,9 @@ public partial class MotionTween : MonoBehaviour
     public float lastRealtime;
     public bool useRealtime;
 
+    // The object's Transform, asked of the engine once.
+    private Transform ownTransform;
+
     // Live tweens' tables, newest first.
     public static List<Hashtable> registry = new List<Hashtable>();
 
@@ -308,6 +311,7 @@ public partial class MotionTween : MonoBehaviour
 
     private void Awake()
     {
+        ownTransform = transform;
         ReadArguments();
         lastRealtime = Time.realtimeSinceStartup;
     }
@@ -392,7 +396,7 @@ public partial class MotionTween : MonoBehaviour
         // Stored as float before any comparison, so a run ends on the same
         // frame whatever precision the runtime evaluates in.
         percentage = isReversed ? (float)(1f - runningTime / duration) : (float)(runningTime / duration);
-        lastRealtime = Time.realtimeSinceStartup;
+        lastRealtime = now;
     }
 
     private void Conclude()
