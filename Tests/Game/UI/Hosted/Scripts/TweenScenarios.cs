@@ -106,6 +106,7 @@ namespace TweenTest
             yield return StartCoroutine(TintsSoundsAndControls());
             yield return StartCoroutine(UnscaledTime());
             yield return StartCoroutine(RigidBodiesMoveInTheFixedStep());
+            yield return StartCoroutine(ReturnsRoutesAndFollowing());
             Say("scenarios done: " + checks + " checks, " + failures + " failed");
             Application.Quit();
         }
@@ -427,6 +428,52 @@ namespace TweenTest
             // part; logged, not checked here.
             Say("the body's object ended at " + r.transform.position + " (kinematic " + body.isKinematic + ")");
             Destroy(r.gameObject);
+        }
+            private IEnumerator ReturnsRoutesAndFollowing()
+        {
+            // A return form puts the object at the given place at once and
+            // brings it back to where it was.
+            TweenRecorder r = Subject("Returning", new Vector3(1, 1, 1));
+            MotionTween.TranslateReturn(r.gameObject, Callbacks("location", new Vector3(5, 1, 1), "span", 0.1f));
+            Check(r.transform.position == new Vector3(5, 1, 1), "the return form moves the object at once");
+            while (r.Count("done") == 0) yield return null;
+            Check(r.transform.position == new Vector3(1, 1, 1), "and back to where it was");
+
+            // Along a route: through the points, ending on the last.
+            Vector3[] route = { new Vector3(1, 1, 1), new Vector3(3, 1, 1), new Vector3(3, 3, 1) };
+            MotionTween.TweenToTransform(r.gameObject, Callbacks("route", route, "span", 0.3f, "curve", "linear"));
+            bool passed = false;
+            while (r.Count("done") < 2)
+            {
+                yield return null;
+                passed |= Near(r.transform.position, route[1], 0.15f);
+            }
+            Check(passed, "the route passes its middle point");
+            Check(Near(r.transform.position, route[2], 1e-4f), "and ends on its last: " + r.transform.position);
+
+            // Steering turns the object towards where it is going.
+            r.transform.position = Vector3.zero;
+            r.transform.eulerAngles = Vector3.zero;
+            MotionTween.TweenToTransform(r.gameObject, Callbacks("location", new Vector3(10, 0, 0), "span", 0.3f, "steer", true));
+            while (r.Count("done") < 3) yield return null;
+            Vector3 forward = r.transform.forward;
+            Check(forward.x > 0.9f, "a steered move faces its target: forward " + forward);
+            Destroy(r.gameObject);
+
+            // A follow function covers a fixed share of the distance a frame.
+            TweenRecorder f = Subject("Following", Vector3.zero);
+            Hashtable follow = MotionTween.MakeArgs("location", new Vector3(10, 0, 0), "span", 1);
+            MotionTween.SeekTranslate(f.gameObject, follow);
+            float share = f.transform.position.x / 10f;
+            Check(System.Math.Abs(share - (1f - 0.85487f)) < 1e-3f, "one follow step at 60 frames a second covers 14.5%: " + share);
+            Check(follow["span"] is float, "the caller's table was normalised in place");
+            for (int i = 0; i < 120; i++)
+            {
+                MotionTween.SeekTranslate(f.gameObject, follow);
+                yield return null;
+            }
+            Check(Near(f.transform.position, new Vector3(10, 0, 0), 1e-2f), "and following every frame gets there: " + f.transform.position);
+            Destroy(f.gameObject);
         }
     }
 }
