@@ -312,9 +312,13 @@ public partial class MotionTween
         WriteLightColour(o, store[0, column]);
     }
 
-    private static bool WriteFirstColour(GameObject o, Color c)
+    // One colour to the first holder; a renderer's first material takes it
+    // under the given property (its main colour by default).
+    private static bool WriteFirstColour(GameObject o, Color c) { return WriteFirstColour(o, c, (ColorProperty)0); }
+
+    private static bool WriteFirstColour(GameObject o, Color c, ColorProperty property)
     {
-        if (WriteGuiTextureColour(o, c) || WriteGuiTextColour(o, c) || WriteRendererColour(o, 0, "_Color", c)) return true;
+        if (WriteGuiTextureColour(o, c) || WriteGuiTextColour(o, c) || WriteRendererColour(o, 0, property.ToString(), c)) return true;
         return WriteLightColour(o, c);
     }
 }

@@ -100,7 +100,8 @@ public partial class MotionTween
         args = NormalizeArgs(args);
         TintChildren(target, args, false);
         CurveOrLinear(args);
-        Color[] held = ReadColours(target, ReadEnumeration(args, "colorprop", Defaults.colorProperty));
+        ColorProperty property = ReadEnumeration(args, "colorprop", Defaults.colorProperty);
+        Color[] held = ReadColours(target, property);
         Color former = held == null ? new Color(0f, 0f, 0f, 0f) : held[0];
         Color start = former;
         if (args.ContainsKey("tint")) start = TakeValue<Color>(args, "tint");
@@ -113,7 +114,7 @@ public partial class MotionTween
         }
         if (args.ContainsKey("quantity")) { start.a = TakeValue<float>(args, "quantity"); args.Remove("quantity"); }
         else if (args.ContainsKey("fade")) { start.a = TakeValue<float>(args, "fade"); args.Remove("fade"); }
-        WriteFirstColour(target, start);
+        WriteFirstColour(target, start, property);
         args["tint"] = former;
         StartTween(target, Complete(args, "tint", "target"));
     }
