@@ -85,8 +85,11 @@ public partial class MotionTween
 
     // ---- pausing and resuming ----------------------------------------------
 
+    // Pausing a paused tween changes nothing: the operations over every
+    // object reach an object once per tween it has.
     private void Pause()
     {
+        if (isPaused) return;
         if (delay > 0f)
         {
             delay = (float)(delay - (Time.time - delayStartedAt));

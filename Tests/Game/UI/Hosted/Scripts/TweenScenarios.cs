@@ -220,6 +220,25 @@ namespace TweenTest
             Check(r.Count("begin") == 1 && r.Count("done") == 1, "one run after the resume: " + r.Shape());
             Destroy(r.gameObject);
 
+            // Pausing everything reaches an object once per tween it has;
+            // its waits are still lowered only once.
+            TweenRecorder two = Subject("PausedTwice", Vector3.zero);
+            started = Time.time;
+            MotionTween.TweenToTransform(two.gameObject, Callbacks("location", new Vector3(1, 0, 0), "span", 0.1f, "wait", 0.5f));
+            MotionTween.SizeToward(two.gameObject, MotionTween.MakeArgs("size", new Vector3(2, 2, 2), "span", 0.1f, "wait", 0.5f));
+            yield return StartCoroutine(Seconds(0.2f));
+            MotionTween.PauseAllTweens();
+            paused = Time.time;
+            yield return StartCoroutine(Seconds(0.3f));
+            resumed = Time.time;
+            MotionTween.ResumeAllTweens();
+            while (two.Count("begin") == 0 && Time.time < resumed + 2f) yield return null;
+            rest = 0.5f - (paused - started);
+            Check(two.times.Count > 0 && two.times[0] - resumed >= rest - Time.deltaTime - 1e-4f,
+                "a second pause of the same tween shortens nothing: began " + (two.times.Count > 0 ? (two.times[0] - resumed).ToString() : "never") + " after the resume, for " + rest);
+            while (two.Count("done") == 0) yield return null;
+            Destroy(two.gameObject);
+
             TweenRecorder m = Subject("PausedMoving", Vector3.zero);
             MotionTween.TweenToTransform(m.gameObject, Callbacks("location", new Vector3(10, 0, 0), "span", 0.3f, "curve", "linear"));
             yield return StartCoroutine(Frames(5));
