@@ -311,8 +311,8 @@ public class MapWalker : BehaviourBase
             Unbind();
             return;
         }
-        MotionTween.TweenToTransform(this, MotionTween.Hash(MotionTween.Position, next.mapPoint, MotionTween.Duration, StepTime,
-            MotionTween.Ease, BattleUnitView.EaseGlide, MotionTween.Complete, StepDoneMethod));
+        MotionTween.TweenToTransform(MotionTween.ObjectOf(this), MotionTween.MakeArgs("location", next.mapPoint, "span", StepTime,
+            "curve", BattleUnitView.EaseGlide, "ondone", StepDoneMethod));
     }
 
     // Arrived: the walker now stands on the next mission.

@@ -56,14 +56,12 @@ public class BattleUnitView : BehaviourBase
     public const string BackBundle = "card_back";
     public const string NumberPopupPrefab = "battle_number_popup";
     public const string BurstEffect = "battle_burst";
-    public const string EaseSnap = "snap";
-    public const string EaseGlide = "glide";
-    public const string ShakeKind = "shake";
-    public const string ShakeMethod = "position";
-    public const int EaseOutQuad = 1;
-    public const int EaseSineIn = 3;
-    public const int EaseSineOut = 4;
-    public const int EaseBounce = 16;
+    public const MotionTween.EaseKind EaseSnap = MotionTween.EaseKind.Linear;
+    public const MotionTween.EaseKind EaseGlide = MotionTween.EaseKind.SineInOut;
+    public const MotionTween.EaseKind EaseOutQuad = MotionTween.EaseKind.QuadOut;
+    public const MotionTween.EaseKind EaseSineIn = MotionTween.EaseKind.SineIn;
+    public const MotionTween.EaseKind EaseSineOut = MotionTween.EaseKind.SineOut;
+    public const MotionTween.EaseKind EaseBounce = MotionTween.EaseKind.BounceOut;
 
     // Completion operations; pairs of primitives that end alike share one.
     public const string OnDimUpdate = "OnDimValue";
@@ -81,6 +79,7 @@ public class BattleUnitView : BehaviourBase
     public const string OnStepDone = "OnStepDone";
     public const string OnSnapDone = "OnSnapDone";
     public const string OnDelayedStep = "OnDelayedStep";
+    public const string OnValueStep = "OnValueStep";
 
     public static readonly Vector3 ShakeAmount = new Vector3(0.1f, 0.05f, 0.1f);
 
@@ -165,22 +164,31 @@ public class BattleUnitView : BehaviourBase
 
     // --- tweens ---
 
-    private static void Move(object target, Vector3 to, float duration, float delay, object ease, string complete)
+    private static void Move(object target, Vector3 to, float duration, float delay, MotionTween.EaseKind ease, string complete)
     {
-        MotionTween.TweenToTransform(target, MotionTween.Hash(MotionTween.Position, to, MotionTween.Duration, duration,
-            MotionTween.Delay, delay, MotionTween.Ease, ease, MotionTween.Complete, complete));
+        MotionTween.TweenToTransform(MotionTween.ObjectOf(target), Args("location", to, "span", duration, "wait", delay, "curve", ease, "ondone", complete));
     }
 
-    private void Value(float start, float end, float duration, string update, string complete, bool whole)
+    // The tween keys the view gives; an absent callback is left out.
+    private static System.Collections.Hashtable Args(params object[] pairs)
     {
-        MotionTween.ValueTo(Self, MotionTween.Hash(MotionTween.Start, start, MotionTween.End, end, MotionTween.Duration, duration,
-            MotionTween.Update, update, MotionTween.Complete, complete, MotionTween.WholeNumbers, whole));
+        System.Collections.Hashtable args = MotionTween.MakeArgs(pairs);
+        if (args.ContainsKey("ondone") && args["ondone"] == null) args.Remove("ondone");
+        if (args.ContainsKey("onstep") && args["onstep"] == null) args.Remove("onstep");
+        return args;
+    }
+
+    // Every value tween reports its steps: a view without a step method of
+    // that name simply receives nothing.
+    private void Value(float start, float end, float duration, string update, string complete)
+    {
+        MotionTween.TweenValue(MotionTween.ObjectOf(Self), Args("origin", start, "target", end, "span", duration,
+            "onstep", update ?? OnValueStep, "ondone", complete));
     }
 
     private void ShakeFor(float duration)
     {
-        MotionTween.LaunchWithTypeAndMethod(Self, MotionTween.Hash(MotionTween.Amount, ShakeAmount, MotionTween.Duration, duration,
-            MotionTween.Complete, OnHitDone), ShakeKind, ShakeMethod);
+        MotionTween.JitterLocation(MotionTween.ObjectOf(Self), Args("quantity", ShakeAmount, "span", duration, "ondone", OnHitDone));
     }
 
     private bool HitKeepsTint() { return Actor != null && (Actor.ActionKind == 3 || Actor.ActionKind == 4); }
@@ -189,7 +197,7 @@ public class BattleUnitView : BehaviourBase
     public void Dim()
     {
         if (!Active) return;
-        Value(1f, 0.1f, 0.5f, OnDimUpdate, OnDimDone, false);
+        Value(1f, 0.1f, 0.5f, OnDimUpdate, OnDimDone);
     }
 
     // Guarded.
@@ -198,7 +206,7 @@ public class BattleUnitView : BehaviourBase
         if (!Active) return;
         GameObject popup = uiPrefabLoader(NumberPopupPrefab);
         if (!ReferenceEquals(popup, null)) Actor.ShowNumberPopup(popup);
-        Value(0f, 1f, 0.2f, null, OnPopupDone, true);
+        Value(0f, 1f, 0.2f, null, OnPopupDone);
     }
 
     // Guarded.
@@ -206,15 +214,15 @@ public class BattleUnitView : BehaviourBase
     {
         if (!Active) return;
         Move(Self, Actor.ActionTargetPoint, 0.03f, 0f, EaseSnap, null);
-        Value(1f, 0f, 0.8f, null, OnLungeDone, false);
+        Value(1f, 0f, 0.8f, null, OnLungeDone);
     }
 
     // Guarded.
     public void FadeAndReturn()
     {
         if (!Active) return;
-        MotionTween.ValueTo(Self, MotionTween.Hash(MotionTween.Start, 1f, MotionTween.End, 0f, MotionTween.Duration, 0.3f,
-            MotionTween.Update, OnFadeUpdate, MotionTween.CompleteArgument, Actor.Body, MotionTween.Complete, OnFadeDone));
+        MotionTween.TweenValue(MotionTween.ObjectOf(Self), Args("origin", 1f, "target", 0f, "span", 0.3f,
+            "onstep", OnFadeUpdate, "ondonearg", Actor.Body, "ondone", OnFadeDone));
         Move(Actor.Body, unit.homePosition, 0.2f, 0f, EaseGlide, null);
     }
 
@@ -313,7 +321,7 @@ public class BattleUnitView : BehaviourBase
     public void DimAndReturn()
     {
         if (!Active) return;
-        Value(0.1f, 0.03f, 0.3f, OnDimUpdate, OnFadeDone, false);
+        Value(0.1f, 0.03f, 0.3f, OnDimUpdate, OnFadeDone);
         Move(Self, unit.homePosition, 0.2f, 0f, EaseGlide, null);
         Actor.ReturnStep();
     }
@@ -345,7 +353,7 @@ public class BattleUnitView : BehaviourBase
         if (!Active) return;
         Vector3 p = model.Position;
         Move(Self, new Vector3(p.x, p.y, p.z + 0.05f), 0.2f, 0f, EaseGlide, null);
-        Value(0f, 1f, wait, null, OnStepDone, true);
+        Value(0f, 1f, wait, null, OnStepDone);
     }
 
     // Guarded.
@@ -376,7 +384,7 @@ public class BattleUnitView : BehaviourBase
         while (Active)
         {
             yield return new WaitForSeconds(0.1f);
-            Value(0f, 1f, 0.2f, null, OnDelayedStep, true);
+            Value(0f, 1f, 0.2f, null, OnDelayedStep);
         }
     }
 }

@@ -34,16 +34,17 @@ public class FlashBehaviour : MonoBehaviour
     // Both tweens report to the visual's object through its update methods.
     public static void StartTweens(object target)
     {
-        MotionTween.ValueTo(target, Tween(FirstTime, FirstUpdate));
-        MotionTween.ValueTo(target, Tween(SecondTime, SecondUpdate));
+        GameObject o = MotionTween.ObjectOf(target);
+        MotionTween.TweenValue(o, Tween(FirstTime, FirstUpdate));
+        MotionTween.TweenValue(o, Tween(SecondTime, SecondUpdate));
     }
 
     public const string FirstUpdate = "OnFirstUpdate";
     public const string SecondUpdate = "OnSecondUpdate";
 
-    public static Dictionary<string, object> Tween(float time, string update)
+    public static Hashtable Tween(float time, string update)
     {
-        return MotionTween.Hash(MotionTween.Start, 0f, MotionTween.End, 1f, MotionTween.Duration, time, MotionTween.Update, update);
+        return MotionTween.MakeArgs("origin", 0f, "target", 1f, "span", time, "onstep", update);
     }
 
     public void OnFirstUpdate(float v) { firstValue = v; }

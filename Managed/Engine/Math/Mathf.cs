@@ -168,6 +168,28 @@ namespace NuvraEngine
             return MoveTowards(current, target, maxDelta);
         }
 
+        // The damped approach without a speed limit, under the name game
+        // code calls it by; the deltaTime forms step by a given time.
+        public static float SmoothDamp(float current, float target, ref float currentVelocity, float smoothTime)
+        {
+            return DampTowards(current, target, ref currentVelocity, smoothTime, float.PositiveInfinity, Time.deltaTime);
+        }
+
+        public static float SmoothDamp(float current, float target, ref float currentVelocity, float smoothTime, float deltaTime)
+        {
+            return DampTowards(current, target, ref currentVelocity, smoothTime, float.PositiveInfinity, deltaTime);
+        }
+
+        public static float SmoothDampAngle(float current, float target, ref float currentVelocity, float smoothTime)
+        {
+            return DampTowardsAngle(current, target, ref currentVelocity, smoothTime, float.PositiveInfinity, Time.deltaTime);
+        }
+
+        public static float SmoothDampAngle(float current, float target, ref float currentVelocity, float smoothTime, float deltaTime)
+        {
+            return DampTowardsAngle(current, target, ref currentVelocity, smoothTime, float.PositiveInfinity, deltaTime);
+        }
+
         public static float SmoothStep(float from, float to, float t)
         {
             t = Clamp01(t);

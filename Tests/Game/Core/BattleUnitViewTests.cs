@@ -1,3 +1,4 @@
+using System.Collections;
 using System.Collections.Generic;
 using NUnit.Framework;
 using NuvraEngine;
@@ -48,8 +49,8 @@ public class BattleUnitViewTests
         public Vector3 Position { get { return new Vector3(0, 0, 9); } }
     }
 
-    private List<TweenLaunch> tweens;
-    private System.Action<TweenLaunch> savedRunner;
+    // Tables as they would start.
+    private List<Hashtable> tweens;
     private System.Func<float, float, float> savedRandom;
     private Model model;
     private Actor actor;
@@ -61,10 +62,9 @@ public class BattleUnitViewTests
     {
         ConfigFixture.Reset();
         Write(new[] { CardRow(101, 1, F(3, "77", 5, "4")), CardRow(5, 1, F(3, "12")) }, null, null, null);
-        tweens = new List<TweenLaunch>();
-        savedRunner = MotionTween.runner;
+        tweens = new List<Hashtable>();
         savedRandom = BattleUnitView.randomRange;
-        MotionTween.runner = tweens.Add;
+        MotionTween.startRecorder = delegate(GameObject o, Hashtable t) { tweens.Add(t); };
         BattleUnitView.randomRange = delegate(float min, float max) { return min; };
         model = new Model();
         actor = new Actor();
@@ -77,12 +77,12 @@ public class BattleUnitViewTests
     [TearDown]
     public void TearDown()
     {
-        MotionTween.runner = savedRunner;
+        MotionTween.startRecorder = null;
         BattleUnitView.randomRange = savedRandom;
         ConfigFixture.Cleanup();
     }
 
-    private string Completion(int i) { return tweens[i].Get<string>(MotionTween.Complete, null); }
+    private string Completion(int i) { return tweens[i]["ondone"] as string; }
 
     [Test]
     public void InactiveUnitsStartNoGuardedTweenButStillDriftHome()
@@ -97,8 +97,8 @@ public class BattleUnitViewTests
         Assert.IsEmpty(tweens);
         view.DriftHome();
         Assert.AreEqual(1, tweens.Count);
-        Assert.AreEqual(new object[] { "body", new Vector3(0, 0, 1), 0.5f, BattleUnitView.EaseSineOut },
-            new object[] { tweens[0].target, tweens[0].args[MotionTween.Position], tweens[0].args[MotionTween.Duration], tweens[0].args[MotionTween.Ease] });
+        Assert.AreEqual(new object[] { "translate", new Vector3(0, 0, 1), 0.5f, BattleUnitView.EaseSineOut },
+            new object[] { tweens[0]["kind"], tweens[0]["location"], tweens[0]["span"], tweens[0]["curve"] });
     }
 
     [Test]
@@ -107,16 +107,16 @@ public class BattleUnitViewTests
         actor.kind = 3;
         actor.Position = new Vector3(0, 0, 1);
         view.HitReaction(false);
-        Assert.AreEqual(new object[] { 1, BattleUnitView.ShakeKind, BattleUnitView.OnHitDone },
-            new object[] { tweens.Count, tweens[0].kind, Completion(0) });
+        Assert.AreEqual(new object[] { 1, "jitter", "location", BattleUnitView.ShakeAmount, BattleUnitView.OnHitDone },
+            new object[] { tweens.Count, tweens[0]["kind"], tweens[0]["method"], tweens[0]["quantity"], Completion(0) });
         Assert.IsFalse(model.log.Contains("tint " + BattleUnitView.TintProperty), "kind 3 keeps the tint");
         actor.kind = 1;
         view.HitReaction(true);
         Assert.AreEqual(view.hitTint, model.tint);
         Assert.AreEqual(0.95f, actor.Position.z, 1e-6, "side 1 is knocked back towards negative depth");
-        TweenLaunch back = tweens[2];
+        Hashtable back = tweens[2];
         Assert.AreEqual(new object[] { new Vector3(0, 0, 1), 0.3f, 0.4f, BattleUnitView.EaseBounce },
-            new object[] { back.args[MotionTween.Position], back.args[MotionTween.Duration], back.args[MotionTween.Delay], back.args[MotionTween.Ease] });
+            new object[] { back["location"], back["span"], back["wait"], back["curve"] });
         view.Shake(0.5f);
         Assert.AreEqual(BattleUnitView.OnHitDone, Completion(3), "shake and hit end alike");
         CollectionAssert.Contains(actor.log, "reset");
@@ -132,8 +132,8 @@ public class BattleUnitViewTests
         Assert.AreEqual(Completion(0), Completion(2));
         Assert.AreEqual(BattleUnitView.OnFadeDone, Completion(0));
         Assert.AreEqual(Completion(4), Completion(5));
-        Assert.AreEqual(0.3f, tweens[4].args[MotionTween.Delay]);
-        Assert.AreEqual("body", tweens[0].args[MotionTween.CompleteArgument]);
+        Assert.AreEqual(0.3f, tweens[4]["wait"]);
+        Assert.AreEqual("body", tweens[0]["ondonearg"]);
         CollectionAssert.Contains(actor.log, "return");
     }
 
@@ -143,8 +143,8 @@ public class BattleUnitViewTests
     {
         side.mirrored = mirrored;
         view.FlyAway();
-        Assert.AreEqual(new Vector3(0, 50, z), tweens[0].args[MotionTween.Position]);
-        Assert.AreEqual(0.1f, tweens[0].args[MotionTween.Duration]);
+        Assert.AreEqual(new Vector3(0, 50, z), tweens[0]["location"]);
+        Assert.AreEqual(0.1f, tweens[0]["span"]);
     }
 
     [Test]

@@ -130,18 +130,15 @@ public class MapNodeViewTests
 
         // The next mission is open: the walker walks there; at the road's
         // end it leaves the map.
-        System.Collections.Generic.List<TweenLaunch> tweens = new System.Collections.Generic.List<TweenLaunch>();
-        System.Action<TweenLaunch> saved = MotionTween.runner;
-        MotionTween.runner = tweens.Add;
+        System.Collections.Generic.List<System.Collections.Hashtable> tweens = new System.Collections.Generic.List<System.Collections.Hashtable>();
+        MotionTween.startRecorder = delegate(GameObject o, System.Collections.Hashtable t) { tweens.Add(t); };
         try
         {
             missions.openMissions.Add(3);
             w.StepToNext();
             Assert.AreEqual(1, tweens.Count);
-            Assert.AreEqual(road.next.mapPoint, tweens[0].args[MotionTween.Position]);
-            Assert.AreEqual(MapWalker.StepTime, tweens[0].args[MotionTween.Duration]);
-            Assert.AreEqual(BattleUnitView.EaseGlide, tweens[0].args[MotionTween.Ease]);
-            Assert.AreEqual(MapWalker.StepDoneMethod, tweens[0].args[MotionTween.Complete]);
+            Assert.AreEqual(new object[] { "translate", "target", road.next.mapPoint, MapWalker.StepTime, BattleUnitView.EaseGlide, MapWalker.StepDoneMethod },
+                new object[] { tweens[0]["kind"], tweens[0]["method"], tweens[0]["location"], tweens[0]["span"], tweens[0]["curve"], tweens[0]["ondone"] });
             w.OnStepDone();
             Assert.AreEqual(new[] { 0, 1 }, new[] { missions.GetWalkerCount(1), missions.GetWalkerCount(3) });
             Assert.IsNull(road.walker);
@@ -152,7 +149,7 @@ public class MapNodeViewTests
         }
         finally
         {
-            MotionTween.runner = saved;
+            MotionTween.startRecorder = null;
         }
         Assert.AreEqual(MissionMapNode.StateLeft, road.next.state);
         Assert.IsNull(road.next.walker);

@@ -43,15 +43,14 @@ public class RoutineAndWheelTests
     [Test]
     public void TheFlashStartsAShortAndALongValueTweenWithTheirOwnUpdates()
     {
-        List<TweenLaunch> launches = new List<TweenLaunch>();
-        Action<TweenLaunch> runner = MotionTween.runner;
-        MotionTween.runner = launches.Add;
+        List<Hashtable> launches = new List<Hashtable>();
+        MotionTween.startRecorder = delegate(GameObject o, Hashtable t) { launches.Add(t); };
         try { FlashBehaviour.StartTweens(null); }
-        finally { MotionTween.runner = runner; }
+        finally { MotionTween.startRecorder = null; }
         Assert.AreEqual(2, launches.Count);
-        object[] first = { launches[0].kind, launches[0].args[MotionTween.Start], launches[0].args[MotionTween.End], launches[0].args[MotionTween.Duration], launches[0].args[MotionTween.Update] };
-        Assert.AreEqual(new object[] { MotionTween.ValueKind, 0f, 1f, 0.2f, "OnFirstUpdate" }, first);
-        Assert.AreEqual(new object[] { 0.4f, "OnSecondUpdate" }, new object[] { launches[1].args[MotionTween.Duration], launches[1].args[MotionTween.Update] });
+        object[] first = { launches[0]["kind"], launches[0]["method"], launches[0]["origin"], launches[0]["target"], launches[0]["span"], launches[0]["onstep"], launches[0]["curve"] };
+        Assert.AreEqual(new object[] { "feed", "scalar", 0f, 1f, 0.2f, "OnFirstUpdate", MotionTween.EaseKind.Linear }, first);
+        Assert.AreEqual(new object[] { 0.4f, "OnSecondUpdate" }, new object[] { launches[1]["span"], launches[1]["onstep"] });
     }
 
     [TestCase(0f, -90f)]
