@@ -5,7 +5,6 @@ using System.Collections.Generic;
 
 public class StorageManager
 {
-    private readonly Dictionary<string, ErlArray> itemsByKind = new Dictionary<string, ErlArray>();
 
     public readonly ItemStorage<Card> cards = new ItemStorage<Card>();
     public readonly ItemStorage<Equip> equips = new ItemStorage<Equip>();
@@ -23,9 +22,61 @@ public class StorageManager
         return SingletonRegistry.get_Instance().GetOrCreate("StorageManager") as StorageManager;
     }
 
-    public void ApplyItems(string kind, ErlArray items)
+    // Items held for a limited time, of any kind.
+    public readonly ItemStorage<TimedItem> tempItems = new ItemStorage<TimedItem>();
+
+    // One inventory as the login chain and the refresh deliver it:
+    // {places, [records]}. Every record is read before the storage changes,
+    // so a bad reply leaves the storage as it was.
+    public void InitStorage(string kind, ErlTerm data)
     {
-        itemsByKind[kind] = items;
+        IItemStorage storage = GetStorage(kind);
+        if (storage == null)
+        {
+            Log.Warn("inventory of unknown kind " + kind);
+            return;
+        }
+        ErlTerm[] e = ReplyTerms.Tuple(data, 2, "inventory " + kind);
+        int places = ReplyTerms.Int(e[0], "inventory places");
+        ErlTerm[] records = ReplyTerms.Elements(e[1], "inventory records");
+        int minLength = MinRecordLength(kind);
+        List<StorageItem> items = new List<StorageItem>();
+        foreach (ErlTerm t in records)
+        {
+            ErlArray record = t as ErlArray;
+            if (record == null || record.value == null)
+                throw new ReplyFormatException("inventory " + kind + " record is no tuple");
+            if (record.value.Length < minLength)
+                throw new ReplyFormatException("inventory " + kind + " record of " + record.value.Length + " elements, " + minLength + " needed");
+            try
+            {
+                items.Add(ReadItem(storage, record));
+            }
+            catch (ReplyFormatException) { throw; }
+            catch (System.Exception x)
+            {
+                throw new ReplyFormatException("inventory " + kind + " record unreadable: " + x.Message);
+            }
+        }
+        storage.Clear();
+        storage.SetCapacity(places);
+        foreach (StorageItem item in items) storage.AddItem(item);
+        Changed(storage);
+    }
+
+    public static int MinRecordLength(string kind)
+    {
+        switch (kind)
+        {
+            case ProtocolLiterals.AwardCardName:
+            case ProtocolLiterals.AwardCard2Name: return 18;
+            case ProtocolLiterals.AwardEquipName:
+            case ProtocolLiterals.AwardEquip2Name: return 5;
+            case ProtocolLiterals.AwardStarSoulName:
+            case ProtocolLiterals.StarSoul2Kind: return 4;
+            case ProtocolLiterals.TempItemKind: return 6;
+        }
+        return 2;
     }
 
     // Raised when star souls enter or leave their storages; screens watch them.
@@ -76,6 +127,7 @@ public class StorageManager
             case ProtocolLiterals.StarSoul2Kind: return starSouls2;
             case ProtocolLiterals.AwardGiftName: return giftBoxes;
             case ProtocolLiterals.OtherItemKind: return others;
+            case ProtocolLiterals.TempItemKind: return tempItems;
         }
         return null;
     }
@@ -208,12 +260,6 @@ public class StorageManager
     public Card GetCard(string uid)
     {
         return uid == null ? null : cards.Get(uid);
-    }
-
-    public ErlArray GetItems(string kind)
-    {
-        ErlArray items;
-        return itemsByKind.TryGetValue(kind, out items) ? items : null;
     }
 
     // The star souls a card wears, in slot order; null when it wears none.
