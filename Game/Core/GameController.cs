@@ -251,6 +251,8 @@ public class GameController : BehaviourBase
     {
         ConnectManager.get_Instance().Init(gameObject);
         RequestDispatcher.Instance.defaultCallback = PushDispatcher.get_Instance().OnPush;
+        // The list the SDK delivers chooses the server the ports send to.
+        AndroidSDKManager.ServerListCallback = delegate(List<Json_ServerInfo> servers) { OnServerListLoaded(servers); };
     }
 
     // ---- entering the game ----

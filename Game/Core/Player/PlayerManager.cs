@@ -339,6 +339,7 @@ public class PlayerManager
     {
         NoticeManager.requested = true;
         WindowManager windows = WindowManager.get_Instance();
+        windows.CloseLoadingWindow();
         if (showNoticesAfterRefresh)
         {
             windows.OpenWindow<NoticeWindow>(null);

@@ -69,7 +69,7 @@ public class StorageManager
         switch (kind)
         {
             case ProtocolLiterals.AwardCardName:
-            case ProtocolLiterals.AwardCard2Name: return 18;
+            case ProtocolLiterals.AwardCard2Name: return 19;
             case ProtocolLiterals.AwardEquipName:
             case ProtocolLiterals.AwardEquip2Name: return 5;
             case ProtocolLiterals.AwardStarSoulName:
@@ -85,26 +85,38 @@ public class StorageManager
 
     // Change counters by item type, raised when a reply adds items.
     public readonly Dictionary<string, int> changeCounters = new Dictionary<string, int>();
-    // The item pairs that replies added, type and value, in arrival order.
-    public readonly List<KeyValuePair<string, ErlTerm>> addedItems = new List<KeyValuePair<string, ErlTerm>>();
-
-    // Each element is a pair {item type, item value}; the whole tuple is
-    // checked before anything is added.
+    // Each element is a pair {item kind, item record}: every item is read
+    // before any is added, then each goes into its storage (props of one
+    // sid join their stack). Kinds without a storage are only logged.
     public void AddItemsFromReply(ErlArray items)
     {
-        List<KeyValuePair<string, ErlTerm>> pairs = new List<KeyValuePair<string, ErlTerm>>();
+        List<KeyValuePair<IItemStorage, StorageItem>> read = new List<KeyValuePair<IItemStorage, StorageItem>>();
         foreach (ErlTerm t in items.value ?? new ErlTerm[0])
         {
             ErlArray pair = t as ErlArray;
             if (pair == null || pair.value == null || pair.value.Length < 2 || pair.value[0] == null)
-                throw new System.FormatException("item pair expected, got " + (t == null ? "nothing" : t.GetType().Name));
-            pairs.Add(new KeyValuePair<string, ErlTerm>(pair.value[0].GetValueText(), pair.value[1]));
+                throw new ReplyFormatException("item pair expected, got " + (t == null ? "nothing" : t.GetType().Name));
+            string kind = pair.value[0].GetValueText();
+            IItemStorage storage = GetStorage(kind);
+            if (storage == null)
+            {
+                Log.Debug("item of kind " + kind + " has no storage");
+                continue;
+            }
+            ErlArray record = pair.value[1] as ErlArray;
+            if (record == null || record.value == null || record.value.Length < MinRecordLength(kind))
+                throw new ReplyFormatException("item record of kind " + kind + " is too short");
+            try
+            {
+                read.Add(new KeyValuePair<IItemStorage, StorageItem>(storage, ReadItem(storage, record)));
+            }
+            catch (System.Exception x)
+            {
+                if (x is ReplyFormatException) throw;
+                throw new ReplyFormatException("item record of kind " + kind + " unreadable: " + x.Message);
+            }
         }
-        foreach (KeyValuePair<string, ErlTerm> p in pairs)
-        {
-            addedItems.Add(p);
-            CountChange(p.Key);
-        }
+        foreach (KeyValuePair<IItemStorage, StorageItem> p in read) AddItem(p.Key, p.Value);
     }
 
     public const string CardKind = ProtocolLiterals.AwardCardName;

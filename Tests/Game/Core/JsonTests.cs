@@ -29,4 +29,34 @@ public class JsonTests
         Assert.IsNull(Json.Deserialize(deep), "nesting beyond the limit reads as null instead of overflowing the stack");
         Assert.IsNotNull(Json.Deserialize(new string('[', 100) + new string(']', 100)));
     }
+
+    [Test]
+    public void TheWriterGivesCompactJsonInKeyOrder()
+    {
+        Dictionary<string, object> d = new Dictionary<string, object>();
+        d["name"] = "a\"b\\c";
+        d["list"] = new List<object> { 1, 2.5, -3L, null, true };
+        d["inner"] = new Dictionary<string, object> { { "x", new List<object>() }, { "y", new Dictionary<string, object>() } };
+        d["chars"] = "\u000b\u00e9\t\n" + 'q';
+        Assert.AreEqual("{\"name\":\"a\\\"b\\\\c\",\"list\":[1,2.5,-3,null,true],\"inner\":{\"x\":[],\"y\":{}},\"chars\":\"\\u000b\\u00e9\\t\\nq\"}",
+            Json.Serialize(d));
+        Assert.AreEqual(new object[] { "\"c\"", "null", "\"Monday\"" }, new object[] { Json.Serialize('c'), Json.Serialize(null), Json.Serialize(System.DayOfWeek.Monday) });
+    }
+
+    [Test]
+    public void WhatTheWriterWritesReadsBack()
+    {
+        System.Globalization.CultureInfo saved = System.Threading.Thread.CurrentThread.CurrentCulture;
+        System.Threading.Thread.CurrentThread.CurrentCulture = new System.Globalization.CultureInfo("de-DE");
+        try
+        {
+            Dictionary<string, object> d = (Dictionary<string, object>)Json.Deserialize(Json.Serialize(
+                new Dictionary<string, object> { { "f", 0.25 }, { "s", "\u00e9\u0001" } }));
+            Assert.AreEqual(new object[] { 0.25, "\u00e9\u0001" }, new object[] { d["f"], d["s"] }, "numbers keep the point whatever the locale");
+        }
+        finally
+        {
+            System.Threading.Thread.CurrentThread.CurrentCulture = saved;
+        }
+    }
 }

@@ -136,7 +136,7 @@ public class ShopPortTests
             int bought = 0;
             PortRegistry.get_Instance().GetPort<BuyCountPort>().Access(301, 2, delegate(int id, int n) { bought = n; });
             Assert.IsTrue(net.PumpUntil(delegate { return bought == 2; }), "buy reply");
-            Assert.AreEqual("prop", StorageManager.GetInstance().addedItems[0].Key);
+            Assert.AreEqual(2, StorageManager.GetInstance().GetPropCount(71001), "the bought prop is held at once");
             int refreshed = 0;
             PortRegistry.get_Instance().GetPort<RefreshShopBuyPort>().Access(302, delegate(int id, int n) { refreshed = id; }, 2);
             Assert.IsTrue(net.PumpUntil(delegate { return refreshed == 302; }), "refresh shop reply");
