@@ -16,9 +16,15 @@ public class ErlangLoopbackTests
         return s.ToString();
     }
 
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
     [Test]
     public void HandshakeLoginPlayerDataPushAndTimeout()
     {
+        // The snapshot's experience takes the level tables.
+        ConfigFixture.Reset();
+        ConfigFixture.UseGeneratedTables();
         string longName = new string('n', 70);
         string scenario =
             "{handshake_split, 123456789, -987654321}.\n" +

@@ -239,4 +239,43 @@ public class LoginChainTests
             }
         }
     }
+
+    // The development login of the login window on a build with the test
+    // servers; without them and without a channel login nothing is sent.
+    [TestCase(true, TestName = "TheLoginWindowEntersTheGameOnADevelopmentBuild")]
+    [TestCase(false, TestName = "TheLoginWindowSendsNoAccountLoginOnAReleaseBuild")]
+    public void TheLoginWindowEntersTheGame(bool development)
+    {
+        string steps = development
+            ? LoginSteps + ChainSteps(ExpForLevel(5), 1000000, false) + "{expect_exact, 'AstrolabeInfoCommand', []}.\n" + RefreshSteps + "{delay, 200}.\nclose.\n"
+            : "{handshake, 5, 6}.\nexpect_closed.\n";
+        using (ErlangServer server = new ErlangServer(steps))
+        {
+            NetHarness net = new NetHarness(server.port);
+            GameController controller = new GameController();
+            controller.useTestServers = development;
+            GameController.instance = controller;
+            SidListHelper.kinds = new[] { FuBenManager.SpecialKind };
+            GuideManager.GetInstance().stepIndex = int.MaxValue;
+            ServerInfoManager.GetInstance().account = "tester";
+            try
+            {
+                LoginWindow login = WindowManager.get_Instance().OpenWindow<LoginWindow>(null);
+                login.ButtonClicked(LoginWindow.EnterButton);
+                if (development)
+                    Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainWindow>() != null; }), "the main menu");
+                else
+                {
+                    Assert.IsTrue(net.PumpUntil(delegate { return ConnectManager.get_Instance().IsReady(net.Host, net.Port); }), "connected");
+                    Assert.IsTrue(TestWorld.sink.lines.Contains("warn:login refused: no channel login on this build"));
+                    ConnectManager.get_Instance().CloseAll();
+                }
+                Assert.AreEqual("OK", server.Verdict(), server.Output);
+            }
+            finally
+            {
+                ConnectManager.get_Instance().CloseAll();
+            }
+        }
+    }
 }

@@ -50,7 +50,7 @@ public class ShopPortTests
         port.ReadReply(Value(Items()));
         Assert.AreEqual(850, StarSoulManager.GetInstance().GetPoints(), "the kind is used once");
         CollectionAssert.AreEqual(new[] { 301, 3, 301, 3 }, got);
-        Assert.AreEqual(2, StorageManager.GetInstance().changeCounters["prop"]);
+        Assert.AreEqual(4, StorageManager.GetInstance().GetPropCount(71001), "both replies' props are held");
         port.ReadReply(PortSession.Reply());
         Assert.AreEqual(2, MessageLine.shown.Count, "a missing value is a failure");
     }
