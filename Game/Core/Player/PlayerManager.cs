@@ -318,6 +318,9 @@ public class PlayerManager
             steps.Add(done => ports.GetPort<LadderInfoPort>().Access(delegate { done(); }));
             steps.Add(done => ports.GetPort<TimeActivityListPort>().Access(done));
             steps.Add(done => ports.GetPort<FuBenInfoPort>().Access(done, RefreshDungeonKind));
+            steps.Add(done => ports.GetPort<MineSnapshotPort>().Access(done));
+            steps.Add(done => ports.GetPort<ExpeditionInfoPort>().Access(done));
+            steps.Add(done => ports.GetPort<ChatPort>().Access(done));
             steps.Add(done => ports.GetPort<PlayerTextListPort>().Access(done));
         }
 

@@ -39,7 +39,7 @@ public class PlayerStatePushPort : PortBase
             PlayerManager.GetInstance().player.SetExp(PushValues.Long(v));
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.VipExpKey)) != null)
         {
-            PlayerManager.GetInstance().player.SetVipExp(PushValues.Long(v));
+            PlayerManager.GetInstance().player.SetVipExpWithNotice(PushValues.Long(v));
             VipWindow vip = WindowManager.get_Instance().FindWindow<VipWindow>();
             if (vip != null) vip.RefreshLevel();
         }

@@ -84,6 +84,12 @@ public class LoginChainTests
         "{reply, [{'CommonReplyKey', {\"0\", {0, []}}}]}.\n" +
         "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
         "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
+        "{expect_exact, 'MineSnapshotCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {}}]}.\n" +
+        "{expect_exact, 'ExpeditionInfoCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', []}]}.\n" +
+        "{expect_exact, 'ChatFetchCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', []}]}.\n" +
         "{expect_exact, 'PlayerTextListCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', [\"x\"]}]}.\n";
 
@@ -277,5 +283,33 @@ public class LoginChainTests
                 ConnectManager.get_Instance().CloseAll();
             }
         }
+    }
+
+    [Test]
+    public void AVipExpPushRaisingTheLevelGrowsTheStorages()
+    {
+        long vipExp = LevelExpSampleManager.GetInstance().GetSample(Player.VipCurve).exps[1];
+        string steps = ChainSteps(ExpForLevel(5), 1000000, false) +
+            "{push, 'GameEventPush', [{'VipExpKey', \"" + vipExp + "\"}]}.\n";
+        Run(steps, delegate(NetHarness net, GameController controller)
+        {
+            PlayerManager.GetInstance().Login();
+            int before = -1;
+            Assert.IsTrue(Pump(net, controller, delegate
+            {
+                if (before < 0 && StorageManager.GetInstance().props.Count > 0) before = PlayerManager.GetInstance().player.vipLevel;
+                return PlayerManager.GetInstance().player.vipLevel == 2;
+            }), "the push");
+            Assert.Less(before, 2);
+            // The storages grow by what the new level grants beyond the old.
+            VipManager vips = VipManager.GetInstance();
+            VipSample vip = vips.GetVipSample(2);
+            VipSample old = before < 1 ? null : vips.GetVipSample(before);
+            int cards = vip.GetPrivilege(3) - (old == null ? 0 : old.GetPrivilege(3));
+            int equips = vip.GetPrivilege(4) - (old == null ? 0 : old.GetPrivilege(4));
+            Assert.Greater(cards, 0);
+            StorageManager s = StorageManager.GetInstance();
+            Assert.AreEqual(new[] { 40 + cards, 30 + equips }, new[] { s.cards.capacity, s.equips.capacity });
+        });
     }
 }
