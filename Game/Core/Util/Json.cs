@@ -261,6 +261,9 @@ public class JsonParser : IDisposable
             if (token == JsonToken.None) return null;
             if (token == JsonToken.Comma) continue;
             if (token == JsonToken.ArrayClose) return array;
+            // A colon is no value: the array is malformed (reading on would
+            // meet the same colon again and again).
+            if (token == JsonToken.Colon) return null;
             array.Add(ParseByToken(token));
             if (tooDeep) return null;
         }
@@ -306,7 +309,7 @@ public class JsonParser : IDisposable
     private object ParseNumber()
     {
         string word = NextWord();
-        if (word.IndexOf('.') < 0)
+        if (word.IndexOfAny(new[] { '.', 'e', 'E' }) < 0)
         {
             long whole;
             return long.TryParse(word, NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out whole) ? whole : 0L;

@@ -14,7 +14,7 @@ public class JsonTests
         Assert.AreEqual("xA\n", d["c"], "the escape of q is dropped");
         Assert.AreEqual(-12L, d["d"]);
         CollectionAssert.AreEqual(new object[] { 1L, 2L }, (List<object>)Json.Deserialize("[1,,2]"));
-        Assert.AreEqual(0L, Json.Deserialize("1e5"));
+        Assert.AreEqual(100000.0, Json.Deserialize("1e5"), "an exponent makes a double");
         Assert.AreEqual(1500.0, Json.Deserialize("1.5e3"));
         Assert.AreEqual(0L, Json.Deserialize("12abc"));
         Assert.AreEqual("unterminated", Json.Deserialize("\"unterminated"));
@@ -23,7 +23,7 @@ public class JsonTests
     [Test]
     public void WhatCannotBeReadIsNull()
     {
-        foreach (string text in new[] { null, "", "   ", "[1,2", "{\"a\":1", "{\"a\" 1}", "{1:2}", "nope", "{\"a\":[1,{\"b\":}" })
+        foreach (string text in new[] { null, "", "   ", "[1,2", "{\"a\":1", "{\"a\" 1}", "{1:2}", "nope", "{\"a\":[1,{\"b\":}", "[:", "[\"a\":1]" })
             Assert.IsNull(Json.Deserialize(text), text ?? "(null)");
         string deep = new string('[', 100000) + new string(']', 100000);
         Assert.IsNull(Json.Deserialize(deep), "nesting beyond the limit reads as null instead of overflowing the stack");
@@ -58,5 +58,42 @@ public class JsonTests
         {
             System.Threading.Thread.CurrentThread.CurrentCulture = saved;
         }
+    }
+
+    // Seeded mutations of the bridge's messages: every variant answers a
+    // value or none within the bound; none throws or loops.
+    [Test]
+    public void MutatedBridgeMessagesNeverThrowOrHang()
+    {
+        string[] seeds =
+        {
+            "{\"head\":\"get_server_list_sucess\",\"body\":[{\"sid\":\"5\",\"name\":\"One\",\"host\":\"127.0.0.1\",\"port\":7001}]}",
+            "{\"head\":\"auth_sucess\",\"body\":{\"loginurl\":\"https://g/l?k=1\",\"game_base_url\":\"127.0.0.1:7001\"}}",
+            "{\"head\":\"get_app_info\",\"body\":{\"appId\":\"1\",\"version\":\"1.0\",\"n\":[1.5e3,-2,true,null]}}",
+            "[:", "{\"a\":\"\\u12\"}",
+        };
+        const string alphabet = "{}[]:,\"\\u0123456789e.-+truefalsn ";
+        System.Random random = new System.Random(20261217);
+        System.Diagnostics.Stopwatch bound = System.Diagnostics.Stopwatch.StartNew();
+        for (int round = 0; round < 3000; round++)
+        {
+            char[] text = seeds[round % seeds.Length].ToCharArray();
+            int edits = 1 + random.Next(4);
+            System.Text.StringBuilder b = new System.Text.StringBuilder(new string(text));
+            for (int i = 0; i < edits && b.Length > 0; i++)
+            {
+                int at = random.Next(b.Length);
+                switch (random.Next(3))
+                {
+                    case 0: b.Remove(at, 1); break;
+                    case 1: b.Insert(at, alphabet[random.Next(alphabet.Length)]); break;
+                    default: b[at] = alphabet[random.Next(alphabet.Length)]; break;
+                }
+            }
+            string mutated = b.ToString();
+            System.Threading.Tasks.Task<object> read = System.Threading.Tasks.Task.Run(() => Json.Deserialize(mutated));
+            Assert.IsTrue(read.Wait(2000), "no answer for " + mutated);
+        }
+        Assert.Less(bound.ElapsedMilliseconds, 60000);
     }
 }
