@@ -18,6 +18,9 @@
 %%   {reply_plain, [{KeyRole, Term}]}         the same with flag 01
 %%   {push, CommandRole, [{KeyRole, Term}]}
 %%   {delay, Ms} | close | expect_closed
+%%   {accept_timeout, Ms}                    as the first step: how long the first
+%%                                            connection may take (a client that
+%%                                            starts up first)
 %%   accept                                  closes this connection and waits for
 %%                                            the client's next one (a handshake
 %%                                            step follows)
@@ -249,11 +252,15 @@ request_pairs(CmdRole, Values) ->
 %% --- the scenario ------------------------------------------------------------
 
 run(L, ScenarioFile) ->
-    {ok, Steps} = file:consult(ScenarioFile),
+    {ok, Steps0} = file:consult(ScenarioFile),
+    {AcceptMs, Steps} = case Steps0 of
+                            [{accept_timeout, Ms} | Rest] -> {Ms, Rest};
+                            _ -> {?RECV_MS, Steps0}
+                        end,
     {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}]),
     {ok, Port} = inet:port(Listen),
     io:format("PORT ~b~n", [Port]),
-    {ok, S} = gen_tcp:accept(Listen, ?RECV_MS),
+    {ok, S} = gen_tcp:accept(Listen, AcceptMs),
     play(Steps, #{lit => L, sock => S, listen => Listen, serial => 0}).
 
 play([], _) -> ok;
