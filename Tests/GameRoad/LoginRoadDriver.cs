@@ -38,7 +38,7 @@ public class LoginRoadDriver : MonoBehaviour
         else if (stage == 1 && windows.FindWindow<MainWindow>() != null)
         {
             Player p = PlayerManager.GetInstance().player;
-            Debug.Log("login road: main menu, player " + p.id + " level " + p.level + ", "
+            Debug.Log("login road: main menu, player " + p.uid + " level " + p.level + ", "
                 + StorageManager.GetInstance().cards.Count + " cards, in game " + controller.inGame);
             stage = 2;
             ConnectManager.get_Instance().CloseAll();

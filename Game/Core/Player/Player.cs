@@ -13,7 +13,7 @@ public class RoleInfo : CloneableObject
 
 public class Player : RoleInfo
 {
-    public string id = "";
+    public string uid = "";
     public string[] textList;
     // The picture ids of the player's skins; a unit's skin -n shows entry
     // n - 1.
@@ -37,8 +37,8 @@ public class Player : RoleInfo
     public bool heroRoadMark;
     // The uid of the player's main card; empty while no player is loaded.
     public string mainCardUid = "";
-    public long gold;
-    public int secondCurrency;
+    public int currency1;
+    public int currency2;
     // Spent on opening guild secret realms.
     public int realmCurrency;
     // A limit that VIP levels raise.
@@ -102,7 +102,7 @@ public class Player : RoleInfo
     // they are stored.
     public void CreditAward(PrizeSample award)
     {
-        if (award != null && award.type == 1) gold += award.num;
+        if (award != null && award.type == 1) currency1 += award.num;
     }
 
     // The level follows the 64-bit experience on the player curve.
@@ -231,7 +231,7 @@ public class Player : RoleInfo
 
     // ---- battle speed, kept per player on the device ----
 
-    public string BattleSpeedKey { get { return (id ?? "") + BattleSpeedSuffix; } }
+    public string BattleSpeedKey { get { return (uid ?? "") + BattleSpeedSuffix; } }
 
     // Out-of-range indexes (a damaged preference) fall back into the table.
     public void SetBattleSpeedIndex(int i)

@@ -62,11 +62,11 @@ public class PlayerManager
         if (player == null) player = new Player();
         hasPlayer = true;
         Player p = player;
-        p.id = uid;
+        p.uid = uid;
         p.name = name;
         p.roleType = roleType;
-        p.gold = currency1;
-        p.secondCurrency = currency2;
+        p.currency1 = currency1;
+        p.currency2 = currency2;
         p.mainCardUid = mainCardUid ?? "";
         p.SetExp(exp);
         p.attrC = attrC;
@@ -252,9 +252,9 @@ public class PlayerManager
         string serverName = server == null ? "" : server.name;
         string level = player.level.ToString(System.Globalization.CultureInfo.InvariantCulture);
         string id = serverId.ToString(System.Globalization.CultureInfo.InvariantCulture);
-        if (sdk.platform == ReportPlatformA) sdk.ReportServerData(player.id, player.name, level, id, serverName);
+        if (sdk.platform == ReportPlatformA) sdk.ReportServerData(player.uid, player.name, level, id, serverName);
         if (sdk.platform == ReportPlatformB || sdk.platform == ReportPlatformC) sdk.EnterGame();
-        sdk.ReportRoleData(sdk.platform, player.id, player.name, level, id, serverName, "0");
+        sdk.ReportRoleData(sdk.platform, player.uid, player.name, level, id, serverName, "0");
     }
 
     // The re-login after a lost connection runs the same chain; its end

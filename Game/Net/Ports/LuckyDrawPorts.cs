@@ -89,8 +89,8 @@ public class LuckyDrawPort : PortBase
             else if (item.awardType == ProtocolLiterals.AwardGemName) gems += item.count;
         }
         Player player = PlayerManager.GetInstance().player;
-        player.gold += money;
-        player.secondCurrency += gems;
+        player.currency1 = (int)System.Math.Min(int.MaxValue, player.currency1 + money);
+        player.currency2 += gems;
         LuckyDrawManager.GetInstance().SetNextFreeTime(drawId, count);
         if (callback != null) callback(results);
     }

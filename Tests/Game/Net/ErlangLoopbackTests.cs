@@ -54,7 +54,7 @@ public class ErlangLoopbackTests
             ports.GetPort<PlayerInfoPort>().Access(delegate { loaded = true; });
             Assert.IsTrue(net.PumpUntil(delegate { return loaded; }), "player reply");
             Player p = PlayerManager.GetInstance().player;
-            Assert.AreEqual(new object[] { "p1001", "t1", "t20", "Newcomer" }, new object[] { p.id, p.name, p.infoTextA, p.infoTextB });
+            Assert.AreEqual(new object[] { "p1001", "t1", "t20", "Newcomer" }, new object[] { p.uid, p.name, p.infoTextA, p.infoTextB });
             Assert.AreEqual(2, p.battleSpeedIndex, "a stored index past the table is held at its end");
             Assert.AreEqual(123456789012L, p.exp);
             Assert.AreEqual(5000000000L - 1000, GameUtil.GetServerTimeMs(), "the server clock follows the snapshot");

@@ -166,7 +166,7 @@ public class LoginChainTests
             PlayerManager players = PlayerManager.GetInstance();
             Player p = players.player;
             Assert.AreEqual(new object[] { "p1001", "Ann", 2, 100L, 20, level, "c1" },
-                new object[] { p.id, p.name, p.roleType, p.gold, p.secondCurrency, p.level, p.mainCardUid });
+                new object[] { p.uid, p.name, p.roleType, p.currency1, p.currency2, p.level, p.mainCardUid });
             Assert.AreEqual(new[] { 3, 40, 31, 35, 28 }, new[] { p.honorLevel, p.honorPoints, p.attrA, p.attrB, p.attrF });
             // 449000 ms of the 450000 had passed: the next point is 1000 ms
             // after the snapshot; resource 3's 400000 of 300000 make it due now.

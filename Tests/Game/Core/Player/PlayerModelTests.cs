@@ -91,7 +91,7 @@ public class PlayerModelTests
     [TestCase(1, 1)]
     public void TheBattleSpeedIndexIsClamped(int stored, int kept)
     {
-        Player p = new Player { id = "p9" };
+        Player p = new Player { uid = "p9" };
         p.SetBattleSpeedIndex(stored);
         Assert.AreEqual(kept, p.battleSpeedIndex);
         Assert.AreEqual(kept, GamePrefs.GetInt("p9" + Player.BattleSpeedSuffix, -1));
@@ -101,7 +101,7 @@ public class PlayerModelTests
     [Test]
     public void CyclingTheBattleSpeedWrapsAtTheHighestIndex()
     {
-        Player p = new Player { id = "p9" };
+        Player p = new Player { uid = "p9" };
         p.SetBattleSpeedIndex(1);
         Assert.IsFalse(p.CycleBattleSpeed(1));
         Assert.AreEqual(0, p.battleSpeedIndex);

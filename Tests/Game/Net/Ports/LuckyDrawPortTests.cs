@@ -95,14 +95,14 @@ public class LuckyDrawPortTests
             Assert.AreEqual(new object[] { 2, 3, 1700000500 }, new object[] { draw.freePulls, draw.options[0].boughtPulls, draw.nextFreeTime });
 
             Player player = PlayerManager.GetInstance().player;
-            player.gold = 100;
-            player.secondCurrency = 1;
+            player.currency1 = 100;
+            player.currency2 = 1;
             LuckyDrawResults results = null;
             ports.GetPort<LuckyDrawPort>().Access(1, 2, 10, 77, draw, delegate(LuckyDrawResults r) { results = r; });
             Assert.IsTrue(net.PumpUntil(delegate { return results != null; }), "draw reply");
             Assert.AreSame(draw, results.draw);
             Assert.AreEqual(new object[] { 3, "award", "bonus" }, new object[] { results.results.Count, results.results[0].groupKind, results.results[2].groupKind });
-            Assert.AreEqual(new object[] { 175L, 5, 1700009999 }, new object[] { player.gold, player.secondCurrency, draw.nextFreeTime }, "both currencies summed");
+            Assert.AreEqual(new object[] { 175L, 5, 1700009999 }, new object[] { player.currency1, player.currency2, draw.nextFreeTime }, "both currencies summed");
 
             bool refused = true;
             ports.GetPort<LuckyDrawPort>().Access(1, 1, 1, draw, delegate { refused = false; });

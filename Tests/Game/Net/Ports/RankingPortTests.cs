@@ -26,7 +26,7 @@ public class RankingPortTests
         texts.SetText(ProtocolLiterals.LuckyLinePlayerTextId, "%1 drew");
         texts.SetText(ProtocolLiterals.LuckyLineItemTextId, "%1!");
         texts.SetText(ProtocolLiterals.LuckyLineJointTextId, " ");
-        PlayerManager.GetInstance().player.id = "me";
+        PlayerManager.GetInstance().player.uid = "me";
     }
 
     [TearDown]

@@ -121,7 +121,7 @@ public class SocialPushTests
             Assert.AreEqual(2, FriendsShareManager.GetInstance().GetFourValueFeed().Length);
             Mail mail = MailManager.GetInstance().mails[0];
             Assert.AreEqual(new object[] { "m1", 300, "Hi", 2, 40 }, new object[] { mail.id, mail.time, mail.title, mail.attachments[0].prizes[1].type, mail.attachments[0].prizes[1].num });
-            PlayerManager.GetInstance().player.secondCurrency = 2099999970;
+            PlayerManager.GetInstance().player.currency2 = 2099999970;
             Assert.IsFalse(MailManager.GetInstance().CheckAttachmentsFit(mail), "40 gems would pass the cap");
             Assert.AreEqual("Ann", FriendsManager.GetInstance().GetData().requests[0].name);
         });
