@@ -361,6 +361,8 @@ public class PlayerManager
     {
         Log.Debug("logout reset");
         NoticeManager.requested = false;
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows.FindGuideView() != null) GuideManager.GetInstance().CloseGuideView();
         ConnectManager connections = ConnectManager.get_Instance();
         if (connections.Pool != null) connections.CloseAll();
         ServerInfoManager.GetInstance().ClearEntered();
