@@ -312,4 +312,27 @@ public class LoginChainTests
             Assert.AreEqual(new[] { 40 + cards, 30 + equips }, new[] { s.cards.capacity, s.equips.capacity });
         });
     }
+
+    // A player in a guild and with an arena state that is under way asks for
+    // both before the rest of the refresh.
+    [Test]
+    public void AGuildAndAnArenaStateAddTheirRequests()
+    {
+        string guild = "{\"g1\", \"Dawn\", 3, 10, 20, 5000, 9000, \"notice\", \"decl\", \"Lead\", 1, 300, 300, [\"hello a b\"], 1, 9}";
+        string refresh = RefreshSteps.Replace("{expect_exact, 'MailListCommand', []}.\n",
+            "{expect_exact, 'ArenaStateCommand', []}.\n{reply, [{'CommonReplyKey', {4, 999999999}}]}.\n{expect_exact, 'MailListCommand', []}.\n");
+        refresh = refresh.Replace("{expect_exact, 'LadderInfoCommand', []}.\n",
+            "{expect_exact, 'GuildInfoCommand', []}.\n{reply, [{'CommonReplyKey', " + guild + "}]}.\n{expect_exact, 'LadderInfoCommand', []}.\n");
+        string steps = ChainSteps(ExpForLevel(5), 1000000, false) + "{expect_exact, 'AstrolabeInfoCommand', []}.\n" + refresh;
+        Run(steps, delegate(NetHarness net, GameController controller)
+        {
+            // What the server's earlier replies left: a guild, an arena round.
+            GuildManager.GetInstance().guild = new Guild();
+            ArenaManager.GetInstance().state = 4;
+            controller.EnterGame(null);
+            Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainWindow>() != null; }), "the main menu");
+            Assert.AreEqual(new object[] { "Dawn", 999999999 },
+                new object[] { GuildManager.GetInstance().guild.name, ArenaManager.GetInstance().stateEndTime });
+        });
+    }
 }
