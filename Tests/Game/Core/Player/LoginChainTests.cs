@@ -335,4 +335,26 @@ public class LoginChainTests
                 new object[] { GuildManager.GetInstance().guild.name, ArenaManager.GetInstance().stateEndTime });
         });
     }
+
+    // With the tutorial not over the entry goes to the required mission
+    // instead of the refresh.
+    [Test]
+    public void ATutorialNotOverLeadsToTheGuide()
+    {
+        string steps = ChainSteps(ExpForLevel(5), 1000000, false) +
+            "{expect_exact, 'AstrolabeInfoCommand', []}.\n" +
+            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 1}]}.\n" +
+            "{reply, [{'KindKey', 1}, {'EntryListKey', []}]}.\n" +
+            "{expect_exact, 'MissionInfoCommand', []}.\n";
+        Run(steps, delegate(NetHarness net, GameController controller)
+        {
+            GuideManager guide = GuideManager.GetInstance();
+            guide.stepIndex = 0;
+            controller.EnterGame(null);
+            Assert.IsTrue(Pump(net, controller, delegate { return FuBenManager.GetInstance().GetNormalCompleted() != null; }), "the main chapters");
+            Assert.IsFalse(guide.IsGuideOver());
+            Assert.IsNotNull(WindowManager.get_Instance().guideView, "the guide view is there");
+            Assert.IsNull(WindowManager.get_Instance().FindWindow<MainWindow>(), "no refresh, no main menu");
+        });
+    }
 }
