@@ -116,7 +116,7 @@ public class TierAwardSample : ConfigSample
     {
         if (player.level < minLevel) return MissesLevel;
         if (player.vipLevel < minVipLevel) return MissesVipLevel;
-        if (player.secondCurrency < minAmount) return MissesAmount;
+        if (player.currency2 < minAmount) return MissesAmount;
         if (value < minValue) return MissesValue;
         return 0;
     }

@@ -46,7 +46,7 @@ public class SurmountTable : ConfigManagerBase
         SurmountRecord r = FindForCard(card);
         int n = card.surmount;
         if (r.cumulativeCosts == null || n >= r.cumulativeCosts.Length) return false;
-        if (PlayerManager.GetInstance().player.gold < r.GetStepCost(n)) return false;
+        if (PlayerManager.GetInstance().player.currency1 < r.GetStepCost(n)) return false;
         if (r.itemRequirements == null || n >= r.itemRequirements.Length) return true;
         StorageManager storage = StorageManager.GetInstance();
         foreach (CardRuleMaterial m in r.itemRequirements[n])

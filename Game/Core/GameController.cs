@@ -251,25 +251,176 @@ public class GameController : BehaviourBase
     {
         ConnectManager.get_Instance().Init(gameObject);
         RequestDispatcher.Instance.defaultCallback = PushDispatcher.get_Instance().OnPush;
+        // The list the SDK delivers chooses the server the ports send to.
+        AndroidSDKManager.ServerListCallback = delegate(List<Json_ServerInfo> servers) { OnServerListLoaded(servers); };
     }
 
-    public virtual void HandleDisconnect(bool showMessage)
+    // ---- entering the game ----
+
+    // Waits for both halves of the entry: the main scene loaded and the
+    // login chain done.
+    public readonly LoginStepWaiter loginStepWaiter = new LoginStepWaiter();
+
+    // The login window's accepted login: the main scene loads under the
+    // loading window while the login chain runs.
+    public void EnterGame(LoadingWindow loading)
+    {
+        PlayerManager.GetInstance().Login();
+        SceneLoader.Instance.LoadSceneEx(SceneLoader.MainScene, loading == null, null, delegate
+        {
+            loginStepWaiter.SetFlagA(1);
+        });
+    }
+
+    // ---- connection loss ----
+
+    public const string LossBeforeLoginTextKey = "net_lost_before_login";
+    public const string RetryTextKey = "net_lost_retry";
+    public const string RetryButtonTextKey = "net_retry";
+    public const string BackButtonTextKey = "net_back_to_login";
+    // The platforms whose re-login goes through the channel account.
+    public const string DevicePlatformA = "8";
+    public const string DevicePlatformB = "11";
+
+    // Every part that finds the game-server connection dead reports here:
+    // the first loss reconnects silently, a second one before the refresh
+    // asks the player, and any loss without reconnect goes back to login.
+    public virtual void HandleDisconnect(bool reconnect)
+    {
+        Log.Debug("connection lost, reconnect " + reconnect);
+        MaskWindow.Unlock();
+        if (NetworkSettings.offline) return;
+        ServerInfoManager servers = ServerInfoManager.GetInstance();
+        Json_ServerInfo server = servers.currentServer;
+        if (server == null || !server.enteredMark) return;
+        if (!reconnect)
+        {
+            Log.Debug("loss without reconnect: back to login");
+            BackToLogin();
+            return;
+        }
+        PlayerManager players = PlayerManager.GetInstance();
+        if (players == null || !players.hasPlayer || !servers.entered)
+        {
+            MaskWindow.UnlockEx(true);
+            SystemMessageWindow.Show(TextTableManager.GetInstance().GetText(LossBeforeLoginTextKey), OnLossBeforeLogin);
+            Log.Debug("loss before the game login");
+            return;
+        }
+        if (reconnecting)
+        {
+            Log.Debug("loss while the retry dialog is up");
+            return;
+        }
+        if (reconnectTried)
+        {
+            reconnectTried = false;
+            reconnecting = true;
+            Log.Debug("loss during the silent reconnection: retry dialog");
+            WindowManager.get_Instance().Defer(delegate { ShowRetryDialog(reconnect); });
+            return;
+        }
+        Log.Debug("loss: silent reconnection");
+        reconnectTried = true;
+        reconnecting = false;
+        ConnectManager connections = ConnectManager.get_Instance();
+        connections.CloseAll();
+        MaskWindow.ShowWaiting();
+        connections.Open(server.host, server.port, OnReconnected);
+    }
+
+    private void OnLossBeforeLogin()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        windows.DestroyWindowsExcept(new[] { typeof(LoginWindow).Name });
+        if (windows.FindWindow<LoginWindow>() == null) windows.OpenWindow<LoginWindow>(null);
+    }
+
+    private void ShowRetryDialog(bool reconnect)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        SystemMessageWindow.ShowTwoButtons(texts.GetText(RetryTextKey), texts.GetText(RetryButtonTextKey),
+            texts.GetText(BackButtonTextKey), delegate(int button)
+            {
+                reconnectTried = false;
+                reconnecting = false;
+                if (button == 0) HandleDisconnect(reconnect);
+                else BackToLogin();
+            });
+    }
+
+    // The new connection is up: log in again on it. Device platforms use
+    // the channel account; the account-text login is for development
+    // servers only.
+    public void OnReconnected()
+    {
+        LoginPort port = PortRegistry.get_Instance().GetPort(typeof(LoginPort).Name) as LoginPort;
+        if (port == null) return;
+        ServerInfoManager servers = ServerInfoManager.GetInstance();
+        int serverId = GameUtil.ParseInt(servers.currentServer.serverId);
+        AndroidSDKManager sdk = AndroidSDKManager.Instance;
+        string platform = sdk == null ? null : sdk.platform;
+        if ((platform == DevicePlatformA || platform == DevicePlatformB) && ChannelSession.HasLogin)
+        {
+            port.AccessChannel(ChannelSession.UserId, serverId, ChannelSession.Token, OnReloggedIn);
+            return;
+        }
+        if (!useTestServers)
+        {
+            EngineLog.LogWarning("re-login refused: no channel login on this build");
+            return;
+        }
+        port.Relogin(servers.account ?? "", serverId, OnReloggedIn);
+    }
+
+    public void OnReloggedIn()
+    {
+        EngineLog.LogWarning("logged in again after a lost connection");
+        WindowManager.get_Instance().DestroyWindowsExcept(WindowsKeptOnRelogin());
+        PlayerManager.GetInstance().RequestPlayerRefresh();
+    }
+
+    // Every window but the retry and loss messages.
+    private static string[] WindowsKeptOnRelogin()
+    {
+        List<string> names = new List<string>();
+        foreach (WindowBase w in WindowManager.get_Instance().Windows)
+            if (!(w is SystemMessageWindow)) names.Add(w.Name);
+        return names.ToArray();
+    }
+
+    // The refresh after the re-login has completed: the game goes on.
+    public void OnPlayerRefreshedAfterReconnect()
     {
         MaskWindow.UnlockEx(true);
+        reconnectTried = false;
+        foreach (WindowBase w in WindowManager.get_Instance().Windows.ToArray()) w.Refresh();
     }
 
-    // Back to the login state: nothing of the last player's session stays.
-    public virtual void ResetToLogin()
+    // ---- logout ----
+
+    // Back to the login scene: nothing of the last player's session stays.
+    public virtual void BackToLogin()
     {
-        PlayerManager players = PlayerManager.GetInstance();
-        if (players != null) players.player = new Player();
+        SetAlternateView(true);
+        if (instance != null) instance.SetSceneObjectActive(false);
+        PlayerManager.GetInstance().LogoutReset();
+        inGame = false;
+        reconnectTried = false;
+        reconnecting = false;
+        loginStepWaiter.Clear();
+        LoadLoginScene();
         MineManager.GetInstance().ResetForLogin();
     }
 
-    // Back to the logged-out state, as when the channel account logs out.
-    public virtual void ReturnToLoggedOut()
+    public void LoadLoginScene()
     {
-        ResetToLogin();
+        WindowManager windows = WindowManager.get_Instance();
+        windows.DestroyWindowsExcept(new string[0]);
+        SceneLoader.Instance.LoadSceneEx(SceneLoader.MainScene, false, null, delegate
+        {
+            windows.OpenWindow<LoginWindow>(null);
+        });
     }
 
     // The server list has arrived at start-up: offer the test servers when
@@ -370,6 +521,7 @@ public class GameController : BehaviourBase
     {
         TimerManager.get_Instance().Update();
         WindowManager.get_Instance().RunDeferred();
+        loginStepWaiter.Update();
     }
 
     public void LateUpdate()

@@ -218,7 +218,7 @@ public static class GameUtil
     private static long OwnUid()
     {
         PlayerManager players = PlayerManager.GetInstance();
-        return players == null || players.player == null ? 0 : ParseLong(players.player.id);
+        return players == null || players.player == null ? 0 : ParseLong(players.player.uid);
     }
 
     // The server part of the own id followed by the given id's serial.

@@ -28,6 +28,8 @@ public class Mission
     public int newProgress;
     public int previousProgress;
     public int stepRemaining;
+    // The stamina the player has spent inside this mission.
+    public int staminaSpent;
     public bool stepFlag;
     public System.Action<int> progressHook;
     public System.Action stepHook;

@@ -195,8 +195,8 @@ public class BeastEvolve
             long held;
             switch (cost.type)
             {
-                case 1: held = player.gold; break;
-                case 2: held = player.secondCurrency; break;
+                case 1: held = player.currency1; break;
+                case 2: held = player.currency2; break;
                 case 3:
                     if (storage.GetPropCount(cost.sid) <= 0) return false;
                     held = storage.GetPropCount(cost.sid);

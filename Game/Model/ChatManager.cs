@@ -149,7 +149,7 @@ public class ChatManager
         return GameColors.TagGold + openMarkText + ModelTexts.ChatVipText + level + closeMarkText + ModelTexts.ChatColourClose;
     }
 
-    private static bool ToMe(Chat c) { return c.targetUid == PlayerManager.GetInstance().player.id; }
+    private static bool ToMe(Chat c) { return c.targetUid == PlayerManager.GetInstance().player.uid; }
 
     public string GetChannelTag(int channel)
     {
@@ -284,7 +284,7 @@ public class ChatManager
     // digits, '_' and '-' names one; any other uid keeps no file.
     public static string GetPrivateFilePath()
     {
-        string uid = PlayerManager.GetInstance().player.id;
+        string uid = PlayerManager.GetInstance().player.uid;
         if (string.IsNullOrEmpty(uid) || string.IsNullOrEmpty(GameUtil.LocalDataFolder)) return null;
         foreach (char ch in uid)
             if (!(ch < 128 && (char.IsLetterOrDigit(ch) || ch == '_' || ch == '-'))) return null;

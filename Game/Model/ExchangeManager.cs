@@ -114,8 +114,8 @@ public class ExchangeManager
         StorageManager storage = StorageManager.GetInstance();
         switch (cost.type)
         {
-            case 1: return player.gold;
-            case 2: return player.secondCurrency;
+            case 1: return player.currency1;
+            case 2: return player.currency2;
             case 3:
                 int props = storage.GetPropCount(cost.sid);
                 return props > 0 ? props : -1;

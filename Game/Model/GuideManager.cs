@@ -134,12 +134,12 @@ public class GuideManager
 
     public int GetShowCount(int id)
     {
-        return GamePrefs.GetInt(CurrentPlayer.id + ShowCountKey + id, 0);
+        return GamePrefs.GetInt(CurrentPlayer.uid + ShowCountKey + id, 0);
     }
 
     public void IncrementShowCount(int id)
     {
-        GamePrefs.SetInt(CurrentPlayer.id + ShowCountKey + id, GetShowCount(id) + 1);
+        GamePrefs.SetInt(CurrentPlayer.uid + ShowCountKey + id, GetShowCount(id) + 1);
     }
 
     // --- the main guide ---

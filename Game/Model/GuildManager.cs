@@ -340,7 +340,7 @@ public class GuildManager
     public long GetOwnActivityScore()
     {
         if (activity == null) return 0;
-        GuildActivityRank r = activity.ranking.Find(x => x.playerId == Player().id);
+        GuildActivityRank r = activity.ranking.Find(x => x.playerId == Player().uid);
         return r == null ? 0 : r.score;
     }
 
@@ -374,7 +374,7 @@ public class GuildManager
     public bool CanFoundGuild(string option, string name)
     {
         Player p = Player();
-        bool affordable = option == GoldOption ? p.gold >= FoundGoldPrice : option == SecondOption && p.secondCurrency >= FoundSecondPrice;
+        bool affordable = option == GoldOption ? p.currency1 >= FoundGoldPrice : option == SecondOption && p.currency2 >= FoundSecondPrice;
         if (guild == null && p.level >= FoundLevel && affordable && !string.IsNullOrEmpty(name) && name.Length <= MaxNameLength)
             return true;
         // The option texts name the level and the price together.

@@ -210,7 +210,7 @@ public class IncreaseManager
         Card main = MainCard();
         if (main == null) return false;
         CardRuleTable rules = CardRuleTable.get_Instance();
-        return rules.CanEvolve(main) && CurrentPlayer.gold >= rules.GetEvolveCost(main);
+        return rules.CanEvolve(main) && CurrentPlayer.currency1 >= rules.GetEvolveCost(main);
     }
 
     public bool CanMainCardSurmount()
@@ -249,7 +249,7 @@ public class IncreaseManager
         CardRuleTable rules = CardRuleTable.get_Instance();
         string mainUid = CurrentPlayer.mainCardUid;
         List<Card> eligible = GetArmyCards().FindAll(c => listed.Contains(c.uid) && c.uid != mainUid
-            && rules.CanEvolve(c) && CurrentPlayer.gold >= rules.GetEvolveCost(c));
+            && rules.CanEvolve(c) && CurrentPlayer.currency1 >= rules.GetEvolveCost(c));
         Card found = eligible.Find(c => c.GetQuality() > 2 && rules.FindSpareMatchingCard(c) != null)
             ?? eligible.Find(rules.CanEvolveWithSubstitute);
         if (found != null) evolveCandidates.Add(found);

@@ -152,14 +152,14 @@ public class IntensifyManager
     {
         if (materials == null) return false;
         long sum = MaterialPrices();
-        return sum > 0 && PlayerManager.GetInstance().player.gold >= sum && HasSelectedCard() && HasMaterials();
+        return sum > 0 && PlayerManager.GetInstance().player.currency1 >= sum && HasSelectedCard() && HasMaterials();
     }
 
     public bool CanPayEvolve()
     {
         if (materials == null) return false;
         long sum = (long)EvolveCostPerMaterial * materials.Count;
-        return sum > 0 && PlayerManager.GetInstance().player.gold >= sum && HasSelectedCard() && HasMaterials();
+        return sum > 0 && PlayerManager.GetInstance().player.currency1 >= sum && HasSelectedCard() && HasMaterials();
     }
 
     public bool CanStartEvolve() { return selectedCard != null && (HasMaterials() || substituteSid != 0); }

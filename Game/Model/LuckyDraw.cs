@@ -128,8 +128,8 @@ public class LuckyDraw
         Player p = PlayerManager.GetInstance().player;
         switch (options[0].GetCostCurrency())
         {
-            case 1: return p.gold;
-            case 2: return p.secondCurrency;
+            case 1: return p.currency1;
+            case 2: return p.currency2;
             case 3: return StorageManager.GetInstance().GetPropCount(GetCostItemSid());
         }
         return -1;

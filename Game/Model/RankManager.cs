@@ -129,7 +129,7 @@ public class RankManager
         return i + 1;
     }
 
-    private static string PlayerId() { return PlayerManager.GetInstance().player.id; }
+    private static string PlayerId() { return PlayerManager.GetInstance().player.uid; }
 
     // [[kind, refresh time, [row, ...]], ...]. Every section is read before
     // any list changes, so a bad reply keeps the cache as it was.

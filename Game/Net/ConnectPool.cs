@@ -84,7 +84,7 @@ public class ConnectPool
     private void OnFailureConfirmed()
     {
         failureShown = false;
-        if (GameController.instance != null) GameController.instance.ResetToLogin();
+        if (GameController.instance != null) GameController.instance.BackToLogin();
     }
 
     // The live connection for host and port, or null. Dead ones met on the

@@ -95,6 +95,18 @@ public static class ProtocolLiterals
     public const string PlayerNamePlaceholder2 = "$noname";
     public const string DefaultNameTextId = "player_default_name";
     public const string LocalSettingSuffix = "_local";
+    // The login chain's further requests: client info, the inventories by
+    // request name, the extra data and the enter-game notice.
+    public const string ClientInfoCommand = "client_info";
+    public const string InventoryCommand = "inventory";
+    public const string InventoryNameKey = "store";
+    public const string InventoryName1 = "card_store";
+    public const string InventoryName2 = "equip_store";
+    public const string InventoryName3 = "prop_store";
+    public const string InventoryName4 = "temp_store";
+    public const string TempItemKind = "temp";
+    public const string PlayerExtraDataCommand = "player_extra";
+    public const string EnterGameCommand = "enter_game";
 
     // Server pushes, one per push port.
     public const string PlayerDataPush = "p_player";

@@ -4,5 +4,5 @@ public class ChatViewWindow : WindowBase
 {
     public int refreshes;
 
-    public void Refresh() { refreshes++; }
+    public override void Refresh() { refreshes++; }
 }

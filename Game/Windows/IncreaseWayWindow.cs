@@ -4,5 +4,5 @@ public class IncreaseWayWindow : WindowBase
 {
     public int refreshCount;
 
-    public void Refresh() { refreshCount++; }
+    public override void Refresh() { refreshCount++; }
 }

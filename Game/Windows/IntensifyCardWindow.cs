@@ -15,5 +15,5 @@ public class MaincardStrengWindow : WindowBase
     public object opener;
     public int refreshes;
 
-    public void Refresh() { refreshes++; }
+    public override void Refresh() { refreshes++; }
 }

@@ -27,7 +27,7 @@ public class HonorWindow : WindowBase
 {
     public int refreshCount;
 
-    public void Refresh() { refreshCount++; }
+    public override void Refresh() { refreshCount++; }
 }
 
 public class ShopWindow : WindowBase

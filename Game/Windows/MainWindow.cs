@@ -14,5 +14,5 @@ public class MainWindow : WindowBase
     public void RefreshFriendMark() { friendMarkRefreshes++; }
     public void RefreshMailMark() { mailMarkRefreshes++; }
     public void RefreshBulletinMark() { bulletinMarkRefreshes++; }
-    public void Refresh() { refreshes++; }
+    public override void Refresh() { refreshes++; }
 }

@@ -405,7 +405,7 @@ public class PlayerNamePlate : ButtonBase
     private static bool IsOwn(Player player)
     {
         Player own = PlayerManager.GetInstance().player;
-        return own != null && player != null && own.id == player.id;
+        return own != null && player != null && own.uid == player.uid;
     }
 
     public static string LabelText(Player player)
@@ -422,7 +422,7 @@ public class PlayerNamePlate : ButtonBase
             MaskWindow.Unlock();
             return;
         }
-        PortRegistry.get_Instance().GetPort<PlayerQueryPort>().Access(player.id, null, null, 0);
+        PortRegistry.get_Instance().GetPort<PlayerQueryPort>().Access(player.uid, null, null, 0);
     }
 
     public void Update() { PlateLoader.Follow(this, walker, NamePlatePlacement.PlayerPlateRise); }

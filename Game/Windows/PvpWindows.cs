@@ -5,7 +5,7 @@ public class PvpCupWindow : WindowBase
     public object argument;
     public int refreshes;
 
-    public void Refresh() { refreshes++; }
+    public override void Refresh() { refreshes++; }
 }
 
 public class PvpSignUpWindow : WindowBase

@@ -20,4 +20,27 @@ public class SystemMessageWindow : WindowBase
         CloseWindow();
         if (onConfirm != null) onConfirm();
     }
+
+    // The two-button form: the choice's index (0 first, 1 second) goes to
+    // the callback.
+    public string[] buttonLabels;
+    public Action<int> onChoice;
+
+    public static void ShowTwoButtons(string text, string first, string second, Action<int> callback)
+    {
+        WindowManager.get_Instance().OpenWindow<SystemMessageWindow>(delegate(SystemMessageWindow w)
+        {
+            w.text = text;
+            w.buttonLabels = new[] { first, second };
+            w.onChoice = callback;
+        });
+    }
+
+    public void Choose(int button)
+    {
+        CloseWindow();
+        WindowManager.get_Instance().Windows.Remove(this);
+        if (onChoice != null) onChoice(button);
+        else if (onConfirm != null) onConfirm();
+    }
 }

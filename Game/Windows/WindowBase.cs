@@ -28,6 +28,11 @@ public class WindowBase
         closed = true;
     }
 
+    // Redraws the window from the managers' current state.
+    public virtual void Refresh()
+    {
+    }
+
     // A control of the window was clicked, named by its object.
     public virtual void ButtonClicked(string objectName)
     {

@@ -311,7 +311,7 @@ public class AndroidSDKManager : BehaviourBase
         }
         else if (head == "auth_logout")
         {
-            if (GameController.instance != null) GameController.instance.ReturnToLoggedOut();
+            if (GameController.instance != null) GameController.instance.BackToLogin();
         }
         else if (head == "login_sucess")
         {

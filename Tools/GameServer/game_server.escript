@@ -18,6 +18,12 @@
 %%   {reply_plain, [{KeyRole, Term}]}         the same with flag 01
 %%   {push, CommandRole, [{KeyRole, Term}]}
 %%   {delay, Ms} | close | expect_closed
+%%   {accept_timeout, Ms}                    as the first step: how long the first
+%%                                            connection may take (a client that
+%%                                            starts up first)
+%%   accept                                  closes this connection and waits for
+%%                                            the client's next one (a handshake
+%%                                            step follows)
 %% Roles are the names of the table's entries; in terms, {'$atom', Role} and
 %% {'$lit', Role} stand for the literal as an atom or a string. Client values
 %% are checked with the VM's binary_to_term after undoing the client's
@@ -246,12 +252,16 @@ request_pairs(CmdRole, Values) ->
 %% --- the scenario ------------------------------------------------------------
 
 run(L, ScenarioFile) ->
-    {ok, Steps} = file:consult(ScenarioFile),
+    {ok, Steps0} = file:consult(ScenarioFile),
+    {AcceptMs, Steps} = case Steps0 of
+                            [{accept_timeout, Ms} | Rest] -> {Ms, Rest};
+                            _ -> {?RECV_MS, Steps0}
+                        end,
     {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}]),
     {ok, Port} = inet:port(Listen),
     io:format("PORT ~b~n", [Port]),
-    {ok, S} = gen_tcp:accept(Listen, ?RECV_MS),
-    play(Steps, #{lit => L, sock => S, serial => 0}).
+    {ok, S} = gen_tcp:accept(Listen, AcceptMs),
+    play(Steps, #{lit => L, sock => S, listen => Listen, serial => 0}).
 
 play([], _) -> ok;
 play([Step | Rest], St) -> play(Rest, do(Step, St)).
@@ -260,6 +270,10 @@ do({handshake, SendSeed, RecvSeed}, St) -> handshake(SendSeed, RecvSeed, false, 
 do({handshake_split, SendSeed, RecvSeed}, St) -> handshake(SendSeed, RecvSeed, true, St);
 do({delay, Ms}, St) -> timer:sleep(Ms), St;
 do(close, St = #{sock := S}) -> gen_tcp:close(S), St;
+do(accept, St = #{sock := S, listen := Listen}) ->
+    gen_tcp:close(S),
+    {ok, S2} = gen_tcp:accept(Listen, ?RECV_MS),
+    St#{sock => S2};
 do(expect_closed, St = #{sock := S}) ->
     {error, closed} = gen_tcp:recv(S, 0, ?RECV_MS), St;
 do({expect, CmdRole, Expected}, St = #{lit := L}) ->

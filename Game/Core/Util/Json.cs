@@ -16,6 +16,94 @@ public static class Json
         if (text == null) return null;
         return JsonParser.Parse(text);
     }
+
+    public static string Serialize(object value)
+    {
+        return JsonWriter.Serialize(value);
+    }
+}
+
+// Plain values back into compact JSON text: dictionaries in their key
+// order, lists in theirs, numbers in the invariant culture so the text does
+// not depend on the process locale.
+public class JsonWriter
+{
+    private readonly StringBuilder builder = new StringBuilder();
+
+    public static string Serialize(object value)
+    {
+        JsonWriter w = new JsonWriter();
+        w.WriteValue(value);
+        return w.builder.ToString();
+    }
+
+    public void WriteValue(object value)
+    {
+        if (value == null) builder.Append("null");
+        else if (value is string) WriteString((string)value);
+        else if (value is bool) builder.Append((bool)value ? "true" : "false");
+        else if (value is System.Collections.IList) WriteArray((System.Collections.IList)value);
+        else if (value is System.Collections.IDictionary) WriteObject((System.Collections.IDictionary)value);
+        else if (value is char) WriteString(new string((char)value, 1));
+        else WriteOther(value);
+    }
+
+    public void WriteObject(System.Collections.IDictionary dictionary)
+    {
+        builder.Append('{');
+        bool first = true;
+        foreach (object key in dictionary.Keys)
+        {
+            if (!first) builder.Append(',');
+            first = false;
+            WriteString(Convert.ToString(key, CultureInfo.InvariantCulture));
+            builder.Append(':');
+            WriteValue(dictionary[key]);
+        }
+        builder.Append('}');
+    }
+
+    public void WriteArray(System.Collections.IList list)
+    {
+        builder.Append('[');
+        for (int i = 0; i < list.Count; i++)
+        {
+            if (i > 0) builder.Append(',');
+            WriteValue(list[i]);
+        }
+        builder.Append(']');
+    }
+
+    public void WriteString(string text)
+    {
+        builder.Append('"');
+        foreach (char c in text)
+        {
+            switch (c)
+            {
+                case '"': builder.Append("\\\""); break;
+                case '\\': builder.Append("\\\\"); break;
+                case '\b': builder.Append("\\b"); break;
+                case '\t': builder.Append("\\t"); break;
+                case '\n': builder.Append("\\n"); break;
+                case '\f': builder.Append("\\f"); break;
+                case '\r': builder.Append("\\r"); break;
+                default:
+                    if (c >= 32 && c <= 126) builder.Append(c);
+                    else builder.Append("\\u").Append(((int)c).ToString("x4", CultureInfo.InvariantCulture));
+                    break;
+            }
+        }
+        builder.Append('"');
+    }
+
+    public void WriteOther(object value)
+    {
+        if (value is float || value is double || value is sbyte || value is byte || value is short || value is ushort
+            || value is int || value is uint || value is long || value is ulong || value is decimal)
+            builder.Append(Convert.ToString(value, CultureInfo.InvariantCulture));
+        else WriteString(Convert.ToString(value, CultureInfo.InvariantCulture));
+    }
 }
 
 public enum JsonToken
@@ -173,6 +261,9 @@ public class JsonParser : IDisposable
             if (token == JsonToken.None) return null;
             if (token == JsonToken.Comma) continue;
             if (token == JsonToken.ArrayClose) return array;
+            // A colon is no value: the array is malformed (reading on would
+            // meet the same colon again and again).
+            if (token == JsonToken.Colon) return null;
             array.Add(ParseByToken(token));
             if (tooDeep) return null;
         }
@@ -218,7 +309,7 @@ public class JsonParser : IDisposable
     private object ParseNumber()
     {
         string word = NextWord();
-        if (word.IndexOf('.') < 0)
+        if (word.IndexOfAny(new[] { '.', 'e', 'E' }) < 0)
         {
             long whole;
             return long.TryParse(word, NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out whole) ? whole : 0L;

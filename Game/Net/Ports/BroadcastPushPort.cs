@@ -13,6 +13,6 @@ public class BroadcastPushPort : PortBase
         chat.AddChat(ConfigMarkers.None, TextTableManager.GetInstance().GetText(ProtocolLiterals.BroadcastSenderTextId), 0, 5, 2,
             GameUtil.GetServerTimeSeconds(), 1, 0, text, null, "", "", 0, null);
         chat.CountNewMessage();
-        RadioManager.GetInstance().AddText(BroadcastQueue, text);
+        RadioManager.get_Instance().Enqueue(BroadcastQueue, text);
     }
 }

@@ -39,6 +39,6 @@ public class LogoutPushPort : PortBase
 
     private static void BackToLogin()
     {
-        if (GameController.instance != null) GameController.instance.ResetToLogin();
+        if (GameController.instance != null) GameController.instance.BackToLogin();
     }
 }

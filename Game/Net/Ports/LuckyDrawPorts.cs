@@ -89,8 +89,8 @@ public class LuckyDrawPort : PortBase
             else if (item.awardType == ProtocolLiterals.AwardGemName) gems += item.count;
         }
         Player player = PlayerManager.GetInstance().player;
-        player.gold += money;
-        player.secondCurrency += gems;
+        player.currency1 = (int)System.Math.Min(int.MaxValue, player.currency1 + money);
+        player.currency2 += gems;
         LuckyDrawManager.GetInstance().SetNextFreeTime(drawId, count);
         if (callback != null) callback(results);
     }
@@ -153,8 +153,7 @@ public static class ActivityRankReplies
     public static void Merge(int channel, List<string> lines)
     {
         RadioManager radio = RadioManager.GetInstance();
-        List<string> old = radio.GetQueue(channel);
-        string[] held = old == null ? new string[0] : old.ToArray();
+        string[] held = radio.GetAll(channel) ?? new string[0];
         int start = held.Length;
         for (int s = 0; s < held.Length; s++)
         {
@@ -164,7 +163,7 @@ public static class ActivityRankReplies
             for (int i = 0; i < n && same; i++) same = held[s + i] == lines[i];
             if (same) { start = s; break; }
         }
-        for (int i = held.Length - start; i < lines.Count; i++) radio.AddText(channel, lines[i]);
+        for (int i = held.Length - start; i < lines.Count; i++) radio.Enqueue(channel, lines[i]);
     }
 }
 

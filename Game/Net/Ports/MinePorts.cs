@@ -312,10 +312,8 @@ public class MineLogAwardPort : PortBase
 // Read at log-in; the callback is kept but never called.
 public class MineSnapshotPort : PortBase
 {
-    // Kept as the log-in flow hands it over; nothing calls it back.
-#pragma warning disable 414
+    // The refresh chain goes on from the callback once the snapshot is read.
     private Action callback;
-#pragma warning restore 414
 
     public void Access(Action callback)
     {
@@ -323,7 +321,13 @@ public class MineSnapshotPort : PortBase
         Send(new ErlKVMessage(ProtocolLiterals.MineSnapshotCommand));
     }
 
-    public override void ReadReply(ErlKVMessage message) { ReadSnapshot(ReplyValue(message)); }
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ReadSnapshot(ReplyValue(message));
+        Action done = callback;
+        callback = null;
+        if (done != null) done();
+    }
 
     public static void ReadSnapshot(ErlTerm value)
     {

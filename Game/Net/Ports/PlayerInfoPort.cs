@@ -37,12 +37,13 @@ public class PlayerInfoPort : PortBase
         int[] ints = new int[list.Length];
         for (int i = 0; i < ints.Length; i++) ints[i] = GameUtil.ParseInt(list[i].GetValueText());
 
-        int localSetting = EngineLog.GetPrefInt(id + ProtocolLiterals.LocalSettingSuffix);
+        // The battle speed is the device's, kept per player.
+        int battleSpeed = GamePrefs.GetInt(id + Player.BattleSpeedSuffix, 0);
         EngineLog.LogWarning("player record read, " + ElementCount + " elements for " + id);
-        PlayerManager.GetInstance().SetPlayerInfo(
+        PlayerManager.GetInstance().SetPlayerData(
             text(0), text(1), num(2), num(3), num(4), text(5), big(6), num(7), big(8),
             ints, num(34), num(9), num(10), num(11), num(12), num(13), num(14), num(15), num(16), num(17),
             num(26), num(27), num(28), num(18), num(19), text(20), name, num(22), num(23), num(24), num(25),
-            big(29), num(30), num(31), num(32), localSetting, num(35), num(36), num(37));
+            big(29), num(30), num(31), num(32), battleSpeed, num(35), num(36), big(37));
     }
 }

@@ -16,19 +16,19 @@ public class PlayerStatePushPort : PortBase
         ErlArray a;
         if ((v = PushValues.Scalar(message, ProtocolLiterals.AwardMoneyName)) != null)
         {
-            PlayerManager.GetInstance().player.gold = PushValues.Int(v);
+            PlayerManager.GetInstance().player.currency1 = PushValues.Int(v);
             IncreaseManager.ResetCounters(1);
             IncreaseManager.ResetCounters(2);
         }
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.AwardGemName)) != null)
         {
             Player p = PlayerManager.GetInstance().player;
-            p.secondCurrency = PushValues.Int(v);
+            p.currency2 = PushValues.Int(v);
             MainWindow main = WindowManager.get_Instance().FindWindow<MainWindow>();
             if (main != null)
             {
-                main.currency1Label = p.gold.ToString();
-                main.currency2Label = p.secondCurrency.ToString();
+                main.currency1Label = p.currency1.ToString();
+                main.currency2Label = p.currency2.ToString();
             }
         }
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.ThirdCounterKey)) != null)
@@ -39,7 +39,7 @@ public class PlayerStatePushPort : PortBase
             PlayerManager.GetInstance().player.SetExp(PushValues.Long(v));
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.VipExpKey)) != null)
         {
-            PlayerManager.GetInstance().player.SetVipExp(PushValues.Long(v));
+            PlayerManager.GetInstance().player.SetVipExpWithNotice(PushValues.Long(v));
             VipWindow vip = WindowManager.get_Instance().FindWindow<VipWindow>();
             if (vip != null) vip.RefreshLevel();
         }
@@ -194,7 +194,7 @@ public class PlayerStatePushPort : PortBase
     private static void ApplyShopSale(ErlArray sale)
     {
         ErlTerm[] e = PushValues.Tuple(sale, 2, "shop sale");
-        if (e[0].GetValueText() == PlayerManager.GetInstance().player.id) return;
+        if (e[0].GetValueText() == PlayerManager.GetInstance().player.uid) return;
         ErlTerm[] entries = PushValues.Elements(e[1]);
         if (entries == null) throw new ReplyFormatException("shop sale goods is not a list but " + ReplyTerms.Kind(e[1]));
         List<int[]> counts = new List<int[]>();

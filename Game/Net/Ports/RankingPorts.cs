@@ -108,7 +108,7 @@ public class LuckyItemRankPort : PortBase
         List<LuckyItemRankRow> rows = ActivityRankReplies.Rows<LuckyItemRankRow>(message);
         RadioManager radio = RadioManager.GetInstance();
         radio.ClearChannel(Channel);
-        foreach (string line in lines) radio.AddText(Channel, line);
+        foreach (string line in lines) radio.Enqueue(Channel, line);
         List<LuckyItemRankRow> kept = RankManager.GetInstance().luckyItemRows;
         kept.Clear();
         kept.AddRange(rows);

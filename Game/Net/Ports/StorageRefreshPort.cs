@@ -19,10 +19,12 @@ public class StorageRefreshPort : PortBase
 
     public static void ReadItems(ErlKVMessage message)
     {
-        foreach (ErlTerm pair in ((ErlArray)ReplyValue(message)).value)
+        foreach (ErlTerm pair in ReplyTerms.Elements(ReplyValue(message), "storage refresh"))
         {
-            ErlTerm[] kv = ((ErlArray)pair).value;
-            StorageManager.GetInstance().ApplyItems(((ErlAtom)kv[0]).value, kv[1] as ErlArray);
+            ErlTerm[] kv = ReplyTerms.Tuple(pair, 2, "storage refresh pair");
+            ErlAtom kind = kv[0] as ErlAtom;
+            if (kind == null) throw new ReplyFormatException("storage refresh kind is no atom");
+            StorageManager.GetInstance().InitStorage(kind.Value, kv[1]);
         }
     }
 }

@@ -31,9 +31,9 @@ public class ActivityAwardTableTests
     {
         ConfigFixture.Write(TierAwardSampleManager.TableName, "1|100|3|10|7|1,0,5#3,7,1$2,0,9");
         TierAwardSample s = TierAwardSampleManager.GetInstance().GetSample(1);
-        Player p = new Player { level = level, vipLevel = vip, secondCurrency = currency };
+        Player p = new Player { level = level, vipLevel = vip, currency2 = currency };
         Assert.AreEqual(expected, s.CheckRequirements(p, 6));
-        Assert.AreEqual(0, s.CheckRequirements(new Player { level = 10, vipLevel = 3, secondCurrency = 100 }, 7));
+        Assert.AreEqual(0, s.CheckRequirements(new Player { level = 10, vipLevel = 3, currency2 = 100 }, 7));
         Assert.AreEqual(2, s.tiers.Length);
         Assert.AreEqual(2, s.tiers[1].index);
         Assert.AreEqual(7, s.tiers[0].prizes[1].sid);

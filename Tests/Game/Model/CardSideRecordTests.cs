@@ -119,8 +119,8 @@ public class CardSideRecordTests
         Assert.AreEqual("ready", chain.GetFirstFailureText(chain));
         Assert.IsTrue(chain.AreConditionsMet(chain) && chain.IsFirstConditionMet(chain));
         Assert.IsFalse(chain.CanEvolve(chain), "the costs are not held");
-        p.gold = 100;
-        p.secondCurrency = 5;
+        p.currency1 = 100;
+        p.currency2 = 5;
         Assert.IsFalse(chain.CanEvolve(chain), "no card of sid 102");
         StorageManager.GetInstance().cards.Add(CardManager.GetInstance().CreateCard("c2", 102, 0, 0));
         Assert.IsTrue(chain.CanEvolve(chain), "a cost of another type is not counted");

@@ -17,7 +17,7 @@ public class ChatManagerTests
         ConfigFixture.Write(LevelExpSampleManager.TableName, "3|10,100,300");
         folder = Path.Combine(Path.GetTempPath(), "chattest-" + System.Guid.NewGuid().ToString("N"), "local");
         GameUtil.LocalDataFolder = folder;
-        PlayerManager.GetInstance().player.id = "p_1-A";
+        PlayerManager.GetInstance().player.uid = "p_1-A";
         m = ChatManager.GetInstance();
     }
 
@@ -161,7 +161,7 @@ public class ChatManagerTests
     [TestCase("p\u00e91")]
     public void OnlySafeUidsNameAFile(string uid)
     {
-        PlayerManager.GetInstance().player.id = uid;
+        PlayerManager.GetInstance().player.uid = uid;
         Assert.IsNull(ChatManager.GetPrivateFilePath());
         Add(1, 3);
         Assert.IsFalse(Directory.Exists(Path.GetDirectoryName(folder)) && Directory.GetFiles(Path.GetDirectoryName(folder), "*", SearchOption.AllDirectories).Length > 0);

@@ -107,7 +107,7 @@ public class FunctionJumpManagerTests
         s.cards.Add(a);
         s.cards.Add(spare);
         ArmyManager.GetInstance().SetArmy(1, 0, "", new[] { "a", "-", "-", "-", "-" }, new string[0], 1);
-        PlayerManager.GetInstance().player.gold = 10;
+        PlayerManager.GetInstance().player.currency1 = 10;
         jumps.Jump(1005, 0);
         IntensifyManager intensify = IntensifyManager.GetInstance();
         Assert.AreEqual(new object[] { a, true, 3 }, new object[] { intensify.selectedCard, intensify.openedBySuggestion, intensify.openedKind });
@@ -200,7 +200,7 @@ public class FunctionJumpManagerTests
         a.level = 10;
         s.cards.Add(a);
         ArmyManager.GetInstance().SetArmy(1, 0, "", new[] { "a", "-", "-", "-", "-" }, new string[0], 1);
-        PlayerManager.GetInstance().player.gold = 10;
+        PlayerManager.GetInstance().player.currency1 = 10;
         IntensifyManager intensify = IntensifyManager.GetInstance();
         jumps.Jump(1005, 0);
         Assert.AreEqual(new object[] { a, 0 }, new object[] { intensify.selectedCard, intensify.substituteSid });

@@ -32,7 +32,7 @@ public class GuideManagerTests
         view = GuideFixture.Table(rows.ToArray());
         g = GuideManager.GetInstance();
         player = PlayerManager.GetInstance().player;
-        player.id = "p1";
+        player.uid = "p1";
         player.mainCardUid = "main";
         player.level = 1;
     }
@@ -224,7 +224,7 @@ public class GuideManagerTests
         player.level = 20;
         StorageManager.GetInstance().cards.Add(new Card { uid = "b1", sid = 11 });
         Assert.AreEqual(GuideManager.NoSubGuide, g.TryStartBeastSubGuide(), "the offer's cost is not held");
-        player.gold = 1;
+        player.currency1 = 1;
         Assert.AreEqual(GuideManager.BeastSubGuide, g.TryStartBeastSubGuide());
         player.level = 25;
         StorageManager.GetInstance().cards.items.Clear();
@@ -240,7 +240,7 @@ public class GuideManagerTests
         g.IncrementShowCount(3);
         g.IncrementShowCount(3);
         Assert.AreEqual(2, g.GetShowCount(3));
-        player.id = "p2";
+        player.uid = "p2";
         Assert.AreEqual(0, g.GetShowCount(3));
     }
 

@@ -18,8 +18,8 @@ public class GuildTests
         m = GuildManager.GetInstance();
         Player p = PlayerManager.GetInstance().player;
         p.level = 18;
-        p.gold = 1500000;
-        p.id = "me";
+        p.currency1 = 1500000;
+        p.uid = "me";
     }
 
     [TearDown]
@@ -84,7 +84,7 @@ public class GuildTests
     public void FoundingNeedsLevelGoldAndAShortName(int level, long gold, string name, bool ok)
     {
         PlayerManager.GetInstance().player.level = level;
-        PlayerManager.GetInstance().player.gold = gold;
+        PlayerManager.GetInstance().player.currency1 = (int)gold;
         Assert.AreEqual(ok, m.CanFoundGuild(GuildManager.GoldOption, name));
         Assert.AreEqual(ok ? 0 : 1, Windows(), "a failed check shows its message");
     }

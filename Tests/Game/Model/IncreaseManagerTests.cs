@@ -81,17 +81,17 @@ public class IncreaseManagerTests
     {
         ConfigFixture.Write(CardRuleTable.TableName, MainRule);
         p.mainCardUid = Own("main", 1).uid;
-        p.gold = 100;
+        p.currency1 = 100;
         BeastEvolveManager.GetInstance().SetUsedCount(1);
         Assert.IsTrue(m.CanMainCardEvolve());
         int before = m.CountSuggestions();
         Assert.IsTrue(m.HasAnySuggestion(), "the evolve is a suggestion before the guide step");
         PassGuide(IncreaseManager.SurmountGuideStep);
         Assert.AreEqual(before + 1, m.CountSuggestions());
-        p.gold = 99;
+        p.currency1 = 99;
         Assert.IsFalse(m.CanMainCardEvolve(), "the money is short");
         s.GetCard("main").breakthrough = 1;
-        p.gold = 100;
+        p.currency1 = 100;
         Assert.IsFalse(m.CanMainCardEvolve(), "at the last step");
         p.mainCardUid = "gone";
         Assert.IsFalse(m.CanMainCardEvolve(), "a missing main card");
@@ -105,14 +105,14 @@ public class IncreaseManagerTests
         ConfigFixture.Write(SurmountTable.TableName, "50|2|0|1,2|4,5|50,150|3,71041,2#3,71041,3|0,0|-#-|a#b");
         Card main = Own("main", 1);
         p.mainCardUid = main.uid;
-        p.gold = 50;
+        p.currency1 = 50;
         s.props.Add(new Prop(71041, 2));
         Assert.IsFalse(m.CanMainCardSurmount(), "breakthrough 0 is short of 1");
         main.breakthrough = 1;
         Assert.IsTrue(m.CanMainCardSurmount());
-        p.gold = 49;
+        p.currency1 = 49;
         Assert.IsFalse(m.CanMainCardSurmount(), "the money is short");
-        p.gold = 500;
+        p.currency1 = 500;
         main.surmount = 2;
         main.breakthrough = 5;
         Assert.IsFalse(m.CanMainCardSurmount(), "at the last surmount");
@@ -124,7 +124,7 @@ public class IncreaseManagerTests
     {
         ConfigFixture.Write(LuckyDrawSampleManager.TableName, LuckyDrawTests.DrawRow(IncreaseManager.PlainDraw, "1*1*1*0*1*100"));
         LuckyDrawManager.GetInstance().ParseDrawStates(A());
-        p.gold = gold;
+        p.currency1 = gold;
         Assert.AreEqual(affordable, m.CanAffordTenPulls());
     }
 
@@ -244,7 +244,7 @@ public class IncreaseManagerTests
         Card a = Own("a", 101);
         Card spare = Own("spare", 102);
         Army("a", "-", "-", "-", "-");
-        p.gold = 10;
+        p.currency1 = 10;
         CollectionAssert.AreEqual(new[] { a }, m.GetEvolveCandidates());
         Assert.AreSame(spare, CardRuleTable.get_Instance().FindSpareMatchingCard(a));
         m.evolveCandidates = null;

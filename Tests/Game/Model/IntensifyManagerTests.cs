@@ -50,9 +50,9 @@ public class IntensifyManagerTests
         m.AddMaterial(Own("m7", 103));
         Assert.IsTrue(m.IsMaterialListFull());
         Assert.AreEqual(new[] { "4*10+3*20+30=130", "8000" }, new[] { "4*10+3*20+30=" + m.GetMaterialCostText(), m.GetEvolveCostText() });
-        PlayerManager.GetInstance().player.gold = 129;
+        PlayerManager.GetInstance().player.currency1 = 129;
         Assert.IsFalse(m.CanPayStrengthen());
-        PlayerManager.GetInstance().player.gold = 130;
+        PlayerManager.GetInstance().player.currency1 = 130;
         Assert.IsTrue(m.CanPayStrengthen());
         Assert.IsFalse(m.CanPayEvolve());
         Assert.IsTrue(m.IsMaterial(new Card { uid = "m3" }), "cards are the same by uid");

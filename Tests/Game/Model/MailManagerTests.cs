@@ -86,8 +86,8 @@ public class MailManagerTests
     [TestCase(4, 8, 1, 100L, false)]
     public void CapsAreSummedWithoutWrapping(int slot, int type, int amount, long held, bool fits)
     {
-        player.gold = held;
-        player.secondCurrency = (int)held;
+        player.currency1 = (int)held;
+        player.currency2 = (int)held;
         player.exp = held;
         player.stamina = (int)held;
         player.staminaMax = 100;

@@ -171,10 +171,10 @@ public class MapNodeViewTests
     public void PlayerPlatesColourTheOwnNameAndShowOthersVipLevel()
     {
         Player own = PlayerManager.GetInstance().player;
-        own.id = "p1";
+        own.uid = "p1";
         own.name = "Me";
         Assert.AreEqual(PlayerNamePlate.OwnColour + "Me", PlayerNamePlate.LabelText(own));
-        Player other = new Player { id = "p2", name = "Rin", vipLevel = 3 };
+        Player other = new Player { uid = "p2", name = "Rin", vipLevel = 3 };
         Assert.AreEqual(PlayerNamePlate.VipPrefix + VipManager.GetInstance().GetVipLevelText(3) + PlayerNamePlate.VipSuffix + "Rin",
             PlayerNamePlate.LabelText(other));
 

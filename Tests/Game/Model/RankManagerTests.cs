@@ -13,7 +13,7 @@ public class RankManagerTests
     {
         TestWorld.Reset();
         NoticeManagerTests.Clock(Now);
-        PlayerManager.GetInstance().player.id = "me";
+        PlayerManager.GetInstance().player.uid = "me";
         m = RankManager.GetInstance();
     }
 

@@ -16,9 +16,15 @@ public class ErlangLoopbackTests
         return s.ToString();
     }
 
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
     [Test]
     public void HandshakeLoginPlayerDataPushAndTimeout()
     {
+        // The snapshot's experience takes the level tables.
+        ConfigFixture.Reset();
+        ConfigFixture.UseGeneratedTables();
         string longName = new string('n', 70);
         string scenario =
             "{handshake_split, 123456789, -987654321}.\n" +
@@ -35,7 +41,7 @@ public class ErlangLoopbackTests
         using (ErlangServer server = new ErlangServer(scenario))
         {
             NetHarness net = new NetHarness(server.port);
-            TestWorld.sink.prefs["p1001" + ProtocolLiterals.LocalSettingSuffix] = 4;
+            GamePrefs.SetInt("p1001" + Player.BattleSpeedSuffix, 4);
             TextTableManager.GetInstance().SetText(ProtocolLiterals.DefaultNameTextId, "Newcomer");
             GameConnect c = net.OpenReady();
             PortRegistry ports = PortRegistry.get_Instance();
@@ -48,13 +54,12 @@ public class ErlangLoopbackTests
             ports.GetPort<PlayerInfoPort>().Access(delegate { loaded = true; });
             Assert.IsTrue(net.PumpUntil(delegate { return loaded; }), "player reply");
             Player p = PlayerManager.GetInstance().player;
-            Assert.AreEqual("p1001", p.id);
-            Assert.AreEqual("Newcomer", p.name);
-            Assert.AreEqual(4, p.localSetting);
-            Assert.AreEqual(123456789012L, p.info[6]);
-            Assert.AreEqual(5000000000L, p.info[29]);
-            Assert.AreEqual(-32, p.info[32]);
-            CollectionAssert.AreEqual(new[] { 1, 2, 300 }, (int[])p.info[33]);
+            Assert.AreEqual(new object[] { "p1001", "t1", "t20", "Newcomer" }, new object[] { p.uid, p.name, p.infoTextA, p.infoTextB });
+            Assert.AreEqual(2, p.battleSpeedIndex, "a stored index past the table is held at its end");
+            Assert.AreEqual(123456789012L, p.exp);
+            Assert.AreEqual(5000000000L - 1000, GameUtil.GetServerTimeMs(), "the server clock follows the snapshot");
+            Assert.AreEqual(-32, p.attrL);
+            CollectionAssert.AreEqual(new[] { 1, 2, 300 }, p.vipTable);
 
             Assert.IsTrue(net.PumpUntil(delegate { return net.defaults.Count == 1; }), "push");
             ErlKVMessage push = net.defaults[0];

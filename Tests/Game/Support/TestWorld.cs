@@ -39,7 +39,7 @@ public class RecordingController : GameController
     public bool? lastShowMessage;
 
     public override void HandleDisconnect(bool showMessage) { disconnects++; lastShowMessage = showMessage; }
-    public override void ResetToLogin() { loginResets++; }
+    public override void BackToLogin() { loginResets++; }
 }
 
 public static class TestWorld

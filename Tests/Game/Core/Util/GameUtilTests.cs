@@ -65,7 +65,7 @@ public class GameUtilTests
     public void PlayerIdsShowServerAndSerial()
     {
         long own = (1L << 48) | (23L << 32) | 99;
-        PlayerManager.GetInstance().player.id = own.ToString();
+        PlayerManager.GetInstance().player.uid = own.ToString();
         long other = (1L << 48) | (23L << 32) | 456;
         Assert.AreEqual("23456", GameUtil.FormatPlayerUid(other.ToString()));
         Assert.AreEqual(other.ToString(), GameUtil.ParsePlayerUid("23456"));

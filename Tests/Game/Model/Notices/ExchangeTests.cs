@@ -30,7 +30,7 @@ public class ExchangeTests
         GameUtil.SetServerTime(Now * 1000L + 1000, 0);
         m = ExchangeManager.GetInstance();
         player = PlayerManager.GetInstance().player;
-        player.gold = 250;
+        player.currency1 = 250;
         player.level = 10;
     }
 
@@ -108,7 +108,7 @@ public class ExchangeTests
         player.level = 1;
         // 1 ready; 2 fails its level; 3 fails its VIP level.
         CollectionAssert.AreEqual(new[] { 1, 2, 3 }, m.GetOffers(1).ConvertAll(e => e.sid));
-        player.gold = 0;
+        player.currency1 = 0;
         player.vipLevel = 2;
         // 3 now met but not ready; 1 met, not ready; 2 failed.
         CollectionAssert.AreEqual(new[] { 1, 3, 2 }, m.GetOffers(1).ConvertAll(e => e.sid));

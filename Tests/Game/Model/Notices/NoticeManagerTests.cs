@@ -162,7 +162,7 @@ public class NoticeManagerTests
     public void AlertsByType()
     {
         Assert.AreEqual(0, m.FindAlertNotice(new[] { 8, 2 }), "no alchemy notice; the offer's cost is not held");
-        player.gold = 5;
+        player.currency1 = 5;
         Assert.AreEqual(14, m.FindAlertNotice(new[] { 8, 2 }));
         ConfigFixture.Cleanup();
         ConfigFixture.Reset();

@@ -108,11 +108,11 @@ public class AwardPushTests
         Assert.AreEqual(1, c.loginResets);
 
         GameController.instance = new GameController();
-        PlayerManager.GetInstance().player.gold = 9;
+        PlayerManager.GetInstance().player.currency1 = 9;
         MineManager.GetInstance().GetOrCreateMine("m", 1);
         port.ReadReply(PortSession.Status(ProtocolLiterals.LogoutText1));
         WindowManager.get_Instance().FindWindow<MessageWindow>().result(1);
-        Assert.AreEqual(0L, PlayerManager.GetInstance().player.gold, "the player's state is gone");
+        Assert.AreEqual(0L, PlayerManager.GetInstance().player.currency1, "the player's state is gone");
         Assert.IsNull(MineManager.GetInstance().current);
     }
 

@@ -131,7 +131,7 @@ public class BattleReportTests
         Assert.AreSame(before, BattleSceneController.currentBattle);
         WindowManager.get_Instance().RunDeferred();
         Assert.AreEqual(-1, RecordingSceneLoader.lastScene, "no scene change");
-        Assert.AreEqual(0L, PlayerManager.GetInstance().player.gold, "nothing credited");
+        Assert.AreEqual(0L, PlayerManager.GetInstance().player.currency1, "nothing credited");
     }
 
     [TestCase(ProtocolLiterals.BattleKind7, "mode_2", "6,7", 2)]
@@ -170,7 +170,7 @@ public class BattleReportTests
             ProtocolLiterals.MissionProgressPushKey, S("any"), ProtocolLiterals.ProgressValueKey, N(5)));
         Assert.IsNull(r.awards1[1], "an unknown award id stays empty");
         Assert.AreEqual(new[] { 1, 100, 0 }, new[] { r.awards2[0].type, r.awards2[0].num, r.awards2[1].type }, "an award text of other parts is empty");
-        Assert.AreEqual(125L, PlayerManager.GetInstance().player.gold);
+        Assert.AreEqual(125L, PlayerManager.GetInstance().player.currency1);
         Assert.AreEqual(new object[] { "win", 9 }, new object[] { AwardDisplayHelper.lastKind, AwardDisplayHelper.lastResults[0].amount2 });
         Assert.AreEqual(new object[] { 3, true, 0 }, new object[] { r.followUp1, r.followUpFlag, r.followUp2 });
         Assert.AreEqual(5, MissionManager.GetInstance().currentMission.newProgress);

@@ -337,7 +337,7 @@ public class GuildPortTests
         PortSession.SetField(exchange, "second", 4);
         exchange.ReadReply(Value(A(A(S("prop"), A(N(7), N(2))))));
         CollectionAssert.AreEqual(new[] { 3, 4 }, back);
-        Assert.AreEqual(1, StorageManager.GetInstance().changeCounters["prop"]);
+        Assert.AreEqual(2, StorageManager.GetInstance().GetPropCount(7), "the exchanged prop is held at once");
         back = null;
         exchange.ReadReply(Value(A(A(S("prop"), A(N(7), N(2))))));
         Assert.IsNull(back, "the callback is forgotten after a reply");

@@ -37,9 +37,9 @@ public class LuckyDrawPortTests
     public void BroadcastLinesAlreadyAtTheChannelsEndAreNotAddedTwice(string held, string received, string after)
     {
         RadioManager radio = RadioManager.GetInstance();
-        if (held != "") foreach (string l in held.Split(',')) radio.AddText(LuckyActivityRankPort.Channel, l);
+        if (held != "") foreach (string l in held.Split(',')) radio.Enqueue(LuckyActivityRankPort.Channel, l);
         ActivityRankReplies.Merge(LuckyActivityRankPort.Channel, new List<string>(received.Split(',')));
-        Assert.AreEqual(after, string.Join(",", radio.GetQueue(LuckyActivityRankPort.Channel).ToArray()));
+        Assert.AreEqual(after, string.Join(",", radio.GetAll(LuckyActivityRankPort.Channel)));
     }
 
     [Test]
@@ -52,7 +52,7 @@ public class LuckyDrawPortTests
         port.ReadReply(PortSession.Reply(ProtocolLiterals.ChatMessagePush, L(Line("ann", 3, 4))));
         CollectionAssert.AreEqual(new[] { 0, -1 }, got);
         Assert.AreEqual(0, RankManager.GetInstance().luckyActivityRows.Count);
-        CollectionAssert.AreEqual(new[] { "ann,3,4" }, RadioManager.GetInstance().GetQueue(LuckyActivityRankPort.Channel));
+        CollectionAssert.AreEqual(new[] { "ann,3,4" }, RadioManager.GetInstance().GetAll(LuckyActivityRankPort.Channel));
     }
 
     [Test]
@@ -95,14 +95,14 @@ public class LuckyDrawPortTests
             Assert.AreEqual(new object[] { 2, 3, 1700000500 }, new object[] { draw.freePulls, draw.options[0].boughtPulls, draw.nextFreeTime });
 
             Player player = PlayerManager.GetInstance().player;
-            player.gold = 100;
-            player.secondCurrency = 1;
+            player.currency1 = 100;
+            player.currency2 = 1;
             LuckyDrawResults results = null;
             ports.GetPort<LuckyDrawPort>().Access(1, 2, 10, 77, draw, delegate(LuckyDrawResults r) { results = r; });
             Assert.IsTrue(net.PumpUntil(delegate { return results != null; }), "draw reply");
             Assert.AreSame(draw, results.draw);
             Assert.AreEqual(new object[] { 3, "award", "bonus" }, new object[] { results.results.Count, results.results[0].groupKind, results.results[2].groupKind });
-            Assert.AreEqual(new object[] { 175L, 5, 1700009999 }, new object[] { player.gold, player.secondCurrency, draw.nextFreeTime }, "both currencies summed");
+            Assert.AreEqual(new object[] { 175L, 5, 1700009999 }, new object[] { player.currency1, player.currency2, draw.nextFreeTime }, "both currencies summed");
 
             bool refused = true;
             ports.GetPort<LuckyDrawPort>().Access(1, 1, 1, draw, delegate { refused = false; });
@@ -111,7 +111,7 @@ public class LuckyDrawPortTests
             Assert.IsTrue(net.PumpUntil(delegate { return standing != null; }), "activity rank reply");
             Assert.IsTrue(refused, "the three-key pull's refusal, read before this reply, did not call back");
             CollectionAssert.AreEqual(new[] { 120, 3 }, standing);
-            CollectionAssert.AreEqual(new[] { "Ann,1,71001" }, RadioManager.GetInstance().GetQueue(LuckyActivityRankPort.Channel));
+            CollectionAssert.AreEqual(new[] { "Ann,1,71001" }, RadioManager.GetInstance().GetAll(LuckyActivityRankPort.Channel));
             List<LuckyRankRow> rows = RankManager.GetInstance().luckyActivityRows;
             Assert.AreEqual(new object[] { 2, "p1", "Ann", 500, 2, 9, "Bo" }, new object[] { rows.Count, rows[0].id, rows[0].name, rows[0].value1, rows[0].value2, rows[0].value3, rows[1].name });
         });

@@ -39,11 +39,14 @@ public class PlayerDataPortTests
     [Test]
     public void StorageItemsGoToTheirKind()
     {
-        ErlArray items = new ErlArray(new ErlTerm[] { new ErlInt(5) });
         StorageRefreshPort.ReadItems(Reply(new ErlArray(new ErlTerm[]
         {
-            new ErlArray(new ErlTerm[] { new ErlAtom("card"), items }),
+            new ErlArray(new ErlTerm[] { new ErlAtom("prop"), new ErlArray(new ErlTerm[] { new ErlInt(40), new ErlList(new ErlTerm[]
+            {
+                new ErlArray(new ErlTerm[] { new ErlInt(71001), new ErlInt(5) }),
+            }) }) }),
         })));
-        Assert.AreSame(items, StorageManager.GetInstance().GetItems("card"));
+        Prop p = StorageManager.GetInstance().GetProp(71001);
+        Assert.AreEqual(new[] { 5, 40 }, new[] { p.count, StorageManager.GetInstance().props.capacity });
     }
 }

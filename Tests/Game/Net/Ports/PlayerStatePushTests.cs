@@ -26,10 +26,10 @@ public class PlayerStatePushTests
     public void OnlyTheFirstKeyOfTheOrderIsAppliedAndAValueOfAnotherKindCountsAsAbsent()
     {
         State(ProtocolLiterals.AwardGemName, N(70), ProtocolLiterals.AwardMoneyName, N(500));
-        Assert.AreEqual(new long[] { 500, 0 }, new long[] { P.gold, P.secondCurrency });
+        Assert.AreEqual(new long[] { 500, 0 }, new long[] { P.currency1, P.currency2 });
         WindowManager.get_Instance().OpenWindow<MainWindow>(null);
         State(ProtocolLiterals.AwardMoneyName, A(N(1)), ProtocolLiterals.AwardGemName, N(70));
-        Assert.AreEqual(new long[] { 500, 70 }, new long[] { P.gold, P.secondCurrency }, "a tuple is no amount");
+        Assert.AreEqual(new long[] { 500, 70 }, new long[] { P.currency1, P.currency2 }, "a tuple is no amount");
         MainWindow main = WindowManager.get_Instance().FindWindow<MainWindow>();
         Assert.AreEqual(new[] { "500", "70" }, new[] { main.currency1Label, main.currency2Label });
     }
@@ -68,7 +68,7 @@ public class PlayerStatePushTests
         ConfigFixture.Write(GoodsSampleManager.TableName, Rows.Make(301, GoodsSample.DataFields, F(1, "G301", 2, 0, 9, 50, 17, "-")));
         ShopManager shop = ShopManager.GetInstance();
         shop.AddGoods(1, 301);
-        P.id = "me";
+        P.uid = "me";
         ErlArray goods = A(A(N(301), N(4)), A(N(999), N(1)));
         State(ProtocolLiterals.ShopSaleKey, A(S("me"), goods));
         Assert.AreEqual(0, shop.GetGoods(1)[0].boughtCount);

@@ -26,7 +26,7 @@ public class RankingPortTests
         texts.SetText(ProtocolLiterals.LuckyLinePlayerTextId, "%1 drew");
         texts.SetText(ProtocolLiterals.LuckyLineItemTextId, "%1!");
         texts.SetText(ProtocolLiterals.LuckyLineJointTextId, " ");
-        PlayerManager.GetInstance().player.id = "me";
+        PlayerManager.GetInstance().player.uid = "me";
     }
 
     [TearDown]
@@ -46,10 +46,10 @@ public class RankingPortTests
     [Test]
     public void AnActivityReplyWithoutLinesKeepsItsChannelAndClearsItsRanking()
     {
-        RadioManager.GetInstance().AddText(ActivityRankPort.Channel, "old");
+        RadioManager.GetInstance().Enqueue(ActivityRankPort.Channel, "old");
         RankManager.GetInstance().activityRows.Add(new ActivityRankRow());
         new ActivityRankPort().ReadReply(PortSession.Reply());
-        CollectionAssert.AreEqual(new[] { "old" }, RadioManager.GetInstance().GetQueue(ActivityRankPort.Channel));
+        CollectionAssert.AreEqual(new[] { "old" }, RadioManager.GetInstance().GetAll(ActivityRankPort.Channel));
         Assert.AreEqual(0, RankManager.GetInstance().activityRows.Count);
     }
 
@@ -82,21 +82,21 @@ public class RankingPortTests
             Assert.AreEqual(new object[] { 2, "Ann", 2 }, new object[] { ranks.moneyRows.Count, ranks.moneyRows[0].name, ranks.GetMyPosition(3) });
 
             int[] standing = null;
-            RadioManager.GetInstance().AddText(LuckyItemRankPort.Channel, "stale");
+            RadioManager.GetInstance().Enqueue(LuckyItemRankPort.Channel, "stale");
             PortRegistry.get_Instance().GetPort<LuckyItemRankPort>().Access(7, delegate(int v, int p) { standing = new[] { v, p }; });
             Assert.IsTrue(net.PumpUntil(delegate { return standing != null; }), "lucky item rank reply");
             CollectionAssert.AreEqual(new[] { 9, 2 }, standing);
-            CollectionAssert.AreEqual(new[] { LuckyItemRankPort.Line("Ann", 0, ProtocolLiterals.AwardProp2Name, 71001) }, RadioManager.GetInstance().GetQueue(LuckyItemRankPort.Channel));
-            StringAssert.Contains("Potion", RadioManager.GetInstance().GetQueue(LuckyItemRankPort.Channel)[0]);
+            CollectionAssert.AreEqual(new[] { LuckyItemRankPort.Line("Ann", 0, ProtocolLiterals.AwardProp2Name, 71001) }, RadioManager.GetInstance().GetAll(LuckyItemRankPort.Channel));
+            StringAssert.Contains("Potion", RadioManager.GetInstance().GetAll(LuckyItemRankPort.Channel)[0]);
             Assert.AreEqual("Ann", ranks.luckyItemRows[0].name);
 
-            RadioManager.GetInstance().AddText(ActivityRankPort.Channel, "A");
-            RadioManager.GetInstance().AddText(ActivityRankPort.Channel, "B,1,2");
+            RadioManager.GetInstance().Enqueue(ActivityRankPort.Channel, "A");
+            RadioManager.GetInstance().Enqueue(ActivityRankPort.Channel, "B,1,2");
             standing = null;
             PortRegistry.get_Instance().GetPort<ActivityRankPort>().Access(8, delegate(int v, int p) { standing = new[] { v, p }; });
             Assert.IsTrue(net.PumpUntil(delegate { return standing != null; }), "activity rank reply");
             CollectionAssert.AreEqual(new[] { 0, -1 }, standing);
-            CollectionAssert.AreEqual(new[] { "A", "B,1,2", "C,3,4" }, RadioManager.GetInstance().GetQueue(ActivityRankPort.Channel));
+            CollectionAssert.AreEqual(new[] { "A", "B,1,2", "C,3,4" }, RadioManager.GetInstance().GetAll(ActivityRankPort.Channel));
 
             ranks.RequestRanking(RankManager.OpponentKind, delegate { done++; });
             Assert.IsTrue(net.PumpUntil(delegate { return done == 3; }), "opponent ranking and profiles");

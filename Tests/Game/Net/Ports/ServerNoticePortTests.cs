@@ -64,12 +64,12 @@ public class ServerNoticePortTests
             LuckyDraw draw = LuckyDrawManager.GetInstance().GetDrawBySid(300);
             Assert.AreEqual(new[] { 1, 2 }, new[] { draw.freePulls, draw.options[0].boughtPulls }, "the installed draw takes its state");
 
-            PlayerManager.GetInstance().player.gold = 0;
+            PlayerManager.GetInstance().player.currency1 = 0;
             LuckyDrawResults results = null;
             PortRegistry.get_Instance().GetPort<LuckyDrawPort>().Access(1, 1, 300, 60, draw, delegate(LuckyDrawResults r) { results = r; });
             Assert.IsTrue(net.PumpUntil(delegate { return results != null; }), "pull reply");
             Assert.AreEqual(new object[] { 1, 50, 50L, Now + 600 }, new object[] { results.GetShowList().Count, results.GetShowList()[0].count,
-                PlayerManager.GetInstance().player.gold, draw.nextFreeTime });
+                PlayerManager.GetInstance().player.currency1, draw.nextFreeTime });
         });
     }
 }

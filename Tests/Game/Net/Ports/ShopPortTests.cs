@@ -50,7 +50,7 @@ public class ShopPortTests
         port.ReadReply(Value(Items()));
         Assert.AreEqual(850, StarSoulManager.GetInstance().GetPoints(), "the kind is used once");
         CollectionAssert.AreEqual(new[] { 301, 3, 301, 3 }, got);
-        Assert.AreEqual(2, StorageManager.GetInstance().changeCounters["prop"]);
+        Assert.AreEqual(4, StorageManager.GetInstance().GetPropCount(71001), "both replies' props are held");
         port.ReadReply(PortSession.Reply());
         Assert.AreEqual(2, MessageLine.shown.Count, "a missing value is a failure");
     }
@@ -136,7 +136,7 @@ public class ShopPortTests
             int bought = 0;
             PortRegistry.get_Instance().GetPort<BuyCountPort>().Access(301, 2, delegate(int id, int n) { bought = n; });
             Assert.IsTrue(net.PumpUntil(delegate { return bought == 2; }), "buy reply");
-            Assert.AreEqual("prop", StorageManager.GetInstance().addedItems[0].Key);
+            Assert.AreEqual(2, StorageManager.GetInstance().GetPropCount(71001), "the bought prop is held at once");
             int refreshed = 0;
             PortRegistry.get_Instance().GetPort<RefreshShopBuyPort>().Access(302, delegate(int id, int n) { refreshed = id; }, 2);
             Assert.IsTrue(net.PumpUntil(delegate { return refreshed == 302; }), "refresh shop reply");

@@ -117,11 +117,11 @@ public class SocialPushTests
             Assert.IsTrue(net.PumpUntil(delegate { return GuildManager.GetInstance().guild.messages.Count == 1; }), "guild push");
             Chat c = ChatManager.GetInstance().chats[0];
             Assert.AreEqual(new object[] { ConfigMarkers.None, "server restarts at noon", 5, 2, 1 }, new object[] { c.senderUid, c.content, c.channel, c.senderType, c.kind });
-            CollectionAssert.AreEqual(new[] { "server restarts at noon" }, RadioManager.GetInstance().GetQueue(0));
+            CollectionAssert.AreEqual(new[] { "server restarts at noon" }, RadioManager.GetInstance().GetAll(0));
             Assert.AreEqual(2, FriendsShareManager.GetInstance().GetFourValueFeed().Length);
             Mail mail = MailManager.GetInstance().mails[0];
             Assert.AreEqual(new object[] { "m1", 300, "Hi", 2, 40 }, new object[] { mail.id, mail.time, mail.title, mail.attachments[0].prizes[1].type, mail.attachments[0].prizes[1].num });
-            PlayerManager.GetInstance().player.secondCurrency = 2099999970;
+            PlayerManager.GetInstance().player.currency2 = 2099999970;
             Assert.IsFalse(MailManager.GetInstance().CheckAttachmentsFit(mail), "40 gems would pass the cap");
             Assert.AreEqual("Ann", FriendsManager.GetInstance().GetData().requests[0].name);
         });

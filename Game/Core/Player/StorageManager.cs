@@ -5,7 +5,6 @@ using System.Collections.Generic;
 
 public class StorageManager
 {
-    private readonly Dictionary<string, ErlArray> itemsByKind = new Dictionary<string, ErlArray>();
 
     public readonly ItemStorage<Card> cards = new ItemStorage<Card>();
     public readonly ItemStorage<Equip> equips = new ItemStorage<Equip>();
@@ -23,9 +22,61 @@ public class StorageManager
         return SingletonRegistry.get_Instance().GetOrCreate("StorageManager") as StorageManager;
     }
 
-    public void ApplyItems(string kind, ErlArray items)
+    // Items held for a limited time, of any kind.
+    public readonly ItemStorage<TimedItem> tempItems = new ItemStorage<TimedItem>();
+
+    // One inventory as the login chain and the refresh deliver it:
+    // {places, [records]}. Every record is read before the storage changes,
+    // so a bad reply leaves the storage as it was.
+    public void InitStorage(string kind, ErlTerm data)
     {
-        itemsByKind[kind] = items;
+        IItemStorage storage = GetStorage(kind);
+        if (storage == null)
+        {
+            Log.Warn("inventory of unknown kind " + kind);
+            return;
+        }
+        ErlTerm[] e = ReplyTerms.Tuple(data, 2, "inventory " + kind);
+        int places = ReplyTerms.Int(e[0], "inventory places");
+        ErlTerm[] records = ReplyTerms.Elements(e[1], "inventory records");
+        int minLength = MinRecordLength(kind);
+        List<StorageItem> items = new List<StorageItem>();
+        foreach (ErlTerm t in records)
+        {
+            ErlArray record = t as ErlArray;
+            if (record == null || record.value == null)
+                throw new ReplyFormatException("inventory " + kind + " record is no tuple");
+            if (record.value.Length < minLength)
+                throw new ReplyFormatException("inventory " + kind + " record of " + record.value.Length + " elements, " + minLength + " needed");
+            try
+            {
+                items.Add(ReadItem(storage, record));
+            }
+            catch (ReplyFormatException) { throw; }
+            catch (System.Exception x)
+            {
+                throw new ReplyFormatException("inventory " + kind + " record unreadable: " + x.Message);
+            }
+        }
+        storage.Clear();
+        storage.SetCapacity(places);
+        foreach (StorageItem item in items) storage.AddItem(item);
+        Changed(storage);
+    }
+
+    public static int MinRecordLength(string kind)
+    {
+        switch (kind)
+        {
+            case ProtocolLiterals.AwardCardName:
+            case ProtocolLiterals.AwardCard2Name: return 19;
+            case ProtocolLiterals.AwardEquipName:
+            case ProtocolLiterals.AwardEquip2Name: return 5;
+            case ProtocolLiterals.AwardStarSoulName:
+            case ProtocolLiterals.StarSoul2Kind: return 4;
+            case ProtocolLiterals.TempItemKind: return 6;
+        }
+        return 2;
     }
 
     // Raised when star souls enter or leave their storages; screens watch them.
@@ -34,26 +85,38 @@ public class StorageManager
 
     // Change counters by item type, raised when a reply adds items.
     public readonly Dictionary<string, int> changeCounters = new Dictionary<string, int>();
-    // The item pairs that replies added, type and value, in arrival order.
-    public readonly List<KeyValuePair<string, ErlTerm>> addedItems = new List<KeyValuePair<string, ErlTerm>>();
-
-    // Each element is a pair {item type, item value}; the whole tuple is
-    // checked before anything is added.
+    // Each element is a pair {item kind, item record}: every item is read
+    // before any is added, then each goes into its storage (props of one
+    // sid join their stack). Kinds without a storage are only logged.
     public void AddItemsFromReply(ErlArray items)
     {
-        List<KeyValuePair<string, ErlTerm>> pairs = new List<KeyValuePair<string, ErlTerm>>();
+        List<KeyValuePair<IItemStorage, StorageItem>> read = new List<KeyValuePair<IItemStorage, StorageItem>>();
         foreach (ErlTerm t in items.value ?? new ErlTerm[0])
         {
             ErlArray pair = t as ErlArray;
             if (pair == null || pair.value == null || pair.value.Length < 2 || pair.value[0] == null)
-                throw new System.FormatException("item pair expected, got " + (t == null ? "nothing" : t.GetType().Name));
-            pairs.Add(new KeyValuePair<string, ErlTerm>(pair.value[0].GetValueText(), pair.value[1]));
+                throw new ReplyFormatException("item pair expected, got " + (t == null ? "nothing" : t.GetType().Name));
+            string kind = pair.value[0].GetValueText();
+            IItemStorage storage = GetStorage(kind);
+            if (storage == null)
+            {
+                Log.Debug("item of kind " + kind + " has no storage");
+                continue;
+            }
+            ErlArray record = pair.value[1] as ErlArray;
+            if (record == null || record.value == null || record.value.Length < MinRecordLength(kind))
+                throw new ReplyFormatException("item record of kind " + kind + " is too short");
+            try
+            {
+                read.Add(new KeyValuePair<IItemStorage, StorageItem>(storage, ReadItem(storage, record)));
+            }
+            catch (System.Exception x)
+            {
+                if (x is ReplyFormatException) throw;
+                throw new ReplyFormatException("item record of kind " + kind + " unreadable: " + x.Message);
+            }
         }
-        foreach (KeyValuePair<string, ErlTerm> p in pairs)
-        {
-            addedItems.Add(p);
-            CountChange(p.Key);
-        }
+        foreach (KeyValuePair<IItemStorage, StorageItem> p in read) AddItem(p.Key, p.Value);
     }
 
     public const string CardKind = ProtocolLiterals.AwardCardName;
@@ -76,6 +139,7 @@ public class StorageManager
             case ProtocolLiterals.StarSoul2Kind: return starSouls2;
             case ProtocolLiterals.AwardGiftName: return giftBoxes;
             case ProtocolLiterals.OtherItemKind: return others;
+            case ProtocolLiterals.TempItemKind: return tempItems;
         }
         return null;
     }
@@ -208,12 +272,6 @@ public class StorageManager
     public Card GetCard(string uid)
     {
         return uid == null ? null : cards.Get(uid);
-    }
-
-    public ErlArray GetItems(string kind)
-    {
-        ErlArray items;
-        return itemsByKind.TryGetValue(kind, out items) ? items : null;
     }
 
     // The star souls a card wears, in slot order; null when it wears none.

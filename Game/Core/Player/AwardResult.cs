@@ -55,13 +55,13 @@ public class AwardResult
     public void SetAmount1(int value)
     {
         amount1 = value;
-        amount1Gain = (int)(value - Player().gold);
+        amount1Gain = (int)(value - Player().currency1);
     }
 
     public void SetAmount2(int value)
     {
         amount2 = value;
-        amount2Gain = value - Player().secondCurrency;
+        amount2Gain = value - Player().currency2;
     }
 
     public void SetAmount14(int value) { amount14 = value; }

@@ -1,0 +1,372 @@
+// Owns the player record and brings the player's state from the server: the
+// login chain (each reply starts the next request), the refresh chain that
+// runs when the player enters the game proper, the snapshot's intake, the
+// setters the pushes use, the role-dependent names and the reset at logout.
+using System;
+using System.Collections.Generic;
+
+public class PlayerManager
+{
+    // Element i - 1 belongs to role i; the head-icon bundles carry these
+    // numbers.
+    private static readonly int[] RoleIconTable = { 1, 2, 3, 4, 5, 6, 7, 8 };
+    public const string HeadIconPrefix = "icon_head_";
+    public const string PortraitPrefix = "portrait_";
+    public const string RoleNameKeyA = "role_name_a";
+    public const string RoleNameKeyB = "role_name_b";
+    public const string RoleNameKeyC = "role_name_c";
+    public const string RoleNameKeyD = "role_name_d";
+    public const string RoleAssetP = "role_p";
+    public const string RoleAssetQ = "role_q";
+    public const string RoleAssetR = "role_r";
+    public const string RoleAssetS = "role_s";
+    // The timed switch that adds the fourth inventory to the login chain.
+    public const int FourthInventorySwitch = 7;
+    public const int LoginDungeonKind = 502;
+    public const int RefreshDungeonKind = 501;
+    // Above this level the refresh ends in the notice window.
+    public const int NoticeLevel = 6;
+
+    // The platform texts the enter-game reports depend on.
+    public const string ReportPlatformA = "8";
+    public const string ReportPlatformB = "11";
+    public const string ReportPlatformC = "12";
+
+    public Player player = new Player();
+    public readonly int[] roleIconNumbers;
+    public bool showNoticesAfterRefresh;
+    // Set by the first snapshot; until then the player record is an empty one.
+    public bool hasPlayer;
+
+    public PlayerManager()
+    {
+        roleIconNumbers = (int[])RoleIconTable.Clone();
+    }
+
+    public static PlayerManager GetInstance()
+    {
+        return SingletonRegistry.get_Instance().GetOrCreate("PlayerManager") as PlayerManager;
+    }
+
+    // ---- the snapshot ----
+
+    public void SetPlayerData(
+        string uid, string name, int roleType, int currency1, int currency2, string mainCardUid, long exp, int attrC,
+        long vipExp, int[] vipTable, int levelupClaimIndex, int stamina, int staminaMax, int staminaElapsed,
+        int resource2, int resource2Max, int resource2Elapsed, int resource3, int resource3Max, int resource3Elapsed,
+        int attrD, int attrE, int attrF, int honorLevel, int honorPoints, string infoTextA, string infoTextB,
+        int attrG, int attrH, int attrI, int attrJ, long serverMs, int attrK, int attrA, int attrL,
+        int battleSpeedIndex, int attrB, int ladderValue, long referenceSeconds)
+    {
+        GameUtil.SetServerTime(serverMs, referenceSeconds);
+        if (player == null) player = new Player();
+        hasPlayer = true;
+        Player p = player;
+        p.uid = uid;
+        p.name = name;
+        p.roleType = roleType;
+        p.currency1 = currency1;
+        p.currency2 = currency2;
+        p.mainCardUid = mainCardUid ?? "";
+        p.SetExp(exp);
+        p.attrC = attrC;
+        p.SetVipExp(vipExp);
+        p.vipTable = vipTable;
+        p.levelupClaimIndex = levelupClaimIndex;
+        p.stamina = stamina;
+        p.staminaMax = staminaMax;
+        p.SetStaminaNextIn((int)(Player.StaminaPointMs - staminaElapsed));
+        p.SetResource2(resource2);
+        p.resource2Max = resource2Max;
+        p.SetResource2NextIn((int)(Player.Resource2PointMs - resource2Elapsed));
+        p.resource3 = resource3;
+        p.resource3Max = resource3Max;
+        p.SetResource3NextIn((int)(Player.Resource3PointMs - resource3Elapsed));
+        p.attrD = attrD;
+        p.attrE = attrE;
+        p.attrF = attrF;
+        p.honorLevel = honorLevel;
+        p.honorPoints = honorPoints;
+        p.infoTextA = infoTextA;
+        p.infoTextB = infoTextB;
+        p.attrG = attrG;
+        p.attrH = attrH;
+        p.attrI = attrI;
+        p.attrJ = attrJ;
+        p.attrA = attrA;
+        p.StartRegenTimer();
+        p.attrK = attrK;
+        p.attrL = attrL;
+        p.SetBattleSpeedIndex(battleSpeedIndex);
+        p.attrB = attrB;
+        p.ladderValueC = ladderValue;
+    }
+
+    // The resource setters of the pushes; each does nothing while no player
+    // is loaded.
+    public void SetStaminaMax(int v) { if (player != null) player.staminaMax = v; }
+    public void SetResource2Max(int v) { if (player != null) player.resource2Max = v; }
+    public void SetResource3Max(int v) { if (player != null) player.resource3Max = v; }
+    public void SetStaminaNext(long ms) { if (player != null) player.staminaNextMs = ms; }
+    public void SetResource2Next(long ms) { if (player != null) player.resource2NextMs = ms; }
+    public void SetResource3Next(long ms) { if (player != null) player.resource3NextMs = ms; }
+    public void SetStaminaNextIn(int ms) { player.SetStaminaNextIn(ms); }
+    public void SetResource2NextIn(int ms) { if (player != null) player.SetResource2NextIn(ms); }
+    public void SetResource3NextIn(int ms) { if (player != null) player.SetResource3NextIn(ms); }
+    public void SetStamina(int v) { if (player != null) player.stamina = v; }
+    public void SetResource3(int v) { if (player != null) player.resource3 = v; }
+
+    // Points that came due before the push are counted first, so the next
+    // point keeps its time.
+    public void SetResource2(int v)
+    {
+        if (player == null) return;
+        player.SetResource2(v);
+    }
+
+    public string GetStaminaCountdownText() { return Countdown(player.UpdateStaminaRegen()); }
+    public string GetResource2CountdownText() { return Countdown(player.UpdateResource2Regen()); }
+    public string GetResource3CountdownText() { return Countdown(player.UpdateResource3Regen()); }
+
+    private static string Countdown(long ms) { return ms > 0 ? TimeKit.FormatClock(ms) : ""; }
+
+    // ---- names by role ----
+
+    // A role the server sends outside the table takes the first role's icon.
+    public string GetIndexedText(int role)
+    {
+        return HeadIconPrefix + roleIconNumbers[RoleIndex(role)];
+    }
+
+    public string GetIndexedTextB(int role)
+    {
+        return PortraitPrefix + roleIconNumbers[RoleIndex(role)];
+    }
+
+    private int RoleIndex(int role)
+    {
+        return role >= 1 && role <= roleIconNumbers.Length ? role - 1 : 0;
+    }
+
+    public static string GetRoleName(int role)
+    {
+        TextTableManager texts = TextTableManager.GetInstance();
+        return texts.GetText(Pick(role, RoleNameKeyA, RoleNameKeyB, RoleNameKeyC, RoleNameKeyD));
+    }
+
+    public static string GetRoleAssetName(int role, int stage)
+    {
+        return Pick(role, RoleAssetP, RoleAssetQ, RoleAssetR, RoleAssetS) + Math.Min(stage + 1, 5);
+    }
+
+    private static string Pick(int role, string a, string b, string c, string d)
+    {
+        switch (role)
+        {
+            case 1: return a;
+            case 2:
+            case 4:
+            case 5: return b;
+            case 3: return c;
+        }
+        return d;
+    }
+
+    // ---- the login chain ----
+
+    public static readonly string[] InventoryNames =
+    {
+        ProtocolLiterals.InventoryName1, ProtocolLiterals.InventoryName2, ProtocolLiterals.InventoryName3,
+        ProtocolLiterals.InventoryName4,
+    };
+
+    private static PortRegistry Ports { get { return PortRegistry.get_Instance(); } }
+
+    public void Login()
+    {
+        RequestPlayerData();
+    }
+
+    private void RequestPlayerData()
+    {
+        ServerInfoManager.GetInstance().MarkEntered();
+        Ports.GetPort<ClientInfoPort>().Access();
+        Ports.GetPort<PlayerInfoPort>().Access(delegate { RequestInventory(0); });
+    }
+
+    private void RequestInventory(int i)
+    {
+        int count = TimedSwitchManager.GetInstance().IsOpenNow(FourthInventorySwitch) ? 4 : 3;
+        if (i >= count)
+        {
+            RequestExtraData();
+            return;
+        }
+        Ports.GetPort<InventoryPort>().Access(InventoryNames[i], delegate { RequestInventory(i + 1); });
+    }
+
+    private void RequestExtraData()
+    {
+        Ports.GetPort<PlayerExtraDataPort>().Access(UploadArmyIfChanged);
+    }
+
+    private void UploadArmyIfChanged()
+    {
+        ArmyManager army = ArmyManager.GetInstance();
+        bool changed = army.UpgradeFormations();
+        Army first = army.FirstArmy();
+        if (changed && first != null) Ports.GetPort<ArmyInfoPort>().Access(new[] { first }, RequestDungeonData);
+        else RequestDungeonData();
+    }
+
+    private void RequestDungeonData()
+    {
+        Ports.GetPort<FuBenInfoPort>().Access(OnLoginComplete, LoginDungeonKind);
+    }
+
+    private void OnLoginComplete()
+    {
+        Ports.GetPort<EnterGamePort>().Access();
+        Log.Debug("login chain complete");
+        GameController controller = GameController.instance;
+        if (controller != null && controller.inGame)
+        {
+            controller.OnPlayerRefreshedAfterReconnect();
+            return;
+        }
+        ReportEnterGame();
+        if (controller != null)
+        {
+            controller.loginStepWaiter.SetFlagB(1);
+            controller.inGame = true;
+        }
+    }
+
+    // The channel's own reports of a player entering the game.
+    private void ReportEnterGame()
+    {
+        AndroidSDKManager sdk = AndroidSDKManager.Instance;
+        if (sdk == null || sdk.platform == null) return;
+        Json_ServerInfo server = ServerInfoManager.GetInstance().currentServer;
+        int serverId = server == null ? 0 : GameUtil.ParseInt(server.serverId);
+        string serverName = server == null ? "" : server.name;
+        string level = player.level.ToString(System.Globalization.CultureInfo.InvariantCulture);
+        string id = serverId.ToString(System.Globalization.CultureInfo.InvariantCulture);
+        if (sdk.platform == ReportPlatformA) sdk.ReportServerData(player.uid, player.name, level, id, serverName);
+        if (sdk.platform == ReportPlatformB || sdk.platform == ReportPlatformC) sdk.EnterGame();
+        sdk.ReportRoleData(sdk.platform, player.uid, player.name, level, id, serverName, "0");
+    }
+
+    // The re-login after a lost connection runs the same chain; its end
+    // finds the controller in the game and finishes the reconnection.
+    public void RequestPlayerRefresh()
+    {
+        RequestPlayerData();
+    }
+
+    // Both login steps are done: the astrolabe, then the refresh or, while
+    // the tutorial runs, the guide.
+    public void EnterGame()
+    {
+        Log.Debug("enter game");
+        Ports.GetPort<AstrolabeInfoPort>().Access();
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide.IsAtRequiredMission() && guide.IsGuideOver())
+        {
+            StartPostLoginRefresh(player.level > NoticeLevel);
+            return;
+        }
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows.guideView == null) windows.guideView = new GuideView();
+        guide.GoToRequiredMission();
+    }
+
+    // ---- the refresh chain ----
+
+    public void StartPostLoginRefresh(bool showNotices)
+    {
+        showNoticesAfterRefresh = showNotices;
+        Log.Debug("post-login refresh");
+        new RefreshChain(this).Run();
+    }
+
+    // The refresh's requests in their order; a request that does not apply
+    // to this player passes to the next at once.
+    private sealed class RefreshChain
+    {
+        private readonly PlayerManager owner;
+        private readonly List<Action<Action>> steps = new List<Action<Action>>();
+        private int next;
+
+        public RefreshChain(PlayerManager owner)
+        {
+            this.owner = owner;
+            PortRegistry ports = Ports;
+            steps.Add(done =>
+            {
+                ArenaManager arena = ArenaManager.GetInstance();
+                int state = arena.state;
+                if (state != 0 && state != 1 && state != 9) ports.GetPort<ArenaStatePort>().Access(delegate { done(); });
+                else done();
+            });
+            steps.Add(done => ports.GetPort<MailListPort>().Access(done));
+            steps.Add(done =>
+            {
+                if (GuildManager.GetInstance().guild == null) done();
+                else ports.GetPort<GuildInfoPort>().Access(done);
+            });
+            steps.Add(done => ports.GetPort<LadderInfoPort>().Access(delegate { done(); }));
+            steps.Add(done => ports.GetPort<TimeActivityListPort>().Access(done));
+            steps.Add(done => ports.GetPort<FuBenInfoPort>().Access(done, RefreshDungeonKind));
+            steps.Add(done => ports.GetPort<MineSnapshotPort>().Access(done));
+            steps.Add(done => ports.GetPort<ExpeditionInfoPort>().Access(done));
+            steps.Add(done => ports.GetPort<ChatPort>().Access(done));
+            steps.Add(done => ports.GetPort<PlayerTextListPort>().Access(done));
+        }
+
+        public void Run() { Next(); }
+
+        private void Next()
+        {
+            if (next >= steps.Count)
+            {
+                owner.FinishRefresh();
+                return;
+            }
+            Action<Action> step = steps[next++];
+            step(Next);
+        }
+    }
+
+    private void FinishRefresh()
+    {
+        NoticeManager.requested = true;
+        WindowManager windows = WindowManager.get_Instance();
+        windows.CloseLoadingWindow();
+        if (showNoticesAfterRefresh)
+        {
+            windows.OpenWindow<NoticeWindow>(null);
+            return;
+        }
+        MainWindow main = windows.FindWindow<MainWindow>();
+        if (main != null) main.Refresh();
+        else windows.OpenMainWindow();
+    }
+
+    // ---- logout ----
+
+    // Nothing of the session stays: the registry's managers, the timers, the
+    // connections and the entered mark all go; the next login starts clean.
+    public void LogoutReset()
+    {
+        Log.Debug("logout reset");
+        NoticeManager.requested = false;
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows.FindGuideView() != null) GuideManager.GetInstance().CloseGuideView();
+        ConnectManager connections = ConnectManager.get_Instance();
+        if (connections.Pool != null) connections.CloseAll();
+        ServerInfoManager.GetInstance().ClearEntered();
+        SingletonRegistry.Reset();
+        TimerManager.get_Instance().ClearAll();
+    }
+}

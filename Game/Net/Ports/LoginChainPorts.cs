@@ -1,0 +1,81 @@
+// The login chain's requests that only this chain sends: the client's own
+// description, one inventory by request name, the extra data and the notice
+// that the player has entered the game.
+using System;
+
+public class ClientInfoPort : PortBase
+{
+    // The channel's device and account texts go along when the bridge has
+    // them.
+    public void Access()
+    {
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ClientInfoCommand);
+        AndroidSDKManager sdk = AndroidSDKManager.Instance;
+        if (sdk != null && sdk.appInfo != null && sdk.appInfo.platform != null)
+            m.Put(ProtocolLiterals.LoginKeyD, new ErlString(sdk.appInfo.platform));
+        if (sdk != null && sdk.userInfo != null && sdk.userInfo.platformUserId != null)
+            m.Put(ProtocolLiterals.ChannelUserKey, new ErlString(sdk.userInfo.platformUserId));
+        SendWithoutReply(m);
+    }
+}
+
+// The reply is {kind atom, inventory data}; the storage manager reads the
+// whole of it before anything changes.
+public class InventoryPort : PortBase
+{
+    private Action callback;
+
+    public void Access(string requestName, Action callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.InventoryCommand);
+        m.Put(ProtocolLiterals.InventoryNameKey, new ErlString(requestName));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm[] e = ReplyTerms.Tuple(ReplyValue(message), 2, "inventory");
+        ErlAtom kind = e[0] as ErlAtom;
+        if (kind == null) throw new ReplyFormatException("inventory kind is no atom");
+        StorageManager.GetInstance().InitStorage(kind.Value, e[1]);
+        Action done = callback;
+        callback = null;
+        if (done != null) done();
+    }
+}
+
+public class PlayerExtraDataPort : PortBase
+{
+    private Action callback;
+
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(ProtocolLiterals.PlayerExtraDataCommand));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        Action done = callback;
+        callback = null;
+        if (done != null) done();
+    }
+}
+
+public class EnterGamePort : PortBase
+{
+    public void Access()
+    {
+        SendWithoutReply(new ErlKVMessage(ProtocolLiterals.EnterGameCommand));
+    }
+}
+
+// The astrolabe's state at entry; its reply is not waited for.
+public class AstrolabeInfoPort : PortBase
+{
+    public void Access()
+    {
+        SendWithoutReply(new ErlKVMessage(ProtocolLiterals.AstrolabeInfoCommand));
+    }
+}

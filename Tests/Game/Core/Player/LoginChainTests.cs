@@ -1,0 +1,360 @@
+// The login road against the loopback game server: the account login, the
+// login chain in its order, the entry into the game once the main scene is
+// there, the refresh and its ending; then the logout.
+using System;
+using System.Text;
+using NUnit.Framework;
+
+[TestFixture]
+public class LoginChainTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.UseGeneratedTables();
+    }
+
+    [TearDown]
+    public void TearDown()
+    {
+        SidListHelper.kinds = null;
+        ConfigFixture.Cleanup();
+    }
+
+    public const string LoginSteps =
+        "{handshake, 24681357, -13572468}.\n" +
+        "{expect, 'LoginCommand', [{'AccountKey', \"tester\"}]}.\n" +
+        "{reply, [{'CommonReplyKey', {'$atom', 'LoginStatus1'}}]}.\n";
+
+    // The level's first experience on the player curve.
+    public static long ExpForLevel(int level)
+    {
+        return LevelExpSampleManager.GetInstance().GetSample(Player.PlayerCurve).exps[level - 1];
+    }
+
+    // The 38 elements of the player record: role 2, currencies 100 and 20,
+    // stamina 30 of 60 with 449000 ms elapsed, resource 3 at 2 of 5 with
+    // 400000 ms elapsed, the server clock at serverMs.
+    public static string Snapshot(long exp, long serverMs)
+    {
+        StringBuilder s = new StringBuilder("{\"p1001\", \"Ann\", 2, 100, 20, \"c1\", \"" + exp + "\", 7, \"0\"");
+        s.Append(", 30, 60, 449000, 5, 10, 0, 2, 5, 400000, 3, 40, \"t20\", \"t21\", 22, 23, 24, 25, 26, 27, 28");
+        s.Append(", \"" + serverMs + "\", 30, 31, 32, {1, 2}, 34, 35, 36, 37}");
+        return s.ToString();
+    }
+
+    public static string CardRecord(string uid, int sid)
+    {
+        return "{\"" + uid + "\", " + sid + ", \"0\", 0, 0, 0, 0, 0, {}, {}, {}, {}, 0, 0, 0, 0, 0, 0, {}}";
+    }
+
+    // The chain from the client information to the enter-game notice.
+    public static string ChainSteps(long exp, long serverMs, bool fourth)
+    {
+        string steps =
+            "{expect_exact, 'ClientInfoCommand', []}.\n" +
+            "{expect_exact, 'PlayerInfoCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', " + Snapshot(exp, serverMs) + "}]}.\n" +
+            "{expect_exact, 'InventoryCommand', [{'InventoryNameKey', \"card_store\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', {{'$atom', 'AwardCardName'}, {40, [" + CardRecord("c1", 101) + ", " + CardRecord("c2", 102) + "]}}}]}.\n" +
+            "{expect_exact, 'InventoryCommand', [{'InventoryNameKey', \"equip_store\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', {{'$atom', 'AwardEquip2Name'}, {30, [{\"e1\", 2001, \"0\", 0, 0}]}}}]}.\n" +
+            "{expect_exact, 'InventoryCommand', [{'InventoryNameKey', \"prop_store\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', {{'$atom', 'AwardProp2Name'}, {99, [{71001, 3}]}}}]}.\n";
+        if (fourth)
+            steps +=
+                "{expect_exact, 'InventoryCommand', [{'InventoryNameKey', \"temp_store\"}]}.\n" +
+                "{reply, [{'CommonReplyKey', {{'$atom', 'TempItemKind'}, {10, [{\"t1\", \"u1\", 99999999, 71001, prop, 2}]}}}]}.\n";
+        return steps +
+            "{expect_exact, 'PlayerExtraDataCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {[], [], [], [], []}}]}.\n" +
+            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
+            "{reply, [{'KindKey', 502}, {'EntryListKey', []}, {'UsedKey', 0}]}.\n" +
+            "{expect_exact, 'EnterGameCommand', []}.\n";
+    }
+
+    // The refresh of a player without a guild, arena state or activity.
+    public const string RefreshSteps =
+        "{expect_exact, 'MailListCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {}}]}.\n" +
+        "{expect_exact, 'LadderInfoCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {}}]}.\n" +
+        "{expect_exact, 'TimeActivityListCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {\"0\", {0, []}}}]}.\n" +
+        "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
+        "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
+        "{expect_exact, 'MineSnapshotCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {}}]}.\n" +
+        "{expect_exact, 'ExpeditionInfoCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', []}]}.\n" +
+        "{expect_exact, 'ChatFetchCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', []}]}.\n" +
+        "{expect_exact, 'PlayerTextListCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', [\"x\"]}]}.\n";
+
+    // Runs the account login and hands over a controller of the real kind.
+    public static void Run(string steps, Action<NetHarness, GameController> body)
+    {
+        using (ErlangServer server = new ErlangServer(LoginSteps + steps + "{delay, 200}.\nclose.\n"))
+        {
+            NetHarness net = new NetHarness(server.port);
+            GameController controller = new GameController();
+            controller.useTestServers = true;
+            GameController.instance = controller;
+            SidListHelper.kinds = new[] { FuBenManager.SpecialKind };
+            GuideManager.GetInstance().stepIndex = int.MaxValue;
+            try
+            {
+                net.OpenReady();
+                bool logged = false;
+                PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+                Assert.IsTrue(net.PumpUntil(delegate { return logged; }), "login reply");
+                try
+                {
+                    body(net, controller);
+                }
+                catch (AssertionException e)
+                {
+                    string log = TestWorld.stdout.ToString() + string.Join("\n", TestWorld.sink.lines.ToArray());
+                    throw new AssertionException(e.Message + "\nserver: " + server.Verdict() + "\nclient: " + log.Substring(Math.Max(0, log.Length - 3000)));
+                }
+                Assert.AreEqual("OK", server.Verdict(), server.Output);
+            }
+            finally
+            {
+                ConnectManager.get_Instance().CloseAll();
+            }
+        }
+    }
+
+    // Frames of the game loop with the controller's own update.
+    public static bool Pump(NetHarness net, GameController controller, Func<bool> until)
+    {
+        return net.PumpUntil(delegate
+        {
+            controller.Update();
+            return until();
+        });
+    }
+
+    [TestCase(5, false, typeof(MainWindow), TestName = "Level5EndsInTheMainMenu")]
+    [TestCase(6, false, typeof(MainWindow), TestName = "Level6EndsInTheMainMenu")]
+    [TestCase(7, false, typeof(NoticeWindow), TestName = "Level7EndsInTheNoticeWindow")]
+    [TestCase(5, true, typeof(MainWindow), TestName = "AnOpenFourthInventoryAddsItsRequest")]
+    public void TheLoginChainFillsThePlayerAndTheStorages(int level, bool switchOpen, Type ending)
+    {
+        long exp = ExpForLevel(level);
+        // The timed switch opens from a server second on: the snapshot's clock
+        // puts the session before or after it.
+        string[] row = TimedSwitchManager.GetInstance().GetRow(PlayerManager.FourthInventorySwitch).Split('|');
+        long since = long.Parse(row[3]);
+        long serverMs = switchOpen ? (since + 100) * 1000 : Math.Max(0, since - 100) * 1000;
+        Assume.That(row[1] == "1", "the generated table's switch 7 is on");
+        string steps = ChainSteps(exp, serverMs, switchOpen) + "{expect_exact, 'AstrolabeInfoCommand', []}.\n" + RefreshSteps;
+        Run(steps, delegate(NetHarness net, GameController controller)
+        {
+            controller.EnterGame(null);
+            Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<WindowBase>() != null
+                && (WindowManager.get_Instance().FindWindow<MainWindow>() != null || WindowManager.get_Instance().FindWindow<NoticeWindow>() != null); }),
+                "the refresh ends in a window");
+            Assert.IsNotNull(typeof(WindowManager).GetMethod("FindWindow").MakeGenericMethod(ending).Invoke(WindowManager.get_Instance(), null), "ending");
+            Assert.AreEqual(SceneLoader.MainScene, RecordingSceneLoader.lastScene);
+            Assert.IsTrue(controller.inGame);
+            Assert.IsTrue(ServerInfoManager.GetInstance().entered);
+
+            PlayerManager players = PlayerManager.GetInstance();
+            Player p = players.player;
+            Assert.AreEqual(new object[] { "p1001", "Ann", 2, 100L, 20, level, "c1" },
+                new object[] { p.uid, p.name, p.roleType, p.currency1, p.currency2, p.level, p.mainCardUid });
+            Assert.AreEqual(new[] { 3, 40, 31, 35, 28 }, new[] { p.honorLevel, p.honorPoints, p.attrA, p.attrB, p.attrF });
+            // 449000 ms of the 450000 had passed: the next point is 1000 ms
+            // after the snapshot; resource 3's 400000 of 300000 make it due now.
+            long now = GameUtil.GetServerTimeMs();
+            Assert.AreEqual(new[] { 1000L, 0L }, new[] { p.staminaNextMs - now, Math.Max(0, p.resource3NextMs - now) });
+            CollectionAssert.AreEqual(new[] { "x" }, p.textList);
+
+            StorageManager s = StorageManager.GetInstance();
+            Assert.AreEqual(new object[] { 40, "c1", "c2", 30, "e1", 99, 71001, 3 },
+                new object[] { s.cards.capacity, s.cards.items[0].uid, s.cards.items[1].uid, s.equips.capacity, s.equips.items[0].uid,
+                    s.props.capacity, s.props.items[0].sid, s.props.items[0].count });
+            Assert.AreEqual(switchOpen ? 1 : 0, s.tempItems.Count, "the timed items come with the open switch only");
+            Assert.AreSame(s.GetCard(p.mainCardUid), s.cards.items[0], "the main card is one of the player's cards");
+        });
+    }
+
+    [Test]
+    public void ASecondSnapshotKeepsThePlayerAndOneRegenerationTimer()
+    {
+        string steps =
+            "{expect_exact, 'PlayerInfoCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', " + Snapshot(0, 5000000) + "}]}.\n" +
+            "{expect_exact, 'PlayerInfoCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', " + Snapshot(0, 6000000) + "}]}.\n";
+        Run(steps, delegate(NetHarness net, GameController controller)
+        {
+            int timersBefore = TimerManager.get_Instance().Count;
+            int replies = 0;
+            PortRegistry.get_Instance().GetPort<PlayerInfoPort>().Access(delegate { replies++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return replies == 1; }), "first snapshot");
+            Player first = PlayerManager.GetInstance().player;
+            PortRegistry.get_Instance().GetPort<PlayerInfoPort>().Access(delegate { replies++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return replies == 2; }), "second snapshot");
+            Assert.AreSame(first, PlayerManager.GetInstance().player);
+            Assert.AreEqual(timersBefore + 1, TimerManager.get_Instance().Count, "the old regeneration timer went");
+            Assert.AreEqual(6000000L - 1000, GameUtil.GetServerTimeMs());
+        });
+    }
+
+    [Test]
+    public void LogoutLeavesANewManagerWithoutAPlayerAndTheConnectionClosed()
+    {
+        string steps = ChainSteps(ExpForLevel(5), 1000000, false) + "expect_closed.\n";
+        using (ErlangServer server = new ErlangServer(LoginSteps + steps))
+        {
+            NetHarness net = new NetHarness(server.port);
+            GameController controller = new GameController();
+            GameController.instance = controller;
+            SidListHelper.kinds = new[] { FuBenManager.SpecialKind };
+            try
+            {
+                net.OpenReady();
+                bool logged = false;
+                PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+                Assert.IsTrue(net.PumpUntil(delegate { return logged; }), "login reply");
+                PlayerManager.GetInstance().Login();
+                Assert.IsTrue(Pump(net, controller, delegate { return controller.inGame; }), "login chain");
+                PlayerManager before = PlayerManager.GetInstance();
+                Assert.IsTrue(before.hasPlayer);
+
+                controller.BackToLogin();
+                PlayerManager after = PlayerManager.GetInstance();
+                Assert.AreNotSame(before, after);
+                Assert.IsFalse(after.hasPlayer);
+                Assert.AreEqual(0, StorageManager.GetInstance().cards.Count, "the storages start empty");
+                Assert.IsFalse(controller.inGame);
+                Assert.IsFalse(ServerInfoManager.GetInstance().entered);
+                Assert.IsNotNull(WindowManager.get_Instance().FindWindow<LoginWindow>(), "the login window is open");
+                Assert.AreEqual(1, WindowManager.get_Instance().Windows.Count);
+                Assert.AreEqual(SceneLoader.MainScene, RecordingSceneLoader.lastScene);
+                Assert.AreEqual("OK", server.Verdict(), server.Output);
+            }
+            finally
+            {
+                ConnectManager.get_Instance().CloseAll();
+            }
+        }
+    }
+
+    // The development login of the login window on a build with the test
+    // servers; without them and without a channel login nothing is sent.
+    [TestCase(true, TestName = "TheLoginWindowEntersTheGameOnADevelopmentBuild")]
+    [TestCase(false, TestName = "TheLoginWindowSendsNoAccountLoginOnAReleaseBuild")]
+    public void TheLoginWindowEntersTheGame(bool development)
+    {
+        string steps = development
+            ? LoginSteps + ChainSteps(ExpForLevel(5), 1000000, false) + "{expect_exact, 'AstrolabeInfoCommand', []}.\n" + RefreshSteps + "{delay, 200}.\nclose.\n"
+            : "{handshake, 5, 6}.\nexpect_closed.\n";
+        using (ErlangServer server = new ErlangServer(steps))
+        {
+            NetHarness net = new NetHarness(server.port);
+            GameController controller = new GameController();
+            controller.useTestServers = development;
+            GameController.instance = controller;
+            SidListHelper.kinds = new[] { FuBenManager.SpecialKind };
+            GuideManager.GetInstance().stepIndex = int.MaxValue;
+            ServerInfoManager.GetInstance().account = "tester";
+            try
+            {
+                LoginWindow login = WindowManager.get_Instance().OpenWindow<LoginWindow>(null);
+                login.ButtonClicked(LoginWindow.EnterButton);
+                if (development)
+                    Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainWindow>() != null; }), "the main menu");
+                else
+                {
+                    Assert.IsTrue(net.PumpUntil(delegate { return ConnectManager.get_Instance().IsReady(net.Host, net.Port); }), "connected");
+                    Assert.IsTrue(TestWorld.sink.lines.Contains("warn:login refused: no channel login on this build"));
+                    ConnectManager.get_Instance().CloseAll();
+                }
+                Assert.AreEqual("OK", server.Verdict(), server.Output);
+            }
+            finally
+            {
+                ConnectManager.get_Instance().CloseAll();
+            }
+        }
+    }
+
+    [Test]
+    public void AVipExpPushRaisingTheLevelGrowsTheStorages()
+    {
+        long vipExp = LevelExpSampleManager.GetInstance().GetSample(Player.VipCurve).exps[1];
+        string steps = ChainSteps(ExpForLevel(5), 1000000, false) +
+            "{push, 'GameEventPush', [{'VipExpKey', \"" + vipExp + "\"}]}.\n";
+        Run(steps, delegate(NetHarness net, GameController controller)
+        {
+            PlayerManager.GetInstance().Login();
+            int before = -1;
+            Assert.IsTrue(Pump(net, controller, delegate
+            {
+                if (before < 0 && StorageManager.GetInstance().props.Count > 0) before = PlayerManager.GetInstance().player.vipLevel;
+                return PlayerManager.GetInstance().player.vipLevel == 2;
+            }), "the push");
+            Assert.Less(before, 2);
+            // The storages grow by what the new level grants beyond the old.
+            VipManager vips = VipManager.GetInstance();
+            VipSample vip = vips.GetVipSample(2);
+            VipSample old = before < 1 ? null : vips.GetVipSample(before);
+            int cards = vip.GetPrivilege(3) - (old == null ? 0 : old.GetPrivilege(3));
+            int equips = vip.GetPrivilege(4) - (old == null ? 0 : old.GetPrivilege(4));
+            Assert.Greater(cards, 0);
+            StorageManager s = StorageManager.GetInstance();
+            Assert.AreEqual(new[] { 40 + cards, 30 + equips }, new[] { s.cards.capacity, s.equips.capacity });
+        });
+    }
+
+    // A player in a guild and with an arena state that is under way asks for
+    // both before the rest of the refresh.
+    [Test]
+    public void AGuildAndAnArenaStateAddTheirRequests()
+    {
+        string guild = "{\"g1\", \"Dawn\", 3, 10, 20, 5000, 9000, \"notice\", \"decl\", \"Lead\", 1, 300, 300, [\"hello a b\"], 1, 9}";
+        string refresh = RefreshSteps.Replace("{expect_exact, 'MailListCommand', []}.\n",
+            "{expect_exact, 'ArenaStateCommand', []}.\n{reply, [{'CommonReplyKey', {4, 999999999}}]}.\n{expect_exact, 'MailListCommand', []}.\n");
+        refresh = refresh.Replace("{expect_exact, 'LadderInfoCommand', []}.\n",
+            "{expect_exact, 'GuildInfoCommand', []}.\n{reply, [{'CommonReplyKey', " + guild + "}]}.\n{expect_exact, 'LadderInfoCommand', []}.\n");
+        string steps = ChainSteps(ExpForLevel(5), 1000000, false) + "{expect_exact, 'AstrolabeInfoCommand', []}.\n" + refresh;
+        Run(steps, delegate(NetHarness net, GameController controller)
+        {
+            // What the server's earlier replies left: a guild, an arena round.
+            GuildManager.GetInstance().guild = new Guild();
+            ArenaManager.GetInstance().state = 4;
+            controller.EnterGame(null);
+            Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainWindow>() != null; }), "the main menu");
+            Assert.AreEqual(new object[] { "Dawn", 999999999 },
+                new object[] { GuildManager.GetInstance().guild.name, ArenaManager.GetInstance().stateEndTime });
+        });
+    }
+
+    // With the tutorial not over the entry goes to the required mission
+    // instead of the refresh.
+    [Test]
+    public void ATutorialNotOverLeadsToTheGuide()
+    {
+        string steps = ChainSteps(ExpForLevel(5), 1000000, false) +
+            "{expect_exact, 'AstrolabeInfoCommand', []}.\n" +
+            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 1}]}.\n" +
+            "{reply, [{'KindKey', 1}, {'EntryListKey', []}]}.\n" +
+            "{expect_exact, 'MissionInfoCommand', []}.\n";
+        Run(steps, delegate(NetHarness net, GameController controller)
+        {
+            GuideManager guide = GuideManager.GetInstance();
+            guide.stepIndex = 0;
+            controller.EnterGame(null);
+            Assert.IsTrue(Pump(net, controller, delegate { return FuBenManager.GetInstance().GetNormalCompleted() != null; }), "the main chapters");
+            Assert.IsFalse(guide.IsGuideOver());
+            Assert.IsNotNull(WindowManager.get_Instance().guideView, "the guide view is there");
+            Assert.IsNull(WindowManager.get_Instance().FindWindow<MainWindow>(), "no refresh, no main menu");
+        });
+    }
+}

@@ -1,0 +1,165 @@
+// What the controller does with reports of a lost connection: the three
+// states over sequences of reports, and the silent reconnection, the retry
+// dialog and the re-login over the real socket.
+using System.Collections.Generic;
+using NUnit.Framework;
+
+[TestFixture]
+public class ReconnectionTests
+{
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.UseGeneratedTables();
+        NetworkSettings.offline = false;
+    }
+
+    [TearDown]
+    public void TearDown()
+    {
+        SidListHelper.kinds = null;
+        NetworkSettings.offline = false;
+        ConfigFixture.Cleanup();
+    }
+
+    private static List<SystemMessageWindow> Dialogs()
+    {
+        List<SystemMessageWindow> list = new List<SystemMessageWindow>();
+        foreach (WindowBase w in WindowManager.get_Instance().Windows)
+            if (w is SystemMessageWindow) list.Add((SystemMessageWindow)w);
+        return list;
+    }
+
+    // A logged-in session whose server refuses connections, so nothing but
+    // the state machine acts.
+    private static GameController LoggedIn(bool entered, bool player)
+    {
+        GameController c = new GameController();
+        GameController.instance = c;
+        ConnectManager.get_Instance().Attach(new GameConnectPool());
+        ServerInfoManager servers = ServerInfoManager.GetInstance();
+        servers.currentServer = new Json_ServerInfo("1", "127.0.0.1", 1, "one");
+        if (entered) servers.MarkEntered();
+        else servers.currentServer.enteredMark = false;
+        PlayerManager.GetInstance().hasPlayer = player;
+        c.inGame = player;
+        return c;
+    }
+
+    // Reports in order (t = reconnect, f = not), one frame after each; the
+    // state after the last, the dialogs shown and whether the login scene
+    // was loaded.
+    [TestCase("t", true, false, 0, false, TestName = "AFirstLossReconnectsSilently")]
+    [TestCase("tt", false, true, 1, false, TestName = "ASecondLossBeforeTheRefreshAsks")]
+    [TestCase("ttt", false, true, 1, false, TestName = "AThirdLossOnlyLogs")]
+    [TestCase("f", false, false, 0, true, TestName = "ALossWithoutReconnectGoesToLogin")]
+    [TestCase("tf", false, false, 0, true, TestName = "ALossWithoutReconnectEndsAReconnection")]
+    [TestCase("ttf", false, false, 0, true, TestName = "ALossWithoutReconnectEndsTheDialogState")]
+    public void LossReportsMoveThroughTheStates(string reports, bool tried, bool reconnecting, int dialogs, bool login)
+    {
+        GameController c = LoggedIn(true, true);
+        foreach (char r in reports)
+        {
+            c.HandleDisconnect(r == 't');
+            c.Update();
+        }
+        Assert.AreEqual(new object[] { tried, reconnecting, dialogs },
+            new object[] { c.reconnectTried, c.reconnecting, Dialogs().Count });
+        Assert.AreEqual(login, RecordingSceneLoader.lastScene == SceneLoader.MainScene && WindowManager.get_Instance().FindWindow<LoginWindow>() != null);
+    }
+
+    [Test]
+    public void TheDialogComesOnTheNextFrameAndItsButtonsRetryOrLeave()
+    {
+        GameController c = LoggedIn(true, true);
+        c.HandleDisconnect(true);
+        c.HandleDisconnect(true);
+        Assert.AreEqual(0, Dialogs().Count, "not inside the reporter's call");
+        c.Update();
+        Assert.AreEqual(1, Dialogs().Count);
+        Dialogs()[0].Choose(0);
+        Assert.AreEqual(new object[] { true, false, 0 }, new object[] { c.reconnectTried, c.reconnecting, Dialogs().Count }, "retry starts a new silent reconnection");
+
+        c.HandleDisconnect(true);
+        c.Update();
+        Dialogs()[0].Choose(1);
+        Assert.AreEqual(new object[] { false, false, SceneLoader.MainScene }, new object[] { c.reconnectTried, c.reconnecting, RecordingSceneLoader.lastScene });
+        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<LoginWindow>());
+        Assert.IsFalse(PlayerManager.GetInstance().hasPlayer, "the session is gone");
+    }
+
+    // Reports that change nothing: offline, no server entered; before the
+    // game login a one-button message leads back to the login window.
+    [TestCase(true, true, true, 0, TestName = "OfflineIgnoresLosses")]
+    [TestCase(false, false, true, 0, TestName = "ALossBeforeAServerIsEnteredIsIgnored")]
+    [TestCase(false, true, false, 1, TestName = "ALossBeforeTheGameLoginShowsAMessage")]
+    public void LossesOutsideTheGame(bool offline, bool entered, bool player, int messages)
+    {
+        GameController c = LoggedIn(entered, player);
+        NetworkSettings.offline = offline;
+        c.HandleDisconnect(true);
+        c.Update();
+        Assert.AreEqual(new object[] { false, false, messages }, new object[] { c.reconnectTried, c.reconnecting, Dialogs().Count });
+        if (messages == 0) return;
+        WindowManager.get_Instance().OpenWindow<MainWindow>(null);
+        Dialogs()[0].Choose(0);
+        Assert.AreEqual(1, WindowManager.get_Instance().Windows.Count);
+        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<LoginWindow>());
+    }
+
+    private static string ReloginSteps()
+    {
+        return "{handshake, 1357, 2468}.\n" +
+            "{expect_exact, 'ReloginCommand', [{'AccountKey', \"tester\"}, {'LoginKeyB', 1}]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'LoginStatus7'}}]}.\n";
+    }
+
+    [Test]
+    public void TheClientReconnectsLogsInAgainAndRefreshesOverANewConnection()
+    {
+        long exp = LoginChainTests.ExpForLevel(5);
+        string chain = LoginChainTests.ChainSteps(exp, 1000000, false);
+        // The dungeon data is held after the first login: the refresh does
+        // not ask for it again.
+        string refresh = chain.Replace("{expect_exact, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
+            "{reply, [{'KindKey', 502}, {'EntryListKey', []}, {'UsedKey', 0}]}.\n", "");
+        Assert.AreNotEqual(chain, refresh);
+        string steps = chain +
+            "accept.\n" + ReloginSteps() +
+            // The second connection drops before the refresh is through.
+            "{expect_exact, 'ClientInfoCommand', []}.\n" +
+            "{expect_exact, 'PlayerInfoCommand', []}.\n" +
+            "accept.\n" + ReloginSteps() + refresh;
+        LoginChainTests.Run(steps, delegate(NetHarness net, GameController c)
+        {
+            ServerInfoManager.GetInstance().account = "tester";
+            PlayerManager.GetInstance().Login();
+            Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return c.inGame; }), "login chain");
+            Player player = PlayerManager.GetInstance().player;
+            GameConnect first = (GameConnect)ConnectManager.get_Instance().Pool.Find(net.Host, net.Port);
+            Assert.IsTrue(net.PumpUntil(delegate { return !first.IsLive(); }), "the server dropped the connection");
+
+            // The send path finds the socket dead and reports it.
+            c.HandleDisconnect(true);
+            Assert.IsTrue(c.reconnectTried);
+            Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return IsLiveReady(net); }), "the second connection");
+            Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return !IsLiveReady(net); }), "the second drop");
+            Assert.IsTrue(c.reconnectTried, "the refresh never completed");
+            c.HandleDisconnect(true);
+            c.HandleDisconnect(true);
+            c.Update();
+            Assert.AreEqual(1, Dialogs().Count, "one dialog for the second and third loss");
+            Dialogs()[0].Choose(0);
+            Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return !c.reconnectTried; }), "refresh after the re-login");
+            Assert.AreEqual(new object[] { false, false, 0 }, new object[] { c.reconnectTried, c.reconnecting, Dialogs().Count });
+            Assert.AreSame(player, PlayerManager.GetInstance().player, "the same player goes on");
+            Assert.AreEqual(2, StorageManager.GetInstance().cards.Count, "the refreshed inventory replaces the old one");
+        });
+    }
+
+    private static bool IsLiveReady(NetHarness net)
+    {
+        return ConnectManager.get_Instance().IsReady(net.Host, net.Port);
+    }
+}

@@ -1,0 +1,48 @@
+# Runs the player headless on the game's content with a fixture script beside
+# the controller, against the loopback game server: the login window's entry
+# reaches the main menu through the login chain and the refresh.
+#   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
+#         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> -DSOURCE=<source dir>
+#         -P RunLoginRoad.cmake
+set(bundle ${WORK}/bundle-road)
+set(content ${WORK}/content-road)
+file(REMOVE_RECURSE ${bundle} ${content} ${WORK}/home-road)
+file(MAKE_DIRECTORY ${WORK}/home-road/Documents)
+file(COPY ${BUNDLE}/ DESTINATION ${bundle})
+file(COPY ${CONTENT}/ DESTINATION ${content})
+file(COPY ${DRIVER} DESTINATION ${bundle}/Data/Managed)
+file(APPEND ${content}/Scenes/start.scene "LoginRoadDriver\n  + LoginRoadDriver\n")
+get_filename_component(driver_name ${DRIVER} NAME)
+execute_process(
+  COMMAND ${DATABUILD} --content ${content} ${bundle}/Data --art ${ART} Game.dll ${driver_name}
+  RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 120)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the content with the driver did not build:\n${built}")
+endif()
+
+# The server prints its port first and its verdict last.
+set(server_out ${WORK}/road-server.txt)
+file(REMOVE ${server_out})
+execute_process(
+  COMMAND sh -c "escript '${SOURCE}/Tools/GameServer/game_server.escript' '${SOURCE}/Game/Net/ProtocolLiterals.cs' \
+'${SOURCE}/Tests/Game/Startup/login_road.scenario' > '${server_out}' 2>&1 & \
+for i in $(seq 1 100); do grep -q PORT '${server_out}' 2>/dev/null && break; sleep 0.1; done; \
+NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${WORK}/home-road' \
+--headless --frames 3000; status=$?; wait; exit $status"
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
+set(log "${output}${errors}")
+message("${log}")
+file(READ ${server_out} verdict)
+message("server: ${verdict}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the player ended with status ${status}")
+endif()
+if(NOT log MATCHES "login road: server loopback")
+  message(FATAL_ERROR "the server list did not choose the loopback server")
+endif()
+if(NOT log MATCHES "login road: main menu, player p1001 level 1, 1 cards, in game True")
+  message(FATAL_ERROR "the login road did not reach the main menu with the player's data")
+endif()
+if(NOT verdict MATCHES "OK")
+  message(FATAL_ERROR "the game server refused the road: ${verdict}")
+endif()
