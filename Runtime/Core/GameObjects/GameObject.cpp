@@ -801,15 +801,20 @@ void GameObject::SendMessageAny(const MessageIdentifier& message, MessageData& d
     if (handler == nullptr || index < 0)
         return;
     // The length is read again after every call: a handler may add components,
-    // and those receive the message later in this pass.
+    // and those receive the message later in this pass. A handler may also
+    // destroy this game object at once; the pass ends there.
+    const int selfID = GetInstanceID();
     for (size_t i = 0; i < m_Component.size(); ++i)
     {
         const int classID = m_Component[i].classID;
         if (!handler->HasSupport(classID, index))
             continue;
         Component* component = m_Component[i].component.Resolve();
-        if (component != nullptr)
-            handler->GetMessageForwarder(classID).HandleMessage(static_cast<Object*>(component), index, data);
+        if (component == nullptr)
+            continue;
+        handler->GetMessageForwarder(classID).HandleMessage(static_cast<Object*>(component), index, data);
+        if (InstanceIDToObjectNoLock(selfID) != this)
+            return;
     }
 }
 

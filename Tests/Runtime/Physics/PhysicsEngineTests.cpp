@@ -7,6 +7,7 @@
 #include "Runtime/Core/GameObjects/ComponentRequirement.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
+#include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Player/Player.h"
 #include "Runtime/Core/Transform/Transform.h"
@@ -106,7 +107,13 @@ object 15 TagManager
             // The graphics start-up builds the message tables; colliders
             // and bodies follow their transforms through messages.
             GameObject::InitializeMessageHandlers();
+            // The global managers as the graphics start-up loads them, so
+            // that main data's physics settings are the only ones.
+            std::string error;
+            PlayerLoadGlobalManagers(error, kMainDataFileName);
+            ASSERT_TRUE(error.empty()) << error;
             LoadMainDataFiles();
+            EXPECT_FALSE(console.Contains("Multiple managers")) << console.Text();
         }
 
         template<class T>
