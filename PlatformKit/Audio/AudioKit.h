@@ -99,12 +99,12 @@ enum TimeUnit : int
 enum DspType : int
 {
     kDspUser = 0,
-    kDspLowPass = 2,
-    kDspHighPass = 4,
-    kDspEcho = 5,
-    kDspDistortion = 7,
-    kDspChorus = 9,
-    kDspSfxReverb = 16,
+    kDspLowPass = 3,
+    kDspHighPass = 5,
+    kDspEcho = 6,
+    kDspDistortion = 8,
+    kDspChorus = 12,
+    kDspSfxReverb = 17,
 };
 
 // Memory-type bits handed to the hooks with each request.

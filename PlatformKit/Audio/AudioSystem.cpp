@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -113,6 +114,8 @@ struct System::Impl
     std::function<void()> threadStart, threadStop;
     bool threadStarted = false;
     std::thread::id mixerThread;
+    std::atomic<bool> stopRequested{false};
+    std::atomic<bool> stopDone{false};
 
     ChannelSlot* Slot(uint32_t handle)
     {
@@ -236,6 +239,12 @@ struct System::Impl
             impl.mixerThread = std::this_thread::get_id();
             if (impl.threadStart)
                 impl.threadStart();
+        }
+        if (impl.stopRequested.exchange(false))
+        {
+            if (impl.threadStop)
+                impl.threadStop();
+            impl.stopDone.store(true);
         }
         std::lock_guard<std::recursive_mutex> guard(impl.lock);
         const uint64_t now = impl.clock.load();
@@ -542,6 +551,16 @@ Result System::close()
     Impl& impl = *m_Impl;
     if (!impl.initialized)
         return kOk;
+    // The mixer thread's stop hook runs on that thread before it goes.
+    if (impl.threadStarted && impl.threadStop)
+    {
+        impl.stopDone.store(false);
+        impl.stopRequested.store(true);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        while (!impl.stopDone.load() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        impl.stopRequested.store(false);
+    }
     FAudio_StopEngine(impl.audio);
     {
         std::lock_guard<std::recursive_mutex> guard(impl.lock);
@@ -572,8 +591,6 @@ Result System::close()
     // The device thread has ended once the engine is released.
     FAudio_Release(impl.audio);
     impl.audio = nullptr;
-    if (impl.threadStarted && impl.threadStop)
-        impl.threadStop();
     impl.threadStarted = false;
     impl.sounds.clear();
     impl.dsps.clear();
