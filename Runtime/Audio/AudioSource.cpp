@@ -552,16 +552,14 @@ void AudioSource::SetTimeSamples(uint32_t samples)
     m_StartSample = samples;
 }
 
-float AudioSource::GetRolloffGain(float distance)
+float ComputeRolloffGain(int mode, float distance, float minDistance, float maxDistance, float scale,
+    AnimationCurve* customCurve)
 {
-    const float minDistance = m_MinDistance, maxDistance = m_MaxDistance;
     float gain = 1;
-    switch (m_RolloffMode)
+    switch (mode)
     {
     case 0:
     {
-        AudioManager* manager = GetAudioManagerIfExists();
-        const float scale = manager != nullptr ? manager->GetRolloffScale() : 1.0f;
         float d = distance;
         if (d > minDistance && scale != 1)
             d = minDistance + scale * (d - minDistance);
@@ -569,9 +567,18 @@ float AudioSource::GetRolloffGain(float distance)
         break;
     }
     case 1: gain = maxDistance - minDistance > 0 ? (maxDistance - distance) / (maxDistance - minDistance) : 1.0f; break;
-    default: gain = maxDistance <= 0 ? 1.0f : m_RolloffCurve.Evaluate(distance / maxDistance); break;
+    default:
+        gain = maxDistance <= 0 || customCurve == nullptr ? 1.0f : customCurve->Evaluate(distance / maxDistance);
+        break;
     }
     return std::isfinite(gain) ? std::clamp(gain, 0.0f, 1.0f) : 0.0f;
+}
+
+float AudioSource::GetRolloffGain(float distance)
+{
+    AudioManager* manager = GetAudioManagerIfExists();
+    return ComputeRolloffGain(m_RolloffMode, distance, m_MinDistance, m_MaxDistance,
+        manager != nullptr ? manager->GetRolloffScale() : 1.0f, &m_RolloffCurve);
 }
 
 void AudioSource::Update3D(float inverseDeltaTime)

@@ -39,6 +39,11 @@ inline uint32_t SaturatingUInt32(double value)
     return static_cast<uint32_t>(value);
 }
 
+// Distance gain in 0..1 by rolloff mode (0 logarithmic, 1 linear, 2 the
+// custom curve over distance / max); scale stretches the logarithmic mode.
+float ComputeRolloffGain(int mode, float distance, float minDistance, float maxDistance, float scale,
+    AnimationCurve* customCurve);
+
 // The gain the kit asks of a 3D channel's source at a distance.
 float AudioSourceRolloffCallback(plat::audio::Channel channel, float distance);
 

@@ -32,9 +32,11 @@
 
 namespace AudioEngineTestsDetail
 {
-    const char* const kManagers = R"(
+    const char* const kTimeManagers = R"(
 object 1 TimeManager
 object 2 DelayedCallManager
+)";
+    const char* const kManagers = R"(
 object 10 PlayerSettings
 object 11 InputManager
 object 12 BuildSettings
@@ -114,11 +116,11 @@ object 15 TagManager
             DeleteRecursive(m_App);
         }
 
-        void Start(const std::string& objects, float rolloffScale = 1)
+        void Start(const std::string& objects)
         {
             const std::string text = m_App + "/mainData.txt";
-            std::ofstream(text) << kManagers << "object 3 AudioManager\n  m_Volume = 1\n  \"Rolloff Scale\" = "
-                                << rolloffScale << "\n  \"Default Speaker Mode\" = 2\n" << objects;
+            std::ofstream(text) << kTimeManagers << "object 3 AudioManager\n  m_Volume = 1\n  \"Rolloff Scale\" = 1\n"
+                                << "  \"Default Speaker Mode\" = 2\n" << kManagers << objects;
             const std::string command =
                 std::string(NUVRA_DATABUILD_PATH) + " " + text + " " + m_App + "/Data/mainData >" + m_App + "/db.log 2>&1";
             ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -199,18 +201,17 @@ TEST_F(AudioEngineTest, RolloffGainsByMode)
     for (const Row& row : {Row{log, 0.5f, 1}, Row{log, 2, 0.5f}, Row{log, 10, 0.1f}, Row{linear, 6, 0.5f},
              Row{linear, 20, 0}, Row{custom, 250, 0.5f}})
         EXPECT_NEAR(row.source->GetRolloffGain(row.distance), row.gain, 1e-5f) << row.distance;
-    custom->SetMaxDistance(0);
     custom->SetMinDistance(0);
+    custom->SetMaxDistance(0);
     EXPECT_FLOAT_EQ(custom->GetRolloffGain(100), 1.0f);
 }
 
-TEST_F(AudioEngineTest, LogarithmicRolloffStretchesByTheManagersScale)
+// The logarithmic mode's stretch by the manager's rolloff scale.
+TEST(AudioRolloff, LogarithmicScaleStretchesTheDistancePastMin)
 {
-    Start(Clip(20, "Ramp", WavBytes(Ramp(100))) + Node(30, "Log", ", {82, &32}") + Source(32, 30, 20), 2);
-    AudioSource* log = Find<AudioSource>("Log");
-    ASSERT_NE(log, nullptr);
-    EXPECT_NEAR(log->GetRolloffGain(2), 1.0f / 3, 1e-6f);
-    EXPECT_NEAR(log->GetRolloffGain(0.5f), 1.0f, 1e-6f);
+    EXPECT_NEAR(ComputeRolloffGain(0, 2, 1, 500, 2, nullptr), 1.0f / 3, 1e-6f);
+    EXPECT_NEAR(ComputeRolloffGain(0, 0.5f, 1, 500, 2, nullptr), 1.0f, 1e-6f);
+    EXPECT_NEAR(ComputeRolloffGain(1, 6, 1, 1, 1, nullptr), 1.0f, 1e-6f); // min = max
 }
 
 // A bad clip asset gets the kit's text logged and no sound; its source plays
