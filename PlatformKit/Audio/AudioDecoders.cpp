@@ -4,6 +4,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace plat::audio
@@ -38,6 +39,15 @@ sf_count_t MemoryRead(void* out, sf_count_t count, void* user)
 sf_count_t MemoryWrite(const void*, sf_count_t, void*) { return 0; }
 sf_count_t MemoryTell(void* user) { return static_cast<MemoryFile*>(user)->position; }
 
+// Float data from a file may hold NaN or infinities; they would poison every
+// mix they reach, so they become silence.
+void ClearNonFinite(std::vector<float>& pcm)
+{
+    for (float& v : pcm)
+        if (!std::isfinite(v))
+            v = 0.0f;
+}
+
 bool HasAt(const uint8_t* data, size_t size, size_t offset, const char* magic)
 {
     const size_t n = std::strlen(magic);
@@ -64,6 +74,7 @@ Result DecodeWithSndfile(const uint8_t* data, size_t size, DecodedSound& out)
         out.pcm.resize(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
         const sf_count_t read = sf_readf_float(handle, out.pcm.data(), info.frames);
         out.pcm.resize(static_cast<size_t>(std::max<sf_count_t>(read, 0)) * static_cast<size_t>(info.channels));
+        ClearNonFinite(out.pcm);
         const int major = info.format & SF_FORMAT_TYPEMASK;
         out.type = major == SF_FORMAT_OGG ? kTypeOggVorbis : major == SF_FORMAT_MPEG ? kTypeMpeg : kTypeWav;
         const int sub = info.format & SF_FORMAT_SUBMASK;
@@ -205,6 +216,7 @@ Result DecodeRaw(const uint8_t* data, size_t size, int format, int channels, int
     out.pcm.resize(frames * static_cast<size_t>(channels));
     for (size_t i = 0; i < out.pcm.size(); ++i)
         out.pcm[i] = ReadSample(data + i * static_cast<size_t>(width), format);
+    ClearNonFinite(out.pcm);
     out.channels = channels;
     out.frequency = frequency;
     out.type = kTypeRaw;

@@ -20,6 +20,7 @@ namespace
 constexpr int kMixChannels = 2;
 constexpr uint32_t kDefaultRate = 48000;
 constexpr float kPiQuarter = 0.785398163f;
+constexpr auto kMixerLockWait = std::chrono::milliseconds(3);
 
 struct ChannelSlot
 {
@@ -98,7 +99,12 @@ struct System::Impl
     uint32_t quantum = 480;
     // Held by the mixer for every block and by every kit call: a script unit
     // calling the kit from its own callback re-enters on the same thread.
-    std::recursive_mutex lock;
+    // The mixer runs inside the device's callback lock, which FAudio's voice
+    // calls from a kit call may wait for; so the mixer waits for this lock a
+    // bounded time and otherwise mixes the block without the kit's own steps.
+    std::recursive_timed_mutex lock;
+    // Whether the block being mixed holds the lock (mixer thread only).
+    bool blockLocked = false;
     std::vector<ChannelSlot> slots;
     std::list<std::unique_ptr<ChannelGroup>> groups;
     std::list<std::unique_ptr<Sound>> sounds;
@@ -246,13 +252,18 @@ struct System::Impl
                 impl.threadStop();
             impl.stopDone.store(true);
         }
-        std::lock_guard<std::recursive_mutex> guard(impl.lock);
+        std::unique_lock<std::recursive_timed_mutex> guard(impl.lock, std::defer_lock);
+        const bool locked = guard.try_lock_for(kMixerLockWait);
         const uint64_t now = impl.clock.load();
-        for (ChannelSlot& slot : impl.slots)
-            if (slot.inUse && !slot.ended)
-                impl.StartIfDue(slot, now, impl.quantum);
+        if (locked)
+            for (ChannelSlot& slot : impl.slots)
+                if (slot.inUse && !slot.ended)
+                    impl.StartIfDue(slot, now, impl.quantum);
+        impl.blockLocked = locked;
         proc(audio, output);
-        impl.lastMix.assign(output, output + static_cast<size_t>(impl.quantum) * kMixChannels);
+        impl.blockLocked = false;
+        if (locked)
+            impl.lastMix.assign(output, output + static_cast<size_t>(impl.quantum) * kMixChannels);
         impl.clock.store(now + impl.quantum);
     }
 
@@ -264,9 +275,9 @@ struct System::Impl
         const uint32_t frames = in[0].ValidFrameCount;
         if (in[0].BufferFlags == FAPO_BUFFER_SILENT)
             std::memset(buffer, 0, sizeof(float) * frames * kMixChannels);
-        if (enabled)
+        // Units run only in a block that holds the kit's lock.
+        if (enabled && effect.impl->blockLocked)
         {
-            std::lock_guard<std::recursive_mutex> guard(effect.impl->lock);
             for (DSP* unit : effect.group->units)
                 if (!unit->m_Bypass && unit->m_Active)
                     unit->process(buffer, frames, kMixChannels, static_cast<int>(effect.rate));
@@ -488,7 +499,7 @@ Result System::set3DListenerAttributes(int listener, const Vector* position, con
 {
     if (listener != 0)
         return kErrInvalidParam;
-    std::lock_guard<std::recursive_mutex> guard(m_Impl->lock);
+    std::lock_guard<std::recursive_timed_mutex> guard(m_Impl->lock);
     if (position != nullptr)
         m_Impl->listenerPosition = *position;
     if (velocity != nullptr)
@@ -563,7 +574,7 @@ Result System::close()
     }
     FAudio_StopEngine(impl.audio);
     {
-        std::lock_guard<std::recursive_mutex> guard(impl.lock);
+        std::lock_guard<std::recursive_timed_mutex> guard(impl.lock);
         for (ChannelSlot& slot : impl.slots)
             if (slot.inUse)
                 impl.FreeSlot(slot);
@@ -603,7 +614,7 @@ Result System::update()
     Impl& impl = *m_Impl;
     if (!impl.initialized)
         return kErrUninitialized;
-    std::lock_guard<std::recursive_mutex> guard(impl.lock);
+    std::lock_guard<std::recursive_timed_mutex> guard(impl.lock);
     for (ChannelSlot& slot : impl.slots)
     {
         if (!slot.inUse)
@@ -680,7 +691,7 @@ Result System::createSound(const char* nameOrData, uint32_t mode, CreateSoundInf
         made->frequency = static_cast<float>(decoded.frequency);
         made->frames = decoded.pcm.size() / static_cast<size_t>(decoded.channels);
         made->pcm = std::move(decoded.pcm);
-        std::lock_guard<std::recursive_mutex> guard(m_Impl->lock);
+        std::lock_guard<std::recursive_timed_mutex> guard(m_Impl->lock);
         *sound = made.get();
         m_Impl->sounds.push_back(std::move(made));
         return kOk;
@@ -713,7 +724,7 @@ Result System::createSound(const char* nameOrData, uint32_t mode, CreateSoundInf
     made->frames = decoded.pcm.size() / static_cast<size_t>(decoded.channels);
     made->pcm = std::move(decoded.pcm);
     made->userData = info->userData;
-    std::lock_guard<std::recursive_mutex> guard(m_Impl->lock);
+    std::lock_guard<std::recursive_timed_mutex> guard(m_Impl->lock);
     *sound = made.get();
     m_Impl->sounds.push_back(std::move(made));
     return kOk;
@@ -726,7 +737,7 @@ Result System::createChannelGroup(const char* name, ChannelGroup** group)
         return kErrInvalidParam;
     if (!impl.initialized)
         return kErrUninitialized;
-    std::lock_guard<std::recursive_mutex> guard(impl.lock);
+    std::lock_guard<std::recursive_timed_mutex> guard(impl.lock);
     auto made = std::make_unique<ChannelGroup>();
     made->system = this;
     made->name = name != nullptr ? name : "";
@@ -768,7 +779,7 @@ Result System::createDSPByType(int type, DSP** dsp)
     case kDspSfxReverb: break;
     default: return kErrInvalidParam;
     }
-    std::lock_guard<std::recursive_mutex> guard(m_Impl->lock);
+    std::lock_guard<std::recursive_timed_mutex> guard(m_Impl->lock);
     m_Impl->dsps.push_back(std::make_unique<DSP>(this, type, nullptr));
     *dsp = m_Impl->dsps.back().get();
     return kOk;
@@ -778,7 +789,7 @@ Result System::createDSP(DSP::ReadCallback read, void* userData, DSP** dsp)
 {
     if (dsp == nullptr || read == nullptr)
         return kErrInvalidParam;
-    std::lock_guard<std::recursive_mutex> guard(m_Impl->lock);
+    std::lock_guard<std::recursive_timed_mutex> guard(m_Impl->lock);
     m_Impl->dsps.push_back(std::make_unique<DSP>(this, kDspUser, read));
     m_Impl->dsps.back()->m_UserData = userData;
     *dsp = m_Impl->dsps.back().get();
@@ -794,7 +805,7 @@ Result System::playSound(int channelIndex, Sound* sound, bool paused, Channel* c
         return kErrInvalidParam;
     if (!impl.initialized)
         return kErrUninitialized;
-    std::lock_guard<std::recursive_mutex> guard(impl.lock);
+    std::lock_guard<std::recursive_timed_mutex> guard(impl.lock);
     size_t index = impl.slots.size();
     for (size_t i = 0; i < impl.slots.size(); ++i)
         if (!impl.slots[i].inUse)
@@ -849,7 +860,7 @@ Result System::getDSPClock(uint64_t* clock)
 
 Result System::getChannelsPlaying(int* count)
 {
-    std::lock_guard<std::recursive_mutex> guard(m_Impl->lock);
+    std::lock_guard<std::recursive_timed_mutex> guard(m_Impl->lock);
     int n = 0;
     for (const ChannelSlot& slot : m_Impl->slots)
         n += slot.inUse && !slot.ended ? 1 : 0;
@@ -865,7 +876,7 @@ Result System::getChannelsPlaying(int* count)
     System::Impl* impl = ImplOf(m_System);                                    \
     if (impl == nullptr)                                                      \
         return kErrInvalidHandle;                                             \
-    std::lock_guard<std::recursive_mutex> guard(impl->lock);                  \
+    std::lock_guard<std::recursive_timed_mutex> guard(impl->lock);                  \
     ChannelSlot* slot = impl->Slot(m_Handle);                                 \
     if (slot == nullptr)                                                      \
         return kErrInvalidHandle;
@@ -1171,7 +1182,7 @@ Result Sound::release()
     System::Impl* impl = ImplOf(system);
     if (impl == nullptr)
         return kErrInvalidHandle;
-    std::lock_guard<std::recursive_mutex> guard(impl->lock);
+    std::lock_guard<std::recursive_timed_mutex> guard(impl->lock);
     for (ChannelSlot& slot : impl->slots)
         if (slot.inUse && slot.sound == this)
             impl->FreeSlot(slot);
@@ -1273,7 +1284,7 @@ Result DSP::release()
     if (impl == nullptr)
         return kErrInvalidHandle;
     // Taking the lock waits for the block in flight.
-    std::lock_guard<std::recursive_mutex> guard(impl->lock);
+    std::lock_guard<std::recursive_timed_mutex> guard(impl->lock);
     remove();
     impl->dsps.remove_if([this](const std::unique_ptr<DSP>& d) { return d.get() == this; });
     return kOk;
@@ -1306,7 +1317,7 @@ Result DSP::setParameter(int index, float value)
     if (index < 0 || index >= 16 || !std::isfinite(value))
         return kErrInvalidParam;
     System::Impl* impl = ImplOf(m_System);
-    std::lock_guard<std::recursive_mutex> guard(impl->lock);
+    std::lock_guard<std::recursive_timed_mutex> guard(impl->lock);
     m_Params[index] = value;
     return kOk;
 }
@@ -1322,7 +1333,7 @@ Result DSP::remove()
     System::Impl* impl = ImplOf(m_System);
     if (impl == nullptr)
         return kErrInvalidHandle;
-    std::lock_guard<std::recursive_mutex> guard(impl->lock);
+    std::lock_guard<std::recursive_timed_mutex> guard(impl->lock);
     if (m_Group != nullptr)
     {
         auto& units = m_Group->units;
@@ -1348,7 +1359,7 @@ Result ChannelGroup::release()
     System::Impl* impl = ImplOf(system);
     if (impl == nullptr || this == impl->masterGroup)
         return kErrInvalidParam;
-    std::lock_guard<std::recursive_mutex> guard(impl->lock);
+    std::lock_guard<std::recursive_timed_mutex> guard(impl->lock);
     // Children and channels go to the master.
     ChannelGroup* master = impl->masterGroup;
     for (ChannelGroup* child : std::vector<ChannelGroup*>(children))
@@ -1376,7 +1387,7 @@ Result ChannelGroup::addGroup(ChannelGroup* child)
     for (ChannelGroup* g = this; g != nullptr; g = g->parent)
         if (g == child)
             return kErrInvalidParam; // would make a loop
-    std::lock_guard<std::recursive_mutex> guard(impl->lock);
+    std::lock_guard<std::recursive_timed_mutex> guard(impl->lock);
     if (child->parent != nullptr)
     {
         auto& siblings = child->parent->children;
@@ -1420,7 +1431,7 @@ Result ChannelGroup::addDSP(DSP* dsp)
     System::Impl* impl = ImplOf(system);
     if (impl == nullptr || dsp == nullptr)
         return kErrInvalidParam;
-    std::lock_guard<std::recursive_mutex> guard(impl->lock);
+    std::lock_guard<std::recursive_timed_mutex> guard(impl->lock);
     dsp->remove();
     dsp->m_Group = this;
     units.push_back(dsp);
@@ -1441,7 +1452,7 @@ Result ChannelGroup::getWaveData(float* out, int count, int channel)
         return kErrInvalidParam;
     if (this != impl->masterGroup)
         return kErrInvalidParam;
-    std::lock_guard<std::recursive_mutex> guard(impl->lock);
+    std::lock_guard<std::recursive_timed_mutex> guard(impl->lock);
     const size_t frames = impl->lastMix.size() / kMixChannels;
     for (int i = 0; i < count; ++i)
     {

@@ -122,6 +122,10 @@ TEST(AudioKitDecoders, TypesFromMagicBytesAndRefusals)
     const uint8_t noise[64] = {1, 2, 3};
     EXPECT_EQ(DecodeSound(noise, sizeof(noise), kTypeUnknown, out), kErrFormat);
     EXPECT_EQ(DecodeRaw(noise, sizeof(noise), kFormatPcm16, 0, kRate, out), kErrFormat);
+    // Non-finite float samples from a file become silence.
+    const float floats[3] = {0.5f, std::nanf(""), -INFINITY};
+    ASSERT_EQ(DecodeRaw(reinterpret_cast<const uint8_t*>(floats), sizeof(floats), kFormatPcmFloat, 1, kRate, out), kOk);
+    EXPECT_EQ(out.pcm, (std::vector<float>{0.5f, 0.0f, 0.0f}));
 }
 
 TEST_F(AudioKit, NestedGroupVolumesMultiplyDownTheTree)

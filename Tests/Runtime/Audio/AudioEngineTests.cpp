@@ -214,6 +214,18 @@ TEST(AudioRolloff, LogarithmicScaleStretchesTheDistancePastMin)
     EXPECT_NEAR(ComputeRolloffGain(1, 6, 1, 1, 1, nullptr), 1.0f, 1e-6f); // min = max
 }
 
+// Float seconds to clocks and positions: NaN and negatives give 0, values
+// past the range the largest.
+TEST(AudioClocks, ConversionsSaturate)
+{
+    EXPECT_EQ(SaturatingClock(std::nan("")), 0u);
+    EXPECT_EQ(SaturatingClock(-5), 0u);
+    EXPECT_EQ(SaturatingClock(1e30), std::numeric_limits<uint64_t>::max());
+    EXPECT_EQ(SaturatingClock(48000.7), 48000u);
+    EXPECT_EQ(SaturatingUInt32(-1), 0u);
+    EXPECT_EQ(SaturatingUInt32(std::numeric_limits<double>::infinity()), std::numeric_limits<uint32_t>::max());
+}
+
 // A bad clip asset gets the kit's text logged and no sound; its source plays
 // nothing and the engine carries on.
 TEST_F(AudioEngineTest, ABadClipGetsTheKitsResultAndNoSound)
