@@ -18,6 +18,7 @@
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
+#include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Navigation/NavigationModule.h"
 #include "Runtime/Networking/NetworkingModule.h"
@@ -134,6 +135,7 @@ int ShellMain(int argc, char** argv)
     RegisterShaderModule();
     RegisterGraphicsModule();
     RegisterPhysicsModule();
+    RegisterAudioModule();
     RegisterNavigationModule();
     RegisterGUIModule();
     RegisterNetworkingModule();
@@ -147,6 +149,10 @@ int ShellMain(int argc, char** argv)
     // take their input from the timeline.
     if (options.mode == plat::PlatformOptions::Mode::Windowed)
         LoadGameControllerFramework();
+    // Headless runs mix into SDL's silent device unless a driver is named
+    // (tests name the disk driver and read the mix back).
+    if (options.mode != plat::PlatformOptions::Mode::Windowed && std::getenv("SDL_AUDIODRIVER") == nullptr)
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
     RegisterShellServicesIOS();
     SetShellExitHandler(ShellMainDetail::StopWithStatus);
 

@@ -24,6 +24,7 @@ packages=(
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
   libenet-dev iproute2
+  libfaudio-dev libsndfile1-dev libmpg123-dev libopenmpt-dev libkissfft-dev
   xvfb xauth xdotool
 )
 

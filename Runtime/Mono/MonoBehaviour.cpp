@@ -11,6 +11,7 @@
 #include "Runtime/Core/Managers/DelayedCallManager.h"
 #include "Runtime/Core/Managers/PlayerFrame.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Loading/Persistent/LoadedObjectAwakeQueue.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
@@ -94,8 +95,46 @@ MonoBehaviour::MonoBehaviour(MemoryLabel label, ObjectCreationMode mode)
 {
 }
 
+void* MonoBehaviour::GetAudioFilterDSP() const
+{
+    IAudio* audio = GetIAudio();
+    return m_AudioCustomFilter != nullptr && audio != nullptr ? audio->GetCustomFilterDSP(m_AudioCustomFilter) : nullptr;
+}
+
+void* MonoBehaviour::GetOrCreateAudioFilterDSP()
+{
+    IAudio* audio = GetIAudio();
+    if (audio == nullptr)
+        return nullptr;
+    if (m_AudioCustomFilter == nullptr)
+    {
+        if (GetMethod(kMonoScriptAudioFilterRead) == nullptr || GetInstance() == nullptr)
+            return nullptr;
+        m_AudioCustomFilter = audio->CreateAudioCustomFilter(this);
+        if (m_AudioCustomFilter == nullptr)
+            return nullptr;
+        SetAudioFilterBypass(!GetEnabled());
+    }
+    return audio->GetOrCreateCustomFilterDSP(m_AudioCustomFilter);
+}
+
+void MonoBehaviour::SetAudioFilterBypass(bool bypass)
+{
+    IAudio* audio = GetIAudio();
+    if (void* dsp = audio != nullptr ? GetAudioFilterDSP() : nullptr)
+        audio->SetDSPBypass(dsp, bypass);
+}
+
+void MonoBehaviour::ReleaseAudioCustomFilter()
+{
+    delete m_AudioCustomFilter;
+    m_AudioCustomFilter = nullptr;
+}
+
 MonoBehaviour::~MonoBehaviour()
 {
+    // The filter's unit stops before anything it calls goes away.
+    ReleaseAudioCustomFilter();
     // Records outlive their owner only through references; none may point back.
     while (Coroutine* coroutine = m_ActiveCoroutines.first)
     {
@@ -441,6 +480,7 @@ void MonoBehaviour::AddToUpdateLists()
 
 void MonoBehaviour::AddToManager()
 {
+    SetAudioFilterBypass(false);
     if (GetCachedScriptingObject() == nullptr)
         return;
     if ((GetMethod(kMonoScriptCoroutineStart) != nullptr || GetMethod(kMonoScriptCoroutineMain) != nullptr) &&
@@ -462,6 +502,7 @@ void MonoBehaviour::AddToManager()
 
 void MonoBehaviour::RemoveFromManager()
 {
+    SetAudioFilterBypass(true);
     m_UpdateNode.Unlink();
     m_FixedUpdateNode.Unlink();
     m_LateUpdateNode.Unlink();

@@ -26,6 +26,14 @@
 
 struct MessageData;
 
+// A behaviour's script audio filter, made by the audio module (through
+// IAudio) and owned by the behaviour, which deletes it before it goes.
+class AudioCustomFilter
+{
+public:
+    virtual ~AudioCustomFilter() = default;
+};
+
 class alignas(64) MonoBehaviour : public Behaviour
 {
     NUVRA_OBJECT_CLASS(MonoBehaviour, Behaviour)
@@ -93,6 +101,17 @@ public:
     bool GetDidStart() const { return m_DidStart; }
     bool IsBeingDestroyed() const { return m_WillDestroy; }
     bool GetUseGUILayout() const { return m_UseGUILayout; }
+
+    // The script audio filter (a script with "OnAudioFilterRead"): the audio
+    // module makes it and the behaviour owns it.
+    // GetAudioFilterDSP answers the unit it has (or null), the create form
+    // makes it for a script that can filter. Bypassed while not enabled;
+    // released before the behaviour is destroyed.
+    void* GetAudioFilterDSP() const;
+    void* GetOrCreateAudioFilterDSP();
+    void SetAudioFilterBypass(bool bypass);
+    AudioCustomFilter* GetAudioCustomFilter() const { return m_AudioCustomFilter; }
+    void ReleaseAudioCustomFilter();
     void SetUseGUILayout(bool use) { m_UseGUILayout = use; }
 
     // Calls into the script.
@@ -175,6 +194,7 @@ public:
     static void CleanupClass();
 
 private:
+    AudioCustomFilter* m_AudioCustomFilter = nullptr;
     // Builds and holds the cache of the script's class (else of klass).
     void RebuildCache(MonoClass* klass);
     void AddToUpdateLists();

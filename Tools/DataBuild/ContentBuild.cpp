@@ -117,6 +117,8 @@ namespace ContentBuildDetail
         // 3D physics with its default settings: gravity, the layer matrix
         // and the solver, which touches on the UI's colliders need.
         text << "object 19 PhysicsManager\n";
+        // Audio with its default settings.
+        text << "object 9 AudioManager\n";
         // The engine's networking with quiet logs and its navigation layers.
         text << "object 18 NetworkManager\n  m_DebugLevel = 0\n  m_Sendrate = 15\n";
         text << "object 40 NavMeshLayers\n";

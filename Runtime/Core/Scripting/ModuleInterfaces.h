@@ -11,6 +11,8 @@
 
 class Object;
 class WWW;
+class MonoBehaviour;
+class AudioCustomFilter;
 struct Vector3f;
 
 // Networking of animation states (the multiplayer view of animators).
@@ -66,6 +68,15 @@ public:
     virtual Object* CreateAudioClipOGGFromWWW(WWW& request) = 0;
     // Whether the extension names a known audio type other than Ogg Vorbis.
     virtual bool IsKnownNonOggExtension(const char* extension) = 0;
+    // Script audio filters: the filter's kit unit (made when missing), a new
+    // filter for a behaviour (its unit made at once), the unit without making
+    // it, and a unit's bypass. Units are the kit's, passed untyped.
+    virtual void* GetOrCreateCustomFilterDSP(AudioCustomFilter* filter) = 0;
+    virtual AudioCustomFilter* CreateAudioCustomFilter(MonoBehaviour* behaviour) = 0;
+    virtual void* GetCustomFilterDSP(AudioCustomFilter* filter) = 0;
+    virtual void SetDSPBypass(void* dsp, bool bypass) = 0;
+    // The audio manager's load-time set-up again (the settings changed).
+    virtual void ApplyAudioManagerSettings(int awakeMode) = 0;
 };
 
 // State-machine animation (skeleton poses, skin matrices, bone binding).

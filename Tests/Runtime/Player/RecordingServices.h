@@ -181,6 +181,11 @@ public:
     Object* CreateAudioClipFromWWW(WWW&, bool, bool, int) override { return nullptr; }
     Object* CreateAudioClipOGGFromWWW(WWW&) override { return nullptr; }
     bool IsKnownNonOggExtension(const char*) override { return false; }
+    void* GetOrCreateCustomFilterDSP(AudioCustomFilter*) override { return nullptr; }
+    AudioCustomFilter* CreateAudioCustomFilter(MonoBehaviour*) override { return nullptr; }
+    void* GetCustomFilterDSP(AudioCustomFilter*) override { return nullptr; }
+    void SetDSPBypass(void*, bool bypass) override { Record(bypass ? "SetDSPBypass true" : "SetDSPBypass false"); }
+    void ApplyAudioManagerSettings(int) override { Record("ApplyAudioManagerSettings"); }
 
     // GfxDevice
     bool IsValidState() override

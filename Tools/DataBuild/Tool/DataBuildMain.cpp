@@ -33,6 +33,7 @@
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Networking/NetworkingModule.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
+#include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Navigation/NavigationModule.h"
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
     RegisterGraphicsModule();
     // Colliders, bodies and the physics settings, so descriptions can hold them.
     RegisterPhysicsModule();
+    RegisterAudioModule();
     RegisterNavigationModule();
     RegisterNetworkingModule();
     RegisterAllClasses();

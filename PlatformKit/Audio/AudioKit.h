@@ -1,0 +1,345 @@
+// The audio kit: the system, sounds, channels, channel groups and DSP units
+// the engine's audio module plays through. Channels and groups are voices of
+// FAudio's graph (source voices into submix voices into the mastering voice on
+// SDL's audio device); the DSP units of a group run in one effect of that
+// group's submix voice, on the device thread (the kit's mixer thread). Sounds
+// are decoded with libsndfile (WAV, Ogg Vorbis, MP3 from memory) or taken as
+// raw PCM. No engine dependency.
+//
+// Results are the kit's integer codes (0 success); ResultText gives their
+// texts. Channel handles are a slot plus a generation, so a handle kept past
+// its channel's end answers kInvalidHandle.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace plat::audio
+{
+enum Result : int
+{
+    kOk = 0,
+    kErrFileCouldNotSeek = 20,
+    kErrFileEof = 22,
+    kErrFormat = 25,
+    kErrInitialization = 26,
+    kErrInitialized = 27,
+    kErrInvalidHandle = 36,
+    kErrInvalidParam = 37,
+    kErrMemory = 43,
+    kErrNotReady = 54,
+    kErrOutputInit = 60,
+    kErrUninitialized = 79,
+    kResultCount = 96,
+};
+
+// The text of a result code; codes outside the table read "Unknown error.".
+const char* ResultText(int code);
+
+// Sound and channel mode bits.
+enum Mode : uint32_t
+{
+    kModeLoopOff = 0x1,
+    kModeLoopNormal = 0x2,
+    kMode2D = 0x8,
+    kMode3D = 0x10,
+    kModeSoftware = 0x40,
+    kModeCreateStream = 0x80,
+    kModeCreateSample = 0x100,
+    kModeCreateCompressedSample = 0x200,
+    kModeOpenUser = 0x400,
+    kModeOpenMemory = 0x800,
+    kModeOpenRaw = 0x1000,
+    kModeAccurateTime = 0x4000,
+    kModeMpegSearch = 0x8000,
+    kModeUnicode = 0x1000000,
+    kModeIgnoreTags = 0x2000000,
+    kMode3DCustomRolloff = 0x4000000,
+    kModeOpenMemoryPoint = 0x10000000,
+};
+
+// Sound types (the suggested or detected container).
+enum SoundType : int
+{
+    kTypeUnknown = 0,
+    kTypeIt = 10,
+    kTypeMod = 12,
+    kTypeMpeg = 13,
+    kTypeOggVorbis = 14,
+    kTypeRaw = 16,
+    kTypeS3m = 17,
+    kTypeWav = 20,
+    kTypeXm = 21,
+    kTypeAudioQueue = 24,
+};
+
+// Sample formats: 1 8-bit, 2 16-bit, 3 24-bit, 4 32-bit PCM, 5 float.
+enum SoundFormat : int
+{
+    kFormatNone = 0,
+    kFormatPcm8 = 1,
+    kFormatPcm16 = 2,
+    kFormatPcm24 = 3,
+    kFormatPcm32 = 4,
+    kFormatPcmFloat = 5,
+};
+
+enum TimeUnit : int
+{
+    kTimeUnitMs = 1,
+    kTimeUnitPcm = 2,
+    kTimeUnitPcmBytes = 4,
+};
+
+enum DspType : int
+{
+    kDspUser = 0,
+    kDspLowPass = 3,
+    kDspHighPass = 5,
+    kDspEcho = 6,
+    kDspDistortion = 8,
+    kDspChorus = 12,
+    kDspSfxReverb = 17,
+};
+
+// Memory-type bits handed to the hooks with each request.
+enum MemoryType : uint32_t
+{
+    kMemoryNormal = 0,
+    kMemoryStreamFile = 1,
+    kMemoryStreamDecode = 2,
+    kMemorySampleData = 4,
+    kMemoryDspBuffer = 8,
+};
+
+struct MemoryHooks
+{
+    void* (*alloc)(size_t size, uint32_t type) = nullptr;
+    void* (*realloc)(void* memory, size_t size, uint32_t type) = nullptr;
+    void (*free)(void* memory, uint32_t type) = nullptr;
+};
+
+class System;
+class Sound;
+class ChannelGroup;
+class DSP;
+
+struct Vector
+{
+    float x = 0, y = 0, z = 0;
+};
+
+// A playing voice; a cheap value that names a slot of its system.
+class Channel
+{
+public:
+    Channel() = default;
+    Channel(System* system, uint32_t handle) : m_System(system), m_Handle(handle) {}
+    explicit operator bool() const { return m_System != nullptr; }
+    bool operator==(const Channel& other) const { return m_System == other.m_System && m_Handle == other.m_Handle; }
+    uint32_t handle() const { return m_Handle; }
+
+    Result stop();
+    Result setPaused(bool paused);
+    Result getPaused(bool* paused);
+    Result isPlaying(bool* playing);
+    Result setVolume(float volume);
+    Result getVolume(float* volume);
+    Result setPan(float pan);
+    Result setFrequency(float frequency);
+    Result getFrequency(float* frequency);
+    Result setPriority(int priority);
+    Result setMute(bool mute);
+    Result setMode(uint32_t mode);
+    Result getMode(uint32_t* mode);
+    Result setChannelGroup(ChannelGroup* group);
+    Result getCurrentSound(Sound** sound);
+    Result setUserData(void* data);
+    Result getUserData(void** data);
+    Result setPosition(uint32_t position, int timeUnit);
+    Result getPosition(uint32_t* position, int timeUnit);
+    // Delay type 1 starts and type 2 ends the channel at a DSP clock.
+    Result setDelay(int type, uint64_t clock);
+    Result getDelay(int type, uint64_t* clock);
+    Result set3DAttributes(const Vector* position, const Vector* velocity);
+    Result set3DMinMaxDistance(float minDistance, float maxDistance);
+    Result set3DDopplerLevel(float level);
+    Result set3DPanLevel(float level);
+    Result set3DSpread(float degrees);
+    // The send to the 3D reverb bus; room -10000 turns it off.
+    Result setReverbRoom(int room);
+    // The gain the rolloff callback answered at the last update (1 for 2D).
+    Result getAudibility(float* gain);
+
+private:
+    System* m_System = nullptr;
+    uint32_t m_Handle = 0;
+};
+
+// Decoded or raw sample data, or a stream.
+struct CreateSoundInfo
+{
+    int size = sizeof(CreateSoundInfo);
+    uint32_t length = 0; // bytes of the memory data, or of a user sound
+    uint32_t fileOffset = 0;
+    int numChannels = 0;
+    int defaultFrequency = 0;
+    int format = kFormatNone;
+    int suggestedSoundType = kTypeUnknown;
+    int decodeBufferSize = 0;
+    void* userData = nullptr;
+    // User sounds pull their samples through these.
+    Result (*pcmReadCallback)(Sound* sound, void* data, unsigned int bytes) = nullptr;
+    Result (*pcmSetPosCallback)(Sound* sound, int subsound, unsigned int position, int timeUnit) = nullptr;
+};
+
+class Sound
+{
+public:
+    Result release();
+    Result getFormat(int* type, int* format, int* channels, int* bits);
+    Result getDefaults(float* frequency);
+    Result getLength(uint32_t* length, int timeUnit);
+    Result getMode(uint32_t* mode);
+    Result setMode(uint32_t mode);
+    Result setUserData(void* data);
+    Result getUserData(void** data);
+    // Two regions when the range runs past the end (the second from 0).
+    Result lock(uint32_t offset, uint32_t length, void** ptr1, void** ptr2, uint32_t* len1, uint32_t* len2);
+    Result unlock(void* ptr1, void* ptr2, uint32_t len1, uint32_t len2);
+
+    // Kit internals.
+    System* system = nullptr;
+    uint32_t mode = 0;
+    int type = kTypeUnknown;
+    int format = kFormatPcmFloat;
+    int channels = 0;
+    int bits = 32;
+    float frequency = 0;
+    uint64_t frames = 0;
+    std::vector<float> pcm; // interleaved, float
+    void* userData = nullptr;
+};
+
+class DSP
+{
+public:
+    // A user unit's read callback: in and out hold length frames of channels
+    // interleaved floats.
+    using ReadCallback = Result (*)(DSP* dsp, float* in, float* out, unsigned int length, int channels);
+
+    Result release();
+    Result setBypass(bool bypass);
+    Result getBypass(bool* bypass);
+    Result setActive(bool active);
+    Result getActive(bool* active);
+    Result setParameter(int index, float value);
+    Result getParameter(int index, float* value);
+    Result remove();
+    Result setUserData(void* data);
+    Result getUserData(void** data);
+    int getType() const { return m_Type; }
+
+    // Kit internals.
+    DSP(System* system, int type, ReadCallback read);
+    ~DSP();
+    void process(float* buffer, unsigned int frames, int channels, int rate);
+    System* m_System;
+    int m_Type;
+    ReadCallback m_Read;
+    void* m_UserData = nullptr;
+    bool m_Bypass = false;
+    bool m_Active = true;
+    float m_Params[16] = {};
+    ChannelGroup* m_Group = nullptr;
+    struct State;
+    std::unique_ptr<State> m_State;
+};
+
+class ChannelGroup
+{
+public:
+    Result release();
+    Result addGroup(ChannelGroup* child);
+    Result setVolume(float volume);
+    Result getVolume(float* volume);
+    Result setPaused(bool paused);
+    Result setMute(bool mute);
+    // Appends the unit to this group's chain (leaving any chain it was in).
+    Result addDSP(DSP* dsp);
+    Result getName(std::string* name);
+    // The last mixed block of this group's output (master: the final mix).
+    Result getWaveData(float* out, int count, int channel);
+    Result getSpectrum(float* out, int count, int channel, int window);
+
+    // Kit internals.
+    System* system = nullptr;
+    std::string name;
+    ChannelGroup* parent = nullptr;
+    std::vector<ChannelGroup*> children;
+    std::vector<DSP*> units; // under the system's DSP lock
+    float volume = 1;
+    bool paused = false;
+    bool mute = false;
+    void* voice = nullptr; // the submix voice
+    void* effect = nullptr; // the chain effect on it
+};
+
+using RolloffCallback = float (*)(Channel channel, float distance);
+using SystemCallback = Result (*)(System* system, int type, void* data1, void* data2);
+
+class System
+{
+public:
+    static Result create(System** system, const MemoryHooks* hooks = nullptr);
+    Result release();
+
+    Result getNumDrivers(int* count);
+    Result getDriver(int* driver);
+    Result setDriver(int driver);
+    Result getDriverCaps(int driver, uint32_t* caps, int* minFrequency, int* speakerMode);
+    Result setOutput(int output);
+    Result setSpeakerMode(int mode);
+    Result getSpeakerMode(int* mode);
+    Result setSoftwareFormat(int rate, int format, int outputChannels, int maxInputChannels, int resampler);
+    Result getSoftwareFormat(int* rate, int* format, int* outputChannels, int* maxInputChannels);
+    Result setDSPBufferSize(unsigned int length, int count);
+    Result getDSPBufferSize(unsigned int* length, int* count);
+    Result setStreamBufferSize(unsigned int size, int unit);
+    Result setCallback(SystemCallback callback);
+    Result set3DRolloffCallback(RolloffCallback callback);
+    Result set3DSettings(float dopplerScale, float distanceFactor, float rolloffScale);
+    Result set3DListenerAttributes(int listener, const Vector* position, const Vector* velocity, const Vector* forward,
+        const Vector* up);
+    Result init(int maxChannels, uint32_t flags, void* driverData);
+    Result close();
+    // Per frame: forgets ended channels, runs the rolloff of 3D channels.
+    Result update();
+
+    Result createSound(const char* nameOrData, uint32_t mode, CreateSoundInfo* info, Sound** sound);
+    Result createChannelGroup(const char* name, ChannelGroup** group);
+    Result getMasterChannelGroup(ChannelGroup** group);
+    Result createDSPByType(int type, DSP** dsp);
+    Result createDSP(DSP::ReadCallback read, void* userData, DSP** dsp);
+    Result playSound(int channelIndex, Sound* sound, bool paused, Channel* channel);
+    Result getDSPClock(uint64_t* clock);
+    Result getChannelsPlaying(int* count);
+
+    // Start and stop hooks of the mixer thread (run on that thread).
+    void setMixerThreadHooks(std::function<void()> onStart, std::function<void()> onStop);
+
+    // Kit internals, shared with the objects above.
+    struct Impl;
+    Impl* impl() const { return m_Impl.get(); }
+    ~System();
+
+private:
+    System();
+    std::unique_ptr<Impl> m_Impl;
+};
+}

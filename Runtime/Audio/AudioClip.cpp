@@ -1,0 +1,271 @@
+#include "Runtime/Audio/AudioClip.h"
+
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(AudioClip, &AudioClip::InitializeClass, nullptr, &AudioClip::CleanupClass)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(AudioClip)
+
+using namespace plat::audio;
+
+int AudioTypeFromExtension(const std::string& extension)
+{
+    std::string lower = extension;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower == "ogg")
+        return kTypeOggVorbis;
+    if (lower == "mp2" || lower == "mp3")
+        return kTypeMpeg;
+    if (lower == "wav")
+        return kTypeWav;
+    if (lower == "it")
+        return kTypeIt;
+    if (lower == "xm")
+        return kTypeXm;
+    if (lower == "s3m")
+        return kTypeS3m;
+    if (lower == "mod")
+        return kTypeMod;
+    return kTypeUnknown;
+}
+
+namespace AudioClipDetail
+{
+    bool IsKnownCode(int type)
+    {
+        switch (type)
+        {
+        case 0:
+        case kTypeIt:
+        case kTypeMod:
+        case kTypeMpeg:
+        case kTypeOggVorbis:
+        case kTypeRaw:
+        case kTypeS3m:
+        case kTypeWav:
+        case kTypeXm: return true;
+        default: return false;
+        }
+    }
+    bool CanStayCompressed(int type)
+    {
+        return type == 2 || type == kTypeIt || type == kTypeMod || type == kTypeMpeg || type == kTypeS3m ||
+            type == kTypeWav || type == kTypeXm || type == 22;
+    }
+    bool NeedsAccurateTime(int type)
+    {
+        return type == kTypeIt || type == kTypeMod || type == kTypeMpeg || type == kTypeS3m || type == kTypeXm;
+    }
+}
+
+using namespace AudioClipDetail;
+
+AudioClip::AudioClip(MemoryLabel label, ObjectCreationMode mode) : NamedObject(label, mode) {}
+
+AudioClip::~AudioClip() { ReleaseSounds(); }
+
+void AudioClip::CheckConsistency()
+{
+    Super::CheckConsistency();
+    // Stored codes outside the known tables read as unknown.
+    if (!IsKnownCode(m_Type))
+        m_Type = 0;
+    if (m_Format < 0 || m_Format > kFormatPcmFloat)
+        m_Format = 0;
+    if (m_Stream < 0 || m_Stream > 2)
+        m_Stream = 0;
+}
+
+void AudioClip::AwakeFromLoad(AwakeFromLoadMode mode)
+{
+    Super::AwakeFromLoad(mode);
+    if ((mode & 2) == 0 || m_Sound == nullptr)
+        LoadSound();
+}
+
+uint32_t AudioClip::GetKitMode() const
+{
+    uint32_t mode = kModeLoopNormal | kModeSoftware | kModeMpegSearch | kMode3DCustomRolloff | (m_3D ? kMode3D : kMode2D);
+    if (m_Stream != 1 && m_Stream != 2)
+        mode |= kModeOpenMemory;
+    else if (CanStayCompressed(m_Type))
+        mode |= kModeOpenMemory | kModeCreateCompressedSample;
+    else
+        mode |= kModeOpenMemory | kModeCreateStream;
+    if (NeedsAccurateTime(m_Type))
+        mode |= kModeAccurateTime;
+    return mode;
+}
+
+bool AudioClip::LoadSound()
+{
+    ReleaseSounds();
+    AudioManager* manager = GetAudioManagerIfExists();
+    if (manager == nullptr || manager->GetSystem() == nullptr || m_AudioData.empty())
+        return false;
+    const uint32_t mode = GetKitMode();
+    CreateSoundInfo info;
+    info.suggestedSoundType = m_Type;
+    info.format = m_Format;
+    info.length = static_cast<uint32_t>(std::min<size_t>(m_AudioData.size(), UINT32_MAX));
+    info.defaultFrequency = m_Frequency;
+    info.numChannels = m_Channels;
+    info.userData = this;
+    m_Sound = manager->CreateSound(m_AudioData.data(), mode, info);
+    if (m_Sound == nullptr)
+    {
+        ErrorStringObject((std::string("Failed to load the sound of audio clip '") + GetName() + "': " +
+                              manager->GetLastError()).c_str(),
+            GetInstanceID());
+        return false;
+    }
+    m_ReadyState = 0;
+    int type = 0, format = 0, channels = 0, bits = 0;
+    m_Sound->getFormat(&type, &format, &channels, &bits);
+    m_Channels = channels;
+    m_BitsPerSample = bits;
+    if (m_Type == 0)
+        m_Type = type;
+    if (m_Format == 0)
+        m_Format = format;
+    float frequency = 0;
+    m_Sound->getDefaults(&frequency);
+    m_Frequency = static_cast<int>(frequency);
+    uint32_t soundMode = 0;
+    m_Sound->getMode(&soundMode);
+    m_3D = (soundMode & kMode3D) != 0;
+    m_Sound->setUserData(this);
+    return true;
+}
+
+void AudioClip::ReleaseSounds()
+{
+    if (m_Sound != nullptr)
+        m_Sound->release();
+    m_Sound = nullptr;
+}
+
+void AudioClip::Reload() { LoadSound(); }
+
+Channel AudioClip::CreateChannel(AudioSource*)
+{
+    AudioManager* manager = GetAudioManagerIfExists();
+    if (manager == nullptr || m_Sound == nullptr)
+        return Channel();
+    Channel channel = manager->PlaySound(m_Sound, true);
+    if (channel)
+        channel.setMode(m_3D ? kMode3D : kMode2D);
+    return channel;
+}
+
+void AudioClip::Set3D(bool value)
+{
+    m_3D = value;
+    if (m_Sound != nullptr)
+        m_Sound->setMode(value ? kMode3D : kMode2D);
+}
+
+float AudioClip::GetLengthSeconds() const
+{
+    uint32_t ms = 0;
+    if (m_Sound == nullptr || m_Sound->getLength(&ms, kTimeUnitMs) != kOk)
+        return 0;
+    return ms / 1000.0f;
+}
+
+uint32_t AudioClip::GetSampleCount() const
+{
+    uint32_t frames = 0;
+    if (m_Sound == nullptr || m_Sound->getLength(&frames, kTimeUnitPcm) != kOk)
+        return 0;
+    return frames;
+}
+
+bool AudioClip::InitFromMemory(const uint8_t* bytes, size_t length, bool is3D, int loadType, int audioType, int format)
+{
+    m_Stream = loadType;
+    m_3D = is3D;
+    m_Type = audioType;
+    m_Format = format;
+    m_AudioData.assign(bytes, bytes + length);
+    return LoadSound();
+}
+
+bool AudioClip::GetData(float* out, uint64_t frames, uint64_t offsetFrames)
+{
+    if (m_Sound == nullptr || m_Channels <= 0)
+        return false;
+    if ((GetKitMode() & kModeCreateStream) != 0)
+    {
+        ErrorStringObject("Cannot get data from streamed sample", GetInstanceID());
+        return false;
+    }
+    const uint64_t total = GetSampleCount();
+    if (total == 0)
+        return false;
+    if (frames > total)
+    {
+        char message[256];
+        std::snprintf(message, sizeof(message), "Data longer than the AudioClip: %s. %i sample(s) copied", GetName(),
+            static_cast<int>(total));
+        WarningStringObject(message, GetInstanceID());
+        frames = total;
+    }
+    const uint64_t frameBytes = static_cast<uint64_t>(m_Channels) * sizeof(float);
+    void *p1 = nullptr, *p2 = nullptr;
+    uint32_t l1 = 0, l2 = 0;
+    const int result = m_Sound->lock(static_cast<uint32_t>((offsetFrames % total) * frameBytes),
+        static_cast<uint32_t>(frames * frameBytes), &p1, &p2, &l1, &l2);
+    if (result != kOk)
+    {
+        ErrorStringObject(ResultText(result), GetInstanceID());
+        return false;
+    }
+    std::memcpy(out, p1, l1);
+    if (p2 != nullptr)
+        std::memcpy(reinterpret_cast<uint8_t*>(out) + l1, p2, l2);
+    m_Sound->unlock(p1, p2, l1, l2);
+    return true;
+}
+
+bool AudioClip::SetData(const float* in, uint64_t frames, uint64_t offsetFrames)
+{
+    if (m_Sound == nullptr || m_Channels <= 0)
+        return false;
+    if ((GetKitMode() & kModeCreateStream) != 0)
+    {
+        ErrorStringObject("Cannot set data on streamed sample", GetInstanceID());
+        return false;
+    }
+    const uint64_t total = GetSampleCount();
+    if (offsetFrames >= total)
+        return false;
+    if (offsetFrames + frames > total)
+    {
+        char message[256];
+        std::snprintf(message, sizeof(message), "Data too long to fit the audioclip: %s. %i sample(s) discarded",
+            GetName(), static_cast<int>(offsetFrames + frames - total));
+        WarningStringObject(message, GetInstanceID());
+        frames = total - offsetFrames;
+    }
+    const uint64_t frameBytes = static_cast<uint64_t>(m_Channels) * sizeof(float);
+    void *p1 = nullptr, *p2 = nullptr;
+    uint32_t l1 = 0, l2 = 0;
+    const int result = m_Sound->lock(static_cast<uint32_t>(offsetFrames * frameBytes),
+        static_cast<uint32_t>(frames * frameBytes), &p1, &p2, &l1, &l2);
+    if (result != kOk)
+    {
+        ErrorStringObject(ResultText(result), GetInstanceID());
+        return false;
+    }
+    std::memcpy(p1, in, l1);
+    m_Sound->unlock(p1, p2, l1, l2);
+    return true;
+}

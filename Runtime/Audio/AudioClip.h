@@ -1,0 +1,78 @@
+// The audio asset: the encoded or raw sound bytes with their format, the kit
+// sound made from them, and the channels handed to audio sources.
+#pragma once
+
+#include "PlatformKit/Audio/AudioKit.h"
+#include "Runtime/Core/Objects/NamedObject.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class AudioSource;
+
+// The sound type of a file extension (lower-cased; 0 when unknown).
+int AudioTypeFromExtension(const std::string& extension);
+
+class AudioClip : public NamedObject
+{
+    NUVRA_OBJECT_CLASS(AudioClip, NamedObject)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    AudioClip(MemoryLabel label, ObjectCreationMode mode);
+    ~AudioClip() override;
+
+    static void InitializeClass() {}
+    static void CleanupClass() {}
+
+    void AwakeFromLoad(AwakeFromLoadMode mode) override;
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        transfer.Transfer(m_Format, "m_Format", 0x10);
+        transfer.Transfer(m_Type, "m_Type", 0x10);
+        transfer.Transfer(m_3D, "m_3D", 0x10);
+        transfer.Transfer(m_UseHardware, "m_UseHardware", 0x10);
+        transfer.Align();
+        transfer.Transfer(m_Stream, "m_Stream", 0x10);
+        transfer.Transfer(m_AudioData, "m_AudioData", 0x10);
+        transfer.Align();
+    }
+    void CheckConsistency() override;
+
+    bool LoadSound();
+    void ReleaseSounds();
+    void Reload();
+    // A paused channel for one playback, or null.
+    plat::audio::Channel CreateChannel(AudioSource* source);
+    bool IsReadyToPlay() const { return m_ReadyState == 0; }
+    void Set3D(bool value);
+    bool Is3D() const { return m_3D; }
+    float GetLengthSeconds() const;
+    uint32_t GetSampleCount() const;
+    int GetChannelCount() const { return m_Channels; }
+    int GetFrequency() const { return m_Frequency; }
+    plat::audio::Sound* GetSound() const { return m_Sound; }
+    uint32_t GetKitMode() const;
+
+    bool InitFromMemory(const uint8_t* bytes, size_t length, bool is3D, int loadType, int audioType, int format);
+    // Sample conversion for scripts: frames counted per channel; GetData
+    // wraps past the end, SetData cuts at it.
+    bool GetData(float* out, uint64_t frames, uint64_t offsetFrames);
+    bool SetData(const float* in, uint64_t frames, uint64_t offsetFrames);
+
+private:
+    int m_Frequency = 0;
+    int m_Type = 0;
+    int m_Format = 0;
+    int m_Channels = 0;
+    bool m_3D = true;
+    bool m_UseHardware = false;
+    int m_BitsPerSample = 0;
+    std::vector<uint8_t> m_AudioData;
+    int m_Stream = 0;
+    plat::audio::Sound* m_Sound = nullptr;
+    int m_ReadyState = 3;
+};

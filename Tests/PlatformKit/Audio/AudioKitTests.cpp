@@ -1,0 +1,313 @@
+// The audio kit over FAudio and SDL's disk driver: each case mixes a fraction
+// of a second into the real voice graph and measures the mixed frames the
+// master group reports.
+#include "PlatformKit/Audio/AudioDecoders.h"
+#include "PlatformKit/Audio/AudioKit.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+using namespace plat::audio;
+
+namespace
+{
+constexpr int kRate = 48000;
+constexpr float kPi = 3.14159265358979f;
+
+std::vector<int16_t> Sine(float hz, float amplitude, int frames)
+{
+    std::vector<int16_t> pcm(static_cast<size_t>(frames));
+    for (int i = 0; i < frames; ++i)
+        pcm[static_cast<size_t>(i)] = static_cast<int16_t>(amplitude * 32767 * std::sin(2 * kPi * hz * i / kRate));
+    return pcm;
+}
+
+// Amplitude of one frequency in a channel of interleaved stereo frames.
+float ToneAmplitude(const std::vector<float>& mono, float hz)
+{
+    double re = 0, im = 0;
+    for (size_t i = 0; i < mono.size(); ++i)
+    {
+        re += mono[i] * std::cos(2 * M_PI * hz * i / kRate);
+        im += mono[i] * std::sin(2 * M_PI * hz * i / kRate);
+    }
+    return static_cast<float>(2 * std::sqrt(re * re + im * im) / mono.size());
+}
+
+class AudioKit : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Folder = std::filesystem::temp_directory_path() / ("nuvra-audio-kit-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_Folder);
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", (m_Folder / "mix.raw").c_str(), 1);
+        ASSERT_EQ(System::create(&m_System), kOk);
+        ASSERT_EQ(m_System->init(100, 0, nullptr), kOk);
+        ASSERT_EQ(m_System->getMasterChannelGroup(&m_Master), kOk);
+    }
+    void TearDown() override
+    {
+        if (m_System != nullptr)
+            m_System->release();
+        std::filesystem::remove_all(m_Folder);
+    }
+
+    Sound* Tone(float hz, float amplitude, int frames, bool loop = true)
+    {
+        std::vector<int16_t> pcm = Sine(hz, amplitude, frames);
+        CreateSoundInfo info;
+        info.length = static_cast<uint32_t>(pcm.size() * 2);
+        info.numChannels = 1;
+        info.defaultFrequency = kRate;
+        info.format = kFormatPcm16;
+        Sound* sound = nullptr;
+        EXPECT_EQ(m_System->createSound(reinterpret_cast<const char*>(pcm.data()),
+                      kModeOpenMemory | kModeOpenRaw | kMode2D | (loop ? kModeLoopNormal : kModeLoopOff), &info, &sound),
+            kOk);
+        return sound;
+    }
+
+    // Waits for whole blocks to be mixed, then reads the last 2048 frames of
+    // the left channel.
+    std::vector<float> Mixed(float seconds = 0.15f)
+    {
+        uint64_t start = 0, now = 0;
+        m_System->getDSPClock(&start);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        do
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            m_System->getDSPClock(&now);
+        } while (now < start + static_cast<uint64_t>(seconds * kRate) && std::chrono::steady_clock::now() < deadline);
+        std::vector<float> left(480);
+        m_Master->getWaveData(left.data(), static_cast<int>(left.size()), 0);
+        return left;
+    }
+
+    std::filesystem::path m_Folder;
+    System* m_System = nullptr;
+    ChannelGroup* m_Master = nullptr;
+};
+}
+
+TEST(AudioKitResults, TextsOfTheKeptCodes)
+{
+    EXPECT_STREQ(ResultText(0), "No errors.");
+    EXPECT_STREQ(ResultText(25), "Unsupported file or audio format.");
+    EXPECT_STREQ(ResultText(96), "Unknown error.");
+    EXPECT_STREQ(ResultText(-1), "Unknown error.");
+    EXPECT_NE(std::strlen(ResultText(36)), 0u);
+}
+
+TEST(AudioKitDecoders, TypesFromMagicBytesAndRefusals)
+{
+    const uint8_t wav[12] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
+    const uint8_t ogg[4] = {'O', 'g', 'g', 'S'};
+    const uint8_t mp3[3] = {'I', 'D', '3'};
+    EXPECT_EQ(DetectSoundType(wav, sizeof(wav)), kTypeWav);
+    EXPECT_EQ(DetectSoundType(ogg, sizeof(ogg)), kTypeOggVorbis);
+    EXPECT_EQ(DetectSoundType(mp3, sizeof(mp3)), kTypeMpeg);
+    // A truncated WAV header and plain noise are refused, not decoded.
+    DecodedSound out;
+    EXPECT_EQ(DecodeSound(wav, sizeof(wav), kTypeUnknown, out), kErrFormat);
+    const uint8_t noise[64] = {1, 2, 3};
+    EXPECT_EQ(DecodeSound(noise, sizeof(noise), kTypeUnknown, out), kErrFormat);
+    EXPECT_EQ(DecodeRaw(noise, sizeof(noise), kFormatPcm16, 0, kRate, out), kErrFormat);
+    // Non-finite float samples from a file become silence.
+    const float floats[3] = {0.5f, std::nanf(""), -INFINITY};
+    ASSERT_EQ(DecodeRaw(reinterpret_cast<const uint8_t*>(floats), sizeof(floats), kFormatPcmFloat, 1, kRate, out), kOk);
+    EXPECT_EQ(out.pcm, (std::vector<float>{0.5f, 0.0f, 0.0f}));
+}
+
+TEST_F(AudioKit, NestedGroupVolumesMultiplyDownTheTree)
+{
+    ChannelGroup* outer = nullptr;
+    ChannelGroup* inner = nullptr;
+    ASSERT_EQ(m_System->createChannelGroup("outer", &outer), kOk);
+    ASSERT_EQ(m_System->createChannelGroup("inner", &inner), kOk);
+    ASSERT_EQ(outer->addGroup(inner), kOk);
+    outer->setVolume(0.5f);
+    inner->setVolume(0.5f);
+    Channel channel;
+    ASSERT_EQ(m_System->playSound(-1, Tone(1000, 0.8f, 4800), true, &channel), kOk);
+    ASSERT_EQ(channel.setChannelGroup(inner), kOk);
+    channel.setPaused(false);
+    // Mono at centre pan: cos(pi/4) on each side, then 0.5 x 0.5.
+    EXPECT_NEAR(ToneAmplitude(Mixed(), 1000), 0.8f * 0.7071f * 0.25f, 0.01f);
+}
+
+TEST_F(AudioKit, PanLawPutsAHardLeftToneOnTheLeftOnly)
+{
+    Channel channel;
+    ASSERT_EQ(m_System->playSound(-1, Tone(1000, 0.5f, 4800), true, &channel), kOk);
+    channel.setPan(-1);
+    channel.setPaused(false);
+    EXPECT_NEAR(ToneAmplitude(Mixed(), 1000), 0.5f, 0.01f);
+    std::vector<float> right(480);
+    m_Master->getWaveData(right.data(), 480, 1);
+    EXPECT_LT(ToneAmplitude(right, 1000), 0.001f);
+}
+
+TEST_F(AudioKit, PitchDoublesTheFrequency)
+{
+    Channel channel;
+    ASSERT_EQ(m_System->playSound(-1, Tone(1000, 0.5f, 4800), true, &channel), kOk);
+    channel.setFrequency(2 * kRate);
+    channel.setPan(-1);
+    channel.setPaused(false);
+    const std::vector<float> mixed = Mixed();
+    EXPECT_NEAR(ToneAmplitude(mixed, 2000), 0.5f, 0.02f);
+    EXPECT_LT(ToneAmplitude(mixed, 1000), 0.02f);
+}
+
+TEST_F(AudioKit, LowPassTakesATenfoldToneDownAtLeast18Decibels)
+{
+    ChannelGroup* group = nullptr;
+    ASSERT_EQ(m_System->createChannelGroup("filtered", &group), kOk);
+    DSP* lowPass = nullptr;
+    ASSERT_EQ(m_System->createDSPByType(kDspLowPass, &lowPass), kOk);
+    lowPass->setParameter(0, 500);
+    ASSERT_EQ(group->addDSP(lowPass), kOk);
+    Channel channel;
+    ASSERT_EQ(m_System->playSound(-1, Tone(5000, 0.5f, 4800), true, &channel), kOk);
+    channel.setChannelGroup(group);
+    channel.setPan(-1);
+    channel.setPaused(false);
+    EXPECT_LT(ToneAmplitude(Mixed(), 5000), 0.5f * std::pow(10.0f, -18.0f / 20));
+    // Bypassed, the tone passes at full level.
+    lowPass->setBypass(true);
+    EXPECT_NEAR(ToneAmplitude(Mixed(), 5000), 0.5f, 0.02f);
+}
+
+TEST_F(AudioKit, UnitOrderInTheChainMatters)
+{
+    // Distortion then low-pass leaves less high harmonic than the reverse.
+    auto thirdHarmonic = [&](bool distortFirst) {
+        ChannelGroup* group = nullptr;
+        m_System->createChannelGroup("chain", &group);
+        DSP* lowPass = nullptr;
+        DSP* distortion = nullptr;
+        m_System->createDSPByType(kDspLowPass, &lowPass);
+        m_System->createDSPByType(kDspDistortion, &distortion);
+        lowPass->setParameter(0, 1200);
+        distortion->setParameter(0, 0.8f);
+        group->addDSP(distortFirst ? distortion : lowPass);
+        group->addDSP(distortFirst ? lowPass : distortion);
+        Channel channel;
+        m_System->playSound(-1, Tone(1000, 0.5f, 4800), true, &channel);
+        channel.setChannelGroup(group);
+        channel.setPan(-1);
+        channel.setPaused(false);
+        const float level = ToneAmplitude(Mixed(), 3000);
+        channel.stop();
+        group->release();
+        lowPass->release();
+        distortion->release();
+        return level;
+    };
+    EXPECT_LT(thirdHarmonic(true) * 2, thirdHarmonic(false));
+}
+
+TEST_F(AudioKit, EndedAndStolenChannelsAnswerInvalidHandle)
+{
+    Sound* shortTone = Tone(1000, 0.5f, 480, false);
+    Channel ended;
+    ASSERT_EQ(m_System->playSound(-1, shortTone, false, &ended), kOk);
+    Mixed(0.05f);
+    m_System->update();
+    bool playing = true;
+    EXPECT_EQ(ended.isPlaying(&playing), kErrInvalidHandle);
+    EXPECT_FALSE(playing);
+    EXPECT_EQ(ended.setVolume(1), kErrInvalidHandle);
+
+    // Fill all 100 channels; the 101st takes the one with the highest
+    // priority number.
+    Sound* tone = Tone(1000, 0.01f, 4800);
+    std::vector<Channel> channels(100);
+    for (int i = 0; i < 100; ++i)
+    {
+        ASSERT_EQ(m_System->playSound(-1, tone, true, &channels[static_cast<size_t>(i)]), kOk);
+        channels[static_cast<size_t>(i)].setPriority(i == 42 ? 200 : 100);
+    }
+    Channel extra;
+    ASSERT_EQ(m_System->playSound(-1, tone, true, &extra), kOk);
+    EXPECT_EQ(channels[42].setVolume(1), kErrInvalidHandle);
+    EXPECT_EQ(channels[41].setVolume(1), kOk);
+    EXPECT_EQ(extra.setVolume(1), kOk);
+}
+
+TEST_F(AudioKit, ADelayedStartBeginsOnItsFrame)
+{
+    // A step from silence, started at a DSP clock inside a later block.
+    std::vector<int16_t> ones(9600, 16384);
+    CreateSoundInfo info;
+    info.length = static_cast<uint32_t>(ones.size() * 2);
+    info.numChannels = 1;
+    info.defaultFrequency = kRate;
+    info.format = kFormatPcm16;
+    Sound* step = nullptr;
+    ASSERT_EQ(m_System->createSound(reinterpret_cast<const char*>(ones.data()), kModeOpenMemory | kModeOpenRaw, &info, &step), kOk);
+    Channel channel;
+    ASSERT_EQ(m_System->playSound(-1, step, true, &channel), kOk);
+    channel.setPan(-1);
+    uint64_t now = 0;
+    m_System->getDSPClock(&now);
+    const uint64_t start = now + 4800 + 123;
+    channel.setDelay(1, start);
+    channel.setPaused(false);
+    // Wait until the block holding the start is the last one mixed.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    uint64_t clock = 0;
+    std::vector<float> block(480);
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        m_System->getDSPClock(&clock);
+        if (clock > start)
+        {
+            m_Master->getWaveData(block.data(), 480, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    ASSERT_GT(clock, start);
+    ASSERT_LE(clock, start + 480) << "the test missed the block holding the start";
+    const size_t first = static_cast<size_t>(480 - (clock - start));
+    EXPECT_FLOAT_EQ(block[first - 1], 0.0f);
+    EXPECT_NEAR(block[first], 0.5f, 0.001f);
+}
+
+TEST_F(AudioKit, AUserUnitRunsOnTheMixerThreadWithItsHooks)
+{
+    static std::atomic<int> calls{0};
+    static std::thread::id seen;
+    static std::atomic<bool> started{false};
+    calls = 0;
+    ChannelGroup* group = nullptr;
+    ASSERT_EQ(m_System->createChannelGroup("script", &group), kOk);
+    DSP* unit = nullptr;
+    ASSERT_EQ(m_System->createDSP(
+                  [](DSP*, float*, float* out, unsigned length, int channels) {
+                      seen = std::this_thread::get_id();
+                      ++calls;
+                      for (unsigned i = 0; i < length * static_cast<unsigned>(channels); ++i)
+                          out[i] = 0.25f;
+                      return kOk;
+                  },
+                  nullptr, &unit),
+        kOk);
+    group->addDSP(unit);
+    const float left = Mixed(0.05f)[100];
+    EXPECT_GT(calls.load(), 0);
+    EXPECT_NE(seen, std::this_thread::get_id());
+    EXPECT_NEAR(left, 0.25f, 1e-6f);
+    (void)started;
+}

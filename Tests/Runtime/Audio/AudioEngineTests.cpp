@@ -1,0 +1,308 @@
+// The audio module in the engine, through the real start-up: main data files
+// written by the data-build tool hold the audio settings, clips and sources;
+// the player's start loads them and the audio manager starts the kit over
+// SDL's disk driver (its mix file in the test's folder).
+#include "PlatformKit/Audio/AudioKit.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioFilter.h"
+#include "Runtime/Audio/AudioListener.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioModule.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Loading/Persistent/LoadingModule.h"
+#include "Runtime/Physics/PhysicsModule.h"
+#include "Runtime/Player/Player.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace AudioEngineTestsDetail
+{
+    const char* const kTimeManagers = R"(
+object 1 TimeManager
+object 2 DelayedCallManager
+)";
+    const char* const kManagers = R"(
+object 10 PlayerSettings
+object 11 InputManager
+object 12 BuildSettings
+  levels = ["Scenes/Audio.scene"]
+object 13 GraphicsSettings
+object 14 QualitySettings
+object 15 TagManager
+)";
+
+    std::string Node(int id, const char* name, const std::string& components, const char* position = "0, 0, 0",
+        int father = 0, const std::string& children = "")
+    {
+        std::string text = "object " + std::to_string(id) + " GameObject\n  m_Component = [{4, &" +
+                           std::to_string(id + 1) + "}" + components + "]\n  m_Name = \"" + name +
+                           "\"\n  m_IsActive = true\n";
+        text += "object " + std::to_string(id + 1) + " Transform\n  m_GameObject = &" + std::to_string(id) +
+                "\n  m_LocalRotation = {0, 0, 0, 1}\n  m_LocalPosition = {" + position + "}\n  m_LocalScale = {1, 1, 1}\n";
+        if (!children.empty())
+            text += "  m_Children = [" + children + "]\n";
+        if (father != 0)
+            text += "  m_Father = &" + std::to_string(father) + "\n";
+        return text;
+    }
+
+    // A mono 16-bit raw clip stored as a WAV file of the given samples.
+    std::string WavBytes(const std::vector<int16_t>& samples)
+    {
+        auto u32 = [](uint32_t v) {
+            std::string s;
+            for (int i = 0; i < 4; ++i)
+                s += std::to_string((v >> (8 * i)) & 0xFF) + ", ";
+            return s;
+        };
+        auto u16 = [](uint16_t v) { return std::to_string(v & 0xFF) + ", " + std::to_string(v >> 8) + ", "; };
+        const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+        std::string out = "82, 73, 70, 70, " + u32(36 + dataBytes) + "87, 65, 86, 69, 102, 109, 116, 32, " + u32(16) +
+                          u16(1) + u16(1) + u32(48000) + u32(96000) + u16(2) + u16(16) + "100, 97, 116, 97, " +
+                          u32(dataBytes);
+        for (int16_t s : samples)
+            out += u16(static_cast<uint16_t>(s));
+        return out.substr(0, out.size() - 2);
+    }
+
+    std::string Clip(int id, const char* name, const std::string& bytes, bool is3D = false)
+    {
+        return "object " + std::to_string(id) + " AudioClip\n  m_Name = \"" + name + "\"\n  m_Format = 2\n  m_Type = 20\n  m_3D = " +
+               (is3D ? "true" : "false") + "\n  m_Stream = 0\n  m_AudioData = [" + bytes + "]\n";
+    }
+
+    std::string Source(int id, int owner, int clip, const std::string& extra = "")
+    {
+        return "object " + std::to_string(id) + " AudioSource\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_Enabled = true\n  m_audioClip = &" + std::to_string(clip) +
+               "\n  m_PlayOnAwake = false\n  m_Volume = 1\n  m_Pitch = 1\n  MinDistance = 1\n  MaxDistance = 500\n" + extra;
+    }
+
+    class AudioEngineTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            m_App = ::testing::TempDir() + "audio-" + std::to_string(getpid());
+            ASSERT_TRUE(CreateDirectory(m_App));
+            ASSERT_TRUE(CreateDirectory(m_App + "/Data"));
+            setenv("SDL_AUDIODRIVER", "disk", 1);
+            setenv("SDL_DISKAUDIOFILE", (m_App + "/mix.raw").c_str(), 1);
+            InitializeRuntimeStatics();
+            RegisterLoadingModule();
+            RegisterPhysicsModule();
+            RegisterAudioModule();
+        }
+        void TearDown() override
+        {
+            PlayerCleanup(true, true);
+            UnregisterLoadingModule();
+            ClearCurrentDirectoryPath();
+            DeleteRecursive(m_App);
+        }
+
+        void Start(const std::string& objects)
+        {
+            const std::string text = m_App + "/mainData.txt";
+            std::ofstream(text) << kTimeManagers << "object 3 AudioManager\n  m_Volume = 1\n  \"Rolloff Scale\" = 1\n"
+                                << "  \"Default Speaker Mode\" = 2\n" << kManagers << objects;
+            const std::string command =
+                std::string(NUVRA_DATABUILD_PATH) + " " + text + " " + m_App + "/Data/mainData >" + m_App + "/db.log 2>&1";
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+            ASSERT_TRUE(PlayerInitEngineNoGraphics(m_App + "/Data", m_App + "/")) << console.Text();
+            GameObject::InitializeMessageHandlers();
+            LoadMainDataFiles();
+        }
+
+        template<class T>
+        static T* Find(const char* name)
+        {
+            std::vector<Object*> found;
+            Object::FindAllDerivedObjectPointers(ClassID::GameObject, &found, false);
+            for (Object* object : found)
+                if (std::string(object->GetName()) == name)
+                    return static_cast<GameObject*>(object)->QueryComponent<T>();
+            return nullptr;
+        }
+
+        LogCapture console;
+        std::string m_App;
+    };
+
+    std::vector<int16_t> Ramp(int frames)
+    {
+        std::vector<int16_t> samples(static_cast<size_t>(frames));
+        for (int i = 0; i < frames; ++i)
+            samples[static_cast<size_t>(i)] = static_cast<int16_t>(i * 256);
+        return samples;
+    }
+}
+
+using namespace AudioEngineTestsDetail;
+
+TEST_F(AudioEngineTest, StartUpBuildsTheGroupTreeAndTheModuleSlot)
+{
+    Start(Clip(20, "Ramp", WavBytes(Ramp(100))));
+    AudioManager* manager = GetAudioManagerIfExists();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->GetSystem(), nullptr) << console.Text();
+    const char* const names[4] = {"FX_UseVol", "FX_IgnoreVol", "NoFX_UseVol", "NoFX_IgnoreVol"};
+    for (int i = 0; i < 4; ++i)
+    {
+        std::string name;
+        manager->GetGroup(i >= 2, i % 2 == 1)->getName(&name);
+        EXPECT_EQ(name, names[i]);
+    }
+    std::string parent;
+    manager->GetGroup(false, false)->parent->getName(&parent);
+    EXPECT_EQ(parent, "FX_IgnoreVol");
+    EXPECT_NE(GetIAudio(), nullptr);
+    // The listener volume sits on the two UseVol groups only.
+    manager->SetVolume(0.25f);
+    float volume = 0;
+    manager->GetGroup(true, false)->getVolume(&volume);
+    EXPECT_FLOAT_EQ(volume, 0.25f);
+    manager->GetGroup(true, true)->getVolume(&volume);
+    EXPECT_FLOAT_EQ(volume, 1.0f);
+}
+
+// The rolloff rows: logarithmic min 1 (scale 1 and 2), linear 1..11,
+// custom with the default curve and max 500, and max 0.
+TEST_F(AudioEngineTest, RolloffGainsByMode)
+{
+    Start(Clip(20, "Ramp", WavBytes(Ramp(100))) +
+          Node(30, "Log", ", {82, &32}") + Source(32, 30, 20) +
+          Node(40, "Linear", ", {82, &42}") + Source(42, 40, 20, "  rolloffMode = 1\n  MaxDistance = 11\n") +
+          Node(50, "Custom", ", {82, &52}") + Source(52, 50, 20, "  rolloffMode = 2\n"));
+    AudioSource* log = Find<AudioSource>("Log");
+    AudioSource* linear = Find<AudioSource>("Linear");
+    AudioSource* custom = Find<AudioSource>("Custom");
+    ASSERT_TRUE(log && linear && custom);
+    struct Row
+    {
+        AudioSource* source;
+        float distance, gain;
+    };
+    for (const Row& row : {Row{log, 0.5f, 1}, Row{log, 2, 0.5f}, Row{log, 10, 0.1f}, Row{linear, 6, 0.5f},
+             Row{linear, 20, 0}, Row{custom, 250, 0.5f}})
+        EXPECT_NEAR(row.source->GetRolloffGain(row.distance), row.gain, 1e-5f) << row.distance;
+    custom->SetMinDistance(0);
+    custom->SetMaxDistance(0);
+    EXPECT_FLOAT_EQ(custom->GetRolloffGain(100), 1.0f);
+}
+
+// The logarithmic mode's stretch by the manager's rolloff scale.
+TEST(AudioRolloff, LogarithmicScaleStretchesTheDistancePastMin)
+{
+    EXPECT_NEAR(ComputeRolloffGain(0, 2, 1, 500, 2, nullptr), 1.0f / 3, 1e-6f);
+    EXPECT_NEAR(ComputeRolloffGain(0, 0.5f, 1, 500, 2, nullptr), 1.0f, 1e-6f);
+    EXPECT_NEAR(ComputeRolloffGain(1, 6, 1, 1, 1, nullptr), 1.0f, 1e-6f); // min = max
+}
+
+// Float seconds to clocks and positions: NaN and negatives give 0, values
+// past the range the largest.
+TEST(AudioClocks, ConversionsSaturate)
+{
+    EXPECT_EQ(SaturatingClock(std::nan("")), 0u);
+    EXPECT_EQ(SaturatingClock(-5), 0u);
+    EXPECT_EQ(SaturatingClock(1e30), std::numeric_limits<uint64_t>::max());
+    EXPECT_EQ(SaturatingClock(48000.7), 48000u);
+    EXPECT_EQ(SaturatingUInt32(-1), 0u);
+    EXPECT_EQ(SaturatingUInt32(std::numeric_limits<double>::infinity()), std::numeric_limits<uint32_t>::max());
+}
+
+// A bad clip asset gets the kit's text logged and no sound; its source plays
+// nothing and the engine carries on.
+TEST_F(AudioEngineTest, ABadClipGetsTheKitsResultAndNoSound)
+{
+    Start(Clip(20, "Broken", "82, 73, 70, 70, 1, 2, 3") + Node(30, "Player", ", {82, &32}") + Source(32, 30, 20));
+    EXPECT_NE(console.Text().find("Unsupported file or audio format."), std::string::npos) << console.Text();
+    AudioSource* source = Find<AudioSource>("Player");
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(source->GetAudioClip(), nullptr);
+    EXPECT_EQ(source->GetAudioClip()->GetSound(), nullptr);
+    source->Play(0);
+    EXPECT_FALSE(source->IsPlaying());
+    GetAudioManager().Update();
+}
+
+TEST_F(AudioEngineTest, PausingFreezesTheDSPTimeAndResumesWithoutAJump)
+{
+    Start(Clip(20, "Ramp", WavBytes(Ramp(4800))) + Node(30, "Player", ", {82, &32}") + Source(32, 30, 20, "  Loop = true\n"));
+    AudioManager& manager = GetAudioManager();
+    AudioSource* source = Find<AudioSource>("Player");
+    ASSERT_NE(source, nullptr);
+    source->Play(0);
+    manager.Update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    manager.SetPause(true);
+    EXPECT_FALSE(source->IsPlaying());
+    const double paused = manager.GetDSPTime();
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    EXPECT_EQ(manager.GetDSPTime(), paused);
+    manager.SetPause(true); // the same value again changes nothing
+    manager.SetPause(false);
+    EXPECT_TRUE(source->IsPlaying());
+    // No jump: the paused span is not counted.
+    EXPECT_LT(manager.GetDSPTime() - paused, 0.03);
+}
+
+TEST_F(AudioEngineTest, PitchRefusesNaNAndInfinity)
+{
+    Start(Clip(20, "Ramp", WavBytes(Ramp(100))) + Node(30, "Player", ", {82, &32}") + Source(32, 30, 20));
+    AudioSource* source = Find<AudioSource>("Player");
+    ASSERT_NE(source, nullptr);
+    source->SetPitch(std::numeric_limits<float>::quiet_NaN());
+    source->SetPitch(std::numeric_limits<float>::infinity());
+    EXPECT_FLOAT_EQ(source->GetPitch(), 1.0f);
+    EXPECT_NE(console.Text().find("Attempt to set pitch to NaN value in AudioSource::SetPitch ignored!"), std::string::npos);
+    EXPECT_NE(console.Text().find("Attempt to set pitch to infinite value in AudioSource::SetPitch ignored!"), std::string::npos);
+}
+
+// GetData wraps past the end; SetData cuts at it with the warning.
+TEST_F(AudioEngineTest, ClipDataWrapsOnReadAndIsCutOnWrite)
+{
+    Start(Clip(20, "Ramp", WavBytes(Ramp(100))));
+    std::vector<Object*> clips;
+    Object::FindAllDerivedObjectPointers(ClassID::AudioClip, &clips, false);
+    ASSERT_EQ(clips.size(), 1u);
+    AudioClip& clip = *static_cast<AudioClip*>(clips[0]);
+    ASSERT_EQ(clip.GetSampleCount(), 100u) << console.Text();
+    std::vector<float> data(20);
+    ASSERT_TRUE(clip.GetData(data.data(), 20, 90));
+    EXPECT_FLOAT_EQ(data[0], 90 * 256 / 32768.0f);
+    EXPECT_FLOAT_EQ(data[9], 99 * 256 / 32768.0f);
+    EXPECT_FLOAT_EQ(data[10], 0.0f);
+    EXPECT_FLOAT_EQ(data[19], 9 * 256 / 32768.0f);
+
+    std::vector<float> ones(20, 0.5f);
+    ASSERT_TRUE(clip.SetData(ones.data(), 20, 90));
+    EXPECT_NE(console.Text().find("Data too long to fit the audioclip: Ramp. 10 sample(s) discarded"), std::string::npos);
+    ASSERT_TRUE(clip.GetData(data.data(), 20, 90));
+    EXPECT_FLOAT_EQ(data[9], 0.5f);
+    EXPECT_FLOAT_EQ(data[10], 0.0f); // frame 0 untouched
+}
+
+TEST_F(AudioEngineTest, AutomaticVelocityModeFollowsAParentBody)
+{
+    Start(Node(30, "Body", ", {54, &32}", "0, 0, 0", 0, "&41") +
+          "object 32 Rigidbody\n  m_GameObject = &30\n  m_Mass = 1\n  m_UseGravity = false\n  m_IsKinematic = true\n" +
+          Node(40, "Child", "", "0, 0, 0", 31) + Node(50, "Free", ""));
+    EXPECT_EQ(GetAutomaticVelocityUpdateMode(&Find<Transform>("Child")->GetGameObject()), 1);
+    EXPECT_EQ(GetAutomaticVelocityUpdateMode(&Find<Transform>("Free")->GetGameObject()), 2);
+}

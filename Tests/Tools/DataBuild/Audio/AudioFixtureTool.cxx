@@ -1,0 +1,151 @@
+// The audio fixture's two helpers:
+//   audiofixture describe <template> <out>
+//     writes the description with each @TONE_<hz>@ replaced by the bytes of a
+//     WAV file (libsndfile): 2400 frames of a 16-bit mono sine of amplitude
+//     0.5 at 48000 frames a second;
+//   audiofixture check <mix.raw> <hz>:<min>:<max> ...
+//     reads a float32 stereo mix at 48000 frames a second (SDL's disk
+//     driver's file), takes 0.1 s of the left channel from 0.1 s after the
+//     first sound, prints each tone's amplitude and fails when one lies
+//     outside its range.
+#include <sndfile.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kRate = 48000;
+
+struct Buffer
+{
+    std::vector<unsigned char> bytes;
+    sf_count_t position = 0;
+};
+
+sf_count_t Length(void* user) { return static_cast<sf_count_t>(static_cast<Buffer*>(user)->bytes.size()); }
+sf_count_t Seek(sf_count_t offset, int whence, void* user)
+{
+    Buffer& b = *static_cast<Buffer*>(user);
+    b.position = whence == SEEK_SET ? offset : whence == SEEK_CUR ? b.position + offset : static_cast<sf_count_t>(b.bytes.size()) + offset;
+    return b.position;
+}
+sf_count_t Read(void* out, sf_count_t count, void* user)
+{
+    Buffer& b = *static_cast<Buffer*>(user);
+    const sf_count_t n = std::min<sf_count_t>(count, static_cast<sf_count_t>(b.bytes.size()) - b.position);
+    if (n <= 0)
+        return 0;
+    std::memcpy(out, b.bytes.data() + b.position, static_cast<size_t>(n));
+    b.position += n;
+    return n;
+}
+sf_count_t Write(const void* in, sf_count_t count, void* user)
+{
+    Buffer& b = *static_cast<Buffer*>(user);
+    const size_t end = static_cast<size_t>(b.position + count);
+    if (b.bytes.size() < end)
+        b.bytes.resize(end);
+    std::memcpy(b.bytes.data() + b.position, in, static_cast<size_t>(count));
+    b.position += count;
+    return count;
+}
+sf_count_t Tell(void* user) { return static_cast<Buffer*>(user)->position; }
+
+std::vector<unsigned char> SineWav(double hz)
+{
+    Buffer buffer;
+    SF_VIRTUAL_IO io{&Length, &Seek, &Read, &Write, &Tell};
+    SF_INFO info{};
+    info.samplerate = kRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open_virtual(&io, SFM_WRITE, &info, &buffer);
+    if (file == nullptr)
+        return {};
+    std::vector<float> samples(2400);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<float>(0.5 * std::sin(2 * M_PI * hz * static_cast<double>(i) / kRate));
+    sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+    sf_close(file);
+    return buffer.bytes;
+}
+
+int Describe(const char* templatePath, const char* outPath)
+{
+    std::ifstream in(templatePath);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string description = text.str();
+    const std::regex tone("@TONE_([0-9]+)@");
+    std::smatch match;
+    while (std::regex_search(description, match, tone))
+    {
+        const std::vector<unsigned char> wav = SineWav(std::atof(match[1].str().c_str()));
+        if (wav.empty())
+            return 1;
+        std::string list;
+        for (size_t i = 0; i < wav.size(); ++i)
+            list += (i ? ", " : "") + std::to_string(wav[i]);
+        description.replace(static_cast<size_t>(match.position(0)), static_cast<size_t>(match.length(0)), list);
+    }
+    std::ofstream out(outPath);
+    out << description;
+    return out ? 0 : 1;
+}
+
+int Check(int argc, char** argv)
+{
+    std::ifstream raw(argv[2], std::ios::binary | std::ios::ate);
+    const size_t bytes = static_cast<size_t>(raw.tellg());
+    raw.seekg(0);
+    std::vector<float> frames(bytes / sizeof(float));
+    raw.read(reinterpret_cast<char*>(frames.data()), static_cast<std::streamsize>(frames.size() * sizeof(float)));
+    size_t first = 0;
+    while (first + 1 < frames.size() && std::fabs(frames[first]) < 1e-4f)
+        first += 2;
+    const size_t start = first / 2 + kRate / 10, count = kRate / 10;
+    if ((start + count) * 2 > frames.size())
+    {
+        std::printf("the mix holds %zu frames, %zu after the first sound: too short\n", frames.size() / 2,
+            frames.size() / 2 - first / 2);
+        return 1;
+    }
+    int failures = 0;
+    for (int i = 3; i < argc; ++i)
+    {
+        double hz = 0, low = 0, high = 0;
+        if (std::sscanf(argv[i], "%lf:%lf:%lf", &hz, &low, &high) != 3)
+            return 2;
+        double re = 0, im = 0;
+        for (size_t n = 0; n < count; ++n)
+        {
+            const double v = frames[(start + n) * 2];
+            re += v * std::cos(2 * M_PI * hz * static_cast<double>(n) / kRate);
+            im += v * std::sin(2 * M_PI * hz * static_cast<double>(n) / kRate);
+        }
+        const double amplitude = 2 * std::sqrt(re * re + im * im) / count;
+        const bool ok = amplitude >= low && amplitude <= high;
+        std::printf("tone %g Hz: amplitude %.4f (expected %.4f..%.4f)%s\n", hz, amplitude, low, high, ok ? "" : " FAIL");
+        failures += ok ? 0 : 1;
+    }
+    return failures == 0 ? 0 : 1;
+}
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "describe") == 0)
+        return Describe(argv[2], argv[3]);
+    if (argc >= 4 && std::strcmp(argv[1], "check") == 0)
+        return Check(argc, argv);
+    std::fprintf(stderr, "usage: audiofixture describe <template> <out> | check <mix.raw> <hz>:<min>:<max>...\n");
+    return 2;
+}
