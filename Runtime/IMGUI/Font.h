@@ -233,6 +233,12 @@ private:
     bool m_ImageDirty = false;
 };
 
+// Where dynamic glyphs come from: null renders them with the font's faces;
+// tests put glyphs of chosen sizes in their place.
+using FontGlyphSource = const uint8_t* (*)(Font& font, int code, int size, int style, int& width, int& rows,
+    int& pitch, Rectf& vert, float& advance);
+void SetFontGlyphSource(FontGlyphSource source);
+
 // The largest side a font texture may take.
 int GetFontTextureSizeLimit();
 // Rebuilds the mesh of every loaded text mesh.

@@ -20,6 +20,7 @@
 namespace FontTextureDetail
 {
 int g_RebuildNesting = 0;
+FontGlyphSource g_GlyphSource = nullptr;
 constexpr int kAlpha8 = 1;
 
 int TextureFrame()
@@ -48,6 +49,11 @@ Texture2D* GetTexture2D(const PPtr<Texture>& reference)
 } // namespace FontTextureDetail
 
 using namespace FontTextureDetail;
+
+void SetFontGlyphSource(FontGlyphSource source)
+{
+    g_GlyphSource = source;
+}
 
 int GetFontTextureSizeLimit()
 {
@@ -163,7 +169,10 @@ bool Font::AddCharacterToTexture(int code, int size, int style)
     int width = 0, rows = 0, pitch = 0;
     Rectf vert;
     float advance = 0.0f;
-    const uint8_t* pixels = RenderGlyph(code, size, style | int(m_DefaultStyle), width, rows, pitch, vert, advance);
+    const int renderStyle = style | int(m_DefaultStyle);
+    const uint8_t* pixels = g_GlyphSource != nullptr
+        ? g_GlyphSource(*this, code, size, renderStyle, width, rows, pitch, vert, advance)
+        : RenderGlyph(code, size, renderStyle, width, rows, pitch, vert, advance);
     if (pixels == nullptr && width * rows != 0)
     {
         width = rows = 0;
