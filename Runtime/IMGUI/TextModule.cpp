@@ -54,7 +54,8 @@ void Font::InvokeTextureRebuiltCallback()
     ScriptingInvocation invocation(mono_object_get_class(managed), "InvokeFontTextureRebuildCallback_Internal");
     if (invocation.method == nullptr)
         return;
-    invocation.object = managed;
+    // A static method that takes the font.
+    invocation.arguments.PushObject(managed);
     invocation.objectInstanceIDContextForException = GetInstanceID();
     invocation.InvokeLogged();
 }
