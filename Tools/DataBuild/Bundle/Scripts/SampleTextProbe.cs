@@ -1,6 +1,8 @@
 // On the second frame (the GUI layer has drawn once), reads and writes the
 // title text, the badge image and the built-in font through the scripting
 // API and logs what comes back, one line per object.
+using System;
+using System.Collections.Generic;
 using System.Globalization;
 using NuvraEngine;
 
@@ -60,6 +62,45 @@ namespace NuvraSample
             Debug.Log("SampleTextProbe hit " + (hit != null ? hit.name : "none") + " " + (miss != null ? miss.name : "none") +
                 " " + badge.HitTest(new Vector3(301.0f, 461.0f, 0.0f)) + " rect " + F(rect.x) + " " + F(rect.y) + " " +
                 F(rect.width));
+            TextGenerator generator = new TextGenerator();
+            TextGenerationSettings settings = new TextGenerationSettings();
+            settings.font = font;
+            settings.color = Color.white;
+            settings.lineSpacing = 1.0f;
+            settings.richText = true;
+            settings.extents = new Vector2(300.0f, 100.0f);
+            int countBefore = generator.vertexCount;
+            bool populated = generator.Populate("Hello world", settings);
+            bool again = generator.Populate("Hello world", settings);
+            List<UIVertex> vertices = new List<UIVertex>();
+            generator.GetVertices(vertices);
+            string nullList = "none";
+            try
+            {
+                generator.GetLines(null);
+            }
+            catch (ArgumentException e)
+            {
+                nullList = e.Message;
+            }
+            settings.bestFit = true;
+            settings.bestFitMinSize = 10;
+            settings.bestFitMaxSize = 60;
+            settings.extents = new Vector2(1000.0f, 30.0f);
+            generator.Populate("Hello", settings);
+            int bestFit = generator.fontSizeUsedForBestFit;
+            generator.Dispose();
+            string disposed = "none";
+            try
+            {
+                int unused = generator.vertexCount;
+            }
+            catch (NullReferenceException e)
+            {
+                disposed = e.Message;
+            }
+            Debug.Log("SampleTextProbe generator " + countBefore + " " + populated + " " + again + " vertices " +
+                vertices.Count + " lines " + nullList + " best fit " + (bestFit > 10 && bestFit < 30) + " disposed " + disposed);
         }
     }
 }
