@@ -6,6 +6,7 @@
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/IMGUI/Font.h"
+#include "Runtime/IMGUI/ScriptTextGenerator.h"
 #include "Runtime/IMGUI/TextLayout.h"
 #include "Runtime/IMGUI/TextMeshGenerator.h"
 #include "Runtime/IMGUI/TextModule.h"
@@ -681,4 +682,39 @@ TEST_F(StaticFontLayout, CursorQueriesFindCharactersOnTheirLines)
     const Vector2f offset = lower->GetTextOffset(rect);
     EXPECT_EQ(offset.x, 300.0f);
     EXPECT_EQ(offset.y, 110.0f);
+}
+
+// Best fit searches the largest size whose lines fit the extents' height; a
+// line of this font is 1.25 times the size high. The minimum is never tried,
+// so when nothing fits the requested size stays.
+TEST_F(FontTest, BestFitPicksTheLargestSizeThatFits)
+{
+    const std::vector<char> data = ReadBytes(kLiberation + "LiberationSans-Regular.ttf");
+    if (data.empty())
+        GTEST_SKIP() << "Liberation Sans is not installed";
+    Font* font = NewDynamicFont(data, {"Test"});
+    struct Case
+    {
+        float height;
+        int expected;
+        size_t lines;
+    };
+    for (const Case& c : {Case{36.5f, 29, 1}, Case{38.0f, 30, 1}, Case{1000.0f, 40, 1}, Case{5.0f, 16, 0}})
+    {
+        ScriptTextGenerator generator;
+        ScriptTextGeneratorSettings settings;
+        settings.fontSize = 16;
+        settings.bestFit = true;
+        settings.minSize = 10;
+        settings.maxSize = 40;
+        settings.extents = Vector2f(1000.0f, c.height);
+        ASSERT_TRUE(PopulateScriptTextGenerator(generator, "Hello", font, settings));
+        EXPECT_EQ(generator.fontSizeUsedForBestFit, c.expected) << c.height;
+        // A first line that does not fit is not laid out.
+        EXPECT_EQ(generator.lines.size(), c.lines) << c.height;
+    }
+    // Without a font nothing is laid out and the result is not valid.
+    ScriptTextGenerator generator;
+    EXPECT_FALSE(PopulateScriptTextGenerator(generator, "Hello", nullptr, ScriptTextGeneratorSettings{}));
+    EXPECT_FALSE(generator.populated);
 }
