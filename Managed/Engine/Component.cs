@@ -43,6 +43,24 @@ namespace NuvraEngine
             get;
         }
 
+        public extern GUIText guiText
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern GUIElement guiElement
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern GUITexture guiTexture
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         // The game object this component is attached to; null when detached.
         public GameObject gameObject
         {

@@ -229,6 +229,24 @@ namespace NuvraEngine
             get;
         }
 
+        public extern GUIText guiText
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern GUIElement guiElement
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern GUITexture guiTexture
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         // Adds a component of the engine or script class of that name; null,
         // with the engine's reason logged, when it is refused.
         [MethodImpl(MethodImplOptions.InternalCall)]

@@ -47,7 +47,7 @@ std::vector<std::string> GetSystemFontFolders()
         }
         return folders;
     }
-    return {"/usr/share/fonts/truetype", "/usr/share/fonts/opentype", "/usr/local/share/fonts"};
+    return {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/wqy"};
 }
 
 std::string GetLaunchImageFileKey()

@@ -13,8 +13,8 @@ std::string GetUserDocumentsFolder();
 std::string GetUserLibraryFolder();
 std::string GetUserCachesFolder();
 
-// The folders searched for system font files, in search order: the Debian
-// font folders (or, when set, the folders of NUVRA_SYSTEM_FONT_FOLDERS,
+// The folders searched for system font files (not recursed into), in search
+// order: the leaf folders of the Debian font packages the set-up installs (or, when set, the folders of NUVRA_SYSTEM_FONT_FOLDERS,
 // separated by ':', so tests use their own folder of fonts).
 std::vector<std::string> GetSystemFontFolders();
 // The information property list's "UILaunchImageFile", empty when absent.

@@ -1,5 +1,7 @@
 // The player interface functions: see PlayerInterface.h.
 #include "Platform/iOS/PlayerInterface.h"
+
+#include "Platform/iOS/SystemFontTable.h"
 #include "Platform/iOS/ScreenManagerIPhone.h"
 
 #include "Platform/iOS/DeferredScriptEvents.h"
@@ -485,6 +487,7 @@ void RegisterShellServicesIOS()
     RegisterScriptDisplayServicesIOS();
     RegisterScriptDeviceSettingsIOS();
     RegisterScriptPlatformServicesIOS();
+    RegisterSystemFontsIOS();
 }
 
 void UnregisterShellServicesIOS()

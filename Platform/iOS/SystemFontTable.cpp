@@ -1,7 +1,9 @@
 // The system font table: see SystemFontTable.h.
 #include "Platform/iOS/SystemFontTable.h"
 
+#include "Platform/iOS/PlatformUtilities.h"
 #include "Platform/iOS/PlayerShellDelegate.h"
+#include "Runtime/IMGUI/Font.h"
 
 namespace SystemFontTableDetail
 {
@@ -16,7 +18,10 @@ struct Row
 };
 
 // The faces of Debian's fonts-dejavu, fonts-liberation2 and
-// fonts-wqy-microhei packages, with the values the font library reports.
+// fonts-wqy-microhei packages, with the values the font library reports,
+// except the family of two: Liberation Sans answers as "Arial" and the first
+// WenQuanYi Micro Hei face as "Microsoft YaHei", the names game fonts and the
+// fallback list ask for (the font files stay as shipped).
 const Row kRows[] = {
     {"DejaVuMathTeXGyre", 0, "DejaVu Math TeX Gyre", "Regular", 0, 2585},
     {"DejaVuSans-Bold", 0, "DejaVu Sans", "Bold", 2, 2649},
@@ -40,16 +45,16 @@ const Row kRows[] = {
     {"DejaVuSerifCondensed-BoldItalic", 0, "DejaVu Serif", "Condensed Bold Italic", 3, 2649},
     {"DejaVuSerifCondensed-Italic", 0, "DejaVu Serif", "Condensed Italic", 1, 2649},
     {"DejaVuSerifCondensed", 0, "DejaVu Serif", "Condensed", 0, 2649},
-    {"wqy-microhei", 0, "WenQuanYi Micro Hei", "Regular", 0, 2617},
+    {"wqy-microhei", 0, "Microsoft YaHei", "Regular", 0, 2617},
     {"wqy-microhei", 1, "WenQuanYi Micro Hei Mono", "Regular", 0, 2617},
     {"LiberationMono-Bold", 0, "Liberation Mono", "Bold", 2, 2589},
     {"LiberationMono-BoldItalic", 0, "Liberation Mono", "Bold Italic", 3, 2589},
     {"LiberationMono-Italic", 0, "Liberation Mono", "Italic", 1, 2589},
     {"LiberationMono-Regular", 0, "Liberation Mono", "Regular", 0, 2589},
-    {"LiberationSans-Bold", 0, "Liberation Sans", "Bold", 2, 2649},
-    {"LiberationSans-BoldItalic", 0, "Liberation Sans", "Bold Italic", 3, 2649},
-    {"LiberationSans-Italic", 0, "Liberation Sans", "Italic", 1, 2649},
-    {"LiberationSans-Regular", 0, "Liberation Sans", "Regular", 0, 2649},
+    {"LiberationSans-Bold", 0, "Arial", "Bold", 2, 2649},
+    {"LiberationSans-BoldItalic", 0, "Arial", "Bold Italic", 3, 2649},
+    {"LiberationSans-Italic", 0, "Arial", "Italic", 1, 2649},
+    {"LiberationSans-Regular", 0, "Arial", "Regular", 0, 2649},
     {"LiberationSerif-Bold", 0, "Liberation Serif", "Bold", 2, 2649},
     {"LiberationSerif-BoldItalic", 0, "Liberation Serif", "Bold Italic", 3, 2649},
     {"LiberationSerif-Italic", 0, "Liberation Serif", "Italic", 1, 2649},
@@ -96,4 +101,31 @@ std::string SystemFontFileKey(const std::string& path)
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     const size_t dot = name.rfind('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+namespace SystemFontTableDetail
+{
+SystemFontTable g_Table;
+
+bool LookUpSystemFont(const std::string& path, int faceIndex, OSFontFaceInfo& info, bool& listed)
+{
+    const SystemFontQuery q = GetSystemFontInfo(g_Table, SystemFontFileKey(path), faceIndex);
+    listed = q.listed;
+    info.faceCount = q.faceCount;
+    if (!q.found)
+        return false;
+    info.family = q.info.familyName;
+    info.styleName = q.info.styleName;
+    info.styleFlags = q.info.styleFlags;
+    info.faceFlags = q.info.faceFlags;
+    return true;
+}
+} // namespace SystemFontTableDetail
+
+void RegisterSystemFontsIOS()
+{
+    OSFontProvider provider;
+    provider.getFolders = &GetSystemFontFolders;
+    provider.lookUp = &SystemFontTableDetail::LookUpSystemFont;
+    SetOSFontProvider(provider);
 }

@@ -40,3 +40,6 @@ SystemFontQuery GetSystemFontInfo(SystemFontTable& table, const std::string& fil
 
 // The file key of a font path: the last component without its extension.
 std::string SystemFontFileKey(const std::string& path);
+
+// Gives dynamic fonts the system font folders and this table.
+void RegisterSystemFontsIOS();

@@ -3,6 +3,8 @@
 #include "Runtime/Core/GameObjects/Behaviour.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/TextMeshGenerator.h"
+#include "Runtime/IMGUI/TextModule.h"
 #include "Runtime/Mono/ScriptGUIHooks.h"
 
 #include <memory>
@@ -54,9 +56,8 @@ namespace GUIManagerDetail
                 g_Manager->EndOfFrame();
         }
         bool GetMouseUsed() override { return g_Manager && g_Manager->GetMouseUsed(); }
-        // Text is not cached until the GUI draws it.
-        void GarbageCollectTextCache() override {}
-        void ClearTextCache() override {}
+        void GarbageCollectTextCache() override { GarbageCollectTextMeshGenerators(); }
+        void ClearTextCache() override { FlushTextMeshGenerators(); }
         void SetDefaultFont() override {}
     };
 }
@@ -131,4 +132,5 @@ void RegisterGUIModule()
     static GUIManagerDetail::GUIModuleServices s_Services;
     if (GetGUIServices() == nullptr)
         SetGUIServices(&s_Services);
+    RegisterTextModule();
 }

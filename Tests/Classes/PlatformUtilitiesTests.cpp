@@ -146,7 +146,7 @@ TEST(PlatformUtilities, FontFoldersComeFromTheEnvironmentWhenGiven)
     ::setenv("NUVRA_SYSTEM_FONT_FOLDERS", "/a/fonts::/b", 1);
     EXPECT_EQ(GetSystemFontFolders(), (std::vector<std::string>{"/a/fonts", "/b"}));
     ::unsetenv("NUVRA_SYSTEM_FONT_FOLDERS");
-    EXPECT_EQ(GetSystemFontFolders().front(), "/usr/share/fonts/truetype");
+    EXPECT_EQ(GetSystemFontFolders().front(), "/usr/share/fonts/truetype/dejavu");
 }
 
 TEST(SystemInformation, AnswersComeFromThisMachine)

@@ -96,7 +96,13 @@ TEST_F(SystemFonts, RowsMatchTheFontLibraryForEveryInstalledFile)
                 ASSERT_EQ(FT_New_Face(library, path.c_str(), index, &face), 0);
                 const SystemFontQuery q = GetSystemFontInfo(table, SystemFontFileKey(path), static_cast<int32_t>(index));
                 ASSERT_TRUE(q.found) << path << " face " << index;
-                EXPECT_STREQ(q.info.familyName, face->family_name) << path;
+                // Two families answer under the names game fonts ask for.
+                std::string family = face->family_name;
+                if (family == "Liberation Sans")
+                    family = "Arial";
+                else if (family == "WenQuanYi Micro Hei")
+                    family = "Microsoft YaHei";
+                EXPECT_EQ(q.info.familyName, family) << path;
                 EXPECT_STREQ(q.info.styleName, face->style_name) << path;
                 EXPECT_EQ(q.info.styleFlags, static_cast<int32_t>(face->style_flags & 0xFFFF)) << path;
                 EXPECT_EQ(q.info.faceFlags, static_cast<int32_t>(face->face_flags)) << path;

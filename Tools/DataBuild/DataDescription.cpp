@@ -1,6 +1,8 @@
 // Reads the text form of a serialized file's contents (see DataDescription.h).
 #include "Tools/DataBuild/DataDescription.h"
 
+#include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
+
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/StringUtilities.h"
@@ -503,6 +505,19 @@ namespace DataDescriptionDetail
             {
                 m_Position += 2;
                 return FileContents(m_Tokens[m_Position - 1], value);
+            }
+            if (token.kind == Token::kWord && token.text == "builtin" && m_Position + 1 < m_Tokens.size() &&
+                m_Tokens[m_Position + 1].kind == Token::kString)
+            {
+                // builtin "Font.shader": the engine's own text of that shader.
+                const Token& name = m_Tokens[m_Position + 1];
+                m_Position += 2;
+                const char* text = GetBuiltinShaderText(name.text);
+                if (text == nullptr)
+                    return Fail(name.line, "the engine has no built-in shader \"" + name.text + "\"");
+                value.kind = DescriptionValue::kString;
+                value.text = text;
+                return true;
             }
             if (token.kind == Token::kWord)
             {

@@ -16,6 +16,7 @@
 //   object 7 114 raw "2a000000 01"   stored bytes as given (any class ID)
 //     m_Script = file "Lit.shader"   a string from a file in the
 //                                    description's folder
+//     m_Script = builtin "Font.shader"   the engine's own shader text
 //     script float speed = 2.5    a script component's stored field, after
 //     script ref GameObject target = &3   the component's own ones, in the
 //     script int[] steps = [1, 2]  order given (type, name, value)

@@ -29,6 +29,8 @@ NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Camera)
 
 namespace CameraDetail
 {
+CameraGUILayerHook g_GUILayerHook = nullptr;
+
 void OnCameraTransformChanged(void* receiver, int, MessageData&)
 {
     static_cast<Camera*>(static_cast<Component*>(static_cast<Object*>(receiver)))->TransformChanged();
@@ -933,8 +935,15 @@ void Camera::Render(CullResults& results, int renderFlags)
     if (((renderFlags & kRenderFlagStandalone) != 0 || GetEnabled()) && results.replacementShader == nullptr)
         if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
             manager->InvokeOnRenderObject();
+    if (CameraDetail::g_GUILayerHook != nullptr)
+        CameraDetail::g_GUILayerHook(*this);
     m_IsRendering = false;
     CleanupAfterRenderLoop(*m_RenderLoop);
+}
+
+void SetCameraGUILayerHook(CameraGUILayerHook hook)
+{
+    CameraDetail::g_GUILayerHook = hook;
 }
 
 void Camera::DoRender(CullResults& results, int renderFlags)

@@ -256,4 +256,9 @@ void Camera::Transfer(TransferFunction& transfer)
 // The camera the scene render manager calls current, or null.
 Camera* GetCurrentCamera();
 
+// The last step of a camera's render: its game object's GUI layer, which the
+// GUI module installs (null: none).
+using CameraGUILayerHook = void (*)(Camera& camera);
+void SetCameraGUILayerHook(CameraGUILayerHook hook);
+
 void RecordClassCallbacks_Camera();

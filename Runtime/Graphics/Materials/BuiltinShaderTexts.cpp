@@ -170,6 +170,147 @@ void main() {
 Fallback Off
 }
 )prismol";
+// Text: the vertex colour, its alpha times the glyph coverage in the font
+// texture's alpha, tinted by _Color.
+const char* const kFontShader = R"prismol(Shader "GUI/Text Shader" {
+Properties {
+  _MainTex ("Font Texture", 2D) = "white" {}
+  _Color ("Text Color", Color) = (1, 1, 1, 1)
+}
+SubShader {
+  Tags { "Queue" = "Transparent" "IgnoreProjector" = "True" "RenderType" = "Transparent" }
+  Cull Off
+  Lighting Off
+  ZTest Always
+  ZWrite Off
+  Fog { Mode Off }
+  Blend SrcAlpha OneMinusSrcAlpha
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+varying lowp vec4 xlv_COLOR;
+varying mediump vec2 xlv_TEXCOORD0;
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesColor;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform lowp vec4 _Color;
+void main() {
+  gl_FragColor = vec4(xlv_COLOR.rgb * _Color.rgb, xlv_COLOR.a * _Color.a * texture2D(_MainTex, xlv_TEXCOORD0).a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesColor;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+out lowp vec4 xlv_COLOR;
+out mediump vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform lowp vec4 _Color;
+in lowp vec4 xlv_COLOR;
+in mediump vec2 xlv_TEXCOORD0;
+out lowp vec4 _glesFragData;
+void main() {
+  _glesFragData = vec4(xlv_COLOR.rgb * _Color.rgb, xlv_COLOR.a * _Color.a * texture(_MainTex, xlv_TEXCOORD0).a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+    }
+  }
+}
+Fallback Off
+}
+)prismol";
+
+// Screen-space images: texture times twice the vertex colour (a grey of 0.5
+// shows the texture as it is), blended, over everything.
+const char* const kGUITextureShader = R"prismol(Shader "Hidden/Internal-GUITexture" {
+Properties {
+  _MainTex ("Texture", 2D) = "white" {}
+  _Color ("Tint", Color) = (1, 1, 1, 1)
+}
+SubShader {
+  Tags { "Queue" = "Transparent" "IgnoreProjector" = "True" "RenderType" = "Transparent" }
+  Cull Off
+  Lighting Off
+  ZTest Always
+  ZWrite Off
+  Fog { Mode Off }
+  Blend SrcAlpha OneMinusSrcAlpha
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+varying lowp vec4 xlv_COLOR;
+varying mediump vec2 xlv_TEXCOORD0;
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesColor;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform lowp vec4 _Color;
+void main() {
+  gl_FragColor = 2.0 * texture2D(_MainTex, xlv_TEXCOORD0) * xlv_COLOR * _Color;
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesColor;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+out lowp vec4 xlv_COLOR;
+out mediump vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform lowp vec4 _Color;
+in lowp vec4 xlv_COLOR;
+in mediump vec2 xlv_TEXCOORD0;
+out lowp vec4 _glesFragData;
+void main() {
+  _glesFragData = 2.0 * texture(_MainTex, xlv_TEXCOORD0) * xlv_COLOR * _Color;
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+    }
+  }
+}
+Fallback Off
+}
+)prismol";
 }
 
 const char* GetBuiltinShaderText(const std::string& resourceName)
@@ -180,5 +321,9 @@ const char* GetBuiltinShaderText(const std::string& resourceName)
         return kDiffuse;
     if (resourceName == "Sprites-Default.shader")
         return kSpritesDefault;
+    if (resourceName == "Font.shader")
+        return kFontShader;
+    if (resourceName == "Internal-GUITexture.shader")
+        return kGUITextureShader;
     return nullptr;
 }

@@ -7,5 +7,6 @@
 
 // The text of the built-in shader stored under `resourceName`
 // ("Internal-ErrorShader.shader", "Diffuse.shader",
-// "Sprites-Default.shader"), or null when there is none.
+// "Sprites-Default.shader", "Font.shader", "Internal-GUITexture.shader"), or
+// null when there is none.
 const char* GetBuiltinShaderText(const std::string& resourceName);

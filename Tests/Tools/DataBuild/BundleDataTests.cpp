@@ -17,6 +17,7 @@
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/Networking/NetworkingModule.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
+#include "Runtime/IMGUI/TextModule.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadingModule.h"
@@ -46,8 +47,8 @@ protected:
     void SetUp() override
     {
         InitializeRuntimeStatics();
-        // The script host's, the shader, graphics, physics and networking
-        // modules' stored classes, as the player registers them.
+        // The script host's, the shader, graphics, physics, networking and
+        // text modules' stored classes, as the player registers them.
         RegisterMonoModule();
         RegisterShaderModule();
         RegisterGraphicsModule();
@@ -55,6 +56,7 @@ protected:
         RegisterAudioModule();
         RegisterNetworkingModule();
         RegisterNavigationModule();
+        RecordTextClasses();
         RegisterAllClasses();
         CallRegisterClassCallbacks();
         GameObject::InitializeMessageIdentifiers();
@@ -543,7 +545,9 @@ namespace BundleDataTests
 TEST_F(BundleLoadingTest, BuiltinResourcesFileGivesThePrimitiveMeshesByName)
 {
     ASSERT_TRUE(CreateDirectory(m_Folder + "/Library"));
-    ASSERT_TRUE(BuildDataFile(m_Descriptions + "nuvra default resources.txt", m_Folder + "/Library/nuvra default resources"));
+    // The staged description reads the built-in font from beside it.
+    ASSERT_TRUE(BuildDataFile(std::string(NUVRA_BUILTIN_STAGE) + "/nuvra default resources.txt",
+        m_Folder + "/Library/nuvra default resources"));
     BuiltinResourceManager& builtin = GetBuiltinResourceManager();
     builtin.InitializeDefaultResources();
     for (const char* name : { "Cube.fbx", "Quad.fbx" })

@@ -31,6 +31,7 @@
 #include "Runtime/Player/Player.h"
 #include "Runtime/Graphics/Materials/ShaderModule.h"
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
+#include "Runtime/IMGUI/TextModule.h"
 #include "Runtime/Networking/NetworkingModule.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Audio/AudioModule.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv)
     // Shaders, materials and textures, as the player registers them.
     RegisterShaderModule();
     RegisterGraphicsModule();
+    // Fonts, text meshes and GUI elements.
+    RegisterTextModule();
     // Colliders, bodies and the physics settings, so descriptions can hold them.
     RegisterPhysicsModule();
     RegisterAudioModule();

@@ -318,9 +318,6 @@ TEST_F(BindingConventionsTest, TheCommonClassTableFindsEveryRequiredEntry)
         "Unable to find type [NuvraEngine.dll]NuvraEngine.Resolution",               // screen bindings
         "Unable to find type [NuvraEngine.dll]NuvraEngine.RenderTexture",            // cameras and render textures
         "Unable to find type [NuvraEngine.dll]NuvraEngine.Particle",                 // legacy particles
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.CharacterInfo",            // fonts and text
-        "Unable to find method InvokeFontTextureRebuildCallback_Internal in [NuvraEngine.dll]NuvraEngine.Font", // fonts
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.TextGenerator",            // fonts and text
         "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimationCurve",           // animation
         "Unable to find type [NuvraEngine.dll]NuvraEngine.Keyframe",                 // animation
         "Unable to find type [NuvraEngine.dll]NuvraEngine.BoneWeight",               // meshes
@@ -331,9 +328,6 @@ TEST_F(BindingConventionsTest, TheCommonClassTableFindsEveryRequiredEntry)
         "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimationInfo",            // state-machine animation
         "Unable to find type [NuvraEngine.dll]NuvraEngine.SkeletonBone",             // humanoid avatars
         "Unable to find type [NuvraEngine.dll]NuvraEngine.HumanBone",                // humanoid avatars
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.UIVertex",                 // canvas UI
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.UICharInfo",               // canvas UI
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.UILineInfo",               // canvas UI
     };
     LogCapture log;
     FillCommonScriptingClasses(GetCommonScriptingClasses());
