@@ -167,15 +167,14 @@ void Renderer::UpdateSceneNode()
     if (m_SceneHandle == kInvalidSceneHandle)
         return;
     const AABB bounds = GetWorldAABB();
-    SceneNode& node = GetScene().GetNode(m_SceneHandle);
-    node.worldAABB = bounds;
+    Scene& scene = GetScene();
+    scene.SetBounds(m_SceneHandle, bounds);
+    SceneNode& node = scene.GetNode(m_SceneHandle);
     node.dirtyBounds = 0;
     GameObject* gameObject = GetGameObjectPtr();
     node.needsOnWillRenderObject =
         gameObject != nullptr && (gameObject->GetSupportedMessages() & kHasOnWillRenderObject) ? 1 : 0;
-    node.layer = uint32_t(GetLayer());
-    node.lodIndex = 0;
-    node.lodMask = 0;
+    node.layer = GetLayer();
 }
 
 void Renderer::RemoveFromScene()
@@ -205,7 +204,7 @@ void Renderer::TransformChanged()
 void Renderer::UpdateSceneNodeLayer()
 {
     if (m_SceneHandle != kInvalidSceneHandle)
-        GetScene().GetNode(m_SceneHandle).layer = uint32_t(GetLayer());
+        GetScene().GetNode(m_SceneHandle).layer = GetLayer();
 }
 
 void Renderer::SetSupportedMessages(uint32_t mask)
@@ -304,7 +303,7 @@ void Renderer::UpdateTransformInfo()
     }
     if (m_BoundsDirty)
         UpdateLocalAABB();
-    m_WorldAABB = TransformAABBByMatrix(m_LocalAABB, m_WorldMatrix);
+    m_WorldAABB = TransformAABBFast(m_LocalAABB, m_WorldMatrix);
     if (m_TransformType != 0)
     {
         Matrix4x4f scaleMatrix;
@@ -314,7 +313,7 @@ void Renderer::UpdateTransformInfo()
         if (type & kNonUniformScaleTransform)
         {
             UpdateLocalAABB();
-            m_LocalAABB = TransformAABBByMatrix(m_LocalAABB, scaleMatrix);
+            m_LocalAABB = TransformAABBFast(m_LocalAABB, scaleMatrix);
         }
     }
 }
