@@ -13,6 +13,7 @@ void RecordClassCallbacks_Camera();
 void RecordClassCallbacks_Light();
 void RecordClassCallbacks_Sprite();
 void RecordClassCallbacks_SpriteRenderer();
+void RecordClassCallbacks_WindZone();
 
 namespace
 {
@@ -28,6 +29,7 @@ void RecordGraphicsModuleClasses(void*)
     RecordClassCallbacks_Light();
     RecordClassCallbacks_Sprite();
     RecordClassCallbacks_SpriteRenderer();
+    RecordClassCallbacks_WindZone();
 }
 
 // Textures uploaded again may have other sizes: sprites recompute their

@@ -1,0 +1,14 @@
+#include "Runtime/Player/BuiltinModules.h"
+
+#include "Runtime/Core/Objects/ModuleTable.h"
+#include "Runtime/Navigation/NavigationModule.h"
+#include "Runtime/Physics/PhysicsModule.h"
+
+void RegisterBuiltinModules()
+{
+    if (AreBuiltinModulesRegistered())
+        return;
+    RegisterNavigationModule();
+    RegisterPhysicsModule();
+    MarkBuiltinModulesRegistered();
+}
