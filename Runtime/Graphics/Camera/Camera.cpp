@@ -15,6 +15,7 @@
 #include "Runtime/Graphics/Lighting/LightCulling.h"
 #include "Runtime/Graphics/Renderers/GraphicsHelper.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Graphics/Scene/LODGroupManager.h"
 #include "Runtime/Graphics/Scene/Scene.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Textures/Texture.h"
@@ -814,9 +815,18 @@ void Camera::CustomCull(int options, CullResults& results)
     // Scene culling: frustum, layer, level of detail and layer distance;
     // then a visible node per scene renderer.
     SetSceneCullingSources(scene, p);
+    std::vector<uint8_t> lodMasks;
+    std::vector<float> lodFades;
+    const CameraLODParameters lodCamera{p.position, p.fieldOfView, p.orthoSize, p.orthographic};
+    GetLODGroupManager().ComputeLODMasks(lodCamera, lodMasks, lodFades);
+    p.lodMasks = lodMasks.data();
+    p.lodMaskCount = int(lodMasks.size());
     CullingOutput output;
     output.Reserve(p.renderers);
     CullNodesFrustum(p, output);
+    // The masks live only for this cull.
+    p.lodMasks = nullptr;
+    p.lodMaskCount = 0;
     results.visibleRenderers.clear();
     const int staticCount = scene.GetStaticNodeCount();
     for (int i = 0; i < output.visible[kStaticRenderers].size; ++i)
