@@ -14,6 +14,7 @@ void RecordClassCallbacks_Light();
 void RecordClassCallbacks_Sprite();
 void RecordClassCallbacks_SpriteRenderer();
 void RecordClassCallbacks_WindZone();
+void RecordClassCallbacks_LODGroup();
 
 namespace
 {
@@ -30,6 +31,7 @@ void RecordGraphicsModuleClasses(void*)
     RecordClassCallbacks_Sprite();
     RecordClassCallbacks_SpriteRenderer();
     RecordClassCallbacks_WindZone();
+    RecordClassCallbacks_LODGroup();
 }
 
 // Textures uploaded again may have other sizes: sprites recompute their

@@ -1,4 +1,5 @@
 #include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Graphics/Scene/LODGroup.h"
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/Messages.h"
@@ -46,6 +47,8 @@ Renderer::Renderer(RendererType type, MemoryLabel label, ObjectCreationMode mode
 
 Renderer::~Renderer()
 {
+    if (m_LODGroup != nullptr)
+        m_LODGroup->RemoveRenderer(*this);
     ClearPropertyBlock();
     m_RefreshLink.Unlink();
 }
@@ -175,6 +178,21 @@ void Renderer::UpdateSceneNode()
     node.needsOnWillRenderObject =
         gameObject != nullptr && (gameObject->GetSupportedMessages() & kHasOnWillRenderObject) ? 1 : 0;
     node.layer = GetLayer();
+    node.lodGroupIndex = m_LODGroupIndex;
+    node.lodMask = m_LODMask;
+}
+
+void Renderer::SetLODGroup(LODGroup* group, uint32_t groupIndex, uint32_t lodMask)
+{
+    m_LODGroup = group;
+    m_LODGroupIndex = groupIndex;
+    m_LODMask = lodMask;
+    if (m_SceneHandle != kInvalidSceneHandle)
+    {
+        SceneNode& node = GetScene().GetNode(m_SceneHandle);
+        node.lodGroupIndex = groupIndex;
+        node.lodMask = lodMask;
+    }
 }
 
 void Renderer::RemoveFromScene()
