@@ -18,9 +18,7 @@
 #include "Runtime/Graphics/Renderers/GraphicsModule.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/Mono/MonoRuntimeModule.h"
-#include "Runtime/Audio/AudioModule.h"
-#include "Runtime/Physics/PhysicsModule.h"
-#include "Runtime/Navigation/NavigationModule.h"
+#include "Runtime/Player/BuiltinModules.h"
 #include "Runtime/Networking/NetworkingModule.h"
 
 #include <climits>
@@ -134,9 +132,7 @@ int ShellMain(int argc, char** argv)
     RegisterLoadingModule();
     RegisterShaderModule();
     RegisterGraphicsModule();
-    RegisterPhysicsModule();
-    RegisterAudioModule();
-    RegisterNavigationModule();
+    RegisterBuiltinModules();
     RegisterGUIModule();
     RegisterNetworkingModule();
     // The script host's classes and services, before the engine registers

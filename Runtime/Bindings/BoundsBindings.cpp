@@ -3,7 +3,7 @@
 // AABB and Ray in place.
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Bindings/MathTypeLayouts.h"
-#include "Runtime/Core/Geometry/AABB.h"
+#include "Runtime/Core/Math/Intersection.h"
 
 namespace BoundsBindingsDetail
 {
@@ -14,7 +14,7 @@ namespace BoundsBindingsDetail
 
     float INTERNAL_CALL_Internal_SqrDistance(const AABB* box, const Vector3f* point)
     {
-        return CalculateSqrDistance(*point, *box);
+        return SqrDistancePointAABB(*point, *box);
     }
 
     // A miss leaves the caller's distance as it was.

@@ -12,7 +12,7 @@
 #include "Runtime/Core/Math/Vector2f.h"
 #include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Core/Math/Vector4f.h"
-#include "Runtime/Core/Geometry/AABB.h"
+#include "Runtime/Core/Math/Intersection.h"
 
 #include <cstddef>
 

@@ -2,6 +2,7 @@
 #include "Runtime/Mono/MonoRuntime.h"
 
 #include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Core/Threads/Mutex.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Mono/MonoEmbedding.h"
@@ -139,6 +140,8 @@ bool InitializeManagedRuntime(const std::vector<std::string>& monoPaths, const s
     ConfigureRuntimeSecurity();
     RegisterEmbeddingInternalCalls();
     RegisterAllInternalCalls();
+    // The modules' own calls come after the engine's.
+    RegisterModuleInternalCalls();
     return true;
 }
 

@@ -13,7 +13,7 @@
 
 #include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Core/Objects/GameManager.h"
-#include "Runtime/Core/Geometry/AABB.h"
+#include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/Core/Transfer/PPtr.h"
 #include "Runtime/Physics/RaycastHit.h"
 

@@ -1,5 +1,6 @@
 // Engine start-up stages, pause/focus/quit answers and shutdown.
 #include "Runtime/Player/Player.h"
+#include "Runtime/Graphics/Scene/LODGroupManager.h"
 
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Runtime/Core/Platform/ShellServices.h"
@@ -143,6 +144,13 @@ void InstallQualityApplyHooks()
     }
     if (hooks.setMasterTextureLimit == nullptr)
         hooks.setMasterTextureLimit = [](int limit, bool reload) { Texture::SetMasterTextureLimit(limit, reload); };
+    if (hooks.setLODSettings == nullptr)
+    {
+        hooks.setLODSettings = [](float bias, int maximumLevel) {
+            GetLODGroupManager().SetLODBias(bias);
+            GetLODGroupManager().SetMaximumLODLevel(maximumLevel);
+        };
+    }
 }
 } // namespace PlayerStartupDetail
 

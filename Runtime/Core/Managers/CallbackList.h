@@ -5,53 +5,47 @@
 // Main thread only.
 #pragma once
 
-#include <cstdio>
-
 using CallbackListFunction = void (*)();
 
 struct CallbackList
 {
     enum { kMaxCallbacks = 6 };
+    // A null entry is free; entries keep their positions (no compaction).
     CallbackListFunction functions[kMaxCallbacks] = {};
-    int count = 0;
 
-    // A function already in the list is not added again; a full list
-    // reports and drops the new one.
+    // Stores the function in the first free entry. A function registered
+    // twice takes two entries and runs twice; a seventh is dropped.
     void Register(CallbackListFunction function)
     {
-        for (int i = 0; i < count; ++i)
-            if (functions[i] == function)
-                return;
-        if (count >= kMaxCallbacks)
+        for (CallbackListFunction& entry : functions)
         {
-            std::fputs("Callback list is full\n", stderr);
-            return;
+            if (entry == nullptr)
+            {
+                entry = function;
+                return;
+            }
         }
-        functions[count++] = function;
     }
 
+    // Frees every entry that holds the function.
     void Unregister(CallbackListFunction function)
     {
-        for (int i = 0; i < count; ++i)
+        for (CallbackListFunction& entry : functions)
         {
-            if (functions[i] != function)
-                continue;
-            for (int j = i + 1; j < count; ++j)
-                functions[j - 1] = functions[j];
-            functions[--count] = nullptr;
-            return;
+            if (entry == function)
+                entry = nullptr;
         }
     }
 
-    // A function may unregister itself while the list runs.
+    // Each entry is read as the walk reaches it, so a function that
+    // unregisters itself or a later one is honoured.
     void Invoke()
     {
-        CallbackListFunction copy[kMaxCallbacks];
-        const int n = count;
-        for (int i = 0; i < n; ++i)
-            copy[i] = functions[i];
-        for (int i = 0; i < n; ++i)
-            copy[i]();
+        for (int i = 0; i < kMaxCallbacks; ++i)
+        {
+            if (CallbackListFunction function = functions[i])
+                function();
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 // copies.
 #include "Runtime/Core/Objects/ConstantString.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace ConstantStringTable
@@ -42,11 +43,17 @@ ConstantString::ConstantString(const ConstantString& other)
 {
     if (IsOwned())
     {
+        // Handles sharing a block may be copied on different threads: the
+        // count only moves by compare-and-swap, and a full count makes a
+        // fresh block instead of wrapping.
         Header* header = GetHeader();
-        if (header->referenceCount == UINT16_MAX)
+        std::atomic_ref<uint16_t> count(header->referenceCount);
+        uint16_t seen = count.load();
+        while (seen != UINT16_MAX && !count.compare_exchange_weak(seen, uint16_t(seen + 1)))
+        {
+        }
+        if (seen == UINT16_MAX)
             MakeOwnedCopy(other.c_str(), static_cast<MemoryLabel>(header->label));
-        else
-            ++header->referenceCount;
     }
 }
 
@@ -87,7 +94,7 @@ void ConstantString::assign(const char* text, MemoryLabel label)
 
 int ConstantString::GetReferenceCount() const
 {
-    return IsOwned() ? GetHeader()->referenceCount : 0;
+    return IsOwned() ? std::atomic_ref<uint16_t>(GetHeader()->referenceCount).load() : 0;
 }
 
 bool ConstantString::operator==(const char* text) const
@@ -100,7 +107,7 @@ void ConstantString::Release()
     if (!IsOwned())
         return;
     Header* header = GetHeader();
-    if (--header->referenceCount == 0)
+    if (std::atomic_ref<uint16_t>(header->referenceCount).fetch_sub(1) == 1)
         FreeWithLabel(header, static_cast<MemoryLabel>(header->label));
     m_Word = reinterpret_cast<uintptr_t>(ConstantStringTable::kCommonStrings[0]);
 }

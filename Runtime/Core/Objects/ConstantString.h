@@ -37,7 +37,7 @@ public:
     bool operator==(const char* text) const;
 
 private:
-    struct Header
+    struct alignas(4) Header
     {
         uint16_t referenceCount;
         uint16_t label;

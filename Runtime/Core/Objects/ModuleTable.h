@@ -1,10 +1,16 @@
-// The module table: engine modules outside the core (navigation, animation,
-// 3D physics, terrain, 2D physics, audio, canvas UI) each enter one pair here,
-// a class-recording step and a clean-up step. The class registry's
+// The module table: engine modules outside the core enter one pair here, a
+// class-recording step and an internal-call step. The class registry's
 // RegisterAllClasses runs every module's recording step after the core's
-// classes; shutdown runs the clean-ups. Entries are added from static
-// initialisers or from a module's registration function before start-up
-// registers the classes, so the table is plain zero-initialised storage.
+// classes; the script host runs every internal-call step right after the
+// engine's own internal calls are registered. Entries are added from a
+// module's registration function before start-up registers the classes, so
+// the table is plain zero-initialised storage. Main thread only.
+//
+// The optional built-in modules (navigation, animation, physics, terrain,
+// 2D physics, audio, canvas UI) enter through one registration function, in
+// that order, which marks them as entered; the table is never empty by then
+// (the script host enters first), so the mark, not the count, says whether
+// they are in.
 #pragma once
 
 #include <cstdio>
@@ -15,7 +21,8 @@ struct ModuleEntry
     // Records the module's classes with the class registry; receives the
     // context pointer given to InitializeModules. May be null.
     void (*initialize)(void* context);
-    void (*cleanup)(); // may be null
+    // Registers the module's internal calls with the script host. May be null.
+    void (*registerInternalCalls)();
 };
 
 enum { kMaxModuleEntries = 10 };
@@ -24,6 +31,7 @@ struct ModuleTable
 {
     ModuleEntry entries[kMaxModuleEntries];
     int count;
+    bool builtinsRegistered;
 };
 
 inline ModuleTable g_ModuleTable;
@@ -40,6 +48,9 @@ inline void RegisterModuleCallbacks(const ModuleEntry& entry)
     g_ModuleTable.entries[g_ModuleTable.count++] = entry;
 }
 
+inline bool AreBuiltinModulesRegistered() { return g_ModuleTable.builtinsRegistered; }
+inline void MarkBuiltinModulesRegistered() { g_ModuleTable.builtinsRegistered = true; }
+
 // Calls every module's recording step in table order. The count is re-read
 // after each call, so a module entered by a recording step runs too.
 inline void InitializeModules(void* context)
@@ -51,11 +62,13 @@ inline void InitializeModules(void* context)
     }
 }
 
-inline void CleanupModules()
+// Calls every module's internal-call step in table order, re-reading the
+// count after each call.
+inline void RegisterModuleInternalCalls()
 {
     for (int i = 0; i < g_ModuleTable.count; ++i)
     {
-        if (g_ModuleTable.entries[i].cleanup != nullptr)
-            g_ModuleTable.entries[i].cleanup();
+        if (g_ModuleTable.entries[i].registerInternalCalls != nullptr)
+            g_ModuleTable.entries[i].registerInternalCalls();
     }
 }

@@ -15,6 +15,7 @@
 #include "Runtime/Graphics/Lighting/LightCulling.h"
 #include "Runtime/Graphics/Renderers/GraphicsHelper.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Graphics/Scene/LODGroupManager.h"
 #include "Runtime/Graphics/Scene/Scene.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Textures/Texture.h"
@@ -779,7 +780,8 @@ void Camera::CustomCull(int options, CullResults& results)
         return;
     m_IsCulling = true;
     Scene& scene = GetScene();
-    scene.RecalculateDirtyBounds();
+    scene.RecalculateIfNeeded();
+    scene.UpdateDirtyBounds();
 
     const int path = CalculateRenderingPath();
     CalculateCullingParameters(results);
@@ -812,9 +814,27 @@ void Camera::CustomCull(int options, CullResults& results)
     QualitySettings* quality = GetQualitySettingsIfExists();
     shadow.shadowDistance = quality != nullptr ? quality->GetShadowDistance() : 0.0f;
 
-    // Scene culling: frustum and layer; then a visible node per renderer.
+    // Scene culling: frustum, layer, level of detail and layer distance;
+    // then a visible node per scene renderer.
+    SetSceneCullingSources(scene, p);
+    std::vector<uint8_t> lodMasks;
+    std::vector<float> lodFades;
+    const CameraLODParameters lodCamera{p.position, p.fieldOfView, p.orthoSize, p.orthographic};
+    GetLODGroupManager().ComputeLODMasks(lodCamera, lodMasks, lodFades);
+    p.lodMasks = lodMasks.data();
+    p.lodMaskCount = int(lodMasks.size());
+    CullingOutput output;
+    output.Reserve(p.renderers);
+    CullNodesFrustum(p, output);
+    // The masks live only for this cull.
+    p.lodMasks = nullptr;
+    p.lodMaskCount = 0;
     results.visibleRenderers.clear();
-    scene.CullFrustum(p.cullingPlanes, p.cullingPlaneCount, p.cullingMask, results.visibleRenderers);
+    const int staticCount = scene.GetStaticNodeCount();
+    for (int i = 0; i < output.visible[kStaticRenderers].size; ++i)
+        results.visibleRenderers.push_back(output.visible[kStaticRenderers].indices[i]);
+    for (int i = 0; i < output.visible[kDynamicRenderers].size; ++i)
+        results.visibleRenderers.push_back(output.visible[kDynamicRenderers].indices[i] + staticCount);
     results.visibleNodes.clear();
     // Scripts run below (visibility messages, "OnWillRenderObject") may
     // destroy or disable any renderer, so the will-render list keeps scene
@@ -873,24 +893,12 @@ void Camera::CustomCull(int options, CullResults& results)
     // Visibility for scripts, then the will-render messages, all with the
     // scene locked: a renderer destroyed or disabled meanwhile leaves its
     // node in place with no renderer, and additions wait.
-    scene.BeginCullingLock();
-    std::vector<uint8_t> seen(size_t(scene.GetRendererCount()), 0);
-    for (SceneHandle handle : results.visibleRenderers)
-        seen[size_t(handle)] = 1;
-    for (SceneHandle handle = 0; handle < scene.GetRendererCount(); ++handle)
-    {
-        Renderer* renderer = scene.GetNode(handle).renderer;
-        if (renderer == nullptr || renderer->IsVisibleInScene() == (seen[size_t(handle)] != 0))
-            continue;
-        if (seen[size_t(handle)])
-            renderer->RendererBecameVisible();
-        else
-            renderer->RendererBecameInvisible();
-    }
+    scene.SetCullingLock(true);
+    scene.SetVisibleNodes(output);
     for (SceneHandle handle : wantsWillRender)
     {
         // An earlier receiver may have destroyed this one.
-        Renderer* renderer = scene.GetNode(handle).renderer;
+        Renderer* renderer = scene.GetRenderer(handle);
         if (renderer == nullptr)
             continue;
         MessageData none;
@@ -900,7 +908,8 @@ void Camera::CustomCull(int options, CullResults& results)
     DropRemovedVisibleNodes(scene, results);
     // The handles mean nothing once removals are carried out.
     results.visibleRenderers.clear();
-    scene.EndCullingLock();
+    scene.SetCullingLock(false);
+    scene.ProcessPendingRemovals();
     fillVisibleNodes();
     results.isValid = true;
     m_IsCulling = false;

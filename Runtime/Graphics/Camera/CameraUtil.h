@@ -8,7 +8,7 @@
 #include "Runtime/Core/Math/Matrix4x4f.h"
 #include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
-#include "Runtime/Core/Geometry/AABB.h"
+#include "Runtime/Core/Math/Intersection.h"
 
 class GfxDeviceBase;
 

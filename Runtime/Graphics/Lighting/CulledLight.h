@@ -4,7 +4,7 @@
 // lights on screen, then those only close to it).
 #pragma once
 
-#include "Runtime/Core/Geometry/AABB.h"
+#include "Runtime/Core/Math/Intersection.h"
 
 #include <cstdint>
 #include <vector>

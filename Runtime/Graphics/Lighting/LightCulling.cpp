@@ -361,7 +361,7 @@ void CullLightsForRenderer(const CulledLightList& list, const RendererLightQuery
             MultiplyMatrices4x4(&b, &q.worldMatrix, &frustum);
             Plane planes[6];
             ExtractProjectionPlanes(frustum, planes);
-            if (IsAABBOutsidePlanes(q.localAABB, planes, 6))
+            if (!IntersectAABBPlaneBounds(q.localAABB, planes, 6))
                 continue;
             out.push_back(int(i));
             continue;

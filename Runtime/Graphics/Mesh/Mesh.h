@@ -20,7 +20,7 @@
 #include "Runtime/Core/Utility/IntrusiveList.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Mesh/VertexData.h"
-#include "Runtime/Core/Geometry/AABB.h"
+#include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/Core/Transfer/MathTransfer.h"
 #include "Runtime/Core/Transfer/TypeTreeTransfer.h"
 

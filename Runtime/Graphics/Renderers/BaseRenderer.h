@@ -6,7 +6,7 @@
 
 #include "Runtime/Core/Math/Matrix4x4f.h"
 #include "Runtime/Core/Math/Vector4f.h"
-#include "Runtime/Core/Geometry/AABB.h"
+#include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/Core/Transfer/PPtr.h"
 
 #include <cstdint>

@@ -13,6 +13,8 @@ void RecordClassCallbacks_Camera();
 void RecordClassCallbacks_Light();
 void RecordClassCallbacks_Sprite();
 void RecordClassCallbacks_SpriteRenderer();
+void RecordClassCallbacks_WindZone();
+void RecordClassCallbacks_LODGroup();
 
 namespace
 {
@@ -28,6 +30,8 @@ void RecordGraphicsModuleClasses(void*)
     RecordClassCallbacks_Light();
     RecordClassCallbacks_Sprite();
     RecordClassCallbacks_SpriteRenderer();
+    RecordClassCallbacks_WindZone();
+    RecordClassCallbacks_LODGroup();
 }
 
 // Textures uploaded again may have other sizes: sprites recompute their

@@ -69,11 +69,20 @@ void GraphicsRenderingServices::RenderSecondCameraPass()
         manager->RenderScreenCameras();
 }
 
+void GraphicsRenderingServices::ApplyPendingSceneChanges()
+{
+    GetScene().BeginFrameVisibility();
+}
+
 void GraphicsRenderingServices::SceneEndOfFrame()
 {
-    // Removals deferred by a cull that did not release its lock happen now.
-    while (GetScene().IsLocked())
-        GetScene().EndCullingLock();
+    // Removals deferred by a cull that did not release its lock happen now;
+    // the frame's transient renderers go.
+    Scene& scene = GetScene();
+    while (scene.IsLocked())
+        scene.SetCullingLock(false);
+    scene.ProcessPendingRemovals();
+    scene.ClearIntermediateRenderers();
 }
 
 int GraphicsRenderingServices::GetScreenWidth()

@@ -24,7 +24,7 @@ public:
     void ClearShaderPassCache() override {}
     void ReleaseAllMaterialPropertySheets() override {}
     void UpdateProceduralMaterials() override {}
-    void ApplyPendingSceneChanges() override {}
+    void ApplyPendingSceneChanges() override;
     void GarbageCollectTemporaryRenderTextures(int frames) override;
     void BeginUpdateAllParticleSystems() override {}
     void UpdateLegacyParticles() override {}

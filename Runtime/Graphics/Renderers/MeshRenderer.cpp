@@ -384,7 +384,7 @@ bool GetObjectLocalBounds(GameObject& gameObject, AABB& out)
             const Matrix4x4f worldToLocal = transform->GetWorldToLocalMatrix();
             Matrix4x4f toObject;
             MultiplyMatrices4x4(&worldToLocal, &renderer->GetWorldMatrix(), &toObject);
-            out = TransformAABBByMatrix(renderer->GetLocalAABB(), toObject);
+            out = TransformAABBFast(renderer->GetLocalAABB(), toObject);
             return true;
         }
     }
@@ -416,7 +416,7 @@ bool GetObjectWorldBounds(GameObject& gameObject, AABB& out)
         Transform* transform = gameObject.GetTransformComponent();
         if (mesh != nullptr && transform != nullptr)
         {
-            out = TransformAABBByMatrix(mesh->GetLocalAABB(), transform->GetLocalToWorldMatrix());
+            out = TransformAABBFast(mesh->GetLocalAABB(), transform->GetLocalToWorldMatrix());
             return true;
         }
     }

@@ -1,4 +1,5 @@
 #include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Graphics/Scene/LODGroup.h"
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/Messages.h"
@@ -46,6 +47,8 @@ Renderer::Renderer(RendererType type, MemoryLabel label, ObjectCreationMode mode
 
 Renderer::~Renderer()
 {
+    if (m_LODGroup != nullptr)
+        m_LODGroup->RemoveRenderer(*this);
     ClearPropertyBlock();
     m_RefreshLink.Unlink();
 }
@@ -167,15 +170,29 @@ void Renderer::UpdateSceneNode()
     if (m_SceneHandle == kInvalidSceneHandle)
         return;
     const AABB bounds = GetWorldAABB();
-    SceneNode& node = GetScene().GetNode(m_SceneHandle);
-    node.worldAABB = bounds;
+    Scene& scene = GetScene();
+    scene.SetBounds(m_SceneHandle, bounds);
+    SceneNode& node = scene.GetNode(m_SceneHandle);
     node.dirtyBounds = 0;
     GameObject* gameObject = GetGameObjectPtr();
     node.needsOnWillRenderObject =
         gameObject != nullptr && (gameObject->GetSupportedMessages() & kHasOnWillRenderObject) ? 1 : 0;
-    node.layer = uint32_t(GetLayer());
-    node.lodIndex = 0;
-    node.lodMask = 0;
+    node.layer = GetLayer();
+    node.lodGroupIndex = m_LODGroupIndex;
+    node.lodMask = m_LODMask;
+}
+
+void Renderer::SetLODGroup(LODGroup* group, uint32_t groupIndex, uint32_t lodMask)
+{
+    m_LODGroup = group;
+    m_LODGroupIndex = groupIndex;
+    m_LODMask = lodMask;
+    if (m_SceneHandle != kInvalidSceneHandle)
+    {
+        SceneNode& node = GetScene().GetNode(m_SceneHandle);
+        node.lodGroupIndex = groupIndex;
+        node.lodMask = lodMask;
+    }
 }
 
 void Renderer::RemoveFromScene()
@@ -205,7 +222,7 @@ void Renderer::TransformChanged()
 void Renderer::UpdateSceneNodeLayer()
 {
     if (m_SceneHandle != kInvalidSceneHandle)
-        GetScene().GetNode(m_SceneHandle).layer = uint32_t(GetLayer());
+        GetScene().GetNode(m_SceneHandle).layer = GetLayer();
 }
 
 void Renderer::SetSupportedMessages(uint32_t mask)
@@ -304,7 +321,7 @@ void Renderer::UpdateTransformInfo()
     }
     if (m_BoundsDirty)
         UpdateLocalAABB();
-    m_WorldAABB = TransformAABBByMatrix(m_LocalAABB, m_WorldMatrix);
+    m_WorldAABB = TransformAABBFast(m_LocalAABB, m_WorldMatrix);
     if (m_TransformType != 0)
     {
         Matrix4x4f scaleMatrix;
@@ -314,7 +331,7 @@ void Renderer::UpdateTransformInfo()
         if (type & kNonUniformScaleTransform)
         {
             UpdateLocalAABB();
-            m_LocalAABB = TransformAABBByMatrix(m_LocalAABB, scaleMatrix);
+            m_LocalAABB = TransformAABBFast(m_LocalAABB, scaleMatrix);
         }
     }
 }

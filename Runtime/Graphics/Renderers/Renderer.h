@@ -25,6 +25,7 @@
 #include <vector>
 
 class Transform;
+class LODGroup;
 
 class Renderer : public Component, public BaseRenderer
 {
@@ -73,6 +74,10 @@ public:
     void TransformChanged();
     void UpdateSceneNodeLayer();
     void RemoveFromScene();
+    // The LOD group that claimed the renderer, its record and the renderer's
+    // level bits; copied into the scene node.
+    void SetLODGroup(LODGroup* group, uint32_t groupIndex, uint32_t lodMask);
+    LODGroup* GetLODGroup() const { return m_LODGroup; }
     // Refreshes every queued renderer, newest first; renderers queued during
     // the walk wait for the next call.
     static void ProcessPendingSceneRefreshes();
@@ -130,6 +135,9 @@ private:
     void UpdateSortingKey();
 
     SceneHandle m_SceneHandle = kInvalidSceneHandle;
+    LODGroup* m_LODGroup = nullptr;
+    uint32_t m_LODGroupIndex = 0;
+    uint32_t m_LODMask = 0;
     IntrusiveListNode<Renderer> m_RefreshLink;
     std::vector<PPtr<Material>> m_Materials;
     std::vector<uint32_t> m_SubsetIndices;

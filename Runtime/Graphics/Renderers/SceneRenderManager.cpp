@@ -149,8 +149,10 @@ void SceneRenderManager::RenderScreenCameras()
                 CullAndRender(*camera);
         }
         // Removals deferred while a camera culled happen after each camera.
-        while (GetScene().IsLocked())
-            GetScene().EndCullingLock();
+        Scene& scene = GetScene();
+        while (scene.IsLocked())
+            scene.SetCullingLock(false);
+        scene.ProcessPendingRemovals();
     }
     m_InsideRenderCameras = false;
     ProcessPendingCameras();

@@ -6,7 +6,7 @@
 
 #include "Runtime/Core/Math/Matrix4x4f.h"
 #include "Runtime/Graphics/Lighting/CulledLight.h"
-#include "Runtime/Graphics/Scene/Scene.h"
+#include "Runtime/Graphics/Scene/SceneCulling.h"
 
 #include <vector>
 
@@ -22,28 +22,6 @@ struct VisibleNode
     int transformType = 0;
     BaseRenderer* renderer = nullptr;
     float lodFade = 0.0f;
-};
-
-struct SceneCullingParameters
-{
-    Vector3f position{0.0f, 0.0f, 0.0f};
-    float fieldOfView = 60.0f;
-    float orthoSize = 5.0f;
-    int pixelHeight = 0;
-    Plane cullingPlanes[6];
-    int cullingPlaneCount = 6;
-    uint32_t cullingMask = ~0u;
-    float layerCullDistances[32] = {};
-    // 1 planar, 2 spherical.
-    int layerCullMode = 1;
-    bool orthographic = false;
-    Matrix4x4f worldToClip;
-    bool useOcclusionCulling = false;
-    bool useLightOcclusionCulling = false;
-    bool forwardLighting = false;
-    bool needsPerObjectLights = false;
-    bool cullLights = false;
-    int renderPath = 1;
 };
 
 // The shadow side of culling: what the light culling reads of the camera.

@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Graphics/Scene/SceneCulling.h"
 
 #include <algorithm>
 
@@ -11,64 +12,111 @@ Scene& GetScene()
     return scene;
 }
 
+Scene::Scene() = default;
+
+Scene::~Scene()
+{
+    ClearIntermediateRenderers();
+}
+
+Renderer* Scene::GetRenderer(SceneHandle handle) const
+{
+    if (!IsValidHandle(handle) || m_Nodes[size_t(handle)].renderer == nullptr)
+        return nullptr;
+    // Only renderer components enter the node table.
+    return static_cast<Renderer*>(m_Nodes[size_t(handle)].renderer);
+}
+
 SceneHandle Scene::AddRenderer(Renderer* renderer)
 {
     if (IsLocked())
         return kInvalidSceneHandle;
     SceneNode node;
     node.renderer = renderer;
+    node.layer = renderer->GetLayer();
     m_Nodes.push_back(node);
+    m_Bounds.push_back(renderer->GetWorldAABB());
+    m_Visibility.push_back(0);
     return SceneHandle(m_Nodes.size() - 1);
 }
 
-void Scene::RemoveRenderer(SceneHandle handle)
+BaseRenderer* Scene::RemoveRenderer(SceneHandle handle)
 {
     if (!IsValidHandle(handle))
     {
         ErrorString("Invalid SceneHandle");
-        return;
+        return nullptr;
     }
+    SceneNode& node = m_Nodes[size_t(handle)];
+    BaseRenderer* renderer = node.renderer;
     if (IsLocked())
     {
-        // The node stays, so handles seen by the running cull stay valid; it
-        // goes when the lock is released.
-        SceneNode& node = m_Nodes[size_t(handle)];
+        // The node stays, so indices seen by the running cull stay valid;
+        // culls skip it from now on.
         if (!node.pendingRemoval)
         {
             node.pendingRemoval = 1;
-            m_DeferredRemovals.push_back(node.renderer);
+            m_PendingRemovals.push_back(handle);
         }
         node.renderer = nullptr;
-        return;
+        return renderer;
     }
-    RemoveNow(handle);
+    RemoveNodeAt(handle);
+    return renderer;
 }
 
-void Scene::RemoveNow(SceneHandle handle)
+void Scene::RemoveNodeAt(SceneHandle handle)
 {
-    const size_t last = m_Nodes.size() - 1;
-    m_DirtyBounds.erase(std::remove(m_DirtyBounds.begin(), m_DirtyBounds.end(), handle), m_DirtyBounds.end());
-    if (size_t(handle) != last)
+    const size_t index = size_t(handle);
+    if (handle < m_StaticCount)
     {
-        m_Nodes[size_t(handle)] = m_Nodes[last];
-        std::replace(m_DirtyBounds.begin(), m_DirtyBounds.end(), SceneHandle(last), handle);
-        if (m_Nodes[size_t(handle)].renderer != nullptr)
-            m_Nodes[size_t(handle)].renderer->SetSceneHandle(handle);
+        SceneNode& node = m_Nodes[index];
+        node.renderer = nullptr;
+        node.dirtyBounds = 0;
+        node.pendingRemoval = 0;
+        node.lodGroupIndex = 0;
+        node.lodMask = 0;
+        m_Visibility[index] = 0;
+        return;
+    }
+    const size_t last = m_Nodes.size() - 1;
+    if (index != last && m_Nodes[last].renderer != nullptr)
+    {
+        m_Nodes[index] = m_Nodes[last];
+        m_Bounds[index] = m_Bounds[last];
+        m_Visibility[index] = m_Visibility[last] != 0 ? kVisibleThisFrame : 0;
+        if (m_Nodes[index].dirtyBounds)
+            m_DirtyBounds.push_back(handle);
+        static_cast<Renderer*>(m_Nodes[index].renderer)->SetSceneHandle(handle);
+    }
+    else if (index != last)
+    {
+        // The last node waits for its own removal: keep it, in this slot.
+        m_Nodes[index] = m_Nodes[last];
+        m_Bounds[index] = m_Bounds[last];
+        m_Visibility[index] = 0;
+        std::replace(m_PendingRemovals.begin(), m_PendingRemovals.end(), SceneHandle(last), handle);
     }
     m_Nodes.pop_back();
+    m_Bounds.pop_back();
+    m_Visibility.pop_back();
 }
 
-void Scene::EndCullingLock()
+void Scene::ProcessPendingRemovals()
 {
-    if (m_LockDepth == 0 || --m_LockDepth > 0)
+    // A camera rendered from a culling callback must not walk the list
+    // that the outer cull is still filling.
+    if (IsLocked() || m_PendingRemovals.empty())
         return;
-    // Walk from the back so each move only touches nodes not yet visited.
-    for (SceneHandle h = SceneHandle(m_Nodes.size()) - 1; h >= 0; --h)
+    std::vector<SceneHandle> pending;
+    pending.swap(m_PendingRemovals);
+    std::sort(pending.begin(), pending.end());
+    pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it)
     {
-        if (size_t(h) < m_Nodes.size() && m_Nodes[size_t(h)].pendingRemoval)
-            RemoveNow(h);
+        if (IsValidHandle(*it) && m_Nodes[size_t(*it)].pendingRemoval)
+            RemoveNodeAt(*it);
     }
-    m_DeferredRemovals.clear();
 }
 
 void Scene::SetDirtyBounds(SceneHandle handle)
@@ -85,30 +133,147 @@ void Scene::SetDirtyBounds(SceneHandle handle)
     m_DirtyBounds.push_back(handle);
 }
 
-void Scene::RecalculateDirtyBounds()
+void Scene::UpdateDirtyBounds()
 {
     for (SceneHandle handle : m_DirtyBounds)
     {
+        if (!IsValidHandle(handle))
+            continue;
         SceneNode& node = m_Nodes[size_t(handle)];
+        if (!node.dirtyBounds)
+            continue;
         node.dirtyBounds = 0;
         if (node.renderer != nullptr)
-            node.worldAABB = node.renderer->GetWorldAABB();
+            m_Bounds[size_t(handle)] = node.renderer->GetWorldAABB();
     }
     m_DirtyBounds.clear();
 }
 
-void Scene::CullFrustum(const Plane* planes, int planeCount, uint32_t layerMask, std::vector<SceneHandle>& visible)
+void Scene::BeginFrameVisibility()
 {
-    RecalculateDirtyBounds();
+    // Became-invisible scripts may destroy renderers: with the lock held
+    // their nodes stay where they are until the pass is over.
+    SetCullingLock(true);
     for (size_t i = 0; i < m_Nodes.size(); ++i)
     {
-        const SceneNode& node = m_Nodes[i];
-        if (node.renderer == nullptr || node.pendingRemoval)
-            continue;
-        if ((layerMask & (1u << (node.layer & 31))) == 0)
-            continue;
-        if (IsAABBOutsidePlanes(node.worldAABB, planes, planeCount))
-            continue;
-        visible.push_back(SceneHandle(i));
+        if (m_Visibility[i] == kVisiblePreviousFrame && m_Nodes[i].renderer != nullptr)
+            m_Nodes[i].renderer->RendererBecameInvisible();
     }
+    for (uint8_t& visibility : m_Visibility)
+        visibility = (visibility & kVisibleThisFrame) ? kVisiblePreviousFrame : 0;
+    SetCullingLock(false);
+    ProcessPendingRemovals();
+}
+
+void Scene::SetVisibleNodes(const CullingOutput& output)
+{
+    const IndexList& statics = output.visible[kStaticRenderers];
+    const IndexList& dynamics = output.visible[kDynamicRenderers];
+    for (int i = 0; i < statics.size; ++i)
+        m_Visibility[size_t(statics.indices[i])] |= kVisibleThisFrame;
+    for (int i = 0; i < dynamics.size; ++i)
+        m_Visibility[size_t(dynamics.indices[i] + m_StaticCount)] |= kVisibleThisFrame;
+    SetCullingLock(true);
+    // A script may destroy renderers (its own or others): their nodes stay,
+    // with no renderer, while the lock is held.
+    for (size_t i = 0; i < m_Nodes.size(); ++i)
+    {
+        if (m_Visibility[i] != kVisibleThisFrame)
+            continue;
+        m_Visibility[i] |= kBecameVisibleNotified;
+        if (m_Nodes[i].renderer != nullptr)
+            m_Nodes[i].renderer->RendererBecameVisible();
+    }
+    SetCullingLock(false);
+}
+
+void Scene::AddIntermediateRenderer(BaseRenderer* renderer, const AABB& bounds, int layer)
+{
+    SceneNode node;
+    node.renderer = renderer;
+    node.layer = layer;
+    m_IntermediateNodes.push_back(node);
+    m_IntermediateBounds.push_back(bounds);
+}
+
+void Scene::ClearIntermediateRenderers()
+{
+    for (SceneNode& node : m_IntermediateNodes)
+        delete node.renderer;
+    m_IntermediateNodes.clear();
+    m_IntermediateBounds.clear();
+}
+
+void Scene::SwapNodes(size_t a, size_t b)
+{
+    std::swap(m_Nodes[a], m_Nodes[b]);
+    std::swap(m_Bounds[a], m_Bounds[b]);
+    std::swap(m_Visibility[a], m_Visibility[b]);
+    if (m_Nodes[a].renderer != nullptr)
+        static_cast<Renderer*>(m_Nodes[a].renderer)->SetSceneHandle(SceneHandle(a));
+    if (m_Nodes[b].renderer != nullptr)
+        static_cast<Renderer*>(m_Nodes[b].renderer)->SetSceneHandle(SceneHandle(b));
+}
+
+void Scene::ClearOcclusion()
+{
+    m_StaticCount = 0;
+    for (SceneNode& node : m_Nodes)
+        node.occlusionIndex = -1;
+    // Empty static slots and nodes waiting for removal have no renderer.
+    for (SceneHandle h = 0; h < SceneHandle(m_Nodes.size());)
+    {
+        if (m_Nodes[size_t(h)].renderer == nullptr && !IsLocked())
+        {
+            m_Nodes[size_t(h)].pendingRemoval = 1;
+            RemoveNodeAt(h);
+            continue;
+        }
+        ++h;
+    }
+}
+
+void Scene::InvalidateOcclusion()
+{
+    ClearOcclusion();
+    m_NeedsRebuild = true;
+}
+
+void Scene::RecalculateIfNeeded()
+{
+    if (!m_NeedsRebuild)
+        return;
+    m_NeedsRebuild = false;
+    // Without occlusion data every node stays dynamic.
+}
+
+void Scene::RebuildStaticNodes(const SceneStaticObjects& objects)
+{
+    UpdateDirtyBounds();
+    ClearOcclusion();
+    if (IsLocked() || objects.renderers.empty())
+        return;
+    const int count = int(objects.renderers.size());
+    for (int i = 0; i < count; ++i)
+    {
+        Renderer* renderer = objects.renderers[size_t(i)];
+        SceneHandle handle = renderer != nullptr ? renderer->GetSceneHandle() : kInvalidSceneHandle;
+        // A renderer named by two objects keeps the node of the first.
+        if (!IsValidHandle(handle) || m_Nodes[size_t(handle)].renderer != renderer ||
+            m_Nodes[size_t(handle)].occlusionIndex != -1)
+        {
+            m_Nodes.push_back(SceneNode());
+            m_Bounds.push_back(AABB());
+            m_Visibility.push_back(0);
+            handle = SceneHandle(m_Nodes.size() - 1);
+        }
+        m_Nodes[size_t(handle)].occlusionIndex = i;
+    }
+    // Each node with an occlusion index moves to that index.
+    for (size_t i = 0; i < m_Nodes.size(); ++i)
+    {
+        while (m_Nodes[i].occlusionIndex != -1 && size_t(m_Nodes[i].occlusionIndex) != i)
+            SwapNodes(i, size_t(m_Nodes[i].occlusionIndex));
+    }
+    m_StaticCount = count;
 }

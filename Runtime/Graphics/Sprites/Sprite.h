@@ -11,7 +11,7 @@
 #include "Runtime/Core/Math/Vector4f.h"
 #include "Runtime/Core/Objects/NamedObject.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
-#include "Runtime/Core/Geometry/AABB.h"
+#include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/Graphics/Scene/StoredTypes.h"
 #include "Runtime/Graphics/Sprites/SpriteOutline.h"
 #include "Runtime/Core/Transfer/MathTransfer.h"

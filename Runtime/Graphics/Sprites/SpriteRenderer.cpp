@@ -173,7 +173,7 @@ void SpriteRenderer::UpdateTransformInfo()
     }
     if (m_BoundsDirty)
         UpdateLocalAABB();
-    m_WorldAABB = TransformAABBByMatrix(m_LocalAABB, m_WorldMatrix);
+    m_WorldAABB = TransformAABBFast(m_LocalAABB, m_WorldMatrix);
 }
 
 uint32_t SpriteRenderer::GetDeviceColor() const

@@ -2,6 +2,9 @@
 // copies under the object's label, and the abstract NamedObject class.
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ConstantString.h"
 #include "Runtime/Core/Objects/NamedObject.h"
@@ -40,6 +43,27 @@ TEST(ConstantString, OtherTextsAreOwnedAndSharedByCopies)
     name.assign(nullptr, kMemBaseObject);
     EXPECT_FALSE(name.IsOwned());
     EXPECT_STREQ(name.c_str(), "");
+}
+
+// Copies of one owned name made and dropped on several threads at once
+// leave exactly the original holder.
+TEST(ConstantString, CopiesOnSeveralThreadsKeepTheCountExact)
+{
+    ConstantString name("Shared by threads", kMemBaseObject);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+    {
+        threads.emplace_back([&name] {
+            for (int i = 0; i < 20000; ++i)
+            {
+                ConstantString copy(name);
+                ConstantString second = copy;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(name.GetReferenceCount(), 1);
 }
 
 class NamedObjectTest : public ::testing::Test

@@ -269,6 +269,7 @@ TEST_F(CameraTest, CullingFindsTheRenderersInViewAndTellsThemWhenThatChanges)
     camera->SetCullingMask(~(1u << 5));
     UpdateAllRenderers();
     CullResults results;
+    GetScene().BeginFrameVisibility();
     camera->Cull(results);
     ASSERT_TRUE(results.isValid);
     ASSERT_EQ(results.visibleNodes.size(), 1u);
@@ -280,11 +281,15 @@ TEST_F(CameraTest, CullingFindsTheRenderersInViewAndTellsThemWhenThatChanges)
     TransformOf(inside).SetPosition(Vector3f(100, 0, 0));
     TransformOf(behind).SetPosition(Vector3f(0, 0, 0));
     CullResults next;
+    GetScene().BeginFrameVisibility();
     camera->Cull(next);
     ASSERT_EQ(next.visibleNodes.size(), 1u);
     EXPECT_EQ(next.visibleNodes[0].renderer, static_cast<BaseRenderer*>(behind));
-    EXPECT_FALSE(inside->IsVisibleInScene()) << "it left the view";
     EXPECT_TRUE(behind->IsVisibleInScene());
+    // Told at the start of the frame after the one that no longer saw it.
+    EXPECT_TRUE(inside->IsVisibleInScene());
+    GetScene().BeginFrameVisibility();
+    EXPECT_FALSE(inside->IsVisibleInScene()) << "it left the view";
 
     // A camera that cannot render culls nothing.
     camera->SetNormalizedViewportRect(Rectf{0, 0, 0, 1});

@@ -128,8 +128,8 @@ TEST_F(MeshRendererTest, TheFilterHandsItsMeshToTheRendererWhichDrawsClampedSubm
 
     // A moved transform moves the node's bounds.
     TransformOf(p.renderer).SetPosition(Vector3f(0, 10, 0));
-    GetScene().RecalculateDirtyBounds();
-    EXPECT_FLOAT_EQ(GetScene().GetNode(p.renderer->GetSceneHandle()).worldAABB.center.y, 10.5f);
+    GetScene().UpdateDirtyBounds();
+    EXPECT_FLOAT_EQ(GetScene().GetBounds(p.renderer->GetSceneHandle()).center.y, 10.5f);
 }
 
 TEST_F(MeshRendererTest, StaticBatchBoundsClampStoredSubsetIndices)

@@ -1,5 +1,6 @@
 // Renderers entering and leaving the scene, their bounds, visibility events,
 // materials and subsets, lightmap and sorting data and property blocks.
+#include "Runtime/Graphics/Scene/SceneCulling.h"
 #include "Tests/Runtime/Graphics/Renderers/RendererTestSupport.h"
 
 #include "Runtime/Graphics/Materials/MaterialPropertyBlock.h"
@@ -80,13 +81,34 @@ TEST_F(RendererTest, RemovingANodeMovesTheLastIntoItsSlotAndTellsItsRenderer)
     LoggingRenderer* c = NewRenderer("c");
     Renderer::ProcessPendingSceneRefreshes();
     const SceneHandle freed = b->GetSceneHandle();
-    Renderer* last = GetScene().GetNodes().back().renderer;
+    Renderer* last = GetScene().GetRenderer(GetScene().GetRendererCount() - 1);
 
     b->SetEnabled(false);
     EXPECT_EQ(last->GetSceneHandle(), freed);
-    EXPECT_EQ(GetScene().GetNode(freed).renderer, last);
+    EXPECT_EQ(GetScene().GetRenderer(freed), last);
     EXPECT_EQ(GetScene().GetRendererCount(), 2);
     EXPECT_TRUE(a->IsInScene() && c->IsInScene());
+}
+
+// The scene's renderers inside the planes and on the mask's layers, after
+// the bounds refresh a camera's cull starts with.
+static std::vector<SceneHandle> CullScene(const Plane* planes, int count, uint32_t mask)
+{
+    Scene& scene = GetScene();
+    scene.UpdateDirtyBounds();
+    SceneCullingParameters params;
+    std::copy(planes, planes + count, params.cullingPlanes);
+    params.cullingPlaneCount = count;
+    params.cullingMask = mask;
+    params.layerCullMode = kLayerCullNone;
+    SetSceneCullingSources(scene, params);
+    CullingOutput output;
+    output.Reserve(params.renderers);
+    CullNodesFrustum(params, output);
+    std::vector<SceneHandle> visible;
+    for (int i = 0; i < output.visible[kDynamicRenderers].size; ++i)
+        visible.push_back(output.visible[kDynamicRenderers].indices[i] + scene.GetStaticNodeCount());
+    return visible;
 }
 
 TEST_F(RendererTest, MovedBoundsAreListedOnceAndReReadBeforeCulling)
@@ -99,21 +121,17 @@ TEST_F(RendererTest, MovedBoundsAreListedOnceAndReReadBeforeCulling)
     r->BoundsChanged();
     EXPECT_EQ(GetScene().GetNode(h).dirtyBounds, 1);
     // Still the old bounds until the scene refreshes.
-    EXPECT_FLOAT_EQ(GetScene().GetNode(h).worldAABB.center.x, 0.0f);
+    EXPECT_FLOAT_EQ(GetScene().GetBounds(h).center.x, 0.0f);
 
     // Keep x < 5: the moved box is outside.
     const Plane left{Vector3f(-1, 0, 0), 5.0f};
-    std::vector<SceneHandle> visible;
-    GetScene().CullFrustum(&left, 1, ~0u, visible);
+    std::vector<SceneHandle> visible = CullScene(&left, 1, ~0u);
     EXPECT_TRUE(visible.empty());
-    EXPECT_FLOAT_EQ(GetScene().GetNode(h).worldAABB.center.x, 10.0f);
+    EXPECT_FLOAT_EQ(GetScene().GetBounds(h).center.x, 10.0f);
 
     TransformOf(r).SetPosition(Vector3f(4.8f, 0, 0));
-    GetScene().CullFrustum(&left, 1, ~0u, visible);
-    EXPECT_EQ(visible, std::vector<SceneHandle>{h});
-    visible.clear();
-    GetScene().CullFrustum(&left, 1, ~(1u << r->GetLayer()), visible);
-    EXPECT_TRUE(visible.empty());
+    EXPECT_EQ(CullScene(&left, 1, ~0u), std::vector<SceneHandle>{h});
+    EXPECT_TRUE(CullScene(&left, 1, ~(1u << r->GetLayer())).empty());
 }
 
 TEST_F(RendererTest, NonUniformScaleKeepsOnlyRotationAndTranslationInTheDrawingMatrix)

@@ -7,7 +7,7 @@
 #include "Runtime/Bindings/MathTypeLayouts.h"
 #include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Math/QuaternionMath.h"
-#include "Runtime/Core/Geometry/AABB.h"
+#include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoRuntime.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
