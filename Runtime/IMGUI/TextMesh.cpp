@@ -4,7 +4,7 @@
 #include "Runtime/Core/Transfer/TransferAll.h"
 
 #include "Runtime/Core/GameObjects/GameObject.h"
-#include "Runtime/Core/Geometry/AABB.h"
+#include "Runtime/Core/Math/AABB.h"
 #include "Runtime/Core/Math/Matrix4x4f.h"
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"

@@ -1,7 +1,7 @@
 // The text generator cache (see TextMeshGenerator.h).
 #include "Runtime/IMGUI/TextMeshGenerator.h"
 
-#include "Runtime/Core/Geometry/AABB.h"
+#include "Runtime/Core/Math/AABB.h"
 #include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Utility/LogAssert.h"
