@@ -125,8 +125,11 @@ namespace AssetBundleBindingsDetail
 
     void AssetBundle_Unload(MonoObject* self, MonoBoolean unloadAllLoadedObjects)
     {
-        if (AssetBundle* bundle = ResolveNativeObjectOrThrow<AssetBundle>(self))
+        // A bundle unloaded before is gone; unloading it again only says so.
+        if (AssetBundle* bundle = ResolveNativeObject<AssetBundle>(self))
             bundle->Unload(unloadAllLoadedObjects != 0);
+        else
+            ReportAssetBundleAlreadyUnloaded();
     }
 
     AssetBundleCreateRequest* RequestOf(MonoObject* self)

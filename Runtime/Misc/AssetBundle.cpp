@@ -207,34 +207,90 @@ std::vector<std::string> AssetBundle::GetMemberPaths() const
     return paths;
 }
 
-void AssetBundle::Unload(bool unloadAllObjects)
+namespace
 {
-    PersistentManager* manager = GetPersistentManagerPtr();
-    std::vector<int> doomed;
-    if (manager != nullptr)
+    // Destroys every object still loaded from the file, then drops the file's
+    // mapping; the registry lock is taken per object after the persistent
+    // manager's lock is released.
+    void UnloadFileAndItsObjects(PersistentManager& manager, const std::string& path, int keepID)
     {
         std::set<int> loaded;
-        for (const std::string& path : GetMemberPaths())
-        {
-            if (unloadAllObjects)
-                manager->GetLoadedInstanceIDsAtPath(path, loaded);
-        }
+        manager.GetLoadedInstanceIDsAtPath(path, loaded);
+        std::vector<int> doomed;
         for (int id : loaded)
         {
-            if (id != GetInstanceID())
+            if (id != keepID)
                 doomed.push_back(id);
         }
-        // What stays loaded no longer belongs to a file that can be read.
-        std::set<int> kept;
-        for (const std::string& path : GetMemberPaths())
-            manager->GetLoadedInstanceIDsAtPath(path, kept);
-        for (int id : kept)
-            manager->MakeObjectUnpersistent(id, 0);
-        for (const std::string& path : GetMemberPaths())
-            manager->UnloadStream(path);
+        if (!doomed.empty())
+            DestroyObjectsByInstanceIDs(doomed.data(), static_cast<int>(doomed.size()));
     }
-    doomed.push_back(GetInstanceID());
-    DestroyObjectsByInstanceIDs(doomed.data(), static_cast<int>(doomed.size()));
+
+    // Objects that stay alive no longer belong to a file that can be read.
+    void UnloadFileKeepingObjects(PersistentManager& manager, const std::string& path)
+    {
+        std::set<int> kept;
+        manager.GetLoadedInstanceIDsAtPath(path, kept);
+        for (int id : kept)
+            manager.MakeObjectUnpersistent(id, 0);
+    }
+
+    // Holds the preload manager's integration lock for a scope: no load
+    // integrates an object of a file while that file goes away.
+    class IntegrationLock
+    {
+    public:
+        IntegrationLock() : m_Manager(GetPreloadManagerPtr())
+        {
+            if (m_Manager != nullptr)
+                m_Manager->SuspendLoading();
+        }
+        ~IntegrationLock()
+        {
+            if (m_Manager != nullptr)
+                m_Manager->ResumeLoading();
+        }
+        IntegrationLock(const IntegrationLock&) = delete;
+        IntegrationLock& operator=(const IntegrationLock&) = delete;
+
+    private:
+        PreloadManager* m_Manager;
+    };
+}
+
+void ReportAssetBundleAlreadyUnloaded()
+{
+    ErrorString("Resource file has already been unloaded.");
+}
+
+void AssetBundle::Unload(bool unloadAllObjects)
+{
+    IntegrationLock lock;
+    const std::vector<std::string> paths = GetMemberPaths();
+    if (paths.empty())
+    {
+        ReportAssetBundleAlreadyUnloaded();
+        return;
+    }
+    m_StreamMembers.clear();
+    m_FileList.reset();
+    const int selfID = GetInstanceID();
+    if (PersistentManager* manager = GetPersistentManagerPtr())
+    {
+        for (const std::string& path : paths)
+        {
+            if (unloadAllObjects)
+                UnloadFileAndItsObjects(*manager, path, selfID);
+            else
+                UnloadFileKeepingObjects(*manager, path);
+        }
+        // The bundle goes before its files close: nothing reads it meanwhile.
+        DestroyObjectByInstanceID(selfID);
+        for (const std::string& path : paths)
+            manager->UnloadStream(path);
+        return;
+    }
+    DestroyObjectByInstanceID(selfID);
 }
 
 namespace

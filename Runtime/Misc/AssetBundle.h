@@ -117,8 +117,10 @@ public:
     WebStreamDownload* GetStream() const { return m_Stream; }
     // The persistent-manager paths of the bundle's member files.
     std::vector<std::string> GetMemberPaths() const;
-    // Unregisters the member files; with unloadAllObjects also destroys every
-    // object loaded from them. Destroys the bundle itself.
+    // Under the preload manager's integration lock: with unloadAllObjects
+    // destroys every object loaded from the member files (else they stay
+    // alive without a file), destroys the bundle, then closes and forgets the
+    // files. A bundle whose files are gone only reports it.
     void Unload(bool unloadAllObjects);
 
     // Build and test access to the stored fields.
@@ -145,6 +147,9 @@ private:
     std::vector<std::string> m_StreamMembers;
     friend class AssetBundleLoader;
 };
+
+// The error of unloading a bundle a second time.
+void ReportAssetBundleAlreadyUnloaded();
 
 template<class TransferFunction>
 void AssetBundle::Transfer(TransferFunction& transfer)

@@ -115,10 +115,29 @@ namespace
         FinishLoadedManagers();
     }
 
-    void LoadLevelFiles(const std::string& levelFile, const std::string& sharedAssetsFile)
+    // Reads the level's files now unless the preload thread read them; the
+    // loading side registers the objects, assigns the level's managers, then
+    // awakes the objects. The slots are filled again afterwards for services
+    // that read nothing (re-filling assigned slots changes nothing).
+    void FinishLevelLoad(const std::string& levelFile, const std::string& sharedAssetsFile, bool filesRead)
     {
         if (LoadingServices* loading = GetLoadingServices())
-            loading->LoadMainDataLevel(levelFile, sharedAssetsFile);
+        {
+            if (filesRead)
+                loading->AwakeLoadedLevel(levelFile, true);
+            else
+                loading->LoadMainDataLevel(levelFile, sharedAssetsFile);
+        }
+        std::vector<int> noLoadedManagers;
+        AwakeAndAssignManagers(noLoadedManagers);
+    }
+
+    // An added level's objects join the current level; its managers do not
+    // take the current level's slots.
+    void FinishAdditiveLevelLoad(const std::string& levelFile)
+    {
+        if (LoadingServices* loading = GetLoadingServices())
+            loading->AwakeLoadedLevel(levelFile, false);
     }
 
     // filesRead: the level's objects were read on the preload thread and
@@ -159,13 +178,9 @@ namespace
             state.pendingLevelName.clear();
         }
 
-        if (!filesRead)
-            LoadLevelFiles(levelFile, sharedAssetsFile);
-        else if (LoadingServices* loading = GetLoadingServices())
-            loading->AwakeLoadedLevel(levelFile);
-        // The new level's managers take their slots; missing ones are made.
-        std::vector<int> noLoadedManagers;
-        AwakeAndAssignManagers(noLoadedManagers);
+        // The level's objects are registered, its managers take their slots
+        // (missing ones are made), its file closes, then its objects awake.
+        FinishLevelLoad(levelFile, sharedAssetsFile, filesRead);
         PostLevelLoad();
 
         MessageData level;
@@ -182,9 +197,7 @@ void IntegrateMainData(const std::string& levelFile, const std::string& sharedAs
 {
     // The main data's own level managers take the place of those made from code.
     DestroyLevelGameManagers();
-    LoadLevelFiles(levelFile, sharedAssetsFile);
-    std::vector<int> noLoadedManagers;
-    AwakeAndAssignManagers(noLoadedManagers);
+    FinishLevelLoad(levelFile, sharedAssetsFile, false);
     FinishLoadedManagers();
 }
 
@@ -212,7 +225,10 @@ void IntegratePendingLevelLoad()
         return;
     pending.pending = false;
     if (pending.additive)
-        LoadLevelFiles(pending.levelFile, pending.sharedAssetsFile);
+    {
+        if (LoadingServices* loading = GetLoadingServices())
+            loading->LoadAdditiveLevel(pending.levelFile, pending.sharedAssetsFile);
+    }
     else
         IntegrateLevel(pending.index, pending.levelFile, pending.sharedAssetsFile, pending.name, false);
 }
@@ -236,10 +252,7 @@ AsyncOperation* RequestLevelLoadAsync(const std::string& name, int index, bool a
     auto activate = [](void* userData) {
         const PendingLevelLoad& level = *static_cast<PendingLevelLoad*>(userData);
         if (level.additive)
-        {
-            if (LoadingServices* services = GetLoadingServices())
-                services->AwakeLoadedLevel(level.levelFile);
-        }
+            FinishAdditiveLevelLoad(level.levelFile);
         else
             IntegrateLevel(level.index, level.levelFile, level.sharedAssetsFile, level.name, true);
     };

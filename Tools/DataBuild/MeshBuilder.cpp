@@ -72,7 +72,7 @@ bool ApplyMeshField(Mesh& mesh, const DescriptionAssignment& field, std::string&
         }
         if (!BuildPrimitiveMesh(mesh, field.value.text))
             error = "unknown primitive '" + field.value.text +
-                "' (quad, cube, sphere, icosahedron, icosphere or pyramid)";
+                "' (quad, cube, sphere, capsule, cylinder, plane, icosahedron, icosphere or pyramid)";
         if (!error.empty())
             return false;
     }

@@ -4,10 +4,12 @@
 #include "Runtime/Core/GameObjects/ComponentRequirement.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Services/RenderingServices.h"
 
 #include <cstdarg>
+#include <cstring>
 #include <string>
 
 namespace GameObjectCreationDetail
@@ -91,31 +93,45 @@ GameObject* CreatePrimitive(int type)
     struct Shape
     {
         const char* name;
+        const char* mesh;
         const char* collider;
         // Box and mesh colliders are reset so that they fit the mesh now
         // present; capsules get their height from the physics module.
         bool resetCollider;
     };
     static const Shape kShapes[] = {
-        { "Sphere", "SphereCollider", false }, { "Capsule", "CapsuleCollider", false },
-        { "Cylinder", "CapsuleCollider", false }, { "Cube", "BoxCollider", true }, { "Plane", "MeshCollider", true },
-        { "Quad", "MeshCollider", true },
+        { "Sphere", "New-Sphere.fbx", "SphereCollider", false },
+        { "Capsule", "New-Capsule.fbx", "CapsuleCollider", false },
+        { "Cylinder", "New-Cylinder.fbx", "CapsuleCollider", false },
+        { "Cube", "Cube.fbx", "BoxCollider", true },
+        { "Plane", "New-Plane.fbx", "MeshCollider", true },
+        { "Quad", "Quad.fbx", "MeshCollider", true },
     };
     if (type < 0 || type >= static_cast<int>(sizeof(kShapes) / sizeof(kShapes[0])))
         return nullptr;
     const Shape& shape = kShapes[type];
     GameObject& gameObject = CreateGameObject(shape.name, "Transform", nullptr);
+    RenderingServices* rendering = GetRenderingServices();
     // Only the classes this build registers are added: the mesh filter and
-    // the colliders come with their subsystems, and so do the built-in mesh
-    // and the capsule height.
+    // the colliders come with their subsystems.
     for (const char* className : { "MeshFilter", shape.collider, "MeshRenderer" })
         if (CanProduce(className))
             AddNamed(gameObject, className);
-    if (shape.resetCollider)
-        if (Component* collider = FindByClassName(gameObject, shape.collider))
+    // The filter passes its mesh on to the renderer; the collider below
+    // sizes itself from it.
+    if (Component* filter = FindByClassName(gameObject, "MeshFilter"))
+        if (rendering != nullptr)
+            rendering->AssignBuiltinMesh(*filter, shape.mesh);
+    if (Component* collider = FindByClassName(gameObject, shape.collider))
+    {
+        if (shape.resetCollider)
             ResetAndAwakeFromLoad(*collider);
+        else if (std::strcmp(shape.collider, "CapsuleCollider") == 0)
+            if (IPhysics* physics = GetIPhysics())
+                physics->SetCapsuleColliderHeight(*collider, 2.0f);
+    }
     if (Component* renderer = gameObject.QueryComponentOfExactClass(ClassID::MeshRenderer))
-        if (RenderingServices* rendering = GetRenderingServices())
+        if (rendering != nullptr)
             rendering->AssignDefaultMaterial(*renderer);
     return &gameObject;
 }

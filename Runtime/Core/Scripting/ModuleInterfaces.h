@@ -23,10 +23,14 @@ public:
 };
 
 // The 3D physics module (rigid bodies, colliders, cooked meshes, cloth).
+class Component;
+
 class IPhysics
 {
 public:
     virtual ~IPhysics() = default;
+    // The capsule collider's height (a primitive made from code sets 2).
+    virtual void SetCapsuleColliderHeight(Component& /*capsuleCollider*/, float /*height*/) {}
 };
 
 // Ray and batch intersection queries against the physics scene.

@@ -64,6 +64,9 @@ public:
     // Queues the main data and level 0 (load type 2) synchronously, waits for
     // every operation and releases it.
     virtual void LoadMainDataLevel(const std::string& levelFile, const std::string& sharedAssetsFile) = 0;
+    // The same for a level added to the current one: its managers do not
+    // take the current level's slots.
+    virtual void LoadAdditiveLevel(const std::string& /*levelFile*/, const std::string& /*sharedAssetsFile*/) {}
     // The asynchronous form: the files are read on the preload thread and,
     // once scene activation is allowed, activate(userData) runs on the main
     // thread, which awakes them through AwakeLoadedLevel. discard(userData)
@@ -78,9 +81,11 @@ public:
             discard(userData);
         return nullptr;
     }
-    // Registers and awakes every object read for a level; those of the level
-    // file become scene objects first.
-    virtual void AwakeLoadedLevel(const std::string& /*levelFile*/) {}
+    // Registers every object read for a level (those of the level file become
+    // scene objects), with assignManagers awakes the level's managers and
+    // re-fills the manager slots, closes a level file read from disk, then
+    // awakes the rest.
+    virtual void AwakeLoadedLevel(const std::string& /*levelFile*/, bool /*assignManagers*/) {}
     // True while the preload thread has operations queued or running.
     virtual bool IsPreloading() { return false; }
 

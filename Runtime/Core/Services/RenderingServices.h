@@ -67,6 +67,9 @@ public:
     // Objects made from code: the renderer's first material becomes the
     // engine's default material (nothing without a renderer side).
     virtual void AssignDefaultMaterial(Component& /*renderer*/) {}
+    // Objects made from code: the mesh filter takes the built-in mesh of that
+    // name (nothing when the filter or the mesh is missing).
+    virtual void AssignBuiltinMesh(Component& /*meshFilter*/, const char* /*meshName*/) {}
 
     // The shell's drawing surface: cameras size their pixel rectangles from
     // it. Called at start and whenever the surface changes.

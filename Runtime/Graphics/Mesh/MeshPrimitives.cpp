@@ -125,7 +125,102 @@ bool BuildPrimitiveMesh(Mesh& mesh, const std::string& name)
                                                   uint16_t(outwards ? f[2] : f[1])});
         }
     };
-    if (name == "quad")
+    // A surface of revolution around y: each profile point (radius, height,
+    // normal in the profile plane) becomes a ring of slices + 1 vertices
+    // (the seam repeated for its texture coordinates), rings joined in order.
+    struct ProfilePoint
+    {
+        float radius, y, normalRadius, normalY, v;
+    };
+    auto lathe = [&](const std::vector<ProfilePoint>& profile, int slices) {
+        const uint16_t first = uint16_t(positions.size());
+        for (const ProfilePoint& point : profile)
+            for (int i = 0; i <= slices; ++i)
+            {
+                const float angle = 2.0f * kPi * float(i) / float(slices);
+                const float c = std::cos(angle), s = std::sin(angle);
+                positions.push_back(Vector3f(point.radius * c, point.y, point.radius * s));
+                normals.push_back(Unit(Vector3f(point.normalRadius * c, point.normalY, point.normalRadius * s)));
+                uvs.push_back(Vector2f(float(i) / float(slices), point.v));
+            }
+        for (size_t j = 0; j + 1 < profile.size(); ++j)
+            for (int i = 0; i < slices; ++i)
+            {
+                const uint16_t a = uint16_t(first + j * size_t(slices + 1) + size_t(i)), b = uint16_t(a + 1);
+                const uint16_t c = uint16_t(a + slices + 1), d = uint16_t(c + 1);
+                // Counter-clockwise seen from outside, as the cube's faces.
+                triangles.insert(triangles.end(), {a, c, d, a, d, b});
+            }
+    };
+    // A flat disc at height y facing up (or down), as a fan around its centre.
+    auto disc = [&](float radius, float y, bool up, int slices) {
+        const uint16_t centre = uint16_t(positions.size());
+        const Vector3f n(0, up ? 1.0f : -1.0f, 0);
+        positions.push_back(Vector3f(0, y, 0));
+        normals.push_back(n);
+        uvs.push_back(Vector2f(0.5f, 0.5f));
+        for (int i = 0; i <= slices; ++i)
+        {
+            const float angle = 2.0f * kPi * float(i) / float(slices);
+            const float c = std::cos(angle), s = std::sin(angle);
+            positions.push_back(Vector3f(radius * c, y, radius * s));
+            normals.push_back(n);
+            uvs.push_back(Vector2f(0.5f + 0.5f * c, 0.5f + 0.5f * s));
+        }
+        for (int i = 0; i < slices; ++i)
+        {
+            const uint16_t a = uint16_t(centre + 1 + i), b = uint16_t(a + 1);
+            if (up)
+                triangles.insert(triangles.end(), {centre, b, a});
+            else
+                triangles.insert(triangles.end(), {centre, a, b});
+        }
+    };
+    if (name == "cylinder")
+    {
+        // Radius 0.5, from y = -1 to 1, 20 sides, closed by two discs.
+        const int slices = 20;
+        lathe({{0.5f, -1.0f, 1.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 1.0f, 0.0f, 1.0f}}, slices);
+        disc(0.5f, 1.0f, true, slices);
+        disc(0.5f, -1.0f, false, slices);
+    }
+    else if (name == "capsule")
+    {
+        // Radius 0.5, 2 high: two half spheres around y = -0.5 and 0.5
+        // joined by a straight side; 24 slices, 8 rings per half sphere.
+        const int slices = 24, rings = 8;
+        std::vector<ProfilePoint> profile;
+        for (int half = 0; half < 2; ++half)
+            for (int j = 0; j <= rings; ++j)
+            {
+                const float lat = half == 0 ? kPi * (float(j) / float(rings) * 0.5f - 0.5f)
+                                            : kPi * (float(j) / float(rings) * 0.5f);
+                const float centre = half == 0 ? -0.5f : 0.5f;
+                const float r = 0.5f * std::cos(lat), y = centre + 0.5f * std::sin(lat);
+                profile.push_back({r, y, std::cos(lat), std::sin(lat), (y + 1.0f) * 0.5f});
+            }
+        lathe(profile, slices);
+    }
+    else if (name == "plane")
+    {
+        // 10 x 10 in the xz plane facing up, 10 x 10 cells.
+        const int cells = 10;
+        for (int j = 0; j <= cells; ++j)
+            for (int i = 0; i <= cells; ++i)
+            {
+                positions.push_back(Vector3f(5.0f - float(i), 0.0f, 5.0f - float(j)));
+                normals.push_back(Vector3f(0, 1, 0));
+                uvs.push_back(Vector2f(float(i) / float(cells), float(j) / float(cells)));
+            }
+        for (int j = 0; j < cells; ++j)
+            for (int i = 0; i < cells; ++i)
+            {
+                const uint16_t a = uint16_t(j * (cells + 1) + i), b = uint16_t(a + 1);
+                const uint16_t c = uint16_t(a + cells + 1), d = uint16_t(c + 1);
+                triangles.insert(triangles.end(), {a, d, b, a, c, d});
+            }
+    }
+    else if (name == "quad")
         face(Vector3f(-0.5f, -0.5f, 0), Vector3f(1, 0, 0), Vector3f(0, 1, 0), Vector3f(0, 0, -1));
     else if (name == "cube")
     {

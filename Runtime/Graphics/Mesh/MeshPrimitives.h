@@ -12,5 +12,7 @@
 class Mesh;
 
 // Replaces the mesh's contents with the named primitive ("quad", "cube",
-// "sphere", "icosahedron", "icosphere", "pyramid"); false for another name.
+// "sphere", "capsule" and "cylinder" (radius 0.5, 2 high, around y), "plane"
+// (10 x 10 in xz, facing up), "icosahedron", "icosphere", "pyramid"); false
+// for another name.
 bool BuildPrimitiveMesh(Mesh& mesh, const std::string& name);

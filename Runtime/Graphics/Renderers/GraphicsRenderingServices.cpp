@@ -1,6 +1,8 @@
 #include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
 
 #include "Runtime/Graphics/Renderers/MeshRenderer.h"
+#include "Runtime/Graphics/Mesh/Mesh.h"
+#include "Runtime/Loading/Resources/BuiltinResourceManager.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Graphics/Scene/Scene.h"
@@ -105,6 +107,16 @@ void GraphicsRenderingServices::AssignDefaultMaterial(Component& component)
     if (renderer->GetMaterialCount() == 0)
         renderer->SetMaterialCount(1);
     renderer->SetMaterial(PPtr<Material>(Material::GetDefaultMaterial()), 0);
+}
+
+void GraphicsRenderingServices::AssignBuiltinMesh(Component& component, const char* meshName)
+{
+    MeshFilter* filter = dynamic_cast<MeshFilter*>(&component);
+    if (filter == nullptr)
+        return;
+    Mesh* mesh = dynamic_cast<Mesh*>(GetBuiltinResourceManager().GetResource(ClassID::Mesh, meshName));
+    if (mesh != nullptr)
+        filter->SetSharedMesh(PPtr<Mesh>(mesh));
 }
 
 void GraphicsRenderingServices::SetWindowRect(int x, int y, int width, int height)

@@ -43,6 +43,7 @@ public:
     void SetCursorInsideWindow(bool) override {}
     void SetAllowCursorLock(bool) override {}
     void AssignDefaultMaterial(Component& renderer) override;
+    void AssignBuiltinMesh(Component& meshFilter, const char* meshName) override;
     void SetWindowRect(int x, int y, int width, int height) override;
     bool GetObjectLocalBounds(GameObject& gameObject, AABB& out) override;
     void CaptureQueuedScreenshot() override;

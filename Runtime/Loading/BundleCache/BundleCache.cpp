@@ -310,16 +310,20 @@ void BundleCache::ScanCacheFolder()
 
 std::string BundleCache::GetCacheFolderName(const std::string& url, int version)
 {
-    const std::string base = url.substr(0, url.find('?'));
-    char digest[41];
-    ComputeSHA1HexDigest(digest, base.data(), base.size());
-    std::string name(digest);
+    // The query goes first, so a '/' inside it never picks the component;
+    // host, folders and query then do not change the folder.
+    const std::string path = url.substr(0, url.find('?'));
+    const size_t slash = path.find_last_of('/');
+    std::string key = slash == std::string::npos ? path : path.substr(slash + 1);
     if (version != 0)
     {
-        name += '@';
-        name += std::to_string(version);
+        char suffix[16];
+        std::snprintf(suffix, sizeof(suffix), "@%d", version);
+        key += suffix;
     }
-    return name;
+    char digest[41];
+    ComputeSHA1HexDigest(digest, key.data(), key.size());
+    return std::string(digest);
 }
 
 std::string BundleCache::GetPath(const std::string& name, bool create) const

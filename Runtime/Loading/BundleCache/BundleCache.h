@@ -54,9 +54,10 @@ public:
     int64_t GetMaximumSize() const;
     void SetMaximumSize(int64_t bytes);
 
-    // The folder name of a cached download: the SHA-1 hex digest of the URL
-    // cut before its query, with "@<version>" appended for a version other
-    // than 0.
+    // The folder name of a cached download: the SHA-1 hex digest of the
+    // URL's last path component (the query cut first), followed by
+    // "@<version>" for a version other than 0. URLs that differ only in
+    // host, folders or query share a folder.
     static std::string GetCacheFolderName(const std::string& url, int version);
     // The cache's folder joined with the name (a single path component, or
     // empty for the cache's folder itself). With create set the folder is made, and a path that

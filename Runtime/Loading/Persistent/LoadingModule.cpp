@@ -6,6 +6,7 @@
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 
 #include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Services/LoadingServices.h"
 #include "Runtime/Loading/Persistent/LoadedObjectAwakeQueue.h"
 #include "Runtime/Loading/Persistent/PathNamePersistentManager.h"
@@ -57,6 +58,14 @@ namespace LoadingModuleDetail
         void DestroyPreloadManager() override { ReleasePreloadManager(); }
         void LoadMainDataLevel(const std::string& levelFile, const std::string& sharedAssetsFile) override
         {
+            ReadAndAwakeLevel(levelFile, sharedAssetsFile, true);
+        }
+        void LoadAdditiveLevel(const std::string& levelFile, const std::string& sharedAssetsFile) override
+        {
+            ReadAndAwakeLevel(levelFile, sharedAssetsFile, false);
+        }
+        void ReadAndAwakeLevel(const std::string& levelFile, const std::string& sharedAssetsFile, bool assignManagers)
+        {
             PersistentManager* manager = GetPersistentManagerPtr();
             if (manager == nullptr)
                 return;
@@ -64,7 +73,7 @@ namespace LoadingModuleDetail
             if (FileExists(manager->ResolvePath(sharedAssetsFile)))
                 manager->LoadFileCompletelyThreaded(sharedAssetsFile, nullptr, nullptr, -1, false, nullptr);
             manager->LoadFileCompletelyThreaded(levelFile, nullptr, nullptr, -1, false, nullptr);
-            AwakeLoadedLevel(levelFile);
+            AwakeLoadedLevel(levelFile, assignManagers);
         }
         AsyncOperation* LoadLevelAsync(const std::string& levelFile, const std::string& sharedAssetsFile,
             void (*activate)(void*), void (*discard)(void*), void* userData, bool mustCompleteNextFrame, int kind) override
@@ -76,7 +85,7 @@ namespace LoadingModuleDetail
             GetPreloadManager().AddOperation(operation);
             return operation;
         }
-        void AwakeLoadedLevel(const std::string& levelFile) override
+        void AwakeLoadedLevel(const std::string& levelFile, bool assignManagers) override
         {
             PersistentManager* manager = GetPersistentManagerPtr();
             if (manager == nullptr)
@@ -91,6 +100,20 @@ namespace LoadingModuleDetail
             manager->GetLoadedInstanceIDsAtPath(levelFile, levelObjects);
             for (int instanceID : levelObjects)
                 manager->MakeObjectUnpersistent(instanceID, 0);
+            // The level's managers take their slots before any of its objects
+            // awakes, so an awaking object finds the managers of its level.
+            if (assignManagers)
+            {
+                std::vector<int> managers;
+                for (const AwakeQueueEntry& entry : queue.GetBucketEntries(0))
+                    managers.push_back(entry.instanceID);
+                queue.ClearBucket(0);
+                AwakeAndAssignManagers(managers);
+            }
+            // A level file read from disk is done with; files an asset bundle
+            // registered stay until the bundle goes.
+            if (!manager->IsRegisteredFile(levelFile))
+                manager->UnloadStream(levelFile);
             PersistentManager::AwakeQueueAfterThreadedLoad(queue);
         }
         bool IsPreloading() override

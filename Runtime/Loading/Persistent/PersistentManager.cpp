@@ -244,6 +244,16 @@ bool PersistentManager::IsWholeStream(const std::string& path)
     return m_WholeStreams.count(path) != 0;
 }
 
+bool PersistentManager::IsRegisteredFile(const std::string& path)
+{
+    Mutex::AutoLock lock(m_MainMutex);
+    const int index = InsertPathName(path, false);
+    if (index < 0 || m_Streams[index].stream == nullptr)
+        return false;
+    const SerializedFile* file = m_Streams[index].stream;
+    return file->IsMemoryStream() || file->IsWholeStream();
+}
+
 bool PersistentManager::LoadFileCompletely(const std::string& path, const std::string& filePath)
 {
     Mutex::AutoLock lock(m_MainMutex);

@@ -121,6 +121,9 @@ public:
     SerializedFile* GetSerializedFile(const std::string& path);
     bool IsStreamLoaded(const std::string& path);
     bool IsWholeStream(const std::string& path);
+    // An open file registered from memory or as a whole file (the members of
+    // asset bundles): it stays open until its bundle is unloaded.
+    bool IsRegisteredFile(const std::string& path);
     // Registers a whole file (the members of cached bundles).
     bool LoadFileCompletely(const std::string& path, const std::string& filePath);
     // Registers a file held in memory blocks of 102400 bytes (not owned; they

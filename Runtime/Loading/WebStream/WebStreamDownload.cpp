@@ -18,6 +18,8 @@ const size_t kChunkSize = kWebStreamFirstChunkSize;
 const int kMaxChunksPerDownload = 9;
 const size_t kPooledChunkLimit = 3;
 const double kPollSeconds = 0.05;
+// A level table the data cannot complete.
+const char* const kLevelsMissingError = "Invalid Nuvra Web File (the data ends before the levels it announces).";
 
 // Created on first use and never destroyed, so a download that outlives
 // static destruction still finds them.
@@ -270,6 +272,21 @@ bool WebStreamDownload::ProcessChunk(const uint8_t* bytes, size_t length)
         reader->Finish();
         return false;
     }
+    // Once the data's size is known, a level that ends past it can never
+    // complete.
+    if (!m_LevelTableChecked && (reader->GetKind() == 0 || reader->GetKind() == 1 || reader->GetSize() != 0))
+    {
+        m_LevelTableChecked = true;
+        for (const WebStreamLevel& level : m_Header.levels)
+        {
+            if (level.uncompressedEnd > reader->GetSize())
+            {
+                SetError(kLevelsMissingError);
+                reader->Finish();
+                return false;
+            }
+        }
+    }
     m_DataBytesReceived += static_cast<uint32_t>(length);
     return true;
 }
@@ -374,19 +391,32 @@ float WebStreamDownload::GetProgressForLevel(int index) const
 void WebStreamDownload::Update()
 {
     FileStream* reader = m_Reader.load();
-    if (m_HasError || reader == nullptr)
+    if (m_HasError)
+    {
+        // A failed download has nothing left to count.
+        Mutex::AutoLock lock(DownloadLock());
+        Unlist(this);
+        return;
+    }
+    if (reader == nullptr)
         return;
     const int levelCount = static_cast<int>(m_Header.levels.size());
+    const bool finished = m_Finished;
     bool allDone = false;
     if (levelCount == 0)
     {
         // Nothing to count: the download is ready once its reader finished.
-        if (!m_Finished)
+        if (!finished)
             return;
         if (reader->GetKind() == 0 || reader->GetKind() == 2)
         {
-            if (!reader->RefreshDirectory(false))
+            // All the data is there: a directory that cannot be read now
+            // never will be.
+            if (!reader->RefreshDirectory(true))
+            {
+                FailUnlisted(reader->GetError());
                 return;
+            }
         }
         allDone = true;
     }
@@ -395,23 +425,41 @@ void WebStreamDownload::Update()
         int done = m_LevelsDone;
         while (done < levelCount && m_Header.levels[done].uncompressedEnd <= reader->GetProcessed())
             ++done;
-        if (m_LevelsDone >= levelCount || done == m_LevelsDone)
+        if (m_LevelsDone >= levelCount)
             return;
         // A cached download's files are usable only once the folder is in place.
         const bool cached = reader->GetKind() == 1 || reader->GetKind() == 3;
-        if (cached && !m_Finished)
+        if (done != m_LevelsDone && !(cached && !finished))
+        {
+            if (!cached && !reader->RefreshDirectory(finished))
+            {
+                if (finished)
+                    FailUnlisted(reader->GetError());
+                return;
+            }
+            m_LevelsDone = done;
+            allDone = done >= levelCount;
+        }
+        // Every byte is processed: levels still missing never arrive.
+        if (finished && !allDone && m_LevelsDone < static_cast<int>(m_Header.levelsRequired))
+        {
+            FailUnlisted(kLevelsMissingError);
             return;
-        if (!cached && !reader->RefreshDirectory(false))
-            return;
-        m_LevelsDone = done;
-        allDone = done >= levelCount;
+        }
     }
     m_Ready = m_LevelsDone >= static_cast<int>(m_Header.levelsRequired);
-    if (allDone)
+    if (allDone || finished)
     {
         Mutex::AutoLock lock(DownloadLock());
         Unlist(this);
     }
+}
+
+void WebStreamDownload::FailUnlisted(const std::string& message)
+{
+    SetError(message.empty() ? std::string(kLevelsMissingError) : message);
+    Mutex::AutoLock lock(DownloadLock());
+    Unlist(this);
 }
 
 void WebStreamDownload::WaitForCompletion()

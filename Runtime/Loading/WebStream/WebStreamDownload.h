@@ -81,6 +81,9 @@ private:
     uint8_t* AcquireChunk();
     void ReleaseChunk(uint8_t* chunk);
     void SetError(const std::string& message);
+    // Sets the error (the level table's when message is empty) and takes the
+    // download off the list.
+    void FailUnlisted(const std::string& message);
 
     struct QueuedChunk
     {
@@ -94,6 +97,8 @@ private:
     std::atomic<bool> m_Cached{false};
     int m_Version;
     int m_LevelsDone = 0;
+    // Decoding thread: the level ends were compared with the data's size.
+    bool m_LevelTableChecked = false;
     int m_RefCount = 0;
     std::atomic<uint32_t> m_DataBytesReceived{0};
     int m_BundleInstanceID = 0;

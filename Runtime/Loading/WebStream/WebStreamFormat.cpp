@@ -60,10 +60,15 @@ int ParseWebStreamHeader(WebStreamHeader& header, const uint8_t* begin, const ui
     if (uint64_t(levelCount) * 8 > uint64_t(header.headerSize) || parsed + size_t(levelCount) * 8 > header.headerSize)
         return kWebStreamHeaderInvalid;
     header.levels.resize(levelCount);
+    uint32_t previousEnd = 0;
     for (WebStreamLevel& level : header.levels)
     {
         if (!ReadBigEndian32(cursor, end, level.compressedEnd) || !ReadBigEndian32(cursor, end, level.uncompressedEnd))
             return kWebStreamHeaderNeedsMore;
+        // Each level contains the ones before it.
+        if (level.uncompressedEnd < previousEnd)
+            return kWebStreamHeaderInvalid;
+        previousEnd = level.uncompressedEnd;
     }
 
     header.completeFileSize = 0;

@@ -64,7 +64,8 @@ enum WebStreamParseResult
 
 // Reads a header from [begin, end). 0: complete and valid (header.complete is
 // set); 1: more bytes are needed; 2: not a container, or a header whose
-// numbers contradict each other (levels required above the level count, a
+// numbers contradict each other (levels required above the level count,
+// level ends that go down, a
 // level table or parsed header that does not fit the header size, a complete
 // file size below the header size).
 int ParseWebStreamHeader(WebStreamHeader& header, const uint8_t* begin, const uint8_t* end);

@@ -232,6 +232,37 @@ object 1 GameObject
         bundle->Unload(true);
     }
 
+    // Unloading waits for a load of the bundle in flight, so nothing of the
+    // bundle is integrated after its objects went. Unloading without the
+    // objects keeps them alive.
+    TEST_F(AssetBundleTest, UnloadingDuringALoadLeavesNothingOfTheBundle)
+    {
+        const std::string folder = NUVRA_SAMPLE_BUNDLE_DIR;
+        for (int round = 0; round < 50; ++round)
+        {
+            AssetBundle* bundle = CreateAssetBundleFromFile(folder + "/samplebundle-file.nuvra3d");
+            ASSERT_NE(bundle, nullptr);
+            const int bundleID = bundle->GetInstanceID();
+            const int cubeID = bundle->GetMainAssetInfo().asset.GetInstanceID();
+            PreloadManagerOperation* operation = CreateAssetBundleLoadOperation(*bundle, "Assets/Sample/Cube.prefab");
+            bundle->Unload(true);
+            GetPreloadManager().CompleteAll();
+            EXPECT_TRUE(operation->IsDone());
+            EXPECT_EQ(InstanceIDToObjectLocked(cubeID), nullptr) << "round " << round;
+            EXPECT_EQ(InstanceIDToObjectLocked(bundleID), nullptr);
+            EXPECT_FALSE(GetPersistentManager().IsStreamLoaded("CAB-samplebundle"));
+            operation->Release();
+        }
+
+        AssetBundle* bundle = CreateAssetBundleFromFile(folder + "/samplebundle-file.nuvra3d");
+        ASSERT_NE(bundle, nullptr);
+        const int cubeID = bundle->GetMainAssetInfo().asset.GetInstanceID();
+        ASSERT_NE(bundle->GetMainAsset(), nullptr);
+        bundle->Unload(false);
+        EXPECT_NE(InstanceIDToObjectLocked(cubeID), nullptr);
+        DestroyObjectByInstanceID(cubeID);
+    }
+
     // A download with a cache key leaves its members in the bundle cache; a
     // later cached load reads them from disk on the preload thread. A wrong
     // CRC deletes the cached copy; a member name in use refuses the load; a
@@ -602,6 +633,25 @@ namespace AssetBundleTestsDetail
         GetPreloadManager().CompleteAll();
         EXPECT_EQ(Text(CallStatic("FinishLoads", nullptr, 0)), "True|1|Cube|True|raised");
         EXPECT_FALSE(GetPersistentManager().IsStreamLoaded("CAB-async"));
+    }
+
+    // A script that unloads a bundle while loading from it: the load ends
+    // without an object of the bundle, and the second unload only reports
+    // that the files are gone. Repeated, so a race has its chances.
+    TEST_F(AssetBundleScriptTest, ScriptsUnloadingABundleDuringALoadGetNoObjectOfIt)
+    {
+        const Bytes file = Pack({ { "CAB-unload", Member(BundleDescription()) } }, BundleFileContainerOptions());
+        MonoString* path = mono_string_new(mono_domain_get(), WriteBundleFile("unload.nuvra3d", file).c_str());
+        void* pathArgument[] = { path };
+        for (int round = 0; round < 200; ++round)
+        {
+            LogCapture log;
+            ASSERT_EQ(Text(CallStatic("UnloadDuringLoad", pathArgument, 1)), "unloaded");
+            EXPECT_TRUE(log.Contains("Resource file has already been unloaded.")) << log.Text();
+            GetPreloadManager().CompleteAll();
+            ASSERT_EQ(Text(CallStatic("PendingLoad", nullptr, 0)), "True|no asset|True") << "round " << round;
+            ASSERT_FALSE(GetPersistentManager().IsStreamLoaded("CAB-unload"));
+        }
     }
 
     // The resources of a fixture file: a text at the folder's own path, two

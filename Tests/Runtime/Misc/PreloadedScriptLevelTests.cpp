@@ -68,7 +68,7 @@ object 4 MonoScript
         LogCapture log;
         s_Level = level;
         auto activate = [](void* count) {
-            GetLoadingServices()->AwakeLoadedLevel(s_Level);
+            GetLoadingServices()->AwakeLoadedLevel(s_Level, false);
             ++*static_cast<int*>(count);
         };
         AsyncOperation* operation = loading->LoadLevelAsync(level, "", activate, nullptr, &activations, false, kSingleLevel);

@@ -117,7 +117,7 @@ namespace UnloadUnusedAssetsTestsDetail
         {
             LoadingServices* loading = GetLoadingServices();
             s_Level = "level1";
-            auto activate = [](void*) { GetLoadingServices()->AwakeLoadedLevel(s_Level); };
+            auto activate = [](void*) { GetLoadingServices()->AwakeLoadedLevel(s_Level, false); };
             AsyncOperation* operation = loading->LoadLevelAsync("level1", "", activate, nullptr, nullptr, false, kSingleLevel);
             EXPECT_NE(operation, nullptr);
             for (int frame = 0; frame < 2000 && !operation->IsDone(); ++frame)

@@ -33,6 +33,7 @@
 #include "Tests/Classes/Support/ShellDelegateScope.h"
 #include "Tests/Support/HttpFixture/HttpFixtureServer.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
+#include "Runtime/Loading/WebStream/WebStreamFormat.h"
 #include "Tools/DataBuild/WebStreamContainerWriter.h"
 
 #include <gtest/gtest.h>
@@ -391,6 +392,44 @@ TEST_F(WWWScriptTest, DownloadedBundlesAreReadOnceAndPriorityAndWebPlayerCallsAn
     LogCapture log;
     EXPECT_EQ(Fetch("Get", m_Server.httpUrl("/page"), "Bundle"), "null");
     EXPECT_NE(log.Text().find("The nuvra3d file is not a valid asset bundle."), std::string::npos) << log.Text();
+}
+
+// A container whose level ends past its data never completes: the request
+// is done with an error naming it, raw and compressed alike; the undamaged
+// one loads.
+TEST_F(WWWScriptTest, ADownloadWhoseLevelEndsPastItsDataIsDoneWithAnError)
+{
+    for (bool compressed : { false, true })
+    {
+        for (bool damaged : { true, false })
+        {
+            SCOPED_TRACE(testing::Message() << (compressed ? "NuvraWeb" : "NuvraRaw") << (damaged ? " damaged" : " sound"));
+            WebStreamContainerOptions options;
+            options.compressed = compressed;
+            WebStreamContainer container;
+            std::string error;
+            ASSERT_TRUE(WriteWebStreamContainer({ { "CAB-levels", std::vector<uint8_t>(5000, 7) } }, options, container, error));
+            WebStreamHeader header;
+            ASSERT_EQ(ParseWebStreamHeader(header, container.bytes.data(), container.bytes.data() + container.bytes.size()),
+                kWebStreamHeaderComplete);
+            ASSERT_EQ(header.levels.size(), 1u);
+            // The one level's uncompressed end: the last word of the table.
+            const size_t endAt = header.signature.size() + 1 + 4 + header.firstString.size() + 1 +
+                header.secondString.size() + 1 + 4 + 4 + 4 + 4 + 4;
+            ASSERT_EQ(header.levels[0].uncompressedEnd, container.uncompressedSize);
+            const uint32_t end = damaged ? container.uncompressedSize + 1 : container.uncompressedSize;
+            for (int i = 0; i < 4; ++i)
+                container.bytes[endAt + size_t(i)] = uint8_t(end >> (24 - 8 * i));
+            HttpFixture::Reply reply;
+            reply.body.assign(container.bytes.begin(), container.bytes.end());
+            reply.contentType = "application/octet-stream";
+            const std::string path = std::string("/levels-") + (compressed ? "web" : "raw") + (damaged ? "-bad" : "-good");
+            m_Server.serve("GET", path, reply);
+            const std::string answer = Fetch("Get", m_Server.httpUrl(path), "Error");
+            EXPECT_NE(answer, "never done");
+            EXPECT_EQ(answer.rfind("none|", 0) == 0, !damaged) << answer;
+        }
+    }
 }
 
 TEST_F(WWWScriptTest, ACoroutineWaitsOnARequestUntilItIsDone)

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/GameObjects/GameObjectCreation.h"
+#include "Runtime/Core/Services/RenderingServices.h"
+#include "Runtime/Graphics/Mesh/Mesh.h"
+#include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
+#include "Runtime/Graphics/Renderers/MeshRenderer.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/GameObjects/TagManager.h"
@@ -541,23 +546,51 @@ TEST_F(BundleDataTest, ScriptFieldsFollowTheComponentsOwnFieldsInTheirStreamForm
 namespace BundleDataTests
 {
 // The build's own built-in resource file holds the primitive meshes at the
-// local identifiers the built-in table gives them.
-TEST_F(BundleLoadingTest, BuiltinResourcesFileGivesThePrimitiveMeshesByName)
+// local identifiers the built-in table gives them, and every primitive made
+// from code draws its mesh: the filter holds it and the renderer uses it.
+TEST_F(BundleLoadingTest, BuiltinResourcesFileGivesEveryPrimitiveItsMesh)
 {
     ASSERT_TRUE(CreateDirectory(m_Folder + "/Library"));
     // The staged description reads the built-in font from beside it.
     ASSERT_TRUE(BuildDataFile(std::string(NUVRA_BUILTIN_STAGE) + "/nuvra default resources.txt",
         m_Folder + "/Library/nuvra default resources"));
-    BuiltinResourceManager& builtin = GetBuiltinResourceManager();
-    builtin.InitializeDefaultResources();
-    for (const char* name : { "Cube.fbx", "Quad.fbx" })
+    GetBuiltinResourceManager().InitializeDefaultResources();
+    struct Case
     {
-        Object* mesh = builtin.GetResource(ClassID::Mesh, name);
-        ASSERT_NE(mesh, nullptr) << name;
-        EXPECT_EQ(mesh->GetClassID(), ClassID::Mesh);
-        m_Loaded.push_back(mesh);
+        int type;
+        const char* name;
+        const char* meshName;
+        Vector3f extent;    // half the size of the mesh's bounds
+    };
+    const Case cases[] = {
+        { 0, "Sphere", "Sphere", Vector3f(0.5f, 0.5f, 0.5f) },
+        { 1, "Capsule", "Capsule", Vector3f(0.5f, 1.0f, 0.5f) },
+        { 2, "Cylinder", "Cylinder", Vector3f(0.5f, 1.0f, 0.5f) },
+        { 3, "Cube", "Cube", Vector3f(0.5f, 0.5f, 0.5f) },
+        { 4, "Plane", "Plane", Vector3f(5.0f, 0.0f, 5.0f) },
+        { 5, "Quad", "Quad", Vector3f(0.5f, 0.5f, 0.0f) },
+    };
+    SetRenderingServices(&GetGraphicsRenderingServices());
+    for (const Case& c : cases)
+    {
+        GameObject* primitive = CreatePrimitive(c.type);
+        ASSERT_NE(primitive, nullptr) << c.name;
+        EXPECT_STREQ(primitive->GetName(), c.name);
+        auto* filter = static_cast<MeshFilter*>(primitive->QueryComponentOfExactClass(ClassID::MeshFilter));
+        auto* renderer = static_cast<MeshRenderer*>(primitive->QueryComponentOfExactClass(ClassID::MeshRenderer));
+        ASSERT_NE(filter, nullptr) << c.name;
+        ASSERT_NE(renderer, nullptr) << c.name;
+        Mesh* mesh = filter->GetSharedMesh().Dereference();
+        ASSERT_NE(mesh, nullptr) << c.name;
+        EXPECT_STREQ(mesh->GetName(), c.meshName);
+        EXPECT_GT(mesh->GetVertexCount(), 3u) << c.name;
+        EXPECT_EQ(renderer->GetSharedMesh().Dereference(), mesh) << c.name;
+        const Vector3f extent = mesh->GetLocalAABB().extent;
+        EXPECT_NEAR(extent.x, c.extent.x, 1e-4f) << c.name;
+        EXPECT_NEAR(extent.y, c.extent.y, 1e-4f) << c.name;
+        EXPECT_NEAR(extent.z, c.extent.z, 1e-4f) << c.name;
+        DestroyGameObjectHierarchy(*primitive);
     }
-    EXPECT_STREQ(m_Loaded[0]->GetName(), "Cube");
-    EXPECT_STREQ(m_Loaded[1]->GetName(), "Quad");
+    SetRenderingServices(nullptr);
 }
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cstdlib>
 #include <unistd.h>
 
@@ -83,6 +85,38 @@ namespace StringUtilitiesTests
         uint32_t high = 0;
         MurmurHash64A(text, sizeof(text) - 1, 0x186726feu, 0xdeadbeefu, low, high);
         EXPECT_EQ((static_cast<uint64_t>(high) << 32) | low, MurmurHash64A(text, sizeof(text) - 1, 0xdeadbeef186726feull));
+    }
+
+    // Outputs of an independent reference: a Python transcription of the
+    // published MurmurHash2A and MurmurHash64A (32- and 64-bit arithmetic by
+    // masking), run over each text; the lengths cover every tail length.
+    TEST(Hashes, MatchThePublishedAlgorithmsOutputs)
+    {
+        struct Case
+        {
+            const char* text;
+            uint32_t hash2A;            // seed 0
+            uint32_t hash2ASeeded;      // seed 0x9747b28c
+            uint64_t hash64A;           // seed 0
+            uint64_t hash64ASeeded;     // seed 0x0123456789abcdef
+        };
+        const Case cases[] = {
+            { "a", 0x0803888bu, 0x541bc5c9u, 0x071717d2d36b6b11ull, 0xee14e19e92829465ull },
+            { "abc", 0x11589f67u, 0x4e0e2aa7u, 0x9cc9c33498a95efbull, 0xbf0a31db40ca7a84ull },
+            { "abcd", 0x5c193c47u, 0xbfd2bf11u, 0xec1044c45cc5097aull, 0x72ede7358e89f3f2ull },
+            { "abcdefg", 0x362d0a55u, 0xc046415au, 0x241aa52b0a62005dull, 0x49a1a51c4ecf3087ull },
+            { "abcdefgh", 0x70a13d30u, 0xd5482ae4u, 0xafdb0257ff41aa98ull, 0x863e13c882a38376ull },
+            { "The quick brown fox jumps over the lazy dog", 0x53e1b5e5u, 0xe5809c92u, 0x5589ca33042a861bull,
+                0xc9e21e5d9e6a87dcull },
+        };
+        for (const Case& c : cases)
+        {
+            const size_t length = std::strlen(c.text);
+            EXPECT_EQ(MurmurHash2A(c.text, length, 0), c.hash2A) << c.text;
+            EXPECT_EQ(MurmurHash2A(c.text, length, 0x9747b28cu), c.hash2ASeeded) << c.text;
+            EXPECT_EQ(MurmurHash64A(c.text, length, 0ull), c.hash64A) << c.text;
+            EXPECT_EQ(MurmurHash64A(c.text, length, 0x0123456789abcdefull), c.hash64ASeeded) << c.text;
+        }
     }
 
     TEST(Ids, ReuseLastFreedFirst)

@@ -76,7 +76,7 @@ namespace PreloadLevelOperationTests
             // Activation awakes what the thread read, as a level change does.
             static std::string s_Level;
             s_Level = level;
-            auto awake = [](void*) { GetLoadingServices()->AwakeLoadedLevel(s_Level); };
+            auto awake = [](void*) { GetLoadingServices()->AwakeLoadedLevel(s_Level, false); };
             auto* operation = new PreloadLevelOperation(level, "", awake, nullptr, nullptr, false, kind);
             GetPreloadManager().AddOperation(operation);
             GetPreloadManager().CompleteAll();

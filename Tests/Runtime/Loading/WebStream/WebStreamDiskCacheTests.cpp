@@ -156,7 +156,9 @@ TEST_F(WebStreamDiskCache, CommitsOneFilePerEntryUnderTheDownloadsName)
         download->Release();
 
         const std::string folder = CachedFolder(version);
-        EXPECT_EQ(compressed, folder.size() > 2 && folder.compare(folder.size() - 2, 2, "@7") == 0);
+        // hashlib.sha1(b"pack.nuvra@7") and hashlib.sha1(b"pack.nuvra").
+        EXPECT_EQ(folder, Root() + "/Shared/" +
+                (compressed ? "85a4db66ede7889a124caf5b500ff8227344b97f" : "aa2fffd976706cf0d2e148d2c3ce5a6b2b1de6e3"));
         EXPECT_EQ((std::set<std::string>{folder + "/CAB-main", folder + "/empty", folder + "/CAB-extra", folder + "/__info"}),
             Contents(folder));
         for (const WebStreamContainerFile& file : files)
@@ -170,6 +172,30 @@ TEST_F(WebStreamDiskCache, CommitsOneFilePerEntryUnderTheDownloadsName)
     // The query is not part of the name.
     EXPECT_EQ(BundleCache::GetCacheFolderName("https://a/b", 3), BundleCache::GetCacheFolderName("https://a/b?x=1", 3));
     EXPECT_EQ("https://bundles.example/pack.nuvra", UrlForDisplay(kUrl));
+}
+
+// The folder name hashes the URL's last path component (query cut first)
+// and "@<version>" for a version other than 0. Digests from Python's hashlib
+// (hashlib.sha1(key.encode()).hexdigest()).
+TEST(BundleCacheFolderName, HashesTheLastComponentAndTheVersion)
+{
+    struct Case
+    {
+        const char* url;
+        int version;
+        const char* digest;
+    };
+    const Case cases[] = {
+        { "https://bundles.example/pack.nuvra", 0, "aa2fffd976706cf0d2e148d2c3ce5a6b2b1de6e3" },
+        { "https://bundles.example/pack.nuvra", 3, "ebd8dda248ebd168f9788e61d6b7a347135d9e7a" },
+        { "https://bundles.example/pack.nuvra?x=1", 3, "ebd8dda248ebd168f9788e61d6b7a347135d9e7a" },
+        { "http://mirror.example:8080/other/folder/pack.nuvra", 3, "ebd8dda248ebd168f9788e61d6b7a347135d9e7a" },
+        { "https://bundles.example/pack.nuvra?path=a/b", 0, "aa2fffd976706cf0d2e148d2c3ce5a6b2b1de6e3" },
+        { "https://a/b", 0, "e9d71f5ee7c92d6dc9e92ffdad17b8bd49418f98" },
+        { "https://a/b?x=1", 3, "057c82dfadbb08871d57943deb439a00f5f4a15a" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BundleCache::GetCacheFolderName(c.url, c.version), c.digest) << c.url << " " << c.version;
 }
 
 TEST_F(WebStreamDiskCache, DownloadsTheCacheCannotTakeStayInMemory)

@@ -151,3 +151,91 @@ TEST(WebStreamDownload, ReleasedWhileDecodingAndWaitingTooEarly)
     download->Release();
     CleanupWebStreamList();
 }
+
+namespace
+{
+void PutLevelWord(std::vector<uint8_t>& bytes, size_t at, uint32_t value)
+{
+    bytes[at] = uint8_t(value >> 24);
+    bytes[at + 1] = uint8_t(value >> 16);
+    bytes[at + 2] = uint8_t(value >> 8);
+    bytes[at + 3] = uint8_t(value);
+}
+
+// The container with its level table replaced: the header grows or shrinks
+// by the table's change, and the sizes that count the header follow it.
+std::vector<uint8_t> WithLevelTable(const WebStreamContainer& container, uint32_t levelsRequired,
+    const std::vector<WebStreamLevel>& levels)
+{
+    const std::vector<uint8_t>& in = container.bytes;
+    WebStreamHeader header;
+    EXPECT_EQ(kWebStreamHeaderComplete, ParseWebStreamHeader(header, in.data(), in.data() + in.size()));
+    // The fixed fields up to the level count.
+    const size_t countAt = header.signature.size() + 1 + 4 + header.firstString.size() + 1 + header.secondString.size() + 1 + 4 + 4 + 4;
+    const size_t oldTable = header.levels.size() * 8;
+    std::vector<uint8_t> out(in.begin(), in.begin() + long(countAt + 4));
+    PutLevelWord(out, countAt - 4, levelsRequired);
+    PutLevelWord(out, countAt, uint32_t(levels.size()));
+    for (const WebStreamLevel& level : levels)
+    {
+        out.resize(out.size() + 8);
+        PutLevelWord(out, out.size() - 8, level.compressedEnd);
+        PutLevelWord(out, out.size() - 4, level.uncompressedEnd);
+    }
+    out.insert(out.end(), in.begin() + long(countAt + 4 + oldTable), in.end());
+    const int64_t delta = int64_t(levels.size() * 8) - int64_t(oldTable);
+    const size_t headerSizeAt = countAt - 8;
+    PutLevelWord(out, headerSizeAt, uint32_t(int64_t(header.headerSize) + delta));
+    // Format version 3: the complete file size follows the table.
+    PutLevelWord(out, countAt + 4 + levels.size() * 8, uint32_t(int64_t(header.completeFileSize) + delta));
+    return out;
+}
+}
+
+// A level table the data cannot complete ends the download with an error,
+// at the header when the sizes are known there, else once the last byte is
+// processed; either way the download is done and off the list. A table the
+// data does complete still loads.
+TEST(WebStreamDownload, LevelTablesTheDataCannotCompleteEndWithAnError)
+{
+    for (bool compressed : {false, true})
+    {
+        const WebStreamContainer container = DownloadContainer(compressed);
+        const uint32_t size = container.uncompressedSize;
+        struct Case
+        {
+            const char* what;
+            uint32_t required;
+            std::vector<WebStreamLevel> levels;
+            bool completes;
+        };
+        const Case cases[] = {
+            { "a level end past the data", 1, {{0, size + 1}}, false },
+            { "a second level past the data", 1, {{0, size / 2}, {0, size + 100}}, false },
+            { "ends that go down", 2, {{0, size}, {0, size / 2}}, false },
+            { "levels required beyond the count", 2, {{0, size}}, false },
+            { "level count 0", 0, {}, true },
+            { "a level end equal to the size", 1, {{0, size}}, true },
+            { "two levels, the first required", 1, {{0, size / 2}, {0, size}}, true },
+        };
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << (compressed ? "NuvraWeb " : "NuvraRaw ") << c.what);
+            const std::vector<uint8_t> bytes = WithLevelTable(container, c.required, c.levels);
+            WebStreamDownload* download = FeedDownload(bytes, 131072, 0);
+            // A frame after the last byte: the end-of-data checks run there.
+            UpdateAllWebStreams();
+            EXPECT_TRUE(download->IsDone());
+            EXPECT_FALSE(download->IsListed());
+            if (c.completes)
+            {
+                EXPECT_EQ("", download->GetError());
+                EXPECT_TRUE(download->IsReady());
+                EXPECT_EQ(2u, download->GetReader()->GetEntries().size());
+            }
+            else
+                EXPECT_TRUE(download->HasError());
+            download->Release();
+        }
+    }
+}

@@ -78,6 +78,38 @@ namespace NuvraBundleTests
             s_Bundle = null;
             return result;
         }
+
+        static AssetBundleRequest s_Pending;
+
+        // Unloads the bundle, objects and all, while a load of it is in
+        // flight, then unloads it a second time.
+        public static string UnloadDuringLoad(string path)
+        {
+            AssetBundle bundle = AssetBundle.CreateFromFile(path);
+            if (bundle == null)
+                return "null";
+            s_Pending = bundle.LoadAsync("Assets/Cube.PREFAB", typeof(GameObject));
+            bundle.Unload(true);
+            bundle.Unload(true);
+            return "unloaded";
+        }
+
+        // Whether the load in flight ended, and whether it still hands out an
+        // object of the gone bundle.
+        public static string PendingLoad()
+        {
+            string result = s_Pending.isDone + "|";
+            try
+            {
+                result += (s_Pending.asset == null) ? "no asset" : "asset";
+            }
+            catch (NullReferenceException)
+            {
+                result += "no asset";
+            }
+            s_Pending = null;
+            return result + "|" + (Object.FindObjectOfType(typeof(GameObject)) == null);
+        }
     }
 }
 
