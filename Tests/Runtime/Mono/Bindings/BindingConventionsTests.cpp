@@ -318,8 +318,6 @@ TEST_F(BindingConventionsTest, TheCommonClassTableFindsEveryRequiredEntry)
         "Unable to find type [NuvraEngine.dll]NuvraEngine.Resolution",               // screen bindings
         "Unable to find type [NuvraEngine.dll]NuvraEngine.RenderTexture",            // cameras and render textures
         "Unable to find type [NuvraEngine.dll]NuvraEngine.Particle",                 // legacy particles
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimationCurve",           // animation
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.Keyframe",                 // animation
         "Unable to find type [NuvraEngine.dll]NuvraEngine.BoneWeight",               // meshes
         "Unable to find method CallWindowDelegate in [NuvraEngine.dll]NuvraEngine.GUI", // GUI windows
         "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimationEvent",           // animation

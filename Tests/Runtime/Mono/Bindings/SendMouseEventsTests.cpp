@@ -2,6 +2,7 @@
 // one slot over a timeline of presses, drags and releases, with the button
 // state read from the engine's input manager, and the per-frame step while
 // the GUI holds the mouse. The scripts are in SendMouseEventScripts.cs.
+#include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Core/Settings/InputManager.h"
 #include "Tests/Runtime/Mono/Bindings/ScriptApiTestSupport.h"
 #include "Tests/Runtime/Mono/Support/ScriptFrameTestSetup.h"
