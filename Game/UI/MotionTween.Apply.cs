@@ -270,12 +270,38 @@ public partial class MotionTween
     // material), renderer (every material, by property name), light.
 
     // The screen fade's GUI texture (added by class name) and its texture.
-    private static void AddGuiTexture(GameObject o) { }
-    private static void SetFadeTexture(GameObject o, Texture2D texture) { }
-    private static bool ReadGuiTextureColour(GameObject o, out Color c) { c = default(Color); return false; }
-    private static bool WriteGuiTextureColour(GameObject o, Color c) { return false; }
-    private static bool ReadGuiTextColour(GameObject o, out Color c) { c = default(Color); return false; }
-    private static bool WriteGuiTextColour(GameObject o, Color c) { return false; }
+    private static void AddGuiTexture(GameObject o) { if (o.guiTexture == null) o.AddComponent(typeof(GUITexture)); }
+    private static void SetFadeTexture(GameObject o, Texture2D texture) { if (o.guiTexture != null) o.guiTexture.texture = texture; }
+
+    private static bool ReadGuiTextureColour(GameObject o, out Color c)
+    {
+        GUITexture texture = o.guiTexture;
+        c = texture != null ? texture.color : default(Color);
+        return texture != null;
+    }
+
+    private static bool WriteGuiTextureColour(GameObject o, Color c)
+    {
+        GUITexture texture = o.guiTexture;
+        if (texture == null) return false;
+        texture.color = c;
+        return true;
+    }
+
+    private static bool ReadGuiTextColour(GameObject o, out Color c)
+    {
+        GUIText text = o.guiText;
+        c = text != null ? text.color : default(Color);
+        return text != null;
+    }
+
+    private static bool WriteGuiTextColour(GameObject o, Color c)
+    {
+        GUIText text = o.guiText;
+        if (text == null) return false;
+        text.color = c;
+        return true;
+    }
     private static Color[] ReadRendererColours(GameObject o, string property) { return null; }
     private static bool WriteRendererColour(GameObject o, int material, string property, Color c) { return false; }
     private static bool ReadLightColour(GameObject o, out Color c) { c = default(Color); return false; }

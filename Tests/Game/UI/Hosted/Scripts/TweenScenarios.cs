@@ -402,11 +402,17 @@ namespace TweenTest
             Check(MotionTween.CountTweens(quiet.gameObject) == 0 && quiet.Count("step") == 0, "no source: the sound tween never steps");
 
             // The screen-fade object exists once.
-            GameObject curtain = MotionTween.CreateScreenFade(new Texture2D(4, 4));
+            Texture2D curtainPicture = new Texture2D(4, 4);
+            GameObject curtain = MotionTween.CreateScreenFade(curtainPicture);
             Check(curtain != null && MotionTween.CreateScreenFade(new Texture2D(4, 4)) == null, "one screen-fade object");
+            Check(curtain.guiTexture != null && curtain.guiTexture.texture == curtainPicture, "the curtain is a GUI texture showing the picture");
+            Color start = curtain.guiTexture.color;
             MotionTween.ScreenFadeToward(1f, 0.1f);
             yield return null;
             Check(MotionTween.CountTweens(curtain) == 1, "a screen fade tints the curtain");
+            while (MotionTween.CountTweens(curtain) > 0) yield return null;
+            Color end = curtain.guiTexture.color;
+            Check(Mathf.Abs(end.a - 1f) < 1e-4f && Mathf.Abs(end.r - start.r) < 1e-4f, "the fade brings the curtain's alpha to 1, its colour kept: " + start + " -> " + end);
             MotionTween.StopAllTweens();
             Check(MotionTween.CountTweens() == 0, "stopping everything empties the registry");
             MotionTween.RemoveScreenFade();
