@@ -114,6 +114,14 @@ public class GameController : BehaviourBase
         ResourcesManager resources = ResourcesManager.get_Instance();
         if (resources != null) resources.InitCategories();
         SceneLoader.Instance = GetComponent<SceneLoader>();
+        InstallCardSources();
+    }
+
+    // The stage tables and the player-wide bonuses every card total counts.
+    public static void InstallCardSources()
+    {
+        Card.rules = new CardStageRules();
+        CardManager.playerBonuses = new PlayerBonusSources();
     }
 
     public void BeginStartup()

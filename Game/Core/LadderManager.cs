@@ -144,7 +144,19 @@ public class LadderBonus
 {
     public CardAttr values = new CardAttr();
     public CardAttr percents = new CardAttr();
+    // The second of the day (UTC+8) the bonus ends; -1 has ended, 0 never
+    // ends.
     public int endTime;
+
+    public bool IsExpired()
+    {
+        if (endTime < 0) return true;
+        return endTime != 0 && endTime < GameUtil.GetSecondOfDay();
+    }
+
+    public CardAttr GetBaseBonus() { return values == null || IsExpired() ? new CardAttr() : values; }
+
+    public CardAttr GetPercentBonus() { return percents == null || IsExpired() ? new CardAttr() : percents; }
 
     // {[{attribute type, value}], [{attribute type, percent}]}; both sets are
     // read before either is replaced.

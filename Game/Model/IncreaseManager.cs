@@ -210,14 +210,14 @@ public class IncreaseManager
         Card main = MainCard();
         if (main == null) return false;
         CardRuleTable rules = CardRuleTable.get_Instance();
-        return rules.CanEvolve(main) && CurrentPlayer.currency1 >= rules.GetEvolveCost(main);
+        return rules.CanAdvance(main) && CurrentPlayer.currency1 >= rules.GetStageCost(main);
     }
 
     public bool CanMainCardSurmount()
     {
         Card main = MainCard();
         SurmountTable t = SurmountTable.get_Instance();
-        return main != null && t.CanReachNextSurmount(main) && t.CanSurmount(main);
+        return main != null && t.CanSurmount(main);
     }
 
     public List<Card> GetAllCards()
@@ -249,9 +249,9 @@ public class IncreaseManager
         CardRuleTable rules = CardRuleTable.get_Instance();
         string mainUid = CurrentPlayer.mainCardUid;
         List<Card> eligible = GetArmyCards().FindAll(c => listed.Contains(c.uid) && c.uid != mainUid
-            && rules.CanEvolve(c) && CurrentPlayer.currency1 >= rules.GetEvolveCost(c));
+            && rules.CanAdvance(c) && CurrentPlayer.currency1 >= rules.GetStageCost(c));
         Card found = eligible.Find(c => c.GetQuality() > 2 && rules.FindSpareMatchingCard(c) != null)
-            ?? eligible.Find(rules.CanEvolveWithSubstitute);
+            ?? eligible.Find(c => CardRuleTable.GetSubstituteSid(c) != 0);
         if (found != null) evolveCandidates.Add(found);
         return evolveCandidates;
     }

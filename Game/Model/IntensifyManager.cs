@@ -246,10 +246,10 @@ public class IntensifyManager
         else card.ShowPage(kind);
     }
 
-    // A card whose rule allows no further evolve step, or that has none.
+    // A card whose rule allows no further stage, or that has none.
     private static bool IsLevelReached(Card card)
     {
-        return Card.rules == null || card.breakthrough >= Card.rules.BreakthroughLimit(card);
+        return CardRuleTable.get_Instance().IsMaxStage(card);
     }
 
     public void OnPageChanged(int page)

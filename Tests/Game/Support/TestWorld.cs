@@ -62,6 +62,8 @@ public static class TestWorld
             t.GetField("instance", BindingFlags.Static | BindingFlags.NonPublic).SetValue(null, null);
         SingletonRegistry.Reset();
         GameController.instance = null;
+        Card.rules = null;
+        CardManager.playerBonuses = null;
         RecordingSceneLoader.Install();
         MaskWindow.instance = null;
         GuideManager.subGuideType = GuideManager.NoSubGuide;

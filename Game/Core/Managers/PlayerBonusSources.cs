@@ -1,0 +1,24 @@
+// The player-wide bonuses every card of the player's armies takes: the
+// beast training, the astrolabe's lit stars and the ladder's two timed
+// bonuses.
+public class PlayerBonusSources : IPlayerBonuses
+{
+    // The astrolabe's bonus of the rows other than the first two.
+    private const int AnyRow = 0;
+
+    public CardAttr BeastBonus() { return BeastEvolveManager.GetInstance().BuildTrainingAttr(); }
+
+    public CardAttr AstrolabeValues() { return GoddessAstrolabeManager.GetInstance().GetRowValues(AnyRow); }
+
+    public CardAttr AstrolabePercents() { return GoddessAstrolabeManager.GetInstance().GetRowPercents(AnyRow); }
+
+    public CardAttr TitleValues(int title) { return Bonus(title).GetBaseBonus(); }
+
+    public CardAttr TitlePercents(int title) { return Bonus(title).GetPercentBonus(); }
+
+    private static LadderBonus Bonus(int title)
+    {
+        LadderManager ladder = LadderManager.GetInstance();
+        return title == 0 ? ladder.firstBonus : ladder.secondBonus;
+    }
+}

@@ -1,0 +1,7 @@
+// The exchange window: the shop of exchangeable props, by tab.
+public class ExChangeWindow : WindowBase
+{
+    public int tab;
+
+    public void SelectTab(int index) { tab = index; }
+}
