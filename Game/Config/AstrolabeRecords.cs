@@ -66,7 +66,8 @@ public class GoddessAstrolabeSample
         starId = GameUtil.ParseInt(f[0]);
         number1 = GameUtil.ParseInt(f[1]);
         number2 = GameUtil.ParseInt(f[2]);
-        string[] parts = f[3].Split('#');
+        // The none marker stands for a star without requirements.
+        string[] parts = f[3] == ConfigMarkers.None ? new string[0] : f[3].Split('#');
         conditions = new AstrolabeStarCondition[parts.Length];
         for (int i = 0; i < parts.Length; i++) conditions[i] = new AstrolabeStarCondition(parts[i]);
         prerequisiteStarId = GameUtil.ParseInt(f[4]);

@@ -66,7 +66,7 @@ public class AstrolabeNodeView : BehaviourBase
     // lit).
     public static Func<GoddessAstrolabeSample, bool> isNodeOpen = delegate(GoddessAstrolabeSample star)
     {
-        return GoddessAstrolabeManager.GetInstance().IsStarOpen(star);
+        return GoddessAstrolabeManager.GetInstance().IsPrerequisiteActivated(star);
     };
 
     // Pixels the node floats above its anchor on the screen.

@@ -66,11 +66,11 @@ public class AstrolabeAndSurmountTests
             Assert.AreEqual(new[] { 9, 4, 7 }, t.stars.ConvertAll(s => s.starId).ToArray());
             Assert.IsNull(t.FindStar(3));
             GoddessAstrolabeManager m = GoddessAstrolabeManager.GetInstance();
-            Assert.IsTrue(m.IsStarOpen(t.stars[0]), "no prerequisite");
-            Assert.IsFalse(m.IsStarOpen(t.stars[1]), "star 9 not lit");
+            Assert.IsTrue(m.IsPrerequisiteActivated(t.stars[0]), "no prerequisite");
+            Assert.IsFalse(m.IsPrerequisiteActivated(t.stars[1]), "star 9 not lit");
             t.FindStar(9).lit = true;
-            Assert.IsTrue(m.IsStarOpen(t.stars[1]));
-            Assert.IsTrue(m.IsStarOpen(t.stars[2]), "a prerequisite the table lacks holds nothing back");
+            Assert.IsTrue(m.IsPrerequisiteActivated(t.stars[1]));
+            Assert.IsTrue(m.IsPrerequisiteActivated(t.stars[2]), "a prerequisite the table lacks holds nothing back");
             Assert.AreEqual(4, AstrolabeLevelTable.GetInstance().GetSample(1).keyStarId);
 
             ConfigFixture.Write(AstrolabeLevelTable.TableName, "2|5");
