@@ -244,8 +244,8 @@ public class ServerNotice : Notice
             foreach (string t in new[] { cost, limit, parts[1], parts[2] })
                 if (t.IndexOf(ConfigManagerBase.FieldSeparator) >= 0 || t.IndexOf('*') >= 0)
                     throw new ReplyFormatException("exchange offer text holds a separator: " + t);
-            string row = (i + 1) + ExchangeNameText + AwardKindWords.ReplaceAwardKindWords(parts[0]) + "|" + parts[1] + "|" + parts[2] + "|"
-                + limit + ExchangeTailText + AwardKindWords.ReplaceAwardKindWords(cost).Replace(',', '*');
+            string row = (i + 1) + ExchangeNameText + PrizeKindText.Normalize(parts[0]) + "|" + parts[1] + "|" + parts[2] + "|"
+                + limit + ExchangeTailText + PrizeKindText.Normalize(cost).Replace(',', '*');
             ExchangeSample x = new ExchangeSample();
             try
             {
