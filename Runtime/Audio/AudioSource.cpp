@@ -94,6 +94,10 @@ AudioSource::AudioSource(MemoryLabel label, ObjectCreationMode mode) : AudioBeha
 
 AudioSource::~AudioSource()
 {
+    // The game object and its other components may already be gone when a
+    // whole hierarchy is freed in one batch: the filters release their own
+    // units, so the source no longer walks its game object from here.
+    m_Destroying = true;
     Cleanup();
     if (AudioManager* manager = GetAudioManagerIfExists())
         manager->RemoveAudioSource(this);
@@ -289,7 +293,7 @@ void AudioSource::SetAudioClip(AudioClip* clip)
 std::vector<DSP*> AudioSource::GetFilterDSPs(bool create)
 {
     std::vector<DSP*> units;
-    GameObject* go = GetGameObjectPtr();
+    GameObject* go = m_Destroying ? nullptr : GetGameObjectPtr();
     if (go == nullptr)
         return units;
     for (int i = 0; i < go->GetComponentCount(); ++i)
@@ -672,7 +676,7 @@ void AudioSource::RemoveFromManager() { Stop(true); }
 void AudioSource::Cleanup()
 {
     Stop(true);
-    if (GameObject* go = GetGameObjectPtr())
+    if (GameObject* go = m_Destroying ? nullptr : GetGameObjectPtr())
         for (int i = 0; i < go->GetComponentCount(); ++i)
         {
             Component* component = go->GetComponentPtrAtIndex(i);

@@ -219,6 +219,7 @@ private:
     bool m_IgnoreListenerVolume = false;
     bool m_PlayOnAwake = true;
     bool m_HasScheduledStart = false;
+    bool m_Destroying = false;
     bool m_HasScheduledEnd = false;
     int m_VelocityUpdateMode = 0;
     Vector3f m_LastPosition = Vector3f(0, 0, 0);
