@@ -29,6 +29,33 @@ namespace Texture2DBindingsDetail
         });
     }
 
+    // A null array raises "(null)"; the texture checks the count against
+    // the level's size.
+    void Texture2D_SetPixels32(MonoObject* self, MonoArray* colours, int mipLevel)
+    {
+        GuardInternalCall([&] {
+            Texture2D* texture = ResolveNativeObjectOrThrow<Texture2D>(self);
+            if (texture == nullptr)
+                return;
+            if (colours == nullptr)
+            {
+                RaiseNullException("(null)");
+                return;
+            }
+            const size_t count = GetScriptingArrayLength(colours);
+            texture->SetPixels32(mipLevel, count != 0 ? GetScriptingArrayElementPtr<ColorRGBA32>(colours, 0) : nullptr,
+                int(count));
+        });
+    }
+
+    void Texture2D_INTERNAL_CALL_GetPixel(MonoObject* self, int x, int y, ColorRGBA* out)
+    {
+        GuardInternalCall([&] {
+            Texture2D* texture = ResolveNativeObjectOrThrow<Texture2D>(self);
+            *out = texture != nullptr ? texture->GetPixel(0, x, y) : ColorRGBA(0, 0, 0, 0);
+        });
+    }
+
     void Texture2D_ApplyImpl(MonoObject* self, MonoBoolean updateMipmaps, MonoBoolean makeNoLongerReadable)
     {
         GuardInternalCall([&] {
@@ -62,6 +89,8 @@ namespace Texture2DBindingsDetail
         NUVRA_BINDING("NuvraEngine.Texture::get_height", Texture_get_height),
         NUVRA_BINDING("NuvraEngine.Texture2D::Internal_Create", Texture2D_Internal_Create),
         NUVRA_BINDING("NuvraEngine.Texture2D::INTERNAL_CALL_SetPixel", Texture2D_INTERNAL_CALL_SetPixel),
+        NUVRA_BINDING("NuvraEngine.Texture2D::SetPixels32", Texture2D_SetPixels32),
+        NUVRA_BINDING("NuvraEngine.Texture2D::INTERNAL_CALL_GetPixel", Texture2D_INTERNAL_CALL_GetPixel),
         NUVRA_BINDING("NuvraEngine.Texture2D::ApplyImpl", Texture2D_ApplyImpl),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
