@@ -52,6 +52,8 @@ namespace NuvraSample
             Debug.Log("SampleMeshProbe sorting " + meshRenderer.sortingOrder);
             meshRenderer.sortingOrder = 0;
 
+            Refusals();
+
             MeshFilter filter = GetComponent<MeshFilter>();
             filter.mesh = mesh;
             Debug.Log("SampleMeshProbe filter " + (filter.sharedMesh == mesh));
@@ -66,6 +68,37 @@ namespace NuvraSample
             mesh.Clear();
             Log("cleared", mesh);
             Fill(mesh);
+        }
+
+        // What a mesh and a material refuse, each leaving the object as it was.
+        private static void Refusals()
+        {
+            Mesh scratch = new Mesh();
+            scratch.vertices = new Vector3[65536];
+            Debug.Log("SampleMeshProbe limit " + scratch.vertexCount);
+            scratch.vertices = new Vector3[65535];
+            Debug.Log("SampleMeshProbe largest " + scratch.vertexCount);
+            scratch.vertices = new Vector3[3];
+            scratch.triangles = new int[] { 0, 1 };
+            Debug.Log("SampleMeshProbe odd " + scratch.triangles.Length);
+            scratch.triangles = new int[] { 0, 1, 3 };
+            Debug.Log("SampleMeshProbe outside " + scratch.triangles.Length);
+            try
+            {
+                scratch.triangles = null;
+            }
+            catch (System.NullReferenceException e)
+            {
+                Debug.Log("SampleMeshProbe null triangles " + e.Message);
+            }
+            try
+            {
+                new Material((Shader)null);
+            }
+            catch (System.NullReferenceException)
+            {
+                Debug.Log("SampleMeshProbe null shader refused");
+            }
         }
 
         private static void Fill(Mesh target)
