@@ -3,6 +3,7 @@
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Math/Vector2f.h"
 #include "Runtime/Core/Math/Vector3f.h"
+#include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 
@@ -18,14 +19,14 @@ namespace MeshBindingsDetail
 
     Mesh* Self(MonoObject* self) { return ResolveNativeObjectOrThrow<Mesh>(self); }
 
-    // A mesh made without a readable copy can be drawn, not read or changed.
-    Mesh* Readable(MonoObject* self)
+    // A mesh made without a readable copy can be drawn, not read or changed:
+    // the member is named in the error ("access <stream>" or "call <method>()").
+    Mesh* Readable(MonoObject* self, const char* what)
     {
         Mesh* mesh = Self(self);
         if (mesh != nullptr && !mesh->CanAccessFromScript())
         {
-            ErrorStringObject("Not allowed to access vertices on mesh '" + std::string(mesh->GetName())
-                    + "' (isReadable is false; Read/Write must be enabled in import settings)",
+            ErrorStringObject("Not allowed to " + std::string(what) + " on mesh '" + std::string(mesh->GetName()) + "'",
                 mesh->GetInstanceID());
             return nullptr;
         }
@@ -71,7 +72,7 @@ namespace MeshBindingsDetail
     void Mesh_RecalculateBounds(MonoObject* self)
     {
         GuardInternalCall([&] {
-            if (Mesh* mesh = Readable(self))
+            if (Mesh* mesh = Readable(self, "call RecalculateBounds()"))
                 mesh->RecalculateBounds();
         });
     }
@@ -103,7 +104,7 @@ namespace MeshBindingsDetail
     MonoArray* Mesh_get_vertices(MonoObject* self)
     {
         return GuardInternalCall([&]() -> MonoArray* {
-            Mesh* mesh = Readable(self);
+            Mesh* mesh = Readable(self, "access vertices");
             const uint32_t count = mesh != nullptr ? mesh->GetVertexCount() : 0;
             MonoArray* array = CreateScriptingArray(GetCommonScriptingClasses().GetClass(kVector3Slot), count);
             if (array != nullptr && count != 0)
@@ -115,7 +116,7 @@ namespace MeshBindingsDetail
     void Mesh_set_vertices(MonoObject* self, MonoArray* values)
     {
         GuardInternalCall([&] {
-            if (Mesh* mesh = Readable(self))
+            if (Mesh* mesh = Readable(self, "access vertices"))
                 mesh->SetVertices(ArrayData<Vector3f>(values), uint32_t(GetScriptingArrayLength(values)));
         });
     }
@@ -123,7 +124,7 @@ namespace MeshBindingsDetail
     void Mesh_set_normals(MonoObject* self, MonoArray* values)
     {
         GuardInternalCall([&] {
-            if (Mesh* mesh = Readable(self))
+            if (Mesh* mesh = Readable(self, "access normals"))
                 mesh->SetNormals(ArrayData<Vector3f>(values), uint32_t(GetScriptingArrayLength(values)));
         });
     }
@@ -131,7 +132,7 @@ namespace MeshBindingsDetail
     void Mesh_set_tangents(MonoObject* self, MonoArray* values)
     {
         GuardInternalCall([&] {
-            if (Mesh* mesh = Readable(self))
+            if (Mesh* mesh = Readable(self, "access tangents"))
                 mesh->SetTangents(ArrayData<float>(values), uint32_t(GetScriptingArrayLength(values)));
         });
     }
@@ -139,7 +140,7 @@ namespace MeshBindingsDetail
     void Mesh_set_uv(MonoObject* self, MonoArray* values)
     {
         GuardInternalCall([&] {
-            if (Mesh* mesh = Readable(self))
+            if (Mesh* mesh = Readable(self, "access uv"))
                 mesh->SetUV(0, ArrayData<Vector2f>(values), uint32_t(GetScriptingArrayLength(values)));
         });
     }
@@ -147,7 +148,7 @@ namespace MeshBindingsDetail
     void Mesh_set_colors32(MonoObject* self, MonoArray* values)
     {
         GuardInternalCall([&] {
-            if (Mesh* mesh = Readable(self))
+            if (Mesh* mesh = Readable(self, "access colors"))
                 mesh->SetColors32(ArrayData<uint32_t>(values), uint32_t(GetScriptingArrayLength(values)));
         });
     }
@@ -156,7 +157,7 @@ namespace MeshBindingsDetail
     {
         return GuardInternalCall([&]() -> MonoArray* {
             std::vector<int32_t> triangles;
-            if (Mesh* mesh = Readable(self))
+            if (Mesh* mesh = Readable(self, "access triangles"))
                 mesh->GetAllTriangles(triangles);
             MonoArray* array = CreateScriptingArray(GetCommonScriptingClasses().GetClass(kInt32Slot), triangles.size());
             if (array != nullptr && !triangles.empty())
@@ -169,7 +170,7 @@ namespace MeshBindingsDetail
     void Mesh_set_triangles(MonoObject* self, MonoArray* values)
     {
         GuardInternalCall([&] {
-            Mesh* mesh = Readable(self);
+            Mesh* mesh = Readable(self, "access triangles");
             if (mesh == nullptr)
                 return;
             if (values == nullptr)
@@ -177,7 +178,7 @@ namespace MeshBindingsDetail
                 RaiseNullException("(null)");
                 return;
             }
-            mesh->SetSubMeshCount(1, false);
+            mesh->SetSubMeshCount(1, true);
             mesh->SetIndices(ArrayData<int32_t>(values), uint32_t(GetScriptingArrayLength(values)), 0,
                 kMeshTopologyTriangles, 0);
         });

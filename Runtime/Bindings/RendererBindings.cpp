@@ -57,18 +57,23 @@ namespace RendererBindingsDetail
     }
 
     // The renderer's own copy ("<name> (Instance)"), made once and kept in
-    // the first slot; null without materials.
+    // the first slot; a renderer without materials gets the default
+    // material itself in a new first slot.
     MonoObject* Renderer_get_material(MonoObject* self)
     {
         return GuardInternalCall([&]() -> MonoObject* {
             Renderer* renderer = Self(self);
-            if (renderer == nullptr || renderer->GetMaterialCount() == 0)
+            if (renderer == nullptr)
                 return nullptr;
-            Material* copy = Material::GetInstantiatedMaterial(renderer->GetMaterial(0).Dereference(),
-                renderer->GetInstanceID());
-            if (copy != nullptr)
-                renderer->SetMaterial(PPtr<Material>(copy), 0);
-            return GetOrCreateManagedObject(copy);
+            Material* current = renderer->GetMaterialCount() > 0 ? renderer->GetMaterial(0).Dereference() : nullptr;
+            Material* result = Material::GetInstantiatedMaterial(current, renderer->GetInstanceID());
+            if (result != nullptr && result != current)
+            {
+                if (renderer->GetMaterialCount() == 0)
+                    renderer->SetMaterialCount(1);
+                renderer->SetMaterial(PPtr<Material>(result), 0);
+            }
+            return GetOrCreateManagedObject(result);
         });
     }
 

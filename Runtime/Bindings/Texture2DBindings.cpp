@@ -3,6 +3,8 @@
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Bindings/WWWBindings.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Core/Utility/StringUtilities.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 
 namespace Texture2DBindingsDetail
@@ -29,8 +31,8 @@ namespace Texture2DBindingsDetail
         });
     }
 
-    // A null array raises "(null)"; the texture checks the count against
-    // the level's size.
+    // A null array raises "(null)" and a level the texture lacks is refused;
+    // the texture writes the pixels only when their count fills the level.
     void Texture2D_SetPixels32(MonoObject* self, MonoArray* colours, int mipLevel)
     {
         GuardInternalCall([&] {
@@ -40,6 +42,13 @@ namespace Texture2DBindingsDetail
             if (colours == nullptr)
             {
                 RaiseNullException("(null)");
+                return;
+            }
+            if (mipLevel < 0 || mipLevel >= texture->CountMipmaps())
+            {
+                ErrorStringObject(FormatString("SetPixels32 failed: invalid miplevel, must be between 0 and %d",
+                                      texture->CountMipmaps()),
+                    texture->GetInstanceID());
                 return;
             }
             const size_t count = GetScriptingArrayLength(colours);

@@ -31,6 +31,7 @@ namespace NuvraSample
             for (int i = 0; i < pixels.Length; ++i)
                 pixels[i] = i < 12 ? new Color32(255, 255, 255, 255) : new Color32(0, 255, 0, 255);
             texture.SetPixels32(pixels);
+            texture.SetPixels32(new Color32[1], 3);
             texture.Apply();
             Debug.Log("SampleMeshProbe texture " + texture.width + "x" + texture.height + " pixel "
                 + Format(texture.GetPixel(0, 3).r) + " " + Format(texture.GetPixel(0, 0).r));
@@ -43,7 +44,11 @@ namespace NuvraSample
                 + " color " + Format(material.color.g) + " has " + material.HasProperty("_MainTex")
                 + " " + material.HasProperty("_Nothing"));
 
+            // The renderer starts without materials: its own material is then
+            // the default one, in a new first slot.
             MeshRenderer meshRenderer = GetComponent<MeshRenderer>();
+            Material fallback = meshRenderer.material;
+            Debug.Log("SampleMeshProbe empty " + (fallback != null) + " slot " + (meshRenderer.sharedMaterial == fallback));
             meshRenderer.sharedMaterial = material;
             Material own = meshRenderer.material;
             Debug.Log("SampleMeshProbe renderer " + own.name + " again " + (meshRenderer.material == own)
