@@ -217,6 +217,12 @@ namespace NuvraEngine
             get;
         }
 
+        public extern Renderer renderer
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         public extern Rigidbody rigidbody
         {
             [MethodImpl(MethodImplOptions.InternalCall)]

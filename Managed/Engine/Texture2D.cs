@@ -43,6 +43,22 @@ namespace NuvraEngine
             INTERNAL_CALL_SetPixel(this, x, y, ref color);
         }
 
+        public void SetPixels32(Color32[] colors)
+        {
+            SetPixels32(colors, 0);
+        }
+
+        // Every pixel of the mip level at once, row by row from the bottom.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void SetPixels32(Color32[] colors, int miplevel);
+
+        public Color GetPixel(int x, int y)
+        {
+            Color value;
+            INTERNAL_CALL_GetPixel(this, x, y, out value);
+            return value;
+        }
+
         public void Apply(bool updateMipmaps, bool makeNoLongerReadable)
         {
             ApplyImpl(updateMipmaps, makeNoLongerReadable);
@@ -59,6 +75,9 @@ namespace NuvraEngine
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void INTERNAL_CALL_SetPixel(Texture2D self, int x, int y, ref Color color);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_GetPixel(Texture2D self, int x, int y, out Color value);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         private extern void ApplyImpl(bool updateMipmaps, bool makeNoLongerReadable);

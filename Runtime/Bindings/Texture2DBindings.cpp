@@ -3,6 +3,8 @@
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Bindings/WWWBindings.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Core/Utility/StringUtilities.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 
 namespace Texture2DBindingsDetail
@@ -26,6 +28,40 @@ namespace Texture2DBindingsDetail
         GuardInternalCall([&] {
             if (Texture2D* texture = ResolveNativeObjectOrThrow<Texture2D>(self))
                 texture->SetPixel(0, x, y, *colour);
+        });
+    }
+
+    // A null array raises "(null)" and a level the texture lacks is refused;
+    // the texture writes the pixels only when their count fills the level.
+    void Texture2D_SetPixels32(MonoObject* self, MonoArray* colours, int mipLevel)
+    {
+        GuardInternalCall([&] {
+            Texture2D* texture = ResolveNativeObjectOrThrow<Texture2D>(self);
+            if (texture == nullptr)
+                return;
+            if (colours == nullptr)
+            {
+                RaiseNullException("(null)");
+                return;
+            }
+            if (mipLevel < 0 || mipLevel >= texture->CountMipmaps())
+            {
+                ErrorStringObject(FormatString("SetPixels32 failed: invalid miplevel, must be between 0 and %d",
+                                      texture->CountMipmaps()),
+                    texture->GetInstanceID());
+                return;
+            }
+            const size_t count = GetScriptingArrayLength(colours);
+            texture->SetPixels32(mipLevel, count != 0 ? GetScriptingArrayElementPtr<ColorRGBA32>(colours, 0) : nullptr,
+                int(count));
+        });
+    }
+
+    void Texture2D_INTERNAL_CALL_GetPixel(MonoObject* self, int x, int y, ColorRGBA* out)
+    {
+        GuardInternalCall([&] {
+            Texture2D* texture = ResolveNativeObjectOrThrow<Texture2D>(self);
+            *out = texture != nullptr ? texture->GetPixel(0, x, y) : ColorRGBA(0, 0, 0, 0);
         });
     }
 
@@ -62,6 +98,8 @@ namespace Texture2DBindingsDetail
         NUVRA_BINDING("NuvraEngine.Texture::get_height", Texture_get_height),
         NUVRA_BINDING("NuvraEngine.Texture2D::Internal_Create", Texture2D_Internal_Create),
         NUVRA_BINDING("NuvraEngine.Texture2D::INTERNAL_CALL_SetPixel", Texture2D_INTERNAL_CALL_SetPixel),
+        NUVRA_BINDING("NuvraEngine.Texture2D::SetPixels32", Texture2D_SetPixels32),
+        NUVRA_BINDING("NuvraEngine.Texture2D::INTERNAL_CALL_GetPixel", Texture2D_INTERNAL_CALL_GetPixel),
         NUVRA_BINDING("NuvraEngine.Texture2D::ApplyImpl", Texture2D_ApplyImpl),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);

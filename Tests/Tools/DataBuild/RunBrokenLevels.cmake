@@ -10,7 +10,10 @@
 # With -DFRAMES=N the player runs N frames instead of 3; with
 # -DMUST_SUCCEED=ON only status 0 passes. A case with a "# capture" line has
 # its frames captured, and its expectations may name the first frame's size
-# as @FRAME_WIDTH@ and @FRAME_HEIGHT@.
+# as @FRAME_WIDTH@ and @FRAME_HEIGHT@. A line "# golden: <image> <frame>"
+# compares that captured frame with the image in the golden folder (given
+# with -DGOLDENS=<folder> -DCOMPARE=<framecompare>), and each "# probe: x,y,r,g,b"
+# line names a pixel of it (y from the top) that must hold exactly that colour.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<built bundle>
 #         -DBASE=<main data description> -DCASES=<folder> -DWORK=<folder>
 #         [-DFRAMES=N] [-DMUST_SUCCEED=ON] -P RunBrokenLevels.cmake
@@ -84,6 +87,24 @@ foreach(case IN LISTS cases)
     string(SUBSTRING "${header}" 8 8 height_hex)
     math(EXPR FRAME_WIDTH "0x${width_hex}")
     math(EXPR FRAME_HEIGHT "0x${height_hex}")
+  endif()
+  if(capture AND text MATCHES "\n# golden: ([^ \n]+) ([0-9]+)\n")
+    set(golden ${GOLDENS}/${CMAKE_MATCH_1})
+    string(LENGTH "${CMAKE_MATCH_2}" digits)
+    math(EXPR pad "6 - ${digits}")
+    string(REPEAT "0" ${pad} zeros)
+    set(frame ${WORK}/${name}-frames/frame-${zeros}${CMAKE_MATCH_2}.png)
+    string(REGEX MATCHALL "# probe: [0-9,]+" probe_lines "${text}")
+    set(probes "")
+    foreach(probe IN LISTS probe_lines)
+      string(SUBSTRING "${probe}" 9 -1 probe)
+      list(APPEND probes ${probe})
+    endforeach()
+    execute_process(COMMAND ${COMPARE} ${frame} ${golden} 2 ${probes}
+      RESULT_VARIABLE compared OUTPUT_VARIABLE compare_output ERROR_VARIABLE compare_output)
+    if(NOT compared EQUAL 0)
+      list(APPEND failures "${name}: ${frame} differs from ${golden}: ${compare_output}")
+    endif()
   endif()
   string(CONFIGURE "${text}" text @ONLY)
   string(REGEX MATCHALL "# expect: [^\n]*" expectations "${text}")

@@ -1,0 +1,69 @@
+// Materials as scripts make and change them: a shader and its property values.
+using System.Runtime.CompilerServices;
+
+namespace NuvraEngine
+{
+    public class Material : Object
+    {
+        public Material(Shader shader)
+        {
+            Internal_CreateWithShader(this, shader);
+        }
+
+        public extern Shader shader
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        public Color color
+        {
+            get { return GetColor("_Color"); }
+            set { SetColor("_Color", value); }
+        }
+
+        public Texture mainTexture
+        {
+            get { return GetTexture("_MainTex"); }
+            set { SetTexture("_MainTex", value); }
+        }
+
+        public void SetColor(string propertyName, Color color)
+        {
+            INTERNAL_CALL_SetColor(this, propertyName, ref color);
+        }
+
+        public Color GetColor(string propertyName)
+        {
+            Color value;
+            INTERNAL_CALL_GetColor(this, propertyName, out value);
+            return value;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void SetFloat(string propertyName, float value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern float GetFloat(string propertyName);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void SetTexture(string propertyName, Texture texture);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern Texture GetTexture(string propertyName);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern bool HasProperty(string propertyName);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void Internal_CreateWithShader(Material mono, Shader shader);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_SetColor(Material self, string propertyName, ref Color color);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_GetColor(Material self, string propertyName, out Color value);
+    }
+}

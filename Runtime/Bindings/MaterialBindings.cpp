@@ -1,0 +1,120 @@
+// Internal calls of NuvraEngine.Material: making one from a shader and
+// reading and writing its properties by name.
+#include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/ScriptingStringToPropertyName.h"
+#include "Runtime/Core/Math/ColorRGBA.h"
+#include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Materials/Shader.h"
+#include "Runtime/Graphics/Textures/Texture.h"
+
+namespace MaterialBindingsDetail
+{
+    Material* Self(MonoObject* self) { return ResolveNativeObjectOrThrow<Material>(self); }
+
+    void Material_Internal_CreateWithShader(MonoObject* mono, MonoObject* shader)
+    {
+        GuardInternalCall([&] {
+            if (ThrowNullReferenceIfNull(mono) == nullptr)
+                return;
+            Shader* source = ResolveNativeObject<Shader>(shader);
+            if (ThrowNullReferenceIfNull(source) == nullptr)
+                return;
+            Material* material = Material::CreateFromShader(source, 0);
+            if (material != nullptr)
+                BindManagedObject(mono, *material);
+        });
+    }
+
+    MonoObject* Material_get_shader(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> MonoObject* {
+            Material* material = Self(self);
+            return material != nullptr ? GetOrCreateManagedObject(material->GetShader()) : nullptr;
+        });
+    }
+
+    void Material_set_shader(MonoObject* self, MonoObject* shader)
+    {
+        GuardInternalCall([&] {
+            if (Material* material = Self(self))
+                material->SetShader(ResolveNativeObject<Shader>(shader));
+        });
+    }
+
+    void Material_INTERNAL_CALL_SetColor(MonoObject* self, MonoString* name, const ColorRGBA* color)
+    {
+        GuardInternalCall([&] {
+            if (Material* material = Self(self))
+            {
+                const float rgba[4] = { color->r, color->g, color->b, color->a };
+                material->SetColor(ScriptingStringToPropertyName(name), rgba);
+            }
+        });
+    }
+
+    // An absent colour reads as zero.
+    void Material_INTERNAL_CALL_GetColor(MonoObject* self, MonoString* name, ColorRGBA* out)
+    {
+        GuardInternalCall([&] {
+            float rgba[4] = { 0, 0, 0, 0 };
+            if (Material* material = Self(self))
+                material->GetColor(ScriptingStringToPropertyName(name), rgba);
+            *out = ColorRGBA(rgba[0], rgba[1], rgba[2], rgba[3]);
+        });
+    }
+
+    void Material_SetFloat(MonoObject* self, MonoString* name, float value)
+    {
+        GuardInternalCall([&] {
+            if (Material* material = Self(self))
+                material->SetFloat(ScriptingStringToPropertyName(name), value);
+        });
+    }
+
+    float Material_GetFloat(MonoObject* self, MonoString* name)
+    {
+        return GuardInternalCall([&]() -> float {
+            Material* material = Self(self);
+            return material != nullptr ? material->GetFloat(ScriptingStringToPropertyName(name)) : 0.0f;
+        });
+    }
+
+    void Material_SetTexture(MonoObject* self, MonoString* name, MonoObject* texture)
+    {
+        GuardInternalCall([&] {
+            if (Material* material = Self(self))
+                material->SetTexture(ScriptingStringToPropertyName(name), ResolveNativeObject<Texture>(texture));
+        });
+    }
+
+    MonoObject* Material_GetTexture(MonoObject* self, MonoString* name)
+    {
+        return GuardInternalCall([&]() -> MonoObject* {
+            Material* material = Self(self);
+            return material != nullptr ? GetOrCreateManagedObject(material->GetTexture(ScriptingStringToPropertyName(name)))
+                                       : nullptr;
+        });
+    }
+
+    MonoBoolean Material_HasProperty(MonoObject* self, MonoString* name)
+    {
+        return GuardInternalCall([&]() -> MonoBoolean {
+            Material* material = Self(self);
+            return material != nullptr && material->HasProperty(ScriptingStringToPropertyName(name));
+        });
+    }
+
+    const BindingEntry kBindings[] = {
+        NUVRA_BINDING("NuvraEngine.Material::Internal_CreateWithShader", Material_Internal_CreateWithShader),
+        NUVRA_BINDING("NuvraEngine.Material::get_shader", Material_get_shader),
+        NUVRA_BINDING("NuvraEngine.Material::set_shader", Material_set_shader),
+        NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_SetColor", Material_INTERNAL_CALL_SetColor),
+        NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_GetColor", Material_INTERNAL_CALL_GetColor),
+        NUVRA_BINDING("NuvraEngine.Material::SetFloat", Material_SetFloat),
+        NUVRA_BINDING("NuvraEngine.Material::GetFloat", Material_GetFloat),
+        NUVRA_BINDING("NuvraEngine.Material::SetTexture", Material_SetTexture),
+        NUVRA_BINDING("NuvraEngine.Material::GetTexture", Material_GetTexture),
+        NUVRA_BINDING("NuvraEngine.Material::HasProperty", Material_HasProperty),
+    };
+    inline const BindingTableRegistrar g_Registrar(kBindings);
+}
