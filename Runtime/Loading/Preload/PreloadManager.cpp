@@ -138,8 +138,6 @@ void PreloadManager::IntegrateStep(bool stopping)
     // never started again for what is still queued: stopping drops the queue.
     if (!m_Stopping && !m_Thread.IsRunning() && queued)
     {
-        // A thread that ended on an earlier stop is joined before the next.
-        m_Thread.WaitForExit(false);
         m_StopRequested.store(false, std::memory_order_release);
         ScriptingServices* scripting = GetScriptingServices();
         m_Domain = scripting != nullptr ? scripting->GetCurrentScriptingDomain() : nullptr;
