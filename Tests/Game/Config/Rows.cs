@@ -12,4 +12,10 @@ public static class Rows
             foreach (KeyValuePair<int, string> kv in set) f[kv.Key] = kv.Value;
         return string.Join("|", f);
     }
+
+    // A goods row as the shop table writes it: the id and sixteen fields.
+    public static string Goods(int id, Dictionary<int, string> set)
+    {
+        return Make(id, 16, set);
+    }
 }

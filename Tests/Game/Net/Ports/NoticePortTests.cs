@@ -61,7 +61,7 @@ public class NoticePortTests
             InfoServerNotice n = new InfoServerNotice(9);
             NoticeUpdatePort.ApplyConditionValues(n, type, A(Array.ConvertAll(values, x => N(x))));
             Assert.AreEqual(new object[] { true, c }, new object[] { n.flag, n.value });
-            CollectionAssert.AreEqual(new[] { 1, a, b }, n.GetSample().timeSpec);
+            CollectionAssert.AreEqual(new[] { 1, a, b }, n.GetSample().modeValues);
         }
         finally { GameUtil.serverBaseTime = old; }
     }
