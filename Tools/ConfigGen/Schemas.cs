@@ -125,6 +125,7 @@ namespace ConfigGen
             all.Add(new TableSchema(GuildSkillSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("requiredLevel", I, "1").F("costs", FieldType.IntList, null)
                 .F("iconId", I, "0").F("template", T, "").F("effects", FieldType.Effects, "0"));
+            all.Add(new TableSchema(GrowupAwardTable.TableName, TableKind.Records).F("number1", I, null));
             all.Add(new TableSchema(GuildDonationTable.TableName, TableKind.Records)
                 .F("name", T, null).F("number", I, "0").F("values1", FieldType.IntList, null)
                 .F("values2", FieldType.IntList, null).F("values3", FieldType.IntList, null));
