@@ -63,12 +63,12 @@ public class GrowUpAwardManager
 
     public void ClaimAward(int level, Action callback)
     {
-        Port().Claim(level.ToString(), callback);
+        Port().AccessClaim(level.ToString(), callback);
     }
 
     public void SendFundRequest(string text, Action callback)
     {
-        Port().Submit(text, callback);
+        Port().Access(text, callback);
     }
 
     private static GrowUpAwardPort Port()
@@ -82,7 +82,7 @@ public class GrowUpAwardManager
     {
         List<GrowupAwardSample> awards = new List<GrowupAwardSample>(awardSamples);
         Action once = callback;
-        Port().Query(delegate
+        Port().AccessQuery(delegate
         {
             foreach (GrowupAwardSample a in awards) a.prize.num = AwardValue(fundAmount, a.number1);
             if (claimedIds.Length > 0) awards.RemoveAll(a => Array.IndexOf(claimedIds, a.key) >= 0);

@@ -210,8 +210,7 @@ public static class ProtocolLiterals
     public const string GrowUpInfoCommand = "growup_info";
     public const string GrowUpClaimCommand = "growup_claim";
     public const string GrowUpBuyCommand = "growup_buy";
-    public const string GrowUpLevelKey = "level";
-    public const string GrowUpBuyArgKey = "text";
+    public const string GrowUpKey = "text";
     public const string GrowUpInfoKind1 = "growup_text1";
     public const string GrowUpInfoKind2 = "growup_text2";
     public const string GrowUpInfoKind3 = "growup_state";

@@ -60,6 +60,50 @@ public class GrowUpAwardManagerTests
         });
     }
 
+    // The claim goes under the common id key, the purchase under the growth
+    // key and the state query with no key; the server takes nothing else.
+    [Test]
+    public void TheFundsRequestsCarryTheKeysTheServerTakes()
+    {
+        string steps =
+            "{expect_exact, 'GrowUpClaimCommand', [{'IdKey', \"20\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', [{'$lit', 'GrowUpInfoKind1'}, \"claimed\"]}]}.\n" +
+            "{expect_exact, 'GrowUpBuyCommand', [{'GrowUpKey', \"1000\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', []}]}.\n" +
+            "{expect_exact, 'GrowUpInfoCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', 7}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            GrowUpAwardManager m = GrowUpAwardManager.GetInstance();
+            int calls = 0;
+            m.ClaimAward(20, delegate { calls++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return calls == 1; }), "claim reply");
+            Assert.AreEqual("claimed", m.infoText1);
+            m.SendFundRequest("1000", delegate { calls++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return calls == 2; }), "an empty reply still calls back");
+            PortRegistry.get_Instance().GetPort<GrowUpAwardPort>().AccessQuery(delegate { calls++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return calls == 3; }), "a reply that is no tuple still calls back");
+            Assert.AreEqual(2, TestWorld.sink.Count("log:[ERROR] growth fund reply not read"));
+        });
+    }
+
+    [Test]
+    public void AClaimUnderTheLevelKeyIsRefused()
+    {
+        string steps =
+            "{expect_exact, 'GrowUpClaimCommand', [{'IdKey', \"20\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', []}]}.\n";
+        string verdict = PortSession.RunForVerdict(steps, delegate(NetHarness net)
+        {
+            ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.GrowUpClaimCommand);
+            m.Put("level", new ErlString("20"));
+            PortRegistry.get_Instance().GetPort<GrowUpAwardPort>().Send(m);
+            net.PumpUntil(delegate { return false; }, 300);
+        });
+        StringAssert.StartsWith("FAIL", verdict);
+        StringAssert.Contains("keys", verdict);
+    }
+
     // level|percentage rows; every award is a prize of type 2 worth 20 until
     // the fund prices it.
     [Test]
