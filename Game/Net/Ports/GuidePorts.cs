@@ -3,7 +3,7 @@
 // for.
 using System;
 
-public class GuideStepPort : PortBase
+public class GuideReportPort : PortBase
 {
     public const int MainReport = 2;
     public const int SubReport = 3;

@@ -74,7 +74,7 @@ public static class GameTypeTable
         TypeFactory.Register<PlayerTextListPort>();
         TypeFactory.Register<StorageRefreshPort>();
         TypeFactory.Register<FuBenInfoPort>();
-        TypeFactory.Register<GuideStepPort>();
+        TypeFactory.Register<GuideReportPort>();
         TypeFactory.Register<MissionListPort>();
         TypeFactory.Register<WeekdayRewardPort>();
         TypeFactory.Register<InviteCodePort>();

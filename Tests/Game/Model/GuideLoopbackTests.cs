@@ -31,7 +31,7 @@ public class GuideLoopbackTests
             GuideManager g = GuideManager.GetInstance();
             ErlKVMessage login = PortSession.Reply(ProtocolLiterals.GuideKey,
                 new ErlList(new ErlTerm[] { new ErlList(new ErlTerm[] { new ErlString("900002000") }), new ErlString("8001000") }));
-            GuideStepPort.ReadLoginGuide(login);
+            GuideReportPort.ReadLoginGuide(login);
             Assert.AreEqual(9001000, g.stepId, "three cards in the team move the stored step on");
 
             g.NextGuideStep();
