@@ -186,7 +186,6 @@ public static class ProtocolLiterals
     // The tutorial: step reports (kind 2 the main guide, 3 a sub-guide) and
     // the guide state of the login reply; the mission list it navigates by.
     public const string GuideStepCommand = "guide_step";
-    public const string GuideKindKey = "guide_kind";
     public const string GuideStepKey = "guide_step_id";
     public const string GuideKey = "guide";
     public const string MissionListCommand = "mission_list";

@@ -1,6 +1,6 @@
-// The tutorial's ports: the step report, which expects no reply, the guide
-// state of the login reply, and the mission list the login navigation waits
-// for.
+// The tutorial's ports: the step report under the shared kind key, which
+// expects no reply, the guide state of the login reply, and the mission list
+// the login navigation waits for.
 using System;
 
 public class GuideReportPort : PortBase
@@ -11,7 +11,7 @@ public class GuideReportPort : PortBase
     public void Access(int kind, int step)
     {
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.GuideStepCommand);
-        m.Put(ProtocolLiterals.GuideKindKey, new ErlInt(kind));
+        m.Put(ProtocolLiterals.KindKey, new ErlInt(kind));
         m.Put(ProtocolLiterals.GuideStepKey, new ErlInt(step));
         SendWithoutReply(m);
     }

@@ -17,8 +17,8 @@ public class GuideLoopbackTests
     public void StepsResumedAtLoginAreReportedAndTheFirstMissionIsEntered()
     {
         string steps =
-            "{expect_exact, 'GuideStepCommand', [{'GuideKindKey', 2}, {'GuideStepKey', 10001000}]}.\n" +
-            "{expect_exact, 'GuideStepCommand', [{'GuideKindKey', 3}, {'GuideStepKey', 900001000}]}.\n" +
+            "{expect_exact, 'GuideStepCommand', [{'KindKey', 2}, {'GuideStepKey', 10001000}]}.\n" +
+            "{expect_exact, 'GuideStepCommand', [{'KindKey', 3}, {'GuideStepKey', 900001000}]}.\n" +
             "{request, 'FuBenInfoCommand', [1]}.\n" +
             "{reply, [{'KindKey', 1}, {'EntryListKey', []}]}.\n" +
             "{expect_exact, 'MissionInfoCommand', []}.\n" +
