@@ -997,6 +997,9 @@ public static class ProtocolLiterals
     public const string ExpeditionShopCommand = "expedition_shop";
     public const string ExpeditionCommand = "expedition_command";
     public const string ExpeditionBuyCommand = "expedition_buy";
+    public const string ExpeditionTeamListCommand = "expedition_teams";
+    public const string ExpeditionTeamListStatus = "expedition_no_teams";
+    public const string ExpeditionTeamListTextId = "expedition_no_teams";
 
     // Mines.
     public const string MineQueryCommand = "mine_query";

@@ -215,6 +215,7 @@ public static class GameTypeTable
         TypeFactory.Register<GuildMijingAwardListPort>();
         TypeFactory.Register<ExpeditionArmyPort>();
         TypeFactory.Register<ExpeditionInfoPort>();
+        TypeFactory.Register<ExpeditionTeamListPort>();
         TypeFactory.Register<ExpeditionShopCommandPort>();
         TypeFactory.Register<ExpeditionCommandPort>();
         TypeFactory.Register<ExpeditionShopBuyPort>();
