@@ -105,7 +105,7 @@ public class MissionSampleManager : ConfigManagerBase
 
     public static MissionSampleManager GetInstance()
     {
-        return SingletonRegistry.get_Instance().GetOrCreate("MissionSampleManager") as MissionSampleManager;
+        return TableGetter.Registry<MissionSampleManager>();
     }
 
     public MissionSampleManager()
@@ -113,9 +113,12 @@ public class MissionSampleManager : ConfigManagerBase
         Load(TableName);
     }
 
+    // A second row of an id fails the load, as in every id-keyed table.
     public override void ParseRow(string row)
     {
-        Add(MissionSample.Parse(row));
+        MissionSample m = MissionSample.Parse(row);
+        if (samples.ContainsKey(m.sid)) throw new ConfigException(GetType().Name + ": duplicate id " + m.sid);
+        Add(m);
     }
 
     public void Add(MissionSample sample) { samples[sample.sid] = sample; }

@@ -13,6 +13,13 @@ public static class Rows
         return string.Join("|", f);
     }
 
+    // A chapter row as the chapter table writes it: the id and nine fields,
+    // ten for a chapter of an activity kind (its activity list last).
+    public static string Chapter(int id, bool activity, Dictionary<int, string> set)
+    {
+        return Make(id, activity ? 10 : 9, set);
+    }
+
     // A goods row as the shop table writes it: the id and sixteen fields.
     public static string Goods(int id, Dictionary<int, string> set)
     {
