@@ -325,7 +325,7 @@ public class InterServiceFightOpponentPort : PortBase
             return;
         }
         PvpOppInfo info = ReadOpponent(value);
-        WindowManager.get_Instance().OpenWindow<PvpPlayerWindow>(delegate(PvpPlayerWindow view) { view.Show(info); });
+        WindowManager.get_Instance().OpenWindow<PvpPlayerWindow>(new PvpPlayerCallback(info).Apply);
     }
 
     public static PvpOppInfo ReadOpponent(ErlTerm value)
