@@ -110,6 +110,19 @@ public class MissionEventTableTests
     }
 
     [Test]
+    public void AMissionCopyOwnsItsListsAndAShortRowSaysWhatItLacks()
+    {
+        MissionSample m = MissionSample.Parse(MissionRow);
+        MissionSample copy = (MissionSample)m.Clone();
+        copy.prizes[1].sid = 1;
+        copy.limits[2] = 9;
+        copy.pairFirsts[0] = 4;
+        Assert.AreEqual(new[] { 71001, 3, 1 }, new[] { m.prizes[1].sid, m.GetDailyLimit(), m.GetFirstPairFirst() });
+        ConfigException e = Assert.Throws<ConfigException>(delegate { MissionSample.Parse(MissionRow.Replace("|8,9", "")); });
+        StringAssert.Contains("row 7: 16 fields after the id, the table needs 17", e.Message);
+    }
+
+    [Test]
     public void ADuplicateMissionIdFailsTheLoad()
     {
         ConfigFixture.Write(MissionSampleManager.TableName, MissionRow + "\n" + MissionRow.Replace("|Gate|", "|Again|"));
