@@ -182,7 +182,8 @@ public class GuideDisplaySampleManager : SampleManagerBase
 
     public GuideDisplaySampleManager()
     {
-        if (!constructLocked) Load(TableName);
+        CheckGuard(constructLocked);
+        Load(TableName);
     }
 
     public override void CreateSample(int id) { AddParsed(id, new GuideDisplaySample()); }

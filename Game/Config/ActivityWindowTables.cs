@@ -42,10 +42,10 @@ public class LuckyActivityConfigManager : ConfigManagerBase
         foreach (string part in f[0].Split('#'))
         {
             string[] p = part.Split(',');
-            if (p.Length < 5) throw new ConfigException("lucky activity goal needs four values: " + part);
+            if (p.Length < 4) throw new ConfigException("lucky activity goal needs four values: " + part);
             LuckyActivityGoal g = new LuckyActivityGoal
             {
-                number1 = GameUtil.ParseInt(p[1]), text = p[2], number3 = GameUtil.ParseInt(p[3]), goalKey = GameUtil.ParseInt(p[4]),
+                number1 = GameUtil.ParseInt(p[0]), text = p[1], number3 = GameUtil.ParseInt(p[2]), goalKey = GameUtil.ParseInt(p[3]),
             };
             if (parsed.ContainsKey(g.goalKey)) throw new ConfigException("lucky activity goal key " + g.goalKey + " appears twice");
             parsed.Add(g.goalKey, g);
@@ -239,11 +239,11 @@ public class NoticeRowSample : ConfigSample
         string[] f = ConfigManagerBase.SplitFields(row);
         if (f.Length < 4) throw new ConfigException("notice row needs four fields: " + row);
         string[] p = f[3].Split(',');
-        if (p.Length < 3) throw new ConfigException("notice row entry needs a text and a value: " + f[3]);
+        if (p.Length < 2) throw new ConfigException("notice row entry needs a text and a value: " + f[3]);
         sid = GameUtil.ParseInt(f[0]);
         text1 = f[1];
         text2 = f[2];
-        entries = new List<NoticeRowEntry> { new NoticeRowEntry { text = p[1], value = GameUtil.ParseInt(p[2]) } };
+        entries = new List<NoticeRowEntry> { new NoticeRowEntry { text = p[0], value = GameUtil.ParseInt(p[1]) } };
     }
 }
 

@@ -22,7 +22,7 @@ public class ArenaFillerSampleManager : SampleManagerBase
     public const string TableName = "arena_filler";
 
     private static ArenaFillerSampleManager instance;
-    private static bool constructLocked;
+    private static bool constructLocked = true;
 
     public static ArenaFillerSampleManager GetInstance()
     {
@@ -31,6 +31,7 @@ public class ArenaFillerSampleManager : SampleManagerBase
 
     public ArenaFillerSampleManager()
     {
+        CheckGuard(constructLocked);
         Load(TableName);
     }
 

@@ -15,8 +15,18 @@ public class ConfigSample : CloneableObject
     // A sample row holds exactly the id and expected data fields.
     public void CheckFieldCount(int count, int expected)
     {
-        if (count != expected + 1)
-            throw new ConfigException(GetType().Name + ": row " + sid + " has " + count + " fields, expected the id and " + expected);
+        if (count != expected + 1) throw FieldCountError(count, expected);
+    }
+
+    // A row that may carry fields after those the table reads.
+    public void CheckMinFieldCount(int count, int expected)
+    {
+        if (count < expected + 1) throw FieldCountError(count, expected);
+    }
+
+    private ConfigException FieldCountError(int count, int expected)
+    {
+        return new ConfigException(GetType().Name + ": row " + sid + ": " + (count - 1) + " fields after the id, the table needs " + expected);
     }
 
     // Sets sid, splits the row and checks its field count.

@@ -23,10 +23,10 @@ public class EquipSetStep : CloneableObject
     public void Parse(string part)
     {
         string[] e = part.Split('*');
-        if (e.Length < 4) throw new ConfigException("set " + setId + " step needs a count, effects and a text: " + part);
-        requiredCount = GameUtil.ParseInt(e[1]);
-        effects = ConfigSample.ParseEffectParts(e[2].Split('$'));
-        text = e[3];
+        if (e.Length < 3) throw new ConfigException("set " + setId + " step needs a count, effects and a text: " + part);
+        requiredCount = GameUtil.ParseInt(e[0]);
+        effects = ConfigSample.ParseEffectParts(e[1].Split('$'));
+        text = e[2];
     }
 }
 

@@ -4,14 +4,14 @@
 // column means none.
 using System.Collections.Generic;
 
-public class ExchangeCondition
+public class ExchangeCondition : CloneableObject
 {
     public string key = "";
     public int value;
     public string text = "";
 }
 
-public class ExchangeCost
+public class ExchangeCost : CloneableObject
 {
     public const string Name1TextKey = "exchange_cost_1";
     public const string Name2TextKey = "exchange_cost_2";
@@ -41,6 +41,14 @@ public class ExchangeSample : ConfigSample
     public int number8;
     public ExchangeCondition[] conditions = new ExchangeCondition[0];
     public ExchangeCost[] costs = new ExchangeCost[0];
+
+    // A copy owns its conditions and costs.
+    public override void CopyTo(object target)
+    {
+        ExchangeSample t = (ExchangeSample)target;
+        t.conditions = CloneEach(conditions);
+        t.costs = CloneEach(costs);
+    }
 
     public override void Parse(int id, string row)
     {
@@ -123,13 +131,17 @@ public class ExchangeSampleManager : SampleManagerBase
 
     public override void CreateSample(int id)
     {
-        if (!IsRowMissing(id)) AddParsed(id, new ExchangeSample());
+        AddParsed(id, new ExchangeSample());
     }
 
+    // A missing id is the table's missing-row error.
     public ExchangeSample GetSample(int sid)
     {
         return GetSampleOf<ExchangeSample>(sid);
     }
+
+    // Whether the id has a row or a sample the server defined.
+    public bool HasSample(int sid) { return !IsRowMissing(sid) || IsSampleCreated(sid); }
 
     // Every row id, ascending.
     public new int[] GetAllSids() { return GetSortedSids(); }

@@ -1,10 +1,10 @@
 // The goods table: one row per shop article with its item, quantity, price,
 // limits and sale window. Column 16 is a comma list whose first part is the
 // sort order and, when it has exactly three parts, whose second part is an
-// extra purchase limit.
+// extra purchase limit. A row holds the id and sixteen fields.
 public class GoodsSample : ConfigSample
 {
-    public const int DataFields = 17;
+    public const int DataFields = 16;
 
     public string name = "";
     // The shop, or shop page, that sells the article.
@@ -24,7 +24,6 @@ public class GoodsSample : ConfigSample
     public int markValue;
     public string extraSpec = "";
     public int sortOrder;
-    public string text17 = "";
 
     public override void Parse(int id, string row)
     {
@@ -46,7 +45,6 @@ public class GoodsSample : ConfigSample
         markValue = GameUtil.ParseInt(f[15]);
         extraSpec = f[16];
         sortOrder = GameUtil.ParseInt(extraSpec.Split(',')[0]);
-        text17 = f[17];
     }
 }
 

@@ -7,11 +7,10 @@
 // mission flow.
 using System.Collections.Generic;
 
-public class MissionSample
+public class MissionSample : ConfigSample
 {
     public const int DataFields = 17;
 
-    public int sid;
     public string name = "";
     public string text2 = "";
     public string[] textList7 = new string[0];
@@ -52,48 +51,67 @@ public class MissionSample
     public int GetFirstPairFirst() { return pairFirsts[0]; }
     public int GetFirstPairSecond() { return pairSeconds[0]; }
 
+    // A deep copy: the copy's lists and prizes are its own.
+    public override void CopyTo(object target)
+    {
+        MissionSample t = (MissionSample)target;
+        t.textList7 = CopyArray(textList7);
+        t.prizes = CloneEach(prizes);
+        t.prizes2 = CloneEach(prizes2);
+        t.pairFirsts = CopyArray(pairFirsts);
+        t.pairSeconds = CopyArray(pairSeconds);
+        t.numberList14 = CopyArray(numberList14);
+        t.numberList17 = CopyArray(numberList17);
+        t.textList13 = CopyArray(textList13);
+        t.candidates = CopyArray(candidates);
+        t.limits = CopyArray(limits);
+        t.heroRoadFlags = CopyArray(heroRoadFlags);
+        t.powerPercents = CopyArray(powerPercents);
+        t.requiredPowers = CopyArray(requiredPowers);
+    }
+
     public static MissionSample Parse(string row)
     {
-        string[] f = ConfigManagerBase.SplitFields(row);
-        if (f.Length != DataFields + 1)
-            throw new ConfigException("mission row has " + f.Length + " fields, expected " + (DataFields + 1) + ": " + row);
-        MissionSample m = new MissionSample
-        {
-            sid = GameUtil.ParseInt(f[0]),
-            name = f[1],
-            text2 = f[2],
-            chapterSid = GameUtil.ParseInt(f[3]),
-            requiredLevel = GameUtil.ParseInt(f[4]),
-            limits = ConfigManagerBase.ParseInts(f[5], '#'),
-            number6 = GameUtil.ParseInt(f[6]),
-            textList7 = f[7].Split('#'),
-            prizes = PrizeSample.ParseList(f[8]),
-            prizes2 = PrizeSample.ParseList(f[9]),
-            number11 = GameUtil.ParseInt(f[11]),
-            textList13 = f[13].Split('#'),
-            numberList14 = ConfigManagerBase.ParseInts(f[14], ','),
-            maxRating = GameUtil.ParseInt(f[15]),
-            limitValue = GameUtil.ParseInt(f[16]),
-            numberList17 = ConfigManagerBase.ParseInts(f[17], ','),
-        };
+        MissionSample m = new MissionSample();
+        m.Parse(GameUtil.ParseInt(ConfigManagerBase.SplitFields(row)[0]), row);
+        return m;
+    }
+
+    public override void Parse(int id, string row)
+    {
+        string[] f = SplitChecked(id, row, DataFields);
+        name = f[1];
+        text2 = f[2];
+        chapterSid = GameUtil.ParseInt(f[3]);
+        requiredLevel = GameUtil.ParseInt(f[4]);
+        limits = ConfigManagerBase.ParseInts(f[5], '#');
+        number6 = GameUtil.ParseInt(f[6]);
+        textList7 = f[7].Split('#');
+        prizes = PrizeSample.ParseList(f[8]);
+        prizes2 = PrizeSample.ParseList(f[9]);
+        number11 = GameUtil.ParseInt(f[11]);
+        textList13 = f[13].Split('#');
+        numberList14 = ConfigManagerBase.ParseInts(f[14], ',');
+        maxRating = GameUtil.ParseInt(f[15]);
+        limitValue = GameUtil.ParseInt(f[16]);
+        numberList17 = ConfigManagerBase.ParseInts(f[17], ',');
         if (f[10] != ConfigMarkers.None)
         {
             string[] pair = f[10].Split(',');
-            if (pair.Length < 2) throw new ConfigException("mission " + m.sid + ": field 10 needs two numbers or " + ConfigMarkers.None);
-            m.pairA10 = GameUtil.ParseInt(pair[0]);
-            m.pairB10 = GameUtil.ParseInt(pair[1]);
+            if (pair.Length < 2) throw new ConfigException("mission " + sid + ": field 10 needs two numbers or " + ConfigMarkers.None);
+            pairA10 = GameUtil.ParseInt(pair[0]);
+            pairB10 = GameUtil.ParseInt(pair[1]);
         }
         string[] pairs = f[12].Split(',');
-        m.pairFirsts = new int[pairs.Length];
-        m.pairSeconds = new int[pairs.Length];
+        pairFirsts = new int[pairs.Length];
+        pairSeconds = new int[pairs.Length];
         for (int i = 0; i < pairs.Length; i++)
         {
             string[] p = pairs[i].Split('#');
-            if (p.Length < 2) throw new ConfigException("mission " + m.sid + ": pair \"" + pairs[i] + "\" needs two numbers");
-            m.pairFirsts[i] = GameUtil.ParseInt(p[0]);
-            m.pairSeconds[i] = GameUtil.ParseInt(p[1]);
+            if (p.Length < 2) throw new ConfigException("mission " + sid + ": pair \"" + pairs[i] + "\" needs two numbers");
+            pairFirsts[i] = GameUtil.ParseInt(p[0]);
+            pairSeconds[i] = GameUtil.ParseInt(p[1]);
         }
-        return m;
     }
 }
 
@@ -105,7 +123,7 @@ public class MissionSampleManager : ConfigManagerBase
 
     public static MissionSampleManager GetInstance()
     {
-        return SingletonRegistry.get_Instance().GetOrCreate("MissionSampleManager") as MissionSampleManager;
+        return TableGetter.Registry<MissionSampleManager>();
     }
 
     public MissionSampleManager()
@@ -113,9 +131,12 @@ public class MissionSampleManager : ConfigManagerBase
         Load(TableName);
     }
 
+    // A second row of an id fails the load, as in every id-keyed table.
     public override void ParseRow(string row)
     {
-        Add(MissionSample.Parse(row));
+        MissionSample m = MissionSample.Parse(row);
+        if (samples.ContainsKey(m.sid)) throw new ConfigException(GetType().Name + ": duplicate id " + m.sid);
+        Add(m);
     }
 
     public void Add(MissionSample sample) { samples[sample.sid] = sample; }

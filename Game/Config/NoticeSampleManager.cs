@@ -1,8 +1,9 @@
-// The notice table: "sid|name|time spec|text|time-rule key|number|display
-// order|notice type|content|minimum VIP level". The time spec is either one
-// number, the time kind (the window then comes from the time-rule key), or
-// three: kind, fixed start and fixed end. The content column is parsed by the
-// content class of the notice type.
+// The notice table: "sid|name|modes|text|time-rule key|number|display
+// order|notice type|content|minimum VIP level". The modes column is either
+// two numbers, the time kind (the window then comes from the time-rule key)
+// and an extra value, or three: kind, fixed start and fixed end; any other
+// form gives no modes. The content column is parsed by the content class of
+// the notice type.
 using System.Collections.Generic;
 
 public class NoticeSample : ConfigSample
@@ -10,7 +11,9 @@ public class NoticeSample : ConfigSample
     public const int Columns = 10;
 
     public string name = "";
-    public int[] timeSpec = new int[0];
+    // None unless the modes column has two or three parts.
+    public int[] modeValues;
+    public int modeExtra;
     public string text3 = "";
     public int timeKey;
     public int number5;
@@ -26,7 +29,7 @@ public class NoticeSample : ConfigSample
         if (f.Length != Columns)
             throw new ConfigException("notice " + id + " has " + f.Length + " columns, expected " + Columns);
         name = f[1];
-        timeSpec = f[2].Length == 0 ? new int[0] : ConfigManagerBase.ParseInts(f[2], ',');
+        ParseModes(f[2]);
         text3 = f[3];
         timeKey = GameUtil.ParseInt(f[4]);
         number5 = GameUtil.ParseInt(f[5]);
@@ -37,9 +40,25 @@ public class NoticeSample : ConfigSample
         minVipLevel = GameUtil.ParseInt(f[9]);
     }
 
-    public int GetTimeKind() { return timeSpec.Length > 0 ? timeSpec[0] : 0; }
+    // Two parts give the first mode and the extra value, three parts the
+    // three modes; any other count leaves both as they were.
+    private void ParseModes(string text)
+    {
+        int[] parts = ConfigManagerBase.ParseInts(text, ',');
+        if (parts.Length == 2)
+        {
+            modeValues = new[] { parts[0] };
+            modeExtra = parts[1];
+        }
+        else if (parts.Length == 3)
+        {
+            modeValues = parts;
+        }
+    }
 
-    public bool HasFixedTimes() { return timeSpec.Length == 3; }
+    public int GetTimeKind() { return modeValues != null && modeValues.Length > 0 ? modeValues[0] : 0; }
+
+    public bool HasFixedTimes() { return modeValues != null && modeValues.Length == 3; }
 
     public bool HasFirstModeOne() { return GetTimeKind() == 1; }
 }

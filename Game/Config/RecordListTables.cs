@@ -50,8 +50,8 @@ public class RequirementGroupManager : ConfigManagerBase
             for (int i = 0; i < parts.Length; i++)
             {
                 string[] p = parts[i].Split(',');
-                if (p.Length < 3) throw new ConfigException("requirement needs a key and a value: " + parts[i]);
-                parsed[g][i] = new RequirementCondition { key = p[1], value = GameUtil.ParseInt(p[2]) };
+                if (p.Length < 2) throw new ConfigException("requirement needs a key and a value: " + parts[i]);
+                parsed[g][i] = new RequirementCondition { key = p[0], value = GameUtil.ParseInt(p[1]) };
             }
         }
         groups = parsed;
@@ -181,8 +181,8 @@ public class HonorLevelManager : SampleManagerBase
         foreach (string part in f[6].Split('#'))
         {
             string[] p = part.Split(',');
-            if (p.Length < 4) throw new ConfigException("honour level " + h.honorId + ": attribute needs a name and two values: " + part);
-            h.attrs.Add(new HonorAttr { attrName = p[1], value1 = GameUtil.ParseInt(p[2]), value2 = GameUtil.ParseInt(p[3]) });
+            if (p.Length < 3) throw new ConfigException("honour level " + h.honorId + ": attribute needs a name and two values: " + part);
+            h.attrs.Add(new HonorAttr { attrName = p[0], value1 = GameUtil.ParseInt(p[1]), value2 = GameUtil.ParseInt(p[2]) });
         }
         levels.Add(h);
     }

@@ -17,7 +17,7 @@ public class IntPairSample : ConfigSample
     // The number of missions of the stage the pair names.
     public int GetStageValue()
     {
-        StageSample s = StageSampleManager.GetInstance().GetSample(stageSid);
+        StageSample s = StageSampleManager.GetInstance().FindSample(stageSid);
         return s == null || s.missionIds == null ? 0 : s.missionIds.Length;
     }
 }

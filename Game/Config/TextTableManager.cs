@@ -36,8 +36,10 @@ public class TextTableManager : ConfigManagerBase
     }
 
     // Reads the texts again from the current source, when the table exists.
-    // A source whose texts fail to load leaves the texts read before, and
-    // the failure is logged.
+    // The rows are parsed into a fresh table that replaces the texts only
+    // once the whole load has succeeded; any failure (an unreadable asset, a
+    // bad row, anything else the source throws) leaves the texts read before
+    // and is logged.
     public static void ReloadIfCreated()
     {
         if (instance == null) return;
@@ -46,10 +48,10 @@ public class TextTableManager : ConfigManagerBase
         {
             instance.Init();
         }
-        catch (ConfigException e)
+        catch (Exception e)
         {
             instance.texts = previous;
-            Log.Error("texts not reloaded: " + e.Message, null);
+            Log.Error("texts not reloaded: " + e.GetType().Name + ": " + e.Message, null);
         }
     }
 

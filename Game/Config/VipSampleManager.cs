@@ -1,6 +1,7 @@
 // The VIP table: one row per VIP level in row order, the first row being
-// level 1. Each row holds the privilege values at that level, the one-time
-// gift and the privilege texts.
+// level 1. A row is id|name|level|gift|texts|privileges: the one-time gift
+// as a "#"-separated prize list, the "#"-separated privilege texts and the
+// privilege values at that level. Fields after these are ignored.
 using System.Collections.Generic;
 
 public class VipSample : ConfigSample
@@ -25,15 +26,18 @@ public class VipSample : ConfigSample
 
     public override void Parse(int id, string row)
     {
-        string[] f = SplitChecked(id, row, DataFields);
-        int[] items = f[3].Length == 0 ? null : ConfigManagerBase.ParseInts(f[3], ',');
-        if (items != null && items.Length < RequiredItems)
+        sid = id;
+        string[] f = ConfigManagerBase.SplitFields(row);
+        CheckMinFieldCount(f.Length, DataFields);
+        int[] items = ConfigManagerBase.ParseInts(f[5], ',');
+        if (items.Length < RequiredItems)
             throw new ConfigException("vip row " + id + " has " + items.Length + " privileges, needs " + RequiredItems);
         name = f[1];
         level = GameUtil.ParseInt(f[2]);
-        privileges = items == null ? null : WithDefaults(items);
-        gift = f[4] == "0" ? new PrizeSample[0] : PrizeSample.ParseList(f[4]);
-        texts = f[5].Length == 0 ? new string[0] : f[5].Split('#');
+        // Each part is one prize; "0" is one prize of nothing.
+        gift = PrizeSample.ParseList(f[3]);
+        texts = f[4].Split('#');
+        privileges = WithDefaults(items);
     }
 
     // Item 13 defaults to 2 and item 14 to 0.

@@ -148,6 +148,18 @@ public class GoddessAstrolabeManager
 
     public bool HasActivatableStar() { return GetStars().Exists(IsActivatable); }
 
+    // Whether a star of the group can be lit now: group 1 by its own stars,
+    // a later group only once the group before it is complete. False for a
+    // group the table lacks.
+    public bool HasGroupAction(int group)
+    {
+        return IsGroupUnlocked(group) && HasActivatableStarInGroup(group);
+    }
+
+    // The group's stars whose mark (lit) is set; 0 for a group the table
+    // lacks.
+    public int CountGroupMarks(int group) { return CountActivatedInGroup(group); }
+
     // Lights every star named in the state; flags are never cleared here.
     private void MarkActivatedStars()
     {

@@ -141,22 +141,27 @@ public partial class ArenaManager
     public int stageDelayShown;
     public int ownAwardValue;
 
+    // A filler the server placed keeps its place even when the filler table
+    // is empty; it then has no appearance and no score.
     private static ArenaCandidate Filler(int position, bool flagged, string uid)
     {
         ArenaFillerSampleManager table = ArenaFillerSampleManager.GetInstance();
-        ArenaFillerSample f = table.GetSample(GameRandom.Range(1, table.RowCount() + 1));
+        int count = table.RowCount();
+        ArenaFillerSample f = count > 0 ? table.GetSample(GameRandom.Range(1, count + 1)) : null;
         return new ArenaCandidate
         {
-            uid = uid, name = "", appearanceId = f.appearance, score = f.score,
+            uid = uid, name = "", appearanceId = f == null ? 0 : f.appearance, score = f == null ? 0 : f.score,
             position = position, isFiller = true, isFlagged = flagged,
         };
     }
 
-    // Pads the list with fillers to five entries.
+    // Pads the list with fillers to five entries; an empty filler table adds
+    // none, and the list stays as the server sent it.
     public void SetCandidates(List<ArenaCandidate> list)
     {
         if (list == null) list = new List<ArenaCandidate>();
-        while (list.Count < CandidateCount)
+        bool haveFillers = ArenaFillerSampleManager.GetInstance().RowCount() > 0;
+        while (haveFillers && list.Count < CandidateCount)
         {
             int p = list.Count + 1;
             list.Add(Filler(p, false, FillerIdPrefix + (p - 1)));

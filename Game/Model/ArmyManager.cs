@@ -373,7 +373,9 @@ public class ArmyManager
             Card c = storage.GetCard(uid);
             if (c == null) continue;
             c.RemoveStateFlag(InTeamFlag);
-            c.RemoveAllStarSouls();
+            // A card out of every team wears nothing: its star souls go back
+            // to the storage unworn.
+            if (c.RemoveAllStarSouls().Count > 0) storage.starSoulChangeCount++;
         }
         foreach (string uid in newCards)
         {

@@ -210,6 +210,15 @@ public class Card : StorageItem
         int icon = rules != null ? rules.IconId(this) : -1;
         return icon >= 0 ? icon : GetSample().iconId;
     }
+    // The icon of a copy of the card at the given steps.
+    public int GetIconIdAt(int atBreakthrough, int atSurmount)
+    {
+        Card copy = (Card)Clone();
+        copy.breakthrough = atBreakthrough;
+        copy.surmount = atSurmount;
+        return copy.GetIconId();
+    }
+
     public bool IsBeast() { return GetSample().category == 2; }
 
     // The bond ids of the card's sample, looked up once.
@@ -404,36 +413,49 @@ public class Card : StorageItem
         equipUids = list == null ? null : new List<string>(list).ToArray();
     }
 
-    public void AddEquip(string uid)
+    // The operations that change what the card wears return the changes of
+    // its five totals that the change made.
+    public List<AttrChange> AddEquip(string uid)
     {
-        MarkWorn(uid, true);
-        List<string> list = equipUids == null ? new List<string>() : new List<string>(equipUids);
-        list.Add(uid);
-        equipUids = list.ToArray();
-    }
-
-    public void ReplaceEquip(string newUid, string oldUid)
-    {
-        if (newUid == ConfigMarkers.None)
+        return WithAttrChanges(delegate
         {
-            MarkWorn(oldUid, false);
-            if (equipUids != null) equipUids = Array.FindAll(equipUids, u => u != oldUid);
-            return;
-        }
-        if (equipUids != null)
-            for (int i = 0; i < equipUids.Length; i++)
-                if (equipUids[i] == oldUid) equipUids[i] = newUid;
-        MarkWorn(oldUid, false);
-        MarkWorn(newUid, true);
+            MarkWorn(uid, true);
+            List<string> list = equipUids == null ? new List<string>() : new List<string>(equipUids);
+            list.Add(uid);
+            equipUids = list.ToArray();
+        });
     }
 
-    public void ChangeEquip(string newUid, string oldUid)
+    public List<AttrChange> ReplaceEquip(string newUid, string oldUid)
     {
-        if (string.IsNullOrEmpty(oldUid) || oldUid == ConfigMarkers.None) AddEquip(newUid);
-        else ReplaceEquip(newUid, oldUid);
+        return WithAttrChanges(delegate
+        {
+            if (newUid == ConfigMarkers.None)
+            {
+                MarkWorn(oldUid, false);
+                if (equipUids != null) equipUids = Array.FindAll(equipUids, u => u != oldUid);
+                return;
+            }
+            if (equipUids != null)
+                for (int i = 0; i < equipUids.Length; i++)
+                    if (equipUids[i] == oldUid) equipUids[i] = newUid;
+            MarkWorn(oldUid, false);
+            MarkWorn(newUid, true);
+        });
     }
 
-    public void SetEquips(string[] uids)
+    public List<AttrChange> ChangeEquip(string newUid, string oldUid)
+    {
+        if (string.IsNullOrEmpty(oldUid) || oldUid == ConfigMarkers.None) return AddEquip(newUid);
+        return ReplaceEquip(newUid, oldUid);
+    }
+
+    public List<AttrChange> SetEquips(string[] uids)
+    {
+        return WithAttrChanges(delegate { SetEquipsInPlace(uids); });
+    }
+
+    private void SetEquipsInPlace(string[] uids)
     {
         string[] previous = equipUids;
         equipUids = uids == null ? null : (string[])uids.Clone();
@@ -445,15 +467,41 @@ public class Card : StorageItem
                 if (equipUids == null || Array.IndexOf(equipUids, u) < 0) MarkWorn(u, false);
     }
 
-    public void UnequipAll()
+    public List<AttrChange> UnequipAll()
     {
-        if (equipUids != null)
-            foreach (string u in equipUids) MarkWorn(u, false);
+        return WithAttrChanges(delegate
+        {
+            if (equipUids != null)
+                foreach (string u in equipUids) MarkWorn(u, false);
+        });
     }
 
-    public void ReleaseEquip(string uid)
+    public List<AttrChange> ReleaseEquip(string uid)
     {
-        if (equipMarks != null && equipMarks.IsWorn(uid)) MarkWorn(uid, false);
+        return WithAttrChanges(delegate
+        {
+            if (equipMarks != null && equipMarks.IsWorn(uid)) MarkWorn(uid, false);
+        });
+    }
+
+    // The five totals before and after the change, compared.
+    private List<AttrChange> WithAttrChanges(Action change)
+    {
+        CardAttr before = CardManager.GetInstance().GetTotalAttr(this);
+        change();
+        return GetAttrChanges(before, CardManager.GetInstance().GetTotalAttr(this));
+    }
+
+    // One change for each of HP, attack, defence, magic and agility, in this
+    // order, whose total differs: its key and after - before.
+    public static List<AttrChange> GetAttrChanges(CardAttr before, CardAttr after)
+    {
+        List<AttrChange> changes = new List<AttrChange>();
+        int[] b = { before.GetHp(), before.GetAttack(), before.GetDefense(), before.GetMagic(), before.GetAgile() };
+        int[] a = { after.GetHp(), after.GetAttack(), after.GetDefense(), after.GetMagic(), after.GetAgile() };
+        for (int i = 0; i < a.Length; i++)
+            if (a[i] != b[i]) changes.Add(new AttrChange(AttrKeys.All[i], a[i] - b[i]));
+        return changes;
     }
 
     public bool IsEquipWorn(string uid)
@@ -505,25 +553,39 @@ public class Card : StorageItem
         else starSoulSlots.Add(new StarSoulSlot(soulUid, pos));
     }
 
-    // Returns the removed slot so the caller can release its star soul.
+    // Removes the first slot at pos and releases its star soul; returns the
+    // removed slot, or null when there was none.
     public StarSoulSlot RemoveStarSoulAt(int pos)
     {
         StarSoulSlot slot = FindStarSoulSlotByPosition(pos);
-        if (slot != null) starSoulSlots.Remove(slot);
+        if (slot == null) return null;
+        starSoulSlots.Remove(slot);
+        ReleaseStarSoul(slot);
         return slot;
     }
 
-    // Removes slots from the front until none is left; returns them in that
-    // order so the caller can release their star souls.
+    // Removes slots from the front until none is left, releasing each; the
+    // removed slots come back in that order.
     public List<StarSoulSlot> RemoveAllStarSouls()
     {
         List<StarSoulSlot> removed = new List<StarSoulSlot>();
         while (starSoulSlots != null && starSoulSlots.Count > 0)
         {
-            removed.Add(starSoulSlots[0]);
+            StarSoulSlot slot = starSoulSlots[0];
             starSoulSlots.RemoveAt(0);
+            ReleaseStarSoul(slot);
+            removed.Add(slot);
         }
         return removed;
+    }
+
+    // The star soul of a removed slot goes back to unworn in its storage.
+    private static void ReleaseStarSoul(StarSoulSlot slot)
+    {
+        StarSoul soul = StorageManager.GetInstance().GetStarSoul(slot.uid);
+        if (soul == null) return;
+        soul.RemoveStateFlag(StarSoulManager.WornBit);
+        soul.flag = 0;
     }
 
     public bool HasStarSoul(string soulUid)
@@ -531,9 +593,36 @@ public class Card : StorageItem
         return FindStarSoulSlotByUid(soulUid) != null;
     }
 
+    // The star souls worn whose kind is kind.
+    public int CountStarSoulsOfKind(int kind)
+    {
+        List<StarSoul> souls = GetStarSouls();
+        if (souls == null) return 0;
+        int n = 0;
+        foreach (StarSoul s in souls)
+            if (s.GetStarSoulType() == kind) n++;
+        return n;
+    }
+
     public void SetStarSoulInMap(int pos, object starSoul)
     {
         starSoulMap[pos] = starSoul;
+    }
+
+    // The stored map when it holds anything; otherwise a map by slot
+    // position built from the slots and the storage, which is not kept.
+    public Dictionary<int, object> GetStarSoulMap()
+    {
+        if (starSoulMap != null && starSoulMap.Count > 0) return starSoulMap;
+        Dictionary<int, object> map = new Dictionary<int, object>();
+        if (starSoulSlots == null) return map;
+        StorageManager storage = StorageManager.GetInstance();
+        foreach (StarSoulSlot slot in starSoulSlots)
+        {
+            StarSoul s = storage.GetStarSoul(slot.uid);
+            if (s != null) map[slot.position] = s;
+        }
+        return map;
     }
 
     // --- attached cards ---
@@ -554,6 +643,21 @@ public class Card : StorageItem
         if (attachedCardUids == null || index < 0 || index >= attachedCardUids.Length || attachedCardUids[index] == null)
             return ConfigMarkers.None;
         return attachedCardUids[index];
+    }
+
+    // The attached cards found in the card storage; null without entries.
+    public Card[] GetAttachedCards()
+    {
+        if (attachedCardUids == null || attachedCardUids.Length == 0) return null;
+        StorageManager storage = StorageManager.GetInstance();
+        List<Card> found = new List<Card>();
+        foreach (string u in attachedCardUids)
+        {
+            if (IsEmptySlot(u)) continue;
+            Card c = storage.GetCard(u);
+            if (c != null) found.Add(c);
+        }
+        return found.ToArray();
     }
 
     public int GetAttachedCardCount()
@@ -582,7 +686,12 @@ public class Card : StorageItem
         breakthrough = rules == null ? n : Math.Min(n, rules.BreakthroughLimit(this));
     }
 
-    public void AddBreakthrough(int n) { breakthrough += n; }
+    public void AddBreakthrough(int n)
+    {
+        breakthrough += n;
+        StorageManager s = StorageManager.GetInstance();
+        s.CountChange(s.cards);
+    }
     public void AddSurmount() { surmount++; }
     public void SetSurmount(int n) { surmount = n; }
 

@@ -78,9 +78,7 @@ public partial class CardManager
     // agility; the card keeps them hp, attack, defence, magic, agility.
     public CardShowRecord ParseSharedCard(ErlArray record)
     {
-        if (record == null || record.value.Length < SharedRecordLength)
-            throw new System.FormatException("shared card record has " + (record == null ? 0 : record.value.Length) +
-                " elements, needs " + SharedRecordLength);
+        CheckSharedCard(record);
         ErlTerm[] v = record.value;
         object[] equips = EquipManager.ParseEquipList(v[12] as ErlArray);
         Card card = new Card(v[0].GetValueText(), Int(v, 1), 0, GameUtil.ParseLong(v[2].GetValueText()),
@@ -114,6 +112,41 @@ public partial class CardManager
                 }
         }
         return new CardShowRecord { card = card, equips = equips == null ? null : (List<Equip>)equips[1], flag = 1 };
+    }
+
+    // The shape of a list of shared card records, checked before any of it
+    // is read: each record long enough, its equipment records and the star
+    // souls of its star-soul pairs whole.
+    public static void CheckSharedCardList(ErlArray array)
+    {
+        if (array == null || array.value == null || array.value.Length == 0)
+            throw new ReplyFormatException("shared card list is empty");
+        for (int i = 0; i < array.value.Length; i++) CheckSharedCard(array.value[i] as ErlArray);
+    }
+
+    public static void CheckSharedCard(ErlArray record)
+    {
+        int n = record == null || record.value == null ? 0 : record.value.Length;
+        if (n < SharedRecordLength)
+            throw new ReplyFormatException("shared card record has " + n + " elements, needs " + SharedRecordLength);
+        ErlArray equips = record.value[12] as ErlArray;
+        if (equips != null)
+            for (int i = 0; i < equips.value.Length; i++)
+            {
+                ErlArray e = equips.value[i] as ErlArray;
+                if (e == null) throw new ReplyFormatException("equipment list element " + i + " is not a record");
+                EquipManager.CheckEquipRecord(e);
+            }
+        if (n == SharedRecordLength) return;
+        ErlArray pairs = record.value[21] as ErlArray;
+        if (pairs == null) return;
+        foreach (ErlTerm t in pairs.value)
+        {
+            ErlArray pair = t as ErlArray;
+            if (pair == null || pair.value.Length < 2) continue;
+            ErlArray soul = pair.value[1] as ErlArray;
+            if (soul != null) StarSoul.CheckRecord(0, soul);
+        }
     }
 
     private static int Int(ErlTerm[] v, int i)

@@ -22,7 +22,7 @@ public class ChapterRecord
     // bought ones, less those used; never below 0.
     public int GetRemainingTimes()
     {
-        StageSample s = StageSampleManager.GetInstance().GetSample(chapterSid);
+        StageSample s = StageSampleManager.GetInstance().FindSample(chapterSid);
         long left = (long)(s == null ? 0 : s.baseTimes) + extra + bought - used;
         return left < 0 ? 0 : (int)System.Math.Min(left, int.MaxValue);
     }
@@ -30,7 +30,7 @@ public class ChapterRecord
     // The chapter's kind; -1 when the chapter table lacks it.
     public int GetKind()
     {
-        StageSample s = StageSampleManager.GetInstance().GetSample(chapterSid);
+        StageSample s = StageSampleManager.GetInstance().FindSample(chapterSid);
         return s == null ? -1 : s.kind;
     }
 }

@@ -32,10 +32,22 @@ public class EquipManager
         return new Equip(uid, sid, exp, stateBits, refineLevel);
     }
 
+    public const int RecordLength = 5;
+
+    // An equipment record from the server: uid, sample id, experience,
+    // state bits, refine level. A shorter one is refused before anything is
+    // read from it.
+    public static void CheckEquipRecord(ErlArray record)
+    {
+        int n = record == null || record.value == null ? 0 : record.value.Length;
+        if (n < RecordLength)
+            throw new ReplyFormatException("equipment record has " + n + " elements, needs " + RecordLength);
+    }
+
     public static Equip ParseEquip(ErlArray record)
     {
+        CheckEquipRecord(record);
         ErlTerm[] v = record.value;
-        if (v.Length < 5) throw new System.IndexOutOfRangeException("equipment record has " + v.Length + " elements, needs 5");
         return new Equip(v[0].GetValueText(), GameUtil.ParseInt(v[1].GetValueText()), GameUtil.ParseLong(v[2].GetValueText()),
             GameUtil.ParseInt(v[3].GetValueText()), GameUtil.ParseInt(v[4].GetValueText()));
     }
@@ -49,7 +61,7 @@ public class EquipManager
         for (int i = 0; i < uids.Length; i++)
         {
             ErlArray record = array.value[i] as ErlArray;
-            if (record == null) throw new System.FormatException("equipment list element " + i + " is not a record");
+            if (record == null) throw new ReplyFormatException("equipment list element " + i + " is not a record");
             Equip e = ParseEquip(record);
             uids[i] = e.uid;
             list.Add(e);

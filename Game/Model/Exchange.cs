@@ -29,6 +29,13 @@ public class Exchange
         return ExchangeSampleManager.GetInstance().GetSample(sid);
     }
 
+    // Whether GetSample finds a sample; an offer the tables do not know is
+    // left out of the counts.
+    public virtual bool HasSample()
+    {
+        return ExchangeSampleManager.GetInstance().HasSample(sid);
+    }
+
     public virtual int GetEndTime()
     {
         if (timeWindow == null || timeWindow.Length == 0) return 0;

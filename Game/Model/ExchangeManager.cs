@@ -180,7 +180,7 @@ public class ExchangeManager
 
     public int CountReadyOffers()
     {
-        readyCount = exchanges.FindAll(e => e.GetSample() != null && AreConditionsMet(e.GetSample()) && HasEnoughCosts(e.GetSample())).Count;
+        readyCount = exchanges.FindAll(e => e.HasSample() && AreConditionsMet(e.GetSample()) && HasEnoughCosts(e.GetSample())).Count;
         return readyCount;
     }
 
@@ -263,7 +263,7 @@ public class ExchangeManager
 
     public Card CreateOfferCard(int sid)
     {
-        ExchangeSample s = ExchangeSampleManager.GetInstance().GetSample(sid);
-        return s == null ? null : CardManager.GetInstance().CreateCardBySid(s.itemSid);
+        ExchangeSampleManager table = ExchangeSampleManager.GetInstance();
+        return table.HasSample(sid) ? CardManager.GetInstance().CreateCardBySid(table.GetSample(sid).itemSid) : null;
     }
 }

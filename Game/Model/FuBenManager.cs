@@ -140,7 +140,7 @@ public class FuBenManager
 
     private static StageSample Chapter(int chapterSid)
     {
-        return StageSampleManager.GetInstance().GetSample(chapterSid);
+        return StageSampleManager.GetInstance().FindSample(chapterSid);
     }
 
     private static StageSample ChapterOfMission(int missionSid)
@@ -353,10 +353,10 @@ public class FuBenManager
     public int GetClaimableStarBoxCount(int chapterSid)
     {
         StageSample c = Chapter(chapterSid);
-        if (c == null || c.starBoxes == null || c.starBoxes.Length == 0) return 0;
+        if (c == null || c.rewardEntries == null || c.rewardEntries.Length == 0) return 0;
         int rating = GetChapterRating(chapterSid);
         int reached = 0;
-        foreach (StarBox b in c.starBoxes) if (b.stars <= rating) reached++;
+        foreach (StageRewardEntry b in c.rewardEntries) if (b.second <= rating) reached++;
         int[] claimed = GetStarAwardClaims(chapterSid);
         return claimed == null ? reached : reached - claimed.Length;
     }

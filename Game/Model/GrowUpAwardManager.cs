@@ -42,7 +42,7 @@ public class GrowUpAwardManager
 
     public void LoadAwardSamples(Action callback)
     {
-        awardSamples = GrowupAwardSampleManager.GetInstance().samples;
+        awardSamples = GrowupAwardTable.GetInstance().GetList();
         if (callback != null) callback();
     }
 
@@ -58,17 +58,17 @@ public class GrowUpAwardManager
 
     public void RemoveAvailableAward(string levelText)
     {
-        availableAwards.RemoveAll(a => a.levelText == levelText);
+        availableAwards.RemoveAll(a => a.key == levelText);
     }
 
     public void ClaimAward(int level, Action callback)
     {
-        Port().Claim(level.ToString(), callback);
+        Port().AccessClaim(level.ToString(), callback);
     }
 
     public void SendFundRequest(string text, Action callback)
     {
-        Port().Submit(text, callback);
+        Port().Access(text, callback);
     }
 
     private static GrowUpAwardPort Port()
@@ -82,10 +82,10 @@ public class GrowUpAwardManager
     {
         List<GrowupAwardSample> awards = new List<GrowupAwardSample>(awardSamples);
         Action once = callback;
-        Port().Query(delegate
+        Port().AccessQuery(delegate
         {
-            foreach (GrowupAwardSample a in awards) a.prize.num = AwardValue(fundAmount, a.percentage);
-            if (claimedIds.Length > 0) awards.RemoveAll(a => Array.IndexOf(claimedIds, a.levelText) >= 0);
+            foreach (GrowupAwardSample a in awards) a.prize.num = AwardValue(fundAmount, a.number1);
+            if (claimedIds.Length > 0) awards.RemoveAll(a => Array.IndexOf(claimedIds, a.key) >= 0);
             if (fundAmount != 0) availableAwards = awards;
             Action call = once;
             once = null;

@@ -286,7 +286,7 @@ public class GuideManager
 
     public void ReportStep(int step)
     {
-        Report(GuideStepPort.MainReport, step);
+        Report(GuideReportPort.MainReport, step);
     }
 
     // The report expects no reply; without a chosen server there is nobody
@@ -294,7 +294,7 @@ public class GuideManager
     private static void Report(int kind, int step)
     {
         if (ServerInfoManager.GetInstance().currentServer == null) return;
-        PortRegistry.get_Instance().GetPort<GuideStepPort>().Access(kind, step);
+        PortRegistry.get_Instance().GetPort<GuideReportPort>().Access(kind, step);
     }
 
     public void ShowGuide()
@@ -522,7 +522,7 @@ public class GuideManager
     {
         if (IsSubStepDone(step)) return;
         doneSubSteps.Add(step);
-        Report(GuideStepPort.SubReport, step);
+        Report(GuideReportPort.SubReport, step);
         SetSubStep(step);
     }
 

@@ -38,7 +38,7 @@ public class HeroRoad
 
     private int[] GetMissionIds()
     {
-        StageSample stage = StageSampleManager.GetInstance().GetSample(sample.stageSid);
+        StageSample stage = StageSampleManager.GetInstance().FindSample(sample.stageSid);
         return stage == null ? null : stage.missionIds;
     }
 

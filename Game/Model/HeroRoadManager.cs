@@ -97,6 +97,9 @@ public class HeroRoadManager
         return n;
     }
 
+    // The mark shown to the player: some road has a positive counter.
+    public bool HasMark() { return HasAnyProgress(); }
+
     public bool HasAnyProgress()
     {
         foreach (HeroRoad r in roads.Values)

@@ -158,7 +158,7 @@ public class NoticeManager
         foreach (Notice n in GetOpenNotices())
         {
             NoticeSample r = n.GetSample();
-            if (r.timeSpec.Length > 0 && r.timeSpec[0] == 1) list.Add(r);
+            if (r.HasFirstModeOne()) list.Add(r);
         }
         return list;
     }

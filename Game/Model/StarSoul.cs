@@ -27,16 +27,25 @@ public class StarSoul : StorageItem
         storageFlag = true;
     }
 
+    public const int RecordLength = 4;
+
     // Four elements from start on: uid, sample id, experience, state. A
-    // short array fails at the first missing element, keeping what came
-    // before.
+    // shorter array is refused before anything is stored.
     public override void UpdateFromErlArray(int start, ErlArray array)
     {
+        CheckRecord(start, array);
         ErlTerm[] v = array.value;
         uid = v[start].GetValueText();
         sid = GameUtil.ParseInt(v[start + 1].GetValueText());
         SetExp(GameUtil.ParseLong(v[start + 2].GetValueText()));
         state = GameUtil.ParseInt(v[start + 3].GetValueText());
+    }
+
+    public static void CheckRecord(int start, ErlArray array)
+    {
+        int n = array == null || array.value == null ? 0 : array.value.Length - start;
+        if (start < 0 || n < RecordLength)
+            throw new ReplyFormatException("star soul record has " + System.Math.Max(n, 0) + " elements, needs " + RecordLength);
     }
 
     public override bool IsSameItem(StorageItem other)

@@ -186,7 +186,6 @@ public static class ProtocolLiterals
     // The tutorial: step reports (kind 2 the main guide, 3 a sub-guide) and
     // the guide state of the login reply; the mission list it navigates by.
     public const string GuideStepCommand = "guide_step";
-    public const string GuideKindKey = "guide_kind";
     public const string GuideStepKey = "guide_step_id";
     public const string GuideKey = "guide";
     public const string MissionListCommand = "mission_list";
@@ -210,8 +209,7 @@ public static class ProtocolLiterals
     public const string GrowUpInfoCommand = "growup_info";
     public const string GrowUpClaimCommand = "growup_claim";
     public const string GrowUpBuyCommand = "growup_buy";
-    public const string GrowUpLevelKey = "level";
-    public const string GrowUpBuyArgKey = "text";
+    public const string GrowUpKey = "text";
     public const string GrowUpInfoKind1 = "growup_text1";
     public const string GrowUpInfoKind2 = "growup_text2";
     public const string GrowUpInfoKind3 = "growup_state";
@@ -999,6 +997,9 @@ public static class ProtocolLiterals
     public const string ExpeditionShopCommand = "expedition_shop";
     public const string ExpeditionCommand = "expedition_command";
     public const string ExpeditionBuyCommand = "expedition_buy";
+    public const string ExpeditionTeamListCommand = "expedition_teams";
+    public const string ExpeditionTeamListStatus = "expedition_no_teams";
+    public const string ExpeditionTeamListTextId = "expedition_no_teams";
 
     // Mines.
     public const string MineQueryCommand = "mine_query";

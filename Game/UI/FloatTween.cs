@@ -19,9 +19,11 @@ public class FloatTween : UIPropertyAnimator
         to = target;
     }
 
+    // The eased factor is held to 0..1 before it is applied.
     protected override void OnUpdate(float factor, bool isFinished)
     {
-        SetValue(from + (to - from) * factor);
+        float f = factor < 0f ? 0f : factor > 1f ? 1f : factor;
+        SetValue(from + (to - from) * f);
     }
 
     public static FloatTween Begin(GameObject go, float duration, float to)

@@ -23,9 +23,12 @@ public class NumberTween : UIPropertyAnimator
         to = target;
     }
 
+    // The eased factor is held to 0..1, so an easing that overshoots never
+    // shows a number beyond the ends.
     protected override void OnUpdate(float factor, bool isFinished)
     {
-        SetValue((int)(from + (to - from) * factor));
+        float f = factor < 0f ? 0f : factor > 1f ? 1f : factor;
+        SetValue((int)(from + (to - from) * f));
     }
 
     public static NumberTween Begin(GameObject go, float duration, int to)

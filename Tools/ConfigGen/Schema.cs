@@ -144,8 +144,8 @@ namespace ConfigGen
                     foreach (string step in v.Split('#'))
                     {
                         string[] e = step.Split('*');
-                        if (e.Length != 4 || !IsInt(e[1])) return "has a bad set step: " + step;
-                        foreach (string eff in e[2].Split('$'))
+                        if (e.Length != 3 || !IsInt(e[0])) return "has a bad set step: " + step;
+                        foreach (string eff in e[1].Split('$'))
                             if (!IsEffect(eff)) return "has a bad set step effect: " + eff;
                     }
                     return null;

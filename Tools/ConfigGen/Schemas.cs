@@ -116,8 +116,8 @@ namespace ConfigGen
                 .F("name", T, null).F("requiredLevel", I, "1").F("listFlag", I, "0").F("condition", T, null)
                 .F("stepTexts", T, "").F("prizes", FieldType.Prizes, "0").F("jumpId", I, "0").F("iconNumber", I, "0"));
             all.Add(new TableSchema(VipSampleManager.TableName, TableKind.Records)
-                .F("name", T, null).F("level", I, null).F("privileges", FieldType.IntList, null)
-                .F("gift", FieldType.Prizes, "0").F("texts", T, ""));
+                .F("name", T, null).F("level", I, null).F("gift", FieldType.Prizes, "0").F("texts", T, "")
+                .F("privileges", FieldType.IntList, null));
             all.Add(new TableSchema(GuildSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("levelValues", FieldType.IntList, null).F("text3", T, "")
                 .F("maxLevel", I, null).F("levelRequirements", FieldType.IntList, null)
@@ -125,6 +125,10 @@ namespace ConfigGen
             all.Add(new TableSchema(GuildSkillSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("requiredLevel", I, "1").F("costs", FieldType.IntList, null)
                 .F("iconId", I, "0").F("template", T, "").F("effects", FieldType.Effects, "0"));
+            all.Add(new TableSchema(GrowupAwardTable.TableName, TableKind.Records).F("number1", I, null));
+            all.Add(new TableSchema(GuildDonationTable.TableName, TableKind.Records)
+                .F("name", T, null).F("number", I, "0").F("values1", FieldType.IntList, null)
+                .F("values2", FieldType.IntList, null).F("values3", FieldType.IntList, null));
             all.Add(new TableSchema(HonorSampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("bonuses", FieldType.IntList, null));
             all.Add(new TableSchema(FettersSampleManager.TableName, TableKind.Records)
@@ -145,7 +149,7 @@ namespace ConfigGen
                 .F("kind", I, null).F("leadTime", I, "0").F("availableFrom", I, "0")
                 .F("parameters", FieldType.IntList, null).F("segments", T, "0"));
             TableSchema notice = new TableSchema(NoticeSampleManager.TableName, TableKind.Records)
-                .F("name", T, null).F("timeSpec", FieldType.IntList, "0").F("text", T, "").F("timeKey", I, "0")
+                .F("name", T, null).F("modeValues", FieldType.IntList, "0").F("text", T, "").F("timeKey", I, "0")
                 .F("number5", I, "0").F("displayOrder", I, "0").F("noticeType", I, null).F("content", T, "0")
                 .F("minVipLevel", I, "0");
             notice.Find("timeKey").Ref(KeyedRecordListManager.TableName);

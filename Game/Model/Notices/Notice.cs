@@ -60,7 +60,7 @@ public class Notice
     {
         NoticeSample r = GetSample();
         if (r == null) return null;
-        if (r.HasFixedTimes()) return new[] { r.timeSpec[1], r.timeSpec[2] };
+        if (r.HasFixedTimes()) return new[] { r.modeValues[1], r.modeValues[2] };
         if (!UsesTimeRule()) return null;
         TimeActivity w = RowWindow();
         return w == null ? null : new[] { w.GetActivityStart(), w.GetActivityEnd() };
@@ -70,7 +70,7 @@ public class Notice
     {
         NoticeSample r = GetSample();
         if (r == null) return null;
-        if (r.HasFixedTimes()) return new[] { r.timeSpec[1], r.timeSpec[2] };
+        if (r.HasFixedTimes()) return new[] { r.modeValues[1], r.modeValues[2] };
         if (!UsesTimeRule()) return null;
         TimeActivity w = RowWindow();
         return w == null || w.IsClosed() ? null : new[] { w.GetDisplayStart(), w.GetDisplayEnd() };

@@ -104,6 +104,8 @@ public class ServerNoticeExchange : NoticeExchange
         return exchangeSample ?? base.GetSample();
     }
 
+    public override bool HasSample() { return exchangeSample != null || base.HasSample(); }
+
     public override TimeActivity LoadTimeActivity()
     {
         TimeActivity a = TimeActivity.Create(timeRecord);

@@ -38,6 +38,23 @@ public class ChatPort : PortBase
         if (callback != null) callback();
     }
 
+    // The shared card list or equipment record when its shape reads; a
+    // damaged one is dropped, so the message is kept and shows no link.
+    private static ErlArray SharedRecord(int kind, ErlArray record)
+    {
+        try
+        {
+            if (kind == 2) EquipManager.CheckEquipRecord(record);
+            else CardManager.CheckSharedCardList(record);
+            return record;
+        }
+        catch (ReplyFormatException e)
+        {
+            Log.Warn("chat attachment dropped: " + e.Message);
+            return null;
+        }
+    }
+
     // {{sender id, name, A, B, time, C, D, text, attachment}, {text2, text3, E}}.
     public static Action ReadRecord(ErlTerm record)
     {
@@ -57,7 +74,7 @@ public class ChatPort : PortBase
             {
                 PushValues.Tuple(attachment.value[1], 1, "chat attachment");
                 kind = name == ProtocolLiterals.AwardCardName ? 3 : 2;
-                content = attachment.value[1] as ErlArray;
+                content = SharedRecord(kind, attachment.value[1] as ErlArray);
             }
             else if (name == ProtocolLiterals.ChatExtraKind)
             {

@@ -1,5 +1,5 @@
-// The expedition: saving its team, reading its state, its two plain
-// commands and buying in its shop.
+// The expedition: saving its team, the list of opposing teams, reading its
+// state, its two plain commands and buying in its shop.
 using System;
 
 public class ExpeditionArmyPort : PortBase
@@ -24,6 +24,54 @@ public class ExpeditionArmyPort : PortBase
         bool saved = status != null && status.value == ProtocolLiterals.ArmySavedStatus;
         if (!saved) MessageWindow.Show(ArenaReplies.StatusText(ReplyValue(message)) ?? "");
         if (callback != null) callback(saved);
+    }
+}
+
+// The opposing teams of the expedition, asked for by a value. The port's own
+// status means there are none to show: a fixed message line, then the
+// callback with none; any other reply that is no list calls back with none.
+public class ExpeditionTeamListPort : PortBase
+{
+    private Action<TeamRecord[]> callback;
+
+    public void Access(Action<TeamRecord[]> callback, string value)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ExpeditionTeamListCommand);
+        m.Put(ProtocolLiterals.ValueKey, new ErlInt(GameUtil.ParseInt(value)));
+        Send(m);
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyValue(message);
+        TeamRecord[] teams = null;
+        if (value is ErlAtom)
+        {
+            if (value.GetValueText() == ProtocolLiterals.ExpeditionTeamListStatus)
+                WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ProtocolLiterals.ExpeditionTeamListTextId));
+        }
+        else if (value is ErlList || value is ErlNil)
+        {
+            teams = ReadTeams(value);
+        }
+        if (callback != null) callback(teams);
+    }
+
+    // One record per {id, team} element, in list order; every element is
+    // read before the array is handed on.
+    public static TeamRecord[] ReadTeams(ErlTerm list)
+    {
+        ErlTerm[] e = ReplyTerms.Elements(list, "expedition teams");
+        TeamRecord[] teams = new TeamRecord[e.Length];
+        for (int i = 0; i < e.Length; i++)
+        {
+            ErlTerm[] t = ReplyTerms.Tuple(e[i], 2, "expedition team");
+            ErlArray team = t[1] as ErlArray;
+            if (team == null) throw new ReplyFormatException("expedition team " + i + " is not a tuple but " + ReplyTerms.Kind(t[1]));
+            teams[i] = new TeamRecord { id = ReplyTerms.Text(t[0], "expedition team id"), team = team };
+        }
+        return teams;
     }
 }
 

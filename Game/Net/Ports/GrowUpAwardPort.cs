@@ -1,32 +1,34 @@
-// The growth fund's requests: the fund's state, an award claim by level and
-// a purchase. Each reply is the info reply [kind, ...] that the manager
-// reads; the caller's callback runs afterwards, once.
+// The growth fund's requests: a purchase under the growth key, an award
+// claim under the common id key and the fund's state with no key. Each reply
+// is the info reply [kind, ...] that the manager reads; the caller's
+// callback runs afterwards, once, even when the reply does not read, so the
+// window can refresh.
 using System;
 
 public class GrowUpAwardPort : PortBase
 {
     private Action callback;
 
-    public void Query(Action callback)
-    {
-        Access(new ErlKVMessage(ProtocolLiterals.GrowUpInfoCommand), callback);
-    }
-
-    public void Claim(string levelText, Action callback)
-    {
-        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.GrowUpClaimCommand);
-        m.Put(ProtocolLiterals.GrowUpLevelKey, new ErlString(levelText));
-        Access(m, callback);
-    }
-
-    public void Submit(string text, Action callback)
+    public void Access(string value, Action callback)
     {
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.GrowUpBuyCommand);
-        m.Put(ProtocolLiterals.GrowUpBuyArgKey, new ErlString(text));
-        Access(m, callback);
+        m.Put(ProtocolLiterals.GrowUpKey, new ErlString(value));
+        Send(m, callback);
     }
 
-    private void Access(ErlKVMessage message, Action callback)
+    public void AccessClaim(string value, Action callback)
+    {
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.GrowUpClaimCommand);
+        m.Put(ProtocolLiterals.IdKey, new ErlString(value));
+        Send(m, callback);
+    }
+
+    public void AccessQuery(Action callback)
+    {
+        Send(new ErlKVMessage(ProtocolLiterals.GrowUpInfoCommand), callback);
+    }
+
+    private void Send(ErlKVMessage message, Action callback)
     {
         this.callback = callback;
         Send(message);
@@ -35,7 +37,9 @@ public class GrowUpAwardPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         ErlTerm value = ReplyTerms.Optional(message, ProtocolLiterals.CommonReplyKey);
-        if (ReplyTerms.IsSequence(value)) GrowUpAwardManager.GetInstance().ApplyInfo(ReplyTerms.Elements(value, "growth-fund info"));
+        ErlTerm[] info = ReplyTerms.IsSequence(value) ? ReplyTerms.Elements(value, "growth-fund info") : null;
+        if (info != null && info.Length > 0) GrowUpAwardManager.GetInstance().ApplyInfo(info);
+        else Log.Error("growth fund reply not read: " + message, null);
         Action call = callback;
         callback = null;
         if (call != null) call();

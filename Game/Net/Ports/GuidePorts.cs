@@ -1,9 +1,9 @@
-// The tutorial's ports: the step report, which expects no reply, the guide
-// state of the login reply, and the mission list the login navigation waits
-// for.
+// The tutorial's ports: the step report under the shared kind key, which
+// expects no reply, the guide state of the login reply, and the mission list
+// the login navigation waits for.
 using System;
 
-public class GuideStepPort : PortBase
+public class GuideReportPort : PortBase
 {
     public const int MainReport = 2;
     public const int SubReport = 3;
@@ -11,7 +11,7 @@ public class GuideStepPort : PortBase
     public void Access(int kind, int step)
     {
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.GuideStepCommand);
-        m.Put(ProtocolLiterals.GuideKindKey, new ErlInt(kind));
+        m.Put(ProtocolLiterals.KindKey, new ErlInt(kind));
         m.Put(ProtocolLiterals.GuideStepKey, new ErlInt(step));
         SendWithoutReply(m);
     }

@@ -324,10 +324,20 @@ public abstract class GuildBuildingPort : PortBase
             GuildManager m = GuildManager.GetInstance();
             m.SetBuildingLevel(building, level);
             if (m.guild != null) m.SpendFunds(cost);
-            GuildReplies.ShowMessage(ProtocolLiterals.GuildBuildingUpTextId, sid);
+            GuildReplies.ShowMessage(ProtocolLiterals.GuildBuildingUpTextId, BuildingName(building));
         }
         if (first != null) first();
         if (second != null) second();
+    }
+
+    // The building's name in the guild table; a building the table does not
+    // know is shown by its id.
+    public static string BuildingName(string building)
+    {
+        GuildSampleManager table = GuildSampleManager.GetInstance();
+        int id = GameUtil.ParseInt(building);
+        if (table.IsRowMissing(id) && !table.IsSampleCreated(id)) return building;
+        return table.GetSample(id).name;
     }
 }
 

@@ -28,7 +28,8 @@ public class GuildMijingListPort : PortBase
         Send(new ErlKVMessage(ProtocolLiterals.RealmListCommand));
     }
 
-    // Each realm's fields are read whole before its record changes.
+    // Every realm of the list is read before any record changes, so a bad
+    // later realm leaves them all as they were.
     public override void ReadReply(ErlKVMessage message)
     {
         const string what = "realm";
@@ -40,20 +41,26 @@ public class GuildMijingListPort : PortBase
             GuildMijingReplies.ShowLine(TextTableManager.GetInstance().GetText(ArenaReplies.StatusText(value) ?? ""));
             return;
         }
-        List<GuildMijingInfo> list = new List<GuildMijingInfo>();
+        List<Action<List<GuildMijingInfo>>> applies = new List<Action<List<GuildMijingInfo>>>();
         foreach (ErlTerm t in ReplyTerms.Elements(value, "realm list"))
         {
             ErlTerm[] e = ReplyTerms.Tuple(t, 6, what);
             bool open = GuildMijingReplies.Flag(e[1]), second = GuildMijingReplies.Flag(e[3]);
             int state = ReplyTerms.Int(e[2], what), guildCost = ReplyTerms.Int(e[4], what), playerCost = ReplyTerms.Int(e[5], what);
-            GuildMijingInfo info = GuildMijingManager.GetInstance().GetOrAddInfo(ReplyTerms.Text(e[0], what));
-            info.state = state;
-            info.secondFlag = second;
-            info.guildCostIndex = guildCost;
-            info.playerCostIndex = playerCost;
-            info.SetOpen(open);
-            list.Add(info);
+            string id = ReplyTerms.Text(e[0], what);
+            applies.Add(delegate(List<GuildMijingInfo> into)
+            {
+                GuildMijingInfo info = GuildMijingManager.GetInstance().GetOrAddInfo(id);
+                info.state = state;
+                info.secondFlag = second;
+                info.guildCostIndex = guildCost;
+                info.playerCostIndex = playerCost;
+                info.SetOpen(open);
+                into.Add(info);
+            });
         }
+        List<GuildMijingInfo> list = new List<GuildMijingInfo>();
+        foreach (Action<List<GuildMijingInfo>> apply in applies) apply(list);
         if (call != null) call(list);
     }
 }

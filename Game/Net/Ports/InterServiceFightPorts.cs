@@ -325,7 +325,7 @@ public class InterServiceFightOpponentPort : PortBase
             return;
         }
         PvpOppInfo info = ReadOpponent(value);
-        WindowManager.get_Instance().OpenWindow<PvpPlayerWindow>(delegate(PvpPlayerWindow view) { view.Show(info); });
+        WindowManager.get_Instance().OpenWindow<PvpPlayerWindow>(new PvpPlayerCallback(info).Apply);
     }
 
     public static PvpOppInfo ReadOpponent(ErlTerm value)
@@ -391,6 +391,13 @@ public class InterServiceFightPushPort : PortBase
         ErlTerm display = message.Get(ProtocolLiterals.IsfDisplayPushKey) as ErlTerm;
         if (group != null) InterServiceFightReplies.ReadGroupC(ReplyTerms.Elements(group, "pushed group C"));
         else if (time != null) InterServiceFightReplies.ReadTime(ReplyTerms.Elements(time, "pushed fight time"));
-        else if (display != null) InterServiceFightInfo.GetInstance().displayRowId = ReplyTerms.Int(display, "fight display row");
+        else if (display != null) ShowDisplay(ReplyTerms.Int(display, "fight display row"));
+    }
+
+    // The display opens with its row through the window manager.
+    private static void ShowDisplay(int rowId)
+    {
+        InterServiceFightInfo.GetInstance().displayRowId = rowId;
+        WindowManager.get_Instance().OpenWindow<InterServiceFightDisplay>(delegate(InterServiceFightDisplay d) { d.Init(rowId); });
     }
 }

@@ -63,8 +63,10 @@ public class LoginSnapshotPort : PortBase
         NoticePrivilegePort.ReadSnapshot(at(27));
         SweepStateReader.ReadSweep(at(28));
         if (callback != null) callback();
-        if (GoddessAstrolabeManager.GetInstance().GetActiveCount(AstrolabeGroup) > 0)
+        // The astrolabe mark is only ever set here, never cleared.
+        GoddessAstrolabeManager astrolabe = GoddessAstrolabeManager.GetInstance();
+        if (astrolabe.HasGroupAction(AstrolabeGroup) && astrolabe.CountGroupMarks(AstrolabeGroup) > 0)
             PlayerManager.GetInstance().player.astrolabeMark = true;
-        PlayerManager.GetInstance().player.heroRoadMark = HeroRoadManager.GetInstance().HasAnyProgress();
+        PlayerManager.GetInstance().player.heroRoadMark = HeroRoadManager.GetInstance().HasMark();
     }
 }

@@ -106,13 +106,17 @@ public class MailTakeAllPort : PortBase
         Send(new ErlKVMessage(ProtocolLiterals.MailTakeAllCommand));
     }
 
+    // Every id is read before the first mail is marked, so a bad id later in
+    // the list leaves the mailbox as it was.
     public override void ReadReply(ErlKVMessage message)
     {
         ErlArray ids = ReplyValue(message) as ErlArray;
         if (ids != null)
         {
+            List<string> read = new List<string>();
+            foreach (ErlTerm id in ids.value ?? new ErlTerm[0]) read.Add(ReplyTerms.Text(id, "mail id"));
             MailManager mails = MailManager.GetInstance();
-            foreach (ErlTerm id in ids.value ?? new ErlTerm[0]) mails.MarkDone(ReplyTerms.Text(id, "mail id"));
+            foreach (string id in read) mails.MarkDone(id);
         }
         if (callback != null) callback(ids != null);
     }

@@ -35,16 +35,16 @@ public class MailPushPort : PortBase
         }
     }
 
-    // One mail of nine [name, value] pairs (a tuple or a list), read whole; the returned step
-    // adds it. Attachments that are not a list refuse the mail.
+    // One mail of nine [name, value] pairs (a tuple or a list), read whole;
+    // the returned step adds it. Attachments that are not a list are a mail
+    // without attachments, so the mailbox still lists it.
     public static Action<MailManager> ReadMail(ErlTerm mail)
     {
         ErlTerm[] p = ReplyTerms.Tuple(mail, MailPairs, "mail");
         ErlTerm[] v = new ErlTerm[MailPairs];
         for (int i = 0; i < MailPairs; i++) v[i] = ReplyTerms.Tuple(p[i], 2, "mail pair " + i)[1];
         ErlTerm[] attachments = PushValues.Elements(v[7]);
-        if (attachments == null) throw new ReplyFormatException("mail attachments is not a list but " + ReplyTerms.Kind(v[7]));
-        PortRecordA[] records = ParseAttachments(attachments);
+        PortRecordA[] records = ParseAttachments(attachments ?? new ErlTerm[0]);
         string id = v[0].GetValueText(), title = v[5].GetValueText(), text = v[6].GetValueText();
         int n1 = PushValues.Int(v[1]), n2 = PushValues.Int(v[2]), n3 = PushValues.Int(v[3]), n4 = PushValues.Int(v[4]), n5 = PushValues.Int(v[8]);
         return delegate(MailManager m) { m.AddMail(id, n1, n2, n3, n4, title, text, records, n5); };

@@ -329,12 +329,15 @@ public class MineSnapshotPort : PortBase
         if (done != null) done();
     }
 
+    // The whole snapshot is checked before the first mine changes, so a bad
+    // later part leaves the mines as they were.
     public static void ReadSnapshot(ErlTerm value)
     {
         ErlArray tuple = value as ErlArray;
         if (tuple == null) return;
         ErlTerm[] e = ReplyTerms.Elements(tuple, "mine snapshot");
         if (e.Length == 0) return;
+        CheckSnapshot(e);
         MineManager mines = MineManager.GetInstance();
         foreach (ErlTerm t in Part(e, 0)) MineReplies.ReadIndexed(t, 2);
         foreach (ErlTerm t in Part(e, 1)) MineReplies.ReadProperties(t, 1);
@@ -347,6 +350,25 @@ public class MineSnapshotPort : PortBase
             mines.valueB = ReplyTerms.Int(v[1], "mine snapshot value");
         }
         if (e.Length > 5 && MineReplies.Text(e[5]) == ProtocolLiterals.MineTrueText) mines.SetFlag(true);
+    }
+
+    private static void CheckSnapshot(ErlTerm[] e)
+    {
+        foreach (ErlTerm t in Part(e, 0)) ReplyTerms.Text(ReplyTerms.Tuple(t, 1, "indexed mine")[0], "mine id");
+        foreach (int i in new[] { 1, 3 })
+            foreach (ErlTerm t in Part(e, i))
+                foreach (ErlTerm p in ReplyTerms.Elements(t, "mine properties"))
+                {
+                    ErlTerm[] pair = ReplyTerms.Tuple(p, 2, "mine property");
+                    if (ReplyTerms.Text(pair[0], "mine property name") == ProtocolLiterals.MineStartName) ReplyTerms.Text(pair[1], "mine id");
+                }
+        foreach (ErlTerm t in Part(e, 2)) ReplyTerms.Text(t, "mine snapshot id");
+        if (e.Length > 4 && e[4] is ErlArray && ReplyTerms.Elements(e[4], "mine snapshot values").Length > 0)
+        {
+            ErlTerm[] v = ReplyTerms.Tuple(e[4], 2, "mine snapshot values");
+            ReplyTerms.Int(v[0], "mine snapshot value");
+            ReplyTerms.Int(v[1], "mine snapshot value");
+        }
     }
 
     // A missing or empty part reads as no elements.

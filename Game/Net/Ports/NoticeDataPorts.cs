@@ -35,9 +35,13 @@ public class NoticeDataPort : PortBase
         Send(m);
     }
 
+    // A reply without its tuple of notice data is logged and still calls
+    // back, so the window that asked goes on with what it had.
     public override void ReadReply(ErlKVMessage message)
     {
-        NoticeDataManager.GetInstance().ReadDataList(ReplyValue(message));
+        ErlTerm value = ReplyValue(message);
+        if (ReplyTerms.IsSequence(value)) NoticeDataManager.GetInstance().ReadDataList(value);
+        else Log.Error("notice data reply without its tuple: " + message, null);
         Action c = callback;
         callback = null;
         if (c != null) c();

@@ -235,7 +235,7 @@ public class NoticeUpdatePort : PortBase
         else if (type == NoticeCondition.DatedType && v.Length == 2) { a = v[0] + offset; b = v[0] + offset + v[1]; }
         notice.flag = true;
         notice.value = c;
-        notice.GetSample().timeSpec = new[] { 1, a, b };
+        notice.GetSample().modeValues = new[] { 1, a, b };
     }
 
     // Element i of a record list of {key, value} pairs: its value.

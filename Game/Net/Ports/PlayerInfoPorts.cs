@@ -66,7 +66,8 @@ public class PlayerQueryPort : PortBase
             if (back != null)
             {
                 back.PlayCloseAnimation();
-                view.closing.Add(delegate { back.ShowWindow(); });
+                WindowReshowCallback reshow = new WindowReshowCallback(back);
+                view.closing.Add(delegate { reshow.Apply(); });
             }
             view.Show(shown, extra);
             if (closedCallback != null)
@@ -220,7 +221,7 @@ public class CardViewPort : PortBase
         ChatManager.GetInstance().shownCard = card;
         WindowBase back = returnTo;
         returnTo = null;
-        if (back != null && !back.destroyed) CardBookWindow.ShowCard(card.uid, BookMode, delegate { back.ShowWindow(); });
+        if (back != null && !back.destroyed) CardBookWindow.ShowCard(card.uid, BookMode, new WindowReshowCallback(back).Apply);
         else CardBookWindow.Show(card, BookMode);
     }
 }

@@ -7,6 +7,6 @@ public class PopupMessagePushPort : PortBase
         ErlTerm value = PushValues.Scalar(message, ProtocolLiterals.PopupMessagePush);
         if (value == null) return;
         string text = value.GetValueText();
-        WindowManager.get_Instance().OpenWindow<MessageLineWindow>(delegate(MessageLineWindow w) { MessageLineWindow.AddMessage(w, text); });
+        WindowManager.get_Instance().OpenWindow<MessageLineWindow>(new MessageLineCallback(text).Apply);
     }
 }

@@ -99,11 +99,7 @@ public class StarSoulPort : PortBase
         int slot = ReplyTerms.Int(e[1], "star soul slot");
         StorageManager storage = StorageManager.GetInstance();
         Card card = storage.GetCard(ReplyTerms.Text(e[0], "star soul card"));
-        if (card != null)
-        {
-            StarSoulSlot removed = card.RemoveStarSoulAt(slot);
-            if (removed != null) Wear(storage.GetStarSoul(removed.uid), false);
-        }
+        if (card != null) card.RemoveStarSoulAt(slot);
         Finish(storage);
     }
 

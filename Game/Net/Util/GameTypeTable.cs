@@ -74,7 +74,7 @@ public static class GameTypeTable
         TypeFactory.Register<PlayerTextListPort>();
         TypeFactory.Register<StorageRefreshPort>();
         TypeFactory.Register<FuBenInfoPort>();
-        TypeFactory.Register<GuideStepPort>();
+        TypeFactory.Register<GuideReportPort>();
         TypeFactory.Register<MissionListPort>();
         TypeFactory.Register<WeekdayRewardPort>();
         TypeFactory.Register<InviteCodePort>();
@@ -215,6 +215,7 @@ public static class GameTypeTable
         TypeFactory.Register<GuildMijingAwardListPort>();
         TypeFactory.Register<ExpeditionArmyPort>();
         TypeFactory.Register<ExpeditionInfoPort>();
+        TypeFactory.Register<ExpeditionTeamListPort>();
         TypeFactory.Register<ExpeditionShopCommandPort>();
         TypeFactory.Register<ExpeditionCommandPort>();
         TypeFactory.Register<ExpeditionShopBuyPort>();

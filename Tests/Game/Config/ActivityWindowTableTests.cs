@@ -32,7 +32,7 @@ public class ActivityWindowTableTests
     [Test]
     public void TheLuckyActivityRowGivesGoalsByKeyPrizesAndItsValue()
     {
-        ConfigFixture.Write(LuckyActivityConfigManager.TableName, ",1,first,3,10#,2,second,4,20|0|7");
+        ConfigFixture.Write(LuckyActivityConfigManager.TableName, "1,first,3,10#2,second,4,20|0|7");
         LuckyActivityConfigManager m = LuckyActivityConfigManager.GetInstance();
         Assert.AreEqual(7, m.GetValue2());
         Assert.AreEqual("second", m.GetGoal(20).text);
@@ -48,8 +48,8 @@ public class ActivityWindowTableTests
     public void ADuplicateGoalKeyFailsAndKeepsTheEarlierRow()
     {
         LuckyActivityConfigManager m = LuckyActivityConfigManager.GetInstance();
-        m.ParseRow(",1,first,3,10|0|7");
-        Assert.Throws<ConfigException>(delegate { m.ParseRow(",1,a,3,10#,2,b,4,10|0|8"); });
+        m.ParseRow("1,first,3,10|0|7");
+        Assert.Throws<ConfigException>(delegate { m.ParseRow("1,a,3,10#2,b,4,10|0|8"); });
         Assert.AreEqual(7, m.GetValue2());
         Assert.AreEqual("first", m.GetGoal(10).text);
     }
@@ -75,7 +75,7 @@ public class ActivityWindowTableTests
         LuckyActivitySample s = LuckyActivitySampleManager.GetInstance().GetSample(4);
         CollectionAssert.AreEqual(new[] { "a", "b" }, s.texts);
         Assert.AreEqual("five", s.text5);
-        NoticeRowSample n = new NoticeRowSample("8|one|two|,entry,12");
+        NoticeRowSample n = new NoticeRowSample("8|one|two|entry,12");
         Assert.AreEqual(8, n.sid);
         Assert.AreEqual("two", n.text2);
         Assert.AreEqual(12, n.entries[0].value);

@@ -97,9 +97,7 @@ public class ConfigTableTests
         PairSampleManager t = PairSampleManager.GetInstance();
         ConfigException e = Assert.Throws<ConfigException>(delegate { t.GetSample(7); });
         StringAssert.Contains("PairSample", e.Message);
-        StringAssert.Contains(" 7 ", e.Message);
-        StringAssert.Contains(" 4 ", e.Message);
-        StringAssert.EndsWith(" 2", e.Message);
+        StringAssert.Contains("row 7: 3 fields after the id, the table needs 2", e.Message);
         Assert.IsFalse(t.IsSampleCreated(7), "a failed parse stores nothing");
         Assert.AreSame(t.GetSample(9), t.GetSample(9));
     }

@@ -89,4 +89,18 @@ public class GuildTableTests
         Assert.AreEqual(new[] { 2, 4, 6 }, new[] { d.values3[1], d.values4[1], d.values5[1] });
         Assert.Throws<ConfigException>(delegate { new GuildDonationSample().Parse(1, "1|Gold|2|1|2"); });
     }
+
+    [Test]
+    public void DonationOptionsTakeTheValuesOfTheGuildLevel()
+    {
+        ConfigFixture.Write(GuildDonationTable.TableName, "4|Coins|1|100,200|10,20|1,2\n2|Gems|2|5,6|50,60|7,8");
+        GuildDonationTable t = GuildDonationTable.GetInstance();
+        GuildDonationOption[] two = t.GetOptions(2);
+        Assert.AreEqual(new object[] { "Coins", 1, 200, 20, 2, "Gems", 2, 6, 60, 8 },
+            new object[] { two[0].name, two[0].number, two[0].value1, two[0].value2, two[0].value3,
+                two[1].name, two[1].number, two[1].value1, two[1].value2, two[1].value3 });
+        Assert.AreEqual(100, t.GetOptions(1)[0].value1);
+        Assert.Throws<ConfigException>(delegate { t.GetOptions(3); });
+        Assert.Throws<ConfigException>(delegate { t.GetOptions(0); });
+    }
 }

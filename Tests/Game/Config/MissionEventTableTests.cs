@@ -108,4 +108,81 @@ public class MissionEventTableTests
     {
         Assert.Throws<ConfigException>(delegate { MissionSample.Parse(MissionRow.Replace(part, replacement)); });
     }
+
+    [Test]
+    public void AMissionCopyOwnsItsListsAndAShortRowSaysWhatItLacks()
+    {
+        MissionSample m = MissionSample.Parse(MissionRow);
+        MissionSample copy = (MissionSample)m.Clone();
+        copy.prizes[1].sid = 1;
+        copy.limits[2] = 9;
+        copy.pairFirsts[0] = 4;
+        Assert.AreEqual(new[] { 71001, 3, 1 }, new[] { m.prizes[1].sid, m.GetDailyLimit(), m.GetFirstPairFirst() });
+        ConfigException e = Assert.Throws<ConfigException>(delegate { MissionSample.Parse(MissionRow.Replace("|8,9", "")); });
+        StringAssert.Contains("row 7: 16 fields after the id, the table needs 17", e.Message);
+    }
+
+    [Test]
+    public void ADuplicateMissionIdFailsTheLoad()
+    {
+        ConfigFixture.Write(MissionSampleManager.TableName, MissionRow + "\n" + MissionRow.Replace("|Gate|", "|Again|"));
+        ConfigException e = Assert.Throws<ConfigException>(delegate { MissionSampleManager.GetInstance(); });
+        StringAssert.Contains("duplicate id", e.Message);
+    }
+
+    // Chapter rows as the table writes them: prizes in field 7 as
+    // "first*second*prize$prize" entries, ten fields and an eleventh only for
+    // an activity kind.
+    [TestCase("1|A|t|1|5|0|11,12|1*3*1,0,500$3,71001,2#2*6*2,0,20|0|0", true)]
+    [TestCase("1|A|t|1|5|0|11,12|-|0|0|9", false)]
+    [TestCase("2|B|t|501|0|0|21|-|0|1|4,5", true)]
+    [TestCase("2|B|t|501|0|0|21|-|0|1", false)]
+    [TestCase("3|C|t|7|0|0|31|-|0|1|6", true)]
+    [TestCase("3|C|t|7|0|0|31|-|0|1", false)]
+    public void ChapterRowsTakeTheirFieldCountByKind(string row, bool loads)
+    {
+        SidListHelper.kinds = new[] { 7 };
+        try
+        {
+            ConfigFixture.Write(StageSampleManager.TableName, row);
+            int id = int.Parse(row.Substring(0, 1));
+            if (!loads)
+            {
+                Assert.Throws<ConfigException>(delegate { StageSampleManager.GetInstance().GetSample(id); });
+                return;
+            }
+            StageSample s = StageSampleManager.GetInstance().GetSample(id);
+            if (s.kind == 1)
+            {
+                Assert.AreEqual(2, s.rewardEntries.Length);
+                StageRewardEntry e = s.rewardEntries[0];
+                Assert.AreEqual(new[] { 1, 3, 2, 1, 500, 71001 }, new[] { e.first, e.second, e.prizes.Length, e.prizes[0].type, e.prizes[0].num, e.prizes[1].sid });
+                Assert.IsNull(s.activityList);
+            }
+            else
+            {
+                Assert.IsNull(s.rewardEntries, "the no-entry marker");
+                Assert.IsNotNull(s.activityList);
+            }
+        }
+        finally
+        {
+            SidListHelper.kinds = null;
+        }
+    }
+
+    [Test]
+    public void AChapterCopyOwnsItsPrizesAndAMissingIdIsAnError()
+    {
+        ConfigFixture.Write(StageSampleManager.TableName, "1|A|t|1|5|0|11,12|1*3*1,0,500|0|0");
+        StageSampleManager table = StageSampleManager.GetInstance();
+        StageSample s = table.GetSample(1);
+        StageSample copy = (StageSample)s.Clone();
+        copy.rewardEntries[0].prizes[0].num = 1;
+        copy.rewardEntries[0].second = 9;
+        copy.missionIds[0] = 99;
+        Assert.AreEqual(new[] { 500, 3, 11 }, new[] { s.rewardEntries[0].prizes[0].num, s.rewardEntries[0].second, s.missionIds[0] });
+        Assert.Throws<ConfigException>(delegate { table.GetSample(404); });
+        Assert.IsNull(table.FindSample(404));
+    }
 }

@@ -18,7 +18,7 @@ public class RecordListTableTests
     [Test]
     public void GroupsCheckEachNamedConditionAndTheLastRowWins()
     {
-        RequirementGroupManager m = Groups("x,card_level,99\n,player_level,10#,breakthrough,2|,card_level,5");
+        RequirementGroupManager m = Groups("card_level,99\nplayer_level,10#breakthrough,2|card_level,5");
         PlayerManager.GetInstance().player.level = 12;
         Card card = new Card { level = 12, breakthrough = 1 };
         Assert.IsFalse(m.CheckGroup(card, 0));
@@ -31,7 +31,7 @@ public class RecordListTableTests
     [Test]
     public void AGroupOfUnknownKeysPassesAndHasNoText()
     {
-        RequirementGroupManager m = Groups(",mystery,5");
+        RequirementGroupManager m = Groups("mystery,5");
         Assert.IsTrue(m.CheckGroup(new Card(), 0));
         Assert.AreEqual("", m.GetGroupText(0));
         Assert.AreEqual("", m.GetGroupText(3));
@@ -40,7 +40,7 @@ public class RecordListTableTests
     [Test]
     public void GroupTextListsEveryNamedConditionWithoutTheLeadingSeparator()
     {
-        RequirementGroupManager m = Groups(",player_level,10#,vip_level,3");
+        RequirementGroupManager m = Groups("player_level,10#vip_level,3");
         TextTableManager t = TextTableManager.GetInstance();
         t.SetText(RequirementGroupManager.PlayerLevelTextKey, ",level %1");
         t.SetText(RequirementGroupManager.VipLevelTextKey, ",vip %1");
@@ -51,7 +51,7 @@ public class RecordListTableTests
     [Test]
     public void HonourLevelsAreFoundByIdAndTheLastHasNoNext()
     {
-        ConfigFixture.Write(HonorLevelManager.TableName, "1|Squire|2|3|t|5|,atk,10,1#,def,4,0\n2|Knight|2|3|t|5|,atk,20,1");
+        ConfigFixture.Write(HonorLevelManager.TableName, "1|Squire|2|3|t|5|atk,10,1#def,4,0\n2|Knight|2|3|t|5|atk,20,1");
         HonorLevelManager m = HonorLevelManager.GetInstance();
         HonorLevel first = m.FindById(1);
         Assert.AreEqual("Squire", first.name);

@@ -12,4 +12,17 @@ public static class Rows
             foreach (KeyValuePair<int, string> kv in set) f[kv.Key] = kv.Value;
         return string.Join("|", f);
     }
+
+    // A chapter row as the chapter table writes it: the id and nine fields,
+    // ten for a chapter of an activity kind (its activity list last).
+    public static string Chapter(int id, bool activity, Dictionary<int, string> set)
+    {
+        return Make(id, activity ? 10 : 9, set);
+    }
+
+    // A goods row as the shop table writes it: the id and sixteen fields.
+    public static string Goods(int id, Dictionary<int, string> set)
+    {
+        return Make(id, 16, set);
+    }
 }

@@ -81,7 +81,7 @@ public class SkillAndStarSoulTableTests
     public void EquipmentSetStepsCarryTheirSet()
     {
         ConfigFixture.Write(EquipSetSampleManager.TableName,
-            "7|Set|0|1,2,3|x*2*atk,10,5$hp,100,20*two#x*3*atk,1,1*three#x*4*hp,1,1*four|9|extra\n8|Bad|0|1|x*2|0");
+            "7|Set|0|1,2,3|2*atk,10,5$hp,100,20*two#3*atk,1,1*three#4*hp,1,1*four|9|extra\n8|Bad|0|1|2|0");
         EquipSetSampleManager t = EquipSetSampleManager.GetInstance();
         EquipSetSample s = t.GetSample(7);
         Assert.AreEqual(3, s.steps.Length);
@@ -99,7 +99,7 @@ public class SkillAndStarSoulTableTests
     [Test]
     public void DirectlyBuiltSetTableIsEmpty()
     {
-        ConfigFixture.Write(EquipSetSampleManager.TableName, "7|Set|0|1|x*2*atk,1,1*t|0");
+        ConfigFixture.Write(EquipSetSampleManager.TableName, "7|Set|0|1|2*atk,1,1*t|0");
         EquipSetSampleManager direct = new EquipSetSampleManager();
         Assert.Throws<ConfigException>(delegate { direct.GetSample(7); });
         Assert.IsNotNull(EquipSetSampleManager.GetInstance().GetSample(7));

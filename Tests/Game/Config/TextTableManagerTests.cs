@@ -101,6 +101,21 @@ public class TextTableManagerTests
         Assert.AreEqual(1, TestWorld.sink.Count("log:[ERROR] texts not reloaded"));
     }
 
+    // A bundle whose text asset cannot be read while the texts reload.
+    private class UnreadableBundle : IConfigBundle
+    {
+        public string LoadText(string name) { throw new System.IO.IOException("asset read failed"); }
+    }
+
+    [Test]
+    public void UnreadableBundleKeepsTheTextsReadBefore()
+    {
+        Assert.AreEqual("x then y", T.GetTextWithTwoArgs("pair", "x", "y"));
+        ConfigAssets.OnBundleLoaded(new UnreadableBundle());
+        Assert.AreEqual("x then y", T.GetTextWithTwoArgs("pair", "x", "y"));
+        Assert.AreEqual(1, TestWorld.sink.Count("log:[ERROR] texts not reloaded: IOException: asset read failed"));
+    }
+
     [TestCase("k|a\nk|b")]
     [TestCase("k|a\nnopipe")]
     public void BrokenTableFailsAndIsLoadedAgainNextTime(string text)

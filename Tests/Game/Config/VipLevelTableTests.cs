@@ -12,7 +12,37 @@ public class VipLevelTableTests
 
     private static string Row(int id, int level, string privileges)
     {
-        return id + "|VIP" + level + "|" + level + "|" + privileges + "|1,0,100|a#b";
+        return id + "|VIP" + level + "|" + level + "|1,0,100#3,71001,2|a#b|" + privileges;
+    }
+
+    // id|name|level|prizes|texts|privileges, as the table writes a level.
+    [Test]
+    public void RowsReadPrizesTextsAndPrivilegesInTheirColumns()
+    {
+        ConfigFixture.Write(VipSampleManager.TableName,
+            "4|VIP 1|1|1,0,100#3,71001,2|storage 110#friends 22|1,2,3,4,5,6,7,8,9,10,11,12,13|extra\n" +
+            "7|VIP 2|2|0||1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
+        VipSample[] levels = VipSampleManager.GetInstance().GetLevels();
+        VipSample one = levels[0];
+        Assert.AreEqual(new object[] { 4, "VIP 1", 1 }, new object[] { one.sid, one.name, one.level });
+        Assert.AreEqual(new[] { 1, 0, 100, 3, 71001, 2 },
+            new[] { one.gift[0].type, one.gift[0].sid, one.gift[0].num, one.gift[1].type, one.gift[1].sid, one.gift[1].num });
+        Assert.AreEqual(new[] { "storage 110", "friends 22" }, one.texts);
+        Assert.AreEqual(new[] { 1, 13 }, new[] { one.GetPrivilege(0), one.GetPrivilege(12) });
+        VipSample two = levels[1];
+        Assert.AreEqual(1, two.gift.Length, "a \"0\" gift is one prize");
+        Assert.AreEqual(new[] { 0, 0 }, new[] { two.gift[0].type, two.gift[0].sid }, "the default prize");
+        Assert.AreEqual(new[] { "" }, two.texts);
+        Assert.AreEqual(new[] { 14, 15 }, new[] { two.GetPrivilege(13), two.GetPrivilege(14) });
+    }
+
+    [TestCase("4|VIP 1|1|0|t", TestName = "no privileges column")]
+    [TestCase("4|VIP 1|1|0|t|1,2,3", TestName = "too few privileges")]
+    public void ShortRowsFailWithAClearError(string row)
+    {
+        ConfigFixture.Write(VipSampleManager.TableName, row);
+        ConfigException e = Assert.Throws<ConfigException>(delegate { VipSampleManager.GetInstance(); });
+        StringAssert.Contains("row 4", e.Message);
     }
 
     [Test]

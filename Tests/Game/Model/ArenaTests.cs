@@ -65,6 +65,30 @@ public class ArenaTests
     }
 
     [Test]
+    public void AnEmptyFillerTableAddsNoFillersAndTheRoundStillReads()
+    {
+        ConfigFixture.Write(ArenaFillerSampleManager.TableName, "");
+        ArenaManager m = ArenaManager.GetInstance();
+        ErlArray reply = A(S("me"), S("Me"), N(1), N(2), N(3), N(4), N(5), N(6), N(3), A(N(0), N(4)), A(N(0), N(1)), A(N(100), N(60), N(0)),
+            A(A(S("u1"), S("One"), N(6), N(500), N(0), N(1)), A(S(ArenaManager.FillerMarker), N(1))), N(2));
+        Assert.IsTrue(m.ReadQualifying(reply));
+        List<ArenaCandidate> c = m.GetCandidates();
+        Assert.AreEqual(2, c.Count, "the server's entries only");
+        Assert.AreEqual(new object[] { true, 0, 0 }, new object[] { c[1].isFiller, c[1].appearanceId, c[1].score });
+        List<ArenaFighterInfo> opponents = new List<ArenaFighterInfo>();
+        m.SetOpponents(opponents);
+        Assert.IsTrue(m.opponents.TrueForAll(o => o.isFiller && o.value2 == 0));
+    }
+
+    [Test]
+    public void GuardedTablesRefuseDirectConstruction()
+    {
+        Assert.Throws<ConfigException>(delegate { new ArenaFillerSampleManager(); });
+        Assert.Throws<ConfigException>(delegate { new GuideDisplaySampleManager(); });
+        Assert.IsNotNull(ArenaFillerSampleManager.GetInstance());
+    }
+
+    [Test]
     public void BracketStagesAndNodes()
     {
         ArenaManager m = ArenaManager.GetInstance();

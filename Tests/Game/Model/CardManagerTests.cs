@@ -128,7 +128,7 @@ public class CardManagerTests
         Assert.AreEqual(0, first.card.equipUids.Length);
         ErlArray cut = Shared("d", A(), A(), null);
         cut.value = new List<ErlTerm>(cut.value).GetRange(0, 20).ToArray();
-        Assert.Throws<FormatException>(delegate { CardManager.GetInstance().ParseSharedCard(cut); });
+        Assert.Throws<ReplyFormatException>(delegate { CardManager.GetInstance().ParseSharedCard(cut); });
     }
 
     [Test]

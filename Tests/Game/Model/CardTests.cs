@@ -212,7 +212,7 @@ public class CardTests
     {
         Marks marks = new Marks();
         Card.equipMarks = marks;
-        Card c = new Card();
+        Card c = new Card { uid = "u", sid = 101 };
         c.ChangeEquip("e1", ConfigMarkers.None);
         c.ChangeEquip("e2", "");
         c.ChangeEquip("e3", "e1");

@@ -135,6 +135,39 @@ public class ChatManagerTests
         StringAssert.DoesNotContain("[url=card:", m.FormatChatLine(bad));
     }
 
+    // A shared card record: 21 elements, then its star-soul pairs.
+    private static ErlArray SharedCard(ErlTerm soulPairs)
+    {
+        List<ErlTerm> v = new List<ErlTerm> { S("c1"), N(101), S("0"), N(0), N(1), N(2), N(3), N(4), N(5), A(), A(), A(), A() };
+        for (int i = 0; i < 7; i++) v.Add(N(0));
+        v.Add(A());
+        if (soulPairs != null) v.Add(soulPairs);
+        return A(v.ToArray());
+    }
+
+    // Short records shared on the private and the world channel: each one
+    // is kept, shows no link, and its line formats, stored or not.
+    [TestCase(3, 2, TestName = "short equipment record, private")]
+    [TestCase(1, 2, TestName = "short equipment record, world")]
+    [TestCase(3, 3, TestName = "short star soul of a shared card, private")]
+    [TestCase(1, 3, TestName = "short star soul of a shared card, world")]
+    public void ShortSharedRecordsShowNoLink(int channel, int kind)
+    {
+        Write(new[] { CardRow(101, 1, null) }, new[] { EquipRow(2001, 1, null, null, null) }, null, null);
+        ConfigFixture.Write(LevelExpSampleManager.TableName, Curves + "\n3|10,100,300");
+        ErlArray shared = kind == 2
+            ? A(S("e1"), N(2001), S("0"), N(0))
+            : A(SharedCard(A(A(N(1), A(S("s1"), N(801))))));
+        Chat c = null;
+        Assert.DoesNotThrow(delegate { c = m.AddChat("u1", "Ann", 0, channel, 1, 0, kind, 0, null, shared, "u2", "Bo", 0, null); });
+        Assert.AreEqual(1, m.chats.Count);
+        string line = m.FormatChatLine(c);
+        StringAssert.DoesNotContain("[url=equip:", line);
+        StringAssert.DoesNotContain("[url=card:", line);
+        StringAssert.Contains(channel == ChatManager.PrivateChannel ? "Bo" : "Ann", line);
+        if (channel == ChatManager.PrivateChannel) Assert.AreEqual(1, m.privateLines.Count);
+    }
+
     [Test]
     public void PrivateLinesSurviveAndShrinkWithoutStaleText()
     {

@@ -5,7 +5,7 @@ using static ModelWorld;
 [TestFixture]
 public class EquipSuitManagerTests
 {
-    private static string Step(int count, string effects, string text) { return "x*" + count + "*" + effects + "*" + text; }
+    private static string Step(int count, string effects, string text) { return count + "*" + effects + "*" + text; }
 
     [SetUp]
     public void SetUp()

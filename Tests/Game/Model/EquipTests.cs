@@ -95,7 +95,7 @@ public class EquipTests
         Assert.AreEqual(0, ((List<Equip>)empty[1]).Count);
         Assert.IsNull(EquipManager.ParseEquipList(null));
         Assert.IsNull(EquipManager.ParseEquipUids(A()));
-        Assert.Throws<IndexOutOfRangeException>(delegate { EquipManager.ParseEquip(A(S("e"), N(501), N(0), N(0))); });
+        Assert.Throws<ReplyFormatException>(delegate { EquipManager.ParseEquip(A(S("e"), N(501), N(0), N(0))); });
         Equip e = new Equip();
         e.UpdateFromErlArray(1, A(N(9), S("e3"), N(501), N(300), N(1), N(12)));
         Assert.AreEqual(new object[] { "e3", 3, 12 }, new object[] { e.uid, e.level, e.refineLevel });

@@ -10,7 +10,7 @@ public class FuBenManagerTests
 
     private static string Chapter(int sid, int kind, string missions, string boxes)
     {
-        return Rows.Make(sid, StageSample.DataFields, F(1, "C" + sid, 3, kind, 6, missions, 7, boxes));
+        return Rows.Chapter(sid, kind == 7 || kind == 8 || kind == 501, F(1, "C" + sid, 3, kind, 6, missions, 7, boxes));
     }
 
     private static string Mission(int sid, int chapter)

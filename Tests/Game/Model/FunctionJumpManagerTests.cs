@@ -118,7 +118,7 @@ public class FunctionJumpManagerTests
     // cleared.
     private static void SpecialChapter()
     {
-        ConfigFixture.Write(StageSampleManager.TableName, Rows.Make(600, StageSample.DataFields, F(1, "C600", 3, 502, 6, "6001,6002", 7, "-")));
+        ConfigFixture.Write(StageSampleManager.TableName, Rows.Chapter(600, false, F(1, "C600", 3, 502, 6, "6001,6002", 7, "-")));
         ConfigFixture.Write(MissionSampleManager.TableName, string.Join("\n", new[]
         {
             Rows.Make(6001, MissionSample.DataFields, F(3, 600, 5, "0#0#3", 10, "-", 12, "1#2", 15, 3, 16, 7)),

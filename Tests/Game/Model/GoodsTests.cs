@@ -9,7 +9,8 @@ public class GoodsTests
 
     private static string Row(int sid, int limit, int mode, string spec, int start, int end, int type, int item)
     {
-        return Rows.Make(sid, GoodsSample.DataFields, F(1, "G" + sid, 2, mode, 4, type, 5, item, 10, limit, 12, start, 13, end, 16, spec, 17, "-"));
+        // id|name|shop|icon|goods type|item|count|cost type|n8|price|limit|n11|start|end|n14|shown price|text
+        return sid + "|G" + sid + "|" + mode + "|0|" + type + "|" + item + "|0|0|0|0|" + limit + "|0|" + start + "|" + end + "|0|0|" + spec;
     }
 
     [SetUp]

@@ -11,7 +11,7 @@ public class GrowUpAwardManagerTests
     public void SetUp()
     {
         ConfigFixture.Reset();
-        ConfigFixture.Write(GrowupAwardSampleManager.TableName, "1|3,101,1|10|15\n2|3,101,1|20|7\n3|3,101,1|30|50");
+        ConfigFixture.Write(GrowupAwardTable.TableName, "10|15\n20|7\n30|50");
         ConfigFixture.Write(KeyedRecordListManager.TableName,
             "70|5|100|0|0," + (Now + 50) + ",1000|0\n71|5|0|0|0," + (Now - 100) + ",10|0\n72|5|0|0|0," + (Now + 500) + ",1000|0");
         GameUtil.SetServerTime(Now * 1000L + 1000, Now);
@@ -44,7 +44,7 @@ public class GrowUpAwardManagerTests
             m.LoadAwardSamples(null);
             m.RefreshAwards(delegate { calls++; });
             Assert.IsTrue(net.PumpUntil(delegate { return calls > 0; }), "fund state");
-            Assert.AreEqual(new[] { "20", "30" }, m.GetAvailableAwards().Select(a => a.levelText).ToArray(), "level 10 was claimed");
+            Assert.AreEqual(new[] { "20", "30" }, m.GetAvailableAwards().Select(a => a.key).ToArray(), "level 10 was claimed");
             Assert.AreEqual(new[] { 70, 500 }, m.GetAvailableAwards().Select(a => a.prize.num).ToArray());
             PlayerManager.GetInstance().player.level = 25;
             Assert.AreEqual(1, m.CountClaimableAwards());
@@ -58,6 +58,65 @@ public class GrowUpAwardManagerTests
             m.RemoveAvailableAward("30");
             Assert.AreEqual(1, m.GetAvailableAwards().Count);
         });
+    }
+
+    // The claim goes under the common id key, the purchase under the growth
+    // key and the state query with no key; the server takes nothing else.
+    [Test]
+    public void TheFundsRequestsCarryTheKeysTheServerTakes()
+    {
+        string steps =
+            "{expect_exact, 'GrowUpClaimCommand', [{'IdKey', \"20\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', [{'$lit', 'GrowUpInfoKind1'}, \"claimed\"]}]}.\n" +
+            "{expect_exact, 'GrowUpBuyCommand', [{'GrowUpKey', \"1000\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', []}]}.\n" +
+            "{expect_exact, 'GrowUpInfoCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', 7}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            GrowUpAwardManager m = GrowUpAwardManager.GetInstance();
+            int calls = 0;
+            m.ClaimAward(20, delegate { calls++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return calls == 1; }), "claim reply");
+            Assert.AreEqual("claimed", m.infoText1);
+            m.SendFundRequest("1000", delegate { calls++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return calls == 2; }), "an empty reply still calls back");
+            PortRegistry.get_Instance().GetPort<GrowUpAwardPort>().AccessQuery(delegate { calls++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return calls == 3; }), "a reply that is no tuple still calls back");
+            Assert.AreEqual(2, TestWorld.sink.Count("log:[ERROR] growth fund reply not read"));
+        });
+    }
+
+    [Test]
+    public void AClaimUnderTheLevelKeyIsRefused()
+    {
+        string steps =
+            "{expect_exact, 'GrowUpClaimCommand', [{'IdKey', \"20\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', []}]}.\n";
+        string verdict = PortSession.RunForVerdict(steps, delegate(NetHarness net)
+        {
+            ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.GrowUpClaimCommand);
+            m.Put("level", new ErlString("20"));
+            PortRegistry.get_Instance().GetPort<GrowUpAwardPort>().Send(m);
+            net.PumpUntil(delegate { return false; }, 300);
+        });
+        StringAssert.StartsWith("FAIL", verdict);
+        StringAssert.Contains("keys", verdict);
+    }
+
+    // level|percentage rows; every award is a prize of type 2 worth 20 until
+    // the fund prices it.
+    [Test]
+    public void GrowthAwardRowsReadTheirLevelAndShare()
+    {
+        System.Collections.Generic.List<GrowupAwardSample> list = GrowupAwardTable.GetInstance().GetList();
+        Assert.AreEqual(new[] { "10", "20", "30" }, list.Select(a => a.key).ToArray());
+        Assert.AreEqual(new[] { 15, 7, 50 }, list.Select(a => a.number1).ToArray());
+        Assert.AreEqual(new[] { 2, 0, 20, 0 }, new[] { list[0].prize.type, list[0].prize.sid, list[0].prize.num, list[0].sid });
+        Assert.AreNotSame(list[0].prize, list[1].prize);
+        ConfigFixture.Reset();
+        ConfigFixture.Write(GrowupAwardTable.TableName, "10|15|3");
+        Assert.Throws<ConfigException>(delegate { GrowupAwardTable.GetInstance(); });
     }
 
     [Test]

@@ -17,8 +17,8 @@ public class GuideLoopbackTests
     public void StepsResumedAtLoginAreReportedAndTheFirstMissionIsEntered()
     {
         string steps =
-            "{expect_exact, 'GuideStepCommand', [{'GuideKindKey', 2}, {'GuideStepKey', 10001000}]}.\n" +
-            "{expect_exact, 'GuideStepCommand', [{'GuideKindKey', 3}, {'GuideStepKey', 900001000}]}.\n" +
+            "{expect_exact, 'GuideStepCommand', [{'KindKey', 2}, {'GuideStepKey', 10001000}]}.\n" +
+            "{expect_exact, 'GuideStepCommand', [{'KindKey', 3}, {'GuideStepKey', 900001000}]}.\n" +
             "{request, 'FuBenInfoCommand', [1]}.\n" +
             "{reply, [{'KindKey', 1}, {'EntryListKey', []}]}.\n" +
             "{expect_exact, 'MissionInfoCommand', []}.\n" +
@@ -31,7 +31,7 @@ public class GuideLoopbackTests
             GuideManager g = GuideManager.GetInstance();
             ErlKVMessage login = PortSession.Reply(ProtocolLiterals.GuideKey,
                 new ErlList(new ErlTerm[] { new ErlList(new ErlTerm[] { new ErlString("900002000") }), new ErlString("8001000") }));
-            GuideStepPort.ReadLoginGuide(login);
+            GuideReportPort.ReadLoginGuide(login);
             Assert.AreEqual(9001000, g.stepId, "three cards in the team move the stored step on");
 
             g.NextGuideStep();

@@ -41,7 +41,7 @@ public class SortManagerTests
 
     private static string GoodsRow(int sid, int price, int type)
     {
-        return Rows.Make(sid, GoodsSample.DataFields, F(1, "G" + sid, 4, type, 9, price, 16, "0", 17, "-"));
+        return Rows.Goods(sid, F(1, "G" + sid, 4, type, 9, price, 16, "0"));
     }
 
     private static Card C(string uid, int sid, int level, int power, int state)

@@ -62,8 +62,8 @@ public class StarSoulAndPropTests
         Assert.IsTrue(s.IsSameItem(new StarSoul("s1", 802, 5, 1)));
         Assert.IsFalse(s.IsSameItem(new StarSoul("s2", 801, 300, 3)));
         StarSoul cut = new StarSoul();
-        Assert.Throws<IndexOutOfRangeException>(delegate { cut.UpdateFromErlArray(0, A(S("s9"), N(801))); });
-        Assert.AreEqual("s9", cut.uid, "the fields read before stay");
+        Assert.Throws<ReplyFormatException>(delegate { cut.UpdateFromErlArray(0, A(S("s9"), N(801))); });
+        Assert.IsNull(cut.uid, "a short record stores nothing");
     }
 
     [Test]

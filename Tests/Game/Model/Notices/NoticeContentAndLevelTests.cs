@@ -16,6 +16,22 @@ public class NoticeContentAndLevelTests
         return sid + "|N" + sid + "|0|t|0|0|1|" + type + "|" + content + "|0";
     }
 
+    // Field 2 of a notice row: two parts give the first mode and the extra
+    // value, three parts the three modes, one part none.
+    [TestCase("5,9", new[] { 5 }, 9, false)]
+    [TestCase("1,9", new[] { 1 }, 9, true)]
+    [TestCase("1,2,3", new[] { 1, 2, 3 }, 0, true)]
+    [TestCase("2,1", new[] { 2 }, 1, false)]
+    [TestCase("7", null, 0, false)]
+    [TestCase("1", null, 0, false)]
+    public void TheModesFieldReadsByItsPartCount(string modes, int[] values, int extra, bool firstModeOne)
+    {
+        ConfigFixture.Write(NoticeSampleManager.TableName, "3|N|" + modes + "|t|0|0|1|1|0|0");
+        NoticeSample n = NoticeSampleManager.GetInstance().GetSample(3);
+        Assert.AreEqual(values, n.modeValues);
+        Assert.AreEqual(new object[] { extra, firstModeOne }, new object[] { n.modeExtra, n.HasFirstModeOne() });
+    }
+
     [Test]
     public void ContentsAreMadeByNoticeType()
     {

@@ -13,15 +13,15 @@ public class NoticeDataManagerTests
         ConfigFixture.Reset();
         ConfigFixture.Write(GoodsSampleManager.TableName, string.Join("\n", new[]
         {
-            Rows.Make(31, GoodsSample.DataFields, F(10, 20, 16, "1,5,9", 17, "-")),
-            Rows.Make(32, GoodsSample.DataFields, F(10, 20, 16, "1,5", 17, "-")),
+            Rows.Goods(31, F(10, 20, 16, "1,5,9")),
+            Rows.Goods(32, F(10, 20, 16, "1,5")),
         }));
         ConfigFixture.Write(ExchangeSampleManager.TableName, "41|X|2|3|1|0|0|0|0|0|1*0*1");
         ConfigFixture.Write(KeyedRecordListManager.TableName, "60|5|0|0|0," + (Now - 10) + ",10|0");
         ConfigFixture.Write(NoticeSampleManager.TableName, string.Join("\n", new[]
         {
             NoticeManagerTests.Row(70, "0", 0, 1, 19, "0"),
-            NoticeManagerTests.Row(71, "1", 60, 1, 1, "0"),
+            NoticeManagerTests.Row(71, "1,0", 60, 1, 1, "0"),
         }));
         ConfigFixture.Write(WeekdayRewardTable.TableName, "1|0|0|0");
         NoticeManagerTests.Clock(Now);

@@ -88,7 +88,7 @@ public class ServerNoticeInstallTests
     public void ProgressEventsTakeTheirWindowAndRecords()
     {
         ConfigFixture.Write(KeyedRecordListManager.TableName, "7|5|0|0|0," + (Now - 100) + ",200|");
-        ConfigFixture.Write(NoticeSampleManager.TableName, NoticeManagerTests.Row(15, "1", 7, 1, 15, "7") + "\n" + NoticeManagerTests.Row(40, "1", 7, 1, 40, "7"));
+        ConfigFixture.Write(NoticeSampleManager.TableName, NoticeManagerTests.Row(15, "1,0", 7, 1, 15, "7") + "\n" + NoticeManagerTests.Row(40, "1,0", 7, 1, 40, "7"));
         ProgressEventNotice n = (ProgressEventNotice)NoticeManager.GetInstance().CreateNotice(15);
         Assert.IsTrue(n.IsOpen());
         Assert.AreEqual("", n.GetStateText(), "no record");
@@ -119,7 +119,7 @@ public class ServerNoticeInstallTests
     {
         int start = 1700006400 - 28800 + 3600;
         ConfigFixture.Write(KeyedRecordListManager.TableName, "7|5|0|0|0," + start + "," + (end - start) + "|");
-        ConfigFixture.Write(NoticeSampleManager.TableName, NoticeManagerTests.Row(15, "1", 7, 1, 15, "7"));
+        ConfigFixture.Write(NoticeSampleManager.TableName, NoticeManagerTests.Row(15, "1,0", 7, 1, 15, "7"));
         ProgressEventNotice n = new ProgressEventNotice(15);
         Assert.AreEqual(text.Replace("11-15", TimeKit.FormatDate(end - 1, "MM-dd")).Replace("11-14", TimeKit.FormatDate(start, "MM-dd")), n.GetTimeText());
     }
@@ -207,7 +207,7 @@ public class ServerNoticeInstallTests
     [Test]
     public void ServerGoodsBecomeGoodsRowsInServerOrder()
     {
-        ConfigFixture.Write(GoodsSampleManager.TableName, Rows.Make(9001, GoodsSample.DataFields, F(1, "old", 4, 3, 5, 71001, 9, 1)));
+        ConfigFixture.Write(GoodsSampleManager.TableName, Rows.Goods(9001, F(1, "old", 4, 3, 5, 71001, 9, 1)));
         LinkServerNotice n = new LinkServerNotice(80);
         n.AddServerGoods(L());
         Assert.IsEmpty(ShopManager.GetInstance().GetGoods(1) ?? new List<Goods>());

@@ -66,7 +66,10 @@ public class AcknowledgementAndChatTests
     [Test]
     public void ChatListsArriveLastFirstWithTheirAttachments()
     {
-        ErlArray card = A(S("c1"), N(101));
+        List<ErlTerm> record = new List<ErlTerm> { S("c1"), N(101), S("0"), N(0), N(1), N(2), N(3), N(4), N(5), A(), A(), A(), A() };
+        for (int i = 0; i < 7; i++) record.Add(N(0));
+        record.Add(A());
+        ErlArray card = A(A(record.ToArray()));
         new ChatPort().ReadReply(PortSession.Reply(ProtocolLiterals.ChatListKey, A(
             Chat("a", S("hi"), A(S(ProtocolLiterals.AwardCardName), card)),
             Chat("b", S(ProtocolLiterals.ChatNoTextPlaceholder), A(S(ProtocolLiterals.ChatExtraKind), S("more"))),
@@ -83,6 +86,58 @@ public class AcknowledgementAndChatTests
             new ChatPort().ReadReply(PortSession.Reply(ProtocolLiterals.ChatListKey, A(Chat("e", S("ok"), N(0)), A(A(S("f")), A(S("t"), S("t"), N(1))))));
         });
         Assert.AreEqual(4, chats.Count, "a short record adds nothing");
+        new ChatPort().ReadReply(PortSession.Reply(ProtocolLiterals.ChatListKey, A(
+            Chat("g", S("x"), A(S(ProtocolLiterals.AwardCardName), A(S("c1"), N(101)))),
+            Chat("h", S("x"), A(S(ProtocolLiterals.AwardEquip2Name), A(S("e1"), N(2001)))))));
+        Assert.AreEqual(new object[] { "g", 3, null, "h", 2, null },
+            new object[] { chats[5].senderUid, chats[5].kind, chats[5].attachment, chats[4].senderUid, chats[4].kind, chats[4].attachment },
+            "a damaged shared record is dropped and its message kept");
+    }
+
+    // A short equipment record and a short star soul in a shared card, on
+    // the private and the world channel, pushed by the server.
+    [Test]
+    public void ShortSharedRecordsArriveAsMessagesWithoutLinks()
+    {
+        string equip = "{\"" + ProtocolLiterals.AwardEquip2Name + "\", {\"e1\", 2001}}";
+        string card = "{\"" + ProtocolLiterals.AwardCardName + "\", {{\"c1\", 101, \"0\", 0, 1, 2, 3, 4, 5, {}, {}, {}, {}, " +
+            "0, 0, 0, 0, 0, 0, 0, {}, {{1, {\"s1\", 801}}}}}}";
+        Func<string, int, string, string> chat = delegate(string id, int channel, string attach)
+        {
+            return "{{\"" + id + "\", \"Pat\", 1, 2, 300, " + channel + ", 4, \"shared\", " + attach + "}, {\"p_1\", \"Me\", 0}}";
+        };
+        string steps =
+            "{push, 'ChatListPush', [{'CommonReplyKey', " + chat("a", ChatManager.PrivateChannel, equip) + "}]}.\n" +
+            "{push, 'ChatListPush', [{'CommonReplyKey', " + chat("b", 1, equip) + "}]}.\n" +
+            "{push, 'ChatListPush', [{'CommonReplyKey', " + chat("c", ChatManager.PrivateChannel, card) + "}]}.\n" +
+            "{push, 'ChatListPush', [{'CommonReplyKey', " + chat("d", 1, card) + "}]}.\n" +
+            "{request, 'IdNumberCommand', [12]}.\n" +
+            "{reply, [{'CommonReplyKey', {12, 77}}]}.\n";
+        GameUtil.LocalDataFolder = System.IO.Path.Combine(ConfigFixture.root, "local");
+        try
+        {
+            PortSession.Run(steps, delegate(NetHarness net)
+            {
+                ChatManager m = ChatManager.GetInstance();
+                Assert.IsTrue(net.PumpUntil(delegate { return m.chats.Count == 4; }), "every pushed message is kept");
+                int answer = 0;
+                Port<IdNumberPort>().Access(12, delegate(int n) { answer = n; });
+                Assert.IsTrue(net.PumpUntil(delegate { return answer == 77; }), "the session goes on");
+                Assert.AreEqual(new[] { "a", "b", "c", "d" }, m.chats.ConvertAll(c => c.senderUid).ToArray());
+                foreach (Chat c in m.chats)
+                {
+                    Assert.IsNull(c.attachment, c.senderUid);
+                    string line = m.FormatChatLine(c);
+                    StringAssert.DoesNotContain("[url=equip:", line);
+                    StringAssert.DoesNotContain("[url=card:", line);
+                }
+                Assert.AreEqual(2, m.privateLines.Count, "both private messages have their line");
+            });
+        }
+        finally
+        {
+            GameUtil.LocalDataFolder = "";
+        }
     }
 
     [Test]

@@ -18,6 +18,50 @@ public class ExpeditionPortTests
         Assert.AreEqual("3|12|b1|c1" + ProtocolLiterals.ListSeparator + "c2|", ExpeditionArmyPort.FormatArmy(army));
     }
 
+    // The team list asked four times: the port's own status shows its line,
+    // a list gives the teams with their ids and tuples, an empty list an
+    // empty array, an integer none.
+    [Test]
+    public void TeamListOverTheServer()
+    {
+        string ask = "{expect_exact, 'ExpeditionTeamListCommand', [{'ValueKey', 3}]}.\n";
+        string steps =
+            ask + "{reply, [{'CommonReplyKey', {'$atom', 'ExpeditionTeamListStatus'}}]}.\n" +
+            ask + "{reply, [{'CommonReplyKey', [{\"t1\", {1, \"Red\", 5}}, {\"t2\", {2, \"Blue\"}}]}]}.\n" +
+            ask + "{reply, [{'CommonReplyKey', []}]}.\n" +
+            ask + "{reply, [{'CommonReplyKey', 7}]}.\n";
+        ConfigFixture.Reset();
+        ConfigFixture.CopyGenerated(TextTableManager.TableName);
+        try
+        {
+            PortSession.Run(steps, delegate(NetHarness net)
+            {
+                List<TeamRecord[]> got = new List<TeamRecord[]>();
+                ExpeditionTeamListPort port = PortRegistry.get_Instance().GetPort<ExpeditionTeamListPort>();
+                for (int i = 1; i <= 4; i++)
+                {
+                    port.Access(delegate(TeamRecord[] teams) { got.Add(teams); }, "3");
+                    int want = i;
+                    Assert.IsTrue(net.PumpUntil(delegate { return got.Count == want; }), "reply " + i);
+                }
+                Assert.IsNull(got[0]);
+                MessageLineWindow line = WindowManager.get_Instance().FindWindow<MessageLineWindow>();
+                Assert.IsNotNull(line, "the status shows its message line");
+                Assert.AreEqual(TextTableManager.GetInstance().GetText(ProtocolLiterals.ExpeditionTeamListTextId),
+                    line.showing ?? line.queued.Peek());
+                Assert.AreEqual(new[] { "t1", "t2" }, Array.ConvertAll(got[1], t => t.id));
+                Assert.AreEqual(new[] { 3, 2 }, new[] { got[1][0].team.value.Length, got[1][1].team.value.Length });
+                Assert.IsNotNull(got[2]);
+                Assert.IsEmpty(got[2]);
+                Assert.IsNull(got[3]);
+            });
+        }
+        finally
+        {
+            ConfigFixture.Cleanup();
+        }
+    }
+
     [Test]
     public void ArmyBuyAndStateOverTheServer()
     {

@@ -118,10 +118,10 @@ public class GameStatePushTests
     public void ConfigRowsReachOnlyTheTablesThatTakeThem()
     {
         ConfigFixture.Reset();
-        ConfigFixture.Write(GoodsSampleManager.TableName, Rows.Make(301, GoodsSample.DataFields, F(1, "G301", 2, 0, 9, 50, 17, "-")));
+        ConfigFixture.Write(GoodsSampleManager.TableName, Rows.Goods(301, F(1, "G301", 2, 0, 9, 50)));
         GoodsSample g = GoodsSampleManager.GetInstance().GetSample(301);
         ConfigRowPushPort port = new ConfigRowPushPort();
-        port.ReadReply(Push(ProtocolLiterals.CommonReplyKey, A(A(S(ProtocolLiterals.ConfigGoodsTable), N(301)), S(Rows.Make(301, GoodsSample.DataFields, F(1, "Renamed"))))));
+        port.ReadReply(Push(ProtocolLiterals.CommonReplyKey, A(A(S(ProtocolLiterals.ConfigGoodsTable), N(301)), S(Rows.Goods(301, F(1, "Renamed"))))));
         Assert.AreEqual("Renamed", g.name, "the sample takes the row in place");
         port.ReadReply(Push(ProtocolLiterals.CommonReplyKey, A(A(S(ProtocolLiterals.ConfigGoodsTable), N(301)), S("301|short"))));
         Assert.AreEqual("Renamed", g.name, "a row that does not parse changes nothing");

@@ -47,6 +47,12 @@ public class GuildMijingPortTests
         list.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(A(S("r1"), S(Yes), N(4), S("no"), N(0), N(1)))));
         Assert.AreSame(first, got[0], "a known realm is updated in place");
         Assert.AreEqual(new object[] { true, 4, 1, 2 }, new object[] { first.open, first.state, GuildMijingManager.GetInstance().infos.Count, events });
+        Assert.Throws<ReplyFormatException>(delegate
+        {
+            list.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, L(A(S("r1"), S("no"), N(8), S("no"), N(0), N(0)), A(S("r2")))));
+        });
+        Assert.AreEqual(new object[] { true, 4, 1 }, new object[] { first.open, first.state, GuildMijingManager.GetInstance().infos.Count },
+            "a bad later realm changes no realm before it");
 
         GuildManager.GetInstance().guild = new Guild { funds = 1000 };
         PlayerManager.GetInstance().player.realmCurrency = 50;

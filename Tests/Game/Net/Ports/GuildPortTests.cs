@@ -255,6 +255,8 @@ public class GuildPortTests
             port.ReadReply(Gone());
             Assert.AreEqual(5000, m.guild.funds);
             port.ReadReply(Value(A(S("2"), N(4))));
+            List<string> shown = PortSession.Windows();
+            Assert.AreEqual("Building Shop was raised.", shown[shown.Count - 1], "the building by its guild table name");
             Assert.AreEqual(4300, m.guild.funds);
             Assert.AreEqual(4, m.GetBuildingLevel("2"));
             Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(Value(A(S("2")))); });

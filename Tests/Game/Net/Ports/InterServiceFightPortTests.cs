@@ -80,6 +80,18 @@ public class InterServiceFightPortTests
     }
 
     [Test]
+    public void PushKeyThreeOpensTheDisplayWithItsRow()
+    {
+        string steps = "{push, 'InterServiceFightPush', [{'IsfDisplayPushKey', 12}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<InterServiceFightDisplay>() != null; }),
+                "the display opens");
+            Assert.AreEqual(12, WindowManager.get_Instance().FindWindow<InterServiceFightDisplay>().rowId);
+        });
+    }
+
+    [Test]
     public void LineupEntryLogOpponentAndPushOverTheServer()
     {
         string line = ProtocolLiterals.IsfLineupKeyPrefix;

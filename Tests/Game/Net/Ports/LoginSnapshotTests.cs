@@ -74,6 +74,34 @@ public class LoginSnapshotTests
         Assert.AreEqual(0, calls, "a short snapshot never calls back");
     }
 
+    // The astrolabe mark after a snapshot: set when group 1 has a star to
+    // light and a lit star, never cleared otherwise.
+    [TestCase(true, false, true, TestName = "set: a star lit and another to light")]
+    [TestCase(false, false, false, TestName = "unset: group 1 has nothing to light")]
+    [TestCase(false, true, true, TestName = "kept: a mark set before stays")]
+    public void TheAstrolabeMarkIsSetButNeverClearedByTheSnapshot(bool action, bool before, bool after)
+    {
+        // Group 1 holds stars 1 and 2; star 2 needs star 1 lit and level 5.
+        ConfigFixture.Write(AstrolabeStarTable.TableName, "1|0|0|-|99|0|1|0|1|A|-\n2|0|0|level*5*L5|1|0|1|0|1|B|-");
+        ConfigFixture.Write(AstrolabeLevelTable.TableName, "1|1,2|2");
+        string steps =
+            "{request, 'LoginSnapshotCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {" + string.Join(", ", Elements) + "}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            GuildManager.GetInstance().guild = new Guild();
+            Player player = PlayerManager.GetInstance().player;
+            player.level = action ? 5 : 1;
+            player.astrolabeMark = before;
+            GoddessAstrolabeManager.GetInstance().AddActivatedStar(1);
+            bool done = false;
+            PortRegistry.get_Instance().GetPort<LoginSnapshotPort>().Access(delegate { done = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return done; }), "snapshot reply");
+            Assert.AreEqual(after, player.astrolabeMark);
+            Assert.IsTrue(player.heroRoadMark, "the hero road of position 20 has a counter");
+        });
+    }
+
     [Test]
     public void TheWholeSnapshotReachesEveryManagerItFills()
     {

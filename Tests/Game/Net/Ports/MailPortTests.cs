@@ -49,6 +49,47 @@ public class MailPortTests
         Assert.AreEqual(new[] { global::Mail.Done, global::Mail.Done }, new[] { mails.mails[0].state, mails.mails[1].state });
     }
 
+    // A mailbox with one mail whose attachments value is no list: every
+    // mail is listed, that one without attachments; then a take-all whose
+    // later id is no text changes nothing.
+    private static string MailTerm(string id, string attachments)
+    {
+        return "[{k0, \"" + id + "\"}, {k1, 1}, {k2, 2}, {k3, 3}, {k4, 4}, {k5, \"t\"}, {k6, \"b\"}, {k7, " + attachments + "}, {k8, 0}]";
+    }
+
+    [Test]
+    public void EveryMailIsListedAndATakeAllWithABadIdChangesNothing()
+    {
+        string steps =
+            "{request, 'MailListCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {" + MailTerm("m1", "[{{'$atom', 'AwardMoneyName'}, 300}]") + ", " + MailTerm("m2", "7") + ", " +
+                MailTerm("m3", "[]") + "}}]}.\n" +
+            "{expect_exact, 'MailTakeAllCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {\"m1\", {\"m2\"}}}]}.\n" +
+            "{expect_exact, 'MailTakeAllCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {\"m1\", \"m2\"}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            bool listed = false;
+            PortRegistry.get_Instance().GetPort<MailListPort>().Access(delegate { listed = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return listed; }), "mail list reply");
+            List<Mail> box = MailManager.GetInstance().mails;
+            Assert.AreEqual(new[] { "m1", "m2", "m3" }, box.ConvertAll(m => m.id).ToArray());
+            Assert.AreEqual(new[] { 1, 0, 0 }, box.ConvertAll(m => m.attachments.Length).ToArray());
+            int[] before = box.ConvertAll(m => m.state).ToArray();
+
+            List<bool> taken = new List<bool>();
+            MailTakeAllPort take = PortRegistry.get_Instance().GetPort<MailTakeAllPort>();
+            take.Access(delegate(bool ok) { taken.Add(ok); });
+            net.PumpUntil(delegate { return taken.Count > 0; }, 400);
+            Assert.IsEmpty(taken, "a reply that does not read calls nothing back");
+            Assert.AreEqual(before, box.ConvertAll(m => m.state).ToArray(), "no mail was marked");
+            take.Access(delegate(bool ok) { taken.Add(ok); });
+            Assert.IsTrue(net.PumpUntil(delegate { return taken.Count == 1; }), "good take-all reply");
+            Assert.AreEqual(new[] { global::Mail.Done, global::Mail.Done, before[2] }, box.ConvertAll(m => m.state).ToArray());
+        });
+    }
+
     [Test]
     public void SingleMailAndDeleteAllRefusals()
     {

@@ -41,6 +41,12 @@ public class MinePortTests
         Assert.AreSame(slot, mines.slot3, "the slot keeps its mine of the same id");
         MineSnapshotPort.ReadSnapshot(A());
         Assert.AreEqual(4, mines.idList.Count, "an empty snapshot changes nothing");
+        Assert.Throws<ReplyFormatException>(delegate
+        {
+            MineSnapshotPort.ReadSnapshot(A(L(A(S("m9"), N(1))), L(), L(S("d"), A(S("x"))), L(), A(N(20), N(21))));
+        });
+        Assert.AreEqual(new object[] { 4, 11, false }, new object[] { mines.idList.Count, mines.valueA, mines.secondList.Exists(m => m.id == "m9") },
+            "a bad id later in the snapshot changes nothing before it");
     }
 
     [Test]

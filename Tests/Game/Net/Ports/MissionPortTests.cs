@@ -36,7 +36,7 @@ public class MissionPortTests
 
     private static string Chapter(int sid, int kind)
     {
-        return Rows.Make(sid, StageSample.DataFields, new Dictionary<int, string> { { 3, kind.ToString() }, { 6, "1001" }, { 7, "-" } });
+        return Rows.Chapter(sid, kind == 7 || kind == 501, new Dictionary<int, string> { { 3, kind.ToString() }, { 6, "1001" }, { 7, "-" } });
     }
 
     private static ErlKVMessage Kind(int kind, params object[] more)

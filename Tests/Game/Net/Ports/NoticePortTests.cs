@@ -61,7 +61,7 @@ public class NoticePortTests
             InfoServerNotice n = new InfoServerNotice(9);
             NoticeUpdatePort.ApplyConditionValues(n, type, A(Array.ConvertAll(values, x => N(x))));
             Assert.AreEqual(new object[] { true, c }, new object[] { n.flag, n.value });
-            CollectionAssert.AreEqual(new[] { 1, a, b }, n.GetSample().timeSpec);
+            CollectionAssert.AreEqual(new[] { 1, a, b }, n.GetSample().modeValues);
         }
         finally { GameUtil.serverBaseTime = old; }
     }
@@ -137,6 +137,30 @@ public class NoticePortTests
             new object[] { n.sid, n.GetSample().name, n.GetSample().text3, n.GetSample().noticeType, n.condition.type, n.condition.values[2] });
         Assert.Throws<ReplyFormatException>(delegate { records.ReadRecords(A(record, Record(S("short")))); });
         Assert.AreEqual(1, notices.serverNotices.Count, "a bad record adds none of its batch");
+    }
+
+    // A notice data reply that carries a status in place of its tuple is
+    // logged, calls back, and the next request is answered.
+    [Test]
+    public void ADataReplyWithoutItsTupleCallsBackAndTheSessionGoesOn()
+    {
+        string steps =
+            "{request, 'NoticeDataCommand', [\"17\"]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
+            "{request, 'NoticeDataCommand', [\"17\"]}.\n" +
+            "{reply, [{'CommonReplyKey', {{17, 6, \"x\"}}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            int calls = 0;
+            NoticeDataPort port = PortRegistry.get_Instance().GetPort<NoticeDataPort>();
+            port.Access(17, delegate { calls++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return calls == 1; }), "a reply without its tuple calls back");
+            Assert.AreEqual(1, TestWorld.sink.Count("log:[ERROR] notice data reply without its tuple"));
+            Assert.IsNull(NoticeDataManager.GetInstance().GetData(17));
+            port.Access(17, delegate { calls++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return calls == 2; }), "the next request is answered");
+            Assert.IsInstanceOf<NoticeFlagRecord>(NoticeDataManager.GetInstance().GetData(17));
+        });
     }
 
     [Test]

@@ -65,7 +65,7 @@ public class PlayerStatePushTests
     public void ShopSaleOfOthersRaisesSoldCountsAndOwnSalesChangeNothing()
     {
         ConfigFixture.Reset();
-        ConfigFixture.Write(GoodsSampleManager.TableName, Rows.Make(301, GoodsSample.DataFields, F(1, "G301", 2, 0, 9, 50, 17, "-")));
+        ConfigFixture.Write(GoodsSampleManager.TableName, Rows.Goods(301, F(1, "G301", 2, 0, 9, 50)));
         ShopManager shop = ShopManager.GetInstance();
         shop.AddGoods(1, 301);
         P.uid = "me";
@@ -140,7 +140,7 @@ public class PlayerStatePushTests
         WindowManager.get_Instance().noticeWindow = w;
         State(ProtocolLiterals.NoticeTableKey, S("5|x|1,2,3|t|0|0|0|600|c|0"));
         Assert.IsTrue(table.IsRowMissing(1));
-        CollectionAssert.AreEqual(new[] { 1, 2, 3 }, table.GetSample(5).timeSpec);
+        CollectionAssert.AreEqual(new[] { 1, 2, 3 }, table.GetSample(5).modeValues);
         Assert.AreEqual(new[] { 1, 1 }, new[] { w.rebuilds, w.lastRebuildFlag });
         Assert.AreEqual(1, MessageLine.shown.Count, "announced by a message line");
     }
@@ -211,7 +211,7 @@ public class PlayerStatePushTests
                 Assert.AreEqual(new object[] { false, false }, new object[] { fifth.name == ProtocolLiterals.NoticeTextS, fifth.noticeType == 200 }, "the pushed update does not know the fifth kind");
                 ActivityNotice text = (ActivityNotice)notices.notices[3];
                 Assert.AreEqual(new object[] { 600, "text", "5 gems", 5 }, new object[] { text.GetSample().noticeType, text.GetSample().text3, text.textRecord.text5, text.condition.type });
-                Assert.AreEqual(new object[] { 0, new[] { 1, 1100, 1150 } }, new object[] { plain.value, plain.GetSample().timeSpec });
+                Assert.AreEqual(new object[] { 0, new[] { 1, 1100, 1150 } }, new object[] { plain.value, plain.GetSample().modeValues });
             });
         }
         finally { GameUtil.serverBaseTime = oldBase; }

@@ -42,6 +42,29 @@ public static class PortSession
         }
     }
 
+    // The same session for a scenario the client is meant to break: the
+    // server's verdict comes back instead of being asserted.
+    public static string RunForVerdict(string steps, Action<NetHarness> body)
+    {
+        using (ErlangServer server = new ErlangServer(LoginSteps + steps + "{delay, 200}.\nclose.\n"))
+        {
+            NetHarness net = new NetHarness(server.port);
+            try
+            {
+                net.OpenReady();
+                bool logged = false;
+                PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+                Assert.IsTrue(net.PumpUntil(delegate { return logged; }), "login reply");
+                body(net);
+                return server.Verdict();
+            }
+            finally
+            {
+                ConnectManager.get_Instance().CloseAll();
+            }
+        }
+    }
+
     public static ErlKVMessage Reply(params object[] keysAndValues)
     {
         ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.ReplyCommand);

@@ -14,8 +14,8 @@ public class ShopPortTests
         ConfigFixture.Reset();
         ConfigFixture.Write(GoodsSampleManager.TableName, string.Join("\n", new[]
         {
-            Rows.Make(301, GoodsSample.DataFields, F(1, "G301", 2, 0, 9, 50, 17, "-")),
-            Rows.Make(302, GoodsSample.DataFields, F(1, "G302", 2, 0, 9, 10, 17, "-")),
+            Rows.Goods(301, F(1, "G301", 2, 0, 9, 50)),
+            Rows.Goods(302, F(1, "G302", 2, 0, 9, 10)),
         }));
         MessageLine.shown.Clear();
         calls = 0;

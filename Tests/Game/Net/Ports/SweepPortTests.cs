@@ -10,7 +10,7 @@ public class SweepPortTests
     public void SetUp()
     {
         ConfigFixture.Reset();
-        ConfigFixture.Write(StageSampleManager.TableName, Rows.Make(70, StageSample.DataFields, new Dictionary<int, string> { { 3, "1" }, { 6, "1001" }, { 7, "-" } }));
+        ConfigFixture.Write(StageSampleManager.TableName, Rows.Chapter(70, false, new Dictionary<int, string> { { 3, "1" }, { 6, "1001" }, { 7, "-" } }));
         SidListHelper.kinds = new[] { 7 };
     }
 

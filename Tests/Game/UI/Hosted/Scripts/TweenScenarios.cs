@@ -104,6 +104,7 @@ namespace TweenTest
             yield return StartCoroutine(LocalMovesOnATurnedObject());
             yield return StartCoroutine(TurnsShakesAndPunches());
             yield return StartCoroutine(TintsSoundsAndControls());
+            yield return StartCoroutine(NumberTweensRollFrameByFrame());
             yield return StartCoroutine(UnscaledTime());
             yield return StartCoroutine(RigidBodiesMoveInTheFixedStep());
             yield return StartCoroutine(ReturnsRoutesAndFollowing());
@@ -366,6 +367,53 @@ namespace TweenTest
             while (j.Count("done") < 2) yield return null;
             Check(j.transform.localScale == new Vector3(1, 4, 1), "a size tween by one part: " + j.transform.localScale);
             Destroy(j.gameObject);
+        }
+
+        private static UITextLabel Label(string name, string text)
+        {
+            UITextLabel label = new GameObject(name).AddComponent<UITextLabel>();
+            label.text = text;
+            return label;
+        }
+
+        // A label rolled from 100 to 200 over half a second at sixty frames
+        // a second: halfway at frame 15, the target and disabled by frame 30
+        // (one frame of float slack); a duration of 0 lands at once; an easing
+        // that overshoots shows no number past the target.
+        private IEnumerator NumberTweensRollFrameByFrame()
+        {
+            UITextLabel label = Label("Number", "100");
+            NumberTween tween = NumberTween.Begin(label.gameObject, 0.5f, 200);
+            Check(label.text == "100" && tween.enabled, "frame 0 shows the start, got " + label.text);
+            yield return StartCoroutine(Frames(15));
+            int half = int.Parse(label.text);
+            Say("number tween at frame 15: " + half);
+            Check(half >= 149 && half <= 151, "frame 15 shows the middle, got " + half);
+            yield return StartCoroutine(Frames(15));
+            if (tween.enabled) yield return null;
+            Say("number tween at frame 30: " + label.text);
+            Check(label.text == "200" && !tween.enabled, "frame 30 shows the end and stops, got " + label.text);
+
+            UITextLabel empty = Label("Instant", "");
+            NumberTween instant = NumberTween.Begin(empty.gameObject, 0f, 42);
+            Check(empty.text == "42" && !instant.enabled, "a duration of 0 shows the end at once and is disabled");
+            yield return null;
+            Check(empty.text == "42" && !instant.enabled, "and stays so");
+
+            UITextLabel over = Label("Overshoot", "0");
+            NumberTween overshoot = over.gameObject.AddComponent<NumberTween>();
+            overshoot.easing = v => v * 2f;
+            NumberTween.Begin(over.gameObject, 0.5f, 100);
+            yield return StartCoroutine(Frames(20));
+            Check(over.text == "100", "an eased factor past 1 is held at 1, got " + over.text);
+
+            UIProgressMeter meter = new GameObject("Meter").AddComponent<UIProgressMeter>();
+            meter.value = 0f;
+            FloatTween fill = FloatTween.Begin(meter.gameObject, 0.5f, 1f);
+            yield return StartCoroutine(Frames(15));
+            Check(meter.value > 0.45f && meter.value < 0.55f, "a meter fills frame by frame, got " + meter.value);
+            yield return StartCoroutine(Frames(16));
+            Check(meter.value == 1f && !fill.enabled, "the meter ends full and stops");
         }
 
         private IEnumerator TintsSoundsAndControls()
