@@ -142,7 +142,86 @@ namespace ToolkitTest
             }
             Check(ti == 0 && bi > 0, "the tint now sorts first");
             Check(star.spriteData != null && star.spriteData.name == "star_empty", "the star draws star_empty");
+            WidgetsAndDepths();
             Say("scenarios done: " + checks + " checks, " + failures + " failed");
+        }
+
+        // The live-object cases of the widget and depth utilities, on a panel
+        // of their own after the drawn checks (compaction renumbers every
+        // widget of the scene).
+        private void WidgetsAndDepths()
+        {
+            GameObject empty = UIToolkitUtil.AddChild(panel.gameObject, false);
+            Check(UIToolkitUtil.GetNextWidgetDepth(empty) == 0, "an object without widgets gives the next depth 0");
+            GameObject holder = UIToolkitUtil.AddChild(panel.gameObject, false);
+            holder.name = "Depths";
+            UIPanel own = holder.AddComponent<UIPanel>();
+            own.depth = 5;
+            int[] depths = { 3, 7, 5 };
+            List<UIAtlasSprite> made = new List<UIAtlasSprite>();
+            foreach (int d in depths)
+            {
+                UIAtlasSprite s = UIToolkitUtil.CreateAtlasSprite(holder, sheet, "star");
+                s.depth = d;
+                made.Add(s);
+            }
+            Check(UIToolkitUtil.GetNextWidgetDepth(holder) == 8, "widgets of depths 3, 7 and 5 give the next depth 8");
+
+            GameObject quiet = UIToolkitUtil.AddChild(holder, false);
+            UIAtlasSprite off = UIToolkitUtil.CreateAtlasSprite(quiet, sheet, "star");
+            off.enabled = false;
+            Check(UIToolkitUtil.GetPickDepth(quiet) == int.MaxValue, "only disabled widgets below give the pick depth int.MaxValue");
+            NuvraEngine.Object.Destroy(off);
+
+            int[] before = { 10, 10, 25 };
+            for (int i = 0; i < 3; ++i) made[i].depth = before[i];
+            UIAtlasSprite last = UIToolkitUtil.CreateAtlasSprite(holder, sheet, "star");
+            last.depth = 40;
+            made.Add(last);
+            // The numbering runs over every widget in panel order: the five of
+            // the panel behind take 0..4, the front's three 5..7.
+            UIToolkitUtil.CompactWidgetDepths();
+            Check(tint.depth == 0 && star.depth == 4, "the panel behind compacts to 0..4");
+            Check(made[0].depth == 8 && made[1].depth == 8 && made[2].depth == 9 && made[3].depth == 10,
+                  "depths 10, 10, 25, 40 compact to 8, 8, 9, 10 after the other panels' eight, not " + made[0].depth + ", " +
+                  made[1].depth + ", " + made[2].depth + ", " + made[3].depth);
+
+            Check(UIToolkitUtil.FindCameraRenderingLayer(30) == null, "no camera draws layer 30");
+
+            // Size setters and the panel's alpha clamp; a sliced 96x40 button with borders
+            // of 10 is at least 20 wide.
+            UIAtlasSprite b = made[0];
+            b.spriteName = "btn_blue_normal";
+            b.type = UIImageBase.Type.Sliced;
+            b.width = 4;
+            Check(b.width == 20, "a sliced button with borders 10 and 10 keeps 20 of a width of 4, not " + b.width);
+            own.alpha = 1.5f;
+            Check(own.alpha == 1f, "a panel alpha of 1.5 is kept as 1");
+            own.alpha = -0.25f;
+            Check(own.alpha == 0f, "a panel alpha of -0.25 is kept as 0");
+
+            // A simple sprite 31 pixels wide at pixel size 1 snaps to 32.
+            UISpriteData star31 = new UISpriteData();
+            UISpriteData src = sheet.GetSprite("star");
+            star31.name = "star31";
+            star31.SetRect(src.x, src.y, 31, src.height);
+            GameObject oddHolder = new GameObject("OddSheet");
+            UISpriteSheet odd = oddHolder.AddComponent<UISpriteSheet>();
+            odd.material = sheet.spriteMaterial;
+            odd.sprites = new List<UISpriteData> { star31 };
+            UIAtlasSprite snapped = made[1];
+            snapped.sheet = odd;
+            snapped.spriteName = "star31";
+            snapped.type = UIImageBase.Type.Simple;
+            snapped.cachedTransform.localPosition = new Vector3(10.4f, -3.6f, 0f);
+            UIToolkitUtil.SnapHierarchyToPixels(snapped.cachedTransform);
+            Check(snapped.width == 32 && snapped.height == src.height, "a 31-pixel sprite snaps to 32, not " + snapped.width);
+            Check(snapped.cachedTransform.localPosition == new Vector3(10f, -4f, 0f), "snapping rounds the position");
+
+            odd.pixelSize = 10f;
+            Check(odd.pixelSize == 4f, "a pixel size of 10 is kept as 4");
+            odd.pixelSize = 0f;
+            Check(odd.pixelSize == 0.25f, "a pixel size of 0 is kept as 0.25");
         }
 
         private void Finish()
