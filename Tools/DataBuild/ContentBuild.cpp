@@ -123,9 +123,13 @@ namespace ContentBuildDetail
         records << "[";
         for (size_t i = 0; i < packed.size(); ++i)
         {
+            // The sheet's record is the drawn part: the packed image less its
+            // transparent padding, which the widget adds back around it.
             const PackedSprite& s = packed[i];
-            records << (i ? ", " : "") << "{name = " << Quote(s.name) << ", x = " << s.x << ", y = " << s.y
-                    << ", width = " << s.width << ", height = " << s.height << ", borderLeft = " << s.border[0]
+            const int x = s.x + s.padding[0], y = s.y + s.padding[3];
+            const int width = s.width - s.padding[0] - s.padding[2], height = s.height - s.padding[1] - s.padding[3];
+            records << (i ? ", " : "") << "{name = " << Quote(s.name) << ", x = " << x << ", y = " << y
+                    << ", width = " << width << ", height = " << height << ", borderLeft = " << s.border[0]
                     << ", borderRight = " << s.border[2] << ", borderTop = " << s.border[3]
                     << ", borderBottom = " << s.border[1] << ", paddingLeft = " << s.padding[0]
                     << ", paddingRight = " << s.padding[2] << ", paddingTop = " << s.padding[3]

@@ -22,6 +22,11 @@ endif()
 if(NOT log MATCHES "toolkit scenarios done: [0-9]+ checks, 0 failed")
   message(FATAL_ERROR "the toolkit scenarios did not run to their end")
 endif()
+# The batch counts come before the pixels: one batch of 62 quads behind, three
+# single quads in front.
+if(NOT log MATCHES "toolkit first frame: panels 1\\+3 batches, triangles 124 \\+ 2 2 2")
+  message(FATAL_ERROR "the first frame's batches are not one of 124 triangles and three of 2")
+endif()
 foreach(bad "[Ee]xception" "Couldn't" "(^|[^_])[Ee]rror")
   if(log MATCHES "${bad}")
     message(FATAL_ERROR "the player's output has a line matching: ${bad}")

@@ -17,7 +17,7 @@ namespace ToolkitTest
         private UISpriteSheet sheet;
         private UIPanel panel;
         private UIPanel front;
-        private UIAtlasSprite checker, button, star, tint;
+        private UIAtlasSprite checker, button, star, tint, corners, padded;
         private UIRenderBatch firstBatch;
 
         private static void Say(string text) { Debug.Log("toolkit " + text); }
@@ -71,7 +71,9 @@ namespace ToolkitTest
             star = Place(panel, sheet, "star", UIImageBase.Type.Simple, 48, 48, 0f, -90f);
             tint = Place(panel, sheet, "white", UIImageBase.Type.Simple, 60, 60, 150f, 40f);
             tint.color = new Color(1f, 0f, 0f, 0.5f);
-            Check(checker.depth == 0 && button.depth == 1 && tint.depth == 4, "new widgets take the next free depths");
+            corners = Place(panel, sheet, "corners_sliced", UIImageBase.Type.Sliced, 120, 80, -150f, -220f);
+            padded = Place(panel, sheet, "padded", UIImageBase.Type.Simple, 66, 42, 110f, -220f);
+            Check(checker.depth == 0 && button.depth == 1 && tint.depth == 4 && padded.depth == 6, "new widgets take the next free depths");
 
             // A panel in front whose middle star comes from a copy of the sheet
             // with its own material: three batches, one for each run.
@@ -103,9 +105,10 @@ namespace ToolkitTest
             if (panel.batchList.size == 1)
             {
                 firstBatch = panel.batchList[0];
-                // A tiled 256x128 checker of 32x32 cells is 8x4 quads, each
-                // sliced sprite nine quads, each simple one a quad: 52 quads.
-                Check(firstBatch.triangles == 104, "the batch draws 104 triangles, not " + firstBatch.triangles);
+                // A tiled 256x128 checker of 32x32 cells is 8x4 quads, each of
+                // the three sliced sprites nine quads, each simple one a quad:
+                // 62 quads.
+                Check(firstBatch.triangles == 124, "the batch draws 124 triangles, not " + firstBatch.triangles);
                 Check(firstBatch.renderQueue == 3000 && firstBatch.baseMaterial == sheet.spriteMaterial,
                       "the batch starts at queue 3000 with the sheet's material");
             }
@@ -118,7 +121,14 @@ namespace ToolkitTest
                       front.batchList[1].baseMaterial != front.batchList[0].baseMaterial, "the runs alternate materials");
                 Check(front.batchList[1].triangles == 2, "the middle batch is one quad");
             }
-            Say("first frame: panels " + panel.batchList.size + "+" + front.batchList.size + " batches");
+            string counts = "";
+            for (int i = 0; i < front.batchList.size; ++i) counts += " " + front.batchList[i].triangles;
+            Say("first frame: panels " + panel.batchList.size + "+" + front.batchList.size + " batches, triangles " +
+                (firstBatch != null ? firstBatch.triangles : 0) + " +" + counts);
+            // The padded sprite's quad is cut by its padding: 30x20 of 33x21
+            // drawn in 66x42 at twice the size.
+            Vector4 dd = padded.drawingDimensions;
+            Check(dd == new Vector4(-31f, -19f, 27f, 19f), "the padded sprite draws (-31, -19, 27, 19), not " + dd);
         }
 
         private void Change()
@@ -133,7 +143,7 @@ namespace ToolkitTest
         {
             Check(panel.batchList.size == 1 && panel.batchList[0] == firstBatch,
                   "the panel keeps its one batch through a refill and a reorder");
-            Check(firstBatch.triangles == 104, "the batch still draws 104 triangles");
+            Check(firstBatch.triangles == 124, "the batch still draws 124 triangles");
             int ti = -1, bi = -1;
             for (int i = 0; i < panel.widgetList.size; ++i)
             {
@@ -178,12 +188,12 @@ namespace ToolkitTest
             UIAtlasSprite last = UIToolkitUtil.CreateAtlasSprite(holder, sheet, "star");
             last.depth = 40;
             made.Add(last);
-            // The numbering runs over every widget in panel order: the five of
-            // the panel behind take 0..4, the front's three 5..7.
+            // The numbering runs over every widget in panel order: the seven of
+            // the panel behind take 0..6, the front's three 7..9.
             UIToolkitUtil.CompactWidgetDepths();
-            Check(tint.depth == 0 && star.depth == 4, "the panel behind compacts to 0..4");
-            Check(made[0].depth == 8 && made[1].depth == 8 && made[2].depth == 9 && made[3].depth == 10,
-                  "depths 10, 10, 25, 40 compact to 8, 8, 9, 10 after the other panels' eight, not " + made[0].depth + ", " +
+            Check(tint.depth == 0 && padded.depth == 6, "the panel behind compacts to 0..6");
+            Check(made[0].depth == 10 && made[1].depth == 10 && made[2].depth == 11 && made[3].depth == 12,
+                  "depths 10, 10, 25, 40 compact to 10, 10, 11, 12 after the other panels' ten, not " + made[0].depth + ", " +
                   made[1].depth + ", " + made[2].depth + ", " + made[3].depth);
 
             Check(UIToolkitUtil.FindCameraRenderingLayer(30) == null, "no camera draws layer 30");
