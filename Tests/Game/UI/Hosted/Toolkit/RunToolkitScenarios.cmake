@@ -1,8 +1,9 @@
 # Runs the player headless on the toolkit scenarios' bundle for three frames
-# on the virtual clock with a frame capture: the driver's checks must all pass,
-# and the first frame (the root's sprites and the front panel's three stars)
-# and the third (the star emptied, the tint behind the button) must match
-# their golden images.
+# on the virtual clock with a frame capture (a frame for each update after the
+# first): the driver's checks must all pass, and the first frame (the root's
+# sprites and the front panel's three stars), the second (the star emptied,
+# the tint behind the button) and the third (the front panel off, a new
+# panel's star drawn by a pooled batch) must match their golden images.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
 #         -DGOLDENS=<folder> -DWORK=<scratch folder> -P RunToolkitScenarios.cmake
 file(REMOVE_RECURSE ${WORK})
@@ -32,7 +33,7 @@ foreach(bad "[Ee]xception" "Couldn't" "(^|[^_])[Ee]rror")
     message(FATAL_ERROR "the player's output has a line matching: ${bad}")
   endif()
 endforeach()
-foreach(frame 000001 000003)
+foreach(frame 000001 000002 000003)
   execute_process(
     COMMAND ${COMPARE} ${WORK}/frames/frame-${frame}.png ${GOLDENS}/toolkit-frame-${frame}.png 2
     RESULT_VARIABLE compared OUTPUT_VARIABLE report ERROR_VARIABLE report)

@@ -97,6 +97,7 @@ namespace ToolkitTest
             if (step == 2) FirstFrameDrawn();
             else if (step == 3) Change();
             else if (step == 4) ChangesDrawn();
+            else if (step == 5) PoolReused();
         }
 
         private void FirstFrameDrawn()
@@ -153,6 +154,28 @@ namespace ToolkitTest
             Check(ti == 0 && bi > 0, "the tint now sorts first");
             Check(star.spriteData != null && star.spriteData.name == "star_empty", "the star draws star_empty");
             WidgetsAndDepths();
+
+            // A disabled panel hands its batches to the pool; the next panel
+            // takes its batch from there.
+            int pooled = UIRenderBatch.inactiveList.size;
+            front.enabled = false;
+            Check(front.batchList.size == 0 && UIRenderBatch.inactiveList.size == pooled + 3,
+                  "the disabled front panel's three batches go to the pool");
+            pooledBefore = UIRenderBatch.inactiveList.size;
+            GameObject again = UIToolkitUtil.AddChild(panel.gameObject, false);
+            again.name = "Again";
+            later = again.AddComponent<UIPanel>();
+            later.depth = 2;
+            Place(later, sheet, "star", UIImageBase.Type.Simple, 32, 32, 0f, 150f);
+        }
+
+        private int pooledBefore;
+        private UIPanel later;
+
+        private void PoolReused()
+        {
+            Check(later.batchList.size == 1 && UIRenderBatch.inactiveList.size == pooledBefore - 1,
+                  "the new panel's batch comes from the pool");
             Say("scenarios done: " + checks + " checks, " + failures + " failed");
         }
 
