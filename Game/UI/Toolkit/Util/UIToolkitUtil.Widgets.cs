@@ -78,8 +78,11 @@ public static partial class UIToolkitUtil
 
     // The widgets' panel order, then depth, then instance id: a consistent
     // order for the library sort (the widgets' own drawing order is not one).
+    // Widgets that have not joined a panel yet come after all the others.
     public static int CompareForCompaction(UIWidget a, UIWidget b)
     {
+        bool aLoose = a.panel == null, bLoose = b.panel == null;
+        if (aLoose != bLoose) return aLoose ? 1 : -1;
         int c = UIPanel.CompareByDepth(a.panel, b.panel);
         if (c != 0) return c;
         if (a.depth != b.depth) return a.depth < b.depth ? -1 : 1;

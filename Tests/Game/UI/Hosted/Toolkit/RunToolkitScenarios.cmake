@@ -2,8 +2,9 @@
 # on the virtual clock with a frame capture (a frame for each update after the
 # first): the driver's checks must all pass, and the first frame (the root's
 # sprites and the front panel's three stars), the second (the star emptied,
-# the tint behind the button) and the third (the front panel off, a new
-# panel's star drawn by a pooled batch) must match their golden images.
+# the tint behind the button, the button moved) and the third (the front
+# panel off, a new panel's star drawn by a pooled batch) must match their
+# golden images.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
 #         -DGOLDENS=<folder> -DWORK=<scratch folder> -P RunToolkitScenarios.cmake
 file(REMOVE_RECURSE ${WORK})

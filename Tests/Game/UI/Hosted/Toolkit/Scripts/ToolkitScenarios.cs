@@ -17,7 +17,7 @@ namespace ToolkitTest
         private UISpriteSheet sheet;
         private UIPanel panel;
         private UIPanel front;
-        private UIAtlasSprite checker, button, star, tint, corners, padded;
+        private UIAtlasSprite checker, button, star, tint, corners, padded, follower, once, mutualA, mutualB;
         private UIRenderBatch firstBatch;
 
         private static void Say(string text) { Debug.Log("toolkit " + text); }
@@ -74,6 +74,28 @@ namespace ToolkitTest
             corners = Place(panel, sheet, "corners_sliced", UIImageBase.Type.Sliced, 120, 80, -150f, -220f);
             padded = Place(panel, sheet, "padded", UIImageBase.Type.Simple, 66, 42, 110f, -220f);
             Check(checker.depth == 0 && button.depth == 1 && tint.depth == 4 && padded.depth == 6, "new widgets take the next free depths");
+
+            // Anchored widgets on a panel that draws nothing: one follows the
+            // button every frame, one only when enabled, and two are anchored
+            // to each other.
+            GameObject anchorHolder = UIToolkitUtil.AddChild(panel.gameObject, false);
+            anchorHolder.name = "Anchors";
+            UIPanel anchors = anchorHolder.AddComponent<UIPanel>();
+            anchors.alpha = 0f;
+            anchors.depth = 6;
+            follower = Place(anchors, sheet, "white", UIImageBase.Type.Simple, 10, 10, 0f, 0f);
+            follower.SetAnchor(button.gameObject, 4, 4, -4, -4);
+            Check(follower.width == 192 && follower.height == 52 &&
+                  follower.cachedTransform.localPosition == new Vector3(110f, 60f, 0f),
+                  "a widget anchored inside the button by 4 is 192x52 at its centre, not " + follower.width + "x" +
+                  follower.height + " at " + follower.cachedTransform.localPosition);
+            once = Place(anchors, sheet, "white", UIImageBase.Type.Simple, 10, 10, 0f, 0f);
+            once.anchorUpdateMode = UIElementBase.AnchorUpdate.OnEnableOnly;
+            once.SetAnchor(button.gameObject, 4, 4, -4, -4);
+            mutualA = Place(anchors, sheet, "white", UIImageBase.Type.Simple, 40, 40, -100f, 0f);
+            mutualB = Place(anchors, sheet, "white", UIImageBase.Type.Simple, 20, 20, 100f, 0f);
+            mutualA.SetAnchor(mutualB.gameObject, -10, -10, 10, 10);
+            mutualB.SetAnchor(mutualA.gameObject, 10, 10, -10, -10);
 
             // A panel in front whose middle star comes from a copy of the sheet
             // with its own material: three batches, one for each run.
@@ -138,6 +160,7 @@ namespace ToolkitTest
             // change rebuilds the order.
             star.spriteName = "star_empty";
             tint.depth = -1;
+            button.cachedTransform.localPosition = new Vector3(130f, 60f, 0f);
         }
 
         private void ChangesDrawn()
@@ -153,6 +176,12 @@ namespace ToolkitTest
             }
             Check(ti == 0 && bi > 0, "the tint now sorts first");
             Check(star.spriteData != null && star.spriteData.name == "star_empty", "the star draws star_empty");
+            Check(follower.cachedTransform.localPosition == new Vector3(130f, 60f, 0f) && follower.width == 192,
+                  "the widget anchored every frame follows the button to 130");
+            Check(once.cachedTransform.localPosition == new Vector3(110f, 60f, 0f),
+                  "the widget anchored on enable stays at 110, not " + once.cachedTransform.localPosition);
+            Check(mutualA.width > 0 && mutualB.width > 0 && !float.IsNaN(mutualA.cachedTransform.localPosition.x),
+                  "two widgets anchored to each other settle each frame");
             WidgetsAndDepths();
 
             // A disabled panel hands its batches to the pool; the next panel
@@ -204,7 +233,7 @@ namespace ToolkitTest
             UIAtlasSprite off = UIToolkitUtil.CreateAtlasSprite(quiet, sheet, "star");
             off.enabled = false;
             Check(UIToolkitUtil.GetPickDepth(quiet) == int.MaxValue, "only disabled widgets below give the pick depth int.MaxValue");
-            NuvraEngine.Object.Destroy(off);
+            NuvraEngine.Object.DestroyImmediate(off);
 
             int[] before = { 10, 10, 25 };
             for (int i = 0; i < 3; ++i) made[i].depth = before[i];
@@ -212,11 +241,13 @@ namespace ToolkitTest
             last.depth = 40;
             made.Add(last);
             // The numbering runs over every widget in panel order: the seven of
-            // the panel behind take 0..6, the front's three 7..9.
+            // the panel behind take 0..6, the front's three 7..9, the four
+            // anchored ones 10..13; these four, made this frame, have not
+            // joined their panel yet and come last.
             UIToolkitUtil.CompactWidgetDepths();
             Check(tint.depth == 0 && padded.depth == 6, "the panel behind compacts to 0..6");
-            Check(made[0].depth == 10 && made[1].depth == 10 && made[2].depth == 11 && made[3].depth == 12,
-                  "depths 10, 10, 25, 40 compact to 10, 10, 11, 12 after the other panels' ten, not " + made[0].depth + ", " +
+            Check(made[0].depth == 14 && made[1].depth == 14 && made[2].depth == 15 && made[3].depth == 16,
+                  "depths 10, 10, 25, 40 compact to 14, 14, 15, 16 after the others' fourteen, not " + made[0].depth + ", " +
                   made[1].depth + ", " + made[2].depth + ", " + made[3].depth);
 
             Check(UIToolkitUtil.FindCameraRenderingLayer(30) == null, "no camera draws layer 30");
