@@ -184,8 +184,8 @@ namespace ToolkitTest
                   "two widgets anchored to each other settle each frame");
             WidgetsAndDepths();
 
-            // A disabled panel hands its batches to the pool; the next panel
-            // takes its batch from there.
+            // A disabled panel hands its batches to the pool; the next panels
+            // take their batches from there.
             int pooled = UIRenderBatch.inactiveList.size;
             front.enabled = false;
             Check(front.batchList.size == 0 && UIRenderBatch.inactiveList.size == pooled + 3,
@@ -196,15 +196,29 @@ namespace ToolkitTest
             later = again.AddComponent<UIPanel>();
             later.depth = 2;
             Place(later, sheet, "star", UIImageBase.Type.Simple, 32, 32, 0f, 150f);
+
+            // Two tiled sprites of 100x100 cells each, off the screen: 80,000
+            // vertices of one material do not fit one batch, so the second
+            // sprite starts a batch of its own.
+            GameObject largeHolder = UIToolkitUtil.AddChild(panel.gameObject, false);
+            largeHolder.name = "Large";
+            large = largeHolder.AddComponent<UIPanel>();
+            large.depth = 7;
+            Place(large, sheet, "checker", UIImageBase.Type.Tiled, 3200, 3200, 20000f, 0f);
+            Place(large, sheet, "checker", UIImageBase.Type.Tiled, 3200, 3200, 24000f, 0f);
         }
+
+        private UIPanel large;
 
         private int pooledBefore;
         private UIPanel later;
 
         private void PoolReused()
         {
-            Check(later.batchList.size == 1 && UIRenderBatch.inactiveList.size == pooledBefore - 1,
-                  "the new panel's batch comes from the pool");
+            Check(later.batchList.size == 1 && UIRenderBatch.inactiveList.size == pooledBefore - 3,
+                  "the three batches of the two new panels come from the pool");
+            Check(large.batchList.size == 2 && large.batchList[0].triangles == 20000 && large.batchList[1].triangles == 20000,
+                  "two sprites of 40,000 vertices each are drawn in two batches");
             Say("scenarios done: " + checks + " checks, " + failures + " failed");
         }
 
