@@ -203,8 +203,8 @@ public static partial class UIMathUtil
 
     public static int ScaleForScreenDensity(int height)
     {
-        // The screen reports no density on this platform yet.
-        float dpi = 0f;
+        // A screen that reports no density counts as a phone's or a desktop's.
+        float dpi = Screen.dpi;
         if (dpi == 0f)
         {
             int platform = (int)Application.platform;

@@ -265,6 +265,10 @@ namespace ToolkitTest
                   made[1].depth + ", " + made[2].depth + ", " + made[3].depth);
 
             Check(UIToolkitUtil.FindCameraRenderingLayer(30) == null, "no camera draws layer 30");
+            // The player's screen reports 326 dots per inch: 720 pixels there
+            // are 212 at 96.
+            Check(Screen.dpi == 326f && UIMathUtil.ScaleForScreenDensity(720) == 212,
+                  "720 pixels at " + Screen.dpi + " dpi are " + UIMathUtil.ScaleForScreenDensity(720) + " at 96, not 212");
 
             // Size setters and the panel's alpha clamp; a sliced 96x40 button with borders
             // of 10 is at least 20 wide.
