@@ -3,6 +3,8 @@
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Bindings/ScriptingStringToPropertyName.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
+#include "Runtime/Core/Math/Vector2f.h"
+#include "Runtime/Core/Math/Vector4f.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/Textures/Texture.h"
@@ -104,6 +106,67 @@ namespace MaterialBindingsDetail
         });
     }
 
+    // A copy of another material: its shader, property values and keywords.
+    void Material_Internal_CreateWithMaterial(MonoObject* mono, MonoObject* source)
+    {
+        GuardInternalCall([&] {
+            if (ThrowNullReferenceIfNull(mono) == nullptr)
+                return;
+            Material* original = ResolveNativeObject<Material>(source);
+            if (ThrowNullReferenceIfNull(original) == nullptr)
+                return;
+            Material* material = Material::CreateFromShader(original->GetShader(), 0);
+            if (material == nullptr)
+                return;
+            material->CopyPropertiesFromMaterial(*original);
+            material->SetShaderKeywords(original->GetShaderKeywords());
+            BindManagedObject(mono, *material);
+        });
+    }
+
+    int Material_get_renderQueue(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> int {
+            Material* material = Self(self);
+            return material != nullptr ? material->GetRenderQueue() : 0;
+        });
+    }
+
+    void Material_set_renderQueue(MonoObject* self, int queue)
+    {
+        GuardInternalCall([&] {
+            if (Material* material = Self(self))
+                material->SetCustomRenderQueue(queue);
+        });
+    }
+
+    void Material_INTERNAL_CALL_SetVector(MonoObject* self, MonoString* name, const Vector4f* value)
+    {
+        GuardInternalCall([&] {
+            if (Material* material = Self(self))
+            {
+                const float v[4] = { value->x, value->y, value->z, value->w };
+                material->SetVector(ScriptingStringToPropertyName(name), v);
+            }
+        });
+    }
+
+    void Material_INTERNAL_CALL_SetTextureOffset(MonoObject* self, MonoString* name, const Vector2f* offset)
+    {
+        GuardInternalCall([&] {
+            if (Material* material = Self(self))
+                material->SetTextureOffset(ScriptingStringToPropertyName(name), offset->x, offset->y);
+        });
+    }
+
+    void Material_INTERNAL_CALL_SetTextureScale(MonoObject* self, MonoString* name, const Vector2f* scale)
+    {
+        GuardInternalCall([&] {
+            if (Material* material = Self(self))
+                material->SetTextureScale(ScriptingStringToPropertyName(name), scale->x, scale->y);
+        });
+    }
+
     const BindingEntry kBindings[] = {
         NUVRA_BINDING("NuvraEngine.Material::Internal_CreateWithShader", Material_Internal_CreateWithShader),
         NUVRA_BINDING("NuvraEngine.Material::get_shader", Material_get_shader),
@@ -115,6 +178,12 @@ namespace MaterialBindingsDetail
         NUVRA_BINDING("NuvraEngine.Material::SetTexture", Material_SetTexture),
         NUVRA_BINDING("NuvraEngine.Material::GetTexture", Material_GetTexture),
         NUVRA_BINDING("NuvraEngine.Material::HasProperty", Material_HasProperty),
+        NUVRA_BINDING("NuvraEngine.Material::Internal_CreateWithMaterial", Material_Internal_CreateWithMaterial),
+        NUVRA_BINDING("NuvraEngine.Material::get_renderQueue", Material_get_renderQueue),
+        NUVRA_BINDING("NuvraEngine.Material::set_renderQueue", Material_set_renderQueue),
+        NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_SetVector", Material_INTERNAL_CALL_SetVector),
+        NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_SetTextureOffset", Material_INTERNAL_CALL_SetTextureOffset),
+        NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_SetTextureScale", Material_INTERNAL_CALL_SetTextureScale),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }

@@ -4,6 +4,7 @@
 #include "Tools/DataBuild/ContentExpander.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 #include "Tools/DataBuild/ScriptClassCatalog.h"
+#include "Tools/DataBuild/ShaderMaterialDescriptions.h"
 #include "Tools/DataBuild/SpriteSheetPacker.h"
 #include "Tools/DataBuild/WebStreamContainerWriter.h"
 
@@ -14,6 +15,7 @@
 #include "Runtime/Graphics/Textures/Texture2D.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -81,6 +83,74 @@ namespace ContentBuildDetail
         return quoted + "\"";
     }
 
+    // The sprite sheets' material draws with this shader of Content/Shaders;
+    // the sheet component keeps the material in this field.
+    const char* const kSheetShaderName = "UIToolkit/Colored";
+    const char* const kSheetMaterialField = "material";
+    const char* const kSheetClass = "UISpriteSheet";
+
+    // The name a Prismol text declares: Shader "<name>" after any comments.
+    bool DeclaredShaderName(const std::string& text, std::string& name)
+    {
+        size_t at = 0;
+        while (at < text.size())
+        {
+            if (std::isspace(static_cast<unsigned char>(text[at])))
+                ++at;
+            else if (text.compare(at, 2, "//") == 0)
+                at = text.find('\n', at) == std::string::npos ? text.size() : text.find('\n', at);
+            else
+                break;
+        }
+        if (text.compare(at, 6, "Shader") != 0)
+            return false;
+        const size_t open = text.find('"', at + 6);
+        if (open == std::string::npos || text.find_first_not_of(" \t", at + 6) != open)
+            return false;
+        const size_t close = text.find('"', open + 1);
+        if (close == std::string::npos || close == open + 1)
+            return false;
+        name = text.substr(open + 1, close - open - 1);
+        return name.find('\n') == std::string::npos;
+    }
+
+    // A sheet's prefab: one node named after the sheet with the sheet
+    // component and its sprite records; the material is set by the caller.
+    bool SheetPrefab(const std::string& file, const std::string& sheetName, const std::vector<PackedSprite>& packed,
+                     ContentFile& out)
+    {
+        std::ostringstream records;
+        records << "[";
+        for (size_t i = 0; i < packed.size(); ++i)
+        {
+            // The sheet's record is the drawn part: the packed image less its
+            // transparent padding, which the widget adds back around it.
+            const PackedSprite& s = packed[i];
+            const int x = s.x + s.padding[0], y = s.y + s.padding[3];
+            const int width = s.width - s.padding[0] - s.padding[2], height = s.height - s.padding[1] - s.padding[3];
+            records << (i ? ", " : "") << "{name = " << Quote(s.name) << ", x = " << x << ", y = " << y
+                    << ", width = " << width << ", height = " << height << ", borderLeft = " << s.border[0]
+                    << ", borderRight = " << s.border[2] << ", borderTop = " << s.border[3]
+                    << ", borderBottom = " << s.border[1] << ", paddingLeft = " << s.padding[0]
+                    << ", paddingRight = " << s.padding[2] << ", paddingTop = " << s.padding[3]
+                    << ", paddingBottom = " << s.padding[1] << "}";
+        }
+        records << "]";
+        ContentNode node;
+        node.name = sheetName;
+        node.file = file;
+        node.line = 1;
+        ContentComponent sheet;
+        sheet.className = kSheetClass;
+        sheet.line = 1;
+        sheet.pairs.push_back(ContentPair{ "sprites", records.str(), 1 });
+        node.components.push_back(sheet);
+        out.fileName = file;
+        out.roots.push_back(node);
+        return true;
+    }
+
+
     std::string Lower(std::string text)
     {
         for (char& c : text)
@@ -94,7 +164,8 @@ namespace ContentBuildDetail
     // The managers of main data, in the description form; path IDs below
     // 100 are the managers', 100 and up the script assets'.
     std::string ManagersDescription(const ContentSet& content, const std::vector<const ScriptClassInfo*>& scripts,
-        const std::vector<std::string>& assemblies, const std::vector<std::pair<std::string, int>>& resources)
+        const std::vector<std::string>& assemblies, const std::vector<std::pair<std::string, int>>& resources,
+        const std::vector<std::pair<std::string, int>>& shaders)
     {
         std::ostringstream text;
         text << "external shared \"sharedassets0.assets\"\n";
@@ -113,7 +184,10 @@ namespace ContentBuildDetail
         // The built-in layers (layer 5 is "UI") come with the tag manager.
         text << "object 15 TagManager\n  tags = [\"\"]\n"
                 "  m_SortingLayers = [{name = \"Default\", userID = 0, uniqueID = 0}]\n";
-        text << "object 16 ScriptMapper\n";
+        text << "object 16 ScriptMapper\n  m_Shaders.m_ObjectToName = [";
+        for (size_t i = 0; i < shaders.size(); ++i)
+            text << (i ? ", " : "") << "{&shared:" << shaders[i].second << ", " << Quote(shaders[i].first) << "}";
+        text << "]\n";
         // 3D physics with its default settings: gravity, the layer matrix
         // and the solver, which touches on the UI's colliders need.
         text << "object 19 PhysicsManager\n";
@@ -224,7 +298,8 @@ bool ReadContentSet(const std::string& folder, ContentSet& out)
     }
 
     if (!ListPlainNamedFiles(fs::path(folder) / "Atlases", ".atlas", "sheet", out.sheets)
-        || !ListPlainNamedFiles(fs::path(folder) / "Textures", ".textures", "picture", out.pictureGroups))
+        || !ListPlainNamedFiles(fs::path(folder) / "Textures", ".textures", "picture", out.pictureGroups)
+        || !ListPlainNamedFiles(fs::path(folder) / "Shaders", ".shader", "shader", out.shaders))
         return false;
 
     const std::string listPath = folder + "/Scenes/scenes.list";
@@ -362,11 +437,60 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
         out.areaBundles.emplace_back(areaName, std::move(bundle));
     }
 
-    // The sprite sheets: a texture and a material each.
-    std::ostringstream sprites;
     int nextPathID = 1;
     for (const DescriptionObject& object : out.shared.objects)
         nextPathID = std::max(nextPathID, object.pathID + 1);
+
+    // The shaders, by the names their texts declare.
+    for (const std::string& file : content.shaders)
+    {
+        const std::string path = content.folder + "/Shaders/" + file + ".shader";
+        std::string text;
+        if (!ReadFileToBuffer(text, path))
+        {
+            ErrorString("Content build: cannot read the shader '" + path + "'");
+            return false;
+        }
+        std::string name;
+        if (!DeclaredShaderName(text, name))
+        {
+            ErrorString("Content build: " + path + ": the text does not begin with Shader \"<name>\"");
+            return false;
+        }
+        for (const auto& [known, id] : out.shaders)
+        {
+            if (known == name)
+            {
+                ErrorString("Content build: " + path + ": the shader name '" + name + "' is declared twice");
+                return false;
+            }
+        }
+        DataDescription shader;
+        const int pathID = nextPathID++;
+        if (!ParseDataDescription(DescribeShaderObject(pathID, name, text), path, shader))
+            return false;
+        out.shared.objects.push_back(shader.objects.front());
+        out.shaders.emplace_back(name, pathID);
+    }
+    int sheetShader = 0;
+    for (const auto& [name, id] : out.shaders)
+    {
+        if (name == kSheetShaderName)
+            sheetShader = id;
+    }
+    // Content whose scripts have the toolkit's sheet class gets sheet
+    // prefabs, drawn with the toolkit's shader; other content gets the
+    // texture and a material of each sheet only.
+    const ScriptClassInfo* sheetClass = catalog.Find(kSheetClass);
+    if (!content.sheets.empty() && sheetClass != nullptr && sheetShader == 0)
+    {
+        ErrorString(std::string("Content build: the sprite sheets draw with the shader '") + kSheetShaderName +
+                    "', which no file of Shaders declares");
+        return false;
+    }
+
+    // The sprite sheets: a texture, a material and a sheet component each.
+    std::ostringstream sprites;
     for (const std::string& sheetName : content.sheets)
     {
         SheetDescription sheet;
@@ -399,12 +523,41 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
         out.shared.objects.push_back(std::move(stored));
 
         DataDescription material;
-        const std::string materialText = "object " + std::to_string(nextPathID++) + " Material\n  m_Name = " + Quote(sheetName) +
+        const int materialPathID = nextPathID++;
+        const std::string materialText = "object " + std::to_string(materialPathID) + " Material\n  m_Name = " +
+            Quote(sheetName) + (sheetShader != 0 ? "\n  m_Shader = &" + std::to_string(sheetShader) : std::string()) +
             "\n  m_SavedProperties.m_TexEnvs = [{first = {name = \"_MainTex\"}, second = {m_Texture = &" +
             std::to_string(texturePathID) + ", m_Scale = {1, 1}, m_Offset = {0, 0}}}]\n";
         if (!ParseDataDescription(materialText, content.folder + "/Atlases/" + sheetName + ".atlas", material))
             return false;
         out.shared.objects.push_back(material.objects.front());
+
+        // The sheet component on an object of its own, the sheet's prefab.
+        if (sheetClass != nullptr)
+        {
+            ContentExpander sheetExpander(catalog, findPrefab, out.shared, nextPathID);
+            const size_t firstObject = out.shared.objects.size();
+            ContentFile sheetFile;
+            if (!SheetPrefab(content.folder + "/Atlases/" + sheetName + ".atlas", sheetName, packed, sheetFile))
+                return false;
+            std::vector<int> sheetRoots;
+            if (!sheetExpander.Expand(sheetFile, sheetRoots))
+                return false;
+            nextPathID = sheetExpander.NextPathID();
+            for (size_t i = firstObject; i < out.shared.objects.size(); ++i)
+            {
+                DescriptionObject& object = out.shared.objects[i];
+                if (object.scriptLayout == nullptr)
+                    continue;
+                DescriptionAssignment assignment;
+                assignment.path.push_back(FieldPathStep{ kSheetMaterialField, -1 });
+                assignment.pathText = kSheetMaterialField;
+                assignment.value.kind = DescriptionValue::kReference;
+                assignment.value.pathID = materialPathID;
+                object.fields.push_back(assignment);
+            }
+            out.resources.emplace_back("Atlases/" + sheetName, sheetRoots.front());
+        }
 
         for (const PackedSprite& sprite : packed)
         {
@@ -454,7 +607,7 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
         if (placed.count(info->name) != 0)
             scripts.push_back(info);
     }
-    if (!ParseDataDescription(ManagersDescription(content, scripts, catalog.GetScriptAssemblies(), out.resources),
+    if (!ParseDataDescription(ManagersDescription(content, scripts, catalog.GetScriptAssemblies(), out.resources, out.shaders),
             "mainData (generated)", out.mainData))
         return false;
     std::map<std::string, std::pair<int, int>> scriptAssets;

@@ -62,6 +62,7 @@ struct ContentSet
     std::vector<std::string> sceneNames;
     std::vector<std::string> sheets;               // Atlases/<sheet>.atlas, by name
     std::vector<std::string> pictureGroups;        // Textures/<group>.textures, by name
+    std::vector<std::string> shaders;              // Shaders/<name>.shader, by file name
     std::string artFolder;                         // where the art tool drew the sheets
 };
 
@@ -84,6 +85,7 @@ struct ContentExpansion
     std::string boundPaths;                            // the prefab-paths.rec text
     std::set<std::string> spriteNames;                 // every sprite of every sheet
     std::string spriteRecords;                         // the sprite-sheets.rec text
+    std::vector<std::pair<std::string, int>> shaders;  // declared name, Shader in shared
     std::vector<std::pair<std::string, DataDescription>> areaBundles;  // area, its bundle's member file
 };
 

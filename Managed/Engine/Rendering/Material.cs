@@ -10,6 +10,36 @@ namespace NuvraEngine
             Internal_CreateWithShader(this, shader);
         }
 
+        // A copy of source: its shader, property values and keywords.
+        public Material(Material source)
+        {
+            Internal_CreateWithMaterial(this, source);
+        }
+
+        // The queue the material draws in; the shader's own until set.
+        public extern int renderQueue
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        public Vector2 mainTextureOffset
+        {
+            set { INTERNAL_CALL_SetTextureOffset(this, "_MainTex", ref value); }
+        }
+
+        public Vector2 mainTextureScale
+        {
+            set { INTERNAL_CALL_SetTextureScale(this, "_MainTex", ref value); }
+        }
+
+        public void SetVector(string propertyName, Vector4 vector)
+        {
+            INTERNAL_CALL_SetVector(this, propertyName, ref vector);
+        }
+
         public extern Shader shader
         {
             [MethodImpl(MethodImplOptions.InternalCall)]
@@ -59,6 +89,18 @@ namespace NuvraEngine
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void Internal_CreateWithShader(Material mono, Shader shader);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void Internal_CreateWithMaterial(Material mono, Material source);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_SetVector(Material self, string propertyName, ref Vector4 vector);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_SetTextureOffset(Material self, string propertyName, ref Vector2 offset);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_SetTextureScale(Material self, string propertyName, ref Vector2 scale);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void INTERNAL_CALL_SetColor(Material self, string propertyName, ref Color color);

@@ -65,6 +65,7 @@ public class RoutineAndWheelTests
     [Test]
     public void ScrollingAndClickingTheWheel()
     {
+        ToolkitFixture.UseDetachedClock();
         LevelWheel wheel = new LevelWheel { panel = new UIPanel() };
         wheel.panel.clipOffset = new Vector2(40f, 7f);
         wheel.ScrollToIndex(0);

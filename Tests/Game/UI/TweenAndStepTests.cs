@@ -56,6 +56,7 @@ public class TweenAndStepTests
     public void ASpriteNameChangeMarksTheWidgetAndAnEmptyNameIsStoredEmpty()
     {
         UIAtlasSprite sprite = new UIAtlasSprite();
+        sprite.changed = false;
         sprite.spriteName = null;
         Assert.AreEqual(new object[] { "", false }, new object[] { sprite.spriteName, sprite.IsChanged });
         sprite.spriteName = "a";
