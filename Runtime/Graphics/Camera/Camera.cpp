@@ -23,7 +23,9 @@
 #include "Runtime/Core/Transfer/TransferAll.h"
 
 #include "Runtime/Graphics/Prismol/ShaderTag.h"
+#include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Materials/Shader.h"
+#include "Runtime/Graphics/Scene/RenderSettings.h"
 #include "Runtime/Graphics/Textures/Cubemap.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
@@ -1539,4 +1541,27 @@ bool Camera::StandaloneRenderToCubemapTexture(Cubemap* cube, int faceMask)
     cube->SetStoredColorSpace(1);
     cube->RebuildMipMapsAndUpload();
     return true;
+}
+
+Material* Camera::GetSkyboxMaterial() const
+{
+    return GetRenderSettings().m_SkyboxMaterial.Dereference();
+}
+
+void Camera::ClearWithSkybox(bool clearDepth)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr || GetSkyboxMaterial() == nullptr)
+        return;
+    Matrix4x4f projection;
+    CalculateProjectionWithNear(m_NearClip, projection);
+    device->SetProjectionMatrix(projection);
+    device->SetViewMatrix(GetWorldToCameraMatrix().GetPtr());
+    UpdateCameraClipPlanes(*device);
+    if (clearDepth)
+    {
+        const float none[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        device->Clear(6, none, 1.0f, 0);
+    }
+    RenderSkybox();
 }
