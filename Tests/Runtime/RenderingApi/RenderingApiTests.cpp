@@ -120,6 +120,8 @@ TEST_F(RenderingApiTest, BeginModesAndTheMatrixStackLimits)
         EXPECT_EQ(count(log.Text(), "Matrix stack empty"), 3u) << log.Text();
     }
     EXPECT_EQ(CallText("GLCalls", "Matrices"), "True|True|True|True,True|False,False");
+    // The device's queued frames are kept within -1..10.
+    EXPECT_EQ(CallText("SettingsCalls", "QueuedFrames"), "10,-1");
 }
 
 // GL.Clear reaches the active target; a camera rendered on demand clears its
