@@ -65,10 +65,10 @@ namespace RenderingApiTestsDetail
         }
 
         // The pixel at (x, y) from the bottom of the active target, 0xRRGGBBAA.
-        static uint32_t ActivePixel(int x, int y)
+        uint32_t ActivePixel(int x, int y)
         {
             uint8_t p[4] = {};
-            glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+            m_Device->device()->CaptureScreenshot(x, y, 1, 1, p);
             return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
         }
 
