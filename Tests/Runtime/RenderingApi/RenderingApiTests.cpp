@@ -167,3 +167,31 @@ TEST_F(RenderingApiTest, RenderTexturesAreDescribedCreatedAndBorrowed)
     }
     EXPECT_EQ(CallText("RenderTextureCalls", "SizesDuringRender"), "32x16,64x32");
 }
+
+// Cube-map renders put the camera's settings back; explicit buffers are
+// checked for size and origin, drawn into, and dropped once stale.
+TEST_F(RenderingApiTest, CubeMapsAndExplicitBuffers)
+{
+    using namespace ScriptApiTestSupport;
+    {
+        LogCapture log;
+        EXPECT_EQ(CallText("CameraRenderCalls", "Cube"), "True,True|45,2,True|-3|False");
+        EXPECT_TRUE(log.Contains("Render texture must be a cubemap")) << log.Text();
+    }
+    ColorRGBA green(0, 1, 0, 1);
+    MonoObject* rt = nullptr;
+    {
+        LogCapture log;
+        rt = Call("CameraRenderCalls", "Buffers", { &green });
+        for (const char* message : { "Camera.SetTargetBuffers can only accept RenderBuffers with same size.",
+                 "You're trying to mix color and depth buffers from RenderTexture and from screen.",
+                 "You're trying to mix color buffers from RenderTexture and from screen." })
+            EXPECT_TRUE(log.Contains(message)) << message << "\n" << log.Text();
+    }
+    RenderTexture* texture = Native<RenderTexture>(rt);
+    ASSERT_NE(texture, nullptr);
+    ASSERT_TRUE(RenderTexture::SetActive(texture));
+    EXPECT_EQ(ActivePixel(16, 16), 0x00FF00FFu);
+    RenderTexture::SetActive(nullptr);
+    EXPECT_EQ(CallText("CameraRenderCalls", "StaleBuffers"), "False");
+}

@@ -170,4 +170,18 @@ TEST_F(DepthTextureTest, ReplacementDrawsByTagNearestFirst)
         EXPECT_EQ(at(Vector3f(-1.8f, 0, 0)), row.side);
         EXPECT_EQ(at(Vector3f(1.8f, 0, 0)), row.glass);
     }
+
+    // A camera rendered with the replacement by the same tag leaves the
+    // untagged object out as well and draws the others.
+    camera->SetClearFlags(2);
+    camera->SetBackgroundColor(StoredColor{ 0.25f, 0.25f, 0.25f, 1.0f });
+    camera->StandaloneRender(kRenderFlagSetTarget, replacement, "RenderType");
+    const plat::FrameImage image = m_Device->target().Read();
+    const auto at = [&](const Vector3f& world) {
+        const Vector3f s = camera->WorldToScreenPoint(world);
+        return GLTest::PixelAt(image, int(s.x), image.height - 1 - int(s.y));
+    };
+    EXPECT_EQ(at(Vector3f(-1.8f, 0, 0)), 0x404040FFu);
+    EXPECT_EQ(at(Vector3f(1.8f, 0, 0)), 0x00FF00FFu);
+    EXPECT_NE(at(Vector3f(0, 0, -1)), 0x404040FFu);
 }
