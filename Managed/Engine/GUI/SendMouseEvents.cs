@@ -66,12 +66,69 @@ namespace NuvraEngine
         }
 
         // Fills currentHits through the cameras, in list order, the last
-        // camera that touches a slot winning. Scripts cannot list the
-        // engine's cameras yet, so the list is empty and nothing is hit.
+        // camera that touches a slot winning: a GUI layer without a hit, and
+        // a clearing camera without a collider hit, erase what an earlier
+        // camera found. The 2D slot stays empty: this build has no 2D
+        // physics query.
         private static void FindHits(Vector3 mousePosition, bool skipRTCameras)
         {
-            if (cameraBuffer == null)
-                cameraBuffer = new Camera[0];
+            int count = Camera.allCamerasCount;
+            if (cameraBuffer == null || cameraBuffer.Length != count)
+                cameraBuffer = new Camera[count];
+            int filled = Camera.GetAllCameras(cameraBuffer);
+            for (int i = 0; i < filled; ++i)
+            {
+                Camera camera = cameraBuffer[i];
+                if (camera == null)
+                    continue;
+                if (skipRTCameras && camera.targetTexture != null)
+                    continue;
+                if (!camera.pixelRect.Contains(mousePosition))
+                    continue;
+
+                GUILayer layer = camera.GetComponent<GUILayer>();
+                if (layer != null)
+                {
+                    GUIElement element = layer.HitTest(mousePosition);
+                    if (element != null)
+                    {
+                        currentHits[0].target = element.gameObject;
+                        currentHits[0].camera = camera;
+                    }
+                    else
+                    {
+                        currentHits[0] = new MouseHit();
+                    }
+                }
+
+                if (camera.eventMask == 0)
+                    continue;
+
+                Ray ray = camera.ScreenPointToRay(mousePosition);
+                float directionZ = ray.direction.z;
+                float distance = Mathf.Approximately(0.0f, directionZ)
+                    ? float.PositiveInfinity
+                    : Mathf.Abs((camera.farClipPlane - camera.nearClipPlane) / directionZ);
+                // Objects on the Ignore Raycast layer are never hit.
+                int layerMask = camera.cullingMask & camera.eventMask & ~(1 << 2);
+                bool clears = camera.clearFlags == CameraClearFlags.Skybox
+                    || camera.clearFlags == CameraClearFlags.SolidColor;
+
+                RaycastHit hit;
+                if (Physics.Raycast(ray, out hit, distance + 1.0f, layerMask))
+                {
+                    Rigidbody body = hit.rigidbody;
+                    currentHits[1].target = body != null ? body.gameObject : hit.collider.gameObject;
+                    currentHits[1].camera = camera;
+                }
+                else if (clears)
+                {
+                    currentHits[1] = new MouseHit();
+                }
+
+                if (clears)
+                    currentHits[2] = new MouseHit();
+            }
         }
 
         private static void SendEvents(int slot, MouseHit hit)

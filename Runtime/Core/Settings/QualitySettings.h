@@ -118,6 +118,14 @@ public:
     void SetAntiAliasing(int samples);
     void SetVSyncCount(int count);
 
+    // The current level's record for a change, then the check of every
+    // level and the current one applied again without expensive changes.
+    QualitySetting& GetCurrentForChange() { return Current(); }
+    void ApplyChangedCurrent()
+    {
+        CheckConsistency();
+        ApplySettings(-1, false);
+    }
     void SetStrippedMaximumLODLevel(int level) { m_StrippedMaximumLODLevel = level; }
     std::vector<QualitySetting>& GetLevelsForTesting() { return m_QualitySettings; }
 

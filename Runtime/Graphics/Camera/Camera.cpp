@@ -23,7 +23,12 @@
 #include "Runtime/Core/Transfer/TransferAll.h"
 
 #include "Runtime/Graphics/Prismol/ShaderTag.h"
+#include "Runtime/Graphics/Camera/ShaderReplacement.h"
+#include "Runtime/Graphics/Device/FastPropertyName.h"
+#include "Runtime/Graphics/Materials/ShaderKeywords.h"
+#include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Materials/Shader.h"
+#include "Runtime/Graphics/Scene/RenderSettings.h"
 #include "Runtime/Graphics/Textures/Cubemap.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
@@ -953,6 +958,7 @@ void Camera::Render(CullResults& results, int renderFlags)
     m_LastPosition = position;
     if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
         manager->SetCurrentCameraID(GetInstanceID());
+    UpdateDepthTextures(results);
     SetupRender(renderFlags | kRenderFlagPrepareImageFilters);
     DoRender(results, renderFlags);
     // Flares are not part of this build; the scripts' own drawing follows
@@ -963,6 +969,7 @@ void Camera::Render(CullResults& results, int renderFlags)
     if (CameraDetail::g_GUILayerHook != nullptr)
         CameraDetail::g_GUILayerHook(*this);
     m_IsRendering = false;
+    ReleaseDepthTextures();
     CleanupAfterRenderLoop(*m_RenderLoop);
 }
 
@@ -1539,4 +1546,102 @@ bool Camera::StandaloneRenderToCubemapTexture(Cubemap* cube, int faceMask)
     cube->SetStoredColorSpace(1);
     cube->RebuildMipMapsAndUpload();
     return true;
+}
+
+Material* Camera::GetSkyboxMaterial() const
+{
+    return GetRenderSettings().m_SkyboxMaterial.Dereference();
+}
+
+void Camera::ClearWithSkybox(bool clearDepth)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr || GetSkyboxMaterial() == nullptr)
+        return;
+    Matrix4x4f projection;
+    CalculateProjectionWithNear(m_NearClip, projection);
+    device->SetProjectionMatrix(projection);
+    device->SetViewMatrix(GetWorldToCameraMatrix().GetPtr());
+    UpdateCameraClipPlanes(*device);
+    if (clearDepth)
+    {
+        const float none[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        device->Clear(6, none, 1.0f, 0);
+    }
+    RenderSkybox();
+}
+
+// Depth textures.
+
+void Camera::UpdateDepthTextures(CullResults& results)
+{
+    static const int softParticles = GetKeywordIndex("SOFTPARTICLES_ON");
+    GetGlobalKeywords().Disable(softParticles);
+    uint32_t mode = m_DepthTextureMode;
+    const int path = results.sceneCullingParameters.renderPath;
+    QualitySettings* quality = GetQualitySettingsIfExists();
+    const bool soft = quality != nullptr && quality->GetCurrent().softParticles;
+    const GfxCaps& caps = GetGraphicsCaps();
+    if (soft && path == kRenderPathPrePass)
+        GetGlobalKeywords().Enable(softParticles);
+    if (path == kRenderPathPrePass)
+    {
+        // The pre-pass gives the depth texture when the device samples depth.
+        mode = caps.hasDepthTexture ? (mode & ~1u) : (mode | 1u);
+        mode &= ~2u;
+    }
+    if (mode == 0 || !RenderTexture::IsEnabled() || caps.shaderLevel < 20 ||
+        !caps.supportsRenderTextureFormat[kRTFormatDepth])
+        return;
+    if (soft && (mode & 1u) != 0)
+        GetGlobalKeywords().Enable(softParticles);
+    if (!IsValidToRender())
+        return;
+    if ((mode & 1u) != 0)
+    {
+        const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+        Shader* shader = Shader::Find("Hidden/Camera-DepthTexture");
+        RenderDepthTexture(results, m_DepthTexture, kRTFormatDepth, shader, white, "_CameraDepthTexture");
+    }
+    if ((mode & 2u) != 0)
+    {
+        const float normalUp[4] = {0.5f, 0.5f, 1.0f, 1.0f};
+        Shader* shader = Shader::Find("Hidden/Camera-DepthNormalTexture");
+        RenderDepthTexture(results, m_DepthNormalsTexture, kRTFormatARGB32, shader, normalUp, "_CameraDepthNormalsTexture");
+    }
+}
+
+void Camera::RenderDepthTexture(CullResults& results, RenderTexture*& slot, int format, Shader* shader,
+    const float clearColor[4], const char* propertyName)
+{
+    TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (shader == nullptr || !shader->IsSupported() || pool == nullptr || device == nullptr)
+        return;
+    if (slot != nullptr)
+    {
+        pool->ReleaseTemporary(slot);
+        slot = nullptr;
+    }
+    slot = pool->GetTemporary(-1, -1, DepthBitsToDepthFormat(1), format, 0, kTempRTReadWriteLinear, 1);
+    if (slot == nullptr)
+        return;
+    slot->SetFilterMode(0);
+    RenderTexture::SetActive(slot, 0, 0, 0);
+    device->Clear(7, clearColor, 1.0f, 0);
+    SetupRender(0);
+    RenderSceneShaderReplacement(results.visibleNodes, shader, "RenderType");
+    device->SetWorldTransformType(0, false);
+    slot->SetGlobalShaderProperty(FastPropertyName::Intern(propertyName));
+}
+
+void Camera::ReleaseDepthTextures()
+{
+    TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();
+    for (RenderTexture** slot : {&m_DepthTexture, &m_DepthNormalsTexture})
+    {
+        if (*slot != nullptr && pool != nullptr)
+            pool->ReleaseTemporary(*slot);
+        *slot = nullptr;
+    }
 }

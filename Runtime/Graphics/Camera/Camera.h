@@ -18,6 +18,7 @@
 #include <string>
 
 class Cubemap;
+class Material;
 class GfxDeviceBase;
 class Shader;
 struct RenderLoop;
@@ -215,6 +216,11 @@ public:
     // pixel rectangle.
     float GetFarPlaneWorldWidth() const;
     void RenderSkybox();
+    // The sky material of the scene's render settings, or null.
+    Material* GetSkyboxMaterial() const;
+    // With a sky: the camera's sky projection and view on the device, then
+    // depth and stencil cleared when asked.
+    void ClearWithSkybox(bool clearDepth);
     void SetCameraShaderProps();
     void TransformChanged();
     RenderLoop& GetRenderLoop() { return *m_RenderLoop; }

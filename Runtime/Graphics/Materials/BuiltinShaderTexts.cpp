@@ -311,6 +311,127 @@ void main() {
 Fallback Off
 }
 )prismol";
+// The camera's depth texture: each opaque object's distance in front of the
+// camera over the far plane, packed into four 8-bit channels. Objects whose
+// shader gives another "RenderType" are left out.
+const char* const kCameraDepthTexture = R"prismol(Shader "Hidden/Camera-DepthTexture" {
+SubShader {
+  Tags { "RenderType" = "Opaque" }
+  Pass {
+    Fog { Mode Off }
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 glstate_matrix_modelview0;
+uniform highp vec4 _ProjectionParams;
+varying highp float xlv_DEPTH;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_DEPTH = -(glstate_matrix_modelview0 * _glesVertex).z * _ProjectionParams.w;
+}
+#endif
+#ifdef FRAGMENT
+varying highp float xlv_DEPTH;
+void main() {
+  highp vec4 enc = fract(vec4(1.0, 255.0, 65025.0, 16581375.0) * clamp(xlv_DEPTH, 0.0, 0.9999));
+  gl_FragColor = enc - enc.yzww * vec4(1.0 / 255.0, 1.0 / 255.0, 1.0 / 255.0, 0.0);
+}
+#endif
+" }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 glstate_matrix_modelview0;
+uniform highp vec4 _ProjectionParams;
+out highp float xlv_DEPTH;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_DEPTH = -(glstate_matrix_modelview0 * _glesVertex).z * _ProjectionParams.w;
+}
+#endif
+#ifdef FRAGMENT
+in highp float xlv_DEPTH;
+out highp vec4 _glesFragData;
+void main() {
+  highp vec4 enc = fract(vec4(1.0, 255.0, 65025.0, 16581375.0) * clamp(xlv_DEPTH, 0.0, 0.9999));
+  _glesFragData = enc - enc.yzww * vec4(1.0 / 255.0, 1.0 / 255.0, 1.0 / 255.0, 0.0);
+}
+#endif
+" }
+    }
+  }
+}
+Fallback Off
+}
+)prismol";
+
+// The camera's depth and normals texture: the view-space normal in two
+// channels (stereographic), the distance over the far plane in two.
+const char* const kCameraDepthNormalTexture = R"prismol(Shader "Hidden/Camera-DepthNormalTexture" {
+SubShader {
+  Tags { "RenderType" = "Opaque" }
+  Pass {
+    Fog { Mode Off }
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec3 _glesNormal;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 glstate_matrix_modelview0;
+uniform highp mat4 glstate_matrix_invtrans_modelview0;
+uniform highp vec4 _ProjectionParams;
+varying highp vec4 xlv_NORMALDEPTH;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_NORMALDEPTH.xyz = normalize((glstate_matrix_invtrans_modelview0 * vec4(_glesNormal, 0.0)).xyz);
+  xlv_NORMALDEPTH.w = -(glstate_matrix_modelview0 * _glesVertex).z * _ProjectionParams.w;
+}
+#endif
+#ifdef FRAGMENT
+varying highp vec4 xlv_NORMALDEPTH;
+void main() {
+  highp vec2 n = xlv_NORMALDEPTH.xy / (xlv_NORMALDEPTH.z + 1.0) / 1.7777 * 0.5 + 0.5;
+  highp vec2 d = fract(vec2(1.0, 255.0) * clamp(xlv_NORMALDEPTH.w, 0.0, 0.9999));
+  gl_FragColor = vec4(n, d.x - d.y / 255.0, d.y);
+}
+#endif
+" }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec3 _glesNormal;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 glstate_matrix_modelview0;
+uniform highp mat4 glstate_matrix_invtrans_modelview0;
+uniform highp vec4 _ProjectionParams;
+out highp vec4 xlv_NORMALDEPTH;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_NORMALDEPTH.xyz = normalize((glstate_matrix_invtrans_modelview0 * vec4(_glesNormal, 0.0)).xyz);
+  xlv_NORMALDEPTH.w = -(glstate_matrix_modelview0 * _glesVertex).z * _ProjectionParams.w;
+}
+#endif
+#ifdef FRAGMENT
+in highp vec4 xlv_NORMALDEPTH;
+out highp vec4 _glesFragData;
+void main() {
+  highp vec2 n = xlv_NORMALDEPTH.xy / (xlv_NORMALDEPTH.z + 1.0) / 1.7777 * 0.5 + 0.5;
+  highp vec2 d = fract(vec2(1.0, 255.0) * clamp(xlv_NORMALDEPTH.w, 0.0, 0.9999));
+  _glesFragData = vec4(n, d.x - d.y / 255.0, d.y);
+}
+#endif
+" }
+    }
+  }
+}
+Fallback Off
+}
+)prismol";
+
 }
 
 const char* GetBuiltinShaderText(const std::string& resourceName)
@@ -325,5 +446,9 @@ const char* GetBuiltinShaderText(const std::string& resourceName)
         return kFontShader;
     if (resourceName == "Internal-GUITexture.shader")
         return kGUITextureShader;
+    if (resourceName == "Camera-DepthTexture.shader")
+        return kCameraDepthTexture;
+    if (resourceName == "Camera-DepthNormalTexture.shader")
+        return kCameraDepthNormalTexture;
     return nullptr;
 }

@@ -15,6 +15,8 @@ void RecordClassCallbacks_Sprite();
 void RecordClassCallbacks_SpriteRenderer();
 void RecordClassCallbacks_WindZone();
 void RecordClassCallbacks_LODGroup();
+void RecordClassCallbacks_OcclusionArea();
+void RecordClassCallbacks_OcclusionPortal();
 
 namespace
 {
@@ -32,6 +34,8 @@ void RecordGraphicsModuleClasses(void*)
     RecordClassCallbacks_SpriteRenderer();
     RecordClassCallbacks_WindZone();
     RecordClassCallbacks_LODGroup();
+    RecordClassCallbacks_OcclusionArea();
+    RecordClassCallbacks_OcclusionPortal();
 }
 
 // Textures uploaded again may have other sizes: sprites recompute their

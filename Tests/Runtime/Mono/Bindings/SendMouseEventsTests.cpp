@@ -2,8 +2,11 @@
 // one slot over a timeline of presses, drags and releases, with the button
 // state read from the engine's input manager, and the per-frame step while
 // the GUI holds the mouse. The scripts are in SendMouseEventScripts.cs.
+#include "PlatformKit/Physics/PhysicsKit.h"
 #include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Core/Settings/InputManager.h"
+#include "Runtime/Graphics/Renderers/SceneRenderManager.h"
+#include "Runtime/Physics/PhysicsManager.h"
 #include "Tests/Runtime/Mono/Bindings/ScriptApiTestSupport.h"
 #include "Tests/Runtime/Mono/Support/ScriptFrameTestSetup.h"
 
@@ -12,6 +15,11 @@
 #include <string>
 
 void RecordClassCallbacks_Camera();
+void RecordClassCallbacks_PhysicsManager();
+void RecordClassCallbacks_Collider();
+void RecordClassCallbacks_BoxCollider();
+void RecordClassCallbacks_Rigidbody();
+void RecordClassCallbacks_RenderTexture();
 
 namespace SendMouseEventsTestsDetail
 {
@@ -27,6 +35,11 @@ namespace SendMouseEventsTestsDetail
         {
             RecordManagerTestEngineClasses();
             RecordClassCallbacks_Camera();
+            RecordClassCallbacks_PhysicsManager();
+            RecordClassCallbacks_Collider();
+            RecordClassCallbacks_BoxCollider();
+            RecordClassCallbacks_Rigidbody();
+            RecordClassCallbacks_RenderTexture();
         }
 
         void SetUp() override
@@ -42,6 +55,18 @@ namespace SendMouseEventsTestsDetail
             m_Input = s_Input;
             m_Input->ResetInputState();
             m_Input->ClearFrameInput();
+        }
+
+        // The physics scene the 3D slot casts into, made once per process.
+        static void StartPhysics()
+        {
+            if (GetPhysicsManagerPtr() != nullptr)
+                return;
+            InitializePhysics();
+            CreatePhysicsScenes();
+            Object* manager = ProduceObject(ClassID::PhysicsManager, 0, kMemBaseObject, kCreateObjectDefault);
+            SetGameManagerByIndex(kPhysicsManagerSlot, static_cast<GameManager*>(manager));
+            manager->AwakeFromLoad(kAwakeDefault);
         }
 
         // The button as it is in this frame: "press", "hold", "release" or "idle".
@@ -111,4 +136,78 @@ TEST_F(SendMouseEventsTest, ASlotSendsItsMessagesOverATimelineOfPressesAndReleas
     int unused = 0;
     EXPECT_EQ(CallText(kCalls, "Step", { &unused }), "");
     EXPECT_EQ(CallText(kCalls, "Statics"), "3,3,3,made");
+}
+
+TEST_F(SendMouseEventsTest, CamerasFindTheColliderUnderTheMouseThroughTheirMasksAndPlanes)
+{
+    using namespace SendMouseEventsTestsDetail;
+    StartPhysics();
+    // The camera list and the window live in the scene render manager.
+    if (GetSceneRenderManagerPtr() == nullptr)
+        CreateSceneRenderManager();
+    GetSceneRenderManager().SetWindowRect(Rectf{ 0, 0, 200, 100 });
+    Vector3f origin(0, 0, 0);
+    Vector3f unit(1, 1, 1);
+    // The box's near face is 9.5 from the camera, straight ahead.
+    MonoObject* box = Call("PhysicsCalls", "MakeBox", { Managed("Box"), &origin, &unit });
+    Vector3f place(0, 0, -10);
+    MonoObject* camera = Call("CameraCalls", "Create", { &place });
+    Vector3f aside(100, 0, -10);
+    MonoObject* later = Call("CameraCalls", "Create", { &aside });
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(later, nullptr);
+    Call(kCalls, "Listen", { box });
+    float depth = 10;
+    Call(kCalls, "SetDepth", { later, &depth });
+    Vector3f centre = Unbox<Vector3f>(Call(kCalls, "Centre", { camera }));
+    m_Input->m_MousePosition = Vector2f(centre.x, centre.y);
+
+    struct Step
+    {
+        const char* what;
+        int layer;
+        int eventMask;
+        float far;
+        bool rendersToTexture;
+        int laterClearFlags;
+        const char* messages;
+    };
+    const int kAll = -1;
+    const int kDepthOnly = 3;
+    const int kSolidColor = 2;
+    const Step steps[] = {
+        { "seen", 0, kAll, 1000, false, kDepthOnly, "enter;over;" },
+        { "still seen", 0, kAll, 1000, false, kDepthOnly, "over;" },
+        { "on the Ignore Raycast layer", 2, kAll, 1000, false, kDepthOnly, "exit;" },
+        { "back on the default layer", 0, kAll, 1000, false, kDepthOnly, "enter;over;" },
+        { "outside the event mask", 0, 1 << 3, 1000, false, kDepthOnly, "exit;" },
+        { "no events at all", 0, 0, 1000, false, kDepthOnly, "" },
+        // Near plane 0.3: far 9 reaches 8.7 + 1, past the face; far 8 does not.
+        { "within the reach past the far plane", 0, kAll, 9, false, kDepthOnly, "enter;over;" },
+        { "beyond the reach", 0, kAll, 8, false, kDepthOnly, "exit;" },
+        { "seen again", 0, kAll, 1000, false, kDepthOnly, "enter;over;" },
+        { "through a texture camera", 0, kAll, 1000, true, kDepthOnly, "exit;" },
+        { "through the screen again", 0, kAll, 1000, false, kDepthOnly, "enter;over;" },
+        // A later camera that misses erases the hit only when it clears.
+        { "a later clearing camera misses", 0, kAll, 1000, false, kSolidColor, "exit;" },
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        Button("idle");
+        int layer = step.layer;
+        Call(kCalls, "SetLayer", { box, &layer });
+        int mask = step.eventMask;
+        int clears = kSolidColor;
+        float far = step.far;
+        Call(kCalls, "SetEvents", { camera, &mask, &clears, &far });
+        int laterMask = kAll;
+        int laterClears = step.laterClearFlags;
+        float laterFar = 1000;
+        Call(kCalls, "SetEvents", { later, &laterMask, &laterClears, &laterFar });
+        bool texture = step.rendersToTexture;
+        Call(kCalls, "SetTexture", { camera, &texture });
+        int unused = 0;
+        EXPECT_EQ(CallText(kCalls, "Step", { &unused }), step.messages);
+    }
 }

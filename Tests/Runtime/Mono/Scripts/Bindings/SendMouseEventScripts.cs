@@ -68,5 +68,30 @@ namespace NuvraTests
             object cameras = Sender().GetField("cameraBuffer", BindingFlags.NonPublic | BindingFlags.Static).GetValue(null);
             return result + (cameras == null ? "null" : "made");
         }
+
+        // The scene side of the per-frame step: a listening collider and
+        // the camera settings that decide what it sees.
+        public static void Listen(Component target) { target.gameObject.AddComponent<MouseMessageLog>(); }
+        // Re-activated so that its collider is made again on the new layer.
+        public static void SetLayer(Component target, int layer)
+        {
+            if (target.gameObject.layer == layer)
+                return;
+            target.gameObject.SetActive(false);
+            target.gameObject.layer = layer;
+            target.gameObject.SetActive(true);
+        }
+        public static Vector3 Centre(Camera camera) { Rect r = camera.pixelRect; return new Vector3(r.center.x, r.center.y, 0); }
+        public static void SetEvents(Camera camera, int eventMask, int clearFlags, float far)
+        {
+            camera.eventMask = eventMask;
+            camera.clearFlags = (CameraClearFlags)clearFlags;
+            camera.farClipPlane = far;
+        }
+        public static void SetDepth(Camera camera, float depth) { camera.depth = depth; }
+        public static void SetTexture(Camera camera, bool rendersToTexture)
+        {
+            camera.targetTexture = rendersToTexture ? new RenderTexture(16, 16, 0) : null;
+        }
     }
 }
