@@ -65,6 +65,7 @@ namespace ConfigGen
         private HashSet<string> CollectIds(TableSchema s)
         {
             HashSet<string> seen = new HashSet<string>(s.builtinIds);
+            if (s.unkeyed) return seen;
             foreach (Record r in records[s.table])
             {
                 if (s.kind == TableKind.Records && !Values.IsInt(r.id) && s.fields.Count > 0)

@@ -140,7 +140,6 @@ namespace ConfigGen
             all.Add(new TableSchema(GuildActivitySampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("description", T, "").F("iconName", T, "").F("awardTexts", T, null)
                 .F("targetScore", I, "0"));
-            all.Add(new TableSchema(FunctionOpenManager.TableName, TableKind.Records).F("value", I, null));
             all.Add(new TableSchema(PriceSampleManager.TableName, TableKind.Records)
                 .F("prices", FieldType.IntList, null));
             all.Add(new TableSchema(RefineCapSampleManager.TableName, TableKind.Records)
@@ -180,7 +179,7 @@ namespace ConfigGen
         private static void AddLineTables(List<TableSchema> all)
         {
             Lines(all, RequirementGroupManager.TableName, "");
-            Lines(all, InviteAwardManager.TableName, "id:I count:I text:T key:T text2:T prizes:P");
+            Lines(all, InviteAwardManager.TableName, "id:I text:T key:T text3:T prizes:P");
             Lines(all, HonorLevelManager.TableName, "id:I name:T value1:I value2:I text:T value3:I attributes:T");
             Lines(all, PvpAwardListManager.TableName, "id:I kind:I prizes:P text:T");
             Lines(all, LuckyActivityConfigManager.TableName, "goals:T prizes:P value:I").Unkeyed();
@@ -241,6 +240,8 @@ namespace ConfigGen
                 "group:I steps:I icons:IL cardLevels:IL playerLevels:IL costs:IL materials:T caps:IL effects:T texts:T textSteps:IL number:I");
             Lines(all, CombatPowerManager.TableName, "cardType:I hp:I attack:I defense:I magic:I agility:I values:IL");
             Lines(all, BeastEvolveTable.TableName, "");
+            // Entry rows of kinds 1 and 2 and value rows of other ids.
+            Lines(all, FunctionOpenManager.TableName, "").Unkeyed();
             Lines(all, AwardTextSampleManager.TableName, "id:I awards:P");
             Lines(all, BlockedWordTable.TableName, "words:T").Unkeyed();
             Lines(all, ChapterGroupConfig.TableName, "group:I chapters:IL").Refs("chapters", StageSampleManager.TableName);
