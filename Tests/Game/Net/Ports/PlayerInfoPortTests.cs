@@ -120,6 +120,20 @@ public class PlayerInfoPortTests
         string steps =
             "{expect_exact, 'CardViewCommand', [{'CardUidKey', \"c9\"}, {'PlayerKey', \"p7\"}]}.\n" +
             "{reply, [{'CommonReplyKey', {" + SharedCard + "}}]}.\n";
+        ConfigFixture.Reset();
+        ConfigFixture.UseGeneratedTables();
+        try
+        {
+            ShowCard(steps);
+        }
+        finally
+        {
+            ConfigFixture.Cleanup();
+        }
+    }
+
+    private static void ShowCard(string steps)
+    {
         PortSession.Run(steps, delegate(NetHarness net)
         {
             PortRegistry.get_Instance().GetPort<CardViewPort>().Access("p7", "c9", null);
@@ -153,7 +167,7 @@ public class PlayerInfoPortTests
                 Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<PvpPlayerWindow>() != null; }), "profile reply");
                 PvpOppInfo shown = WindowManager.get_Instance().FindWindow<PvpPlayerWindow>().shown;
                 Assert.AreEqual(new object[] { "Bo", "Bo of the hills", "https://icons.example/bo.png" },
-                    new object[] { shown.name, shown.platformProfile.displayName, shown.platformProfile.iconUrl });
+                    new object[] { shown.name, ((PlatFormUserInfo)shown.platformProfile).displayName, ((PlatFormUserInfo)shown.platformProfile).iconUrl });
             });
         }
         finally
