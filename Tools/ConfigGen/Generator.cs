@@ -122,8 +122,9 @@ namespace ConfigGen
         private string LinesRow(TableSchema s, Record r)
         {
             string row = r.values["value"];
-            if (s.fields.Count == 0) return row;
+            if (s.fields.Count == 0 && s.repeat == null) return row;
             string[] f = row.Split('|');
+            if (s.repeat != null) return RepeatedRow(s, r, f);
             string label = r.Where + ": row " + (s.unkeyed ? (records[s.table].IndexOf(r) + 1).ToString() : f[0]) + ": ";
             int after = s.unkeyed ? 0 : 1;
             int min = s.fields.Count - s.optionalFields;
@@ -150,6 +151,29 @@ namespace ConfigGen
             }
             for (int i = 0; i < f.Length; i++) CheckReferences(s, s.fields[i], f[i], r);
             return row;
+        }
+
+        // A row of the listed columns followed by one or more fields of the
+        // repeated column.
+        private string RepeatedRow(TableSchema s, Record r, string[] f)
+        {
+            string label = r.Where + ": row " + (records[s.table].IndexOf(r) + 1) + ": ";
+            if (f.Length < s.fields.Count + 1)
+            {
+                Error(r, label + f.Length + " fields, the table needs at least " + (s.fields.Count + 1) + "; no " + s.repeat.name);
+                return r.values["value"];
+            }
+            for (int i = 0; i < f.Length; i++)
+            {
+                Field c = i < s.fields.Count ? s.fields[i] : s.repeat;
+                string problem = Values.Check(c, f[i]);
+                if (problem != null)
+                {
+                    Error(r, label + "field " + (i + 1) + " (" + c.name + ") " + problem);
+                    break;
+                }
+            }
+            return r.values["value"];
         }
 
         private string RecordRow(TableSchema s, Record r)

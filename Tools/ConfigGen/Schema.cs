@@ -58,6 +58,9 @@ namespace ConfigGen
         public int optionalFields;
         // A lines table whose first field is not a row id.
         public bool unkeyed;
+        // The column every field after the listed ones takes, at least once:
+        // rows that hold one field per entry.
+        public Field repeat;
 
         public TableSchema(string table, TableKind kind)
         {
@@ -99,6 +102,13 @@ namespace ConfigGen
         }
 
         public TableSchema Optional(int count) { optionalFields = count; return this; }
+
+        // Every field after the listed columns is one of this column.
+        public TableSchema Repeat(string name, FieldType type)
+        {
+            repeat = new Field { name = name, type = type };
+            return this;
+        }
         public TableSchema Unkeyed() { unkeyed = true; return this; }
         public TableSchema Refs(string field, string target) { Find(field).Ref(target); return this; }
 

@@ -39,8 +39,9 @@ namespace ConfigGen
             Lines(all, NumberTableA.TableName, "value:I").Unkeyed();
             Lines(all, NumberTableB.TableName, "value:I").Unkeyed();
             Lines(all, TextRowTable.TableName, "entries:T").Unkeyed();
-            foreach (string single in new[] { IdRowTable.TableName, KeyValueConfigManager.TableName, ThreeGroupTable.TableName })
-                Lines(all, single, "");
+            Lines(all, IdRowTable.TableName, "").Unkeyed().Repeat("id", I);
+            Lines(all, KeyValueConfigManager.TableName, "key:T").Repeat("value", T);
+            Lines(all, ThreeGroupTable.TableName, "").Unkeyed().Repeat("group", T);
 
             TableSchema guide = new TableSchema(GuideStepTable.TableName, TableKind.Records)
                 .F("value1", I, "0").F("value2", I, "0").F("actions", T, "-").F("text", T, "");
@@ -178,7 +179,7 @@ namespace ConfigGen
         // per row and is written as it stands.
         private static void AddLineTables(List<TableSchema> all)
         {
-            Lines(all, RequirementGroupManager.TableName, "");
+            Lines(all, RequirementGroupManager.TableName, "").Unkeyed().Repeat("group", T);
             Lines(all, InviteAwardManager.TableName, "id:I text:T key:T text3:T prizes:P");
             Lines(all, HonorLevelManager.TableName, "id:I name:T value1:I value2:I text:T value3:I attributes:T");
             Lines(all, PvpAwardListManager.TableName, "id:I kind:I prizes:P text:T");
@@ -239,7 +240,7 @@ namespace ConfigGen
             Lines(all, CardRuleTable.TableName,
                 "group:I steps:I icons:IL cardLevels:IL playerLevels:IL costs:IL materials:T caps:IL effects:T texts:T textSteps:IL number:I");
             Lines(all, CombatPowerManager.TableName, "cardType:I hp:I attack:I defense:I magic:I agility:I values:IL");
-            Lines(all, BeastEvolveTable.TableName, "");
+            Lines(all, BeastEvolveTable.TableName, "").Unkeyed().Repeat("stage", FieldType.IntList);
             // Entry rows of kinds 1 and 2 and value rows of other ids.
             Lines(all, FunctionOpenManager.TableName, "").Unkeyed();
             Lines(all, AwardTextSampleManager.TableName, "id:I awards:P");

@@ -67,6 +67,8 @@ public class DamagedDataTests
         "mission.rec:4: row 1001: chapter refers to stage id 99, which does not exist")]
     [TestCase("goods", "1|Stamina potion|1|71150|3|71150|1|2|0|50|5|0|0|0|0|0|1", "1|Stamina potion|1|71150|3|71150|1|2|0|50|5|0|0|0|0|0|1|9",
         "goods.rec:3: row 1: 17 fields after the id, the table needs 16; the field after sortOrder is extra")]
+    [TestCase("beast_evolve", "201,0|202,0|203,0", "201,0|202,O|203,0",
+        "beast_evolve.rec:2: row 1: field 2 (stage) has a list element that is not an integer: O")]
     public void ADamagedRowStopsTheGeneratorWithOneError(string table, string shipped, string damaged, string expected)
     {
         string text = File.ReadAllText(DataFile(table));
