@@ -122,34 +122,36 @@ namespace ConfigGen
         private string LinesRow(TableSchema s, Record r)
         {
             string row = r.values["value"];
-            if (s.fields.Count == 0 && s.repeat == null) return row;
+            if (s.fields.Count == 0 && s.repeat == null && s.kinds.Count == 0) return row;
             string[] f = row.Split('|');
             if (s.repeat != null) return RepeatedRow(s, r, f);
+            List<Field> cols;
+            if (!s.kinds.TryGetValue(f[0], out cols)) cols = s.fields;
             string label = r.Where + ": row " + (s.unkeyed ? (records[s.table].IndexOf(r) + 1).ToString() : f[0]) + ": ";
             int after = s.unkeyed ? 0 : 1;
-            int min = s.fields.Count - s.optionalFields;
+            int min = cols.Count - s.optionalFields;
             string count = (f.Length - after) + (s.unkeyed ? " fields" : " fields after the id") + ", the table needs "
-                + (min - after) + (s.optionalFields > 0 ? " to " + (s.fields.Count - after) : "");
+                + (min - after) + (s.optionalFields > 0 ? " to " + (cols.Count - after) : "");
             if (f.Length < min)
             {
-                Error(r, label + count + "; " + s.fields[f.Length].name + " is missing");
+                Error(r, label + count + "; " + cols[f.Length].name + " is missing");
                 return row;
             }
-            if (f.Length > s.fields.Count)
+            if (f.Length > cols.Count)
             {
-                Error(r, label + count + "; the field after " + s.Last.name + " is extra");
+                Error(r, label + count + "; the field after " + cols[cols.Count - 1].name + " is extra");
                 return row;
             }
             for (int i = 0; i < f.Length; i++)
             {
-                string problem = Values.Check(s.fields[i], f[i]);
+                string problem = Values.Check(cols[i], f[i]);
                 if (problem != null)
                 {
-                    Error(r, label + "field " + s.fields[i].name + " " + problem);
+                    Error(r, label + "field " + cols[i].name + " " + problem);
                     return row;
                 }
             }
-            for (int i = 0; i < f.Length; i++) CheckReferences(s, s.fields[i], f[i], r);
+            for (int i = 0; i < f.Length; i++) CheckReferences(s, cols[i], f[i], r);
             return row;
         }
 

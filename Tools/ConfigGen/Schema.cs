@@ -61,6 +61,9 @@ namespace ConfigGen
         // The column every field after the listed ones takes, at least once:
         // rows that hold one field per entry.
         public Field repeat;
+        // The columns of rows whose first field names a kind with columns of
+        // its own; other rows take the listed columns.
+        public readonly Dictionary<string, List<Field>> kinds = new Dictionary<string, List<Field>>();
 
         public TableSchema(string table, TableKind kind)
         {
@@ -102,6 +105,12 @@ namespace ConfigGen
         }
 
         public TableSchema Optional(int count) { optionalFields = count; return this; }
+
+        public TableSchema Kind(string kind, string columns)
+        {
+            kinds[kind] = new TableSchema(table, TableKind.Lines).Columns(columns).fields;
+            return this;
+        }
 
         // Every field after the listed columns is one of this column.
         public TableSchema Repeat(string name, FieldType type)

@@ -242,7 +242,9 @@ namespace ConfigGen
             Lines(all, CombatPowerManager.TableName, "cardType:I hp:I attack:I defense:I magic:I agility:I values:IL");
             Lines(all, BeastEvolveTable.TableName, "").Unkeyed().Repeat("stage", FieldType.IntList);
             // Entry rows of kinds 1 and 2 and value rows of other ids.
-            Lines(all, FunctionOpenManager.TableName, "").Unkeyed();
+            Lines(all, FunctionOpenManager.TableName, "id:I value:I").Unkeyed()
+                .Kind("1", "kind:I activity:I tierValue:I text:T prizes:P")
+                .Kind("2", "kind:I activity:I valueA:I valueB:I prizes:P");
             Lines(all, AwardTextSampleManager.TableName, "id:I awards:P");
             Lines(all, BlockedWordTable.TableName, "words:T").Unkeyed();
             Lines(all, ChapterGroupConfig.TableName, "group:I chapters:IL").Refs("chapters", StageSampleManager.TableName);

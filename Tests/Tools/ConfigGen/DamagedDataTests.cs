@@ -69,6 +69,8 @@ public class DamagedDataTests
         "goods.rec:3: row 1: 17 fields after the id, the table needs 16; the field after sortOrder is extra")]
     [TestCase("beast_evolve", "201,0|202,0|203,0", "201,0|202,O|203,0",
         "beast_evolve.rec:2: row 1: field 2 (stage) has a list element that is not an integer: O")]
+    [TestCase("function_open", "2|501|2|0|2,0,10", "2|501|2|2,0,10",
+        "function_open.rec:9: row 4: 4 fields, the table needs 5; prizes is missing")]
     public void ADamagedRowStopsTheGeneratorWithOneError(string table, string shipped, string damaged, string expected)
     {
         string text = File.ReadAllText(DataFile(table));
