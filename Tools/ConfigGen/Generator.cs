@@ -124,9 +124,12 @@ namespace ConfigGen
             string row = r.values["value"];
             if (s.fields.Count == 0 && s.repeat == null && s.kinds.Count == 0) return row;
             string[] f = row.Split('|');
-            if (s.repeat != null) return RepeatedRow(s, r, f);
             List<Field> cols;
-            if (!s.kinds.TryGetValue(f[0], out cols)) cols = s.fields;
+            if (f.Length <= s.kindField || !s.kinds.TryGetValue(f[s.kindField], out cols))
+            {
+                if (s.repeat != null) return RepeatedRow(s, r, f);
+                cols = s.fields;
+            }
             string label = r.Where + ": row " + (s.unkeyed ? (records[s.table].IndexOf(r) + 1).ToString() : f[0]) + ": ";
             int after = s.unkeyed ? 0 : 1;
             int min = cols.Count - s.optionalFields;

@@ -64,6 +64,8 @@ namespace ConfigGen
         // The columns of rows whose first field names a kind with columns of
         // its own; other rows take the listed columns.
         public readonly Dictionary<string, List<Field>> kinds = new Dictionary<string, List<Field>>();
+        // The field that names a row's kind.
+        public int kindField;
 
         public TableSchema(string table, TableKind kind)
         {
@@ -105,6 +107,8 @@ namespace ConfigGen
         }
 
         public TableSchema Optional(int count) { optionalFields = count; return this; }
+
+        public TableSchema KindAt(int field) { kindField = field; return this; }
 
         public TableSchema Kind(string kind, string columns)
         {

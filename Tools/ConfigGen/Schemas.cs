@@ -209,7 +209,11 @@ namespace ConfigGen
                 "id:I name:T n2:I text:T priceSteps:T n5:I n6:I limit:I start:L end:L n10:I packages:T show:I notice:I labels:T");
             Lines(all, TimeActivityAwardManager.TableName, "id:I requirement:I displayValue:I prizes:P");
             Lines(all, TimeActivityAwardAltManager.TableName, "id:I requirement:I displayValue:I prizes:P");
-            Lines(all, TimeActivityScheduleManager.TableName, "");
+            // Period rows of "key,name,start,end" parts, weekly sign-in rows
+            // (kind 0 in field 1) and period reward rows (kind 1).
+            Lines(all, TimeActivityScheduleManager.TableName, "").Unkeyed().KindAt(1).Repeat("period", T)
+                .Kind("0", "id:I kind:I unused:T day:I text:T displayValue:I evenWeekPrizes:P oddWeekPrizes:P")
+                .Kind("1", "id:I kind:I periodKey:I requirement:I displayValue:I prizes:P");
             Lines(all, AstrolabeStarTable.TableName,
                 "id:I n1:I n2:I conditions:T prerequisite:I numbers:IL values:T n7:I rewardKind:I name:T award:P")
                 .Refs("prerequisite", AstrolabeStarTable.TableName);

@@ -71,6 +71,8 @@ public class DamagedDataTests
         "beast_evolve.rec:2: row 1: field 2 (stage) has a list element that is not an integer: O")]
     [TestCase("function_open", "2|501|2|0|2,0,10", "2|501|2|2,0,10",
         "function_open.rec:9: row 4: 4 fields, the table needs 5; prizes is missing")]
+    [TestCase("time_activity_config", "202|1|1|3|0|2,0,30", "202|1|1|three|0|2,0,30",
+        "field requirement is not an integer")]
     public void ADamagedRowStopsTheGeneratorWithOneError(string table, string shipped, string damaged, string expected)
     {
         string text = File.ReadAllText(DataFile(table));
