@@ -1,9 +1,10 @@
-// The function-open table: per row id the player level or count at which a
-// feature opens ("id|value"), and the award entries of the activities:
+// The function-open table: the award entries of the activities,
 // "1|activity|tier value|text|prizes" for an award tier and
 // "2|activity|value A|value B|prizes" for a claimable award, prizes being
-// "#"-separated "type,sid,num" of numbers. The notice code adds and removes
-// the entries of the activities it receives and ends.
+// "#"-separated "type,sid,num" of numbers; and "id|value" rows of other ids,
+// the level or count at which a feature opens. The notice code adds and
+// removes the entries of the activities it receives and ends, and the
+// function marks of the server claim entries.
 using System.Collections.Generic;
 
 public class ActivityAwardEntry
@@ -22,18 +23,13 @@ public class ActivityAwardEntry
     public int activityId;
 }
 
-public class FunctionOpenManager : ConfigManagerBase
+public class FunctionOpenManager : SampleManagerBase
 {
     public const string TableName = "function_open";
     // The row whose value the guild reply's last element counts from.
     public const int GuildRow = 5;
 
-    private static FunctionOpenManager instance;
-
     private readonly Dictionary<int, int> values = new Dictionary<int, int>();
-    // Rows that also name an activity and a second value are marks the
-    // server reports done.
-    public readonly List<FunctionOpenRow> marks = new List<FunctionOpenRow>();
     public readonly List<ActivityAwardEntry> tierEntries = new List<ActivityAwardEntry>();
     public readonly List<ActivityAwardEntry> claimEntries = new List<ActivityAwardEntry>();
     public List<ActivityAwardEntry> tierResult;
@@ -42,7 +38,7 @@ public class FunctionOpenManager : ConfigManagerBase
 
     public static FunctionOpenManager GetInstance()
     {
-        return TableGetter.Plain(ref instance, () => new FunctionOpenManager());
+        return TableGetter.Registry<FunctionOpenManager>();
     }
 
     public FunctionOpenManager()
@@ -53,38 +49,20 @@ public class FunctionOpenManager : ConfigManagerBase
     public override void ParseRow(string row)
     {
         string[] f = SplitFields(row);
-        if (f.Length >= 5)
+        int kind = GameUtil.ParseInt(f[0]);
+        if (kind == ActivityAwardEntry.TierKind || kind == ActivityAwardEntry.ClaimKind)
         {
+            if (f.Length < EntryFields)
+                throw new ConfigException(GetType().Name + ": entry row of kind " + kind + ": " + f.Length + " fields, an entry needs " + EntryFields);
             ParseEntry(f);
             return;
         }
-        if (f.Length < 2) throw new ConfigException("function-open row needs an id and a value: " + row);
-        values[GameUtil.ParseInt(f[0])] = GameUtil.ParseInt(f[1]);
-        if (f.Length >= 4)
-            marks.Add(new FunctionOpenRow { first = GameUtil.ParseInt(f[1]), activityId = GameUtil.ParseInt(f[2]), second = GameUtil.ParseInt(f[3]) });
+        if (f.Length < 2) throw new ConfigException(GetType().Name + ": row " + kind + ": no value after the id");
+        values[kind] = GameUtil.ParseInt(f[1]);
     }
 
-    // For each value the first row of the activity whose first (or second)
-    // value equals it is marked done.
-    public void MarkRows(int activityId, List<string> values, bool bySecond)
-    {
-        foreach (string text in values)
-        {
-            int v = GameUtil.ParseInt(text);
-            FunctionOpenRow row = marks.Find(r => r.activityId == activityId && (bySecond ? r.second : r.first) == v);
-            if (row != null) row.done = 1;
-        }
-    }
-
-    // The award rows of the activity windows that server notices install:
-    // threshold rows (kind 1) and numbered rows (kind 2).
-    public readonly List<ActivityAwardRow> thresholdRows = new List<ActivityAwardRow>();
-    public readonly List<ActivityAwardRow> numberedRows = new List<ActivityAwardRow>();
-
-    public void AddThresholdRows(ActivityAwardRow[] rows) { thresholdRows.AddRange(rows); }
-    public void AddNumberedRows(ActivityAwardRow[] rows) { numberedRows.AddRange(rows); }
-    public void RemoveThresholdRows(int noticeSid) { thresholdRows.RemoveAll(r => r.noticeSid == noticeSid); }
-    public void RemoveNumberedRows(int noticeSid) { numberedRows.RemoveAll(r => r.noticeSid == noticeSid); }
+    // Kind, activity, two values and the prizes.
+    public const int EntryFields = 5;
 
     // 0 for a row the table lacks.
     public int GetRowValue(int id)
@@ -93,11 +71,9 @@ public class FunctionOpenManager : ConfigManagerBase
         return values.TryGetValue(id, out v) ? v : 0;
     }
 
-    // A row of another kind than 1 or 2 is ignored.
     private void ParseEntry(string[] f)
     {
         int kind = GameUtil.ParseInt(f[0]);
-        if (kind != ActivityAwardEntry.TierKind && kind != ActivityAwardEntry.ClaimKind) return;
         ActivityAwardEntry e = new ActivityAwardEntry { kind = kind, activityId = GameUtil.ParseInt(f[1]), prizes = ParsePrizes(f[4]) };
         if (kind == ActivityAwardEntry.TierKind)
         {
@@ -170,26 +146,4 @@ public class FunctionOpenManager : ConfigManagerBase
     public void RemoveTierEntries(int activityId) { tierEntries.RemoveAll(e => e.activityId == activityId); }
 
     public void RemoveClaimEntries(int activityId) { claimEntries.RemoveAll(e => e.activityId == activityId); }
-}
-
-public class ActivityAwardRow
-{
-    public const int ThresholdKind = 1;
-    public const int NumberedKind = 2;
-
-    public PrizeSample[] awards;
-    public string label;
-    public int threshold;
-    public int kind;
-    public int order;
-    public int number;
-    public int noticeSid;
-}
-
-public class FunctionOpenRow
-{
-    public int activityId;
-    public int first;
-    public int second;
-    public byte done;
 }

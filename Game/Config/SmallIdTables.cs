@@ -136,7 +136,8 @@ public class IdValueConfigManager : SampleManagerBase
     {
         if (IsRowMissing(id)) return null;
         string[] f = SplitFields(rows[id]);
-        return f.Length > 1 ? f[1] : "";
+        if (f.Length < 2) throw new ConfigException(GetType().Name + ": row " + id + ": no value after the id");
+        return f[1];
     }
 
     public int GetInt(int id)

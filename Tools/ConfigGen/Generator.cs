@@ -16,6 +16,12 @@ namespace ConfigGen
         private readonly Dictionary<string, HashSet<string>> ids = new Dictionary<string, HashSet<string>>();
         public readonly List<string> errors = new List<string>();
         public readonly List<string> warnings = new List<string>();
+        // Records with an error already listed: each gives one error, and
+        // what follows from its damage is not listed again.
+        private readonly HashSet<Record> damaged = new HashSet<Record>();
+        // Tables whose file could not be read: references into them are not
+        // checked, since every one would dangle.
+        private readonly HashSet<string> unreadable = new HashSet<string>();
 
         public Generator(List<TableSchema> schemas)
         {
@@ -49,6 +55,7 @@ namespace ConfigGen
                 catch (GenException e)
                 {
                     errors.Add(e.Message);
+                    unreadable.Add(s.table);
                     records[s.table] = new List<Record>();
                 }
             }
@@ -58,6 +65,7 @@ namespace ConfigGen
         private HashSet<string> CollectIds(TableSchema s)
         {
             HashSet<string> seen = new HashSet<string>(s.builtinIds);
+            if (s.unkeyed) return seen;
             foreach (Record r in records[s.table])
             {
                 if (s.kind == TableKind.Records && !Values.IsInt(r.id) && s.fields.Count > 0)
@@ -93,7 +101,7 @@ namespace ConfigGen
             {
                 if (s.kind == TableKind.Lines)
                 {
-                    rows.Add(r.values["value"]);
+                    rows.Add(LinesRow(s, r));
                     continue;
                 }
                 rows.Add(RecordRow(s, r));
@@ -101,11 +109,83 @@ namespace ConfigGen
             return rows;
         }
 
+        // The first error of a record; later ones of the same record follow
+        // from the same damage and are not listed.
+        private void Error(Record r, string message)
+        {
+            if (damaged.Add(r)) errors.Add(message);
+        }
+
+        // A lines row as it stands, checked against the table's columns when
+        // it has them: the field count, each value's type and the ids it
+        // refers to.
+        private string LinesRow(TableSchema s, Record r)
+        {
+            string row = r.values["value"];
+            if (s.fields.Count == 0 && s.repeat == null && s.kinds.Count == 0) return row;
+            string[] f = row.Split('|');
+            List<Field> cols;
+            if (f.Length <= s.kindField || !s.kinds.TryGetValue(f[s.kindField], out cols))
+            {
+                if (s.repeat != null) return RepeatedRow(s, r, f);
+                cols = s.fields;
+            }
+            string label = r.Where + ": row " + (s.unkeyed ? (records[s.table].IndexOf(r) + 1).ToString() : f[0]) + ": ";
+            int after = s.unkeyed ? 0 : 1;
+            int min = cols.Count - s.optionalFields;
+            string count = (f.Length - after) + (s.unkeyed ? " fields" : " fields after the id") + ", the table needs "
+                + (min - after) + (s.optionalFields > 0 ? " to " + (cols.Count - after) : "");
+            if (f.Length < min)
+            {
+                Error(r, label + count + "; " + cols[f.Length].name + " is missing");
+                return row;
+            }
+            if (f.Length > cols.Count)
+            {
+                Error(r, label + count + "; the field after " + cols[cols.Count - 1].name + " is extra");
+                return row;
+            }
+            for (int i = 0; i < f.Length; i++)
+            {
+                string problem = Values.Check(cols[i], f[i]);
+                if (problem != null)
+                {
+                    Error(r, label + "field " + cols[i].name + " " + problem);
+                    return row;
+                }
+            }
+            for (int i = 0; i < f.Length; i++) CheckReferences(s, cols[i], f[i], r);
+            return row;
+        }
+
+        // A row of the listed columns followed by one or more fields of the
+        // repeated column.
+        private string RepeatedRow(TableSchema s, Record r, string[] f)
+        {
+            string label = r.Where + ": row " + (records[s.table].IndexOf(r) + 1) + ": ";
+            if (f.Length < s.fields.Count + 1)
+            {
+                Error(r, label + f.Length + " fields, the table needs at least " + (s.fields.Count + 1) + "; no " + s.repeat.name);
+                return r.values["value"];
+            }
+            for (int i = 0; i < f.Length; i++)
+            {
+                Field c = i < s.fields.Count ? s.fields[i] : s.repeat;
+                string problem = Values.Check(c, f[i]);
+                if (problem != null)
+                {
+                    Error(r, label + "field " + (i + 1) + " (" + c.name + ") " + problem);
+                    break;
+                }
+            }
+            return r.values["value"];
+        }
+
         private string RecordRow(TableSchema s, Record r)
         {
             StringBuilder row = new StringBuilder(r.id);
             foreach (string name in r.values.Keys)
-                if (s.Find(name) == null) errors.Add(r.Where + ": " + s.table + " has no field " + name);
+                if (s.Find(name) == null) Error(r, r.Where + ": " + s.table + " has no field " + name);
             foreach (Field f in s.fields)
             {
                 string v;
@@ -114,13 +194,13 @@ namespace ConfigGen
                     v = f.defaultValue;
                     if (v == null)
                     {
-                        errors.Add(r.Where + ": field " + f.name + " is required");
+                        Error(r, r.Where + ": field " + f.name + " is required");
                         v = "";
                     }
                 }
                 string problem = Values.Check(f, v);
-                if (problem != null) errors.Add(r.Where + ": " + f.name + " " + problem);
-                else CheckReferences(s, f, v, r);
+                if (problem != null) Error(r, r.Where + ": " + f.name + " " + problem);
+                else if (!damaged.Contains(r)) CheckReferences(s, f, v, r);
                 row.Append('|').Append(v);
             }
             return row.ToString();
@@ -132,7 +212,7 @@ namespace ConfigGen
             {
                 foreach (string p in v.Split('#'))
                 {
-                    string[] parts = p == "0" ? null : Values.AwardParts(p);
+                    string[] parts = p == "0" || p == "-" ? null : Values.AwardParts(p);
                     string table = parts == null ? null : AwardTable(parts[0]);
                     if (table != null) Expect(table, parts[1], f, r);
                 }
@@ -154,8 +234,9 @@ namespace ConfigGen
         private void Expect(string table, string id, Field f, Record r)
         {
             HashSet<string> known;
-            if (!ids.TryGetValue(table, out known)) errors.Add(r.Where + ": " + f.name + " refers to unknown table " + table);
-            else if (!known.Contains(id)) errors.Add(r.Where + ": " + f.name + " refers to " + table + " id " + id + ", which does not exist");
+            if (unreadable.Contains(table)) return;
+            if (!ids.TryGetValue(table, out known)) Error(r, r.Where + ": " + f.name + " refers to unknown table " + table);
+            else if (!known.Contains(id)) Error(r, r.Where + ": row " + r.id + ": " + f.name + " refers to " + table + " id " + id + ", which does not exist");
         }
 
         // The table an award type refers into; null for amount-only kinds.

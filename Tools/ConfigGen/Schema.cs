@@ -54,6 +54,18 @@ namespace ConfigGen
         public readonly List<Field> fields = new List<Field>();
         // Ids that exist without a record (built-in rows of the table class).
         public readonly HashSet<string> builtinIds = new HashSet<string>();
+        // Trailing fields a row may leave out (a lines table's optional tail).
+        public int optionalFields;
+        // A lines table whose first field is not a row id.
+        public bool unkeyed;
+        // The column every field after the listed ones takes, at least once:
+        // rows that hold one field per entry.
+        public Field repeat;
+        // The columns of rows whose first field names a kind with columns of
+        // its own; other rows take the listed columns.
+        public readonly Dictionary<string, List<Field>> kinds = new Dictionary<string, List<Field>>();
+        // The field that names a row's kind.
+        public int kindField;
 
         public TableSchema(string table, TableKind kind)
         {
@@ -68,6 +80,50 @@ namespace ConfigGen
         }
 
         public Field Last { get { return fields[fields.Count - 1]; } }
+
+        // The columns of a lines table, first field included, written as
+        // "name:type" words: I integer, L 64-bit integer, T text, F flag,
+        // IL integer list, P prizes ("type,sid,count#...", "0" or "-" none).
+        public TableSchema Columns(string spec)
+        {
+            foreach (string word in spec.Split(new[] { ' ' }, StringSplitOptions.RemoveEmptyEntries))
+            {
+                int colon = word.IndexOf(':');
+                string type = word.Substring(colon + 1);
+                FieldType t;
+                switch (type)
+                {
+                    case "I": t = FieldType.Int; break;
+                    case "L": t = FieldType.Long; break;
+                    case "F": t = FieldType.Flag; break;
+                    case "IL": t = FieldType.IntList; break;
+                    case "P": t = FieldType.Prizes; break;
+                    case "T": t = FieldType.Text; break;
+                    default: throw new ArgumentException(table + ": column type " + type);
+                }
+                F(word.Substring(0, colon), t, null);
+            }
+            return this;
+        }
+
+        public TableSchema Optional(int count) { optionalFields = count; return this; }
+
+        public TableSchema KindAt(int field) { kindField = field; return this; }
+
+        public TableSchema Kind(string kind, string columns)
+        {
+            kinds[kind] = new TableSchema(table, TableKind.Lines).Columns(columns).fields;
+            return this;
+        }
+
+        // Every field after the listed columns is one of this column.
+        public TableSchema Repeat(string name, FieldType type)
+        {
+            repeat = new Field { name = name, type = type };
+            return this;
+        }
+        public TableSchema Unkeyed() { unkeyed = true; return this; }
+        public TableSchema Refs(string field, string target) { Find(field).Ref(target); return this; }
 
         public Field Find(string name)
         {
@@ -129,6 +185,7 @@ namespace ConfigGen
                         if (!IsEffect(p)) return "has a bad effect: " + p;
                     return null;
                 case FieldType.Prizes:
+                    if (v == "-") return null;
                     foreach (string p in v.Split('#'))
                         if (p != "0" && AwardParts(p) == null) return "has a bad award: " + p;
                     return null;

@@ -35,12 +35,13 @@ namespace ConfigGen
 
             all.Add(new TableSchema(SidCategoryManager.TableName, TableKind.Records)
                 .F("sids", FieldType.IntList, null).F("text", T, ""));
-            foreach (string single in new[]
-                {
-                    SidListTable.TableName, IdRowTable.TableName, NumberTableA.TableName, NumberTableB.TableName,
-                    TextRowTable.TableName, KeyValueConfigManager.TableName, ThreeGroupTable.TableName,
-                })
-                all.Add(new TableSchema(single, TableKind.Lines));
+            Lines(all, SidListTable.TableName, "sids:IL").Unkeyed();
+            Lines(all, NumberTableA.TableName, "value:I").Unkeyed();
+            Lines(all, NumberTableB.TableName, "value:I").Unkeyed();
+            Lines(all, TextRowTable.TableName, "entries:T").Unkeyed();
+            Lines(all, IdRowTable.TableName, "").Unkeyed().Repeat("id", I);
+            Lines(all, KeyValueConfigManager.TableName, "key:T").Repeat("value", T);
+            Lines(all, ThreeGroupTable.TableName, "").Unkeyed().Repeat("group", T);
 
             TableSchema guide = new TableSchema(GuideStepTable.TableName, TableKind.Records)
                 .F("value1", I, "0").F("value2", I, "0").F("actions", T, "-").F("text", T, "");
@@ -140,7 +141,6 @@ namespace ConfigGen
             all.Add(new TableSchema(GuildActivitySampleManager.TableName, TableKind.Records)
                 .F("name", T, null).F("description", T, "").F("iconName", T, "").F("awardTexts", T, null)
                 .F("targetScore", I, "0"));
-            all.Add(new TableSchema(FunctionOpenManager.TableName, TableKind.Records).F("value", I, null));
             all.Add(new TableSchema(PriceSampleManager.TableName, TableKind.Records)
                 .F("prices", FieldType.IntList, null));
             all.Add(new TableSchema(RefineCapSampleManager.TableName, TableKind.Records)
@@ -163,27 +163,102 @@ namespace ConfigGen
             all.Add(new TableSchema(WeekdayRewardTable.TableName, TableKind.Records)
                 .F("weekday", I, null).F("threshold", I, "0").F("minDays", I, "0"));
             AddSmallIdTables(all);
-            foreach (string lines in new[]
-                {
-                    RequirementGroupManager.TableName, InviteAwardManager.TableName, HonorLevelManager.TableName,
-                    PvpAwardListManager.TableName, LuckyActivityConfigManager.TableName, LuckyActivityTierManager.TableName,
-                    LuckyActivitySampleManager.TableName, CrossFightAwardSampleManager.TableName, IntKeyValueTable.TableName,
-                    TierAwardSampleManager.TableName, GuideDisplaySampleManager.TableName, WeekdayAwardSampleManager.TableName,
-                    HeroRoadTextSampleManager.TableName, NumberRowListTable.TableName, ItemEffectManager.TableName,
-                    LevelInfoSampleManager.TableName, UnlockLevelSampleManager.TableName, JumpLinkSampleManager.TableName,
-                    GuildDisplaySampleManager.TableName, GuildEffectSampleManager.TableName, LevelupRewardManager.TableName,
-                    ExpeditionShopConfigManager.TableName, TipEntryListManager.TableName,
-                    GuildMijingPointTable.TableName, MissionEventSampleManager.TableName, MissionEventParamSampleManager.TableName,
-                    LuckyDrawSampleManager.TableName, TimeActivityAwardManager.TableName, TimeActivityAwardAltManager.TableName,
-                    TimeActivityScheduleManager.TableName, AstrolabeStarTable.TableName, AstrolabeLevelTable.TableName,
-                    StageSampleManager.TableName, MissionSampleManager.TableName, GoodsSampleManager.TableName,
-                    ExchangeSampleManager.TableName, ArenaAwardSampleManager.TableName, ReplayTextSampleManager.TableName,
-                    ArenaRankAwardSampleManager.TableName, ArenaFillerSampleManager.TableName, PresetSampleManager.TableName,
-                    SingleValueSampleManager.TableName, LevelRangeSampleManager.TableName, TimedSwitchManager.TableName,
-                    SurmountTable.TableName, CardRuleTable.TableName, CombatPowerManager.TableName, BeastEvolveTable.TableName,
-                })
-                all.Add(new TableSchema(lines, TableKind.Lines));
+            AddLineTables(all);
             return all;
+        }
+
+        private static TableSchema Lines(List<TableSchema> all, string table, string columns)
+        {
+            TableSchema s = new TableSchema(table, TableKind.Lines).Columns(columns);
+            all.Add(s);
+            return s;
+        }
+
+        // The tables written as rows of "|"-separated fields, first field
+        // included. A table given no columns holds a varying number of fields
+        // per row and is written as it stands.
+        private static void AddLineTables(List<TableSchema> all)
+        {
+            Lines(all, RequirementGroupManager.TableName, "").Unkeyed().Repeat("group", T);
+            Lines(all, InviteAwardManager.TableName, "id:I text:T key:T text3:T prizes:P");
+            Lines(all, HonorLevelManager.TableName, "id:I name:T value1:I value2:I text:T value3:I attributes:T");
+            Lines(all, PvpAwardListManager.TableName, "id:I kind:I prizes:P text:T");
+            Lines(all, LuckyActivityConfigManager.TableName, "goals:T prizes:P value:I").Unkeyed();
+            Lines(all, LuckyActivityTierManager.TableName, "id:I kind:I threshold:I prizes:P");
+            Lines(all, LuckyActivitySampleManager.TableName, "id:I texts:T value1:I value2:I value3:I text:T");
+            Lines(all, CrossFightAwardSampleManager.TableName, "id:I value:I prizes:P text1:T text2:T");
+            Lines(all, IntKeyValueTable.TableName, "key:I value:L");
+            Lines(all, TierAwardSampleManager.TableName, "id:I secondCurrency:I vipLevel:I level:I value:I tiers:T");
+            Lines(all, GuideDisplaySampleManager.TableName, "stepId:I mode:I target:T showText:I angle:I mode2:I");
+            Lines(all, WeekdayAwardSampleManager.TableName, "id:I number1:I weekday:I number2:I prizes:P");
+            Lines(all, HeroRoadTextSampleManager.TableName, "id:I title:T text:T");
+            Lines(all, NumberRowListTable.TableName, "id:I n1:I n2:I n3:I n4:I n5:I");
+            Lines(all, ItemEffectManager.TableName, "id:I effect:T");
+            Lines(all, LevelInfoSampleManager.TableName, "id:I number:I text:T textKey:T");
+            Lines(all, UnlockLevelSampleManager.TableName, "id:I levels:IL");
+            Lines(all, JumpLinkSampleManager.TableName, "id:I target:T flag:F");
+            Lines(all, GuildDisplaySampleManager.TableName, "id:I name:T value:I text1:T text2:T parts:T");
+            Lines(all, GuildEffectSampleManager.TableName, "id:I name:T description:T text:T order:I ids:IL attributes:T");
+            Lines(all, LevelupRewardManager.TableName, "step:I texts:T level:I prizes:P");
+            Lines(all, ExpeditionShopConfigManager.TableName, "id:I name:T text:T price:I values:IL");
+            Lines(all, TipEntryListManager.TableName, "title:T text:T window:I order:I").Unkeyed();
+            Lines(all, GuildMijingPointTable.TableName, "id:I points:T");
+            Lines(all, MissionEventSampleManager.TableName, "id:I n1:I n2:I n3:I n4:I n5:I plots:T n7:I n8:I");
+            Lines(all, MissionEventParamSampleManager.TableName, "id:I param1:I param2:I param3:I");
+            Lines(all, LuckyDrawSampleManager.TableName,
+                "id:I name:T n2:I text:T priceSteps:T n5:I n6:I limit:I start:L end:L n10:I packages:T show:I notice:I labels:T");
+            Lines(all, TimeActivityAwardManager.TableName, "id:I requirement:I displayValue:I prizes:P");
+            Lines(all, TimeActivityAwardAltManager.TableName, "id:I requirement:I displayValue:I prizes:P");
+            // Period rows of "key,name,start,end" parts, weekly sign-in rows
+            // (kind 0 in field 1) and period reward rows (kind 1).
+            Lines(all, TimeActivityScheduleManager.TableName, "").Unkeyed().KindAt(1).Repeat("period", T)
+                .Kind("0", "id:I kind:I unused:T day:I text:T displayValue:I evenWeekPrizes:P oddWeekPrizes:P")
+                .Kind("1", "id:I kind:I periodKey:I requirement:I displayValue:I prizes:P");
+            Lines(all, AstrolabeStarTable.TableName,
+                "id:I n1:I n2:I conditions:T prerequisite:I numbers:IL values:T n7:I rewardKind:I name:T award:P")
+                .Refs("prerequisite", AstrolabeStarTable.TableName);
+            Lines(all, AstrolabeLevelTable.TableName, "level:I stars:IL keyStar:I")
+                .Refs("stars", AstrolabeStarTable.TableName).Refs("keyStar", AstrolabeStarTable.TableName);
+            Lines(all, StageSampleManager.TableName,
+                "id:I name:T text:T kind:I baseTimes:I number:I missions:IL prizes:T number8:I number9:I activity:T")
+                .Optional(1).Refs("missions", MissionSampleManager.TableName);
+            Lines(all, MissionSampleManager.TableName,
+                "id:I name:T text:T chapter:I level:I limits:T number6:I texts:T prizes1:P prizes2:P pair:T number11:I "
+                + "pairs:T texts14:T numbers15:T maxRating:I limitValue:I numbers18:T")
+                .Refs("chapter", StageSampleManager.TableName);
+            Lines(all, GoodsSampleManager.TableName,
+                "id:I name:T shop:I icon:I goodsType:I itemSid:I count:I costType:I number8:I unitPrice:I buyLimit:I "
+                + "number11:I saleStart:L saleEnd:L number14:I mark:I sortOrder:T");
+            Lines(all, ExchangeSampleManager.TableName,
+                "id:I name:T category:I itemKind:I itemSid:I number5:I limit:I number7:I number8:I conditions:T costs:T");
+            Lines(all, ArenaAwardSampleManager.TableName, "id:I kind:I text:T key:I prizes:P text2:T");
+            Lines(all, ReplayTextSampleManager.TableName, "id:I number:I text:T");
+            Lines(all, ArenaRankAwardSampleManager.TableName, "id:I valueA:I valueB:I");
+            Lines(all, ArenaFillerSampleManager.TableName, "id:I appearance:I text:T score:I");
+            Lines(all, PresetSampleManager.TableName, "id:I text:T flag:F v1:I v2:I v3:I v4:I v5:I text2:T");
+            Lines(all, SingleValueSampleManager.TableName, "id:I prizes:P");
+            Lines(all, LevelRangeSampleManager.TableName, "id:I text1:T text2:T text3:T maxLevel:I minLevel:I value:I");
+            Lines(all, TimedSwitchManager.TableName, "id:I on:F number:I since:L tail:T");
+            Lines(all, SurmountTable.TableName,
+                "group:I maxCount:I icons:IL breakthroughs:IL qualities:IL costs:IL items:T caps:IL effects:T texts:T");
+            Lines(all, CardRuleTable.TableName,
+                "group:I steps:I icons:IL cardLevels:IL playerLevels:IL costs:IL materials:T caps:IL effects:T texts:T textSteps:IL number:I");
+            Lines(all, CombatPowerManager.TableName, "cardType:I hp:I attack:I defense:I magic:I agility:I values:IL");
+            Lines(all, BeastEvolveTable.TableName, "").Unkeyed().Repeat("stage", FieldType.IntList);
+            // Entry rows of kinds 1 and 2 and value rows of other ids.
+            Lines(all, FunctionOpenManager.TableName, "id:I value:I").Unkeyed()
+                .Kind("1", "kind:I activity:I tierValue:I text:T prizes:P")
+                .Kind("2", "kind:I activity:I valueA:I valueB:I prizes:P");
+            Lines(all, AwardTextSampleManager.TableName, "id:I awards:P");
+            Lines(all, BlockedWordTable.TableName, "words:T").Unkeyed();
+            Lines(all, ChapterGroupConfig.TableName, "group:I chapters:IL").Refs("chapters", StageSampleManager.TableName);
+            Lines(all, DailyPackSampleManager.TableName, "id:I levelRequirement:I days:IL");
+            Lines(all, GradeTable.TableName, "grade:I points:I");
+            Lines(all, InviteRewardTable.TableName, "id:I progress:I kind:I");
+            Lines(all, LevelTable.TableName, "id:I number:I text:T textKey:T");
+            Lines(all, RoleNameTable.TableName, "firstParts:T secondParts1:T secondParts2:T").Unkeyed();
+            Lines(all, TalkSampleManager.TableName, "id:I lines:IL").Refs("lines", TalkLineSampleManager.TableName);
+            Lines(all, TalkLineSampleManager.TableName, "id:I speaker:T text:T");
         }
 
         // The small id-keyed tables of numbers and lists.

@@ -46,8 +46,8 @@ public class LuckyDrawNotice : ServerNotice
             throw new ReplyFormatException("lucky draw notice " + sid + ": " + e.Message);
         }
         ErlTerm thresholdTerm = PairValue(p, 4);
-        ActivityAwardRow[] thresholds = thresholdTerm is ErlList || thresholdTerm is ErlNil ? AwardRows.Thresholds(thresholdTerm, sid, true) : null;
-        ActivityAwardRow[] numbered = AwardRows.Numbered(PairValue(p, 3), sid, true);
+        ActivityAwardEntry[] thresholds = thresholdTerm is ErlList || thresholdTerm is ErlNil ? AwardRows.Thresholds(thresholdTerm, sid, true) : null;
+        ActivityAwardEntry[] numbered = AwardRows.Numbered(PairValue(p, 3), sid, true);
         int vip = -1;
         foreach (ErlTerm o in ReplyTerms.Elements(PairValue(p, 6), "lucky draw options"))
         {
@@ -97,16 +97,16 @@ public class AwardRowsNotice : ServerNotice
     public override ServerNotice ReadServerData(ErlTerm data)
     {
         ErlTerm[] p = Pairs(data);
-        ActivityAwardRow[] numbered = AwardRows.Numbered(PairValue(p, 3), sid, false);
-        ActivityAwardRow[] thresholds = AwardRows.Thresholds(PairValue(p, 4), sid, false);
+        ActivityAwardEntry[] numbered = AwardRows.Numbered(PairValue(p, 3), sid, false);
+        ActivityAwardEntry[] thresholds = AwardRows.Thresholds(PairValue(p, 4), sid, false);
         AwardRows.Install(sid, thresholds, numbered);
         return this;
     }
 
     public override void Unregister()
     {
-        FunctionOpenManager.GetInstance().RemoveThresholdRows(sid);
-        FunctionOpenManager.GetInstance().RemoveNumberedRows(sid);
+        FunctionOpenManager.GetInstance().RemoveTierEntries(sid);
+        FunctionOpenManager.GetInstance().RemoveClaimEntries(sid);
         NoticeSampleManager.GetInstance().RemoveSample(sid);
     }
 }
@@ -118,29 +118,29 @@ public static class AwardRows
 
     // [x, awards] with the threshold at element 1 of x (the draws' form) or
     // [threshold, awards]; sorted by threshold, then labelled by range.
-    public static ActivityAwardRow[] Thresholds(ErlTerm list, int noticeSid, bool drawForm)
+    public static ActivityAwardEntry[] Thresholds(ErlTerm list, int noticeSid, bool drawForm)
     {
-        List<ActivityAwardRow> rows = new List<ActivityAwardRow>();
+        List<ActivityAwardEntry> rows = new List<ActivityAwardEntry>();
         foreach (ErlTerm t in ReplyTerms.Elements(list, "threshold rows"))
         {
             ErlTerm[] e = ReplyTerms.Tuple(t, 2, "threshold row");
             ErlTerm threshold = drawForm ? ReplyTerms.Tuple(e[0], 2, "threshold")[1] : e[0];
-            rows.Add(new ActivityAwardRow
+            rows.Add(new ActivityAwardEntry
             {
-                kind = ActivityAwardRow.ThresholdKind, noticeSid = noticeSid,
-                threshold = GameUtil.ParseInt(threshold.GetValueText()), awards = ServerNotice.ReadAwardList(e[1]),
+                kind = ActivityAwardEntry.TierKind, activityId = noticeSid,
+                tierValue = GameUtil.ParseInt(threshold.GetValueText()), prizes = ServerNotice.ReadAwardList(e[1]),
             });
         }
-        ActivityAwardRow[] a = rows.ToArray();
+        ActivityAwardEntry[] a = rows.ToArray();
         for (int p = 0; p < a.Length; p++)
             for (int q = p + 1; q < a.Length; q++)
-                if (a[q].threshold < a[p].threshold)
+                if (a[q].tierValue < a[p].tierValue)
                 {
-                    ActivityAwardRow x = a[p];
+                    ActivityAwardEntry x = a[p];
                     a[p] = a[q];
                     a[q] = x;
                 }
-        for (int i = 0; i < a.Length; i++) a[i].label = Label(i == 0 ? 1 : a[i - 1].threshold, a[i].threshold);
+        for (int i = 0; i < a.Length; i++) a[i].text = Label(i == 0 ? 1 : a[i - 1].tierValue, a[i].tierValue);
         return a;
     }
 
@@ -151,33 +151,33 @@ public static class AwardRows
     }
 
     // [number, awards]; the draws' form also numbers the rows from 1.
-    public static ActivityAwardRow[] Numbered(ErlTerm list, int noticeSid, bool drawForm)
+    public static ActivityAwardEntry[] Numbered(ErlTerm list, int noticeSid, bool drawForm)
     {
         ErlTerm[] items = ReplyTerms.Elements(list, "numbered rows");
-        ActivityAwardRow[] rows = new ActivityAwardRow[items.Length];
+        ActivityAwardEntry[] rows = new ActivityAwardEntry[items.Length];
         for (int i = 0; i < items.Length; i++)
         {
             ErlTerm[] e = ReplyTerms.Tuple(items[i], 2, "numbered row");
-            rows[i] = new ActivityAwardRow
+            rows[i] = new ActivityAwardEntry
             {
-                kind = ActivityAwardRow.NumberedKind, noticeSid = noticeSid, number = GameUtil.ParseInt(e[0].GetValueText()),
-                awards = ServerNotice.PrizesFromText(ServerNotice.JoinAwardTexts(new ErlArray(ReplyTerms.Elements(e[1], "awards")))),
-                order = drawForm ? i + 1 : 0,
+                kind = ActivityAwardEntry.ClaimKind, activityId = noticeSid, claimValueA = GameUtil.ParseInt(e[0].GetValueText()),
+                prizes = ServerNotice.PrizesFromText(ServerNotice.JoinAwardTexts(new ErlArray(ReplyTerms.Elements(e[1], "awards")))),
+                claimValueB = drawForm ? i + 1 : 0,
             };
         }
         return rows;
     }
 
     // A record read again replaces the rows it installed before.
-    public static void Install(int noticeSid, ActivityAwardRow[] thresholds, ActivityAwardRow[] numbered)
+    public static void Install(int noticeSid, ActivityAwardEntry[] thresholds, ActivityAwardEntry[] numbered)
     {
         FunctionOpenManager f = FunctionOpenManager.GetInstance();
         if (thresholds != null)
         {
-            f.RemoveThresholdRows(noticeSid);
-            f.AddThresholdRows(thresholds);
+            f.RemoveTierEntries(noticeSid);
+            f.AddTierEntries(thresholds);
         }
-        f.RemoveNumberedRows(noticeSid);
-        f.AddNumberedRows(numbered);
+        f.RemoveClaimEntries(noticeSid);
+        f.AddClaimEntries(numbered);
     }
 }

@@ -30,7 +30,9 @@ public class FunctionOpenPort : PortBase
         ErlArray value = ReplyValue(message) as ErlArray;
         if (value != null)
             foreach (ErlTerm t in value.value ?? new ErlTerm[0]) texts.Add(ReplyTerms.Text(t, "function mark"));
-        FunctionOpenManager.GetInstance().MarkRows(activityId, texts, bySecond);
+        FunctionOpenManager marks = FunctionOpenManager.GetInstance();
+        if (bySecond) marks.MarkClaimedByValueB(activityId, texts);
+        else marks.MarkClaimedByValueA(activityId, texts);
         if (callback != null) callback();
     }
 }

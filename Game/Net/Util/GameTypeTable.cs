@@ -329,5 +329,6 @@ public static class GameTypeTable
         TypeFactory.Register<TimeActivityScheduleManager>();
         TypeFactory.Register<AstrolabeStarTable>();
         TypeFactory.Register<AstrolabeLevelTable>();
+        TypeFactory.Register<FunctionOpenManager>();
     }
 }

@@ -12,7 +12,7 @@ public class CardSampleManagerTests
 
     public static string CardRow(int id, string skills, string steps)
     {
-        return Rows.Make(id, CardSample.DataFields, new Dictionary<int, string>
+        return Rows.Make(id, Rows.CardFields, new Dictionary<int, string>
         {
             { 1, "Hero" }, { 3, "42" }, { 8, "500" }, { 9, "60" }, { 13, "50" }, { 14, "6" },
             { 20, "x##y" }, { 27, skills }, { 28, steps }, { 29, "1,2,3,4,5" }, { 34, "t" },

@@ -177,6 +177,9 @@ public class DataLintTests
         Assert.IsNotEmpty(schedule.GetPeriodEntries());
         foreach (TimeActivityRecord e in schedule.GetPeriodEntries()) Assert.IsNotEmpty(e.periodName, "period " + e.periodKey + " is defined above entry " + e.id);
         Assert.IsNotEmpty(IdRowTable.GetInstance().GetValues());
+        FunctionOpenManager open = FunctionOpenManager.GetInstance();
+        Assert.IsTrue(open.HasTierEntries(501) && open.FindClaimEntry(501) != null, "the activity's award entries");
+        Assert.Greater(open.GetRowValue(FunctionOpenManager.GuildRow), 0);
         Assert.AreNotEqual(0, NumberTableA.GetInstance().GetValue());
         Assert.AreNotEqual(0, NumberTableB.GetInstance().GetValue());
         Assert.IsNotEmpty(TextRowTable.GetInstance().GetEntries());

@@ -12,7 +12,7 @@ public class EquipAndItemTableTests
 
     private static string EquipRow(int id, string effects, string groups)
     {
-        return Rows.Make(id, EquipSample.DataFields, new Dictionary<int, string>
+        return Rows.Make(id, Rows.EquipFields, new Dictionary<int, string>
         {
             { 1, "Sword" }, { 8, "80" }, { 9, "9" }, { 13, "13" }, { 14, "14" }, { 22, effects }, { 25, groups },
         });

@@ -3,6 +3,19 @@ using System.Collections.Generic;
 
 public static class Rows
 {
+    // Fields after the id in each table's row, as the tables' row formats
+    // give them; the fixtures build rows to these counts so that a table
+    // class that reads another count fails its tests.
+    public const int CardFields = 34;
+    public const int EquipFields = 26;
+    public const int SkillFields = 25;
+    public const int StarSoulFields = 13;
+    public const int PropFields = 12;
+    public const int TaskFields = 8;
+    public const int MissionFields = 17;
+    public const int LuckyDrawFields = 14;
+    public const int ArenaFillerFields = 3;
+
     public static string Make(int id, int fields, Dictionary<int, string> set)
     {
         string[] f = new string[fields + 1];

@@ -12,7 +12,7 @@ public class SkillAndStarSoulTableTests
 
     private static string SkillRow(int id, string effects, string f16, string f17)
     {
-        return Rows.Make(id, SkillSample.DataFields, new Dictionary<int, string>
+        return Rows.Make(id, Rows.SkillFields, new Dictionary<int, string>
         {
             { 1, "Blade" }, { 4, effects }, { 16, f16 }, { 17, f17 }, { 21, "1001" }, { 22, "3" }, { 24, "fx" },
         });
@@ -64,8 +64,8 @@ public class SkillAndStarSoulTableTests
     public void StarSoulsAndGroups()
     {
         ConfigFixture.Write(StarSoulSampleManager.TableName,
-            Rows.Make(1, StarSoulSample.DataFields, new Dictionary<int, string> { { 9, "0" }, { 11, "10" }, { 12, "4" } }) + "\n" +
-            Rows.Make(2, StarSoulSample.DataFields, new Dictionary<int, string> { { 9, "atk,1,1#hp,5,5" } }));
+            Rows.Make(1, Rows.StarSoulFields, new Dictionary<int, string> { { 9, "0" }, { 11, "10" }, { 12, "4" } }) + "\n" +
+            Rows.Make(2, Rows.StarSoulFields, new Dictionary<int, string> { { 9, "atk,1,1#hp,5,5" } }));
         ConfigFixture.Write(StarSoulGroupSampleManager.TableName, "3|Group|1,2|0|text");
         StarSoulSample a = StarSoulSampleManager.GetInstance().GetSample(1);
         Assert.IsNull(a.FindEffect("atk"));

@@ -28,7 +28,7 @@ public class CardTests
 
     private static string CardRow(int sid, int quality, int maxLevel, int category)
     {
-        return Rows.Make(sid, CardSample.DataFields, new Dictionary<int, string>
+        return Rows.Make(sid, Rows.CardFields, new Dictionary<int, string>
         {
             { 1, "C" + sid }, { 4, "2" }, { 5, quality.ToString() }, { 6, maxLevel.ToString() }, { 21, category.ToString() },
             { 27, "1001,1002#1003#-" }, { 28, "5,7" }, { 29, "10,20,30,40,50" },
@@ -37,7 +37,7 @@ public class CardTests
 
     private static string SkillRow(int sid, int maxLevel)
     {
-        return Rows.Make(sid, SkillSample.DataFields, new Dictionary<int, string> { { 3, "5" }, { 14, maxLevel.ToString() } });
+        return Rows.Make(sid, Rows.SkillFields, new Dictionary<int, string> { { 3, "5" }, { 14, maxLevel.ToString() } });
     }
 
     [SetUp]

@@ -14,7 +14,7 @@ public class CombatPowerTests
         // Card type 3 with 1000 HP and 500 attack at level 1; one skill of
         // quality 10.
         Write(new[] { CardRow(101, 2, F(8, 1000, 9, 500, 25, 3)) }, null,
-            new[] { Rows.Make(1001, SkillSample.DataFields, F(1, "S", 3, 5, 4, "0", 5, "", 14, 30, 15, 10)) }, null);
+            new[] { Rows.Make(1001, Rows.SkillFields, F(1, "S", 3, 5, 4, "0", 5, "", 14, 30, 15, 10)) }, null);
         ConfigFixture.Write(LevelExpSampleManager.TableName, Curves + "\n4|0,10,30,60");
         ConfigFixture.Write(CombatPowerManager.TableName, "3|2|3|0|0|0|5\n7|0|0|0|0|0|0,10,20,30,40\n8|1|1|1|1|1|9|extra");
         m = CombatPowerManager.GetInstance();

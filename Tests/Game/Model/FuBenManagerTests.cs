@@ -15,7 +15,7 @@ public class FuBenManagerTests
 
     private static string Mission(int sid, int chapter)
     {
-        return Rows.Make(sid, MissionSample.DataFields, F(3, chapter, 5, "0#0#3", 10, "-", 12, "1#2", 15, 3, 16, 7));
+        return Rows.Make(sid, Rows.MissionFields, F(3, chapter, 5, "0#0#3", 10, "-", 12, "1#2", 15, 3, 16, 7));
     }
 
     [SetUp]

@@ -121,8 +121,8 @@ public class FunctionJumpManagerTests
         ConfigFixture.Write(StageSampleManager.TableName, Rows.Chapter(600, false, F(1, "C600", 3, 502, 6, "6001,6002", 7, "-")));
         ConfigFixture.Write(MissionSampleManager.TableName, string.Join("\n", new[]
         {
-            Rows.Make(6001, MissionSample.DataFields, F(3, 600, 5, "0#0#3", 10, "-", 12, "1#2", 15, 3, 16, 7)),
-            Rows.Make(6002, MissionSample.DataFields, F(3, 600, 5, "0#0#3", 10, "-", 12, "1#2", 15, 3, 16, 7)),
+            Rows.Make(6001, Rows.MissionFields, F(3, 600, 5, "0#0#3", 10, "-", 12, "1#2", 15, 3, 16, 7)),
+            Rows.Make(6002, Rows.MissionFields, F(3, 600, 5, "0#0#3", 10, "-", 12, "1#2", 15, 3, 16, 7)),
         }));
         ConfigFixture.Write(NumberTableA.TableName, "500");
         ConfigFixture.Write(NumberTableB.TableName, "600");

@@ -11,7 +11,7 @@ public class LuckyDrawTests
     // the show kind and the notice id.
     public static string DrawRow(int sid, string options, int limit = -1, int start = 0, int end = 0, int show = 1, int notice = 0, string showcase = "C#1,101,0")
     {
-        return Rows.Make(sid, LuckyDrawSample.DataFields, F(1, "D" + sid, 3, "about", 4, showcase, 7, limit, 8, start, 9, end,
+        return Rows.Make(sid, Rows.LuckyDrawFields, F(1, "D" + sid, 3, "about", 4, showcase, 7, limit, 8, start, 9, end,
             11, options, 12, show, 13, notice, 14, "a#b"));
     }
 

@@ -21,7 +21,7 @@ public static class ModelWorld
     {
         Dictionary<int, string> f = F(1, "C" + sid, 4, 2, 6, 10, 21, category, 27, "-#-#-", 29, "0,0,0,0,0");
         if (set != null) foreach (KeyValuePair<int, string> kv in set) f[kv.Key] = kv.Value;
-        return Rows.Make(sid, CardSample.DataFields, f);
+        return Rows.Make(sid, Rows.CardFields, f);
     }
 
     // Equipment: type, then base and growth in key order (hp, attack,
@@ -35,17 +35,17 @@ public static class ModelWorld
             f[13 + i] = (growth == null ? 0 : growth[i]).ToString();
         }
         if (set != null) foreach (KeyValuePair<int, string> kv in set) f[kv.Key] = kv.Value;
-        return Rows.Make(sid, EquipSample.DataFields, f);
+        return Rows.Make(sid, Rows.EquipFields, f);
     }
 
     public static string SkillRow(int sid, string effects, int maxLevel)
     {
-        return Rows.Make(sid, SkillSample.DataFields, F(1, "S" + sid, 3, 5, 4, effects, 5, "", 14, maxLevel));
+        return Rows.Make(sid, Rows.SkillFields, F(1, "S" + sid, 3, 5, 4, effects, 5, "", 14, maxLevel));
     }
 
     public static string StarSoulRow(int sid, int type, string effects)
     {
-        return Rows.Make(sid, StarSoulSample.DataFields, F(1, "Soul" + sid, 4, 10, 5, 2, 9, effects, 10, "", 11, 40, 12, 5, 13, type));
+        return Rows.Make(sid, Rows.StarSoulFields, F(1, "Soul" + sid, 4, 10, 5, 2, 9, effects, 10, "", 11, 40, 12, 5, 13, type));
     }
 
     // Curve 2 for cards and equipment, 5 for skills, 66 for training.

@@ -11,8 +11,8 @@ public class SkillTests
         Write(null, null, new[]
         {
             SkillRow(1001, "hp,5,1#attack_pct,2,1#luck,9,9", 3),
-            Rows.Make(1002, SkillSample.DataFields, F(1, "Cast", 3, 5, 4, "0", 14, 3, 22, 4, 25, 0, 11, 7, 9, 8, 21, 99)),
-            Rows.Make(1004, SkillSample.DataFields, F(1, "Loud", 3, 5, 4, "0", 14, 3, 25, 12)),
+            Rows.Make(1002, Rows.SkillFields, F(1, "Cast", 3, 5, 4, "0", 14, 3, 22, 4, 25, 0, 11, 7, 9, 8, 21, 99)),
+            Rows.Make(1004, Rows.SkillFields, F(1, "Loud", 3, 5, 4, "0", 14, 3, 25, 12)),
         }, null);
         ConfigFixture.Write(PrefixedTextTable.TableName, "7|fx/cast/hit^_big\n8|fx/aura");
     }

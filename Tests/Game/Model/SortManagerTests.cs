@@ -25,9 +25,9 @@ public class SortManagerTests
         ConfigFixture.Write(SidCategoryManager.TableName, "2|203|material");
         ConfigFixture.Write(PropSampleManager.TableName, string.Join("\n", new[]
         {
-            Rows.Make(3001, PropSample.DataFields, F(1, "P", 4, 2)),
-            Rows.Make(3002, PropSample.DataFields, F(1, "Q", 4, 3)),
-            Rows.Make(3003, PropSample.DataFields, F(1, "R", 4, 3)),
+            Rows.Make(3001, Rows.PropFields, F(1, "P", 4, 2)),
+            Rows.Make(3002, Rows.PropFields, F(1, "Q", 4, 3)),
+            Rows.Make(3003, Rows.PropFields, F(1, "R", 4, 3)),
         }));
         ConfigFixture.Write(GoodsSampleManager.TableName, string.Join("\n", new[]
         {

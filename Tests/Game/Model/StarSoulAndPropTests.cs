@@ -13,9 +13,9 @@ public class StarSoulAndPropTests
             new[] { StarSoulRow(801, 1, "hp,5,3#attack_pct,2,4,6"), StarSoulRow(802, 2, "0") });
         ConfigFixture.Write(PropSampleManager.TableName, string.Join("\n", new[]
         {
-            Rows.Make(3001, PropSample.DataFields, F(1, "P", 3, "a~b", 8, 7)),
-            Rows.Make(3002, PropSample.DataFields, F(1, "Q", 3, "c", 8, 9, 12, 3001)),
-            Rows.Make(3003, PropSample.DataFields, F(1, "R", 3, "d", 8, 0)),
+            Rows.Make(3001, Rows.PropFields, F(1, "P", 3, "a~b", 8, 7)),
+            Rows.Make(3002, Rows.PropFields, F(1, "Q", 3, "c", 8, 9, 12, 3001)),
+            Rows.Make(3003, Rows.PropFields, F(1, "R", 3, "d", 8, 0)),
         }));
     }
 

@@ -10,7 +10,7 @@ public class TaskManagerTests
 
     private static string Row(int sid, int minLevel, int type, string condition)
     {
-        return Rows.Make(sid, TaskSample.DataFields, F(1, "T" + sid, 2, minLevel, 3, type, 4, condition, 5, "a#b", 6, "1,0,5", 7, sid % 10, 8, 0));
+        return Rows.Make(sid, Rows.TaskFields, F(1, "T" + sid, 2, minLevel, 3, type, 4, condition, 5, "a#b", 6, "1,0,5", 7, sid % 10, 8, 0));
     }
 
     [SetUp]

@@ -156,13 +156,13 @@ public class ServerNoticeInstallTests
         LuckyDrawSample s = LuckyDrawSampleManager.GetInstance().GetSample(300);
         Assert.AreEqual(new object[] { "C", "Spring draw", 2, 60, 17, 4 }, new object[] { s.priceKind, s.text3, s.packages.Length, s.NoticeId, n.GetNoticeType(), n.GetSample().minVipLevel });
         FunctionOpenManager f = FunctionOpenManager.GetInstance();
-        Assert.AreEqual(new[] { 1, 5, 10 }, f.thresholdRows.ConvertAll(r => r.threshold).ToArray());
-        System.Func<int, string> Range = i => f.thresholdRows[i].label;
+        Assert.AreEqual(new[] { 1, 5, 10 }, f.tierEntries.ConvertAll(r => r.tierValue).ToArray());
+        System.Func<int, string> Range = i => f.tierEntries[i].text;
         TextTableManager texts = TextTableManager.GetInstance();
         Assert.AreEqual(new[] { texts.GetTextWithOneArg(ModelTexts.AwardRangeTextId, "1"), texts.GetTextWithOneArg(ModelTexts.AwardRangeTextId, "2-5"), texts.GetTextWithOneArg(ModelTexts.AwardRangeTextId, "6-10") },
             new[] { Range(0), Range(1), Range(2) });
-        Assert.AreEqual(new[] { 1, 2 }, f.numberedRows.ConvertAll(r => r.order).ToArray());
-        Assert.AreEqual(5, f.numberedRows[1].awards[0].num);
+        Assert.AreEqual(new[] { 1, 2 }, f.claimEntries.ConvertAll(r => r.claimValueB).ToArray());
+        Assert.AreEqual(5, f.claimEntries[1].prizes[0].num);
 
         NoticeManager.GetInstance().serverNotices.Add(n);
         List<LuckyDraw> listed = LuckyDrawManager.GetInstance().GetListedDraws();
@@ -171,14 +171,14 @@ public class ServerNoticeInstallTests
         Assert.AreEqual(450, listed[0].options[1].GetDrawCost(0));
 
         n.ReadServerData(DrawRecord("featured", L(A(A(N(0), N(3)), Awards(1)))));
-        Assert.AreEqual(new object[] { 1, 2, 1111 }, new object[] { f.thresholdRows.Count, f.numberedRows.Count, n.GetNoticeType() }, "a second read replaces the rows");
-        Assert.AreEqual(texts.GetTextWithOneArg(ModelTexts.AwardRangeTextId, "2-3"), f.thresholdRows[0].label);
+        Assert.AreEqual(new object[] { 1, 2, 1111 }, new object[] { f.tierEntries.Count, f.claimEntries.Count, n.GetNoticeType() }, "a second read replaces the rows");
+        Assert.AreEqual(texts.GetTextWithOneArg(ModelTexts.AwardRangeTextId, "2-3"), f.tierEntries[0].text);
         Assert.AreEqual(1, LuckyDrawManager.GetInstance().draws.Length);
 
         ErlList bad = DrawRecord("plain", L());
         ((ErlArray)bad.value[2]).value[1] = A(S("c#1,101,0"), S("1*1*1*0*1*5"), S("a|b"));
         Assert.Throws<ReplyFormatException>(() => n.ReadServerData(bad));
-        Assert.AreEqual(new object[] { 1, "Spring draw" }, new object[] { f.thresholdRows.Count, LuckyDrawSampleManager.GetInstance().GetSample(300).text3 }, "a refused record installs nothing");
+        Assert.AreEqual(new object[] { 1, "Spring draw" }, new object[] { f.tierEntries.Count, LuckyDrawSampleManager.GetInstance().GetSample(300).text3 }, "a refused record installs nothing");
     }
 
     [Test]
@@ -188,10 +188,10 @@ public class ServerNoticeInstallTests
         n.ReadServerData(L(P("a", N(0)), P("b", N(0)), P("c", N(0)), P("numbered", L(A(N(4), AwardTexts(71001, 1)))),
             P("thresholds", L(A(N(5), Awards(1)), A(N(5), Awards(2)), A(N(1), Awards(3))))));
         FunctionOpenManager f = FunctionOpenManager.GetInstance();
-        Assert.AreEqual(new[] { 3, 2, 1 }, f.thresholdRows.ConvertAll(r => r.awards[0].num).ToArray(), "1, the second 5, the first 5");
+        Assert.AreEqual(new[] { 3, 2, 1 }, f.tierEntries.ConvertAll(r => r.prizes[0].num).ToArray(), "1, the second 5, the first 5");
         new AwardRowsNotice(71).ReadServerData(L(P("a", N(0)), P("b", N(0)), P("c", N(0)), P("numbered", L()), P("thresholds", L(A(N(2), Awards(9))))));
         n.Unregister();
-        Assert.AreEqual(new object[] { 1, 71, 0 }, new object[] { f.thresholdRows.Count, f.thresholdRows[0].noticeSid, f.numberedRows.Count });
+        Assert.AreEqual(new object[] { 1, 71, 0 }, new object[] { f.tierEntries.Count, f.tierEntries[0].activityId, f.claimEntries.Count });
         Assert.IsFalse(NoticeSampleManager.GetInstance().IsSampleCreated(70));
         Assert.IsTrue(NoticeSampleManager.GetInstance().IsSampleCreated(71));
     }

@@ -16,9 +16,7 @@ public class ArenaPortTests
         ConfigFixture.Reset();
         ConfigFixture.Write(ArenaFillerSampleManager.TableName, string.Join("\n", new[]
         {
-            Rows.Make(1, ArenaFillerSample.DataFields, F(1, 501, 2, "a", 3, 900)),
-            Rows.Make(2, ArenaFillerSample.DataFields, F(1, 502, 2, "b", 3, 800)),
-            Rows.Make(3, ArenaFillerSample.DataFields, F(1, 503, 2, "c", 3, 700)),
+            "1|501|a|900", "2|502|b|800", "3|503|c|700",
         }));
         arena = ArenaManager.GetInstance();
         random = GameRandom.source;

@@ -19,17 +19,19 @@ public class FunctionOpenPortTests
     private static ErlKVMessage Value(ErlTerm v) { return PortSession.Reply(ProtocolLiterals.CommonReplyKey, v); }
 
     [Test]
-    public void MarksTakeTheFirstRowOfTheActivityByTheRequestsValue()
+    public void MarksClaimTheFirstEntryOfTheActivityByTheRequestsValue()
     {
-        ConfigFixture.Write(FunctionOpenManager.TableName, "1|3|7|30\n2|5|7|50\n3|3|8|30\n4|3|7|60\n5|9\n");
+        ConfigFixture.Write(FunctionOpenManager.TableName,
+            "2|7|3|30|1,0,100\n2|7|5|50|1,0,100\n2|8|3|30|1,0,100\n2|7|3|60|1,0,100\n1|7|10|Ten wins|1,0,1\n5|9\n");
         FunctionOpenPort port = new FunctionOpenPort();
         PortSession.SetField(port, "activityId", 7);
         port.ReadReply(Value(A(S("3"), S("5"), S("99"))));
-        List<FunctionOpenRow> rows = FunctionOpenManager.GetInstance().marks;
-        CollectionAssert.AreEqual(new byte[] { 1, 1, 0, 0 }, rows.ConvertAll(r => r.done));
+        List<ActivityAwardEntry> entries = FunctionOpenManager.GetInstance().claimEntries;
+        CollectionAssert.AreEqual(new[] { true, true, false, false }, entries.ConvertAll(e => e.claimed));
         PortSession.SetField(port, "bySecond", true);
         port.ReadReply(Value(A(S("60"))));
-        CollectionAssert.AreEqual(new byte[] { 1, 1, 0, 1 }, rows.ConvertAll(r => r.done));
+        CollectionAssert.AreEqual(new[] { true, true, false, true }, entries.ConvertAll(e => e.claimed));
+        Assert.AreEqual(new object[] { 1, 9 }, new object[] { FunctionOpenManager.GetInstance().tierEntries.Count, FunctionOpenManager.GetInstance().GetRowValue(5) });
     }
 
     [Test]

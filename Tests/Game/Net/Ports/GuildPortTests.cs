@@ -379,4 +379,22 @@ public class GuildPortTests
             Assert.IsTrue(got);
         });
     }
+    [Test]
+    public void ABuildingRaisedOverTheServerIsNamedByTheGuildTable()
+    {
+        string steps =
+            "{expect_exact, 'GuildBuildUpCommand', [{'GuildBuildingKey', \"2\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', {\"2\", 4}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            m = GuildManager.GetInstance();
+            m.guild = Guild.Parse(GuildTuple(1));
+            int done = 0;
+            PortRegistry.get_Instance().GetPort<GuildBuildUpPort>().Access("2", 700, delegate { done++; }, delegate { done++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return done == 2; }), "building reply");
+            List<string> shown = PortSession.Windows();
+            Assert.AreEqual("Building Shop was raised.", shown[shown.Count - 1]);
+            Assert.AreEqual(new[] { 4, 4300 }, new[] { m.GetBuildingLevel("2"), (int)m.guild.funds });
+        });
+    }
 }

@@ -108,4 +108,71 @@ public class PlayerInfoPortTests
         Assert.AreEqual(2, PortSession.Windows().FindAll(w => w == "gone").Count);
         Assert.Throws<ReplyFormatException>(delegate { port.ReadReply(PortSession.Status("busy")); });
     }
+    // A shared card of the owner: uid, sid, exp, power, training hp,
+    // attack, magic, defence, agility, skills 3, 1, 2, equipment, state,
+    // evolve, surmount, skill counts 2, 3, 1, extra value, related uids.
+    private const string SharedCard =
+        "{\"c9\", 1, 350, 76005, 1, 2, 3, 4, 5, {{1002, 7}}, [], {{1001, 2}}, [], 1, 2, 3, 4, 5, 6, 9, []}";
+
+    [Test]
+    public void CardViewFillsTheCardBookWithTheOwnersCard()
+    {
+        string steps =
+            "{expect_exact, 'CardViewCommand', [{'CardUidKey', \"c9\"}, {'PlayerKey', \"p7\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', {" + SharedCard + "}}]}.\n";
+        ConfigFixture.Reset();
+        ConfigFixture.UseGeneratedTables();
+        try
+        {
+            ShowCard(steps);
+        }
+        finally
+        {
+            ConfigFixture.Cleanup();
+        }
+    }
+
+    private static void ShowCard(string steps)
+    {
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            PortRegistry.get_Instance().GetPort<CardViewPort>().Access("p7", "c9", null);
+            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<CardBookWindow>() != null; }), "card view reply");
+            CardBookWindow book = WindowManager.get_Instance().FindWindow<CardBookWindow>();
+            Card shown = ChatManager.GetInstance().shownCard;
+            Assert.AreEqual(new object[] { "c9", CardViewPort.BookMode, "c9", "p7", 76005 },
+                new object[] { book.cardUid, book.mode, shown.uid, shown.ownerId, shown.combatPower });
+        });
+    }
+
+    // With a logged-in channel user the player view opens only once the
+    // player's platform profile has come, and shows it.
+    [Test]
+    public void PlayerViewWaitsForThePlatformProfile()
+    {
+        string steps =
+            "{expect_exact, 'PlayerCommand', [{'PlayerKey', \"p2\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', {\"p2\", \"Bo\", \"t\", 30, \"1\", 5, {6, {}, []}, 7, 8, 9, 10}}]}.\n" +
+            "{expect_exact, 'PlatformFriendCommand', [{'PlatformFriendKey', \"p2\"}]}.\n" +
+            "{reply, [{'CommonReplyKey', [{\"p2\", [{\"name\", \"Bo of the hills\"}, {\"icon\", \"https://icons.example/bo.png\"}]}]}]}.\n";
+        AndroidSDKManager.Instance = new AndroidSDKManager { loggedIn = true };
+        try
+        {
+            PortSession.Run(steps, delegate(NetHarness net)
+            {
+                bool replied = false;
+                PortRegistry.get_Instance().GetPort<PlayerQueryPort>().Access("p2", delegate { replied = true; }, null, 4);
+                Assert.IsTrue(net.PumpUntil(delegate { return replied; }), "player reply");
+                Assert.IsNull(WindowManager.get_Instance().FindWindow<PvpPlayerWindow>(), "the view waits for the profile");
+                Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<PvpPlayerWindow>() != null; }), "profile reply");
+                PvpOppInfo shown = WindowManager.get_Instance().FindWindow<PvpPlayerWindow>().shown;
+                Assert.AreEqual(new object[] { "Bo", "Bo of the hills", "https://icons.example/bo.png" },
+                    new object[] { shown.name, ((PlatFormUserInfo)shown.platformProfile).displayName, ((PlatFormUserInfo)shown.platformProfile).iconUrl });
+            });
+        }
+        finally
+        {
+            AndroidSDKManager.Instance = null;
+        }
+    }
 }

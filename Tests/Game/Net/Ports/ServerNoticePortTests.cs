@@ -55,8 +55,8 @@ public class ServerNoticePortTests
             LuckyDrawSample s = LuckyDrawSampleManager.GetInstance().GetSample(300);
             Assert.AreEqual(new object[] { "Spring draw", 60, 4, 450 }, new object[] { s.text3, s.NoticeId, notices.FindNotice(60).GetSample().minVipLevel, s.packages[1].values[0] });
             FunctionOpenManager rows = FunctionOpenManager.GetInstance();
-            Assert.AreEqual("60:1,60:10,70:1,70:5", string.Join(",", rows.thresholdRows.ConvertAll(r => r.noticeSid + ":" + r.threshold).ToArray()), "both notices' threshold rows");
-            Assert.AreEqual("60:1,60:2,70:4", string.Join(",", rows.numberedRows.ConvertAll(r => r.noticeSid + ":" + r.number).ToArray()), "both notices' numbered rows");
+            Assert.AreEqual("60:1,60:10,70:1,70:5", string.Join(",", rows.tierEntries.ConvertAll(r => r.activityId + ":" + r.tierValue).ToArray()), "both notices' threshold rows");
+            Assert.AreEqual("60:1,60:2,70:4", string.Join(",", rows.claimEntries.ConvertAll(r => r.activityId + ":" + r.claimValueA).ToArray()), "both notices' numbered rows");
 
             bool listed = false;
             PortRegistry.get_Instance().GetPort<LuckyDrawListPort>().Access(delegate { listed = true; });

@@ -104,8 +104,8 @@ public class StarSoulAndTaskPortTests
         ConfigFixture.Reset();
         ConfigFixture.Write(TaskSampleManager.TableName, string.Join("\n", new[]
         {
-            Rows.Make(1, TaskSample.DataFields, F(1, "T1", 2, 1, 3, 1, 4, "other,3", 5, "a#b", 6, "1,0,5", 7, 1, 8, 0)),
-            Rows.Make(2, TaskSample.DataFields, F(1, "T2", 2, 1, 3, 1, 4, "other,3,5", 5, "a#b", 6, "1,0,5", 7, 2, 8, 0)),
+            Rows.Make(1, Rows.TaskFields, F(1, "T1", 2, 1, 3, 1, 4, "other,3", 5, "a#b", 6, "1,0,5", 7, 1, 8, 0)),
+            Rows.Make(2, Rows.TaskFields, F(1, "T2", 2, 1, 3, 1, 4, "other,3,5", 5, "a#b", 6, "1,0,5", 7, 2, 8, 0)),
         }));
         TaskListPort list = PortRegistry.get_Instance().GetPort<TaskListPort>();
         list.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(A(N(1), N(1), A(), N(0)), A(N(2), N(1), A(), N(0)))));
