@@ -20,7 +20,7 @@
 #include "Sdk/Channel/MarluneAPI/MarluneAPI.h"
 #include "Sdk/Channel/Platform/RUVuvadiro.h"
 #include "Tests/Classes/Support/ShellHarness.h"
-#include "Tests/Support/HttpFixture/HttpFixtureServer.h"
+#include "Tools/LocalServices/HttpFixtureServer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
