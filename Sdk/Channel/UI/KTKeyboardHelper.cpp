@@ -78,9 +78,11 @@ void KTKeyboardHelper::flexHelperButtonFrame(const plat::Notification& notificat
     case 4: start = {begin.origin.x, 0}; angle = -std::numbers::pi / 2; break;
     default: start = {begin.size.width - size.width, begin.origin.y}; break;
     }
-    m_Button->setTransform(plat::AffineTransform::identity());
-    m_Button->setFrame(plat::Rect(start.x, start.y, size.width, size.height));
+    // Turned first; its own bounds keep their size, the frame is their
+    // bounding box.
     m_Button->setTransform(plat::AffineTransform::rotation(angle));
+    const plat::Size turned = m_Button->frame().size;
+    m_Button->setCenter(plat::Point{start.x + turned.width / 2, start.y + turned.height / 2});
     m_Target->addSubview(m_Button);
     m_Target->bringSubviewToFront(m_Button.get());
     auto move = [&] {

@@ -119,6 +119,10 @@ protected:
     bool assistiveShown = false;
 };
 
+} // namespace
+
+namespace
+{
 // Pixel probe of a captured frame at a point (320 x 480 points).
 std::array<int, 4> Probe(const plat::FrameImage& image, double x, double y)
 {
@@ -237,8 +241,24 @@ TEST_F(ChannelPlayer, RegistrationByUserNameSignsInWithoutALoginRequest)
         "at frame 126 end touch 4\n"
         "at frame 128 text \"pass1234\"\n"
         "at frame 130 key 13\n";
-    ASSERT_EQ(run("fresh", timeline), 0);
+    const fs::path frames = root / "frames";
+    ASSERT_EQ(run("fresh", timeline, frames), 0);
     EXPECT_TRUE(signedIn);
+
+    // The user-name screen as drawn with the name typed and the password's
+    // bullets with the caret after them, under the bar's title.
+    plat::FrameImage image;
+    ASSERT_TRUE(plat::ReadPng((frames / "frame-000129.png").string(), image)) << "font " << plat::SystemFontVersion();
+    auto inked = [&](double y, double from, double to) {
+        int dark = 0;
+        for (double x = from; x < to; x += 0.5)
+            dark += Probe(image, x, y)[0] < 160 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_GT(inked(81, 60, 140), 4);   // "newbie7"
+    EXPECT_GT(inked(128, 60, 140), 4);  // the bullets
+    EXPECT_EQ(inked(128, 200, 300), 0); // nothing past them
+    EXPECT_GT(inked(22, 110, 210), 4);  // "用户名注册"
     EXPECT_TRUE(standIn.checkPassword("newbie7", "pass1234"));
     EXPECT_EQ(standIn.passwordRecord("newbie7").find("pass1234"), std::string::npos);
     EXPECT_EQ(actions("register").size(), 1u);
