@@ -363,7 +363,7 @@ double Advance(uint32_t cp, int pixels, bool bold)
 {
     State& s = S();
     FT_Set_Pixel_Sizes(s.face, 0, static_cast<FT_UInt>(pixels));
-    if (FT_Load_Char(s.face, cp, FT_LOAD_DEFAULT) != 0)
+    if (FT_Load_Char(s.face, cp, FT_LOAD_NO_BITMAP) != 0)
         return 0;
     if (bold)
         FT_GlyphSlot_Embolden(s.face->glyph);
@@ -400,13 +400,20 @@ const Texture* TextTexture(const std::string& text, int pixels, bool bold, int& 
     FT_Set_Pixel_Sizes(s.face, 0, static_cast<FT_UInt>(pixels));
     for (uint32_t cp : cps)
     {
-        if (FT_Load_Char(s.face, cp, FT_LOAD_DEFAULT) != 0)
+        if (FT_Load_Char(s.face, cp, FT_LOAD_NO_BITMAP) != 0)
             continue;
         if (bold)
             FT_GlyphSlot_Embolden(s.face->glyph);
         if (FT_Render_Glyph(s.face->glyph, FT_RENDER_MODE_NORMAL) != 0)
             continue;
         const FT_Bitmap& bm = s.face->glyph->bitmap;
+        // Outlines render to one byte of coverage per pixel; anything else
+        // (a face with only packed bitmaps) is not read as coverage.
+        if (bm.pixel_mode != FT_PIXEL_MODE_GRAY)
+        {
+            pen += s.face->glyph->advance.x / 64.0;
+            continue;
+        }
         const int x0 = static_cast<int>(pen) + s.face->glyph->bitmap_left;
         const int y0 = ascent - s.face->glyph->bitmap_top;
         for (unsigned row = 0; row < bm.rows; ++row)
