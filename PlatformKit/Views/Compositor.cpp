@@ -424,8 +424,10 @@ const Texture* TextTexture(const std::string& text, int pixels, bool bold, int& 
                     continue;
                 const unsigned char a = bm.buffer[row * static_cast<unsigned>(std::abs(bm.pitch)) + col];
                 uint8_t* px = &image.rgba[(static_cast<size_t>(y) * width + x) * 4];
-                px[0] = px[1] = px[2] = 255;
-                px[3] = std::max(px[3], a);
+                // White premultiplied by its coverage, as the blending
+                // expects.
+                const uint8_t c = std::max(px[3], a);
+                px[0] = px[1] = px[2] = px[3] = c;
             }
         pen += s.face->glyph->advance.x / 64.0;
     }

@@ -110,7 +110,21 @@ TEST_F(ChannelFrames, TheLoginScreenWithItsAccountListOpen)
     ASSERT_NE(login, nullptr);
     // A point of the button's fill beside its title.
     const plat::Point button = inWindow(login->loginButton(), {12, login->loginButton().bounds().size.height / 2});
-    EXPECT_TRUE(IsBlue(at(draw("login"), button)));
+    const plat::FrameImage closed = draw("login");
+    EXPECT_TRUE(IsBlue(at(closed, button)));
+    // The title's strokes are white on the blue fill: the box around the
+    // glyphs keeps the fill between them.
+    const plat::Point title = inWindow(login->loginButton(), login->loginButton().bounds().center());
+    int white = 0, blue = 0;
+    for (double y = title.y - 7; y <= title.y + 7; ++y)
+        for (double x = title.x - 15; x <= title.x + 15; ++x)
+        {
+            const std::array<int, 3> c = at(closed, {x, y});
+            white += IsLight(c);
+            blue += IsBlue(c);
+        }
+    EXPECT_GT(white, 20);
+    EXPECT_GT(blue, 100);
 
     login->dropdownButton().sendAction();
     wait(0.5);
