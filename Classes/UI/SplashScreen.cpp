@@ -153,6 +153,7 @@ void SplashScreenController::create(plat::Window& window)
 
     g_View = std::make_shared<SplashScreen>(plat::Screen::mainScreen().bounds());
     g_View->setContentScaleFactor(plat::Screen::mainScreen().scale());
+    g_View->setDrawsOwnContent(true);
     if (o.follows)
         g_View->setAutoresizingMask(18);
     setView(g_View);

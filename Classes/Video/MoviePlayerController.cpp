@@ -43,6 +43,7 @@ MoviePlayerController::MoviePlayerController(std::string contentURL)
 {
     m_View = std::make_shared<MoviePlayerView>(plat::Screen::mainScreen().bounds());
     m_View->setBackgroundColor(plat::kBlackColor);
+    m_View->setDrawsOwnContent(true);
     m_View->setMultipleTouchEnabled(true);
     // The gestures' and buttons' actions reach this player; its destructor
     // disables and removes them, since the view may outlive it.

@@ -35,6 +35,15 @@ Application* Application::shared()
     return ApplicationDetail::Shared();
 }
 
+void Application::setKeyWindow(Window* window)
+{
+    if (m_KeyWindow == window)
+        return;
+    m_KeyWindow = window;
+    if (window != nullptr)
+        NotificationCenter::defaultCenter().post("UIWindowDidBecomeKeyNotification", window);
+}
+
 void Application::windowWillClose(Window* window)
 {
     if (m_KeyWindow == window)
@@ -179,7 +188,15 @@ void Application::attemptRotationToDeviceOrientation()
     unsigned allowed = m_Delegate->supportedInterfaceOrientationsForWindow(*this, m_KeyWindow);
     if (!(allowed & OrientationMaskBit(m_DeviceOrientation)))
         return;
-    if (m_KeyWindow->rootViewController()->rotateTo(m_DeviceOrientation))
-        m_StatusBarOrientation = m_DeviceOrientation;
+    // The status bar turns first, so that the rotation hooks read the new
+    // orientation; a refused rotation leaves it as it was.
+    const int previous = m_StatusBarOrientation;
+    m_StatusBarOrientation = m_DeviceOrientation;
+    if (!m_KeyWindow->rootViewController()->rotateTo(m_DeviceOrientation))
+    {
+        m_StatusBarOrientation = previous;
+        return;
+    }
+    NotificationCenter::defaultCenter().post(kStatusBarOrientationDidChangeNotification, this);
 }
 } // namespace plat

@@ -60,6 +60,8 @@ struct KeyboardHandler
 
 // Posted on the default centre with the application as sender.
 inline constexpr const char* kDeviceOrientationDidChangeNotification = "DeviceOrientationDidChangeNotification";
+// Posted on the default centre after the interface turned with the device.
+inline constexpr const char* kStatusBarOrientationDidChangeNotification = "UIApplicationDidChangeStatusBarOrientationNotification";
 // Posted on the default centre with the application as sender, after the
 // delegate's call of the same name.
 inline constexpr const char* kApplicationDidFinishLaunchingNotification = "ApplicationDidFinishLaunchingNotification";
@@ -91,7 +93,9 @@ public:
 
     // Windows: the key window receives touches.
     Window* keyWindow() const { return m_KeyWindow; }
-    void setKeyWindow(Window* window) { m_KeyWindow = window; }
+    // A new key window is announced ("UIWindowDidBecomeKeyNotification",
+    // object: the window).
+    void setKeyWindow(Window* window);
     void windowWillClose(Window* window);
 
     bool statusBarHidden() const { return m_StatusBarHidden; }

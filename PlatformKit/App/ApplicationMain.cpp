@@ -5,6 +5,7 @@
 #include "PlatformKit/App/PlatformOptions.h"
 #include "PlatformKit/App/SdlWindowHost.h"
 #include "PlatformKit/Input/LocationManager.h"
+#include "PlatformKit/Views/Compositor.h"
 #include "PlatformKit/App/TerminationSignals.h"
 #include "PlatformKit/Input/MotionManager.h"
 #include "PlatformKit/App/TimelinePlayer.h"
@@ -149,6 +150,8 @@ int ApplicationMain(const PlatformOptions& options, const DelegateFactory& makeD
 
     int status = 0;
     {
+        // The view layer's windows are drawn over every presented frame.
+        Compositor::install();
         Application app(loop, makeDelegate ? makeDelegate() : nullptr);
         TimelinePlayer player(app, std::move(timeline));
         // Ctrl-C and SIGTERM end the run like the system's termination: the
@@ -195,6 +198,8 @@ int ApplicationMain(const PlatformOptions& options, const DelegateFactory& makeD
         if (pump)
             loop.cancelTimer(pump);
     }
+    Compositor::uninstall();
+    Compositor::releaseResources();
     if (host)
     {
         GLBackend::setActive(nullptr);

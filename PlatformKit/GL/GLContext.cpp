@@ -271,6 +271,17 @@ FrameImage ReadFramebufferPixels(int width, int height)
     return image;
 }
 
+namespace GLContextDetail
+{
+GLContext::PresentOverlay& Overlay()
+{
+    static GLContext::PresentOverlay overlay;
+    return overlay;
+}
+} // namespace GLContextDetail
+
+void GLContext::setPresentOverlay(PresentOverlay overlay) { GLContextDetail::Overlay() = std::move(overlay); }
+
 bool GLContext::presentRenderbuffer()
 {
     if (current() != this)
@@ -303,6 +314,13 @@ bool GLContext::presentRenderbuffer()
     glBindFramebuffer(readTarget, m_ReadFramebuffer);
     glFramebufferRenderbuffer(readTarget, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, static_cast<GLuint>(renderbuffer));
     bool complete = glCheckFramebufferStatus(readTarget) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete && GLContextDetail::Overlay())
+    {
+        // Drawn into the presented renderbuffer itself.
+        glBindFramebuffer(GL_FRAMEBUFFER, m_ReadFramebuffer);
+        GLContextDetail::Overlay()(width, height);
+        glBindFramebuffer(readTarget, m_ReadFramebuffer);
+    }
     if (complete)
     {
         std::vector<PresentObserver> observers;

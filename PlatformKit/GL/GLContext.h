@@ -81,6 +81,13 @@ public:
     // `topRowFirst` the texture's first row is drawn at the top.
     void drawTextureInRect(unsigned texture, unsigned destination, int x, int y, int width, int height, bool topRowFirst);
 
+    // What is drawn over every presented frame before it is shown and read
+    // back (the view layer's windows): called with the presented
+    // renderbuffer bound as the framebuffer, and its size in pixels. It must
+    // leave the GL state as it found it. Null: nothing.
+    using PresentOverlay = std::function<void(int width, int height)>;
+    static void setPresentOverlay(PresentOverlay overlay);
+
     // Observers of every presented frame in the process (PNG capture, tests).
     // Frames are read back only while at least one is registered.
     using PresentObserver = std::function<void(const FrameImage&)>;

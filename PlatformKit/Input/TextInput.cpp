@@ -32,6 +32,27 @@ bool TextInput::resignFirstResponder()
     return true;
 }
 
+void TextInput::keyboardInsertText(const std::string& utf8) { text += utf8; }
+
+void TextInput::keyboardDeleteBackward()
+{
+    if (text.empty())
+        return;
+    // One whole UTF-8 character.
+    size_t cut = text.size() - 1;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    text.erase(cut);
+}
+
+void TextInput::keyboardReturn()
+{
+    if (m_Kind == Kind::TextView)
+        text += '\n';
+    else if (onReturn)
+        onReturn();
+}
+
 SystemKeyboard& SystemKeyboard::shared()
 {
     static SystemKeyboard keyboard;
@@ -50,6 +71,14 @@ void SystemKeyboard::post(const char* name, Rect frame, bool later)
     Value info(Value::Dictionary{});
     info.set("UIKeyboardFrameEndUserInfoKey",
              Value(Value::Array{Value(frame.origin.x), Value(frame.origin.y), Value(frame.size.width), Value(frame.size.height)}));
+    // The keyboard comes from and goes to just below the screen.
+    const double below = Screen::mainScreen().bounds().size.height;
+    const bool hiding = std::string(name) == "UIKeyboardWillHideNotification";
+    const Rect begin = hiding ? frame : Rect(frame.origin.x, below, frame.size.width, frame.size.height);
+    info.set("UIKeyboardFrameBeginUserInfoKey",
+             Value(Value::Array{Value(begin.origin.x), Value(begin.origin.y), Value(begin.size.width), Value(begin.size.height)}));
+    info.set("UIKeyboardAnimationDurationUserInfoKey", Value(0.25));
+    info.set("UIKeyboardAnimationCurveUserInfoKey", Value(int64_t(7)));
     std::string notification = name;
     auto deliver = [notification, info] { NotificationCenter::defaultCenter().post(notification, nullptr, info); };
     RunLoop* loop = RunLoop::main();
@@ -59,54 +88,57 @@ void SystemKeyboard::post(const char* name, Rect frame, bool later)
         deliver();
 }
 
-void SystemKeyboard::attach(TextInput* input)
+void SystemKeyboard::attach(KeyboardClient* input)
 {
-    const bool wasUp = m_Responder != nullptr;
+    if (input == nullptr)
+        return;
+    KeyboardClient* previous = m_Responder;
+    const bool wasUp = previous != nullptr;
     m_Responder = input;
+    if (previous != nullptr && previous != input)
+        previous->keyboardDetached();
+    if (!wasUp)
+        post("UIKeyboardWillShowNotification", frame(), false);
     post(wasUp ? "UIKeyboardDidChangeFrameNotification" : "UIKeyboardDidShowNotification", frame(), true);
 }
 
-void SystemKeyboard::detach(TextInput* input)
+void SystemKeyboard::detach(KeyboardClient* input)
 {
     if (m_Responder != input || input == nullptr)
         return;
     m_Responder = nullptr;
+    input->keyboardDetached();
     post("UIKeyboardWillHideNotification", frame(), false);
 }
 
 void SystemKeyboard::typeText(const std::string& utf8)
 {
-    if (m_Responder == nullptr)
-        return;
-    for (char c : utf8)
+    // Line by line: a line break presses return, which may move the
+    // keyboard to another client.
+    size_t start = 0;
+    while (m_Responder != nullptr && start <= utf8.size())
     {
-        if (c == '\n')
-            pressReturn();
-        else
-            m_Responder->text += c;
+        const size_t end = utf8.find('\n', start);
+        const std::string piece = utf8.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!piece.empty())
+            m_Responder->keyboardInsertText(piece);
+        if (end == std::string::npos)
+            break;
+        pressReturn();
+        start = end + 1;
     }
 }
 
 void SystemKeyboard::deleteBackward()
 {
-    if (m_Responder == nullptr || m_Responder->text.empty())
-        return;
-    std::string& text = m_Responder->text;
-    // One whole UTF-8 character.
-    size_t cut = text.size() - 1;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    text.erase(cut);
+    if (m_Responder != nullptr)
+        m_Responder->keyboardDeleteBackward();
 }
 
 void SystemKeyboard::pressReturn()
 {
-    if (m_Responder == nullptr)
-        return;
-    if (m_Responder->kind() == TextInput::Kind::TextView)
-        m_Responder->text += '\n';
-    else if (m_Responder->onReturn)
-        m_Responder->onReturn();
+    if (m_Responder != nullptr)
+        m_Responder->keyboardReturn();
 }
 
 void SystemKeyboard::moveOffScreen()

@@ -1,13 +1,16 @@
 // Text inputs over the game view and the system keyboard that types into
 // them. A TextInput is a single-line field or a multi-line text view; making
-// one first responder brings the keyboard up. The keyboard itself is drawn by
-// nobody: it is a rectangle at the bottom of the main screen that announces
-// itself through the default notification centre, like the platform's:
-//   "UIKeyboardDidShowNotification", "UIKeyboardWillHideNotification",
-//   "UIKeyboardDidChangeFrameNotification", each with the user-info key
-//   "UIKeyboardFrameEndUserInfoKey" holding [x, y, width, height] in window
-//   points. Did-show and did-change-frame arrive on the next run-loop pass;
-//   will-hide arrives at once.
+// one first responder brings the keyboard up. The keyboard is a rectangle at
+// the bottom of the main screen (the view layer's compositor draws its
+// panel) that announces itself through the default notification centre,
+// like the platform's: "UIKeyboardWillShowNotification",
+// "UIKeyboardDidShowNotification", "UIKeyboardWillHideNotification",
+// "UIKeyboardDidChangeFrameNotification", each with the user-info keys
+// "UIKeyboardFrameEndUserInfoKey" and "UIKeyboardFrameBeginUserInfoKey"
+// holding [x, y, width, height] in window points (the keyboard comes from
+// just below the screen), "UIKeyboardAnimationDurationUserInfoKey" and
+// "UIKeyboardAnimationCurveUserInfoKey". Did-show and did-change-frame
+// arrive on the next run-loop pass; will-show and will-hide at once.
 // Keys reach it from SDL text events (windowed) or the timeline (headless).
 // Main thread only.
 #pragma once
@@ -21,7 +24,20 @@
 
 namespace plat
 {
-class TextInput : public View
+// What the keyboard types into: the game's text inputs and the view layer's
+// text fields. One client at a time has the keyboard.
+class KeyboardClient
+{
+public:
+    virtual ~KeyboardClient() = default;
+    virtual void keyboardInsertText(const std::string& utf8) = 0;
+    virtual void keyboardDeleteBackward() = 0;
+    virtual void keyboardReturn() = 0;
+    // The keyboard went to another client or away.
+    virtual void keyboardDetached() {}
+};
+
+class TextInput : public View, public KeyboardClient
 {
 public:
     enum class Kind
@@ -51,6 +67,10 @@ public:
     // line break instead.
     std::function<void()> onReturn;
 
+    void keyboardInsertText(const std::string& utf8) override;
+    void keyboardDeleteBackward() override;
+    void keyboardReturn() override;
+
 private:
     Kind m_Kind;
 };
@@ -60,7 +80,9 @@ class SystemKeyboard
 public:
     static SystemKeyboard& shared();
 
-    TextInput* firstResponder() const { return m_Responder; }
+    // The game's text input that has the keyboard, or null.
+    TextInput* firstResponder() const { return dynamic_cast<TextInput*>(m_Responder); }
+    KeyboardClient* client() const { return m_Responder; }
     bool visible() const { return m_Responder != nullptr; }
     // The keyboard's rectangle in window points: the main screen's width,
     // 216 points high (162 when the screen is wider than high), at the bottom.
@@ -84,13 +106,14 @@ public:
     // backward and 27 (escape) presses Cancel, each on key down.
     KeyboardHandler handler();
 
-    // Used by TextInput.
-    void attach(TextInput* input);
-    void detach(TextInput* input);
+    // Used by the clients: attach takes the keyboard from the client that
+    // had it (which hears keyboardDetached); detach gives it up.
+    void attach(KeyboardClient* input);
+    void detach(KeyboardClient* input);
 
 private:
     void post(const char* name, Rect frame, bool later);
-    TextInput* m_Responder = nullptr;
+    KeyboardClient* m_Responder = nullptr;
     std::function<void()> m_Done, m_Cancel;
 };
 } // namespace plat

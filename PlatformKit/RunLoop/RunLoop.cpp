@@ -1,6 +1,8 @@
 // Timers and posted work of the main thread's run loop.
 #include "PlatformKit/RunLoop/RunLoop.h"
 
+#include <set>
+
 #include "PlatformKit/RunLoop/Clock.h"
 
 #include <atomic>
@@ -17,10 +19,20 @@ std::atomic<RunLoop*>& MainLoop()
     static std::atomic<RunLoop*> loop{nullptr};
     return loop;
 }
+// The loops that exist now, so that objects outliving theirs (a timer kept
+// past the end of a run) leave it alone.
+std::set<const RunLoop*>& Live()
+{
+    static std::set<const RunLoop*> loops;
+    return loops;
+}
 } // namespace RunLoopDetail
+
+bool RunLoop::isLive(const RunLoop* loop) { return loop != nullptr && RunLoopDetail::Live().count(loop) != 0; }
 
 RunLoop::RunLoop(Clock* clock) : m_Clock(clock), m_Thread(std::this_thread::get_id())
 {
+    RunLoopDetail::Live().insert(this);
     if (!m_Clock)
     {
         m_OwnClock = std::make_unique<RealClock>();
@@ -30,6 +42,7 @@ RunLoop::RunLoop(Clock* clock) : m_Clock(clock), m_Thread(std::this_thread::get_
 
 RunLoop::~RunLoop()
 {
+    RunLoopDetail::Live().erase(this);
     RunLoop* self = this;
     RunLoopDetail::MainLoop().compare_exchange_strong(self, nullptr);
 }

@@ -34,6 +34,8 @@ public:
     // The loop of the application's main thread, set by the application (or
     // a test) with setMain; null before.
     static RunLoop* main();
+    // Whether the loop still exists (main thread only).
+    static bool isLive(const RunLoop* loop);
     static void setMain(RunLoop* loop);
 
     Clock& clock() { return *m_Clock; }

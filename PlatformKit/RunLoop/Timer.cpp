@@ -19,7 +19,7 @@ Timer::~Timer() { invalidate(); }
 
 void Timer::schedule(double delay)
 {
-    if (m_Loop == nullptr)
+    if (!RunLoop::isLive(m_Loop))
         return;
     if (m_Id != 0)
         m_Loop->cancelTimer(m_Id);
@@ -35,14 +35,15 @@ void Timer::setFireDate(double seconds)
         schedule(seconds);
 }
 
-bool Timer::isScheduled() const { return m_Valid && m_Loop != nullptr && m_Id != 0 && m_Loop->hasTimer(m_Id); }
+bool Timer::isScheduled() const { return m_Valid && RunLoop::isLive(m_Loop) && m_Id != 0 && m_Loop->hasTimer(m_Id); }
 
 void Timer::invalidate()
 {
     if (!m_Valid)
         return;
     m_Valid = false;
-    if (m_Loop != nullptr && m_Id != 0)
+    // A loop that is gone took its timers with it.
+    if (RunLoop::isLive(m_Loop) && m_Id != 0)
         m_Loop->cancelTimer(m_Id);
     m_Id = 0;
 }

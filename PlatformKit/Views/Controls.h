@@ -51,10 +51,18 @@ public:
     void setBackgroundColor(Color c) { m_Background = c; }
     const std::string& backgroundPatternImage() const { return m_Pattern; }
     void setBackgroundPatternImage(std::string name) { m_Pattern = std::move(name); }
+    // Rounded corners: the background and, with clipsToBounds, the subviews
+    // are clipped to the rounded bounds.
+    double cornerRadius() const { return m_CornerRadius; }
+    void setCornerRadius(double radius) { m_CornerRadius = radius; }
+    bool clipsToBounds() const { return m_Clips; }
+    void setClipsToBounds(bool on) { m_Clips = on; }
 
 private:
     Color m_Background = kClearColor;
     std::string m_Pattern;
+    double m_CornerRadius = 0;
+    bool m_Clips = false;
 };
 
 class Label : public ColoredView

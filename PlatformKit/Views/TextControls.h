@@ -4,6 +4,7 @@
 // built from them can be checked; nothing here draws.
 #pragma once
 
+#include "PlatformKit/Input/TextInput.h"
 #include "PlatformKit/Views/Controls.h"
 
 #include <functional>
@@ -29,7 +30,35 @@ enum class ViewMode
     Always
 };
 
-class TextField : public ColoredView
+class TextField;
+
+// What a field asks and tells its owner. The defaults allow everything.
+class TextFieldDelegate
+{
+public:
+    virtual ~TextFieldDelegate() = default;
+    virtual bool textFieldShouldBeginEditing(TextField&) { return true; }
+    virtual void textFieldDidBeginEditing(TextField&) {}
+    virtual void textFieldDidEndEditing(TextField&) {}
+    // Asked for each keystroke: the bytes [location, location + length) of
+    // the text would become `replacement`.
+    virtual bool textFieldShouldChangeCharacters(TextField&, size_t /*location*/, size_t /*length*/,
+                                                 const std::string& /*replacement*/)
+    {
+        return true;
+    }
+    virtual bool textFieldShouldReturn(TextField&) { return true; }
+};
+
+// Posted on the default centre with the field as object.
+inline constexpr const char* kTextFieldTextDidBeginEditingNotification = "UITextFieldTextDidBeginEditingNotification";
+inline constexpr const char* kTextFieldTextDidEndEditingNotification = "UITextFieldTextDidEndEditingNotification";
+// Only for the player's edits, never for setText.
+inline constexpr const char* kTextFieldTextDidChangeNotification = "UITextFieldTextDidChangeNotification";
+
+// A single-line field typed into through the system keyboard (the one the
+// game's own text inputs use). A tap on it begins editing.
+class TextField : public ColoredView, public KeyboardClient
 {
 public:
     using ColoredView::ColoredView;
@@ -53,26 +82,51 @@ public:
     void setSecureTextEntry(bool on) { m_Secure = on; }
     ViewMode clearButtonMode() const { return m_ClearButtonMode; }
     void setClearButtonMode(ViewMode mode) { m_ClearButtonMode = mode; }
-    // The view at the field's left (shown as leftViewMode says); not a subview.
+    // The views at the field's ends, shown as their modes say; the field
+    // places them (as subviews) at its left and right edges.
     const std::shared_ptr<View>& leftView() const { return m_LeftView; }
-    void setLeftView(std::shared_ptr<View> view) { m_LeftView = std::move(view); }
+    void setLeftView(std::shared_ptr<View> view);
     ViewMode leftViewMode() const { return m_LeftViewMode; }
-    void setLeftViewMode(ViewMode mode) { m_LeftViewMode = mode; }
+    void setLeftViewMode(ViewMode mode);
+    const std::shared_ptr<View>& rightView() const { return m_RightView; }
+    void setRightView(std::shared_ptr<View> view);
+    ViewMode rightViewMode() const { return m_RightViewMode; }
+    void setRightViewMode(ViewMode mode);
+    // The rectangle the text is drawn in: the bounds less the shown side views.
+    Rect textRect() const;
     // The background image by name, stretched with its left and top caps.
     const std::string& backgroundImageName() const { return m_Background; }
     void setBackgroundImage(std::string name, int leftCap, int topCap);
     int backgroundLeftCap() const { return m_LeftCap; }
     int backgroundTopCap() const { return m_TopCap; }
 
-    // Editing: one field at a time is the first responder (the keyboard is
-    // open for it).
-    bool isFirstResponder() const { return s_FirstResponder == this; }
-    void becomeFirstResponder() { s_FirstResponder = this; }
+    // Not owned; the owner clears it before it goes.
+    TextFieldDelegate* delegate() const { return m_Delegate; }
+    void setDelegate(TextFieldDelegate* delegate) { m_Delegate = delegate; }
+
+    // Editing: the field that has the keyboard is the first responder.
+    bool isFirstResponder() const;
+    bool becomeFirstResponder();
     void resignFirstResponder();
-    static TextField* firstResponder() { return s_FirstResponder; }
+    // The view layer's field that has the keyboard, or null.
+    static TextField* firstResponder();
+
+    void keyboardInsertText(const std::string& utf8) override;
+    void keyboardDeleteBackward() override;
+    void keyboardReturn() override;
+    void keyboardDetached() override;
+
+    // A tap begins editing; the touches go no further up.
+    void touchesBegan(const TouchSet& touches, const TouchEvent& event) override;
+    void touchesEnded(const TouchSet& touches, const TouchEvent& event) override;
+
+protected:
+    void boundsDidChange() override;
 
 private:
-    static inline TextField* s_FirstResponder = nullptr;
+    void placeSideViews();
+    bool shows(ViewMode mode) const;
+
     std::string m_Text, m_Placeholder, m_Background;
     Color m_TextColor = kBlackColor;
     double m_FontSize = 17;
@@ -80,10 +134,13 @@ private:
     ReturnKey m_ReturnKey = ReturnKey::Default;
     bool m_Autocapitalizes = true;
     bool m_Secure = false;
+    bool m_Editing = false;
     ViewMode m_ClearButtonMode = ViewMode::Never;
-    std::shared_ptr<View> m_LeftView;
+    std::shared_ptr<View> m_LeftView, m_RightView;
     ViewMode m_LeftViewMode = ViewMode::Never;
+    ViewMode m_RightViewMode = ViewMode::Never;
     int m_LeftCap = 0, m_TopCap = 0;
+    TextFieldDelegate* m_Delegate = nullptr;
 };
 
 class ScrollView : public ColoredView

@@ -4,6 +4,8 @@
 #include "PlatformKit/Views/GestureRecognizer.h"
 #include "PlatformKit/Views/Window.h"
 
+#include "PlatformKit/RunLoop/RunLoop.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,7 +18,117 @@ bool& AnimationsEnabled()
     static bool enabled = true;
     return enabled;
 }
+
+// The animation block being run: its start, duration and generation.
+struct Block
+{
+    double start = 0, duration = 0;
+    uint64_t generation = 0;
+};
+Block* g_Block = nullptr;
+uint64_t g_Generation = 0;
+
+double Ease(double t) { return t * t * (3 - 2 * t); }
 } // namespace ViewDetail
+
+void View::animate(double duration, const std::function<void()>& animations, std::function<void(bool)> completion,
+                   double delay)
+{
+    RunLoop* loop = RunLoop::main();
+    const bool animated = loop != nullptr && animationsEnabled() && duration > 0 && std::isfinite(duration);
+    if (!animated)
+    {
+        if (animations)
+            animations();
+        if (completion)
+            completion(true);
+        return;
+    }
+    ViewDetail::Block block{loop->now() + std::max(0.0, delay), duration, ++ViewDetail::g_Generation};
+    ViewDetail::Block* outer = ViewDetail::g_Block;
+    ViewDetail::g_Block = &block;
+    if (animations)
+        animations();
+    ViewDetail::g_Block = outer;
+    if (completion)
+        loop->post([completion = std::move(completion)] { completion(true); }, std::max(0.0, delay) + duration);
+}
+
+void View::willChangeAnimatable()
+{
+    ViewDetail::Block* block = ViewDetail::g_Block;
+    if (block == nullptr)
+    {
+        // A change outside a block ends any animation of the view.
+        m_Animation.reset();
+        return;
+    }
+    if (m_Animation && m_Animation->generation == block->generation)
+        return;
+    auto animation = std::make_unique<Animation>();
+    animation->start = block->start;
+    animation->duration = block->duration;
+    animation->generation = block->generation;
+    animation->fromCenter = presentationCenter();
+    animation->fromBounds = presentationBounds();
+    animation->fromAlpha = presentationAlpha();
+    m_Animation = std::move(animation);
+}
+
+double View::animationProgress() const
+{
+    if (!m_Animation)
+        return 1;
+    RunLoop* loop = RunLoop::main();
+    if (loop == nullptr)
+        return 1;
+    const double t = (loop->now() - m_Animation->start) / m_Animation->duration;
+    return t >= 1 ? 1 : t <= 0 ? 0 : ViewDetail::Ease(t);
+}
+
+bool View::isAnimating() const { return m_Animation && animationProgress() < 1; }
+
+Point View::presentationCenter() const
+{
+    const double t = animationProgress();
+    if (t >= 1)
+        return m_Center;
+    const Point a = m_Animation->fromCenter;
+    return {a.x + (m_Center.x - a.x) * t, a.y + (m_Center.y - a.y) * t};
+}
+
+Rect View::presentationBounds() const
+{
+    const double t = animationProgress();
+    if (t >= 1)
+        return m_Bounds;
+    const Rect a = m_Animation->fromBounds;
+    auto mix = [t](double from, double to) { return from + (to - from) * t; };
+    return Rect(mix(a.origin.x, m_Bounds.origin.x), mix(a.origin.y, m_Bounds.origin.y),
+                mix(a.size.width, m_Bounds.size.width), mix(a.size.height, m_Bounds.size.height));
+}
+
+double View::presentationAlpha() const
+{
+    const double t = animationProgress();
+    return t >= 1 ? m_Alpha : m_Animation->fromAlpha + (m_Alpha - m_Animation->fromAlpha) * t;
+}
+
+void View::setCenter(Point center)
+{
+    if (center == m_Center)
+        return;
+    willChangeAnimatable();
+    m_Center = center;
+}
+
+void View::setAlpha(double alpha)
+{
+    if (alpha == m_Alpha)
+        return;
+    willChangeAnimatable();
+    m_Alpha = alpha;
+}
 
 bool View::animationsEnabled()
 {
@@ -61,7 +173,7 @@ Rect View::frame() const
 
 void View::setFrame(Rect frame)
 {
-    m_Center = frame.center();
+    setCenter(frame.center());
     if (m_Transform.isIdentity())
         setBounds(Rect(m_Bounds.origin.x, m_Bounds.origin.y, std::fabs(frame.size.width), std::fabs(frame.size.height)));
 }
@@ -69,10 +181,57 @@ void View::setFrame(Rect frame)
 void View::setBounds(Rect bounds)
 {
     bool sizeChanged = bounds.size != m_Bounds.size;
+    if (sizeChanged || bounds.origin != m_Bounds.origin)
+        willChangeAnimatable();
+    const Size oldSize = m_Bounds.size;
     m_Bounds = bounds;
+    if (sizeChanged)
+        resizeSubviews(oldSize);
     if (sizeChanged)
         m_NeedsLayout = true;
     boundsDidChange();
+}
+
+namespace ViewDetail
+{
+// One axis of an autoresizing: the flexible parts among the leading margin,
+// the length and the trailing margin share the change in proportion to
+// their sizes (equally when those are all zero).
+void ResizeAxis(double& origin, double& length, double oldSpan, double newSpan, bool flexLead, bool flexLength,
+                bool flexTrail)
+{
+    const double delta = newSpan - oldSpan;
+    if (delta == 0 || !(flexLead || flexLength || flexTrail))
+        return;
+    const double lead = origin, trail = oldSpan - origin - length;
+    double total = (flexLead ? lead : 0) + (flexLength ? length : 0) + (flexTrail ? trail : 0);
+    const int count = int(flexLead) + int(flexLength) + int(flexTrail);
+    auto share = [&](bool flexible, double size) {
+        if (!flexible)
+            return 0.0;
+        return total > 0 ? delta * size / total : delta / count;
+    };
+    const double leadShare = share(flexLead, lead);
+    const double lengthShare = share(flexLength, length);
+    origin += leadShare;
+    length = std::max(0.0, length + lengthShare);
+}
+} // namespace ViewDetail
+
+void View::resizeSubviews(Size oldSize)
+{
+    for (const std::shared_ptr<View>& sub : std::vector<std::shared_ptr<View>>(m_Subviews))
+    {
+        const unsigned mask = sub->m_AutoresizingMask;
+        if (mask == 0 || !sub->m_Transform.isIdentity())
+            continue;
+        Rect f = sub->frame();
+        ViewDetail::ResizeAxis(f.origin.x, f.size.width, oldSize.width, m_Bounds.size.width, mask & kFlexibleLeftMargin,
+                               mask & kFlexibleWidth, mask & kFlexibleRightMargin);
+        ViewDetail::ResizeAxis(f.origin.y, f.size.height, oldSize.height, m_Bounds.size.height, mask & kFlexibleTopMargin,
+                               mask & kFlexibleHeight, mask & kFlexibleBottomMargin);
+        sub->setFrame(f);
+    }
 }
 
 void View::setContentScaleFactor(double scale)

@@ -6,6 +6,7 @@
 
 #include "PlatformKit/Foundation/Geometry.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,7 +45,7 @@ public:
     Rect bounds() const { return m_Bounds; }
     void setBounds(Rect bounds);
     Point center() const { return m_Center; }
-    void setCenter(Point center) { m_Center = center; }
+    void setCenter(Point center);
     AffineTransform transform() const { return m_Transform; }
     void setTransform(const AffineTransform& t) { m_Transform = t; }
 
@@ -59,13 +60,18 @@ public:
     bool hidden() const { return m_Hidden; }
     void setHidden(bool hidden) { m_Hidden = hidden; }
     double alpha() const { return m_Alpha; }
-    void setAlpha(double alpha) { m_Alpha = alpha; }
+    void setAlpha(double alpha);
     bool userInteractionEnabled() const { return m_UserInteraction; }
     void setUserInteractionEnabled(bool on) { m_UserInteraction = on; }
     bool multipleTouchEnabled() const { return m_MultipleTouch; }
     void setMultipleTouchEnabled(bool on) { m_MultipleTouch = on; }
     bool exclusiveTouch() const { return m_ExclusiveTouch; }
     void setExclusiveTouch(bool on) { m_ExclusiveTouch = on; }
+    // A view whose pixels reach the frame through GL of its own (the game's
+    // view, a splash, a movie): the compositor does not draw the view's own
+    // background or picture, only its subviews over it.
+    bool drawsOwnContent() const { return m_DrawsOwnContent; }
+    void setDrawsOwnContent(bool on) { m_DrawsOwnContent = on; }
     unsigned autoresizingMask() const { return m_AutoresizingMask; }
     void setAutoresizingMask(unsigned mask) { m_AutoresizingMask = mask; }
 
@@ -81,11 +87,27 @@ public:
     Window* window();
     bool isDescendantOf(const View* view) const;
 
-    // The process-wide switch for view animations. Nothing animates here;
-    // the switch is kept so that code which turns it off and on again reads
-    // back what it set.
+    // The process-wide switch for view animations. While it is off, blocks
+    // given to animate change the views at once.
     static bool animationsEnabled();
     static void setAnimationsEnabled(bool enabled);
+
+    // Block animations: the changes the block makes to centres, bounds,
+    // frames and alphas take effect at once in the model (what the getters
+    // answer), while the drawn values (the presentation ones below) move
+    // from the old values to the new over `duration` seconds of the main
+    // run loop's clock, eased in and out. The completion runs on the run
+    // loop once the duration has passed (true: the animation ran to its
+    // end; false when a later animation of the same view took over). Without
+    // a run loop, or with animations off, or for a duration of 0, the
+    // completion runs at once.
+    static void animate(double duration, const std::function<void()>& animations,
+                        std::function<void(bool finished)> completion = nullptr, double delay = 0);
+    // The values drawn now: the model ones unless an animation moves them.
+    Point presentationCenter() const;
+    Rect presentationBounds() const;
+    double presentationAlpha() const;
+    bool isAnimating() const;
 
     // Layout: setNeedsLayout marks, layoutIfNeeded runs layoutSubviews once.
     virtual void layoutSubviews() {}
@@ -120,6 +142,21 @@ protected:
     virtual void boundsDidChange() {}
 
 private:
+    struct Animation
+    {
+        double start = 0, duration = 0;
+        Point fromCenter;
+        Rect fromBounds;
+        double fromAlpha = 1;
+        uint64_t generation = 0;
+    };
+    // Called before a model change: inside an animation block, keeps where
+    // the drawn value starts from.
+    void willChangeAnimatable();
+    double animationProgress() const;
+    // Applies each subview's autoresizing mask after the bounds size changed.
+    void resizeSubviews(Size oldSize);
+
     // Maps a point of this view's bounds to its superview's bounds.
     Point toSuperview(Point p) const;
     Point fromSuperview(Point p) const;
@@ -134,10 +171,12 @@ private:
     bool m_MultipleTouch = false;
     bool m_ExclusiveTouch = false;
     bool m_NeedsLayout = true;
+    bool m_DrawsOwnContent = false;
     unsigned m_AutoresizingMask = 0;
     int m_Tag = 0;
     View* m_Superview = nullptr;
     std::vector<std::shared_ptr<View>> m_Subviews;
     std::vector<std::shared_ptr<GestureRecognizer>> m_Recognizers;
+    std::unique_ptr<Animation> m_Animation;
 };
 } // namespace plat

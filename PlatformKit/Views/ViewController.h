@@ -122,6 +122,12 @@ public:
     // over this controller's view and the appearance hooks run.
     void presentViewController(std::shared_ptr<ViewController> controller);
     void dismissViewController();
+    // The same, animated: the view slides up from the bottom (down and away
+    // when dismissed) over 0.3 s on the run loop's clock; the did-hooks and
+    // the completion run when it ends.
+    void presentViewController(std::shared_ptr<ViewController> controller, bool animated,
+                               std::function<void()> completion);
+    void dismissPresentedViewController(bool animated, std::function<void()> completion);
     ViewController* presentedViewController() const { return m_Presented.get(); }
 
     // Hooks, empty by default.
@@ -155,6 +161,23 @@ struct NavigationBar
     Size titleShadowOffset;
 };
 
+// The bar's view: 44 points at the top of the navigation controller's view,
+// with the top controller's title in the middle and its left button.
+class NavigationBarView : public ColoredView
+{
+public:
+    using ColoredView::ColoredView;
+    const std::string& title() const { return m_Title; }
+    Color titleColor() const { return m_TitleColor; }
+    double titleFontSize() const { return m_TitleFontSize; }
+
+private:
+    friend class NavigationController;
+    std::string m_Title;
+    Color m_TitleColor;
+    double m_TitleFontSize = 17;
+};
+
 // A stack of controllers, the top one's view shown under the bar.
 class NavigationController : public ViewController
 {
@@ -165,14 +188,29 @@ public:
     NavigationBar& navigationBar() { return m_Bar; }
     const std::vector<std::shared_ptr<ViewController>>& viewControllers() const { return m_Stack; }
     ViewController* topViewController() const { return m_Stack.empty() ? nullptr : m_Stack.back().get(); }
+    // Animated, the new screen slides in from the right over 0.3 s (and out
+    // to the right when popped); the appearance hooks run around it.
     void pushViewController(std::shared_ptr<ViewController> controller, bool animated);
     // The root stays; answers the controller taken off, or null.
     std::shared_ptr<ViewController> popViewControllerAnimated(bool animated);
 
+    bool navigationBarHidden() const { return m_BarHidden; }
+    void setNavigationBarHidden(bool hidden, bool animated = false);
+    NavigationBarView& barView() { return *m_BarView; }
+
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
 private:
     void show(ViewController& controller);
+    Rect contentFrame() const;
+    void updateBar();
 
     NavigationBar m_Bar;
+    std::shared_ptr<NavigationBarView> m_BarView;
+    bool m_BarHidden = false;
     std::vector<std::shared_ptr<ViewController>> m_Stack;
 };
 } // namespace plat

@@ -29,10 +29,33 @@ void SendPhase(Receiver& receiver, TouchPhase phase, const TouchSet& set, const 
 }
 } // namespace WindowDetail
 
-Window::Window(Rect frame, Screen* screen) : View(frame), m_Screen(screen ? screen : &Screen::mainScreen()) {}
+namespace WindowDetail
+{
+std::vector<Window*>& Live()
+{
+    static std::vector<Window*> windows;
+    return windows;
+}
+} // namespace WindowDetail
+
+Window::Window(Rect frame, Screen* screen) : View(frame), m_Screen(screen ? screen : &Screen::mainScreen())
+{
+    WindowDetail::Live().push_back(this);
+}
+
+const std::vector<Window*>& Window::windows() { return WindowDetail::Live(); }
+
+std::vector<Window*> Window::windowsInStackingOrder()
+{
+    std::vector<Window*> out = WindowDetail::Live();
+    std::stable_sort(out.begin(), out.end(), [](Window* a, Window* b) { return a->m_Level < b->m_Level; });
+    return out;
+}
 
 Window::~Window()
 {
+    auto& live = WindowDetail::Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
     if (Application* app = Application::shared())
         app->windowWillClose(this);
 }

@@ -9,17 +9,28 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace plat
 {
 class Screen;
 class ViewController;
 
+// Posted on the default centre with the new key window as object.
+inline constexpr const char* kWindowDidBecomeKeyNotification = "UIWindowDidBecomeKeyNotification";
+
 class Window : public View
 {
 public:
     explicit Window(Rect frame = Rect(), Screen* screen = nullptr);
     ~Window() override;
+
+    // Every live window, in the order they were made.
+    static const std::vector<Window*>& windows();
+    // Windows stack by level (normal 0), then by the order they were made.
+    static std::vector<Window*> windowsInStackingOrder();
+    double windowLevel() const { return m_Level; }
+    void setWindowLevel(double level) { m_Level = level; }
 
     Screen* screen() const { return m_Screen; }
     void setScreen(Screen* screen) { m_Screen = screen; }
@@ -28,7 +39,8 @@ public:
     void setRootViewController(std::shared_ptr<ViewController> controller);
     ViewController* rootViewController() const { return m_RootController.get(); }
 
-    // Registers the window with the application as its key window and shows it.
+    // Registers the window with the application as its key window and shows
+    // it; the application posts kWindowDidBecomeKeyNotification.
     void makeKeyAndVisible();
     bool isKeyWindow() const;
     // Gives up key status (nothing when the window is not key).
@@ -54,6 +66,7 @@ private:
     void deliver(const std::vector<Touch*>& changed, const TouchEvent& event);
 
     Screen* m_Screen;
+    double m_Level = 0;
     std::shared_ptr<ViewController> m_RootController;
     std::map<int64_t, std::unique_ptr<Touch>> m_Touches;
     // Ended touches are kept a while so their addresses are not reused by the

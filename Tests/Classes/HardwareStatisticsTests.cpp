@@ -10,7 +10,7 @@
 #include "Runtime/Bindings/PlayerPrefsStore.h"
 #include "Tests/Classes/Support/ShellHarness.h"
 #include "Tests/PlatformKit/Support/PlatformTestSupport.h"
-#include "Tests/Support/HttpFixture/HttpFixtureServer.h"
+#include "Tools/LocalServices/HttpFixtureServer.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
 #include "Tools/DataBuild/WebStreamContainerWriter.h"
 #include "Tests/Classes/Support/ShellHarness.h"
-#include "Tests/Support/HttpFixture/HttpFixtureServer.h"
+#include "Tools/LocalServices/HttpFixtureServer.h"
 #include "PlatformKit/Foundation/Log.h"
 
 #include <gtest/gtest.h>

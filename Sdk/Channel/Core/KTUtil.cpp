@@ -1,6 +1,8 @@
 #include "Sdk/Channel/Core/KTUtil.h"
 
 #include "Platform/iOS/PlayerInterface.h"
+#include "PlatformKit/App/Application.h"
+#include "PlatformKit/App/Device.h"
 #include "PlatformKit/Bundle/Bundle.h"
 #include "PlatformKit/Bundle/PropertyList.h"
 #include "PlatformKit/Keychain/Keychain.h"
@@ -199,6 +201,14 @@ std::optional<std::pair<std::string, std::string>> savedLoginToken()
     return std::make_pair(*token, *mid);
 }
 
+int statusBarOrientation()
+{
+    plat::Application* app = plat::Application::shared();
+    return app ? app->statusBarOrientation() : 1;
+}
+
+bool isPad() { return plat::Device::current().userInterfaceIdiom() == plat::UserInterfaceIdiom::Pad; }
+
 void messageBox(const std::string& text) { plat::ProgressHud::showText(text, 2.0); }
 void showHub() { plat::ProgressHud::show(""); }
 void hideHub() { plat::ProgressHud::dismiss(); }
@@ -263,9 +273,11 @@ void sendLoginResultNotification(const std::shared_ptr<UserInfomation>& user)
     plat::NotificationCenter::defaultCenter().post(kRUVuvadiroLoginResultNotification, user.get());
 }
 
-void sendRigisterNoticifaction(const std::shared_ptr<UserInfomation>& user)
+void sendRigisterNoticifaction(const std::shared_ptr<UserInfomation>& user, const plat::Value& reply)
 {
-    plat::NotificationCenter::defaultCenter().post("kRUVuvadiroRigisterNotification", user.get());
+    plat::Value info;
+    info.set("response", reply);
+    plat::NotificationCenter::defaultCenter().post("kRUVuvadiroRigisterNotification", user.get(), info);
 }
 
 void sendLogoutResultNotification() { plat::NotificationCenter::defaultCenter().post(kRUVuvadiroLogoutResultNotification); }

@@ -81,6 +81,11 @@ void setIsAutoLogin(bool on);
 void saveLoginToken(const std::string& token, const std::string& mid);
 std::optional<std::pair<std::string, std::string>> savedLoginToken();
 
+// The interface orientation the status bar shows (1 without an
+// application) and whether the device is an iPad.
+int statusBarOrientation();
+bool isPad();
+
 // Short texts and the waiting indicator.
 void messageBox(const std::string& text);
 void showHub();
@@ -89,7 +94,8 @@ void endAllEditting();
 
 // Host notifications (object: the user, or none).
 void sendLoginResultNotification(const std::shared_ptr<UserInfomation>& user);
-void sendRigisterNoticifaction(const std::shared_ptr<UserInfomation>& user);
+// The registration's notification carries the reply as its "response".
+void sendRigisterNoticifaction(const std::shared_ptr<UserInfomation>& user, const plat::Value& reply);
 void sendLogoutResultNotification();
 
 void setMemberCenterInfomation(plat::Value info);

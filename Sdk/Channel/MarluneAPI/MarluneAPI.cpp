@@ -41,23 +41,26 @@ bool ErrorCode(const plat::Value& reply, int64_t& code)
     return value.isNull();
 }
 
-void Post(int tag, const char* key, plat::Value payload)
+void Post(int tag, const char* key, plat::Value payload, const plat::Value& sent)
 {
     if (!Centre())
         return; // nobody has listened yet: the outcome reaches no one
     plat::Value info;
     info.set("tag", static_cast<int64_t>(tag));
     info.set(key, std::move(payload));
+    if (!sent.isNull())
+        info.set("sent", sent);
     Centre()->post(nameWithMarluneAPITag(tag), nullptr, std::move(info));
 }
 
-void Act(const char* action, Params params, int tag, bool withToken, bool show, bool carriesSecret)
+void Act(const char* action, Params params, int tag, bool withToken, bool show, bool carriesSecret,
+         const plat::Value& sent = plat::Value())
 {
     // A request that carries a password or a token goes in a body; the
     // message-box rule stays that of the action's usual method.
     const bool login = std::string(action) == "loginv20";
     send(urlStringWithMethod(std::string(kPrefix) + action, withToken), params, tag, show,
-         login || withToken || carriesSecret, !login);
+         login || withToken || carriesSecret, !login, sent);
 }
 } // namespace
 
@@ -108,10 +111,11 @@ std::string urlStringWithMethod(const std::string& method, bool withToken)
     return frame;
 }
 
-void send(const std::string& path, const Params& params, int tag, bool showErrorMessage, bool post, bool showAsGet)
+void send(const std::string& path, const Params& params, int tag, bool showErrorMessage, bool post, bool showAsGet,
+          const plat::Value& sent)
 {
     KTUtil::endAllEditting();
-    auto success = [tag, showErrorMessage, showAsGet](const plat::Value& json) {
+    auto success = [tag, showErrorMessage, showAsGet, sent](const plat::Value& json) {
         plat::Value reply = json;
         if (reply.kind() != plat::Value::Kind::Dictionary)
         {
@@ -127,16 +131,16 @@ void send(const std::string& path, const Params& params, int tag, bool showError
             if (!(showAsGet && text == kSameNewPassword))
                 KTUtil::messageBox(text);
         }
-        Post(tag, "response", reply);
+        Post(tag, "response", reply, sent);
     };
-    auto failure = [tag, showErrorMessage](const std::string& error) {
+    auto failure = [tag, showErrorMessage, sent](const std::string& error) {
         if (showErrorMessage)
             KTUtil::messageBox(kNetworkText);
         plat::Value description;
         description.set("domain", "MarluneSDK");
         description.set("code", static_cast<int64_t>(503));
         description.set("description", error);
-        Post(tag, "error", description);
+        Post(tag, "error", description, sent);
     };
     KTConnectionManager& transport = KTConnectionManager::manager();
     if (post)
@@ -147,7 +151,9 @@ void send(const std::string& path, const Params& params, int tag, bool showError
 
 void Login(const std::string& name, const std::string& password)
 {
-    Act("loginv20", {{"userId", name}, {"password", password}}, 1000, false, true, true);
+    plat::Value sent;
+    sent.set("user", name);
+    Act("loginv20", {{"userId", name}, {"password", password}}, 1000, false, true, true, sent);
 }
 void KTLogout() { Act("logout", {}, 1001, true, false, false); }
 void RegisterAccountWithUserid(const std::string& name, const std::string& password)
@@ -181,6 +187,12 @@ void findPwdVerifySMSCode(const std::string& code, const std::string& mid)
     Act("quesFindPsw_2", {{"mid", mid}, {"answer", ""}, {"verifycode", code}}, 1008, false, true, false);
 }
 void AccountInformation() { Act("accountinfo", {}, 1009, true, true, false); }
+void AccountInformation(const std::string& token, const std::string& mid)
+{
+    plat::Value sent;
+    sent.set("mid", mid);
+    Act("accountinfo", {{"token", token}, {"mid", mid}}, 1009, false, true, true, sent);
+}
 void BindPhone(const std::string& code) { Act("bindNumber", {{"code", code}}, 1010, true, true, false); }
 void VerficationCodeWithBindPhone(const std::string& phone) { Act("sendVerifyCode", {{"number", phone}}, 1011, true, true, false); }
 void ModifyPassword(const std::string& oldPassword, const std::string& password, const std::string& repeat)

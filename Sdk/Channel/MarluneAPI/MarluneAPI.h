@@ -35,7 +35,11 @@ std::string urlStringWithMethod(const std::string& method, bool withToken = true
 
 // Sends through the transport; `post` chooses the method, `showAsGet`
 // whether the reply's message follows the GET rule of message boxes.
-void send(const std::string& path, const Params& params, int tag, bool showErrorMessage, bool post, bool showAsGet);
+// `sent` goes with the outcome as its "sent" entry: what the request was
+// made for (the login's account name), so that a listener never has to guess
+// it from a screen.
+void send(const std::string& path, const Params& params, int tag, bool showErrorMessage, bool post, bool showAsGet,
+          const plat::Value& sent = plat::Value());
 
 // The account actions with their tags.
 void Login(const std::string& name, const std::string& password);                         // 1000
@@ -49,6 +53,8 @@ void findPwdSendVerficationCodeToPhone(const std::string& phone, const std::stri
 void findPwdSendResetURLToEmail(const std::string& email, const std::string& mid);         // 1007
 void findPwdVerifySMSCode(const std::string& code, const std::string& mid);                // 1008
 void AccountInformation();                                                                   // 1009
+// The same for a saved login token that is not the signed-in user's.
+void AccountInformation(const std::string& token, const std::string& mid);                   // 1009
 void BindPhone(const std::string& code);                                                     // 1010
 void VerficationCodeWithBindPhone(const std::string& phone);                                 // 1011
 void ModifyPassword(const std::string& oldPassword, const std::string& password, const std::string& repeat); // 1013

@@ -5,13 +5,20 @@
 // Main thread only.
 #pragma once
 
+#include "PlatformKit/Foundation/Geometry.h"
+
+#include <functional>
 #include <memory>
 #include <string>
 
+class KTAssistiveTouch;
 class UserInfomation;
 namespace plat
 {
 struct Notification;
+class View;
+class ViewController;
+class Window;
 }
 
 // Posted on the default notification centre, object null.
@@ -43,10 +50,30 @@ public:
     std::string currentMemberId() const;
     std::string currentToken() const;
 
+    int assistivePosition() const { return m_AssistivePosition; }
+    void setAssistivePosition(int code) { m_AssistivePosition = code; }
+    plat::Point assistiveCoordinate() const { return m_AssistiveCoordinate; }
+    void setAssistiveCoordinate(plat::Point p) { m_AssistiveCoordinate = p; }
+
+    // The SDK's own window (level normal + 1, clear, the main screen's
+    // size), made on first use with the assistive button's manager.
+    plat::Window& platformWindow();
+    KTAssistiveTouch* assistiveTouch() const { return m_Assistive.get(); }
+    // Makes the platform window key and visible and presents the screen from
+    // its root controller; navigationViewController wraps it in the SDK's
+    // navigation controller first.
+    void presentViewController(std::shared_ptr<plat::ViewController> controller, bool animated,
+                               std::function<void()> completion);
+    void navigationViewController(std::shared_ptr<plat::ViewController> controller, bool animated,
+                                  std::function<void()> completion);
+    // Dismisses the window's screens, then hides the window.
+    void disappearKTMemberCenterWithNotification(bool flag);
+
     // Signs in again with the last account's saved login token when
-    // automatic login is on; otherwise the login screen would open, and
-    // closing it without signing in tells the host through
-    // kRUVuvadiroCloseNotification (as a failed automatic login does).
+    // automatic login is on; otherwise (or when the token is refused) the
+    // login screen opens. Closing it without signing in hides the window,
+    // and the key-window change tells the host through
+    // kRUVuvadiroCloseNotification.
     void KTLogin();
     // Clears the signed-in flag at once and the user when the server agrees.
     void KTLogout();
@@ -57,6 +84,15 @@ public:
     // The member centre needs a signed-in user; without one the player is
     // told to sign in first.
     void appearKTMemberCenter();
+    // 3: the message centre; 4: the forum page; 6: the game-zone page.
+    void appearKTMemberCenter(int code);
+    // The welcome-back banner over the game for 3 seconds.
+    void appearWelcomeView();
+    void disMissWelcomeView();
+    plat::View* welcomeView() const { return m_Welcome.get(); }
+    // The assistive button's tap: the assistive menu.
+    void onAssistiveTouch();
+    void windowDidBecomeKeyNotification(plat::Window* window);
 
     // Forgets the user and every listener (tests).
     void reset();
@@ -64,6 +100,9 @@ public:
 private:
     RUVuvadiro() = default;
     void accountResponse(const plat::Notification& notification);
+    void showLoginScreen();
+    void closeWindow();
+    void showAssistiveOn(plat::Window* window);
 
     std::string m_AppId, m_AppKey, m_ServerId;
     unsigned m_ScreenOrientation = 2;
@@ -72,4 +111,10 @@ private:
     std::shared_ptr<UserInfomation> m_User;
     // The saved account while its automatic login waits for the service.
     std::shared_ptr<UserInfomation> m_Pending;
+    int m_AssistivePosition = 0;
+    plat::Point m_AssistiveCoordinate;
+    std::shared_ptr<plat::Window> m_Window;
+    std::unique_ptr<KTAssistiveTouch> m_Assistive;
+    std::shared_ptr<plat::View> m_Welcome;
+    uint64_t m_WelcomeGeneration = 0;
 };

@@ -3,7 +3,7 @@
 // bodies, uploads and cancellation.
 #include "PlatformKit/Http/HttpConnection.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
-#include "Tests/Support/HttpFixture/HttpFixtureServer.h"
+#include "Tools/LocalServices/HttpFixtureServer.h"
 
 #include <gtest/gtest.h>
 

@@ -30,7 +30,7 @@
 #include "Runtime/Mono/TextAsset.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Support/ScriptComponentTestSetup.h"
-#include "Tests/Support/HttpFixture/HttpFixtureServer.h"
+#include "Tools/LocalServices/HttpFixtureServer.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 #include "Tools/DataBuild/WebStreamContainerWriter.h"
 

@@ -31,7 +31,7 @@
 #include "Tests/Runtime/Mono/Support/ScriptFrameTestSetup.h"
 #include "Tests/Runtime/Mono/Support/ScriptTestLog.h"
 #include "Tests/Classes/Support/ShellDelegateScope.h"
-#include "Tests/Support/HttpFixture/HttpFixtureServer.h"
+#include "Tools/LocalServices/HttpFixtureServer.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
 #include "Runtime/Loading/WebStream/WebStreamFormat.h"
 #include "Tools/DataBuild/WebStreamContainerWriter.h"

@@ -300,13 +300,16 @@ TEST_F(Channel, AutomaticLoginWithTheSavedTokenReachesTheScriptsOnce)
     EXPECT_EQ(channel.currentMemberId(), "42");
     EXPECT_EQ(channel.userInfomation()->nickName.asString(), "英雄");
 
-    // The service refuses the token: automatic login goes off and the
-    // scripts hear the failure.
+    // The service refuses the token: automatic login goes off and the login
+    // screen opens; closed unsigned, the scripts hear the failure.
     BVSdk::destroyDefault();
     channel.reset();
     shell.engine.delivered.clear();
     server.serve("POST", "/open/member/", Json({{"error_code", 9}, {"error_msg", "登录已过期"}}));
     BVSdk::defaultSdk().loginWithServerId("1");
+    ASSERT_TRUE(frameUntil([&] { return loginScreen() != nullptr; }));
+    EXPECT_TRUE(message("login_failed").is_null());
+    loginScreen()->closeButton().sendAction();
     ASSERT_TRUE(received("login_failed"));
     EXPECT_FALSE(KTUtil::isAutoLogin());
     EXPECT_FALSE(channel.KTCheckLoginStatus());

@@ -311,6 +311,9 @@ TEST_F(ChannelViews, DismissingAWrappedScreenHidesTheFacadesWindow)
         ASSERT_EQ(sheet->view()->window(), window.get());
         keyChanges = 0;
         sheet->dismissModalViewControllerAnimated(true);
+        // The animated dismissal ends on the run loop's clock.
+        EXPECT_FALSE(window->hidden());
+        m_Loop.runFor(0.5);
         EXPECT_TRUE(window->hidden());
         EXPECT_EQ(host->presentedViewController(), nullptr);
         EXPECT_EQ(keyChanges, std::string(version) == "5.1" ? 1 : 0);

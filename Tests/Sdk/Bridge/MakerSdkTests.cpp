@@ -277,9 +277,15 @@ TEST_F(MakerSdk, ChannelLoginAndLogoutReachTheScripts)
 {
     BVSdk& sdk = BVSdk::defaultSdk();
     EXPECT_EQ(RUVuvadiro::defaultRUVuvadiro().appId(), "app-1");
-    // No saved account: the channel window closes unsigned.
+    // No saved account: the login screen opens; closed unsigned, the
+    // channel window goes and the scripts hear of the failure.
     sdk.loginWithServerId("x");
+    KTLoginViewController* login = loginScreen();
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(heads().empty());
+    login->closeButton().sendAction();
     ASSERT_TRUE(received("login_failed"));
+    EXPECT_TRUE(RUVuvadiro::defaultRUVuvadiro().platformWindow().hidden());
     EXPECT_EQ(RUVuvadiro::defaultRUVuvadiro().serverId(), "2");
 
     plat::NotificationCenter& center = plat::NotificationCenter::defaultCenter();

@@ -19,8 +19,9 @@
 #include "Sdk/Channel/MarluneAPI/KTConnectionManager.h"
 #include "Sdk/Channel/MarluneAPI/MarluneAPI.h"
 #include "Sdk/Channel/Platform/RUVuvadiro.h"
+#include "Sdk/Channel/UI/KTLoginViewController.h"
 #include "Tests/Classes/Support/ShellHarness.h"
-#include "Tests/Support/HttpFixture/HttpFixtureServer.h"
+#include "Tools/LocalServices/HttpFixtureServer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -167,6 +168,14 @@ protected:
         reply.set("mid", mid);
         reply.set("token", token);
         RUVuvadiro::defaultRUVuvadiro().setUserInformation(UserInfomation::userInfomationWithDictionary(reply));
+    }
+
+    // The login screen the facade shows, or null.
+    static KTLoginViewController* loginScreen()
+    {
+        plat::ViewController* root = RUVuvadiro::defaultRUVuvadiro().platformWindow().rootViewController();
+        auto* navigation = root ? dynamic_cast<plat::NavigationController*>(root->presentedViewController()) : nullptr;
+        return navigation ? dynamic_cast<KTLoginViewController*>(navigation->viewControllers().front().get()) : nullptr;
     }
 
     const std::string& root() const { return m_Root; }

@@ -10,7 +10,7 @@
 #include "Sdk/Bridge/BVSdk.h"
 #include "Sdk/Bridge/SdkEntryPoints.h"
 #include "Tests/Classes/Support/RunShellMain.h"
-#include "Tests/Support/HttpFixture/HttpFixtureServer.h"
+#include "Tools/LocalServices/HttpFixtureServer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

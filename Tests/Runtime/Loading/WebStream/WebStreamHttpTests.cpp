@@ -3,7 +3,7 @@
 #include "PlatformKit/Http/HttpConnection.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
 #include "Runtime/Loading/WebStream/WebStreamDownload.h"
-#include "Tests/Support/HttpFixture/HttpFixtureServer.h"
+#include "Tools/LocalServices/HttpFixtureServer.h"
 #include "Tools/DataBuild/WebStreamContainerWriter.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The shared loopback HTTP and HTTPS fixture server: see HttpFixtureServer.h.
-#include "Tests/Support/HttpFixture/HttpFixtureServer.h"
+#include "Tools/LocalServices/HttpFixtureServer.h"
 
 #include <httplib.h>
 

@@ -1,0 +1,19 @@
+// The base of the account centre's screens: a channel screen whose back
+// button, when the screen was opened straight from the assistive menu,
+// closes the whole navigation stack (and with it the platform window)
+// instead of going back one screen.
+#pragma once
+
+#include "Sdk/Channel/Views/KTBaseViewController.h"
+
+class MemberTableItemViewController : public KTBaseViewController
+{
+public:
+    bool isInsertByShotCut() const { return m_ShortCut; }
+    void setIsInsertByShotCut(bool on) { m_ShortCut = on; }
+    void viewDidLoad() override;
+    void backButtonTaped();
+
+private:
+    bool m_ShortCut = false;
+};

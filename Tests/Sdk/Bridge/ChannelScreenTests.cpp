@@ -1,0 +1,385 @@
+// The channel screens on the view layer, headless on the virtual run-loop
+// clock, against the channel stand-in over HTTPS: the login screen and its
+// saved-accounts list, the registration countdown, the assistive button's
+// geometry and menu ring, and the keyboard helper.
+#include "PlatformKit/App/Application.h"
+#include "PlatformKit/Input/TextInput.h"
+#include "PlatformKit/Views/Window.h"
+#include "Sdk/Channel/UI/KTAssistiveTouch.h"
+#include "Sdk/Channel/UI/KTAssistiveTouchMenuViewController.h"
+#include "Sdk/Channel/UI/KTKeyboardHelper.h"
+#include "Sdk/Channel/UI/KTRegisterViewControllers.h"
+#include "Sdk/Channel/UI/KTUsersTableView.h"
+#include "Tests/Sdk/Bridge/SdkFixture.h"
+#include "Tools/LocalServices/ChannelStandIn.h"
+
+#include <cmath>
+
+namespace
+{
+class ChannelScreens : public SdkFixture
+{
+protected:
+    void SetUp() override
+    {
+        SdkFixture::SetUp();
+        const char* build = std::getenv("NUVRA_BUILD_DIR");
+        ASSERT_NE(build, nullptr);
+        std::filesystem::copy(std::string(build) + "/bundle/MarluneSDK.bundle", root() + "/bundle/MarluneSDK.bundle",
+                              std::filesystem::copy_options::recursive);
+        standIn = std::make_unique<LocalServices::ChannelStandIn>(server);
+        ASSERT_TRUE(standIn->addAccount({"player1", "secret12", "一号", "13800001111", "p1@example.com", "q?", "a!"}));
+    }
+    void TearDown() override
+    {
+        plat::SystemKeyboard::shared().dismiss();
+        standIn.reset();
+        SdkFixture::TearDown();
+    }
+
+    // Lets the run loop's clock move on (animations, timers, replies).
+    void wait(double seconds) { plat::RunLoop::main()->runFor(seconds); }
+
+    KTLoginViewController& openLogin()
+    {
+        RUVuvadiro::defaultRUVuvadiro().KTLogin();
+        wait(0.5);
+        KTLoginViewController* login = loginScreen();
+        EXPECT_NE(login, nullptr);
+        return *login;
+    }
+
+    std::unique_ptr<LocalServices::ChannelStandIn> standIn;
+};
+
+// Records the list's calls to its owner.
+struct ListOwner : KTUsersTableViewDelegate
+{
+    std::vector<std::pair<double, double>> shrinks;
+    std::vector<std::string> picks;
+    void didSelectedUser(const std::optional<KTUtil::SavedAccount>& a) override { picks.push_back(a ? a->user : "<none>"); }
+    void updateHightFrom(double from, double to) override { shrinks.push_back({from, to}); }
+    bool canEditKTUsersTableView(KTUsersTableView&) override { return true; }
+};
+} // namespace
+
+TEST_F(ChannelScreens, CheckBoxesCoupleAndStoreTheFlagAtOnce)
+{
+    struct Case
+    {
+        bool remember, autoLogin, tapAuto, expectRemember, expectAuto;
+    };
+    const Case cases[] = {
+        {false, false, true, true, true},  // auto login on checks remember
+        {true, true, false, false, false}, // remember off clears auto login
+        {true, true, true, true, false},   // auto login off leaves remember
+        {false, false, false, true, false},
+    };
+    KTLoginViewController& login = openLogin();
+    for (const Case& c : cases)
+    {
+        login.rememberPasswordBox().setIsChecked(c.remember);
+        login.autoLoginBox().setIsChecked(c.autoLogin);
+        (c.tapAuto ? login.autoLoginBox() : login.rememberPasswordBox()).sendAction();
+        EXPECT_EQ(login.rememberPasswordBox().isChecked(), c.expectRemember);
+        EXPECT_EQ(login.autoLoginBox().isChecked(), c.expectAuto);
+        EXPECT_EQ(KTUtil::isAutoLogin(), c.expectAuto);
+    }
+}
+
+TEST_F(ChannelScreens, TheListGrowsByItsVisibleRowsAndShrinksAfterRemovals)
+{
+    // No account: no arrow, nothing opens.
+    KTLoginViewController& empty = openLogin();
+    EXPECT_TRUE(empty.dropdownButton().hidden());
+    EXPECT_TRUE(empty.passwordTextField().text().empty());
+    EXPECT_TRUE(empty.rememberPasswordBox().isChecked());
+    empty.appearUserList();
+    EXPECT_FALSE(empty.hasDropdown());
+    RUVuvadiro::defaultRUVuvadiro().reset();
+
+    const std::pair<int, double> growth[] = {{1, 43}, {2, 87}, {3, 131}, {5, 131}};
+    for (const auto& [count, grows] : growth)
+    {
+        SCOPED_TRACE(count);
+        for (const auto& a : KTUtil::allUserInformations())
+            KTUtil::removeUsername(a.user);
+        for (int i = 0; i < count; ++i)
+            KTUtil::saveUserName("user" + std::to_string(i), "");
+        KTLoginViewController& login = openLogin();
+        const double panel = login.inputPanel().frame().size.height, buttons = login.buttonsPanel().frame().origin.y;
+        login.dropdownButton().sendAction();
+        EXPECT_TRUE(login.hasDropdown());
+        EXPECT_EQ(login.inputPanel().frame().size.height, panel + grows);
+        EXPECT_EQ(login.buttonsPanel().frame().origin.y, buttons + grows);
+        // The list follows the panel; the password field keeps its distance
+        // to the panel's bottom.
+        EXPECT_EQ(login.allUsersTableView().frame().size.height, grows);
+        EXPECT_EQ(login.passwordTextField().frame().origin.y, 45 + grows);
+        login.dropdownButton().sendAction();
+        EXPECT_EQ(login.inputPanel().frame().size.height, panel);
+        RUVuvadiro::defaultRUVuvadiro().reset();
+    }
+}
+
+TEST_F(ChannelScreens, RemovingAccountsShrinksTheListOnlyBelowThreeRows)
+{
+    for (const char* name : {"a1", "a2", "a3", "a4"})
+        KTUtil::saveUserName(name, "");
+    ListOwner owner;
+    KTUsersTableView list(plat::Rect(0, 0, 294, 131));
+    list.setChooseUserDelegate(&owner);
+    list.reloadData();
+    EXPECT_EQ(list.reallyHight(), 131);
+    EXPECT_TRUE(list.cellAt(3)->viewWithTag(KTUsersTableView::kSeparatorTag)->hidden());
+    EXPECT_FALSE(list.cellAt(2)->viewWithTag(KTUsersTableView::kSeparatorTag)->hidden());
+    const std::vector<std::pair<double, double>> expected[] = {{}, {{131, 87}}, {{131, 87}, {87, 43}}, {{131, 87}, {87, 43}, {43, 0}}};
+    for (const auto& calls : expected)
+    {
+        auto* remove = static_cast<plat::Button*>(list.cellAt(0)->viewWithTag(KTUsersTableView::kRemoveButtonTag));
+        ASSERT_NE(remove, nullptr);
+        remove->sendAction();
+        EXPECT_EQ(owner.shrinks, calls);
+        setFrameHeight(list, owner.shrinks.empty() ? 131 : owner.shrinks.back().second);
+    }
+    EXPECT_TRUE(KTUtil::allUserInformations().empty());
+
+    // A pick becomes the last account before the owner hears of it.
+    KTUtil::saveUserName("b1", "");
+    KTUtil::saveUserName("b2", "");
+    list.canAppearUserList();
+    list.reloadData();
+    list.selectRow(0);
+    EXPECT_EQ(owner.picks, (std::vector<std::string>{"b1"}));
+    EXPECT_EQ(KTUtil::lastUserInformation()->user, "b1");
+    // A touch on an SDK base view asks the owner to close the list.
+    plat::NotificationCenter::defaultCenter().post(kKeyboardShouldHideNotification);
+    EXPECT_EQ(owner.picks.back(), "<none>");
+}
+
+TEST_F(ChannelScreens, TypedFieldsLogInAndTheReplySavesTheAccountThatWasSent)
+{
+    KTLoginViewController& login = openLogin();
+    std::shared_ptr<UserInfomation> finished;
+    login.setDissapear([&](std::shared_ptr<UserInfomation> user) { finished = std::move(user); });
+    // Typed through the system keyboard: a tap begins editing.
+    int changes = 0;
+    plat::NotificationCenter::defaultCenter().addObserver(this, plat::kTextFieldTextDidChangeNotification, nullptr,
+                                                          [&](const plat::Notification&) { ++changes; });
+    login.usernameTextField().becomeFirstResponder();
+    plat::SystemKeyboard::shared().typeText("someone");
+    login.usernameTextField().setText("someone else");
+    EXPECT_EQ(changes, 1); // only the player's edit
+    plat::SystemKeyboard::shared().pressReturn();
+    EXPECT_TRUE(login.passwordTextField().isFirstResponder());
+    plat::SystemKeyboard::shared().typeText("whatever");
+    plat::NotificationCenter::defaultCenter().removeObserver(this);
+
+    // A reply that another screen caused (the recovery wizard's login):
+    // the account sent is the one saved, not the fields' texts.
+    MarluneAPI::Login("player1", "secret12");
+    ASSERT_TRUE(frameUntil([&] { return finished != nullptr; }));
+    EXPECT_EQ(finished->midText(), standIn->memberId("player1"));
+    EXPECT_EQ(KTUtil::lastUserInformation()->user, "player1");
+    for (const auto& r : server.requests())
+        EXPECT_EQ(r.query.find("secret12"), std::string::npos);
+}
+
+TEST_F(ChannelScreens, AFailedLoginKeepsTheScreenAndClearsAutomaticLogin)
+{
+    using Fault = LocalServices::ChannelStandIn::Fault;
+    KTLoginViewController& login = openLogin();
+    bool finished = false;
+    login.setDissapear([&](std::shared_ptr<UserInfomation>) { finished = true; });
+    const std::pair<Fault, const char*> faults[] = {
+        {Fault::None, "wrong password"}, {Fault::NoReply, "no reply"}, {Fault::EmptyBody, "empty body"},
+        {Fault::CutBody, "cut body"}, {Fault::ServerError, "status 500"}};
+    for (const auto& [fault, what] : faults)
+    {
+        SCOPED_TRACE(what);
+        KTUtil::setIsAutoLogin(true);
+        standIn->injectFault("loginv20", fault);
+        const size_t before = server.requests().size();
+        login.usernameTextField().setText("player1");
+        login.passwordTextField().setText(fault == Fault::None ? "wrong" : "secret12");
+        login.tryLogin();
+        ASSERT_TRUE(frameUntil([&] { return server.requests().size() > before && !KTUtil::isAutoLogin(); }));
+        wait(0.1);
+        EXPECT_FALSE(finished);
+        EXPECT_EQ(login.usernameTextField().text(), "player1");
+    }
+    // Empty fields send nothing.
+    const size_t before = server.requests().size();
+    login.usernameTextField().setText("");
+    login.tryLogin();
+    EXPECT_EQ(plat::ProgressHud::status(), "请输入帐号");
+    login.usernameTextField().setText("player1");
+    login.passwordTextField().setText("");
+    login.tryLogin();
+    EXPECT_EQ(plat::ProgressHud::status(), "请输入密码");
+    EXPECT_EQ(server.requests().size(), before);
+}
+
+TEST_F(ChannelScreens, TheRotationsMoveTheContentUpInFifteenPointSteps)
+{
+    KTLoginViewController& login = openLogin();
+    plat::Application* app = plat::Application::shared();
+    ASSERT_NE(app, nullptr);
+    const double start = login.contentView().frame().origin.y;
+    for (int step = 1; step <= 3; ++step)
+    {
+        app->setStatusBarOrientation(step % 2 ? 3 : 4);
+        login.layoutViewToInterfaceOrientation(app->statusBarOrientation());
+        EXPECT_EQ(login.contentView().frame().origin.y, start - 15 * step);
+        EXPECT_EQ(login.closeButton().frame().origin.y, 53);
+    }
+    app->setStatusBarOrientation(1);
+    login.layoutViewToInterfaceOrientation(1);
+    EXPECT_EQ(login.contentView().frame(), login.view()->bounds());
+    EXPECT_EQ(login.closeButton().frame().origin.y, 3);
+}
+
+TEST_F(ChannelScreens, TheMobileCodeCountsDownAndTheRegistrationSignsIn)
+{
+    auto screen = std::make_shared<KTMobileRegisterVC>();
+    screen->loadViewIfNeeded();
+    screen->mobile().setText("1380000222");
+    screen->requestForCaptcha();
+    EXPECT_EQ(plat::ProgressHud::status(), "手机号输入不正确");
+    screen->mobile().setText("13800002222");
+    screen->requestForCaptcha();
+    ASSERT_TRUE(frameUntil([&] { return !screen->btnRequestCaptcha().enabled(); }));
+    EXPECT_TRUE(screen->btnRegist().enabled());
+    const std::string code = standIn->lastCodeFor("13800002222");
+    ASSERT_EQ(code.size(), 6u);
+    EXPECT_EQ(screen->btnRequestCaptcha().title(), "获取验证码");
+    wait(1.05);
+    EXPECT_EQ(screen->btnRequestCaptcha().title(), "59秒");
+    wait(58);
+    EXPECT_EQ(screen->btnRequestCaptcha().title(), "1秒");
+    EXPECT_FALSE(screen->btnRequestCaptcha().enabled());
+    wait(1);
+    EXPECT_EQ(screen->btnRequestCaptcha().title(), "获取验证码");
+    EXPECT_TRUE(screen->btnRequestCaptcha().enabled());
+
+    std::shared_ptr<UserInfomation> registered;
+    plat::NotificationCenter::defaultCenter().addObserver(this, kRUVuvadiroRigisterNotification, nullptr,
+        [&](const plat::Notification& n) { registered = UserInfomation::userInfomationWithDictionary(n.userInfo["response"]); });
+    KTUtil::setIsAutoLogin(true);
+    screen->captcha().setText(code);
+    screen->tryToRegist();
+    ASSERT_TRUE(frameUntil([&] { return registered != nullptr; }));
+    plat::NotificationCenter::defaultCenter().removeObserver(this);
+    EXPECT_EQ(notNullString(registered->userName), "13800002222");
+    EXPECT_FALSE(KTUtil::isAutoLogin());
+    EXPECT_EQ(KTUtil::lastUserInformation()->user, "13800002222");
+    EXPECT_FALSE(KTUtil::savedLoginToken().has_value());
+    // A screen that is gone is not touched by its countdown.
+    screen->requestForCaptcha();
+    screen.reset();
+    wait(2);
+}
+
+TEST_F(ChannelScreens, TheAssistiveButtonSnapsToEdgesClearOfTheStatusBar)
+{
+    plat::Window window(plat::Rect(0, 0, 320, 480));
+    auto button = std::make_shared<KTAssistiveTouchButton>(plat::Rect(0, 0, 60, 60));
+    window.addSubview(button);
+    plat::Application::shared()->setStatusBarOrientation(1);
+    EXPECT_EQ(KTAssistiveTouch::startingOrigin(0, {0, 0}, {320, 480}), (plat::Point{0, 210}));
+    EXPECT_EQ(KTAssistiveTouch::startingOrigin(2, {0, 0}, {320, 480}), (plat::Point{130, 0}));
+    EXPECT_EQ(KTAssistiveTouch::startingOrigin(2, {5, 6}, {320, 480}), (plat::Point{5, 6}));
+    EXPECT_EQ(button->underStatusBarPoint({160, 30}), (plat::Point{160, 50}));
+    struct Case
+    {
+        plat::Point p;
+        int zone;
+        plat::Point expected;
+    };
+    const Case cases[] = {{{100, 300}, 0, {30, 300}}, {{300, 20}, 0, {290, 40}}, {{200, 300}, 1, {30, 300}},
+                          {{200, 300}, 0, {290, 300}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(KTAssistiveTouchButton::pointNearZone(c.p, c.zone, window.frame(), *button), c.expected)
+            << c.p.x << "," << c.p.y;
+    EXPECT_EQ(KTAssistiveTouchButton::velocityByPoint({180, 297}, {200, 300}), -20);
+    // Rotations take back the push of another orientation; upside down the
+    // bottom edge moves clear.
+    plat::Application::shared()->setStatusBarOrientation(4);
+    EXPECT_EQ(button->underStatusBarPoint({160, 50}), (plat::Point{160, 30}));
+    plat::Application::shared()->setStatusBarOrientation(2);
+    EXPECT_EQ(button->underStatusBarPoint({100, 30}), (plat::Point{100, 30}));
+    EXPECT_EQ(button->underStatusBarPoint({100, 450}), (plat::Point{100, 430}));
+    plat::Application::shared()->setStatusBarOrientation(1);
+
+    // Shown, it fades after three seconds; a touch brings it back.
+    button->setAssistiveTouchHiden(false);
+    wait(3.1);
+    EXPECT_EQ(button->alpha(), 0.5);
+    button->hideAlpha();
+    EXPECT_EQ(button->alpha(), 1.0);
+    EXPECT_FALSE(button->fadePending());
+}
+
+TEST_F(ChannelScreens, TheMenuRingOfAPlateOf240Points)
+{
+    const plat::Point expected[] = {{40.72, 140}, {110, 55}, {199.28, 175}};
+    for (int i = 0; i < 3; ++i)
+    {
+        const plat::Point p = KTAssistiveTouchMenuViewController::ringPoint(i, 3, 120, 120, 40);
+        EXPECT_NEAR(p.x, expected[i].x, 0.01) << i;
+        EXPECT_NEAR(p.y, expected[i].y, 0.01) << i;
+    }
+}
+
+TEST_F(ChannelScreens, TheKeyboardHelperSitsAtTheKeyboardsInnerEdge)
+{
+    KTKeyboardHelper& helper = KTKeyboardHelper::shared();
+    plat::Window& window = RUVuvadiro::defaultRUVuvadiro().platformWindow();
+    window.makeKeyAndVisible();
+    helper.setTargetWindow(&window);
+    const plat::Size size = helper.helperButton().bounds().size;
+    auto keyboard = [](plat::Rect end, plat::Rect begin) {
+        plat::Notification n;
+        auto rect = [](plat::Rect r) {
+            return plat::Value(plat::Value::Array{plat::Value(r.origin.x), plat::Value(r.origin.y),
+                                                  plat::Value(r.size.width), plat::Value(r.size.height)});
+        };
+        n.userInfo.set("UIKeyboardFrameEndUserInfoKey", rect(end));
+        n.userInfo.set("UIKeyboardFrameBeginUserInfoKey", rect(begin));
+        return n;
+    };
+    struct Case
+    {
+        int orientation;
+        plat::Rect end, begin;
+        plat::Rect expected; // the button's frame
+    };
+    const Case cases[] = {
+        {1, {0, 264, 320, 216}, {0, 480, 320, 216}, {320 - size.width, 264 - size.height, size.width, size.height}},
+        {2, {0, 0, 320, 216}, {0, -216, 320, 216}, {0, 216, size.width, size.height}},
+        {3, {0, 0, 162, 480}, {-162, 0, 162, 480}, {162, 480 - size.height, size.height, size.width}},
+        {4, {158, 0, 162, 480}, {320, 0, 162, 480}, {158 - size.height, 0, size.height, size.width}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.orientation);
+        plat::Application::shared()->setStatusBarOrientation(c.orientation);
+        helper.keyboardDidShow(keyboard(c.end, c.begin));
+        ASSERT_EQ(helper.helperButton().superview(), &window);
+        const plat::Rect f = helper.helperButton().frame();
+        if (c.orientation <= 2)
+        {
+            EXPECT_NEAR(f.origin.y, c.expected.origin.y, 1e-6);
+            EXPECT_NEAR(f.origin.x, c.expected.origin.x, 1e-6);
+        }
+        else
+            EXPECT_NEAR(f.origin.x, c.expected.origin.x, 1e-6);
+    }
+    plat::Application::shared()->setStatusBarOrientation(1);
+    // Another window's keyboard takes the button away.
+    plat::Window other(plat::Rect(0, 0, 320, 480));
+    other.makeKeyAndVisible();
+    helper.keyboardDidShow(keyboard({0, 264, 320, 216}, {0, 480, 320, 216}));
+    EXPECT_EQ(helper.helperButton().superview(), nullptr);
+    helper.setTargetWindow(nullptr);
+}

@@ -1,0 +1,267 @@
+// The channel login in the player, end to end: a headless run on the
+// virtual clock whose scripts ask for the login; the login screen is drawn
+// over the game's frames and a timeline taps and types into it through the
+// system keyboard; the requests go over HTTPS to the channel stand-in; the
+// login reaches the scripts. Frames are captured and probed.
+#include "Classes/Managed/ManagedRegistration.h"
+#include "PlatformKit/Bundle/PropertyList.h"
+#include "PlatformKit/Bundle/Sandbox.h"
+#include "PlatformKit/GL/PngFile.h"
+#include "PlatformKit/Http/HttpConnection.h"
+#include "PlatformKit/Views/Compositor.h"
+#include "Runtime/Bindings/PlayerPrefsStore.h"
+#include "Sdk/Bridge/BVSdk.h"
+#include "Sdk/Bridge/SdkEntryPoints.h"
+#include "Sdk/Channel/Core/KTUtil.h"
+#include "Sdk/Channel/MarluneAPI/KTConnectionManager.h"
+#include "Sdk/Channel/MarluneAPI/MarluneAPI.h"
+#include "Sdk/Channel/Platform/RUVuvadiro.h"
+#include "Sdk/Channel/UI/KTAssistiveTouch.h"
+#include "Tests/Classes/Support/RunShellMain.h"
+#include "Tools/LocalServices/ChannelStandIn.h"
+#include "Tools/LocalServices/HttpFixtureServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+class ChannelPlayer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const char* buildDir = std::getenv("NUVRA_BUILD_DIR");
+        ASSERT_NE(buildDir, nullptr) << "NUVRA_BUILD_DIR is not set";
+        root = fs::path(testing::TempDir()) / ("channel-player-" + std::to_string(getpid()));
+        fs::remove_all(root);
+        bundle = root / "bundle";
+        fs::create_directories(bundle);
+        fs::copy(fs::path(buildDir) / "test-bundles/sdk-login/Data", bundle / "Data", fs::copy_options::recursive);
+        fs::copy(fs::path(buildDir) / "bundle/MarluneSDK.bundle", bundle / "MarluneSDK.bundle", fs::copy_options::recursive);
+        plat::HttpConnection::setExtraCertificateAuthorities(server.caFile());
+        // The server list is not part of these runs: it answers nothing.
+        server.serve("GET", "/serverlist", HttpFixture::Reply{});
+        plat::Value info;
+        info.set("CFBundleShortVersionString", "1.0");
+        info.set("CFBundleIdentifier", "test.channel");
+        ASSERT_TRUE(plat::WritePropertyListFile((bundle / "Info.plist").string(), info));
+        plat::Value sdk;
+        sdk.set("server_list_url", server.httpsUrl("/serverlist"));
+        sdk.set("platform", "ios");
+        sdk.set("channel_api_url", server.httpsUrl("/"));
+        ASSERT_TRUE(plat::WritePropertyListFile((bundle / "sdk-config.plist").string(), sdk));
+        ASSERT_TRUE(standIn.addAccount({"player1", "secret12", "玩家一", "", "", "", ""}));
+    }
+
+    void TearDown() override
+    {
+        plat::HttpConnection::setExtraCertificateAuthorities("");
+        fs::remove_all(root);
+    }
+
+    // One player run on a home with a timeline; answers its status.
+    int run(const std::string& home, const std::string& timeline, const fs::path& capture = {})
+    {
+        const fs::path input = root / "timeline.txt";
+        {
+            std::ofstream(input) << timeline;
+        }
+        InstallMakerSdk();
+        std::vector<std::string> args = {"player", "--headless", "--clock", "virtual", "--frames", "900", "--home",
+                                         (root / home).string(), "--bundle", bundle.string(), "--input", input.string()};
+        if (!capture.empty())
+        {
+            args.push_back("--capture");
+            args.push_back(capture.string());
+        }
+        const int status = ShellTestSupport::RunShellMain(args);
+        signedIn = PlayerPrefsStore::GetString("SdkTest.Login", "<none>") == "signed in";
+        assistiveShown = RUVuvadiro::defaultRUVuvadiro().assistiveTouch() != nullptr &&
+                         !RUVuvadiro::defaultRUVuvadiro().assistiveTouch()->assistiveButton().hidden();
+        BVSdk::destroyDefault();
+        SetSdkBridgeTarget(nullptr);
+        KTConnectionManager::manager().cancelAll();
+        MarluneAPI::resetListeners();
+        RUVuvadiro::defaultRUVuvadiro().reset();
+        KTUtil::resetCaches();
+        return status;
+    }
+
+    std::vector<HttpFixture::LoggedRequest> actions(const std::string& act) const
+    {
+        std::vector<HttpFixture::LoggedRequest> out;
+        for (const HttpFixture::LoggedRequest& r : server.requests())
+            if (r.path == "/open/member/" && (r.body.find("act=" + act + "&") != std::string::npos ||
+                                              r.query.find("act=" + act + "&") != std::string::npos))
+                out.push_back(r);
+        return out;
+    }
+
+    // No secret in any address the client asked for.
+    void expectNoSecretInAddresses(const std::vector<std::string>& secrets) const
+    {
+        for (const HttpFixture::LoggedRequest& r : server.requests())
+            for (const std::string& secret : secrets)
+                EXPECT_EQ((r.path + "?" + r.query).find(secret), std::string::npos) << r.path << "?" << r.query;
+    }
+
+    HttpFixture::Server server;
+    LocalServices::ChannelStandIn standIn{server};
+    fs::path root, bundle;
+    bool signedIn = false;
+    bool assistiveShown = false;
+};
+
+} // namespace
+
+namespace
+{
+// Pixel probe of a captured frame at a point (320 x 480 points).
+std::array<int, 4> Probe(const plat::FrameImage& image, double x, double y)
+{
+    const double scale = image.width / 320.0;
+    const int px = static_cast<int>(x * scale), py = static_cast<int>(y * scale);
+    const uint8_t* p = &image.rgba[(static_cast<size_t>(py) * image.width + px) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// The login screen's places, in window points: the account field, the
+// password field, the auto-login box, the login button, the register link.
+constexpr const char* kTypeAndLogIn =
+    "at frame 60 begin touch 1 at 160,132\n"
+    "at frame 61 end touch 1\n"
+    "at frame 63 text \"player1\"\n"
+    "at frame 65 begin touch 2 at 160,177\n"
+    "at frame 66 end touch 2\n"
+    "at frame 68 text \"secret12\"\n"
+    "at frame 70 begin touch 3 at 257,224\n"
+    "at frame 71 end touch 3\n"
+    "at frame 73 begin touch 4 at 160,273\n"
+    "at frame 74 end touch 4\n";
+} // namespace
+
+TEST_F(ChannelPlayer, TheLoginScreenIsDrawnTypedIntoAndSignsIn)
+{
+    const fs::path frames = root / "frames";
+    ASSERT_EQ(run("home", kTypeAndLogIn, frames), 0);
+    EXPECT_TRUE(signedIn);
+    EXPECT_TRUE(assistiveShown);
+
+    // The login went once, by POST over https, with the typed account.
+    const auto logins = actions("loginv20");
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].method, "POST");
+    EXPECT_TRUE(logins[0].secure);
+    EXPECT_NE(logins[0].body.find("userId=player1"), std::string::npos);
+    EXPECT_NE(logins[0].body.find("password=secret12"), std::string::npos);
+
+    // A frame with the screen up and the password typed: the login button's
+    // blue fill above the keyboard, the password field's white box, the
+    // caret after the bullets and the keyboard panel's grey.
+    const fs::path shot = frames / "frame-000072.png";
+    plat::FrameImage image;
+    ASSERT_TRUE(plat::ReadPng(shot.string(), image)) << shot << " font " << plat::SystemFontVersion();
+    const auto button = Probe(image, 100, 256);
+    EXPECT_LT(button[0], 120);
+    EXPECT_GT(button[2], 180);
+    const auto field = Probe(image, 300, 177);
+    EXPECT_GT(field[0], 240);
+    EXPECT_GT(field[1], 240);
+    // The caret: a blue stroke right of the eight bullets.
+    bool caret = false;
+    for (double x = 80; x < 130 && !caret; x += 0.5)
+    {
+        const auto p = Probe(image, x, 177);
+        caret = p[0] < 120 && p[2] > 200;
+    }
+    EXPECT_TRUE(caret);
+    const auto keyboard = Probe(image, 2, 470);
+    EXPECT_LT(keyboard[0], 230);
+    EXPECT_GT(keyboard[0], 190);
+
+    expectNoSecretInAddresses({"secret12", "token="});
+
+    // Remember and automatic login were on: the home keeps the account, the
+    // flag and the login token, and no password anywhere.
+    ASSERT_TRUE(plat::Sandbox::shared().open((root / "home").string()));
+    KTUtil::resetCaches();
+    EXPECT_TRUE(KTUtil::isAutoLogin());
+    ASSERT_TRUE(KTUtil::lastUserInformation().has_value());
+    EXPECT_EQ(KTUtil::lastUserInformation()->user, "player1");
+    EXPECT_TRUE(KTUtil::savedLoginToken().has_value());
+    for (const auto& entry : fs::recursive_directory_iterator(root / "home"))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.find("secret12"), std::string::npos) << entry.path();
+    }
+    KTUtil::resetCaches();
+}
+
+// The managed runtime starts once a process: the run after a remembered
+// login is a test of its own, on a home that holds what that login saved.
+TEST_F(ChannelPlayer, ASavedTokenSignsInAgainWithoutAScreen)
+{
+    ASSERT_TRUE(plat::Sandbox::shared().open((root / "home").string()));
+    KTUtil::resetCaches();
+    KTUtil::saveUserName("player1", "");
+    KTUtil::saveLoginToken(standIn.openSession("player1"), standIn.memberId("player1"));
+    KTUtil::setIsAutoLogin(true);
+    KTUtil::resetCaches();
+    ASSERT_EQ(run("home", "# nothing is typed\n"), 0);
+    EXPECT_TRUE(signedIn);
+    EXPECT_TRUE(assistiveShown);
+    EXPECT_TRUE(actions("loginv20").empty());
+    const auto checks = actions("accountinfo");
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0].method, "POST");
+    expectNoSecretInAddresses({"token="});
+}
+
+TEST_F(ChannelPlayer, RegistrationByUserNameSignsInWithoutALoginRequest)
+{
+    const std::string timeline =
+        "at frame 60 begin touch 1 at 263,322\n"   // 一键注册
+        "at frame 61 end touch 1\n"
+        "at frame 90 begin touch 2 at 160,203\n"   // 用户名注册
+        "at frame 91 end touch 2\n"
+        "at frame 120 begin touch 3 at 160,81\n"   // the user-name field
+        "at frame 121 end touch 3\n"
+        "at frame 123 text \"newbie7\"\n"
+        "at frame 125 begin touch 4 at 160,128\n"  // the password field
+        "at frame 126 end touch 4\n"
+        "at frame 128 text \"pass1234\"\n"
+        "at frame 130 key 13\n";
+    const fs::path frames = root / "frames";
+    ASSERT_EQ(run("fresh", timeline, frames), 0);
+    EXPECT_TRUE(signedIn);
+
+    // The user-name screen as drawn with the name typed and the password's
+    // bullets with the caret after them, under the bar's title.
+    plat::FrameImage image;
+    ASSERT_TRUE(plat::ReadPng((frames / "frame-000129.png").string(), image)) << "font " << plat::SystemFontVersion();
+    auto inked = [&](double y, double from, double to) {
+        int dark = 0;
+        for (double x = from; x < to; x += 0.5)
+            dark += Probe(image, x, y)[0] < 160 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_GT(inked(81, 60, 140), 4);   // "newbie7"
+    EXPECT_GT(inked(128, 60, 140), 4);  // the bullets
+    EXPECT_EQ(inked(128, 200, 300), 0); // nothing past them
+    EXPECT_GT(inked(22, 110, 210), 4);  // "用户名注册"
+    EXPECT_TRUE(standIn.checkPassword("newbie7", "pass1234"));
+    EXPECT_EQ(standIn.passwordRecord("newbie7").find("pass1234"), std::string::npos);
+    EXPECT_EQ(actions("register").size(), 1u);
+    EXPECT_TRUE(actions("loginv20").empty());
+    expectNoSecretInAddresses({"pass1234"});
+}

@@ -1,0 +1,457 @@
+// The channel account stand-in: see ChannelStandIn.h.
+#include "Tools/LocalServices/ChannelStandIn.h"
+
+#include <nlohmann/json.hpp>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <cctype>
+#include <stdexcept>
+
+namespace LocalServices
+{
+namespace
+{
+using json = nlohmann::json;
+constexpr int kHashIterations = 20000;
+
+std::string Hex(const unsigned char* bytes, size_t size)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (size_t i = 0; i < size; ++i)
+    {
+        out += digits[bytes[i] >> 4];
+        out += digits[bytes[i] & 15];
+    }
+    return out;
+}
+
+std::string RandomHex(size_t bytes)
+{
+    std::vector<unsigned char> buffer(bytes);
+    if (RAND_bytes(buffer.data(), static_cast<int>(bytes)) != 1)
+        throw std::runtime_error("channel stand-in: no random bytes");
+    return Hex(buffer.data(), bytes);
+}
+
+std::string RandomDigits(int count)
+{
+    unsigned char buffer[16];
+    if (RAND_bytes(buffer, count) != 1)
+        throw std::runtime_error("channel stand-in: no random bytes");
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += static_cast<char>('0' + buffer[i] % 10);
+    return out;
+}
+
+std::string HashPassword(const std::string& password, const std::string& salt)
+{
+    unsigned char out[32];
+    PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), reinterpret_cast<const unsigned char*>(salt.data()),
+                      static_cast<int>(salt.size()), kHashIterations, EVP_sha256(), sizeof out, out);
+    return Hex(out, sizeof out);
+}
+
+bool SameText(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string Decode(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '+')
+            out += ' ';
+        else if (text[i] == '%' && i + 2 < text.size() + 0 && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+                 std::isxdigit(static_cast<unsigned char>(text[i + 2])))
+        {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        }
+        else
+            out += text[i];
+    }
+    return out;
+}
+
+void ParseForm(const std::string& text, std::map<std::string, std::string>& fields)
+{
+    size_t start = 0;
+    while (start <= text.size())
+    {
+        size_t end = text.find('&', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string pair = text.substr(start, end - start);
+        const size_t eq = pair.find('=');
+        if (!pair.empty())
+            fields[Decode(pair.substr(0, eq))] = eq == std::string::npos ? std::string() : Decode(pair.substr(eq + 1));
+        start = end + 1;
+    }
+}
+
+// "138****5678", "a***@example.com".
+std::string MaskPhone(const std::string& phone)
+{
+    if (phone.size() < 7)
+        return std::string(phone.size(), '*');
+    return phone.substr(0, 3) + std::string(phone.size() - 7, '*') + phone.substr(phone.size() - 4);
+}
+
+std::string MaskEmail(const std::string& email)
+{
+    const size_t at = email.find('@');
+    if (at == std::string::npos || at == 0)
+        return email.empty() ? email : "***";
+    return email.substr(0, 1) + "***" + email.substr(at);
+}
+
+std::string Failure(int code, const std::string& message)
+{
+    return json{{"error_code", code}, {"error_msg", message}}.dump();
+}
+
+std::string Success(json reply = json::object())
+{
+    reply["error_code"] = 0;
+    return reply.dump();
+}
+} // namespace
+
+ChannelStandIn::ChannelStandIn(HttpFixture::Server& server, std::string path) : m_Server(server), m_Path(std::move(path))
+{
+    auto handler = [this](const HttpFixture::LoggedRequest& request) { return handle(request); };
+    m_Server.route("GET", m_Path, handler);
+    m_Server.route("POST", m_Path, handler);
+}
+
+ChannelStandIn::~ChannelStandIn()
+{
+    HttpFixture::Reply gone;
+    gone.status = 404;
+    m_Server.serve("GET", m_Path, gone);
+    m_Server.serve("POST", m_Path, gone);
+}
+
+bool ChannelStandIn::addAccount(const ChannelAccount& account)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (account.name.empty() || byName(account.name))
+        return false;
+    newAccount(account.name, account.password, account.mobile);
+    Record& record = m_Accounts.back();
+    record.nickname = account.nickname.empty() ? account.name : account.nickname;
+    record.email = account.email;
+    record.question = account.question;
+    record.answer = account.answer;
+    return true;
+}
+
+bool ChannelStandIn::hasAccount(const std::string& name) const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return const_cast<ChannelStandIn*>(this)->byName(name) != nullptr;
+}
+
+bool ChannelStandIn::checkPassword(const std::string& name, const std::string& password) const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const Record* record = const_cast<ChannelStandIn*>(this)->byName(name);
+    return record && SameText(HashPassword(password, record->salt), record->hash);
+}
+
+std::string ChannelStandIn::passwordRecord(const std::string& name) const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const Record* record = const_cast<ChannelStandIn*>(this)->byName(name);
+    return record ? record->salt + "$" + record->hash : std::string();
+}
+
+std::string ChannelStandIn::memberId(const std::string& name) const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const Record* record = const_cast<ChannelStandIn*>(this)->byName(name);
+    return record ? record->mid : std::string();
+}
+
+std::string ChannelStandIn::openSession(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    Record* record = byName(name);
+    if (!record)
+        return std::string();
+    const std::string token = RandomHex(16);
+    m_Tokens[token] = record->mid;
+    return token;
+}
+
+std::vector<std::string> ChannelStandIn::outbox() const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Outbox;
+}
+
+std::string ChannelStandIn::lastCodeFor(const std::string& number) const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    auto it = m_Codes.find(number);
+    return it == m_Codes.end() ? std::string() : it->second;
+}
+
+void ChannelStandIn::injectFault(const std::string& action, Fault fault, int times)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Faults[action] = FaultPlan{fault, times};
+}
+
+ChannelStandIn::Record* ChannelStandIn::byName(const std::string& name)
+{
+    for (Record& r : m_Accounts)
+        if (r.name == name)
+            return &r;
+    return nullptr;
+}
+
+ChannelStandIn::Record* ChannelStandIn::byMid(const std::string& mid)
+{
+    for (Record& r : m_Accounts)
+        if (r.mid == mid)
+            return &r;
+    return nullptr;
+}
+
+ChannelStandIn::Record* ChannelStandIn::byToken(const std::string& token)
+{
+    auto it = m_Tokens.find(token);
+    return it == m_Tokens.end() || token.empty() ? nullptr : byMid(it->second);
+}
+
+std::string ChannelStandIn::newAccount(const std::string& name, const std::string& password, const std::string& mobile)
+{
+    Record record;
+    record.name = name;
+    record.nickname = name;
+    record.mobile = mobile;
+    record.salt = RandomHex(16);
+    record.hash = HashPassword(password, record.salt);
+    record.mid = std::to_string(m_NextMid++);
+    m_Accounts.push_back(std::move(record));
+    return m_Accounts.back().mid;
+}
+
+// The login reply: the account with a new token.
+std::string ChannelStandIn::signIn(Record& record)
+{
+    const std::string token = RandomHex(16);
+    m_Tokens[token] = record.mid;
+    return Success({{"username", record.name},
+                    {"nickname", record.nickname},
+                    {"mid", record.mid},
+                    {"token", token},
+                    {"is_bind_num", record.mobile.empty() ? 0 : 1},
+                    {"phone_num", MaskPhone(record.mobile)}});
+}
+
+std::string ChannelStandIn::issueTicket(const std::string& mid, int step)
+{
+    for (auto it = m_Tickets.begin(); it != m_Tickets.end();)
+        it = it->second.first == mid ? m_Tickets.erase(it) : std::next(it);
+    const std::string ticket = RandomHex(16);
+    m_Tickets[ticket] = {mid, step};
+    return ticket;
+}
+
+bool ChannelStandIn::holdsTicket(const Fields& fields, const std::string& mid, int step) const
+{
+    auto given = fields.find("ticket");
+    if (given == fields.end())
+        return false;
+    auto it = m_Tickets.find(given->second);
+    return it != m_Tickets.end() && it->second.first == mid && it->second.second == step;
+}
+
+HttpFixture::Reply ChannelStandIn::handle(const HttpFixture::LoggedRequest& request)
+{
+    Fields fields;
+    ParseForm(request.query, fields);
+    if (request.method == "POST")
+        ParseForm(request.body, fields);
+    const std::string action = fields.count("act") ? fields["act"] : std::string();
+
+    HttpFixture::Reply reply;
+    reply.contentType = "application/json";
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    Fault fault = Fault::None;
+    auto plan = m_Faults.find(action);
+    if (plan != m_Faults.end() && plan->second.times != 0)
+    {
+        fault = plan->second.fault;
+        if (plan->second.times > 0)
+            --plan->second.times;
+    }
+    switch (fault)
+    {
+    case Fault::NoReply:
+        reply.body = "{}";
+        reply.cutAfterBytes = 0;
+        return reply;
+    case Fault::EmptyBody: return reply;
+    case Fault::ServerError:
+        reply.status = 500;
+        reply.body = "server error";
+        return reply;
+    case Fault::CutBody:
+        reply.body = answer(action, fields);
+        reply.cutAfterBytes = static_cast<long>(reply.body.size() / 2);
+        return reply;
+    case Fault::None: break;
+    }
+    reply.body = answer(action, fields);
+    return reply;
+}
+
+std::string ChannelStandIn::answer(const std::string& action, const Fields& fields)
+{
+    auto field = [&](const char* key) {
+        auto it = fields.find(key);
+        return it == fields.end() ? std::string() : it->second;
+    };
+    if (action == "loginv20")
+    {
+        Record* record = byName(field("userId"));
+        if (!record || !SameText(HashPassword(field("password"), record->salt), record->hash))
+            return Failure(1, "帐号或密码错误");
+        return signIn(*record);
+    }
+    if (action == "accountinfo")
+    {
+        Record* record = byToken(field("token"));
+        if (!record || record->mid != field("mid"))
+            return Failure(2, "登录已过期，请重新登录");
+        return Success({{"username", record->name},
+                        {"nickname", record->nickname},
+                        {"mid", record->mid},
+                        {"is_bind_num", record->mobile.empty() ? 0 : 1},
+                        {"phone_num", MaskPhone(record->mobile)}});
+    }
+    if (action == "logout")
+    {
+        if (!byToken(field("token")))
+            return Failure(2, "登录已过期，请重新登录");
+        m_Tokens.erase(field("token"));
+        return Success();
+    }
+    if (action == "register")
+    {
+        const std::string name = field("userId"), password = field("password");
+        if (name.empty() || password.empty())
+            return Failure(1, "请输入帐号和密码");
+        if (password != field("repass"))
+            return Failure(1, "两次输入的密码不一致");
+        if (byName(name))
+            return Failure(3, "该帐号已被注册");
+        newAccount(name, password, "");
+        return signIn(m_Accounts.back());
+    }
+    if (action == "sendregistercode")
+    {
+        const std::string number = field("num");
+        if (number.empty())
+            return Failure(1, "请输入手机号");
+        if (byName(number))
+            return Failure(3, "该手机号已被注册");
+        const std::string code = RandomDigits(6);
+        m_Codes[number] = code;
+        m_Outbox.push_back("sms " + number + " " + code);
+        return Success();
+    }
+    if (action == "registerbynum")
+    {
+        const std::string number = field("num");
+        auto it = m_Codes.find(number);
+        if (number.empty() || it == m_Codes.end() || !SameText(it->second, field("code")))
+            return Failure(4, "验证码错误");
+        m_Codes.erase(it);
+        if (byName(number))
+            return Failure(3, "该手机号已被注册");
+        // The account's first password is sent to the phone; the player
+        // changes it later.
+        const std::string password = RandomDigits(8);
+        newAccount(number, password, number);
+        m_Outbox.push_back("sms " + number + " " + password);
+        return signIn(m_Accounts.back());
+    }
+    if (action == "quesFindPsw_1")
+    {
+        Record* record = byName(field("username"));
+        if (!record)
+            return Failure(5, "帐号不存在");
+        return Success({{"mid", record->mid},
+                        {"question", record->question},
+                        {"phone", MaskPhone(record->mobile)},
+                        {"email", MaskEmail(record->email)},
+                        {"ticket", issueTicket(record->mid, 1)}});
+    }
+    if (action == "sendfindpwdsms" || action == "sendfindpwdemail")
+    {
+        Record* record = byMid(field("mid"));
+        if (!record || !holdsTicket(fields, record->mid, 1))
+            return Failure(6, "请重新验证帐号");
+        if (action == "sendfindpwdsms")
+        {
+            if (record->mobile.empty())
+                return Failure(7, "该帐号未绑定手机");
+            const std::string code = RandomDigits(6);
+            m_Codes["mid:" + record->mid] = code;
+            m_Outbox.push_back("sms " + record->mobile + " " + code);
+            return Success();
+        }
+        if (record->email.empty())
+            return Failure(7, "该帐号未绑定邮箱");
+        m_Outbox.push_back("mail " + record->email + " reset/" + RandomHex(8));
+        return Success();
+    }
+    if (action == "quesFindPsw_2")
+    {
+        Record* record = byMid(field("mid"));
+        if (!record || !holdsTicket(fields, record->mid, 1))
+            return Failure(6, "请重新验证帐号");
+        const std::string code = field("verifycode");
+        bool passed = false;
+        if (!code.empty())
+        {
+            auto sent = m_Codes.find("mid:" + record->mid);
+            passed = sent != m_Codes.end() && SameText(sent->second, code);
+            if (passed)
+                m_Codes.erase(sent);
+        }
+        else
+            passed = !record->answer.empty() && SameText(record->answer, field("answer"));
+        if (!passed)
+            return Failure(8, code.empty() ? "密保答案错误" : "验证码错误");
+        return Success({{"mid", record->mid}, {"ticket", issueTicket(record->mid, 2)}});
+    }
+    if (action == "quesFindPsw_3")
+    {
+        Record* record = byMid(field("mid"));
+        // The reset needs the ticket of a passed second step; the first
+        // step's ticket does not do.
+        if (!record || !holdsTicket(fields, record->mid, 2))
+            return Failure(6, "请重新验证帐号");
+        if (field("password").empty() || field("password") != field("rePass"))
+            return Failure(1, "两次输入的密码不一致");
+        m_Tickets.erase(field("ticket"));
+        record->salt = RandomHex(16);
+        record->hash = HashPassword(field("password"), record->salt);
+        for (auto it = m_Tokens.begin(); it != m_Tokens.end();)
+            it = it->second == record->mid ? m_Tokens.erase(it) : std::next(it);
+        return Success();
+    }
+    return Failure(404, "unknown action");
+}
+} // namespace LocalServices
