@@ -117,6 +117,10 @@ public:
     void SetLODBias(float bias);
     void SetAntiAliasing(int samples);
     void SetVSyncCount(int count);
+    // The light scripts and the quality scripts share this value; stored as
+    // given.
+    int GetPixelLightCount() const { return m_QualitySettings.empty() ? 0 : GetCurrent().pixelLightCount; }
+    void SetPixelLightCount(int count) { Current().pixelLightCount = count; }
 
     void SetStrippedMaximumLODLevel(int level) { m_StrippedMaximumLODLevel = level; }
     std::vector<QualitySetting>& GetLevelsForTesting() { return m_QualitySettings; }

@@ -15,6 +15,9 @@ void RecordClassCallbacks_Sprite();
 void RecordClassCallbacks_SpriteRenderer();
 void RecordClassCallbacks_WindZone();
 void RecordClassCallbacks_LODGroup();
+void RecordClassCallbacks_LightmapSettings();
+void RecordClassCallbacks_LightProbes();
+void RecordClassCallbacks_LightProbeGroup();
 
 namespace
 {
@@ -32,6 +35,9 @@ void RecordGraphicsModuleClasses(void*)
     RecordClassCallbacks_SpriteRenderer();
     RecordClassCallbacks_WindZone();
     RecordClassCallbacks_LODGroup();
+    RecordClassCallbacks_LightmapSettings();
+    RecordClassCallbacks_LightProbes();
+    RecordClassCallbacks_LightProbeGroup();
 }
 
 // Textures uploaded again may have other sizes: sprites recompute their
