@@ -1,4 +1,5 @@
 #include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Scene/IntermediateRenderers.h"
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/Messages.h"
@@ -67,6 +68,7 @@ Camera::Camera(MemoryLabel label, ObjectCreationMode mode) : Behaviour(label, mo
     m_WorldToClipMatrix.SetIdentity();
     m_NonObliqueProjectionMatrix.SetIdentity();
     m_RenderLoop = CreateRenderLoop(*this);
+    m_IntermediateRenderers = std::make_unique<IntermediateRenderers>();
 }
 
 Camera::~Camera()
@@ -731,12 +733,17 @@ void Camera::CalculateCullingParameters(CullResults& results) const
 static void DropRemovedVisibleNodes(Scene& scene, CullResults& results)
 {
     const bool hasLights = results.lightIndexOffsets.size() == results.visibleNodes.size() + 1;
+    // Scene nodes come first, one handle each; the transient renderers
+    // after them stay.
+    const size_t sceneCount = results.visibleRenderers.size();
     size_t kept = 0;
+    size_t keptScene = 0;
     size_t keptLights = 0;
     for (size_t i = 0; i < results.visibleNodes.size(); ++i)
     {
-        const SceneHandle handle = results.visibleRenderers[i];
-        if (scene.GetNode(handle).renderer == nullptr)
+        const bool sceneNode = i < sceneCount;
+        const SceneHandle handle = sceneNode ? results.visibleRenderers[i] : SceneHandle();
+        if (sceneNode && scene.GetNode(handle).renderer == nullptr)
             continue;
         if (hasLights)
         {
@@ -746,13 +753,14 @@ static void DropRemovedVisibleNodes(Scene& scene, CullResults& results)
             for (int l = begin; l < end; ++l)
                 results.lightIndices[keptLights++] = results.lightIndices[size_t(l)];
         }
-        results.visibleRenderers[kept] = handle;
+        if (sceneNode)
+            results.visibleRenderers[keptScene++] = handle;
         results.visibleNodes[kept++] = results.visibleNodes[i];
     }
     if (kept == results.visibleNodes.size())
         return;
     results.visibleNodes.resize(kept);
-    results.visibleRenderers.resize(kept);
+    results.visibleRenderers.resize(keptScene);
     if (hasLights)
     {
         results.lightIndices.resize(keptLights);
@@ -817,6 +825,8 @@ void Camera::CustomCull(int options, CullResults& results)
     // Scene culling: frustum, layer, level of detail and layer distance;
     // then a visible node per scene renderer.
     SetSceneCullingSources(scene, p);
+    p.renderers[kCameraIntermediate] = CullingSource{m_IntermediateRenderers->GetBounds().data(),
+        m_IntermediateRenderers->GetNodes().data(), int(m_IntermediateRenderers->GetCount())};
     std::vector<uint8_t> lodMasks;
     std::vector<float> lodFades;
     const CameraLODParameters lodCamera{p.position, p.fieldOfView, p.orthoSize, p.orthographic};
@@ -848,6 +858,18 @@ void Camera::CustomCull(int options, CullResults& results)
         results.visibleNodes.push_back(visible);
         if (node.needsOnWillRenderObject)
             wantsWillRender.push_back(handle);
+    }
+    // Draw-mesh renderers of the frame and of this camera follow the scene's;
+    // they are not scene nodes and get no visibility messages.
+    for (int list : {kSceneIntermediate, kCameraIntermediate})
+    {
+        const SceneNode* nodes = p.renderers[list].nodes;
+        for (int i = 0; i < output.visible[list].size; ++i)
+        {
+            VisibleNode visible;
+            visible.renderer = nodes[output.visible[list].indices[i]].renderer;
+            results.visibleNodes.push_back(visible);
+        }
     }
     auto fillVisibleNodes = [&] {
         for (VisibleNode& visible : results.visibleNodes)
@@ -948,6 +970,8 @@ void Camera::Render(CullResults& results, int renderFlags)
         CameraDetail::g_GUILayerHook(*this);
     m_IsRendering = false;
     CleanupAfterRenderLoop(*m_RenderLoop);
+    if ((renderFlags & kRenderFlagKeepIntermediateRenderers) == 0)
+        m_IntermediateRenderers->Clear(0);
 }
 
 void SetCameraGUILayerHook(CameraGUILayerHook hook)

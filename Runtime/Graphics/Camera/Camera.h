@@ -15,9 +15,11 @@
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Core/Transfer/PPtr.h"
 
+#include <memory>
 #include <string>
 
 class GfxDeviceBase;
+class IntermediateRenderers;
 class Shader;
 struct RenderLoop;
 
@@ -164,6 +166,9 @@ public:
     void TransformChanged();
     RenderLoop& GetRenderLoop() { return *m_RenderLoop; }
     bool IsRendering() const { return m_IsRendering; }
+    // Draw-mesh renderers for this camera only; emptied after each render
+    // (unless the render keeps them) and when the camera goes.
+    IntermediateRenderers& GetIntermediateRenderers() { return *m_IntermediateRenderers; }
 
     static void InitializeClass();
     static void CleanupClass();
@@ -225,6 +230,7 @@ private:
     bool m_IsRendering = false;
     bool m_IsCulling = false;
     RenderLoop* m_RenderLoop = nullptr;
+    std::unique_ptr<IntermediateRenderers> m_IntermediateRenderers;
 };
 
 template<class TransferFunction>
