@@ -18,12 +18,6 @@ namespace NuvraEngine
         PortableDevice = 1,
     }
 
-    // The formats of render textures, 0 to 20; 1 is the depth format.
-    public enum RenderTextureFormat
-    {
-        Depth = 1,
-    }
-
     public sealed class SystemInfo
     {
         public SystemInfo()

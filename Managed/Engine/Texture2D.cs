@@ -12,18 +12,24 @@ namespace NuvraEngine
         {
         }
 
-        // The size in pixels.
-        public extern int width
+        // The size in pixels. Only render textures can be resized.
+        public virtual int width
         {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
+            get { return Internal_GetWidth(this); }
+            set { throw new Exception("not implemented"); }
         }
 
-        public extern int height
+        public virtual int height
         {
-            [MethodImpl(MethodImplOptions.InternalCall)]
-            get;
+            get { return Internal_GetHeight(this); }
+            set { throw new Exception("not implemented"); }
         }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern int Internal_GetWidth(Texture mono);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern int Internal_GetHeight(Texture mono);
     }
 
     public class Texture2D : Texture

@@ -94,8 +94,8 @@ namespace Texture2DBindingsDetail
     }
 
     const BindingEntry kBindings[] = {
-        NUVRA_BINDING("NuvraEngine.Texture::get_width", Texture_get_width),
-        NUVRA_BINDING("NuvraEngine.Texture::get_height", Texture_get_height),
+        NUVRA_BINDING("NuvraEngine.Texture::Internal_GetWidth", Texture_get_width),
+        NUVRA_BINDING("NuvraEngine.Texture::Internal_GetHeight", Texture_get_height),
         NUVRA_BINDING("NuvraEngine.Texture2D::Internal_Create", Texture2D_Internal_Create),
         NUVRA_BINDING("NuvraEngine.Texture2D::INTERNAL_CALL_SetPixel", Texture2D_INTERNAL_CALL_SetPixel),
         NUVRA_BINDING("NuvraEngine.Texture2D::SetPixels32", Texture2D_SetPixels32),

@@ -23,8 +23,17 @@
 #include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 
+#include "Runtime/Graphics/Prismol/ShaderTag.h"
+#include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Materials/Shader.h"
+#include "Runtime/Graphics/Scene/RenderSettings.h"
+#include "Runtime/Graphics/Textures/Cubemap.h"
+#include "Runtime/Graphics/Textures/TextureFormat.h"
+#include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(Camera, &Camera::InitializeClass, nullptr, &Camera::CleanupClass)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Camera)
@@ -206,14 +215,17 @@ void Camera::RemoveFromManager()
 
 bool Camera::HasTargetTexture() const
 {
-    return m_TargetTexture.Dereference() != nullptr;
+    return m_TargetTexture.Dereference() != nullptr ||
+        (m_TargetColorCount > 0 && PPtr<RenderTexture>(m_TargetBufferTextureID).Dereference() != nullptr);
 }
 
 void Camera::SetTargetTexture(RenderTexture* texture)
 {
-    if (PPtr<RenderTexture>(texture) == m_TargetTexture)
+    if (PPtr<RenderTexture>(texture) == m_TargetTexture && m_TargetColorCount == 0)
         return;
     m_TargetTexture = PPtr<RenderTexture>(texture);
+    m_TargetColorCount = 0;
+    m_TargetBufferTextureID = 0;
     ResetAspectIfImplicit();
     if (IsCameraEnabled() && IsAddedToManager())
     {
@@ -335,6 +347,9 @@ Rectf Camera::GetCameraTargetRect(bool targetRelative) const
 {
     if (const RenderTexture* target = m_TargetTexture)
         return Rectf{0.0f, 0.0f, float(target->GetWidth()), float(target->GetHeight())};
+    if (m_TargetColorCount > 0)
+        if (const RenderTexture* owner = PPtr<RenderTexture>(m_TargetBufferTextureID).Dereference())
+            return Rectf{0.0f, 0.0f, float(owner->GetWidth()), float(owner->GetHeight())};
     SceneRenderManager* manager = GetSceneRenderManagerPtr();
     Rectf window = manager != nullptr ? manager->GetWindowRect() : Rectf{0, 0, 128, 128};
     if (targetRelative)
@@ -798,11 +813,14 @@ void Camera::CustomCull(int options, CullResults& results)
     p.cullLights = (options & kCullFlagNeedsLighting) != 0;
     p.forwardLighting = path == kRenderPathForward;
     p.needsPerObjectLights = path != kRenderPathPrePass;
-    if (m_ReplacementShader != nullptr)
-    {
-        results.replacementShader = m_ReplacementShader;
-        results.replacementHasTag = !m_ReplacementTag.empty();
-    }
+    if (results.replacementShader == nullptr)
+        if (Shader* replacement = m_ReplacementShader.Dereference())
+        {
+            results.replacementShader = replacement;
+            results.replacementHasTag = !m_ReplacementTag.empty();
+            if (results.replacementHasTag)
+                results.replacementTag = ShaderTag::Intern(m_ReplacementTag.c_str());
+        }
 
     ShadowCullData& shadow = results.shadowCullData;
     shadow.cameraNear = m_NearClip;
@@ -1005,7 +1023,18 @@ void Camera::SetupRender(int renderFlags)
     if (device == nullptr)
         return;
     RenderTexture* target = m_TargetTexture;
-    if ((renderFlags & kRenderFlagSetTarget) != 0 && target != nullptr)
+    RenderSurfaceHandle colors[4];
+    RenderSurfaceHandle depth;
+    RenderTexture* bufferOwner = nullptr;
+    if ((renderFlags & kRenderFlagSetTarget) != 0 && target == nullptr && ResolveTargetBuffers(colors, depth, bufferOwner))
+    {
+        RenderTexture::SetActiveTargets(m_TargetColorCount, colors, depth, bufferOwner, 0, 0, 0);
+        RectInt r = viewport;
+        if (bufferOwner == nullptr)
+            FlipScreenRectIfNeeded(*device, r);
+        device->SetViewport(r.x, r.y, r.width, r.height);
+    }
+    else if ((renderFlags & kRenderFlagSetTarget) != 0 && target != nullptr)
     {
         // The target is created when first drawn into; its viewport is the
         // camera's rectangle inside it.
@@ -1117,4 +1146,446 @@ void Camera::RenderSkybox()
 {
     // Clear flag 1 draws a skybox; this build has no skybox material, so the
     // background stays the clear colour.
+}
+
+// Replacement shaders.
+
+Shader* Camera::GetReplacementShader() const
+{
+    return m_ReplacementShader.Dereference();
+}
+
+void Camera::SetReplacementShader(Shader* shader, const std::string& tag)
+{
+    m_ReplacementShader = PPtr<Shader>(shader);
+    m_ReplacementTag = tag;
+}
+
+void Camera::ResetReplacementShader()
+{
+    m_ReplacementShader = PPtr<Shader>();
+    m_ReplacementTag.clear();
+}
+
+void Camera::CullWithReplacement(Shader* shader, const std::string& tag, CullResults& results)
+{
+    if (shader != nullptr)
+    {
+        results.replacementShader = shader;
+        results.replacementHasTag = !tag.empty();
+        if (results.replacementHasTag)
+            results.replacementTag = ShaderTag::Intern(tag.c_str());
+    }
+    CustomCull(kCullFlagForceEvenIfDisabled | kCullFlagNeedsLighting | (m_OcclusionCulling ? kCullFlagOcclusionCull : 0),
+        results);
+}
+
+Matrix4x4f Camera::CalculateObliqueMatrix(const Vector4f& c) const
+{
+    Matrix4x4f p = GetProjectionMatrix();
+    Matrix4x4f inverse;
+    InvertMatrix4x4Full(p, inverse);
+    const auto sign = [](float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); };
+    const float corner[4] = {sign(c.x), sign(c.y), 1.0f, 1.0f};
+    float q[4];
+    for (int r = 0; r < 4; ++r)
+        q[r] = inverse.Get(r, 0) * corner[0] + inverse.Get(r, 1) * corner[1] + inverse.Get(r, 2) * corner[2] +
+            inverse.Get(r, 3) * corner[3];
+    const float dot = c.x * q[0] + c.y * q[1] + c.z * q[2] + c.w * q[3];
+    const float s = 2.0f / dot;
+    const float scaled[4] = {c.x * s, c.y * s, c.z * s, c.w * s};
+    for (int column = 0; column < 4; ++column)
+        p.Get(2, column) = scaled[column] - p.Get(3, column);
+    return p;
+}
+
+// Target buffers.
+
+namespace CameraDetail
+{
+// The size of a buffer: its render texture's, or the window's.
+bool BufferSize(const Camera::TargetBuffer& buffer, int& width, int& height)
+{
+    if (buffer.renderTextureID == 0)
+    {
+        SceneRenderManager* manager = GetSceneRenderManagerPtr();
+        const Rectf window = manager != nullptr ? manager->GetWindowRect() : Rectf{0, 0, 128, 128};
+        width = int(window.width);
+        height = int(window.height);
+        return true;
+    }
+    const RenderTexture* texture = PPtr<RenderTexture>(buffer.renderTextureID).Dereference();
+    if (texture == nullptr)
+        return false;
+    width = texture->GetWidth();
+    height = texture->GetHeight();
+    return true;
+}
+
+// The surface a buffer stands for now: the back buffer's for the screen,
+// the render texture's colour or depth surface when it is still that one.
+bool LiveSurface(int renderTextureID, RenderSurfaceHandle surface, bool depth, RenderSurfaceHandle& out)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (renderTextureID == 0)
+    {
+        if (device == nullptr)
+            return false;
+        out = depth ? device->GetBackBufferDepthSurface() : device->GetBackBufferColorSurface();
+        return true;
+    }
+    const RenderTexture* texture = PPtr<RenderTexture>(renderTextureID).Dereference();
+    if (texture == nullptr)
+        return false;
+    const RenderSurfaceHandle live = depth ? texture->GetDepthSurface() : texture->GetColorSurface();
+    if (!live.IsValid() || live.object != surface.object)
+        return false;
+    out = live;
+    return true;
+}
+} // namespace CameraDetail
+
+void Camera::SetTargetBuffers(int count, const TargetBuffer* colors, const TargetBuffer& depth)
+{
+    if (count < 1 || count > 4)
+        return;
+    const bool screen = colors[0].renderTextureID == 0;
+    for (int i = 1; i < count; ++i)
+        if ((colors[i].renderTextureID == 0) != screen)
+        {
+            ErrorStringObject("You're trying to mix color buffers from RenderTexture and from screen.", GetInstanceID());
+            return;
+        }
+    if ((depth.renderTextureID == 0) != screen)
+    {
+        ErrorStringObject("You're trying to mix color and depth buffers from RenderTexture and from screen.",
+            GetInstanceID());
+        return;
+    }
+    int width = 0, height = 0;
+    bool sameSize = CameraDetail::BufferSize(colors[0], width, height);
+    for (int i = 1; i <= count && sameSize; ++i)
+    {
+        const TargetBuffer& buffer = i < count ? colors[i] : depth;
+        int w = 0, h = 0;
+        sameSize = CameraDetail::BufferSize(buffer, w, h) && w == width && h == height;
+    }
+    if (!sameSize)
+    {
+        ErrorStringObject("Camera.SetTargetBuffers can only accept RenderBuffers with same size.", GetInstanceID());
+        return;
+    }
+    RenderSurfaceHandle surfaces[4];
+    for (int i = 0; i < count; ++i)
+        surfaces[i] = colors[i].surface;
+    m_TargetTexture = PPtr<RenderTexture>();
+    SetTargetBuffersRaw(count, surfaces, depth.surface, colors[0].renderTextureID);
+}
+
+void Camera::SetTargetBuffersRaw(int count, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int ownerID)
+{
+    bool same = count == m_TargetColorCount && depth.object == m_TargetDepthBuffer.object && ownerID == m_TargetBufferTextureID;
+    for (int i = 0; i < count && same; ++i)
+        same = colors[i].object == m_TargetColorBuffers[i].object;
+    if (same)
+        return;
+    for (int i = 0; i < 4; ++i)
+        m_TargetColorBuffers[i] = i < count ? colors[i] : RenderSurfaceHandle();
+    m_TargetColorCount = count;
+    m_TargetDepthBuffer = depth;
+    m_TargetBufferTextureID = ownerID;
+    ResetAspectIfImplicit();
+    if (IsCameraEnabled() && IsAddedToManager())
+    {
+        SceneRenderManager* manager = GetSceneRenderManagerPtr();
+        const bool wasCurrent = manager != nullptr && manager->GetCurrentCameraID() == GetInstanceID();
+        RemoveFromManager();
+        AddToManager();
+        if (wasCurrent)
+            manager->SetCurrentCameraID(GetInstanceID());
+    }
+}
+
+bool Camera::ResolveTargetBuffers(RenderSurfaceHandle colors[4], RenderSurfaceHandle& depth, RenderTexture*& owner) const
+{
+    if (m_TargetColorCount <= 0)
+        return false;
+    owner = nullptr;
+    if (m_TargetBufferTextureID != 0)
+    {
+        owner = PPtr<RenderTexture>(m_TargetBufferTextureID).Dereference();
+        if (owner == nullptr)
+            return false;
+    }
+    // Each colour buffer of a texture is that texture's colour surface;
+    // buffers of other textures resolve by their own surfaces only when
+    // they are still live in some texture, which the owner check covers
+    // for the first. A stale one leaves the camera on its default target.
+    for (int i = 0; i < m_TargetColorCount; ++i)
+    {
+        colors[i] = m_TargetColorBuffers[i];
+        if (m_TargetBufferTextureID == 0)
+        {
+            if (!CameraDetail::LiveSurface(0, colors[i], false, colors[i]))
+                return false;
+        }
+        else if (!colors[i].IsValid())
+            return false;
+    }
+    if (m_TargetBufferTextureID == 0)
+        return CameraDetail::LiveSurface(0, m_TargetDepthBuffer, true, depth);
+    if (!CameraDetail::LiveSurface(m_TargetBufferTextureID, m_TargetColorBuffers[0], false, colors[0]))
+        return false;
+    depth = m_TargetDepthBuffer;
+    return depth.IsValid();
+}
+
+// Rendering on demand.
+
+namespace CameraDetail
+{
+// What a rendering on demand puts back: the current camera, the active
+// render texture, the viewport and the device matrices.
+struct SavedRenderState
+{
+    explicit SavedRenderState(GfxDeviceBase& device)
+    {
+        SceneRenderManager* manager = GetSceneRenderManagerPtr();
+        cameraID = manager != nullptr ? manager->GetCurrentCameraID() : 0;
+        activeTexture = PPtr<RenderTexture>(RenderTexture::GetActive());
+        device.GetViewport(viewport);
+        world = device.GetWorldMatrix();
+        view = device.GetViewMatrix();
+        projection = device.GetProjectionMatrix();
+    }
+
+    void Restore(GfxDeviceBase& device) const
+    {
+        if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
+            manager->SetCurrentCameraID(cameraID);
+        if (Camera* camera = GetCurrentCamera())
+            camera->SetupRender(0);
+        RenderTexture::SetActive(activeTexture.Dereference());
+        device.SetViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        device.SetProjectionMatrix(projection);
+        device.SetViewMatrix(view.GetPtr());
+        device.SetWorldMatrix(world.GetPtr());
+        UpdateCameraClipPlanes(device);
+    }
+
+    int cameraID = 0;
+    PPtr<RenderTexture> activeTexture;
+    int viewport[4] = {};
+    Matrix4x4f world, view, projection;
+};
+
+// Begins a frame on a device outside one; false (and the frame ended
+// again) when the device cannot draw.
+bool BeginFrameIfNeeded(GfxDeviceBase& device, bool& begun)
+{
+    begun = false;
+    if (device.IsInsideFrame())
+        return true;
+    device.BeginFrame();
+    begun = true;
+    if (!device.IsValidState())
+    {
+        device.EndFrame();
+        begun = false;
+        return false;
+    }
+    return true;
+}
+} // namespace CameraDetail
+
+void Camera::StandaloneRender(int renderFlags, Shader* replacement, const std::string& tag)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr)
+        return;
+    UpdateAllRenderers();
+    const bool restore = (renderFlags & kRenderFlagDontRestoreState) == 0;
+    std::optional<CameraDetail::SavedRenderState> saved;
+    if (restore)
+        saved.emplace(*device);
+    if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
+        manager->SetCurrentCameraID(GetInstanceID());
+    ResetAspectIfImplicit();
+    CullResults results;
+    CullWithReplacement(replacement, tag, results);
+    bool begun = false;
+    if (CameraDetail::BeginFrameIfNeeded(*device, begun))
+        Render(results, renderFlags | kRenderFlagStandalone | (replacement != nullptr ? kRenderFlagNoScriptMessages : 0));
+    if (saved)
+        saved->Restore(*device);
+    if (begun)
+        device->EndFrame();
+}
+
+void Camera::StandaloneSetup()
+{
+    if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
+        manager->SetCurrentCameraID(GetInstanceID());
+    SetupRender(kRenderFlagSetTarget);
+}
+
+namespace CameraDetail
+{
+// Rows of the view rotation of each cube face (+x, -x, +y, -y, +z, -z):
+// right, up and back.
+const float kCubemapFaceAxes[6][3][3] = {
+    {{0, 0, -1}, {0, -1, 0}, {-1, 0, 0}},
+    {{0, 0, 1}, {0, -1, 0}, {1, 0, 0}},
+    {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+    {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+    {{1, 0, 0}, {0, -1, 0}, {0, 0, -1}},
+    {{-1, 0, 0}, {0, -1, 0}, {0, 0, 1}},
+};
+
+Matrix4x4f CubemapFaceView(int face, const Vector3f& position)
+{
+    Matrix4x4f view;
+    view.SetIdentity();
+    for (int r = 0; r < 3; ++r)
+    {
+        const float* axis = kCubemapFaceAxes[face][r];
+        for (int c = 0; c < 3; ++c)
+            view.Get(r, c) = axis[c];
+        view.Get(r, 3) = -(axis[0] * position.x + axis[1] * position.y + axis[2] * position.z);
+    }
+    return view;
+}
+} // namespace CameraDetail
+
+void Camera::RenderCubeFaces(RenderTexture* target, int faceMask, Cubemap* copyTo)
+{
+    GfxDeviceBase& device = *GetGfxDeviceBase();
+    const PPtr<RenderTexture> oldTarget = m_TargetTexture;
+    const bool oldImplicitAspect = m_ImplicitAspect;
+    const int oldPath = m_RenderingPath;
+    const float oldFov = m_FieldOfView;
+    const float oldAspect = m_Aspect;
+    m_TargetTexture = PPtr<RenderTexture>(target);
+    m_FieldOfView = 90.0f;
+    m_Aspect = 1.0f;
+    m_ImplicitAspect = false;
+    MarkProjectionDirty();
+    if (CalculateRenderingPath() == kRenderPathPrePass)
+        m_RenderingPath = kRenderPathForward;
+    const Vector3f position = GetWorldPosition();
+    if (copyTo != nullptr)
+        RenderTexture::SetActive(target, 0, 0, 0);
+    for (int face = 0; face < 6; ++face)
+    {
+        if ((faceMask & (1 << face)) == 0)
+            continue;
+        if (copyTo == nullptr)
+            RenderTexture::SetActive(target, 0, face, 0);
+        device.SetFlipWinding(true);
+        SetWorldToCameraMatrix(CameraDetail::CubemapFaceView(face, position));
+        CullResults results;
+        CullWithReplacement(nullptr, std::string(), results);
+        Render(results, kRenderFlagStandalone);
+        if (copyTo != nullptr)
+        {
+            RenderTexture::SetActive(target, 0, 0, 0);
+            const int size = target->GetWidth();
+            copyTo->ReadPixels(face, 0, 0, size, size, 0, 0, device.GetProjectionFlipY(), false);
+        }
+    }
+    m_TargetTexture = oldTarget;
+    m_ImplicitAspect = oldImplicitAspect;
+    m_RenderingPath = oldPath;
+    m_FieldOfView = oldFov;
+    m_Aspect = oldAspect;
+    ResetWorldToCameraMatrix();
+    MarkProjectionDirty();
+}
+
+bool Camera::RenderToCube(RenderTexture* target, int faceMask, Cubemap* copyTo)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    CameraDetail::SavedRenderState saved(*device);
+    if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
+        manager->SetCurrentCameraID(GetInstanceID());
+    bool begun = false;
+    const bool drawn = CameraDetail::BeginFrameIfNeeded(*device, begun);
+    if (drawn)
+        RenderCubeFaces(target, faceMask, copyTo);
+    saved.Restore(*device);
+    device->SetFlipWinding(false);
+    if (begun)
+        device->EndFrame();
+    return drawn;
+}
+
+bool Camera::StandaloneRenderToCubemap(RenderTexture* cube, int faceMask)
+{
+    if (cube == nullptr)
+        return false;
+    if (cube->GetDimension() != kTexDimCube)
+    {
+        ErrorStringObject("Render texture must be a cubemap", GetInstanceID());
+        return false;
+    }
+    if (!RenderTexture::IsEnabled() || !GetGraphicsCaps().supportsRenderToCubemap || GetGfxDeviceBase() == nullptr)
+        return false;
+    UpdateAllRenderers();
+    return RenderToCube(cube, faceMask, nullptr);
+}
+
+bool Camera::StandaloneRenderToCubemapTexture(Cubemap* cube, int faceMask)
+{
+    if (cube == nullptr)
+    {
+        ErrorStringObject("Cubemap is null", GetInstanceID());
+        return false;
+    }
+    if (cube->GetTextureFormat() != kTextureFormatRGB24 && cube->GetTextureFormat() != kTextureFormatARGB32)
+    {
+        ErrorStringObject("Unsupported cubemap format - needs to be ARGB32 or RGB24", GetInstanceID());
+        return false;
+    }
+    TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();
+    if (!RenderTexture::IsEnabled() || GetGfxDeviceBase() == nullptr || pool == nullptr)
+        return false;
+    UpdateAllRenderers();
+    const int size = cube->GetDataWidth();
+    RenderTexture* temporary =
+        pool->GetTemporary(size, size, DepthBitsToDepthFormat(1), kRTFormatARGB32, 0, kTempRTReadWriteDefault, 1);
+    if (temporary == nullptr)
+    {
+        ErrorStringObject("Error while rendering to cubemap - failed to get temporary render texture", GetInstanceID());
+        return false;
+    }
+    const bool drawn = RenderToCube(temporary, faceMask, cube);
+    pool->ReleaseTemporary(temporary);
+    if (!drawn)
+        return false;
+    cube->SetStoredColorSpace(1);
+    cube->RebuildMipMapsAndUpload();
+    return true;
+}
+
+Material* Camera::GetSkyboxMaterial() const
+{
+    return GetRenderSettings().m_SkyboxMaterial.Dereference();
+}
+
+void Camera::ClearWithSkybox(bool clearDepth)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (device == nullptr || GetSkyboxMaterial() == nullptr)
+        return;
+    Matrix4x4f projection;
+    CalculateProjectionWithNear(m_NearClip, projection);
+    device->SetProjectionMatrix(projection);
+    device->SetViewMatrix(GetWorldToCameraMatrix().GetPtr());
+    UpdateCameraClipPlanes(*device);
+    if (clearDepth)
+    {
+        const float none[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        device->Clear(6, none, 1.0f, 0);
+    }
+    RenderSkybox();
 }

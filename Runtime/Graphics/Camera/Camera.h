@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+class Cubemap;
+class Material;
 class GfxDeviceBase;
 class IntermediateRenderers;
 class Shader;
@@ -84,6 +86,16 @@ public:
     // Moves the camera between the screen and off-screen lists.
     void SetTargetTexture(RenderTexture* texture);
     RenderTexture* GetTargetTexture() const { return m_TargetTexture; }
+    // One to four colour buffers and a depth buffer to render into; each
+    // names its render texture (0: the screen) and surface. Logs and changes
+    // nothing for mixed screen and texture buffers or different sizes.
+    struct TargetBuffer
+    {
+        int renderTextureID = 0;
+        RenderSurfaceHandle surface;
+    };
+    void SetTargetBuffers(int count, const TargetBuffer* colors, const TargetBuffer& depth);
+    int GetTargetBufferCount() const { return m_TargetColorCount; }
 
     int GetClearFlags() const { return int(m_ClearFlags); }
     void SetClearFlags(int flags) { m_ClearFlags = uint32_t(flags); }
@@ -97,9 +109,33 @@ public:
     int GetTransparencySortMode() const { return m_TransparencySortMode; }
     void SetTransparencySortMode(int mode) { m_TransparencySortMode = mode; }
     bool GetUseOcclusionCulling() const { return m_OcclusionCulling; }
+    void SetUseOcclusionCulling(bool use) { m_OcclusionCulling = use; }
     void SetTargetDisplay(uint32_t display) { m_TargetDisplay = display; }
+    const float* GetLayerCullDistances() const { return m_LayerCullDistances; }
     void SetLayerCullDistances(const float distances[32]);
+    bool GetLayerCullSpherical() const { return m_LayerCullSpherical; }
     void SetLayerCullSpherical(bool spherical) { m_LayerCullSpherical = spherical; }
+    uint32_t GetEventMask() const { return m_EventMask; }
+    void SetEventMask(uint32_t mask) { m_EventMask = mask; }
+    // The stored flag; CalculateUsingHDR says whether it takes effect.
+    bool GetHDR() const { return m_HDR; }
+    void SetHDR(bool hdr) { m_HDR = hdr; }
+    float GetStereoSeparation() const { return m_StereoSeparation; }
+    void SetStereoSeparation(float value) { m_StereoSeparation = value; }
+    float GetStereoConvergence() const { return m_StereoConvergence; }
+    void SetStereoConvergence(float value) { m_StereoConvergence = value; }
+    // Bit 0: a depth texture, bit 1: a depth and normals texture.
+    uint32_t GetDepthTextureMode() const { return m_DepthTextureMode; }
+    void SetDepthTextureMode(uint32_t mode) { m_DepthTextureMode = mode; }
+    bool GetClearStencilAfterLightingPass() const { return m_ClearStencilAfterLightingPass; }
+    void SetClearStencilAfterLightingPass(bool clear) { m_ClearStencilAfterLightingPass = clear; }
+    // The shader every rendering of this camera draws with; with a tag,
+    // only objects whose shader has that tag, with the replacement's
+    // subshader of the same tag value. Null shader: none.
+    void SetReplacementShader(Shader* shader, const std::string& tag);
+    void ResetReplacementShader();
+    Shader* GetReplacementShader() const;
+    const std::string& GetReplacementTag() const { return m_ReplacementTag; }
 
     // Rectangles.
     const Rectf& GetNormalizedViewportRect() const { return m_NormalizedViewPortRect.rect; }
@@ -141,8 +177,28 @@ public:
     // the HDR flag and the non-oblique projection stay this camera's.
     void CopyFrom(const Camera& other);
 
+    // The projection with its near plane replaced by a camera-space plane.
+    Matrix4x4f CalculateObliqueMatrix(const Vector4f& clipPlane) const;
+
+    // Rendering on demand. StandaloneRender culls and renders now, with a
+    // replacement shader for this rendering when given; unless the flags
+    // hold kRenderFlagDontRestoreState, the current camera, active target,
+    // viewport and device matrices are put back afterwards. A device outside
+    // a frame gets one around it.
+    void StandaloneRender(int renderFlags, Shader* replacement, const std::string& tag);
+    // Makes this camera current and applies its target, viewport and
+    // matrices to the device.
+    void StandaloneSetup();
+    // The faces of faceMask (bit n: face n) into a cube render texture or a
+    // cube map; false when it cannot.
+    bool StandaloneRenderToCubemap(RenderTexture* cube, int faceMask);
+    bool StandaloneRenderToCubemapTexture(Cubemap* cube, int faceMask);
+
     // Culling and rendering.
     void CustomCull(int options, CullResults& results);
+    // Culls as the camera does, with the replacement shader and tag for the
+    // render objects (the camera's own when shader is null).
+    void CullWithReplacement(Shader* shader, const std::string& tag, CullResults& results);
     void SetupRender(int renderFlags);
     void DoRender(CullResults& results, int renderFlags);
     // Clears the render rectangle by the clear flags (colour only: just the
@@ -162,6 +218,11 @@ public:
     // pixel rectangle.
     float GetFarPlaneWorldWidth() const;
     void RenderSkybox();
+    // The sky material of the scene's render settings, or null.
+    Material* GetSkyboxMaterial() const;
+    // With a sky: the camera's sky projection and view on the device, then
+    // depth and stencil cleared when asked.
+    void ClearWithSkybox(bool clearDepth);
     void SetCameraShaderProps();
     void TransformChanged();
     RenderLoop& GetRenderLoop() { return *m_RenderLoop; }
@@ -177,6 +238,17 @@ public:
     void Transfer(TransferFunction& transfer);
 
 private:
+    // The stored target buffers as they stand now: false when there are
+    // none, or a buffer's render texture is gone or no longer has that
+    // surface (released or recreated since).
+    bool ResolveTargetBuffers(RenderSurfaceHandle colors[4], RenderSurfaceHandle& depth, RenderTexture*& owner) const;
+    void RenderCubeFaces(RenderTexture* target, int faceMask, Cubemap* copyTo);
+    bool RenderToCube(RenderTexture* target, int faceMask, Cubemap* copyTo);
+    void SetTargetBuffersRaw(int count, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int ownerID);
+    void UpdateDepthTextures(CullResults& results);
+    void RenderDepthTexture(CullResults& results, RenderTexture*& slot, int format, Shader* shader,
+        const float clearColor[4], const char* propertyName);
+    void ReleaseDepthTextures();
     Vector3f GetWorldPosition() const;
     void ClearRectWithFlags(GfxDeviceBase& device, unsigned bits, const float color[4]);
     void CalculateCullingParameters(CullResults& results) const;
@@ -224,8 +296,16 @@ private:
     bool m_ImplicitNonObliqueProjection = true;
     Vector3f m_Velocity{0.0f, 0.0f, 0.0f};
     Vector3f m_LastPosition{0.0f, 0.0f, 0.0f};
-    Shader* m_ReplacementShader = nullptr;
+    PPtr<Shader> m_ReplacementShader;
     std::string m_ReplacementTag;
+    RenderSurfaceHandle m_TargetColorBuffers[4];
+    RenderSurfaceHandle m_TargetDepthBuffer;
+    int m_TargetColorCount = 0;
+    // The render texture the target buffers belong to (0: the screen).
+    int m_TargetBufferTextureID = 0;
+    // Depth textures of the current rendering, from the temporary pool.
+    RenderTexture* m_DepthTexture = nullptr;
+    RenderTexture* m_DepthNormalsTexture = nullptr;
     bool m_UsingHDR = false;
     bool m_IsRendering = false;
     bool m_IsCulling = false;

@@ -3,7 +3,10 @@
 // their own.
 #pragma once
 
+#include "Runtime/Core/Transfer/PPtr.h"
+
 class GfxDeviceBase;
+class Material;
 
 class RenderSettings
 {
@@ -15,6 +18,13 @@ public:
     float m_FlareFadeSpeed = 3.0f;
     bool m_Fog = false;
     float m_FogDensity = 0.01f;
+    // 1 linear, 2 exponential, 3 exponential squared.
+    int m_FogMode = 3;
+    float m_FogColor[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+    float m_LinearFogStart = 0.0f;
+    float m_LinearFogEnd = 300.0f;
+    // The sky cameras with clear flags 1 draw; none: they clear to colour.
+    PPtr<Material> m_SkyboxMaterial;
 
     // The ambient colour, linearised when the project renders in linear space.
     void GetAmbientLinear(float out[4]) const;

@@ -315,8 +315,6 @@ TEST(AsyncOperationWaiters, CompletionRunsOnceAndCancelRunsOnlyCleanup)
 TEST_F(BindingConventionsTest, TheCommonClassTableFindsEveryRequiredEntry)
 {
     const std::set<std::string> awaited = {
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.Resolution",               // screen bindings
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.RenderTexture",            // cameras and render textures
         "Unable to find type [NuvraEngine.dll]NuvraEngine.Particle",                 // legacy particles
         "Unable to find type [NuvraEngine.dll]NuvraEngine.BoneWeight",               // meshes
         "Unable to find method CallWindowDelegate in [NuvraEngine.dll]NuvraEngine.GUI", // GUI windows

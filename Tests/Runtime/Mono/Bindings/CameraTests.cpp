@@ -19,6 +19,8 @@
 #include <mono/metadata/loader.h>
 
 void RecordClassCallbacks_Camera();
+void RecordClassCallbacks_Texture();
+void RecordClassCallbacks_RenderTexture();
 
 namespace CameraTestsDetail
 {
@@ -40,6 +42,8 @@ namespace CameraTestsDetail
         {
             RecordManagerTestEngineClasses();
             RecordClassCallbacks_Camera();
+            RecordClassCallbacks_Texture();
+            RecordClassCallbacks_RenderTexture();
         }
 
         void SetUp() override
@@ -161,4 +165,64 @@ TEST_F(CameraApiTest, EveryShortcutHasItsCallAndEveryPresentClassItsProperty)
     EXPECT_EQ(CallText("ShortcutCalls", "Detached", { GetOrCreateManagedObject(detached) }),
         "NuvraException: The component is not attached to any game object!");
     DestroyObjectLocked(detached);
+}
+
+// The rest of the camera's scripting surface, each row one behaviour as a
+// script sees it (the scripts are in Rendering/CameraApiCalls.cs): the
+// aliases, the aspect and matrices that stay written until reset, the rect
+// stored over a target of no width, the conversions' z, the 32 layer
+// distances, the camera lists and the main camera, and the stored values.
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+
+namespace CameraTestsDetail
+{
+    struct ApiRow
+    {
+        const char* method;
+        const char* expected;
+    };
+    const ApiRow kApiRows[] = {
+        { "Aliases", "False,True,False|0.5,250,40" },
+        { "AspectThenRect", "3|4=4" },
+        { "ExplicitViewMatrix", "True|-10,10" },
+        { "PixelRectOnEmptyTarget", "0,0,0,0" },
+        { "Conversions", "True|7,-3|-10" },
+        { "LayerCullDistances",
+            "NuvraException:  Array needs to contain exactly 32 floats for layerCullDistances.|"
+            "NuvraException:  Array needs to contain exactly 32 floats for layerCullDistances.|32,0,42" },
+        { "AllCameras",
+            "3|3:First,Second,Third,|3,True|ArgumentException: Passed in array to fill with cameras is to small to "
+            "hold the number of cameras. Use Camera.allCamerasCount to get the needed size.|"
+            "NullReferenceException: (null)|3,True" },
+        { "MainCamera", "True,True|True|True,True" },
+        { "StoredValues", "21,7,Depth,0.3,0.4,Depth,Orthographic,VertexLit,VertexLit,7,0.5,False,True,True,True,False" },
+        { "Oblique", "True,True,True,False" },
+    };
+}
+
+TEST_F(CameraApiTest, ScriptsSeeTheCameraAsTheyDriveIt)
+{
+    using namespace CameraTestsDetail;
+    using namespace ScriptApiTestSupport;
+    // The camera lists and the window live in the scene render manager.
+    if (GetSceneRenderManagerPtr() == nullptr)
+        CreateSceneRenderManager();
+    GetSceneRenderManager().SetWindowRect(Rectf{ 0, 0, 200, 100 });
+    for (const ApiRow& row : kApiRows)
+    {
+        EXPECT_EQ(CallText("CameraApiCalls", row.method), row.expected) << row.method;
+        DestroyAllGameObjects();
+    }
+}
+
+TEST_F(CameraApiTest, NullArgumentsAreLoggedAndAConstructedCameraHasNoEngineCamera)
+{
+    using namespace ScriptApiTestSupport;
+    LogCapture log;
+    EXPECT_EQ(CallText("CameraApiCalls", "NullArguments"), "False,False,ok");
+    for (const char* message : { "Camera to copy from must not be null", "Cubemap must not be null",
+             "Invalid color buffer count for SetTargetBuffers" })
+        EXPECT_TRUE(log.Contains(message)) << message << "\n" << log.Text();
+    const std::string constructed = CallText("CameraApiCalls", "Constructed");
+    EXPECT_EQ(constructed.rfind("NullReferenceException", 0), 0u) << constructed;
 }

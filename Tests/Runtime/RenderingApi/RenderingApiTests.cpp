@@ -1,0 +1,167 @@
+// The rendering scripting API on a real GL ES device: scripts in the managed
+// runtime (Scripts/Rendering/*Calls.cs) draw with GL, render cameras into
+// render textures and borrow temporaries, and the test reads back what the
+// device drew.
+#include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Textures/RenderTexture.h"
+#include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Graphics/Device/GLES20/GLES20DeviceTestSupport.h"
+#include "Tests/Runtime/Graphics/Support/ReadBack.h"
+#include "Tests/Runtime/Mono/Bindings/ScriptApiTestSupport.h"
+#include "Tests/Runtime/Mono/Support/ScriptComponentTestSetup.h"
+
+#include <GLES2/gl2.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+void RecordClassCallbacks_Camera();
+void RecordClassCallbacks_Texture();
+void RecordClassCallbacks_RenderTexture();
+
+namespace RenderingApiTestsDetail
+{
+    using namespace ScriptApiTestSupport;
+
+    constexpr int kSize = 64;
+
+    class RenderingApiTest : public ScriptApiTest
+    {
+    protected:
+        static void RecordClasses()
+        {
+            RecordManagerTestEngineClasses();
+            RecordClassCallbacks_Camera();
+            RecordClassCallbacks_Texture();
+            RecordClassCallbacks_RenderTexture();
+        }
+
+        void SetUp() override
+        {
+            m_Device = std::make_unique<GLES20DeviceTest::DeviceOnTarget>(kSize);
+            ASSERT_TRUE(m_Device->ok());
+            PrepareScriptComponentTests(&RecordClasses);
+            ScriptApiTest::SetUp();
+            if (GetSceneRenderManagerPtr() == nullptr)
+                CreateSceneRenderManager();
+            GetSceneRenderManager().SetWindowRect(Rectf{ 0, 0, float(kSize), float(kSize) });
+            if (GetTemporaryRenderTexturePool() == nullptr)
+                CreateTemporaryRenderTexturePool();
+        }
+
+        void TearDown() override
+        {
+            RenderTexture::SetActive(nullptr);
+            ScriptApiTest::TearDown();
+            GetTemporaryRenderTexturePool()->DestroyAll();
+            std::vector<Object*> textures;
+            Object::FindAllDerivedObjectPointers(ClassID::RenderTexture, &textures, false);
+            for (Object* texture : textures)
+                DestroyObjectNow(texture);
+            m_Device.reset();
+        }
+
+        // The pixel at (x, y) from the bottom of the active target, 0xRRGGBBAA.
+        static uint32_t ActivePixel(int x, int y)
+        {
+            uint8_t p[4] = {};
+            glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+            return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+        }
+
+        std::unique_ptr<GLES20DeviceTest::DeviceOnTarget> m_Device;
+    };
+}
+using RenderingApiTestsDetail::RenderingApiTest;
+
+// Quads drawn with LoadOrtho and Begin(7) in their colours.
+TEST_F(RenderingApiTest, ImmediateQuadsMatchTheirGolden)
+{
+    using namespace ScriptApiTestSupport;
+    Call("GLCalls", "ColouredQuads");
+    EXPECT_TRUE(GLTest::MatchesGolden(m_Device->target().Read(), "RenderingApiGLQuads"));
+}
+
+// Only the four modes of GL's primitives start geometry; the stacks are
+// sixteen deep, the first entry taken at start, and report full and empty
+// without losing the device matrices.
+TEST_F(RenderingApiTest, BeginModesAndTheMatrixStackLimits)
+{
+    using namespace ScriptApiTestSupport;
+    const std::string invalid = "NuvraException: Invalid mode for GL.Begin";
+    EXPECT_EQ(CallText("GLCalls", "BeginModes"),
+        "0:" + invalid + "|1:ok|2:" + invalid + "|3:" + invalid + "|4:ok|5:ok|6:" + invalid + "|7:ok|8:" + invalid + "|");
+
+    const auto count = [](const std::string& text, const std::string& line) {
+        size_t n = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+            ++n;
+        return n;
+    };
+    int pushes = 15;
+    {
+        LogCapture log;
+        Call("GLCalls", "Push", { &pushes });
+        EXPECT_EQ(count(log.Text(), "Matrix stack full depth reached"), 0u) << log.Text();
+    }
+    int one = 1;
+    {
+        LogCapture log;
+        Call("GLCalls", "Push", { &one });
+        EXPECT_EQ(count(log.Text(), "Matrix stack full depth reached"), 3u) << log.Text();
+    }
+    Call("GLCalls", "Pop", { &pushes });
+    {
+        LogCapture log;
+        Call("GLCalls", "Pop", { &one });
+        EXPECT_EQ(count(log.Text(), "Matrix stack empty"), 3u) << log.Text();
+    }
+    EXPECT_EQ(CallText("GLCalls", "Matrices"), "True|True|True|True,True|False,False");
+}
+
+// GL.Clear reaches the active target; a camera rendered on demand clears its
+// texture even while disabled, and the current camera and target come back.
+TEST_F(RenderingApiTest, ClearsAndCameraRendersReachTheirTargets)
+{
+    using namespace ScriptApiTestSupport;
+    ColorRGBA yellow(1, 1, 0, 1);
+    Call("GLCalls", "Clear", { &yellow });
+    EXPECT_EQ(GLTest::PixelAt(m_Device->target().Read(), 5, 5), 0xFFFF00FFu);
+
+    ColorRGBA blue(0, 0, 1, 1);
+    int width = 32, height = 16;
+    MonoObject* rt = Call("RenderTextureCalls", "RenderSolid", { &blue, &width, &height });
+    RenderTexture* texture = Native<RenderTexture>(rt);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(texture->IsCreated());
+    EXPECT_EQ(CallText("RenderTextureCalls", "AfterRender"), "True,True");
+    // The screen kept its clear.
+    EXPECT_EQ(GLTest::PixelAt(m_Device->target().Read(), 5, 5), 0xFFFF00FFu);
+    ASSERT_TRUE(RenderTexture::SetActive(texture));
+    EXPECT_EQ(ActivePixel(0, 0), 0x0000FFFFu);
+    EXPECT_EQ(ActivePixel(31, 15), 0x0000FFFFu);
+}
+
+// The descriptive setters' mappings and refusals, the buffers and the pool.
+TEST_F(RenderingApiTest, RenderTexturesAreDescribedCreatedAndBorrowed)
+{
+    using namespace ScriptApiTestSupport;
+    {
+        LogCapture log;
+        EXPECT_EQ(CallText("RenderTextureCalls", "Description"), "16,24,0,|2|True,True,64,128,False|True,False");
+        EXPECT_TRUE(log.Contains("Invalid antiAliasing value (must be 1, 2, 4 or 8)")) << log.Text();
+        EXPECT_TRUE(log.Contains("Resizing of render texture that is loaded not supported!")) << log.Text();
+    }
+    EXPECT_EQ(CallText("RenderTextureCalls", "Buffers"), "False,True|True,True,True|0,False|NullReferenceException: Object reference not set to an instance of an object");
+    // Without a camera rendering, camera-relative sizes give nothing.
+    EXPECT_EQ(CallText("RenderTextureCalls", "Temporaries"), "32x16,0,True,1,False|True,True");
+    {
+        LogCapture log;
+        Call("RenderTextureCalls", "ReleaseConstructed");
+        EXPECT_TRUE(log.Contains("Attempting to release RenderTexture that were not gotten as a temp buffer")) << log.Text();
+    }
+    EXPECT_EQ(CallText("RenderTextureCalls", "SizesDuringRender"), "32x16,64x32");
+}
