@@ -1,3 +1,7 @@
+bool LiveSurface(int renderTextureID, RenderSurfaceHandle surface, bool depth, RenderSurfaceHandle& out)
+{
+    return RenderTexture::ResolveLiveSurface(renderTextureID, surface.object, depth, out);
+}
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Scene/IntermediateRenderers.h"
 
