@@ -278,6 +278,7 @@ Fallback Off
         EXPECT_EQ(MeshIntermediateRenderer::GetLiveCount(), 1);
         Call(kCalls, "Render", { a });
         EXPECT_EQ(MeshIntermediateRenderer::GetLiveCount(), 0);
+        EXPECT_EQ(PixelOf(Call(kCalls, "Target", { a }), 8, 8), 0xFF0000FFu);
     }
 
     TEST_F(GraphicsApiTest, DrawMeshNowNeedsAPassAndAMesh)
