@@ -5,6 +5,13 @@ namespace NuvraEngine
 {
     public sealed class GeometryUtility
     {
+        // The planes of the camera's projection times its world-to-camera
+        // matrix.
+        public static Plane[] ExtractFrustumPlanes(Camera camera)
+        {
+            return ExtractFrustumPlanes(camera.projectionMatrix * camera.worldToCameraMatrix);
+        }
+
         // Left, right, bottom, top, near and far planes of a projection (or
         // projection x view) matrix, normals pointing inwards.
         public static Plane[] ExtractFrustumPlanes(Matrix4x4 worldToProjectionMatrix)

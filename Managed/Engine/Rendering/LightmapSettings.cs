@@ -58,6 +58,16 @@ namespace NuvraEngine
             set;
         }
 
+        // The colour space the level's lightmaps were baked in; it belongs to
+        // the level, so writes are ignored.
+        public static extern ColorSpace bakedColorSpace
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
         public static extern LightProbes lightProbes
         {
             [MethodImpl(MethodImplOptions.InternalCall)]

@@ -988,6 +988,7 @@ void Camera::Render(CullResults& results, int renderFlags)
     if (((renderFlags & kRenderFlagStandalone) != 0 || GetEnabled()) && results.replacementShader == nullptr)
         if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
             manager->InvokeOnRenderObject();
+    RenderImageFilters(*m_RenderLoop, m_TargetTexture, false);
     if (CameraDetail::g_GUILayerHook != nullptr)
         CameraDetail::g_GUILayerHook(*this);
     m_IsRendering = false;
@@ -1027,6 +1028,13 @@ void Camera::SetupRender(int renderFlags)
     if (device == nullptr)
         return;
     RenderTexture* target = m_TargetTexture;
+    // With image filters the scene is drawn into the first intermediate.
+    if ((renderFlags & kRenderFlagPrepareImageFilters) != 0 && m_RenderLoop != nullptr)
+    {
+        m_RenderLoop->imageFilters.Check(false, m_UsingHDR, 1);
+        if (RenderTexture* first = m_RenderLoop->imageFilters.GetFirstIntermediate())
+            target = first;
+    }
     RenderSurfaceHandle colors[4];
     RenderSurfaceHandle depth;
     RenderTexture* bufferOwner = nullptr;

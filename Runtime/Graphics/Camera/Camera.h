@@ -226,6 +226,8 @@ public:
     void SetCameraShaderProps();
     void TransformChanged();
     RenderLoop& GetRenderLoop() { return *m_RenderLoop; }
+    // Whether the current render is in HDR (settled by SetupRender).
+    bool IsUsingHDR() const { return m_UsingHDR; }
     bool IsRendering() const { return m_IsRendering; }
     // Draw-mesh renderers for this camera only; emptied after each render
     // (unless the render keeps them) and when the camera goes.

@@ -3,7 +3,9 @@
 // two-pass test material (pass 0 paints _Color, pass 1 inverts _MainTex)
 // and through the built-in copy shader, draw-mesh renderers for one camera
 // and for every camera with their per-draw colour, meshes drawn at once
-// after SetPass, render-target buffers across a release, and the refusals.
+// after SetPass, render-target buffers across a release, and the refusals;
+// image filters on a camera (Scripts/Rendering/ImageFilterCalls.cs) in
+// component order, after the opaque objects or at the end.
 #include "Runtime/Graphics/Device/FastPropertyName.h"
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Materials/Material.h"
@@ -198,6 +200,17 @@ Fallback Off
             return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
         }
 
+        // A property block whose _Tint is (r, g, 0, 1).
+        MonoObject* TintBlock(float r, float g)
+        {
+            MonoObject* made = Call("PropertyBlockCalls", "Create");
+            const float colour[4] = { r, g, 0, 1 };
+            static_cast<SharedMaterialPropertyBlock*>(ReadNativeStructurePointer(made))
+                ->Get()
+                .AddVector(FastPropertyName::Intern("_Tint"), colour);
+            return made;
+        }
+
         MonoObject* Solid(float r, float g, float b)
         {
             ColorRGBA colour(r, g, b, 1);
@@ -251,16 +264,8 @@ Fallback Off
 
         // Per-draw colours: green for every camera of the frame, then red
         // for camera A only.
-        const auto block = [&](float r, float g) {
-            MonoObject* made = Call("PropertyBlockCalls", "Create");
-            const float colour[4] = { r, g, 0, 1 };
-            static_cast<SharedMaterialPropertyBlock*>(ReadNativeStructurePointer(made))
-                ->Get()
-                .AddVector(FastPropertyName::Intern("_Tint"), colour);
-            return made;
-        };
         MonoObject* allCameras = nullptr;
-        Call(kCalls, "Queue", { quad, Colour(), allCameras, block(0, 1) });
+        Call(kCalls, "Queue", { quad, Colour(), allCameras, TintBlock(0, 1) });
         renderBoth();
         EXPECT_EQ(PixelOf(Call(kCalls, "Target", { a }), 8, 8), 0x00FF00FFu);
         EXPECT_EQ(PixelOf(Call(kCalls, "Target", { b }), 8, 8), 0x00FF00FFu);
@@ -269,7 +274,7 @@ Fallback Off
         GetScene().ClearIntermediateRenderers();
         EXPECT_EQ(MeshIntermediateRenderer::GetLiveCount(), 0);
 
-        Call(kCalls, "Queue", { quad, Colour(), a, block(1, 0) });
+        Call(kCalls, "Queue", { quad, Colour(), a, TintBlock(1, 0) });
         EXPECT_EQ(MeshIntermediateRenderer::GetLiveCount(), 1);
         // Only A's list holds it: B draws nothing, and A's render empties
         // the list.
@@ -316,6 +321,76 @@ Fallback Off
             int two = 2;
             Call(kCalls, "Procedural", { &two });
             EXPECT_TRUE(log.Contains("Can't do instanced Graphics.DrawProcedural")) << log.Text();
+        }
+    }
+
+    // The colour shader drawn with the transparent objects.
+    std::string TransparentColourShader()
+    {
+        std::string text = kColourShader;
+        text.replace(text.find("Test/Colour"), 11, "Test/ColourLate");
+        text.replace(text.find("SubShader {\n"), 12, "SubShader {\n  Tags { \"Queue\" = \"Transparent\" }\n");
+        return text;
+    }
+
+    TEST_F(GraphicsApiTest, ImageFiltersRunInComponentOrderThroughTemporaries)
+    {
+        MonoObject* quad = Call(kCalls, "Quad");
+        Call("ImageFilterCalls", "Use", { Mat() });
+        struct Row
+        {
+            const char* filters;
+            uint32_t pixel;
+        };
+        // The scene is green; the filter material's pass 0 paints red, pass
+        // 1 inverts.
+        const Row rows[] = {
+            { "Invert", 0xFF00FFFFu },
+            { "Invert Fill", 0xFF0000FFu },
+            { "Fill Invert", 0x00FFFFFFu },
+            { "Invert Invert Invert", 0xFF00FFFFu },
+            { "-Invert", 0x00FF00FFu },
+            { "Invert -Invert Fill -Fill Invert", 0x00FFFFFFu },
+        };
+        for (const Row& row : rows)
+        {
+            MonoObject* camera = Call(kCalls, "Viewer", { Managed("Filtered") });
+            Call("ImageFilterCalls", "Add", { camera, Managed(row.filters) });
+            MonoObject* block = TintBlock(0, 1);
+            Call(kCalls, "Queue", { quad, Colour(), camera, block });
+            Call(kCalls, "Render", { camera });
+            EXPECT_EQ(PixelOf(Call(kCalls, "Target", { camera }), 8, 8), row.pixel) << row.filters;
+            // Intermediates and ping-pong textures are back in the pool.
+            EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0) << row.filters;
+        }
+    }
+
+    TEST_F(GraphicsApiTest, OpaqueImageFiltersRunBeforeTheTransparentObjects)
+    {
+        Material* late = Material::CreateFromShaderText(TransparentColourShader().c_str(), 0);
+        ASSERT_NE(late, nullptr);
+        MonoObject* quad = Call(kCalls, "Quad");
+        Call("ImageFilterCalls", "Use", { Mat() });
+        struct Row
+        {
+            const char* filters;
+            uint32_t middle;
+        };
+        // A small green transparent quad in the middle, red around it from
+        // the filter: it survives an opaque filter, not a final one.
+        for (Row row : { Row{ "OpaqueFill", 0x00FF00FFu }, Row{ "Fill", 0xFF0000FFu },
+                 Row{ "OpaqueFill Invert", 0xFF00FFFFu } })
+        {
+            MonoObject* camera = Call(kCalls, "Viewer", { Managed("Filtered") });
+            Call("ImageFilterCalls", "Add", { camera, Managed(row.filters) });
+            MonoObject* block = TintBlock(0, 1);
+            Call("ImageFilterCalls", "QueueSmall", { quad, GetOrCreateManagedObject(late), camera, block });
+            Call(kCalls, "Render", { camera });
+            MonoObject* target = Call(kCalls, "Target", { camera });
+            EXPECT_EQ(PixelOf(target, 8, 8), row.middle) << row.filters;
+            const bool inverted = std::string(row.filters).find("Invert") != std::string::npos;
+            EXPECT_EQ(PixelOf(target, 1, 1), inverted ? 0x00FFFFFFu : 0xFF0000FFu) << row.filters;
+            EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0) << row.filters;
         }
     }
 }
