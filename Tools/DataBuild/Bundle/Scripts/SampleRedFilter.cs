@@ -1,6 +1,7 @@
 // An image filter that keeps the red channel of the camera's image: the
 // picture goes through a sprite material tinted red. SampleRedFilter.Attach
-// puts it on the first camera of the level.
+// puts it on the first camera of the level; SampleRedFilterAddedDisabled
+// puts it there and disables it at once.
 using NuvraEngine;
 
 namespace NuvraSample
@@ -32,6 +33,16 @@ namespace NuvraSample
             Debug.Log("SampleRedFilterSetup cameras " + cameras.Length);
             if (cameras.Length > 0)
                 cameras[0].gameObject.AddComponent<SampleRedFilter>();
+        }
+    }
+
+    public class SampleRedFilterAddedDisabled : MonoBehaviour
+    {
+        void Awake()
+        {
+            SampleRedFilter filter = Camera.allCameras[0].gameObject.AddComponent<SampleRedFilter>();
+            filter.enabled = false;
+            Debug.Log("SampleRedFilterAddedDisabled enabled " + filter.enabled);
         }
     }
 }
