@@ -34,6 +34,8 @@ void RecordClassCallbacks_RenderTexture();
 void RecordClassCallbacks_Mesh();
 void RecordClassCallbacks_Material();
 void RecordClassCallbacks_Shader();
+void RecordClassCallbacks_MeshRenderer();
+void RecordClassCallbacks_MeshFilter();
 
 namespace GraphicsApiTestsDetail
 {
@@ -149,6 +151,8 @@ Fallback Off
             RecordClassCallbacks_Mesh();
             RecordClassCallbacks_Shader();
             RecordClassCallbacks_Material();
+            RecordClassCallbacks_MeshRenderer();
+            RecordClassCallbacks_MeshFilter();
         }
 
         void SetUp() override
@@ -392,5 +396,21 @@ Fallback Off
             EXPECT_EQ(PixelOf(target, 1, 1), inverted ? 0x00FFFFFFu : 0xFF0000FFu) << row.filters;
             EXPECT_EQ(GetTemporaryRenderTexturePool()->GetTakenCount(), 0) << row.filters;
         }
+    }
+
+    TEST_F(GraphicsApiTest, ARenderersPropertyBlockChangesItAloneAmongRenderersOfOneMaterial)
+    {
+        MonoObject* quad = Call(kCalls, "Quad");
+        MonoObject* camera = Call(kCalls, "Viewer", { Managed("Viewer") });
+        // The block is copied into the renderer: clearing it afterwards
+        // changes nothing, and the renderer's copy reads back.
+        EXPECT_EQ(CallText("PropertyBlockCalls", "TwoRenderersOneBlock", { quad, Colour() }), "(0.0, 1.0, 0.0, 1.0)");
+        Call(kCalls, "Render", { camera });
+        MonoObject* target = Call(kCalls, "Target", { camera });
+        EXPECT_EQ(PixelOf(target, 4, 8), 0x00FF00FFu);
+        EXPECT_EQ(PixelOf(target, 12, 8), 0xFF0000FFu);
+        Call("PropertyBlockCalls", "ClearBlock", { Managed("Left") });
+        Call(kCalls, "Render", { camera });
+        EXPECT_EQ(PixelOf(target, 4, 8), 0xFF0000FFu);
     }
 }

@@ -69,5 +69,34 @@ namespace NuvraTests
                 block.AddFloat("_X", i);
             }
         }
+    
+        // Two quads five in front of the origin, left and right, sharing
+        // mat (its _Tint red); the left renderer's block makes it green.
+        // Returns the left renderer's block read back: "<has _Tint green>".
+        public static string TwoRenderersOneBlock(Mesh mesh, Material mat)
+        {
+            mat.SetColor("_Tint", new Color(1, 0, 0, 1));
+            Renderer left = QuadRenderer("Left", mesh, mat, -1.5f);
+            QuadRenderer("Right", mesh, mat, 1.5f);
+            MaterialPropertyBlock block = new MaterialPropertyBlock();
+            block.AddColor("_Tint", new Color(0, 1, 0, 1));
+            left.SetPropertyBlock(block);
+            block.Clear();
+            MaterialPropertyBlock back = new MaterialPropertyBlock();
+            left.GetPropertyBlock(back);
+            return back.GetVector("_Tint").ToString();
+        }
+
+        public static void ClearBlock(string name) { GameObject.Find(name).GetComponent<Renderer>().SetPropertyBlock(null); }
+
+        static Renderer QuadRenderer(string name, Mesh mesh, Material mat, float x)
+        {
+            GameObject go = new GameObject(name);
+            go.transform.position = new Vector3(x, 0, 5);
+            MeshRenderer renderer = go.AddComponent<MeshRenderer>();
+            renderer.sharedMaterial = mat;
+            go.AddComponent<MeshFilter>().sharedMesh = mesh;
+            return renderer;
+        }
     }
 }
