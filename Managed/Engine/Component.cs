@@ -31,6 +31,12 @@ namespace NuvraEngine
             get;
         }
 
+        public extern Light light
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         public extern Renderer renderer
         {
             [MethodImpl(MethodImplOptions.InternalCall)]

@@ -1,6 +1,7 @@
 // Internal calls of NuvraEngine.Material: making one from a shader and
 // reading and writing its properties by name.
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/CurrentScriptPass.h"
 #include "Runtime/Bindings/ScriptingStringToPropertyName.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/Vector2f.h"
@@ -8,6 +9,8 @@
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/Textures/Texture.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Core/Utility/StringUtilities.h"
 
 namespace MaterialBindingsDetail
 {
@@ -167,6 +170,42 @@ namespace MaterialBindingsDetail
         });
     }
 
+    int Material_get_passCount(MonoObject* self)
+    {
+        Material* material = Self(self);
+        return material != nullptr ? material->GetPassCount() : 0;
+    }
+
+    // Applies one pass for immediate drawing and remembers it for the
+    // drawing calls that follow.
+    MonoBoolean Material_SetPass(MonoObject* self, int pass)
+    {
+        return GuardInternalCall([&]() -> MonoBoolean {
+            Material* material = Self(self);
+            if (material == nullptr)
+                return false;
+            const int count = material->GetPassCount();
+            if (pass >= count)
+            {
+                ReportBindingMessage(FormatString("Trying to access pass %d, but material '%s' subshader (0) has only "
+                                                  "%d valid passes.",
+                                         pass, material->GetName(), count)
+                                         .c_str(),
+                    kLogModeError, __LINE__, material->GetInstanceID());
+                return false;
+            }
+            if (pass < 0)
+                return false;
+            CurrentScriptPass& current = GetCurrentScriptPass();
+            Shader* shader = material->GetShader();
+            current.shaderInstanceID = shader != nullptr ? shader->GetInstanceID() : 0;
+            const VertexChannelMap* channels = material->SetPass(pass);
+            if (channels != nullptr)
+                current.channels = *channels;
+            return channels != nullptr;
+        });
+    }
+
     const BindingEntry kBindings[] = {
         NUVRA_BINDING("NuvraEngine.Material::Internal_CreateWithShader", Material_Internal_CreateWithShader),
         NUVRA_BINDING("NuvraEngine.Material::get_shader", Material_get_shader),
@@ -184,6 +223,22 @@ namespace MaterialBindingsDetail
         NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_SetVector", Material_INTERNAL_CALL_SetVector),
         NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_SetTextureOffset", Material_INTERNAL_CALL_SetTextureOffset),
         NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_SetTextureScale", Material_INTERNAL_CALL_SetTextureScale),
+        NUVRA_BINDING("NuvraEngine.Material::get_passCount", Material_get_passCount),
+        NUVRA_BINDING("NuvraEngine.Material::SetPass", Material_SetPass),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
+}
+
+CurrentScriptPass& GetCurrentScriptPass()
+{
+    static CurrentScriptPass current;
+    return current;
+}
+
+const VertexChannelMap* GetCurrentScriptPassChannels()
+{
+    const CurrentScriptPass& current = GetCurrentScriptPass();
+    if (current.shaderInstanceID == 0 || PPtr<Shader>(current.shaderInstanceID).Dereference() == nullptr)
+        return nullptr;
+    return &current.channels;
 }

@@ -2,6 +2,7 @@
 // material (shared or the renderer's own copy) and its sorting order.
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Graphics/Materials/SharedMaterialPropertyBlock.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
 
 namespace RendererBindingsDetail
@@ -94,6 +95,34 @@ namespace RendererBindingsDetail
         });
     }
 
+    // The renderer keeps a copy of the block's values; null clears them.
+    void Renderer_SetPropertyBlock(MonoObject* self, MonoObject* properties)
+    {
+        GuardInternalCall([&] {
+            Renderer* renderer = Self(self);
+            if (renderer == nullptr)
+                return;
+            if (properties == nullptr)
+            {
+                renderer->ClearPropertyBlock();
+                return;
+            }
+            if (auto* shared = GetNativeStructure<SharedMaterialPropertyBlock>(properties))
+                renderer->SetPropertyBlock(shared->Get());
+        });
+    }
+
+    void Renderer_GetPropertyBlock(MonoObject* self, MonoObject* dest)
+    {
+        GuardInternalCall([&] {
+            Renderer* renderer = Self(self);
+            if (renderer == nullptr)
+                return;
+            if (auto* shared = GetNativeStructure<SharedMaterialPropertyBlock>(dest))
+                renderer->GetPropertyBlock(shared->Get());
+        });
+    }
+
     const BindingEntry kBindings[] = {
         NUVRA_BINDING("NuvraEngine.Renderer::get_enabled", Renderer_get_enabled),
         NUVRA_BINDING("NuvraEngine.Renderer::set_enabled", Renderer_set_enabled),
@@ -104,6 +133,8 @@ namespace RendererBindingsDetail
         NUVRA_BINDING("NuvraEngine.Renderer::set_material", Renderer_set_sharedMaterial),
         NUVRA_BINDING("NuvraEngine.Renderer::get_sortingOrder", Renderer_get_sortingOrder),
         NUVRA_BINDING("NuvraEngine.Renderer::set_sortingOrder", Renderer_set_sortingOrder),
+        NUVRA_BINDING("NuvraEngine.Renderer::SetPropertyBlock", Renderer_SetPropertyBlock),
+        NUVRA_BINDING("NuvraEngine.Renderer::GetPropertyBlock", Renderer_GetPropertyBlock),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }

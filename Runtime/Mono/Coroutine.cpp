@@ -5,7 +5,7 @@
 #include "Runtime/Core/Utility/AsyncOperation.h"
 #include "Runtime/Loading/WWW/WWW.h"
 #include "Runtime/Core/Managers/DelayedCallManager.h"
-#include "Runtime/Core/Threads/Mutex.h"
+#include "Runtime/Core/Threads/MainThreadReleaseQueue.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
@@ -89,16 +89,7 @@ namespace CoroutineDetail
     // waiting reference.
     void OperationWaitEnded(void* userData) { Coroutine::CleanupCoroutine(userData); }
 
-    Mutex& QueueMutex()
-    {
-        static Mutex* mutex = new Mutex();
-        return *mutex;
-    }
-    std::vector<Coroutine*>& Queue()
-    {
-        static std::vector<Coroutine*>* queue = new std::vector<Coroutine*>();
-        return *queue;
-    }
+    void ReleaseQueuedCoroutine(void* record) { Coroutine::ReleaseCoroutine(static_cast<Coroutine*>(record)); }
 
     Coroutine* RecordOf(MonoObject* managed) { return GetCoroutineOfManagedObject(managed); }
 
@@ -112,8 +103,7 @@ namespace CoroutineDetail
         // A second release of the same object finds nothing to hand back.
         Coroutine* none = nullptr;
         std::memcpy(reinterpret_cast<char*>(self) + sizeof(MonoObject), &none, sizeof(none));
-        Mutex::AutoLock lock(QueueMutex());
-        Queue().push_back(record);
+        QueueMainThreadRelease(&ReleaseQueuedCoroutine, record);
     }
 }
 
@@ -338,21 +328,15 @@ void Coroutine::ReleaseCoroutine(Coroutine* coroutine)
     delete coroutine;
 }
 
+// The finalizer thread's releases of every kind share one queue.
 void Coroutine::ProcessQueuedReleases()
 {
-    std::vector<Coroutine*> pending;
-    {
-        Mutex::AutoLock lock(CoroutineDetail::QueueMutex());
-        pending.swap(CoroutineDetail::Queue());
-    }
-    for (Coroutine* coroutine : pending)
-        ReleaseCoroutine(coroutine);
+    ProcessMainThreadReleases();
 }
 
 size_t Coroutine::QueuedReleaseCount()
 {
-    Mutex::AutoLock lock(CoroutineDetail::QueueMutex());
-    return CoroutineDetail::Queue().size();
+    return GetQueuedMainThreadReleaseCount();
 }
 
 void Coroutine::RegisterInternalCalls()

@@ -39,6 +39,9 @@ NUVRA_IMPLEMENT_OBJECT_SERIALIZE(MonoBehaviour)
 
 namespace MonoBehaviourDetail
 {
+// Slots of the image filter attributes among the common script classes.
+constexpr int kImageEffectOpaqueSlot = 96;
+constexpr int kImageEffectTransformsToLDRSlot = 97;
     constexpr int kPlayModeLogMode = 512;
     constexpr int kErrorLogMode = 1;
     constexpr int kNotAttachedLogMode = 0x40001;
@@ -177,16 +180,33 @@ void MonoBehaviour::InitializeClass()
     g_ScriptRenderHooks.callOnRenderObject = [](Behaviour& behaviour) {
         static_cast<MonoBehaviour&>(behaviour).CallOnRenderObject();
     };
+    g_ScriptRenderHooks.callOnRenderImage = [](Behaviour& behaviour, Object* source, Object* destination) {
+        static_cast<MonoBehaviour&>(behaviour).CallOnRenderImage(source, destination);
+    };
     GameObject::RegisterAllMessagesHandler(ClassID::MonoBehaviour, &MonoBehaviourDetail::HandleMessageCallback,
         &MonoBehaviourDetail::CanHandleMessageCallback);
     InitializeMonoBehaviourAnimationBinding();
     Coroutine::RegisterInternalCalls();
 }
 
+void MonoBehaviour::CallOnRenderImage(Object* source, Object* destination)
+{
+    ScriptingMethod* method = GetMethod(kMonoScriptRenderImage);
+    if (method == nullptr || GetCachedScriptingObject() == nullptr || !GetEnabled() || !IsGameObjectActive())
+        return;
+    ScriptingInvocation call(method);
+    call.object = GetCachedScriptingObject();
+    call.objectInstanceIDContextForException = GetInstanceID();
+    call.arguments.PushObject(source != nullptr ? GetOrCreateManagedObject(source) : nullptr);
+    call.arguments.PushObject(destination != nullptr ? GetOrCreateManagedObject(destination) : nullptr);
+    call.CheckAndInvoke();
+}
+
 void MonoBehaviour::CleanupClass()
 {
     GetMonoManagerHooks().releaseScriptInstances = nullptr;
     g_ScriptRenderHooks.callOnRenderObject = nullptr;
+    g_ScriptRenderHooks.callOnRenderImage = nullptr;
     CleanupMonoBehaviourAnimationBinding();
 }
 
@@ -476,6 +496,16 @@ void MonoBehaviour::AddToUpdateLists()
         g_ScriptRenderHooks.addOnRenderObject(m_RenderObjectNode);
     if (GetMethod(kMonoScriptGUI) != nullptr && g_ScriptGUIHooks.addOnGUI != nullptr)
         g_ScriptGUIHooks.addOnGUI(m_GUINode);
+    ScriptingMethod* renderImage = GetMethod(kMonoScriptRenderImage);
+    if (renderImage != nullptr && g_ScriptRenderHooks.addImageFilter != nullptr)
+    {
+        const CommonScriptingClasses& classes = GetCommonScriptingClasses();
+        MonoClass* opaque = classes.GetClass(MonoBehaviourDetail::kImageEffectOpaqueSlot);
+        MonoClass* toLDR = classes.GetClass(MonoBehaviourDetail::kImageEffectTransformsToLDRSlot);
+        g_ScriptRenderHooks.addImageFilter(*this,
+            toLDR != nullptr && ScriptingMethodHasAttribute(renderImage->monoMethod, toLDR),
+            opaque != nullptr && ScriptingMethodHasAttribute(renderImage->monoMethod, opaque));
+    }
 }
 
 void MonoBehaviour::AddToManager()
@@ -508,6 +538,8 @@ void MonoBehaviour::RemoveFromManager()
     m_LateUpdateNode.Unlink();
     m_GUINode.Unlink();
     m_RenderObjectNode.Unlink();
+    if (g_ScriptRenderHooks.removeImageFilter != nullptr)
+        g_ScriptRenderHooks.removeImageFilter(*this);
     if (GetCachedScriptingObject() == nullptr)
         return;
     const int instanceID = GetInstanceID();

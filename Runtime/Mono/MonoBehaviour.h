@@ -129,6 +129,8 @@ public:
     // The scene render manager's call for its list: Start first when due,
     // then "OnRenderObject" when the GameObject is active.
     void CallOnRenderObject() { CallUpdateMethod(kMonoScriptRenderObject); }
+    // "OnRenderImage(source, destination)" of an image filter.
+    void CallOnRenderImage(Object* source, Object* destination);
     // Marks the behaviour awake and calls "Awake"; a throwing Awake disables
     // the behaviour. False when the behaviour did not survive the call.
     bool CallAwake();

@@ -8,10 +8,20 @@
 
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
 
+class Object;
+
+// Script components with "OnRenderImage" become image filters of the camera
+// on their game object while enabled: the rendering side installs
+// `addImageFilter` and `removeImageFilter`, the script host
+// `callOnRenderImage` (the source and destination render textures; a null
+// destination is the screen).
 struct ScriptRenderHooks
 {
     void (*addOnRenderObject)(BehaviourListNode& node) = nullptr;
     void (*callOnRenderObject)(Behaviour& behaviour) = nullptr;
+    void (*addImageFilter)(Behaviour& behaviour, bool transformsToLDR, bool afterOpaque) = nullptr;
+    void (*removeImageFilter)(Behaviour& behaviour) = nullptr;
+    void (*callOnRenderImage)(Behaviour& behaviour, Object* source, Object* destination) = nullptr;
 };
 
 inline ScriptRenderHooks g_ScriptRenderHooks;

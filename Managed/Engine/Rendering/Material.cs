@@ -87,6 +87,18 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern bool HasProperty(string propertyName);
 
+        // The passes of the shader's active subshader.
+        public extern int passCount
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        // Applies one pass for drawing with GL or Graphics.DrawMeshNow; false
+        // when it could not be set up.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern bool SetPass(int pass);
+
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void Internal_CreateWithShader(Material mono, Shader shader);
 

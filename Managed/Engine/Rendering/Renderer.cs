@@ -48,6 +48,14 @@ namespace NuvraEngine
             [MethodImpl(MethodImplOptions.InternalCall)]
             set;
         }
+
+        // Per-renderer values over its materials' own; null clears them.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void SetPropertyBlock(MaterialPropertyBlock properties);
+
+        // Copies the renderer's values into dest.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void GetPropertyBlock(MaterialPropertyBlock dest);
     }
 
     public sealed class MeshRenderer : Renderer

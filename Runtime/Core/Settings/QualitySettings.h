@@ -117,6 +117,10 @@ public:
     void SetLODBias(float bias);
     void SetAntiAliasing(int samples);
     void SetVSyncCount(int count);
+    // The light scripts and the quality scripts share this value; stored as
+    // given.
+    int GetPixelLightCount() const { return m_QualitySettings.empty() ? 0 : GetCurrent().pixelLightCount; }
+    void SetPixelLightCount(int count) { Current().pixelLightCount = count; }
 
     // The current level's record for a change, then the check of every
     // level and the current one applied again without expensive changes.

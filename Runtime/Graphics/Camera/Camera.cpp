@@ -1,4 +1,9 @@
+bool LiveSurface(int renderTextureID, RenderSurfaceHandle surface, bool depth, RenderSurfaceHandle& out)
+{
+    return RenderTexture::ResolveLiveSurface(renderTextureID, surface.object, depth, out);
+}
 #include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Scene/IntermediateRenderers.h"
 
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Objects/Messages.h"
@@ -79,6 +84,7 @@ Camera::Camera(MemoryLabel label, ObjectCreationMode mode) : Behaviour(label, mo
     m_WorldToClipMatrix.SetIdentity();
     m_NonObliqueProjectionMatrix.SetIdentity();
     m_RenderLoop = CreateRenderLoop(*this);
+    m_IntermediateRenderers = std::make_unique<IntermediateRenderers>();
 }
 
 Camera::~Camera()
@@ -749,12 +755,17 @@ void Camera::CalculateCullingParameters(CullResults& results) const
 static void DropRemovedVisibleNodes(Scene& scene, CullResults& results)
 {
     const bool hasLights = results.lightIndexOffsets.size() == results.visibleNodes.size() + 1;
+    // Scene nodes come first, one handle each; the transient renderers
+    // after them stay.
+    const size_t sceneCount = results.visibleRenderers.size();
     size_t kept = 0;
+    size_t keptScene = 0;
     size_t keptLights = 0;
     for (size_t i = 0; i < results.visibleNodes.size(); ++i)
     {
-        const SceneHandle handle = results.visibleRenderers[i];
-        if (scene.GetNode(handle).renderer == nullptr)
+        const bool sceneNode = i < sceneCount;
+        const SceneHandle handle = sceneNode ? results.visibleRenderers[i] : SceneHandle();
+        if (sceneNode && scene.GetNode(handle).renderer == nullptr)
             continue;
         if (hasLights)
         {
@@ -764,13 +775,14 @@ static void DropRemovedVisibleNodes(Scene& scene, CullResults& results)
             for (int l = begin; l < end; ++l)
                 results.lightIndices[keptLights++] = results.lightIndices[size_t(l)];
         }
-        results.visibleRenderers[kept] = handle;
+        if (sceneNode)
+            results.visibleRenderers[keptScene++] = handle;
         results.visibleNodes[kept++] = results.visibleNodes[i];
     }
     if (kept == results.visibleNodes.size())
         return;
     results.visibleNodes.resize(kept);
-    results.visibleRenderers.resize(kept);
+    results.visibleRenderers.resize(keptScene);
     if (hasLights)
     {
         results.lightIndices.resize(keptLights);
@@ -838,6 +850,8 @@ void Camera::CustomCull(int options, CullResults& results)
     // Scene culling: frustum, layer, level of detail and layer distance;
     // then a visible node per scene renderer.
     SetSceneCullingSources(scene, p);
+    p.renderers[kCameraIntermediate] = CullingSource{m_IntermediateRenderers->GetBounds().data(),
+        m_IntermediateRenderers->GetNodes().data(), int(m_IntermediateRenderers->GetCount())};
     std::vector<uint8_t> lodMasks;
     std::vector<float> lodFades;
     const CameraLODParameters lodCamera{p.position, p.fieldOfView, p.orthoSize, p.orthographic};
@@ -869,6 +883,18 @@ void Camera::CustomCull(int options, CullResults& results)
         results.visibleNodes.push_back(visible);
         if (node.needsOnWillRenderObject)
             wantsWillRender.push_back(handle);
+    }
+    // Draw-mesh renderers of the frame and of this camera follow the scene's;
+    // they are not scene nodes and get no visibility messages.
+    for (int list : {kSceneIntermediate, kCameraIntermediate})
+    {
+        const SceneNode* nodes = p.renderers[list].nodes;
+        for (int i = 0; i < output.visible[list].size; ++i)
+        {
+            VisibleNode visible;
+            visible.renderer = nodes[output.visible[list].indices[i]].renderer;
+            results.visibleNodes.push_back(visible);
+        }
     }
     auto fillVisibleNodes = [&] {
         for (VisibleNode& visible : results.visibleNodes)
@@ -966,11 +992,14 @@ void Camera::Render(CullResults& results, int renderFlags)
     if (((renderFlags & kRenderFlagStandalone) != 0 || GetEnabled()) && results.replacementShader == nullptr)
         if (SceneRenderManager* manager = GetSceneRenderManagerPtr())
             manager->InvokeOnRenderObject();
+    RenderImageFilters(*m_RenderLoop, m_TargetTexture, false);
     if (CameraDetail::g_GUILayerHook != nullptr)
         CameraDetail::g_GUILayerHook(*this);
     m_IsRendering = false;
     ReleaseDepthTextures();
     CleanupAfterRenderLoop(*m_RenderLoop);
+    if ((renderFlags & kRenderFlagKeepIntermediateRenderers) == 0)
+        m_IntermediateRenderers->Clear(0);
 }
 
 void SetCameraGUILayerHook(CameraGUILayerHook hook)
@@ -1004,6 +1033,13 @@ void Camera::SetupRender(int renderFlags)
     if (device == nullptr)
         return;
     RenderTexture* target = m_TargetTexture;
+    // With image filters the scene is drawn into the first intermediate.
+    if ((renderFlags & kRenderFlagPrepareImageFilters) != 0 && m_RenderLoop != nullptr)
+    {
+        m_RenderLoop->imageFilters.Check(false, m_UsingHDR, 1);
+        if (RenderTexture* first = m_RenderLoop->imageFilters.GetFirstIntermediate())
+            target = first;
+    }
     RenderSurfaceHandle colors[4];
     RenderSurfaceHandle depth;
     RenderTexture* bufferOwner = nullptr;

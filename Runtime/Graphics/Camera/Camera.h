@@ -15,11 +15,13 @@
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Core/Transfer/PPtr.h"
 
+#include <memory>
 #include <string>
 
 class Cubemap;
 class Material;
 class GfxDeviceBase;
+class IntermediateRenderers;
 class Shader;
 struct RenderLoop;
 
@@ -224,7 +226,12 @@ public:
     void SetCameraShaderProps();
     void TransformChanged();
     RenderLoop& GetRenderLoop() { return *m_RenderLoop; }
+    // Whether the current render is in HDR (settled by SetupRender).
+    bool IsUsingHDR() const { return m_UsingHDR; }
     bool IsRendering() const { return m_IsRendering; }
+    // Draw-mesh renderers for this camera only; emptied after each render
+    // (unless the render keeps them) and when the camera goes.
+    IntermediateRenderers& GetIntermediateRenderers() { return *m_IntermediateRenderers; }
 
     static void InitializeClass();
     static void CleanupClass();
@@ -305,6 +312,7 @@ private:
     bool m_IsRendering = false;
     bool m_IsCulling = false;
     RenderLoop* m_RenderLoop = nullptr;
+    std::unique_ptr<IntermediateRenderers> m_IntermediateRenderers;
 };
 
 template<class TransferFunction>

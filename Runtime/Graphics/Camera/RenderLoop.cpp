@@ -1,4 +1,6 @@
 #include "Runtime/Graphics/Camera/RenderLoop.h"
+#include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
+#include "Runtime/Core/Utility/LogAssert.h"
 
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Graphics/Camera/Camera.h"
@@ -170,6 +172,7 @@ void DoRenderLoop(RenderLoop& loop, int renderingPath, CullResults& results)
     device->SetSRGBWrite(linear);
     loop.camera.RenderSkybox();
     device->SetSRGBWrite(false);
+    RenderImageFilters(loop, loop.camera.GetTargetTexture(), true);
 
     loop.queueLow = 2501;
     loop.queueHigh = 5000;
@@ -182,10 +185,33 @@ void DoRenderLoop(RenderLoop& loop, int renderingPath, CullResults& results)
     device->SetWireframe(wireframe);
 }
 
-void CleanupAfterRenderLoop(RenderLoop& /*loop*/)
+void CleanupAfterRenderLoop(RenderLoop& loop)
 {
+    TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();
+    for (int i = 0; i < loop.tempTextureCount; ++i)
+    {
+        if (pool != nullptr && loop.tempTextures[i] != nullptr)
+            pool->ReleaseTemporary(loop.tempTextures[i]);
+        loop.tempTextures[i] = nullptr;
+    }
+    loop.tempTextureCount = 0;
     // The grab passes' textures live for one camera's rendering.
     Prismol::ReleaseGrabTextures();
+}
+
+bool AddTempTextureToRelease(RenderLoop& loop, RenderTexture* texture)
+{
+    if (texture == nullptr)
+        return false;
+    if (loop.tempTextureCount >= RenderLoop::kMaxTempTextures)
+    {
+        ErrorString("Too many temporary render textures for one camera render; the surplus is released at once");
+        if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
+            pool->ReleaseTemporary(texture);
+        return false;
+    }
+    loop.tempTextures[loop.tempTextureCount++] = texture;
+    return true;
 }
 
 namespace RenderLoopDetail

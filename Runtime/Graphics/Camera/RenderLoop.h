@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Runtime/Core/Math/Matrix4x4f.h"
+#include "Runtime/Graphics/Camera/ImageFilters.h"
 #include "Runtime/Graphics/Device/VertexChannelMap.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 #include "Runtime/Graphics/Scene/CullResults.h"
@@ -19,6 +20,7 @@
 class Camera;
 class GfxDeviceBase;
 class Material;
+class RenderTexture;
 class Shader;
 
 enum RenderingPath
@@ -91,6 +93,11 @@ struct RenderLoop
     int queueLow = 0;
     int queueHigh = 2501;
     RenderObjectList lists[2];
+    // Temporaries that live until the camera has finished its render.
+    static constexpr int kMaxTempTextures = 8;
+    RenderTexture* tempTextures[kMaxTempTextures] = {};
+    int tempTextureCount = 0;
+    ImageFilters imageFilters;
 };
 
 RenderLoop* CreateRenderLoop(Camera& camera);
@@ -100,7 +107,16 @@ void DeleteRenderLoop(RenderLoop* loop);
 // DoRenderLoop, without drawing).
 void BuildRenderObjects(RenderLoop& loop, CullResults& results);
 void DoRenderLoop(RenderLoop& loop, int renderingPath, CullResults& results);
+// Gives the loop's remembered temporaries back to the pool, then the grab
+// passes' textures.
 void CleanupAfterRenderLoop(RenderLoop& loop);
+// Remembers a temporary render texture until CleanupAfterRenderLoop; false
+// (and the texture given back at once) when the list of 8 is full.
+bool AddTempTextureToRelease(RenderLoop& loop, RenderTexture* texture);
+// Runs the camera's image filters into targetTexture (null: the screen):
+// the opaque list only, then the active target is where it wrote, or the
+// final list. Nothing without the intermediates of the camera's setup.
+void RenderImageFilters(RenderLoop& loop, RenderTexture* targetTexture, bool afterOpaqueOnly);
 
 // Sorting the pass lists; the last key (the object index) makes the order
 // total.

@@ -72,8 +72,10 @@ void SceneLightList::Remove(Light& light)
 std::vector<Light*> SceneLightList::GetLights(int type, int layer) const
 {
     std::vector<Light*> out;
+    if (layer < 0 || layer > 31)
+        return out;
     for (Light* light : m_Lights)
-        if (light->GetType() == type && (light->GetCullingMask() & (1u << (layer & 31))) != 0)
+        if (light->GetType() == type && (light->GetCullingMask() & (1u << layer)) != 0)
             out.push_back(light);
     return out;
 }

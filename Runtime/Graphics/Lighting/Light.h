@@ -99,6 +99,11 @@ public:
     void SetShadowType(int type) { m_Shadows.m_Type = type; }
     int GetShadowType() const { return m_Shadows.m_Type; }
     const ShadowSettings& GetShadowSettings() const { return m_Shadows; }
+    // Strength, bias, softness and fade as scripts store them: unchecked
+    // until the next consistency check.
+    ShadowSettings& GetShadowSettingsForWriting() { return m_Shadows; }
+    int GetFlareInstanceID() const { return m_Flare.instanceID; }
+    void SetFlareInstanceID(int instanceID) { m_Flare.instanceID = instanceID; }
     void SetRenderMode(int mode);
     int GetRenderMode() const { return m_RenderMode; }
     void SetCullingMask(uint32_t mask) { m_CullingMask.m_Bits = mask; }

@@ -368,6 +368,64 @@ Fallback Off
 }
 )prismol";
 
+// Copies _MainTex over the target unchanged: the blits' default material and
+// the image filters' last copy.
+const char* const kBlitCopyShader = R"prismol(Shader "Hidden/BlitCopy" {
+Properties {
+  _MainTex ("Texture", 2D) = "white" {}
+}
+SubShader {
+  ZTest Always
+  Cull Off
+  ZWrite Off
+  Fog { Mode Off }
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+varying mediump vec2 xlv_TEXCOORD0;
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+void main() {
+  gl_FragColor = texture2D(_MainTex, xlv_TEXCOORD0);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+out mediump vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+in mediump vec2 xlv_TEXCOORD0;
+out lowp vec4 _glesFragData;
+void main() {
+  _glesFragData = texture(_MainTex, xlv_TEXCOORD0);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+    }
+  }
+}
+Fallback Off
+}
+)prismol";
+
 // The camera's depth and normals texture: the view-space normal in two
 // channels (stereographic), the distance over the far plane in two.
 const char* const kCameraDepthNormalTexture = R"prismol(Shader "Hidden/Camera-DepthNormalTexture" {
@@ -450,5 +508,7 @@ const char* GetBuiltinShaderText(const std::string& resourceName)
         return kCameraDepthTexture;
     if (resourceName == "Camera-DepthNormalTexture.shader")
         return kCameraDepthNormalTexture;
+    if (resourceName == "Internal-BlitCopy.shader")
+        return kBlitCopyShader;
     return nullptr;
 }

@@ -17,6 +17,9 @@ void RecordClassCallbacks_WindZone();
 void RecordClassCallbacks_LODGroup();
 void RecordClassCallbacks_OcclusionArea();
 void RecordClassCallbacks_OcclusionPortal();
+void RecordClassCallbacks_LightmapSettings();
+void RecordClassCallbacks_LightProbes();
+void RecordClassCallbacks_LightProbeGroup();
 
 namespace
 {
@@ -36,6 +39,9 @@ void RecordGraphicsModuleClasses(void*)
     RecordClassCallbacks_LODGroup();
     RecordClassCallbacks_OcclusionArea();
     RecordClassCallbacks_OcclusionPortal();
+    RecordClassCallbacks_LightmapSettings();
+    RecordClassCallbacks_LightProbes();
+    RecordClassCallbacks_LightProbeGroup();
 }
 
 // Textures uploaded again may have other sizes: sprites recompute their

@@ -118,6 +118,12 @@ public:
     Vector3f GetLightProbeInterpolationPosition(const Vector3f& defaultPosition);
     void SetStaticBatchRoot(PPtr<Transform> root) { m_StaticBatchRoot = root; }
     void SetLightProbeAnchor(PPtr<Transform> anchor) { m_LightProbeAnchor = anchor; }
+    bool GetUseLightProbes() const { return m_UseLightProbes; }
+    void SetUseLightProbes(bool use) { m_UseLightProbes = use; }
+    // The probe cell found last for this renderer (-1 for none): where the
+    // next probe look-up starts its walk. Only a hint; it may be stale.
+    int GetLastLightProbeTetIndex() const { return m_LastLightProbeTetIndex; }
+    void SetLastLightProbeTetIndex(int index) { m_LastLightProbeTetIndex = index; }
 
     // Class callbacks: message handlers; the hidden identity transform after
     // the graphics start-up; forgetting it at clean-up.
@@ -146,6 +152,7 @@ private:
     bool m_Visible = true;
     bool m_UseLightProbes = false;
     PPtr<Transform> m_LightProbeAnchor;
+    int m_LastLightProbeTetIndex = -1;
     uint32_t m_SortingLayerID = 0;
     int m_SortingLayer = 0;
     int16_t m_SortingOrder = 0;

@@ -1,4 +1,5 @@
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
+#include "Runtime/Graphics/Camera/ImageFilters.h"
 
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
@@ -229,6 +230,7 @@ void CreateSceneRenderManager()
         if (g_Manager)
             g_Manager->AddOnRenderObject(node);
     };
+    InstallImageFilterHooks();
     if (SceneRenderManagerDetail::g_HasShellWindow)
         g_Manager->SetWindowRect(SceneRenderManagerDetail::g_ShellWindow);
 }
@@ -236,6 +238,8 @@ void CreateSceneRenderManager()
 void DestroySceneRenderManager()
 {
     g_ScriptRenderHooks.addOnRenderObject = nullptr;
+    g_ScriptRenderHooks.addImageFilter = nullptr;
+    g_ScriptRenderHooks.removeImageFilter = nullptr;
     g_Manager.reset();
 }
 

@@ -1,4 +1,5 @@
 #include "Runtime/Graphics/Scene/Scene.h"
+#include "Runtime/Graphics/Scene/IntermediateRenderers.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
@@ -12,7 +13,7 @@ Scene& GetScene()
     return scene;
 }
 
-Scene::Scene() = default;
+Scene::Scene() : m_Intermediate(std::make_unique<IntermediateRenderers>()) {}
 
 Scene::~Scene()
 {
@@ -189,19 +190,43 @@ void Scene::SetVisibleNodes(const CullingOutput& output)
 
 void Scene::AddIntermediateRenderer(BaseRenderer* renderer, const AABB& bounds, int layer)
 {
-    SceneNode node;
-    node.renderer = renderer;
-    node.layer = layer;
-    m_IntermediateNodes.push_back(node);
-    m_IntermediateBounds.push_back(bounds);
+    m_Intermediate->Add(renderer, bounds, layer);
 }
 
 void Scene::ClearIntermediateRenderers()
 {
-    for (SceneNode& node : m_IntermediateNodes)
+    m_Intermediate->Clear(0);
+}
+
+const std::vector<SceneNode>& Scene::GetIntermediateNodes() const
+{
+    return m_Intermediate->GetNodes();
+}
+
+const std::vector<AABB>& Scene::GetIntermediateBounds() const
+{
+    return m_Intermediate->GetBounds();
+}
+
+void IntermediateRenderers::Add(BaseRenderer* renderer, const AABB& worldBounds, int layer)
+{
+    SceneNode node;
+    node.renderer = renderer;
+    node.layer = layer;
+    m_Nodes.push_back(node);
+    m_Bounds.push_back(worldBounds);
+}
+
+void IntermediateRenderers::Clear(size_t keep)
+{
+    if (keep >= m_Nodes.size())
+        return;
+    // Taken out first: a renderer's destructor must not see itself listed.
+    std::vector<SceneNode> dropped(m_Nodes.begin() + std::ptrdiff_t(keep), m_Nodes.end());
+    m_Nodes.resize(keep);
+    m_Bounds.resize(keep);
+    for (SceneNode& node : dropped)
         delete node.renderer;
-    m_IntermediateNodes.clear();
-    m_IntermediateBounds.clear();
 }
 
 void Scene::SwapNodes(size_t a, size_t b)

@@ -17,9 +17,11 @@
 #include "Runtime/Core/Math/Intersection.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class BaseRenderer;
+class IntermediateRenderers;
 class Renderer;
 struct CullingOutput;
 
@@ -107,8 +109,9 @@ public:
     // owns them and deletes them at the end of the frame.
     void AddIntermediateRenderer(BaseRenderer* renderer, const AABB& bounds, int layer);
     void ClearIntermediateRenderers();
-    const std::vector<SceneNode>& GetIntermediateNodes() const { return m_IntermediateNodes; }
-    const std::vector<AABB>& GetIntermediateBounds() const { return m_IntermediateBounds; }
+    const std::vector<SceneNode>& GetIntermediateNodes() const;
+    const std::vector<AABB>& GetIntermediateBounds() const;
+    IntermediateRenderers& GetIntermediateRenderers() { return *m_Intermediate; }
 
     // Occlusion: the static block follows the objects of the level's
     // occlusion data, which the rebuild receives as renderers. A renderer named by two objects keeps the node of the
@@ -124,8 +127,7 @@ private:
     void SwapNodes(size_t a, size_t b);
     void RemoveNodeAt(SceneHandle handle);
 
-    std::vector<SceneNode> m_IntermediateNodes;
-    std::vector<AABB> m_IntermediateBounds;
+    std::unique_ptr<IntermediateRenderers> m_Intermediate;
     std::vector<SceneHandle> m_PendingRemovals;
     std::vector<SceneNode> m_Nodes;
     std::vector<AABB> m_Bounds;

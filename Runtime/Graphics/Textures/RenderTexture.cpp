@@ -671,3 +671,23 @@ void RenderTexture::Transfer(TransferFunction& transfer)
         transfer.Transfer(m_TextureSettings, "m_TextureSettings");
     }
 }
+
+bool RenderTexture::ResolveLiveSurface(int renderTextureID, const void* surfaceObject, bool depth, RenderSurfaceHandle& out)
+{
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (renderTextureID == 0)
+    {
+        if (device == nullptr)
+            return false;
+        out = depth ? device->GetBackBufferDepthSurface() : device->GetBackBufferColorSurface();
+        return true;
+    }
+    const RenderTexture* texture = PPtr<RenderTexture>(renderTextureID).Dereference();
+    if (texture == nullptr)
+        return false;
+    const RenderSurfaceHandle live = depth ? texture->GetDepthSurface() : texture->GetColorSurface();
+    if (!live.IsValid() || live.object != surfaceObject)
+        return false;
+    out = live;
+    return true;
+}

@@ -153,6 +153,11 @@ public:
     static bool SetActive(RenderTexture* texture, int mipLevel = 0, int cubeFace = 0, int flags = 0);
     static bool SetActiveTargets(int count, RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
         RenderTexture* texture, int mipLevel, int cubeFace, int flags);
+    // The surface a buffer record held by scripts stands for now: the back
+    // buffer's for id 0; for a render texture, its colour or depth surface
+    // only while surfaceObject is still that live surface (a buffer taken
+    // before the texture was released or re-created resolves to nothing).
+    static bool ResolveLiveSurface(int renderTextureID, const void* surfaceObject, bool depth, RenderSurfaceHandle& out);
 
     template<class TransferFunction>
     void Transfer(TransferFunction& transfer);

@@ -1,0 +1,232 @@
+#include "Runtime/Graphics/Camera/ImageFilters.h"
+
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Camera/Blit.h"
+#include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Camera/CameraUtil.h"
+#include "Runtime/Graphics/Camera/RenderLoop.h"
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
+#include "Runtime/Graphics/Textures/RenderTexture.h"
+#include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
+#include "Runtime/Mono/ScriptRenderHooks.h"
+
+#include <algorithm>
+
+namespace ImageFiltersDetail
+{
+bool g_WarnedUnsupported = false;
+
+bool Usable()
+{
+    return RenderTexture::IsEnabled() && GetTemporaryRenderTexturePool() != nullptr && GetGfxDeviceBase() != nullptr;
+}
+
+bool Linear()
+{
+    return GetActiveColorSpace() == 1;
+}
+
+void Invoke(const ImageFilter& filter, RenderTexture* source, RenderTexture* destination)
+{
+    if (g_ScriptRenderHooks.callOnRenderImage != nullptr && filter.behaviour != nullptr)
+        g_ScriptRenderHooks.callOnRenderImage(*filter.behaviour, source, destination);
+}
+
+ImageFilters* FiltersOf(Behaviour& behaviour)
+{
+    GameObject* owner = behaviour.GetGameObjectPtr();
+    Camera* camera = owner != nullptr ? owner->QueryComponent<Camera>() : nullptr;
+    return camera != nullptr ? &camera->GetRenderLoop().imageFilters : nullptr;
+}
+}
+
+RenderTexture* GetImageFilterTemporary(bool depth, bool hdr, bool linear, int antiAliasing, bool half)
+{
+    TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();
+    GfxDeviceBase* device = GetGfxDeviceBase();
+    if (pool == nullptr || device == nullptr)
+        return nullptr;
+    const int size = half ? -2 : -1;
+    const int format = hdr ? device->GetDefaultHDRRenderTextureFormat() : device->GetDefaultRenderTextureFormat();
+    const int readWrite = linear && !hdr ? kTempRTReadWriteSRGB : kTempRTReadWriteLinear;
+    RenderTexture* texture = pool->GetTemporary(size, size, depth ? 2 : 0, format, 0, readWrite, antiAliasing);
+    if (texture != nullptr)
+        texture->CorrectVerticalTexelSize(true);
+    return texture;
+}
+
+ImageFilters::~ImageFilters()
+{
+    ReleaseTemporary(m_FirstIntermediate);
+    ReleaseTemporary(m_SecondIntermediate);
+}
+
+void ImageFilters::AddImageFilter(const ImageFilter& filter)
+{
+    std::vector<ImageFilter>& list = filter.afterOpaque ? m_Opaque : m_Final;
+    auto at = list.end();
+    while (at != list.begin() && (at - 1)->componentIndex > filter.componentIndex)
+        --at;
+    list.insert(at, filter);
+}
+
+void ImageFilters::RemoveImageFilter(const Behaviour* behaviour)
+{
+    for (std::vector<ImageFilter>* list : {&m_Opaque, &m_Final})
+        list->erase(std::remove_if(list->begin(), list->end(),
+                        [&](const ImageFilter& f) { return f.behaviour == behaviour; }),
+            list->end());
+}
+
+void ImageFilters::ReleaseTemporary(RenderTexture* texture)
+{
+    if (texture == nullptr)
+        return;
+    if (texture == m_FirstIntermediate)
+        m_FirstIntermediate = nullptr;
+    if (texture == m_SecondIntermediate)
+        m_SecondIntermediate = nullptr;
+    if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
+        pool->ReleaseTemporary(texture);
+}
+
+void ImageFilters::Check(bool forceIntermediate, bool usingHDR, int antiAliasing)
+{
+    using namespace ImageFiltersDetail;
+    if (IsEmpty() && !forceIntermediate)
+        return;
+    if (!Usable())
+    {
+        if (!g_WarnedUnsupported)
+        {
+            g_WarnedUnsupported = true;
+            WarningString("can't use image filters (npot-RT are not supported or RT are disabled completely)");
+        }
+        return;
+    }
+    const bool linear = Linear();
+    bool opaqueToLDR = false;
+    for (const ImageFilter& f : m_Opaque)
+        opaqueToLDR = opaqueToLDR || f.transformsToLDR;
+    if (m_FirstIntermediate == nullptr)
+        m_FirstIntermediate = GetImageFilterTemporary(true, usingHDR, linear, antiAliasing, false);
+    if (m_SecondIntermediate == nullptr)
+        m_SecondIntermediate = GetImageFilterTemporary(false, usingHDR && !opaqueToLDR, linear, antiAliasing, false);
+}
+
+RenderTexture* ImageFilters::GetFinalPassSource(bool forceIntermediate, bool copyScreen) const
+{
+    if (!m_Opaque.empty() && (!m_Final.empty() || forceIntermediate) && (!copyScreen || forceIntermediate))
+        return m_SecondIntermediate;
+    return m_FirstIntermediate;
+}
+
+void ImageFilters::DoRender(RenderTexture* finalDestination, bool forceIntermediate, bool afterOpaque, bool copyScreen,
+    bool usingHDR)
+{
+    using namespace ImageFiltersDetail;
+    if (!Usable())
+        return;
+    const bool linear = Linear();
+    m_CurrentTarget = RenderTexture::GetActive();
+    const std::vector<ImageFilter>& list = afterOpaque ? m_Opaque : m_Final;
+    RenderTexture* source;
+    RenderTexture* destination;
+    if (afterOpaque)
+    {
+        source = m_FirstIntermediate;
+        destination = (!m_Final.empty() && !copyScreen) || forceIntermediate ? m_SecondIntermediate : finalDestination;
+    }
+    else
+    {
+        source = GetFinalPassSource(forceIntermediate, copyScreen);
+        destination = finalDestination;
+    }
+    if (source == nullptr)
+        return;
+
+    // Each filter but the last writes a temporary from the pool; the source
+    // it read goes back unless it is an intermediate, so the pool hands the
+    // same two textures out in turn.
+    bool hdr = usingHDR;
+    bool sourceOwned = false;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i)
+    {
+        const ImageFilter& filter = list[i];
+        RenderTexture* output = destination;
+        const bool last = i + 1 == count;
+        if (!last)
+        {
+            if (filter.transformsToLDR)
+                hdr = false;
+            output = GetImageFilterTemporary(false, hdr, linear, 1, false);
+        }
+        Invoke(filter, source, output);
+        if (sourceOwned)
+            ReleaseTemporary(source);
+        source = output;
+        sourceOwned = !last && output != nullptr;
+    }
+    if (sourceOwned)
+        ReleaseTemporary(source);
+    if (!afterOpaque && forceIntermediate && m_Final.empty())
+    {
+        BlitCopy(source, destination);
+        m_CurrentTarget = destination;
+    }
+    else if (count != 0)
+        m_CurrentTarget = destination;
+    if (!afterOpaque)
+    {
+        if (m_CurrentTarget == m_SecondIntermediate)
+            m_CurrentTarget = nullptr;
+        ReleaseTemporary(m_FirstIntermediate);
+        ReleaseTemporary(m_SecondIntermediate);
+    }
+    if (GfxDeviceBase* device = GetGfxDeviceBase())
+        device->SetSRGBWrite(false);
+}
+
+void InstallImageFilterHooks()
+{
+    using namespace ImageFiltersDetail;
+    g_ScriptRenderHooks.addImageFilter = [](Behaviour& behaviour, bool transformsToLDR, bool afterOpaque) {
+        if (ImageFilters* filters = FiltersOf(behaviour))
+        {
+            ImageFilter filter;
+            filter.behaviour = &behaviour;
+            filter.transformsToLDR = transformsToLDR;
+            filter.afterOpaque = afterOpaque;
+            filter.componentIndex = behaviour.GetGameObjectPtr()->GetComponentIndex(&behaviour);
+            filters->RemoveImageFilter(&behaviour);
+            filters->AddImageFilter(filter);
+        }
+    };
+    g_ScriptRenderHooks.removeImageFilter = [](Behaviour& behaviour) {
+        if (ImageFilters* filters = FiltersOf(behaviour))
+            filters->RemoveImageFilter(&behaviour);
+    };
+}
+
+void RenderImageFilters(RenderLoop& loop, RenderTexture* targetTexture, bool afterOpaqueOnly)
+{
+    ImageFilters& filters = loop.imageFilters;
+    if (filters.GetFirstIntermediate() == nullptr)
+        return;
+    if (afterOpaqueOnly && filters.GetOpaqueFilters().empty())
+        return;
+    filters.DoRender(targetTexture, false, afterOpaqueOnly, false, loop.camera.IsUsingHDR());
+    // The transparent objects go where the opaque filters wrote.
+    if (afterOpaqueOnly)
+        if (GfxDeviceBase* device = GetGfxDeviceBase())
+        {
+            RenderTexture::SetActive(filters.GetCurrentTarget(), 0, 0, 1);
+            const RectInt viewport = RoundRectToPixels(loop.camera.GetPixelRect(false));
+            RectInt r = viewport;
+            if (filters.GetCurrentTarget() == nullptr)
+                FlipScreenRectIfNeeded(*device, r);
+            device->SetViewport(r.x, r.y, r.width, r.height);
+        }
+}
