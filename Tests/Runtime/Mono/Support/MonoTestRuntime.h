@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+void RecordClassCallbacks_Font();
+
 class MonoTestRuntime
 {
 public:
@@ -81,10 +83,11 @@ private:
     {
         ScriptingRuntimeStart::Folders folders;
         std::string error;
-        // Textures, which scripts make of their own.
+        // Textures, which scripts make of their own, and fonts.
         auto recordTextures = [] {
             RecordClassCallbacks_Texture();
             RecordClassCallbacks_Texture2D();
+            RecordClassCallbacks_Font();
         };
         m_Started = ScriptingRuntimeStart::Start("nuvra-mono-test", folders, error, recordTextures);
         if (!m_Started)
