@@ -49,6 +49,7 @@ namespace NuvraEngine
         private static void EndGUI()
         {
             GUILayoutUtility.End();
+            GUIContent.ClearStaticCache();
             Event.current = null;
         }
     }
