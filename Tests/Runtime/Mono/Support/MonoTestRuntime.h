@@ -23,6 +23,7 @@
 #include <vector>
 
 void RecordClassCallbacks_Font();
+void RecordClassCallbacks_LODGroup();
 
 class MonoTestRuntime
 {
@@ -83,11 +84,12 @@ private:
     {
         ScriptingRuntimeStart::Folders folders;
         std::string error;
-        // Textures, which scripts make of their own, and fonts.
+        // Textures, which scripts make of their own, fonts and LOD groups.
         auto recordTextures = [] {
             RecordClassCallbacks_Texture();
             RecordClassCallbacks_Texture2D();
             RecordClassCallbacks_Font();
+            RecordClassCallbacks_LODGroup();
         };
         m_Started = ScriptingRuntimeStart::Start("nuvra-mono-test", folders, error, recordTextures);
         if (!m_Started)
