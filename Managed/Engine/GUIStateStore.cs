@@ -23,10 +23,13 @@ namespace NuvraEngine
         }
 
         // The state object of the id when it is a t (derived types count),
-        // else null; an id without a state object raises KeyNotFoundException.
+        // else null; null too for an id that has no state object, which a
+        // control asks about before its first event.
         internal static object Query(Type t, int controlID)
         {
-            object instance = s_StateCache[controlID];
+            object instance;
+            if (!s_StateCache.TryGetValue(controlID, out instance))
+                return null;
             return t.IsAssignableFrom(instance.GetType()) ? instance : null;
         }
     }

@@ -34,6 +34,19 @@ namespace NuvraEngine
             return ++s_NextControlID;
         }
 
+        // The control's state object of type t, made on first request and kept
+        // from one pass to the next.
+        public static object GetStateObject(Type t, int controlID)
+        {
+            return GUIStateStore.GetOrCreate(t, controlID);
+        }
+
+        // The control's state object when it is a t, else null.
+        public static object QueryStateObject(Type t, int controlID)
+        {
+            return GUIStateStore.Query(t, controlID);
+        }
+
         // Called by the engine before a behaviour's OnGUI, with the engine's
         // record of the event it handles.
         private static void BeginGUI(IntPtr eventRecord)
@@ -49,6 +62,7 @@ namespace NuvraEngine
         private static void EndGUI()
         {
             GUILayoutUtility.End();
+            GUIContent.ClearStaticCache();
             Event.current = null;
         }
     }

@@ -62,18 +62,30 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void Internal_CreateFont(Font self, string name);
 
-        // Told once after each rebuild of the font texture.
-        public event FontTextureRebuildCallback textureRebuildCallback
+        // Told once after each rebuild of the font texture. A property over
+        // one multicast delegate: += and -= combine and remove (a result of
+        // another delegate type raises InvalidCastException and leaves the
+        // field as it was), = replaces the whole list.
+        public FontTextureRebuildCallback textureRebuildCallback
         {
-            add { m_TextureRebuildCallback = (FontTextureRebuildCallback)Delegate.Combine(m_TextureRebuildCallback, value); }
-            remove { m_TextureRebuildCallback = (FontTextureRebuildCallback)Delegate.Remove(m_TextureRebuildCallback, value); }
+            get { return m_TextureRebuildCallback; }
+            set { m_TextureRebuildCallback = value; }
         }
 
-        // Called by the engine after it rebuilt the font's texture.
+        // Called by the engine after it rebuilt the font's texture, inside the
+        // glyph request that caused the rebuild.
         private static void InvokeFontTextureRebuildCallback_Internal(Font font)
         {
-            if (font.m_TextureRebuildCallback != null)
-                font.m_TextureRebuildCallback();
+            FontTextureRebuildCallback callback = font.m_TextureRebuildCallback;
+            if (callback != null)
+                callback();
+        }
+
+        // The material the font's text is drawn with.
+        public extern Material material
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
         [MethodImpl(MethodImplOptions.InternalCall)]

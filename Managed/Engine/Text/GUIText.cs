@@ -28,6 +28,13 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void INTERNAL_CALL_Internal_SetPixelOffset(GUIText self, ref Vector2 p);
 
+        // The material the text is drawn with; the font's own when none is set.
+        public extern Material material
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
         // The default font when none is set.
         public extern Font font
         {

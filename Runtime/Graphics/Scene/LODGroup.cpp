@@ -6,6 +6,7 @@
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/StringUtilities.h"
+#include "Runtime/Graphics/Renderers/MeshRenderer.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Graphics/Scene/LODGroupManager.h"
 
@@ -232,6 +233,51 @@ void LODGroup::SetEnabled(bool enabled)
     Unregister();
     if (IsActiveInScene())
         Register();
+}
+
+void LODGroup::RecalculateBounds()
+{
+    GameObject* own = GetGameObjectPtr();
+    Transform* ownTransform = own != nullptr ? own->GetTransformComponent() : nullptr;
+    Matrix4x4f identity;
+    identity.SetIdentity();
+    const Matrix4x4f worldToLocal = ownTransform != nullptr ? ownTransform->GetWorldToLocalMatrix() : identity;
+    bool found = false;
+    MinMaxAABB box;
+    for (const LOD& lod : m_LODs)
+        for (const LODRenderer& entry : lod.renderers)
+        {
+            Renderer* renderer = entry.renderer;
+            GameObject* gameObject = renderer != nullptr ? renderer->GetGameObjectPtr() : nullptr;
+            AABB local;
+            if (gameObject == nullptr || !GetObjectLocalBounds(*gameObject, local))
+                continue;
+            Transform* transform = gameObject->GetTransformComponent();
+            AABB world, inGroup;
+            TransformAABB(local, transform != nullptr ? transform->GetLocalToWorldMatrix() : identity, world);
+            TransformAABB(world, worldToLocal, inGroup);
+            if (!found)
+                box = MinMaxAABB(inGroup);
+            else
+            {
+                box.Encapsulate(inGroup.GetMin());
+                box.Encapsulate(inGroup.GetMax());
+            }
+            found = true;
+        }
+    if (!found)
+    {
+        SetLocalReferencePoint(Vector3f(0.0f, 0.0f, 0.0f));
+        SetSize(1.0f);
+        return;
+    }
+    const Vector3f edges = box.max - box.min;
+    float size = std::max(edges.x, std::max(edges.y, edges.z));
+    const float scale = GetWorldSpaceScale();
+    if (scale > 0.0001f)
+        size /= scale;
+    SetLocalReferencePoint((box.min + box.max) * 0.5f);
+    SetSize(size);
 }
 
 void LODGroup::ForceLOD(int index)

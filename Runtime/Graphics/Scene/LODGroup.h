@@ -71,6 +71,9 @@ public:
     void SetLODGroupIndex(int index);
     // Forces one level (its bit), or lifts the force with a negative index.
     void ForceLOD(int index);
+    // The reference point and size from the bounds of every level's renderers
+    // in the group's own space; (0, 0, 0) and 1 when none has bounds.
+    void RecalculateBounds();
 
     // The largest absolute component of the world scale.
     float GetWorldSpaceScale() const;

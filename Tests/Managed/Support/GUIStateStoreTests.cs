@@ -51,7 +51,7 @@ namespace NuvraEngine.Tests
             object derived = Run("GetOrCreate", typeof(DerivedState), 7002);
             Assert.AreSame(derived, Run("Query", typeof(State), 7002));
             Assert.IsNull(Run("Query", typeof(string), 7002));
-            Assert.Throws<KeyNotFoundException>(() => Run("Query", typeof(State), 7999));
+            Assert.IsNull(Run("Query", typeof(State), 7999), "an id with no state object");
         }
     }
 }

@@ -84,3 +84,34 @@ TEST_F(LODGroupTest, RenderersCarryTheirGroupAndLevelBits)
     EXPECT_EQ(GetLODGroupManager().GetRecord(group->GetLODGroupIndex()).group, group);
     SetLogCallback(nullptr, false);
 }
+
+// Bounds from every level's renderers in the group's own space: the point is
+// the box centre, the size its largest edge over the group's scale; with no
+// renderer that has bounds, the origin and 1.
+TEST_F(LODGroupTest, RecalculatedBoundsCoverEveryLevelsRenderers)
+{
+    LoggingRenderer* a = NewRenderer("a");
+    LoggingRenderer* b = NewRenderer("b");
+    TransformOf(a).SetPosition(Vector3f(12, 0, 0));
+    TransformOf(b).SetPosition(Vector3f(10, 3, 0));
+    b->localBounds = AABB(Vector3f(0, 0, 0), Vector3f(0.5f, 1.0f, 0.5f));
+    Renderer::ProcessPendingSceneRefreshes();
+    LODGroup* group = NewGroup("group", {{a}, {b}});
+    Transform& own = *group->GetGameObject().GetTransformComponent();
+    own.SetPosition(Vector3f(10, 0, 0));
+    own.SetLocalScale(Vector3f(2, 2, 2));
+    group->RecalculateBounds();
+    // In the group's space a spans x 0.75..1.25, b y 1..2: the box is
+    // (-0.25..1.25, -0.25..2, -0.25..0.25), largest edge 2.25, over scale 2.
+    const Vector3f point = group->GetLocalReferencePoint();
+    EXPECT_FLOAT_EQ(point.x, 0.5f);
+    EXPECT_FLOAT_EQ(point.y, 0.875f);
+    EXPECT_FLOAT_EQ(point.z, 0.0f);
+    EXPECT_FLOAT_EQ(group->GetSize(), 1.125f);
+
+    LODGroup* empty = NewGroup("empty", {{}, {}});
+    empty->SetSize(7.0f);
+    empty->RecalculateBounds();
+    EXPECT_EQ(empty->GetLocalReferencePoint(), Vector3f(0, 0, 0));
+    EXPECT_FLOAT_EQ(empty->GetSize(), 1.0f);
+}

@@ -2,6 +2,7 @@
 // over the GUI state, fields and command names through copies, the queue the
 // platform layer fills, and records that scripts own or only wrap.
 #include "Runtime/IMGUI/GUIState.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
 
 namespace GUIEventTestsDetail
@@ -122,4 +123,56 @@ TEST_F(GUIEventTest, NullSelectsTheMasterEventTheEngineMadeCurrent)
     using namespace GUIEventTestsDetail;
     EXPECT_EQ(CallText(kCalls, "Master"), "True|True|True|True");
     EXPECT_NE(GetGUIState().currentEvent, nullptr);
+}
+
+// Key strings to (type, key code, character, modifiers): prefixes, the named
+// keys with their function-key bit, single characters and key-code names.
+TEST_F(GUIEventTest, KeyStringsMakeKeyPresses)
+{
+    using namespace GUIEventTestsDetail;
+    struct Case
+    {
+        const char* key;
+        const char* seen;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"", "4 0 0 0", false},
+        {"#", "4 0 0 1", true},
+        {"#a", "4 97 0 1", false},
+        {"a", "4 97 97 0", false},
+        {"A", "4 97 97 0", false},
+        {"$x", "4 0 0 0", true},
+        {"[*]", "4 0 0 0", true},
+        {"[5]", "4 261 53 0", false},
+        {"&^%#[+]", "4 270 43 15", false},
+        {"up", "4 273 0 64", false},
+        {"#home", "4 278 0 65", false},
+        {"page down", "4 281 0 64", false},
+        {"F12", "4 293 0 64", false},
+        {"tab", "4 9 0 0", false},
+        {"#return", "4 13 10 1", false},
+        {"space", "4 32 32 0", false},
+        {"escape", "4 27 0 0", false},
+        {"KEYPADMULTIPLY", "4 268 0 0", false},
+        {"13", "4 0 0 0", true},
+        {"a, b", "4 0 0 0", true},
+    };
+    for (const Case& c : cases)
+    {
+        LogCapture log;
+        EXPECT_EQ(CallText(kCalls, "Key", {Managed(c.key)}), c.seen) << c.key;
+        EXPECT_EQ(log.Contains("Unable to find key name"), c.logged) << c.key << ": " << log.Text();
+    }
+}
+
+TEST_F(GUIEventTest, EqualityHashModifiersAndText)
+{
+    using namespace GUIEventTestsDetail;
+    // Hash: key code times 37 or the modifiers; 1 times 37 for other kinds.
+    EXPECT_EQ(CallText(kCalls, "Equality"), "True True False True True False False True False False|3589 3589 37");
+    EXPECT_EQ(CallText(kCalls, "Modifiers"), "True True False 16 False False (0.0, 1.0, 0.0) (0.0, 1.0, 0.0)");
+    EXPECT_EQ(CallText(kCalls, "Texts"),
+        "Event:KeyDown   Modifiers: Control   KeyCode: X|Event:KeyDown   Character: \\120   Modifiers: None   KeyCode: X|"
+        "Repaint");
 }

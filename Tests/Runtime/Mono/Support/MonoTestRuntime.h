@@ -22,6 +22,9 @@
 #include <string>
 #include <vector>
 
+void RecordClassCallbacks_Font();
+void RecordClassCallbacks_LODGroup();
+
 class MonoTestRuntime
 {
 public:
@@ -81,10 +84,12 @@ private:
     {
         ScriptingRuntimeStart::Folders folders;
         std::string error;
-        // Textures, which scripts make of their own.
+        // Textures, which scripts make of their own, fonts and LOD groups.
         auto recordTextures = [] {
             RecordClassCallbacks_Texture();
             RecordClassCallbacks_Texture2D();
+            RecordClassCallbacks_Font();
+            RecordClassCallbacks_LODGroup();
         };
         m_Started = ScriptingRuntimeStart::Start("nuvra-mono-test", folders, error, recordTextures);
         if (!m_Started)

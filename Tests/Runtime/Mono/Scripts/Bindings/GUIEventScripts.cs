@@ -24,6 +24,54 @@ namespace NuvraTests
             return (master != null) + "|" + sameAgain + "|" + otherCurrent + "|" + ReferenceEquals(Event.current, master);
         }
 
+        // "type keyCode character modifiers" of the event a key string makes.
+        public static string Key(string key)
+        {
+            Event e = Event.KeyboardEvent(key);
+            return (int)e.rawType + " " + (int)e.keyCode + " " + (int)e.character + " " + (int)e.modifiers;
+        }
+
+        // Key events compare by key and modifiers, pointer events by place;
+        // other kinds only equal themselves.
+        public static string Equality()
+        {
+            Event a = Event.KeyboardEvent("a"), upper = Event.KeyboardEvent("a");
+            upper.character = 'A';
+            Event shifted = Event.KeyboardEvent("#a");
+            Event down = new Event(), near = new Event(), far = new Event();
+            foreach (Event m in new Event[] { down, near, far })
+                m.type = EventType.MouseDrag;
+            down.mousePosition = new Vector2(10.0f, 20.0f);
+            near.mousePosition = new Vector2(10.0f, 20.000001f);
+            far.mousePosition = new Vector2(11.0f, 20.0f);
+            Event paint = new Event(), paint2 = new Event();
+            paint.type = paint2.type = EventType.Repaint;
+            return a.Equals(upper) + " " + (a.GetHashCode() == upper.GetHashCode()) + " " + a.Equals(shifted) + " " +
+                down.Equals(near) + " " + (down.GetHashCode() == new Event(down).GetHashCode()) + " " + down.Equals(far) + " " +
+                paint.Equals(paint2) + " " + paint.Equals(paint) + " " + a.Equals(null) + " " + a.Equals("a") + "|" +
+                a.GetHashCode() + " " + shifted.GetHashCode() + " " + paint.GetHashCode();
+        }
+
+        // Each modifier accessor touches its own bit only.
+        public static string Modifiers()
+        {
+            Event e = new Event();
+            e.shift = true;
+            e.numeric = true;
+            bool both = e.numeric && e.shift;
+            e.shift = false;
+            return both + " " + e.numeric + " " + e.shift + " " + (int)e.modifiers + " " + e.capsLock + " " + e.functionKey +
+                " " + e.mouseRay.origin + " " + e.mouseRay.direction;
+        }
+
+        public static string Texts()
+        {
+            Event key = Event.KeyboardEvent("^x"), typed = Event.KeyboardEvent("x");
+            Event paint = new Event();
+            paint.type = EventType.Repaint;
+            return key + "|" + typed + "|" + paint;
+        }
+
         public static string Fresh()
         {
             Event e = new Event();
