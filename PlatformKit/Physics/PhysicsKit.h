@@ -163,6 +163,19 @@ enum NxShapePairFlag
     NX_IGNORE_PAIR = 1,
 };
 
+// Contact-pair events, as reported and as set between actor groups.
+enum NxContactPairFlag
+{
+    NX_NOTIFY_ON_START_TOUCH = 2,
+    NX_NOTIFY_ON_END_TOUCH = 4,
+    NX_NOTIFY_ON_TOUCH = 8,
+};
+
+enum NxSimulationStatus
+{
+    NX_RIGID_BODY_FINISHED = 1,
+};
+
 enum NxForceMode
 {
     NX_FORCE = 0,
@@ -260,6 +273,48 @@ struct NxSweepQueryHit
     NxVec3 point{0, 0, 0};
     NxVec3 normal{0, 0, 0};
     uint32_t faceID = 0;
+};
+
+// What a step found: trigger overlaps and touching actor pairs, delivered
+// by NxScene::fetchResults on the calling thread.
+class NxUserTriggerReport
+{
+public:
+    virtual ~NxUserTriggerReport() = default;
+    // status: NX_TRIGGER_ON_ENTER, NX_TRIGGER_ON_LEAVE or NX_TRIGGER_ON_STAY.
+    virtual void onTrigger(NxShape& triggerShape, NxShape& otherShape, uint32_t status) = 0;
+};
+
+struct NxContactPoint
+{
+    // The pair's shapes; null when a shape was released since the step.
+    NxShape* shapes[2] = {nullptr, nullptr};
+    NxVec3 point{0, 0, 0};
+    // Points from shape 1 towards shape 0.
+    NxVec3 normal{0, 0, 0};
+    float separation = 0;
+};
+
+struct NxContactPair
+{
+    NxActor* actors[2] = {nullptr, nullptr};
+    // Forces of this step's contacts (impulses over the step).
+    NxVec3 sumNormalForce{0, 0, 0};
+    NxVec3 sumFrictionForce{0, 0, 0};
+    // Each actor's linear velocity when the pair was found, before the
+    // contacts acted (zero for actors that are not dynamic).
+    NxVec3 linearVelocity[2] = {{0, 0, 0}, {0, 0, 0}};
+    // Every point of every touching shape pair of the two actors; empty at
+    // the end of a touch.
+    std::vector<NxContactPoint> points;
+};
+
+class NxUserContactReport
+{
+public:
+    virtual ~NxUserContactReport() = default;
+    // events: the NxContactPairFlag bits of this step.
+    virtual void onContactNotify(NxContactPair& pair, uint32_t events) = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -423,6 +478,7 @@ public:
 private:
     friend class NxActor;
     friend class NxScene;
+    friend struct NxSceneSimulation;
     NxShape() = default;
     ~NxShape();
 
@@ -539,6 +595,7 @@ public:
 private:
     friend class NxScene;
     friend class NxShape;
+    friend struct NxSceneSimulation;
     NxActor() = default;
     ~NxActor();
 
@@ -589,6 +646,23 @@ public:
     void setGravity(const NxVec3& gravity);
     void getGravity(NxVec3& gravity) const { gravity = m_Gravity; }
     void setTiming(float maxTimestep, uint32_t maxIter, int method);
+
+    // One step of elapsed seconds (no substeps): kinematic targets and the
+    // accumulated forces apply first, poses and velocities are read back,
+    // and the step's reports wait for fetchResults. A step of 0 moves
+    // nothing but still finds contacts and triggers. Negative or non-finite
+    // times are refused.
+    void simulate(float elapsed);
+    void flushStream() {}
+    void flushCaches() {}
+    // Delivers the last step's reports to the installed report objects.
+    bool fetchResults(NxSimulationStatus status, bool block = true);
+    void setUserTriggerReport(NxUserTriggerReport* report) { m_TriggerReport = report; }
+    NxUserTriggerReport* getUserTriggerReport() const { return m_TriggerReport; }
+    void setUserContactReport(NxUserContactReport* report) { m_ContactReport = report; }
+    NxUserContactReport* getUserContactReport() const { return m_ContactReport; }
+    // Steps made so far (zero-length ones included).
+    uint64_t getStepCount() const { return m_StepCount; }
 
     // Null (reported) when a descriptor is invalid.
     NxActor* createActor(const NxActorDesc& desc);
@@ -653,6 +727,13 @@ private:
     void ShapeChanged(NxShape& shape, bool geometry);
     void RebuildCompound(NxActor& actor);
     void Report(NxErrorCode code, const char* message) const;
+    friend struct NxSceneSimulation;
+    void ForgetShape(const NxShape& shape);
+    void ForgetActor(const NxActor& actor);
+
+    NxUserTriggerReport* m_TriggerReport = nullptr;
+    NxUserContactReport* m_ContactReport = nullptr;
+    uint64_t m_StepCount = 0;
 
     NxPhysicsSDK* m_SDK = nullptr;
     NxVec3 m_Gravity{0, 0, 0};
