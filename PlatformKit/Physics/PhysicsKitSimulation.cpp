@@ -220,6 +220,11 @@ struct NxSceneSimulation
         }
     }
 
+    static bool Simulated(const NxActor* actor)
+    {
+        return actor->m_IsDynamic && (actor->m_BodyFlags & NX_BF_KINEMATIC) == 0;
+    }
+
     static bool Asleep(const NxActor* actor) { return !actor->m_IsDynamic || actor->isSleeping(); }
 
     static void GatherReports(NxScene& scene, float elapsed)
@@ -253,7 +258,9 @@ struct NxSceneSimulation
             btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
             NxActor* actor0 = ActorOf(manifold->getBody0());
             NxActor* actor1 = ActorOf(manifold->getBody1());
-            if (actor0 == nullptr || actor1 == nullptr)
+            // Only a simulated body makes a contact: kinematic and static
+            // actors only pass through each other.
+            if (actor0 == nullptr || actor1 == nullptr || (!Simulated(actor0) && !Simulated(actor1)))
                 continue;
             NxContactPair* pair = nullptr;
             for (int p = 0; p < manifold->getNumContacts(); ++p)

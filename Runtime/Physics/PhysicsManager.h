@@ -81,6 +81,25 @@ public:
     void ApplyLayerCollisionMatrix();
     void WakeUpAllBodies();
 
+    // The simulation, from the player loop's hooks: one kit step of the
+    // fixed delta time with the poses written back (parents first) and the
+    // reports sent; the zero-length step while time stands still; the
+    // simulated poses before the first fixed step of a frame and the
+    // smoothed ones after the last.
+    void Simulate();
+    void SimulateZeroTime();
+    void ResetInterpolatedTransforms();
+    void InterpolateBodies();
+    // Sends the messages of what the last step reported.
+    void ProcessReports();
+    // Switches "OnTransformChanged" for the collider classes (and, with
+    // bodiesToo, for Rigidbody) while simulated poses are written.
+    void SetTransformMessagesEnabled(bool enabled, bool bodiesToo = false);
+    // Settings reach the kit from the manager the slot holds: a manager
+    // loaded beside it (a duplicate) keeps its values to itself.
+    bool OwnsKitSettings() const;
+    void ApplySettingsToKit();
+
     // Queries against the main scene (unit directions; +infinity reaches
     // everything). The all-hits answers live in shared vectors that the next
     // call of the same query overwrites.
