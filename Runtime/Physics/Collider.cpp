@@ -9,6 +9,7 @@
 #include "Runtime/Physics/Rigidbody.h"
 
 #include <cmath>
+#include <string>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(Collider, &Collider::InitializeClass, nullptr, &Collider::CleanupClass)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Collider)
@@ -356,4 +357,29 @@ bool Collider::Raycast(const Ray& ray, float distance, RaycastHit& hit)
     hit.barycentricCoordinate = Vector2f(kitHit.u, kitHit.v);
     hit.collider = this;
     return true;
+}
+
+int Collider::GetMaterialIndex() const
+{
+    PhysicMaterial* material = m_Material.Dereference();
+    if (material == nullptr)
+        return 0;
+    // A material loaded before the kit ran gets its kit material now.
+    if (material->GetKitMaterial() == nullptr)
+        material->AwakeFromLoad(kAwakeDefault);
+    return material->GetMaterialIndex() > 0 ? material->GetMaterialIndex() : 0;
+}
+
+void Collider::SetMaterial(PPtr<PhysicMaterial> material)
+{
+    m_Material = material;
+    if (!SupportsMaterial())
+    {
+        ErrorStringObject((std::string("Setting the Material property is not supported for Colliders of type ") +
+                              GetClassName() + ".").c_str(),
+            GetInstanceID());
+        return;
+    }
+    if (m_Shape != nullptr)
+        m_Shape->setMaterial(static_cast<uint16_t>(GetMaterialIndex()));
 }

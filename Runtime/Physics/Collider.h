@@ -73,7 +73,11 @@ public:
     Rigidbody* GetAttachedRigidbody() const;
     Rigidbody* FindAttachedRigidbody(Rigidbody* ignore);
     NxShape* GetShape() const { return m_Shape; }
-    int GetMaterialIndex() const { return 0; }
+    // The material's kit index; 0 (the scene's default) without one.
+    int GetMaterialIndex() const;
+    PPtr<PhysicMaterial> GetMaterial() const { return m_Material; }
+    // Stored always; the shape takes the new index at once.
+    void SetMaterial(PPtr<PhysicMaterial> material);
     void UpdateAttachedRigidbodyMass();
     void UpdateCCDSkeleton();
     void ClosestPointOnBounds(const Vector3f& point, Vector3f& closest, float& sqrDistance);

@@ -279,6 +279,7 @@ void RecreatePhysicsScene()
     if (scene.getNbActors() != 0 || scene.getNbStaticShapes() != 0 || scene.getNbJoints() != 0)
         return;
     ReleasePhysicsReports();
+    ForgetPhysicMaterials();
     for (NxScene*& cloth : g_Physics.clothScenes)
     {
         if (cloth != nullptr)
@@ -289,6 +290,7 @@ void RecreatePhysicsScene()
     g_Physics.scene = nullptr;
     CreatePhysicsScenes();
     InstallPhysicsReports();
+    RecreatePhysicMaterials();
     if (PhysicsManager* manager = GetPhysicsManagerPtr())
         manager->AwakeFromLoad(kAwakeDefault);
 }
@@ -309,6 +311,7 @@ void CleanupPhysics()
     if (g_Physics.sdk == nullptr)
         return;
     ReleasePhysicsReports();
+    ForgetPhysicMaterials();
     g_Physics.sdk->releaseScene(*g_Physics.scene);
     g_Physics.sdk->releaseScene(*g_Physics.parking);
     for (NxScene* cloth : g_Physics.clothScenes)
@@ -462,8 +465,17 @@ void PhysicsManager::ApplyDefaultMaterial()
     NxMaterial* material = scene->getMaterialFromIndex(0);
     if (material == nullptr)
         return;
-    // The materials themselves come with the physics materials; until then
-    // material 0 takes the built-in default.
+    // The project's default material, else the built-in default.
+    if (PhysicMaterial* defaults = m_DefaultMaterial.Dereference())
+    {
+        if (defaults->GetKitMaterial() == nullptr)
+            defaults->AwakeFromLoad(kAwakeDefault);
+        if (defaults->GetKitMaterial() != nullptr)
+        {
+            defaults->CopyToDefaultMaterial();
+            return;
+        }
+    }
     NxMaterialDesc desc;
     desc.dynamicFriction = 0.6f;
     desc.staticFriction = 0.6f;

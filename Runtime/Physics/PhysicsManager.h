@@ -15,6 +15,7 @@
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/Core/Transfer/PPtr.h"
+#include "Runtime/Physics/PhysicMaterial.h"
 #include "Runtime/Physics/RaycastHit.h"
 
 #include <cstdint>
@@ -24,13 +25,6 @@ class Collider;
 class NxPhysicsSDK;
 class NxScene;
 
-// The stored type of the default material reference; the material class
-// itself comes with the physics materials.
-struct PhysicMaterial
-{
-    static const char* GetClassStringStatic() { return "PhysicMaterial"; }
-    virtual ~PhysicMaterial() = default;
-};
 
 class PhysicsManager : public GlobalGameManager
 {
@@ -78,6 +72,7 @@ public:
     const std::vector<uint32_t>& GetLayerCollisionMatrix() const { return m_LayerCollisionMatrix; }
 
     void ApplyDefaultMaterial();
+    int GetDefaultMaterialID() const { return m_DefaultMaterial.GetInstanceID(); }
     void ApplyLayerCollisionMatrix();
     void WakeUpAllBodies();
 

@@ -7,6 +7,7 @@ void RecordClassCallbacks_Collider();
 void RecordClassCallbacks_BoxCollider();
 void RecordClassCallbacks_SphereCollider();
 void RecordClassCallbacks_Rigidbody();
+void RecordClassCallbacks_PhysicMaterial();
 
 namespace
 {
@@ -19,6 +20,7 @@ void RecordPhysicsModuleClasses(void*)
     RecordClassCallbacks_BoxCollider();
     RecordClassCallbacks_SphereCollider();
     RecordClassCallbacks_Rigidbody();
+    RecordClassCallbacks_PhysicMaterial();
 }
 }
 

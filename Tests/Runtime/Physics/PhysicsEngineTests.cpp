@@ -4,6 +4,7 @@
 // manager, repairs and awakes them, and the tests read the kit's answers.
 #include "PlatformKit/Physics/PhysicsKit.h"
 #include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/GameObjects/ComponentRequirement.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -466,4 +468,123 @@ TEST_F(PhysicsEngineTest, MemoryStreamGrowsAndBoundsItsReads)
     MemoryStream roundTrip(nullptr, 0);
     roundTrip.storeFloat(1.5f);
     EXPECT_EQ(roundTrip.readFloat(), 1.5f);
+}
+
+// ---------------------------------------------------------------------------
+// Materials and the simulation step.
+
+namespace PhysicsEngineTestsDetail
+{
+    NxMaterialDesc KitMaterialOf(const Collider& collider)
+    {
+        NxMaterialDesc desc;
+        NxMaterial* material = GetPhysicsScene()->getMaterialFromIndex(collider.GetShape()->getMaterial());
+        if (material != nullptr)
+            material->saveToDesc(desc);
+        return desc;
+    }
+
+    // Steps the main scene as the player's fixed step does.
+    void Step(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            GetPhysicsManager().Simulate();
+    }
+}
+
+// A stored material reaches the kit as read, except that the kit's bounce is
+// clamped to [0, 1]; the stored combine mode goes to the kit unchanged and
+// reads back in the scripts' numbering (7 is none of them: average). The
+// project's default material is copied into kit material 0, which colliders
+// without a material use; its staticFriction2 follows there at once, its
+// staticFriction does not.
+TEST_F(PhysicsEngineTest, MaterialsReachTheKitFromTheirFiles)
+{
+    Start("object 3 PhysicsManager\n  m_DefaultMaterial = &90\n"
+          "object 90 PhysicMaterial\n  m_Name = \"Project\"\n  dynamicFriction = 0.25\n  staticFriction = 0.3\n"
+          "object 91 PhysicMaterial\n  m_Name = \"Rubber\"\n  dynamicFriction = 0.8\n  staticFriction = 0.9\n"
+          "  bounciness = 1.5\n  frictionCombine = 7\n  bounceCombine = 3\n  frictionDirection2 = {0, 0.2, 0}\n" +
+          Node(20, "Bouncy", ", {65, &22}") +
+          "object 22 BoxCollider\n  m_GameObject = &20\n  m_Material = &91\n  m_Enabled = true\n  m_Size = {1, 1, 1}\n" +
+          Node(30, "Plain", ", {65, &32}", "5, 0, 0") + Box(32, 30, "1, 1, 1"));
+    BoxCollider* bouncy = Find<BoxCollider>("Bouncy");
+    BoxCollider* plain = Find<BoxCollider>("Plain");
+    ASSERT_NE(bouncy->GetShape(), nullptr) << console.Text();
+    PhysicMaterial* rubber = bouncy->GetMaterial().Dereference();
+    ASSERT_NE(rubber, nullptr);
+    EXPECT_NE(bouncy->GetShape()->getMaterial(), 0);
+    const NxMaterialDesc kit = KitMaterialOf(*bouncy);
+    EXPECT_FLOAT_EQ(kit.dynamicFriction, 0.8f);
+    EXPECT_FLOAT_EQ(kit.restitution, 1.0f);
+    EXPECT_FLOAT_EQ(rubber->GetBounciness(), 1.5f);
+    EXPECT_EQ(kit.frictionCombineMode, 7);
+    EXPECT_EQ(rubber->GetFrictionCombine(), 0);
+    EXPECT_EQ(rubber->GetBounceCombine(), 3);
+    // Anisotropy along +y from the stored direction; off below length 0.1.
+    EXPECT_EQ(kit.flags & 1u, 1u);
+    EXPECT_FLOAT_EQ(kit.dirOfAnisotropy.y, 1.0f);
+    rubber->SetFrictionDirection2(Vector3f(0, 0.05f, 0));
+    EXPECT_EQ(KitMaterialOf(*bouncy).flags & 1u, 0u);
+
+    EXPECT_EQ(plain->GetShape()->getMaterial(), 0);
+    EXPECT_FLOAT_EQ(KitMaterialOf(*plain).dynamicFriction, 0.25f);
+    auto* project = static_cast<PhysicMaterial*>(InstanceIDToObjectNoLock(GetPhysicsManager().GetDefaultMaterialID()));
+    ASSERT_NE(project, nullptr);
+    project->SetStaticFriction2(0.7f);
+    EXPECT_FLOAT_EQ(KitMaterialOf(*plain).staticFrictionV, 0.7f);
+    project->SetStaticFriction(0.9f);
+    EXPECT_FLOAT_EQ(KitMaterialOf(*plain).staticFriction, 0.3f);
+
+    // Setters repair what scripts give them, each with its message.
+    rubber->SetDynamicFriction(-1.0f);
+    EXPECT_EQ(rubber->GetDynamicFriction(), 0.0f);
+    EXPECT_TRUE(console.Contains("Physics material Rubber cannot have dynamicFriction = -1.000000")) << console.Text();
+    rubber->SetBounciness(1.5f);
+    EXPECT_EQ(rubber->GetBounciness(), 1.0f);
+    EXPECT_TRUE(console.Contains("Physics material Rubber cannot have bounciness = 1.500000"));
+    rubber->SetFrictionCombine(1); // multiply in the scripts' numbering
+    EXPECT_EQ(rubber->GetStoredFrictionCombine(), 2);
+    EXPECT_EQ(rubber->GetFrictionCombine(), 1);
+
+    // Instancing: once per collider, named after its source.
+    PhysicMaterial* own = PhysicMaterial::GetInstantiatedMaterial(rubber, bouncy);
+    EXPECT_STREQ(own->GetName(), "Rubber (Instance)");
+    bouncy->SetMaterial(PPtr<PhysicMaterial>(own));
+    EXPECT_EQ(PhysicMaterial::GetInstantiatedMaterial(own, bouncy), own);
+    EXPECT_EQ(bouncy->GetShape()->getMaterial(), own->GetMaterialIndex());
+    EXPECT_STREQ(PhysicMaterial::GetInstantiatedMaterial(nullptr, plain)->GetName(), "Default (Instance)");
+}
+
+// Through the loaded level: a body falls by the step formula and is written
+// back to its transform; a sleeping body's transform is left alone; an
+// interpolating body is drawn between its last two steps.
+TEST_F(PhysicsEngineTest, StepsWritePosesBackAndInterpolate)
+{
+    Start(Node(20, "Faller", ", {54, &22}, {65, &23}", "0, 100, 0") + Body(22, 20) + Box(23, 20, "1, 1, 1") +
+          Node(30, "Sleeper", ", {54, &32}, {65, &33}", "5, 100, 0") + Body(32, 30) + Box(33, 30, "1, 1, 1") +
+          Node(40, "Smooth", ", {54, &42}, {65, &43}", "10, 100, 0") + Body(42, 40, "  m_Interpolate = 1\n") +
+          Box(43, 40, "1, 1, 1"));
+    TimeManager& time = GetTimeManager();
+    const float dt = time.GetFixedDeltaTime();
+    Find<Rigidbody>("Sleeper")->Sleep();
+    Step(10);
+    const float fallen = 9.81f * dt * dt * 10 * 11 / 2;
+    EXPECT_NEAR(Find<Transform>("Faller")->GetPosition().y, 100.0f - fallen, 1e-3f);
+    EXPECT_EQ(Find<Transform>("Sleeper")->GetPosition().y, 100.0f);
+    EXPECT_TRUE(Find<Rigidbody>("Sleeper")->IsSleeping());
+
+    // Interpolation: the transform lies between the pose before the last
+    // step and after it, at the fraction of the fixed step that has passed.
+    Rigidbody* smooth = Find<Rigidbody>("Smooth");
+    const float before = smooth->GetPosition().y;
+    Step(1);
+    const float after = smooth->GetPosition().y;
+    GetPhysicsManager().InterpolateBodies();
+    const float alpha = std::clamp(
+        (static_cast<float>(time.GetCurTime()) - static_cast<float>(time.GetFixedTime())) / dt, 0.0f, 1.0f);
+    EXPECT_NEAR(Find<Transform>("Smooth")->GetPosition().y, before + (after - before) * alpha, 1e-4f);
+    // A body placed directly since the step is not smoothed.
+    smooth->SetPosition(Vector3f(10, 50, 0));
+    GetPhysicsManager().InterpolateBodies();
+    EXPECT_NEAR(Find<Transform>("Smooth")->GetPosition().y, before + (after - before) * alpha, 1e-4f);
 }
