@@ -3,7 +3,8 @@
 # minus their own, and it rests with its centre half its size above the
 # floor; the ball enters the trigger zone once, stays, and leaves once; the
 # kinematic body stands where MovePosition sent it in every frame; a
-# kinematic body touching nothing simulated makes no contact.
+# kinematic body touching nothing simulated makes no contact; a trigger on a
+# child of a body is heard of by three objects.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DWORK=<folder> -P RunPhysicsStep.cmake
 file(MAKE_DIRECTORY ${WORK})
 execute_process(
@@ -85,3 +86,13 @@ foreach(k 1 2 3 5 8 12)
     message(FATAL_ERROR "the kinematic body did not reach ${x} in frame ${k}")
   endif()
 endforeach()
+
+# A trigger on a child of a body: the trigger's object, the other body's and
+# the trigger's body's each hear of the entry and the exit once.
+expect_count("Sensor OnTriggerEnter Dropper" 1)
+expect_count("Dropper OnTriggerEnter Sensor" 1)
+expect_count("Carrier OnTriggerEnter Dropper" 1)
+expect_count("OnTriggerEnter [^\n]*" 4)
+expect_count("Sensor OnTriggerExit Dropper" 1)
+expect_count("Dropper OnTriggerExit Sensor" 1)
+expect_count("Carrier OnTriggerExit Dropper" 1)
