@@ -6,7 +6,9 @@
 // PhysicsScripts.cs.
 #include "PlatformKit/Physics/PhysicsKit.h"
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/RaycastHit.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -25,6 +27,7 @@ void RecordClassCallbacks_Collider();
 void RecordClassCallbacks_BoxCollider();
 void RecordClassCallbacks_SphereCollider();
 void RecordClassCallbacks_Rigidbody();
+void RecordClassCallbacks_PhysicMaterial();
 
 namespace PhysicsApiTestsDetail
 {
@@ -45,6 +48,7 @@ namespace PhysicsApiTestsDetail
             RecordClassCallbacks_BoxCollider();
             RecordClassCallbacks_SphereCollider();
             RecordClassCallbacks_Rigidbody();
+            RecordClassCallbacks_PhysicMaterial();
         }
 
         void SetUp() override
@@ -196,3 +200,44 @@ namespace PhysicsApiTestsDetail
         EXPECT_EQ(unbound, "");
     }
 } // namespace PhysicsApiTestsDetail
+
+namespace PhysicsApiTestsDetail
+{
+    // A body made and pushed by a script moves in the step and reads back
+    // through its members; gravity acts on it too.
+    TEST_F(PhysicsApiTest, BodiesMadeByScriptsMoveInTheStep)
+    {
+        Vector3f at(0, 50, 0), velocity(1, 0, 0), impulse(0, 4, 0);
+        float mass = 2.0f;
+        MonoObject* body = Call(kCalls, "MakeBody", {Managed("Pushed"), &at, &mass, &velocity});
+        ASSERT_NE(Native<Rigidbody>(body), nullptr);
+        Call(kCalls, "Push", {body, &impulse});
+        EXPECT_EQ(CallText(kCalls, "BodyState", {body}), "2 1 2 0 Interpolate False");
+        GetTimeManager().SetFixedDeltaTime(0.02f);
+        GetPhysicsManager().Simulate();
+        // One step of 0.02 s: v.y = 2 - 9.81 * 0.02, x = 0.02.
+        EXPECT_EQ(CallText(kCalls, "BodyState", {body}), "2 1 1.804 0.02 Interpolate False");
+        Call(kCalls, "Destroy", {body});
+    }
+
+    // Materials from scripts: the setters' repairs with their messages, the
+    // scripts' combine numbering, and one instance per collider.
+    TEST_F(PhysicsApiTest, MaterialsFromScripts)
+    {
+        LogCapture log;
+        EXPECT_EQ(CallText(kCalls, "MaterialSetters", {Managed("Cork")}), "Cork 0 1 Multiply");
+        EXPECT_TRUE(log.Contains("Physics material Cork cannot have dynamicFriction = -1.000000")) << log.Text();
+        EXPECT_TRUE(log.Contains("Physics material Cork cannot have bounciness = 1.500000")) << log.Text();
+
+        MonoObject* shared = Box("Shared", Vector3f(0, 0, 20), Vector3f(1, 1, 1));
+        MonoObject* bare = Box("Bare", Vector3f(3, 0, 20), Vector3f(1, 1, 1));
+        EXPECT_EQ(CallText(kCalls, "Instancing", {shared, bare}),
+            "Felt (Instance) True True Felt Default (Instance) True");
+        BoxCollider* native = Native<BoxCollider>(shared);
+        ASSERT_NE(native->GetShape(), nullptr);
+        EXPECT_EQ(native->GetShape()->getMaterial(), native->GetMaterial()->GetMaterialIndex());
+        EXPECT_NE(native->GetShape()->getMaterial(), 0);
+        Call(kCalls, "Destroy", {shared});
+        Call(kCalls, "Destroy", {bare});
+    }
+}

@@ -6,6 +6,51 @@ namespace NuvraTests
 {
     public static class PhysicsCalls
     {
+        // A 1 m box body at the position, with the given mass and velocity.
+        public static Rigidbody MakeBody(string name, Vector3 position, float mass, Vector3 velocity)
+        {
+            GameObject go = new GameObject(name);
+            go.transform.position = position;
+            go.AddComponent<BoxCollider>();
+            Rigidbody body = go.AddComponent<Rigidbody>();
+            body.mass = mass;
+            body.velocity = velocity;
+            body.interpolation = RigidbodyInterpolation.Interpolate;
+            return body;
+        }
+
+        // What a script reads of a body after a step.
+        public static string BodyState(Rigidbody body)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            return body.mass.ToString("0.##", c) + " " + body.velocity.x.ToString("0.###", c) + " " +
+                   body.velocity.y.ToString("0.###", c) + " " + body.position.x.ToString("0.###", c) + " " +
+                   body.interpolation + " " + body.IsSleeping();
+        }
+
+        public static void Push(Rigidbody body, Vector3 impulse) { body.AddForce(impulse, ForceMode.Impulse); }
+
+        // The material setters' repairs and the combine numbering, read back.
+        public static string MaterialSetters(string name)
+        {
+            PhysicMaterial m = new PhysicMaterial(name);
+            m.dynamicFriction = -1.0f;
+            m.bounciness = 1.5f;
+            m.frictionCombine = PhysicMaterialCombine.Multiply;
+            return m.name + " " + m.dynamicFriction + " " + m.bounciness + " " + m.frictionCombine;
+        }
+
+        // A collider's own material: made once from the shared one, then the same.
+        public static string Instancing(BoxCollider shared, BoxCollider bare)
+        {
+            PhysicMaterial m = new PhysicMaterial("Felt");
+            shared.sharedMaterial = m;
+            PhysicMaterial a = shared.material;
+            PhysicMaterial b = shared.material;
+            return a.name + " " + (a == b) + " " + (shared.sharedMaterial == a) + " " + m.name + " " +
+                   bare.material.name + " " + (bare.sharedMaterial != null);
+        }
+
         // A box collider of the given size on a new game object.
         public static BoxCollider MakeBox(string name, Vector3 position, Vector3 size)
         {
