@@ -270,15 +270,16 @@ bool Collider::GetRelativePose(Transform& colliderTransform, Transform& bodyTran
 }
 
 bool Collider::GetRelativePoseWithCenter(Transform& colliderTransform, Transform& bodyTransform,
-    const Vector3f& center, Matrix4x4f& out)
+    const Vector3f& center, Matrix4x4f& out, const Quaternionf& axis)
 {
-    if (&colliderTransform == &bodyTransform && center == Vector3f::zero())
+    const bool plainAxis = axis.x == 0 && axis.y == 0 && axis.z == 0 && axis.w == 1;
+    if (&colliderTransform == &bodyTransform && center == Vector3f::zero() && plainAxis)
     {
         out.SetIdentity();
         return true;
     }
     Matrix4x4f collider;
-    collider.SetTR(colliderTransform.TransformPoint(center), colliderTransform.GetRotation());
+    collider.SetTR(colliderTransform.TransformPoint(center), colliderTransform.GetRotation() * axis);
     const Matrix4x4f body = bodyTransform.GetWorldToLocalMatrixNoScale();
     MultiplyMatrices4x4(&body, &collider, &out);
     if (!IsFinite(out))
@@ -294,12 +295,12 @@ void Collider::MoveShapeToTransform()
     MoveShapeToTransformWithCenter(Vector3f::zero());
 }
 
-void Collider::MoveShapeToTransformWithCenter(const Vector3f& center)
+void Collider::MoveShapeToTransformWithCenter(const Vector3f& center, const Quaternionf& axis)
 {
     if (m_Shape == nullptr)
         return;
     Transform& transform = *GetGameObject().GetTransformComponent();
-    m_Shape->setGlobalPose(PoseFromTR(transform.TransformPoint(center), transform.GetRotation()));
+    m_Shape->setGlobalPose(PoseFromTR(transform.TransformPoint(center), transform.GetRotation() * axis));
 }
 
 void Collider::UpdateAttachedRigidbodyMass()

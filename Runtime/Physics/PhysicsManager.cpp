@@ -9,6 +9,7 @@
 #include "Runtime/Core/Managers/CallbackList.h"
 #include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/Collider.h"
 #include "Runtime/Physics/PhysicsConversions.h"
 #include "Runtime/Physics/PhysicsSimulation.h"
@@ -63,6 +64,11 @@ namespace PhysicsManagerDetail
     class PhysicsModuleInterface : public IPhysics
     {
     public:
+        void SetCapsuleColliderHeight(Component& capsuleCollider, float height) override
+        {
+            if (capsuleCollider.IsDerivedFrom(ClassID::CapsuleCollider))
+                static_cast<CapsuleCollider&>(capsuleCollider).SetHeight(height);
+        }
         _MonoObject* CreateManagedCollision(void* record) override
         {
             return record != nullptr

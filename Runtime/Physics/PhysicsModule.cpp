@@ -8,6 +8,7 @@ void RecordClassCallbacks_BoxCollider();
 void RecordClassCallbacks_SphereCollider();
 void RecordClassCallbacks_Rigidbody();
 void RecordClassCallbacks_PhysicMaterial();
+void RecordClassCallbacks_CapsuleCollider();
 
 namespace
 {
@@ -21,6 +22,7 @@ void RecordPhysicsModuleClasses(void*)
     RecordClassCallbacks_SphereCollider();
     RecordClassCallbacks_Rigidbody();
     RecordClassCallbacks_PhysicMaterial();
+    RecordClassCallbacks_CapsuleCollider();
 }
 }
 

@@ -5,6 +5,7 @@
 #include "PlatformKit/Physics/PhysicsKit.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Managers/TimeManager.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/GameObjects/ComponentRequirement.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
@@ -587,4 +588,49 @@ TEST_F(PhysicsEngineTest, StepsWritePosesBackAndInterpolate)
     smooth->SetPosition(Vector3f(10, 50, 0));
     GetPhysicsManager().InterpolateBodies();
     EXPECT_NEAR(Find<Transform>("Smooth")->GetPosition().y, before + (after - before) * alpha, 1e-4f);
+}
+
+// Capsule sizes from the lossy scale: x and z scale the radius, y the
+// height, whatever the axis; the kit's height is the cylinder between the
+// hemisphere centres, never below 0.00001. Direction 7 is read as Y.
+TEST_F(PhysicsEngineTest, CapsuleSizesAndAxes)
+{
+    auto capsule = [](int id, int owner, const char* radius, const char* height, int direction) {
+        return "object " + std::to_string(id) + " CapsuleCollider\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_Enabled = true\n  m_Radius = " + radius + "\n  m_Height = " + height + "\n  m_Direction = " +
+               std::to_string(direction) + "\n  m_Center = {0, 0, 0}\n";
+    };
+    Start(Node(20, "Upright", ", {136, &22}") + capsule(22, 20, "0.5", "2", 1) +
+          Node(30, "Short", ", {136, &32}", "5, 0, 0") + capsule(32, 30, "0.5", "0.5", 1) +
+          Node(40, "Sideways", ", {136, &42}", "10, 0, 0", "3, 1, 1") + capsule(42, 40, "0.5", "4", 0) +
+          Node(50, "Odd", ", {136, &52}", "15, 0, 0") + capsule(52, 50, "0.5", "2", 7));
+    struct Case
+    {
+        const char* name;
+        float radius, height;
+    } cases[] = {{"Upright", 0.5f, 1.0f}, {"Short", 0.5f, 0.00001f}, {"Sideways", 1.5f, 1.0f}, {"Odd", 0.5f, 1.0f}};
+    for (const Case& c : cases)
+    {
+        CapsuleCollider* collider = Find<CapsuleCollider>(c.name);
+        ASSERT_NE(collider, nullptr) << c.name;
+        ASSERT_NE(collider->GetShape(), nullptr) << c.name << console.Text();
+        EXPECT_EQ(collider->GetShape()->getType(), NX_SHAPE_CAPSULE) << c.name;
+        EXPECT_FLOAT_EQ(collider->GetShape()->getRadius(), c.radius) << c.name;
+        EXPECT_NEAR(collider->GetShape()->getHeight(), c.height, 1e-6f) << c.name;
+    }
+    // The kit's axis (local Y of the shape) lies along world X for direction 0
+    // and along Y for the others: a ray down the middle from above hits the
+    // sideways capsule at its radius, the upright one at its half height.
+    const NxMat34 sideways = Find<CapsuleCollider>("Sideways")->GetShape()->getGlobalPose();
+    EXPECT_NEAR(std::fabs(sideways.M.m[0][1]), 1.0f, 1e-5f);
+    const NxMat34 odd = Find<CapsuleCollider>("Odd")->GetShape()->getGlobalPose();
+    EXPECT_NEAR(std::fabs(odd.M.m[1][1]), 1.0f, 1e-5f);
+    RaycastHit hit;
+    ASSERT_TRUE(GetPhysicsManager().Raycast(Ray(Vector3f(10, 10, 0), Vector3f(0, -1, 0)), 100, hit, -1));
+    EXPECT_NEAR(hit.distance, 10.0f - 1.5f, 1e-4f);
+    ASSERT_TRUE(GetPhysicsManager().Raycast(Ray(Vector3f(0, 10, 0), Vector3f(0, -1, 0)), 100, hit, -1));
+    EXPECT_NEAR(hit.distance, 10.0f - 1.0f, 1e-4f);
+    // The project's capsule height reaches it through the module interface.
+    GetIPhysics()->SetCapsuleColliderHeight(*Find<CapsuleCollider>("Upright"), 3.0f);
+    EXPECT_NEAR(Find<CapsuleCollider>("Upright")->GetShape()->getHeight(), 2.0f, 1e-6f);
 }
