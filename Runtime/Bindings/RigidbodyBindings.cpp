@@ -203,3 +203,38 @@ namespace RigidbodyBindingsDetail
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }
+
+// NuvraEngine.ConstantForce: the four stored vectors, read and written as they are.
+#include "Runtime/Physics/ConstantForce.h"
+
+namespace ConstantForceBindingsDetail
+{
+#define NUVRA_CONSTANT_FORCE_VECTOR(Name, Field)                                                                       \
+    void INTERNAL_get_##Name(MonoObject* self, Vector3f* value)                                                        \
+    {                                                                                                                  \
+        if (ConstantForce* force = ResolveNativeObjectOrThrow<ConstantForce>(self))                                    \
+            *value = force->Field;                                                                                     \
+    }                                                                                                                  \
+    void INTERNAL_set_##Name(MonoObject* self, const Vector3f* value)                                                  \
+    {                                                                                                                  \
+        if (ConstantForce* force = ResolveNativeObjectOrThrow<ConstantForce>(self))                                    \
+            force->Field = *value;                                                                                     \
+    }
+    NUVRA_CONSTANT_FORCE_VECTOR(force, m_Force)
+    NUVRA_CONSTANT_FORCE_VECTOR(relativeForce, m_RelativeForce)
+    NUVRA_CONSTANT_FORCE_VECTOR(torque, m_Torque)
+    NUVRA_CONSTANT_FORCE_VECTOR(relativeTorque, m_RelativeTorque)
+#undef NUVRA_CONSTANT_FORCE_VECTOR
+
+    const BindingEntry kBindings[] = {
+        NUVRA_BINDING("NuvraEngine.ConstantForce::INTERNAL_get_force", INTERNAL_get_force),
+        NUVRA_BINDING("NuvraEngine.ConstantForce::INTERNAL_set_force", INTERNAL_set_force),
+        NUVRA_BINDING("NuvraEngine.ConstantForce::INTERNAL_get_relativeForce", INTERNAL_get_relativeForce),
+        NUVRA_BINDING("NuvraEngine.ConstantForce::INTERNAL_set_relativeForce", INTERNAL_set_relativeForce),
+        NUVRA_BINDING("NuvraEngine.ConstantForce::INTERNAL_get_torque", INTERNAL_get_torque),
+        NUVRA_BINDING("NuvraEngine.ConstantForce::INTERNAL_set_torque", INTERNAL_set_torque),
+        NUVRA_BINDING("NuvraEngine.ConstantForce::INTERNAL_get_relativeTorque", INTERNAL_get_relativeTorque),
+        NUVRA_BINDING("NuvraEngine.ConstantForce::INTERNAL_set_relativeTorque", INTERNAL_set_relativeTorque),
+    };
+    inline const BindingTableRegistrar g_Registrar(kBindings);
+}

@@ -9,6 +9,7 @@ void RecordClassCallbacks_SphereCollider();
 void RecordClassCallbacks_Rigidbody();
 void RecordClassCallbacks_PhysicMaterial();
 void RecordClassCallbacks_CapsuleCollider();
+void RecordClassCallbacks_ConstantForce();
 
 namespace
 {
@@ -23,6 +24,7 @@ void RecordPhysicsModuleClasses(void*)
     RecordClassCallbacks_Rigidbody();
     RecordClassCallbacks_PhysicMaterial();
     RecordClassCallbacks_CapsuleCollider();
+    RecordClassCallbacks_ConstantForce();
 }
 }
 

@@ -4,7 +4,8 @@
 # floor; the ball enters the trigger zone once, stays, and leaves once; the
 # kinematic body stands where MovePosition sent it in every frame; a
 # kinematic body touching nothing simulated makes no contact; a trigger on a
-# child of a body is heard of by three objects.
+# child of a body is heard of by three objects; a constant force pushes its
+# body in every fixed step.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DWORK=<folder> -P RunPhysicsStep.cmake
 file(MAKE_DIRECTORY ${WORK})
 execute_process(
@@ -96,3 +97,17 @@ expect_count("OnTriggerEnter [^\n]*" 4)
 expect_count("Sensor OnTriggerExit Dropper" 1)
 expect_count("Dropper OnTriggerExit Sensor" 1)
 expect_count("Carrier OnTriggerExit Dropper" 1)
+
+# A constant force that cancels gravity holds its body where it started; one
+# without a body says so in every fixed step.
+if(NOT output MATCHES "Hover frame 150 height (${number})")
+  message(FATAL_ERROR "no height of the hovering body")
+endif()
+if(CMAKE_MATCH_1 LESS 2.999 OR CMAKE_MATCH_1 GREATER 3.001)
+  message(FATAL_ERROR "the hovering body moved to ${CMAKE_MATCH_1}")
+endif()
+string(REGEX MATCHALL "ConstantForce requires a Rigidbody component, but non is present\\." orphan "${output}")
+list(LENGTH orphan orphanCount)
+if(orphanCount LESS 100)
+  message(FATAL_ERROR "the body-less constant force complained ${orphanCount} times in 150 fixed steps")
+endif()
