@@ -927,6 +927,9 @@ uint32_t NxActor::linearSweep(const NxVec3& motion, uint32_t flags, uint32_t cap
 
 NxScene::~NxScene()
 {
+    for (NxJoint* joint : m_Joints)
+        delete joint;
+    m_Joints.clear();
     while (!m_Actors.empty())
         releaseActor(*m_Actors.back());
     for (NxMaterial* material : m_Materials)
@@ -1050,6 +1053,7 @@ void NxScene::releaseActor(NxActor& actor)
     for (NxShape* shape : actor.m_Shapes)
         ForgetShape(*shape);
     ForgetActor(actor);
+    ReleaseJointsOf(actor);
     m_Actors.erase(found);
     delete &actor;
 }

@@ -317,6 +317,16 @@ public:
     virtual void onContactNotify(NxContactPair& pair, uint32_t events) = 0;
 };
 
+class NxJoint;
+
+// Joints the step broke: answering true lets the kit release the joint.
+class NxUserNotify
+{
+public:
+    virtual ~NxUserNotify() = default;
+    virtual bool onJointBreak(float breakingImpulse, NxJoint& brokenJoint) = 0;
+};
+
 // ---------------------------------------------------------------------------
 // Descriptors.
 
@@ -387,6 +397,54 @@ struct NxMaterialDesc
     uint32_t flags = 0;
     int frictionCombineMode = 0;
     int restitutionCombineMode = 0;
+};
+
+enum NxJointType
+{
+    NX_JOINT_FIXED = 0,    // all six motions locked
+    NX_JOINT_REVOLUTE = 1, // free about the axis
+};
+
+enum NxJointFlag : uint32_t
+{
+    NX_JF_COLLISION_ENABLED = 1,
+};
+
+enum NxRevoluteJointFlag : uint32_t
+{
+    NX_RJF_LIMIT_ENABLED = 1,
+    NX_RJF_MOTOR_ENABLED = 2,
+    NX_RJF_SPRING_ENABLED = 4,
+};
+
+enum NxJointState
+{
+    NX_JS_SIMULATING = 1,
+    NX_JS_BROKEN = 2,
+};
+
+// Two actor frames, each an anchor with an axis and a normal in the actor's
+// frame (in the world for a missing actor, which holds to the world).
+struct NxJointDesc
+{
+    NxJointType type = NX_JOINT_FIXED;
+    NxActor* actor[2] = {nullptr, nullptr};
+    NxVec3 localAnchor[2] = {{0, 0, 0}, {0, 0, 0}};
+    NxVec3 localAxis[2] = {{0, 0, 1}, {0, 0, 1}};
+    NxVec3 localNormal[2] = {{1, 0, 0}, {1, 0, 0}};
+    float maxForce = NX_MAX_F32;
+    float maxTorque = NX_MAX_F32;
+    uint32_t jointFlags = 0;
+    void* userData = nullptr;
+    // Revolute joints: the limit pair in radians, low not above high.
+    uint32_t revoluteFlags = 0;
+    float limitLow = 0;
+    float limitHigh = 0;
+
+    // Finite frames within kMaxKitMagnitude, unit-length axes and normals,
+    // at least one dynamic actor, not the same actor twice, break limits
+    // above zero, limits in [-pi, pi] and ordered.
+    bool isValid() const;
 };
 
 struct NxSceneDesc
@@ -596,6 +654,7 @@ private:
     friend class NxScene;
     friend class NxShape;
     friend struct NxSceneSimulation;
+    friend class NxJoint;
     NxActor() = default;
     ~NxActor();
 
@@ -637,6 +696,38 @@ private:
 class NxPhysicsSDK;
 struct NxSceneBackend;
 
+struct NxJointBackend;
+
+class NxJoint
+{
+public:
+    void* userData = nullptr;
+    NxJointType getType() const { return m_Desc.type; }
+    NxJointState getState() const { return m_State; }
+    void saveToDesc(NxJointDesc& desc) const { desc = m_Desc; }
+    // Refused (reported, nothing changed) when invalid or the actors differ.
+    bool loadFromDesc(const NxJointDesc& desc);
+    void setBreakable(float maxForce, float maxTorque);
+    // A revolute joint's angle from the second frame to the first, radians,
+    // and its rate; 0 for other joints.
+    float getAngle() const;
+    float getVelocity() const;
+
+private:
+    friend class NxScene;
+    friend struct NxSceneSimulation;
+    NxJoint() = default;
+    ~NxJoint();
+    void Build();
+    // The actor's simulated body behind the kit, untyped here.
+    static void* BodyOf(NxActor* actor);
+
+    NxScene* m_Scene = nullptr;
+    NxJointDesc m_Desc;
+    NxJointState m_State = NX_JS_SIMULATING;
+    NxJointBackend* m_Backend = nullptr;
+};
+
 class NxScene
 {
 public:
@@ -670,7 +761,11 @@ public:
     uint32_t getNbActors() const { return static_cast<uint32_t>(m_Actors.size()); }
     NxActor** getActors() { return m_Actors.data(); }
     uint32_t getNbStaticShapes() const;
-    uint32_t getNbJoints() const { return 0; }
+    uint32_t getNbJoints() const { return static_cast<uint32_t>(m_Joints.size()); }
+    // Null (reported) when the descriptor is invalid.
+    NxJoint* createJoint(const NxJointDesc& desc);
+    void releaseJoint(NxJoint& joint);
+    void setUserNotify(NxUserNotify* notify) { m_Notify = notify; }
 
     // Index 0 is the default material and always exists.
     NxMaterial* createMaterial(const NxMaterialDesc& desc);
@@ -717,6 +812,7 @@ private:
     friend class NxPhysicsSDK;
     friend class NxActor;
     friend class NxShape;
+    friend class NxJoint;
     NxScene() = default;
     ~NxScene();
 
@@ -731,6 +827,9 @@ private:
     void ForgetShape(const NxShape& shape);
     void ForgetActor(const NxActor& actor);
 
+    void ReleaseJointsOf(const NxActor& actor);
+    std::vector<NxJoint*> m_Joints;
+    NxUserNotify* m_Notify = nullptr;
     NxUserTriggerReport* m_TriggerReport = nullptr;
     NxUserContactReport* m_ContactReport = nullptr;
     uint64_t m_StepCount = 0;

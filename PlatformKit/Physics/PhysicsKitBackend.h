@@ -24,6 +24,11 @@ struct NxActorBackend
     std::unique_ptr<btCollisionObject> object; // a btRigidBody for dynamic actors
 };
 
+struct NxJointBackend
+{
+    std::unique_ptr<btTypedConstraint> constraint;
+};
+
 // The dynamics world calls back into the scene once the narrow phase has
 // found this step's contact points, before the solver sees them.
 class NxKitWorld : public btDiscreteDynamicsWorld
@@ -65,6 +70,7 @@ struct NxSceneBackend
     };
     std::vector<TriggerRecord> pendingTriggers;
     std::vector<std::pair<NxContactPair, uint32_t>> pendingContacts;
+    std::vector<std::pair<NxJoint*, float>> pendingBreaks;
 };
 
 namespace PhysicsKitDetail

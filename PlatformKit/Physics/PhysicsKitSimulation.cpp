@@ -156,6 +156,11 @@ struct NxSceneSimulation
             if (Length(actor->m_Torque) > 0)
                 body->applyTorque(ToBt(actor->m_Torque));
         }
+        // Break limits as impulses over this step's length.
+        for (NxJoint* joint : scene.m_Joints)
+            if (joint->m_State == NX_JS_SIMULATING && joint->m_Backend->constraint && elapsed > 0)
+                joint->m_Backend->constraint->setBreakingImpulseThreshold(
+                    std::min(joint->m_Desc.maxForce, joint->m_Desc.maxTorque) * elapsed);
         btContactSolverInfo& info = backend.world.getSolverInfo();
         // Iterations are per world in Bullet: the most any body asks for.
         info.m_numIterations = static_cast<int>(std::min<uint32_t>(iterations, 255));
@@ -365,6 +370,7 @@ void NxScene::simulate(float elapsed)
     NxSceneBackend& backend = *m_Backend;
     backend.pendingTriggers.clear();
     backend.pendingContacts.clear();
+    backend.pendingBreaks.clear();
     NxSceneSimulation::BeforeStep(*this, elapsed);
     if (elapsed > 0)
     {
@@ -377,6 +383,21 @@ void NxScene::simulate(float elapsed)
     }
     NxSceneSimulation::AfterStep(*this, elapsed);
     NxSceneSimulation::GatherReports(*this, elapsed);
+    // Joints the solver broke.
+    for (NxJoint* joint : m_Joints)
+    {
+        if (joint->m_State != NX_JS_SIMULATING || !joint->m_Backend->constraint ||
+            joint->m_Backend->constraint->isEnabled())
+            continue;
+        joint->m_State = NX_JS_BROKEN;
+        // What broke it, as a force: at least the limit it went past (Bullet
+        // keeps only the last row's impulse).
+        const float limit = std::min(joint->m_Desc.maxForce, joint->m_Desc.maxTorque);
+        const float applied = elapsed > 0 ? std::fabs(joint->m_Backend->constraint->getAppliedImpulse()) / elapsed : 0.0f;
+        const float impulse = std::max(applied, limit);
+        joint->Build();
+        backend.pendingBreaks.emplace_back(joint, impulse);
+    }
     ++m_StepCount;
 }
 
@@ -394,6 +415,16 @@ bool NxScene::fetchResults(NxSimulationStatus, bool)
     if (m_ContactReport != nullptr)
         for (auto& entry : contacts)
             m_ContactReport->onContactNotify(entry.first, entry.second);
+    std::vector<std::pair<NxJoint*, float>> breaks;
+    breaks.swap(backend.pendingBreaks);
+    for (const auto& entry : breaks)
+    {
+        // A report may have released the joint already.
+        if (std::find(m_Joints.begin(), m_Joints.end(), entry.first) == m_Joints.end())
+            continue;
+        if (m_Notify != nullptr && m_Notify->onJointBreak(entry.second, *entry.first))
+            releaseJoint(*entry.first);
+    }
     return true;
 }
 

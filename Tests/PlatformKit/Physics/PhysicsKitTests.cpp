@@ -704,3 +704,98 @@ TEST_F(PhysicsKitStepTest, MaterialsCombineFrictionAndBounce)
     Step(25);
     EXPECT_NEAR(dull->getLinearVelocity().x, 2.0f, 0.05f);
 }
+
+// ---------------------------------------------------------------------------
+// Joints.
+
+namespace PhysicsKitTestsDetail
+{
+    struct BreakLog : NxUserNotify
+    {
+        bool onJointBreak(float impulse, NxJoint& joint) override
+        {
+            impulses.push_back(impulse);
+            broken.push_back(&joint);
+            return true;
+        }
+        std::vector<float> impulses;
+        std::vector<NxJoint*> broken;
+    };
+}
+
+// A body held to the world by a fixed joint stays put under gravity; a
+// break force below its weight breaks the joint in the first step, the
+// report names it, and the kit releases it.
+TEST_F(PhysicsKitStepTest, FixedJointsHoldAndBreak)
+{
+    BreakLog log;
+    scene->setUserNotify(&log);
+    NxActor* held = BoxBody(NxVec3{0, 5, 0}, 0.5f, 0, "held");
+    NxActor* weak = BoxBody(NxVec3{3, 5, 0}, 0.5f, 0, "weak");
+    NxJointDesc desc;
+    desc.actor[0] = held;
+    desc.localAnchor[1] = NxVec3{0, 5, 0};
+    ASSERT_NE(scene->createJoint(desc), nullptr);
+    desc.actor[0] = weak;
+    desc.localAnchor[1] = NxVec3{3, 5, 0};
+    desc.maxForce = 1.0f; // the box weighs 9.81
+    NxJoint* weakJoint = scene->createJoint(desc);
+    ASSERT_NE(weakJoint, nullptr);
+    EXPECT_EQ(scene->getNbJoints(), 2u);
+    Step(50);
+    EXPECT_NEAR(held->getGlobalPosition().y, 5.0f, 0.01f);
+    EXPECT_LT(weak->getGlobalPosition().y, 4.0f);
+    ASSERT_EQ(log.broken.size(), 1u);
+    EXPECT_EQ(log.broken[0], weakJoint);
+    EXPECT_GT(log.impulses[0], 0.0f);
+    EXPECT_EQ(scene->getNbJoints(), 1u);
+
+    // Refusals: no dynamic actor, a limit pair out of order.
+    NxJointDesc bad;
+    EXPECT_EQ(scene->createJoint(bad), nullptr);
+    bad.actor[0] = held;
+    bad.type = NX_JOINT_REVOLUTE;
+    bad.revoluteFlags = NX_RJF_LIMIT_ENABLED;
+    bad.limitLow = 0.5f;
+    bad.limitHigh = -0.5f;
+    EXPECT_EQ(scene->createJoint(bad), nullptr);
+}
+
+// A door on a vertical hinge at its edge, pushed sideways: it turns about
+// the hinge and stops at its limit; without the limit it turns further.
+TEST_F(PhysicsKitStepTest, RevoluteJointsTurnWithinTheirLimits)
+{
+    scene->setGravity(NxVec3{0, 0, 0});
+    auto door = [&](float x, bool limited) {
+        NxActor* body = BoxBody(NxVec3{x + 1, 0, 0}, 0.5f, 0, "door");
+        NxJointDesc desc;
+        desc.type = NX_JOINT_REVOLUTE;
+        desc.actor[0] = body;
+        desc.localAnchor[0] = NxVec3{-1, 0, 0};
+        desc.localAxis[0] = desc.localAxis[1] = NxVec3{0, 1, 0};
+        desc.localNormal[0] = desc.localNormal[1] = NxVec3{1, 0, 0};
+        desc.localAnchor[1] = NxVec3{x, 0, 0};
+        if (limited)
+        {
+            desc.revoluteFlags = NX_RJF_LIMIT_ENABLED;
+            desc.limitLow = -0.5236f; // 30 degrees
+            desc.limitHigh = 0.5236f;
+        }
+        NxJoint* joint = scene->createJoint(desc);
+        body->setLinearVelocity(NxVec3{0, 0, 2});
+        return std::make_pair(body, joint);
+    };
+    auto [limitedDoor, limitedJoint] = door(0, true);
+    auto [freeDoor, freeJoint] = door(10, false);
+    ASSERT_NE(limitedJoint, nullptr);
+    ASSERT_NE(freeJoint, nullptr);
+    Step(60);
+    // The free door's centre stays 1 from its hinge while it turns.
+    const NxVec3 c = freeDoor->getGlobalPosition();
+    EXPECT_NEAR(std::hypot(c.x - 10, c.z), 1.0f, 0.02f);
+    EXPECT_GT(std::fabs(freeJoint->getAngle()), 1.0f);
+    EXPECT_LE(std::fabs(limitedJoint->getAngle()), 0.5236f + 0.05f);
+    EXPECT_GT(std::fabs(limitedJoint->getAngle()), 0.3f);
+    const NxVec3 l = limitedDoor->getGlobalPosition();
+    EXPECT_NEAR(std::hypot(l.x, l.z), 1.0f, 0.02f);
+}
