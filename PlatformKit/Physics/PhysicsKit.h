@@ -443,7 +443,7 @@ struct NxJointDesc
 
     // Finite frames within kMaxKitMagnitude, unit-length axes and normals,
     // at least one dynamic actor, not the same actor twice, break limits
-    // above zero, limits in [-pi, pi] and ordered.
+    // above zero, limits in [-2 pi, 2 pi] and ordered.
     bool isValid() const;
 };
 

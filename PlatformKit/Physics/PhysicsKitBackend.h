@@ -50,6 +50,9 @@ struct NxSceneBackend
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     NxKitWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    // The other side of joints held to the world: the scene's own, so that
+    // its constraint list goes with the scene and the kit's allocator.
+    std::unique_ptr<btRigidBody> worldAnchor{new btRigidBody(0, nullptr, nullptr)};
     // The query tree: one leaf per shape, kept exact at every change.
     btDbvt shapes;
 

@@ -50,8 +50,8 @@ bool NxJointDesc::isValid() const
     if (!(maxForce > 0) || !(maxTorque > 0) || std::isnan(maxForce) || std::isnan(maxTorque))
         return false;
     if (type == NX_JOINT_REVOLUTE && (revoluteFlags & NX_RJF_LIMIT_ENABLED) != 0)
-        if (!std::isfinite(limitLow) || !std::isfinite(limitHigh) || limitLow > limitHigh || limitLow < -kPi ||
-            limitHigh > kPi)
+        if (!std::isfinite(limitLow) || !std::isfinite(limitHigh) || limitLow > limitHigh || limitLow < -2 * kPi ||
+            limitHigh > 2 * kPi)
             return false;
     return type == NX_JOINT_FIXED || type == NX_JOINT_REVOLUTE;
 }
@@ -104,7 +104,7 @@ void NxJoint::Build()
         swapped = true;
     }
     btRigidBody& a = *bodies[0];
-    btRigidBody& b = bodies[1] != nullptr ? *bodies[1] : btTypedConstraint::getFixedBody();
+    btRigidBody& b = bodies[1] != nullptr ? *bodies[1] : *m_Scene->m_Backend->worldAnchor;
     if (m_Desc.type == NX_JOINT_REVOLUTE)
     {
         auto hinge = std::make_unique<btHingeConstraint>(a, b, frames[0], frames[1]);
@@ -112,8 +112,10 @@ void NxJoint::Build()
         {
             // Bullet measures the angle of body B's frame in body A's; the
             // kit's angle is the first frame's against the second.
-            const float low = swapped ? m_Desc.limitLow : -m_Desc.limitHigh;
-            const float high = swapped ? m_Desc.limitHigh : -m_Desc.limitLow;
+            // Bullet's hinge keeps its stops within half a turn either way.
+            constexpr float kHalfTurn = 3.1415927f;
+            const float low = std::clamp(swapped ? m_Desc.limitLow : -m_Desc.limitHigh, -kHalfTurn, kHalfTurn);
+            const float high = std::clamp(swapped ? m_Desc.limitHigh : -m_Desc.limitLow, -kHalfTurn, kHalfTurn);
             hinge->setLimit(low, high);
         }
         m_Backend->constraint = std::move(hinge);

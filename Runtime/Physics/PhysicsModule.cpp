@@ -10,6 +10,9 @@ void RecordClassCallbacks_Rigidbody();
 void RecordClassCallbacks_PhysicMaterial();
 void RecordClassCallbacks_CapsuleCollider();
 void RecordClassCallbacks_ConstantForce();
+void RecordClassCallbacks_Joint();
+void RecordClassCallbacks_FixedJoint();
+void RecordClassCallbacks_HingeJoint();
 
 namespace
 {
@@ -25,6 +28,9 @@ void RecordPhysicsModuleClasses(void*)
     RecordClassCallbacks_PhysicMaterial();
     RecordClassCallbacks_CapsuleCollider();
     RecordClassCallbacks_ConstantForce();
+    RecordClassCallbacks_Joint();
+    RecordClassCallbacks_FixedJoint();
+    RecordClassCallbacks_HingeJoint();
 }
 }
 

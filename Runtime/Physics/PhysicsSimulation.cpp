@@ -2,6 +2,7 @@
 
 #include "PlatformKit/Physics/PhysicsKit.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Math/QuaternionMath.h"
 #include "Runtime/Core/Objects/Messages.h"
@@ -11,6 +12,7 @@
 #include "Runtime/Mono/ScriptingGlue.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Physics/Collider.h"
+#include "Runtime/Physics/Joint.h"
 #include "Runtime/Physics/PhysicsConversions.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/Rigidbody.h"
@@ -27,6 +29,8 @@ namespace PhysicsSimulationDetail
 {
     std::vector<PhysicsTriggerRecord> g_Triggers;
     std::vector<PhysicsCollisionRecord> g_Contacts;
+    // Joints a step broke: the impulse and the joint component's instance ID.
+    std::vector<std::pair<float, int>> g_Breaks;
     // Support bits of "OnTransformChanged" as the message tables built them,
     // restored when the step switches them on again.
     std::vector<std::pair<int, bool>> g_SavedSupport;
@@ -84,7 +88,24 @@ namespace PhysicsSimulationDetail
         }
     };
 
+    class BrokenJointMessage : public NxUserNotify
+    {
+    public:
+        bool onJointBreak(float breakingImpulse, NxJoint& brokenJoint) override
+        {
+            // The kit releases the joint; the component only forgets it.
+            Joint* joint = static_cast<Joint*>(brokenJoint.userData);
+            if (joint != nullptr)
+            {
+                joint->ForgetBrokenJoint();
+                g_Breaks.emplace_back(breakingImpulse, joint->GetInstanceID());
+            }
+            return true;
+        }
+    };
+
     TriggerMessage g_TriggerReport;
+    BrokenJointMessage g_BreakReport;
     ContactMessage g_ContactReport;
 
     void Send(GameObject& target, const MessageIdentifier& message, MessageData& data)
@@ -137,14 +158,17 @@ void InstallSimulationReports(NxScene& scene)
 {
     scene.setUserTriggerReport(&g_TriggerReport);
     scene.setUserContactReport(&g_ContactReport);
+    scene.setUserNotify(&g_BreakReport);
 }
 
 void ReleaseSimulationReports(NxScene& scene)
 {
     scene.setUserTriggerReport(nullptr);
     scene.setUserContactReport(nullptr);
+    scene.setUserNotify(nullptr);
     g_Triggers.clear();
     g_Contacts.clear();
+    g_Breaks.clear();
 }
 
 void InstallPhysicsPlayerLoopHooks()
@@ -382,6 +406,27 @@ void PhysicsManager::ProcessReports()
                 data.SetPointer(&record, kMessageParameterCollision);
                 Send(receiver->GetGameObject(), *event.second, data);
             }
+        }
+    }
+
+    // A broken joint's object hears of it, then the joint goes.
+    std::vector<std::pair<float, int>> breaks;
+    breaks.swap(g_Breaks);
+    for (const auto& entry : breaks)
+    {
+        Joint* joint = Resolve<Joint>(entry.second, ClassID::Joint);
+        if (joint == nullptr || !joint->IsAttached())
+            continue;
+        MessageData data;
+        data.SetFloat(entry.first);
+        Send(joint->GetGameObject(), kOnJointBreak, data);
+        // The handler may have destroyed it already.
+        joint = Resolve<Joint>(entry.second, ClassID::Joint);
+        if (joint != nullptr)
+        {
+            SetDisallowImmediateDestroy(false);
+            DestroyObjectChecked(joint);
+            SetDisallowImmediateDestroy(true);
         }
     }
 

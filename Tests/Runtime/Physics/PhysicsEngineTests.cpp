@@ -16,6 +16,7 @@
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/Joint.h"
 #include "Runtime/Physics/MemoryStream.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Physics/Rigidbody.h"
@@ -633,4 +634,61 @@ TEST_F(PhysicsEngineTest, CapsuleSizesAndAxes)
     // The project's capsule height reaches it through the module interface.
     GetIPhysics()->SetCapsuleColliderHeight(*Find<CapsuleCollider>("Upright"), 3.0f);
     EXPECT_NEAR(Find<CapsuleCollider>("Upright")->GetShape()->getHeight(), 2.0f, 1e-6f);
+}
+
+// Joints from their files: a fixed joint to the world holds its body up; a
+// hinge about world Z through a point beside its body lets the body swing
+// down to its stop; a joint weaker than its body's weight breaks in the
+// first step and its component goes, the body falling free; hinge limits
+// past a full turn are clamped, with their message.
+TEST_F(PhysicsEngineTest, JointsHoldSwingAndBreak)
+{
+    auto joint = [](int id, int owner, const char* type, const char* extra) {
+        return "object " + std::to_string(id) + " " + type + "\n  m_GameObject = &" + std::to_string(owner) + "\n" +
+               extra;
+    };
+    Start(Node(20, "Welded", ", {54, &22}, {65, &23}, {138, &24}", "0, 10, 0") + Body(22, 20) +
+          Box(23, 20, "1, 1, 1") + joint(24, 20, "FixedJoint", "") +
+          Node(30, "Door", ", {54, &32}, {65, &33}, {59, &34}", "10, 10, 0") + Body(32, 30) + Box(33, 30, "1, 1, 1") +
+          joint(34, 30, "HingeJoint",
+              "  m_Anchor = {-1, 0, 0}\n  m_Axis = {0, 0, 1}\n  m_UseLimits = true\n  min = -30\n  max = 30\n") +
+          Node(40, "Fragile", ", {54, &42}, {65, &43}, {138, &44}", "20, 10, 0") + Body(42, 40) +
+          Box(43, 40, "1, 1, 1") + joint(44, 40, "FixedJoint", "  m_BreakForce = 1\n") +
+          Node(50, "Wide", ", {54, &52}, {65, &53}, {59, &54}", "30, 10, 0") + Body(52, 50) + Box(53, 50, "1, 1, 1") +
+          joint(54, 50, "HingeJoint", "  m_Anchor = {-1, 0, 0}\n  m_Axis = {0, 0, 1}\n  m_UseLimits = true\n  min = 400\n  max = -500\n"));
+    ASSERT_NE(Find<FixedJoint>("Welded"), nullptr);
+    ASSERT_NE(Find<FixedJoint>("Welded")->GetKitJoint(), nullptr) << console.Text();
+    ASSERT_NE(Find<HingeJoint>("Door")->GetKitJoint(), nullptr) << console.Text();
+    ASSERT_NE(Find<FixedJoint>("Fragile")->GetKitJoint(), nullptr) << console.Text();
+    EXPECT_EQ(GetPhysicsScene()->getNbJoints(), 4u);
+    EXPECT_TRUE(console.Contains("Joint limits for hinge joint out of bounds")) << console.Text();
+    EXPECT_NE(Find<HingeJoint>("Wide")->GetKitJoint(), nullptr);
+
+    // The lowest points the two hinged bodies reach while they swing.
+    float doorLowest = 10, wideLowest = 10;
+    for (int i = 0; i < 150; ++i)
+    {
+        Step(1);
+        doorLowest = std::min(doorLowest, Find<Transform>("Door")->GetPosition().y);
+        wideLowest = std::min(wideLowest, Find<Transform>("Wide")->GetPosition().y);
+    }
+    EXPECT_NEAR(Find<Transform>("Welded")->GetPosition().y, 10.0f, 0.01f);
+    EXPECT_EQ(Find<FixedJoint>("Fragile"), nullptr);
+    EXPECT_LT(Find<Transform>("Fragile")->GetPosition().y, 5.0f);
+    EXPECT_EQ(GetPhysicsScene()->getNbJoints(), 3u);
+    // The door hangs at its stop: 30 degrees down from level, its centre
+    // one unit from the hinge line.
+    HingeJoint* door = Find<HingeJoint>("Door");
+    EXPECT_NEAR(std::fabs(door->GetAngle()), 30.0f, 2.0f);
+    const Vector3f centre = Find<Transform>("Door")->GetPosition();
+    EXPECT_NEAR(Magnitude(centre - Vector3f(9, 10, 0)), 1.0f, 0.02f);
+    EXPECT_NEAR(centre.y, 10.0f - 0.5f, 0.04f);
+    EXPECT_GT(doorLowest, 10.0f - 0.5f - 0.05f);
+    // The wide hinge, clamped to a full turn, lets its body swing through
+    // straight down.
+    EXPECT_LT(wideLowest, 10.0f - 0.98f);
+
+    // Destroying a joint's component releases the kit joint.
+    DestroyObjectChecked(Find<FixedJoint>("Welded"));
+    EXPECT_EQ(GetPhysicsScene()->getNbJoints(), 2u);
 }
