@@ -5,7 +5,8 @@
 # kinematic body stands where MovePosition sent it in every frame; a
 # kinematic body touching nothing simulated makes no contact; a trigger on a
 # child of a body is heard of by three objects; a constant force pushes its
-# body in every fixed step.
+# body in every fixed step; a fixed joint holds its body to the world, and
+# one weaker than its body's weight breaks with a message to its object.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DWORK=<folder> -P RunPhysicsStep.cmake
 file(MAKE_DIRECTORY ${WORK})
 execute_process(
@@ -110,4 +111,22 @@ string(REGEX MATCHALL "ConstantForce requires a Rigidbody component, but non is 
 list(LENGTH orphan orphanCount)
 if(orphanCount LESS 100)
   message(FATAL_ERROR "the body-less constant force complained ${orphanCount} times in 150 fixed steps")
+endif()
+
+# Joints: a body hung from the world by a fixed joint stays where it hangs;
+# one whose joint is weaker than its weight hears once, in the first frame,
+# that the joint broke past its limit, and falls.
+expect_count("Lamp OnJointBreak at or past its limit, frame 1\n" 1)
+expect_count("OnJointBreak" 1)
+if(NOT output MATCHES "Sign frame 120 height (${number})")
+  message(FATAL_ERROR "no height of the hanging sign")
+endif()
+if(CMAKE_MATCH_1 LESS 2.99 OR CMAKE_MATCH_1 GREATER 3.01)
+  message(FATAL_ERROR "the sign held by its joint moved to ${CMAKE_MATCH_1}")
+endif()
+if(NOT output MATCHES "Lamp frame 60 height (${number})")
+  message(FATAL_ERROR "no height of the lamp")
+endif()
+if(NOT CMAKE_MATCH_1 LESS 0)
+  message(FATAL_ERROR "the lamp whose joint broke is still at ${CMAKE_MATCH_1}")
 endif()
