@@ -707,6 +707,7 @@ public:
     void saveToDesc(NxJointDesc& desc) const { desc = m_Desc; }
     // Refused (reported, nothing changed) when invalid or the actors differ.
     bool loadFromDesc(const NxJointDesc& desc);
+    // Wakes the joined bodies, so that the new limits are tried at once.
     void setBreakable(float maxForce, float maxTorque);
     // A revolute joint's angle from the second frame to the first, radians,
     // and its rate; 0 for other joints.

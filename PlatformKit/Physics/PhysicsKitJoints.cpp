@@ -156,6 +156,12 @@ void NxJoint::setBreakable(float maxForce, float maxTorque)
     }
     m_Desc.maxForce = maxForce;
     m_Desc.maxTorque = maxTorque;
+    // New limits are tried in the next step, asleep or not.
+    if (m_Backend->constraint)
+    {
+        m_Backend->constraint->getRigidBodyA().activate(true);
+        m_Backend->constraint->getRigidBodyB().activate(true);
+    }
 }
 
 float NxJoint::getAngle() const

@@ -1,4 +1,4 @@
-// The Physics, Collider and BoxCollider API as scripts use it, inside the real
+// The physics API (queries, colliders, bodies, materials, joints) as scripts use it, inside the real
 // managed runtime: rays of any length of direction, hits in distance order
 // with their colliders, fresh and empty arrays, the null-collider errors, the
 // managed hit record laid out as the native one, and every registered
@@ -8,6 +8,7 @@
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/Joint.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/RaycastHit.h"
@@ -19,6 +20,8 @@
 
 #include <mono/metadata/attrdefs.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -28,6 +31,8 @@ void RecordClassCallbacks_BoxCollider();
 void RecordClassCallbacks_SphereCollider();
 void RecordClassCallbacks_Rigidbody();
 void RecordClassCallbacks_PhysicMaterial();
+void RecordClassCallbacks_Joint();
+void RecordClassCallbacks_HingeJoint();
 
 namespace PhysicsApiTestsDetail
 {
@@ -49,6 +54,8 @@ namespace PhysicsApiTestsDetail
             RecordClassCallbacks_SphereCollider();
             RecordClassCallbacks_Rigidbody();
             RecordClassCallbacks_PhysicMaterial();
+            RecordClassCallbacks_Joint();
+            RecordClassCallbacks_HingeJoint();
         }
 
         void SetUp() override
@@ -182,8 +189,10 @@ namespace PhysicsApiTestsDetail
             const std::string name = entry.name;
             const size_t separator = name.find("::");
             const std::string className = name.substr(0, separator);
-            if (className != "NuvraEngine.Physics" && className != "NuvraEngine.Collider" &&
-                className != "NuvraEngine.BoxCollider" && className != "NuvraEngine.Rigidbody")
+            static const char* const kClasses[] = {"NuvraEngine.Physics", "NuvraEngine.Collider",
+                "NuvraEngine.BoxCollider", "NuvraEngine.CapsuleCollider", "NuvraEngine.Rigidbody",
+                "NuvraEngine.ConstantForce", "NuvraEngine.PhysicMaterial", "NuvraEngine.Joint", "NuvraEngine.HingeJoint"};
+            if (std::find(std::begin(kClasses), std::end(kClasses), className) == std::end(kClasses))
                 continue;
             ++checked;
             MonoClass* klass = GetMonoManager().FindClass(className.substr(12).c_str(), "NuvraEngine");
@@ -239,5 +248,25 @@ namespace PhysicsApiTestsDetail
         EXPECT_NE(native->GetShape()->getMaterial(), 0);
         Call(kCalls, "Destroy", {shared});
         Call(kCalls, "Destroy", {bare});
+    }
+
+    // A hinge made by a script: its members reach the native joint, the
+    // body swings down to the stop the script set, and a break force set
+    // from the script breaks it in the next step, destroying the component.
+    TEST_F(PhysicsApiTest, JointsFromScripts)
+    {
+        Vector3f at(0, 30, 40);
+        MonoObject* hinge = Call(kCalls, "MakeHinge", {Managed("Gate"), &at});
+        ASSERT_NE(Native<HingeJoint>(hinge), nullptr);
+        ASSERT_NE(Native<HingeJoint>(hinge)->GetKitJoint(), nullptr);
+        GetTimeManager().SetFixedDeltaTime(0.02f);
+        for (int i = 0; i < 100; ++i)
+            GetPhysicsManager().Simulate();
+        EXPECT_EQ(CallText(kCalls, "HingeState", {hinge}), "20 20 True True Infinity");
+        Call(kCalls, "Weaken", {hinge});
+        GetPhysicsManager().Simulate();
+        MonoObject* gone = Call(kCalls, "Gone", {hinge});
+        ASSERT_NE(gone, nullptr);
+        EXPECT_TRUE(*static_cast<bool*>(mono_object_unbox(gone)));
     }
 }

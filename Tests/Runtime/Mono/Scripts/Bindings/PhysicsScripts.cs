@@ -30,6 +30,33 @@ namespace NuvraTests
 
         public static void Push(Rigidbody body, Vector3 impulse) { body.AddForce(impulse, ForceMode.Impulse); }
 
+        // A body hung from the world by a hinge about world Z through a point
+        // one unit to its left, stopped 20 degrees either way.
+        public static HingeJoint MakeHinge(string name, Vector3 position)
+        {
+            Rigidbody body = MakeBody(name, position, 2, Vector3.zero);
+            HingeJoint hinge = body.gameObject.AddComponent<HingeJoint>();
+            hinge.anchor = new Vector3(-1, 0, 0);
+            hinge.axis = new Vector3(0, 0, 1);
+            JointLimits limits = hinge.limits;
+            limits.min = -20;
+            limits.max = 20;
+            hinge.limits = limits;
+            hinge.useLimits = true;
+            return hinge;
+        }
+
+        public static string HingeState(HingeJoint hinge)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            return Mathf.Abs(hinge.angle).ToString("0", c) + " " + hinge.limits.max.ToString("0", c) + " " +
+                   hinge.useLimits + " " + (hinge.connectedBody == null) + " " + hinge.breakForce;
+        }
+
+        public static void Weaken(Joint joint) { joint.breakForce = 1; }
+
+        public static bool Gone(Joint joint) { return joint == null; }
+
         // The material setters' repairs and the combine numbering, read back.
         public static string MaterialSetters(string name)
         {
