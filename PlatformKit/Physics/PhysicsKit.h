@@ -763,6 +763,7 @@ public:
     NxActor** getActors() { return m_Actors.data(); }
     uint32_t getNbStaticShapes() const;
     uint32_t getNbJoints() const { return static_cast<uint32_t>(m_Joints.size()); }
+    NxJoint* const* getJoints() const { return m_Joints.data(); }
     // Null (reported) when the descriptor is invalid.
     NxJoint* createJoint(const NxJointDesc& desc);
     void releaseJoint(NxJoint& joint);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS(Joint)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Joint)
@@ -30,20 +31,17 @@ namespace
 
     float KitLimit(float limit) { return std::isinf(limit) && limit > 0 ? kLargestFinite : limit; }
 
-    // A world point or direction in the actor's frame; the world itself
-    // without an actor.
+    // A world point or direction in the frame of the body behind the actor
+    // (its transform's position and rotation, which the actor takes on at
+    // the latest in the next step); the world itself without an actor.
     NxVec3 IntoActor(NxActor* actor, const Vector3f& world, bool point)
     {
-        if (actor == nullptr)
+        if (actor == nullptr || actor->userData == nullptr)
             return ToNx(world);
-        const NxMat34 pose = actor->getGlobalPose();
-        const Vector3f d = point ? world - FromNx(pose.t) : world;
-        // The rows are the rotation; its transpose takes the world back.
-        Vector3f local;
-        local.x = pose.M.m[0][0] * d.x + pose.M.m[1][0] * d.y + pose.M.m[2][0] * d.z;
-        local.y = pose.M.m[0][1] * d.x + pose.M.m[1][1] * d.y + pose.M.m[2][1] * d.z;
-        local.z = pose.M.m[0][2] * d.x + pose.M.m[1][2] * d.y + pose.M.m[2][2] * d.z;
-        return ToNx(local);
+        Rigidbody& body = *static_cast<Rigidbody*>(actor->userData);
+        Transform& transform = *body.GetGameObject().GetTransformComponent();
+        const Vector3f d = point ? world - transform.GetPosition() : world;
+        return ToNx(RotateVectorByQuat(Inverse(transform.GetRotation()), d));
     }
 
     Vector3f UnitOr(const Vector3f& v, const Vector3f& fallback)
@@ -179,8 +177,10 @@ void Joint::Create()
     NxScene* scene = GetPhysicsScene();
     if (scene == nullptr || !IsAttached())
         return;
+    // Only bodies of the main scene join: a parked one is not simulated.
+    auto inScene = [scene](Rigidbody* b) { return b->GetActor() != nullptr && &b->GetActor()->getScene() == scene; };
     Rigidbody* body = GetGameObject().QueryComponent<Rigidbody>();
-    if (body == nullptr || body->GetActor() == nullptr)
+    if (body == nullptr || !inScene(body))
     {
         DestroyJoint();
         return;
@@ -188,13 +188,15 @@ void Joint::Create()
     Rigidbody* connected = m_ConnectedBody;
     NxActor* other = nullptr;
     if (connected != nullptr && connected != body && connected->IsAttached() &&
-        connected->GetGameObject().IsActive())
+        connected->GetGameObject().IsActive() && inScene(connected))
         other = connected->GetActor();
 
     NxJointDesc desc;
-    const bool fresh = m_NxJoint == nullptr || m_NxJoint->getState() != NX_JS_SIMULATING;
-    if (!fresh)
+    if (m_NxJoint != nullptr)
         m_NxJoint->saveToDesc(desc);
+    // Frames are made again for a new joint, and for other bodies.
+    const bool fresh = m_NxJoint == nullptr || m_NxJoint->getState() != NX_JS_SIMULATING ||
+                       desc.actor[0] != body->GetActor() || desc.actor[1] != other;
     desc.actor[0] = body->GetActor();
     desc.actor[1] = other;
     desc.maxForce = KitLimit(m_BreakForce);
@@ -336,4 +338,28 @@ float HingeJoint::GetAngle() const
 float HingeJoint::GetVelocity() const
 {
     return m_NxJoint != nullptr ? m_NxJoint->getVelocity() * 180.0f / kPi : 0.0f;
+}
+
+void RecreateJointsOfBody(const Rigidbody& body)
+{
+    NxScene* scene = GetPhysicsScene();
+    if (scene == nullptr || !body.IsAttached())
+        return;
+    // Gathered first: making a joint again changes the scene's list.
+    std::vector<int> joints;
+    for (uint32_t i = 0; i < scene->getNbJoints(); ++i)
+    {
+        auto* joint = static_cast<Joint*>(scene->getJoints()[i]->userData);
+        if (joint == nullptr || !joint->IsAttached())
+            continue;
+        if (&joint->GetGameObject() == &body.GetGameObject() ||
+            joint->GetConnectedBody().GetInstanceID() == body.GetInstanceID())
+            joints.push_back(joint->GetInstanceID());
+    }
+    for (int id : joints)
+    {
+        Object* object = InstanceIDToObjectNoLock(id);
+        if (object != nullptr && object->IsDerivedFrom(ClassID::Joint))
+            static_cast<Joint*>(object)->Create();
+    }
 }

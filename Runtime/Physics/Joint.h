@@ -122,6 +122,10 @@ protected:
     PPtr<Rigidbody> m_ConnectedBody;
 };
 
+// Makes the main scene's joints of the body (its own or connected to it)
+// again, after the body's kit actor was replaced.
+void RecreateJointsOfBody(const Rigidbody& body);
+
 class FixedJoint : public Joint
 {
     NUVRA_OBJECT_CLASS(FixedJoint, Joint)

@@ -7,6 +7,7 @@
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Physics/Collider.h"
+#include "Runtime/Physics/Joint.h"
 #include "Runtime/Physics/PhysicsConversions.h"
 
 #include <cmath>
@@ -221,6 +222,8 @@ void Rigidbody::AwakeFromLoad(AwakeFromLoadMode mode)
         m_TransformHeld = 0;
     m_InterpolationState.skip = 1;
     UpdateDepthRegistration();
+    // Joints held the actor just replaced; they join the body where it is now.
+    RecreateJointsOfBody(*this);
     // A body added to a live GameObject takes over the colliders that
     // already have shapes below it.
     if (active && ((mode & kAwakeActivation) != 0 || mode == kAwakeCreatedFromCode))
@@ -251,7 +254,10 @@ void Rigidbody::SetInterpolation(uint8_t value)
 void Rigidbody::Deactivate(DeactivateOperation operation)
 {
     if (operation != kWillDestroyGameObjectDeactivate)
+    {
         Create(false);
+        RecreateJointsOfBody(*this);
+    }
     Super::Deactivate(operation);
 }
 

@@ -692,3 +692,27 @@ TEST_F(PhysicsEngineTest, JointsHoldSwingAndBreak)
     DestroyObjectChecked(Find<FixedJoint>("Welded"));
     EXPECT_EQ(GetPhysicsScene()->getNbJoints(), 2u);
 }
+
+// A joint follows its bodies when they are parked and come back: the
+// connected body's GameObject turned off and on, and the joint's own, each
+// leave a simulating joint that holds the hanging body where it was.
+TEST_F(PhysicsEngineTest, JointsFollowTheirBodiesBackFromParking)
+{
+    Start(Node(20, "Base", ", {54, &22}, {65, &23}", "0, 10, 0") + Body(22, 20, "  m_IsKinematic = true\n") +
+          Box(23, 20, "1, 1, 1") + Node(30, "Hanging", ", {54, &32}, {65, &33}, {138, &34}", "0, 8, 0") +
+          Body(32, 30) + Box(33, 30, "1, 1, 1") +
+          "object 34 FixedJoint\n  m_GameObject = &30\n  m_ConnectedBody = &22\n");
+    FixedJoint* joint = Find<FixedJoint>("Hanging");
+    ASSERT_NE(joint->GetKitJoint(), nullptr) << console.Text();
+    Step(50);
+    EXPECT_NEAR(Find<Transform>("Hanging")->GetPosition().y, 8.0f, 0.02f);
+    for (const char* name : {"Base", "Hanging"})
+    {
+        FindObject(name)->Deactivate();
+        FindObject(name)->Activate();
+        ASSERT_NE(joint->GetKitJoint(), nullptr) << name;
+        EXPECT_EQ(joint->GetKitJoint()->getState(), NX_JS_SIMULATING) << name;
+        Step(50);
+        EXPECT_NEAR(Find<Transform>("Hanging")->GetPosition().y, 8.0f, 0.02f) << name;
+    }
+}
