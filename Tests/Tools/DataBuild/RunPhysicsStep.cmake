@@ -6,7 +6,8 @@
 # kinematic body touching nothing simulated makes no contact; a trigger on a
 # child of a body is heard of by three objects; a constant force pushes its
 # body in every fixed step; a fixed joint holds its body to the world, and
-# one weaker than its body's weight breaks with a message to its object.
+# one weaker than its body's weight breaks with a message to its object; a
+# hinged door swings once a pushed body reaches it.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DWORK=<folder> -P RunPhysicsStep.cmake
 file(MAKE_DIRECTORY ${WORK})
 execute_process(
@@ -129,4 +130,15 @@ if(NOT output MATCHES "Lamp frame 60 height (${number})")
 endif()
 if(NOT CMAKE_MATCH_1 LESS 0)
   message(FATAL_ERROR "the lamp whose joint broke is still at ${CMAKE_MATCH_1}")
+endif()
+
+# A hinged door stands still until the pushed body reaches it, then swings.
+foreach(frame 30 150)
+  if(NOT output MATCHES "Door frame ${frame} angle (${number})")
+    message(FATAL_ERROR "no angle of the door at frame ${frame}")
+  endif()
+  set(angle${frame} ${CMAKE_MATCH_1})
+endforeach()
+if(angle30 GREATER 0.5 OR angle150 LESS 5)
+  message(FATAL_ERROR "the door stood at ${angle30} degrees in frame 30 and ${angle150} in frame 150")
 endif()
