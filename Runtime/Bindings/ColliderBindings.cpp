@@ -1,7 +1,8 @@
-// Internal-call bodies of NuvraEngine.Collider, BoxCollider and
-// CapsuleCollider: the enabled and trigger flags, the attached body, a box's
-// local centre and size, a capsule's centre, radius, height and axis. A
-// destroyed or unbound collider raises NullReferenceException.
+// Internal-call bodies of NuvraEngine.Collider, BoxCollider, CapsuleCollider
+// and SphereCollider: the enabled and trigger flags, the attached body, a
+// box's local centre and size, a capsule's centre, radius, height and axis,
+// a sphere's centre and radius. A destroyed or unbound collider raises
+// NullReferenceException.
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/Rigidbody.h"
@@ -112,6 +113,32 @@ namespace ColliderBindingsDetail
             capsule->SetDirection(value);
     }
 
+    SphereCollider* Sphere(MonoObject* self) { return ResolveNativeObjectOrThrow<SphereCollider>(self); }
+
+    void Sphere_INTERNAL_get_center(MonoObject* self, Vector3f* value)
+    {
+        if (SphereCollider* sphere = Sphere(self))
+            *value = sphere->GetCenter();
+    }
+
+    void Sphere_INTERNAL_set_center(MonoObject* self, const Vector3f* value)
+    {
+        if (SphereCollider* sphere = Sphere(self))
+            sphere->SetCenter(*value);
+    }
+
+    float Sphere_get_radius(MonoObject* self)
+    {
+        SphereCollider* sphere = Sphere(self);
+        return sphere != nullptr ? sphere->GetRadius() : 0.0f;
+    }
+
+    void Sphere_set_radius(MonoObject* self, float value)
+    {
+        if (SphereCollider* sphere = Sphere(self))
+            sphere->SetRadius(value);
+    }
+
     const BindingEntry kBindings[] = {
         NUVRA_BINDING("NuvraEngine.Collider::get_enabled", get_enabled),
         NUVRA_BINDING("NuvraEngine.Collider::set_enabled", set_enabled),
@@ -130,6 +157,10 @@ namespace ColliderBindingsDetail
         NUVRA_BINDING("NuvraEngine.CapsuleCollider::set_height", Capsule_set_height),
         NUVRA_BINDING("NuvraEngine.CapsuleCollider::get_direction", Capsule_get_direction),
         NUVRA_BINDING("NuvraEngine.CapsuleCollider::set_direction", Capsule_set_direction),
+        NUVRA_BINDING("NuvraEngine.SphereCollider::INTERNAL_get_center", Sphere_INTERNAL_get_center),
+        NUVRA_BINDING("NuvraEngine.SphereCollider::INTERNAL_set_center", Sphere_INTERNAL_set_center),
+        NUVRA_BINDING("NuvraEngine.SphereCollider::get_radius", Sphere_get_radius),
+        NUVRA_BINDING("NuvraEngine.SphereCollider::set_radius", Sphere_set_radius),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }

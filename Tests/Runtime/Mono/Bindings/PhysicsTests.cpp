@@ -190,7 +190,7 @@ namespace PhysicsApiTestsDetail
             const size_t separator = name.find("::");
             const std::string className = name.substr(0, separator);
             static const char* const kClasses[] = {"NuvraEngine.Physics", "NuvraEngine.Collider",
-                "NuvraEngine.BoxCollider", "NuvraEngine.CapsuleCollider", "NuvraEngine.Rigidbody",
+                "NuvraEngine.BoxCollider", "NuvraEngine.CapsuleCollider", "NuvraEngine.SphereCollider", "NuvraEngine.Rigidbody",
                 "NuvraEngine.ConstantForce", "NuvraEngine.PhysicMaterial", "NuvraEngine.Joint", "NuvraEngine.HingeJoint"};
             if (std::find(std::begin(kClasses), std::end(kClasses), className) == std::end(kClasses))
                 continue;
@@ -268,5 +268,13 @@ namespace PhysicsApiTestsDetail
         MonoObject* gone = Call(kCalls, "Gone", {hinge});
         ASSERT_NE(gone, nullptr);
         EXPECT_TRUE(*static_cast<bool*>(mono_object_unbox(gone)));
+    }
+
+    // A sphere's members from a script move its shape: radius 2 centred one
+    // unit up is hit 10 - 1 - 2 units below a point 10 above the object.
+    TEST_F(PhysicsApiTest, SphereMembersMoveTheShape)
+    {
+        Vector3f at(50, 0, 60);
+        EXPECT_EQ(CallText(kCalls, "SphereMembers", {&at}), "2 1 True 7");
     }
 }

@@ -55,6 +55,23 @@ namespace NuvraTests
 
         public static void Weaken(Joint joint) { joint.breakForce = 1; }
 
+        // A sphere resized and moved up its object by a script, then hit from above.
+        public static string SphereMembers(Vector3 position)
+        {
+            GameObject go = new GameObject("Ball");
+            go.transform.position = position;
+            SphereCollider sphere = go.AddComponent<SphereCollider>();
+            sphere.radius = 2;
+            sphere.center = new Vector3(0, 1, 0);
+            RaycastHit hit;
+            bool found = Physics.Raycast(position + new Vector3(0, 10, 0), Vector3.down, out hit, 100);
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            string text = sphere.radius.ToString("0.##", c) + " " + sphere.center.y.ToString("0.##", c) + " " + found + " " +
+                          hit.distance.ToString("0.###", c);
+            Object.DestroyImmediate(go);
+            return text;
+        }
+
         public static bool Gone(Joint joint) { return joint == null; }
 
         // The material setters' repairs and the combine numbering, read back.
