@@ -440,10 +440,15 @@ struct NxJointDesc
     uint32_t revoluteFlags = 0;
     float limitLow = 0;
     float limitHigh = 0;
+    // The motor: a target rate of the angle in radians per second, reached
+    // with at most the given force (torque) in each step.
+    float motorVelocity = 0;
+    float motorMaxForce = 0;
 
     // Finite frames within kMaxKitMagnitude, unit-length axes and normals,
     // at least one dynamic actor, not the same actor twice, break limits
-    // above zero, limits in [-2 pi, 2 pi] and ordered.
+    // above zero, limits in [-2 pi, 2 pi] and ordered, a finite motor whose
+    // force is not negative.
     bool isValid() const;
 };
 

@@ -27,6 +27,8 @@ struct NxActorBackend
 struct NxJointBackend
 {
     std::unique_ptr<btTypedConstraint> constraint;
+    // Bullet's hinge angle runs against the kit's unless the bodies were swapped.
+    float motorSign = 1.0f;
 };
 
 // The dynamics world calls back into the scene once the narrow phase has

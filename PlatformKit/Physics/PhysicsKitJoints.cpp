@@ -53,6 +53,8 @@ bool NxJointDesc::isValid() const
         if (!std::isfinite(limitLow) || !std::isfinite(limitHigh) || limitLow > limitHigh || limitLow < -2 * kPi ||
             limitHigh > 2 * kPi)
             return false;
+    if (!std::isfinite(motorVelocity) || !std::isfinite(motorMaxForce) || motorMaxForce < 0)
+        return false;
     return type == NX_JOINT_FIXED || type == NX_JOINT_REVOLUTE;
 }
 
@@ -118,6 +120,7 @@ void NxJoint::Build()
             const float high = std::clamp(swapped ? m_Desc.limitHigh : -m_Desc.limitLow, -kHalfTurn, kHalfTurn);
             hinge->setLimit(low, high);
         }
+        m_Backend->motorSign = swapped ? 1.0f : -1.0f;
         m_Backend->constraint = std::move(hinge);
     }
     else
@@ -181,7 +184,8 @@ float NxJoint::getVelocity() const
                                                    : m_Desc.localAxis[0];
     const NxVec3 w0 = m_Desc.actor[0] != nullptr ? m_Desc.actor[0]->getAngularVelocity() : NxVec3{0, 0, 0};
     const NxVec3 w1 = m_Desc.actor[1] != nullptr ? m_Desc.actor[1]->getAngularVelocity() : NxVec3{0, 0, 0};
-    return Dot(Sub(w0, w1), axis);
+    // The rate of getAngle: the second body's turn against the first's.
+    return Dot(Sub(w1, w0), axis);
 }
 
 NxJoint* NxScene::createJoint(const NxJointDesc& desc)

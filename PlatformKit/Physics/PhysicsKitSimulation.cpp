@@ -157,10 +157,23 @@ struct NxSceneSimulation
                 body->applyTorque(ToBt(actor->m_Torque));
         }
         // Break limits as impulses over this step's length.
+        // Motors likewise: their force over this step's length.
         for (NxJoint* joint : scene.m_Joints)
-            if (joint->m_State == NX_JS_SIMULATING && joint->m_Backend->constraint && elapsed > 0)
-                joint->m_Backend->constraint->setBreakingImpulseThreshold(
-                    std::min(joint->m_Desc.maxForce, joint->m_Desc.maxTorque) * elapsed);
+        {
+            if (joint->m_State != NX_JS_SIMULATING || !joint->m_Backend->constraint || !(elapsed > 0))
+                continue;
+            joint->m_Backend->constraint->setBreakingImpulseThreshold(
+                std::min(joint->m_Desc.maxForce, joint->m_Desc.maxTorque) * elapsed);
+            if (joint->m_Desc.type == NX_JOINT_REVOLUTE)
+            {
+                auto* hinge = static_cast<btHingeConstraint*>(joint->m_Backend->constraint.get());
+                const bool motor = (joint->m_Desc.revoluteFlags & NX_RJF_MOTOR_ENABLED) != 0;
+                hinge->enableAngularMotor(motor, joint->m_Backend->motorSign * joint->m_Desc.motorVelocity,
+                    joint->m_Desc.motorMaxForce * elapsed);
+                if (motor)
+                    hinge->getRigidBodyA().activate();
+            }
+        }
         btContactSolverInfo& info = backend.world.getSolverInfo();
         // Iterations are per world in Bullet: the most any body asks for.
         info.m_numIterations = static_cast<int>(std::min<uint32_t>(iterations, 255));

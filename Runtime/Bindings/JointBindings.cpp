@@ -1,4 +1,4 @@
-// Internal-call bodies of NuvraEngine.Joint and NuvraEngine.HingeJoint. A
+// Internal-call bodies of NuvraEngine.Joint and NuvraEngine.HingeJoint (limits, motor, angle and rate). A
 // destroyed or unbound joint raises NullReferenceException; a connected body
 // that is no Rigidbody (or null) leaves the joint held to the world.
 #include "Runtime/Bindings/BindingHelpers.h"
@@ -81,6 +81,30 @@ namespace JointBindingsDetail
             hinge->SetLimits(*value);
     }
 
+    bool Hinge_get_useMotor(MonoObject* self)
+    {
+        HingeJoint* hinge = Hinge(self);
+        return hinge != nullptr && hinge->GetUseMotor();
+    }
+
+    void Hinge_set_useMotor(MonoObject* self, bool value)
+    {
+        if (HingeJoint* hinge = Hinge(self))
+            hinge->SetUseMotor(value);
+    }
+
+    void Hinge_INTERNAL_get_motor(MonoObject* self, JointMotor* value)
+    {
+        if (HingeJoint* hinge = Hinge(self))
+            *value = hinge->GetMotor();
+    }
+
+    void Hinge_INTERNAL_set_motor(MonoObject* self, const JointMotor* value)
+    {
+        if (HingeJoint* hinge = Hinge(self))
+            hinge->SetMotor(*value);
+    }
+
     float Hinge_get_angle(MonoObject* self)
     {
         HingeJoint* hinge = Hinge(self);
@@ -114,6 +138,10 @@ namespace JointBindingsDetail
         NUVRA_BINDING("NuvraEngine.HingeJoint::set_useLimits", Hinge_set_useLimits),
         NUVRA_BINDING("NuvraEngine.HingeJoint::INTERNAL_get_limits", Hinge_INTERNAL_get_limits),
         NUVRA_BINDING("NuvraEngine.HingeJoint::INTERNAL_set_limits", Hinge_INTERNAL_set_limits),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::get_useMotor", Hinge_get_useMotor),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::set_useMotor", Hinge_set_useMotor),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::INTERNAL_get_motor", Hinge_INTERNAL_get_motor),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::INTERNAL_set_motor", Hinge_INTERNAL_set_motor),
         NUVRA_BINDING("NuvraEngine.HingeJoint::get_angle", Hinge_get_angle),
         NUVRA_BINDING("NuvraEngine.HingeJoint::get_velocity", Hinge_get_velocity),
     };

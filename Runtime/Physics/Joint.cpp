@@ -316,6 +316,25 @@ void HingeJoint::FillDescription(NxJointDesc& desc)
     desc.revoluteFlags = (m_UseLimits ? NX_RJF_LIMIT_ENABLED : 0) | (m_UseMotor ? NX_RJF_MOTOR_ENABLED : 0) |
                          (m_UseSpring ? NX_RJF_SPRING_ENABLED : 0);
     ConvertHingeLimits(m_Limits, desc.limitLow, desc.limitHigh);
+    // Degrees per second to radians; a motor read from a file is made safe here.
+    const bool finite = std::isfinite(m_Motor.targetVelocity) && std::isfinite(m_Motor.force);
+    desc.motorVelocity = finite ? m_Motor.targetVelocity / 180.0f * kPi : 0.0f;
+    desc.motorMaxForce = finite ? std::max(m_Motor.force, 0.0f) : 0.0f;
+}
+
+void HingeJoint::SetUseMotor(bool use)
+{
+    m_UseMotor = use;
+    ApplyChange(kChangeSettings);
+}
+
+void HingeJoint::SetMotor(const JointMotor& motor)
+{
+    if (!std::isfinite(motor.targetVelocity) || !std::isfinite(motor.force))
+        return;
+    m_Motor = motor;
+    m_Motor.force = std::max(m_Motor.force, 0.0f);
+    ApplyChange(kChangeSettings);
 }
 
 void HingeJoint::SetUseLimits(bool use)

@@ -180,9 +180,10 @@ public:
     bool GetUseLimits() const { return m_UseLimits; }
     void SetLimits(const JointLimits& limits);
     const JointLimits& GetLimits() const { return m_Limits; }
-    void SetUseMotor(bool use) { m_UseMotor = use; }
+    void SetUseMotor(bool use);
     bool GetUseMotor() const { return m_UseMotor; }
-    void SetMotor(const JointMotor& motor) { m_Motor = motor; }
+    // A motor whose values are not finite is refused; a negative force is zero.
+    void SetMotor(const JointMotor& motor);
     const JointMotor& GetMotor() const { return m_Motor; }
     void SetUseSpring(bool use) { m_UseSpring = use; }
     bool GetUseSpring() const { return m_UseSpring; }

@@ -80,6 +80,16 @@ namespace NuvraEngine
         public float maxHardness;
     }
 
+    // A hinge's motor: the rate it drives the angle to in degrees per second,
+    // with at most the given force.
+    public struct JointMotor
+    {
+        public float targetVelocity;
+        public float force;
+        private int m_FreeSpin;
+        public bool freeSpin { get { return m_FreeSpin != 0; } set { m_FreeSpin = value ? 1 : 0; } }
+    }
+
     // Lets the bodies turn about the axis, within its limits when they are on.
     public sealed class HingeJoint : Joint
     {
@@ -96,6 +106,20 @@ namespace NuvraEngine
         }
         [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_get_limits(out JointLimits value);
         [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_set_limits(ref JointLimits value);
+
+        public extern bool useMotor
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public JointMotor motor
+        {
+            get { JointMotor value; INTERNAL_get_motor(out value); return value; }
+            set { INTERNAL_set_motor(ref value); }
+        }
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_get_motor(out JointMotor value);
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_set_motor(ref JointMotor value);
 
         // Degrees, and degrees per second.
         public extern float angle

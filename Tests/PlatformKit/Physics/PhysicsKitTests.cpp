@@ -798,4 +798,29 @@ TEST_F(PhysicsKitStepTest, RevoluteJointsTurnWithinTheirLimits)
     EXPECT_GT(std::fabs(limitedJoint->getAngle()), 0.3f);
     const NxVec3 l = limitedDoor->getGlobalPosition();
     EXPECT_NEAR(std::hypot(l.x, l.z), 1.0f, 0.02f);
+
+    // Motors bring the rate of the angle to their target either way round,
+    // and the angle moves at that rate; a negative motor force is refused.
+    for (float target : {1.5f, -2.0f})
+    {
+        auto [body, joint] = door(20, false);
+        body->setLinearVelocity(NxVec3{0, 0, 0});
+        NxJointDesc desc;
+        joint->saveToDesc(desc);
+        desc.revoluteFlags = NX_RJF_MOTOR_ENABLED;
+        desc.motorVelocity = target;
+        desc.motorMaxForce = 100;
+        ASSERT_TRUE(joint->loadFromDesc(desc));
+        Step(30);
+        EXPECT_NEAR(joint->getVelocity(), target, 0.05f) << target;
+        const float before = joint->getAngle();
+        Step(10);
+        EXPECT_NEAR(joint->getAngle() - before, target * 10 * 0.02f, 0.05f) << target;
+        scene->releaseJoint(*joint);
+        scene->releaseActor(*body);
+    }
+    NxJointDesc bad;
+    bad.actor[0] = limitedDoor;
+    bad.motorMaxForce = -1;
+    EXPECT_FALSE(bad.isValid());
 }

@@ -251,8 +251,9 @@ namespace PhysicsApiTestsDetail
     }
 
     // A hinge made by a script: its members reach the native joint, the
-    // body swings down to the stop the script set, and a break force set
-    // from the script breaks it in the next step, destroying the component.
+    // body swings down to the stop the script set, a motor from the script
+    // drives it at its rate, and a break force set from the script breaks
+    // it in the next step, destroying the component.
     TEST_F(PhysicsApiTest, JointsFromScripts)
     {
         Vector3f at(0, 30, 40);
@@ -263,6 +264,11 @@ namespace PhysicsApiTestsDetail
         for (int i = 0; i < 100; ++i)
             GetPhysicsManager().Simulate();
         EXPECT_EQ(CallText(kCalls, "HingeState", {hinge}), "20 20 True True Infinity");
+        // A motor set by the script drives the freed hinge at its rate.
+        Call(kCalls, "Drive", {hinge});
+        for (int i = 0; i < 30; ++i)
+            GetPhysicsManager().Simulate();
+        EXPECT_EQ(CallText(kCalls, "Rate", {hinge}), "90 90 True");
         Call(kCalls, "Weaken", {hinge});
         GetPhysicsManager().Simulate();
         MonoObject* gone = Call(kCalls, "Gone", {hinge});

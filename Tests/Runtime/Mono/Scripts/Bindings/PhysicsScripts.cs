@@ -55,6 +55,23 @@ namespace NuvraTests
 
         public static void Weaken(Joint joint) { joint.breakForce = 1; }
 
+        // Frees the hinge of its limits and drives it at 90 degrees a second.
+        public static void Drive(HingeJoint hinge)
+        {
+            hinge.useLimits = false;
+            JointMotor motor = hinge.motor;
+            motor.targetVelocity = 90;
+            motor.force = 1000;
+            hinge.motor = motor;
+            hinge.useMotor = true;
+        }
+
+        public static string Rate(HingeJoint hinge)
+        {
+            return hinge.velocity.ToString("0", System.Globalization.CultureInfo.InvariantCulture) + " " +
+                   hinge.motor.targetVelocity + " " + hinge.useMotor;
+        }
+
         // A sphere resized and moved up its object by a script, then hit from above.
         public static string SphereMembers(Vector3 position)
         {
