@@ -5,41 +5,18 @@
 // shapes. Every refusal of a bad value is reported through the SDK's output
 // stream with NXE_INVALID_PARAMETER.
 #include "PlatformKit/Physics/PhysicsKit.h"
+#include "PlatformKit/Physics/PhysicsKitBackend.h"
 #include "PlatformKit/Physics/PhysicsKitGeometry.h"
 
-#include <btBulletDynamicsCommon.h>
-#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstring>
 #include <limits>
 #include <memory>
 
 using namespace PhysicsKitGeometry;
-
-struct NxShapeBackend
-{
-    btDbvtNode* leaf = nullptr;
-    std::unique_ptr<btCollisionShape> shape;
-};
-
-struct NxActorBackend
-{
-    std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btCollisionObject> object; // a btRigidBody for dynamic actors
-};
-
-struct NxSceneBackend
-{
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    // The query tree: one leaf per shape, kept exact at every change.
-    btDbvt shapes;
-};
 
 namespace PhysicsKitDetail
 {
@@ -65,14 +42,6 @@ namespace PhysicsKitDetail
             g_Allocator->free(reinterpret_cast<void**>(memory)[-1]);
     }
 
-    btVector3 ToBt(const NxVec3& v) { return btVector3(v.x, v.y, v.z); }
-    btTransform ToBt(const NxMat34& pose)
-    {
-        const NxMat33& m = pose.M;
-        return btTransform(btMatrix3x3(m.m[0][0], m.m[0][1], m.m[0][2], m.m[1][0], m.m[1][1], m.m[1][2], m.m[2][0],
-                               m.m[2][1], m.m[2][2]),
-            ToBt(pose.t));
-    }
 
     bool IsPowerOfTwo(uint32_t value) { return value != 0 && (value & (value - 1)) == 0; }
 
@@ -474,6 +443,7 @@ void NxActor::releaseShape(NxShape& shape)
     if (shape.m_Backend->leaf != nullptr)
         m_Scene->m_Backend->shapes.remove(shape.m_Backend->leaf);
     shape.m_Backend->leaf = nullptr;
+    m_Scene->ForgetShape(shape);
     m_Shapes.erase(found);
     m_Scene->RebuildCompound(*this);
     delete &shape;
@@ -559,6 +529,20 @@ void NxActor::SyncBody()
     body->setLinearVelocity(ToBt(m_LinearVelocity));
     body->setAngularVelocity(ToBt(m_AngularVelocity));
     body->setDamping(std::min(m_LinearDamping, 1.0f), std::min(m_AngularDamping, 1.0f));
+    // Sleep thresholds: the body's own, else the SDK's squared defaults.
+    const NxPhysicsSDK& sdk = m_Scene->getPhysicsSDK();
+    const float linear = m_SleepLinearVelocity >= 0
+        ? m_SleepLinearVelocity
+        : std::sqrt(std::max(0.0f, sdk.getParameter(NX_DEFAULT_SLEEP_LIN_VEL_SQUARED)));
+    const float angular = m_SleepAngularVelocity >= 0
+        ? m_SleepAngularVelocity
+        : std::sqrt(std::max(0.0f, sdk.getParameter(NX_DEFAULT_SLEEP_ANG_VEL_SQUARED)));
+    body->setSleepingThresholds(linear, angular);
+    // Kinematic bodies follow their targets and never sleep on their own.
+    if (kinematic && body->getActivationState() != DISABLE_DEACTIVATION)
+        body->forceActivationState(DISABLE_DEACTIVATION);
+    else if (!kinematic && body->getActivationState() == DISABLE_DEACTIVATION)
+        body->forceActivationState(ACTIVE_TAG);
 }
 
 void NxActor::raiseBodyFlag(uint32_t flag)
@@ -761,6 +745,8 @@ void NxActor::wakeUp(float wakeCounter)
         return;
     m_WakeCounter = wakeCounter;
     m_Backend->object->activate(true);
+    // The wake counter is the time left before the body may sleep.
+    m_Backend->object->setDeactivationTime(std::max(0.0f, kKitWakeCounter - wakeCounter));
 }
 
 void NxActor::putToSleep()
@@ -941,6 +927,9 @@ uint32_t NxActor::linearSweep(const NxVec3& motion, uint32_t flags, uint32_t cap
 
 NxScene::~NxScene()
 {
+    for (NxJoint* joint : m_Joints)
+        delete joint;
+    m_Joints.clear();
     while (!m_Actors.empty())
         releaseActor(*m_Actors.back());
     for (NxMaterial* material : m_Materials)
@@ -1061,6 +1050,10 @@ void NxScene::releaseActor(NxActor& actor)
                                    }),
             m_ShapePairFlags.end());
     }
+    for (NxShape* shape : actor.m_Shapes)
+        ForgetShape(*shape);
+    ForgetActor(actor);
+    ReleaseJointsOf(actor);
     m_Actors.erase(found);
     delete &actor;
 }
@@ -1110,7 +1103,11 @@ void NxScene::UpdateLeaf(NxShape& shape)
 void NxScene::SyncObject(NxActor& actor)
 {
     NxActorBackend& backend = *actor.m_Backend;
-    backend.object->setWorldTransform(ToBt(Compose(actor.m_Pose, BodyFrame(actor, actor.m_MassLocalPose))));
+    const btTransform frame = ToBt(Compose(actor.m_Pose, BodyFrame(actor, actor.m_MassLocalPose)));
+    backend.object->setWorldTransform(frame);
+    // A pose set directly is a teleport: a kinematic body's next step must
+    // not read it as motion.
+    backend.object->setInterpolationWorldTransform(frame);
     if (backend.object->getBroadphaseHandle() != nullptr)
         m_Backend->world.updateSingleAabb(backend.object.get());
 }
@@ -1523,6 +1520,8 @@ NxPhysicsSDK* NxCreatePhysicsSDK(uint32_t version, NxUserAllocator* allocator, N
     sdk->m_Parameters[NX_BOUNCE_THRESHOLD] = -2.0f;
     sdk->m_Parameters[NX_MAX_ANGULAR_VELOCITY] = 7.0f;
     g_SDK = sdk;
+    // A body may sleep once it has been slow for the wake counter's time.
+    gDeactivationTime = kKitWakeCounter;
     if (errorCode != nullptr)
         *errorCode = NXE_NO_ERROR;
     return sdk;
@@ -1579,6 +1578,7 @@ NxScene* NxPhysicsSDK::createScene(const NxSceneDesc& desc)
     NxScene* scene = new NxScene();
     scene->m_SDK = this;
     scene->m_Backend = new NxSceneBackend();
+    scene->m_Backend->world.owner = scene;
     std::fill(std::begin(scene->m_GroupCollision), std::end(scene->m_GroupCollision), 0xFFFFFFFFu);
     scene->userData = desc.userData;
     scene->m_MaxTimestep = desc.maxTimestep;

@@ -163,6 +163,19 @@ enum NxShapePairFlag
     NX_IGNORE_PAIR = 1,
 };
 
+// Contact-pair events, as reported and as set between actor groups.
+enum NxContactPairFlag
+{
+    NX_NOTIFY_ON_START_TOUCH = 2,
+    NX_NOTIFY_ON_END_TOUCH = 4,
+    NX_NOTIFY_ON_TOUCH = 8,
+};
+
+enum NxSimulationStatus
+{
+    NX_RIGID_BODY_FINISHED = 1,
+};
+
 enum NxForceMode
 {
     NX_FORCE = 0,
@@ -262,6 +275,58 @@ struct NxSweepQueryHit
     uint32_t faceID = 0;
 };
 
+// What a step found: trigger overlaps and touching actor pairs, delivered
+// by NxScene::fetchResults on the calling thread.
+class NxUserTriggerReport
+{
+public:
+    virtual ~NxUserTriggerReport() = default;
+    // status: NX_TRIGGER_ON_ENTER, NX_TRIGGER_ON_LEAVE or NX_TRIGGER_ON_STAY.
+    virtual void onTrigger(NxShape& triggerShape, NxShape& otherShape, uint32_t status) = 0;
+};
+
+struct NxContactPoint
+{
+    // The pair's shapes; null when a shape was released since the step.
+    NxShape* shapes[2] = {nullptr, nullptr};
+    NxVec3 point{0, 0, 0};
+    // Points from shape 1 towards shape 0.
+    NxVec3 normal{0, 0, 0};
+    float separation = 0;
+};
+
+struct NxContactPair
+{
+    NxActor* actors[2] = {nullptr, nullptr};
+    // Forces of this step's contacts (impulses over the step).
+    NxVec3 sumNormalForce{0, 0, 0};
+    NxVec3 sumFrictionForce{0, 0, 0};
+    // Each actor's linear velocity when the pair was found, before the
+    // contacts acted (zero for actors that are not dynamic).
+    NxVec3 linearVelocity[2] = {{0, 0, 0}, {0, 0, 0}};
+    // Every point of every touching shape pair of the two actors; empty at
+    // the end of a touch.
+    std::vector<NxContactPoint> points;
+};
+
+class NxUserContactReport
+{
+public:
+    virtual ~NxUserContactReport() = default;
+    // events: the NxContactPairFlag bits of this step.
+    virtual void onContactNotify(NxContactPair& pair, uint32_t events) = 0;
+};
+
+class NxJoint;
+
+// Joints the step broke: answering true lets the kit release the joint.
+class NxUserNotify
+{
+public:
+    virtual ~NxUserNotify() = default;
+    virtual bool onJointBreak(float breakingImpulse, NxJoint& brokenJoint) = 0;
+};
+
 // ---------------------------------------------------------------------------
 // Descriptors.
 
@@ -332,6 +397,59 @@ struct NxMaterialDesc
     uint32_t flags = 0;
     int frictionCombineMode = 0;
     int restitutionCombineMode = 0;
+};
+
+enum NxJointType
+{
+    NX_JOINT_FIXED = 0,    // all six motions locked
+    NX_JOINT_REVOLUTE = 1, // free about the axis
+};
+
+enum NxJointFlag : uint32_t
+{
+    NX_JF_COLLISION_ENABLED = 1,
+};
+
+enum NxRevoluteJointFlag : uint32_t
+{
+    NX_RJF_LIMIT_ENABLED = 1,
+    NX_RJF_MOTOR_ENABLED = 2,
+    NX_RJF_SPRING_ENABLED = 4,
+};
+
+enum NxJointState
+{
+    NX_JS_SIMULATING = 1,
+    NX_JS_BROKEN = 2,
+};
+
+// Two actor frames, each an anchor with an axis and a normal in the actor's
+// frame (in the world for a missing actor, which holds to the world).
+struct NxJointDesc
+{
+    NxJointType type = NX_JOINT_FIXED;
+    NxActor* actor[2] = {nullptr, nullptr};
+    NxVec3 localAnchor[2] = {{0, 0, 0}, {0, 0, 0}};
+    NxVec3 localAxis[2] = {{0, 0, 1}, {0, 0, 1}};
+    NxVec3 localNormal[2] = {{1, 0, 0}, {1, 0, 0}};
+    float maxForce = NX_MAX_F32;
+    float maxTorque = NX_MAX_F32;
+    uint32_t jointFlags = 0;
+    void* userData = nullptr;
+    // Revolute joints: the limit pair in radians, low not above high.
+    uint32_t revoluteFlags = 0;
+    float limitLow = 0;
+    float limitHigh = 0;
+    // The motor: a target rate of the angle in radians per second, reached
+    // with at most the given force (torque) in each step.
+    float motorVelocity = 0;
+    float motorMaxForce = 0;
+
+    // Finite frames within kMaxKitMagnitude, unit-length axes and normals,
+    // at least one dynamic actor, not the same actor twice, break limits
+    // above zero, limits in [-2 pi, 2 pi] and ordered, a finite motor whose
+    // force is not negative.
+    bool isValid() const;
 };
 
 struct NxSceneDesc
@@ -423,6 +541,7 @@ public:
 private:
     friend class NxActor;
     friend class NxScene;
+    friend struct NxSceneSimulation;
     NxShape() = default;
     ~NxShape();
 
@@ -539,6 +658,8 @@ public:
 private:
     friend class NxScene;
     friend class NxShape;
+    friend struct NxSceneSimulation;
+    friend class NxJoint;
     NxActor() = default;
     ~NxActor();
 
@@ -580,6 +701,39 @@ private:
 class NxPhysicsSDK;
 struct NxSceneBackend;
 
+struct NxJointBackend;
+
+class NxJoint
+{
+public:
+    void* userData = nullptr;
+    NxJointType getType() const { return m_Desc.type; }
+    NxJointState getState() const { return m_State; }
+    void saveToDesc(NxJointDesc& desc) const { desc = m_Desc; }
+    // Refused (reported, nothing changed) when invalid or the actors differ.
+    bool loadFromDesc(const NxJointDesc& desc);
+    // Wakes the joined bodies, so that the new limits are tried at once.
+    void setBreakable(float maxForce, float maxTorque);
+    // A revolute joint's angle from the second frame to the first, radians,
+    // and its rate; 0 for other joints.
+    float getAngle() const;
+    float getVelocity() const;
+
+private:
+    friend class NxScene;
+    friend struct NxSceneSimulation;
+    NxJoint() = default;
+    ~NxJoint();
+    void Build();
+    // The actor's simulated body behind the kit, untyped here.
+    static void* BodyOf(NxActor* actor);
+
+    NxScene* m_Scene = nullptr;
+    NxJointDesc m_Desc;
+    NxJointState m_State = NX_JS_SIMULATING;
+    NxJointBackend* m_Backend = nullptr;
+};
+
 class NxScene
 {
 public:
@@ -590,13 +744,35 @@ public:
     void getGravity(NxVec3& gravity) const { gravity = m_Gravity; }
     void setTiming(float maxTimestep, uint32_t maxIter, int method);
 
+    // One step of elapsed seconds (no substeps): kinematic targets and the
+    // accumulated forces apply first, poses and velocities are read back,
+    // and the step's reports wait for fetchResults. A step of 0 moves
+    // nothing but still finds contacts and triggers. Negative or non-finite
+    // times are refused.
+    void simulate(float elapsed);
+    void flushStream() {}
+    void flushCaches() {}
+    // Delivers the last step's reports to the installed report objects.
+    bool fetchResults(NxSimulationStatus status, bool block = true);
+    void setUserTriggerReport(NxUserTriggerReport* report) { m_TriggerReport = report; }
+    NxUserTriggerReport* getUserTriggerReport() const { return m_TriggerReport; }
+    void setUserContactReport(NxUserContactReport* report) { m_ContactReport = report; }
+    NxUserContactReport* getUserContactReport() const { return m_ContactReport; }
+    // Steps made so far (zero-length ones included).
+    uint64_t getStepCount() const { return m_StepCount; }
+
     // Null (reported) when a descriptor is invalid.
     NxActor* createActor(const NxActorDesc& desc);
     void releaseActor(NxActor& actor);
     uint32_t getNbActors() const { return static_cast<uint32_t>(m_Actors.size()); }
     NxActor** getActors() { return m_Actors.data(); }
     uint32_t getNbStaticShapes() const;
-    uint32_t getNbJoints() const { return 0; }
+    uint32_t getNbJoints() const { return static_cast<uint32_t>(m_Joints.size()); }
+    NxJoint* const* getJoints() const { return m_Joints.data(); }
+    // Null (reported) when the descriptor is invalid.
+    NxJoint* createJoint(const NxJointDesc& desc);
+    void releaseJoint(NxJoint& joint);
+    void setUserNotify(NxUserNotify* notify) { m_Notify = notify; }
 
     // Index 0 is the default material and always exists.
     NxMaterial* createMaterial(const NxMaterialDesc& desc);
@@ -643,6 +819,7 @@ private:
     friend class NxPhysicsSDK;
     friend class NxActor;
     friend class NxShape;
+    friend class NxJoint;
     NxScene() = default;
     ~NxScene();
 
@@ -653,6 +830,16 @@ private:
     void ShapeChanged(NxShape& shape, bool geometry);
     void RebuildCompound(NxActor& actor);
     void Report(NxErrorCode code, const char* message) const;
+    friend struct NxSceneSimulation;
+    void ForgetShape(const NxShape& shape);
+    void ForgetActor(const NxActor& actor);
+
+    void ReleaseJointsOf(const NxActor& actor);
+    std::vector<NxJoint*> m_Joints;
+    NxUserNotify* m_Notify = nullptr;
+    NxUserTriggerReport* m_TriggerReport = nullptr;
+    NxUserContactReport* m_ContactReport = nullptr;
+    uint64_t m_StepCount = 0;
 
     NxPhysicsSDK* m_SDK = nullptr;
     NxVec3 m_Gravity{0, 0, 0};

@@ -1,6 +1,8 @@
-// Internal-call bodies of NuvraEngine.Collider and NuvraEngine.BoxCollider:
-// the enabled and trigger flags, the attached body, and a box's local centre
-// and size. A destroyed or unbound collider raises NullReferenceException.
+// Internal-call bodies of NuvraEngine.Collider, BoxCollider, CapsuleCollider
+// and SphereCollider: the enabled and trigger flags, the attached body, a
+// box's local centre and size, a capsule's centre, radius, height and axis,
+// a sphere's centre and radius. A destroyed or unbound collider raises
+// NullReferenceException.
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/Rigidbody.h"
@@ -61,6 +63,82 @@ namespace ColliderBindingsDetail
             box->SetSize(*value);
     }
 
+    CapsuleCollider* Capsule(MonoObject* self) { return ResolveNativeObjectOrThrow<CapsuleCollider>(self); }
+
+    void Capsule_INTERNAL_get_center(MonoObject* self, Vector3f* value)
+    {
+        if (CapsuleCollider* capsule = Capsule(self))
+            *value = capsule->GetCenter();
+    }
+
+    void Capsule_INTERNAL_set_center(MonoObject* self, const Vector3f* value)
+    {
+        if (CapsuleCollider* capsule = Capsule(self))
+            capsule->SetCenter(*value);
+    }
+
+    float Capsule_get_radius(MonoObject* self)
+    {
+        CapsuleCollider* capsule = Capsule(self);
+        return capsule != nullptr ? capsule->GetRadius() : 0.0f;
+    }
+
+    void Capsule_set_radius(MonoObject* self, float value)
+    {
+        if (CapsuleCollider* capsule = Capsule(self))
+            capsule->SetRadius(value);
+    }
+
+    float Capsule_get_height(MonoObject* self)
+    {
+        CapsuleCollider* capsule = Capsule(self);
+        return capsule != nullptr ? capsule->GetHeight() : 0.0f;
+    }
+
+    void Capsule_set_height(MonoObject* self, float value)
+    {
+        if (CapsuleCollider* capsule = Capsule(self))
+            capsule->SetHeight(value);
+    }
+
+    int Capsule_get_direction(MonoObject* self)
+    {
+        CapsuleCollider* capsule = Capsule(self);
+        return capsule != nullptr ? capsule->GetDirection() : 0;
+    }
+
+    void Capsule_set_direction(MonoObject* self, int value)
+    {
+        if (CapsuleCollider* capsule = Capsule(self))
+            capsule->SetDirection(value);
+    }
+
+    SphereCollider* Sphere(MonoObject* self) { return ResolveNativeObjectOrThrow<SphereCollider>(self); }
+
+    void Sphere_INTERNAL_get_center(MonoObject* self, Vector3f* value)
+    {
+        if (SphereCollider* sphere = Sphere(self))
+            *value = sphere->GetCenter();
+    }
+
+    void Sphere_INTERNAL_set_center(MonoObject* self, const Vector3f* value)
+    {
+        if (SphereCollider* sphere = Sphere(self))
+            sphere->SetCenter(*value);
+    }
+
+    float Sphere_get_radius(MonoObject* self)
+    {
+        SphereCollider* sphere = Sphere(self);
+        return sphere != nullptr ? sphere->GetRadius() : 0.0f;
+    }
+
+    void Sphere_set_radius(MonoObject* self, float value)
+    {
+        if (SphereCollider* sphere = Sphere(self))
+            sphere->SetRadius(value);
+    }
+
     const BindingEntry kBindings[] = {
         NUVRA_BINDING("NuvraEngine.Collider::get_enabled", get_enabled),
         NUVRA_BINDING("NuvraEngine.Collider::set_enabled", set_enabled),
@@ -71,6 +149,18 @@ namespace ColliderBindingsDetail
         NUVRA_BINDING("NuvraEngine.BoxCollider::INTERNAL_set_center", Box_INTERNAL_set_center),
         NUVRA_BINDING("NuvraEngine.BoxCollider::INTERNAL_get_size", Box_INTERNAL_get_size),
         NUVRA_BINDING("NuvraEngine.BoxCollider::INTERNAL_set_size", Box_INTERNAL_set_size),
+        NUVRA_BINDING("NuvraEngine.CapsuleCollider::INTERNAL_get_center", Capsule_INTERNAL_get_center),
+        NUVRA_BINDING("NuvraEngine.CapsuleCollider::INTERNAL_set_center", Capsule_INTERNAL_set_center),
+        NUVRA_BINDING("NuvraEngine.CapsuleCollider::get_radius", Capsule_get_radius),
+        NUVRA_BINDING("NuvraEngine.CapsuleCollider::set_radius", Capsule_set_radius),
+        NUVRA_BINDING("NuvraEngine.CapsuleCollider::get_height", Capsule_get_height),
+        NUVRA_BINDING("NuvraEngine.CapsuleCollider::set_height", Capsule_set_height),
+        NUVRA_BINDING("NuvraEngine.CapsuleCollider::get_direction", Capsule_get_direction),
+        NUVRA_BINDING("NuvraEngine.CapsuleCollider::set_direction", Capsule_set_direction),
+        NUVRA_BINDING("NuvraEngine.SphereCollider::INTERNAL_get_center", Sphere_INTERNAL_get_center),
+        NUVRA_BINDING("NuvraEngine.SphereCollider::INTERNAL_set_center", Sphere_INTERNAL_set_center),
+        NUVRA_BINDING("NuvraEngine.SphereCollider::get_radius", Sphere_get_radius),
+        NUVRA_BINDING("NuvraEngine.SphereCollider::set_radius", Sphere_set_radius),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }

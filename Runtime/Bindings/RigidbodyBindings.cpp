@@ -1,7 +1,10 @@
-// Internal-call bodies of NuvraEngine.Rigidbody that the UI panels use: the
-// gravity and kinematic flags, kinematic moves and relative torque. A
-// destroyed or unbound body raises NullReferenceException before any effect.
+// Internal-call bodies of NuvraEngine.Rigidbody: velocities, damping, mass,
+// flags and constraints, forces, pose and kinematic moves, interpolation,
+// sleep, and sweeps. A destroyed or unbound body raises
+// NullReferenceException before any effect; sweep directions are tested
+// (and normalised) before the body is looked up, as the scene's rays are.
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/PhysicsBindingSupport.h"
 #include "Runtime/Physics/Rigidbody.h"
 
 namespace RigidbodyBindingsDetail
@@ -48,7 +51,148 @@ namespace RigidbodyBindingsDetail
             body->MoveRotation(*rotation);
     }
 
+    Rigidbody* Self(MonoObject* self) { return ResolveNativeObjectOrThrow<Rigidbody>(self); }
+
+#define NUVRA_BODY_VALUE(Type, Name, Getter, Setter)                                                                   \
+    Type get_##Name(MonoObject* self)                                                                                  \
+    {                                                                                                                  \
+        Rigidbody* body = Self(self);                                                                                  \
+        return body != nullptr ? static_cast<Type>(body->Getter()) : Type{};                                           \
+    }                                                                                                                  \
+    void set_##Name(MonoObject* self, Type value)                                                                      \
+    {                                                                                                                  \
+        if (Rigidbody* body = Self(self))                                                                              \
+            body->Setter(value);                                                                                       \
+    }
+#define NUVRA_BODY_RECORD(Type, Name, Getter, Setter)                                                                  \
+    void INTERNAL_get_##Name(MonoObject* self, Type* value)                                                            \
+    {                                                                                                                  \
+        if (Rigidbody* body = Self(self))                                                                              \
+            *value = body->Getter();                                                                                   \
+    }                                                                                                                  \
+    void INTERNAL_set_##Name(MonoObject* self, const Type* value)                                                      \
+    {                                                                                                                  \
+        if (Rigidbody* body = Self(self))                                                                              \
+            body->Setter(*value);                                                                                      \
+    }
+#define NUVRA_BODY_FORCE(Name)                                                                                         \
+    void INTERNAL_CALL_##Name(MonoObject* self, const Vector3f* value, int mode)                                       \
+    {                                                                                                                  \
+        if (Rigidbody* body = Self(self))                                                                              \
+            body->Name(*value, mode);                                                                                  \
+    }
+    NUVRA_BODY_VALUE(float, drag, GetDrag, SetDrag)
+    NUVRA_BODY_VALUE(float, angularDrag, GetAngularDrag, SetAngularDrag)
+    NUVRA_BODY_VALUE(float, mass, GetMass, SetMass)
+    NUVRA_BODY_VALUE(int, constraints, GetConstraints, SetConstraints)
+    NUVRA_BODY_VALUE(int, collisionDetectionMode, GetCollisionDetectionMode, SetCollisionDetectionMode)
+    NUVRA_BODY_RECORD(Vector3f, velocity, GetVelocity, SetVelocity)
+    NUVRA_BODY_RECORD(Vector3f, angularVelocity, GetAngularVelocity, SetAngularVelocity)
+    NUVRA_BODY_RECORD(Vector3f, centerOfMass, GetCenterOfMass, SetCenterOfMass)
+    NUVRA_BODY_RECORD(Vector3f, position, GetPosition, SetPosition)
+    NUVRA_BODY_RECORD(Quaternionf, rotation, GetRotation, SetRotation)
+    NUVRA_BODY_FORCE(AddForce)
+    NUVRA_BODY_FORCE(AddRelativeForce)
+    NUVRA_BODY_FORCE(AddTorque)
+#undef NUVRA_BODY_VALUE
+#undef NUVRA_BODY_RECORD
+#undef NUVRA_BODY_FORCE
+
+    void INTERNAL_get_inertiaTensor(MonoObject* self, Vector3f* value)
+    {
+        if (Rigidbody* body = Self(self))
+            *value = body->GetInertiaTensor();
+    }
+
+    int get_interpolation(MonoObject* self)
+    {
+        Rigidbody* body = Self(self);
+        return body != nullptr ? body->GetInterpolation() : 0;
+    }
+
+    void set_interpolation(MonoObject* self, int value)
+    {
+        if (Rigidbody* body = Self(self))
+            body->SetInterpolation(static_cast<uint8_t>(value));
+    }
+
+    void INTERNAL_CALL_Sleep(MonoObject* self)
+    {
+        if (Rigidbody* body = Self(self))
+            body->Sleep();
+    }
+
+    MonoBoolean INTERNAL_CALL_IsSleeping(MonoObject* self)
+    {
+        Rigidbody* body = Self(self);
+        return body != nullptr && body->IsSleeping();
+    }
+
+    void INTERNAL_CALL_WakeUp(MonoObject* self)
+    {
+        if (Rigidbody* body = Self(self))
+            body->WakeUp();
+    }
+
+    MonoBoolean INTERNAL_CALL_SweepTest(MonoObject* self, const Vector3f* direction, PhysicsBindingSupport::ManagedRaycastHit* hit,
+        float distance)
+    {
+        PhysicsBindingSupport::ClearHitCollider(*hit);
+        Ray ray;
+        if (!PhysicsBindingSupport::MakeRay(Vector3f::zero(), *direction, ray))
+            return false;
+        Rigidbody* body = Self(self);
+        RaycastHit native;
+        if (body == nullptr || !body->SweepTest(ray.direction, distance, native))
+            return false;
+        PhysicsBindingSupport::CopyHit(native, *hit);
+        return true;
+    }
+
+    MonoArray* INTERNAL_CALL_SweepTestAll(MonoObject* self, const Vector3f* direction, float distance)
+    {
+        Ray ray;
+        if (!PhysicsBindingSupport::MakeRay(Vector3f::zero(), *direction, ray))
+            return PhysicsBindingSupport::ConvertNativeRaycastHitsToManaged(nullptr, 0);
+        Rigidbody* body = Self(self);
+        if (body == nullptr)
+            return nullptr;
+        const std::vector<RaycastHit>& hits = body->SweepTestAll(ray.direction, distance);
+        return PhysicsBindingSupport::ConvertNativeRaycastHitsToManaged(hits.data(), hits.size());
+    }
+
     const BindingEntry kBindings[] = {
+        NUVRA_BINDING("NuvraEngine.Rigidbody::get_drag", get_drag),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::set_drag", set_drag),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::get_angularDrag", get_angularDrag),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::set_angularDrag", set_angularDrag),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::get_mass", get_mass),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::set_mass", set_mass),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::get_constraints", get_constraints),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::set_constraints", set_constraints),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::get_collisionDetectionMode", get_collisionDetectionMode),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::set_collisionDetectionMode", set_collisionDetectionMode),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::get_interpolation", get_interpolation),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::set_interpolation", set_interpolation),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_get_velocity", INTERNAL_get_velocity),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_set_velocity", INTERNAL_set_velocity),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_get_angularVelocity", INTERNAL_get_angularVelocity),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_set_angularVelocity", INTERNAL_set_angularVelocity),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_get_centerOfMass", INTERNAL_get_centerOfMass),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_set_centerOfMass", INTERNAL_set_centerOfMass),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_get_position", INTERNAL_get_position),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_set_position", INTERNAL_set_position),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_get_rotation", INTERNAL_get_rotation),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_set_rotation", INTERNAL_set_rotation),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_get_inertiaTensor", INTERNAL_get_inertiaTensor),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_AddForce", INTERNAL_CALL_AddForce),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_AddRelativeForce", INTERNAL_CALL_AddRelativeForce),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_AddTorque", INTERNAL_CALL_AddTorque),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_Sleep", INTERNAL_CALL_Sleep),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_IsSleeping", INTERNAL_CALL_IsSleeping),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_WakeUp", INTERNAL_CALL_WakeUp),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_SweepTest", INTERNAL_CALL_SweepTest),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_SweepTestAll", INTERNAL_CALL_SweepTestAll),
         NUVRA_BINDING("NuvraEngine.Rigidbody::get_useGravity", get_useGravity),
         NUVRA_BINDING("NuvraEngine.Rigidbody::set_useGravity", set_useGravity),
         NUVRA_BINDING("NuvraEngine.Rigidbody::get_isKinematic", get_isKinematic),
@@ -56,6 +200,41 @@ namespace RigidbodyBindingsDetail
         NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_AddRelativeTorque", INTERNAL_CALL_AddRelativeTorque),
         NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_MovePosition", INTERNAL_CALL_MovePosition),
         NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_MoveRotation", INTERNAL_CALL_MoveRotation),
+    };
+    inline const BindingTableRegistrar g_Registrar(kBindings);
+}
+
+// NuvraEngine.ConstantForce: the four stored vectors, read and written as they are.
+#include "Runtime/Physics/ConstantForce.h"
+
+namespace ConstantForceBindingsDetail
+{
+#define NUVRA_CONSTANT_FORCE_VECTOR(Name, Field)                                                                       \
+    void INTERNAL_get_##Name(MonoObject* self, Vector3f* value)                                                        \
+    {                                                                                                                  \
+        if (ConstantForce* force = ResolveNativeObjectOrThrow<ConstantForce>(self))                                    \
+            *value = force->Field;                                                                                     \
+    }                                                                                                                  \
+    void INTERNAL_set_##Name(MonoObject* self, const Vector3f* value)                                                  \
+    {                                                                                                                  \
+        if (ConstantForce* force = ResolveNativeObjectOrThrow<ConstantForce>(self))                                    \
+            force->Field = *value;                                                                                     \
+    }
+    NUVRA_CONSTANT_FORCE_VECTOR(force, m_Force)
+    NUVRA_CONSTANT_FORCE_VECTOR(relativeForce, m_RelativeForce)
+    NUVRA_CONSTANT_FORCE_VECTOR(torque, m_Torque)
+    NUVRA_CONSTANT_FORCE_VECTOR(relativeTorque, m_RelativeTorque)
+#undef NUVRA_CONSTANT_FORCE_VECTOR
+
+    const BindingEntry kBindings[] = {
+        NUVRA_BINDING("NuvraEngine.ConstantForce::INTERNAL_get_force", INTERNAL_get_force),
+        NUVRA_BINDING("NuvraEngine.ConstantForce::INTERNAL_set_force", INTERNAL_set_force),
+        NUVRA_BINDING("NuvraEngine.ConstantForce::INTERNAL_get_relativeForce", INTERNAL_get_relativeForce),
+        NUVRA_BINDING("NuvraEngine.ConstantForce::INTERNAL_set_relativeForce", INTERNAL_set_relativeForce),
+        NUVRA_BINDING("NuvraEngine.ConstantForce::INTERNAL_get_torque", INTERNAL_get_torque),
+        NUVRA_BINDING("NuvraEngine.ConstantForce::INTERNAL_set_torque", INTERNAL_set_torque),
+        NUVRA_BINDING("NuvraEngine.ConstantForce::INTERNAL_get_relativeTorque", INTERNAL_get_relativeTorque),
+        NUVRA_BINDING("NuvraEngine.ConstantForce::INTERNAL_set_relativeTorque", INTERNAL_set_relativeTorque),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }

@@ -781,6 +781,13 @@ void MonoBehaviour::HandleMessage(int messageIndex, MessageData& data)
             break;
         }
         case kMessageParameterCollision:
+        {
+            IPhysics* physics = GetIPhysics();
+            call.arguments.PushObject(physics != nullptr && takesArgument
+                    ? physics->CreateManagedCollision(data.GetPointer<void>())
+                    : nullptr);
+            break;
+        }
         case kMessageParameterCollision2D:
         case kMessageParameterVector3:
         case kMessageParameterRootMotion:

@@ -14,6 +14,8 @@ NUVRA_IMPLEMENT_OBJECT_CLASS(BoxCollider)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(BoxCollider)
 NUVRA_IMPLEMENT_OBJECT_CLASS(SphereCollider)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(SphereCollider)
+NUVRA_IMPLEMENT_OBJECT_CLASS(CapsuleCollider)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(CapsuleCollider)
 
 namespace BoxColliderDetail
 {
@@ -302,4 +304,186 @@ void* SphereCollider::CreateCCDSkeleton(float scale)
     const NxVec3 vertices[6] = {{0, -a, 0}, {-a, 0, 0}, {0, 0, -a}, {a, 0, 0}, {0, 0, a}, {0, a, 0}};
     const uint32_t triangles[24] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1, 5, 2, 1, 5, 3, 2, 5, 4, 3, 5, 1, 4};
     return SkeletonFrom(vertices, 6, triangles, 8);
+}
+
+// ---------------------------------------------------------------------------
+// CapsuleCollider.
+
+CapsuleCollider::CapsuleCollider(MemoryLabel label, ObjectCreationMode mode)
+    : Collider(label, mode), m_Radius(0.5f), m_Height(1.0f), m_Direction(1), m_Center(Vector3f::zero())
+{
+}
+
+void CapsuleCollider::Reset()
+{
+    Super::Reset();
+    m_Radius = 0.5f;
+    m_Height = 1.0f;
+    m_Direction = 1;
+    m_Center = Vector3f::zero();
+}
+
+void CapsuleCollider::ResetWithScriptCallback()
+{
+    Super::ResetWithScriptCallback();
+    AABB bounds;
+    if (IsAttached() && GetRenderingServices() != nullptr && GetRenderingServices()->GetObjectLocalBounds(GetGameObject(), bounds))
+    {
+        SetRadius(std::max(bounds.extent.x, bounds.extent.z));
+        SetHeight(2.0f * bounds.extent.y);
+        SetCenter(bounds.center);
+    }
+    else
+    {
+        SetRadius(0.5f);
+        SetHeight(1.0f);
+        SetCenter(Vector3f::zero());
+    }
+}
+
+void CapsuleCollider::CheckConsistency()
+{
+    Super::CheckConsistency();
+    if (!std::isfinite(m_Radius))
+        m_Radius = 0.5f;
+    if (!std::isfinite(m_Height))
+        m_Height = 1.0f;
+    if (!IsFiniteSize(m_Center))
+        m_Center = Vector3f::zero();
+}
+
+void CapsuleCollider::AwakeFromLoad(AwakeFromLoadMode mode)
+{
+    if (m_Shape != nullptr)
+    {
+        SetRadius(m_Radius);
+        SetHeight(m_Height);
+        SetCenter(m_Center);
+        Collider::TransformChanged(int(0x80000000u));
+    }
+    Super::AwakeFromLoad(mode);
+}
+
+float CapsuleCollider::GetWorldRadius() const
+{
+    const Vector3f s = GetGameObject().GetTransformComponent()->GetWorldScaleLossy();
+    return std::max(0.00001f, m_Radius * std::max(std::fabs(s.x), std::fabs(s.z)));
+}
+
+float CapsuleCollider::GetWorldHeight() const
+{
+    const Vector3f s = GetGameObject().GetTransformComponent()->GetWorldScaleLossy();
+    const float radius = m_Radius * std::max(std::fabs(s.x), std::fabs(s.z));
+    return std::max(0.00001f, std::max(0.00001f, std::fabs(m_Height * s.y)) - 2.0f * radius);
+}
+
+Quaternionf CapsuleCollider::AxisRotation() const
+{
+    switch (m_Direction)
+    {
+    case 0:
+        return Quaternionf(0, 0, 0.70710677f, 0.70710677f);
+    case 2:
+        return Quaternionf(0.70710677f, 0, 0, 0.70710677f);
+    default:
+        return Quaternionf(1, 0, 0, -4.371139e-8f);
+    }
+}
+
+void CapsuleCollider::SetRadius(float radius)
+{
+    if (radius != m_Radius)
+        m_Radius = radius;
+    if (m_Shape == nullptr)
+        return;
+    m_Shape->setRadius(GetWorldRadius());
+    UpdateAttachedRigidbodyMass();
+    UpdateCCDSkeleton();
+}
+
+void CapsuleCollider::SetHeight(float height)
+{
+    if (height != m_Height)
+        m_Height = height;
+    if (m_Shape == nullptr)
+        return;
+    m_Shape->setHeight(GetWorldHeight());
+    UpdateAttachedRigidbodyMass();
+    UpdateCCDSkeleton();
+}
+
+void CapsuleCollider::SetDirection(int direction)
+{
+    if (direction != m_Direction)
+        m_Direction = direction;
+    TransformChanged(int(0x80000000u));
+}
+
+void CapsuleCollider::SetCenter(const Vector3f& center)
+{
+    if (center != m_Center)
+        m_Center = center;
+    if (m_Shape != nullptr)
+        TransformChanged(int(0x80000003u));
+}
+
+void CapsuleCollider::GetBounds(Vector3f& center, Vector3f& extents)
+{
+    if (m_Shape == nullptr)
+    {
+        Collider::GetBounds(center, extents);
+        return;
+    }
+    const NxMat34 pose = m_Shape->getGlobalPose();
+    const float h = 0.5f * GetWorldHeight();
+    const float r = GetWorldRadius();
+    const Vector3f axis(pose.M.m[0][1] * h, pose.M.m[1][1] * h, pose.M.m[2][1] * h);
+    center = FromNx(pose.t);
+    extents = Vector3f(std::fabs(axis.x) + r, std::fabs(axis.y) + r, std::fabs(axis.z) + r);
+}
+
+void CapsuleCollider::Create(Rigidbody* ignoreRigidbody)
+{
+    DestroyShape();
+    NxShapeDesc desc;
+    desc.type = NX_SHAPE_CAPSULE;
+    desc.radius = GetWorldRadius();
+    desc.height = GetWorldHeight();
+    FinishCreate(desc, true, ignoreRigidbody);
+}
+
+void CapsuleCollider::ScaleChanged()
+{
+    if (m_Shape == nullptr)
+        return;
+    m_Shape->setRadius(GetWorldRadius());
+    m_Shape->setHeight(GetWorldHeight());
+    UpdateCCDSkeleton();
+}
+
+bool CapsuleCollider::GetRelativePose(Transform& colliderTransform, Transform& bodyTransform, Matrix4x4f& out)
+{
+    return GetRelativePoseWithCenter(colliderTransform, bodyTransform, m_Center, out, AxisRotation());
+}
+
+void CapsuleCollider::TransformChanged(int mask)
+{
+    Collider::TransformChanged(mask);
+    FollowTransform(*this, mask);
+}
+
+void CapsuleCollider::MoveShapeToTransform()
+{
+    MoveShapeToTransformWithCenter(m_Center, AxisRotation());
+}
+
+void* CapsuleCollider::CreateCCDSkeleton(float scale)
+{
+    const float a = scale * GetWorldRadius();
+    const float h = scale * GetWorldHeight();
+    const NxVec3 vertices[10] = {{0, -a - h, 0}, {-a, -h, 0}, {0, -h, -a}, {a, -h, 0}, {0, -h, a}, {-a, h, 0},
+        {0, h, -a}, {a, h, 0}, {0, h, a}, {0, h + a, 0}};
+    const uint32_t triangles[48] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1, 1, 5, 6, 1, 6, 2, 2, 6, 7, 2, 7, 3, 3, 7, 8, 3,
+        8, 4, 4, 8, 5, 4, 5, 1, 9, 6, 5, 9, 7, 6, 9, 8, 7, 9, 5, 8};
+    return SkeletonFrom(vertices, 10, triangles, 16);
 }

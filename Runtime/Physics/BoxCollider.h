@@ -93,3 +93,60 @@ private:
     float m_Radius;
     Vector3f m_Center;
 };
+
+// A solid capsule along one local axis (0 X, 1 Y, 2 Z; other values Y).
+// World sizes: x and z of the lossy scale scale the radius and y the
+// height, whatever the axis; the kit's height is the cylinder between the
+// two hemisphere centres.
+class CapsuleCollider : public Collider
+{
+    NUVRA_OBJECT_CLASS(CapsuleCollider, Collider)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    CapsuleCollider(MemoryLabel label, ObjectCreationMode mode);
+
+    void AwakeFromLoad(AwakeFromLoadMode mode) override;
+    void Reset() override;
+    void ResetWithScriptCallback() override;
+    void CheckConsistency() override;
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        transfer.Align();
+        transfer.Transfer(m_Radius, "m_Radius", 0x800);
+        transfer.Transfer(m_Height, "m_Height", 0x800);
+        transfer.Transfer(m_Direction, "m_Direction");
+        transfer.Transfer(m_Center, "m_Center");
+    }
+
+    float GetRadius() const { return m_Radius; }
+    void SetRadius(float radius);
+    float GetHeight() const { return m_Height; }
+    void SetHeight(float height);
+    int GetDirection() const { return m_Direction; }
+    void SetDirection(int direction);
+    const Vector3f& GetCenter() const { return m_Center; }
+    void SetCenter(const Vector3f& center);
+    float GetWorldRadius() const;
+    float GetWorldHeight() const;
+
+    void GetBounds(Vector3f& center, Vector3f& extents) override;
+    void Create(Rigidbody* ignoreRigidbody) override;
+    void ScaleChanged() override;
+    bool GetRelativePose(Transform& colliderTransform, Transform& bodyTransform, Matrix4x4f& out) override;
+    void TransformChanged(int mask) override;
+    void MoveShapeToTransform() override;
+    void* CreateCCDSkeleton(float scale) override;
+
+private:
+    // The rotation that turns the kit's capsule axis (local Y) onto the
+    // collider's axis.
+    Quaternionf AxisRotation() const;
+
+    float m_Radius;
+    float m_Height;
+    int m_Direction;
+    Vector3f m_Center;
+};

@@ -9,6 +9,7 @@
 #include "Runtime/Physics/Rigidbody.h"
 
 #include <cmath>
+#include <string>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(Collider, &Collider::InitializeClass, nullptr, &Collider::CleanupClass)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Collider)
@@ -269,15 +270,16 @@ bool Collider::GetRelativePose(Transform& colliderTransform, Transform& bodyTran
 }
 
 bool Collider::GetRelativePoseWithCenter(Transform& colliderTransform, Transform& bodyTransform,
-    const Vector3f& center, Matrix4x4f& out)
+    const Vector3f& center, Matrix4x4f& out, const Quaternionf& axis)
 {
-    if (&colliderTransform == &bodyTransform && center == Vector3f::zero())
+    const bool plainAxis = axis.x == 0 && axis.y == 0 && axis.z == 0 && axis.w == 1;
+    if (&colliderTransform == &bodyTransform && center == Vector3f::zero() && plainAxis)
     {
         out.SetIdentity();
         return true;
     }
     Matrix4x4f collider;
-    collider.SetTR(colliderTransform.TransformPoint(center), colliderTransform.GetRotation());
+    collider.SetTR(colliderTransform.TransformPoint(center), colliderTransform.GetRotation() * axis);
     const Matrix4x4f body = bodyTransform.GetWorldToLocalMatrixNoScale();
     MultiplyMatrices4x4(&body, &collider, &out);
     if (!IsFinite(out))
@@ -293,12 +295,12 @@ void Collider::MoveShapeToTransform()
     MoveShapeToTransformWithCenter(Vector3f::zero());
 }
 
-void Collider::MoveShapeToTransformWithCenter(const Vector3f& center)
+void Collider::MoveShapeToTransformWithCenter(const Vector3f& center, const Quaternionf& axis)
 {
     if (m_Shape == nullptr)
         return;
     Transform& transform = *GetGameObject().GetTransformComponent();
-    m_Shape->setGlobalPose(PoseFromTR(transform.TransformPoint(center), transform.GetRotation()));
+    m_Shape->setGlobalPose(PoseFromTR(transform.TransformPoint(center), transform.GetRotation() * axis));
 }
 
 void Collider::UpdateAttachedRigidbodyMass()
@@ -356,4 +358,29 @@ bool Collider::Raycast(const Ray& ray, float distance, RaycastHit& hit)
     hit.barycentricCoordinate = Vector2f(kitHit.u, kitHit.v);
     hit.collider = this;
     return true;
+}
+
+int Collider::GetMaterialIndex() const
+{
+    PhysicMaterial* material = m_Material.Dereference();
+    if (material == nullptr)
+        return 0;
+    // A material loaded before the kit ran gets its kit material now.
+    if (material->GetKitMaterial() == nullptr)
+        material->AwakeFromLoad(kAwakeDefault);
+    return material->GetMaterialIndex() > 0 ? material->GetMaterialIndex() : 0;
+}
+
+void Collider::SetMaterial(PPtr<PhysicMaterial> material)
+{
+    m_Material = material;
+    if (!SupportsMaterial())
+    {
+        ErrorStringObject((std::string("Setting the Material property is not supported for Colliders of type ") +
+                              GetClassName() + ".").c_str(),
+            GetInstanceID());
+        return;
+    }
+    if (m_Shape != nullptr)
+        m_Shape->setMaterial(static_cast<uint16_t>(GetMaterialIndex()));
 }

@@ -12,6 +12,7 @@
 
 #include "Runtime/Core/GameObjects/Component.h"
 #include "Runtime/Core/Math/Matrix4x4f.h"
+#include "Runtime/Core/Math/Quaternionf.h"
 #include "Runtime/Physics/PhysicsManager.h"
 
 struct NxShapeDesc;
@@ -73,7 +74,11 @@ public:
     Rigidbody* GetAttachedRigidbody() const;
     Rigidbody* FindAttachedRigidbody(Rigidbody* ignore);
     NxShape* GetShape() const { return m_Shape; }
-    int GetMaterialIndex() const { return 0; }
+    // The material's kit index; 0 (the scene's default) without one.
+    int GetMaterialIndex() const;
+    PPtr<PhysicMaterial> GetMaterial() const { return m_Material; }
+    // Stored always; the shape takes the new index at once.
+    void SetMaterial(PPtr<PhysicMaterial> material);
     void UpdateAttachedRigidbodyMass();
     void UpdateCCDSkeleton();
     void ClosestPointOnBounds(const Vector3f& point, Vector3f& closest, float& sqrDistance);
@@ -83,9 +88,10 @@ protected:
     // Finishes a shape the subclass described: flags, owner, layer, user
     // data; refuses an invalid descriptor with the collider's message.
     void FinishCreate(NxShapeDesc& desc, bool useMaterial, Rigidbody* ignoreRigidbody);
+    // axis: the shape frame's rotation in the collider's frame.
     bool GetRelativePoseWithCenter(Transform& colliderTransform, Transform& bodyTransform, const Vector3f& center,
-        Matrix4x4f& out);
-    void MoveShapeToTransformWithCenter(const Vector3f& center);
+        Matrix4x4f& out, const Quaternionf& axis = Quaternionf::identity());
+    void MoveShapeToTransformWithCenter(const Vector3f& center, const Quaternionf& axis = Quaternionf::identity());
     bool IsActiveAndEnabled();
 
     PPtr<PhysicMaterial> m_Material;

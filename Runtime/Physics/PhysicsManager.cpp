@@ -9,8 +9,10 @@
 #include "Runtime/Core/Managers/CallbackList.h"
 #include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/Collider.h"
 #include "Runtime/Physics/PhysicsConversions.h"
+#include "Runtime/Physics/PhysicsSimulation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +63,18 @@ namespace PhysicsManagerDetail
     // The module interfaces grow with their callers outside the module.
     class PhysicsModuleInterface : public IPhysics
     {
+    public:
+        void SetCapsuleColliderHeight(Component& capsuleCollider, float height) override
+        {
+            if (capsuleCollider.IsDerivedFrom(ClassID::CapsuleCollider))
+                static_cast<CapsuleCollider&>(capsuleCollider).SetHeight(height);
+        }
+        _MonoObject* CreateManagedCollision(void* record) override
+        {
+            return record != nullptr
+                ? CreateManagedCollisionFromRecord(*static_cast<const PhysicsCollisionRecord*>(record))
+                : nullptr;
+        }
     };
     class RaycastService : public IRaycast
     {
@@ -68,6 +82,8 @@ namespace PhysicsManagerDetail
 
     struct PhysicsGlobals
     {
+        // The manager whose settings the kit holds.
+        const PhysicsManager* settingsOwner = nullptr;
         NxPhysicsSDK* sdk = nullptr;
         NxScene* scene = nullptr;
         NxScene* parking = nullptr;
@@ -213,7 +229,9 @@ void InitializePhysics()
     if (g_Physics.sdk != nullptr)
         g_Physics.sdk->setParameter(NX_TUNING_98, 0.0f);
     CreatePhysicsScenes();
+    InstallPhysicsReports();
     GetCallbackListTable().Register(kLevelWasUnloadedCallbacks, &RecreatePhysicsScene);
+    InstallPhysicsPlayerLoopHooks();
 }
 
 void CreatePhysicsScenes()
@@ -248,12 +266,15 @@ void CreatePhysicsScenes()
 
 void InstallPhysicsReports()
 {
-    // The trigger, contact and joint-break reports come with the simulation
-    // step; there is nothing to install before it.
-    ReleasePhysicsReports();
+    if (g_Physics.scene != nullptr)
+        InstallSimulationReports(*g_Physics.scene);
 }
 
-void ReleasePhysicsReports() {}
+void ReleasePhysicsReports()
+{
+    if (g_Physics.scene != nullptr)
+        ReleaseSimulationReports(*g_Physics.scene);
+}
 
 void RecreatePhysicsScene()
 {
@@ -264,6 +285,7 @@ void RecreatePhysicsScene()
     if (scene.getNbActors() != 0 || scene.getNbStaticShapes() != 0 || scene.getNbJoints() != 0)
         return;
     ReleasePhysicsReports();
+    ForgetPhysicMaterials();
     for (NxScene*& cloth : g_Physics.clothScenes)
     {
         if (cloth != nullptr)
@@ -274,12 +296,15 @@ void RecreatePhysicsScene()
     g_Physics.scene = nullptr;
     CreatePhysicsScenes();
     InstallPhysicsReports();
+    RecreatePhysicMaterials();
     if (PhysicsManager* manager = GetPhysicsManagerPtr())
         manager->AwakeFromLoad(kAwakeDefault);
 }
 
 void CleanupPhysics()
 {
+    RemovePhysicsPlayerLoopHooks();
+    g_Physics.settingsOwner = nullptr;
     GetCallbackListTable().Unregister(kLevelWasUnloadedCallbacks, &RecreatePhysicsScene);
     if (GetIRaycast() == g_Physics.raycast)
         SetIRaycast(nullptr);
@@ -292,6 +317,7 @@ void CleanupPhysics()
     if (g_Physics.sdk == nullptr)
         return;
     ReleasePhysicsReports();
+    ForgetPhysicMaterials();
     g_Physics.sdk->releaseScene(*g_Physics.scene);
     g_Physics.sdk->releaseScene(*g_Physics.parking);
     for (NxScene* cloth : g_Physics.clothScenes)
@@ -331,7 +357,40 @@ PhysicsManager::PhysicsManager(MemoryLabel label, ObjectCreationMode mode)
     FillColliderClasses();
 }
 
-PhysicsManager::~PhysicsManager() = default;
+PhysicsManager::~PhysicsManager()
+{
+    if (g_Physics.settingsOwner == this)
+        g_Physics.settingsOwner = nullptr;
+}
+
+bool PhysicsManager::OwnsKitSettings() const
+{
+    const PhysicsManager* slot = GetPhysicsManagerPtr();
+    // A manager made from code stands in until the stored one is assigned.
+    return slot == this || slot == nullptr || !slot->IsPersistent();
+}
+
+void PhysicsManager::ApplySettingsToKit()
+{
+    if (GetPhysicsSDK() == nullptr || GetPhysicsScene() == nullptr)
+        return;
+    g_Physics.settingsOwner = this;
+    SetBounceThreshold(m_BounceThreshold);
+    SetSleepVelocity(m_SleepVelocity);
+    SetSleepAngularVelocity(m_SleepAngularVelocity);
+    SetMaxAngularVelocity(m_MaxAngularVelocity);
+    SetMinPenetrationForPenalty(m_MinPenetrationForPenalty);
+    GetPhysicsScene()->setGravity(ToNx(m_Gravity));
+    ApplyLayerCollisionMatrix();
+    ApplyDefaultMaterial();
+}
+
+void EnsurePhysicsSettingsApplied()
+{
+    PhysicsManager* manager = GetPhysicsManagerPtr();
+    if (manager != nullptr && g_Physics.settingsOwner != manager)
+        manager->ApplySettingsToKit();
+}
 
 void PhysicsManager::FillColliderClasses()
 {
@@ -369,14 +428,14 @@ void PhysicsManager::ApplyTransferredParameters()
     SanitizeFloat(m_SleepAngularVelocity, 0.14f);
     SanitizeFloat(m_MaxAngularVelocity, 7.0f);
     SanitizeFloat(m_MinPenetrationForPenalty, 0.01f);
-    if (GetPhysicsSDK() == nullptr)
+    m_SolverIterationCount = std::clamp(m_SolverIterationCount, 1, 100);
+    if (GetPhysicsSDK() == nullptr || !OwnsKitSettings())
         return;
     SetBounceThreshold(m_BounceThreshold);
     SetSleepVelocity(m_SleepVelocity);
     SetSleepAngularVelocity(m_SleepAngularVelocity);
     SetMaxAngularVelocity(m_MaxAngularVelocity);
     SetMinPenetrationForPenalty(m_MinPenetrationForPenalty);
-    m_SolverIterationCount = std::clamp(m_SolverIterationCount, 1, 100);
 }
 
 void PhysicsManager::AwakeFromLoad(AwakeFromLoadMode mode)
@@ -385,10 +444,12 @@ void PhysicsManager::AwakeFromLoad(AwakeFromLoadMode mode)
     if (GetPhysicsSDK() == nullptr || GetPhysicsScene() == nullptr)
         return;
     CheckConsistency();
+    if (!OwnsKitSettings())
+        return;
+    g_Physics.settingsOwner = this;
     GetPhysicsScene()->setGravity(ToNx(m_Gravity));
     ApplyLayerCollisionMatrix();
-    if (GetPhysicsManagerPtr() == this)
-        ApplyDefaultMaterial();
+    ApplyDefaultMaterial();
 }
 
 void PhysicsManager::ApplyLayerCollisionMatrix()
@@ -410,8 +471,17 @@ void PhysicsManager::ApplyDefaultMaterial()
     NxMaterial* material = scene->getMaterialFromIndex(0);
     if (material == nullptr)
         return;
-    // The materials themselves come with the physics materials; until then
-    // material 0 takes the built-in default.
+    // The project's default material, else the built-in default.
+    if (PhysicMaterial* defaults = m_DefaultMaterial.Dereference())
+    {
+        if (defaults->GetKitMaterial() == nullptr)
+            defaults->AwakeFromLoad(kAwakeDefault);
+        if (defaults->GetKitMaterial() != nullptr)
+        {
+            defaults->CopyToDefaultMaterial();
+            return;
+        }
+    }
     NxMaterialDesc desc;
     desc.dynamicFriction = 0.6f;
     desc.staticFriction = 0.6f;

@@ -15,6 +15,7 @@
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/Core/Transfer/PPtr.h"
+#include "Runtime/Physics/PhysicMaterial.h"
 #include "Runtime/Physics/RaycastHit.h"
 
 #include <cstdint>
@@ -24,13 +25,6 @@ class Collider;
 class NxPhysicsSDK;
 class NxScene;
 
-// The stored type of the default material reference; the material class
-// itself comes with the physics materials.
-struct PhysicMaterial
-{
-    static const char* GetClassStringStatic() { return "PhysicMaterial"; }
-    virtual ~PhysicMaterial() = default;
-};
 
 class PhysicsManager : public GlobalGameManager
 {
@@ -78,8 +72,28 @@ public:
     const std::vector<uint32_t>& GetLayerCollisionMatrix() const { return m_LayerCollisionMatrix; }
 
     void ApplyDefaultMaterial();
+    int GetDefaultMaterialID() const { return m_DefaultMaterial.GetInstanceID(); }
     void ApplyLayerCollisionMatrix();
     void WakeUpAllBodies();
+
+    // The simulation, from the player loop's hooks: one kit step of the
+    // fixed delta time with the poses written back (parents first) and the
+    // reports sent; the zero-length step while time stands still; the
+    // simulated poses before the first fixed step of a frame and the
+    // smoothed ones after the last.
+    void Simulate();
+    void SimulateZeroTime();
+    void ResetInterpolatedTransforms();
+    void InterpolateBodies();
+    // Sends the messages of what the last step reported.
+    void ProcessReports();
+    // Switches "OnTransformChanged" for the collider classes (and, with
+    // bodiesToo, for Rigidbody) while simulated poses are written.
+    void SetTransformMessagesEnabled(bool enabled, bool bodiesToo = false);
+    // Settings reach the kit from the manager the slot holds: a manager
+    // loaded beside it (a duplicate) keeps its values to itself.
+    bool OwnsKitSettings() const;
+    void ApplySettingsToKit();
 
     // Queries against the main scene (unit directions; +infinity reaches
     // everything). The all-hits answers live in shared vectors that the next

@@ -7,6 +7,12 @@ void RecordClassCallbacks_Collider();
 void RecordClassCallbacks_BoxCollider();
 void RecordClassCallbacks_SphereCollider();
 void RecordClassCallbacks_Rigidbody();
+void RecordClassCallbacks_PhysicMaterial();
+void RecordClassCallbacks_CapsuleCollider();
+void RecordClassCallbacks_ConstantForce();
+void RecordClassCallbacks_Joint();
+void RecordClassCallbacks_FixedJoint();
+void RecordClassCallbacks_HingeJoint();
 
 namespace
 {
@@ -19,6 +25,12 @@ void RecordPhysicsModuleClasses(void*)
     RecordClassCallbacks_BoxCollider();
     RecordClassCallbacks_SphereCollider();
     RecordClassCallbacks_Rigidbody();
+    RecordClassCallbacks_PhysicMaterial();
+    RecordClassCallbacks_CapsuleCollider();
+    RecordClassCallbacks_ConstantForce();
+    RecordClassCallbacks_Joint();
+    RecordClassCallbacks_FixedJoint();
+    RecordClassCallbacks_HingeJoint();
 }
 }
 

@@ -5,7 +5,9 @@
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Physics/Collider.h"
+#include "Runtime/Physics/Joint.h"
 #include "Runtime/Physics/PhysicsConversions.h"
 
 #include <cmath>
@@ -218,6 +220,10 @@ void Rigidbody::AwakeFromLoad(AwakeFromLoadMode mode)
         SetPoseFromTransform();
     if (!m_Actor->readBodyFlag(NX_BF_KINEMATIC))
         m_TransformHeld = 0;
+    m_InterpolationState.skip = 1;
+    UpdateDepthRegistration();
+    // Joints held the actor just replaced; they join the body where it is now.
+    RecreateJointsOfBody(*this);
     // A body added to a live GameObject takes over the colliders that
     // already have shapes below it.
     if (active && ((mode & kAwakeActivation) != 0 || mode == kAwakeCreatedFromCode))
@@ -227,10 +233,31 @@ void Rigidbody::AwakeFromLoad(AwakeFromLoadMode mode)
     }
 }
 
+void Rigidbody::UpdateDepthRegistration()
+{
+    if (!IsAttached() || !m_InScene)
+        return;
+    m_Depth = GetGameObject().GetTransformComponent()->GetDepth();
+    if (m_Depth >= 63)
+    {
+        ErrorStringObject("Too deep hierarchy to perform rigidbody ordering. Nested rigidbodies might look strange", GetInstanceID());
+        m_Depth = 63;
+    }
+}
+
+void Rigidbody::SetInterpolation(uint8_t value)
+{
+    m_Interpolate = value;
+    m_InterpolationState.skip = 1;
+}
+
 void Rigidbody::Deactivate(DeactivateOperation operation)
 {
     if (operation != kWillDestroyGameObjectDeactivate)
+    {
         Create(false);
+        RecreateJointsOfBody(*this);
+    }
     Super::Deactivate(operation);
 }
 
@@ -398,6 +425,7 @@ void Rigidbody::SetPosition(const Vector3f& position)
     }
     else
     {
+        m_InterpolationState.skip = 1;
         m_Actor->setGlobalPosition(ToNx(position));
     }
 }
@@ -416,6 +444,10 @@ void Rigidbody::SetRotation(const Quaternionf& rotation)
     {
         m_Actor->moveGlobalOrientationQuat(ToNx(rotation));
         m_TransformHeld = 0;
+    }
+    else
+    {
+        m_InterpolationState.skip = 1;
     }
 }
 
@@ -594,6 +626,7 @@ void Rigidbody::TransformChanged(int mask)
         m_Actor->setGlobalOrientation(pose.M);
     else if (mask & kPositionChanged)
         m_Actor->setGlobalPosition(pose.t);
+    m_InterpolationState.skip = 1;
 }
 
 void Rigidbody::AnimatorMove(RootMotionData& motion)

@@ -114,6 +114,22 @@ public:
     void AnimatorMove(RootMotionData& motion);
     bool GetTransformHeld() const { return m_TransformHeld != 0; }
 
+    // 0 none, 1 interpolate, 2 extrapolate.
+    uint8_t GetInterpolation() const { return m_Interpolate; }
+    void SetInterpolation(uint8_t value);
+    // The pose before the last step, for interpolating bodies; skip is set
+    // when the body was placed directly since the last step.
+    struct InterpolationState
+    {
+        Vector3f previousPosition = Vector3f::zero();
+        Quaternionf previousRotation = Quaternionf::identity();
+        int skip = 1;
+    };
+    InterpolationState& GetInterpolationState() { return m_InterpolationState; }
+    // The hierarchy depth the step orders write-backs by (at most 63).
+    int GetDepth() const { return m_Depth; }
+    void UpdateDepthRegistration();
+
 private:
     NxActor* m_Actor;
     float m_Mass;
@@ -128,4 +144,6 @@ private:
     int m_AppliedCollisionDetection;
     uint8_t m_Interpolate;
     int m_TransformHeld;
+    int m_Depth = 0;
+    InterpolationState m_InterpolationState;
 };

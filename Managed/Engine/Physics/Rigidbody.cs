@@ -1,5 +1,6 @@
-// A rigid body: the members the UI panels use (gravity and kinematic flags,
-// kinematic moves, relative torque).
+// A rigid body: velocities, damping and mass, gravity and kinematic flags,
+// constraints, forces, its pose and kinematic moves, interpolation, sleep,
+// and sweeps of its colliders.
 using System.Runtime.CompilerServices;
 
 namespace NuvraEngine
@@ -50,5 +51,129 @@ namespace NuvraEngine
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void INTERNAL_CALL_MoveRotation(Rigidbody self, ref Quaternion rotation);
+
+        public Vector3 velocity
+        {
+            get { Vector3 value; INTERNAL_get_velocity(out value); return value; }
+            set { INTERNAL_set_velocity(ref value); }
+        }
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_get_velocity(out Vector3 value);
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_set_velocity(ref Vector3 value);
+
+        public Vector3 angularVelocity
+        {
+            get { Vector3 value; INTERNAL_get_angularVelocity(out value); return value; }
+            set { INTERNAL_set_angularVelocity(ref value); }
+        }
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_get_angularVelocity(out Vector3 value);
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_set_angularVelocity(ref Vector3 value);
+
+        public extern float drag
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public extern float angularDrag
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public extern float mass
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public extern RigidbodyConstraints constraints
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public extern CollisionDetectionMode collisionDetectionMode
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public extern RigidbodyInterpolation interpolation
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)] get;
+            [MethodImpl(MethodImplOptions.InternalCall)] set;
+        }
+
+        public Vector3 centerOfMass
+        {
+            get { Vector3 value; INTERNAL_get_centerOfMass(out value); return value; }
+            set { INTERNAL_set_centerOfMass(ref value); }
+        }
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_get_centerOfMass(out Vector3 value);
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_set_centerOfMass(ref Vector3 value);
+
+        public Vector3 inertiaTensor
+        {
+            get { Vector3 value; INTERNAL_get_inertiaTensor(out value); return value; }
+        }
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_get_inertiaTensor(out Vector3 value);
+
+        public Vector3 position
+        {
+            get { Vector3 value; INTERNAL_get_position(out value); return value; }
+            set { INTERNAL_set_position(ref value); }
+        }
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_get_position(out Vector3 value);
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_set_position(ref Vector3 value);
+
+        public Quaternion rotation
+        {
+            get { Quaternion value; INTERNAL_get_rotation(out value); return value; }
+            set { INTERNAL_set_rotation(ref value); }
+        }
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_get_rotation(out Quaternion value);
+        [MethodImpl(MethodImplOptions.InternalCall)] private extern void INTERNAL_set_rotation(ref Quaternion value);
+
+        public void AddForce(Vector3 force, ForceMode mode) { INTERNAL_CALL_AddForce(this, ref force, mode); }
+        public void AddForce(Vector3 force) { AddForce(force, ForceMode.Force); }
+        public void AddForce(float x, float y, float z, ForceMode mode) { AddForce(new Vector3(x, y, z), mode); }
+        public void AddForce(float x, float y, float z) { AddForce(new Vector3(x, y, z), ForceMode.Force); }
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_AddForce(Rigidbody self, ref Vector3 force, ForceMode mode);
+
+        public void AddRelativeForce(Vector3 force, ForceMode mode) { INTERNAL_CALL_AddRelativeForce(this, ref force, mode); }
+        public void AddRelativeForce(Vector3 force) { AddRelativeForce(force, ForceMode.Force); }
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_AddRelativeForce(Rigidbody self, ref Vector3 force, ForceMode mode);
+
+        public void AddTorque(Vector3 torque, ForceMode mode) { INTERNAL_CALL_AddTorque(this, ref torque, mode); }
+        public void AddTorque(Vector3 torque) { AddTorque(torque, ForceMode.Force); }
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_AddTorque(Rigidbody self, ref Vector3 torque, ForceMode mode);
+
+        public void Sleep() { INTERNAL_CALL_Sleep(this); }
+        [MethodImpl(MethodImplOptions.InternalCall)] private static extern void INTERNAL_CALL_Sleep(Rigidbody self);
+
+        public bool IsSleeping() { return INTERNAL_CALL_IsSleeping(this); }
+        [MethodImpl(MethodImplOptions.InternalCall)] private static extern bool INTERNAL_CALL_IsSleeping(Rigidbody self);
+
+        public void WakeUp() { INTERNAL_CALL_WakeUp(this); }
+        [MethodImpl(MethodImplOptions.InternalCall)] private static extern void INTERNAL_CALL_WakeUp(Rigidbody self);
+
+        public bool SweepTest(Vector3 direction, out RaycastHit hitInfo, float distance)
+        {
+            return INTERNAL_CALL_SweepTest(this, ref direction, out hitInfo, distance);
+        }
+        public bool SweepTest(Vector3 direction, out RaycastHit hitInfo)
+        {
+            return SweepTest(direction, out hitInfo, float.PositiveInfinity);
+        }
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern bool INTERNAL_CALL_SweepTest(Rigidbody self, ref Vector3 direction, out RaycastHit hitInfo, float distance);
+
+        public RaycastHit[] SweepTestAll(Vector3 direction, float distance) { return INTERNAL_CALL_SweepTestAll(this, ref direction, distance); }
+        public RaycastHit[] SweepTestAll(Vector3 direction) { return SweepTestAll(direction, float.PositiveInfinity); }
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern RaycastHit[] INTERNAL_CALL_SweepTestAll(Rigidbody self, ref Vector3 direction, float distance);
     }
 }

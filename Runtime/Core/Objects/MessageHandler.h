@@ -81,6 +81,21 @@ public:
         return (m_SupportedMessages[bit >> 5] >> (bit & 31)) & 1u;
     }
 
+    // Switches a class's support bit (a module silences a message while it
+    // writes state the handler would only echo back). Out-of-range ids and
+    // indices are ignored.
+    void SetSupport(int classID, int messageIndex, bool supported)
+    {
+        if (static_cast<unsigned>(classID) >= static_cast<unsigned>(m_ClassCount) ||
+            static_cast<unsigned>(messageIndex) >= static_cast<unsigned>(m_MessageCount))
+            return;
+        const size_t bit = static_cast<size_t>(classID) + static_cast<size_t>(messageIndex) * m_ClassCount;
+        if (supported)
+            m_SupportedMessages[bit >> 5] |= 1u << (bit & 31);
+        else
+            m_SupportedMessages[bit >> 5] &= ~(1u << (bit & 31));
+    }
+
     bool WillHandleMessage(void* receiver, int classID, int messageIndex) const;
     // The class's handler for the message when the class supports it.
     void HandleMessage(void* receiver, int classID, int messageIndex, MessageData& data) const;

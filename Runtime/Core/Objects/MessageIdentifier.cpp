@@ -78,8 +78,19 @@ const MessageIdentifierList& GetMessageIdentifierList()
 
 void CleanupMessageIdentifierList()
 {
-    NUVRA_DELETE(MessageIdentifierState::s_List, kMemDefault);
-    MessageIdentifierState::s_List = nullptr;
+    // The listed identifiers are statics that outlive the engine: an engine
+    // started again in the same process numbers them again, so they stay
+    // listed, unnumbered (the list stays reachable until the process ends).
+    MessageIdentifierList* list = MessageIdentifierState::s_List;
+    if (list == nullptr)
+        return;
+    for (MessageIdentifier* identifier : *list)
+        identifier->messageID = -1;
+    if (list->empty())
+    {
+        NUVRA_DELETE(list, kMemDefault);
+        MessageIdentifierState::s_List = nullptr;
+    }
 }
 
 const MessageIdentifier* FindMessageIdentifier(const char* name)

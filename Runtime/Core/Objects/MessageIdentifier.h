@@ -92,10 +92,10 @@ private:
 
 typedef std::vector<MessageIdentifier*, MemoryLabelAllocator<MessageIdentifier*, kMemDefault>> MessageIdentifierList;
 
-// The list in construction order (empty before the first identifier and after
-// the clean-up).
+// The list in construction order (empty before the first identifier).
 const MessageIdentifierList& GetMessageIdentifierList();
-// Engine clean-up: frees the list. Identifiers constructed later start a new one.
+// Engine clean-up: unnumbers the listed identifiers, which stay listed for an
+// engine started again in the same process.
 void CleanupMessageIdentifierList();
 // The first listed identifier of that name, or null.
 const MessageIdentifier* FindMessageIdentifier(const char* name);

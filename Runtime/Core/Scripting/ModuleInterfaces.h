@@ -10,6 +10,7 @@
 #pragma once
 
 class Object;
+struct _MonoObject;
 class WWW;
 class MonoBehaviour;
 class AudioCustomFilter;
@@ -31,6 +32,9 @@ public:
     virtual ~IPhysics() = default;
     // The capsule collider's height (a primitive made from code sets 2).
     virtual void SetCapsuleColliderHeight(Component& /*capsuleCollider*/, float /*height*/) {}
+    // The managed Collision of a collision message's native record (the
+    // physics module's own type), seen from the receiving side.
+    virtual _MonoObject* CreateManagedCollision(void* /*record*/) { return nullptr; }
 };
 
 // Ray and batch intersection queries against the physics scene.

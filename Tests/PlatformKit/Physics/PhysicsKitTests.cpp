@@ -446,3 +446,381 @@ TEST_F(PhysicsKitTest, PairFilters)
     EXPECT_FALSE(scene->shapesMayPair(*a, *b));
     EXPECT_EQ(scene->getShapePairFlags(*a, *b), uint32_t(NX_IGNORE_PAIR));
 }
+
+// ---------------------------------------------------------------------------
+// The step and its reports.
+
+namespace PhysicsKitTestsDetail
+{
+    struct RecordedReports : NxUserTriggerReport, NxUserContactReport
+    {
+        void onTrigger(NxShape& trigger, NxShape& other, uint32_t status) override
+        {
+            log.push_back(std::string("trigger ") + static_cast<const char*>(trigger.userData) + " " +
+                          static_cast<const char*>(other.userData) + " " + std::to_string(status));
+        }
+        void onContactNotify(NxContactPair& pair, uint32_t events) override
+        {
+            log.push_back("contact " + std::to_string(events));
+            pairs.push_back(pair);
+        }
+        std::vector<std::string> log;
+        std::vector<NxContactPair> pairs;
+    };
+
+    class PhysicsKitStepTest : public PhysicsKitTest
+    {
+    protected:
+        void SetUp() override
+        {
+            PhysicsKitTest::SetUp();
+            scene->setGravity(NxVec3{0, -9.81f, 0});
+            scene->setUserTriggerReport(&reports);
+            scene->setUserContactReport(&reports);
+            for (uint16_t i = 0; i < 3; ++i)
+                for (uint16_t j = 0; j < 3; ++j)
+                    scene->setActorGroupPairFlags(i, j, kPairFlags[i] | kPairFlags[j]);
+        }
+
+        NxActor* Floor(const char* name = "floor")
+        {
+            NxShapeDesc shape;
+            shape.dimensions = NxVec3{5, 0.5f, 5};
+            shape.localPose = At(0, -0.5f, 0);
+            shape.userData = const_cast<char*>(name);
+            NxActorDesc actor;
+            actor.shapes.push_back(&shape);
+            return scene->createActor(actor);
+        }
+
+        NxActor* BoxBody(const NxVec3& at, float half, uint16_t actorGroup, const char* name, bool trigger = false)
+        {
+            NxShapeDesc shape;
+            shape.dimensions = NxVec3{half, half, half};
+            shape.userData = const_cast<char*>(name);
+            if (trigger)
+                shape.shapeFlags |= NX_TRIGGER_ENABLE;
+            NxBodyDesc body;
+            NxActorDesc actor;
+            actor.body = &body;
+            actor.globalPose = At(at.x, at.y, at.z);
+            actor.group = actorGroup;
+            actor.shapes.push_back(&shape);
+            NxActor* made = scene->createActor(actor);
+            if (made != nullptr)
+                made->updateMassFromShapes(0, 1);
+            return made;
+        }
+
+        void Step(int count, float dt = 0.02f)
+        {
+            for (int i = 0; i < count; ++i)
+            {
+                scene->simulate(dt);
+                scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+            }
+        }
+
+        static constexpr uint32_t kPairFlags[3] = {0, 6, 14};
+        RecordedReports reports;
+    };
+}
+
+// Semi-implicit steps: after n steps of dt a body has fallen g dt² n(n+1)/2.
+TEST_F(PhysicsKitStepTest, FreeFallFollowsTheStepFormula)
+{
+    NxActor* body = BoxBody(NxVec3{0, 100, 0}, 0.5f, 0, "box");
+    ASSERT_NE(body, nullptr);
+    const float dt = 0.02f;
+    for (int n : {1, 10, 50})
+    {
+        const float startY = body->getGlobalPosition().y;
+        const NxVec3 startV = body->getLinearVelocity();
+        Step(n, dt);
+        const float v0 = startV.y;
+        const float expected = startY + v0 * dt * n - 9.81f * dt * dt * n * (n + 1) / 2.0f;
+        EXPECT_NEAR(body->getGlobalPosition().y, expected, 1e-3f * std::max(1.0f, std::fabs(expected - startY))) << n;
+        EXPECT_NEAR(body->getLinearVelocity().y, v0 - 9.81f * dt * n, 1e-3f) << n;
+    }
+    // No substeps of its own: each call is one step.
+    EXPECT_EQ(scene->getStepCount(), 61u);
+    // Gravity off: the body keeps its velocity.
+    body->raiseBodyFlag(NX_BF_DISABLE_GRAVITY);
+    const NxVec3 v = body->getLinearVelocity();
+    Step(5);
+    EXPECT_NEAR(body->getLinearVelocity().y, v.y, 1e-4f);
+}
+
+// A box dropped on a floor comes to rest on it and falls asleep; the pair
+// reports start once, persists while the actor group asks for it, and ends
+// when the box is lifted away. Group 0 reports nothing.
+TEST_F(PhysicsKitStepTest, ContactsStartPersistAndEndByActorGroup)
+{
+    Floor();
+    NxActor* box = BoxBody(NxVec3{0, 2, 0}, 0.5f, 2, "box");
+    NxActor* quiet = BoxBody(NxVec3{3, 2, 0}, 0.5f, 0, "quiet");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(quiet, nullptr);
+    Step(200);
+    EXPECT_NEAR(box->getGlobalPosition().y, 0.5f, 0.01f);
+    EXPECT_NEAR(quiet->getGlobalPosition().y, 0.5f, 0.02f);
+    EXPECT_TRUE(box->isSleeping());
+    ASSERT_FALSE(reports.log.empty());
+    EXPECT_EQ(reports.log.front(), "contact 2");
+    EXPECT_EQ(std::count(reports.log.begin(), reports.log.end(), "contact 2"), 1);
+    EXPECT_GT(std::count(reports.log.begin(), reports.log.end(), "contact 8"), 5);
+    // The first report names both actors, its points lie on the floor's top
+    // and their normals point from the floor to the box; the box's velocity
+    // is the one it met the floor with.
+    const NxContactPair& first = reports.pairs.front();
+    const bool boxFirst = first.actors[0] == box;
+    ASSERT_TRUE(boxFirst || first.actors[1] == box);
+    ASSERT_FALSE(first.points.empty());
+    EXPECT_NEAR(first.points[0].point.y, 0.0f, 0.05f);
+    EXPECT_NEAR(first.points[0].normal.y, boxFirst ? 1.0f : -1.0f, 1e-3f);
+    EXPECT_LT(first.linearVelocity[boxFirst ? 0 : 1].y, -5.0f);
+    EXPECT_EQ(first.linearVelocity[boxFirst ? 1 : 0].y, 0.0f);
+
+    reports.log.clear();
+    box->setGlobalPosition(NxVec3{0, 5, 0});
+    box->wakeUp();
+    Step(1);
+    ASSERT_EQ(reports.log.size(), 1u);
+    EXPECT_EQ(reports.log[0], "contact 4");
+    // With group 1 only start and end come.
+    reports.log.clear();
+    box->setGroup(1);
+    Step(150);
+    EXPECT_EQ(reports.log, std::vector<std::string>{"contact 2"});
+}
+
+// A body falling through a static trigger zone: enter once, stays while it
+// overlaps, leave once. The trigger never pushes it, and two triggers never
+// meet.
+TEST_F(PhysicsKitStepTest, TriggersReportEnterStayLeaveAndPushNothing)
+{
+    NxShapeDesc zone;
+    zone.dimensions = NxVec3{2, 1, 2};
+    zone.shapeFlags |= NX_TRIGGER_ENABLE;
+    zone.userData = const_cast<char*>("zone");
+    NxActorDesc zoneActor;
+    zoneActor.shapes.push_back(&zone);
+    ASSERT_NE(scene->createActor(zoneActor), nullptr);
+    NxActor* ball = BoxBody(NxVec3{0, 3, 0}, 0.25f, 0, "ball");
+    NxActor* ghost = BoxBody(NxVec3{1, 3, 0}, 0.25f, 0, "ghost", true);
+    ASSERT_NE(ghost, nullptr);
+    ghost->raiseBodyFlag(NX_BF_DISABLE_GRAVITY);
+    ghost->setLinearVelocity(NxVec3{0, -10, 0});
+    Step(60);
+    for (const std::string& line : reports.log)
+        EXPECT_EQ(line.find("ghost"), std::string::npos) << line;
+    ASSERT_GE(reports.log.size(), 3u);
+    EXPECT_EQ(reports.log.front(), "trigger zone ball 1");
+    EXPECT_EQ(reports.log.back(), "trigger zone ball 2");
+    for (size_t i = 1; i + 1 < reports.log.size(); ++i)
+        EXPECT_EQ(reports.log[i], "trigger zone ball 4");
+    // It fell through unhindered.
+    EXPECT_LT(ball->getGlobalPosition().y, -3.0f);
+}
+
+// A kinematic body reaches its target in the next step, pushes what is in
+// its way there, and a pose set directly is not read as motion.
+TEST_F(PhysicsKitStepTest, KinematicTargetsApplyInTheStep)
+{
+    NxActor* mover = BoxBody(NxVec3{0, 0, 0}, 0.5f, 0, "mover");
+    ASSERT_NE(mover, nullptr);
+    mover->raiseBodyFlag(NX_BF_KINEMATIC);
+    mover->moveGlobalPosition(NxVec3{1, 0, 0});
+    EXPECT_EQ(mover->getGlobalPosition().x, 0.0f);
+    Step(1);
+    EXPECT_FLOAT_EQ(mover->getGlobalPosition().x, 1.0f);
+    EXPECT_FALSE(mover->hasKinematicTarget());
+    // The query tree follows the new pose.
+    NxRaycastHit hit;
+    EXPECT_NE(scene->raycastClosestShape(NxRay{{1, 5, 0}, {0, -1, 0}}, NX_ALL_SHAPES, hit, ~0u, 10), nullptr);
+    Step(3);
+    EXPECT_FLOAT_EQ(mover->getGlobalPosition().x, 1.0f);
+    // A zero-length step moves nothing.
+    mover->moveGlobalPosition(NxVec3{2, 0, 0});
+    scene->simulate(0);
+    EXPECT_FLOAT_EQ(mover->getGlobalPosition().x, 1.0f);
+}
+
+// The zero-length step still finds triggers (Bullet's own finds nothing);
+// bad step lengths are refused.
+TEST_F(PhysicsKitStepTest, ZeroStepStillReportsAndBadLengthsAreRefused)
+{
+    NxShapeDesc zone;
+    zone.dimensions = NxVec3{2, 2, 2};
+    zone.shapeFlags |= NX_TRIGGER_ENABLE;
+    zone.userData = const_cast<char*>("zone");
+    NxActorDesc zoneActor;
+    zoneActor.shapes.push_back(&zone);
+    ASSERT_NE(scene->createActor(zoneActor), nullptr);
+    NxActor* box = BoxBody(NxVec3{0, 0, 0}, 0.5f, 0, "box");
+    ASSERT_NE(box, nullptr);
+    Step(2, 0.0f);
+    EXPECT_EQ(reports.log, (std::vector<std::string>{"trigger zone box 1", "trigger zone box 4"}));
+    EXPECT_EQ(box->getGlobalPosition().y, 0.0f);
+    output.errors.clear();
+    scene->simulate(kNaN);
+    scene->simulate(-1.0f);
+    EXPECT_EQ(output.errors.size(), 2u);
+    EXPECT_EQ(box->getGlobalPosition().y, 0.0f);
+}
+
+// Materials combine by the higher of the two modes; bounce comes from the
+// combined restitution and only above the bounce threshold.
+TEST_F(PhysicsKitStepTest, MaterialsCombineFrictionAndBounce)
+{
+    NxMaterialDesc bouncy;
+    bouncy.restitution = 1.0f;
+    bouncy.restitutionCombineMode = 3; // maximum
+    NxMaterial* material = scene->createMaterial(bouncy);
+    ASSERT_NE(material, nullptr);
+    Floor();
+    NxActor* ball = BoxBody(NxVec3{0, 1.5f, 0}, 0.5f, 0, "ball");
+    NxActor* dull = BoxBody(NxVec3{3, 1.5f, 0}, 0.5f, 0, "dull");
+    ball->getShapes()[0]->setMaterial(material->getMaterialIndex());
+    float highest = 0;
+    bool fell = false;
+    for (int i = 0; i < 100; ++i)
+    {
+        Step(1);
+        if (ball->getLinearVelocity().y < -3.0f)
+            fell = true;
+        if (fell)
+            highest = std::max(highest, ball->getLinearVelocity().y);
+    }
+    EXPECT_GT(highest, 2.0f);
+    EXPECT_LT(dull->getLinearVelocity().y, 0.5f);
+    // Sliding: friction of the average 0.5 against 0 stops a box later than 1.
+    NxMaterialDesc slippery;
+    slippery.dynamicFriction = slippery.staticFriction = 0.0f;
+    slippery.frictionCombineMode = 1; // minimum
+    NxMaterial* ice = scene->createMaterial(slippery);
+    dull->getShapes()[0]->setMaterial(ice->getMaterialIndex());
+    dull->setLinearVelocity(NxVec3{2, 0, 0});
+    Step(25);
+    EXPECT_NEAR(dull->getLinearVelocity().x, 2.0f, 0.05f);
+}
+
+// ---------------------------------------------------------------------------
+// Joints.
+
+namespace PhysicsKitTestsDetail
+{
+    struct BreakLog : NxUserNotify
+    {
+        bool onJointBreak(float impulse, NxJoint& joint) override
+        {
+            impulses.push_back(impulse);
+            broken.push_back(&joint);
+            return true;
+        }
+        std::vector<float> impulses;
+        std::vector<NxJoint*> broken;
+    };
+}
+
+// A body held to the world by a fixed joint stays put under gravity; a
+// break force below its weight breaks the joint in the first step, the
+// report names it, and the kit releases it.
+TEST_F(PhysicsKitStepTest, FixedJointsHoldAndBreak)
+{
+    BreakLog log;
+    scene->setUserNotify(&log);
+    NxActor* held = BoxBody(NxVec3{0, 5, 0}, 0.5f, 0, "held");
+    NxActor* weak = BoxBody(NxVec3{3, 5, 0}, 0.5f, 0, "weak");
+    NxJointDesc desc;
+    desc.actor[0] = held;
+    desc.localAnchor[1] = NxVec3{0, 5, 0};
+    ASSERT_NE(scene->createJoint(desc), nullptr);
+    desc.actor[0] = weak;
+    desc.localAnchor[1] = NxVec3{3, 5, 0};
+    desc.maxForce = 1.0f; // the box weighs 9.81
+    NxJoint* weakJoint = scene->createJoint(desc);
+    ASSERT_NE(weakJoint, nullptr);
+    EXPECT_EQ(scene->getNbJoints(), 2u);
+    Step(50);
+    EXPECT_NEAR(held->getGlobalPosition().y, 5.0f, 0.01f);
+    EXPECT_LT(weak->getGlobalPosition().y, 4.0f);
+    ASSERT_EQ(log.broken.size(), 1u);
+    EXPECT_EQ(log.broken[0], weakJoint);
+    EXPECT_GT(log.impulses[0], 0.0f);
+    EXPECT_EQ(scene->getNbJoints(), 1u);
+
+    // Refusals: no dynamic actor, a limit pair out of order.
+    NxJointDesc bad;
+    EXPECT_EQ(scene->createJoint(bad), nullptr);
+    bad.actor[0] = held;
+    bad.type = NX_JOINT_REVOLUTE;
+    bad.revoluteFlags = NX_RJF_LIMIT_ENABLED;
+    bad.limitLow = 0.5f;
+    bad.limitHigh = -0.5f;
+    EXPECT_EQ(scene->createJoint(bad), nullptr);
+}
+
+// A door on a vertical hinge at its edge, pushed sideways: it turns about
+// the hinge and stops at its limit; without the limit it turns further.
+TEST_F(PhysicsKitStepTest, RevoluteJointsTurnWithinTheirLimits)
+{
+    scene->setGravity(NxVec3{0, 0, 0});
+    auto door = [&](float x, bool limited) {
+        NxActor* body = BoxBody(NxVec3{x + 1, 0, 0}, 0.5f, 0, "door");
+        NxJointDesc desc;
+        desc.type = NX_JOINT_REVOLUTE;
+        desc.actor[0] = body;
+        desc.localAnchor[0] = NxVec3{-1, 0, 0};
+        desc.localAxis[0] = desc.localAxis[1] = NxVec3{0, 1, 0};
+        desc.localNormal[0] = desc.localNormal[1] = NxVec3{1, 0, 0};
+        desc.localAnchor[1] = NxVec3{x, 0, 0};
+        if (limited)
+        {
+            desc.revoluteFlags = NX_RJF_LIMIT_ENABLED;
+            desc.limitLow = -0.5236f; // 30 degrees
+            desc.limitHigh = 0.5236f;
+        }
+        NxJoint* joint = scene->createJoint(desc);
+        body->setLinearVelocity(NxVec3{0, 0, 2});
+        return std::make_pair(body, joint);
+    };
+    auto [limitedDoor, limitedJoint] = door(0, true);
+    auto [freeDoor, freeJoint] = door(10, false);
+    ASSERT_NE(limitedJoint, nullptr);
+    ASSERT_NE(freeJoint, nullptr);
+    Step(60);
+    // The free door's centre stays 1 from its hinge while it turns.
+    const NxVec3 c = freeDoor->getGlobalPosition();
+    EXPECT_NEAR(std::hypot(c.x - 10, c.z), 1.0f, 0.02f);
+    EXPECT_GT(std::fabs(freeJoint->getAngle()), 1.0f);
+    EXPECT_LE(std::fabs(limitedJoint->getAngle()), 0.5236f + 0.05f);
+    EXPECT_GT(std::fabs(limitedJoint->getAngle()), 0.3f);
+    const NxVec3 l = limitedDoor->getGlobalPosition();
+    EXPECT_NEAR(std::hypot(l.x, l.z), 1.0f, 0.02f);
+
+    // Motors bring the rate of the angle to their target either way round,
+    // and the angle moves at that rate; a negative motor force is refused.
+    for (float target : {1.5f, -2.0f})
+    {
+        auto [body, joint] = door(20, false);
+        body->setLinearVelocity(NxVec3{0, 0, 0});
+        NxJointDesc desc;
+        joint->saveToDesc(desc);
+        desc.revoluteFlags = NX_RJF_MOTOR_ENABLED;
+        desc.motorVelocity = target;
+        desc.motorMaxForce = 100;
+        ASSERT_TRUE(joint->loadFromDesc(desc));
+        Step(30);
+        EXPECT_NEAR(joint->getVelocity(), target, 0.05f) << target;
+        const float before = joint->getAngle();
+        Step(10);
+        EXPECT_NEAR(joint->getAngle() - before, target * 10 * 0.02f, 0.05f) << target;
+        scene->releaseJoint(*joint);
+        scene->releaseActor(*body);
+    }
+    NxJointDesc bad;
+    bad.actor[0] = limitedDoor;
+    bad.motorMaxForce = -1;
+    EXPECT_FALSE(bad.isValid());
+}

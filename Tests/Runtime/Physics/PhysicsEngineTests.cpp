@@ -4,6 +4,8 @@
 // manager, repairs and awakes them, and the tests read the kit's answers.
 #include "PlatformKit/Physics/PhysicsKit.h"
 #include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/Managers/TimeManager.h"
+#include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/GameObjects/ComponentRequirement.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
@@ -14,6 +16,7 @@
 #include "Runtime/Loading/Persistent/LoadingModule.h"
 #include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/Joint.h"
 #include "Runtime/Physics/MemoryStream.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Physics/Rigidbody.h"
@@ -21,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -466,4 +470,249 @@ TEST_F(PhysicsEngineTest, MemoryStreamGrowsAndBoundsItsReads)
     MemoryStream roundTrip(nullptr, 0);
     roundTrip.storeFloat(1.5f);
     EXPECT_EQ(roundTrip.readFloat(), 1.5f);
+}
+
+// ---------------------------------------------------------------------------
+// Materials and the simulation step.
+
+namespace PhysicsEngineTestsDetail
+{
+    NxMaterialDesc KitMaterialOf(const Collider& collider)
+    {
+        NxMaterialDesc desc;
+        NxMaterial* material = GetPhysicsScene()->getMaterialFromIndex(collider.GetShape()->getMaterial());
+        if (material != nullptr)
+            material->saveToDesc(desc);
+        return desc;
+    }
+
+    // Steps the main scene as the player's fixed step does.
+    void Step(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            GetPhysicsManager().Simulate();
+    }
+}
+
+// A stored material reaches the kit as read, except that the kit's bounce is
+// clamped to [0, 1]; the stored combine mode goes to the kit unchanged and
+// reads back in the scripts' numbering (7 is none of them: average). The
+// project's default material is copied into kit material 0, which colliders
+// without a material use; its staticFriction2 follows there at once, its
+// staticFriction does not.
+TEST_F(PhysicsEngineTest, MaterialsReachTheKitFromTheirFiles)
+{
+    Start("object 3 PhysicsManager\n  m_DefaultMaterial = &90\n"
+          "object 90 PhysicMaterial\n  m_Name = \"Project\"\n  dynamicFriction = 0.25\n  staticFriction = 0.3\n"
+          "object 91 PhysicMaterial\n  m_Name = \"Rubber\"\n  dynamicFriction = 0.8\n  staticFriction = 0.9\n"
+          "  bounciness = 1.5\n  frictionCombine = 7\n  bounceCombine = 3\n  frictionDirection2 = {0, 0.2, 0}\n" +
+          Node(20, "Bouncy", ", {65, &22}") +
+          "object 22 BoxCollider\n  m_GameObject = &20\n  m_Material = &91\n  m_Enabled = true\n  m_Size = {1, 1, 1}\n" +
+          Node(30, "Plain", ", {65, &32}", "5, 0, 0") + Box(32, 30, "1, 1, 1"));
+    BoxCollider* bouncy = Find<BoxCollider>("Bouncy");
+    BoxCollider* plain = Find<BoxCollider>("Plain");
+    ASSERT_NE(bouncy->GetShape(), nullptr) << console.Text();
+    PhysicMaterial* rubber = bouncy->GetMaterial().Dereference();
+    ASSERT_NE(rubber, nullptr);
+    EXPECT_NE(bouncy->GetShape()->getMaterial(), 0);
+    const NxMaterialDesc kit = KitMaterialOf(*bouncy);
+    EXPECT_FLOAT_EQ(kit.dynamicFriction, 0.8f);
+    EXPECT_FLOAT_EQ(kit.restitution, 1.0f);
+    EXPECT_FLOAT_EQ(rubber->GetBounciness(), 1.5f);
+    EXPECT_EQ(kit.frictionCombineMode, 7);
+    EXPECT_EQ(rubber->GetFrictionCombine(), 0);
+    EXPECT_EQ(rubber->GetBounceCombine(), 3);
+    // Anisotropy along +y from the stored direction; off below length 0.1.
+    EXPECT_EQ(kit.flags & 1u, 1u);
+    EXPECT_FLOAT_EQ(kit.dirOfAnisotropy.y, 1.0f);
+    rubber->SetFrictionDirection2(Vector3f(0, 0.05f, 0));
+    EXPECT_EQ(KitMaterialOf(*bouncy).flags & 1u, 0u);
+
+    EXPECT_EQ(plain->GetShape()->getMaterial(), 0);
+    EXPECT_FLOAT_EQ(KitMaterialOf(*plain).dynamicFriction, 0.25f);
+    auto* project = static_cast<PhysicMaterial*>(InstanceIDToObjectNoLock(GetPhysicsManager().GetDefaultMaterialID()));
+    ASSERT_NE(project, nullptr);
+    project->SetStaticFriction2(0.7f);
+    EXPECT_FLOAT_EQ(KitMaterialOf(*plain).staticFrictionV, 0.7f);
+    project->SetStaticFriction(0.9f);
+    EXPECT_FLOAT_EQ(KitMaterialOf(*plain).staticFriction, 0.3f);
+
+    // Setters repair what scripts give them, each with its message.
+    rubber->SetDynamicFriction(-1.0f);
+    EXPECT_EQ(rubber->GetDynamicFriction(), 0.0f);
+    EXPECT_TRUE(console.Contains("Physics material Rubber cannot have dynamicFriction = -1.000000")) << console.Text();
+    rubber->SetBounciness(1.5f);
+    EXPECT_EQ(rubber->GetBounciness(), 1.0f);
+    EXPECT_TRUE(console.Contains("Physics material Rubber cannot have bounciness = 1.500000"));
+    rubber->SetFrictionCombine(1); // multiply in the scripts' numbering
+    EXPECT_EQ(rubber->GetStoredFrictionCombine(), 2);
+    EXPECT_EQ(rubber->GetFrictionCombine(), 1);
+
+    // Instancing: once per collider, named after its source.
+    PhysicMaterial* own = PhysicMaterial::GetInstantiatedMaterial(rubber, bouncy);
+    EXPECT_STREQ(own->GetName(), "Rubber (Instance)");
+    bouncy->SetMaterial(PPtr<PhysicMaterial>(own));
+    EXPECT_EQ(PhysicMaterial::GetInstantiatedMaterial(own, bouncy), own);
+    EXPECT_EQ(bouncy->GetShape()->getMaterial(), own->GetMaterialIndex());
+    EXPECT_STREQ(PhysicMaterial::GetInstantiatedMaterial(nullptr, plain)->GetName(), "Default (Instance)");
+}
+
+// Through the loaded level: a body falls by the step formula and is written
+// back to its transform; a sleeping body's transform is left alone; an
+// interpolating body is drawn between its last two steps.
+TEST_F(PhysicsEngineTest, StepsWritePosesBackAndInterpolate)
+{
+    Start(Node(20, "Faller", ", {54, &22}, {65, &23}", "0, 100, 0") + Body(22, 20) + Box(23, 20, "1, 1, 1") +
+          Node(30, "Sleeper", ", {54, &32}, {65, &33}", "5, 100, 0") + Body(32, 30) + Box(33, 30, "1, 1, 1") +
+          Node(40, "Smooth", ", {54, &42}, {65, &43}", "10, 100, 0") + Body(42, 40, "  m_Interpolate = 1\n") +
+          Box(43, 40, "1, 1, 1"));
+    TimeManager& time = GetTimeManager();
+    const float dt = time.GetFixedDeltaTime();
+    Find<Rigidbody>("Sleeper")->Sleep();
+    Step(10);
+    const float fallen = 9.81f * dt * dt * 10 * 11 / 2;
+    EXPECT_NEAR(Find<Transform>("Faller")->GetPosition().y, 100.0f - fallen, 1e-3f);
+    EXPECT_EQ(Find<Transform>("Sleeper")->GetPosition().y, 100.0f);
+    EXPECT_TRUE(Find<Rigidbody>("Sleeper")->IsSleeping());
+
+    // Interpolation: the transform lies between the pose before the last
+    // step and after it, at the fraction of the fixed step that has passed.
+    Rigidbody* smooth = Find<Rigidbody>("Smooth");
+    const float before = smooth->GetPosition().y;
+    Step(1);
+    const float after = smooth->GetPosition().y;
+    GetPhysicsManager().InterpolateBodies();
+    const float alpha = std::clamp(
+        (static_cast<float>(time.GetCurTime()) - static_cast<float>(time.GetFixedTime())) / dt, 0.0f, 1.0f);
+    EXPECT_NEAR(Find<Transform>("Smooth")->GetPosition().y, before + (after - before) * alpha, 1e-4f);
+    // A body placed directly since the step is not smoothed.
+    smooth->SetPosition(Vector3f(10, 50, 0));
+    GetPhysicsManager().InterpolateBodies();
+    EXPECT_NEAR(Find<Transform>("Smooth")->GetPosition().y, before + (after - before) * alpha, 1e-4f);
+}
+
+// Capsule sizes from the lossy scale: x and z scale the radius, y the
+// height, whatever the axis; the kit's height is the cylinder between the
+// hemisphere centres, never below 0.00001. Direction 7 is read as Y.
+TEST_F(PhysicsEngineTest, CapsuleSizesAndAxes)
+{
+    auto capsule = [](int id, int owner, const char* radius, const char* height, int direction) {
+        return "object " + std::to_string(id) + " CapsuleCollider\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_Enabled = true\n  m_Radius = " + radius + "\n  m_Height = " + height + "\n  m_Direction = " +
+               std::to_string(direction) + "\n  m_Center = {0, 0, 0}\n";
+    };
+    Start(Node(20, "Upright", ", {136, &22}") + capsule(22, 20, "0.5", "2", 1) +
+          Node(30, "Short", ", {136, &32}", "5, 0, 0") + capsule(32, 30, "0.5", "0.5", 1) +
+          Node(40, "Sideways", ", {136, &42}", "10, 0, 0", "3, 1, 1") + capsule(42, 40, "0.5", "4", 0) +
+          Node(50, "Odd", ", {136, &52}", "15, 0, 0") + capsule(52, 50, "0.5", "2", 7));
+    struct Case
+    {
+        const char* name;
+        float radius, height;
+    } cases[] = {{"Upright", 0.5f, 1.0f}, {"Short", 0.5f, 0.00001f}, {"Sideways", 1.5f, 1.0f}, {"Odd", 0.5f, 1.0f}};
+    for (const Case& c : cases)
+    {
+        CapsuleCollider* collider = Find<CapsuleCollider>(c.name);
+        ASSERT_NE(collider, nullptr) << c.name;
+        ASSERT_NE(collider->GetShape(), nullptr) << c.name << console.Text();
+        EXPECT_EQ(collider->GetShape()->getType(), NX_SHAPE_CAPSULE) << c.name;
+        EXPECT_FLOAT_EQ(collider->GetShape()->getRadius(), c.radius) << c.name;
+        EXPECT_NEAR(collider->GetShape()->getHeight(), c.height, 1e-6f) << c.name;
+    }
+    // The kit's axis (local Y of the shape) lies along world X for direction 0
+    // and along Y for the others: a ray down the middle from above hits the
+    // sideways capsule at its radius, the upright one at its half height.
+    const NxMat34 sideways = Find<CapsuleCollider>("Sideways")->GetShape()->getGlobalPose();
+    EXPECT_NEAR(std::fabs(sideways.M.m[0][1]), 1.0f, 1e-5f);
+    const NxMat34 odd = Find<CapsuleCollider>("Odd")->GetShape()->getGlobalPose();
+    EXPECT_NEAR(std::fabs(odd.M.m[1][1]), 1.0f, 1e-5f);
+    RaycastHit hit;
+    ASSERT_TRUE(GetPhysicsManager().Raycast(Ray(Vector3f(10, 10, 0), Vector3f(0, -1, 0)), 100, hit, -1));
+    EXPECT_NEAR(hit.distance, 10.0f - 1.5f, 1e-4f);
+    ASSERT_TRUE(GetPhysicsManager().Raycast(Ray(Vector3f(0, 10, 0), Vector3f(0, -1, 0)), 100, hit, -1));
+    EXPECT_NEAR(hit.distance, 10.0f - 1.0f, 1e-4f);
+    // The project's capsule height reaches it through the module interface.
+    GetIPhysics()->SetCapsuleColliderHeight(*Find<CapsuleCollider>("Upright"), 3.0f);
+    EXPECT_NEAR(Find<CapsuleCollider>("Upright")->GetShape()->getHeight(), 2.0f, 1e-6f);
+}
+
+// Joints from their files: a fixed joint to the world holds its body up; a
+// hinge about world Z through a point beside its body lets the body swing
+// down to its stop; a joint weaker than its body's weight breaks in the
+// first step and its component goes, the body falling free; hinge limits
+// past a full turn are clamped, with their message.
+TEST_F(PhysicsEngineTest, JointsHoldSwingAndBreak)
+{
+    auto joint = [](int id, int owner, const char* type, const char* extra) {
+        return "object " + std::to_string(id) + " " + type + "\n  m_GameObject = &" + std::to_string(owner) + "\n" +
+               extra;
+    };
+    Start(Node(20, "Welded", ", {54, &22}, {65, &23}, {138, &24}", "0, 10, 0") + Body(22, 20) +
+          Box(23, 20, "1, 1, 1") + joint(24, 20, "FixedJoint", "") +
+          Node(30, "Door", ", {54, &32}, {65, &33}, {59, &34}", "10, 10, 0") + Body(32, 30) + Box(33, 30, "1, 1, 1") +
+          joint(34, 30, "HingeJoint",
+              "  m_Anchor = {-1, 0, 0}\n  m_Axis = {0, 0, 1}\n  m_UseLimits = true\n  min = -30\n  max = 30\n") +
+          Node(40, "Fragile", ", {54, &42}, {65, &43}, {138, &44}", "20, 10, 0") + Body(42, 40) +
+          Box(43, 40, "1, 1, 1") + joint(44, 40, "FixedJoint", "  m_BreakForce = 1\n") +
+          Node(50, "Wide", ", {54, &52}, {65, &53}, {59, &54}", "30, 10, 0") + Body(52, 50) + Box(53, 50, "1, 1, 1") +
+          joint(54, 50, "HingeJoint", "  m_Anchor = {-1, 0, 0}\n  m_Axis = {0, 0, 1}\n  m_UseLimits = true\n  min = 400\n  max = -500\n"));
+    ASSERT_NE(Find<FixedJoint>("Welded"), nullptr);
+    ASSERT_NE(Find<FixedJoint>("Welded")->GetKitJoint(), nullptr) << console.Text();
+    ASSERT_NE(Find<HingeJoint>("Door")->GetKitJoint(), nullptr) << console.Text();
+    ASSERT_NE(Find<FixedJoint>("Fragile")->GetKitJoint(), nullptr) << console.Text();
+    EXPECT_EQ(GetPhysicsScene()->getNbJoints(), 4u);
+    EXPECT_TRUE(console.Contains("Joint limits for hinge joint out of bounds")) << console.Text();
+    EXPECT_NE(Find<HingeJoint>("Wide")->GetKitJoint(), nullptr);
+
+    // The lowest points the two hinged bodies reach while they swing.
+    float doorLowest = 10, wideLowest = 10;
+    for (int i = 0; i < 150; ++i)
+    {
+        Step(1);
+        doorLowest = std::min(doorLowest, Find<Transform>("Door")->GetPosition().y);
+        wideLowest = std::min(wideLowest, Find<Transform>("Wide")->GetPosition().y);
+    }
+    EXPECT_NEAR(Find<Transform>("Welded")->GetPosition().y, 10.0f, 0.01f);
+    EXPECT_EQ(Find<FixedJoint>("Fragile"), nullptr);
+    EXPECT_LT(Find<Transform>("Fragile")->GetPosition().y, 5.0f);
+    EXPECT_EQ(GetPhysicsScene()->getNbJoints(), 3u);
+    // The door hangs at its stop: 30 degrees down from level, its centre
+    // one unit from the hinge line.
+    HingeJoint* door = Find<HingeJoint>("Door");
+    EXPECT_NEAR(std::fabs(door->GetAngle()), 30.0f, 2.0f);
+    const Vector3f centre = Find<Transform>("Door")->GetPosition();
+    EXPECT_NEAR(Magnitude(centre - Vector3f(9, 10, 0)), 1.0f, 0.02f);
+    EXPECT_NEAR(centre.y, 10.0f - 0.5f, 0.04f);
+    EXPECT_GT(doorLowest, 10.0f - 0.5f - 0.05f);
+    // The wide hinge, clamped to a full turn, lets its body swing through
+    // straight down.
+    EXPECT_LT(wideLowest, 10.0f - 0.98f);
+
+    // Destroying a joint's component releases the kit joint.
+    DestroyObjectChecked(Find<FixedJoint>("Welded"));
+    EXPECT_EQ(GetPhysicsScene()->getNbJoints(), 2u);
+}
+
+// A joint follows its bodies when they are parked and come back: the
+// connected body's GameObject turned off and on, and the joint's own, each
+// leave a simulating joint that holds the hanging body where it was.
+TEST_F(PhysicsEngineTest, JointsFollowTheirBodiesBackFromParking)
+{
+    Start(Node(20, "Base", ", {54, &22}, {65, &23}", "0, 10, 0") + Body(22, 20, "  m_IsKinematic = true\n") +
+          Box(23, 20, "1, 1, 1") + Node(30, "Hanging", ", {54, &32}, {65, &33}, {138, &34}", "0, 8, 0") +
+          Body(32, 30) + Box(33, 30, "1, 1, 1") +
+          "object 34 FixedJoint\n  m_GameObject = &30\n  m_ConnectedBody = &22\n");
+    FixedJoint* joint = Find<FixedJoint>("Hanging");
+    ASSERT_NE(joint->GetKitJoint(), nullptr) << console.Text();
+    Step(50);
+    EXPECT_NEAR(Find<Transform>("Hanging")->GetPosition().y, 8.0f, 0.02f);
+    for (const char* name : {"Base", "Hanging"})
+    {
+        FindObject(name)->Deactivate();
+        FindObject(name)->Activate();
+        ASSERT_NE(joint->GetKitJoint(), nullptr) << name;
+        EXPECT_EQ(joint->GetKitJoint()->getState(), NX_JS_SIMULATING) << name;
+        Step(50);
+        EXPECT_NEAR(Find<Transform>("Hanging")->GetPosition().y, 8.0f, 0.02f) << name;
+    }
 }

@@ -1,4 +1,4 @@
-// The Physics, Collider and BoxCollider API as scripts use it, inside the real
+// The physics API (queries, colliders, bodies, materials, joints) as scripts use it, inside the real
 // managed runtime: rays of any length of direction, hits in distance order
 // with their colliders, fresh and empty arrays, the null-collider errors, the
 // managed hit record laid out as the native one, and every registered
@@ -6,7 +6,10 @@
 // PhysicsScripts.cs.
 #include "PlatformKit/Physics/PhysicsKit.h"
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/Joint.h"
+#include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/RaycastHit.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -17,6 +20,8 @@
 
 #include <mono/metadata/attrdefs.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -25,6 +30,9 @@ void RecordClassCallbacks_Collider();
 void RecordClassCallbacks_BoxCollider();
 void RecordClassCallbacks_SphereCollider();
 void RecordClassCallbacks_Rigidbody();
+void RecordClassCallbacks_PhysicMaterial();
+void RecordClassCallbacks_Joint();
+void RecordClassCallbacks_HingeJoint();
 
 namespace PhysicsApiTestsDetail
 {
@@ -45,6 +53,9 @@ namespace PhysicsApiTestsDetail
             RecordClassCallbacks_BoxCollider();
             RecordClassCallbacks_SphereCollider();
             RecordClassCallbacks_Rigidbody();
+            RecordClassCallbacks_PhysicMaterial();
+            RecordClassCallbacks_Joint();
+            RecordClassCallbacks_HingeJoint();
         }
 
         void SetUp() override
@@ -178,8 +189,10 @@ namespace PhysicsApiTestsDetail
             const std::string name = entry.name;
             const size_t separator = name.find("::");
             const std::string className = name.substr(0, separator);
-            if (className != "NuvraEngine.Physics" && className != "NuvraEngine.Collider" &&
-                className != "NuvraEngine.BoxCollider" && className != "NuvraEngine.Rigidbody")
+            static const char* const kClasses[] = {"NuvraEngine.Physics", "NuvraEngine.Collider",
+                "NuvraEngine.BoxCollider", "NuvraEngine.CapsuleCollider", "NuvraEngine.SphereCollider", "NuvraEngine.Rigidbody",
+                "NuvraEngine.ConstantForce", "NuvraEngine.PhysicMaterial", "NuvraEngine.Joint", "NuvraEngine.HingeJoint"};
+            if (std::find(std::begin(kClasses), std::end(kClasses), className) == std::end(kClasses))
                 continue;
             ++checked;
             MonoClass* klass = GetMonoManager().FindClass(className.substr(12).c_str(), "NuvraEngine");
@@ -196,3 +209,78 @@ namespace PhysicsApiTestsDetail
         EXPECT_EQ(unbound, "");
     }
 } // namespace PhysicsApiTestsDetail
+
+namespace PhysicsApiTestsDetail
+{
+    // A body made and pushed by a script moves in the step and reads back
+    // through its members; gravity acts on it too.
+    TEST_F(PhysicsApiTest, BodiesMadeByScriptsMoveInTheStep)
+    {
+        Vector3f at(0, 50, 0), velocity(1, 0, 0), impulse(0, 4, 0);
+        float mass = 2.0f;
+        MonoObject* body = Call(kCalls, "MakeBody", {Managed("Pushed"), &at, &mass, &velocity});
+        ASSERT_NE(Native<Rigidbody>(body), nullptr);
+        Call(kCalls, "Push", {body, &impulse});
+        EXPECT_EQ(CallText(kCalls, "BodyState", {body}), "2 1 2 0 Interpolate False");
+        GetTimeManager().SetFixedDeltaTime(0.02f);
+        GetPhysicsManager().Simulate();
+        // One step of 0.02 s: v.y = 2 - 9.81 * 0.02, x = 0.02.
+        EXPECT_EQ(CallText(kCalls, "BodyState", {body}), "2 1 1.804 0.02 Interpolate False");
+        Call(kCalls, "Destroy", {body});
+    }
+
+    // Materials from scripts: the setters' repairs with their messages, the
+    // scripts' combine numbering, and one instance per collider.
+    TEST_F(PhysicsApiTest, MaterialsFromScripts)
+    {
+        LogCapture log;
+        EXPECT_EQ(CallText(kCalls, "MaterialSetters", {Managed("Cork")}), "Cork 0 1 Multiply");
+        EXPECT_TRUE(log.Contains("Physics material Cork cannot have dynamicFriction = -1.000000")) << log.Text();
+        EXPECT_TRUE(log.Contains("Physics material Cork cannot have bounciness = 1.500000")) << log.Text();
+
+        MonoObject* shared = Box("Shared", Vector3f(0, 0, 20), Vector3f(1, 1, 1));
+        MonoObject* bare = Box("Bare", Vector3f(3, 0, 20), Vector3f(1, 1, 1));
+        EXPECT_EQ(CallText(kCalls, "Instancing", {shared, bare}),
+            "Felt (Instance) True True Felt Default (Instance) True");
+        BoxCollider* native = Native<BoxCollider>(shared);
+        ASSERT_NE(native->GetShape(), nullptr);
+        EXPECT_EQ(native->GetShape()->getMaterial(), native->GetMaterial()->GetMaterialIndex());
+        EXPECT_NE(native->GetShape()->getMaterial(), 0);
+        Call(kCalls, "Destroy", {shared});
+        Call(kCalls, "Destroy", {bare});
+    }
+
+    // A hinge made by a script: its members reach the native joint, the
+    // body swings down to the stop the script set, a motor from the script
+    // drives it at its rate, and a break force set from the script breaks
+    // it in the next step, destroying the component.
+    TEST_F(PhysicsApiTest, JointsFromScripts)
+    {
+        Vector3f at(0, 30, 40);
+        MonoObject* hinge = Call(kCalls, "MakeHinge", {Managed("Gate"), &at});
+        ASSERT_NE(Native<HingeJoint>(hinge), nullptr);
+        ASSERT_NE(Native<HingeJoint>(hinge)->GetKitJoint(), nullptr);
+        GetTimeManager().SetFixedDeltaTime(0.02f);
+        for (int i = 0; i < 100; ++i)
+            GetPhysicsManager().Simulate();
+        EXPECT_EQ(CallText(kCalls, "HingeState", {hinge}), "20 20 True True Infinity");
+        // A motor set by the script drives the freed hinge at its rate.
+        Call(kCalls, "Drive", {hinge});
+        for (int i = 0; i < 30; ++i)
+            GetPhysicsManager().Simulate();
+        EXPECT_EQ(CallText(kCalls, "Rate", {hinge}), "90 90 True");
+        Call(kCalls, "Weaken", {hinge});
+        GetPhysicsManager().Simulate();
+        MonoObject* gone = Call(kCalls, "Gone", {hinge});
+        ASSERT_NE(gone, nullptr);
+        EXPECT_TRUE(*static_cast<bool*>(mono_object_unbox(gone)));
+    }
+
+    // A sphere's members from a script move its shape: radius 2 centred one
+    // unit up is hit 10 - 1 - 2 units below a point 10 above the object.
+    TEST_F(PhysicsApiTest, SphereMembersMoveTheShape)
+    {
+        Vector3f at(50, 0, 60);
+        EXPECT_EQ(CallText(kCalls, "SphereMembers", {&at}), "2 1 True 7");
+    }
+}

@@ -6,6 +6,112 @@ namespace NuvraTests
 {
     public static class PhysicsCalls
     {
+        // A 1 m box body at the position, with the given mass and velocity.
+        public static Rigidbody MakeBody(string name, Vector3 position, float mass, Vector3 velocity)
+        {
+            GameObject go = new GameObject(name);
+            go.transform.position = position;
+            go.AddComponent<BoxCollider>();
+            Rigidbody body = go.AddComponent<Rigidbody>();
+            body.mass = mass;
+            body.velocity = velocity;
+            body.interpolation = RigidbodyInterpolation.Interpolate;
+            return body;
+        }
+
+        // What a script reads of a body after a step.
+        public static string BodyState(Rigidbody body)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            return body.mass.ToString("0.##", c) + " " + body.velocity.x.ToString("0.###", c) + " " +
+                   body.velocity.y.ToString("0.###", c) + " " + body.position.x.ToString("0.###", c) + " " +
+                   body.interpolation + " " + body.IsSleeping();
+        }
+
+        public static void Push(Rigidbody body, Vector3 impulse) { body.AddForce(impulse, ForceMode.Impulse); }
+
+        // A body hung from the world by a hinge about world Z through a point
+        // one unit to its left, stopped 20 degrees either way.
+        public static HingeJoint MakeHinge(string name, Vector3 position)
+        {
+            Rigidbody body = MakeBody(name, position, 2, Vector3.zero);
+            HingeJoint hinge = body.gameObject.AddComponent<HingeJoint>();
+            hinge.anchor = new Vector3(-1, 0, 0);
+            hinge.axis = new Vector3(0, 0, 1);
+            JointLimits limits = hinge.limits;
+            limits.min = -20;
+            limits.max = 20;
+            hinge.limits = limits;
+            hinge.useLimits = true;
+            return hinge;
+        }
+
+        public static string HingeState(HingeJoint hinge)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            return Mathf.Abs(hinge.angle).ToString("0", c) + " " + hinge.limits.max.ToString("0", c) + " " +
+                   hinge.useLimits + " " + (hinge.connectedBody == null) + " " + hinge.breakForce;
+        }
+
+        public static void Weaken(Joint joint) { joint.breakForce = 1; }
+
+        // Frees the hinge of its limits and drives it at 90 degrees a second.
+        public static void Drive(HingeJoint hinge)
+        {
+            hinge.useLimits = false;
+            JointMotor motor = hinge.motor;
+            motor.targetVelocity = 90;
+            motor.force = 1000;
+            hinge.motor = motor;
+            hinge.useMotor = true;
+        }
+
+        public static string Rate(HingeJoint hinge)
+        {
+            return hinge.velocity.ToString("0", System.Globalization.CultureInfo.InvariantCulture) + " " +
+                   hinge.motor.targetVelocity + " " + hinge.useMotor;
+        }
+
+        // A sphere resized and moved up its object by a script, then hit from above.
+        public static string SphereMembers(Vector3 position)
+        {
+            GameObject go = new GameObject("Ball");
+            go.transform.position = position;
+            SphereCollider sphere = go.AddComponent<SphereCollider>();
+            sphere.radius = 2;
+            sphere.center = new Vector3(0, 1, 0);
+            RaycastHit hit;
+            bool found = Physics.Raycast(position + new Vector3(0, 10, 0), Vector3.down, out hit, 100);
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            string text = sphere.radius.ToString("0.##", c) + " " + sphere.center.y.ToString("0.##", c) + " " + found + " " +
+                          hit.distance.ToString("0.###", c);
+            Object.DestroyImmediate(go);
+            return text;
+        }
+
+        public static bool Gone(Joint joint) { return joint == null; }
+
+        // The material setters' repairs and the combine numbering, read back.
+        public static string MaterialSetters(string name)
+        {
+            PhysicMaterial m = new PhysicMaterial(name);
+            m.dynamicFriction = -1.0f;
+            m.bounciness = 1.5f;
+            m.frictionCombine = PhysicMaterialCombine.Multiply;
+            return m.name + " " + m.dynamicFriction + " " + m.bounciness + " " + m.frictionCombine;
+        }
+
+        // A collider's own material: made once from the shared one, then the same.
+        public static string Instancing(BoxCollider shared, BoxCollider bare)
+        {
+            PhysicMaterial m = new PhysicMaterial("Felt");
+            shared.sharedMaterial = m;
+            PhysicMaterial a = shared.material;
+            PhysicMaterial b = shared.material;
+            return a.name + " " + (a == b) + " " + (shared.sharedMaterial == a) + " " + m.name + " " +
+                   bare.material.name + " " + (bare.sharedMaterial != null);
+        }
+
         // A box collider of the given size on a new game object.
         public static BoxCollider MakeBox(string name, Vector3 position, Vector3 size)
         {

@@ -1,0 +1,232 @@
+// The kit's joints over Bullet constraints: a fixed joint locks all six
+// motions (btFixedConstraint), a revolute joint turns about its axis with an
+// optional limit pair (btHingeConstraint, whose hinge axis is its frames' z).
+// Frames are given in the kit actors' frames and turned into the Bullet
+// bodies' frames, which sit at the centre of mass; a missing actor is the
+// world. Break limits become Bullet's breaking impulse for the step's
+// length; a joint the solver broke is reported after the step.
+#include "PlatformKit/Physics/PhysicsKitBackend.h"
+#include "PlatformKit/Physics/PhysicsKitGeometry.h"
+
+#include <BulletDynamics/ConstraintSolver/btFixedConstraint.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace PhysicsKitGeometry;
+using namespace PhysicsKitDetail;
+
+namespace
+{
+    bool IsUnit(const NxVec3& v) { return IsSane(v) && std::fabs(Length(v) - 1.0f) < 1e-3f; }
+
+    // The joint frame in its actor's frame: x the normal, z the axis.
+    btTransform Frame(const NxVec3& anchor, const NxVec3& axis, const NxVec3& normal)
+    {
+        const NxVec3 y = Cross(axis, normal);
+        return btTransform(btMatrix3x3(normal.x, y.x, axis.x, normal.y, y.y, axis.y, normal.z, y.z, axis.z),
+            ToBt(anchor));
+    }
+
+}
+
+void* NxJoint::BodyOf(NxActor* actor)
+{
+    return actor != nullptr ? btRigidBody::upcast(actor->m_Backend->object.get()) : nullptr;
+}
+
+bool NxJointDesc::isValid() const
+{
+    constexpr float kPi = 3.1415927f;
+    const bool dynamic0 = actor[0] != nullptr && actor[0]->isDynamic();
+    const bool dynamic1 = actor[1] != nullptr && actor[1]->isDynamic();
+    if (!dynamic0 && !dynamic1)
+        return false;
+    if (actor[0] == actor[1])
+        return false;
+    for (int i = 0; i < 2; ++i)
+        if (!IsSane(localAnchor[i]) || !IsUnit(localAxis[i]) || !IsUnit(localNormal[i]))
+            return false;
+    if (!(maxForce > 0) || !(maxTorque > 0) || std::isnan(maxForce) || std::isnan(maxTorque))
+        return false;
+    if (type == NX_JOINT_REVOLUTE && (revoluteFlags & NX_RJF_LIMIT_ENABLED) != 0)
+        if (!std::isfinite(limitLow) || !std::isfinite(limitHigh) || limitLow > limitHigh || limitLow < -2 * kPi ||
+            limitHigh > 2 * kPi)
+            return false;
+    if (!std::isfinite(motorVelocity) || !std::isfinite(motorMaxForce) || motorMaxForce < 0)
+        return false;
+    return type == NX_JOINT_FIXED || type == NX_JOINT_REVOLUTE;
+}
+
+NxJoint::~NxJoint()
+{
+    if (m_Backend != nullptr && m_Backend->constraint)
+        m_Scene->m_Backend->world.removeConstraint(m_Backend->constraint.get());
+    delete m_Backend;
+}
+
+void NxJoint::Build()
+{
+    btDiscreteDynamicsWorld& world = m_Scene->m_Backend->world;
+    if (m_Backend->constraint)
+    {
+        world.removeConstraint(m_Backend->constraint.get());
+        m_Backend->constraint.reset();
+    }
+    if (m_State != NX_JS_SIMULATING)
+        return;
+    // Frames in the Bullet bodies' frames (the centre of mass for dynamic
+    // actors, the actor's own frame for static ones).
+    btTransform frames[2];
+    btRigidBody* bodies[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i)
+    {
+        const btTransform frame = Frame(m_Desc.localAnchor[i], m_Desc.localAxis[i], m_Desc.localNormal[i]);
+        NxActor* actor = m_Desc.actor[i];
+        if (actor == nullptr)
+        {
+            frames[i] = frame; // world space
+            continue;
+        }
+        bodies[i] = static_cast<btRigidBody*>(BodyOf(actor));
+        const NxMat34 massPose = actor->isDynamic() ? actor->getCMassLocalPose() : NxIdentityPose();
+        frames[i] = ToBt(InverseRigid(massPose)) * frame;
+        if (bodies[i] == nullptr)
+        {
+            // A static actor: its frame is fixed in the world.
+            frames[i] = ToBt(actor->getGlobalPose()) * frame;
+        }
+    }
+    // Bullet wants the dynamic body first.
+    bool swapped = false;
+    if (bodies[0] == nullptr)
+    {
+        std::swap(bodies[0], bodies[1]);
+        std::swap(frames[0], frames[1]);
+        swapped = true;
+    }
+    btRigidBody& a = *bodies[0];
+    btRigidBody& b = bodies[1] != nullptr ? *bodies[1] : *m_Scene->m_Backend->worldAnchor;
+    if (m_Desc.type == NX_JOINT_REVOLUTE)
+    {
+        auto hinge = std::make_unique<btHingeConstraint>(a, b, frames[0], frames[1]);
+        if ((m_Desc.revoluteFlags & NX_RJF_LIMIT_ENABLED) != 0)
+        {
+            // Bullet measures the angle of body B's frame in body A's; the
+            // kit's angle is the first frame's against the second.
+            // Bullet's hinge keeps its stops within half a turn either way.
+            constexpr float kHalfTurn = 3.1415927f;
+            const float low = std::clamp(swapped ? m_Desc.limitLow : -m_Desc.limitHigh, -kHalfTurn, kHalfTurn);
+            const float high = std::clamp(swapped ? m_Desc.limitHigh : -m_Desc.limitLow, -kHalfTurn, kHalfTurn);
+            hinge->setLimit(low, high);
+        }
+        m_Backend->motorSign = swapped ? 1.0f : -1.0f;
+        m_Backend->constraint = std::move(hinge);
+    }
+    else
+    {
+        m_Backend->constraint = std::make_unique<btFixedConstraint>(a, b, frames[0], frames[1]);
+    }
+    m_Backend->constraint->setUserConstraintPtr(this);
+    // The breaking impulse is reported.
+    m_Backend->constraint->enableFeedback(true);
+    world.addConstraint(m_Backend->constraint.get(), (m_Desc.jointFlags & NX_JF_COLLISION_ENABLED) == 0);
+    a.activate(true);
+    if (bodies[1] != nullptr)
+        bodies[1]->activate(true);
+}
+
+bool NxJoint::loadFromDesc(const NxJointDesc& desc)
+{
+    if (!desc.isValid() || desc.actor[0] != m_Desc.actor[0] || desc.actor[1] != m_Desc.actor[1] ||
+        desc.type != m_Desc.type)
+    {
+        m_Scene->Report(NXE_INVALID_PARAMETER, "NxJoint::loadFromDesc: joint descriptor is invalid");
+        return false;
+    }
+    m_Desc = desc;
+    userData = desc.userData;
+    Build();
+    return true;
+}
+
+void NxJoint::setBreakable(float maxForce, float maxTorque)
+{
+    if (!(maxForce > 0) || !(maxTorque > 0) || std::isnan(maxForce) || std::isnan(maxTorque))
+    {
+        m_Scene->Report(NXE_INVALID_PARAMETER, "NxJoint::setBreakable: limits must be above zero");
+        return;
+    }
+    m_Desc.maxForce = maxForce;
+    m_Desc.maxTorque = maxTorque;
+    // New limits are tried in the next step, asleep or not.
+    if (m_Backend->constraint)
+    {
+        m_Backend->constraint->getRigidBodyA().activate(true);
+        m_Backend->constraint->getRigidBodyB().activate(true);
+    }
+}
+
+float NxJoint::getAngle() const
+{
+    if (m_Desc.type != NX_JOINT_REVOLUTE || !m_Backend->constraint)
+        return 0;
+    auto* hinge = static_cast<btHingeConstraint*>(m_Backend->constraint.get());
+    const float angle = hinge->getHingeAngle();
+    return m_Desc.actor[0] == nullptr ? angle : -angle;
+}
+
+float NxJoint::getVelocity() const
+{
+    if (m_Desc.type != NX_JOINT_REVOLUTE)
+        return 0;
+    const NxVec3 axis = m_Desc.actor[0] != nullptr ? MulMat(m_Desc.actor[0]->getGlobalOrientation(), m_Desc.localAxis[0])
+                                                   : m_Desc.localAxis[0];
+    const NxVec3 w0 = m_Desc.actor[0] != nullptr ? m_Desc.actor[0]->getAngularVelocity() : NxVec3{0, 0, 0};
+    const NxVec3 w1 = m_Desc.actor[1] != nullptr ? m_Desc.actor[1]->getAngularVelocity() : NxVec3{0, 0, 0};
+    // The rate of getAngle: the second body's turn against the first's.
+    return Dot(Sub(w1, w0), axis);
+}
+
+NxJoint* NxScene::createJoint(const NxJointDesc& desc)
+{
+    if (!desc.isValid() || (desc.actor[0] != nullptr && &desc.actor[0]->getScene() != this) ||
+        (desc.actor[1] != nullptr && &desc.actor[1]->getScene() != this))
+    {
+        Report(NXE_INVALID_PARAMETER, "NxScene::createJoint: joint descriptor is invalid");
+        return nullptr;
+    }
+    NxJoint* joint = new NxJoint();
+    joint->m_Scene = this;
+    joint->m_Desc = desc;
+    joint->userData = desc.userData;
+    joint->m_Backend = new NxJointBackend();
+    m_Joints.push_back(joint);
+    joint->Build();
+    return joint;
+}
+
+void NxScene::releaseJoint(NxJoint& joint)
+{
+    auto found = std::find(m_Joints.begin(), m_Joints.end(), &joint);
+    if (found == m_Joints.end())
+        return;
+    m_Joints.erase(found);
+    delete &joint;
+}
+
+void NxScene::ReleaseJointsOf(const NxActor& actor)
+{
+    // The joint stays for its owner to release, broken and without bodies.
+    for (NxJoint* joint : m_Joints)
+    {
+        if (joint->m_Desc.actor[0] != &actor && joint->m_Desc.actor[1] != &actor)
+            continue;
+        joint->m_State = NX_JS_BROKEN;
+        joint->Build();
+        for (NxActor*& side : joint->m_Desc.actor)
+            if (side == &actor)
+                side = nullptr;
+    }
+}
+

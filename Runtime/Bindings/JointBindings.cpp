@@ -1,0 +1,149 @@
+// Internal-call bodies of NuvraEngine.Joint and NuvraEngine.HingeJoint (limits, motor, angle and rate). A
+// destroyed or unbound joint raises NullReferenceException; a connected body
+// that is no Rigidbody (or null) leaves the joint held to the world.
+#include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Physics/Joint.h"
+
+namespace JointBindingsDetail
+{
+    Joint* Self(MonoObject* self) { return ResolveNativeObjectOrThrow<Joint>(self); }
+    HingeJoint* Hinge(MonoObject* self) { return ResolveNativeObjectOrThrow<HingeJoint>(self); }
+
+    MonoObject* get_connectedBody(MonoObject* self)
+    {
+        Joint* joint = Self(self);
+        return joint != nullptr ? GetOrCreateManagedObject(joint->GetConnectedBody().Dereference()) : nullptr;
+    }
+
+    void set_connectedBody(MonoObject* self, MonoObject* body)
+    {
+        if (Joint* joint = Self(self))
+            joint->SetConnectedBody(PPtr<Rigidbody>(GetInstanceIDOfReference(body)));
+    }
+
+#define NUVRA_JOINT_VECTOR(Name, Getter, Setter)                                                                      \
+    void INTERNAL_get_##Name(MonoObject* self, Vector3f* value)                                                       \
+    {                                                                                                                  \
+        if (Joint* joint = Self(self))                                                                                 \
+            *value = joint->Getter();                                                                                  \
+    }                                                                                                                  \
+    void INTERNAL_set_##Name(MonoObject* self, const Vector3f* value)                                                 \
+    {                                                                                                                  \
+        if (Joint* joint = Self(self))                                                                                 \
+            joint->Setter(*value);                                                                                     \
+    }
+
+    NUVRA_JOINT_VECTOR(axis, GetAxis, SetAxis)
+    NUVRA_JOINT_VECTOR(anchor, GetAnchor, SetAnchor)
+    NUVRA_JOINT_VECTOR(connectedAnchor, GetConnectedAnchor, SetConnectedAnchor)
+#undef NUVRA_JOINT_VECTOR
+
+#define NUVRA_JOINT_VALUE(Type, Name, Getter, Setter)                                                                 \
+    Type get_##Name(MonoObject* self)                                                                                  \
+    {                                                                                                                  \
+        Joint* joint = Self(self);                                                                                     \
+        return joint != nullptr ? joint->Getter() : Type();                                                            \
+    }                                                                                                                  \
+    void set_##Name(MonoObject* self, Type value)                                                                      \
+    {                                                                                                                  \
+        if (Joint* joint = Self(self))                                                                                 \
+            joint->Setter(value);                                                                                      \
+    }
+
+    NUVRA_JOINT_VALUE(bool, autoConfigureConnectedAnchor, GetAutoConfigureConnectedAnchor,
+        SetAutoConfigureConnectedAnchor)
+    NUVRA_JOINT_VALUE(float, breakForce, GetBreakForce, SetBreakForce)
+    NUVRA_JOINT_VALUE(float, breakTorque, GetBreakTorque, SetBreakTorque)
+    NUVRA_JOINT_VALUE(bool, enableCollision, GetEnableCollision, SetEnableCollision)
+#undef NUVRA_JOINT_VALUE
+
+    bool Hinge_get_useLimits(MonoObject* self)
+    {
+        HingeJoint* hinge = Hinge(self);
+        return hinge != nullptr && hinge->GetUseLimits();
+    }
+
+    void Hinge_set_useLimits(MonoObject* self, bool value)
+    {
+        if (HingeJoint* hinge = Hinge(self))
+            hinge->SetUseLimits(value);
+    }
+
+    void Hinge_INTERNAL_get_limits(MonoObject* self, JointLimits* value)
+    {
+        if (HingeJoint* hinge = Hinge(self))
+            *value = hinge->GetLimits();
+    }
+
+    void Hinge_INTERNAL_set_limits(MonoObject* self, const JointLimits* value)
+    {
+        if (HingeJoint* hinge = Hinge(self))
+            hinge->SetLimits(*value);
+    }
+
+    bool Hinge_get_useMotor(MonoObject* self)
+    {
+        HingeJoint* hinge = Hinge(self);
+        return hinge != nullptr && hinge->GetUseMotor();
+    }
+
+    void Hinge_set_useMotor(MonoObject* self, bool value)
+    {
+        if (HingeJoint* hinge = Hinge(self))
+            hinge->SetUseMotor(value);
+    }
+
+    void Hinge_INTERNAL_get_motor(MonoObject* self, JointMotor* value)
+    {
+        if (HingeJoint* hinge = Hinge(self))
+            *value = hinge->GetMotor();
+    }
+
+    void Hinge_INTERNAL_set_motor(MonoObject* self, const JointMotor* value)
+    {
+        if (HingeJoint* hinge = Hinge(self))
+            hinge->SetMotor(*value);
+    }
+
+    float Hinge_get_angle(MonoObject* self)
+    {
+        HingeJoint* hinge = Hinge(self);
+        return hinge != nullptr ? hinge->GetAngle() : 0.0f;
+    }
+
+    float Hinge_get_velocity(MonoObject* self)
+    {
+        HingeJoint* hinge = Hinge(self);
+        return hinge != nullptr ? hinge->GetVelocity() : 0.0f;
+    }
+
+    const BindingEntry kBindings[] = {
+        NUVRA_BINDING("NuvraEngine.Joint::get_connectedBody", get_connectedBody),
+        NUVRA_BINDING("NuvraEngine.Joint::set_connectedBody", set_connectedBody),
+        NUVRA_BINDING("NuvraEngine.Joint::INTERNAL_get_axis", INTERNAL_get_axis),
+        NUVRA_BINDING("NuvraEngine.Joint::INTERNAL_set_axis", INTERNAL_set_axis),
+        NUVRA_BINDING("NuvraEngine.Joint::INTERNAL_get_anchor", INTERNAL_get_anchor),
+        NUVRA_BINDING("NuvraEngine.Joint::INTERNAL_set_anchor", INTERNAL_set_anchor),
+        NUVRA_BINDING("NuvraEngine.Joint::INTERNAL_get_connectedAnchor", INTERNAL_get_connectedAnchor),
+        NUVRA_BINDING("NuvraEngine.Joint::INTERNAL_set_connectedAnchor", INTERNAL_set_connectedAnchor),
+        NUVRA_BINDING("NuvraEngine.Joint::get_autoConfigureConnectedAnchor", get_autoConfigureConnectedAnchor),
+        NUVRA_BINDING("NuvraEngine.Joint::set_autoConfigureConnectedAnchor", set_autoConfigureConnectedAnchor),
+        NUVRA_BINDING("NuvraEngine.Joint::get_breakForce", get_breakForce),
+        NUVRA_BINDING("NuvraEngine.Joint::set_breakForce", set_breakForce),
+        NUVRA_BINDING("NuvraEngine.Joint::get_breakTorque", get_breakTorque),
+        NUVRA_BINDING("NuvraEngine.Joint::set_breakTorque", set_breakTorque),
+        NUVRA_BINDING("NuvraEngine.Joint::get_enableCollision", get_enableCollision),
+        NUVRA_BINDING("NuvraEngine.Joint::set_enableCollision", set_enableCollision),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::get_useLimits", Hinge_get_useLimits),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::set_useLimits", Hinge_set_useLimits),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::INTERNAL_get_limits", Hinge_INTERNAL_get_limits),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::INTERNAL_set_limits", Hinge_INTERNAL_set_limits),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::get_useMotor", Hinge_get_useMotor),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::set_useMotor", Hinge_set_useMotor),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::INTERNAL_get_motor", Hinge_INTERNAL_get_motor),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::INTERNAL_set_motor", Hinge_INTERNAL_set_motor),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::get_angle", Hinge_get_angle),
+        NUVRA_BINDING("NuvraEngine.HingeJoint::get_velocity", Hinge_get_velocity),
+    };
+    inline const BindingTableRegistrar g_Registrar(kBindings);
+}

@@ -1,0 +1,384 @@
+#include "Runtime/Physics/Joint.h"
+
+#include "PlatformKit/Physics/PhysicsKit.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Math/QuaternionMath.h"
+#include "Runtime/Core/Transfer/TransferAll.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Physics/PhysicsConversions.h"
+#include "Runtime/Physics/PhysicsManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+NUVRA_IMPLEMENT_OBJECT_CLASS(Joint)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(Joint)
+NUVRA_IMPLEMENT_OBJECT_CLASS(FixedJoint)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(FixedJoint)
+NUVRA_IMPLEMENT_OBJECT_CLASS(HingeJoint)
+NUVRA_IMPLEMENT_OBJECT_SERIALIZE(HingeJoint)
+
+namespace
+{
+    enum { kChangeSettings = 0, kChangeFrames = 1 };
+
+    constexpr float kLargestFinite = 3.40282347e38f;
+    constexpr float kPi = 3.14159265358979f;
+
+    bool IsFinite(const Vector3f& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+    float KitLimit(float limit) { return std::isinf(limit) && limit > 0 ? kLargestFinite : limit; }
+
+    // A world point or direction in the frame of the body behind the actor
+    // (its transform's position and rotation, which the actor takes on at
+    // the latest in the next step); the world itself without an actor.
+    NxVec3 IntoActor(NxActor* actor, const Vector3f& world, bool point)
+    {
+        if (actor == nullptr || actor->userData == nullptr)
+            return ToNx(world);
+        Rigidbody& body = *static_cast<Rigidbody*>(actor->userData);
+        Transform& transform = *body.GetGameObject().GetTransformComponent();
+        const Vector3f d = point ? world - transform.GetPosition() : world;
+        return ToNx(RotateVectorByQuat(Inverse(transform.GetRotation()), d));
+    }
+
+    Vector3f UnitOr(const Vector3f& v, const Vector3f& fallback)
+    {
+        const float length = Magnitude(v);
+        return length > 1e-5f && std::isfinite(length) ? v / length : fallback;
+    }
+
+    // Some unit vector at right angles to the unit vector n.
+    Vector3f AnyNormalTo(const Vector3f& n)
+    {
+        const Vector3f helper = std::fabs(n.x) < 0.9f ? Vector3f(1, 0, 0) : Vector3f(0, 1, 0);
+        return Normalize(Cross(n, helper));
+    }
+}
+
+Joint::Joint(MemoryLabel label, ObjectCreationMode mode)
+    : Component(label, mode)
+    , m_NxJoint(nullptr)
+    , m_AutoConfigureConnectedAnchor(true)
+    , m_Anchor(Vector3f::zero())
+    , m_ConnectedAnchor(Vector3f::zero())
+    , m_Axis(1, 0, 0)
+    , m_FramesInitialized(false)
+    , m_BreakForce(std::numeric_limits<float>::infinity())
+    , m_BreakTorque(std::numeric_limits<float>::infinity())
+    , m_EnableCollision(false)
+{
+}
+
+Joint::~Joint()
+{
+    DestroyJoint();
+}
+
+void Joint::Reset()
+{
+    Super::Reset();
+    m_Anchor = m_ConnectedAnchor = Vector3f::zero();
+    m_Axis = Vector3f(1, 0, 0);
+    m_AutoConfigureConnectedAnchor = true;
+    m_BreakForce = m_BreakTorque = std::numeric_limits<float>::infinity();
+    m_EnableCollision = false;
+}
+
+void Joint::CheckConsistency()
+{
+    Super::CheckConsistency();
+    Rigidbody* connected = m_ConnectedBody;
+    if (connected != nullptr && IsAttached() && connected->IsAttached() &&
+        &connected->GetGameObject() == &GetGameObject())
+        m_ConnectedBody = PPtr<Rigidbody>();
+    if (!IsFinite(m_Anchor))
+        m_Anchor = Vector3f::zero();
+    if (!IsFinite(m_ConnectedAnchor))
+        m_ConnectedAnchor = Vector3f::zero();
+    if (!IsFinite(m_Axis))
+        m_Axis = Vector3f(1, 0, 0);
+    if (std::isnan(m_BreakForce) || !(m_BreakForce > 0))
+        m_BreakForce = std::numeric_limits<float>::infinity();
+    if (std::isnan(m_BreakTorque) || !(m_BreakTorque > 0))
+        m_BreakTorque = std::numeric_limits<float>::infinity();
+}
+
+void Joint::AwakeFromLoad(AwakeFromLoadMode mode)
+{
+    Super::AwakeFromLoad(mode);
+    if (IsAttached() && GetGameObject().IsActive())
+        Create();
+    else
+        DestroyJoint();
+}
+
+void Joint::Deactivate(DeactivateOperation operation)
+{
+    DestroyJoint();
+    Super::Deactivate(operation);
+}
+
+void Joint::DestroyJoint()
+{
+    if (m_NxJoint == nullptr)
+        return;
+    if (NxScene* scene = GetPhysicsScene())
+        scene->releaseJoint(*m_NxJoint);
+    m_NxJoint = nullptr;
+}
+
+void Joint::GetGlobalAnchorAndAxes(Vector3f& anchor, Vector3f& axis, Vector3f& normal) const
+{
+    const Transform& transform = *const_cast<Joint*>(this)->GetGameObject().GetTransformComponent();
+    anchor = transform.TransformPoint(m_Anchor);
+    axis = UnitOr(transform.TransformDirection(UnitOr(m_Axis, Vector3f(1, 0, 0))), Vector3f(1, 0, 0));
+    // The normal: across the axis and the anchor's offset, or any.
+    Vector3f across = Cross(axis, anchor - transform.GetPosition());
+    normal = Magnitude(across) > 1e-5f ? Normalize(Cross(across, axis)) : AnyNormalTo(axis);
+}
+
+Vector3f Joint::CalculateGlobalConnectedAnchor()
+{
+    Vector3f anchor, axis, normal;
+    GetGlobalAnchorAndAxes(anchor, axis, normal);
+    Rigidbody* connected = m_ConnectedBody;
+    if (m_AutoConfigureConnectedAnchor)
+    {
+        // Where the anchor is now, kept in the connected body's space.
+        m_ConnectedAnchor = connected != nullptr && connected->IsAttached()
+                                ? connected->GetGameObject().GetTransformComponent()->InverseTransformPoint(anchor)
+                                : anchor;
+        return anchor;
+    }
+    return connected != nullptr && connected->IsAttached()
+               ? connected->GetGameObject().GetTransformComponent()->TransformPoint(m_ConnectedAnchor)
+               : m_ConnectedAnchor;
+}
+
+void Joint::SetupFrames(NxJointDesc& desc, int)
+{
+    Vector3f anchor, axis, normal;
+    GetGlobalAnchorAndAxes(anchor, axis, normal);
+    const Vector3f connectedAnchor = CalculateGlobalConnectedAnchor();
+    desc.localAnchor[0] = IntoActor(desc.actor[0], anchor, true);
+    desc.localAxis[0] = IntoActor(desc.actor[0], axis, false);
+    desc.localNormal[0] = IntoActor(desc.actor[0], normal, false);
+    desc.localAnchor[1] = IntoActor(desc.actor[1], connectedAnchor, true);
+    desc.localAxis[1] = IntoActor(desc.actor[1], axis, false);
+    desc.localNormal[1] = IntoActor(desc.actor[1], normal, false);
+    m_FramesInitialized = true;
+}
+
+void Joint::Create()
+{
+    NxScene* scene = GetPhysicsScene();
+    if (scene == nullptr || !IsAttached())
+        return;
+    // Only bodies of the main scene join: a parked one is not simulated.
+    auto inScene = [scene](Rigidbody* b) { return b->GetActor() != nullptr && &b->GetActor()->getScene() == scene; };
+    Rigidbody* body = GetGameObject().QueryComponent<Rigidbody>();
+    if (body == nullptr || !inScene(body))
+    {
+        DestroyJoint();
+        return;
+    }
+    Rigidbody* connected = m_ConnectedBody;
+    NxActor* other = nullptr;
+    if (connected != nullptr && connected != body && connected->IsAttached() &&
+        connected->GetGameObject().IsActive() && inScene(connected))
+        other = connected->GetActor();
+
+    NxJointDesc desc;
+    if (m_NxJoint != nullptr)
+        m_NxJoint->saveToDesc(desc);
+    // Frames are made again for a new joint, and for other bodies.
+    const bool fresh = m_NxJoint == nullptr || m_NxJoint->getState() != NX_JS_SIMULATING ||
+                       desc.actor[0] != body->GetActor() || desc.actor[1] != other;
+    desc.actor[0] = body->GetActor();
+    desc.actor[1] = other;
+    desc.maxForce = KitLimit(m_BreakForce);
+    desc.maxTorque = KitLimit(m_BreakTorque);
+    desc.userData = this;
+    desc.jointFlags = m_EnableCollision ? NX_JF_COLLISION_ENABLED : 0;
+    FillDescription(desc);
+    if (fresh || !m_FramesInitialized)
+        SetupFrames(desc, kChangeFrames);
+
+    if (!fresh && m_NxJoint->loadFromDesc(desc))
+        return;
+    DestroyJoint();
+    m_NxJoint = scene->createJoint(desc);
+    if (m_NxJoint == nullptr)
+        ErrorStringObject("The joint could not be created: its frames or limits are out of range.", GetInstanceID());
+}
+
+void Joint::ApplyChange(int kind)
+{
+    if (kind == kChangeFrames)
+        m_FramesInitialized = false;
+    if (m_NxJoint != nullptr || (IsAttached() && GetGameObject().IsActive()))
+    {
+        // Frames are made again from the current poses.
+        if (kind == kChangeFrames)
+            DestroyJoint();
+        Create();
+    }
+}
+
+void Joint::SetAxis(const Vector3f& axis)
+{
+    if (!IsFinite(axis))
+        return;
+    m_Axis = axis;
+    ApplyChange(kChangeFrames);
+}
+
+void Joint::SetAnchor(const Vector3f& anchor)
+{
+    if (!IsFinite(anchor))
+        return;
+    m_Anchor = anchor;
+    ApplyChange(kChangeFrames);
+}
+
+void Joint::SetConnectedAnchor(const Vector3f& anchor)
+{
+    if (!IsFinite(anchor))
+        return;
+    m_ConnectedAnchor = anchor;
+    ApplyChange(kChangeFrames);
+}
+
+void Joint::SetAutoConfigureConnectedAnchor(bool value)
+{
+    m_AutoConfigureConnectedAnchor = value;
+    ApplyChange(kChangeFrames);
+}
+
+void Joint::SetEnableCollision(bool value)
+{
+    m_EnableCollision = value;
+    ApplyChange(kChangeSettings);
+}
+
+void Joint::SetConnectedBody(PPtr<Rigidbody> body)
+{
+    m_ConnectedBody = body;
+    CheckConsistency();
+    ApplyChange(kChangeFrames);
+}
+
+void Joint::SetBreakForce(float force)
+{
+    if (std::isnan(force) || !(force > 0))
+        return;
+    m_BreakForce = force;
+    if (m_NxJoint != nullptr)
+        m_NxJoint->setBreakable(KitLimit(m_BreakForce), KitLimit(m_BreakTorque));
+}
+
+void Joint::SetBreakTorque(float torque)
+{
+    if (std::isnan(torque) || !(torque > 0))
+        return;
+    m_BreakTorque = torque;
+    if (m_NxJoint != nullptr)
+        m_NxJoint->setBreakable(KitLimit(m_BreakForce), KitLimit(m_BreakTorque));
+}
+
+void FixedJoint::FillDescription(NxJointDesc& desc)
+{
+    desc.type = NX_JOINT_FIXED;
+}
+
+void HingeJoint::ConvertHingeLimits(const JointLimits& limits, float& low, float& high)
+{
+    auto clamp = [](float degrees) {
+        if (degrees < -360.0f || degrees > 360.0f)
+        {
+            ErrorString("Joint limits for hinge joint out of bounds. Limits need to be between -360 and 360 degrees.");
+            degrees = std::clamp(degrees, -360.0f, 360.0f);
+        }
+        return degrees / 360.0f * 2.0f * kPi;
+    };
+    low = clamp(std::isfinite(limits.min) ? limits.min : 0.0f);
+    high = clamp(std::isfinite(limits.max) ? limits.max : 0.0f);
+    if (low > high)
+        std::swap(low, high);
+}
+
+void HingeJoint::FillDescription(NxJointDesc& desc)
+{
+    desc.type = NX_JOINT_REVOLUTE;
+    desc.revoluteFlags = (m_UseLimits ? NX_RJF_LIMIT_ENABLED : 0) | (m_UseMotor ? NX_RJF_MOTOR_ENABLED : 0) |
+                         (m_UseSpring ? NX_RJF_SPRING_ENABLED : 0);
+    ConvertHingeLimits(m_Limits, desc.limitLow, desc.limitHigh);
+    // Degrees per second to radians; a motor read from a file is made safe here.
+    const bool finite = std::isfinite(m_Motor.targetVelocity) && std::isfinite(m_Motor.force);
+    desc.motorVelocity = finite ? m_Motor.targetVelocity / 180.0f * kPi : 0.0f;
+    desc.motorMaxForce = finite ? std::max(m_Motor.force, 0.0f) : 0.0f;
+}
+
+void HingeJoint::SetUseMotor(bool use)
+{
+    m_UseMotor = use;
+    ApplyChange(kChangeSettings);
+}
+
+void HingeJoint::SetMotor(const JointMotor& motor)
+{
+    if (!std::isfinite(motor.targetVelocity) || !std::isfinite(motor.force))
+        return;
+    m_Motor = motor;
+    m_Motor.force = std::max(m_Motor.force, 0.0f);
+    ApplyChange(kChangeSettings);
+}
+
+void HingeJoint::SetUseLimits(bool use)
+{
+    m_UseLimits = use;
+    ApplyChange(kChangeSettings);
+}
+
+void HingeJoint::SetLimits(const JointLimits& limits)
+{
+    m_Limits = limits;
+    ApplyChange(kChangeSettings);
+}
+
+float HingeJoint::GetAngle() const
+{
+    return m_NxJoint != nullptr ? m_NxJoint->getAngle() * 180.0f / kPi : 0.0f;
+}
+
+float HingeJoint::GetVelocity() const
+{
+    return m_NxJoint != nullptr ? m_NxJoint->getVelocity() * 180.0f / kPi : 0.0f;
+}
+
+void RecreateJointsOfBody(const Rigidbody& body)
+{
+    NxScene* scene = GetPhysicsScene();
+    if (scene == nullptr || !body.IsAttached())
+        return;
+    // Gathered first: making a joint again changes the scene's list.
+    std::vector<int> joints;
+    for (uint32_t i = 0; i < scene->getNbJoints(); ++i)
+    {
+        auto* joint = static_cast<Joint*>(scene->getJoints()[i]->userData);
+        if (joint == nullptr || !joint->IsAttached())
+            continue;
+        if (&joint->GetGameObject() == &body.GetGameObject() ||
+            joint->GetConnectedBody().GetInstanceID() == body.GetInstanceID())
+            joints.push_back(joint->GetInstanceID());
+    }
+    for (int id : joints)
+    {
+        Object* object = InstanceIDToObjectNoLock(id);
+        if (object != nullptr && object->IsDerivedFrom(ClassID::Joint))
+            static_cast<Joint*>(object)->Create();
+    }
+}

@@ -1,0 +1,210 @@
+// Joints: a Joint ties the rigid body of its GameObject to a second body,
+// or to the world when there is none, through a kit joint of the main scene.
+// The two frames come from the anchor and the axis in the joint's own
+// transform space; with auto-configuration the connected anchor is placed
+// where the anchor is. Break limits of +infinity reach the kit as the
+// largest finite float. FixedJoint welds the bodies in the relative pose
+// they have when it is made; HingeJoint lets them turn about the axis,
+// within its limits when they are on.
+#pragma once
+
+#include "Runtime/Core/GameObjects/Component.h"
+#include "Runtime/Core/Math/Vector3f.h"
+#include "Runtime/Core/Transfer/PPtr.h"
+#include "Runtime/Physics/Rigidbody.h"
+
+#include <limits>
+
+class NxJoint;
+struct NxJointDesc;
+
+struct JointLimits
+{
+    float min = 0, minBounce = 0, minHardness = 0, max = 0, maxBounce = 0, maxHardness = 0;
+};
+
+struct JointSpring
+{
+    float spring = 0, damper = 0, targetPosition = 0;
+};
+
+struct JointMotor
+{
+    float targetVelocity = 0, force = 0;
+    int freeSpin = 0;
+};
+
+class Joint : public Component
+{
+    NUVRA_OBJECT_CLASS(Joint, Component)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    Joint(MemoryLabel label, ObjectCreationMode mode);
+    ~Joint() override;
+
+    void AwakeFromLoad(AwakeFromLoadMode mode) override;
+    void Deactivate(DeactivateOperation operation) override;
+    // A connected body that is the joint's own body is dropped; anchors and
+    // axes that are not finite are reset, so no frame from them reaches the kit.
+    void CheckConsistency() override;
+    void Reset() override;
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+    }
+
+    void SetAxis(const Vector3f& axis);
+    const Vector3f& GetAxis() const { return m_Axis; }
+    void SetAnchor(const Vector3f& anchor);
+    const Vector3f& GetAnchor() const { return m_Anchor; }
+    void SetConnectedAnchor(const Vector3f& anchor);
+    const Vector3f& GetConnectedAnchor() const { return m_ConnectedAnchor; }
+    void SetAutoConfigureConnectedAnchor(bool value);
+    bool GetAutoConfigureConnectedAnchor() const { return m_AutoConfigureConnectedAnchor; }
+    void SetEnableCollision(bool value);
+    bool GetEnableCollision() const { return m_EnableCollision; }
+    void SetConnectedBody(PPtr<Rigidbody> body);
+    PPtr<Rigidbody> GetConnectedBody() const { return m_ConnectedBody; }
+    void SetBreakForce(float force);
+    float GetBreakForce() const { return m_BreakForce; }
+    void SetBreakTorque(float torque);
+    float GetBreakTorque() const { return m_BreakTorque; }
+
+    NxJoint* GetKitJoint() const { return m_NxJoint; }
+    // The kit broke the joint and releases it itself.
+    void ForgetBrokenJoint() { m_NxJoint = nullptr; }
+    void DestroyJoint();
+    // Makes or reloads the kit joint (when the GameObject is active).
+    void Create();
+    // World anchor, axis and normal.
+    void GetGlobalAnchorAndAxes(Vector3f& anchor, Vector3f& axis, Vector3f& normal) const;
+
+protected:
+    // The type's own description fields.
+    virtual void FillDescription(NxJointDesc& desc) = 0;
+    void ApplyChange(int kind);
+    void SetupFrames(NxJointDesc& desc, int kind);
+    Vector3f CalculateGlobalConnectedAnchor();
+
+    template<class TransferFunction>
+    void TransferHead(TransferFunction& transfer, bool anchors, bool axis)
+    {
+        transfer.Transfer(m_ConnectedBody, "m_ConnectedBody", 0x800);
+        if (!anchors)
+            return;
+        transfer.Transfer(m_Anchor, "m_Anchor", 0x800);
+        if (axis)
+            transfer.Transfer(m_Axis, "m_Axis", 0x800);
+        transfer.Transfer(m_AutoConfigureConnectedAnchor, "m_AutoConfigureConnectedAnchor", 0x800);
+        transfer.Align();
+        transfer.Transfer(m_ConnectedAnchor, "m_ConnectedAnchor", 0x800);
+    }
+
+    template<class TransferFunction>
+    void TransferTail(TransferFunction& transfer)
+    {
+        transfer.Transfer(m_BreakForce, "m_BreakForce");
+        transfer.Transfer(m_BreakTorque, "m_BreakTorque");
+        transfer.Transfer(m_EnableCollision, "m_EnableCollision");
+    }
+
+    NxJoint* m_NxJoint;
+    bool m_AutoConfigureConnectedAnchor;
+    Vector3f m_Anchor;
+    Vector3f m_ConnectedAnchor;
+    Vector3f m_Axis;
+    bool m_FramesInitialized;
+    float m_BreakForce;
+    float m_BreakTorque;
+    bool m_EnableCollision;
+    PPtr<Rigidbody> m_ConnectedBody;
+};
+
+// Makes the main scene's joints of the body (its own or connected to it)
+// again, after the body's kit actor was replaced.
+void RecreateJointsOfBody(const Rigidbody& body);
+
+class FixedJoint : public Joint
+{
+    NUVRA_OBJECT_CLASS(FixedJoint, Joint)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    FixedJoint(MemoryLabel label, ObjectCreationMode mode) : Joint(label, mode) {}
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        TransferHead(transfer, false, false);
+        TransferTail(transfer);
+    }
+
+protected:
+    void FillDescription(NxJointDesc& desc) override;
+};
+
+class HingeJoint : public Joint
+{
+    NUVRA_OBJECT_CLASS(HingeJoint, Joint)
+    NUVRA_DECLARE_OBJECT_SERIALIZE()
+public:
+    HingeJoint(MemoryLabel label, ObjectCreationMode mode) : Joint(label, mode) {}
+
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        Super::Transfer(transfer);
+        TransferHead(transfer, true, true);
+        transfer.Transfer(m_UseSpring, "m_UseSpring");
+        transfer.Align();
+        transfer.Transfer(m_Spring.spring, "spring", 0x800);
+        transfer.Transfer(m_Spring.damper, "damper", 0x800);
+        transfer.Transfer(m_Spring.targetPosition, "targetPosition", 0x800);
+        transfer.Transfer(m_UseMotor, "m_UseMotor");
+        transfer.Align();
+        transfer.Transfer(m_Motor.targetVelocity, "targetVelocity", 0x800);
+        transfer.Transfer(m_Motor.force, "force");
+        transfer.Transfer(m_Motor.freeSpin, "freeSpin", 0x100);
+        transfer.Transfer(m_UseLimits, "m_UseLimits");
+        transfer.Align();
+        transfer.Transfer(m_Limits.min, "min", 0x800);
+        transfer.Transfer(m_Limits.max, "max", 0x800);
+        transfer.Transfer(m_Limits.minBounce, "minBounce", 0x800);
+        transfer.Transfer(m_Limits.maxBounce, "maxBounce", 0x800);
+        TransferTail(transfer);
+    }
+
+    void SetUseLimits(bool use);
+    bool GetUseLimits() const { return m_UseLimits; }
+    void SetLimits(const JointLimits& limits);
+    const JointLimits& GetLimits() const { return m_Limits; }
+    void SetUseMotor(bool use);
+    bool GetUseMotor() const { return m_UseMotor; }
+    // A motor whose values are not finite is refused; a negative force is zero.
+    void SetMotor(const JointMotor& motor);
+    const JointMotor& GetMotor() const { return m_Motor; }
+    void SetUseSpring(bool use) { m_UseSpring = use; }
+    bool GetUseSpring() const { return m_UseSpring; }
+    void SetSpring(const JointSpring& spring) { m_Spring = spring; }
+    const JointSpring& GetSpring() const { return m_Spring; }
+    // Degrees; 0 without a kit joint.
+    float GetAngle() const;
+    float GetVelocity() const;
+
+    // The kit's stops in radians, clamped to a full turn either way (with
+    // the message per bound) and in order.
+    static void ConvertHingeLimits(const JointLimits& limits, float& low, float& high);
+
+protected:
+    void FillDescription(NxJointDesc& desc) override;
+
+private:
+    JointLimits m_Limits;
+    JointSpring m_Spring;
+    JointMotor m_Motor;
+    bool m_UseLimits = false;
+    bool m_UseMotor = false;
+    bool m_UseSpring = false;
+};
