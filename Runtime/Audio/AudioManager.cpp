@@ -14,6 +14,7 @@
 #include "Runtime/Core/Utility/LogAssert.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(AudioManager, &AudioManager::InitializeClass, nullptr,
@@ -238,6 +239,62 @@ void AudioManager::ReloadAudioSystem()
     RebypassScriptFilters();
     for (AudioListener* listener : m_Listeners)
         listener->ApplyFilters();
+}
+
+void AudioManager::SetSpeakerMode(int mode)
+{
+    m_DefaultSpeakerMode = mode;
+    if (mode != m_SpeakerModeInEffect)
+        ReloadAudioSystem();
+}
+
+int AudioManager::GetOutputSampleRate()
+{
+    int rate = 0;
+    if (m_System == nullptr || m_System->getSoftwareFormat(&rate, nullptr, nullptr, nullptr) != kOk)
+        return 0;
+    return rate;
+}
+
+void AudioManager::SetOutputSampleRate(int rate)
+{
+    if (m_System == nullptr || GetOutputSampleRate() == rate)
+        return;
+    CloseAudioSystem();
+    if (m_System->setSoftwareFormat(rate, 0, 0, 0, 0) != kOk)
+    {
+        char message[128];
+        std::snprintf(message, sizeof(message), "%dHz is an invalid output samplerate for this platform", rate);
+        ErrorString(message);
+    }
+    ReloadAudioSystem();
+}
+
+void AudioManager::SetDSPBufferSize(int length, int count)
+{
+    length = std::clamp(length, 64, 4096);
+    CloseAudioSystem();
+    if (m_System == nullptr || m_System->setDSPBufferSize(static_cast<unsigned>(length), count) != kOk)
+    {
+        char message[128];
+        std::snprintf(message, sizeof(message), "DSP ringbuffer of %d samples (x %d) is invalid for this platform",
+            length, count);
+        ErrorString(message);
+    }
+    ReloadAudioSystem();
+}
+
+bool AudioManager::GetDSPBufferSize(int* length, int* count)
+{
+    unsigned samples = 0;
+    const int result = m_System != nullptr ? m_System->getDSPBufferSize(&samples, count) : kErrInitialization;
+    if (result != kOk)
+    {
+        ErrorString(ResultText(result));
+        return false;
+    }
+    *length = static_cast<int>(samples);
+    return true;
 }
 
 void AudioManager::SetVolume(float volume)

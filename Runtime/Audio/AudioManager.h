@@ -57,6 +57,19 @@ public:
     float GetRolloffScale() const { return m_RolloffScale; }
     bool IsAudioDisabled() const { return m_DisableAudio; }
 
+    // Output settings scripts change; each reloads the audio system when it
+    // changes what is in effect.
+    int GetDriverSpeakerMode() const { return m_DriverSpeakerMode; }
+    int GetSpeakerMode() const { return m_DefaultSpeakerMode; }
+    void SetSpeakerMode(int mode);
+    // The rate of the kit's software format; 0 without a kit system.
+    int GetOutputSampleRate();
+    void SetOutputSampleRate(int rate);
+    // Length clamped to 64..4096 samples; the system reloads even when the
+    // kit refuses the size.
+    void SetDSPBufferSize(int length, int count);
+    bool GetDSPBufferSize(int* length, int* count);
+
     void Update();
     void FixedUpdate();
 
