@@ -27,6 +27,10 @@ void RecordClassCallbacks_AudioListener();
 void RecordClassCallbacks_AudioSource();
 void RecordClassCallbacks_AudioClip();
 void RecordClassCallbacks_AudioBehaviour();
+void RecordClassCallbacks_AudioFilter();
+void RecordClassCallbacks_AudioLowPassFilter();
+void RecordClassCallbacks_AudioEchoFilter();
+void RecordClassCallbacks_AudioChorusFilter();
 
 namespace AudioApiTestsDetail
 {
@@ -45,6 +49,10 @@ namespace AudioApiTestsDetail
             RecordClassCallbacks_AudioSource();
             RecordClassCallbacks_AudioClip();
             RecordClassCallbacks_AudioBehaviour();
+            RecordClassCallbacks_AudioFilter();
+            RecordClassCallbacks_AudioLowPassFilter();
+            RecordClassCallbacks_AudioEchoFilter();
+            RecordClassCallbacks_AudioChorusFilter();
         }
 
         void SetUp() override
@@ -259,4 +267,21 @@ TEST_F(AudioApiTest, PlayClipAtPositionLeavesWhenTheClipEnds)
     Call(kAudioCalls, "PlayAt", {clip, &position, &timeScale});
     Frame();
     EXPECT_EQ(CallText(kAudioCalls, "OneShotObject"), "gone");
+}
+
+// A script's cutoff reaches the filter's unit in the mix; the echo's delay is
+// held in whole milliseconds and the chorus's feedback does nothing.
+TEST_F(AudioApiTest, FilterSettingsFromScripts)
+{
+    MonoObject* source = Source("filtered");
+    MonoObject* filter = Call(kAudioCalls, "Filtered", {source, Tone("high", 6000, 0.5f)});
+    const float open = Amplitude(Mixed(), 6000);
+    EXPECT_NEAR(open, 0.5f * 0.7071f, 0.03f);
+    float cutoff = 500;
+    Call(kAudioCalls, "SetCutoff", {filter, &cutoff});
+    EXPECT_LT(Amplitude(Mixed(), 6000), open / 8) << "at least 18 dB down";
+
+    MonoObject* go = Call(kAudioCalls, "MakeSource", {Managed("effects")});
+    EXPECT_EQ(CallText(kAudioCalls, "FilterValues", {go}),
+        "12 0 0 4.294967E+09 0 1.25;ok;NullReferenceException:");
 }

@@ -141,6 +141,39 @@ namespace NuvraTests
                    Outcome(delegate { clip.GetData(new float[2], 0); });
         }
 
+        // A source with a low-pass filter added before it plays.
+        public static AudioLowPassFilter Filtered(AudioSource source, AudioClip clip)
+        {
+            AudioLowPassFilter filter = source.gameObject.AddComponent<AudioLowPassFilter>();
+            filter.cutoffFrequency = 22000;
+            Play(source, clip, 1, true);
+            return filter;
+        }
+
+        public static void SetCutoff(AudioLowPassFilter filter, float hz) { filter.cutoffFrequency = hz; }
+
+        // The echo's whole-millisecond delay and the chorus's inert feedback.
+        public static string FilterValues(AudioSource source)
+        {
+            GameObject go = source.gameObject;
+            AudioEchoFilter echo = go.AddComponent<AudioEchoFilter>();
+            AudioChorusFilter chorus = go.AddComponent<AudioChorusFilter>();
+            string text = "";
+            foreach (float delay in new float[] { 12.9f, -5f, float.NaN, 1e12f })
+            {
+                echo.delay = delay;
+                text += echo.delay + " ";
+            }
+            chorus.feedback = 0.7f;
+            chorus.rate = 1.25f;
+            text += chorus.feedback + " " + chorus.rate + ";";
+            NuvraEngine.Object.DestroyImmediate(echo);
+            NuvraEngine.Object.DestroyImmediate(chorus);
+            text += Outcome(delegate { chorus.feedback = 1; float f = chorus.feedback; if (f != 0) throw new Exception(); }) + ";";
+            text += Outcome(delegate { echo.delay = 1; });
+            return text;
+        }
+
         public static string ThrowingReader()
         {
             AudioClip clip = AudioClip.Create("throwing", 100, 1, 48000, false, false,
