@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -284,4 +285,37 @@ TEST_F(AudioApiTest, FilterSettingsFromScripts)
     MonoObject* go = Call(kAudioCalls, "MakeSource", {Managed("effects")});
     EXPECT_EQ(CallText(kAudioCalls, "FilterValues", {go}),
         "12 0 0 4.294967E+09 0 1.25;ok;NullReferenceException:");
+}
+
+// Three file-fed devices all named "Mic" are told apart by number; a
+// looping record of 1500 samples into a 1000-frame clip rings to position 500,
+// a single one stops full.
+TEST_F(AudioApiTest, MicrophonesRecordIntoClips)
+{
+    const std::string file = m_Mix + ".mic";
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (int i = 0; i < 1500; ++i)
+        {
+            const float sample = static_cast<float>(i) / 1000.0f;
+            out.write(reinterpret_cast<const char*>(&sample), sizeof(sample));
+        }
+    }
+    const std::string declared = "Mic=" + file + ";Mic=" + file + ";Mic=" + file;
+    setenv("NUVRA_RECORD_DEVICES", declared.c_str(), 1);
+    EXPECT_EQ(CallText(kAudioCalls, "Devices").substr(0, 15), "Mic,Mic 1,Mic 2");
+    MonoString* ringing = Managed("Mic 1");
+    bool loop = true;
+    EXPECT_EQ(CallText(kAudioCalls, "Record", {ringing, &loop}), "1000 1 1.499 0.5 0.999 500 True False");
+    MonoString* single = Managed("Mic 2");
+    loop = false;
+    EXPECT_EQ(CallText(kAudioCalls, "Record", {single, &loop}), "1000 0 0.499 0.5 0.999 1000 False False");
+
+    EXPECT_EQ(CallText(kAudioCalls, "RecordRefusals"), "True True True");
+    const std::string text = log.Text();
+    EXPECT_NE(text.find("Length of the recording must be greater than zero (0)"), std::string::npos);
+    EXPECT_NE(text.find("Frequency must be greater than zero (0)"), std::string::npos);
+    EXPECT_NE(text.find("Failed to create sound clip for recording"), std::string::npos);
+    unsetenv("NUVRA_RECORD_DEVICES");
+    std::remove(file.c_str());
 }

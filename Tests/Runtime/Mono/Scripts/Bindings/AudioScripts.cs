@@ -174,6 +174,29 @@ namespace NuvraTests
             return text;
         }
 
+        public static string Devices() { return string.Join(",", Microphone.devices); }
+
+        // Records the file device's 1500 samples into a one-second clip at
+        // 1000 Hz: the clip's frames, the position and whether it goes on.
+        public static string Record(string device, bool loop)
+        {
+            AudioClip clip = Microphone.Start(device, loop, 1, 1000);
+            if (clip == null)
+                return "null";
+            float[] data = new float[1000];
+            clip.GetData(data, 0);
+            string text = clip.samples + " " + data[0] + " " + data[499] + " " + data[500] + " " + data[999] + " " +
+                Microphone.GetPosition(device) + " " + Microphone.IsRecording(device);
+            Microphone.End(device);
+            return text + " " + Microphone.IsRecording(device);
+        }
+
+        public static string RecordRefusals()
+        {
+            return (Microphone.Start("Mic", false, 0, 1000) == null) + " " + (Microphone.Start("Mic", false, 1, 0) == null) + " " +
+                (Microphone.Start("Mic", false, 100000, 48000) == null);
+        }
+
         public static string ThrowingReader()
         {
             AudioClip clip = AudioClip.Create("throwing", 100, 1, 48000, false, false,
