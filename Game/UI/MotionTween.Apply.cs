@@ -307,14 +307,39 @@ public partial class MotionTween
     private static bool ReadLightColour(GameObject o, out Color c) { c = default(Color); return false; }
     private static bool WriteLightColour(GameObject o, Color c) { return false; }
 
-    // The audio source: none exists until the engine has one.
-    private static object SoundSourceOf(GameObject o) { return null; }
-    private static object AddSoundSource(GameObject o) { return null; }
-    private static Vector2 SoundLevel(object source) { return new Vector2(1f, 1f); }
-    private static void SetSoundLevel(object source, Vector2 volumeAndPitch) { }
+    // The audio source: x of a level is the volume, y the pitch.
+    private static object SoundSourceOf(GameObject o)
+    {
+        AudioSource source = o.GetComponent<AudioSource>();
+        return source != null ? source : null;
+    }
+    private static object AddSoundSource(GameObject o) { return o.AddComponent<AudioSource>(); }
+    private static Vector2 SoundLevel(object source)
+    {
+        AudioSource s = source as AudioSource;
+        return s != null ? new Vector2(s.volume, s.pitch) : new Vector2(1f, 1f);
+    }
+    private static void SetSoundLevel(object source, Vector2 volumeAndPitch)
+    {
+        AudioSource s = source as AudioSource;
+        if (s == null) return;
+        s.volume = volumeAndPitch.x;
+        s.pitch = volumeAndPitch.y;
+    }
     // Sets the clip, pitch and volume; answers the clip's playing time.
-    private static float PrepareOneShot(object source, AudioClip clip, Vector2 volumeAndPitch) { return 0f; }
-    private static void PlayClipOnce(object source) { }
+    private static float PrepareOneShot(object source, AudioClip clip, Vector2 volumeAndPitch)
+    {
+        AudioSource s = source as AudioSource;
+        if (s == null || clip == null) return 0f;
+        s.clip = clip;
+        SetSoundLevel(s, volumeAndPitch);
+        return clip.length;
+    }
+    private static void PlayClipOnce(object source)
+    {
+        AudioSource s = source as AudioSource;
+        if (s != null && s.clip != null) s.PlayOneShot(s.clip);
+    }
 
     // The colours of the first holder on the object; null when it has none.
     private static Color[] ReadColours(GameObject o, ColorProperty property)

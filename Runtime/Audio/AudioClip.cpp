@@ -93,7 +93,9 @@ void AudioClip::AwakeFromLoad(AwakeFromLoadMode mode)
 uint32_t AudioClip::GetKitMode() const
 {
     uint32_t mode = kModeLoopNormal | kModeSoftware | kModeMpegSearch | kMode3DCustomRolloff | (m_3D ? kMode3D : kMode2D);
-    if (m_Stream != 1 && m_Stream != 2)
+    if (m_UserClip)
+        mode |= kModeOpenMemory | kModeOpenRaw;
+    else if (m_Stream != 1 && m_Stream != 2)
         mode |= kModeOpenMemory;
     else if (CanStayCompressed(m_Type))
         mode |= kModeOpenMemory | kModeCreateCompressedSample;
@@ -268,4 +270,36 @@ bool AudioClip::SetData(const float* in, uint64_t frames, uint64_t offsetFrames)
     std::memcpy(p1, in, l1);
     m_Sound->unlock(p1, p2, l1, l2);
     return true;
+}
+
+bool AudioClip::InitUserClip(const std::string& name, int lengthSamples, int channels, int frequency, bool is3D,
+    bool stream, const SampleReader& reader)
+{
+    Reset();
+    SetName(name.c_str());
+    constexpr uint64_t kMaxBytes = 512ull * 1024 * 1024;
+    const uint64_t floats = static_cast<uint64_t>(lengthSamples > 0 ? lengthSamples : 0) *
+                            static_cast<uint64_t>(channels > 0 ? channels : 0);
+    if (floats == 0 || floats * sizeof(float) > kMaxBytes || frequency <= 0)
+    {
+        ErrorStringObject("Failed to create the sound of a script clip", GetInstanceID());
+        return false;
+    }
+    std::vector<float> samples(static_cast<size_t>(floats), 0.0f);
+    for (size_t done = 0; reader && done < samples.size();)
+    {
+        const size_t piece = std::min<size_t>(4096, samples.size() - done);
+        reader(samples.data() + done, piece);
+        done += piece;
+    }
+    m_UserClip = true;
+    m_3D = is3D;
+    m_Stream = stream ? 2 : 0;
+    m_Type = 0;
+    m_Format = kFormatPcmFloat;
+    m_Channels = channels;
+    m_Frequency = frequency;
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(samples.data());
+    m_AudioData.assign(bytes, bytes + samples.size() * sizeof(float));
+    return LoadSound();
 }

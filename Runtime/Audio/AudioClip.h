@@ -6,6 +6,7 @@
 #include "Runtime/Core/Objects/NamedObject.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,14 @@ public:
     uint32_t GetKitMode() const;
 
     bool InitFromMemory(const uint8_t* bytes, size_t length, bool is3D, int loadType, int audioType, int format);
+    // A clip made by a script: the reader fills its interleaved float samples
+    // (at most 4096 floats a call) before the sound is made; without a reader
+    // the clip is silent. False when the size cannot be held or the kit
+    // refuses the sound.
+    using SampleReader = std::function<void(float* samples, size_t count)>;
+    bool InitUserClip(const std::string& name, int lengthSamples, int channels, int frequency, bool is3D, bool stream,
+        const SampleReader& reader);
+
     // Sample conversion for scripts: frames counted per channel; GetData
     // wraps past the end, SetData cuts at it.
     bool GetData(float* out, uint64_t frames, uint64_t offsetFrames);
@@ -75,4 +84,5 @@ private:
     int m_Stream = 0;
     plat::audio::Sound* m_Sound = nullptr;
     int m_ReadyState = 3;
+    bool m_UserClip = false;
 };

@@ -47,6 +47,7 @@ class AudioLowPassFilter : public AudioFilter
 {
     NUVRA_OBJECT_CLASS(AudioLowPassFilter, AudioFilter)
     NUVRA_DECLARE_OBJECT_SERIALIZE()
+    friend struct AudioLowPassFilterBindings;
 public:
     AudioLowPassFilter(MemoryLabel label, ObjectCreationMode mode) : AudioFilter(label, mode, plat::audio::kDspLowPass) {}
     template<class TransferFunction>
@@ -75,6 +76,7 @@ class AudioHighPassFilter : public AudioFilter
 {
     NUVRA_OBJECT_CLASS(AudioHighPassFilter, AudioFilter)
     NUVRA_DECLARE_OBJECT_SERIALIZE()
+    friend struct AudioHighPassFilterBindings;
 public:
     AudioHighPassFilter(MemoryLabel label, ObjectCreationMode mode) : AudioFilter(label, mode, plat::audio::kDspHighPass) {}
     template<class TransferFunction>
@@ -97,6 +99,7 @@ class AudioEchoFilter : public AudioFilter
 {
     NUVRA_OBJECT_CLASS(AudioEchoFilter, AudioFilter)
     NUVRA_DECLARE_OBJECT_SERIALIZE()
+    friend struct AudioEchoFilterBindings;
 public:
     AudioEchoFilter(MemoryLabel label, ObjectCreationMode mode) : AudioFilter(label, mode, plat::audio::kDspEcho) {}
     template<class TransferFunction>
@@ -124,6 +127,7 @@ class AudioDistortionFilter : public AudioFilter
 {
     NUVRA_OBJECT_CLASS(AudioDistortionFilter, AudioFilter)
     NUVRA_DECLARE_OBJECT_SERIALIZE()
+    friend struct AudioDistortionFilterBindings;
 public:
     AudioDistortionFilter(MemoryLabel label, ObjectCreationMode mode) : AudioFilter(label, mode, plat::audio::kDspDistortion) {}
     template<class TransferFunction>
@@ -144,6 +148,7 @@ class AudioChorusFilter : public AudioFilter
 {
     NUVRA_OBJECT_CLASS(AudioChorusFilter, AudioFilter)
     NUVRA_DECLARE_OBJECT_SERIALIZE()
+    friend struct AudioChorusFilterBindings;
 public:
     AudioChorusFilter(MemoryLabel label, ObjectCreationMode mode) : AudioFilter(label, mode, plat::audio::kDspChorus) {}
     template<class TransferFunction>

@@ -8,12 +8,14 @@
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(AudioManager, &AudioManager::InitializeClass, nullptr,
@@ -240,6 +242,167 @@ void AudioManager::ReloadAudioSystem()
         listener->ApplyFilters();
 }
 
+void AudioManager::SetSpeakerMode(int mode)
+{
+    m_DefaultSpeakerMode = mode;
+    if (mode != m_SpeakerModeInEffect)
+        ReloadAudioSystem();
+}
+
+int AudioManager::GetOutputSampleRate()
+{
+    int rate = 0;
+    if (m_System == nullptr || m_System->getSoftwareFormat(&rate, nullptr, nullptr, nullptr) != kOk)
+        return 0;
+    return rate;
+}
+
+void AudioManager::SetOutputSampleRate(int rate)
+{
+    if (m_System == nullptr || GetOutputSampleRate() == rate)
+        return;
+    CloseAudioSystem();
+    if (m_System->setSoftwareFormat(rate, 0, 0, 0, 0) != kOk)
+    {
+        char message[128];
+        std::snprintf(message, sizeof(message), "%dHz is an invalid output samplerate for this platform", rate);
+        ErrorString(message);
+    }
+    ReloadAudioSystem();
+}
+
+void AudioManager::SetDSPBufferSize(int length, int count)
+{
+    length = std::clamp(length, 64, 4096);
+    CloseAudioSystem();
+    if (m_System == nullptr || m_System->setDSPBufferSize(static_cast<unsigned>(length), count) != kOk)
+    {
+        char message[128];
+        std::snprintf(message, sizeof(message), "DSP ringbuffer of %d samples (x %d) is invalid for this platform",
+            length, count);
+        ErrorString(message);
+    }
+    ReloadAudioSystem();
+}
+
+bool AudioManager::GetDSPBufferSize(int* length, int* count)
+{
+    unsigned samples = 0;
+    const int result = m_System != nullptr ? m_System->getDSPBufferSize(&samples, count) : kErrInitialization;
+    if (result != kOk)
+    {
+        ErrorString(ResultText(result));
+        return false;
+    }
+    *length = static_cast<int>(samples);
+    return true;
+}
+
+std::vector<std::string> AudioManager::GetRecordDevices()
+{
+    if (GetSystem() == nullptr)
+        return {};
+    return plat::audio::GetRecordDeviceNames();
+}
+
+int AudioManager::GetMicrophoneDeviceID(const std::string& name)
+{
+    if (m_RecordDeviceIDs.empty())
+    {
+        const std::vector<std::string> names = GetRecordDevices();
+        for (size_t i = 0; i < names.size(); ++i)
+            m_RecordDeviceIDs.emplace(names[i], static_cast<int>(i));
+    }
+    auto found = m_RecordDeviceIDs.find(name);
+    return found != m_RecordDeviceIDs.end() ? found->second : 0;
+}
+
+int AudioManager::StartRecord(int device, bool loop, int lengthSeconds, int frequency)
+{
+    if (GetSystem() == nullptr)
+        return 0;
+    if (lengthSeconds <= 0)
+    {
+        ErrorString("Length of the recording must be greater than zero (0)");
+        return 0;
+    }
+    if (frequency <= 0)
+    {
+        ErrorString("Frequency must be greater than zero (0)");
+        return 0;
+    }
+    EndRecord(device);
+    // Frames x 4 bytes in 64 bits: a clip too large for memory is refused.
+    const uint64_t frames = static_cast<uint64_t>(lengthSeconds) * static_cast<uint64_t>(frequency);
+    AudioClip* clip = nullptr;
+    if (frames <= static_cast<uint64_t>(INT32_MAX))
+    {
+        clip = static_cast<AudioClip*>(ProduceObject(ClassID::AudioClip, 0, kMemAudio, kCreateObjectDefault));
+        if (clip != nullptr && !clip->InitUserClip("Microphone", static_cast<int>(frames), 1, frequency, false, false, {}))
+        {
+            DestroyObjectNow(clip);
+            clip = nullptr;
+        }
+    }
+    if (clip == nullptr)
+    {
+        ErrorString("Failed to create sound clip for recording");
+        return 0;
+    }
+    Recording& recording = m_Recordings[device];
+    recording.recorder = std::make_unique<plat::audio::Recorder>();
+    recording.clipID = clip->GetInstanceID();
+    if (!recording.recorder->start(device, frequency, frames, loop))
+    {
+        char message[160];
+        std::snprintf(message, sizeof(message), "%s. result=%d (%s)", "Starting Microphone failed", kErrInitialization,
+            ResultText(kErrInitialization));
+        ErrorString(message);
+        m_Recordings.erase(device);
+        return 0;
+    }
+    UpdateRecordings();
+    return clip->GetInstanceID();
+}
+
+void AudioManager::EndRecord(int device)
+{
+    UpdateRecordings();
+    m_Recordings.erase(device);
+}
+
+bool AudioManager::IsRecording(int device)
+{
+    auto found = m_Recordings.find(device);
+    return found != m_Recordings.end() && found->second.recorder->isRecording();
+}
+
+int AudioManager::GetRecordPosition(int device)
+{
+    auto found = m_Recordings.find(device);
+    return found != m_Recordings.end() ? static_cast<int>(found->second.recorder->position()) : 0;
+}
+
+void AudioManager::GetRecordDeviceCaps(int, int* minFrequency, int* maxFrequency)
+{
+    // Every device records at any rate SDL converts to.
+    *minFrequency = 0;
+    *maxFrequency = 0;
+}
+
+// The frames captured since the last frame go into each recording's clip.
+void AudioManager::UpdateRecordings()
+{
+    for (auto& [device, recording] : m_Recordings)
+    {
+        AudioClip* clip = dynamic_cast<AudioClip*>(InstanceIDToObjectThreadSafe(recording.clipID));
+        recording.recorder->drain([clip](const float* samples, uint64_t count, uint64_t offset) {
+            if (clip != nullptr)
+                clip->SetData(samples, count, offset);
+        });
+    }
+}
+
 void AudioManager::SetVolume(float volume)
 {
     if (GetSystem() == nullptr)
@@ -315,6 +478,7 @@ void AudioManager::Update()
     if (GetSystem() == nullptr)
         return;
     ProcessScheduledSources();
+    UpdateRecordings();
     for (AudioListener* listener : std::vector<AudioListener*>(m_Listeners))
         listener->Update();
     for (AudioSource* source : std::vector<AudioSource*>(m_Playing))

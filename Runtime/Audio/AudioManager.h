@@ -7,9 +7,12 @@
 #pragma once
 
 #include "PlatformKit/Audio/AudioKit.h"
+#include "PlatformKit/Audio/AudioRecord.h"
 #include "Runtime/Core/Objects/GameManager.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,31 @@ public:
     float GetRolloffScale() const { return m_RolloffScale; }
     bool IsAudioDisabled() const { return m_DisableAudio; }
 
+    // Output settings scripts change; each reloads the audio system when it
+    // changes what is in effect.
+    int GetDriverSpeakerMode() const { return m_DriverSpeakerMode; }
+    int GetSpeakerMode() const { return m_DefaultSpeakerMode; }
+    void SetSpeakerMode(int mode);
+    // The rate of the kit's software format; 0 without a kit system.
+    int GetOutputSampleRate();
+    void SetOutputSampleRate(int rate);
+    // Length clamped to 64..4096 samples; the system reloads even when the
+    // kit refuses the size.
+    void SetDSPBufferSize(int length, int count);
+    bool GetDSPBufferSize(int* length, int* count);
+
+    // Recording from the record devices into clips; devices are looked up
+    // by name (an unknown or empty name is device 0). Nothing records
+    // without a kit system.
+    std::vector<std::string> GetRecordDevices();
+    int GetMicrophoneDeviceID(const std::string& name);
+    // The instance id of the new recording clip, or 0.
+    int StartRecord(int device, bool loop, int lengthSeconds, int frequency);
+    void EndRecord(int device);
+    bool IsRecording(int device);
+    int GetRecordPosition(int device);
+    void GetRecordDeviceCaps(int device, int* minFrequency, int* maxFrequency);
+
     void Update();
     void FixedUpdate();
 
@@ -82,6 +110,15 @@ private:
     bool ConfigureOutput();
     void ApplySettings();
     void ProcessScheduledSources();
+    void UpdateRecordings();
+
+    struct Recording
+    {
+        std::unique_ptr<plat::audio::Recorder> recorder;
+        int clipID = 0;
+    };
+    std::map<int, Recording> m_Recordings;
+    std::map<std::string, int> m_RecordDeviceIDs;
 
     float m_Volume = 1.0f;
     float m_VolumeInEffect = 1.0f;

@@ -280,6 +280,80 @@ void AudioSource::SetMaxDistance(float value)
     ForEachChannel([&](Channel& c, bool, float) { c.set3DMinMaxDistance(m_MinDistance, m_MaxDistance); });
 }
 
+float AudioSource::GetPanLevel() const
+{
+    return m_PanLevelStored.m_Curve.empty() ? 0.0f : m_PanLevelStored.m_Curve.front().value;
+}
+
+void AudioSource::SetPanLevel(float value)
+{
+    SetSingleKey(m_PanLevelStored, m_PanLevelCurve, Clamp01(value));
+    ForEachChannel([&](Channel& c, bool, float) { c.set3DPanLevel(GetPanLevel()); });
+}
+
+float AudioSource::GetSpread() const
+{
+    return m_SpreadStored.m_Curve.empty() ? 0.0f : m_SpreadStored.m_Curve.front().value * 360.0f;
+}
+
+void AudioSource::SetSpread(float degrees)
+{
+    const float value = std::isfinite(degrees) ? std::clamp(degrees, 0.0f, 360.0f) : 0.0f;
+    SetSingleKey(m_SpreadStored, m_SpreadCurve, value / 360.0f);
+    ForEachChannel([&](Channel& c, bool, float) { c.set3DSpread(value); });
+}
+
+// A change of routing moves the source's two groups under their new parent.
+void AudioSource::SetIgnoreListenerVolume(bool value)
+{
+    if (m_IgnoreListenerVolume == value)
+        return;
+    m_IgnoreListenerVolume = value;
+    SetupGroups();
+}
+
+void AudioSource::SetBypassEffects(bool value)
+{
+    m_BypassEffects = value;
+    SetupGroups();
+}
+
+void AudioSource::SetBypassListenerEffects(bool value)
+{
+    m_BypassListenerEffects = value;
+    SetupGroups();
+}
+
+void AudioSource::SetBypassReverbZones(bool value)
+{
+    m_BypassReverbZones = value;
+    SetupGroups();
+}
+
+void AudioSource::SetDopplerLevel(float value)
+{
+    m_DopplerLevel = std::isfinite(value) ? std::clamp(value, 0.0f, 5.0f) : 0.0f;
+    ForEachChannel([&](Channel& c, bool, float) { c.set3DDopplerLevel(m_DopplerLevel); });
+}
+
+void AudioSource::SetPriority(int value)
+{
+    m_Priority = std::clamp(value, 0, 255);
+    ForEachChannel([&](Channel& c, bool, float) { c.setPriority(m_Priority); });
+}
+
+void AudioSource::GetOutputData(float* out, int count, int channel)
+{
+    if (out != nullptr && count > 0 && m_Channel && m_DryGroup != nullptr)
+        m_DryGroup->getWaveData(out, count, channel);
+}
+
+void AudioSource::GetSpectrumData(float* out, int count, int channel, int window)
+{
+    if (out != nullptr && count > 0 && m_Channel && m_DryGroup != nullptr)
+        m_DryGroup->getSpectrum(out, count, channel, window);
+}
+
 AudioClip* AudioSource::GetAudioClip() const { return m_AudioClip; }
 
 void AudioSource::SetAudioClip(AudioClip* clip)

@@ -175,6 +175,39 @@ public:
     uint32_t GetTimeSamples();
     void SetTimeSamples(uint32_t samples);
 
+    // The remaining settings scripts read and write.
+    bool GetLoop() const { return m_Loop; }
+    bool GetMute() const { return m_Mute; }
+    bool GetPlayOnAwake() const { return m_PlayOnAwake; }
+    void SetPlayOnAwake(bool value) { m_PlayOnAwake = value; }
+    void SetIgnoreListenerPause(bool value) { m_IgnoreListenerPause = value; }
+    bool GetIgnoreListenerVolume() const { return m_IgnoreListenerVolume; }
+    void SetIgnoreListenerVolume(bool value);
+    int GetVelocityUpdateMode() const { return m_VelocityUpdateMode; }
+    void SetVelocityUpdateMode(int mode) { m_VelocityUpdateMode = mode; }
+    float GetPanLevel() const;
+    void SetPanLevel(float value);
+    float GetSpread() const;
+    void SetSpread(float degrees);
+    bool GetBypassEffects() const { return m_BypassEffects; }
+    void SetBypassEffects(bool value);
+    bool GetBypassListenerEffects() const { return m_BypassListenerEffects; }
+    void SetBypassListenerEffects(bool value);
+    bool GetBypassReverbZones() const { return m_BypassReverbZones; }
+    void SetBypassReverbZones(bool value);
+    float GetDopplerLevel() const { return m_DopplerLevel; }
+    void SetDopplerLevel(float value);
+    int GetPriority() const { return m_Priority; }
+    void SetPriority(int value);
+    float GetMinDistance() const { return m_MinDistance; }
+    float GetMaxDistance() const { return m_MaxDistance; }
+    float GetPan() const { return m_Pan; }
+    int GetRolloffMode() const { return m_RolloffMode; }
+    // Snapshots of what this source's own group last mixed; nothing is
+    // written while the source has no channel.
+    void GetOutputData(float* out, int count, int channel);
+    void GetSpectrumData(float* out, int count, int channel, int window);
+
     float GetRolloffGain(float distance);
     plat::audio::Channel GetChannel() const { return m_Channel; }
 

@@ -6,6 +6,8 @@
 // before completion and after disposal, and a coroutine that waits on a
 // request.
 #include "PlatformKit/Http/HttpConnection.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioModule.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
@@ -48,6 +50,8 @@
 
 void RecordClassCallbacks_NamedObject();
 void RecordClassCallbacks_AssetBundle();
+void RecordClassCallbacks_AudioManager();
+void RecordClassCallbacks_AudioClip();
 
 namespace WWWScriptTestsDetail
 {
@@ -69,6 +73,8 @@ namespace WWWScriptTestsDetail
         RecordClassCallbacks_AssetBundle();
         RecordClassCallbacks_Texture();
         RecordClassCallbacks_Texture2D();
+        RecordClassCallbacks_AudioManager();
+        RecordClassCallbacks_AudioClip();
     }
 
     class WWWScriptTest : public ::testing::Test
@@ -355,6 +361,54 @@ TEST_F(WWWScriptTest, AudioMembersAnswerNullWithoutAnAudioModuleBeforeAnyOtherCh
     ASSERT_EQ(GetIAudio(), nullptr);
     m_Server.serve("GET", "/sound.ogg", WWWScriptTestsDetail::Plain(200, "OggS not really"));
     EXPECT_EQ(Fetch("Get", m_Server.httpUrl("/sound.ogg"), "Audio"), "True,True,True,True,True|True,True,True,True,True|");
+}
+
+// With the audio module a done download becomes a clip named after the URL's
+// last component; a URL that names no audio type gives null and leaves no
+// clip behind unless the script names the type.
+TEST_F(WWWScriptTest, AudioMembersMakeClipsThroughTheAudioModule)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    RegisterAudioModule();
+    Object* manager = ProduceObject(ClassID::AudioManager, 0, kMemAudio, kCreateObjectDefault);
+    SetGameManagerByIndex(kAudioManagerSlot, static_cast<GameManager*>(manager));
+    manager->AwakeFromLoad(kAwakeDefault);
+    ASSERT_NE(GetAudioManager().GetSystem(), nullptr);
+
+    // 100 frames of mono 16-bit sound at 22050 Hz.
+    std::string wav = "RIFF....WAVEfmt ";
+    auto u32 = [&wav](uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF); };
+    auto u16 = [&wav](uint16_t v) { wav += static_cast<char>(v & 0xFF); wav += static_cast<char>(v >> 8); };
+    u32(16); u16(1); u16(1); u32(22050); u32(44100); u16(2); u16(16);
+    wav += "data";
+    u32(200);
+    for (int i = 0; i < 100; ++i)
+        u16(static_cast<uint16_t>(i * 300));
+    const uint32_t riff = static_cast<uint32_t>(wav.size() - 8);
+    for (int i = 0; i < 4; ++i)
+        wav[4 + i] = static_cast<char>((riff >> (8 * i)) & 0xFF);
+    m_Server.serve("GET", "/sounds/tone.wav", WWWScriptTestsDetail::Plain(200, wav));
+    m_Server.serve("GET", "/sounds/tone.bin", WWWScriptTestsDetail::Plain(200, wav));
+
+    auto clipOf = [&](const std::string& path, int type) {
+        MonoObject* www = Call("Get", { Managed(m_Server.httpUrl(path)) });
+        uint32_t handle = mono_gchandle_new(www, false);
+        std::string answer = WaitUntilDone(www) ? Text(Call("ClipOf", { www, &type })) : "never done";
+        mono_gchandle_free(handle);
+        return answer;
+    };
+    auto clips = [] {
+        std::vector<int> ids;
+        Object::FindAllDerivedObjects(ClassID::AudioClip, &ids, false);
+        return ids.size();
+    };
+    LogCapture log;
+    EXPECT_EQ(clipOf("/sounds/tone.wav", -1), "tone.wav 100 1 22050");
+    const size_t before = clips();
+    EXPECT_EQ(clipOf("/sounds/tone.bin", 0), "null");
+    EXPECT_EQ(clips(), before);
+    EXPECT_NE(log.Text().find("Unable to determine the audio type from the URL"), std::string::npos) << log.Text();
+    EXPECT_EQ(clipOf("/sounds/tone.bin", 20), "tone.bin 100 1 22050");
 }
 
 TEST_F(WWWScriptTest, BeforeCompletionAndAfterDisposal)

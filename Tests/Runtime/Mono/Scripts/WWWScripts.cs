@@ -84,6 +84,15 @@ namespace NuvraBundleTests
             return (www.error ?? "none") + "|" + www.text + "|" + www.size + "|" + type + "|" + reply;
         }
 
+        // The clip a done request's body makes, by its URL or the given type.
+        public static string ClipOf(WWW www, int type)
+        {
+            AudioClip clip = type < 0 ? www.audioClip : www.GetAudioClip(false, false, (AudioType)type);
+            if (clip == null)
+                return "null";
+            return clip.name + " " + clip.samples + " " + clip.channels + " " + clip.frequency;
+        }
+
         // The audio members of a request, then of the same request disposed:
         // without an audio module each is null, and it is checked before
         // the request, so a disposed one raises nothing either.

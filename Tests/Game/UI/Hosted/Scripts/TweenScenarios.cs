@@ -449,6 +449,14 @@ namespace TweenTest
             yield return null;
             Check(MotionTween.CountTweens(quiet.gameObject) == 0 && quiet.Count("step") == 0, "no source: the sound tween never steps");
 
+            // With an audio source it eases the source's volume and pitch.
+            TweenRecorder loud = Subject("Loud", Vector3.zero);
+            AudioSource speaker = loud.gameObject.AddComponent<AudioSource>();
+            MotionTween.SoundToward(loud.gameObject, Callbacks("loudness", 0.25f, "tone", 2f, "span", 0.1f));
+            while (loud.Count("done") == 0) yield return null;
+            Check(Mathf.Abs(speaker.volume - 0.25f) < 1e-4f && Mathf.Abs(speaker.pitch - 2f) < 1e-4f, "the sound tween reaches the source's volume and pitch");
+            Destroy(loud.gameObject);
+
             // The screen-fade object exists once.
             Texture2D curtainPicture = new Texture2D(4, 4);
             GameObject curtain = MotionTween.CreateScreenFade(curtainPicture);
