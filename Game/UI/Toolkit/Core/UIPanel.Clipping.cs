@@ -66,7 +66,7 @@ public partial class UIPanel
         {
             Vector2 size = new Vector2(Screen.width, Screen.height);
             UIScreenRoot r = root;
-            if (r != null) size *= r.GetPixelSizeAdjustment(Screen.height);
+            if (r != null) size *= r.ScaleForScreenHeight(Screen.height);
             return size;
         }
     }
