@@ -5,7 +5,8 @@
 # the timeline's touches report one tap each, so no double click); and a
 # 60-pixel drag on the clipped list's second item: press, drag start, drags
 # that scroll the list to a clip offset of (0, -60), drag end and release,
-# with no click. The last frame (the list at its offset with soft edges and
+# with no click. Before the taps, the pointer table (ToolkitPointerTable)
+# runs scripted pointer frames through the state machine. The last frame (the list at its offset with soft edges and
 # the button) must match its golden.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
 #         -DGOLDENS=<folder> -DINPUT=<taps.txt> -DWORK=<scratch folder> -P RunToolkitTouches.cmake
@@ -25,6 +26,9 @@ foreach(bad "[Ee]xception" "toolkit check failed")
     message(FATAL_ERROR "the player's output has a line matching: ${bad}")
   endif()
 endforeach()
+if(NOT output MATCHES "toolkit pointer table: [0-9]+ cases, 0 failed")
+  message(FATAL_ERROR "the pointer table did not run or a case failed")
+endif()
 string(REGEX MATCHALL "toolkit event [A-Za-z]+ [A-Za-z0-9]+[^\n]*" lines "${output}")
 set(events "")
 foreach(line IN LISTS lines)

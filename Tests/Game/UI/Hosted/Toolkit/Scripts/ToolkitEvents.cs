@@ -73,6 +73,7 @@ namespace ToolkitTest
                 item.gameObject.AddComponent<ToolkitListDragger>();
             }
             Say("events stage built: " + UICamera.registeredCameras.size + " event camera(s)");
+            ToolkitPointerTable.Run();
         }
     }
 

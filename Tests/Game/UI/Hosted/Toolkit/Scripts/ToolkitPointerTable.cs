@@ -1,0 +1,154 @@
+// The event camera's press, drag and release orders in the running player:
+// scripted pointer frames go straight into the input camera's state machine
+// (targets given, not raycast) and the events that reach two objects are
+// compared with the expected order. Time is moved by shifting the pointer's
+// last click into the past. Logs "toolkit pointer table: N cases, M failed".
+using System.Text;
+using NuvraEngine;
+
+namespace ToolkitTest
+{
+    public class ToolkitPointerTable
+    {
+        public static readonly StringBuilder heard = new StringBuilder();
+
+        private struct Frame
+        {
+            public bool press, release;
+            public float dx, dy;
+            public int over; // 0 A, 1 B, 2 the reentrant object
+            public float clickAgo; // > 0: the last click happened this long ago
+        }
+
+        private static Frame F(bool press, bool release, float dx, float dy, int over)
+        {
+            return new Frame { press = press, release = release, dx = dx, dy = dy, over = over };
+        }
+
+        private static Frame Press(int over) { return F(true, false, 0f, 0f, over); }
+        private static Frame Release(int over) { return F(false, true, 0f, 0f, over); }
+        private static Frame Move(float dy, int over) { return F(false, false, 0f, dy, over); }
+
+        public static void Run()
+        {
+            UICamera cam = UICamera.primaryEventCamera;
+            if (cam == null)
+            {
+                Debug.Log("toolkit check failed: no input camera for the pointer table");
+                return;
+            }
+            GameObject[] objects = { new GameObject("A"), new GameObject("B"), new GameObject("C") };
+            for (int i = 0; i < objects.Length; ++i) objects[i].AddComponent<ToolkitTableRecorder>();
+            objects[2].GetComponent<ToolkitTableRecorder>().reenter = true;
+
+            Frame slowClick = Release(0);
+            slowClick.clickAgo = 0.4f;
+            Frame quickClick = Release(0);
+            quickClick.clickAgo = 0.3f;
+            object[][] cases =
+            {
+                new object[] { "a tap", UICamera.PointerScheme.Touch, new[] { Press(0), Release(0) },
+                               "press A;unpress A;click A;" },
+                new object[] { "39 pixels of touch still click", UICamera.PointerScheme.Touch,
+                               new[] { Press(0), Move(39f, 0), Release(0) }, "press A;unpress A;click A;" },
+                new object[] { "41 pixels of touch drag and do not click", UICamera.PointerScheme.Touch,
+                               new[] { Press(0), Move(41f, 0), Release(0) },
+                               "press A;dragstart A;dragover A A;drag A 41;dragout A A;dragend A;unpress A;" },
+                new object[] { "5 mouse pixels drag and still click", UICamera.PointerScheme.Mouse,
+                               new[] { Press(0), Move(5f, 0), Release(0) },
+                               "press A;dragstart A;dragover A A;drag A 5;dragout A A;dragend A;unpress A;hover A;click A;" },
+                new object[] { "11 mouse pixels do not click", UICamera.PointerScheme.Mouse,
+                               new[] { Press(0), Move(5f, 0), Move(6f, 0), Release(0) },
+                               "press A;dragstart A;dragover A A;drag A 5;drag A 6;dragout A A;dragend A;unpress A;hover A;" },
+                new object[] { "a click 0.3 s after the last one doubles", UICamera.PointerScheme.Mouse,
+                               new[] { Press(0), quickClick }, "press A;unpress A;hover A;click A;doubleclick A;" },
+                new object[] { "a click 0.4 s after the last one does not", UICamera.PointerScheme.Mouse,
+                               new[] { Press(0), slowClick }, "press A;unpress A;hover A;click A;" },
+                new object[] { "a finger leaving the pressed object drags at once", UICamera.PointerScheme.Touch,
+                               new[] { Press(0), Move(10f, 1), Release(1) },
+                               "press A;dragstart A;dragover A A;dragout A A;dragover B A;drag A 10;dragout B A;dragend A;unpress A;" },
+                new object[] { "a drag from A to B drops on B", UICamera.PointerScheme.Touch,
+                               new[] { Press(0), Move(50f, 0), Move(10f, 1), Release(1) },
+                               "press A;dragstart A;dragover A A;drag A 50;dragout A A;dragover B A;drag A 10;" +
+                               "dragout B A;dragend A;unpress A;drop B A;" },
+                new object[] { "a drag back onto the pressed object does not click", UICamera.PointerScheme.Touch,
+                               new[] { Press(0), Move(45f, 1), Move(-45f, 0), Release(0) },
+                               "press A;dragstart A;dragover A A;dragout A A;dragover B A;drag A 45;" +
+                               "dragout B A;dragover A A;drag A -45;dragout A A;dragend A;unpress A;" },
+                new object[] { "a send from inside a handler is dropped", UICamera.PointerScheme.Touch,
+                               new[] { Press(2), Release(2) }, "press C;unpress C;click C;" },
+            };
+
+            int failed = 0;
+            UICamera.MouseOrTouch p = new UICamera.MouseOrTouch();
+            for (int c = 0; c < cases.Length; ++c)
+            {
+                string name = (string)cases[c][0];
+                UICamera.PointerScheme scheme = (UICamera.PointerScheme)cases[c][1];
+                Frame[] frames = (Frame[])cases[c][2];
+                heard.Length = 0;
+                p.currentTarget = null;
+                for (int f = 0; f < frames.Length; ++f)
+                {
+                    Frame fr = frames[f];
+                    if (fr.clickAgo > 0f) p.lastClickTime = UIUnscaledClock.now - fr.clickAgo;
+                    UICamera.activePointer = p;
+                    UICamera.activeScheme = scheme;
+                    p.lastTarget = p.currentTarget;
+                    p.currentTarget = objects[fr.over];
+                    p.frameDelta = fr.press ? Vector2.zero : new Vector2(fr.dx, fr.dy);
+                    p.position += p.frameDelta;
+                    cam.ProcessTouch(fr.press, fr.release);
+                    p.lastTarget = null;
+                }
+                // The next case starts a fresh pointer, as a new finger would.
+                p = new UICamera.MouseOrTouch();
+                string got = heard.ToString();
+                if (got != (string)cases[c][3])
+                {
+                    failed++;
+                    Debug.Log("toolkit check failed: " + name + ": heard '" + got + "', expected '" + cases[c][3] + "'");
+                }
+            }
+
+            // An inactive object hears nothing, and neither does the catch-all.
+            heard.Length = 0;
+            GameObject all = new GameObject("All");
+            all.AddComponent<ToolkitTableRecorder>();
+            UICamera.catchAllReceiver = all;
+            objects[1].SetActive(false);
+            UICamera.Notify(objects[1], UICamera.ClickEvent, null);
+            UICamera.Notify(objects[0], UICamera.ClickEvent, null);
+            UICamera.catchAllReceiver = null;
+            objects[1].SetActive(true);
+            if (heard.ToString() != "click A;click All;")
+            {
+                failed++;
+                Debug.Log("toolkit check failed: the inactive object or the catch-all heard '" + heard + "'");
+            }
+            UICamera.activePointer = null;
+            Debug.Log("toolkit pointer table: " + (cases.Length + 1) + " cases, " + failed + " failed");
+        }
+    }
+
+    public class ToolkitTableRecorder : MonoBehaviour
+    {
+        public bool reenter;
+
+        private void Add(string text) { ToolkitPointerTable.heard.Append(text).Append(';'); }
+        private void OnPress(bool down) { Add((down ? "press " : "unpress ") + name); }
+        private void OnHover(bool on) { if (on) Add("hover " + name); }
+        private void OnClick()
+        {
+            Add("click " + name);
+            if (reenter) UICamera.Notify(gameObject, UICamera.PressEvent, true);
+        }
+        private void OnDoubleClick() { Add("doubleclick " + name); }
+        private void OnDragStart() { Add("dragstart " + name); }
+        private void OnDrag(Vector2 d) { Add("drag " + name + " " + d.y); }
+        private void OnDragOver(GameObject g) { Add("dragover " + name + " " + g.name); }
+        private void OnDragOut(GameObject g) { Add("dragout " + name + " " + g.name); }
+        private void OnDragEnd() { Add("dragend " + name); }
+        private void OnDrop(GameObject g) { Add("drop " + name + " " + g.name); }
+    }
+}
