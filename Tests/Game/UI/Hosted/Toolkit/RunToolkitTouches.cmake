@@ -7,7 +7,7 @@
 # that scroll the list to a clip offset of (0, -60), drag end and release,
 # with no click. Before the taps, the pointer table (ToolkitPointerTable)
 # runs scripted pointer frames through the state machine. The last frame (the list at its offset with soft edges and
-# the button) must match its golden.
+# the button, the filled bar and the swept star) must match its golden.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
 #         -DGOLDENS=<folder> -DINPUT=<taps.txt> -DWORK=<scratch folder> -P RunToolkitTouches.cmake
 file(REMOVE_RECURSE ${WORK})

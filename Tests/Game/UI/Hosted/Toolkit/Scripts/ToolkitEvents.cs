@@ -1,6 +1,7 @@
 // Touches through the event camera in the real player. Once the scenarios
 // are done (their fifth update) the driver hides their widgets and builds a
-// button with a fitted collider and a list of buttons in a clipped panel; the
+// button with a fitted collider, a list of buttons in a clipped panel and
+// two filled images; the
 // run's input timeline taps, double-taps and drags them. Every toolkit event
 // a receiver gets is logged as "toolkit event <name> <object> ...".
 using NuvraEngine;
@@ -72,6 +73,21 @@ namespace ToolkitTest
                 item.depth = 60 + i;
                 item.gameObject.AddComponent<ToolkitListDragger>();
             }
+            // A bar filled to 60% from the left and a star swept by three
+            // quarters of a turn around its centre.
+            UIAtlasSprite bar = UIToolkitUtil.CreateAtlasSprite(root.gameObject, sheet, "white");
+            bar.type = UIImageBase.Type.Filled;
+            bar.fillDirection = UIImageBase.FillDirection.Horizontal;
+            bar.fillAmount = 0.6f;
+            bar.color = new Color(0.2f, 0.8f, 0.2f, 1f);
+            bar.SetDimensions(300, 24);
+            bar.cachedTransform.localPosition = new Vector3(0f, -150f, 0f);
+            UIAtlasSprite sweep = UIToolkitUtil.CreateAtlasSprite(root.gameObject, sheet, "star");
+            sweep.type = UIImageBase.Type.Filled;
+            sweep.fillDirection = UIImageBase.FillDirection.Radial360;
+            sweep.fillAmount = 0.75f;
+            sweep.SetDimensions(96, 96);
+            sweep.cachedTransform.localPosition = new Vector3(0f, -60f, 0f);
             Say("events stage built: " + UICamera.registeredCameras.size + " event camera(s)");
             ToolkitPointerTable.Run();
         }
