@@ -35,6 +35,7 @@ public partial class UICamera
     private const float DoubleClickSeconds = 0.35f;
     private const float IdleRaycastSeconds = 0.02f;
     private static readonly List<int> releasedIds = new List<int>();
+    private static readonly HashSet<int> letGoTouches = new HashSet<int>();
 
     private static float SqrLength(Vector2 v) { return v.x * v.x + v.y * v.y; }
 
@@ -282,6 +283,19 @@ public partial class UICamera
         {
             Touch touch = Input.GetTouch(i);
             activePointerId = multiTouch ? touch.touchId : 1;
+            // A finger let go of on pause is not a new touch: its remaining
+            // reports are skipped until it ends or a new touch begins.
+            if (letGoTouches.Contains(activePointerId))
+            {
+                if (touch.phase != TouchStage.Began)
+                {
+                    if (touch.phase == TouchStage.Cancelled || touch.phase == TouchStage.Ended)
+                        letGoTouches.Remove(activePointerId);
+                    if (!multiTouch) break;
+                    continue;
+                }
+                letGoTouches.Remove(activePointerId);
+            }
             activePointer = TouchPointer(activePointerId);
             bool pressed = touch.phase == TouchStage.Began || activePointer.pressPending;
             bool released = touch.phase == TouchStage.Cancelled || touch.phase == TouchStage.Ended;
@@ -550,10 +564,18 @@ public partial class UICamera
                 activePointerId = t.Key;
                 activeScheme = PointerScheme.Touch;
                 activePointer.clickPolicy = ClickPolicy.Never;
+                // Still over what it was over: the release is not a move.
+                activePointer.lastTarget = activePointer.currentTarget;
+                activePointer.frameDelta = Vector2.zero;
                 ProcessTouch(false, true);
+                activePointer.lastTarget = null;
                 releasedIds.Add(t.Key);
             }
-            for (int i = 0; i < releasedIds.Count; ++i) ForgetTouch(releasedIds[i]);
+            for (int i = 0; i < releasedIds.Count; ++i)
+            {
+                ForgetTouch(releasedIds[i]);
+                letGoTouches.Add(releasedIds[i]);
+            }
         }
         if (mouseInput)
         {
@@ -565,6 +587,8 @@ public partial class UICamera
                 activeKey = KeyCode.Mouse0 + b;
                 activeScheme = PointerScheme.Mouse;
                 activePointer.clickPolicy = ClickPolicy.Never;
+                activePointer.lastTarget = activePointer.currentTarget;
+                activePointer.frameDelta = Vector2.zero;
                 ProcessTouch(false, true);
             }
         }

@@ -5,7 +5,9 @@
 # the timeline's touches report one tap each, so no double click); and a
 # 60-pixel drag on the clipped list's second item: press, drag start, drags
 # that scroll the list to a clip offset of (0, -60), drag end and release,
-# with no click. Before the taps, the pointer table (ToolkitPointerTable)
+# with no click; a touch held while the application pauses is released
+# without a click, its cancelled end is not taken for a new touch, and the
+# next tap clicks. Before the taps, the pointer table (ToolkitPointerTable)
 # runs scripted pointer frames through the state machine. The last frame (the list at its offset with soft edges and
 # the button, the filled bar and the swept star) must match its golden.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
@@ -13,7 +15,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home/Documents ${WORK}/frames)
 execute_process(
-  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 56
+  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 70
           --input ${INPUT} --capture ${WORK}/frames
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 120)
 set(log "${output}${errors}")
@@ -61,6 +63,13 @@ OnDrag Item2 0,14
 OnDragOut Item2 Item2
 OnDragEnd Item2
 OnPress Item2 False
+OnPress Button True
+OnSelect Item2 False
+OnSelect Button True
+OnPress Button False
+OnPress Button True
+OnPress Button False
+OnClick Button
 ")
 file(WRITE ${WORK}/events.txt "${events}")
 if(NOT events STREQUAL expected)
@@ -71,9 +80,9 @@ if(NOT last STREQUAL "toolkit list offset 0,-60")
   message(FATAL_ERROR "the drag left the list at '${last}', not at a clip offset of 0,-60")
 endif()
 execute_process(
-  COMMAND ${COMPARE} ${WORK}/frames/frame-000057.png ${GOLDENS}/toolkit-touches-frame-000057.png 2
+  COMMAND ${COMPARE} ${WORK}/frames/frame-000071.png ${GOLDENS}/toolkit-touches-frame-000071.png 2
   RESULT_VARIABLE compared OUTPUT_VARIABLE report ERROR_VARIABLE report)
 message("${report}")
 if(NOT compared EQUAL 0)
-  message(FATAL_ERROR "the last frame differs from its golden; it is kept as ${WORK}/frames/frame-000057.png")
+  message(FATAL_ERROR "the last frame differs from its golden; it is kept as ${WORK}/frames/frame-000071.png")
 endif()

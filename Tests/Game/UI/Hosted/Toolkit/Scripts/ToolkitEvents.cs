@@ -31,6 +31,11 @@ namespace ToolkitTest
             }
         }
 
+        private void OnApplicationPause(bool paused)
+        {
+            if (step >= BuildStep) Say("application " + (paused ? "paused" : "resumed") + " with " + UICamera.heldPointerCount + " pointer(s) held");
+        }
+
         private static UIAtlasSprite Place(UIPanel on, UISpriteSheet from, string name, string objectName, int w, int h,
                                            float x, float y)
         {
