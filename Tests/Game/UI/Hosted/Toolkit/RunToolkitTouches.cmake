@@ -8,7 +8,8 @@
 # with no click; a touch held while the application pauses is released
 # without a click, its cancelled end is not taken for a new touch, and the
 # next tap clicks. Before the taps, the pointer table (ToolkitPointerTable)
-# runs scripted pointer frames through the state machine. The last frame (the list at its offset with soft edges and
+# runs scripted pointer frames through the state machine, and widgets are
+# resized and moved in whole pixels (ToolkitResizeChecks). The last frame (the list at its offset with soft edges and
 # the button, the filled bar and the swept star) must match its golden.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
 #         -DGOLDENS=<folder> -DINPUT=<taps.txt> -DWORK=<scratch folder> -P RunToolkitTouches.cmake
@@ -30,6 +31,9 @@ foreach(bad "[Ee]xception" "toolkit check failed")
 endforeach()
 if(NOT output MATCHES "toolkit pointer table: [0-9]+ cases, 0 failed")
   message(FATAL_ERROR "the pointer table did not run or a case failed")
+endif()
+if(NOT output MATCHES "toolkit resize checks: [0-9]+, 0 failed")
+  message(FATAL_ERROR "the resize checks did not run or one failed")
 endif()
 string(REGEX MATCHALL "toolkit event [A-Za-z]+ [A-Za-z0-9]+[^\n]*" lines "${output}")
 set(events "")

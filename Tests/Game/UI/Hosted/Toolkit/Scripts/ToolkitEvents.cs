@@ -95,6 +95,7 @@ namespace ToolkitTest
             sweep.cachedTransform.localPosition = new Vector3(0f, -60f, 0f);
             Say("events stage built: " + UICamera.registeredCameras.size + " event camera(s)");
             ToolkitPointerTable.Run();
+            ToolkitResizeChecks.Run(root, sheet);
         }
     }
 

@@ -152,3 +152,69 @@ namespace ToolkitTest
         private void OnDrop(GameObject g) { Add("drop " + name + " " + g.name); }
     }
 }
+
+namespace ToolkitTest
+{
+    // Whole-pixel resizes and moves of real widgets; logs
+    // "toolkit resize checks: N, M failed".
+    public static class ToolkitResizeChecks
+    {
+        private static int failed;
+
+        private static void Check(bool ok, string what)
+        {
+            if (ok) return;
+            failed++;
+            Debug.Log("toolkit check failed: " + what);
+        }
+
+        private static UIAtlasSprite Make(UIPanel on, UISpriteSheet sheet, UIWidget.Pivot pivot, int w, int h)
+        {
+            UIAtlasSprite s = UIToolkitUtil.CreateAtlasSprite(on.gameObject, sheet, "white");
+            s.pivot = pivot;
+            s.SetDimensions(w, h);
+            s.cachedTransform.localPosition = new Vector3(400f, 0f, 0f);
+            return s;
+        }
+
+        public static void Run(UIPanel root, UISpriteSheet sheet)
+        {
+            failed = 0;
+            UIAtlasSprite c = Make(root, sheet, UIWidget.Pivot.Center, 100, 40);
+            UIMathUtil.ResizeWidgetEdges(c, -3f, 0f, 3f, 0f);
+            Check(c.width == 106 && c.cachedTransform.localPosition == new Vector3(400f, 0f, 0f),
+                  "a centred 100 wide widget moved out by 3 on both sides is 106 wide in place, not " + c.width + " at " +
+                  c.cachedTransform.localPosition);
+            UIMathUtil.DragResizeWidget(c, UIWidget.Pivot.Center, 113f, 40f);
+            Check(c.width == 112, "a centre drag to 7 wider grows by 6, to 112, not " + c.width);
+
+            UIAtlasSprite m = Make(root, sheet, UIWidget.Pivot.BottomLeft, 10, 10);
+            UIMathUtil.ResizeWidgetEdges(m, 5f, 0f, 0f, 0f, 10, 2);
+            Check(m.width == 10 && m.cachedTransform.localPosition == new Vector3(400f, 0f, 0f),
+                  "the left edge moved in on a widget at its minimum leaves it in place, not " + m.width + " at " +
+                  m.cachedTransform.localPosition);
+
+            UIAtlasSprite r = Make(root, sheet, UIWidget.Pivot.BottomLeft, 20, 30);
+            r.cachedTransform.localRotation = Quaternion.AngleAxis(90f, new Vector3(0f, 0f, 1f));
+            UIMathUtil.DragResizeWidget(r, UIWidget.Pivot.TopRight, 0f, 10f);
+            Check(r.width == 30 && r.height == 30,
+                  "a widget turned a quarter grows along its own x for a drag up: 30x30, not " + r.width + "x" + r.height);
+
+            UIAtlasSprite a = Make(root, sheet, UIWidget.Pivot.Center, 20, 20);
+            a.SetAnchor(c.gameObject, 0, 0, 0, 0);
+            int bottom = a.bottomAnchor.absolute, left = a.leftAnchor.absolute;
+            Vector3 before = a.cachedTransform.localPosition;
+            UIMathUtil.ShiftElement(a, 0.4f, 0.6f);
+            Check(a.cachedTransform.localPosition == before + new Vector3(0f, 1f, 0f) &&
+                  a.bottomAnchor.absolute == bottom + 1 && a.leftAnchor.absolute == left,
+                  "a shift by (0.4, 0.6) moves by (0, 1) and moves the vertical anchors by 1");
+            Check(UIMathUtil.OffsetToPivot(new Vector2(0.3f, 0.7f)) == UIWidget.Pivot.Center, "(0.3, 0.7) is the centre");
+
+            UIToolkitUtil.Destroy(c.gameObject);
+            UIToolkitUtil.Destroy(m.gameObject);
+            UIToolkitUtil.Destroy(r.gameObject);
+            UIToolkitUtil.Destroy(a.gameObject);
+            Debug.Log("toolkit resize checks: 6, " + failed + " failed");
+        }
+    }
+}
