@@ -210,11 +210,34 @@ namespace ToolkitTest
                   "a shift by (0.4, 0.6) moves by (0, 1) and moves the vertical anchors by 1");
             Check(UIMathUtil.OffsetToPivot(new Vector2(0.3f, 0.7f)) == UIWidget.Pivot.Center, "(0.3, 0.7) is the centre");
 
+            // Constraining: a culling panel's area is its region, widened
+            // when the content is wider.
+            GameObject po = UIToolkitUtil.AddChild(root.gameObject, false);
+            UIPanel cull = po.AddComponent<UIPanel>();
+            cull.clipMode = UIPanelClipMode.CullRect;
+            cull.clipRegion = new Vector4(0f, 0f, 300f, 200f);
+            Vector3 wide = cull.ComputeConstrainOffset(new Vector2(-200f, 0f), new Vector2(200f, 10f));
+            Vector3 right = cull.ComputeConstrainOffset(new Vector2(160f, 0f), new Vector2(200f, 10f));
+            Check(wide.x == 0f && right.x == -50f, "constrain offsets " + wide.x + " and " + right.x + ", not 0 and -50");
+            GameObject content = UIToolkitUtil.AddChild(po, false);
+            UIAtlasSprite inside = UIToolkitUtil.CreateAtlasSprite(content, sheet, "white");
+            inside.SetDimensions(40, 40);
+            inside.cachedTransform.localPosition = new Vector3(200f, 0f, 0f);
+            bool moved = cull.ConstrainTarget(content.transform, true);
+            Check(moved && content.transform.localPosition == new Vector3(-70f, 0f, 0f) && !cull.ConstrainTarget(content.transform, true),
+                  "the content 70 past the right edge moves back at once, then stays: " + content.transform.localPosition);
+            content.transform.localPosition = new Vector3(0f, 0f, 0f);
+            UIPositionSpring spring = content.GetComponent<UIPositionSpring>();
+            Check(cull.ConstrainTarget(content.transform, false) && (spring = content.GetComponent<UIPositionSpring>()) != null &&
+                  spring.enabled && spring.target == new Vector3(-70f, 0f, 0f) && spring.strength == 13f && spring.useUnscaledTime,
+                  "a constrain that is not immediate starts a spring of strength 13 to -70");
+            UIToolkitUtil.Destroy(po);
+
             UIToolkitUtil.Destroy(c.gameObject);
             UIToolkitUtil.Destroy(m.gameObject);
             UIToolkitUtil.Destroy(r.gameObject);
             UIToolkitUtil.Destroy(a.gameObject);
-            Debug.Log("toolkit resize checks: 6, " + failed + " failed");
+            Debug.Log("toolkit resize checks: 9, " + failed + " failed");
         }
     }
 }
