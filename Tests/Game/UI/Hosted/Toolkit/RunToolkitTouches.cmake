@@ -9,8 +9,9 @@
 # without a click, its cancelled end is not taken for a new touch, and the
 # next tap clicks. Before the taps, the pointer table (ToolkitPointerTable)
 # runs scripted pointer frames through the state machine, and widgets are
-# resized and moved in whole pixels (ToolkitResizeChecks). The last frame (the list at its offset with soft edges and
-# the button, the filled bar and the swept star) must match its golden.
+# resized and moved in whole pixels (ToolkitResizeChecks), and texture widgets
+# draw run-time pictures in batches of their own (ToolkitTextureChecks). The last frame (the list at its offset with soft edges and
+# the button, the filled bar, the swept star and the pictures) must match its golden.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
 #         -DGOLDENS=<folder> -DINPUT=<taps.txt> -DWORK=<scratch folder> -P RunToolkitTouches.cmake
 file(REMOVE_RECURSE ${WORK})
@@ -31,6 +32,9 @@ foreach(bad "[Ee]xception" "toolkit check failed")
 endforeach()
 if(NOT output MATCHES "toolkit pointer table: [0-9]+ cases, 0 failed")
   message(FATAL_ERROR "the pointer table did not run or a case failed")
+endif()
+if(NOT output MATCHES "toolkit texture checks: [0-9]+, 0 failed" OR NOT output MATCHES "toolkit texture batches: one for each picture")
+  message(FATAL_ERROR "the texture widget checks did not run or one failed")
 endif()
 if(NOT output MATCHES "toolkit resize checks: [0-9]+, 0 failed")
   message(FATAL_ERROR "the resize checks did not run or one failed")

@@ -241,3 +241,109 @@ namespace ToolkitTest
         }
     }
 }
+
+namespace ToolkitTest
+{
+    // Texture widgets on pictures made at run time: a 101 x 64 picture of
+    // four coloured quarters drawn whole and its right half drawn alone.
+    // Logs "toolkit texture checks: N, M failed"; the batches are checked a
+    // frame later by CheckBatches.
+    public static class ToolkitTextureChecks
+    {
+        private static int failed;
+        private static Texture2D picture, other;
+        private static UIPanel panel;
+
+        private static void Check(bool ok, string what)
+        {
+            if (ok) return;
+            failed++;
+            Debug.Log("toolkit check failed: " + what);
+        }
+
+        private static Texture2D Picture(int w, int h)
+        {
+            Texture2D t = new Texture2D(w, h);
+            Color32[] px = new Color32[w * h];
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                {
+                    bool right = x * 2 >= w, top = y * 2 >= h;
+                    px[y * w + x] = right ? (top ? new Color32(240, 200, 40, 255) : new Color32(40, 160, 240, 255))
+                                          : (top ? new Color32(220, 60, 60, 255) : new Color32(60, 200, 90, 255));
+                }
+            t.SetPixels32(px);
+            t.Apply();
+            return t;
+        }
+
+        private static UITextureImage Make(UIPanel on, Texture tex, int w, int h, float x, float y)
+        {
+            UITextureImage t = UIToolkitUtil.CreateWidget<UITextureImage>(on.gameObject);
+            t.pivot = UIWidget.Pivot.BottomLeft;
+            t.mainTexture = tex;
+            t.SetDimensions(w, h);
+            t.cachedTransform.localPosition = new Vector3(x, y, 0f);
+            return t;
+        }
+
+        public static void Run(UIPanel root)
+        {
+            failed = 0;
+            panel = root;
+            picture = Picture(101, 64);
+            other = Picture(33, 17);
+            UITextureImage whole = Make(root, picture, 101, 64, -250f, -440f);
+            whole.depth = 80;
+            Check(whole.drawingDimensions == new Vector4(0f, 0f, 100f, 64f),
+                  "a 101x64 picture draws (0, 0, 100, 64), not " + whole.drawingDimensions);
+            UITextureImage half = Make(root, picture, 51, 64, 150f, -440f);
+            half.depth = 82;
+            half.uvRect = new Rect(0.5f, 0f, 0.5f, 1f);
+            half.flip = UIImageBase.Flip.Horizontal;
+            Check(half.drawingDimensions.x > 0f, "a mirrored odd picture loses its left texel");
+            Rect outer, inner;
+            UITextureImage.ComputeUVRects(new Rect(0.5f, 0f, 0.5f, 1f), new Vector4(8f, 8f, 8f, 8f), 256, 128, out outer, out inner);
+            Check(outer == new Rect(0.5f, 0f, 0.5f, 1f) &&
+                  inner == new Rect(136f / 256f, 8f / 128f, 112f / 256f, 112f / 128f),
+                  "the right half of 256x128 with a border of 8 is cut 8 texels in: " + outer + " " + inner);
+
+            UITextureImage small = Make(root, other, 10, 10, -400f, -440f);
+            small.depth = 81;
+            small.MakePixelPerfect();
+            Check(small.width == 34 && small.height == 18, "a 33x17 picture snaps to 34x18, not " + small.width + "x" + small.height);
+            small.type = UIImageBase.Type.Sliced;
+            small.border = new Vector4(2f, 2f, 2f, 2f);
+            small.SetDimensions(50, 30);
+            small.MakePixelPerfect();
+            Check(small.width == 50 && small.height == 30, "a sliced picture with a border keeps its size");
+            small.type = UIImageBase.Type.Simple;
+            small.border = Vector4.zero;
+            small.SetDimensions(34, 18);
+
+            Shader colored = Shader.Find("UIToolkit/Colored");
+            Check(whole.shader == colored && colored != null, "without material or shader the toolkit's coloured shader is used");
+            UITextureImage probe = Make(root, picture, 10, 10, 0f, 0f);
+            probe.shader = colored;
+            probe.material = new Material(colored);
+            Check(probe.material != null, "a material replaces the shader");
+            probe.shader = Shader.Find("UIToolkit/Premultiplied Colored");
+            Check(probe.material == null, "a shader clears the material");
+            UIToolkitUtil.Destroy(probe.gameObject);
+            Debug.Log("toolkit texture checks: 6, " + failed + " failed");
+        }
+
+        // A frame later: each picture draws in a batch of its own.
+        public static void CheckBatches()
+        {
+            if (panel == null) return;
+            bool a = false, b = false;
+            for (int i = 0; i < panel.batchList.size; ++i)
+            {
+                if (panel.batchList[i].mainTexture == picture) a = true;
+                if (panel.batchList[i].mainTexture == other) b = true;
+            }
+            Debug.Log("toolkit texture batches: " + (a && b ? "one for each picture" : "missing"));
+        }
+    }
+}
