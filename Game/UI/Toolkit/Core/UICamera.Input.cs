@@ -25,7 +25,9 @@ public partial class UICamera
         public Vector2 previousPosition;
         public Vector2 frameDelta;
         public Vector2 accumulatedDelta;
-        public float lastClickTime;
+        // Far in the past: a pointer's first click, even in the first moments
+        // after start-up, is never a double click.
+        public float lastClickTime = -1000f;
         public ClickPolicy clickPolicy = ClickPolicy.Always;
         public bool pressPending = true;
         public bool isHeld;

@@ -88,6 +88,8 @@ namespace ToolkitTest
                 Frame[] frames = (Frame[])cases[c][2];
                 heard.Length = 0;
                 p.currentTarget = null;
+                // No earlier click close enough to make this one a double.
+                p.lastClickTime = UIUnscaledClock.now - 10f;
                 for (int f = 0; f < frames.Length; ++f)
                 {
                     Frame fr = frames[f];
@@ -231,13 +233,28 @@ namespace ToolkitTest
             Check(cull.ConstrainTarget(content.transform, false) && (spring = content.GetComponent<UIPositionSpring>()) != null &&
                   spring.enabled && spring.target == new Vector3(-70f, 0f, 0f) && spring.strength == 13f && spring.useUnscaledTime,
                   "a constrain that is not immediate starts a spring of strength 13 to -70");
+            // Offsets within 0.001 change nothing; a larger one is stored and
+            // reported once. A widget wholly outside the area is not visible.
+            int moves = 0;
+            cull.onClipRegionMoved = delegate(UIPanel moved2) { moves++; };
+            cull.clipOffset = new Vector2(0.0005f, 0f);
+            Check(moves == 0 && cull.clipOffset == Vector2.zero, "an offset of 0.0005 changes nothing");
+            cull.clipOffset = new Vector2(0.002f, 0f);
+            Check(moves == 1 && cull.clipOffset.x == 0.002f, "an offset of 0.002 is stored and reported once, not " + moves);
+            cull.onClipRegionMoved = null;
+            UIAtlasSprite outside = UIToolkitUtil.CreateAtlasSprite(po, sheet, "white");
+            outside.SetDimensions(20, 20);
+            outside.cachedTransform.localPosition = new Vector3(400f, 0f, 0f);
+            content.transform.localPosition = new Vector3(-70f, 0f, 0f);
+            Check(!cull.IsWidgetVisible(outside) && cull.IsWidgetVisible(inside),
+                  "a widget wholly outside the culling area is not visible, one inside is");
             UIToolkitUtil.Destroy(po);
 
             UIToolkitUtil.Destroy(c.gameObject);
             UIToolkitUtil.Destroy(m.gameObject);
             UIToolkitUtil.Destroy(r.gameObject);
             UIToolkitUtil.Destroy(a.gameObject);
-            Debug.Log("toolkit resize checks: 9, " + failed + " failed");
+            Debug.Log("toolkit resize checks: 12, " + failed + " failed");
         }
     }
 }
