@@ -66,7 +66,7 @@ public partial class UIPanel
         {
             Vector2 size = new Vector2(Screen.width, Screen.height);
             UIScreenRoot r = root;
-            if (r != null) size *= r.GetPixelSizeAdjustment(Screen.height);
+            if (r != null) size *= r.ScaleForScreenHeight(Screen.height);
             return size;
         }
     }
@@ -348,5 +348,38 @@ public partial class UIPanel
         }
         Vector2 offset = UIMathUtil.OffsetToFitRect(min, max, areaMin, areaMax);
         return new Vector3(offset.x, offset.y, 0f);
+    }
+}
+
+public partial class UIPanel
+{
+    // Moves a target back inside the clip area: at once, or on a spring.
+    // False when it is already inside.
+    public virtual bool ConstrainTarget(Transform target, ref Bounds bounds, bool immediate)
+    {
+        Vector3 min = bounds.min;
+        Vector3 max = bounds.max;
+        Vector3 offset = ComputeConstrainOffset(new Vector2(min.x, min.y), new Vector2(max.x, max.y));
+        if (offset.x * offset.x + offset.y * offset.y + offset.z * offset.z <= 0f) return false;
+        if (immediate)
+        {
+            target.localPosition += offset;
+            bounds.center += offset;
+            UIPositionSpring sp = target.GetComponent<UIPositionSpring>();
+            if (sp != null) sp.enabled = false;
+        }
+        else
+        {
+            UIPositionSpring sp = UIPositionSpring.Begin(target.gameObject, target.localPosition + offset, 13f);
+            sp.useUnscaledTime = true;
+            sp.inWorldSpace = false;
+        }
+        return true;
+    }
+
+    public virtual bool ConstrainTarget(Transform target, bool immediate)
+    {
+        Bounds bounds = UIMathUtil.WidgetBoundsRelativeTo(cachedTransform, target);
+        return ConstrainTarget(target, ref bounds, immediate);
     }
 }

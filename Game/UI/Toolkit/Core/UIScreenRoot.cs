@@ -1,50 +1,88 @@
 // The top of a UI hierarchy: scales its transform so that the screen's
-// height is a chosen number of UI units, and keeps the list of live roots.
-// Broadcasts, the portrait and density options join this class with the
-// rest of the screen root.
+// height is a chosen number of UI units, keeps the list of live roots,
+// answers how many UI units one screen pixel is worth and sends messages to
+// every UI hierarchy.
 using NuvraEngine;
 
-public partial class UIScreenRoot : MonoBehaviour
+public enum UIScreenScaling
 {
-    public enum Scaling
-    {
-        ScreenHeight = 0,
-        FixedHeight = 1,
-        FixedHeightAlt = 2,
-    }
+    ScreenHeight = 0,
+    FixedHeight = 1,
+    FixedHeightAlt = 2,
+}
 
+public class UIScreenRoot : MonoBehaviour
+{
     public static UIBufferList<UIScreenRoot> allRoots = new UIBufferList<UIScreenRoot>();
 
     [System.NonSerialized] public Transform cachedTransform;
-    public Scaling scaleMode = Scaling.ScreenHeight;
+    public UIScreenScaling scaleMode = UIScreenScaling.ScreenHeight;
     public int fixedHeight = 720;
     public int minHeight = 320;
     public int maxHeight = 1536;
+    public bool scaleByDpi;
+    public bool portraitShrink;
 
     public int effectiveHeight
     {
-        get
-        {
-            int h = Mathf.Max(2, Screen.height);
-            if (scaleMode != Scaling.ScreenHeight) return fixedHeight;
-            if (h < minHeight) h = minHeight;
-            if (h > maxHeight) h = maxHeight;
-            return h;
-        }
+        get { return EffectiveHeightFor(Screen.width, Screen.height); }
+    }
+
+    // The effective height on a screen of the given pixel size.
+    public int EffectiveHeightFor(int screenW, int screenH)
+    {
+        int h = Mathf.Max(2, screenH);
+        if (scaleMode != UIScreenScaling.ScreenHeight) return fixedHeight;
+        if (h < minHeight) h = minHeight;
+        if (h > maxHeight) h = maxHeight;
+        if (portraitShrink && screenH > screenW && screenW > 0)
+            h = (int)System.Math.Round((double)h * screenH / screenW, System.MidpointRounding.ToEven);
+        return scaleByDpi ? UIMathUtil.ScaleForScreenDensity(h) : h;
     }
 
     public float unitsPerScreenPixel
     {
-        get { return GetPixelSizeAdjustment(Screen.height); }
+        get { return ScaleForScreenHeight(Screen.height); }
     }
 
-    public float GetPixelSizeAdjustment(int height)
+    public float ScaleForScreenHeight(int height)
     {
-        height = Mathf.Max(2, height);
-        if (scaleMode != Scaling.ScreenHeight) return (float)fixedHeight / height;
-        if (height < minHeight) return (float)minHeight / height;
-        if (height > maxHeight) return (float)maxHeight / height;
+        int h = Mathf.Max(2, height);
+        if (scaleMode != UIScreenScaling.ScreenHeight) return (float)fixedHeight / h;
+        if (h < minHeight) return (float)minHeight / h;
+        if (h > maxHeight) return (float)maxHeight / h;
         return 1f;
+    }
+
+    public static float ScaleForObject(GameObject go)
+    {
+        UIScreenRoot r = go != null ? UIToolkitUtil.FindUpwards<UIScreenRoot>(go) : null;
+        return r != null ? r.unitsPerScreenPixel : 1f;
+    }
+
+    public static void BroadcastToRoots(string message)
+    {
+        int count = allRoots.size;
+        for (int i = 0; i < count && i < allRoots.size; ++i)
+        {
+            UIScreenRoot r = allRoots.buffer[i];
+            if (r != null) r.gameObject.BroadcastMessage(message, SendMessageOptions.DontRequireReceiver);
+        }
+    }
+
+    public static void BroadcastToRoots(string message, object argument)
+    {
+        if (argument == null)
+        {
+            Debug.LogError("A message to every UI root needs its argument; nothing was sent");
+            return;
+        }
+        int count = allRoots.size;
+        for (int i = 0; i < count && i < allRoots.size; ++i)
+        {
+            UIScreenRoot r = allRoots.buffer[i];
+            if (r != null) r.gameObject.BroadcastMessage(message, argument, SendMessageOptions.DontRequireReceiver);
+        }
     }
 
     protected virtual void Awake()
@@ -62,11 +100,28 @@ public partial class UIScreenRoot : MonoBehaviour
         allRoots.Remove(this);
     }
 
+    // A pixel sizer under the root would fight the root's scaling: it is
+    // turned off and its camera shows the root at size 1.
+    protected virtual void Start()
+    {
+        UICameraPixelSizer sizer = GetComponentInChildren<UICameraPixelSizer>();
+        if (sizer != null)
+        {
+            Debug.LogWarning("The UI root " + name + " turns off the camera sizer on " + sizer.name +
+                             ": the root's scaling sizes its camera");
+            sizer.enabled = false;
+            Camera cam = sizer.GetComponent<Camera>();
+            if (cam != null) cam.orthographicSize = 1f;
+            return;
+        }
+        Update();
+    }
+
     protected virtual void Update()
     {
         if (cachedTransform == null) return;
-        float height = effectiveHeight;
-        if (height <= 0f) return;
+        int height = effectiveHeight;
+        if (height <= 0) return;
         float s = 2f / height;
         Vector3 ls = cachedTransform.localScale;
         if (Mathf.Abs(ls.x - s) > float.Epsilon || Mathf.Abs(ls.y - s) > float.Epsilon ||

@@ -2,6 +2,9 @@
 // exists its lines go to the game log.
 public static class UIDebugLog
 {
+    // Whether the screen shows what the event camera's raycasts hit.
+    public static bool showRaycastInfo;
+
     public static void Log(params object[] parts)
     {
         global::Log.Debug(string.Join(" ", System.Array.ConvertAll(parts, p => System.Convert.ToString(p))));

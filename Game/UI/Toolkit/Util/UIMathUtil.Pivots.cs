@@ -62,6 +62,47 @@ public static partial class UIMathUtil
         if (anchored) e.UpdateAnchors();
     }
 
+    public static void DragResizeWidget(UIWidget w, UIWidget.Pivot pivot, float x, float y)
+    {
+        DragResizeWidget(w, pivot, x, y, 2, 2, 100000, 100000);
+    }
+
+    // Resizes by dragging the handle at the pivot: for the centre, (x, y) is
+    // the wanted size and both sides move alike; otherwise it is the drag in
+    // the parent's space, turned into the widget's own axes.
+    public static void DragResizeWidget(UIWidget w, UIWidget.Pivot pivot, float x, float y,
+                                        int minWidth, int minHeight, int maxWidth, int maxHeight)
+    {
+        if (pivot == UIWidget.Pivot.Center)
+        {
+            int dx = Mathf.RoundToInt(x - w.width);
+            int dy = Mathf.RoundToInt(y - w.height);
+            dx -= dx & 1;
+            dy -= dy & 1;
+            if ((dx | dy) != 0)
+            {
+                dx >>= 1;
+                dy >>= 1;
+                ResizeWidgetEdges(w, -dx, -dy, dx, dy, minWidth, minHeight);
+            }
+            return;
+        }
+        Vector3 v = Quaternion.Inverse(w.cachedTransform.localRotation) * new Vector3(x, y, 0f);
+        float l = 0f, b = 0f, r = 0f, t = 0f;
+        switch (pivot)
+        {
+            case UIWidget.Pivot.TopLeft: l = v.x; t = v.y; break;
+            case UIWidget.Pivot.Top: t = v.y; break;
+            case UIWidget.Pivot.TopRight: r = v.x; t = v.y; break;
+            case UIWidget.Pivot.Left: l = v.x; break;
+            case UIWidget.Pivot.Right: r = v.x; break;
+            case UIWidget.Pivot.BottomLeft: l = v.x; b = v.y; break;
+            case UIWidget.Pivot.Bottom: b = v.y; break;
+            case UIWidget.Pivot.BottomRight: r = v.x; b = v.y; break;
+        }
+        ResizeWidgetEdges(w, l, b, r, t, minWidth, minHeight, maxWidth, maxHeight);
+    }
+
     public static void ResizeWidgetEdges(UIWidget w, float left, float bottom, float right, float top)
     {
         ResizeWidgetEdges(w, left, bottom, right, top, 2, 2, 100000, 100000);

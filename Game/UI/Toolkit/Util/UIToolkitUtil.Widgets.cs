@@ -206,9 +206,9 @@ public static partial class UIToolkitUtil
     public static Camera FindCameraRenderingLayer(int layer)
     {
         int mask = 1 << (layer & 31);
-        for (int i = 0; i < UICamera.eventCameras.size; ++i)
+        for (int i = 0; i < UICamera.registeredCameras.size; ++i)
         {
-            Camera cam = UICamera.eventCameras.buffer[i].ownCamera;
+            Camera cam = UICamera.registeredCameras.buffer[i].ownCamera;
             if (cam != null && (cam.cullingMask & mask) != 0) return cam;
         }
         Camera main = Camera.main;
@@ -252,12 +252,12 @@ public static partial class UIToolkitUtil
             if (advanced3D)
             {
                 go.name = Root3DName;
-                root.scaleMode = UIScreenRoot.Scaling.FixedHeight;
+                root.scaleMode = UIScreenScaling.FixedHeight;
             }
             else
             {
                 go.name = RootName;
-                root.scaleMode = UIScreenRoot.Scaling.ScreenHeight;
+                root.scaleMode = UIScreenScaling.ScreenHeight;
             }
         }
 

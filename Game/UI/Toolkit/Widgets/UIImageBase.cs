@@ -4,7 +4,7 @@
 // Quads are four corners (x0, y0), (x0, y1), (x1, y1), (x1, y0) with z 0.
 using NuvraEngine;
 
-public abstract class UIImageBase : UIWidget
+public abstract partial class UIImageBase : UIWidget
 {
     public enum Type
     {
@@ -207,9 +207,6 @@ public abstract class UIImageBase : UIWidget
             case Type.PerRegion: PerRegionFill(verts, uvs, cols); break;
         }
     }
-
-    // The filled image's geometry joins this class with the filled images.
-    protected virtual void FilledFill(UIBufferList<Vector3> verts, UIBufferList<Vector2> uvs, UIBufferList<Color32> cols) { }
 
     public static void AddQuad(UIBufferList<Vector3> verts, UIBufferList<Vector2> uvs, UIBufferList<Color32> cols,
                                float x0, float x1, float y0, float y1, float u0, float u1, float v0, float v1, Color color)
