@@ -8,6 +8,7 @@
 #include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
 
 #include <mono/metadata/appdomain.h>
+#include <mono/metadata/mono-gc.h>
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // the searches by name and tag, messages and the behaviour on destroyed
 // objects. The scripts (GameObjectScripts.cs) make the calls and describe the
 // outcome; the tests build hierarchies natively and check both sides.
+#include "Runtime/Core/GameObjects/ComponentRequirement.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Transform/Transform.h"
