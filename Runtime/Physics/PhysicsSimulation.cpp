@@ -16,7 +16,7 @@
 #include "Runtime/Physics/PhysicsConversions.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/Rigidbody.h"
-#include "Runtime/Player/PlayerLoopCallbacks.h"
+#include "Runtime/Core/Managers/PlayerLoopCallbacks.h"
 
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/object.h>

@@ -13,7 +13,7 @@
 #include "Runtime/Core/Services/EngineManagerServices.h"
 #include "Runtime/Player/LevelLoading.h"
 #include "Runtime/Player/Player.h"
-#include "Runtime/Player/PlayerLoopCallbacks.h"
+#include "Runtime/Core/Managers/PlayerLoopCallbacks.h"
 #include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"

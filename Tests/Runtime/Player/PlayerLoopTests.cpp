@@ -4,7 +4,7 @@
 // delayed calls and behaviour lists.
 #include "Runtime/Player/Player.h"
 #include "Runtime/Player/PlayerLoop.h"
-#include "Runtime/Player/PlayerLoopCallbacks.h"
+#include "Runtime/Core/Managers/PlayerLoopCallbacks.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tests/Runtime/Core/Managers/ManagerTestSetup.h"
 #include "Tests/Runtime/Player/RecordingServices.h"

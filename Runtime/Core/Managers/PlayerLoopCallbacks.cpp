@@ -1,5 +1,5 @@
 // Storage of the module hook table.
-#include "Runtime/Player/PlayerLoopCallbacks.h"
+#include "Runtime/Core/Managers/PlayerLoopCallbacks.h"
 
 PlayerLoopCallbacks& GetPlayerLoopCallbacks()
 {
