@@ -921,7 +921,10 @@ struct SavedState
                 glDisableVertexAttribArray(i);
         }
         glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
-        glUseProgram(static_cast<GLuint>(program));
+        // A program the engine deleted while it was current lives only as
+        // long as it stays current: once ours replaced it, it is gone.
+        const GLuint savedProgram = static_cast<GLuint>(program);
+        glUseProgram(savedProgram != 0 && glIsProgram(savedProgram) ? savedProgram : 0);
         glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
         glActiveTexture(static_cast<GLenum>(activeTexture));
         glPixelStorei(GL_UNPACK_ALIGNMENT, unpack);
