@@ -55,6 +55,24 @@ namespace NuvraEngine
             get;
         }
 
+        public extern ConstantForce constantForce
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern AudioSource audio
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern HingeJoint hingeJoint
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         public extern GUIText guiText
         {
             [MethodImpl(MethodImplOptions.InternalCall)]
