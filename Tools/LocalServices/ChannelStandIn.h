@@ -80,6 +80,7 @@ private:
     {
         std::string name, nickname, mobile, email, question, answer;
         std::string salt, hash;
+        std::string answerSalt; // the answer is hashed like the password
         std::string mid;
     };
     struct FaultPlan
