@@ -277,7 +277,7 @@ bool ChannelStandIn::holdsTicket(const Fields& fields, const std::string& mid, i
     if (given == fields.end())
         return false;
     auto it = m_Tickets.find(given->second);
-    return it != m_Tickets.end() && it->second.first == mid && it->second.second == step;
+    return it != m_Tickets.end() && it->second.first == mid && it->second.second >= step;
 }
 
 HttpFixture::Reply ChannelStandIn::handle(const HttpFixture::LoggedRequest& request)
