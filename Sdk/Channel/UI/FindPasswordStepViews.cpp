@@ -129,7 +129,9 @@ ChooseAccountFPView::ChooseAccountFPView(plat::Rect frame) : FindPasswordStepVie
     m_Dropdown->setAction([this](plat::Button&) { onDropdown(); });
     m_Next->setAction([this](plat::Button&) { nextStep(); });
 
-    m_Dropdown->setHidden(!m_List->canAppearUserList());
+    const bool listed = m_List->canAppearUserList();
+    m_Dropdown->setHidden(!listed);
+    m_Username->setRightViewMode(listed ? plat::ViewMode::Always : plat::ViewMode::Never);
     if (std::optional<KTUtil::SavedAccount> last = KTUtil::lastUserInformation())
         m_Username->setText(last->user);
 }
@@ -224,8 +226,21 @@ void ChooseVerifyFPView::fill()
         if (m_Delegate)
             m_Delegate->switchToVerify(item.asString());
     });
-    m_Menu->setFrame(plat::Rect(13, 30, frameWidth(*this) - 2 * 13, 44 * static_cast<double>(m_Menu->items().size())));
+    const double width = frameWidth(*this) - 2 * 13;
+    m_Menu->setFrame(plat::Rect(13, 30, width, 44 * static_cast<double>(m_Menu->items().size())));
     m_Menu->setAutoresizingMask(plat::kFlexibleWidth);
+    m_Menu->reloadData();
+    // Each row shows its text and takes its tap.
+    for (int row = 0; row < m_Menu->numberOfRows(); ++row)
+    {
+        plat::TableViewCell* cell = m_Menu->cellAt(row);
+        cell->textLabel().setFrame(plat::Rect(15, 0, width - 45, 44));
+        auto tap = std::make_shared<plat::Button>(plat::Rect(0, 0, width, 44));
+        tap->setAutoresizingMask(plat::kFlexibleWidth);
+        KTMenuView* menu = m_Menu.get();
+        tap->setAction([menu, row](plat::Button&) { menu->selectRow(row); });
+        cell->addSubview(tap);
+    }
     addSubview(m_Menu);
 }
 
