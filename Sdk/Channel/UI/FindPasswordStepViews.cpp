@@ -206,6 +206,8 @@ void ChooseAccountFPView::updateHightFrom(double from, double to)
         m_HasDropdown = false;
         m_Username->setText("");
         m_Dropdown->setImageName(plat::ControlState::Normal, KTUtil::imageResourceName("ktn_xiala"));
+        m_Dropdown->setHidden(true);
+        m_Username->setRightViewMode(plat::ViewMode::Never);
     }
 }
 
