@@ -106,10 +106,19 @@ bool TextField::isFirstResponder() const { return SystemKeyboard::shared().clien
 
 TextField* TextField::firstResponder() { return dynamic_cast<TextField*>(SystemKeyboard::shared().client()); }
 
+void TextField::setEnabled(bool on)
+{
+    m_Enabled = on;
+    if (!on && isFirstResponder())
+        resignFirstResponder();
+}
+
 bool TextField::becomeFirstResponder()
 {
     if (isFirstResponder())
         return true;
+    if (!m_Enabled)
+        return false;
     if (m_Delegate && !m_Delegate->textFieldShouldBeginEditing(*this))
         return false;
     // Keep the field alive through the calls that follow: a delegate may

@@ -19,7 +19,8 @@ enum class ReturnKey
     Default,
     Go,
     Next,
-    Done
+    Done,
+    Send
 };
 
 enum class ViewMode
@@ -78,6 +79,9 @@ public:
     void setReturnKey(ReturnKey key) { m_ReturnKey = key; }
     bool autocapitalizes() const { return m_Autocapitalizes; }
     void setAutocapitalizes(bool on) { m_Autocapitalizes = on; }
+    // A disabled field keeps its text but cannot be edited.
+    bool isEnabled() const { return m_Enabled; }
+    void setEnabled(bool on);
     bool secureTextEntry() const { return m_Secure; }
     void setSecureTextEntry(bool on) { m_Secure = on; }
     ViewMode clearButtonMode() const { return m_ClearButtonMode; }
@@ -141,6 +145,7 @@ private:
     ViewMode m_RightViewMode = ViewMode::Never;
     int m_LeftCap = 0, m_TopCap = 0;
     TextFieldDelegate* m_Delegate = nullptr;
+    bool m_Enabled = true;
 };
 
 class ScrollView : public ColoredView

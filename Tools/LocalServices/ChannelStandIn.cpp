@@ -148,7 +148,12 @@ bool ChannelStandIn::addAccount(const ChannelAccount& account)
     record.nickname = account.nickname.empty() ? account.name : account.nickname;
     record.email = account.email;
     record.question = account.question;
-    record.answer = account.answer;
+    // The security answer is kept like a password: salted and hashed.
+    if (!account.answer.empty())
+    {
+        record.answerSalt = RandomHex(16);
+        record.answer = HashPassword(account.answer, record.answerSalt);
+    }
     return true;
 }
 
@@ -272,7 +277,7 @@ bool ChannelStandIn::holdsTicket(const Fields& fields, const std::string& mid, i
     if (given == fields.end())
         return false;
     auto it = m_Tickets.find(given->second);
-    return it != m_Tickets.end() && it->second.first == mid && it->second.second == step;
+    return it != m_Tickets.end() && it->second.first == mid && it->second.second >= step;
 }
 
 HttpFixture::Reply ChannelStandIn::handle(const HttpFixture::LoggedRequest& request)
@@ -391,11 +396,16 @@ std::string ChannelStandIn::answer(const std::string& action, const Fields& fiel
         Record* record = byName(field("username"));
         if (!record)
             return Failure(5, "帐号不存在");
-        return Success({{"mid", record->mid},
-                        {"question", record->question},
-                        {"phone", MaskPhone(record->mobile)},
-                        {"email", MaskEmail(record->email)},
-                        {"ticket", issueTicket(record->mid, 1)}});
+        // What the account can be recovered by: only what it has, the
+        // phone and e-mail masked.
+        json reply = {{"memberId", record->mid}, {"ticket", issueTicket(record->mid, 1)}};
+        if (!record->question.empty() && !record->answer.empty())
+            reply["member_pwd_question"] = record->question;
+        if (!record->mobile.empty())
+            reply["member_num"] = MaskPhone(record->mobile);
+        if (!record->email.empty())
+            reply["member_email"] = MaskEmail(record->email);
+        return Success(reply);
     }
     if (action == "sendfindpwdsms" || action == "sendfindpwdemail")
     {
@@ -431,7 +441,7 @@ std::string ChannelStandIn::answer(const std::string& action, const Fields& fiel
                 m_Codes.erase(sent);
         }
         else
-            passed = !record->answer.empty() && SameText(record->answer, field("answer"));
+            passed = !record->answer.empty() && SameText(HashPassword(field("answer"), record->answerSalt), record->answer);
         if (!passed)
             return Failure(8, code.empty() ? "密保答案错误" : "验证码错误");
         return Success({{"mid", record->mid}, {"ticket", issueTicket(record->mid, 2)}});

@@ -80,6 +80,7 @@ private:
     {
         std::string name, nickname, mobile, email, question, answer;
         std::string salt, hash;
+        std::string answerSalt; // the answer is hashed like the password
         std::string mid;
     };
     struct FaultPlan
@@ -97,6 +98,8 @@ private:
     std::string signIn(Record& record);
     std::string newAccount(const std::string& name, const std::string& password, const std::string& mobile);
     std::string issueTicket(const std::string& mid, int step);
+    // Whether the fields hold a live ticket of the member from `step` or a
+    // later one: a player who stepped back may prove the account again.
     bool holdsTicket(const Fields& fields, const std::string& mid, int step) const;
 
     HttpFixture::Server& m_Server;

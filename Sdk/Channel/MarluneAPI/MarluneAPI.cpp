@@ -166,25 +166,26 @@ void RegisterAccountWithMobile(const std::string& mobile, const std::string& cod
     Act("registerbynum", {{"num", mobile}, {"code", code}}, 1002, false, true, false);
 }
 void findPwdVerifyAccount(const std::string& account) { Act("quesFindPsw_1", {{"username", account}}, 1003, false, true, false); }
-void findPwdVerifyProtect(const std::string& answer, const std::string& mid)
+void findPwdVerifyProtect(const std::string& answer, const std::string& mid, const std::string& ticket)
 {
-    Act("quesFindPsw_2", {{"mid", mid}, {"answer", answer}, {"verifycode", ""}}, 1004, false, true, false);
+    Act("quesFindPsw_2", {{"mid", mid}, {"answer", answer}, {"verifycode", ""}, {"ticket", ticket}}, 1004, false, true, true);
 }
-void findPwdResetPassword(const std::string& password, const std::string& mid)
+void findPwdResetPassword(const std::string& password, const std::string& mid, const std::string& ticket)
 {
-    Act("quesFindPsw_3", {{"mid", mid}, {"password", password}, {"rePass", password}}, 1005, false, true, true);
+    Act("quesFindPsw_3", {{"mid", mid}, {"password", password}, {"rePass", password}, {"ticket", ticket}}, 1005, false, true,
+        true);
 }
-void findPwdSendVerficationCodeToPhone(const std::string& phone, const std::string& mid)
+void findPwdSendVerficationCodeToPhone(const std::string& phone, const std::string& mid, const std::string& ticket)
 {
-    Act("sendfindpwdsms", {{"number", phone}, {"mid", mid}}, 1006, false, true, false);
+    Act("sendfindpwdsms", {{"number", phone}, {"mid", mid}, {"ticket", ticket}}, 1006, false, true, true);
 }
-void findPwdSendResetURLToEmail(const std::string& email, const std::string& mid)
+void findPwdSendResetURLToEmail(const std::string& email, const std::string& mid, const std::string& ticket)
 {
-    Act("sendfindpwdemail", {{"email", email}, {"mid", mid}}, 1007, false, true, false);
+    Act("sendfindpwdemail", {{"email", email}, {"mid", mid}, {"ticket", ticket}}, 1007, false, true, true);
 }
-void findPwdVerifySMSCode(const std::string& code, const std::string& mid)
+void findPwdVerifySMSCode(const std::string& code, const std::string& mid, const std::string& ticket)
 {
-    Act("quesFindPsw_2", {{"mid", mid}, {"answer", ""}, {"verifycode", code}}, 1008, false, true, false);
+    Act("quesFindPsw_2", {{"mid", mid}, {"answer", ""}, {"verifycode", code}, {"ticket", ticket}}, 1008, false, true, true);
 }
 void AccountInformation() { Act("accountinfo", {}, 1009, true, true, false); }
 void AccountInformation(const std::string& token, const std::string& mid)

@@ -47,11 +47,14 @@ void KTLogout();                                                                
 void RegisterAccountWithUserid(const std::string& name, const std::string& password);      // 1002
 void RegisterAccountWithMobile(const std::string& mobile, const std::string& code);        // 1002
 void findPwdVerifyAccount(const std::string& account);                                     // 1003
-void findPwdVerifyProtect(const std::string& answer, const std::string& mid);              // 1004
-void findPwdResetPassword(const std::string& password, const std::string& mid);            // 1005
-void findPwdSendVerficationCodeToPhone(const std::string& phone, const std::string& mid);  // 1006
-void findPwdSendResetURLToEmail(const std::string& email, const std::string& mid);         // 1007
-void findPwdVerifySMSCode(const std::string& code, const std::string& mid);                // 1008
+// The recovery steps after the account check carry the ticket the step
+// before answered ("ticket" of its reply); they go in a POST body, since the
+// ticket, the answer and the code prove who is asking.
+void findPwdVerifyProtect(const std::string& answer, const std::string& mid, const std::string& ticket);             // 1004
+void findPwdResetPassword(const std::string& password, const std::string& mid, const std::string& ticket);           // 1005
+void findPwdSendVerficationCodeToPhone(const std::string& phone, const std::string& mid, const std::string& ticket); // 1006
+void findPwdSendResetURLToEmail(const std::string& email, const std::string& mid, const std::string& ticket);        // 1007
+void findPwdVerifySMSCode(const std::string& code, const std::string& mid, const std::string& ticket);               // 1008
 void AccountInformation();                                                                   // 1009
 // The same for a saved login token that is not the signed-in user's.
 void AccountInformation(const std::string& token, const std::string& mid);                   // 1009

@@ -77,9 +77,9 @@ TEST_F(StandIn, RecoveryStepsNeedTheTicketOfTheStepBefore)
 {
     const json account = act("quesFindPsw_1", {{"username", "player1"}});
     ASSERT_EQ(account["error_code"], 0);
-    EXPECT_EQ(account["phone"], "138****1111");
-    EXPECT_EQ(account["email"], "p***@example.com");
-    const std::string mid = account["mid"], first = account["ticket"];
+    EXPECT_EQ(account["member_num"], "138****1111");
+    EXPECT_EQ(account["member_email"], "p***@example.com");
+    const std::string mid = account["memberId"], first = account["ticket"];
     // The first step's ticket does not reset the password.
     EXPECT_NE(act("quesFindPsw_3", {{"mid", mid}, {"ticket", first}, {"password", "new123"}, {"rePass", "new123"}})["error_code"], 0);
     EXPECT_NE(act("quesFindPsw_3", {{"mid", mid}, {"password", "new123"}, {"rePass", "new123"}})["error_code"], 0);

@@ -90,13 +90,14 @@ TEST_F(Channel, RequestsWithATokenOrPasswordNeverPutThemInTheAddress)
     listen(1005);
     listen(1003);
     MarluneAPI::AccountInformation();
-    MarluneAPI::findPwdResetPassword("n3wpass", "7");
+    MarluneAPI::findPwdResetPassword("n3wpass", "7", "t1ck3t");
     MarluneAPI::findPwdVerifyAccount("hero");
     ASSERT_TRUE(frameUntil([&] { return heard.size() == 3; }));
     for (const auto& r : server.requests())
     {
         EXPECT_EQ(r.query.find("token"), std::string::npos) << r.query;
         EXPECT_EQ(r.query.find("n3wpass"), std::string::npos) << r.query;
+        EXPECT_EQ(r.query.find("t1ck3t"), std::string::npos) << r.query;
         const auto fields = Form(r.method == "POST" ? r.body : r.query);
         if (fields.at("act") == "accountinfo")
         {

@@ -67,14 +67,14 @@ protected:
     }
 
     // One player run on a home with a timeline; answers its status.
-    int run(const std::string& home, const std::string& timeline, const fs::path& capture = {})
+    int run(const std::string& home, const std::string& timeline, const fs::path& capture = {}, int frames = 900)
     {
         const fs::path input = root / "timeline.txt";
         {
             std::ofstream(input) << timeline;
         }
         InstallMakerSdk();
-        std::vector<std::string> args = {"player", "--headless", "--clock", "virtual", "--frames", "900", "--home",
+        std::vector<std::string> args = {"player", "--headless", "--clock", "virtual", "--frames", std::to_string(frames), "--home",
                                          (root / home).string(), "--bundle", bundle.string(), "--input", input.string()};
         if (!capture.empty())
         {
@@ -264,4 +264,62 @@ TEST_F(ChannelPlayer, RegistrationByUserNameSignsInWithoutALoginRequest)
     EXPECT_EQ(actions("register").size(), 1u);
     EXPECT_TRUE(actions("loginv20").empty());
     expectNoSecretInAddresses({"pass1234"});
+}
+
+TEST_F(ChannelPlayer, TheRecoveryQuestionStepIsDrawnAndAnsweredOverTheGame)
+{
+    ASSERT_TRUE(standIn.addAccount({"player2", "secret12", "", "13800002222", "", "宠物叫什么?", "旺财"}));
+    const std::string timeline =
+        "at frame 60 begin touch 1 at 187,322\n"   // 忘记密码
+        "at frame 61 end touch 1\n"
+        "at frame 90 begin touch 2 at 160,166\n"   // the account field
+        "at frame 91 end touch 2\n"
+        "at frame 93 text \"player2\"\n"
+        "at frame 95 key 13\n"
+        "at frame 96 begin touch 3 at 160,226\n"   // 下一步
+        "at frame 97 end touch 3\n"
+        "at frame 130 begin touch 4 at 160,166\n"  // 通过密保问题
+        "at frame 131 end touch 4\n"
+        "at frame 160 begin touch 5 at 160,220\n"  // the answer field
+        "at frame 161 end touch 5\n"
+        "at frame 163 text \"旺财\"\n"
+        "at frame 170 key 13\n";
+    const fs::path frames = root / "frames";
+    ASSERT_EQ(run("fresh", timeline, frames, 240), 0);
+
+    // The question step as drawn: three dots reached, the fourth not yet;
+    // the read-only question and the typed answer with the caret after it.
+    plat::FrameImage question, password;
+    ASSERT_TRUE(plat::ReadPng((frames / "frame-000168.png").string(), question)) << "font " << plat::SystemFontVersion();
+    ASSERT_TRUE(plat::ReadPng((frames / "frame-000239.png").string(), password));
+    const char* buildDir = std::getenv("NUVRA_BUILD_DIR");
+    std::error_code ignored;
+    fs::create_directories(fs::path(buildDir) / "frames", ignored);
+    fs::copy_file(frames / "frame-000168.png", fs::path(buildDir) / "frames" / "recovery-question.png",
+                  fs::copy_options::overwrite_existing, ignored);
+    auto blue = [](const std::array<int, 4>& p) { return p[2] > 220 && p[0] < 120; };
+    auto inked = [&](double y, double from, double to) {
+        int dark = 0;
+        for (double x = from; x < to; x += 0.5)
+            dark += Probe(question, x, y)[0] < 160 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_TRUE(blue(Probe(question, 15, 58)));    // dot 1
+    EXPECT_TRUE(blue(Probe(question, 151, 58)));   // dot 3
+    EXPECT_FALSE(blue(Probe(question, 219, 58)));  // dot 4 not reached
+    EXPECT_GT(inked(166, 52, 130), 4);             // "宠物叫什么?"
+    EXPECT_GT(inked(220, 52, 80), 4);              // "旺财"
+    EXPECT_EQ(inked(220, 100, 270), 0);            // nothing past the answer
+    bool caret = false;
+    for (double x = 78; x < 86; x += 0.5)
+        caret = caret || blue(Probe(question, x, 220));
+    EXPECT_TRUE(caret);
+    // The return key sent the answer: the password step follows.
+    EXPECT_TRUE(blue(Probe(password, 219, 58)));
+
+    const auto checks = actions("quesFindPsw_2");
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0].method, "POST");
+    EXPECT_NE(checks[0].body.find("ticket="), std::string::npos);
+    expectNoSecretInAddresses({"旺财", "%E6%97%BA", "ticket"});
 }
