@@ -3,6 +3,7 @@
 // object. No shadows and no per-pixel lights.
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Camera/RenderLoop.h"
+#include "Runtime/Graphics/Lighting/LightmapSettings.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
@@ -89,6 +90,7 @@ void VertexLitRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaqu
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
     if (clear)
         loop.camera.Clear();
+    const LightmapSettings* lightmaps = GetLightmapSettingsIfExists();
     RenderableCursor renderables = RenderableCursor::ForLoop(loop);
     RenderLoopBatch batch;
     const VertexChannelMap* channels = nullptr;
@@ -137,6 +139,7 @@ void VertexLitRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaqu
         SetupLODFade(*device, record.lodFade, record.invScale);
         if (setUp)
         {
+            SetupLightmaps(*device, lightmaps, key.lightmap, key.st, true);
             SetupCulledVertexLights(*device, record.lightCount, lights.data() + record.firstLight);
             channels = object.material->SetPassWithShader(pass, object.shader, record.subShader);
         }
