@@ -292,6 +292,16 @@ Fallback Off
         EXPECT_EQ(PixelOf(Call(kCalls, "Target", { b }), 8, 8), 0x000000FFu);
     }
 
+    // This fixture runs no class set-up, so the filter's add notification
+    // is not registered: only the renderer's own awakening can take the mesh.
+    TEST_F(GraphicsApiTest, ARendererAddedAfterItsFiltersMeshDrawsIt)
+    {
+        MonoObject* camera = Call(kCalls, "Viewer", { Managed("Viewer") });
+        Call(kCalls, "FilterThenRenderer", { Call(kCalls, "Quad"), Colour() });
+        Call(kCalls, "Render", { camera });
+        EXPECT_EQ(PixelOf(Call(kCalls, "Target", { camera }), 8, 8), 0xFF0000FFu);
+    }
+
     TEST_F(GraphicsApiTest, DrawMeshNowNeedsAPassAndAMesh)
     {
         MonoObject* quad = Call(kCalls, "Quad");
