@@ -46,6 +46,8 @@ void VertexLitRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaqu
     if (device == nullptr || loop.cullResults == nullptr)
         return;
     CullResults& results = *loop.cullResults;
+    const LightmapSettings* lightmaps = GetLightmapSettingsIfExists();
+    const int lightmapCount = lightmaps != nullptr ? int(lightmaps->GetLightmaps().size()) : 0;
     std::vector<VertexLitObject> records(objects.size());
     std::vector<const CulledLight*> lights;
     lights.reserve(objects.size() * 3);
@@ -58,9 +60,9 @@ void VertexLitRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaqu
         Prismol::RuntimeShader* runtime = object.shader != nullptr ? object.shader->GetRuntimeShader() : nullptr;
         if (runtime == nullptr || runtime->subShaders.empty())
             continue;
-        // A lightmap index past the lightmap list (none exist here) is not
-        // lightmapped.
-        const bool lightmapped = false;
+        // A lightmap index past the lightmap list is not lightmapped.
+        const bool lightmapped =
+            node.renderer->IsLightmappedForRendering() && node.renderer->GetLightmapIndexInt() < lightmapCount;
         int subShader = object.subShaderIndex != -1 ? object.subShaderIndex : runtime->bestSubShader[lightmapped ? 1 : 0];
         if (subShader < 0 || subShader >= int(runtime->subShaders.size()))
             continue;
@@ -90,7 +92,6 @@ void VertexLitRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaqu
     device->SetViewMatrix(loop.worldToCamera.GetPtr());
     if (clear)
         loop.camera.Clear();
-    const LightmapSettings* lightmaps = GetLightmapSettingsIfExists();
     RenderableCursor renderables = RenderableCursor::ForLoop(loop);
     RenderLoopBatch batch;
     const VertexChannelMap* channels = nullptr;

@@ -41,6 +41,36 @@ void main() { gl_FragColor = texture2D(nuvra_Lightmap, uv); }
 Fallback Off
 })prismol";
 
+// The same through the lightmap matrix, in a vertex-lit lightmapped pass.
+const char* const kLightmapMatrixShader = R"prismol(Shader "Test/LightmapMatrix" {
+SubShader {
+  Pass {
+    Tags { "LightMode" = "VertexLM" }
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+uniform highp mat4 nuvra_LightmapMatrix;
+varying highp vec2 uv;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  uv = (nuvra_LightmapMatrix * vec4(_glesMultiTexCoord0.xy, 0.0, 1.0)).xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D nuvra_Lightmap;
+varying highp vec2 uv;
+void main() { gl_FragColor = texture2D(nuvra_Lightmap, uv); }
+#endif
+" }
+    }
+  }
+}
+Fallback Off
+})prismol";
+
 // The constant term of the spherical harmonics, as the forward base pass
 // sets it.
 const char* const kProbeLitShader = R"prismol(Shader "Test/ProbeLit" {
@@ -132,15 +162,28 @@ TEST_F(SceneBakedLighting, ALightmappedCubeSamplesItsLightmapThroughItsScaleOffs
         ExpectColour(PixelAt(frame, *camera, centre), block, 2, "face centre");
         ExpectColour(PixelAt(frame, *camera, corner), row.atCorner, 2, "face corner");
     }
-    EXPECT_TRUE(GetGlobalKeywords().IsEnabled(GetKeywordIndex("LIGHTMAP_ON")));
-    EXPECT_FALSE(GetGlobalKeywords().IsEnabled(GetKeywordIndex("LIGHTMAP_OFF")));
-    EXPECT_TRUE(GetGlobalKeywords().IsEnabled(GetKeywordIndex("DIRLIGHTMAP_OFF")));
-
     // An index past the list binds nothing and switches the keywords off.
     cube->SetLightmapIndex(3);
     RenderOneFrame();
     EXPECT_FALSE(GetGlobalKeywords().IsEnabled(GetKeywordIndex("LIGHTMAP_ON")));
     EXPECT_TRUE(GetGlobalKeywords().IsEnabled(GetKeywordIndex("LIGHTMAP_OFF")));
+
+    // The vertex-lit path hands the scale-offset over as a matrix too, to
+    // its lightmapped pass.
+    cube->SetLightmapIndex(0);
+    camera->SetRenderingPath(0);
+    cube->SetMaterial(PPtr<Material>(MakeMaterial(kLightmapMatrixShader)), 0);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::string("vertex-lit, ") + row.name);
+        cube->SetLightmapST(row.st);
+        const plat::FrameImage frame = RenderOneFrame();
+        ExpectColour(PixelAt(frame, *camera, centre), block, 2, "face centre");
+        ExpectColour(PixelAt(frame, *camera, corner), row.atCorner, 2, "face corner");
+    }
+    EXPECT_TRUE(GetGlobalKeywords().IsEnabled(GetKeywordIndex("LIGHTMAP_ON")));
+    EXPECT_FALSE(GetGlobalKeywords().IsEnabled(GetKeywordIndex("LIGHTMAP_OFF")));
+    EXPECT_TRUE(GetGlobalKeywords().IsEnabled(GetKeywordIndex("DIRLIGHTMAP_OFF")));
 }
 
 TEST_F(SceneBakedLighting, ARendererUsingProbesTakesTheirLightAboveTheAmbient)
