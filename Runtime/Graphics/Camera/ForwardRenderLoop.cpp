@@ -6,6 +6,9 @@
 // are not supported by this device build, so no shadow maps are rendered.
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Camera/RenderLoop.h"
+#include "Runtime/Graphics/Lighting/LightProbes.h"
+#include "Runtime/Graphics/Lighting/LightmapSettings.h"
+#include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
@@ -105,6 +108,10 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
     const int pixelBudget = quality != nullptr ? quality->GetCurrent().pixelLightCount : 4;
     float ambient[4];
     GetRenderSettings().GetAmbientLinear(ambient);
+    const LightmapSettings* lightmaps = GetLightmapSettingsIfExists();
+    const LightProbes* probes = lightmaps != nullptr ? lightmaps->GetLightProbes() : nullptr;
+    if (probes != nullptr && probes->GetCellCount() == 0)
+        probes = nullptr;
 
     std::vector<ForwardObject> records(objects.size());
     ForwardLightBuffer lights;
@@ -151,6 +158,22 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
         request.ambient[1] = ambient[1];
         request.ambient[2] = ambient[2];
         request.maxDeviceLights = GetGraphicsCaps().maxLights;
+        // Renderers that ask for probe lighting take the probes' light at
+        // their probe position (intermediate renderers never do).
+        float probeSH[27];
+        if (probes != nullptr && node.renderer->GetRendererType() != kRendererIntermediate)
+        {
+            Renderer* probed = dynamic_cast<Renderer*>(node.renderer);
+            if (probed != nullptr && probed->GetUseLightProbes())
+            {
+                int hint = -1;
+                float weights[4];
+                float t = 0.0f;
+                probes->GetInterpolatedLightProbe(
+                    probed->GetLightProbeInterpolationPosition(node.worldAABB.center), probed, probeSH, hint, weights, t);
+                request.probeSH = probeSH;
+            }
+        }
         record.lightBlock = int(lights.blocks.size());
         AssignForwardLights(lights, results.lights, lightIndices, lightCount, request);
         const bool hasPixelLights = lights.blocks.back().pixelLightCount > 0;
@@ -241,7 +264,10 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
             if (stateChanged)
             {
                 device->SetWorldMatrix(identity.GetPtr());
-                if (lightMode == kPassVertex || lightMode == kPassVertexLM || lightMode == kPassVertexLMRGBM)
+                const bool vertexLit =
+                    lightMode == kPassVertex || lightMode == kPassVertexLM || lightMode == kPassVertexLMRGBM;
+                SetupLightmaps(*device, lightmaps, int(key.lightmapIndex), key.lightmapST, vertexLit);
+                if (vertexLit)
                     SetupCulledVertexLights(*device, block.vertexLightCount, lights.LightsOf(block) + block.pixelLightCount);
                 else if (lightMode == kPassForwardBase)
                     SetupForwardBaseLights(*device, lights, block);

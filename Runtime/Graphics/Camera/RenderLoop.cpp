@@ -5,6 +5,10 @@
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
+#include "Runtime/Graphics/Device/BuiltinShaderParamNames.h"
+#include "Runtime/Graphics/Lighting/LightmapSettings.h"
+#include "Runtime/Graphics/Prismol/TexEnv.h"
+#include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/Materials/ShaderKeywords.h"
@@ -332,6 +336,54 @@ void SetupLODFade(GfxDeviceBase& device, float fade, float invScale)
         GetGlobalKeywords().Enable(keyword);
     else
         GetGlobalKeywords().Disable(keyword);
+}
+
+bool SetupLightmaps(GfxDeviceBase& device, const LightmapSettings* settings, int index, const Vector4f& st,
+    bool withMatrix)
+{
+    static const int lightmapOn = GetKeywordIndex("LIGHTMAP_ON"), lightmapOff = GetKeywordIndex("LIGHTMAP_OFF"),
+                     dirOn = GetKeywordIndex("DIRLIGHTMAP_ON"), dirOff = GetKeywordIndex("DIRLIGHTMAP_OFF");
+    ShaderKeywordSet& keywords = GetGlobalKeywords();
+    const LightmapData* data = nullptr;
+    if (settings != nullptr && index >= 0 && size_t(index) < settings->GetLightmaps().size())
+        data = &settings->GetLightmaps()[size_t(index)];
+    Texture2D* first = data != nullptr ? data->m_Lightmap.Dereference() : nullptr;
+    if (first == nullptr)
+    {
+        keywords.Enable(lightmapOff);
+        keywords.Enable(dirOff);
+        keywords.Disable(lightmapOn);
+        keywords.Disable(dirOn);
+        return false;
+    }
+    keywords.Enable(lightmapOn);
+    keywords.Disable(lightmapOff);
+    const bool directional = settings->GetLightmapsMode() == 2;
+    keywords.Enable(directional ? dirOn : dirOff);
+    keywords.Disable(directional ? dirOff : dirOn);
+
+    // The three lightmap slots of the built-in textures, with their texel
+    // size vectors.
+    static const int slot = BuiltinShaderParam::FindBuiltinIndex(BuiltinShaderParam::Table::Textures, "nuvra_Lightmap");
+    static const int texelSize =
+        BuiltinShaderParam::FindBuiltinIndex(BuiltinShaderParam::Table::Vectors, "nuvra_Lightmap_TexelSize");
+    static const int stVector = BuiltinShaderParam::FindBuiltinIndex(BuiltinShaderParam::Table::Vectors, "nuvra_LightmapST");
+    BuiltinShaderValues& values = device.GetBuiltinParamValues();
+    Texture2D* const textures[3] = {first, data->m_IndirectLightmap.Dereference(), data->m_ThirdLightmap.Dereference()};
+    for (int i = 0; i < 3; ++i)
+        values.GetWritableTexEnv(slot + i).SetTextureWithTexelSize(textures[i], nullptr, texelSize + i);
+    values.SetVector(stVector, st);
+    if (withMatrix)
+    {
+        Matrix4x4f matrix;
+        matrix.SetIdentity();
+        matrix.Get(0, 0) = st.x;
+        matrix.Get(1, 1) = st.y;
+        matrix.Get(0, 3) = st.z;
+        matrix.Get(1, 3) = st.w;
+        values.SetMatrix(BuiltinShaderParam::kMatrixLightmap, matrix);
+    }
+    return true;
 }
 
 void DrawNodeDirect(const VisibleNode& node, int subset, const VertexChannelMap& channels)

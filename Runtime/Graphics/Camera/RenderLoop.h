@@ -176,6 +176,15 @@ private:
 // unless the fade is exactly 0.999.
 void SetupLODFade(GfxDeviceBase& device, float fade, float invScale);
 
+class LightmapSettings;
+// Binds lightmap `index` of the settings (its lightmap, indirect and third
+// texture, a missing one replaced by the default texture) with its
+// scale-offset, and the lightmap keywords; with `withMatrix` the scale-offset
+// also as the texture matrix the vertex-lit passes read. False, with the
+// keywords switched off, when the index names no lightmap texture.
+bool SetupLightmaps(GfxDeviceBase& device, const LightmapSettings* settings, int index, const Vector4f& st,
+    bool withMatrix);
+
 
 // Draws one node's subset at once.
 void DrawNodeDirect(const VisibleNode& node, int subset, const VertexChannelMap& channels);

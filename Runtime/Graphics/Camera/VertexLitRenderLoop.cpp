@@ -3,6 +3,7 @@
 // object. No shadows and no per-pixel lights.
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Camera/RenderLoop.h"
+#include "Runtime/Graphics/Lighting/LightmapSettings.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
@@ -45,6 +46,8 @@ void VertexLitRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaqu
     if (device == nullptr || loop.cullResults == nullptr)
         return;
     CullResults& results = *loop.cullResults;
+    const LightmapSettings* lightmaps = GetLightmapSettingsIfExists();
+    const int lightmapCount = lightmaps != nullptr ? int(lightmaps->GetLightmaps().size()) : 0;
     std::vector<VertexLitObject> records(objects.size());
     std::vector<const CulledLight*> lights;
     lights.reserve(objects.size() * 3);
@@ -57,9 +60,9 @@ void VertexLitRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaqu
         Prismol::RuntimeShader* runtime = object.shader != nullptr ? object.shader->GetRuntimeShader() : nullptr;
         if (runtime == nullptr || runtime->subShaders.empty())
             continue;
-        // A lightmap index past the lightmap list (none exist here) is not
-        // lightmapped.
-        const bool lightmapped = false;
+        // A lightmap index past the lightmap list is not lightmapped.
+        const bool lightmapped =
+            node.renderer->IsLightmappedForRendering() && node.renderer->GetLightmapIndexInt() < lightmapCount;
         int subShader = object.subShaderIndex != -1 ? object.subShaderIndex : runtime->bestSubShader[lightmapped ? 1 : 0];
         if (subShader < 0 || subShader >= int(runtime->subShaders.size()))
             continue;
@@ -137,6 +140,7 @@ void VertexLitRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaqu
         SetupLODFade(*device, record.lodFade, record.invScale);
         if (setUp)
         {
+            SetupLightmaps(*device, lightmaps, key.lightmap, key.st, true);
             SetupCulledVertexLights(*device, record.lightCount, lights.data() + record.firstLight);
             channels = object.material->SetPassWithShader(pass, object.shader, record.subShader);
         }

@@ -478,8 +478,7 @@ void AssignForwardLights(ForwardLightBuffer& buffer, const CulledLightList& list
         return;
     }
     const uint32_t layerBit = 1u << (request.layer & 31);
-    // Light probes are not part of this build, so no renderer uses them.
-    const bool usesProbes = false;
+    const bool usesProbes = request.probeSH != nullptr;
     if (list.hasMainLight && !list.lights.empty())
     {
         const CulledLight& first = list.lights[0];
@@ -487,8 +486,11 @@ void AssignForwardLights(ForwardLightBuffer& buffer, const CulledLightList& list
             !(usesProbes && !request.dualLightmaps && first.lightmappingMode == 1))
             block.mainLight = &first;
     }
+    if (usesProbes)
+        for (int i = 0; i < 27; ++i)
+            block.sh[i] = request.probeSH[i];
     for (int ch = 0; ch < 3; ++ch)
-        block.sh[ch] = request.ambient[ch] * 3.5449078f;
+        block.sh[ch] += request.ambient[ch] * 3.5449078f;
 
     std::vector<const CulledLight*> pixel, vertex;
     int quota = -1;

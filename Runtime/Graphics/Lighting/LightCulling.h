@@ -90,6 +90,9 @@ struct ForwardLightRequest
     float ambient[3] = {0, 0, 0};
     // The device's fixed-function light limit.
     int maxDeviceLights = 8;
+    // The light probes' 27 coefficients at the object, or null when it takes
+    // no probe lighting.
+    const float* probeSH = nullptr;
 };
 void AssignForwardLights(ForwardLightBuffer& buffer, const CulledLightList& lights, const int* indices, int count,
     const ForwardLightRequest& request);

@@ -42,6 +42,12 @@ void MeshRenderer::InitializeClass()
 void MeshRenderer::AwakeFromLoad(AwakeFromLoadMode mode)
 {
     Super::AwakeFromLoad(mode);
+    // The filter owns the mesh: take it here too, so that the renderer has
+    // it whichever of the two joined or awoke first, also where the filter's
+    // add notification did not reach it.
+    if (GameObject* gameObject = GetGameObjectPtr())
+        if (Component* filter = gameObject->QueryComponentOfExactClass(ClassID::MeshFilter))
+            m_Mesh = static_cast<MeshFilter*>(filter)->GetSharedMesh();
     UpdateCachedMesh();
 }
 

@@ -7,6 +7,7 @@
 // image filters on a camera (Scripts/Rendering/ImageFilterCalls.cs) in
 // component order, after the opaque objects or at the end.
 #include "Runtime/Graphics/Device/FastPropertyName.h"
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Materials/SharedMaterialPropertyBlock.h"
@@ -190,7 +191,9 @@ Fallback Off
         MonoObject* Mat() { return GetOrCreateManagedObject(m_Material); }
         MonoObject* Colour() { return GetOrCreateManagedObject(m_Colour); }
 
-        // The pixel at (x, y) of a render texture, 0xRRGGBBAA.
+        // The pixel at (x, y) of a render texture, 0xRRGGBBAA. Read through
+        // the device, which binds a target only when it is next used: a
+        // plain GL read after SetActive would see the last bound one.
         static uint32_t PixelOf(MonoObject* rt, int x, int y)
         {
             RenderTexture* texture = Native<RenderTexture>(rt);
@@ -199,7 +202,7 @@ Fallback Off
                 return 0;
             RenderTexture::SetActive(texture);
             uint8_t p[4] = {};
-            glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+            EXPECT_TRUE(GetGfxDeviceBase()->CaptureScreenshot(x, y, 1, 1, p));
             RenderTexture::SetActive(nullptr);
             return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
         }
@@ -280,14 +283,23 @@ Fallback Off
 
         Call(kCalls, "Queue", { quad, Colour(), a, TintBlock(1, 0) });
         EXPECT_EQ(MeshIntermediateRenderer::GetLiveCount(), 1);
-        // Only A's list holds it: B draws nothing, and A's render empties
-        // the list.
-        Call(kCalls, "Render", { b });
-        EXPECT_EQ(PixelOf(Call(kCalls, "Target", { b }), 8, 8), 0x000000FFu);
-        EXPECT_EQ(MeshIntermediateRenderer::GetLiveCount(), 1);
+        // Only A's list holds it: A's render empties the list, and B, which
+        // renders after it, draws nothing and leaves A's target as it was.
         Call(kCalls, "Render", { a });
         EXPECT_EQ(MeshIntermediateRenderer::GetLiveCount(), 0);
+        Call(kCalls, "Render", { b });
         EXPECT_EQ(PixelOf(Call(kCalls, "Target", { a }), 8, 8), 0xFF0000FFu);
+        EXPECT_EQ(PixelOf(Call(kCalls, "Target", { b }), 8, 8), 0x000000FFu);
+    }
+
+    // This fixture runs no class set-up, so the filter's add notification
+    // is not registered: only the renderer's own awakening can take the mesh.
+    TEST_F(GraphicsApiTest, ARendererAddedAfterItsFiltersMeshDrawsIt)
+    {
+        MonoObject* camera = Call(kCalls, "Viewer", { Managed("Viewer") });
+        Call(kCalls, "FilterThenRenderer", { Call(kCalls, "Quad"), Colour() });
+        Call(kCalls, "Render", { camera });
+        EXPECT_EQ(PixelOf(Call(kCalls, "Target", { camera }), 8, 8), 0xFF0000FFu);
     }
 
     TEST_F(GraphicsApiTest, DrawMeshNowNeedsAPassAndAMesh)

@@ -4,6 +4,7 @@
 #include "Runtime/Graphics/Renderers/MeshRenderer.h"
 #include "Runtime/Graphics/Renderers/SceneRenderManager.h"
 
+#include "Runtime/Core/GameObjects/ComponentRequirement.h"
 #include "Runtime/Core/GameObjects/GameObjectCreation.h"
 #include "Runtime/Graphics/Renderers/GraphicsRenderingServices.h"
 
@@ -130,6 +131,54 @@ TEST_F(MeshRendererTest, TheFilterHandsItsMeshToTheRendererWhichDrawsClampedSubm
     TransformOf(p.renderer).SetPosition(Vector3f(0, 10, 0));
     GetScene().UpdateDirtyBounds();
     EXPECT_FLOAT_EQ(GetScene().GetBounds(p.renderer->GetSceneHandle()).center.y, 10.5f);
+}
+
+// Components added one by one, as scripts add them: the renderer takes the
+// filter's mesh whether the filter had its mesh before the renderer came or
+// gets it afterwards, and whichever of the two was added first.
+TEST_F(MeshRendererTest, TheRendererTakesTheFiltersMeshInEitherAddingOrder)
+{
+    struct Case
+    {
+        const char* name;
+        bool rendererFirst;
+        bool meshBeforeRenderer;
+    };
+    const Case cases[] = {
+        {"filter with its mesh, then renderer", false, true},
+        {"filter, renderer, then mesh", false, false},
+        {"renderer, then filter with its mesh", true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Mesh* mesh = TwoTriangles();
+        Transform* transform = SceneBuilding::NewTransform("added", false);
+        GameObject& go = SceneBuilding::GameObjectOf(transform);
+        go.Activate();
+        std::string error;
+        MeshRenderer* renderer = nullptr;
+        MeshFilter* filter = nullptr;
+        if (c.rendererFirst)
+            renderer = static_cast<MeshRenderer*>(AddComponentChecked(go, ClassID::MeshRenderer, nullptr, &error));
+        filter = static_cast<MeshFilter*>(AddComponentChecked(go, ClassID::MeshFilter, nullptr, &error));
+        ASSERT_NE(filter, nullptr) << error;
+        if (c.meshBeforeRenderer || c.rendererFirst)
+            filter->SetSharedMesh(PPtr<Mesh>(mesh));
+        if (!c.rendererFirst)
+            renderer = static_cast<MeshRenderer*>(AddComponentChecked(go, ClassID::MeshRenderer, nullptr, &error));
+        ASSERT_NE(renderer, nullptr) << error;
+        if (!c.meshBeforeRenderer && !c.rendererFirst)
+            filter->SetSharedMesh(PPtr<Mesh>(mesh));
+        EXPECT_EQ(renderer->GetCachedMesh(), mesh);
+        g_Draws.text.clear();
+        VertexChannelMap channels;
+        renderer->Render(0, channels);
+        EXPECT_EQ(g_Draws.text, "0+3/0;");
+        UpdateAllRenderers();
+        EXPECT_TRUE(renderer->IsInScene());
+        EXPECT_FLOAT_EQ(renderer->GetWorldAABB().extent.x, 3.0f);
+    }
 }
 
 TEST_F(MeshRendererTest, StaticBatchBoundsClampStoredSubsetIndices)

@@ -68,6 +68,18 @@ namespace NuvraTests
             Graphics.DrawMesh(mesh, matrix, mat, 0, camera, 0, properties);
         }
 
+        // The quad 5 in front of the cameras, wide enough to fill their view,
+        // on a game object whose filter has the mesh before the renderer is
+        // added.
+        public static void FilterThenRenderer(Mesh mesh, Material mat)
+        {
+            GameObject go = new GameObject("Filtered");
+            go.transform.position = new Vector3(0, 0, 5);
+            go.transform.localScale = new Vector3(10, 10, 1);
+            go.AddComponent<MeshFilter>().sharedMesh = mesh;
+            go.AddComponent<MeshRenderer>().sharedMaterial = mat;
+        }
+
         public static void Render(Camera camera) { camera.Render(); }
         public static RenderTexture Target(Camera camera) { return camera.targetTexture; }
 
