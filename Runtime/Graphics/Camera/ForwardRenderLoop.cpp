@@ -103,8 +103,9 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
     CullResults& results = *loop.cullResults;
     QualitySettings* quality = GetQualitySettingsIfExists();
     const int pixelBudget = quality != nullptr ? quality->GetCurrent().pixelLightCount : 4;
-    float ambient[4];
-    GetRenderSettings().GetAmbientLinear(ambient);
+    float ambient[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    if (const RenderSettings* settings = GetRenderSettings())
+        settings->GetAmbientLinear(ambient);
 
     std::vector<ForwardObject> records(objects.size());
     ForwardLightBuffer lights;

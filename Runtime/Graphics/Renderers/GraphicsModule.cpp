@@ -17,6 +17,8 @@ void RecordClassCallbacks_WindZone();
 void RecordClassCallbacks_LODGroup();
 void RecordClassCallbacks_OcclusionArea();
 void RecordClassCallbacks_OcclusionPortal();
+void RecordClassCallbacks_RenderSettings();
+void RecordClassCallbacks_Skybox();
 
 namespace
 {
@@ -36,6 +38,8 @@ void RecordGraphicsModuleClasses(void*)
     RecordClassCallbacks_LODGroup();
     RecordClassCallbacks_OcclusionArea();
     RecordClassCallbacks_OcclusionPortal();
+    RecordClassCallbacks_RenderSettings();
+    RecordClassCallbacks_Skybox();
 }
 
 // Textures uploaded again may have other sizes: sprites recompute their
