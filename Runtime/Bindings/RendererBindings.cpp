@@ -2,11 +2,15 @@
 // (shared or the renderer's own copies), lightmap, sorting layer and order,
 // and the submesh ranges and root of a static batch.
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Core/Math/AABB.h"
 #include "Runtime/Core/Math/Vector4f.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/StringUtilities.h"
 #include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Graphics/Mesh/Mesh.h"
+#include "Runtime/Graphics/Renderers/MeshRenderer.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptingGlue.h"
@@ -251,6 +255,29 @@ namespace RendererBindingsDetail
         });
     }
 
+    // The world box of a renderer that is in the scene; else the mesh
+    // filter's mesh bounds in world space; else an empty box at the origin.
+    void Renderer_INTERNAL_get_bounds(MonoObject* self, AABB* out)
+    {
+        GuardInternalCall([&] {
+            *out = AABB{Vector3f(0, 0, 0), Vector3f(0, 0, 0)};
+            Renderer* renderer = Self(self);
+            if (renderer == nullptr)
+                return;
+            if (renderer->IsInScene())
+            {
+                *out = renderer->GetWorldAABB();
+                return;
+            }
+            GameObject* go = renderer->GetGameObjectPtr();
+            MeshFilter* filter = go != nullptr ? go->QueryComponent<MeshFilter>() : nullptr;
+            Mesh* mesh = filter != nullptr ? filter->GetSharedMesh().Dereference() : nullptr;
+            Transform* transform = go != nullptr ? go->QueryComponent<Transform>() : nullptr;
+            if (mesh != nullptr && transform != nullptr)
+                *out = TransformAABBFast(mesh->GetLocalAABB(), transform->GetLocalToWorldMatrix());
+        });
+    }
+
     const BindingEntry kBindings[] = {
         NUVRA_BINDING("NuvraEngine.Renderer::get_enabled", Renderer_get_enabled),
         NUVRA_BINDING("NuvraEngine.Renderer::set_enabled", Renderer_set_enabled),
@@ -274,6 +301,7 @@ namespace RendererBindingsDetail
         NUVRA_BINDING("NuvraEngine.Renderer::get_sortingLayerID", Renderer_get_sortingLayerID),
         NUVRA_BINDING("NuvraEngine.Renderer::set_sortingLayerID", Renderer_set_sortingLayerID),
         NUVRA_BINDING("NuvraEngine.Renderer::SetSubsetIndex", Renderer_SetSubsetIndex),
+        NUVRA_BINDING("NuvraEngine.Renderer::INTERNAL_get_bounds", Renderer_INTERNAL_get_bounds),
         NUVRA_BINDING("NuvraEngine.Renderer::get_staticBatchRootTransform", Renderer_get_staticBatchRootTransform),
         NUVRA_BINDING("NuvraEngine.Renderer::set_staticBatchRootTransform", Renderer_set_staticBatchRootTransform),
     };

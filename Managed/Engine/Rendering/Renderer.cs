@@ -109,6 +109,15 @@ namespace NuvraEngine
             set;
         }
 
+        // The world box the renderer is culled with.
+        public Bounds bounds
+        {
+            get { Bounds b; INTERNAL_get_bounds(out b); return b; }
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void INTERNAL_get_bounds(out Bounds value);
+
         [MethodImpl(MethodImplOptions.InternalCall)]
         private extern void INTERNAL_get_lightmapTilingOffset(out Vector4 value);
 

@@ -91,6 +91,9 @@ namespace NuvraSample
             MeshFilter filter = GetComponent<MeshFilter>();
             filter.mesh = mesh;
             Debug.Log("SampleMeshProbe filter " + (filter.sharedMesh == mesh));
+            Bounds world = GetComponent<MeshRenderer>().bounds;
+            Debug.Log("SampleMeshProbe renderer bounds center " + Format(world.center.y) + " extents " + Format(world.extents.x)
+                + " " + Format(world.extents.y));
         }
 
         void Update()
