@@ -11,6 +11,7 @@
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/StringUtilities.h"
+#include "Runtime/Mono/ScriptingGlue.h"
 
 namespace MaterialBindingsDetail
 {
@@ -170,10 +171,43 @@ namespace MaterialBindingsDetail
         });
     }
 
+    void Material_Internal_CreateWithString(MonoObject* mono, MonoString* contents)
+    {
+        GuardInternalCall([&] {
+            if (ThrowNullReferenceIfNull(mono) == nullptr)
+                return;
+            Material* material = Material::CreateFromShaderText(contents != nullptr ? ScriptingStringToStdString(contents) : std::string(), 0);
+            if (material != nullptr)
+                BindManagedObject(mono, *material);
+        });
+    }
+
+    // (0, 0) and (1, 1) when the material lacks the property.
+    void Material_Internal_GetTextureOffset(MonoObject* self, MonoString* name, Vector2f* out)
+    {
+        GuardInternalCall([&] {
+            float v[2] = {0.0f, 0.0f};
+            if (Material* material = Self(self))
+                material->GetTextureOffset(ScriptingStringToPropertyName(name), v);
+            *out = Vector2f(v[0], v[1]);
+        });
+    }
+    void Material_Internal_GetTextureScale(MonoObject* self, MonoString* name, Vector2f* out)
+    {
+        GuardInternalCall([&] {
+            float v[2] = {1.0f, 1.0f};
+            if (Material* material = Self(self))
+                material->GetTextureScale(ScriptingStringToPropertyName(name), v);
+            *out = Vector2f(v[0], v[1]);
+        });
+    }
+
     int Material_get_passCount(MonoObject* self)
     {
-        Material* material = Self(self);
-        return material != nullptr ? material->GetPassCount() : 0;
+        return GuardInternalCall([&]() -> int {
+            Material* material = Self(self);
+            return material != nullptr ? material->GetPassCount() : 0;
+        });
     }
 
     // Applies one pass for immediate drawing and remembers it for the
@@ -206,6 +240,73 @@ namespace MaterialBindingsDetail
         });
     }
 
+    void Material_CopyPropertiesFromMaterial(MonoObject* self, MonoObject* other)
+    {
+        GuardInternalCall([&] {
+            Material* source = ResolveNativeObject<Material>(other);
+            if (source == nullptr)
+            {
+                ErrorString("Trying to copy properties from null material.");
+                return;
+            }
+            if (Material* material = Self(self))
+                material->CopyPropertiesFromMaterial(*source);
+        });
+    }
+
+    void Material_EnableKeyword(MonoObject* self, MonoString* keyword)
+    {
+        GuardInternalCall([&] {
+            if (Material* material = Self(self))
+                material->EnableKeyword(keyword != nullptr ? ScriptingStringToStdString(keyword) : std::string());
+        });
+    }
+    void Material_DisableKeyword(MonoObject* self, MonoString* keyword)
+    {
+        GuardInternalCall([&] {
+            if (Material* material = Self(self))
+                material->DisableKeyword(keyword != nullptr ? ScriptingStringToStdString(keyword) : std::string());
+        });
+    }
+
+    MonoArray* Material_get_shaderKeywords(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> MonoArray* {
+            Material* material = Self(self);
+            return material != nullptr ? CreateScriptingStringArray(material->GetShaderKeywords()) : nullptr;
+        });
+    }
+
+    // A null array clears the list; a null element becomes an empty keyword.
+    void Material_set_shaderKeywords(MonoObject* self, MonoArray* keywords)
+    {
+        GuardInternalCall([&] {
+            Material* material = Self(self);
+            if (material == nullptr)
+                return;
+            std::vector<std::string> names;
+            const size_t count = keywords != nullptr ? GetScriptingArrayLength(keywords) : 0;
+            for (size_t i = 0; i < count; ++i)
+            {
+                MonoString* name = *GetScriptingArrayElementPtr<MonoString*>(keywords, i);
+                names.push_back(name != nullptr ? ScriptingStringToStdString(name) : std::string());
+            }
+            material->SetShaderKeywords(names);
+        });
+    }
+
+    MonoString* Material_GetTag(MonoObject* self, MonoString* tag, MonoBoolean searchFallbacks, MonoString* fallback)
+    {
+        return GuardInternalCall([&]() -> MonoString* {
+            const std::string name = tag != nullptr ? ScriptingStringToStdString(tag) : std::string();
+            const std::string otherwise = fallback != nullptr ? ScriptingStringToStdString(fallback) : std::string();
+            Material* material = Self(self);
+            if (material == nullptr)
+                return nullptr;
+            return StdStringToScriptingString(material->GetTag(name, searchFallbacks == 0, otherwise));
+        });
+    }
+
     const BindingEntry kBindings[] = {
         NUVRA_BINDING("NuvraEngine.Material::Internal_CreateWithShader", Material_Internal_CreateWithShader),
         NUVRA_BINDING("NuvraEngine.Material::get_shader", Material_get_shader),
@@ -223,8 +324,17 @@ namespace MaterialBindingsDetail
         NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_SetVector", Material_INTERNAL_CALL_SetVector),
         NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_SetTextureOffset", Material_INTERNAL_CALL_SetTextureOffset),
         NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_SetTextureScale", Material_INTERNAL_CALL_SetTextureScale),
+        NUVRA_BINDING("NuvraEngine.Material::Internal_CreateWithString", Material_Internal_CreateWithString),
+        NUVRA_BINDING("NuvraEngine.Material::Internal_GetTextureOffset", Material_Internal_GetTextureOffset),
+        NUVRA_BINDING("NuvraEngine.Material::Internal_GetTextureScale", Material_Internal_GetTextureScale),
         NUVRA_BINDING("NuvraEngine.Material::get_passCount", Material_get_passCount),
         NUVRA_BINDING("NuvraEngine.Material::SetPass", Material_SetPass),
+        NUVRA_BINDING("NuvraEngine.Material::CopyPropertiesFromMaterial", Material_CopyPropertiesFromMaterial),
+        NUVRA_BINDING("NuvraEngine.Material::EnableKeyword", Material_EnableKeyword),
+        NUVRA_BINDING("NuvraEngine.Material::DisableKeyword", Material_DisableKeyword),
+        NUVRA_BINDING("NuvraEngine.Material::get_shaderKeywords", Material_get_shaderKeywords),
+        NUVRA_BINDING("NuvraEngine.Material::set_shaderKeywords", Material_set_shaderKeywords),
+        NUVRA_BINDING("NuvraEngine.Material::GetTag", Material_GetTag),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }

@@ -11,45 +11,68 @@
 
 namespace RenderSettingsBindingsDetail
 {
-#define RENDER_SETTINGS_PROPERTY(Type, Name, Field)                                                                    \
-    Type RenderSettings_get_##Name() { return Type(GetRenderSettings().Field); }                                       \
-    void RenderSettings_set_##Name(Type value) { GetRenderSettings().Field = value; }
-
-    RENDER_SETTINGS_PROPERTY(float, fogDensity, m_FogDensity)
-    RENDER_SETTINGS_PROPERTY(float, fogStartDistance, m_LinearFogStart)
-    RENDER_SETTINGS_PROPERTY(float, fogEndDistance, m_LinearFogEnd)
-    RENDER_SETTINGS_PROPERTY(float, haloStrength, m_HaloStrength)
-    RENDER_SETTINGS_PROPERTY(float, flareStrength, m_FlareStrength)
-    RENDER_SETTINGS_PROPERTY(float, flareFadeSpeed, m_FlareFadeSpeed)
-    RENDER_SETTINGS_PROPERTY(int, fogMode, m_FogMode)
-#undef RENDER_SETTINGS_PROPERTY
-
-    MonoBoolean RenderSettings_get_fog() { return GetRenderSettings().m_Fog; }
-    void RenderSettings_set_fog(MonoBoolean value) { GetRenderSettings().m_Fog = value != 0; }
-
-    void CopyColor(const float* from, ColorRGBA* to) { *to = ColorRGBA(from[0], from[1], from[2], from[3]); }
-    void CopyColor(const ColorRGBA* from, float* to)
+    // Reads give the defaults and writes do nothing while there are no settings.
+    template<class T, class Read>
+    T Get(Read&& read)
     {
-        to[0] = from->r;
-        to[1] = from->g;
-        to[2] = from->b;
-        to[3] = from->a;
+        const RenderSettings* settings = GetRenderSettings();
+        return settings != nullptr ? T(read(*settings)) : T();
+    }
+    template<class Write>
+    void Set(Write&& write)
+    {
+        if (RenderSettings* settings = GetRenderSettings())
+            write(*settings);
     }
 
-    void RenderSettings_INTERNAL_get_fogColor(ColorRGBA* out) { CopyColor(GetRenderSettings().m_FogColor, out); }
-    void RenderSettings_INTERNAL_set_fogColor(const ColorRGBA* value) { CopyColor(value, GetRenderSettings().m_FogColor); }
-    void RenderSettings_INTERNAL_get_ambientLight(ColorRGBA* out) { CopyColor(GetRenderSettings().m_AmbientLight, out); }
-    void RenderSettings_INTERNAL_set_ambientLight(const ColorRGBA* value) { CopyColor(value, GetRenderSettings().m_AmbientLight); }
+#define RENDER_SETTINGS_PROPERTY(Type, Name, Field, Setter)                                                            \
+    Type RenderSettings_get_##Name() { return Get<Type>([](const RenderSettings& s) { return s.Field; }); }          \
+    void RenderSettings_set_##Name(Type value) { Set([&](RenderSettings& s) { s.Setter(value); }); }
+
+    RENDER_SETTINGS_PROPERTY(float, fogDensity, m_FogDensity, SetFogDensity)
+    RENDER_SETTINGS_PROPERTY(float, fogStartDistance, m_LinearFogStart, SetLinearFogStart)
+    RENDER_SETTINGS_PROPERTY(float, fogEndDistance, m_LinearFogEnd, SetLinearFogEnd)
+    RENDER_SETTINGS_PROPERTY(float, haloStrength, m_HaloStrength, SetHaloStrength)
+    RENDER_SETTINGS_PROPERTY(float, flareStrength, m_FlareStrength, SetFlareStrength)
+    RENDER_SETTINGS_PROPERTY(float, flareFadeSpeed, m_FlareFadeSpeed, SetFlareFadeSpeed)
+    RENDER_SETTINGS_PROPERTY(int, fogMode, m_FogMode, SetFogMode)
+#undef RENDER_SETTINGS_PROPERTY
+
+    MonoBoolean RenderSettings_get_fog() { return Get<MonoBoolean>([](const RenderSettings& s) { return s.m_Fog; }); }
+    void RenderSettings_set_fog(MonoBoolean value) { Set([&](RenderSettings& s) { s.SetUseFog(value != 0); }); }
+
+    ColorRGBA ToColor(const StoredColor& c) { return ColorRGBA(c.r, c.g, c.b, c.a); }
+    StoredColor ToStored(const ColorRGBA* c) { return StoredColor{c->r, c->g, c->b, c->a}; }
+
+    void RenderSettings_INTERNAL_get_fogColor(ColorRGBA* out)
+    {
+        *out = Get<ColorRGBA>([](const RenderSettings& s) { return ToColor(s.m_FogColor); });
+    }
+    void RenderSettings_INTERNAL_set_fogColor(const ColorRGBA* value)
+    {
+        Set([&](RenderSettings& s) { s.SetFogColor(ToStored(value)); });
+    }
+    void RenderSettings_INTERNAL_get_ambientLight(ColorRGBA* out)
+    {
+        *out = Get<ColorRGBA>([](const RenderSettings& s) { return ToColor(s.m_AmbientLight); });
+    }
+    void RenderSettings_INTERNAL_set_ambientLight(const ColorRGBA* value)
+    {
+        Set([&](RenderSettings& s) { s.SetAmbientLight(ToStored(value)); });
+    }
 
     MonoObject* RenderSettings_get_skybox()
     {
-        return GuardInternalCall([]() { return GetOrCreateManagedObject(GetRenderSettings().m_SkyboxMaterial.Dereference()); });
+        return GuardInternalCall([]() {
+            const RenderSettings* settings = GetRenderSettings();
+            return GetOrCreateManagedObject(settings != nullptr ? settings->m_SkyboxMaterial.Dereference() : nullptr);
+        });
     }
 
     // Null stores no material.
     void RenderSettings_set_skybox(MonoObject* material)
     {
-        GuardInternalCall([&] { GetRenderSettings().m_SkyboxMaterial = PPtr<Material>(ResolveNativeObject<Material>(material)); });
+        GuardInternalCall([&] { Set([&](RenderSettings& s) { s.SetSkyboxMaterial(ResolveNativeObject<Material>(material)); }); });
     }
 
     template<class T, class Body>

@@ -1,9 +1,20 @@
-// Internal calls of NuvraEngine.Renderer: whether it draws, its first
-// material (shared or the renderer's own copy) and its sorting order.
+// Internal calls of NuvraEngine.Renderer: whether it draws, its materials
+// (shared or the renderer's own copies), lightmap, sorting layer and order,
+// and the submesh ranges and root of a static batch.
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Core/Math/AABB.h"
+#include "Runtime/Core/Math/Vector4f.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Core/Utility/StringUtilities.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Materials/SharedMaterialPropertyBlock.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Graphics/Mesh/Mesh.h"
+#include "Runtime/Graphics/Renderers/MeshRenderer.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/ScriptingGlue.h"
 
 namespace RendererBindingsDetail
 {
@@ -95,6 +106,179 @@ namespace RendererBindingsDetail
         });
     }
 
+    MonoClass* MaterialClass() { return GetMonoManager().GetEngineClass("Material"); }
+
+    // One instance per slot, made for this renderer where the slot still
+    // holds a shared material.
+    MonoArray* Renderer_get_materials(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> MonoArray* {
+            Renderer* renderer = Self(self);
+            if (renderer == nullptr)
+                return nullptr;
+            std::vector<Object*> materials;
+            for (int i = 0; i < renderer->GetMaterialCount(); ++i)
+            {
+                Material* current = renderer->GetMaterial(i).Dereference();
+                Material* instance = Material::GetInstantiatedMaterial(current, renderer->GetInstanceID());
+                if (instance != current)
+                    renderer->SetMaterial(PPtr<Material>(instance), i);
+                materials.push_back(instance);
+            }
+            return CreateScriptingArrayOfObjects(MaterialClass(), materials);
+        });
+    }
+
+    MonoArray* Renderer_get_sharedMaterials(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> MonoArray* {
+            Renderer* renderer = Self(self);
+            if (renderer == nullptr)
+                return nullptr;
+            std::vector<Object*> materials;
+            for (int i = 0; i < renderer->GetMaterialCount(); ++i)
+                materials.push_back(renderer->GetMaterial(i).Dereference());
+            return CreateScriptingArrayOfObjects(MaterialClass(), materials);
+        });
+    }
+
+    void Renderer_set_materials(MonoObject* self, MonoArray* materials)
+    {
+        GuardInternalCall([&] {
+            if (materials == nullptr)
+            {
+                RaiseNullException("material array is null");
+                return;
+            }
+            Renderer* renderer = Self(self);
+            if (renderer == nullptr)
+                return;
+            const int count = int(GetScriptingArrayLength(materials));
+            renderer->SetMaterialCount(count);
+            for (int i = 0; i < count; ++i)
+            {
+                MonoObject* element = *GetScriptingArrayElementPtr<MonoObject*>(materials, size_t(i));
+                renderer->SetMaterial(PPtr<Material>(ResolveNativeObject<Material>(element)), i);
+            }
+        });
+    }
+
+    // 255 (no lightmap) reads as -1.
+    int Renderer_get_lightmapIndex(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> int {
+            Renderer* renderer = Self(self);
+            return renderer != nullptr ? renderer->GetLightmapIndexInt() : -1;
+        });
+    }
+    void Renderer_set_lightmapIndex(MonoObject* self, int index)
+    {
+        GuardInternalCall([&] {
+            if (Renderer* renderer = Self(self))
+                renderer->SetLightmapIndex(index);
+        });
+    }
+
+    void Renderer_INTERNAL_get_lightmapTilingOffset(MonoObject* self, Vector4f* out)
+    {
+        GuardInternalCall([&] {
+            if (Renderer* renderer = Self(self))
+                *out = renderer->GetLightmapST();
+        });
+    }
+    void Renderer_INTERNAL_set_lightmapTilingOffset(MonoObject* self, const Vector4f* value)
+    {
+        GuardInternalCall([&] {
+            if (Renderer* renderer = Self(self))
+                renderer->SetLightmapST(*value);
+        });
+    }
+
+    MonoString* Renderer_get_sortingLayerName(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> MonoString* {
+            Renderer* renderer = Self(self);
+            return renderer != nullptr ? StdStringToScriptingString(renderer->GetSortingLayerName()) : nullptr;
+        });
+    }
+    void Renderer_set_sortingLayerName(MonoObject* self, MonoString* name)
+    {
+        GuardInternalCall([&] {
+            if (Renderer* renderer = Self(self))
+                renderer->SetSortingLayerName(name != nullptr ? ScriptingStringToStdString(name) : std::string());
+        });
+    }
+    int Renderer_get_sortingLayerID(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> int {
+            Renderer* renderer = Self(self);
+            return renderer != nullptr ? renderer->GetSortingLayerUserID() : 0;
+        });
+    }
+    void Renderer_set_sortingLayerID(MonoObject* self, int id)
+    {
+        GuardInternalCall([&] {
+            if (Renderer* renderer = Self(self))
+                renderer->SetSortingLayerUserID(id);
+        });
+    }
+
+    // A negative index names no slot: logged, nothing changes.
+    void Renderer_SetSubsetIndex(MonoObject* self, int materialIndex, int submeshIndex)
+    {
+        GuardInternalCall([&] {
+            Renderer* renderer = Self(self);
+            if (renderer == nullptr)
+                return;
+            if (materialIndex < 0)
+            {
+                ErrorString(FormatString("SetSubsetIndex: invalid material index %d", materialIndex).c_str());
+                return;
+            }
+            if (renderer->GetMaterialCount() < materialIndex + 1)
+                renderer->SetMaterialCount(materialIndex + 1);
+            renderer->SetSubsetIndex(materialIndex, submeshIndex);
+        });
+    }
+
+    MonoObject* Renderer_get_staticBatchRootTransform(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> MonoObject* {
+            Renderer* renderer = Self(self);
+            return renderer != nullptr ? GetOrCreateManagedObject(renderer->GetStaticBatchRootPPtr().Dereference()) : nullptr;
+        });
+    }
+    void Renderer_set_staticBatchRootTransform(MonoObject* self, MonoObject* root)
+    {
+        GuardInternalCall([&] {
+            if (Renderer* renderer = Self(self))
+                renderer->SetStaticBatchRoot(PPtr<Transform>(ResolveNativeObject<Transform>(root)));
+        });
+    }
+
+    // The world box of a renderer that is in the scene; else the mesh
+    // filter's mesh bounds in world space; else an empty box at the origin.
+    void Renderer_INTERNAL_get_bounds(MonoObject* self, AABB* out)
+    {
+        GuardInternalCall([&] {
+            *out = AABB{Vector3f(0, 0, 0), Vector3f(0, 0, 0)};
+            Renderer* renderer = Self(self);
+            if (renderer == nullptr)
+                return;
+            if (renderer->IsInScene())
+            {
+                *out = renderer->GetWorldAABB();
+                return;
+            }
+            GameObject* go = renderer->GetGameObjectPtr();
+            MeshFilter* filter = go != nullptr ? go->QueryComponent<MeshFilter>() : nullptr;
+            Mesh* mesh = filter != nullptr ? filter->GetSharedMesh().Dereference() : nullptr;
+            Transform* transform = go != nullptr ? go->QueryComponent<Transform>() : nullptr;
+            if (mesh != nullptr && transform != nullptr)
+                *out = TransformAABBFast(mesh->GetLocalAABB(), transform->GetLocalToWorldMatrix());
+        });
+    }
+
     // The renderer keeps a copy of the block's values; null clears them.
     void Renderer_SetPropertyBlock(MonoObject* self, MonoObject* properties)
     {
@@ -133,6 +317,22 @@ namespace RendererBindingsDetail
         NUVRA_BINDING("NuvraEngine.Renderer::set_material", Renderer_set_sharedMaterial),
         NUVRA_BINDING("NuvraEngine.Renderer::get_sortingOrder", Renderer_get_sortingOrder),
         NUVRA_BINDING("NuvraEngine.Renderer::set_sortingOrder", Renderer_set_sortingOrder),
+        NUVRA_BINDING("NuvraEngine.Renderer::get_materials", Renderer_get_materials),
+        NUVRA_BINDING("NuvraEngine.Renderer::set_materials", Renderer_set_materials),
+        NUVRA_BINDING("NuvraEngine.Renderer::get_sharedMaterials", Renderer_get_sharedMaterials),
+        NUVRA_BINDING("NuvraEngine.Renderer::set_sharedMaterials", Renderer_set_materials),
+        NUVRA_BINDING("NuvraEngine.Renderer::get_lightmapIndex", Renderer_get_lightmapIndex),
+        NUVRA_BINDING("NuvraEngine.Renderer::set_lightmapIndex", Renderer_set_lightmapIndex),
+        NUVRA_BINDING("NuvraEngine.Renderer::INTERNAL_get_lightmapTilingOffset", Renderer_INTERNAL_get_lightmapTilingOffset),
+        NUVRA_BINDING("NuvraEngine.Renderer::INTERNAL_set_lightmapTilingOffset", Renderer_INTERNAL_set_lightmapTilingOffset),
+        NUVRA_BINDING("NuvraEngine.Renderer::get_sortingLayerName", Renderer_get_sortingLayerName),
+        NUVRA_BINDING("NuvraEngine.Renderer::set_sortingLayerName", Renderer_set_sortingLayerName),
+        NUVRA_BINDING("NuvraEngine.Renderer::get_sortingLayerID", Renderer_get_sortingLayerID),
+        NUVRA_BINDING("NuvraEngine.Renderer::set_sortingLayerID", Renderer_set_sortingLayerID),
+        NUVRA_BINDING("NuvraEngine.Renderer::SetSubsetIndex", Renderer_SetSubsetIndex),
+        NUVRA_BINDING("NuvraEngine.Renderer::INTERNAL_get_bounds", Renderer_INTERNAL_get_bounds),
+        NUVRA_BINDING("NuvraEngine.Renderer::get_staticBatchRootTransform", Renderer_get_staticBatchRootTransform),
+        NUVRA_BINDING("NuvraEngine.Renderer::set_staticBatchRootTransform", Renderer_set_staticBatchRootTransform),
         NUVRA_BINDING("NuvraEngine.Renderer::SetPropertyBlock", Renderer_SetPropertyBlock),
         NUVRA_BINDING("NuvraEngine.Renderer::GetPropertyBlock", Renderer_GetPropertyBlock),
     };

@@ -2,7 +2,14 @@
 // text declares, and property names as IDs.
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Bindings/ScriptingStringToPropertyName.h"
+#include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Graphics/Materials/Shader.h"
+#include "Runtime/Graphics/Materials/ShaderKeywords.h"
+#include "Runtime/Graphics/Prismol/PropertyResolution.h"
+#include "Runtime/Graphics/Prismol/PropertySheet.h"
+#include "Runtime/Graphics/Prismol/RuntimeShader.h"
+#include "Runtime/Graphics/Textures/Texture.h"
+#include "Runtime/Mono/ScriptingGlue.h"
 
 namespace ShaderBindingsDetail
 {
@@ -28,10 +35,70 @@ namespace ShaderBindingsDetail
         });
     }
 
+    int Shader_get_maximumLOD(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> int {
+            Shader* shader = ResolveNativeObjectOrThrow<Shader>(self);
+            return shader != nullptr ? shader->GetMaximumLOD() : 0;
+        });
+    }
+    void Shader_set_maximumLOD(MonoObject* self, int lod)
+    {
+        GuardInternalCall([&] {
+            if (Shader* shader = ResolveNativeObjectOrThrow<Shader>(self))
+                shader->SetMaximumLOD(lod);
+        });
+    }
+    int Shader_get_globalMaximumLOD() { return Prismol::GetGlobalMaximumLOD(); }
+    void Shader_set_globalMaximumLOD(int lod)
+    {
+        GuardInternalCall([&] { Shader::SetGlobalMaximumLOD(lod); });
+    }
+    int Shader_get_renderQueue(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> int {
+            Shader* shader = ResolveNativeObjectOrThrow<Shader>(self);
+            return shader != nullptr && shader->GetRuntimeShader() != nullptr ? shader->GetRuntimeShader()->GetQueue() : 2000;
+        });
+    }
+
+    void Shader_EnableKeyword(MonoString* keyword)
+    {
+        GuardInternalCall([&] { GetGlobalKeywords().Enable(GetKeywordIndex(keyword != nullptr ? ScriptingStringToStdString(keyword) : std::string())); });
+    }
+    void Shader_DisableKeyword(MonoString* keyword)
+    {
+        GuardInternalCall([&] { GetGlobalKeywords().Disable(GetKeywordIndex(keyword != nullptr ? ScriptingStringToStdString(keyword) : std::string())); });
+    }
+
+    void Shader_SetGlobalFloat(int id, float value)
+    {
+        GuardInternalCall([&] { Prismol::GetGlobalProperties().SetFloat(id, value); });
+    }
+    void Shader_INTERNAL_CALL_SetGlobalColor(int id, const ColorRGBA* color)
+    {
+        GuardInternalCall([&] { Prismol::GetGlobalProperties().SetVector(id, color->r, color->g, color->b, color->a); });
+    }
+    // Null or destroyed clears the texture.
+    void Shader_SetGlobalTexture(int id, MonoObject* texture)
+    {
+        GuardInternalCall([&] { Prismol::GetGlobalProperties().SetTexture(id, ResolveNativeObject<Texture>(texture)); });
+    }
+
     const BindingEntry kBindings[] = {
         NUVRA_BINDING("NuvraEngine.Shader::Find", Shader_Find),
         NUVRA_BINDING("NuvraEngine.Shader::PropertyToID", Shader_PropertyToID),
         NUVRA_BINDING("NuvraEngine.Shader::get_isSupported", Shader_get_isSupported),
+        NUVRA_BINDING("NuvraEngine.Shader::get_maximumLOD", Shader_get_maximumLOD),
+        NUVRA_BINDING("NuvraEngine.Shader::set_maximumLOD", Shader_set_maximumLOD),
+        NUVRA_BINDING("NuvraEngine.Shader::get_globalMaximumLOD", Shader_get_globalMaximumLOD),
+        NUVRA_BINDING("NuvraEngine.Shader::set_globalMaximumLOD", Shader_set_globalMaximumLOD),
+        NUVRA_BINDING("NuvraEngine.Shader::get_renderQueue", Shader_get_renderQueue),
+        NUVRA_BINDING("NuvraEngine.Shader::EnableKeyword", Shader_EnableKeyword),
+        NUVRA_BINDING("NuvraEngine.Shader::DisableKeyword", Shader_DisableKeyword),
+        NUVRA_BINDING("NuvraEngine.Shader::SetGlobalFloat", Shader_SetGlobalFloat),
+        NUVRA_BINDING("NuvraEngine.Shader::INTERNAL_CALL_SetGlobalColor", Shader_INTERNAL_CALL_SetGlobalColor),
+        NUVRA_BINDING("NuvraEngine.Shader::SetGlobalTexture", Shader_SetGlobalTexture),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }

@@ -10,6 +10,17 @@ namespace NuvraEngine
             Internal_CreateWithShader(this, shader);
         }
 
+        // A material with a new shader built from the shader text.
+        public Material(string contents)
+        {
+            Internal_CreateWithString(this, contents);
+        }
+
+        public static Material Create(string contents)
+        {
+            return new Material(contents);
+        }
+
         // A copy of source: its shader, property values and keywords.
         public Material(Material source)
         {
@@ -27,18 +38,98 @@ namespace NuvraEngine
 
         public Vector2 mainTextureOffset
         {
+            get { return GetTextureOffset("_MainTex"); }
             set { INTERNAL_CALL_SetTextureOffset(this, "_MainTex", ref value); }
         }
 
         public Vector2 mainTextureScale
         {
+            get { return GetTextureScale("_MainTex"); }
             set { INTERNAL_CALL_SetTextureScale(this, "_MainTex", ref value); }
+        }
+
+        public void SetTextureOffset(string propertyName, Vector2 offset)
+        {
+            INTERNAL_CALL_SetTextureOffset(this, propertyName, ref offset);
+        }
+
+        public void SetTextureScale(string propertyName, Vector2 scale)
+        {
+            INTERNAL_CALL_SetTextureScale(this, propertyName, ref scale);
+        }
+
+        // (0, 0) when the material lacks the property.
+        public Vector2 GetTextureOffset(string propertyName)
+        {
+            Vector2 result;
+            Internal_GetTextureOffset(this, propertyName, out result);
+            return result;
+        }
+
+        // (1, 1) when the material lacks the property.
+        public Vector2 GetTextureScale(string propertyName)
+        {
+            Vector2 result;
+            Internal_GetTextureScale(this, propertyName, out result);
+            return result;
         }
 
         public void SetVector(string propertyName, Vector4 vector)
         {
             INTERNAL_CALL_SetVector(this, propertyName, ref vector);
         }
+
+        // Vectors share the colours' store: x, y, z, w are r, g, b, a.
+        public Vector4 GetVector(string propertyName)
+        {
+            Color c = GetColor(propertyName);
+            return new Vector4(c.r, c.g, c.b, c.a);
+        }
+
+        // Integers are stored as floats and read back truncated toward zero.
+        public void SetInt(string propertyName, int value)
+        {
+            SetFloat(propertyName, (float)value);
+        }
+
+        public int GetInt(string propertyName)
+        {
+            return (int)GetFloat(propertyName);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void CopyPropertiesFromMaterial(Material mat);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void EnableKeyword(string keyword);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void DisableKeyword(string keyword);
+
+        public extern string[] shaderKeywords
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern string GetTag(string tag, bool searchFallbacks, string defaultValue);
+
+        public string GetTag(string tag, bool searchFallbacks)
+        {
+            return GetTag(tag, searchFallbacks, "");
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void Internal_CreateWithString(Material mono, string contents);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void Internal_GetTextureOffset(Material self, string propertyName, out Vector2 result);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void Internal_GetTextureScale(Material self, string propertyName, out Vector2 result);
 
         public extern Shader shader
         {

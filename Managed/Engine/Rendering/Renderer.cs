@@ -56,6 +56,80 @@ namespace NuvraEngine
         // Copies the renderer's values into dest.
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern void GetPropertyBlock(MaterialPropertyBlock dest);
+        // One material of the renderer's own per slot.
+        public extern Material[] materials
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        public extern Material[] sharedMaterials
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        // -1 when the renderer has no lightmap.
+        public extern int lightmapIndex
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        public Vector4 lightmapTilingOffset
+        {
+            get { Vector4 v; INTERNAL_get_lightmapTilingOffset(out v); return v; }
+            set { INTERNAL_set_lightmapTilingOffset(ref value); }
+        }
+
+        public extern string sortingLayerName
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        public extern int sortingLayerID
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        // Draws material slot materialIndex with that submesh of the mesh.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void SetSubsetIndex(int materialIndex, int submeshIndex);
+
+        public extern Transform staticBatchRootTransform
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        // The world box the renderer is culled with.
+        public Bounds bounds
+        {
+            get { Bounds b; INTERNAL_get_bounds(out b); return b; }
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void INTERNAL_get_bounds(out Bounds value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void INTERNAL_get_lightmapTilingOffset(out Vector4 value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern void INTERNAL_set_lightmapTilingOffset(ref Vector4 value);
     }
 
     public sealed class MeshRenderer : Renderer

@@ -197,6 +197,13 @@ void AssignManagersFromLoadedObjects(std::string& error)
 void AwakeAndAssignManagers(std::vector<int>& managerBucket)
 {
     std::sort(managerBucket.begin(), managerBucket.end());
+    // Loaded values are checked before any manager awakes, as every other
+    // loaded object's are.
+    for (int instanceID : managerBucket)
+    {
+        if (Object* manager = InstanceIDToObjectThreadSafe(instanceID))
+            manager->CheckConsistency();
+    }
     for (int instanceID : managerBucket)
     {
         if (Object* manager = InstanceIDToObjectThreadSafe(instanceID))

@@ -34,6 +34,7 @@ bool LiveSurface(int renderTextureID, RenderSurfaceHandle surface, bool depth, R
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Materials/Shader.h"
 #include "Runtime/Graphics/Scene/RenderSettings.h"
+#include "Runtime/Graphics/Scene/Skybox.h"
 #include "Runtime/Graphics/Textures/Cubemap.h"
 #include "Runtime/Graphics/Textures/TextureFormat.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
@@ -1144,8 +1145,8 @@ void Camera::DoClear()
     if (device == nullptr)
         return;
     // The raw background colour; flag 1 keeps the colour for the sky only
-    // when there is a skybox material to draw it, which this build lacks.
-    const bool hasSkyboxMaterial = false;
+    // when there is a skybox material to draw it.
+    const bool hasSkyboxMaterial = GetSkyboxMaterial() != nullptr;
     unsigned bits;
     switch (m_ClearFlags)
     {
@@ -1156,13 +1157,14 @@ void Camera::DoClear()
     }
     const float color[4] = {m_BackGroundColor.r, m_BackGroundColor.g, m_BackGroundColor.b, m_BackGroundColor.a};
     ClearRectWithFlags(*device, bits, color);
-    RenderSkybox();
 }
 
 void Camera::RenderSkybox()
 {
-    // Clear flag 1 draws a skybox; this build has no skybox material, so the
-    // background stays the clear colour.
+    // Drawn after the opaque objects by cameras that clear with the sky.
+    if (m_ClearFlags != 1)
+        return;
+    DrawSkybox(GetSkyboxMaterial(), *this);
 }
 
 // Replacement shaders.
@@ -1586,7 +1588,14 @@ bool Camera::StandaloneRenderToCubemapTexture(Cubemap* cube, int faceMask)
 
 Material* Camera::GetSkyboxMaterial() const
 {
-    return GetRenderSettings().m_SkyboxMaterial.Dereference();
+    // The camera's own enabled Skybox with a material wins over the scene's.
+    if (GameObject* go = GetGameObjectPtr())
+        if (Skybox* skybox = go->QueryComponent<Skybox>())
+            if (skybox->GetEnabled())
+                if (Material* material = skybox->GetMaterial())
+                    return material;
+    const RenderSettings* settings = GetRenderSettings();
+    return settings != nullptr ? settings->m_SkyboxMaterial.Dereference() : nullptr;
 }
 
 void Camera::ClearWithSkybox(bool clearDepth)
@@ -1604,7 +1613,7 @@ void Camera::ClearWithSkybox(bool clearDepth)
         const float none[4] = {0.0f, 0.0f, 0.0f, 0.0f};
         device->Clear(6, none, 1.0f, 0);
     }
-    RenderSkybox();
+    DrawSkybox(GetSkyboxMaterial(), *this);
 }
 
 // Depth textures.

@@ -106,8 +106,9 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
     CullResults& results = *loop.cullResults;
     QualitySettings* quality = GetQualitySettingsIfExists();
     const int pixelBudget = quality != nullptr ? quality->GetCurrent().pixelLightCount : 4;
-    float ambient[4];
-    GetRenderSettings().GetAmbientLinear(ambient);
+    float ambient[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    if (const RenderSettings* settings = GetRenderSettings())
+        settings->GetAmbientLinear(ambient);
     const LightmapSettings* lightmaps = GetLightmapSettingsIfExists();
     const LightProbes* probes = lightmaps != nullptr ? lightmaps->GetLightProbes() : nullptr;
     if (probes != nullptr && probes->GetCellCount() == 0)

@@ -20,6 +20,8 @@ void RecordClassCallbacks_OcclusionPortal();
 void RecordClassCallbacks_LightmapSettings();
 void RecordClassCallbacks_LightProbes();
 void RecordClassCallbacks_LightProbeGroup();
+void RecordClassCallbacks_RenderSettings();
+void RecordClassCallbacks_Skybox();
 
 namespace
 {
@@ -42,6 +44,8 @@ void RecordGraphicsModuleClasses(void*)
     RecordClassCallbacks_LightmapSettings();
     RecordClassCallbacks_LightProbes();
     RecordClassCallbacks_LightProbeGroup();
+    RecordClassCallbacks_RenderSettings();
+    RecordClassCallbacks_Skybox();
 }
 
 // Textures uploaded again may have other sizes: sprites recompute their

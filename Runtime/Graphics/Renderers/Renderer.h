@@ -117,6 +117,7 @@ public:
     Matrix4x4f GetWorldToLocalMatrix();
     Vector3f GetLightProbeInterpolationPosition(const Vector3f& defaultPosition);
     void SetStaticBatchRoot(PPtr<Transform> root) { m_StaticBatchRoot = root; }
+    PPtr<Transform> GetStaticBatchRootPPtr() const { return m_StaticBatchRoot; }
     void SetLightProbeAnchor(PPtr<Transform> anchor) { m_LightProbeAnchor = anchor; }
     bool GetUseLightProbes() const { return m_UseLightProbes; }
     void SetUseLightProbes(bool use) { m_UseLightProbes = use; }

@@ -21,6 +21,10 @@
 void RecordClassCallbacks_Camera();
 void RecordClassCallbacks_Texture();
 void RecordClassCallbacks_RenderTexture();
+void RecordClassCallbacks_TextAsset();
+void RecordClassCallbacks_Texture2D();
+void RecordClassCallbacks_Shader();
+void RecordClassCallbacks_Material();
 
 namespace RenderingApiTestsDetail
 {
@@ -37,6 +41,10 @@ namespace RenderingApiTestsDetail
             RecordClassCallbacks_Camera();
             RecordClassCallbacks_Texture();
             RecordClassCallbacks_RenderTexture();
+            RecordClassCallbacks_TextAsset();
+            RecordClassCallbacks_Texture2D();
+            RecordClassCallbacks_Shader();
+            RecordClassCallbacks_Material();
         }
 
         void SetUp() override
@@ -194,4 +202,20 @@ TEST_F(RenderingApiTest, CubeMapsAndExplicitBuffers)
     EXPECT_EQ(ActivePixel(16, 16), 0x00FF00FFu);
     RenderTexture::SetActive(nullptr);
     EXPECT_EQ(CallText("CameraRenderCalls", "StaleBuffers"), "False");
+}
+
+// A material from shader text: ints stored as floats and truncated, vectors
+// in the colours' store, the absent offset and scale, passes with the missing
+// one refused, keywords in order without repeats, a copy that leaves its
+// source alone, tags with their fallbacks, and the shader's limits and queue.
+TEST_F(RenderingApiTest, MaterialsFromShaderTextKeepWhatScriptsWrite)
+{
+    LogCapture log;
+    using namespace ScriptApiTestSupport;
+    EXPECT_EQ(CallText("MaterialCalls", "Properties"),
+        "3,2,-2|1,2,3,4,4|0,0,1,1|0.5,2|1,True,False|B_ON|-2.7,9,B_ON,True|Flat,,3000|150,300,3000");
+    EXPECT_NE(log.Text().find("Trying to access pass 1, but material 'Test/Flat' subshader (0) has only 1 valid passes."),
+        std::string::npos)
+        << log.Text();
+    EXPECT_NE(log.Text().find("Trying to copy properties from null material."), std::string::npos);
 }

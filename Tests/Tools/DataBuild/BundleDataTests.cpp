@@ -192,9 +192,10 @@ TEST_F(BundleDataTest, SharedAssetsOfTheFirstSceneCarryTheSampleTexture)
 {
     SerializedFile file;
     ASSERT_TRUE(BuildAndOpen("sharedassets0.assets", file));
-    // The sample checker, then the cube's mesh, shader, texture and material.
+    // The sample checker, then the cube's mesh, shader, texture and material,
+    // then the two test skies' shaders and materials.
     const int expectedClasses[] = {ClassID::Texture2D, ClassID::Mesh, ClassID::Shader, ClassID::Texture2D,
-        ClassID::Material};
+        ClassID::Material, ClassID::Shader, ClassID::Material, ClassID::Shader, ClassID::Material};
     ASSERT_EQ(file.GetObjectTable().size(), std::size(expectedClasses));
     for (size_t i = 0; i < std::size(expectedClasses); ++i)
         EXPECT_EQ(file.GetObjectTable()[i].classID, expectedClasses[i]);

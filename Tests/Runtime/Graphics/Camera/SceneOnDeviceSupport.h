@@ -30,6 +30,7 @@ void RecordClassCallbacks_Texture();
 void RecordClassCallbacks_Texture2D();
 void RecordClassCallbacks_Shader();
 void RecordClassCallbacks_Material();
+void RecordClassCallbacks_RenderSettings();
 
 namespace SceneOnDeviceSupport
 {
@@ -95,10 +96,11 @@ protected:
         RecordClassCallbacks_Texture2D();
         RecordClassCallbacks_Shader();
         RecordClassCallbacks_Material();
+        RecordClassCallbacks_RenderSettings();
         SceneTest::SetUp();
         RegisterShaderModule();
         GetSceneRenderManager().SetWindowRect(Rectf{0, 0, 128, 128});
-        GetRenderSettings().SetAmbient(0.2f, 0.2f, 0.2f);
+        GetRenderSettings()->SetAmbient(0.2f, 0.2f, 0.2f);
         m_Texture = MakeTexture();
     }
     void TearDown() override
@@ -111,6 +113,7 @@ protected:
         Object::FindAllDerivedObjectPointers(ClassID::Texture2D, &objects, false);
         for (int classID : m_ClassesToDestroy)
             Object::FindAllDerivedObjectPointers(classID, &objects, false);
+        Object::FindAllDerivedObjectPointers(ClassID::RenderSettings, &objects, false);
         for (Object* object : objects)
             DestroyObjectNow(object);
         Shader::Shutdown();

@@ -3,6 +3,7 @@
 // remembered under "NuvraGraphicsQuality", each setter's clamp, the scene's
 // fog and ambient values, and the occlusion components' fields.
 #include "Runtime/Bindings/PlayerPrefsStore.h"
+#include "Runtime/Core/Objects/ManagerContext.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Tests/Runtime/Mono/Bindings/ScriptApiTestSupport.h"
 #include "Tests/Runtime/Mono/Support/ScriptComponentTestSetup.h"
@@ -12,6 +13,7 @@
 void RecordClassCallbacks_QualitySettings();
 void RecordClassCallbacks_OcclusionArea();
 void RecordClassCallbacks_OcclusionPortal();
+void RecordClassCallbacks_RenderSettings();
 
 namespace RenderSettingsTestsDetail
 {
@@ -26,6 +28,7 @@ namespace RenderSettingsTestsDetail
             RecordClassCallbacks_QualitySettings();
             RecordClassCallbacks_OcclusionArea();
             RecordClassCallbacks_OcclusionPortal();
+            RecordClassCallbacks_RenderSettings();
         }
 
         void SetUp() override
@@ -47,6 +50,8 @@ namespace RenderSettingsTestsDetail
         {
             SetGameManagerByIndex(kQualitySettingsSlot, nullptr);
             DestroyObjectNow(m_Quality);
+            if (Object* settings = GetGameManagerPointerByIndex(kRenderSettingsSlot))
+                DestroyObjectNow(settings);
             ScriptApiTest::TearDown();
         }
 

@@ -56,12 +56,44 @@ namespace NuvraSample
             meshRenderer.sortingOrder = 70000;
             Debug.Log("SampleMeshProbe sorting " + meshRenderer.sortingOrder);
             meshRenderer.sortingOrder = 0;
+            Debug.Log("SampleMeshProbe layer '" + meshRenderer.sortingLayerName + "' " + meshRenderer.sortingLayerID);
+
+            // Every slot at once: the shared list as given, then copies of the
+            // renderer's own; the drawn slot keeps the batch material.
+            meshRenderer.sharedMaterials = new Material[] { material, null, material };
+            Material[] shared = meshRenderer.sharedMaterials;
+            Material[] instances = meshRenderer.materials;
+            Debug.Log("SampleMeshProbe slots " + shared.Length + " " + (shared[0] == material) + " " + (shared[1] == null)
+                + " " + instances[2].name + " " + (meshRenderer.sharedMaterials[2] == instances[2]));
+            meshRenderer.sharedMaterials = new Material[] { own };
+
+            // Lightmap indices past 255 and negative ones other than -1 mean none.
+            meshRenderer.lightmapIndex = 300;
+            int above = meshRenderer.lightmapIndex;
+            meshRenderer.lightmapIndex = -2;
+            int below = meshRenderer.lightmapIndex;
+            meshRenderer.lightmapIndex = 3;
+            int kept = meshRenderer.lightmapIndex;
+            meshRenderer.lightmapIndex = -1;
+            meshRenderer.lightmapTilingOffset = new Vector4(0.5f, 0.5f, 0.25f, 0);
+            Debug.Log("SampleMeshProbe lightmap " + above + " " + below + " " + kept + " " + Format(meshRenderer.lightmapTilingOffset.z));
+            meshRenderer.lightmapTilingOffset = new Vector4(1, 1, 0, 0);
+
+            meshRenderer.SetSubsetIndex(-1, 0);
+            meshRenderer.staticBatchRootTransform = transform;
+            bool root = meshRenderer.staticBatchRootTransform == transform;
+            meshRenderer.staticBatchRootTransform = null;
+            Debug.Log("SampleMeshProbe batch root " + root + " then " + (meshRenderer.staticBatchRootTransform == null)
+                + " slots " + meshRenderer.sharedMaterials.Length);
 
             Refusals();
 
             MeshFilter filter = GetComponent<MeshFilter>();
             filter.mesh = mesh;
             Debug.Log("SampleMeshProbe filter " + (filter.sharedMesh == mesh));
+            Bounds world = GetComponent<MeshRenderer>().bounds;
+            Debug.Log("SampleMeshProbe renderer bounds center " + Format(world.center.y) + " extents " + Format(world.extents.x)
+                + " " + Format(world.extents.y));
         }
 
         void Update()

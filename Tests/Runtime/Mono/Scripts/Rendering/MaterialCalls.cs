@@ -1,0 +1,79 @@
+// Materials and shaders as scripts change them, for the rendering tests on a
+// real device: a material made from shader text, its values read back, its
+// copy, passes and keywords; a shader's limits and queue.
+using NuvraEngine;
+
+namespace NuvraTests
+{
+    public static class MaterialCalls
+    {
+        const string Text = @"Shader ""Test/Flat"" {
+Properties {
+  _Color (""Tint"", Color) = (1, 1, 1, 1)
+  _MainTex (""Base"", 2D) = ""white"" {}
+}
+SubShader {
+  Tags { ""Queue"" = ""Transparent"" ""RenderType"" = ""Flat"" }
+  Pass {
+    Program ""vp"" {
+      SubProgram ""gles "" { ""!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+uniform lowp vec4 _Color;
+void main() { gl_FragColor = _Color; }
+#endif
+"" }
+    }
+  }
+}
+}";
+
+        static string F(float v)
+        {
+            return v.ToString("0.###", System.Globalization.CultureInfo.InvariantCulture);
+        }
+
+        // "ints|vector|absent offset and scale|main offset and scale|passes|keywords|copy|tag|shader"
+        public static string Properties()
+        {
+            Material m = new Material(Text);
+            string s = "";
+            m.SetInt("_Glossy", 3);
+            s += F(m.GetFloat("_Glossy"));
+            m.SetFloat("_Glossy", 2.7f);
+            s += "," + m.GetInt("_Glossy");
+            m.SetFloat("_Glossy", -2.7f);
+            s += "," + m.GetInt("_Glossy") + "|";
+            m.SetVector("_Color", new Vector4(1, 2, 3, 4));
+            Color c = m.GetColor("_Color");
+            Vector4 v = m.GetVector("_Color");
+            s += F(c.r) + "," + F(c.g) + "," + F(c.b) + "," + F(c.a) + "," + F(v.w) + "|";
+            Vector2 offset = m.GetTextureOffset("_Absent"), scale = m.GetTextureScale("_Absent");
+            s += F(offset.x) + "," + F(offset.y) + "," + F(scale.x) + "," + F(scale.y) + "|";
+            m.mainTextureOffset = new Vector2(0.25f, 0.5f);
+            m.mainTextureScale = new Vector2(2, 3);
+            s += F(m.mainTextureOffset.y) + "," + F(m.mainTextureScale.x) + "|";
+            s += m.passCount + "," + m.SetPass(0) + "," + m.SetPass(1) + "|";
+            m.EnableKeyword("A_ON");
+            m.EnableKeyword("B_ON");
+            m.EnableKeyword("A_ON");
+            m.DisableKeyword("A_ON");
+            s += string.Join(" ", m.shaderKeywords) + "|";
+            Material copy = new Material(m);
+            copy.SetFloat("_Glossy", 9);
+            copy.CopyPropertiesFromMaterial(null);
+            s += F(m.GetFloat("_Glossy")) + "," + F(copy.GetFloat("_Glossy")) + "," + string.Join(" ", copy.shaderKeywords) + "," + (copy.shader == m.shader) + "|";
+            s += m.GetTag("RenderType", false, "none") + "," + m.GetTag("Absent", true) + "," + m.renderQueue + "|";
+            Shader shader = m.shader;
+            shader.maximumLOD = 150;
+            Shader.globalMaximumLOD = 300;
+            s += shader.maximumLOD + "," + Shader.globalMaximumLOD + "," + shader.renderQueue;
+            Shader.globalMaximumLOD = int.MaxValue;
+            return s;
+        }
+    }
+}
