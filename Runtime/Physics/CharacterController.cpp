@@ -12,6 +12,7 @@
 #include "Runtime/Mono/ScriptingGlue.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Physics/PhysicsConversions.h"
+#include "Runtime/Physics/Rigidbody.h"
 
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/object.h>
@@ -114,7 +115,16 @@ namespace CharacterControllerDetail
         return time != nullptr ? time->GetDeltaTime() : 0.0f;
     }
 
-    void ControllerAnimatorMoveHandler(void*, int, MessageData&) {}
+    // Root motion from the animator: gravity takes the share of the vertical
+    // motion the gravity weight gives it.
+    void ControllerAnimatorMoveHandler(void* receiver, int, MessageData& data)
+    {
+        auto* controller = static_cast<CharacterController*>(static_cast<Component*>(static_cast<Object*>(receiver)));
+        auto* motion = data.GetPointer<RootMotionData>();
+        if (motion == nullptr || !controller->GetEnabled())
+            return;
+        controller->ApplyAnimatorMove(*motion);
+    }
 }
 
 using namespace CharacterControllerDetail;
@@ -146,6 +156,11 @@ CharacterController::CharacterController(MemoryLabel label, ObjectCreationMode m
       m_StepOffset(0.3f), m_Height(2), m_Radius(0.3f), m_Center(Vector3f::zero()), m_DetectCollisions(true),
       m_FallSpeed(0), m_Velocity(Vector3f::zero()), m_GroundedSpeed(Vector3f::zero()), m_CollisionFlags(0)
 {
+}
+
+CharacterController::~CharacterController()
+{
+    DestroyShape();
 }
 
 void CharacterController::InitializeClass()
@@ -329,6 +344,20 @@ int CharacterController::Move(const Vector3f& displacement)
     if (silence)
         handler->SetSupport(ClassID::CharacterController, message, had);
     return static_cast<int>(flags);
+}
+
+void CharacterController::ApplyAnimatorMove(RootMotionData& motion)
+{
+    const float dt = ControllerDeltaTime();
+    PhysicsManager* manager = GetPhysicsManagerPtr();
+    const float gravity = manager != nullptr ? manager->GetGravity().y : 0.0f;
+    m_FallSpeed += dt * gravity;
+    const float weight = std::clamp(motion.gravityWeight, 0.0f, 1.0f);
+    Vector3f displacement = motion.deltaPosition;
+    displacement.y = dt * m_FallSpeed * weight + motion.deltaPosition.y * (1.0f - weight);
+    Move(displacement);
+    GetGameObject().GetTransformComponent()->SetRotation(motion.targetRotation);
+    motion.didApply = true;
 }
 
 bool CharacterController::SimpleMove(const Vector3f& speed)

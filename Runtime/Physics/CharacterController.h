@@ -9,6 +9,7 @@
 #include "Runtime/Physics/Collider.h"
 
 class NxController;
+struct RootMotionData;
 
 class CharacterController : public Collider
 {
@@ -16,6 +17,7 @@ class CharacterController : public Collider
     NUVRA_DECLARE_OBJECT_SERIALIZE()
 public:
     CharacterController(MemoryLabel label, ObjectCreationMode mode);
+    ~CharacterController() override;
 
     void AwakeFromLoad(AwakeFromLoadMode mode) override;
     void Reset() override;
@@ -40,6 +42,8 @@ public:
 
     int Move(const Vector3f& displacement);
     bool SimpleMove(const Vector3f& speed);
+    // The animator's root motion; sets the record's applied flag.
+    void ApplyAnimatorMove(RootMotionData& motion);
     bool IsGrounded() const { return (m_CollisionFlags & 4) != 0; }
     const Vector3f& GetVelocity() const { return m_Velocity; }
     int GetCollisionFlags() const { return m_CollisionFlags; }

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/GameObjects/ComponentRequirement.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
@@ -787,4 +788,26 @@ TEST_F(PhysicsEngineTest, ControllersFromFiles)
     EXPECT_DOUBLE_EQ(at[1], 11.0);
     walker->SetSlopeLimit(30);
     EXPECT_NE(walker->GetShape()->getSerial(), recentred);
+
+    // The animator's root motion: a weight of 0 keeps the animation's
+    // vertical motion, one above 1 counts as 1 (gravity alone).
+    struct RootCase
+    {
+        float weight;
+        bool animated;
+    };
+    for (const RootCase& c : {RootCase{0.0f, true}, RootCase{5.0f, false}, RootCase{-1.0f, true}})
+    {
+        const Vector3f before = walker->GetGameObject().GetTransformComponent()->GetPosition();
+        RootMotionData motion{Vector3f(1, 0.5f, 0), Quaternionf(0, 0.70710677f, 0, 0.70710677f), c.weight, false};
+        MessageData data;
+        data.SetPointer(&motion, kMessageParameterRootMotion);
+        walker->GetGameObject().SendMessageAny(kOnAnimatorMoveBuiltin, data);
+        EXPECT_TRUE(motion.didApply) << c.weight;
+        const Vector3f after = walker->GetGameObject().GetTransformComponent()->GetPosition();
+        const float dt = GetTimeManager().GetDeltaTime();
+        EXPECT_NEAR(after.x - before.x, 1.0f, 1e-4f) << c.weight;
+        EXPECT_NEAR(after.y - before.y, c.animated ? 0.5f : dt * walker->GetFallSpeed(), 1e-4f) << c.weight;
+        EXPECT_NEAR(walker->GetGameObject().GetTransformComponent()->GetRotation().y, 0.70710677f, 1e-5f);
+    }
 }
