@@ -233,6 +233,22 @@ namespace PhysicsApiTestsDetail
         Call(kCalls, "Destroy", {body});
     }
 
+    // Point velocities add the turn about the centre of mass to the body's
+    // velocity; a push off the centre sets the body turning the push's way.
+    TEST_F(PhysicsApiTest, PointVelocitiesAndOffCentrePushes)
+    {
+        Vector3f at(0, 80, 80), velocity(0, 0, 0);
+        float mass = 2.0f;
+        MonoObject* body = Call(kCalls, "MakeBody", {Managed("Spun"), &at, &mass, &velocity});
+        ASSERT_NE(Native<Rigidbody>(body), nullptr);
+        EXPECT_EQ(CallText(kCalls, "PointVelocities", {body}), "1 2 -1 0");
+        GetTimeManager().SetFixedDeltaTime(0.02f);
+        GetPhysicsManager().Simulate();
+        EXPECT_GT(Native<Rigidbody>(body)->GetAngularVelocity().z, 2.0f);
+        EXPECT_GT(Native<Rigidbody>(body)->GetVelocity().y, 0.3f);
+        Call(kCalls, "Destroy", {body});
+    }
+
     // Materials from scripts: the setters' repairs with their messages, the
     // scripts' combine numbering, and one instance per collider.
     TEST_F(PhysicsApiTest, MaterialsFromScripts)
