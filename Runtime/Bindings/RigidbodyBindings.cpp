@@ -94,6 +94,21 @@ namespace RigidbodyBindingsDetail
     NUVRA_BODY_FORCE(AddForce)
     NUVRA_BODY_FORCE(AddRelativeForce)
     NUVRA_BODY_FORCE(AddTorque)
+    void INTERNAL_CALL_AddForceAtPosition(MonoObject* self, Vector3f* force, Vector3f* position, int mode)
+    {
+        if (Rigidbody* body = Self(self))
+            body->AddForceAtPosition(*force, *position, mode);
+    }
+    void INTERNAL_CALL_GetPointVelocity(MonoObject* self, Vector3f* point, Vector3f* value)
+    {
+        Rigidbody* body = Self(self);
+        *value = body != nullptr ? body->GetPointVelocity(*point) : Vector3f::zero();
+    }
+    void INTERNAL_CALL_GetRelativePointVelocity(MonoObject* self, Vector3f* point, Vector3f* value)
+    {
+        Rigidbody* body = Self(self);
+        *value = body != nullptr ? body->GetRelativePointVelocity(*point) : Vector3f::zero();
+    }
 #undef NUVRA_BODY_VALUE
 #undef NUVRA_BODY_RECORD
 #undef NUVRA_BODY_FORCE
@@ -186,6 +201,9 @@ namespace RigidbodyBindingsDetail
         NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_set_rotation", INTERNAL_set_rotation),
         NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_get_inertiaTensor", INTERNAL_get_inertiaTensor),
         NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_AddForce", INTERNAL_CALL_AddForce),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_AddForceAtPosition", INTERNAL_CALL_AddForceAtPosition),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_GetPointVelocity", INTERNAL_CALL_GetPointVelocity),
+        NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_GetRelativePointVelocity", INTERNAL_CALL_GetRelativePointVelocity),
         NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_AddRelativeForce", INTERNAL_CALL_AddRelativeForce),
         NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_AddTorque", INTERNAL_CALL_AddTorque),
         NUVRA_BINDING("NuvraEngine.Rigidbody::INTERNAL_CALL_Sleep", INTERNAL_CALL_Sleep),

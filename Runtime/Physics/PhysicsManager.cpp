@@ -1,4 +1,5 @@
 #include "Runtime/Physics/PhysicsManager.h"
+#include "Runtime/Physics/CharacterController.h"
 
 #include "PlatformKit/Physics/PhysicsKit.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
@@ -227,7 +228,10 @@ void InitializePhysics()
         ReportLogMessage("Couldn't load physics ", 0, __FILE__, __LINE__, 0x8011);
 
     if (g_Physics.sdk != nullptr)
+    {
         g_Physics.sdk->setParameter(NX_TUNING_98, 0.0f);
+        CreateControllerManager();
+    }
     CreatePhysicsScenes();
     InstallPhysicsReports();
     GetCallbackListTable().Register(kLevelWasUnloadedCallbacks, &RecreatePhysicsScene);
@@ -318,6 +322,7 @@ void CleanupPhysics()
         return;
     ReleasePhysicsReports();
     ForgetPhysicMaterials();
+    DestroyControllerManager();
     g_Physics.sdk->releaseScene(*g_Physics.scene);
     g_Physics.sdk->releaseScene(*g_Physics.parking);
     for (NxScene* cloth : g_Physics.clothScenes)

@@ -13,6 +13,7 @@ void RecordClassCallbacks_ConstantForce();
 void RecordClassCallbacks_Joint();
 void RecordClassCallbacks_FixedJoint();
 void RecordClassCallbacks_HingeJoint();
+void RecordClassCallbacks_CharacterController();
 
 namespace
 {
@@ -31,6 +32,7 @@ void RecordPhysicsModuleClasses(void*)
     RecordClassCallbacks_Joint();
     RecordClassCallbacks_FixedJoint();
     RecordClassCallbacks_HingeJoint();
+    RecordClassCallbacks_CharacterController();
 }
 }
 

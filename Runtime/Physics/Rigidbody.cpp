@@ -494,6 +494,34 @@ void Rigidbody::AddForce(const Vector3f& force, int mode)
         m_Actor->addForce(ToNx(force), static_cast<NxForceMode>(mode), true);
 }
 
+void Rigidbody::AddForceAtPosition(const Vector3f& force, const Vector3f& position, int mode)
+{
+    if (m_Actor != nullptr && !m_Actor->readBodyFlag(NX_BF_KINEMATIC))
+        m_Actor->addForceAtPos(ToNx(force), ToNx(position), static_cast<NxForceMode>(mode), true);
+}
+
+Vector3f Rigidbody::GetPointVelocity(const Vector3f& worldPoint) const
+{
+    if (m_Actor == nullptr)
+        return Vector3f::zero();
+    const Vector3f r = worldPoint - FromNx(m_Actor->getCMassGlobalPosition());
+    const Vector3f w = FromNx(m_Actor->getAngularVelocity());
+    const Vector3f turn(w.y * r.z - w.z * r.y, w.z * r.x - w.x * r.z, w.x * r.y - w.y * r.x);
+    return FromNx(m_Actor->getLinearVelocity()) + turn;
+}
+
+Vector3f Rigidbody::GetRelativePointVelocity(const Vector3f& localPoint) const
+{
+    if (m_Actor == nullptr)
+        return Vector3f::zero();
+    const NxMat34 pose = m_Actor->getGlobalPose();
+    Vector3f world;
+    for (int i = 0; i < 3; ++i)
+        world[i] = pose.M.m[i][0] * localPoint.x + pose.M.m[i][1] * localPoint.y + pose.M.m[i][2] * localPoint.z +
+                   (i == 0 ? pose.t.x : i == 1 ? pose.t.y : pose.t.z);
+    return GetPointVelocity(world);
+}
+
 void Rigidbody::AddRelativeForce(const Vector3f& force, int mode)
 {
     if (m_Actor != nullptr && !m_Actor->readBodyFlag(NX_BF_KINEMATIC))

@@ -102,6 +102,10 @@ public:
     void AddRelativeForce(const Vector3f& force, int mode);
     void AddTorque(const Vector3f& torque, int mode);
     void AddRelativeTorque(const Vector3f& torque, int mode);
+    void AddForceAtPosition(const Vector3f& force, const Vector3f& position, int mode);
+    // The body's velocity at a world point, and at a point in body space.
+    Vector3f GetPointVelocity(const Vector3f& worldPoint) const;
+    Vector3f GetRelativePointVelocity(const Vector3f& localPoint) const;
     void Sleep();
     void WakeUp();
     bool IsSleeping() const;

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
 #include "Runtime/Core/GameObjects/ComponentRequirement.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
@@ -17,6 +18,8 @@
 #include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/Joint.h"
+#include "PlatformKit/Physics/PhysicsKitController.h"
+#include "Runtime/Physics/CharacterController.h"
 #include "Runtime/Physics/MemoryStream.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Physics/Rigidbody.h"
@@ -714,5 +717,97 @@ TEST_F(PhysicsEngineTest, JointsFollowTheirBodiesBackFromParking)
         EXPECT_EQ(joint->GetKitJoint()->getState(), NX_JS_SIMULATING) << name;
         Step(50);
         EXPECT_NEAR(Find<Transform>("Hanging")->GetPosition().y, 8.0f, 0.02f) << name;
+    }
+}
+
+// Character controllers from their files: the kit capsule from the lossy
+// scale (a zero scale and a height below twice the radius leave 1e-5), a
+// negative skin width refused with a message and no controller, teleports
+// from the transform that clear the fall speed, and the recreation that a
+// new centre or slope limit brings while a new radius does not.
+TEST_F(PhysicsEngineTest, ControllersFromFiles)
+{
+    auto controller = [](int id, int owner, const char* radius, const char* height, const char* skin) {
+        return "object " + std::to_string(id) + " CharacterController\n  m_GameObject = &" + std::to_string(owner) +
+               "\n  m_Height = " + height + "\n  m_Radius = " + radius + "\n  m_SlopeLimit = 45\n  m_StepOffset = 0.3\n"
+               "  m_SkinWidth = " + skin + "\n  m_MinMoveDistance = 0\n  m_Center = {0, 1, 0}\n";
+    };
+    Start(Node(20, "Walker", ", {143, &22}", "0, 5, 0", "2, 1, 1") + controller(22, 20, "0.5", "3", "0.08") +
+          Node(30, "Flat", ", {143, &32}", "10, 0, 0", "0, 0, 0") + controller(32, 30, "0.5", "2", "0.08") +
+          Node(40, "Ball", ", {143, &42}", "20, 0, 0") + controller(42, 40, "0.5", "0.5", "0.08") +
+          Node(50, "Bad", ", {143, &52}", "30, 0, 0") + controller(52, 50, "0.5", "2", "-1"));
+    struct Case
+    {
+        const char* name;
+        float radius, height;
+    } cases[] = {{"Walker", 1.0f, 1.0f}, {"Flat", 1e-5f, 1e-5f}, {"Ball", 0.5f, 1e-5f}};
+    for (const Case& c : cases)
+    {
+        CharacterController* walker = Find<CharacterController>(c.name);
+        ASSERT_NE(walker, nullptr) << c.name;
+        ASSERT_NE(walker->GetController(), nullptr) << c.name << console.Text();
+        EXPECT_FLOAT_EQ(walker->GetController()->getRadius(), c.radius) << c.name;
+        EXPECT_FLOAT_EQ(walker->GetController()->getHeight(), c.height) << c.name;
+    }
+    CharacterController* bad = Find<CharacterController>("Bad");
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(bad->GetController(), nullptr);
+    EXPECT_EQ(bad->GetShape(), nullptr);
+    EXPECT_EQ(bad->Move(Vector3f(1, 0, 0)), 0);
+    EXPECT_TRUE(console.Contains("skin width or step offset is negative")) << console.Text();
+
+    CharacterController* walker = Find<CharacterController>("Walker");
+    double at[3];
+    walker->GetController()->getDebugPosition(at);
+    EXPECT_DOUBLE_EQ(at[1], 6.0); // the centre, one unit above the transform
+    Vector3f centre, extents;
+    walker->GetBounds(centre, extents);
+    EXPECT_EQ(centre, Vector3f(0, 6, 0));
+    EXPECT_EQ(extents, Vector3f(1, 1.5f, 1));
+
+    // Its own move is not taken for a teleport.
+    walker->Move(Vector3f(0, -1, 0));
+    walker->GetController()->getDebugPosition(at);
+    EXPECT_DOUBLE_EQ(at[1], 5.0);
+    EXPECT_FLOAT_EQ(walker->GetGameObject().GetTransformComponent()->GetPosition().y, 4.0f);
+    // Moved from outside, it follows and its fall speed restarts.
+    walker->GetGameObject().GetTransformComponent()->SetPosition(Vector3f(3, 9, 0));
+    walker->GetController()->getDebugPosition(at);
+    EXPECT_DOUBLE_EQ(at[0], 3.0);
+    EXPECT_DOUBLE_EQ(at[1], 10.0);
+    EXPECT_FLOAT_EQ(walker->GetFallSpeed(), 0.0f);
+
+    const uint64_t before = walker->GetShape()->getSerial();
+    walker->SetRadius(0.25f);
+    EXPECT_EQ(walker->GetShape()->getSerial(), before);
+    EXPECT_FLOAT_EQ(walker->GetController()->getRadius(), 0.5f);
+    walker->SetCenter(Vector3f(0, 2, 0));
+    const uint64_t recentred = walker->GetShape()->getSerial();
+    EXPECT_NE(recentred, before);
+    walker->GetController()->getDebugPosition(at);
+    EXPECT_DOUBLE_EQ(at[1], 11.0);
+    walker->SetSlopeLimit(30);
+    EXPECT_NE(walker->GetShape()->getSerial(), recentred);
+
+    // The animator's root motion: a weight of 0 keeps the animation's
+    // vertical motion, one above 1 counts as 1 (gravity alone).
+    struct RootCase
+    {
+        float weight;
+        bool animated;
+    };
+    for (const RootCase& c : {RootCase{0.0f, true}, RootCase{5.0f, false}, RootCase{-1.0f, true}})
+    {
+        const Vector3f before = walker->GetGameObject().GetTransformComponent()->GetPosition();
+        RootMotionData motion{Vector3f(1, 0.5f, 0), Quaternionf(0, 0.70710677f, 0, 0.70710677f), c.weight, false};
+        MessageData data;
+        data.SetPointer(&motion, kMessageParameterRootMotion);
+        walker->GetGameObject().SendMessageAny(kOnAnimatorMoveBuiltin, data);
+        EXPECT_TRUE(motion.didApply) << c.weight;
+        const Vector3f after = walker->GetGameObject().GetTransformComponent()->GetPosition();
+        const float dt = GetTimeManager().GetDeltaTime();
+        EXPECT_NEAR(after.x - before.x, 1.0f, 1e-4f) << c.weight;
+        EXPECT_NEAR(after.y - before.y, c.animated ? 0.5f : dt * walker->GetFallSpeed(), 1e-4f) << c.weight;
+        EXPECT_NEAR(walker->GetGameObject().GetTransformComponent()->GetRotation().y, 0.70710677f, 1e-5f);
     }
 }

@@ -8,6 +8,8 @@
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Physics/BoxCollider.h"
+#include "PlatformKit/Physics/PhysicsKitController.h"
+#include "Runtime/Physics/CharacterController.h"
 #include "Runtime/Physics/Joint.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/PhysicsManager.h"
@@ -33,6 +35,7 @@ void RecordClassCallbacks_Rigidbody();
 void RecordClassCallbacks_PhysicMaterial();
 void RecordClassCallbacks_Joint();
 void RecordClassCallbacks_HingeJoint();
+void RecordClassCallbacks_CharacterController();
 
 namespace PhysicsApiTestsDetail
 {
@@ -56,6 +59,7 @@ namespace PhysicsApiTestsDetail
             RecordClassCallbacks_PhysicMaterial();
             RecordClassCallbacks_Joint();
             RecordClassCallbacks_HingeJoint();
+            RecordClassCallbacks_CharacterController();
         }
 
         void SetUp() override
@@ -191,7 +195,7 @@ namespace PhysicsApiTestsDetail
             const std::string className = name.substr(0, separator);
             static const char* const kClasses[] = {"NuvraEngine.Physics", "NuvraEngine.Collider",
                 "NuvraEngine.BoxCollider", "NuvraEngine.CapsuleCollider", "NuvraEngine.SphereCollider", "NuvraEngine.Rigidbody",
-                "NuvraEngine.ConstantForce", "NuvraEngine.PhysicMaterial", "NuvraEngine.Joint", "NuvraEngine.HingeJoint"};
+                "NuvraEngine.ConstantForce", "NuvraEngine.PhysicMaterial", "NuvraEngine.Joint", "NuvraEngine.HingeJoint", "NuvraEngine.CharacterController"};
             if (std::find(std::begin(kClasses), std::end(kClasses), className) == std::end(kClasses))
                 continue;
             ++checked;
@@ -226,6 +230,22 @@ namespace PhysicsApiTestsDetail
         GetPhysicsManager().Simulate();
         // One step of 0.02 s: v.y = 2 - 9.81 * 0.02, x = 0.02.
         EXPECT_EQ(CallText(kCalls, "BodyState", {body}), "2 1 1.804 0.02 Interpolate False");
+        Call(kCalls, "Destroy", {body});
+    }
+
+    // Point velocities add the turn about the centre of mass to the body's
+    // velocity; a push off the centre sets the body turning the push's way.
+    TEST_F(PhysicsApiTest, PointVelocitiesAndOffCentrePushes)
+    {
+        Vector3f at(0, 80, 80), velocity(0, 0, 0);
+        float mass = 2.0f;
+        MonoObject* body = Call(kCalls, "MakeBody", {Managed("Spun"), &at, &mass, &velocity});
+        ASSERT_NE(Native<Rigidbody>(body), nullptr);
+        EXPECT_EQ(CallText(kCalls, "PointVelocities", {body}), "1 2 -1 0");
+        GetTimeManager().SetFixedDeltaTime(0.02f);
+        GetPhysicsManager().Simulate();
+        EXPECT_GT(Native<Rigidbody>(body)->GetAngularVelocity().z, 2.0f);
+        EXPECT_GT(Native<Rigidbody>(body)->GetVelocity().y, 0.3f);
         Call(kCalls, "Destroy", {body});
     }
 
@@ -282,5 +302,99 @@ namespace PhysicsApiTestsDetail
     {
         Vector3f at(50, 0, 60);
         EXPECT_EQ(CallText(kCalls, "SphereMembers", {&at}), "2 1 True 7");
+    }
+}
+
+namespace PhysicsApiTestsDetail
+{
+    constexpr const char* kControllerCalls = "ControllerCalls";
+
+    // A walker added by a script, without bounds to fit, has radius 0.5 and
+    // height 2. It falls 0.12 onto the floor (0.2 less the 0.08 skin), steps
+    // up the 0.2 step, walks off it and stops at the wall with its skin and
+    // radius before the face (7.5 - 0.58), touching the wall and the floor;
+    // each touched collider is reported to the script. Velocities are the
+    // displacement made (no frame time here).
+    TEST_F(PhysicsApiTest, ControllersWalkStepAndStopAtWalls)
+    {
+        float x0 = 200;
+        EXPECT_EQ(CallText(kControllerCalls, "Walk", {&x0}),
+            "200 1.2 0 False | 200 1.08 4 True | 202 1.28 4 True | 206.92 1.08 5 True 0 | Floor,Step,Wall");
+    }
+
+    // A 30 degree ramp is walked up; a 60 degree one, steeper than the 45
+    // degree limit, is a wall.
+    TEST_F(PhysicsApiTest, ControllersClimbOnlyWalkableSlopes)
+    {
+        float x0 = 300, gentle = 30, steep = 60;
+        EXPECT_GT(std::stof(CallText(kControllerCalls, "Ramp", {&x0, &gentle})), 2.0f);
+        EXPECT_EQ(CallText(kControllerCalls, "Ramp", {&x0, &steep}), "1.08");
+    }
+
+    // SimpleMove: gravity builds the fall speed, which landing clears; in the
+    // air the last grounded horizontal speed carries on whatever is asked.
+    // A trigger request is refused, a
+    // disabled controller does not move, and a hit handler that disables the
+    // controller ends the move before its flags are stored.
+    TEST_F(PhysicsApiTest, ControllerMovesFallsAndRefusals)
+    {
+        Vector3f ground(400, -0.5f, 0), start(400, 1.2f, 0);
+        MonoObject* floor = Call(kControllerCalls, "Floor", {&ground});
+        bool listen = true;
+        MonoObject* walker = Call(kControllerCalls, "Make", {&start, &listen});
+        CharacterController* native = Native<CharacterController>(walker);
+        ASSERT_NE(native, nullptr);
+        ASSERT_NE(native->GetController(), nullptr);
+        EXPECT_EQ(native->GetShape()->userData, static_cast<void*>(static_cast<Collider*>(native)));
+
+        const float dt = GetTimeManager().GetDeltaTime();
+        const float inverse = dt > 1e-5f ? 1.0f / dt : 1.0f;
+        Vector3f run(3, 0, 0);
+        const bool grounded = Unbox<bool>(Call(kControllerCalls, "SimpleMove", {walker, &run}));
+        if (dt > 1e-5f)
+        {
+            // The first call starts with no flags: it moves only down.
+            EXPECT_FALSE(grounded);
+            EXPECT_FLOAT_EQ(native->GetFallSpeed(), -9.81f * dt);
+            EXPECT_FLOAT_EQ(native->GetGameObject().GetTransformComponent()->GetPosition().x, 400.0f);
+        }
+        // Land, then SimpleMove from the ground takes the asked speed.
+        Vector3f down(0, -1, 0);
+        EXPECT_EQ(Unbox<int>(Call(kControllerCalls, "Move", {walker, &down})), 4);
+        EXPECT_FLOAT_EQ(native->GetFallSpeed(), 0.0f);
+
+        // Up in the air, a move that touches nothing reports no flags; the
+        // velocity is the displacement over the frame time.
+        for (int i = 0; i < 2; ++i)
+        {
+            Vector3f up(0, 2, 0);
+            Call(kControllerCalls, "Move", {walker, &up});
+        }
+        EXPECT_EQ(Unbox<int>(Call(kControllerCalls, "Move", {walker, &down})), 0);
+        EXPECT_EQ(CallText(kControllerCalls, "Read", {walker}), "400 4.08 0 False");
+        EXPECT_NEAR(native->GetVelocity().y, -inverse, 1e-3f * inverse);
+
+        {
+            LogCapture log;
+            Call(kControllerCalls, "MakeTrigger", {walker});
+            EXPECT_TRUE(log.Contains("A Character Controller cannot be a trigger.")) << log.Text();
+            EXPECT_FALSE(native->GetIsTrigger());
+        }
+
+        // A handler that disables the controller ends the move at once.
+        bool disable = true;
+        Call(kControllerCalls, "Hits", {&disable});
+        Vector3f fall(0, -10, 0);
+        const int count = Unbox<int>(Call(kControllerCalls, "HitCount"));
+        EXPECT_EQ(Unbox<int>(Call(kControllerCalls, "Move", {walker, &fall})), 4);
+        EXPECT_EQ(Unbox<int>(Call(kControllerCalls, "HitCount")), count + 1);
+        EXPECT_EQ(native->GetController(), nullptr);
+        EXPECT_EQ(native->GetCollisionFlags(), 0);
+        // Without a controller a move does nothing and answers 0.
+        EXPECT_EQ(Unbox<int>(Call(kControllerCalls, "Move", {walker, &fall})), 0);
+        EXPECT_EQ(CallText(kControllerCalls, "Read", {walker}), "400 4.08 0 False");
+
+        Call(kCalls, "Destroy", {floor});
+        Call(kCalls, "Destroy", {walker});
     }
 }

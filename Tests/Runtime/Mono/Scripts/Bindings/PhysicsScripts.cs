@@ -19,6 +19,21 @@ namespace NuvraTests
             return body;
         }
 
+        // A body moving along x and turning about z: its velocity one unit
+        // along world x from its centre, and one unit along its own y; then
+        // an upward push at the first point.
+        public static string PointVelocities(Rigidbody body)
+        {
+            System.Globalization.CultureInfo c = System.Globalization.CultureInfo.InvariantCulture;
+            body.velocity = new Vector3(1, 0, 0);
+            body.angularVelocity = new Vector3(0, 0, 2);
+            Vector3 a = body.GetPointVelocity(body.position + new Vector3(1, 0, 0));
+            Vector3 b = body.GetRelativePointVelocity(new Vector3(0, 1, 0));
+            body.AddForceAtPosition(new Vector3(0, 1, 0), body.position + new Vector3(1, 0, 0), ForceMode.Impulse);
+            return a.x.ToString("0.##", c) + " " + a.y.ToString("0.##", c) + " " + b.x.ToString("0.##", c) + " " +
+                   b.y.ToString("0.##", c);
+        }
+
         // What a script reads of a body after a step.
         public static string BodyState(Rigidbody body)
         {
