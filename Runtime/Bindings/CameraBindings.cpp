@@ -3,6 +3,7 @@
 // the body does nothing more) and reads or changes the native camera or the
 // scene render manager's camera lists. Value types cross by pointer.
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/ScriptingRenderBuffer.h"
 #include "Runtime/Bindings/GraphicsBindingHelpers.h"
 #include "Runtime/Core/GameObjects/GameObjectQueries.h"
 #include "Runtime/Core/Math/Vector3f.h"
@@ -18,14 +19,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-// The scripts' RenderBuffer: the render texture's instance id (0: the
-// screen) and its surface.
-struct ScriptingRenderBuffer
-{
-    int renderTextureInstanceID;
-    void* bufferPointer;
-};
 
 namespace CameraBindingsDetail
 {

@@ -3,21 +3,13 @@
 // External displays need no activation.
 #include "Runtime/Core/Platform/ScriptDisplayServices.h"
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/ScriptingRenderBuffer.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace DisplayBindingsDetail
 {
-    // The managed RenderBuffer: the render texture's instance id, then the
-    // native buffer, which is the word a display fills.
-    struct ScriptingRenderBuffer
-    {
-        int32_t renderTextureInstanceID;
-        void* bufferPointer;
-    };
-    static_assert(offsetof(ScriptingRenderBuffer, bufferPointer) == sizeof(void*));
-
     void Display_GetSystemExtImpl(void* screen, int* width, int* height)
     {
         GuardInternalCall([&] { GetScriptDisplayServices().GetSystemSize(screen, *width, *height); });

@@ -5,6 +5,7 @@
 // surface is that texture's live one), random-write targets and vertex
 // lights.
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/ScriptingRenderBuffer.h"
 #include "Runtime/Bindings/CurrentScriptPass.h"
 #include "Runtime/Bindings/GraphicsBindingHelpers.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
@@ -57,13 +58,6 @@ namespace GraphicsBindingsDetail
         int bottomBorder;
         ColorRGBA32 color;
         MonoObject* material;
-    };
-
-    // The record scripts hold for a buffer (RenderBuffer).
-    struct ScriptingRenderBuffer
-    {
-        int renderTextureInstanceID;
-        void* bufferPointer;
     };
 
     void QueueMesh(const Matrix4x4f& matrix, int layer, int submesh, int cast, int receive, MonoObject* properties,

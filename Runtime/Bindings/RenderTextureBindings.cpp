@@ -3,6 +3,7 @@
 // active render target, and the colour and depth buffers scripts hand to
 // cameras. A refused change is logged by the texture and the call returns.
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/ScriptingRenderBuffer.h"
 #include "Runtime/Bindings/GraphicsBindingHelpers.h"
 #include "Runtime/Bindings/ScriptingStringToPropertyName.h"
 #include "Runtime/Core/Math/Vector2f.h"
@@ -12,13 +13,6 @@
 
 namespace RenderTextureBindingsDetail
 {
-    // The record scripts hold for a buffer.
-    struct ScriptingRenderBuffer
-    {
-        int renderTextureInstanceID;
-        void* bufferPointer;
-    };
-
     template<class Body>
     auto With(MonoObject* self, Body&& body) -> decltype(body(std::declval<RenderTexture&>()))
     {
