@@ -66,7 +66,8 @@ function(nuvra_nunit name)
   # Each test case gets two minutes, so one stuck case fails alone instead
   # of holding the whole assembly until CTest's timeout.
   add_test(NAME ${name}
-    COMMAND ${NUVRA_NUNIT_CONSOLE} -nologo -noshadow -labels -timeout=120000
+    COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/nunit-run.sh ${dir}/${name}.xml
+            ${NUVRA_NUNIT_CONSOLE} -nologo -noshadow -labels -timeout=120000
             -xml=${dir}/${name}.xml ${dir}/${name}.dll
     WORKING_DIRECTORY ${dir})
   set_tests_properties(${name} PROPERTIES
