@@ -292,6 +292,73 @@ namespace ToolkitTest
             return (float)typeof(UIDragScroller).GetField(name, BindingFlags.Instance | BindingFlags.NonPublic).GetValue(sv);
         }
 
+        private static UIDragScroller View(string name, Vector4 clip, UIPanelClipMode mode, UIDragScroller.ScrollAxes axes,
+                                           List<GameObject> made)
+        {
+            GameObject viewObject = Child(root.gameObject, name, made);
+            UIPanel panel = viewObject.AddComponent<UIPanel>();
+            panel.clipMode = mode;
+            panel.clipRegion = clip;
+            if (mode == UIPanelClipMode.ShaderClip) panel.edgeSoftness = new Vector2(4f, 4f);
+            UIDragScroller view = viewObject.AddComponent<UIDragScroller>();
+            view.scrollAxes = axes;
+            return view;
+        }
+
+        // A press and one 20-pixel drag upwards; how far the view moved.
+        private static float DragBy20(UIDragScroller view)
+        {
+            Camera cam = root.GetComponentInChildren<Camera>();
+            Transform t = view.transform;
+            float before = t.localPosition.y;
+            UICamera.activeCamera = cam;
+            UICamera.activePointerId = 1;
+            UICamera.lastHitWorldPoint = t.position;
+            Vector3 sp = cam.WorldToScreenPoint(t.position);
+            UICamera.activePointer = new UICamera.MouseOrTouch { position = new Vector2(sp.x, sp.y) };
+            view.PointerPressed(true);
+            UICamera.activePointer.position = new Vector2(sp.x, sp.y + 20f);
+            view.PointerDragged();
+            float moved = t.localPosition.y - before;
+            view.enabled = false;
+            return moved;
+        }
+
+        private static void DragChecks(List<GameObject> made)
+        {
+            float scale = UIScreenRoot.ScaleForObject(root.gameObject);
+            UIDragScroller inView = View("DragInView", new Vector4(0f, 0f, 100f, 100f), UIPanelClipMode.RegionOnly,
+                                         UIDragScroller.ScrollAxes.VerticalOnly, made);
+            Sprite(inView.gameObject, "Tall", 100, 300);
+            float full = DragBy20(inView);
+
+            UIDragScroller pastEnd = View("DragPastEnd", new Vector4(0f, 0f, 100f, 100f), UIPanelClipMode.RegionOnly,
+                                          UIDragScroller.ScrollAxes.VerticalOnly, made);
+            UIAtlasSprite high = Sprite(pastEnd.gameObject, "High", 100, 300);
+            high.cachedTransform.localPosition = new Vector3(0f, 105f, 0f);
+            float resisted = DragBy20(pastEnd);
+            Check(Mathf.Abs(full - 20f * scale) < 0.05f && Mathf.Abs(resisted - 10f * scale) < 0.05f,
+                  "a drag moves with the pointer, and half as far while the content is out of view: " + full + " " + resisted);
+            UICamera.activePointer = null;
+        }
+
+        // Content exactly as wide as the view's inner area, 10 to the right:
+        // the bar reads the fitting case (value 1, bar almost whole).
+        private static void BarChecks(List<GameObject> made)
+        {
+            UIDragScroller view = View("BarView", new Vector4(0f, 0f, 200f, 100f), UIPanelClipMode.ShaderClip,
+                                       UIDragScroller.ScrollAxes.HorizontalOnly, made);
+            UIAtlasSprite wide = Sprite(view.gameObject, "Wide", 192, 50);
+            wide.cachedTransform.localPosition = new Vector3(10f, 0f, 0f);
+            GameObject barObject = Child(root.gameObject, "BarOfView", made);
+            UIScrollMeter bar = barObject.AddComponent<UIScrollMeter>();
+            view.horizontalBar = bar;
+            view.RefreshBars(true);
+            Check(bar.value == 1f && bar.barSize > 0.999f && bar.barSize < 1f,
+                  "content as wide as the view takes the fitting branch: " + bar.value + " " + bar.barSize);
+            view.enabled = false;
+        }
+
         private static void ScrollChecks(List<GameObject> made)
         {
             GameObject viewObject = Child(root.gameObject, "HostedView", made);
@@ -319,6 +386,9 @@ namespace ToolkitTest
             view.PointerPressed(true);
             view.PointerPressed(false);
             Check(finished == 1, "a release reports the end of scrolling once");
+
+            DragChecks(made);
+            BarChecks(made);
 
             // The spring mover shifts the clip offset exactly against each step.
             Vector3 startPos = viewObject.transform.localPosition;
