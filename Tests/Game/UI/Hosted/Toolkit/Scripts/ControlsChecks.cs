@@ -44,6 +44,7 @@ namespace ToolkitTest
             MeterChecks(made);
             LayoutChecks(made);
             ScrollChecks(made);
+            AnimatorChecks(made);
             yield return null;
 
             for (int i = 0; i < made.Count; ++i) Object.Destroy(made[i]);
@@ -274,6 +275,66 @@ namespace ToolkitTest
             Check(at04 == 100 && at05 == 100 && at06 == 101 && tall.height == 102,
                   "heights round halves to even: " + at04 + " " + at05 + " " + at06 + " " + tall.height);
             h.enabled = false;
+        }
+
+        private class FinishReceiver : MonoBehaviour
+        {
+            public int messages;
+            private void OnFaded(UIPropertyAnimator sender) { messages++; }
+        }
+
+        private static void AnimatorChecks(List<GameObject> made)
+        {
+            UIAtlasSprite faded = Sprite(root.gameObject, "Faded", 20, 20);
+            made.Add(faded.gameObject);
+            faded.alpha = 1f;
+            UIAlphaAnimator instant = UIAlphaAnimator.Begin(faded.gameObject, 0f, 0.25f);
+            Check(faded.alpha == 0.25f && !instant.enabled, "a fade of no duration lands at once and stops");
+
+            faded.alpha = 1f;
+            UIAlphaAnimator fade = UIAlphaAnimator.Begin(faded.gameObject, 0.5f, 0f);
+            FinishReceiver receiver = faded.gameObject.AddComponent<FinishReceiver>();
+            fade.finishReceiver = faded.gameObject;
+            fade.finishMessage = "OnFaded";
+            int finished = 0, nested = 0;
+            UIAlphaAnimator inner = UIAlphaAnimator.Begin(Child(root.gameObject, "Inner", made), 0.1f, 0f);
+            inner.AddFinishCallback(delegate { nested++; });
+            fade.AddFinishCallback(delegate
+            {
+                finished++;
+                Check(UIPropertyAnimator.finishingAnimator == fade, "the finishing animator is published");
+                inner.Advance(20f, 0f);
+                inner.Advance(21f, 1f);
+            });
+            fade.Advance(10f, 0f);
+            fade.Advance(10.25f, 0.25f);
+            Check(Mathf.Abs(faded.alpha - 0.5f) < 1e-4f && fade.enabled, "halfway through the fade the alpha is 0.5");
+            fade.Advance(10.6f, 0.35f);
+            Check(faded.alpha == 0f && !fade.enabled && finished == 1 && receiver.messages == 1 &&
+                  UIPropertyAnimator.finishingAnimator == null,
+                  "the end is applied, the animator stops and reports once by callback and message");
+            Check(!inner.enabled && nested == 0, "an animator finishing inside another's report ends unreported");
+            Check(fade.finishCallbacks.Count == 1, "a lasting finish callback stays for the next run");
+
+            GameObject springy = Child(root.gameObject, "Springy", made);
+            springy.transform.localPosition = new Vector3(5f, 5f, 0f);
+            UISpringToTarget spring = UISpringToTarget.Begin(springy, new Vector3(5f, 5f, 0f), 10f);
+            UISpringToTarget during = null;
+            spring.onFinished = delegate { during = UISpringToTarget.current; };
+            spring.Step(0.016f);
+            Check(during == spring && UISpringToTarget.current == null && !spring.enabled,
+                  "a spring started where it stands arrives at once, reporting itself as current");
+
+            UIAtlasSprite both = Sprite(root.gameObject, "Both", 20, 20);
+            made.Add(both.gameObject);
+            UIPanel ownPanel = both.gameObject.AddComponent<UIPanel>();
+            UIAnimatedAlpha pushed = both.gameObject.AddComponent<UIAnimatedAlpha>();
+            pushed.widget = both;
+            pushed.panel = ownPanel;
+            pushed.alpha = 0.4f;
+            pushed.SendMessage("Update");
+            Check(Mathf.Abs(both.alpha - 0.4f) < 1e-5f && Mathf.Abs(ownPanel.alpha - 0.4f) < 1e-5f,
+                  "an animated alpha reaches the widget and the panel on its object");
         }
 
         private static string Positions(Transform parent)
