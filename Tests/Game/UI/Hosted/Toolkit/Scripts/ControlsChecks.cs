@@ -45,6 +45,7 @@ namespace ToolkitTest
             LayoutChecks(made);
             ScrollChecks(made);
             AnimatorChecks(made);
+            SoundChecks();
             yield return null;
 
             for (int i = 0; i < made.Count; ++i) Object.Destroy(made[i]);
@@ -335,6 +336,27 @@ namespace ToolkitTest
             pushed.SendMessage("Update");
             Check(Mathf.Abs(both.alpha - 0.4f) < 1e-5f && Mathf.Abs(ownPanel.alpha - 0.4f) < 1e-5f,
                   "an animated alpha reaches the widget and the panel on its object");
+        }
+
+        // UI sounds play on the listener's object at the stored level; with
+        // no listener in the scene one is added to a camera.
+        private static void SoundChecks()
+        {
+            Check(UIToolkitUtil.soundLevel == 1f, "a fresh home plays UI sounds at level 1");
+            Check(UIToolkitUtil.PlayClip(null) == null, "no clip plays nothing");
+            AudioClip clip = AudioClip.Create("blip", 4410, 1, 44100, false, false);
+            AudioSource source = UIToolkitUtil.PlayClip(clip, 0.5f, 1.25f);
+            AudioListener listener = source != null ? source.GetComponent<AudioListener>() : null;
+            Check(source != null && listener != null && source.GetComponent<Camera>() != null && source.pitch == 1.25f,
+                  "a clip plays on a listener added to the camera, at the asked pitch");
+            UIToolkitUtil.soundLevel = 0.01f;
+            Check(UIToolkitUtil.PlayClip(clip, 1f) == null && PlayerPrefs.GetFloat(UIToolkitUtil.SoundLevelKey, 1f) == 0.01f,
+                  "a level that makes the clip inaudible plays nothing and is kept in the preferences");
+            UIToolkitUtil.soundLevel = 1f;
+            byte[] saved = { 7, 8, 9 };
+            Check(UIToolkitUtil.SaveBytes("controls.bin", saved) && UIToolkitUtil.LoadBytes("controls.bin").Length == 3 &&
+                  !UIToolkitUtil.SaveBytes("../controls.bin", saved) && UIToolkitUtil.LoadBytes("missing.bin") == null,
+                  "small files go under the persistent data folder and nowhere else");
         }
 
         private static string Positions(Transform parent)
