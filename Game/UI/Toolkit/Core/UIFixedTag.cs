@@ -10,7 +10,8 @@ public class UIFixedTag : MonoBehaviour
     public int divisions = 35;
     public float spacing = 30f;
 
-    private const string Tag = "UIFixed";
+    // A built-in tag, so the marker needs no tag of its own in the project.
+    private const string Tag = "EditorOnly";
 
     private void Start()
     {
