@@ -165,7 +165,8 @@ public partial class UITextLabel
     {
         if (!isValid) return 0;
         string s = processedText;
-        if (string.IsNullOrEmpty(s)) return 0;
+        // An empty text lays out a placeholder: no index past the text.
+        if (string.IsNullOrEmpty(s) || string.IsNullOrEmpty(mText)) return 0;
         ApplyLayoutSettings();
         UITextLayout.EmitCharacterStops(s, scratchVertices, scratchIndices);
         if (scratchVertices.size == 0) return 0;
@@ -248,7 +249,9 @@ public partial class UITextLabel
     {
         string s = mText;
         if (characterIndex == -1 || characterIndex < 0 || characterIndex >= s.Length) return null;
-        int open = s.LastIndexOf(linkOpenTag, characterIndex, System.StringComparison.Ordinal);
+        // The opening literal may begin at the index itself.
+        int from0 = Mathf.Min(characterIndex + linkOpenTag.Length - 1, s.Length - 1);
+        int open = s.LastIndexOf(linkOpenTag, from0, System.StringComparison.Ordinal);
         if (open == -1) return null;
         int from = open + linkOpenTag.Length;
         int close = s.IndexOf(linkTargetEnd, from, System.StringComparison.Ordinal);

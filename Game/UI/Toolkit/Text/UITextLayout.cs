@@ -2,6 +2,7 @@
 // DeriveMetrics, then wrap, measure, place glyphs or build caret geometry.
 // All state is static and shared: one caller runs its sequence of calls to
 // the end before another starts (main thread only).
+using System.Runtime.CompilerServices;
 using NuvraEngine;
 
 public enum UITextAlignment
@@ -79,28 +80,45 @@ public static partial class UITextLayout
         lineStep = (pointSize + lineGap) * sizeScale;
         symbolsActive = fontAsset != null && fontAsset.hasInlineSymbols && parseMarkup && symbolMode != UISymbolMode.None;
 
-        if (engineFont != null && requestGlyphs)
+        if (engineFont != null && requestGlyphs) DeriveBaseline();
+    }
+
+    // The engine font's calls stay in methods of their own, so code that
+    // lays out bitmap fonts only never binds them.
+    [MethodImpl(MethodImplOptions.NoInlining)]
+    private static void DeriveBaseline()
+    {
+        engineFont.RequestCharactersInTexture(")_-", renderSize, glyphStyle);
+        if (!engineFont.GetCharacterInfo(')', out scratchInfo, renderSize, glyphStyle))
         {
-            engineFont.RequestCharactersInTexture(")_-", renderSize, glyphStyle);
-            if (!engineFont.GetCharacterInfo(')', out scratchInfo, renderSize, glyphStyle))
+            engineFont.RequestCharactersInTexture("A", renderSize, glyphStyle);
+            if (!engineFont.GetCharacterInfo('A', out scratchInfo, renderSize, glyphStyle))
             {
-                engineFont.RequestCharactersInTexture("A", renderSize, glyphStyle);
-                if (!engineFont.GetCharacterInfo('A', out scratchInfo, renderSize, glyphStyle))
-                {
-                    baselineOffset = 0f;
-                    return;
-                }
+                baselineOffset = 0f;
+                return;
             }
-            float y0 = scratchInfo.vert.y + scratchInfo.vert.height;
-            float y1 = scratchInfo.vert.y;
-            baselineOffset = Mathf.Round(y0 + (renderSize - y0 + y1) * 0.5f);
         }
+        float y0 = scratchInfo.vert.y + scratchInfo.vert.height;
+        float y1 = scratchInfo.vert.y;
+        baselineOffset = Mathf.Round(y0 + (renderSize - y0 + y1) * 0.5f);
     }
 
     // One request for the whole text per operation, never per character.
     public static void RequestGlyphs(string text)
     {
-        if (engineFont != null && text != null) engineFont.RequestCharactersInTexture(text, renderSize, glyphStyle);
+        if (engineFont != null && text != null) RequestFromEngineFont(text);
+    }
+
+    [MethodImpl(MethodImplOptions.NoInlining)]
+    private static void RequestFromEngineFont(string text)
+    {
+        engineFont.RequestCharactersInTexture(text, renderSize, glyphStyle);
+    }
+
+    [MethodImpl(MethodImplOptions.NoInlining)]
+    private static bool ReadEngineGlyph(int ch)
+    {
+        return engineFont.GetCharacterInfo((char)ch, out scratchInfo, renderSize, glyphStyle);
     }
 
     public static UIFontSymbol FindSymbol(string text, int offset, int textLength)
@@ -122,7 +140,7 @@ public static partial class UITextLayout
         }
         if (engineFont != null)
         {
-            if (engineFont.GetCharacterInfo((char)ch, out scratchInfo, renderSize, glyphStyle))
+            if (ReadEngineGlyph(ch))
                 return scratchInfo.width * sizeScale * densityFactor;
         }
         return 0f;
@@ -159,7 +177,7 @@ public static partial class UITextLayout
         }
         if (engineFont != null)
         {
-            if (!engineFont.GetCharacterInfo((char)ch, out scratchInfo, renderSize, glyphStyle)) return null;
+            if (!ReadEngineGlyph(ch)) return null;
             Rect vert = scratchInfo.vert;
             Rect uv = scratchInfo.uv;
             gm.corner0.x = vert.x;
