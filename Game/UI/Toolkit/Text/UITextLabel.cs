@@ -88,6 +88,9 @@ public partial class UITextLabel : UIWidget
             RemoveFromPanel();
             mFont = value;
             mTrueTypeFont = null;
+            // An enabled label follows its new font's texture rebuilds at
+            // once, not only from its next enable.
+            if (enabledLabels.Contains(this)) SetActiveFont(trueTypeFont);
             MarkAsChanged();
         }
     }
@@ -173,14 +176,14 @@ public partial class UITextLabel : UIWidget
                 {
                     mText = "";
                     MarkAsChanged();
-                    ProcessAndRequest();
                 }
             }
             else if (!string.Equals(mText, value, StringComparison.Ordinal))
             {
+                // Marked only: a text is laid out once, when its size or
+                // geometry is next needed, however often it was set before.
                 mText = value;
                 MarkAsChanged();
-                ProcessAndRequest();
             }
             if (autoResizeBoxCollider) ResizeCollider();
         }

@@ -1,0 +1,184 @@
+// Labels in the real player: the driver builds a UI root whose soft-clipped
+// panel holds a sliced button with an outlined label, a label with colour and
+// underline tags, and a label of Chinese text, all on engine fonts drawn
+// through the toolkit's font. It checks the batches and the labels' lazy
+// processing, changes one label's text, forces a font texture rebuild and
+// checks the labels asked for their characters again. Every line goes to the
+// engine log with the prefix "text "; the fourth frame ends with a summary.
+using NuvraEngine;
+
+namespace TextTest
+{
+    public class TextScenarios : MonoBehaviour
+    {
+        private int checks;
+        private int failures;
+        private int step;
+
+        private UIPanel root;
+        private UIPanel panel;
+        private UITextLabel caption, tagged, chinese, spare;
+        private Font latin;
+        private int batchesBefore;
+
+        private static void Say(string text) { Debug.Log("text " + text); }
+
+        private void Check(bool ok, string what)
+        {
+            checks++;
+            if (ok) return;
+            failures++;
+            Say("check failed: " + what);
+        }
+
+        private static UITextLabel Label(UIPanel on, UIFontAsset font, string text, int size, float x, float y)
+        {
+            UITextLabel l = UIToolkitUtil.CreateWidget<UITextLabel>(on.gameObject);
+            l.bitmapFont = font;
+            l.fontSize = size;
+            l.overflowMode = UITextLabel.Overflow.GrowBoth;
+            l.text = text;
+            l.cachedTransform.localPosition = new Vector3(x, y, 0f);
+            return l;
+        }
+
+        // A toolkit font over an engine font, drawn with the toolkit's text
+        // shader so clipped panels find its clipping variant.
+        private static UIFontAsset ToolkitFont(string name, Font engineFont)
+        {
+            GameObject go = new GameObject(name);
+            UIFontAsset f = go.AddComponent<UIFontAsset>();
+            f.dynamicFont = engineFont;
+            f.material = new Material(Shader.Find("UIToolkit/Text"));
+            return f;
+        }
+
+        private void Start()
+        {
+            GameObject holder = Resources.Load("Atlases/common") as GameObject;
+            UISpriteSheet sheet = holder != null ? holder.GetComponent<UISpriteSheet>() : null;
+            latin = Resources.GetBuiltinResource<Font>("Arial.ttf");
+            Check(sheet != null && latin != null, "the common sheet and the built-in font load");
+            Check(latin != null && latin.fontNames.Length > 0 && latin.fontNames[0] == "Liberation Sans",
+                  "the built-in font is Liberation Sans");
+            // Chinese text comes from the system's WenQuanYi Micro Hei face.
+            if (latin != null) latin.fontNames = new[] { "Liberation Sans", "WenQuanYi Micro Hei" };
+            Check(Shader.Find("UIToolkit/Text") != null && Shader.Find("Hidden/UIToolkit/Text 1") != null,
+                  "the toolkit's text shaders are in the bundle");
+            if (sheet == null || latin == null) { step = -1; Say("scenarios done: " + checks + " checks, " + failures + " failed"); return; }
+
+            root = UIToolkitUtil.BuildUIRoot(false);
+            GameObject po = UIToolkitUtil.AddChild(root.gameObject, false);
+            po.name = "Clipped";
+            panel = po.AddComponent<UIPanel>();
+            panel.clipMode = UIPanelClipMode.ShaderClip;
+            panel.clipRegion = new Vector4(0f, 0f, 300f, 220f);
+            panel.edgeSoftness = new Vector2(24f, 24f);
+
+            UIFontAsset ui = ToolkitFont("UIFont", latin);
+
+            UIAtlasSprite button = UIToolkitUtil.CreateAtlasSprite(po, sheet, "btn_blue_normal");
+            button.type = UIImageBase.Type.Sliced;
+            button.SetDimensions(160, 48);
+            button.cachedTransform.localPosition = new Vector3(0f, 60f, 0f);
+
+            caption = Label(panel, ui, "Start", 16, 0f, 60f);
+            caption.effect = UITextLabel.Effect.Outline;
+            caption.effectColor = new Color(0.1f, 0.1f, 0.3f, 1f);
+            caption.depth = 10;
+            tagged = Label(panel, ui, "[ff8800]Orange[-] and [u]under[/u]", 16, 0f, 0f);
+            tagged.depth = 11;
+            // Wider than the clip region: its ends fade out in the soft edge.
+            chinese = Label(panel, ui, "\u4e2d\u6587\u6807\u7b7e\u548c\u5b57\u4f53\u6d4b\u8bd5\u6587\u5b57\u884c", 24, 0f, -70f);
+            chinese.depth = 12;
+
+            // Labels process when their size is first needed, not when set.
+            UITextLabel lazy = Label(panel, ui, "lazy", 16, 0f, 400f);
+            lazy.text = "lazy text";
+            Check(lazy.needsProcessing, "a new text only marks the label");
+            Vector2 size = lazy.printedSize;
+            Check(!lazy.needsProcessing && size.x > 0f, "reading the size processes the label");
+            NuvraEngine.Object.DestroyImmediate(lazy.gameObject);
+
+            // A fourth label on the same engine font, off the screen, for
+            // the shared rebuild callback.
+            spare = Label(panel, ui, "\u4e2d", 16, 0f, 400f);
+        }
+
+        private void SharedCallback()
+        {
+            Font.FontTextureRebuildCallback cb = latin.textureRebuildCallback;
+            Check(cb != null && cb.GetInvocationList().Length == 1, "four labels on one font register one callback");
+            spare.enabled = false;
+            Check(latin.textureRebuildCallback != null, "disabling one of them keeps the callback");
+            UITextLabel[] shown = { caption, tagged, chinese };
+            foreach (UITextLabel l in shown) l.enabled = false;
+            Check(latin.textureRebuildCallback == null, "disabling all of them clears it");
+            foreach (UITextLabel l in shown) l.enabled = true;
+            Check(latin.textureRebuildCallback != null && latin.textureRebuildCallback.GetInvocationList().Length == 1,
+                  "enabling them again registers it once again");
+            NuvraEngine.Object.DestroyImmediate(spare.gameObject);
+        }
+
+        private void Update()
+        {
+            if (step < 0) return;
+            step++;
+            if (step == 2) FirstFrame();
+            else if (step == 3) ChangeText();
+            else if (step == 4) TextChanged();
+            else if (step == 5) Rebuilt();
+        }
+
+        private string Counts()
+        {
+            string s = panel.batchList.size + " batches, triangles";
+            for (int i = 0; i < panel.batchList.size; ++i) s += " " + panel.batchList[i].triangles;
+            return s;
+        }
+
+        private void FirstFrame()
+        {
+            // "Start" outlined: 5 glyphs, 5 quads each; "Orange and under":
+            // 14 glyphs and 5 dashes; 12 Chinese glyphs. The button is nine
+            // quads of the sheet.
+            Check(caption.geometry.verts.size == 5 * 5 * 4, "the outlined caption is 25 quads, not " + caption.geometry.verts.size / 4);
+            Check(tagged.geometry.verts.size == (14 + 5) * 4, "the tagged label is 19 quads, not " + tagged.geometry.verts.size / 4);
+            Check(chinese.geometry.verts.size == 12 * 4, "the Chinese label is 12 quads, not " + chinese.geometry.verts.size / 4);
+            Check(panel.batchList.size == 2, "the sheet and the font are two batches, not " + panel.batchList.size);
+            batchesBefore = panel.batchList.size;
+            Say("first frame: " + Counts());
+        }
+
+        private void ChangeText()
+        {
+            tagged.text = "[ff8800]Orange[-] and [u]more[/u]";
+        }
+
+        private void TextChanged()
+        {
+            Check(tagged.geometry.verts.size == (13 + 4) * 4, "the changed label is 17 quads, not " + tagged.geometry.verts.size / 4);
+            Check(panel.batchList.size == batchesBefore, "a new text refills its batch only");
+            Say("changed frame: " + Counts());
+            // A request far larger than the texture holds makes the engine
+            // rebuild it: every label must ask for its characters again.
+            string many = "";
+            for (int c = 0x4e00; c < 0x4e00 + 600; ++c) many += (char)c;
+            caption.needsProcessing = false;
+            chinese.needsProcessing = false;
+            latin.RequestCharactersInTexture(many, 64);
+            Check(chinese.needsProcessing && caption.needsProcessing, "the rebuild marked every enabled label");
+            Vector2 s = chinese.printedSize;
+            CharacterInfo info;
+            Check(latin.GetCharacterInfo('\u4e2d', out info, chinese.printedFontSize), "the label asked for its characters again");
+        }
+
+        private void Rebuilt()
+        {
+            Check(chinese.geometry.verts.size == 12 * 4, "the Chinese label redraws its 12 quads");
+            Say("rebuilt frame: " + Counts());
+            SharedCallback();
+            Say("scenarios done: " + checks + " checks, " + failures + " failed");
+        }
+    }
+}
