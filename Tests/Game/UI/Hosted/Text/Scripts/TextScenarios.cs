@@ -1,7 +1,8 @@
 // Labels in the real player: the driver builds a UI root whose soft-clipped
 // panel holds a sliced button with an outlined label, a label with colour and
-// underline tags, and a label of Chinese text, all on engine fonts drawn
-// through the toolkit's font. It checks the batches and the labels' lazy
+// underline tags and a label of Chinese text on an engine font drawn through
+// a toolkit font, and a label in the sheet's bitmap font with a colour tag,
+// an underline and a symbol. It checks the batches and the labels' lazy
 // processing, changes one label's text, forces a font texture rebuild and
 // checks the labels asked for their characters again. Every line goes to the
 // engine log with the prefix "text "; the fourth frame ends with a summary.
@@ -17,7 +18,7 @@ namespace TextTest
 
         private UIPanel root;
         private UIPanel panel;
-        private UITextLabel caption, tagged, chinese, spare;
+        private UITextLabel caption, tagged, chinese, spare, bitmapLabel;
         private Font latin;
         private int batchesBefore;
 
@@ -72,7 +73,7 @@ namespace TextTest
             po.name = "Clipped";
             panel = po.AddComponent<UIPanel>();
             panel.clipMode = UIPanelClipMode.ShaderClip;
-            panel.clipRegion = new Vector4(0f, 0f, 300f, 220f);
+            panel.clipRegion = new Vector4(0f, 0f, 300f, 260f);
             panel.edgeSoftness = new Vector2(24f, 24f);
 
             UIFontAsset ui = ToolkitFont("UIFont", latin);
@@ -82,6 +83,17 @@ namespace TextTest
             button.SetDimensions(160, 48);
             button.cachedTransform.localPosition = new Vector3(0f, 60f, 0f);
 
+            // The sheet's bitmap font: printable ASCII and two symbols.
+            UIFontAsset bitmap = holder.GetComponent<UIFontAsset>();
+            Check(bitmap != null && bitmap.atlas == sheet && bitmap.bitmapData.glyphCount == 95 &&
+                  bitmap.symbols.Count == 2 && bitmap.GetSprite() != null && bitmap.defaultSize == 16,
+                  "the sheet carries its 95-glyph bitmap font with two symbols");
+            if (bitmap != null)
+            {
+                bitmapLabel = Label(panel, bitmap, "[ff4040]Bitmap[-] [u]font[/u] :star:", 16, 0f, 100f);
+                bitmapLabel.depth = 1;
+            }
+
             caption = Label(panel, ui, "Start", 16, 0f, 60f);
             caption.effect = UITextLabel.Effect.Outline;
             caption.effectColor = new Color(0.1f, 0.1f, 0.3f, 1f);
@@ -89,7 +101,7 @@ namespace TextTest
             tagged = Label(panel, ui, "[ff8800]Orange[-] and [u]under[/u]", 16, 0f, 0f);
             tagged.depth = 11;
             // Wider than the clip region: its ends fade out in the soft edge.
-            chinese = Label(panel, ui, "\u4e2d\u6587\u6807\u7b7e\u548c\u5b57\u4f53\u6d4b\u8bd5\u6587\u5b57\u884c", 24, 0f, -70f);
+            chinese = Label(panel, ui, "\u4e2d\u6587\u6807\u7b7e\u548c\u5b57\u4f53\u6d4b\u8bd5\u6587\u5b57\u884c\u5207\u8fb9\u6548\u679c", 24, 0f, -70f);
             chinese.depth = 12;
 
             // Labels process when their size is first needed, not when set.
@@ -140,11 +152,14 @@ namespace TextTest
         private void FirstFrame()
         {
             // "Start" outlined: 5 glyphs, 5 quads each; "Orange and under":
-            // 14 glyphs and 5 dashes; 12 Chinese glyphs. The button is nine
+            // 14 glyphs and 5 dashes; 16 Chinese glyphs. The button is nine
             // quads of the sheet.
             Check(caption.geometry.verts.size == 5 * 5 * 4, "the outlined caption is 25 quads, not " + caption.geometry.verts.size / 4);
             Check(tagged.geometry.verts.size == (14 + 5) * 4, "the tagged label is 19 quads, not " + tagged.geometry.verts.size / 4);
-            Check(chinese.geometry.verts.size == 12 * 4, "the Chinese label is 12 quads, not " + chinese.geometry.verts.size / 4);
+            Check(chinese.geometry.verts.size == 16 * 4, "the Chinese label is 16 quads, not " + chinese.geometry.verts.size / 4);
+            // "Bitmap font :star:": 6 + 4 glyphs, 4 dashes, one symbol.
+            Check(bitmapLabel != null && bitmapLabel.geometry.verts.size == 15 * 4,
+                  "the bitmap label is 15 quads, not " + (bitmapLabel != null ? bitmapLabel.geometry.verts.size / 4 : 0));
             Check(panel.batchList.size == 2, "the sheet and the font are two batches, not " + panel.batchList.size);
             batchesBefore = panel.batchList.size;
             Say("first frame: " + Counts());
@@ -175,7 +190,7 @@ namespace TextTest
 
         private void Rebuilt()
         {
-            Check(chinese.geometry.verts.size == 12 * 4, "the Chinese label redraws its 12 quads");
+            Check(chinese.geometry.verts.size == 16 * 4, "the Chinese label redraws its 16 quads");
             Say("rebuilt frame: " + Counts());
             SharedCallback();
             Say("scenarios done: " + checks + " checks, " + failures + " failed");
