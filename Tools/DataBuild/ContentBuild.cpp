@@ -733,6 +733,45 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
         }
     }
 
+    // The toolkit's language tables: each Texts/<name>.csv a text asset,
+    // loadable at "<name>".
+    {
+        std::error_code failed;
+        std::vector<std::filesystem::path> tables;
+        for (const auto& entry : std::filesystem::directory_iterator(content.folder + "/Texts", failed))
+            if (entry.path().extension() == ".csv")
+                tables.push_back(entry.path());
+        std::sort(tables.begin(), tables.end());
+        for (const std::filesystem::path& table : tables)
+        {
+            std::ifstream file(table, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            std::string escaped = "\"";
+            for (unsigned char c : bytes)
+            {
+                static const char kHex[] = "0123456789abcdef";
+                if (c == '"' || c == '\\')
+                    escaped += std::string("\\") + char(c);
+                else if (c == '\n')
+                    escaped += "\\n";
+                else if (c < 32)
+                    escaped += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+                else
+                    escaped += char(c);
+            }
+            escaped += "\"";
+            const std::string name = table.stem().string();
+            DataDescription asset;
+            const int pathID = nextPathID++;
+            const std::string text = "object " + std::to_string(pathID) + " TextAsset\n  m_Name = " + Quote(name) +
+                "\n  m_Script = " + escaped + "\n";
+            if (!ParseDataDescription(text, table.string(), asset))
+                return false;
+            out.shared.objects.push_back(asset.objects.front());
+            out.resources.emplace_back(name, pathID);
+        }
+    }
+
     // Main data: the managers, one script asset per script component class
     // the content places (a class added at run time gets its asset then),
     // then level 0.

@@ -503,7 +503,9 @@ public partial class UITextLabel : UIWidget
     public override void MarkAsChanged()
     {
         shouldBeProcessed = true;
-        base.MarkAsChanged();
+        // Only an enabled label (one that has started) can be in a panel's
+        // batches; any other only needs the mark.
+        if (enabledLabels.Contains(this)) base.MarkAsChanged();
     }
 
     // ---- life cycle ----

@@ -39,6 +39,16 @@ file(READ ${FONTS} installed)
 if(NOT drawn_with STREQUAL installed)
   message(FATAL_ERROR "the goldens were drawn with\n${drawn_with}but the bundle has\n${installed}")
 endif()
+if(NOT log MATCHES "text language at start: English")
+  message(FATAL_ERROR "a first start does not begin in English")
+endif()
+# A second start in the same home begins in the language the first chose.
+execute_process(
+  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 2
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 90)
+if(NOT status EQUAL 0 OR NOT "${output}${errors}" MATCHES "text language at start: Chinese")
+  message(FATAL_ERROR "the second start does not begin in the stored language:\n${output}${errors}")
+endif()
 foreach(frame 000001 000002 000003)
   execute_process(
     COMMAND ${COMPARE} ${WORK}/frames/frame-${frame}.png ${GOLDENS}/text-frame-${frame}.png 2

@@ -10,6 +10,13 @@ using NuvraEngine;
 
 namespace TextTest
 {
+    public class LanguageReceiver : MonoBehaviour
+    {
+        public int count;
+
+        private void OnLanguageChanged() { count++; }
+    }
+
     public class TextScenarios : MonoBehaviour
     {
         private int checks;
@@ -69,6 +76,7 @@ namespace TextTest
             if (sheet == null || latin == null) { step = -1; Say("scenarios done: " + checks + " checks, " + failures + " failed"); return; }
 
             root = UIToolkitUtil.BuildUIRoot(false);
+            Languages();
             GameObject po = UIToolkitUtil.AddChild(root.gameObject, false);
             po.name = "Clipped";
             panel = po.AddComponent<UIPanel>();
@@ -115,6 +123,29 @@ namespace TextTest
             // A fourth label on the same engine font, off the screen, for
             // the shared rebuild callback.
             spare = Label(panel, ui, "\u4e2d", 16, 0f, 400f);
+        }
+
+        // The language table over the bundle's "Localization" text: the
+        // language the last run chose is kept in the preferences.
+        private void Languages()
+        {
+            LanguageReceiver heard = root.gameObject.AddComponent<LanguageReceiver>();
+            Say("language at start: " + UILanguageTable.activeLanguage);
+            string[] names = UILanguageTable.languageNames;
+            Check(names != null && names.Length == 2 && names[0] == "English" && names[1] == "Chinese",
+                  "the table names English and Chinese");
+            UILanguageTable.activeLanguage = "English";
+            Check(UILanguageTable.Translate("greeting") == "Hello" && UILanguageTable.Translate("quoted") == "One, two",
+                  "English texts, a quoted comma kept");
+            Check(UILanguageTable.Translate("title") == "Phone title", "the platform variant comes first");
+            Check(UILanguageTable.Translate("missing") == "missing", "an unknown key is its own text");
+            heard.count = 0;
+            UILanguageTable.activeLanguage = "Chinese";
+            UILanguageTable.activeLanguage = "Chinese";
+            Check(heard.count == 1, "one change is announced once, not " + heard.count + " times");
+            Check(UILanguageTable.Translate("greeting") == "\u4f60\u597d", "the Chinese column");
+            Check(UILanguageTable.Translate("short") == "short", "a row without the column gives the key");
+            Check(PlayerPrefs.GetString("Language", "") == "Chinese", "the choice is kept");
         }
 
         private void SharedCallback()
