@@ -248,7 +248,7 @@ public class UIFontAsset : MonoBehaviour
             if (rep != null && rep.mReplacement == this) rep.replacementFont = null;
             if (rep != null && rep.Reaches(this))
             {
-                Debug.LogWarning("A font cannot be replaced by a chain that leads back to it: " + name, this);
+                Log.Warn("A font cannot be replaced by a chain that leads back to it; the replacement stays as it was");
                 return;
             }
             if (mReplacement != null) MarkAsChanged();

@@ -88,6 +88,27 @@ public class UITextLayoutTests
         Assert.AreEqual("FF", UITextLayout.FormatAlpha(2f));
     }
 
+    [TestCase("tr-TR")]
+    [TestCase("fr-FR")]
+    public void TagsAndLinesReadTheSameInAnyCulture(string culture)
+    {
+        System.Globalization.CultureInfo was = System.Threading.Thread.CurrentThread.CurrentCulture;
+        try
+        {
+            System.Threading.Thread.CurrentThread.CurrentCulture = new System.Globalization.CultureInfo(culture);
+            Assert.AreEqual("ab", UITextLayout.RemoveMarkup("[ffe0a0]a[ffffff80]b"));
+            Assert.AreEqual("80", UITextLayout.FormatAlpha(0.5f));
+            Assert.AreEqual("FFE0A0", UITextLayout.FormatColor24(UITextLayout.ReadColor24("ffe0a0", 0)));
+            System.Collections.Generic.Dictionary<string, string> map =
+                new UILineReader(System.Text.Encoding.UTF8.GetBytes("title = Ii\n")).ReadKeyValuePairs();
+            Assert.AreEqual("Ii", map["title"]);
+        }
+        finally
+        {
+            System.Threading.Thread.CurrentThread.CurrentCulture = was;
+        }
+    }
+
     // box height, line gap, text -> fits, wrapped
     [TestCase(40, 20, 0f, "cccc dddd eeee", false, "cccc\ndddd")]
     [TestCase(40, 20, 0.005f, "cccc\ndddd", true, "cccc\ndddd")]
