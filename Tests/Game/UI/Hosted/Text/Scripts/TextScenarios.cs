@@ -224,6 +224,15 @@ namespace TextTest
             Check(chinese.geometry.verts.size == 16 * 4, "the Chinese label redraws its 16 quads");
             Say("rebuilt frame: " + Counts());
             SharedCallback();
+
+            // A second toolkit font on an engine font of the same first name
+            // is related: changing it rebuilds the labels of the first.
+            UIFontAsset other = ToolkitFont("OtherFont", latin);
+            tagged.needsProcessing = false;
+            bitmapLabel.needsProcessing = false;
+            other.MarkAsChanged();
+            Check(tagged.needsProcessing && tagged.bitmapFont != null, "a related font's change rebuilds the label");
+            Check(!bitmapLabel.needsProcessing, "a label on an unrelated font stays as it is");
             Say("scenarios done: " + checks + " checks, " + failures + " failed");
         }
     }
