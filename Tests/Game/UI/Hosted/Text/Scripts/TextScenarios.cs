@@ -125,6 +125,53 @@ namespace TextTest
             spare = Label(panel, ui, "\u4e2d", 16, 0f, 400f);
         }
 
+        // Not a check: with NUVRA_TEXT_BENCHMARK set, the time to process and
+        // fill a wrapped 200-character label against the engine's own text
+        // generator laying out the same text at the same size and width.
+        private void Benchmark()
+        {
+            const int rounds = 2000;
+            string text = "";
+            while (text.Length < 200) text += "Labels wrap their words to the width they have. ";
+            text = text.Substring(0, 200);
+            string[] texts = { text, text.Substring(0, 199) + "!" };
+            UITextLabel l = Label(panel, tagged.bitmapFont, texts[0], 16, 0f, 600f);
+            l.overflowMode = UITextLabel.Overflow.GrowHeight;
+            l.width = 300;
+            UIBufferList<Vector3> v = new UIBufferList<Vector3>();
+            UIBufferList<Vector2> uv = new UIBufferList<Vector2>();
+            UIBufferList<Color32> c = new UIBufferList<Color32>();
+            System.Diagnostics.Stopwatch toolkit = System.Diagnostics.Stopwatch.StartNew();
+            for (int i = 0; i < rounds; ++i)
+            {
+                l.text = texts[i & 1];
+                v.Clear();
+                uv.Clear();
+                c.Clear();
+                l.OnFill(v, uv, c);
+            }
+            toolkit.Stop();
+            TextGenerator generator = new TextGenerator();
+            TextGenerationSettings settings = new TextGenerationSettings();
+            settings.font = latin;
+            settings.fontSize = 16;
+            settings.color = Color.white;
+            settings.richText = true;
+            settings.lineSpacing = 1f;
+            settings.extents = new Vector2(300f, 1000f);
+            settings.generateOutsideExtents = true;
+            System.Diagnostics.Stopwatch native = System.Diagnostics.Stopwatch.StartNew();
+            for (int i = 0; i < rounds; ++i) generator.Populate(texts[i & 1], settings);
+            native.Stop();
+            Say("benchmark: " + rounds + " fills of a wrapped 200-character label: toolkit " +
+                (toolkit.Elapsed.TotalMilliseconds * 1000.0 / rounds).ToString("F1", System.Globalization.CultureInfo.InvariantCulture) +
+                " us, engine generator " +
+                (native.Elapsed.TotalMilliseconds * 1000.0 / rounds).ToString("F1", System.Globalization.CultureInfo.InvariantCulture) +
+                " us, ratio " + (toolkit.Elapsed.TotalMilliseconds / native.Elapsed.TotalMilliseconds).ToString("F2",
+                System.Globalization.CultureInfo.InvariantCulture) + ", " + v.size / 4 + " quads against " + generator.vertexCount / 4);
+            NuvraEngine.Object.DestroyImmediate(l.gameObject);
+        }
+
         // The language table over the bundle's "Localization" text: the
         // language the last run chose is kept in the preferences.
         private void Languages()
@@ -233,6 +280,7 @@ namespace TextTest
             other.MarkAsChanged();
             Check(tagged.needsProcessing && tagged.bitmapFont != null, "a related font's change rebuilds the label");
             Check(!bitmapLabel.needsProcessing, "a label on an unrelated font stays as it is");
+            if (!string.IsNullOrEmpty(System.Environment.GetEnvironmentVariable("NUVRA_TEXT_BENCHMARK"))) Benchmark();
             Say("scenarios done: " + checks + " checks, " + failures + " failed");
         }
     }
