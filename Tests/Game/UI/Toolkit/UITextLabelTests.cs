@@ -129,6 +129,27 @@ public class UITextLabelTests
         Assert.AreEqual(1, l.GetCharacterIndexAtPosition(new Vector2(9f, -7f)));
     }
 
+    [Test]
+    public void TheOverlayDrawsTheCaretAndTheSelectionAtThePivot()
+    {
+        StoredLabel l = Label("cd", 100, 20);
+        UIWidgetGeometry caret = new UIWidgetGeometry(), highlight = new UIWidgetGeometry();
+        caret.verts.Add(Vector3.one);
+        l.PrintOverlay(0, 2, caret, highlight, Color.red, new Color(0f, 0f, 1f, 0.5f));
+        // TopLeft pivot: the text's top-left is the label's origin.
+        Assert.AreEqual(new[] { new Vector3(19f, -16f), new Vector3(19f, 0f), new Vector3(21f, 0f), new Vector3(21f, -16f) },
+            caret.verts.ToArray(), "the old caret is cleared; the caret stands after the selection's end");
+        Assert.AreEqual(new[] { new Vector3(0f, -16f), new Vector3(0f, 0f), new Vector3(20f, 0f), new Vector3(20f, -16f) },
+            highlight.verts.ToArray());
+        Assert.AreEqual(new Vector2(0.5f, 0.5f), highlight.uvs[0]);
+        Assert.AreEqual(new Color32(0, 0, 255, 127), highlight.cols[3]);
+        Assert.AreEqual(new Color32(255, 0, 0, 255), caret.cols[0]);
+
+        l.PrintOverlay(1, 1, caret, null, Color.red, Color.blue);
+        Assert.AreEqual(4, caret.verts.size, "no selection: the caret only");
+        Assert.AreEqual(9f, caret.verts[0].x);
+    }
+
     [TestCase("ab cd", 1, "ab")]
     [TestCase("ab cd", 2, null)]
     [TestCase("ab [ff0000]cd[-]", 5, "cd")]

@@ -280,6 +280,18 @@ namespace TextTest
             other.MarkAsChanged();
             Check(tagged.needsProcessing && tagged.bitmapFont != null, "a related font's change rebuilds the label");
             Check(!bitmapLabel.needsProcessing, "a label on an unrelated font stays as it is");
+            // Pixel-perfect: whole positions, unit scale, at least the text's size.
+            UITextLabel snap = Label(panel, tagged.bitmapFont, "Pixel perfect", 16, 10.4f, 500.6f);
+            snap.overflowMode = UITextLabel.Overflow.Shrink;
+            snap.SetDimensions(10, 4);
+            snap.cachedTransform.localScale = new Vector3(2f, 2f, 1f);
+            snap.MakePixelPerfect();
+            Vector3 at = snap.cachedTransform.localPosition;
+            Check(at.x == 10f && at.y == 501f && snap.cachedTransform.localScale == Vector3.one,
+                  "the label snaps to " + at + " at unit scale");
+            Check(snap.width >= Mathf.RoundToInt(snap.printedSize.x) && snap.width > 10 && snap.height >= 16,
+                  "the label grows to its text: " + snap.width + "x" + snap.height);
+            NuvraEngine.Object.DestroyImmediate(snap.gameObject);
             if (!string.IsNullOrEmpty(System.Environment.GetEnvironmentVariable("NUVRA_TEXT_BENCHMARK"))) Benchmark();
             Say("scenarios done: " + checks + " checks, " + failures + " failed");
         }
