@@ -67,6 +67,8 @@ public partial class UITextLabel : UIWidget
     [SerializeField] protected bool mMultiline = true;
 
     [NonSerialized] protected Font mActiveTTF;
+    // In enabledLabels: enabled and started.
+    [NonSerialized] private bool mListed;
     [NonSerialized] protected string mProcessedText;
     [NonSerialized] protected float mDensity = 1f;
     [NonSerialized] protected bool mShouldBeProcessed = true;
@@ -90,7 +92,7 @@ public partial class UITextLabel : UIWidget
             mTrueTypeFont = null;
             // An enabled label follows its new font's texture rebuilds at
             // once, not only from its next enable.
-            if (enabledLabels.Contains(this)) SetActiveFont(trueTypeFont);
+            if (mListed) SetActiveFont(trueTypeFont);
             MarkAsChanged();
         }
     }
@@ -505,7 +507,7 @@ public partial class UITextLabel : UIWidget
         shouldBeProcessed = true;
         // Only an enabled label (one that has started) can be in a panel's
         // batches; any other only needs the mark.
-        if (enabledLabels.Contains(this)) base.MarkAsChanged();
+        if (mListed) base.MarkAsChanged();
     }
 
     // ---- life cycle ----
@@ -514,6 +516,7 @@ public partial class UITextLabel : UIWidget
     {
         base.OnInit();
         enabledLabels.Add(this);
+        mListed = true;
         if (trueTypeFont != null)
         {
             int platform = (int)Application.platform;
@@ -527,6 +530,7 @@ public partial class UITextLabel : UIWidget
     {
         SetActiveFont(null);
         enabledLabels.Remove(this);
+        mListed = false;
         base.OnDisable();
     }
 
