@@ -89,9 +89,11 @@ public static partial class UITextLayout
     private static void DeriveBaseline()
     {
         engineFont.RequestCharactersInTexture(")_-", renderSize, glyphStyle);
+        ForgetEngineGlyphs();
         if (!engineFont.GetCharacterInfo(')', out scratchInfo, renderSize, glyphStyle))
         {
             engineFont.RequestCharactersInTexture("A", renderSize, glyphStyle);
+            ForgetEngineGlyphs();
             if (!engineFont.GetCharacterInfo('A', out scratchInfo, renderSize, glyphStyle))
             {
                 baselineOffset = 0f;
@@ -113,10 +115,51 @@ public static partial class UITextLayout
     private static void RequestFromEngineFont(string text)
     {
         engineFont.RequestCharactersInTexture(text, renderSize, glyphStyle);
+        // A request may rebuild the texture: glyphs read before it are stale.
+        ForgetEngineGlyphs();
+    }
+
+    // The engine font's answers for the first characters since the last
+    // request, for this font, size and style: an operation reads each
+    // character once instead of once per occurrence and pass.
+    private const int CachedCharacters = 256;
+    private static readonly CharacterInfo[] cachedInfo = new CharacterInfo[CachedCharacters];
+    private static readonly byte[] cachedState = new byte[CachedCharacters];  // 0 unread, 1 found, 2 missing
+    private static Font cachedFont;
+    private static int cachedSize;
+    private static FontStyle cachedStyle;
+
+    private static void ForgetEngineGlyphs()
+    {
+        System.Array.Clear(cachedState, 0, CachedCharacters);
+        cachedFont = null;
+    }
+
+    private static bool ReadEngineGlyph(int ch)
+    {
+        if (ch >= CachedCharacters) return ReadEngineGlyphNow(ch);
+        if (!ReferenceEquals(cachedFont, engineFont) || cachedSize != renderSize || cachedStyle != glyphStyle)
+        {
+            System.Array.Clear(cachedState, 0, CachedCharacters);
+            cachedFont = engineFont;
+            cachedSize = renderSize;
+            cachedStyle = glyphStyle;
+        }
+        byte state = cachedState[ch];
+        if (state == 0)
+        {
+            bool found = ReadEngineGlyphNow(ch);
+            cachedState[ch] = found ? (byte)1 : (byte)2;
+            if (found) cachedInfo[ch] = scratchInfo;
+            return found;
+        }
+        if (state == 2) return false;
+        scratchInfo = cachedInfo[ch];
+        return true;
     }
 
     [MethodImpl(MethodImplOptions.NoInlining)]
-    private static bool ReadEngineGlyph(int ch)
+    private static bool ReadEngineGlyphNow(int ch)
     {
         return engineFont.GetCharacterInfo((char)ch, out scratchInfo, renderSize, glyphStyle);
     }
