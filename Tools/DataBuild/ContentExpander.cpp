@@ -301,6 +301,8 @@ bool ContentExpander::Emit(const ContentNode& node, int parentTransform, const s
                 if (field->typeName == "string" && value.kind == DescriptionValue::kNumber)
                     value.kind = DescriptionValue::kString;
                 record.setFields.push_back(pair.field);
+                if (value.kind == DescriptionValue::kString)
+                    record.setTexts.emplace_back(pair.field, value.text);
             }
             Set(object, pair.field, value, pair.line);
         }

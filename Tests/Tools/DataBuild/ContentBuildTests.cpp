@@ -321,6 +321,9 @@ const PlantedFault kPlantedFaults[] = {
       "class 'FixturePanel' constant 'FrameSpriteName' = \"frame\" is in no atlas of" },
     { "TextKeyWithoutText", "Texts/texts.rec", { { "fixture_greeting =", "fixture_greetings =" } },
       "class 'FixturePanel' constant 'GreetingTextKey' = \"fixture_greeting\" has no text in" },
+    { "SymbolOfAMissingSprite", "Atlases/fixture.atlas",
+      { { "icon_7 24x24 icon id=7 color=#806020 padding=2\n", "icon_7 24x24 icon id=7 color=#806020 padding=2\nsymbol corners :ok: framed\n" } },
+      "fixture.atlas:9: the symbol ':ok:' needs the font sprite 'corners' and the sprite 'framed' in this atlas" },
     { "WindowWithoutPrefab", "Prefabs/UI/fixtureWindow.prefab", {},
       "window class 'FixtureWindow' has no prefab at \"UI/fixtureWindow\" (Content/Prefabs/UI/fixtureWindow.prefab)" },
 };
