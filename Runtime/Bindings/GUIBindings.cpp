@@ -3,6 +3,8 @@
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Bindings/GUIContentBindingSupport.h"
+#include "Runtime/IMGUI/GUIControls.h"
 #include "Runtime/IMGUI/GUIMaterials.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/Mono/MonoRuntime.h"
@@ -94,6 +96,30 @@ namespace GUIBindingsDetail
         return GuardInternalCall([] { return Wrap(GetGUIBlitMaterial()); });
     }
 
+    void GUI_INTERNAL_CALL_DoLabel(const Rectf* rect, MonoObject* content, const GUIStyle* style)
+    {
+        if (rect != nullptr && style != nullptr)
+            GuardInternalCall([&] { GUIControls::DoLabel(*rect, GUIContentFromManaged(content), *style); });
+    }
+
+    MonoBoolean GUI_INTERNAL_CALL_DoButton(const Rectf* rect, MonoObject* content, const GUIStyle* style)
+    {
+        if (rect == nullptr || style == nullptr)
+            return 0;
+        return GuardInternalCall([&] { return GUIControls::DoButton(*rect, GUIContentFromManaged(content), *style); }) ? 1
+                                                                                                                    : 0;
+    }
+
+    MonoBoolean GUI_INTERNAL_CALL_DoToggle(const Rectf* rect, int id, MonoBoolean value, MonoObject* content,
+        const GUIStyle* style)
+    {
+        if (rect == nullptr || style == nullptr)
+            return value;
+        return GuardInternalCall([&] {
+            return GUIControls::DoToggle(*rect, id, value != 0, GUIContentFromManaged(content), *style);
+        }) ? 1 : 0;
+    }
+
     MonoBoolean GUI_get_usePageScrollbars() { return 1; }
     void GUI_InternalRepaintEditorWindow() {}
 
@@ -119,6 +145,9 @@ namespace GUIBindingsDetail
         NUVRA_BINDING("NuvraEngine.GUI::InitializeGUIClipTexture", GUI_InitializeGUIClipTexture),
         NUVRA_BINDING("NuvraEngine.GUI::get_blendMaterial", GUI_get_blendMaterial),
         NUVRA_BINDING("NuvraEngine.GUI::get_blitMaterial", GUI_get_blitMaterial),
+        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_CALL_DoLabel", GUI_INTERNAL_CALL_DoLabel),
+        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_CALL_DoButton", GUI_INTERNAL_CALL_DoButton),
+        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_CALL_DoToggle", GUI_INTERNAL_CALL_DoToggle),
         NUVRA_BINDING("NuvraEngine.GUI::get_usePageScrollbars", GUI_get_usePageScrollbars),
         NUVRA_BINDING("NuvraEngine.GUI::InternalRepaintEditorWindow", GUI_InternalRepaintEditorWindow),
     };

@@ -192,18 +192,53 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void FocusControl(string name);
 
+        // The engine's own label, button and toggle.
+        internal static void DoLabel(Rect position, GUIContent content, IntPtr style)
+        {
+            INTERNAL_CALL_DoLabel(ref position, content, style);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_DoLabel(ref Rect position, GUIContent content, IntPtr style);
+
+        internal static bool DoButton(Rect position, GUIContent content, IntPtr style)
+        {
+            return INTERNAL_CALL_DoButton(ref position, content, style);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern bool INTERNAL_CALL_DoButton(ref Rect position, GUIContent content, IntPtr style);
+
+        internal static bool DoToggle(Rect position, int id, bool value, GUIContent content, IntPtr style)
+        {
+            return INTERNAL_CALL_DoToggle(ref position, id, value, content, style);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern bool INTERNAL_CALL_DoToggle(ref Rect position, int id, bool value, GUIContent content,
+            IntPtr style);
+
         // A text in the skin's label style, drawn at repaint.
         public static void Label(Rect position, string text)
         {
-            Event current = Event.current;
-            if (current != null && current.type == EventType.Repaint)
-                s_Skin.label.Draw(position, GUIContent.Temp(text), false, false, false, false);
+            GUIUtility.CheckOnGUI();
+            DoLabel(position, GUIContent.Temp(text), s_Skin.label.m_Ptr);
         }
 
         // True in the pass of the release that completes a click on it.
         public static bool Button(Rect position, string text)
         {
-            return DoButton(position, GUIUtility.GetControlID(FocusType.Passive), GUIContent.Temp(text), s_Skin.button);
+            GUIUtility.CheckOnGUI();
+            return DoButton(position, GUIContent.Temp(text), s_Skin.button.m_Ptr);
+        }
+
+        // The value, inverted in the pass of a click on it.
+        public static bool Toggle(Rect position, bool value, string text)
+        {
+            GUIUtility.CheckOnGUI();
+            GUIContent content = GUIContent.Temp(text);
+            return DoToggle(position, GUIUtility.GetControlID(toggleHint, FocusType.Native, position), value, content,
+                s_Skin.toggle.m_Ptr);
         }
 
         // A press inside the button makes it the hot control; the release

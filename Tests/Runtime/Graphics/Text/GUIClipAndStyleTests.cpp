@@ -1,9 +1,11 @@
 // The immediate-mode GUI's clip stack (nested, scrolled areas and the GUI
 // matrix), the layout of a style's image and text inside its padding, the
-// state a style shows, and the vertical visibility test of its drawing.
+// state a style shows, the vertical visibility test of its drawing, and the
+// engine's own button and toggle.
 #include "Runtime/Core/Input/InputEvent.h"
 #include "Runtime/Core/Math/Matrix4x4f.h"
 #include "Runtime/IMGUI/GUIClip.h"
+#include "Runtime/IMGUI/GUIControls.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/GUIStyle.h"
@@ -158,4 +160,53 @@ TEST(GUIStyleDrawing, StatesWithoutBackgroundsFallBackAndHiddenControlsDrawNothi
     state.currentEvent = nullptr;
     GetGUIServices()->DestroyGUIManager();
     SetGUIServices(previous);
+}
+
+TEST(GUINativeControls, ButtonsClickOnReleaseInsideOrSpaceAndTogglesInvert)
+{
+    GUIState& state = GetGUIState();
+    state = GUIState();
+    state.onGUIDepth = 1;
+    state.currentIDList = &state.idLists[1];
+    GUIStyle style;
+    GUIContent content;
+    const Rectf rect(10, 10, 50, 20);
+    InputEvent event;
+    state.currentEvent = &event;
+    auto pass = [&](int type, float x, float y, uint16_t character = 0) {
+        event = InputEvent();
+        event.type = type;
+        event.mousePosition = Vector2f(x, y);
+        event.character = character;
+        state.clipStack.BeginOnGUI(event);
+        state.currentIDList->BeginPass();
+        const bool clicked = GUIControls::DoButton(rect, content, style);
+        state.clipStack.EndOnGUI(event);
+        return clicked;
+    };
+    // Press inside, release outside: the hot control is let go, no click.
+    EXPECT_FALSE(pass(InputEvent::kMouseDown, 20, 20));
+    EXPECT_NE(state.hotControl, 0);
+    EXPECT_EQ(event.type, InputEvent::kUsed);
+    EXPECT_FALSE(pass(InputEvent::kMouseUp, 200, 200));
+    EXPECT_EQ(state.hotControl, 0);
+    // Press and release inside: a click that marks the GUI changed.
+    pass(InputEvent::kMouseDown, 20, 20);
+    EXPECT_TRUE(pass(InputEvent::kMouseUp, 21, 21));
+    EXPECT_TRUE(state.changed);
+    // Space clicks the button with keyboard focus, and only that one.
+    EXPECT_FALSE(pass(4, 0, 0, 32));
+    state.keyboardControl = state.idLists[1].entries.front().id;
+    EXPECT_TRUE(pass(4, 0, 0, 32));
+
+    // A toggle inverts on a click and keeps its value otherwise.
+    event = InputEvent();
+    event.type = InputEvent::kMouseDown;
+    event.mousePosition = Vector2f(20, 20);
+    state.clipStack.BeginOnGUI(event);
+    EXPECT_TRUE(GUIControls::DoToggle(rect, 77, true, content, style));
+    event.type = InputEvent::kMouseUp;
+    EXPECT_FALSE(GUIControls::DoToggle(rect, 77, true, content, style));
+    state.clipStack.EndOnGUI(event);
+    state = GUIState();
 }
