@@ -241,6 +241,18 @@ namespace RendererBindingsDetail
         });
     }
 
+    // The merged mesh's instance id for a renderer drawing part of a static
+    // batch; 0 otherwise.
+    int Renderer_get_staticBatchIndex(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> int {
+            Renderer* renderer = Self(self);
+            return renderer != nullptr ? renderer->GetStaticBatchMeshID() : 0;
+        });
+    }
+
+    MonoBoolean Renderer_get_isPartOfStaticBatch(MonoObject* self) { return Renderer_get_staticBatchIndex(self) != 0; }
+
     MonoObject* Renderer_get_staticBatchRootTransform(MonoObject* self)
     {
         return GuardInternalCall([&]() -> MonoObject* {
@@ -335,6 +347,8 @@ namespace RendererBindingsDetail
         NUVRA_BINDING("NuvraEngine.Renderer::set_staticBatchRootTransform", Renderer_set_staticBatchRootTransform),
         NUVRA_BINDING("NuvraEngine.Renderer::SetPropertyBlock", Renderer_SetPropertyBlock),
         NUVRA_BINDING("NuvraEngine.Renderer::GetPropertyBlock", Renderer_GetPropertyBlock),
+        NUVRA_BINDING("NuvraEngine.Renderer::get_staticBatchIndex", Renderer_get_staticBatchIndex),
+        NUVRA_BINDING("NuvraEngine.Renderer::get_isPartOfStaticBatch", Renderer_get_isPartOfStaticBatch),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }
