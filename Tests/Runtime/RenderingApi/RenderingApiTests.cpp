@@ -228,6 +228,14 @@ TEST_F(RenderingApiTest, MaterialsFromShaderTextKeepWhatScriptsWrite)
     EXPECT_NE(log.Text().find("Trying to copy properties from null material."), std::string::npos);
 }
 
+// Matrices by name and by id; an absent one, or a vector under the name,
+// reads as the identity.
+TEST_F(RenderingApiTest, MaterialMatricesReadBackAndDefaultToTheIdentity)
+{
+    using namespace ScriptApiTestSupport;
+    EXPECT_EQ(CallText("MaterialCalls", "Matrices"), "True|True,1,2|True");
+}
+
 // Sprites from scripts: the creation overloads' defaults and bounds, no
 // sprite without a texture, the packing answers for an unpacked, a tightly
 // packed and a rectangle-packed sprite, the layout queries of a bordered
