@@ -241,6 +241,36 @@ namespace RendererBindingsDetail
         });
     }
 
+    // The shadow flags are stored as given; nothing else follows.
+    MonoBoolean Renderer_get_castShadows(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> MonoBoolean {
+            Renderer* renderer = Self(self);
+            return renderer != nullptr && renderer->GetCastShadows();
+        });
+    }
+    void Renderer_set_castShadows(MonoObject* self, MonoBoolean value)
+    {
+        GuardInternalCall([&] {
+            if (Renderer* renderer = Self(self))
+                renderer->SetCastShadows(value != 0);
+        });
+    }
+    MonoBoolean Renderer_get_receiveShadows(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> MonoBoolean {
+            Renderer* renderer = Self(self);
+            return renderer != nullptr && renderer->GetReceiveShadows();
+        });
+    }
+    void Renderer_set_receiveShadows(MonoObject* self, MonoBoolean value)
+    {
+        GuardInternalCall([&] {
+            if (Renderer* renderer = Self(self))
+                renderer->SetReceiveShadows(value != 0);
+        });
+    }
+
     // The merged mesh's instance id for a renderer drawing part of a static
     // batch; 0 otherwise.
     int Renderer_get_staticBatchIndex(MonoObject* self)
@@ -348,6 +378,10 @@ namespace RendererBindingsDetail
         NUVRA_BINDING("NuvraEngine.Renderer::SetPropertyBlock", Renderer_SetPropertyBlock),
         NUVRA_BINDING("NuvraEngine.Renderer::GetPropertyBlock", Renderer_GetPropertyBlock),
         NUVRA_BINDING("NuvraEngine.Renderer::get_staticBatchIndex", Renderer_get_staticBatchIndex),
+        NUVRA_BINDING("NuvraEngine.Renderer::get_castShadows", Renderer_get_castShadows),
+        NUVRA_BINDING("NuvraEngine.Renderer::set_castShadows", Renderer_set_castShadows),
+        NUVRA_BINDING("NuvraEngine.Renderer::get_receiveShadows", Renderer_get_receiveShadows),
+        NUVRA_BINDING("NuvraEngine.Renderer::set_receiveShadows", Renderer_set_receiveShadows),
         NUVRA_BINDING("NuvraEngine.Renderer::get_isPartOfStaticBatch", Renderer_get_isPartOfStaticBatch),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);

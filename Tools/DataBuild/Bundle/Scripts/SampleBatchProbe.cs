@@ -68,6 +68,11 @@ namespace NuvraSample
                 + " submeshes " + merged.subMeshCount + " part " + quads[2].isPartOfStaticBatch
                 + " root " + (quads[0].staticBatchRootTransform == transform));
             StaticBatchingUtility.Combine(gameObject);
+            // Renderers cast and receive shadows until told otherwise.
+            quads[1].castShadows = false;
+            quads[1].receiveShadows = false;
+            Debug.Log("SampleBatchProbe shadows " + quads[0].castShadows + " " + quads[0].receiveShadows + " "
+                + quads[1].castShadows + " " + quads[1].receiveShadows);
             Debug.Log("SampleBatchProbe again '" + quads[0].GetComponent<MeshFilter>().sharedMesh.name + "'");
         }
 
