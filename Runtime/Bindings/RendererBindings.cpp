@@ -13,6 +13,7 @@
 #include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Graphics/Renderers/MeshRenderer.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Graphics/Sprites/SpriteRenderer.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptingGlue.h"
 
@@ -299,7 +300,8 @@ namespace RendererBindingsDetail
     }
 
     // The world box of a renderer that is in the scene; else the mesh
-    // filter's mesh bounds in world space; else an empty box at the origin.
+    // filter's mesh bounds in world space; else the sprite renderer's sprite
+    // bounds in world space; else an empty box at the origin.
     void Renderer_INTERNAL_get_bounds(MonoObject* self, AABB* out)
     {
         GuardInternalCall([&] {
@@ -316,8 +318,16 @@ namespace RendererBindingsDetail
             MeshFilter* filter = go != nullptr ? go->QueryComponent<MeshFilter>() : nullptr;
             Mesh* mesh = filter != nullptr ? filter->GetSharedMesh().Dereference() : nullptr;
             Transform* transform = go != nullptr ? go->QueryComponent<Transform>() : nullptr;
-            if (mesh != nullptr && transform != nullptr)
+            if (transform == nullptr)
+                return;
+            if (mesh != nullptr)
+            {
                 *out = TransformAABBFast(mesh->GetLocalAABB(), transform->GetLocalToWorldMatrix());
+                return;
+            }
+            const SpriteRenderer* sprites = go->QueryComponent<SpriteRenderer>();
+            if (const Sprite* sprite = sprites != nullptr ? static_cast<Sprite*>(sprites->GetSprite()) : nullptr)
+                *out = TransformAABBFast(sprite->GetBounds(), transform->GetLocalToWorldMatrix());
         });
     }
 

@@ -29,13 +29,16 @@ namespace NuvraSample
             b.color = new Color(0.5f, 0.5f, 1f, 1f);
 
             Bounds box = left.bounds;
+            // Made this frame, the renderer is not in the scene yet: its box
+            // is the sprite's, placed by the transform.
+            Bounds placed = a.bounds;
             Vector4 outer = DataUtility.GetOuterUV(right);
             Vector4 inner = DataUtility.GetInnerUV(right);
             Debug.Log("SampleSpriteProbe sprite " + left.rect.width + "x" + left.rect.height + " ppu " + left.pixelsPerUnit
                 + " extents " + F(box.extents.x) + " " + F(box.extents.y) + " texture " + (left.texture == picture)
                 + " packed " + left.packed + " outer " + F(outer.x) + " " + F(outer.z) + " inner " + F(inner.x) + " "
                 + F(inner.z) + " min " + DataUtility.GetMinSize(right).x + " renderer " + (b.sprite == right) + " tint "
-                + F(b.color.r));
+                + F(b.color.r) + " placed " + F(placed.center.x) + " " + F(placed.center.y) + " " + F(placed.extents.x));
         }
 
         private static SpriteRenderer Place(string name, Sprite sprite, Vector3 at)
