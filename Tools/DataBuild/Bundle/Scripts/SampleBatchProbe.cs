@@ -60,13 +60,15 @@ namespace NuvraSample
         {
             if (++frames != 2)
                 return;
+            // One material too many for a one-submesh quad: trimmed with a warning.
+            quads[2].sharedMaterials = new Material[] { material, material };
             StaticBatchingUtility.Combine(gameObject);
             Mesh merged = quads[0].GetComponent<MeshFilter>().sharedMesh;
             bool shared = quads[1].GetComponent<MeshFilter>().sharedMesh == merged
                 && quads[2].GetComponent<MeshFilter>().sharedMesh == merged;
             Debug.Log("SampleBatchProbe batched '" + merged.name + "' shared " + shared + " readable " + merged.isReadable
                 + " submeshes " + merged.subMeshCount + " part " + quads[2].isPartOfStaticBatch
-                + " root " + (quads[0].staticBatchRootTransform == transform));
+                + " root " + (quads[0].staticBatchRootTransform == transform) + " materials " + quads[2].sharedMaterials.Length);
             StaticBatchingUtility.Combine(gameObject);
             // Renderers cast and receive shadows until told otherwise.
             quads[1].castShadows = false;
