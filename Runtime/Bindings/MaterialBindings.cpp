@@ -1,6 +1,7 @@
 // Internal calls of NuvraEngine.Material: making one from a shader and
 // reading and writing its properties by name.
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/Bindings/MathTypeLayouts.h"
 #include "Runtime/Bindings/CurrentScriptPass.h"
 #include "Runtime/Bindings/ScriptingStringToPropertyName.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
@@ -152,6 +153,26 @@ namespace MaterialBindingsDetail
                 const float v[4] = { value->x, value->y, value->z, value->w };
                 material->SetVector(ScriptingStringToPropertyName(name), v);
             }
+        });
+    }
+
+    void Material_INTERNAL_CALL_SetMatrix(MonoObject* self, int nameID, const Matrix4x4f* value)
+    {
+        GuardInternalCall([&] {
+            if (Material* material = Self(self))
+                material->SetMatrix(nameID, value->GetPtr());
+        });
+    }
+
+    // The identity for an absent property.
+    Matrix4x4f Material_GetMatrix(MonoObject* self, int nameID)
+    {
+        return GuardInternalCall([&]() -> Matrix4x4f {
+            Matrix4x4f out;
+            out.SetIdentity();
+            if (Material* material = Self(self))
+                material->GetMatrix(nameID, out.GetPtr());
+            return out;
         });
     }
 
@@ -322,6 +343,8 @@ namespace MaterialBindingsDetail
         NUVRA_BINDING("NuvraEngine.Material::get_renderQueue", Material_get_renderQueue),
         NUVRA_BINDING("NuvraEngine.Material::set_renderQueue", Material_set_renderQueue),
         NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_SetVector", Material_INTERNAL_CALL_SetVector),
+        NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_SetMatrix", Material_INTERNAL_CALL_SetMatrix),
+        NUVRA_BINDING("NuvraEngine.Material::GetMatrix", Material_GetMatrix),
         NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_SetTextureOffset", Material_INTERNAL_CALL_SetTextureOffset),
         NUVRA_BINDING("NuvraEngine.Material::INTERNAL_CALL_SetTextureScale", Material_INTERNAL_CALL_SetTextureScale),
         NUVRA_BINDING("NuvraEngine.Material::Internal_CreateWithString", Material_Internal_CreateWithString),

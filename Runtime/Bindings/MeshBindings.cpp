@@ -1,10 +1,12 @@
 // Internal calls of NuvraEngine.Mesh: creation, the vertex streams and the
-// triangle list a script fills in, and the bounds they give.
+// triangle list a script fills in, the bounds they give, and meshes merged
+// from instances.
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Math/Vector2f.h"
 #include "Runtime/Core/Math/Vector3f.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Graphics/Mesh/Mesh.h"
+#include "Runtime/Graphics/Mesh/MeshCombiner.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 
 #include <algorithm>
@@ -192,6 +194,52 @@ namespace MeshBindingsDetail
         });
     }
 
+
+    // The managed CombineInstance as it lies in its array.
+    struct ScriptingCombineInstance
+    {
+        int32_t meshInstanceID;
+        int32_t subMeshIndex;
+        Matrix4x4f transform;
+    };
+    static_assert(sizeof(ScriptingCombineInstance) == 72);
+
+    Mesh* MeshOfInstanceID(int instanceID)
+    {
+        return instanceID != 0 ? static_cast<Mesh*>(PPtr<Mesh>(instanceID)) : nullptr;
+    }
+
+    void Mesh_CombineMeshes(MonoObject* self, MonoArray* combine, MonoBoolean mergeSubMeshes, MonoBoolean useMatrices)
+    {
+        GuardInternalCall([&] {
+            Mesh* target = Self(self);
+            if (target == nullptr)
+                return;
+            if (combine == nullptr)
+            {
+                RaiseNullException("(null)");
+                return;
+            }
+            const size_t count = GetScriptingArrayLength(combine);
+            std::vector<MeshCombineEntry> entries(count);
+            for (size_t i = 0; i < count; ++i)
+            {
+                const auto* element = GetScriptingArrayElementPtr<ScriptingCombineInstance>(combine, i);
+                entries[i].mesh = MeshOfInstanceID(element->meshInstanceID);
+                entries[i].subMeshIndex = element->subMeshIndex;
+                entries[i].transform = element->transform;
+            }
+            CombineMeshes(entries, *target, mergeSubMeshes != 0, useMatrices != 0);
+        });
+    }
+
+    // An instance method of the value type: the first argument is the
+    // value's address, unused.
+    MonoObject* CombineInstance_InternalGetMesh(void* /*self*/, int instanceID)
+    {
+        return GuardInternalCall([&]() -> MonoObject* { return GetOrCreateManagedObject(MeshOfInstanceID(instanceID)); });
+    }
+
     const BindingEntry kBindings[] = {
         NUVRA_BINDING("NuvraEngine.Mesh::Internal_Create", Mesh_Internal_Create),
         NUVRA_BINDING("NuvraEngine.Mesh::Clear", Mesh_Clear),
@@ -200,6 +248,7 @@ namespace MeshBindingsDetail
         NUVRA_BINDING("NuvraEngine.Mesh::get_vertexCount", Mesh_get_vertexCount),
         NUVRA_BINDING("NuvraEngine.Mesh::get_subMeshCount", Mesh_get_subMeshCount),
         NUVRA_BINDING("NuvraEngine.Mesh::get_isReadable", Mesh_get_isReadable),
+        NUVRA_BINDING("NuvraEngine.Mesh::get_canAccess", Mesh_get_isReadable),
         NUVRA_BINDING("NuvraEngine.Mesh::get_vertices", Mesh_get_vertices),
         NUVRA_BINDING("NuvraEngine.Mesh::set_vertices", Mesh_set_vertices),
         NUVRA_BINDING("NuvraEngine.Mesh::set_normals", Mesh_set_normals),
@@ -209,6 +258,8 @@ namespace MeshBindingsDetail
         NUVRA_BINDING("NuvraEngine.Mesh::get_triangles", Mesh_get_triangles),
         NUVRA_BINDING("NuvraEngine.Mesh::set_triangles", Mesh_set_triangles),
         NUVRA_BINDING("NuvraEngine.Mesh::INTERNAL_get_bounds", Mesh_INTERNAL_get_bounds),
+        NUVRA_BINDING("NuvraEngine.Mesh::CombineMeshes", Mesh_CombineMeshes),
+        NUVRA_BINDING("NuvraEngine.CombineInstance::InternalGetMesh", CombineInstance_InternalGetMesh),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }

@@ -13,6 +13,7 @@
 #include "Runtime/Graphics/Mesh/Mesh.h"
 #include "Runtime/Graphics/Renderers/MeshRenderer.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
+#include "Runtime/Graphics/Sprites/SpriteRenderer.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptingGlue.h"
 
@@ -241,6 +242,48 @@ namespace RendererBindingsDetail
         });
     }
 
+    // The shadow flags are stored as given; nothing else follows.
+    MonoBoolean Renderer_get_castShadows(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> MonoBoolean {
+            Renderer* renderer = Self(self);
+            return renderer != nullptr && renderer->GetCastShadows();
+        });
+    }
+    void Renderer_set_castShadows(MonoObject* self, MonoBoolean value)
+    {
+        GuardInternalCall([&] {
+            if (Renderer* renderer = Self(self))
+                renderer->SetCastShadows(value != 0);
+        });
+    }
+    MonoBoolean Renderer_get_receiveShadows(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> MonoBoolean {
+            Renderer* renderer = Self(self);
+            return renderer != nullptr && renderer->GetReceiveShadows();
+        });
+    }
+    void Renderer_set_receiveShadows(MonoObject* self, MonoBoolean value)
+    {
+        GuardInternalCall([&] {
+            if (Renderer* renderer = Self(self))
+                renderer->SetReceiveShadows(value != 0);
+        });
+    }
+
+    // The merged mesh's instance id for a renderer drawing part of a static
+    // batch; 0 otherwise.
+    int Renderer_get_staticBatchIndex(MonoObject* self)
+    {
+        return GuardInternalCall([&]() -> int {
+            Renderer* renderer = Self(self);
+            return renderer != nullptr ? renderer->GetStaticBatchMeshID() : 0;
+        });
+    }
+
+    MonoBoolean Renderer_get_isPartOfStaticBatch(MonoObject* self) { return Renderer_get_staticBatchIndex(self) != 0; }
+
     MonoObject* Renderer_get_staticBatchRootTransform(MonoObject* self)
     {
         return GuardInternalCall([&]() -> MonoObject* {
@@ -257,7 +300,8 @@ namespace RendererBindingsDetail
     }
 
     // The world box of a renderer that is in the scene; else the mesh
-    // filter's mesh bounds in world space; else an empty box at the origin.
+    // filter's mesh bounds in world space; else the sprite renderer's sprite
+    // bounds in world space; else an empty box at the origin.
     void Renderer_INTERNAL_get_bounds(MonoObject* self, AABB* out)
     {
         GuardInternalCall([&] {
@@ -274,8 +318,16 @@ namespace RendererBindingsDetail
             MeshFilter* filter = go != nullptr ? go->QueryComponent<MeshFilter>() : nullptr;
             Mesh* mesh = filter != nullptr ? filter->GetSharedMesh().Dereference() : nullptr;
             Transform* transform = go != nullptr ? go->QueryComponent<Transform>() : nullptr;
-            if (mesh != nullptr && transform != nullptr)
+            if (transform == nullptr)
+                return;
+            if (mesh != nullptr)
+            {
                 *out = TransformAABBFast(mesh->GetLocalAABB(), transform->GetLocalToWorldMatrix());
+                return;
+            }
+            const SpriteRenderer* sprites = go->QueryComponent<SpriteRenderer>();
+            if (const Sprite* sprite = sprites != nullptr ? static_cast<Sprite*>(sprites->GetSprite()) : nullptr)
+                *out = TransformAABBFast(sprite->GetBounds(), transform->GetLocalToWorldMatrix());
         });
     }
 
@@ -335,6 +387,12 @@ namespace RendererBindingsDetail
         NUVRA_BINDING("NuvraEngine.Renderer::set_staticBatchRootTransform", Renderer_set_staticBatchRootTransform),
         NUVRA_BINDING("NuvraEngine.Renderer::SetPropertyBlock", Renderer_SetPropertyBlock),
         NUVRA_BINDING("NuvraEngine.Renderer::GetPropertyBlock", Renderer_GetPropertyBlock),
+        NUVRA_BINDING("NuvraEngine.Renderer::get_staticBatchIndex", Renderer_get_staticBatchIndex),
+        NUVRA_BINDING("NuvraEngine.Renderer::get_castShadows", Renderer_get_castShadows),
+        NUVRA_BINDING("NuvraEngine.Renderer::set_castShadows", Renderer_set_castShadows),
+        NUVRA_BINDING("NuvraEngine.Renderer::get_receiveShadows", Renderer_get_receiveShadows),
+        NUVRA_BINDING("NuvraEngine.Renderer::set_receiveShadows", Renderer_set_receiveShadows),
+        NUVRA_BINDING("NuvraEngine.Renderer::get_isPartOfStaticBatch", Renderer_get_isPartOfStaticBatch),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }

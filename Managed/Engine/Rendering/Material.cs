@@ -80,6 +80,28 @@ namespace NuvraEngine
         }
 
         // Vectors share the colours' store: x, y, z, w are r, g, b, a.
+        public void SetMatrix(string propertyName, Matrix4x4 matrix)
+        {
+            SetMatrix(Shader.PropertyToID(propertyName), matrix);
+        }
+
+        public void SetMatrix(int nameID, Matrix4x4 matrix)
+        {
+            INTERNAL_CALL_SetMatrix(this, nameID, ref matrix);
+        }
+
+        public Matrix4x4 GetMatrix(string propertyName)
+        {
+            return GetMatrix(Shader.PropertyToID(propertyName));
+        }
+
+        // The identity when the material has no such matrix.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern Matrix4x4 GetMatrix(int nameID);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_SetMatrix(Material self, int nameID, ref Matrix4x4 matrix);
+
         public Vector4 GetVector(string propertyName)
         {
             Color c = GetColor(propertyName);

@@ -48,6 +48,28 @@ namespace NuvraEngine
             get;
         }
 
+        // The same flag as isReadable: whether the vertex data can be read.
+        internal extern bool canAccess
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        // Bakes the instances, each placed by its matrix, into this mesh:
+        // all their triangles in one submesh, or one submesh per instance.
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public extern void CombineMeshes(CombineInstance[] combine, bool mergeSubMeshes, bool useMatrices);
+
+        public void CombineMeshes(CombineInstance[] combine, bool mergeSubMeshes)
+        {
+            CombineMeshes(combine, mergeSubMeshes, true);
+        }
+
+        public void CombineMeshes(CombineInstance[] combine)
+        {
+            CombineMeshes(combine, true, true);
+        }
+
         public extern Vector3[] vertices
         {
             [MethodImpl(MethodImplOptions.InternalCall)]
@@ -100,6 +122,35 @@ namespace NuvraEngine
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         private extern void INTERNAL_get_bounds(out Bounds value);
+    }
+
+    // One mesh of a combine, by instance id, with its submesh and placement.
+    public struct CombineInstance
+    {
+        private int m_MeshInstanceID;
+        private int m_SubMeshIndex;
+        private Matrix4x4 m_Transform;
+
+        public Mesh mesh
+        {
+            get { return InternalGetMesh(m_MeshInstanceID); }
+            set { m_MeshInstanceID = value != null ? value.GetInstanceID() : 0; }
+        }
+
+        public int subMeshIndex
+        {
+            get { return m_SubMeshIndex; }
+            set { m_SubMeshIndex = value; }
+        }
+
+        public Matrix4x4 transform
+        {
+            get { return m_Transform; }
+            set { m_Transform = value; }
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private extern Mesh InternalGetMesh(int instanceID);
     }
 
     public sealed class MeshFilter : Component

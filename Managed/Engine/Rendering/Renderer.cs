@@ -108,6 +108,35 @@ namespace NuvraEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern void SetSubsetIndex(int materialIndex, int submeshIndex);
 
+        public extern bool castShadows
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        public extern bool receiveShadows
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        // The merged mesh of the renderer's static batch; 0 when not batched.
+        internal extern int staticBatchIndex
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern bool isPartOfStaticBatch
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         public extern Transform staticBatchRootTransform
         {
             [MethodImpl(MethodImplOptions.InternalCall)]

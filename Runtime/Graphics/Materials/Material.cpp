@@ -209,6 +209,22 @@ void Material::SetVector(int id, const float value[4])
     OnPropertyChanged(id);
 }
 
+void Material::SetMatrix(int id, const float matrix[16])
+{
+    GetPropertySheet().SetArray(id, 16, matrix);
+    OnPropertyChanged(id);
+}
+
+bool Material::GetMatrix(int id, float out[16])
+{
+    int count = 0;
+    const float* values = GetPropertySheet().GetArray(id, count);
+    if (values == nullptr || count != 16)
+        return false;
+    std::copy(values, values + 16, out);
+    return true;
+}
+
 float Material::GetFloat(int id)
 {
     const float* value = GetPropertySheet().GetFloat(id);

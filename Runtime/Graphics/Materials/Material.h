@@ -59,6 +59,11 @@ public:
     void SetFloat(int id, float value);
     void SetColor(int id, const float rgba[4]);
     void SetVector(int id, const float value[4]);
+    // Sixteen floats, column by column, in the sheet only.
+    void SetMatrix(int id, const float matrix[16]);
+    // False, leaving out alone, when the property is absent or is not
+    // sixteen floats.
+    bool GetMatrix(int id, float out[16]);
     float GetFloat(int id);
     // The colour as set (gamma space); zero when absent.
     void GetColor(int id, float out[4]);

@@ -295,6 +295,9 @@ public:
     std::vector<BoneInfluence>& GetSkin() { return m_Skin; }
     const std::vector<BoneInfluence>& GetSkin() const { return m_Skin; }
     std::vector<Matrix4x4f>& GetBindPose() { return m_BindPose; }
+    std::vector<uint32_t>& GetBoneNameHashes() { return m_BoneNameHashes; }
+    uint32_t GetRootBoneNameHash() const { return m_RootBoneNameHash; }
+    void SetRootBoneNameHash(uint32_t hash) { m_RootBoneNameHash = hash; }
     BlendShapeData& GetBlendShapeData() { return m_Shapes; }
     int GetMaxBoneIndex();
     // 4, 2 or 1 bones per vertex; null otherwise or without skin.

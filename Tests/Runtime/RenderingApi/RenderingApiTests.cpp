@@ -3,6 +3,7 @@
 // render textures and borrow temporaries, and the test reads back what the
 // device drew.
 #include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Sprites/SpriteRenderer.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 #include "Runtime/Graphics/Textures/TemporaryRenderTexturePool.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
@@ -25,6 +26,9 @@ void RecordClassCallbacks_TextAsset();
 void RecordClassCallbacks_Texture2D();
 void RecordClassCallbacks_Shader();
 void RecordClassCallbacks_Material();
+void RecordClassCallbacks_Renderer();
+void RecordClassCallbacks_Sprite();
+void RecordClassCallbacks_SpriteRenderer();
 
 namespace RenderingApiTestsDetail
 {
@@ -45,6 +49,9 @@ namespace RenderingApiTestsDetail
             RecordClassCallbacks_Texture2D();
             RecordClassCallbacks_Shader();
             RecordClassCallbacks_Material();
+            RecordClassCallbacks_Renderer();
+            RecordClassCallbacks_Sprite();
+            RecordClassCallbacks_SpriteRenderer();
         }
 
         void SetUp() override
@@ -52,6 +59,7 @@ namespace RenderingApiTestsDetail
             m_Device = std::make_unique<GLES20DeviceTest::DeviceOnTarget>(kSize);
             ASSERT_TRUE(m_Device->ok());
             PrepareScriptComponentTests(&RecordClasses);
+            SpriteRenderer::InitializeClass();
             ScriptApiTest::SetUp();
             if (GetSceneRenderManagerPtr() == nullptr)
                 CreateSceneRenderManager();
@@ -218,4 +226,69 @@ TEST_F(RenderingApiTest, MaterialsFromShaderTextKeepWhatScriptsWrite)
         std::string::npos)
         << log.Text();
     EXPECT_NE(log.Text().find("Trying to copy properties from null material."), std::string::npos);
+}
+
+// Matrices by name and by id; an absent one, or a vector under the name,
+// reads as the identity.
+TEST_F(RenderingApiTest, MaterialMatricesReadBackAndDefaultToTheIdentity)
+{
+    using namespace ScriptApiTestSupport;
+    EXPECT_EQ(CallText("MaterialCalls", "Matrices"), "True|True,1,2|True");
+}
+
+// Sprites from scripts: the creation overloads' defaults and bounds, no
+// sprite without a texture, the packing answers for an unpacked, a tightly
+// packed and a rectangle-packed sprite, the layout queries of a bordered
+// sprite, and the sprite renderer's sprite and colour.
+TEST_F(RenderingApiTest, SpritesAreMadeReadAndDrawnFromScripts)
+{
+    using namespace ScriptApiTestSupport;
+    EXPECT_EQ(CallText("SpriteCalls", "Defaults"),
+        "100|0,0,0,0|0,0,0|1,0.5,0.1|50|2,1,0|2,1,0.1|8,8,40,20|True|True");
+    EXPECT_EQ(CallText("SpriteCalls", "CreateWithoutTexture"), "True|True");
+
+    struct PackingRow
+    {
+        uint32_t settings;
+        const char* expected;
+    };
+    const std::string notPacked = "NuvraException: Sprite is not packed.";
+    const std::string notRectangle = "NuvraException: Sprite is not rectangle-packed. ";
+    const PackingRow rows[] = {
+        { 0u, "32,16,64,32|0,0|False|" },
+        { 1u | (5u << 2), "|True|0|5" },
+        { 3u | (2u << 2), "32,16,64,32|0,0|True|1|2" },
+    };
+    const std::string expected[] = {
+        rows[0].expected + notPacked + "|" + notPacked,
+        notRectangle + "TextureRect is invalid.|" + notRectangle + "TextureRectOffset is invalid." + rows[1].expected,
+        rows[2].expected,
+    };
+    for (size_t i = 0; i < std::size(rows); ++i)
+    {
+        int x = 32, y = 16, w = 64, h = 32;
+        float bl = 4, bb = 6, br = 8, bt = 10;
+        MonoObject* sprite = Call("SpriteCalls", "Make", { &x, &y, &w, &h, &bl, &bb, &br, &bt });
+        ASSERT_NE(Native<Sprite>(sprite), nullptr);
+        Native<Sprite>(sprite)->GetRenderData().settingsRaw |= rows[i].settings;
+        EXPECT_EQ(CallText("SpriteCalls", "Packing", { sprite }), expected[i]) << rows[i].settings;
+        if (i == 0)
+        {
+            // Outer and inner UVs in a 256 x 128 texture, no padding, and
+            // the border's sums.
+            EXPECT_EQ(CallText("SpriteCalls", "Data", { sprite }),
+                "0.125,0.125,0.375,0.375|0.140625,0.171875,0.34375,0.296875|0,0,0,0|12,16");
+            EXPECT_EQ(CallText("SpriteCalls", "DataAfterTextureIsGone", { sprite }), "True|0,0,1,1|0,0,1,1");
+        }
+    }
+    int zero = 0, eight = 8;
+    float one = 1, two = 2, three = 3, four = 4;
+    MonoObject* small = Call("SpriteCalls", "Make", { &zero, &zero, &eight, &eight, &one, &two, &three, &four });
+    EXPECT_EQ(CallText("SpriteCalls", "Data", { small }).substr(CallText("SpriteCalls", "Data", { small }).rfind('|')),
+        "|4,6");
+    EXPECT_EQ(CallText("SpriteCalls", "Trimmed"), "True|True");
+    EXPECT_EQ(CallText("SpriteCalls", "Destroyed"),
+        "NullReferenceException: |NullReferenceException: |NullReferenceException: ");
+    // The same sprite set again leaves the renderer's cleared block alone.
+    EXPECT_EQ(CallText("SpriteCalls", "Renderer"), "True|256|0|True|64|True|2,-1,0.5,0.25");
 }

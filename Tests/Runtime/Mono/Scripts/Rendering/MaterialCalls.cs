@@ -75,5 +75,19 @@ void main() { gl_FragColor = _Color; }
             Shader.globalMaximumLOD = int.MaxValue;
             return s;
         }
+
+        // "absent|by name and by id|a vector under the name".
+        public static string Matrices()
+        {
+            Material m = new Material(Text);
+            Matrix4x4 t = Matrix4x4.TRS(new Vector3(1, 2, 3), Quaternion.identity, new Vector3(2, 2, 2));
+            string s = (m.GetMatrix("_Absent") == Matrix4x4.identity) + "|";
+            m.SetMatrix("_Placement", t);
+            Matrix4x4 back = m.GetMatrix(Shader.PropertyToID("_Placement"));
+            s += (back == t) + "," + F(back.m03) + "," + F(back.m11) + "|";
+            m.SetVector("_Color", new Vector4(1, 2, 3, 4));
+            s += (m.GetMatrix("_Color") == Matrix4x4.identity);
+            return s;
+        }
     }
 }

@@ -1,7 +1,7 @@
 // Touches through the event camera in the real player. Once the scenarios
 // are done (their fifth update) the driver hides their widgets and builds a
 // button with a fitted collider, a list of buttons in a clipped panel and
-// two filled images, and texture widgets; the
+// two filled images, texture widgets and engine sprites; the
 // run's input timeline taps, double-taps and drags them. Every toolkit event
 // a receiver gets is logged as "toolkit event <name> <object> ...".
 using NuvraEngine;
@@ -22,6 +22,7 @@ namespace ToolkitTest
             step++;
             if (step == BuildStep) Build();
             if (step == BuildStep + 2) ToolkitTextureChecks.CheckBatches();
+            if (step == BuildStep + 4) ToolkitSpriteAssetChecks.CheckLater();
             if (step < BuildStep) return;
             for (int i = 0; i < Input.touchCount; ++i)
             {
@@ -98,6 +99,7 @@ namespace ToolkitTest
             ToolkitPointerTable.Run();
             ToolkitResizeChecks.Run(root, sheet);
             ToolkitTextureChecks.Run(root);
+            ToolkitSpriteAssetChecks.Run(root);
         }
     }
 
