@@ -420,7 +420,7 @@ public class GuideManager
         {
             CloseLoadingWindow();
             if (stepId < FirstTalkFreeStep && stepId != 7001000) LoadMainSceneThen(OpenMissionWindow);
-            else LoadMainSceneThen(delegate { WindowManager.get_Instance().OpenWindow<MainWindow>(null); });
+            else LoadMainSceneThen(delegate { WindowManager.get_Instance().OpenWindow<MainMenuWindow>(null); });
         });
     }
 

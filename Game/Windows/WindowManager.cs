@@ -85,9 +85,9 @@ public class WindowManager
         return windows.Count == 0 ? null : windows[windows.Count - 1];
     }
 
-    public MainWindow OpenMainWindow()
+    public MainMenuWindow OpenMainWindow()
     {
-        return OpenWindow<MainWindow>(null);
+        return OpenWindow<MainMenuWindow>(null);
     }
 
     public T FindWindow<T>() where T : WindowBase

@@ -348,7 +348,7 @@ public class PlayerManager
             windows.OpenWindow<NoticeWindow>(null);
             return;
         }
-        MainWindow main = windows.FindWindow<MainWindow>();
+        MainMenuWindow main = windows.FindWindow<MainMenuWindow>();
         if (main != null) main.Refresh();
         else windows.OpenMainWindow();
     }

@@ -137,7 +137,7 @@ public class IntensifyGuidedPort : PortBase
         else if (guide.IsCurrentStep(FailedStep))
         {
             guide.SetStep(RepairedStep);
-            WindowManager.get_Instance().OpenWindow<MainWindow>(null);
+            WindowManager.get_Instance().OpenWindow<MainMenuWindow>(null);
         }
         else UpgradeReplies.ShowFailure(status, UpgradeReplies.StrengthenFailures, ProtocolLiterals.IntensifyFailTextId);
     }

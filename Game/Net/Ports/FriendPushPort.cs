@@ -10,7 +10,7 @@ public class FriendPushPort : PortBase
         ErlArray data = PushValues.Array(message, ProtocolLiterals.DataKey);
         WindowManager windows = WindowManager.get_Instance();
         FriendsWindow friends = windows.FindWindow<FriendsWindow>();
-        MainWindow main = windows.FindWindow<MainWindow>();
+        MainMenuWindow main = windows.FindWindow<MainMenuWindow>();
         FriendsManager m = FriendsManager.GetInstance();
         if (kind == ProtocolLiterals.FriendRequestKind && data != null)
         {

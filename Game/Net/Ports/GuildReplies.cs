@@ -24,7 +24,7 @@ public static class GuildReplies
     public static void ShowGoneNotice(bool full)
     {
         Action<int> result = null;
-        if (full) result = delegate { WindowManager.get_Instance().OpenWindow<MainWindow>(null); };
+        if (full) result = delegate { WindowManager.get_Instance().OpenWindow<MainMenuWindow>(null); };
         Open(Text(ProtocolLiterals.GuildGoneTextId), result);
     }
 

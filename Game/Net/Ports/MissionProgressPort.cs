@@ -8,7 +8,7 @@ public class MissionProgressPort : PortBase
     public const int DefaultStep = 1;
     public const int MissionScene = 4;
     public const int GuideEndStep = 50001000;
-    public const string KeptWindowName = "MainWindow";
+    public const string KeptWindowName = "MainMenuWindow";
     private static readonly int[] EventGuideSteps = { 9006000, 13005000, 20005000 };
 
     private const string StartLogPrefix = "mission request ";

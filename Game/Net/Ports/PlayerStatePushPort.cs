@@ -24,7 +24,7 @@ public class PlayerStatePushPort : PortBase
         {
             Player p = PlayerManager.GetInstance().player;
             p.currency2 = PushValues.Int(v);
-            MainWindow main = WindowManager.get_Instance().FindWindow<MainWindow>();
+            MainMenuWindow main = WindowManager.get_Instance().FindWindow<MainMenuWindow>();
             if (main != null)
             {
                 main.currency1Label = p.currency1.ToString();
@@ -184,7 +184,7 @@ public class PlayerStatePushPort : PortBase
         if (b.bulletins == null) b.bulletins = new List<string>();
         Log.Debug(ProtocolLiterals.BulletinLineB);
         if (array != null) b.Parse(array.value ?? new ErlTerm[0]);
-        MainWindow main = WindowManager.get_Instance().FindWindow<MainWindow>();
+        MainMenuWindow main = WindowManager.get_Instance().FindWindow<MainMenuWindow>();
         if (main != null) main.RefreshBulletinMark();
         Log.Debug(ProtocolLiterals.BulletinLineC);
     }

@@ -102,7 +102,7 @@ public class ReconnectionTests
         c.Update();
         Assert.AreEqual(new object[] { false, false, messages }, new object[] { c.reconnectTried, c.reconnecting, Dialogs().Count });
         if (messages == 0) return;
-        WindowManager.get_Instance().OpenWindow<MainWindow>(null);
+        WindowManager.get_Instance().OpenWindow<MainMenuWindow>(null);
         Dialogs()[0].Choose(0);
         Assert.AreEqual(1, WindowManager.get_Instance().Windows.Count);
         Assert.IsNotNull(WindowManager.get_Instance().FindWindow<LoginWindow>());

@@ -47,11 +47,11 @@ public class CardUpgradePortTests
         guide.SetStep(IntensifyGuidedPort.FailedStep);
         port.ReadReply(Status("anything"));
         Assert.AreEqual(IntensifyGuidedPort.RepairedStep, guide.stepId);
-        CollectionAssert.AreEqual(new[] { "MainWindow" }, PortSession.Windows(), "no message, back to the main window");
+        CollectionAssert.AreEqual(new[] { "MainMenuWindow" }, PortSession.Windows(), "no message, back to the main window");
         port.ReadReply(Status(ProtocolLiterals.IntensifyFail2));
         port.ReadReply(Status("unknown"));
         port.ReadReply(PortSession.Reply());
-        CollectionAssert.AreEqual(new[] { "MainWindow", ProtocolLiterals.IntensifyFail2TextId, ProtocolLiterals.IntensifyFailTextId,
+        CollectionAssert.AreEqual(new[] { "MainMenuWindow", ProtocolLiterals.IntensifyFail2TextId, ProtocolLiterals.IntensifyFailTextId,
             ProtocolLiterals.IntensifyFailTextId }, PortSession.Windows());
         port.ReadReply(Result("+2"));
         Assert.AreEqual("+2", got);

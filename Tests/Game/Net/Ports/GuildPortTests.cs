@@ -100,7 +100,7 @@ public class GuildPortTests
         Assert.AreEqual(2, count(m));
         Assert.AreEqual(callsAfterGone ? 2 : 1, calls);
         LastMessage().result(0);
-        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MainWindow>(), "the notice leads to the main menu");
+        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MainMenuWindow>(), "the notice leads to the main menu");
         port.ReadReply(Value(new ErlNil()));
         Assert.AreEqual(-1, count(m), "an empty reply leaves no list");
     }

@@ -67,7 +67,7 @@ public class LuckyDrawPortTests
         MaskWindow.Lock();
         port.ReadReply(PortSession.Status("no_gem"));
         Assert.AreEqual(new object[] { 0, false, LuckyDrawPort.RepairedGuideStep }, new object[] { calls, MaskWindow.instance.locked, GuideManager.GetInstance().stepId });
-        CollectionAssert.Contains(PortSession.Windows(), "MainWindow");
+        CollectionAssert.Contains(PortSession.Windows(), "MainMenuWindow");
     }
 
     [Test]

@@ -27,7 +27,7 @@ public class PlayerInfoPortTests
         List<string> got = new List<string>();
         PortSession.SetField(port, "callback", (Action)delegate { got.Add("reply"); });
         PortSession.SetField(port, "closedCallback", (Action<int, int>)delegate(int a, int b) { got.Add("closed " + a + b); });
-        WindowBase back = WindowManager.get_Instance().OpenWindow<MainWindow>(null);
+        WindowBase back = WindowManager.get_Instance().OpenWindow<MainMenuWindow>(null);
         PortSession.SetField(port, "toClose", back);
         PortSession.SetField(port, "extra", 4);
         port.ReadReply(Value(Record("p1")));

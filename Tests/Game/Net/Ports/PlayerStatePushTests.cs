@@ -27,10 +27,10 @@ public class PlayerStatePushTests
     {
         State(ProtocolLiterals.AwardGemName, N(70), ProtocolLiterals.AwardMoneyName, N(500));
         Assert.AreEqual(new long[] { 500, 0 }, new long[] { P.currency1, P.currency2 });
-        WindowManager.get_Instance().OpenWindow<MainWindow>(null);
+        WindowManager.get_Instance().OpenWindow<MainMenuWindow>(null);
         State(ProtocolLiterals.AwardMoneyName, A(N(1)), ProtocolLiterals.AwardGemName, N(70));
         Assert.AreEqual(new long[] { 500, 70 }, new long[] { P.currency1, P.currency2 }, "a tuple is no amount");
-        MainWindow main = WindowManager.get_Instance().FindWindow<MainWindow>();
+        MainMenuWindow main = WindowManager.get_Instance().FindWindow<MainMenuWindow>();
         Assert.AreEqual(new[] { "500", "70" }, new[] { main.currency1Label, main.currency2Label });
     }
 

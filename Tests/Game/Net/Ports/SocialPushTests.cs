@@ -29,7 +29,7 @@ public class SocialPushTests
         FriendPushPort port = new FriendPushPort();
         port.ReadReply(Push(ProtocolLiterals.KindKey, new ErlAtom(ProtocolLiterals.FriendRequestKind), ProtocolLiterals.DataKey, Friends(0, 28)));
         FriendsWindow w = WindowManager.get_Instance().OpenWindow<FriendsWindow>(delegate(FriendsWindow f) { f.page = 1; });
-        MainWindow main = WindowManager.get_Instance().OpenWindow<MainWindow>(null);
+        MainMenuWindow main = WindowManager.get_Instance().OpenWindow<MainMenuWindow>(null);
         port.ReadReply(Push(ProtocolLiterals.KindKey, new ErlAtom(ProtocolLiterals.FriendRequestKind), ProtocolLiterals.DataKey, Friends(28, 5)));
         FriendInfo[] requests = FriendsManager.GetInstance().GetData().requests;
         Assert.AreEqual(new object[] { 30, "f3", "f32" }, new object[] { requests.Length, requests[0].uid, requests[29].uid }, "the oldest go first");
@@ -67,7 +67,7 @@ public class SocialPushTests
         WindowManager.get_Instance().OpenWindow<GuildWindow>(null);
         port.ReadReply(Push(ProtocolLiterals.GuildExpelKey, N(1)));
         Assert.IsNull(g.guild);
-        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MainWindow>(), "the guild window was on top");
+        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MainMenuWindow>(), "the guild window was on top");
     }
 
     private static ErlArray MailPairs(string id, int time, ErlTerm attachments)

@@ -131,6 +131,6 @@ public class SweepPortTests
         finish.ReadReply(PortSession.Status(ProtocolLiterals.SweepNoneStatus));
         Assert.AreEqual(2, got.Count, "no callback on the third branch");
         Assert.IsFalse(m.running);
-        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MainWindow>());
+        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MainMenuWindow>());
     }
 }
