@@ -1,17 +1,58 @@
-// The base of the game's buttons: a click callback and a disabled switch.
-// The widget's drawing and touch handling join this class with the toolkit.
+// The base of the game's buttons: the owner window that receives the click,
+// the lock taken before the window's handler runs, and the switch that
+// makes the button unusable.
 using System;
 using NuvraEngine;
 
 public class ButtonBase : MonoBehaviour
 {
-    public Action<ButtonBase> onClick;
+    public WindowBase ownerWindow;
+    // Lock the screen before the owner's handler runs; the handler unlocks.
+    public bool lockOnClick = true;
     public bool disabled;
+    public Action<ButtonBase> onClick;
 
+    public void SetOwnerWindow(WindowBase window) { ownerWindow = window; }
+
+    // A button acts while it is enabled and its window is open.
+    public virtual bool IsUsable()
+    {
+        if (disabled) return false;
+        return ownerWindow == null || ownerWindow.IsOpen;
+    }
+
+    public virtual void OnBeforeClick() { }
+    public virtual void OnAfterClick() { }
+
+    // The click: the hooks, then the lock and the owner's handler with this
+    // button's object; a handler that throws is logged and the lock freed.
     public void DoClickCallback()
     {
-        if (onClick != null) onClick(this);
+        if (!IsUsable()) return;
+        OnBeforeClick();
+        try
+        {
+            if (onClick != null) onClick(this);
+            if (ownerWindow != null)
+            {
+                if (lockOnClick) MaskWindow.Lock();
+                if (HasObject) ownerWindow.RouteClick(gameObject);
+                else ownerWindow.ButtonClicked(buttonName);
+            }
+        }
+        catch (Exception e)
+        {
+            EngineLog.LogError("button " + buttonName + ": " + e.Message);
+            MaskWindow.Unlock();
+        }
+        OnAfterClick();
     }
+
+    // The name the owner branches on (the object's name; settable for a
+    // button without an engine object).
+    [NonSerialized] public string nameWithoutObject;
+    public string buttonName { get { return HasObject ? gameObject.name : nameWithoutObject; } }
+    private bool HasObject { get { return GetInstanceID() != 0; } }
 
     public void SetDisabled(bool value) { disabled = value; }
 }

@@ -345,7 +345,7 @@ public class PlayerManager
         windows.CloseLoadingWindow();
         if (showNoticesAfterRefresh)
         {
-            windows.OpenWindow<NoticeWindow>(null);
+            windows.OpenWindow<NoticeWindow>();
             return;
         }
         MainMenuWindow main = windows.FindWindow<MainMenuWindow>();

@@ -42,6 +42,6 @@ public class FriendPushPort : PortBase
 
     private static void OpenFriends(int page)
     {
-        WindowManager.get_Instance().OpenWindow<FriendsWindow>(delegate(FriendsWindow w) { w.ShowPage(page); });
+        WindowManager.get_Instance().OpenWindowWithCallback<FriendsWindow>(delegate(FriendsWindow w) { w.ShowPage(page); });
     }
 }

@@ -133,7 +133,7 @@ public class PlayerStatePushPort : PortBase
     private static void ReloadNoticeTable(string text)
     {
         NoticeReloadCallback reload = new NoticeReloadCallback(text, WindowManager.get_Instance().noticeWindow);
-        if (reload.noticeWindow != null) WindowManager.get_Instance().OpenWindow<MessageLineWindow>(reload.Apply);
+        if (reload.noticeWindow != null) WindowManager.get_Instance().OpenPopupWithCallback<MessageLineWindow>(reload.Apply);
         else reload.Reload();
     }
 

@@ -155,7 +155,7 @@ public class LoginChainTests
         Run(steps, delegate(NetHarness net, GameController controller)
         {
             controller.EnterGame(null);
-            Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<WindowBase>() != null
+            Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().GetTopWindow() != null
                 && (WindowManager.get_Instance().FindWindow<MainMenuWindow>() != null || WindowManager.get_Instance().FindWindow<NoticeWindow>() != null); }),
                 "the refresh ends in a window");
             Assert.IsNotNull(typeof(WindowManager).GetMethod("FindWindow").MakeGenericMethod(ending).Invoke(WindowManager.get_Instance(), null), "ending");
@@ -235,7 +235,7 @@ public class LoginChainTests
                 Assert.IsFalse(controller.inGame);
                 Assert.IsFalse(ServerInfoManager.GetInstance().entered);
                 Assert.IsNotNull(WindowManager.get_Instance().FindWindow<LoginWindow>(), "the login window is open");
-                Assert.AreEqual(1, WindowManager.get_Instance().Windows.Count);
+                Assert.AreEqual(1, TestWorld.Windows.Count);
                 Assert.AreEqual(SceneLoader.MainScene, RecordingSceneLoader.lastScene);
                 Assert.AreEqual("OK", server.Verdict(), server.Output);
             }
@@ -266,7 +266,7 @@ public class LoginChainTests
             ServerInfoManager.GetInstance().account = "tester";
             try
             {
-                LoginWindow login = WindowManager.get_Instance().OpenWindow<LoginWindow>(null);
+                LoginWindow login = TestWorld.Open<LoginWindow>();
                 login.ButtonClicked(LoginWindow.EnterButton);
                 if (development)
                     Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainMenuWindow>() != null; }), "the main menu");

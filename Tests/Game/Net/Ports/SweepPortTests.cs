@@ -86,9 +86,8 @@ public class SweepPortTests
         Assert.AreEqual(status, answer);
         Assert.IsFalse(SweepManager.GetInstance().running);
         List<string> shownTexts = new List<string>(PortSession.Windows());
-        MessageLineWindow line = WindowManager.get_Instance().FindWindow<MessageLineWindow>();
-        if (line != null) shownTexts.Add(line.showing ?? string.Join("", line.queued.ToArray()));
-        if (shown == null) Assert.AreEqual(0, WindowManager.get_Instance().Windows.Count);
+        shownTexts.AddRange(TestWorld.Lines());
+        if (shown == null) Assert.AreEqual(0, TestWorld.Windows.Count);
         else Assert.Contains(shown, shownTexts);
     }
 
