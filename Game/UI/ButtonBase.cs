@@ -14,12 +14,8 @@ public class ButtonBase : MonoBehaviour
 
     public void SetOwnerWindow(WindowBase window) { ownerWindow = window; }
 
-    // A button acts while it is enabled and its window is open.
-    public virtual bool IsUsable()
-    {
-        if (disabled) return false;
-        return ownerWindow == null || ownerWindow.IsOpen;
-    }
+    // A button that is switched off takes no click and keeps its look.
+    public virtual bool IsUsable() { return !disabled; }
 
     public virtual void OnBeforeClick() { }
     public virtual void OnAfterClick() { }
@@ -35,9 +31,10 @@ public class ButtonBase : MonoBehaviour
             if (onClick != null) onClick(this);
             if (ownerWindow != null)
             {
-                if (lockOnClick) MaskWindow.Lock();
+                if (lockOnClick && ownerWindow.IsOpen) MaskWindow.Lock();
+                // Only an open window takes clicks.
                 if (HasObject) ownerWindow.RouteClick(gameObject);
-                else ownerWindow.ButtonClicked(buttonName);
+                else if (ownerWindow.IsOpen) ownerWindow.ButtonClicked(buttonName);
             }
         }
         catch (Exception e)
