@@ -62,3 +62,28 @@ public class TabBarTests
         Assert.AreEqual(1, TestWorld.sink.Count("warn:tab bar"));
     }
 }
+
+[TestFixture]
+public class PageDotsTests
+{
+    [TestCase(0f, 0)]
+    [TestCase(922f, 1)]
+    [TestCase(923f, 2)]
+    [TestCase(307.5f, 0)]
+    [TestCase(922.5f, 2)]
+    public void TheShownPageIsTheNearestWholePageWithHalvesToEven(float offset, int page)
+    {
+        Assert.AreEqual(page, PageDots.PageFor(offset));
+    }
+
+    [Test]
+    public void AnIndexOutsideTheDotsIsOnlyRecorded()
+    {
+        PageDots dots = new PageDots();
+        List<int> changes = new List<int>();
+        dots.onChanged = changes.Add;
+        dots.SetIndex(3);
+        dots.SetIndex(3);
+        Assert.AreEqual(new object[] { 3, 0 }, new object[] { dots.currentIndex, changes.Count });
+    }
+}
