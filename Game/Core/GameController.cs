@@ -169,7 +169,9 @@ public class GameController : BehaviourBase
 
     public void EnterLogin()
     {
-        WindowManager.get_Instance().AdaptScreen();
+        WindowManager windows = WindowManager.get_Instance();
+        windows.AdaptScreen();
+        StartCoroutine(WindowManager.AdaptBackgroundRoutine(windows));
         SceneLoader.Instance.LoadSceneEx(SceneLoader.MainScene, false, null, OnLoginSceneLoaded);
     }
 
