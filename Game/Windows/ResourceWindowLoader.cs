@@ -18,9 +18,12 @@ public class ResourceWindowLoader : IWindowLoader
             else Attach(request, null);
             return;
         }
+        // The windows' bundle is shared by all of them and stays loaded: no
+        // window holds it as its own handle, so closing one never unloads
+        // what the next open needs.
         resources.LoadResource(ResourcesManager.WindowCategory, delegate(List<ResourcesData> records)
         {
-            Attach(request, records == null || records.Count == 0 ? null : records[0]);
+            Attach(request, null);
         }, ResourcesManager.WindowCategory);
     }
 
