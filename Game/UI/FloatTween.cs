@@ -13,14 +13,14 @@ public class FloatTween : UIPropertyAnimator
 
     public void SetValue(float value) { meter.value = value; }
 
-    public void Start(float target)
+    public void Retarget(float target)
     {
         from = CurrentValue;
         to = target;
     }
 
     // The eased factor is held to 0..1 before it is applied.
-    protected override void OnUpdate(float factor, bool isFinished)
+    protected override void ApplyFactor(float factor, bool isFinished)
     {
         float f = factor < 0f ? 0f : factor > 1f ? 1f : factor;
         SetValue(from + (to - from) * f);
@@ -29,10 +29,10 @@ public class FloatTween : UIPropertyAnimator
     public static FloatTween Begin(GameObject go, float duration, float to)
     {
         FloatTween tween = Begin<FloatTween>(go, duration);
-        tween.Start(to);
+        tween.Retarget(to);
         if (duration <= 0f)
         {
-            tween.Sample(1f, true);
+            tween.SampleAt(1f, true);
             tween.enabled = false;
         }
         return tween;

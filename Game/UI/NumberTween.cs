@@ -17,7 +17,7 @@ public class NumberTween : UIPropertyAnimator
 
     public void SetValue(int value) { label.text = value.ToString(); }
 
-    public void Start(int target)
+    public void Retarget(int target)
     {
         from = CurrentValue;
         to = target;
@@ -25,7 +25,7 @@ public class NumberTween : UIPropertyAnimator
 
     // The eased factor is held to 0..1, so an easing that overshoots never
     // shows a number beyond the ends.
-    protected override void OnUpdate(float factor, bool isFinished)
+    protected override void ApplyFactor(float factor, bool isFinished)
     {
         float f = factor < 0f ? 0f : factor > 1f ? 1f : factor;
         SetValue((int)(from + (to - from) * f));
@@ -34,10 +34,10 @@ public class NumberTween : UIPropertyAnimator
     public static NumberTween Begin(GameObject go, float duration, int to)
     {
         NumberTween tween = Begin<NumberTween>(go, duration);
-        tween.Start(to);
+        tween.Retarget(to);
         if (duration <= 0f)
         {
-            tween.Sample(1f, true);
+            tween.SampleAt(1f, true);
             tween.enabled = false;
         }
         return tween;

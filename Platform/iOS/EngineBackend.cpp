@@ -10,6 +10,9 @@
 #include "Platform/iOS/ScriptMessageQueue.h"
 
 #include "PlatformKit/Bundle/Sandbox.h"
+#include "PlatformKit/RunLoop/Clock.h"
+#include "PlatformKit/RunLoop/RunLoop.h"
+#include "Runtime/Core/Managers/TimeManager.h"
 
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/Bindings/PlayerPrefsStore.h"
@@ -64,7 +67,21 @@ public:
         return InitializeGfxDevice(api);
     }
     bool InitEngineGraphics() override { return PlayerInitEngineGraphics(); }
-    void LoadMainDataFiles() override { ::LoadMainDataFiles(); }
+    // Under a virtual run-loop clock the engine's time follows it too, so
+    // game time and real time both step with the frames and a run repeats.
+    void LoadMainDataFiles() override
+    {
+        ::LoadMainDataFiles();
+        plat::RunLoop* loop = plat::RunLoop::main();
+        if (loop != nullptr && loop->clock().isVirtual())
+        {
+            GetTimeManager().SetClock(+[]() -> double {
+                plat::RunLoop* main = plat::RunLoop::main();
+                return main != nullptr ? main->clock().now() : 0.0;
+            });
+            GetTimeManager().ResetTime();
+        }
+    }
     void BeginFrameStats() override
     {
         if (GfxDevice* device = GetGfxDevicePtr())

@@ -7,7 +7,7 @@ public class TweenAndStepTests
     private static NumberTween Number(string shown, int to)
     {
         NumberTween t = new NumberTween { label = new UITextLabel { text = shown } };
-        t.Start(to);
+        t.Retarget(to);
         return t;
     }
 
@@ -21,7 +21,7 @@ public class TweenAndStepTests
     public void NumberTweensTruncateTowardZero(string shown, int to, float factor, string expected)
     {
         NumberTween t = Number(shown, to);
-        t.Sample(factor, factor >= 1f);
+        t.SampleAt(factor, factor >= 1f);
         Assert.AreEqual(expected, t.label.text);
     }
 
@@ -29,11 +29,11 @@ public class TweenAndStepTests
     public void FloatTweensInterpolateAndTheMeterClamps()
     {
         FloatTween t = new FloatTween { meter = new UIProgressMeter { value = 0.2f } };
-        t.Start(0.6f);
-        t.Sample(0.5f, false);
+        t.Retarget(0.6f);
+        t.SampleAt(0.5f, false);
         Assert.AreEqual(0.4f, t.meter.value, 1e-6);
-        t.Start(3f);
-        t.Sample(1f, true);
+        t.Retarget(3f);
+        t.SampleAt(1f, true);
         Assert.AreEqual(1f, t.meter.value);
     }
 

@@ -30,6 +30,8 @@ public partial class UIPanel
             HoldCulling();
             mClipRegion = value;
             matrixFrame = -1;
+            UIDragScroller sv = GetComponent<UIDragScroller>();
+            if (sv != null) sv.SyncFromBars();
             if (onClipRegionMoved != null) onClipRegionMoved(this);
         }
     }
@@ -365,14 +367,14 @@ public partial class UIPanel
         {
             target.localPosition += offset;
             bounds.center += offset;
-            UIPositionSpring sp = target.GetComponent<UIPositionSpring>();
+            UISpringToTarget sp = target.GetComponent<UISpringToTarget>();
             if (sp != null) sp.enabled = false;
         }
         else
         {
-            UIPositionSpring sp = UIPositionSpring.Begin(target.gameObject, target.localPosition + offset, 13f);
-            sp.useUnscaledTime = true;
-            sp.inWorldSpace = false;
+            UISpringToTarget sp = UISpringToTarget.Begin(target.gameObject, target.localPosition + offset, 13f);
+            sp.ignoreTimeScale = true;
+            sp.worldSpace = false;
         }
         return true;
     }

@@ -35,9 +35,11 @@ namespace TweenBench
         private IEnumerator Measure(List<GameObject> objects, float[] result)
         {
             yield return StartCoroutine(Frame(10));
-            float begin = Time.realtimeSinceStartup;
+            // Wall time: under the virtual clock the engine's real time steps
+            // with the frames and would not show their cost.
+            System.Diagnostics.Stopwatch watch = System.Diagnostics.Stopwatch.StartNew();
             yield return StartCoroutine(Frame(Frames));
-            result[0] = (float)((Time.realtimeSinceStartup - begin) * 1000.0 / Frames);
+            result[0] = (float)(watch.Elapsed.TotalMilliseconds / Frames);
             foreach (GameObject o in objects) Destroy(o);
             yield return StartCoroutine(Frame(5));
         }

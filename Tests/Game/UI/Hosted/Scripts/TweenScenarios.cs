@@ -376,19 +376,21 @@ namespace TweenTest
             return label;
         }
 
-        // A label rolled from 100 to 200 over half a second at sixty frames
-        // a second: halfway at frame 15, the target and disabled by frame 30
-        // (one frame of float slack); a duration of 0 lands at once; an easing
+        // A label rolled from 100 to 200 over half a second of game time at
+        // sixty frames a second: halfway at frame 15 (its start takes one step
+        // of its own, so 16 steps have run), the target and disabled by frame 30
+        // (one frame of float slack); a duration of 0 lands at once; a curve
         // that overshoots shows no number past the target.
         private IEnumerator NumberTweensRollFrameByFrame()
         {
             UITextLabel label = Label("Number", "100");
             NumberTween tween = NumberTween.Begin(label.gameObject, 0.5f, 200);
+            tween.useRealTime = false;
             Check(label.text == "100" && tween.enabled, "frame 0 shows the start, got " + label.text);
             yield return StartCoroutine(Frames(15));
             int half = int.Parse(label.text);
             Say("number tween at frame 15: " + half);
-            Check(half >= 149 && half <= 151, "frame 15 shows the middle, got " + half);
+            Check(half >= 152 && half <= 154, "frame 15 shows the middle and the step its start made, got " + half);
             yield return StartCoroutine(Frames(15));
             if (tween.enabled) yield return null;
             Say("number tween at frame 30: " + label.text);
@@ -401,15 +403,16 @@ namespace TweenTest
             Check(empty.text == "42" && !instant.enabled, "and stays so");
 
             UITextLabel over = Label("Overshoot", "0");
-            NumberTween overshoot = over.gameObject.AddComponent<NumberTween>();
-            overshoot.easing = v => v * 2f;
-            NumberTween.Begin(over.gameObject, 0.5f, 100);
+            NumberTween overshoot = NumberTween.Begin(over.gameObject, 0.5f, 100);
+            overshoot.curve = new AnimationCurve(new Keyframe(0f, 0f, 2f, 2f), new Keyframe(1f, 2f, 2f, 2f));
+            overshoot.useRealTime = false;
             yield return StartCoroutine(Frames(20));
             Check(over.text == "100", "an eased factor past 1 is held at 1, got " + over.text);
 
             UIProgressMeter meter = new GameObject("Meter").AddComponent<UIProgressMeter>();
             meter.value = 0f;
             FloatTween fill = FloatTween.Begin(meter.gameObject, 0.5f, 1f);
+            fill.useRealTime = false;
             yield return StartCoroutine(Frames(15));
             Check(meter.value > 0.45f && meter.value < 0.55f, "a meter fills frame by frame, got " + meter.value);
             yield return StartCoroutine(Frames(16));

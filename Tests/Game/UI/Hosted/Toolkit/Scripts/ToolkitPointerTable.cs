@@ -229,9 +229,9 @@ namespace ToolkitTest
             Check(moved && content.transform.localPosition == new Vector3(-70f, 0f, 0f) && !cull.ConstrainTarget(content.transform, true),
                   "the content 70 past the right edge moves back at once, then stays: " + content.transform.localPosition);
             content.transform.localPosition = new Vector3(0f, 0f, 0f);
-            UIPositionSpring spring = content.GetComponent<UIPositionSpring>();
-            Check(cull.ConstrainTarget(content.transform, false) && (spring = content.GetComponent<UIPositionSpring>()) != null &&
-                  spring.enabled && spring.target == new Vector3(-70f, 0f, 0f) && spring.strength == 13f && spring.useUnscaledTime,
+            UISpringToTarget spring = content.GetComponent<UISpringToTarget>();
+            Check(cull.ConstrainTarget(content.transform, false) && (spring = content.GetComponent<UISpringToTarget>()) != null &&
+                  spring.enabled && spring.target == new Vector3(-70f, 0f, 0f) && spring.strength == 13f && spring.ignoreTimeScale,
                   "a constrain that is not immediate starts a spring of strength 13 to -70");
             // Offsets within 0.001 change nothing; a larger one is stored and
             // reported once. A widget wholly outside the area is not visible.
