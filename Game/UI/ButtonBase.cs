@@ -45,6 +45,9 @@ public class ButtonBase : MonoBehaviour
         OnAfterClick();
     }
 
+    // The event camera's tap on the button's collider.
+    public virtual void OnClick() { DoClickCallback(); }
+
     // The name the owner branches on (the object's name; settable for a
     // button without an engine object).
     [NonSerialized] public string nameWithoutObject;

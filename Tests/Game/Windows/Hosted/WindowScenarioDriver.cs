@@ -74,8 +74,10 @@ public class WindowScenarioDriver : MonoBehaviour
         MessageWindow first = (MessageWindow)windows.popupWindows[0];
         MessageWindow second = (MessageWindow)windows.popupWindows[1];
         Check(first.dismissButton.activeSelf && first.confirmButton.activeSelf && !first.singleButton.activeSelf, "the two-button layout");
-        first.ButtonClicked(first.confirmButton);
-        second.ButtonClicked(second.dismissButton);
+        // The taps arrive as the event camera delivers them, on the buttons.
+        first.confirmButton.SendMessage(UICamera.ClickEvent);
+        Check(MaskWindow.instance.lockMask.activeSelf, "the tap takes the lock before the box answers");
+        second.dismissButton.SendMessage(UICamera.ClickEvent);
         yield return null;
         Check(answers.Count == 0, "no answer before 0.1 s");
         { Func<bool> c = () => answers.Count == 2; for (float t0 = Time.time; Time.time - t0 < 1.0f && !c(); ) yield return null; Check(c(), "both answers arrive"); }
