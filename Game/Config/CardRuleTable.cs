@@ -220,7 +220,7 @@ public class CardRuleTable : ConfigManagerBase
         }
         if (GetStageCost(card) > CurrentPlayer.currency1)
         {
-            WindowManager.get_Instance().OpenWindow<MessageWindow>(OnMoneyPromptOpened);
+            WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(OnMoneyPromptOpened);
             return false;
         }
         List<CardRuleMaterial> materials = GetStageMaterials(card);
@@ -229,9 +229,9 @@ public class CardRuleTable : ConfigManagerBase
         {
             if (!IsShort(m)) continue;
             Prop shown = PropManager.GetInstance().CreatePropBySid(m.sid);
-            WindowManager.get_Instance().OpenWindow<MessageWindow>(delegate(MessageWindow w)
+            WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
             {
-                MessageWindow.Init(w, 2, texts.GetText(MoneyPromptGoTextKey), texts.GetText(PromptCancelTextKey),
+                w.Init(2, texts.GetText(MoneyPromptGoTextKey), texts.GetText(PromptCancelTextKey),
                     texts.GetTextWithOneArg(MaterialPromptTextKey, shown.GetName()), OnMaterialPromptResult);
             });
             return false;
@@ -242,24 +242,24 @@ public class CardRuleTable : ConfigManagerBase
     public static void OnMoneyPromptOpened(MessageWindow w)
     {
         TextTableManager texts = TextTableManager.GetInstance();
-        MessageWindow.Init(w, 2, texts.GetText(MoneyPromptGoTextKey), texts.GetText(PromptCancelTextKey),
+        w.Init(2, texts.GetText(MoneyPromptGoTextKey), texts.GetText(PromptCancelTextKey),
             texts.GetText(MoneyPromptTextKey), OnMoneyPromptResult);
     }
 
-    public static void OnMoneyPromptResult(int result)
+    public static void OnMoneyPromptResult(MessageHandle result)
     {
-        if (result != 1) return;
+        if (result.resultCode != 1) return;
         Notice notice = NoticeManager.GetInstance().FindNoticeByType(MoneyNoticeKind);
         if (notice == null) return;
         int number = notice.sid;
-        WindowManager.get_Instance().OpenWindow<NoticeWindow>(delegate(NoticeWindow w) { w.number = number; });
+        WindowManager.get_Instance().OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.number = number; });
     }
 
-    public static void OnMaterialPromptResult(int result)
+    public static void OnMaterialPromptResult(MessageHandle result)
     {
-        if (result != 1) return;
+        if (result.resultCode != 1) return;
         if (exchangeSetUp == null) exchangeSetUp = OnExchangeWindowOpened;
-        WindowManager.get_Instance().OpenWindow(exchangeSetUp);
+        WindowManager.get_Instance().OpenWindowWithCallback(exchangeSetUp);
     }
 
     public static void OnExchangeWindowOpened(ExChangeWindow w) { w.SelectTab(MaterialExchangeTab); }

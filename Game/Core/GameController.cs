@@ -13,6 +13,8 @@ using NuvraEngine;
 
 public class GameController : BehaviourBase
 {
+    public bool HasObject { get { return GetInstanceID() != 0; } }
+
     // The start-up bundles: the configuration tables first, the font second.
     public const string ConfigBundle = ConfigAssets.BundleName;
     public const string FontBundle = "font";
@@ -61,6 +63,8 @@ public class GameController : BehaviourBase
     public Action<object> messageCallback;
     public bool sceneObjectActive;
     public bool alternateView = true;
+    // Whether the lock and wait masks are drawn (they block taps either way).
+    public bool maskVisible = true;
     public int normalTimeScale = 1;
     public bool skipTutorial;
     public bool localResources;
@@ -165,7 +169,9 @@ public class GameController : BehaviourBase
 
     public void EnterLogin()
     {
-        WindowManager.get_Instance().AdaptScreen();
+        WindowManager windows = WindowManager.get_Instance();
+        windows.AdaptScreen();
+        StartCoroutine(WindowManager.AdaptBackgroundRoutine(windows));
         SceneLoader.Instance.LoadSceneEx(SceneLoader.MainScene, false, null, OnLoginSceneLoaded);
     }
 
@@ -178,7 +184,7 @@ public class GameController : BehaviourBase
             WindowManager.get_Instance().OpenMainWindow();
             return;
         }
-        WindowManager.get_Instance().OpenWindow<LoginWindow>(null);
+        WindowManager.get_Instance().OpenWindow<LoginWindow>();
         BackGroundWindow.ChangeBackground(LoginBackground);
         instance.InitNetwork();
     }
@@ -351,24 +357,29 @@ public class GameController : BehaviourBase
         connections.Open(server.host, server.port, OnReconnected);
     }
 
-    private void OnLossBeforeLogin()
+    private void OnLossBeforeLogin(MessageHandle answer)
     {
         WindowManager windows = WindowManager.get_Instance();
-        windows.DestroyWindowsExcept(new[] { typeof(LoginWindow).Name });
-        if (windows.FindWindow<LoginWindow>() == null) windows.OpenWindow<LoginWindow>(null);
+        LoginWindow login = windows.FindWindow<LoginWindow>();
+        windows.DestroyWindowsExcept(login == null ? new WindowBase[0] : new WindowBase[] { login });
+        if (login == null) windows.OpenWindow<LoginWindow>();
     }
 
     private void ShowRetryDialog(bool reconnect)
     {
         TextTableManager texts = TextTableManager.GetInstance();
-        SystemMessageWindow.ShowTwoButtons(texts.GetText(RetryTextKey), texts.GetText(RetryButtonTextKey),
-            texts.GetText(BackButtonTextKey), delegate(int button)
+        // Retry on the first button, back to login on the second; a box
+        // that goes without a press (the login reset) does neither.
+        WindowManager.get_Instance().OpenPopupWithCallback<SystemMessageWindow>(delegate(SystemMessageWindow w)
+        {
+            w.Init(2, texts.GetText(RetryButtonTextKey), texts.GetText(BackButtonTextKey), texts.GetText(RetryTextKey), delegate(MessageHandle h)
             {
                 reconnectTried = false;
                 reconnecting = false;
-                if (button == 0) HandleDisconnect(reconnect);
-                else BackToLogin();
+                if (h.dismissed == 1) HandleDisconnect(reconnect);
+                else if (h.resultCode != 0) BackToLogin();
             });
+        });
     }
 
     // The new connection is up: log in again on it. Device platforms use
@@ -402,13 +413,10 @@ public class GameController : BehaviourBase
         PlayerManager.GetInstance().RequestPlayerRefresh();
     }
 
-    // Every window but the retry and loss messages.
-    private static string[] WindowsKeptOnRelogin()
+    // Every stacked window; the retry and loss messages are popups and go.
+    private static WindowBase[] WindowsKeptOnRelogin()
     {
-        List<string> names = new List<string>();
-        foreach (WindowBase w in WindowManager.get_Instance().Windows)
-            if (!(w is SystemMessageWindow)) names.Add(w.Name);
-        return names.ToArray();
+        return WindowManager.get_Instance().StackedWindows().ToArray();
     }
 
     // The refresh after the re-login has completed: the game goes on.
@@ -416,7 +424,7 @@ public class GameController : BehaviourBase
     {
         MaskWindow.UnlockEx(true);
         reconnectTried = false;
-        foreach (WindowBase w in WindowManager.get_Instance().Windows.ToArray()) w.Refresh();
+        WindowManager.get_Instance().RefreshOpenWindows();
     }
 
     // ---- logout ----
@@ -438,10 +446,12 @@ public class GameController : BehaviourBase
     public void LoadLoginScene()
     {
         WindowManager windows = WindowManager.get_Instance();
-        windows.DestroyWindowsExcept(new string[0]);
+        // The open boxes go too: none of them belongs to the login screen.
+        foreach (WindowBase p in windows.popupWindows.ToArray()) p.DestroyWindow();
+        windows.DestroyWindowsExcept(new WindowBase[0]);
         SceneLoader.Instance.LoadSceneEx(SceneLoader.MainScene, false, null, delegate
         {
-            windows.OpenWindow<LoginWindow>(null);
+            windows.OpenWindow<LoginWindow>();
         });
     }
 
@@ -494,9 +504,18 @@ public class GameController : BehaviourBase
         messageCallback = callback;
     }
 
+    // A message box's answer goes to that box's own callback; the slot is
+    // cleared only while it still holds that box.
     public IEnumerator InvokeMessageCallbackLater(object result)
     {
         yield return new WaitForSeconds(0.1f);
+        MessageHandle handle = result as MessageHandle;
+        if (handle != null)
+        {
+            if (messageCallback != null && messageCallback == handle.slotEntry) messageCallback = null;
+            if (handle.callback != null) handle.callback(handle);
+            yield break;
+        }
         if (messageCallback != null)
         {
             messageCallback(result);
@@ -593,7 +612,7 @@ public class GameController : BehaviourBase
             escapePending = false;
             return;
         }
-        WindowManager.get_Instance().OpenWindow<ExitConfirmWindow>(null);
+        WindowManager.get_Instance().OpenWindow<ExitConfirmWindow>();
     }
 
     public void PingIfLoggedIn()

@@ -58,8 +58,8 @@ public class CardTrainingManager
             if (slotEndTimes[i] == -1 || GetRemainingSeconds(i) != 0) continue;
             slotEndTimes[i] = -1;
             if (finishMessage == null)
-                finishMessage = w => MessageLineWindow.AddMessage(w, TextTableManager.GetInstance().GetText(ModelTexts.TrainingFinishedTextId));
-            WindowManager.get_Instance().OpenWindow(finishMessage);
+                finishMessage = w => w.AddMessage(TextTableManager.GetInstance().GetText(ModelTexts.TrainingFinishedTextId));
+            WindowManager.get_Instance().OpenPopupWithCallback(finishMessage);
         }
     }
 

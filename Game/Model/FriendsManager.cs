@@ -123,7 +123,7 @@ public class FriendsManager
         {
             friends.Add(f);
             RemoveRequest(f.uid);
-            MessageLine.Show(TextTableManager.GetInstance().GetTextWithOneArg(BecameFriendsTextKey, f.name));
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetTextWithOneArg(BecameFriendsTextKey, f.name));
         }
         data.friends = friends.ToArray();
     }
@@ -157,7 +157,7 @@ public class FriendsManager
         for (int i = 0; i < list.Count; i++)
         {
             if (list[i].uid != uid) continue;
-            if (messageKey != null) MessageLine.Show(TextTableManager.GetInstance().GetTextWithOneArg(messageKey, list[i].name));
+            if (messageKey != null) WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetTextWithOneArg(messageKey, list[i].name));
             list.RemoveAt(i);
         }
         return list.ToArray();
@@ -172,7 +172,7 @@ public class FriendsManager
         {
             if (requests.Count >= RequestCap) requests.RemoveAt(0);
             requests.Add(f);
-            MessageLine.Show(TextTableManager.GetInstance().GetTextWithOneArg(RequestTextKey, f.name));
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetTextWithOneArg(RequestTextKey, f.name));
         }
         data.requests = requests.ToArray();
     }

@@ -16,17 +16,17 @@ public class FunctionJumpManager
     public const int TeamPrepareMode = 1;
 
     // The jump-link table's window names.
-    private static readonly Dictionary<string, Func<WindowManager, WindowBase>> Targets =
-        new Dictionary<string, Func<WindowManager, WindowBase>>
+    private static readonly Dictionary<string, Action<WindowManager, Action<WindowBase>>> Targets =
+        new Dictionary<string, Action<WindowManager, Action<WindowBase>>>
         {
-            { "shop", w => w.OpenWindow<ShopWindow>(null) },
-            { "mail", w => w.OpenWindow<MailWindow>(null) },
-            { "notice", w => w.OpenWindow<NoticeWindow>(null) },
-            { "honor", w => w.OpenWindow<HonorWindow>(null) },
-            { "intensify", w => w.OpenWindow<IntensifyCardWindow>(null) },
-            { "team", w => w.OpenWindow<TeamPrepareWindow>(null) },
-            { "beast", w => w.OpenWindow<BeastAttrWindow>(null) },
-            { "card_book", w => w.OpenWindow<CardBookWindow>(null) },
+            { "shop", (w, done) => w.OpenWindowWithCallback<ShopWindow>(done) },
+            { "mail", (w, done) => w.OpenWindowWithCallback<MailWindow>(done) },
+            { "notice", (w, done) => w.OpenWindowWithCallback<NoticeWindow>(done) },
+            { "honor", (w, done) => w.OpenWindowWithCallback<HonorWindow>(done) },
+            { "intensify", (w, done) => w.OpenWindowWithCallback<IntensifyCardWindow>(done) },
+            { "team", (w, done) => w.OpenWindowWithCallback<TeamPrepareWindow>(done) },
+            { "beast", (w, done) => w.OpenWindowWithCallback<BeastAttrWindow>(done) },
+            { "card_book", (w, done) => w.OpenWindowWithCallback<CardBookWindow>(done) },
         };
 
     private static Action<WindowBase> markEntryA;
@@ -75,21 +75,21 @@ public class FunctionJumpManager
                 break;
             case 1008:
                 if (noticeTab == null) noticeTab = w => w.tab = NoticeTab;
-                Windows.OpenWindow(noticeTab);
+                Windows.OpenWindowWithCallback(noticeTab);
                 break;
             case 1009:
                 if (beastEvolution == null) beastEvolution = w => w.ShowEvolution();
-                Windows.OpenWindow(beastEvolution);
+                Windows.OpenWindowWithCallback(beastEvolution);
                 break;
             case 1010:
                 if (secondPage == null) secondPage = w => w.ShowPage(SecondIntensifyMode);
-                Windows.OpenWindow(secondPage);
+                Windows.OpenWindowWithCallback(secondPage);
                 break;
             default:
                 JumpLinkRecord r = Record(functionId);
                 if (r == null) return;
-                WindowBase opened = Open(r.target, null);
-                if (opened != null) OnWindowOpened(r.arguments, opened);
+                string[] arguments = r.arguments;
+                Open(r.target, delegate(WindowBase opened) { OnWindowOpened(arguments, opened); });
                 break;
         }
     }
@@ -113,7 +113,7 @@ public class FunctionJumpManager
         if (candidates.Count == 0)
         {
             if (suggestionPage == null) suggestionPage = w => w.ShowPage(SuggestionMode);
-            Windows.OpenWindow(suggestionPage);
+            Windows.OpenWindowWithCallback(suggestionPage);
             return;
         }
         Card card = candidates[0];
@@ -132,10 +132,10 @@ public class FunctionJumpManager
         intensify.OpenIntensifyWindowForCard(SuggestionMode, card, null);
     }
 
-    private static WindowBase OpenTableWindow(int functionId, Action<WindowBase> setup)
+    private static void OpenTableWindow(int functionId, Action<WindowBase> setup)
     {
         JumpLinkRecord r = Record(functionId);
-        return r == null ? null : Open(r.target, setup);
+        if (r != null) Open(r.target, setup);
     }
 
     // Null, with a log line, for an id the table lacks.
@@ -151,17 +151,15 @@ public class FunctionJumpManager
     }
 
     // An unknown window name opens nothing.
-    private static WindowBase Open(string target, Action<WindowBase> setup)
+    private static void Open(string target, Action<WindowBase> setup)
     {
-        Func<WindowManager, WindowBase> open;
+        Action<WindowManager, Action<WindowBase>> open;
         if (target == null || !Targets.TryGetValue(target, out open))
         {
             Log.Warn("function jump to an unknown window: " + target);
-            return null;
+            return;
         }
-        WindowBase w = open(Windows);
-        if (setup != null) setup(w);
-        return w;
+        open(Windows, setup);
     }
 
     // The set-up a jump's arguments give the window it opened.
@@ -233,7 +231,7 @@ public class FunctionJumpManager
             Log.Warn("function jump: mission " + id + " is not open in chapter " + chapter);
             return;
         }
-        Windows.DestroyWindowsExcept(new string[0]);
-        Windows.OpenWindow(delegate(TeamPrepareWindow w) { w.Init(shown, MissionListMode, chapter); });
+        Windows.DestroyWindowsExcept(new WindowBase[0]);
+        Windows.OpenWindowWithCallback(delegate(TeamPrepareWindow w) { w.Init(shown, MissionListMode, chapter); });
     }
 }

@@ -120,7 +120,7 @@ public class GuideManager
                     if (!guideOverShown)
                     {
                         guideOverShown = true;
-                        WindowManager.get_Instance().OpenWindow<GuideOverWindow>(w => w.advance = AdvanceReportAndShow);
+                        WindowManager.get_Instance().OpenWindowWithCallback<GuideOverWindow>(w => w.advance = AdvanceReportAndShow);
                     }
                     return true;
                 case PassCondition1:
@@ -330,7 +330,7 @@ public class GuideManager
     private void OpenTalkWindow(int talk)
     {
         bool plain = stepId == FirstTalkFreeStep;
-        WindowManager.get_Instance().OpenWindow<TalkWindow>(w =>
+        WindowManager.get_Instance().OpenWindowWithCallback<TalkWindow>(w =>
         {
             if (plain) w.Init(talk, null, null);
             else w.Init(talk, ShowGuide, NextGuideStep);
@@ -382,7 +382,7 @@ public class GuideManager
             if (newFunctionShown) return false;
             MaskWindow.Lock();
             newFunctionShown = true;
-            WindowManager.get_Instance().OpenWindow<NewFunctionWindow>(w => w.advance = AdvanceReportAndShow);
+            WindowManager.get_Instance().OpenWindowWithCallback<NewFunctionWindow>(w => w.advance = AdvanceReportAndShow);
             return true;
         }
         return false;
@@ -420,7 +420,7 @@ public class GuideManager
         {
             CloseLoadingWindow();
             if (stepId < FirstTalkFreeStep && stepId != 7001000) LoadMainSceneThen(OpenMissionWindow);
-            else LoadMainSceneThen(delegate { WindowManager.get_Instance().OpenWindow<MainWindow>(null); });
+            else LoadMainSceneThen(delegate { WindowManager.get_Instance().OpenWindow<MainMenuWindow>(); });
         });
     }
 
@@ -428,7 +428,7 @@ public class GuideManager
     {
         if (stepIndex >= 8)
         {
-            WindowManager.get_Instance().OpenWindow<ChapterWindow>(null);
+            WindowManager.get_Instance().OpenWindow<ChapterWindow>();
             return;
         }
         PortRegistry.get_Instance().GetPort<MissionListPort>().Access(41001, FuBenManager.MainKind, delegate(int missionId)
@@ -445,7 +445,7 @@ public class GuideManager
 
     private void OpenMissionWindow()
     {
-        WindowManager.get_Instance().OpenWindow<MissionWindow>(w => ShowGuide());
+        WindowManager.get_Instance().OpenWindowWithCallback<MissionWindow>(w => ShowGuide());
     }
 
     private static void CloseLoadingWindow()
@@ -456,7 +456,7 @@ public class GuideManager
 
     private static void LoadMainSceneThen(Action open)
     {
-        WindowManager.get_Instance().OpenWindow<SceneFadeWindow>(w =>
+        WindowManager.get_Instance().OpenWindowWithCallback<SceneFadeWindow>(w =>
             w.then = delegate { SceneLoader.Instance.LoadScene(SceneLoader.MainScene, null, open); });
     }
 

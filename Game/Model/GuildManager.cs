@@ -315,12 +315,12 @@ public class GuildManager
         {
             AddSkill(new GuildSkill(sid, 1));
             guild.contribution -= GuildSample.At(sample.costs, 0);
-            MessageLine.Show(Text(first ? FirstSkillTextKey : NewSkillTextKey, sample.name));
+            WindowManager.get_Instance().ShowMessageLine(Text(first ? FirstSkillTextKey : NewSkillTextKey, sample.name));
         }
         else
         {
             guild.contribution -= GuildSample.At(sample.costs, s.level - 1);
-            MessageLine.Show(Text(SkillUpTextKey, sample.name));
+            WindowManager.get_Instance().ShowMessageLine(Text(SkillUpTextKey, sample.name));
         }
     }
 
@@ -386,7 +386,7 @@ public class GuildManager
         else key = SecondShortTextKey;
         string text = Text(key, FoundLevel);
         if (option == SecondOption && !affordable)
-            WindowManager.get_Instance().OpenWindow<MessageWindow>(w => MessageWindow.Init(w, 2, null, null, text, null));
+            WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(w => w.Init(2, null, null, text, null));
         else
             Message(text);
         return false;

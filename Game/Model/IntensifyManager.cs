@@ -226,24 +226,33 @@ public class IntensifyManager
         openedKind = kind;
         WindowManager windows = WindowManager.get_Instance();
         IntensifyCardWindow card = windows.FindWindow<IntensifyCardWindow>();
+        bool mainCard = SelectedIsMainCard();
+        bool cardShown = card != null;
         if (kind == 400)
         {
             if (card == null)
-                card = windows.OpenWindow<IntensifyCardWindow>(delegate(IntensifyCardWindow w) { w.opener = opener; w.ShowPage(3); });
+            {
+                windows.OpenWindowWithCallback<IntensifyCardWindow>(delegate(IntensifyCardWindow w)
+                {
+                    w.opener = opener;
+                    w.ShowPage(3);
+                    if (!mainCard) w.ShowPage(kind);
+                });
+                cardShown = true;
+            }
             else card.ShowPage(3);
         }
-        bool mainCard = SelectedIsMainCard();
-        if (card == null)
+        if (!cardShown)
         {
-            if (mainCard) windows.OpenWindow<MaincardStrengWindow>(delegate(MaincardStrengWindow w) { w.opener = opener; w.Refresh(); });
-            else windows.OpenWindow<IntensifyCardWindow>(delegate(IntensifyCardWindow w) { w.opener = opener; w.ShowPage(kind); });
+            if (mainCard) windows.OpenWindowWithCallback<MaincardStrengWindow>(delegate(MaincardStrengWindow w) { w.opener = opener; w.Refresh(); });
+            else windows.OpenWindowWithCallback<IntensifyCardWindow>(delegate(IntensifyCardWindow w) { w.opener = opener; w.ShowPage(kind); });
         }
         else if (mainCard)
         {
             MaincardStrengWindow main = windows.FindWindow<MaincardStrengWindow>();
             if (main != null) main.Refresh();
         }
-        else card.ShowPage(kind);
+        else if (card != null) card.ShowPage(kind);
     }
 
     // A card whose rule allows no further stage, or that has none.

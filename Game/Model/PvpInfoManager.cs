@@ -220,7 +220,7 @@ public class PvpInfoManager
     {
         if (!ok) return;
         PvpCupWindow w = WindowManager.get_Instance().FindWindow<PvpCupWindow>();
-        if (w != null && !w.closed) w.Refresh();
+        if (w != null && !w.closeRequested) w.Refresh();
         StartTimer();
     }
 
@@ -231,14 +231,14 @@ public class PvpInfoManager
             GameController.instance.SetAlternateView(false);
             GameController.instance.SetSceneObjectActive(false);
         }
-        WindowManager.get_Instance().OpenWindow<PvpCupWindow>(delegate(PvpCupWindow w) { w.argument = argument; });
+        WindowManager.get_Instance().OpenWindowWithCallback<PvpCupWindow>(delegate(PvpCupWindow w) { w.argument = argument; });
     }
 
     public void OpenStateWindow()
     {
         string state = cupInfo == null ? null : cupInfo.state;
-        if (state == ProtocolLiterals.PvpSignUpState) WindowManager.get_Instance().OpenWindow<PvpSignUpWindow>(null);
-        else if (state == ProtocolLiterals.PvpKnockoutState) WindowManager.get_Instance().OpenWindow<PvpCupWindow>(null);
+        if (state == ProtocolLiterals.PvpSignUpState) WindowManager.get_Instance().OpenWindow<PvpSignUpWindow>();
+        else if (state == ProtocolLiterals.PvpKnockoutState) WindowManager.get_Instance().OpenWindow<PvpCupWindow>();
     }
 
     // Leaving ends the cup and returns to the main scene; a won battle
@@ -263,7 +263,7 @@ public class PvpInfoManager
 
     private static void OpenResult(bool won)
     {
-        WindowManager.get_Instance().OpenWindow<PvpResultWindow>(delegate(PvpResultWindow w) { w.Init(won, 0, 0); });
+        WindowManager.get_Instance().OpenWindowWithCallback<PvpResultWindow>(delegate(PvpResultWindow w) { w.Init(won, 0, 0); });
     }
 
     public void RequestLadderChallenge(string opponentId) { RequestLadderChallenge(opponentId, null); }

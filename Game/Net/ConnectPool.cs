@@ -81,7 +81,7 @@ public class ConnectPool
         SystemMessageWindow.Show(TextTableManager.GetInstance().GetText(ProtocolLiterals.PollFailureTextId), OnFailureConfirmed);
     }
 
-    private void OnFailureConfirmed()
+    private void OnFailureConfirmed(MessageHandle answer)
     {
         failureShown = false;
         if (GameController.instance != null) GameController.instance.BackToLogin();

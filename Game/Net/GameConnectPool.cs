@@ -29,7 +29,7 @@ public class GameConnectPool : ConnectPool
 
     public void OnPingReply(Connect connection, ErlKVMessage message)
     {
-        MaskWindow.HideNetworkIndicators();
+        MaskWindow.HideWaitingNow();
         connection.RoundTrip = TimeKit.NowMs - connection.PingSentAt;
     }
 

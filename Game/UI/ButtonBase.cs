@@ -1,17 +1,58 @@
-// The base of the game's buttons: a click callback and a disabled switch.
-// The widget's drawing and touch handling join this class with the toolkit.
+// The base of the game's buttons: the owner window that receives the click,
+// the lock taken before the window's handler runs, and the switch that
+// makes the button unusable.
 using System;
 using NuvraEngine;
 
 public class ButtonBase : MonoBehaviour
 {
-    public Action<ButtonBase> onClick;
+    public WindowBase ownerWindow;
+    // Lock the screen before the owner's handler runs; the handler unlocks.
+    public bool lockOnClick = true;
     public bool disabled;
+    public Action<ButtonBase> onClick;
 
+    public void SetOwnerWindow(WindowBase window) { ownerWindow = window; }
+
+    // A button that is switched off takes no click and keeps its look.
+    public virtual bool IsUsable() { return !disabled; }
+
+    public virtual void OnBeforeClick() { }
+    public virtual void OnAfterClick() { }
+
+    // The click: the hooks, then the lock and the owner's handler with this
+    // button's object; a handler that throws is logged and the lock freed.
     public void DoClickCallback()
     {
-        if (onClick != null) onClick(this);
+        if (!IsUsable()) return;
+        OnBeforeClick();
+        try
+        {
+            if (onClick != null) onClick(this);
+            if (ownerWindow != null)
+            {
+                if (lockOnClick && ownerWindow.IsOpen) MaskWindow.Lock();
+                // Only an open window takes clicks.
+                if (HasObject) ownerWindow.RouteClick(gameObject);
+                else if (ownerWindow.IsOpen) ownerWindow.ButtonClicked(buttonName);
+            }
+        }
+        catch (Exception e)
+        {
+            EngineLog.LogError("button " + buttonName + ": " + e.Message);
+            MaskWindow.Unlock();
+        }
+        OnAfterClick();
     }
+
+    // The event camera's tap on the button's collider.
+    public virtual void OnClick() { DoClickCallback(); }
+
+    // The name the owner branches on (the object's name; settable for a
+    // button without an engine object).
+    [NonSerialized] public string nameWithoutObject;
+    public string buttonName { get { return HasObject ? gameObject.name : nameWithoutObject; } }
+    private bool HasObject { get { return GetInstanceID() != 0; } }
 
     public void SetDisabled(bool value) { disabled = value; }
 }

@@ -1,5 +1,5 @@
 // The background picture behind the windows.
-public static class BackGroundWindow
+public class BackGroundWindow : WindowBase
 {
     public static bool hidden;
 

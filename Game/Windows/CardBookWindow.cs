@@ -8,9 +8,9 @@ public class CardBookWindow : WindowBase
     public int mode;
     public Action onClosed;
 
-    public static CardBookWindow ShowCard(string uid, int mode, Action onClosed)
+    public static void ShowCard(string uid, int mode, Action onClosed)
     {
-        return WindowManager.get_Instance().OpenWindow<CardBookWindow>(delegate(CardBookWindow w)
+        WindowManager.get_Instance().OpenWindowWithCallback<CardBookWindow>(delegate(CardBookWindow w)
         {
             w.cardUid = uid;
             w.mode = mode;
@@ -18,9 +18,9 @@ public class CardBookWindow : WindowBase
         });
     }
 
-    public static CardBookWindow Show(Card card, int mode)
+    public static void Show(Card card, int mode)
     {
-        return ShowCard(card.uid, mode, null);
+        ShowCard(card.uid, mode, null);
     }
 
     public override void CloseWindow()

@@ -414,7 +414,7 @@ public class PlayerNamePlate : ButtonBase
         return VipPrefix + VipManager.GetInstance().GetVipLevelText(player.vipLevel) + VipSuffix + player.name;
     }
 
-    public void OnClick()
+    public override void OnClick()
     {
         DoClickCallback();
         if (IsOwn(player) || GuideManager.GetInstance().IsBeforeStep(QueryGuideStep))

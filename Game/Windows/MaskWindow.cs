@@ -1,107 +1,180 @@
-// The screen lock with its network-wait indicator. Sending a request shows
-// the indicator; the reply hides it; when no reply comes within the request
-// time-out the main controller's disconnect handling runs.
-public class MaskWindow : WindowBase
+// The one input blocker of the game's interface, on an object of the UI
+// root: the screen lock, the network wait with its delayed icon, and the
+// request time-out that hands an unanswered request to the controller as a
+// lost connection. It is never opened or stacked; every caller reaches it
+// through the static operations, which do nothing while it is absent.
+using NuvraEngine;
+
+public class MaskWindow : MonoBehaviour
 {
-    public const float WaitIconDelay = 0.8f;
+    public const float IconDelayInGame = 0.8f;
+    public const float IconDelayBeforeLogin = 0.01f;
+    public const float IconDelayWithLock = 0.00001f;
     public const float RequestTimeout = 8f;
 
-    // The open mask window; null until the window manager opens it.
+    public enum Layer { Lock, Wait, Icon }
+
     public static MaskWindow instance;
 
-    public bool waitActive;
-    public bool waitIconShown;
-    public bool locked;
-    public bool networkIndicators;
+    public GameObject lockMask;
+    public GameObject waitMask;
+    public GameObject waitIcon;
     public float iconDelay;
-    public float requestTimeout;
+    public float waitTimeout;
+    public bool keepIcon;
 
-    public static void ShowWaiting()
+    private static MaskWindow Live
     {
-        MaskWindow w = instance;
-        if (w == null) return;
-        w.waitActive = true;
-        w.iconDelay = WaitIconDelay;
-        w.requestTimeout = RequestTimeout;
+        get { return instance == null ? null : instance; }
     }
 
-    public static void HideWaiting()
+    // ---- the layers, one edge the tests replace ----
+
+    protected virtual GameObject LayerObject(Layer layer)
     {
-        MaskWindow w = instance;
-        if (w == null) return;
-        w.waitActive = false;
-        w.requestTimeout = 0;
-        if (!w.locked)
+        switch (layer)
         {
-            w.iconDelay = 0;
-            w.waitIconShown = false;
+            case Layer.Lock: return lockMask;
+            case Layer.Wait: return waitMask;
+            default: return waitIcon;
         }
     }
 
-    // The wait icon at once, without the usual delay (after a suspension).
-    public static void ShowWaitingNow()
+    protected virtual bool HasLayer(Layer layer) { return LayerObject(layer) != null; }
+
+    protected virtual bool IsShown(Layer layer)
     {
-        MaskWindow w = instance;
-        if (w == null) return;
-        w.waitActive = true;
-        w.iconDelay = 0;
-        w.waitIconShown = true;
+        GameObject g = LayerObject(layer);
+        return g != null && g.activeSelf;
     }
 
-    public static void HideWaitingNow()
+    protected virtual void Show(Layer layer, bool on)
     {
-        MaskWindow w = instance;
-        if (w == null) return;
-        w.waitActive = false;
-        w.iconDelay = 0;
-        w.waitIconShown = false;
+        GameObject g = LayerObject(layer);
+        if (g != null) g.SetActive(on);
     }
 
-    public static void HideNetworkIndicators()
+    protected virtual bool InGame
     {
-        if (instance != null) instance.networkIndicators = false;
+        get { return GameController.instance != null && GameController.instance.inGame; }
     }
 
-    // Blocks taps on the whole screen until the next unlock.
-    public static void Lock()
+    public bool IsLocked { get { return IsShown(Layer.Lock); } }
+    public bool IsWaiting { get { return IsShown(Layer.Wait); } }
+    public bool IsIconShown { get { return IsShown(Layer.Icon); } }
+
+    // ---- engine ----
+
+    protected virtual void Awake()
     {
-        if (instance != null) instance.locked = true;
+        instance = this;
+        bool visible = GameController.instance == null || GameController.instance.maskVisible;
+        SetDrawn(lockMask, visible);
+        SetDrawn(waitMask, visible);
     }
 
-    public static void Unlock()
+    private static void SetDrawn(GameObject layer, bool on)
     {
-        UnlockEx(false);
+        if (layer == null) return;
+        UIWidget w = layer.GetComponent<UIWidget>();
+        if (w != null) w.enabled = on;
     }
 
-    public static void UnlockEx(bool hideWaiting)
-    {
-        MaskWindow w = instance;
-        if (w == null) return;
-        w.locked = false;
-        if (hideWaiting) HideWaiting();
-        else if (!w.waitActive)
-        {
-            w.iconDelay = 0;
-            w.waitIconShown = false;
-        }
-    }
+    protected virtual void Update() { Tick(Time.deltaTime); }
 
-    // Counts the indicator's delays down by the frame time.
+    // The two countdowns, the icon's first; each is subtracted in double
+    // and kept as a float.
     public void Tick(float deltaTime)
     {
-        if (iconDelay > 0)
+        if (iconDelay > 0f)
         {
-            iconDelay -= deltaTime;
-            if (iconDelay <= 0) waitIconShown = true;
+            iconDelay = (float)((double)iconDelay - deltaTime);
+            if (iconDelay <= 0f && !IsShown(Layer.Icon)) Show(Layer.Icon, true);
         }
-        if (requestTimeout > 0)
+        if (waitTimeout > 0f)
         {
-            requestTimeout -= deltaTime;
-            if (requestTimeout <= 0)
+            waitTimeout = (float)((double)waitTimeout - deltaTime);
+            if (waitTimeout <= 0f)
             {
                 if (GameController.instance != null) GameController.instance.HandleDisconnect(true);
                 HideWaiting();
             }
         }
+    }
+
+    // ---- the lock ----
+
+    public static void Lock() { LockEx(false); }
+
+    public static void LockEx(bool withIcon)
+    {
+        MaskWindow m = Live;
+        if (m == null) return;
+        m.Show(Layer.Lock, true);
+        m.keepIcon = withIcon;
+        if (withIcon) m.iconDelay = IconDelayWithLock;
+    }
+
+    public static void Unlock() { UnlockEx(false); }
+
+    public static void UnlockEx(bool endWait)
+    {
+        MaskWindow m = Live;
+        if (m == null || !m.HasLayer(Layer.Lock) || !m.HasLayer(Layer.Wait)) return;
+        m.Show(Layer.Lock, false);
+        m.keepIcon = false;
+        if (endWait)
+        {
+            HideWaiting();
+            return;
+        }
+        if (m.IsShown(Layer.Wait)) return;
+        m.iconDelay = 0f;
+        m.Show(Layer.Icon, false);
+    }
+
+    // ---- the network wait ----
+
+    public static void ShowWaiting()
+    {
+        MaskWindow m = Live;
+        if (m == null) return;
+        m.Show(Layer.Wait, true);
+        m.iconDelay = m.InGame ? IconDelayInGame : IconDelayBeforeLogin;
+        m.waitTimeout = RequestTimeout;
+    }
+
+    public static void HideWaiting()
+    {
+        MaskWindow m = Live;
+        if (m == null) return;
+        m.Show(Layer.Wait, false);
+        m.waitTimeout = 0f;
+        if (m.keepIcon) return;
+        m.iconDelay = 0f;
+        m.Show(Layer.Icon, false);
+    }
+
+    // The short connection check after a pause: icon and wait at once, no
+    // time-out.
+    public static void ShowWaitingNow()
+    {
+        MaskWindow m = Live;
+        if (m == null) return;
+        m.Show(Layer.Icon, true);
+        m.Show(Layer.Wait, true);
+    }
+
+    public static void HideWaitingNow()
+    {
+        MaskWindow m = Live;
+        if (m == null) return;
+        m.Show(Layer.Icon, false);
+        m.Show(Layer.Wait, false);
+    }
+
+    public void ShowWaitIcon(bool show)
+    {
+        if (!IsShown(Layer.Icon)) Show(Layer.Icon, show);
     }
 }

@@ -78,17 +78,17 @@ public abstract class CountdownWindowBase : WindowBase
 
 public class NoticeCountdownWindow : CountdownWindowBase
 {
-    protected override void OpenNext() { WindowManager.get_Instance().OpenWindow<NoticeWindow>(null); }
+    protected override void OpenNext() { WindowManager.get_Instance().OpenWindow<NoticeWindow>(); }
 }
 
 public class NoticeVipCountdownWindow : CountdownWindowBase
 {
     protected override void OpenNext()
     {
-        WindowManager.get_Instance().OpenWindow<VipWindow>(delegate(VipWindow vip)
+        WindowManager.get_Instance().OpenWindowWithCallback<VipWindow>(delegate(VipWindow vip)
         {
             vip.SelectTab(VipWindow.selectedTab);
-            vip.closeCallbacks.Add(ShowWindow);
+            vip.onClosedCallbacks.Add(ShowWindow);
         });
     }
 }

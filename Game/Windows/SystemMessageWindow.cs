@@ -1,46 +1,26 @@
-// The system message popup; its callback runs when the player confirms.
+// The message box of system notices (connection loss, reconnection): a
+// message box with a prefab of its own.
 using System;
 
-public class SystemMessageWindow : WindowBase
+public class SystemMessageWindow : MessageWindow
 {
-    public string text;
-    public Action onConfirm;
-
-    public static void Show(string text, Action callback)
+    public static void Show(string text, Action<MessageHandle> result)
     {
-        WindowManager.get_Instance().OpenWindow<SystemMessageWindow>(delegate(SystemMessageWindow w)
-        {
-            w.text = text;
-            w.onConfirm = callback;
-        });
+        WindowManager.get_Instance().OpenPopupWithCallback<SystemMessageWindow>(delegate(SystemMessageWindow w) { InitOneButton(w, text, result); });
     }
 
-    public void Confirm()
+    public static new void ShowConfirm(string text, Action<MessageHandle> result)
     {
-        CloseWindow();
-        if (onConfirm != null) onConfirm();
+        WindowManager.get_Instance().OpenPopupWithCallback<SystemMessageWindow>(delegate(SystemMessageWindow w) { InitTwoButtons(w, text, result); });
     }
 
-    // The two-button form: the choice's index (0 first, 1 second) goes to
-    // the callback.
-    public string[] buttonLabels;
-    public Action<int> onChoice;
-
-    public static void ShowTwoButtons(string text, string first, string second, Action<int> callback)
+    public static void InitOneButton(SystemMessageWindow w, string text, Action<MessageHandle> result)
     {
-        WindowManager.get_Instance().OpenWindow<SystemMessageWindow>(delegate(SystemMessageWindow w)
-        {
-            w.text = text;
-            w.buttonLabels = new[] { first, second };
-            w.onChoice = callback;
-        });
+        w.Init(1, WindowManager.Text(WindowManager.ConfirmTextKey), null, text, result);
     }
 
-    public void Choose(int button)
+    public static void InitTwoButtons(SystemMessageWindow w, string text, Action<MessageHandle> result)
     {
-        CloseWindow();
-        WindowManager.get_Instance().Windows.Remove(this);
-        if (onChoice != null) onChoice(button);
-        else if (onConfirm != null) onConfirm();
+        w.Init(2, WindowManager.Text(WindowManager.CancelTextKey), WindowManager.Text(WindowManager.ConfirmTextKey), text, result);
     }
 }

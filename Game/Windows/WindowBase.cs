@@ -1,53 +1,508 @@
-// Base of the game's windows as the window manager stacks them.
-public class WindowBase
-{
-    public string Name { get { return GetType().Name; } }
+// Base of every game window: a behaviour on the root of the window's
+// prefab. It runs the window's life cycle (set-up, open animation, open,
+// close animation, closed or destroyed), the shared title bar, the open
+// sound, the hand-back to the window manager when a full-screen window
+// closes, and the release of the prefab's resources.
+//
+// A window made with new (the game's plain tests) has no engine object:
+// its life cycle runs the same, every animation ends at once and nothing of
+// the engine is touched.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
 
-    public bool closed;
-    public bool destroyed;
-    // Set when the window closed through its close animation.
-    public bool closedByAnimation;
-    public int showCount;
+public class WindowBase : BehaviourBase
+{
+    public const int OpenSoundId = 600000;
+    public const float AnimationSpan = 0.25f;
+    public const float DefaultSlideDelay = 0.1f;
+    public const float SlideDistance = 640f;
+    public const float DropDistance = 500f;
+    public const float PopStartScale = 0.5f;
+    public const float SmallScale = 0.1f;
+    // The curves of the drop and pop animations.
+    public const MotionTween.EaseKind CurveA = MotionTween.EaseKind.BackOut;
+    public const MotionTween.EaseKind CurveB = MotionTween.EaseKind.ExpoOut;
+    public const MotionTween.EaseKind CurveC = MotionTween.EaseKind.QuadIn;
+    // The tween's step and completion receivers, called by name.
+    public const string StepPositionMessage = "OnStepContentPosition";
+    public const string StepScaleMessage = "OnStepContentScale";
+    public const string StepAlphaMessage = "OnStepPanelAlpha";
+    public const string OpenDoneMessage = "OnOpenAnimationDone";
+    public const string CloseDoneMessage = "OnCloseAnimationDone";
+
+    [NonSerialized] public UIPanel panel;
+    public GameObject openAnimatorObject;
+    [NonSerialized] public WindowBase previousWindow;
+    // The title bar's animation trigger, when the bar carries one.
+    [NonSerialized] public Component titleBarTrigger;
+    public GameObject contentObject;
+    public string titleKey;
+    [NonSerialized] public UITextLabel titleLabel;
+    [NonSerialized] public UIAtlasSprite titleSprite;
+    [NonSerialized] public ResourcesData loadHandle;
+    [NonSerialized] public readonly List<Action> onDestroyCallbacks = new List<Action>();
+    [NonSerialized] public readonly List<Action> onClosedCallbacks = new List<Action>();
+    [NonSerialized] public readonly List<Action> onOpenedCallbacks = new List<Action>();
+    [NonSerialized] public bool hiddenByNext;
+    [NonSerialized] public Vector2 startOffset;
+    public Vector2 homePosition;
+    public int animationKind;
+    [NonSerialized] public int state;
+    [NonSerialized] public bool extraFlag;
+    [NonSerialized] public bool destroyOnClose;
+    public bool isPopup;
+    public bool playOpenSound = true;
+    public float slideDelay = DefaultSlideDelay;
+    public int titleBarMode;
+    [NonSerialized] public bool openPending = true;
+    [NonSerialized] public bool closedByAnimation;
+    [NonSerialized] public Vector2 scaleFactors = new Vector2(1f, 1f);
+    [NonSerialized] public bool isDestroyed;
+    [NonSerialized] public bool closeRequested;
+    [NonSerialized] public bool unlockOnDeactivate = true;
+    [NonSerialized] public bool releaseHandleOnDestroy = true;
+
     // Set when a function jump opened the window on its first or second
     // entry point.
-    public bool jumpEntryA;
-    public bool jumpEntryB;
-    // Called when the close animation ends; they stay after they ran.
-    public readonly System.Collections.Generic.List<System.Action> closeCallbacks =
-        new System.Collections.Generic.List<System.Action>();
+    [NonSerialized] public bool jumpEntryA;
+    [NonSerialized] public bool jumpEntryB;
 
-    // Shows a hidden window again.
-    public virtual void ShowWindow()
+    public string Name { get { return GetType().Name; } }
+
+    public override string ToString() { return HasObject ? base.ToString() : Name; }
+
+    // Whether the window has an engine object (false for one made with new).
+    public bool HasObject { get { return GetInstanceID() != 0; } }
+
+    // ---- engine entry points ----
+
+    protected virtual void Awake() { Setup(); }
+    protected virtual void OnEnable() { BeginOpen(); }
+    protected virtual void OnDisable() { HandleDisable(); }
+    protected virtual void OnDestroy() { OnDestroyed(); }
+
+    public void RaiseExtraB() { OnExtraB(); }
+    public void RaiseExtraC() { OnExtraC(); }
+    public void RaiseExtraD() { OnExtraD(); }
+    public void RaiseBegin() { OnBegin(); }
+
+    // ---- hooks ----
+
+    public virtual IEnumerator DefaultRoutine() { yield break; }
+    public virtual void SetLoadHandle(ResourcesData entry) { loadHandle = entry; }
+
+    public virtual void ReleaseLoadHandle()
     {
-        closed = false;
-        showCount++;
+        if (loadHandle == null) return;
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.UnloadRecord(loadHandle, false, ResourcesManager.WindowCategory);
+        loadHandle = null;
+    }
+
+    public virtual void OnDestroyHook() { }
+    public virtual void OnExtraPair(object a, object b) { }
+    public virtual void OnExtraA() { }
+    public virtual void OnExtraB() { }
+    public virtual void OnExtraC() { }
+
+    // Only popups that ask for it release the screen lock when they go.
+    public virtual void OnDeactivated()
+    {
+        if (isPopup && unlockOnDeactivate) MaskWindow.Unlock();
+    }
+
+    public virtual void Refresh() { }
+    public virtual void OnCloseBegin() { }
+
+    public virtual void DestroyWindow()
+    {
+        state = (int)WindowState.Closed;
+        WindowManager.get_Instance().RemovePopup(this);
+        if (!HasObject)
+        {
+            if (!isDestroyed) OnDestroyed();
+        }
+        else if (this != null && gameObject != null) Destroy(gameObject);
+        isDestroyed = true;
+    }
+
+    public virtual void OnClosed() { RunCallbacks(onClosedCallbacks); }
+    public virtual void OnOpened() { RunCallbacks(onOpenedCallbacks); }
+    public virtual void OnBegin() { }
+    public virtual void ToggleChanged(GameObject toggle, bool on) { }
+    // The clicked button's object; windows branch on its name.
+    public virtual void ButtonClicked(GameObject button) { ButtonClicked(button == null ? null : button.name); }
+    public virtual void ButtonClicked(string buttonName) { }
+    public virtual void OnExtraD() { }
+
+    public virtual void PlayOpenSound()
+    {
+        if (!playOpenSound) return;
+        SoundManager sound = SoundManager.GetInstance();
+        if (sound != null) sound.PlaySound(OpenSoundId);
+    }
+
+    public virtual void OnInit() { }
+
+    public virtual void ForwardDropToTeamEdit(GameObject dropped)
+    {
+        TeamEditWindow team = this as TeamEditWindow;
+        if (team != null && GetType() == typeof(TeamEditWindow)) team.OnDropObject(dropped);
+    }
+
+    public virtual void OnExtraE() { }
+
+    private static void RunCallbacks(List<Action> list)
+    {
+        foreach (Action a in list.ToArray()) a();
+    }
+
+    // ---- life cycle ----
+
+    protected virtual void Setup()
+    {
+        openPending = true;
+        if (!isPopup)
+        {
+            animationKind = (int)WindowAnimationKind.RightInRightOut;
+            if (titleBarMode == 1) BuildTitleBar();
+        }
+        // The window's own buttons report to it unless their prefab says
+        // otherwise.
+        if (HasObject)
+            foreach (ButtonBase b in GetComponentsInChildren<ButtonBase>(true))
+                if (b.ownerWindow == null) b.SetOwnerWindow(this);
+        OnInit();
+        PrepareOpenAnimation();
+    }
+
+    private void BuildTitleBar()
+    {
+        if (!HasObject) return;
+        passObj p = LoadPrefab(UiNames.TitleBarPrefab);
+        if (p.prefab == null)
+        {
+            EngineLog.LogError(Name + ": no title bar at \"" + UiNames.TitleBarPrefab + "\"");
+            return;
+        }
+        GameObject bar = (GameObject)Instantiate(p.prefab);
+        titleBarTrigger = bar.GetComponent<UIPropertyAnimator>();
+        bar.transform.parent = transform;
+        bar.transform.localScale = Vector3.one;
+        Transform title = bar.transform.Find(UiNames.TitleChild);
+        Transform icon = bar.transform.Find(UiNames.IconChild);
+        Transform close = bar.transform.Find(UiNames.CloseChild);
+        if (title != null) titleLabel = title.GetComponent<UITextLabel>();
+        if (icon != null) titleSprite = icon.GetComponent<UIAtlasSprite>();
+        if (titleLabel != null && !string.IsNullOrEmpty(titleKey))
+            titleLabel.text = TextTableManager.GetInstance().ResolveMarkedText(titleKey);
+        ButtonBase closeButton = close == null ? null : close.GetComponent<ButtonBase>();
+        if (closeButton != null) closeButton.SetOwnerWindow(this);
+    }
+
+    // Where the content starts for the kind, and the window's place under
+    // the window root, in front by its panel's depth.
+    public void PrepareOpenAnimation()
+    {
+        startOffset = StartOffsetOf(animationKind, homePosition);
+        if (!HasObject) return;
+        GameObject root = WindowManager.get_Instance().windowRoot;
+        if (root != null) transform.parent = root.transform;
+        if (contentObject != null)
+        {
+            Vector3 p = contentObject.transform.localPosition;
+            contentObject.transform.localPosition = new Vector3(startOffset.x, startOffset.y, p.z);
+            float s = animationKind == (int)WindowAnimationKind.DropInSmall ? SmallScale : 1f;
+            contentObject.transform.localScale = new Vector3(s, s, s);
+        }
+        UIPanel own = GetComponent<UIPanel>();
+        Vector3 at = transform.localPosition;
+        transform.localPosition = new Vector3(at.x, at.y, own == null ? at.z : -own.depth);
+        transform.localScale = Vector3.one;
+    }
+
+    public static Vector2 StartOffsetOf(int kind, Vector2 home)
+    {
+        switch ((WindowAnimationKind)kind)
+        {
+            case WindowAnimationKind.DropIn:
+            case WindowAnimationKind.DropInSmall:
+                return new Vector2(home.x, home.y + DropDistance);
+            case WindowAnimationKind.LeftInRightOut:
+            case WindowAnimationKind.LeftInCut:
+            case WindowAnimationKind.LeftInLeftOut:
+                return new Vector2(home.x - SlideDistance, home.y);
+            case WindowAnimationKind.RightInLeftOut:
+            case WindowAnimationKind.RightInCut:
+            case WindowAnimationKind.RightInRightOut:
+                return new Vector2(home.x + SlideDistance, home.y);
+        }
+        return Vector2.zero;
+    }
+
+    // Where the content ends the close animation, relative to where it
+    // started the open.
+    public static Vector2 CloseEndOf(int kind, Vector2 start)
+    {
+        switch ((WindowAnimationKind)kind)
+        {
+            case WindowAnimationKind.LeftInRightOut:
+            case WindowAnimationKind.RightInRightOut:
+                return new Vector2(start.x + 2 * SlideDistance, start.y);
+            case WindowAnimationKind.RightInLeftOut:
+            case WindowAnimationKind.LeftInLeftOut:
+                return new Vector2(start.x - 2 * SlideDistance, start.y);
+        }
+        return start;
+    }
+
+    protected virtual void BeginOpen()
+    {
+        PlayOpenSound();
+        PlayOpenAnimation();
+        openPending = false;
+    }
+
+    public void PlayOpenAnimation()
+    {
+        if (state == (int)WindowState.Opening) return;
+        state = (int)WindowState.Opening;
+        if (!HasObject)
+        {
+            OnOpenAnimationDone();
+            return;
+        }
+        SetContentScale(1f);
+        // A running open or close is cut off, on the window and on its
+        // content, so that its late end cannot hide this open.
+        MotionTween.StopTweens(gameObject);
+        if (contentObject != null) MotionTween.StopTweens(contentObject);
+        if (animationKind == (int)WindowAnimationKind.None)
+        {
+            Vector3 p = transform.localPosition;
+            transform.localPosition = new Vector3(homePosition.x, homePosition.y, p.z);
+            OnOpenAnimationDone();
+            return;
+        }
+        if (animationKind == (int)WindowAnimationKind.PopIn) SetContentScale(PopStartScale);
+        StartTween(true);
+    }
+
+    private void StartTween(bool opening)
+    {
+        WindowAnimationKind kind = (WindowAnimationKind)animationKind;
+        object origin, target;
+        string step;
+        MotionTween.EaseKind curve;
+        bool slide = kind >= WindowAnimationKind.LeftInRightOut;
+        switch (kind)
+        {
+            case WindowAnimationKind.Fade:
+                origin = opening ? 0f : 1f;
+                target = opening ? 1f : 0f;
+                step = StepAlphaMessage;
+                curve = opening ? MotionTween.EaseKind.Linear : MotionTween.EaseKind.QuadInOut;
+                break;
+            case WindowAnimationKind.PopIn:
+                origin = opening ? PopStartScale : 1f;
+                target = opening ? 1f : SmallScale;
+                step = StepScaleMessage;
+                curve = opening ? CurveA : CurveC;
+                break;
+            default:
+                origin = opening ? startOffset : homePosition;
+                target = opening ? homePosition : CloseEndOf(animationKind, startOffset);
+                step = StepPositionMessage;
+                curve = slide ? MotionTween.EaseKind.CubicInOut
+                    : !opening ? CurveC : kind == WindowAnimationKind.DropInSmall ? CurveB : CurveA;
+                break;
+        }
+        GameObject subject = contentObject != null ? contentObject : gameObject;
+        Hashtable args = MotionTween.MakeArgs("origin", origin, "target", target,
+            "onstepsubject", gameObject, "onstep", step, "curve", curve.ToString(),
+            "ondonesubject", gameObject, "ondone", opening ? OpenDoneMessage : CloseDoneMessage,
+            "span", AnimationSpan);
+        if (opening && slide) args["wait"] = slideDelay;
+        MotionTween.TweenValue(subject, args);
+    }
+
+    public void OnOpenAnimationDone()
+    {
+        if (state != (int)WindowState.Opening) return;
+        SetPanelAlpha(1f);
+        state = (int)WindowState.Open;
+        OnOpened();
+        // Without an engine object there is no next frame: begin at once.
+        if (!HasObject)
+        {
+            OnBeginNextFrame();
+            return;
+        }
+        GameController controller = GameController.instance;
+        if (controller != null) controller.StartCoroutine(SceneLoader.NextFrameCall(OnBeginNextFrame));
+        else OnBeginNextFrame();
+    }
+
+    private void OnBeginNextFrame()
+    {
+        if (isDestroyed || state != (int)WindowState.Open) return;
+        try { OnBegin(); }
+        catch (Exception e)
+        {
+            EngineLog.LogError(Name + ": its begin step failed: " + e.Message);
+            MaskWindow.Unlock();
+        }
     }
 
     public virtual void CloseWindow()
     {
-        closed = true;
+        if (closeRequested) return;
+        closeRequested = true;
+        destroyOnClose = true;
+        PlayCloseAnimation();
+        if (!isPopup && !hiddenByNext) WindowManager.get_Instance().BackToPrevious();
     }
 
-    // Redraws the window from the managers' current state.
-    public virtual void Refresh()
-    {
-    }
-
-    // A control of the window was clicked, named by its object.
-    public virtual void ButtonClicked(string objectName)
-    {
-    }
-
-    // The window's object is being destroyed.
-    public virtual void OnDestroyHook()
-    {
-    }
-
-    // Closes the window the animated way; the close callbacks run at its end.
     public virtual void PlayCloseAnimation()
     {
+        if (state == (int)WindowState.Closing || state == (int)WindowState.Closed)
+        {
+            OnClosed();
+            return;
+        }
+        OnCloseBegin();
+        PlayCloseTween();
+    }
+
+    private void PlayCloseTween()
+    {
+        state = (int)WindowState.Closing;
+        WindowAnimationKind kind = (WindowAnimationKind)animationKind;
+        if (!HasObject || kind == WindowAnimationKind.None || kind == WindowAnimationKind.LeftInCut
+            || kind == WindowAnimationKind.RightInCut)
+        {
+            OnCloseAnimationDone();
+            return;
+        }
+        StartTween(false);
+    }
+
+    public void OnCloseAnimationDone()
+    {
+        // Only the end of a close that is still under way counts: a window
+        // opened again since then stays.
+        if (state != (int)WindowState.Closing) return;
+        OnClosed();
+        state = (int)WindowState.Closed;
+        if (destroyOnClose)
+        {
+            if (isPopup) WindowManager.get_Instance().RemovePopup(this);
+            if (HasObject && this != null && gameObject != null) Destroy(gameObject);
+            else if (!HasObject && !isDestroyed) OnDestroyed();
+            return;
+        }
         closedByAnimation = true;
-        CloseWindow();
-        foreach (System.Action c in closeCallbacks.ToArray()) c();
+        if (HasObject) gameObject.SetActive(false);
+        else HandleDisable();
+    }
+
+    public virtual void ShowWindow()
+    {
+        if (!isPopup) animationKind = (int)WindowAnimationKind.LeftInRightOut;
+        PrepareOpenAnimation();
+        hiddenByNext = false;
+        if (HasObject) gameObject.SetActive(true);
+        else BeginOpen();
+    }
+
+    // Waits, then hides the window; only an open window starts the wait.
+    public void CloseAfter(float seconds)
+    {
+        if (state != (int)WindowState.Open) return;
+        if (HasObject) StartCoroutine(SceneLoader.DelayCall(PlayCloseAnimation, seconds));
+    }
+
+    public void SetHiddenByNext(bool flag)
+    {
+        hiddenByNext = flag;
+        animationKind = flag ? (int)WindowAnimationKind.RightInLeftOut : (int)WindowAnimationKind.RightInRightOut;
+    }
+
+    public void SetPreviousWindow(WindowBase window) { previousWindow = window; }
+    public WindowBase GetPreviousWindow() { return previousWindow; }
+    public void SetState(int value) { state = value; }
+    public int GetState() { return state; }
+    public bool IsDestroyed() { return isDestroyed; }
+    public bool IsOpenPending() { return openPending; }
+    public bool IsOpen { get { return state == (int)WindowState.Open; } }
+
+    public void SetTitle(string text)
+    {
+        if (titleLabel != null) titleLabel.text = text;
+    }
+
+    public void SetTitleSprite(string spriteName, string text)
+    {
+        if (titleSprite != null)
+        {
+            titleSprite.gameObject.SetActive(true);
+            titleSprite.spriteName = spriteName;
+        }
+        if (titleLabel != null) titleLabel.text = text;
+    }
+
+    public void SetContentPosition(float x, float y)
+    {
+        if (contentObject == null) return;
+        Vector3 p = contentObject.transform.localPosition;
+        contentObject.transform.localPosition = new Vector3(x, y, p.z);
+    }
+
+    public void SetContentScale(float scale)
+    {
+        if (contentObject == null) return;
+        contentObject.transform.localScale = new Vector3(scale, scale, scale);
+    }
+
+    public void SetPanelAlpha(float alpha)
+    {
+        if (animationKind != (int)WindowAnimationKind.Fade || !HasObject) return;
+        if (panel == null) panel = GetComponent<UIPanel>();
+        if (panel != null) panel.alpha = alpha;
+    }
+
+    public void OnStepContentPosition(Vector2 p) { SetContentPosition(p.x, p.y); }
+    public void OnStepContentScale(float s) { SetContentScale(s); }
+    public void OnStepPanelAlpha(float a) { SetPanelAlpha(a); }
+
+    protected virtual void HandleDisable()
+    {
+        if (state == (int)WindowState.Open) state = (int)WindowState.Closed;
+        OnDeactivated();
+    }
+
+    protected virtual void OnDestroyed() { MarkDestroyed(); }
+
+    private void MarkDestroyed()
+    {
+        isDestroyed = true;
+        OnDestroyHook();
+        RunCallbacks(onDestroyCallbacks);
+        if (releaseHandleOnDestroy) ReleaseLoadHandle();
+    }
+
+    // A click that a button routes here: taken only while the window is
+    // open; a handler that throws is logged and the lock it held released.
+    public void RouteClick(GameObject button)
+    {
+        if (state != (int)WindowState.Open) return;
+        try { ButtonClicked(button); }
+        catch (Exception e)
+        {
+            EngineLog.LogError(Name + ": the click on " + (button == null ? "?" : button.name) + " failed: " + e.Message);
+            MaskWindow.Unlock();
+        }
     }
 }

@@ -1,5 +1,9 @@
-// Opens, stacks and destroys the game's windows.
+// Owns the game's window navigation: the UI root objects, the stack of
+// full-screen windows and the list of open popups. It opens a window class
+// from its prefab, closes back to a chosen window and offers the shortcuts
+// of the game-wide message boxes.
 using System;
+using System.Collections;
 using System.Collections.Generic;
 using NuvraEngine;
 
@@ -7,14 +11,76 @@ public class WindowManager
 {
     private static WindowManager instance;
 
-    private readonly List<WindowBase> windows = new List<WindowBase>();
-    private readonly List<Action> deferred = new List<Action>();
+    // Window prefabs are "ui/" and the class name with a small first letter.
+    public const string PrefabFolder = "ui/";
+    public const string ResourceKind = ResourcesManager.WindowCategory;
+    public const char ImageNamePrefix = 'q';
+    public const string ConfirmTextKey = "msg_confirm";
+    public const string CancelTextKey = "msg_cancel";
+    public const string InitLogLine = "window manager ready";
+    public const string PopupMismatchText = "popup flag of the window prefab does not match its open";
+    // The UI root's name: the start scene's controller starts the game only
+    // while no object of this name exists.
+    public const string UiRootName = UiNames.UiRoot;
+    public const int ReferenceWidth = 640;
+    public const int ReferenceHeight = 960;
+    public const float TallAspect = 0.6666669845581055f;
+    public const float WideAspect = 0.667f;
+    public const float BackgroundDelay = 0.1f;
 
-    // The notice window while it is open.
+    public UIScreenRoot uiRoot;
+    public Camera uiCamera;
+    public Transform backgroundTransform;
+    public GameObject windowRoot;
+    public GameObject overlayRoot;
+    public List<object> spareList;
+    public LoadingWindow loadingWindow;
+    public MainMenuWindow mainMenuWindow;
+    public MissionMainWindow missionMainWindow;
+    public BackGroundWindow backgroundWindow;
+    public EmptyWindow emptyWindow;
+    public BattleHudWindow windowRefA;
+    public IntensifyCardWindow intensifyCardWindow;
+    public MaincardStrengWindow maincardStrengWindow;
+    public CardBookWindow cardBookWindow;
+    public StoreWindow storeWindow;
     public NoticeWindow noticeWindow;
+    public StarSoulWindow starSoulWindow;
+    public TeamEditWindow teamEditWindow;
+    public BattleResultWindow windowRefB;
+    public Component persistentChildA;
+    private readonly Stack<WindowBase> windowStack = new Stack<WindowBase>();
+    public Component persistentChildB;
+    public List<WindowBase> popupWindows = new List<WindowBase>();
+    public float screenAspect;
+    public float wideScale = 1f;
+    public float narrowScale = 1f;
+
     // The chat views of the main screen and of the chat list while they exist.
     public ChatViewWindow mainChatView;
     public ChatViewWindow chatListView;
+    // The layer the map screens' name plates live in, and the layer whose
+    // presence lets gain popups show; null while absent.
+    public GameObject plateLayer;
+    public GameObject popupLayer;
+    // The object UI effects rise from when they are not placed over a unit.
+    public GameObject effectAnchor;
+    // Screen pixels per UI unit, across and down (1 on the reference screen).
+    public float horizontalScale = 1f;
+    public float verticalScale = 1f;
+
+    // Finds the prefab and attaches it; tests put their own loader here.
+    public static IWindowLoader loader = new ResourceWindowLoader();
+
+    public static readonly Color32[] QualityColors =
+    {
+        new Color32(255, 255, 255, 255), new Color32(255, 255, 255, 255), new Color32(36, 209, 0, 255),
+        new Color32(59, 206, 255, 255), new Color32(143, 59, 255, 255), new Color32(255, 53, 252, 255),
+        new Color32(255, 155, 0, 255), new Color32(248, 5, 0, 255), new Color32(248, 5, 0, 255),
+        new Color32(166, 5, 0, 255), new Color32(166, 5, 0, 255), new Color32(166, 5, 0, 255),
+    };
+
+    private readonly List<Action> deferred = new List<Action>();
 
     public static WindowManager get_Instance()
     {
@@ -22,132 +88,563 @@ public class WindowManager
         return instance;
     }
 
-    public List<WindowBase> Windows { get { return windows; } }
+    public static void set_Instance(WindowManager manager) { instance = manager; }
+
+    // The stacked windows from the bottom up.
+    public List<WindowBase> StackedWindows()
+    {
+        List<WindowBase> list = new List<WindowBase>(windowStack);
+        list.Reverse();
+        return list;
+    }
 
     // The guide view under the UI root; null until the root is built.
     public GuideView guideView;
-
     public GuideView FindGuideView() { return guideView; }
 
-    // The UI root (parent of UI effects and popups) and the camera that
-    // draws it; null until the UI is built.
-    public GameObject uiRoot;
-    public Camera uiCamera;
-    // The layer the map screens' name plates live in, and the layer whose
-    // presence lets gain popups show; null while absent.
-    public GameObject plateLayer;
-    public GameObject popupLayer;
-    // The object UI effects rise from when they are not placed over a unit.
-    public GameObject effectAnchor;
+    // ---- set-up ----
 
-    // Screen pixels per UI unit, across and down (1 on the reference screen).
-    public float horizontalScale = 1f;
-    public float verticalScale = 1f;
-
-    // A world position as a local position under the UI root.
-    public Vector3 WorldToUiLocal(Vector3 world)
+    public static void Init()
     {
-        return uiRoot == null ? world : uiRoot.transform.InverseTransformPoint(world);
+        WindowManager manager = get_Instance();
+        GameObject root = Instantiate(UiNames.RootPrefab, UiNames.UiRoot);
+        GameObject persistent = Instantiate(UiNames.PersistentPrefab, UiNames.PersistentObject);
+        if (root != null)
+        {
+            manager.uiRoot = root.GetComponent<UIScreenRoot>();
+            NuvraEngine.Object.DontDestroyOnLoad(root);
+            manager.windowRoot = SceneLoader.FindChildByName(root, UiNames.WindowRoot);
+            manager.overlayRoot = SceneLoader.FindChildByName(root, UiNames.OverlayRoot);
+            GameObject cam = SceneLoader.FindChildByName(root, UiNames.UiCamera);
+            if (cam != null) manager.uiCamera = cam.GetComponent<Camera>();
+        }
+        manager.spareList = new List<object>();
+        // The persistent children hang under the window root.
+        if (persistent != null && manager.windowRoot != null)
+        {
+            List<Transform> children = new List<Transform>();
+            foreach (Transform t in persistent.transform) children.Add(t);
+            foreach (Transform t in children)
+            {
+                t.parent = manager.windowRoot.transform;
+                t.localScale = Vector3.one;
+            }
+            NuvraEngine.Object.Destroy(persistent);
+        }
+        GameObject guide = manager.FindChild(UiNames.GuideLayer);
+        if (guide != null) manager.persistentChildA = guide.transform;
+        GameController controller = GameController.instance;
+        if (controller != null) controller.StartCoroutine(manager.StartupRoutine());
+        GameObject bar = manager.FindChild(UiNames.TopBar);
+        if (bar != null)
+        {
+            manager.persistentChildB = bar.transform;
+            bar.SetActive(false);
+        }
+        if (controller != null) Time.timeScale = (float)controller.normalTimeScale;
+        EngineLog.Log(InitLogLine);
     }
 
-    // Opens a window of class T and hands it to the initialiser.
-    public T OpenWindow<T>(Action<T> init) where T : WindowBase, new()
+    private static GameObject Instantiate(string path, string name)
     {
-        T w = new T();
-        windows.Add(w);
-        if (init != null) init(w);
-        return w;
+        passObj p = BehaviourBase.LoadPrefab(path);
+        if (p.prefab == null)
+        {
+            EngineLog.LogError("window manager: no UI prefab at \"" + path + "\"");
+            return null;
+        }
+        GameObject made = (GameObject)NuvraEngine.Object.Instantiate(p.prefab);
+        made.name = name;
+        return made;
     }
 
-    // Shows a one-line message through the message-line window.
+    public IEnumerator StartupRoutine()
+    {
+        Screen.orientation = (ScreenOrientation)1;
+        yield return new WaitForSeconds(0.1f);
+        if (GameController.instance != null) GameController.instance.EnterLogin();
+    }
+
+    // The manual height that fits the 640-wide reference on this screen.
+    public static int ManualHeightFor(float width, float height)
+    {
+        float aspect = width / height;
+        if (aspect < TallAspect) return (int)(float)(ReferenceWidth / aspect);
+        return ReferenceHeight;
+    }
+
+    public void AdaptScreen()
+    {
+        float w = Screen.width, h = Screen.height;
+        int manual = ManualHeightFor(w, h);
+        if (uiRoot != null) uiRoot.fixedHeight = manual;
+        wideScale = narrowScale = 1f;
+        screenAspect = w / h;
+    }
+
+    // The background fits the screen; the UI root is left to its own scaling.
+    public static IEnumerator AdaptBackgroundRoutine(WindowManager manager)
+    {
+        GameObject bg = GameObject.Find(UiNames.Background);
+        if (bg != null)
+        {
+            manager.backgroundTransform = bg.transform;
+            float s = WideAspect < manager.screenAspect ? manager.wideScale : manager.narrowScale;
+            bg.transform.localScale = new Vector3(s, s, 1f);
+        }
+        yield return new WaitForSeconds(BackgroundDelay);
+    }
+
+    // ---- opening ----
+
+    public void OpenWindow<T>() where T : WindowBase { OpenWindowWithCallback<T>(null); }
+    public void OpenWindowWithCallback<T>(Action<T> callback) where T : WindowBase { OpenWindowCore(callback, false, true, true); }
+    public void OpenWindowHidePrevious<T>() where T : WindowBase { OpenWindowHidePreviousWithCallback<T>(null); }
+    public void OpenWindowHidePreviousWithCallback<T>(Action<T> callback) where T : WindowBase { OpenWindowCore(callback, false, false, true); }
+    public void OpenWindowOptionalHide<T>(Action<T> callback, bool hide) where T : WindowBase { OpenWindowCore(callback, false, false, hide); }
+    public void OpenPopup<T>() where T : WindowBase { OpenPopupWithCallback<T>(null); }
+    public void OpenPopupWithCallback<T>(Action<T> callback) where T : WindowBase { OpenWindowCore(callback, true, false, true); }
+    public void OpenPopupNoHide<T>(Action<T> callback) where T : WindowBase { OpenWindowCore(callback, true, false, false); }
+
+    public void OpenMainWindow() { OpenWindow<MainMenuWindow>(); }
+
+    public static string PrefabNameOf(Type type)
+    {
+        string n = type.Name;
+        return n.Length == 0 ? n : char.ToLowerInvariant(n[0]) + n.Substring(1);
+    }
+
+    public void OpenWindowCore<T>(Action<T> callback, bool isPopup, bool closePrevious, bool hidePrevious) where T : WindowBase
+    {
+        WindowOpenRequest request = new WindowOpenRequest();
+        request.windowType = typeof(T);
+        if (callback != null) request.callback = delegate(WindowBase w) { callback((T)w); };
+        request.isPopup = isPopup;
+        request.closePrevious = closePrevious;
+        request.hidePrevious = hidePrevious;
+        request.manager = this;
+        if (!isPopup)
+        {
+            while (windowStack.Count > 0)
+            {
+                request.previous = windowStack.Peek();
+                if (!request.previous.isDestroyed) break;
+                windowStack.Pop();
+                request.previous = null;
+            }
+        }
+        if (typeof(T) == typeof(MainMenuWindow) && ResetToMainMenu(request)) return;
+        request.prefabName = PrefabNameOf(typeof(T));
+        loader.Load(request);
+    }
+
+    // Destroys every window but a live main menu; true when one was found
+    // and shown again.
+    private bool ResetToMainMenu(WindowOpenRequest request)
+    {
+        WindowBase menu = null;
+        foreach (WindowBase w in windowStack)
+        {
+            if (menu == null && w is MainMenuWindow && !w.isDestroyed) menu = w;
+            else if (!w.isDestroyed) w.DestroyWindow();
+        }
+        windowStack.Clear();
+        for (int i = popupWindows.Count - 1; i >= 0; i--)
+        {
+            WindowBase p = i < popupWindows.Count ? popupWindows[i] : null;
+            if (p != null && !p.isDestroyed) p.DestroyWindow();
+        }
+        popupWindows.Clear();
+        request.previous = null;
+        if (menu == null) return false;
+        windowStack.Push(menu);
+        menu.ShowWindow();
+        if (request.callback != null) request.callback(menu);
+        return true;
+    }
+
+    // The attach step of a loaded prefab: the made object's window joins
+    // the stack or the popups, the opener's callback runs and the window
+    // below is hidden or closed. A missing prefab or a window whose popup
+    // flag contradicts its open releases the lock the opener may hold.
+    public void AttachLoaded(WindowOpenRequest request, passObj handle)
+    {
+        GameObject made = handle == null ? null : handle.instance;
+        if (made == null)
+        {
+            EngineLog.LogError("window manager: no window prefab at \"" + request.PrefabPath + "\"");
+            MaskWindow.Unlock();
+            return;
+        }
+        made.name = request.windowType.Name;
+        WindowBase window = made.GetComponent(request.windowType) as WindowBase;
+        if (window == null)
+        {
+            EngineLog.LogError("window manager: the prefab at \"" + request.PrefabPath + "\" carries no " + request.windowType.Name);
+            MaskWindow.Unlock();
+            NuvraEngine.Object.Destroy(made);
+            return;
+        }
+        window.SetLoadHandle(handle.record);
+        Attach(request, window, made);
+    }
+
+    // The same for a window that exists already (code-built or made by a
+    // test's loader).
+    public void Attach(WindowOpenRequest request, WindowBase window, GameObject made)
+    {
+        if (window.isPopup != request.isPopup)
+        {
+            EngineLog.LogError("window manager: \"" + request.PrefabPath + "\": " + PopupMismatchText);
+            MaskWindow.Unlock();
+            if (made != null) NuvraEngine.Object.Destroy(made);
+            throw new InvalidOperationException(PopupMismatchText + ": " + request.windowType.Name);
+        }
+        if (windowStack.Count > 0) window.SetPreviousWindow(windowStack.Peek());
+        if (!request.isPopup) windowStack.Push(window);
+        else if (request.windowType != typeof(BackGroundWindow)) popupWindows.Add(window);
+        try
+        {
+            if (request.callback != null) request.callback(window);
+        }
+        catch (Exception e)
+        {
+            EngineLog.LogError("window manager: the open of " + request.windowType.Name + " failed: " + e.Message);
+            MaskWindow.Unlock();
+        }
+        HidePreviousWindow(request.previous, request.closePrevious, request.hidePrevious);
+    }
+
+    public void HidePreviousWindow(WindowBase previous, bool closePrevious, bool hidePrevious)
+    {
+        if (previous == null || previous.isDestroyed) return;
+        previous.SetHiddenByNext(true);
+        if (closePrevious) previous.CloseWindow();
+        else if (hidePrevious) previous.PlayCloseAnimation();
+    }
+
+    // ---- tips ----
+
+    public void ShowTips(object a, object b, object c, object d, object e, object f, object g, Action<SkillTipsWindow> callback)
+    {
+        OpenPopupWithCallback<SkillTipsWindow>(delegate(SkillTipsWindow w)
+        {
+            w.SetupFirst(b, g);
+            w.SetupSecond(a, c, d, e, f);
+            if (callback != null) callback(w);
+        });
+    }
+
+    public void OpenTips<T>(object a, object b, Action<T> callback) where T : TipsWindowBase
+    {
+        OpenPopupNoHide<T>(delegate(T w)
+        {
+            w.SetupFirst(b);
+            w.SetupSecond(a);
+            if (callback != null) callback(w);
+        });
+    }
+
+    // ---- closing and navigation ----
+
+    public void BackToPrevious()
+    {
+        if (windowStack.Count > 0) windowStack.Pop();
+        while (windowStack.Count > 0)
+        {
+            WindowBase top = windowStack.Peek();
+            if (!top.isDestroyed && top.state != (int)WindowState.Closing) break;
+            windowStack.Pop();
+        }
+        if (windowStack.Count > 0) windowStack.Peek().ShowWindow();
+        else OpenMainWindow();
+    }
+
+    private WindowBase CloseUntilCore(Predicate<WindowBase> wanted, bool show)
+    {
+        if (windowStack.Count == 0) return null;
+        WindowBase top = windowStack.Pop();
+        if (!top.isDestroyed)
+        {
+            top.isPopup = true;
+            top.CloseWindow();
+        }
+        while (windowStack.Count > 0)
+        {
+            WindowBase w = windowStack.Peek();
+            if (!w.isDestroyed && wanted(w))
+            {
+                if (show) w.ShowWindow();
+                return w;
+            }
+            if (!w.isDestroyed) w.DestroyWindow();
+            windowStack.Pop();
+        }
+        return null;
+    }
+
+    public T CloseUntil<T>() where T : WindowBase
+    {
+        if (windowStack.Count == 0) return null;
+        WindowBase found = CloseUntilCore(delegate(WindowBase w) { return w.GetType() == typeof(T); }, true);
+        if (found == null) OpenMainWindow();
+        return (T)found;
+    }
+
+    public void CloseUntilType<T>() where T : WindowBase
+    {
+        CloseUntilCore(delegate(WindowBase w) { return w.GetType() == typeof(T); }, false);
+    }
+
+    public void CloseUntilWindow(WindowBase target)
+    {
+        if (windowStack.Count == 0) return;
+        if (CloseUntilCore(delegate(WindowBase w) { return w == target; }, true) == null) OpenMainWindow();
+    }
+
+    public void RemovePopup(WindowBase window)
+    {
+        if (window == null) return;
+        popupWindows.Remove(window);
+        for (int i = 0; i < popupWindows.Count; i++)
+            BehaviourBase.DebugLog("popup " + i + ": " + popupWindows[i].Name);
+    }
+
+    public void DestroyWindowsExcept(WindowBase[] windowsToKeep)
+    {
+        popupWindows = new List<WindowBase>();
+        List<WindowBase> keep = new List<WindowBase>(windowsToKeep ?? new WindowBase[0]);
+        foreach (WindowBase w in windowStack.ToArray())
+            if (!w.isDestroyed && !keep.Contains(w)) w.DestroyWindow();
+    }
+
+    public void DestroyRootChildrenExcept(string[] namesToKeep)
+    {
+        popupWindows = new List<WindowBase>();
+        if (windowRoot == null) return;
+        List<string> keep = new List<string>(namesToKeep ?? new string[0]);
+        keep.AddRange(UiNames.Persistent);
+        List<GameObject> doomed = new List<GameObject>();
+        foreach (Transform t in windowRoot.transform)
+            if (!keep.Contains(t.gameObject.name)) doomed.Add(t.gameObject);
+        foreach (GameObject g in doomed) NuvraEngine.Object.Destroy(g);
+    }
+
+    public void ClearOverlayRoot()
+    {
+        if (overlayRoot == null) return;
+        SceneLoader.DestroyChildren(overlayRoot);
+    }
+
+    // Null on an empty stack.
+    public WindowBase GetTopWindow()
+    {
+        return windowStack.Count == 0 ? null : windowStack.Peek();
+    }
+
+    public void RefreshOpenWindows()
+    {
+        WindowBase top = GetTopWindow();
+        if (top != null && (!top.HasObject || top.gameObject.activeSelf)) top.Refresh();
+        foreach (WindowBase p in popupWindows.ToArray()) p.Refresh();
+    }
+
+    public bool HasWindow<T>() where T : WindowBase
+    {
+        foreach (WindowBase w in windowStack) if (w.GetType() == typeof(T)) return true;
+        return false;
+    }
+
+    public bool HasWindowNamed(string className)
+    {
+        foreach (WindowBase w in windowStack) if (w.GetType().Name == className) return true;
+        return false;
+    }
+
+    // The live stacked window of exactly T, from the top down, else null.
+    public T FindWindow<T>() where T : WindowBase
+    {
+        foreach (WindowBase w in windowStack)
+            if (!w.isDestroyed && w.GetType() == typeof(T)) return (T)w;
+        return null;
+    }
+
+    // The open popup of exactly T, newest first, else null.
+    public T FindPopup<T>() where T : WindowBase
+    {
+        for (int i = popupWindows.Count - 1; i >= 0; i--)
+            if (!popupWindows[i].isDestroyed && popupWindows[i].GetType() == typeof(T)) return (T)popupWindows[i];
+        return null;
+    }
+
+    // ---- named children of the window root ----
+
+    private GameObject FindChild(string name)
+    {
+        if (windowRoot == null || string.IsNullOrEmpty(name)) return null;
+        Transform t = windowRoot.transform.Find(name);
+        return t == null ? null : t.gameObject;
+    }
+
+    public void DestroyChildWindow(string name)
+    {
+        GameObject g = FindChild(name);
+        if (g != null) NuvraEngine.Object.Destroy(g);
+    }
+
+    public void HideChildWindow(string name)
+    {
+        GameObject g = FindChild(name);
+        WindowBase w = g == null ? null : g.GetComponent<WindowBase>();
+        if (w != null) w.PlayCloseAnimation();
+    }
+
+    public bool IsChildWindowActive(string name)
+    {
+        GameObject g = FindChild(name);
+        return g != null && g.activeInHierarchy;
+    }
+
+    public bool HasChildWindow(string name) { return FindChild(name) != null; }
+
+    public Transform FindChildWindow(string name)
+    {
+        GameObject g = FindChild(name);
+        return g == null ? null : g.transform;
+    }
+
+    public T GetChildComponent<T>(string name) where T : Component
+    {
+        GameObject g = FindChild(name);
+        return g == null ? null : g.GetComponent<T>();
+    }
+
+    public T GetChildComponent<T>() where T : Component { return GetChildComponent<T>(typeof(T).Name); }
+
+    // ---- loading screen ----
+
+    public static bool ShowWaitUnlessLoading()
+    {
+        LoadingWindow loading = get_Instance().loadingWindow;
+        if (loading == null || (loading.HasObject && !loading.gameObject.activeSelf))
+        {
+            MaskWindow.ShowWaiting();
+            return true;
+        }
+        return false;
+    }
+
+    // Closes the loading window; the battle scene's hand-over starts over.
+    public void CloseLoadingWindow()
+    {
+        SceneLoader loader = SceneLoader.Instance;
+        if (loader != null) lock (loader.stateLock) loader.loadState = SceneLoader.StateIdle;
+        if (loadingWindow != null) loadingWindow.CloseWindow();
+    }
+
+    public static void ShowPersistentChild()
+    {
+        GameObject g = get_Instance().FindChild(UiNames.Persistent[0]);
+        if (g != null) g.SetActive(true);
+    }
+
+    // ---- message boxes ----
+
     public void ShowMessageLine(string text)
     {
-        MessageLineWindow w = FindWindow<MessageLineWindow>();
-        if (w != null) MessageLineWindow.AddMessage(w, text);
-        else OpenWindow<MessageLineWindow>(delegate(MessageLineWindow n) { MessageLineWindow.AddMessage(n, text); });
+        OpenPopupWithCallback<MessageLineWindow>(delegate(MessageLineWindow w) { w.AddMessage(text); });
     }
 
-    // Runs the callback at the next pass of the frame loop.
-    public void Defer(Action callback)
+    public void ShowMessageTexture(string image, string text)
     {
-        deferred.Add(callback);
+        OpenPopupWithCallback<MessageTextureWindow>(delegate(MessageTextureWindow w) { w.Init(image, text); });
     }
+
+    public void ShowMessageTextureAt(string image, string text, float x, float y)
+    {
+        OpenPopupWithCallback<MessageTextureWindow>(delegate(MessageTextureWindow w) { w.InitWithOffsets(image, text, x, y); });
+    }
+
+    public void ShowMessage(string text, Action<MessageHandle> callback)
+    {
+        OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
+        {
+            w.Init(1, Text(ConfirmTextKey), null, text, callback);
+        });
+    }
+
+    // Cancel on the first (dismiss) button, confirm on the second.
+    public void ShowConfirm(string text, Action<MessageHandle> callback)
+    {
+        OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
+        {
+            w.Init(2, Text(CancelTextKey), Text(ConfirmTextKey), text, callback);
+        });
+    }
+
+    public static string Text(string key) { return TextTableManager.GetInstance().GetText(key); }
+
+    // ---- coordinates ----
+
+    public Vector2 GetMouseUiPosition()
+    {
+        if (uiCamera == null) return Vector2.zero;
+        Vector3 m = Input.mousePosition;
+        Vector3 p = uiCamera.ScreenToWorldPoint(new Vector3(m.x, m.y, 0f));
+        return new Vector2(p.x, p.y);
+    }
+
+    public Vector3 WorldToRootLocal(Transform t)
+    {
+        if (windowRoot == null || t == null) return Vector3.zero;
+        return windowRoot.transform.InverseTransformPoint(t.position);
+    }
+
+    // A world position as a local position under the window root.
+    public Vector3 WorldToUiLocal(Vector3 world)
+    {
+        return windowRoot == null ? world : windowRoot.transform.InverseTransformPoint(world);
+    }
+
+    // A point of the scene as the scene's camera shows it, in UI space.
+    public static Vector3 SceneToUiPoint(Vector3 point)
+    {
+        Camera scene = Camera.main;
+        Camera ui = get_Instance().uiCamera;
+        if (scene == null || ui == null) return point;
+        return ui.ScreenToWorldPoint(scene.WorldToScreenPoint(point));
+    }
+
+    public static Vector2 ToGuiPoint(float x, float y) { return new Vector2(x, Screen.height - y); }
+    public static Rect ToGuiRect(float x, float y, float w, float h) { return new Rect(x, Screen.height - y - h, w, h); }
+    public static Vector2 GetGuiMousePosition() { return new Vector2(Input.mousePosition.x, Input.mousePosition.y - Screen.height); }
+    public float GetScaleFactor() { return 1f; }
+
+    // "xxq12.png" shows sprite "12"; names under six characters change nothing.
+    public static string SpriteNameFromImageName(string imageName)
+    {
+        if (string.IsNullOrEmpty(imageName) || imageName.Length < 6) return null;
+        string s = imageName.Substring(imageName.Length - 6);
+        if (s[0] == ImageNamePrefix) s = s.Substring(1);
+        return s.Substring(0, s.Length - 4);
+    }
+
+    public static void SetSpriteFromImageName(UIAtlasSprite sprite, string imageName)
+    {
+        string name = SpriteNameFromImageName(imageName);
+        if (sprite == null || name == null) return;
+        sprite.spriteName = name;
+    }
+
+    // ---- deferred calls ----
+
+    // Runs the callback at the next pass of the frame loop.
+    public void Defer(Action callback) { deferred.Add(callback); }
 
     public void RunDeferred()
     {
         Action[] now = deferred.ToArray();
         deferred.Clear();
         foreach (Action a in now) a();
-    }
-
-    public WindowBase GetTopWindow()
-    {
-        return windows.Count == 0 ? null : windows[windows.Count - 1];
-    }
-
-    public MainWindow OpenMainWindow()
-    {
-        return OpenWindow<MainWindow>(null);
-    }
-
-    public T FindWindow<T>() where T : WindowBase
-    {
-        for (int i = windows.Count - 1; i >= 0; i--)
-            if (windows[i] is T) return (T)windows[i];
-        return null;
-    }
-
-    // Opens the one-button message popup.
-    public MessageWindow ShowMessage(string text, Action callback)
-    {
-        return OpenWindow<MessageWindow>(delegate(MessageWindow w)
-        {
-            MessageWindow.Init(w, 1, null, null, text, callback == null ? null : (Action<int>)delegate { callback(); });
-        });
-    }
-
-    // Closes the loading window; the battle scene's hand-over starts over.
-    public void CloseLoadingWindow()
-    {
-        windows.RemoveAll(delegate(WindowBase w) { return w is LoadingWindow; });
-        SceneLoader loader = SceneLoader.Instance;
-        if (loader != null) lock (loader.stateLock) loader.loadState = SceneLoader.StateIdle;
-    }
-
-    // The UI root's name: the start scene's controller starts the game only
-    // while no object of this name exists.
-    public const string UiRootName = "UIRoot";
-    // The start coroutine's wait before the login scene loads.
-    public const float StartupDelay = 0.1f;
-
-    // Builds the UI root and starts the start coroutine on the controller,
-    // which enters the login scene.
-    public static void Init()
-    {
-        WindowManager manager = get_Instance();
-        if (manager.uiRoot == null)
-        {
-            manager.uiRoot = new GameObject(UiRootName);
-            NuvraEngine.Object.DontDestroyOnLoad(manager.uiRoot);
-        }
-        GameController controller = GameController.instance;
-        if (controller != null) controller.StartCoroutine(manager.StartupRoutine());
-    }
-
-    public System.Collections.IEnumerator StartupRoutine()
-    {
-        yield return new WaitForSeconds(StartupDelay);
-        if (GameController.instance != null) GameController.instance.EnterLogin();
-    }
-
-    // Fits the UI root to the screen; the 640 x 960 reference needs nothing
-    // more until the UI toolkit's root scales it.
-    public void AdaptScreen()
-    {
-    }
-
-    public void DestroyWindowsExcept(string[] names)
-    {
-        windows.RemoveAll(delegate(WindowBase w) { return Array.IndexOf(names, w.Name) < 0; });
     }
 }

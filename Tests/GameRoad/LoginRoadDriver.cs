@@ -35,7 +35,7 @@ public class LoginRoadDriver : MonoBehaviour
             login.ButtonClicked(LoginWindow.EnterButton);
             stage = 1;
         }
-        else if (stage == 1 && windows.FindWindow<MainWindow>() != null)
+        else if (stage == 1 && windows.FindWindow<MainMenuWindow>() != null)
         {
             Player p = PlayerManager.GetInstance().player;
             Debug.Log("login road: main menu, player " + p.uid + " level " + p.level + ", "

@@ -376,7 +376,7 @@ public class EngineEffectScene : IEffectScene
 
     private static Transform UiRootTransform()
     {
-        GameObject root = WindowManager.get_Instance().uiRoot;
+        UIScreenRoot root = WindowManager.get_Instance().uiRoot;
         return root == null ? null : root.transform;
     }
 

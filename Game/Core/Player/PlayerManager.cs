@@ -345,10 +345,10 @@ public class PlayerManager
         windows.CloseLoadingWindow();
         if (showNoticesAfterRefresh)
         {
-            windows.OpenWindow<NoticeWindow>(null);
+            windows.OpenWindow<NoticeWindow>();
             return;
         }
-        MainWindow main = windows.FindWindow<MainWindow>();
+        MainMenuWindow main = windows.FindWindow<MainMenuWindow>();
         if (main != null) main.Refresh();
         else windows.OpenMainWindow();
     }

@@ -56,6 +56,25 @@ public class BehaviourBase : MonoBehaviour
         return p;
     }
 
+    // Makes an object of the prefab at the path under the window root and
+    // returns the holder with both: the loaded prefab stays as it was, the
+    // new object is named after the path.
+    public static passObj AddChild(string path)
+    {
+        passObj p = LoadPrefab(path);
+        if (p.prefab == null) return p;
+        GameObject made = (GameObject)Instantiate(p.prefab);
+        made.name = path;
+        GameObject root = WindowManager.get_Instance().windowRoot;
+        if (root != null && made.transform.parent == null)
+        {
+            made.transform.parent = root.transform;
+            made.transform.localScale = Vector3.one;
+        }
+        p.instance = made;
+        return p;
+    }
+
     public static string GetText(string key, params object[] args)
     {
         return TextTableManager.GetInstance().GetTextWithArgs(key, args);

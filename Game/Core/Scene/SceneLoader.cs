@@ -72,7 +72,7 @@ public class SceneLoader : BehaviourBase
         level = index;
         if (showLoading)
         {
-            WindowManager.get_Instance().OpenWindow<LoadingWindow>(delegate(LoadingWindow w)
+            WindowManager.get_Instance().OpenWindowWithCallback<LoadingWindow>(delegate(LoadingWindow w)
             {
                 this.onStart = onStart;
                 this.onDone = onDone;

@@ -84,7 +84,7 @@ public class BattleReportPort : PortBase
 
     public static void AfterLoad()
     {
-        WindowManager.get_Instance().OpenWindow<BattleWindow>(null);
+        WindowManager.get_Instance().OpenWindow<BattleWindow>();
         BackGroundWindow.Hide(true);
     }
 

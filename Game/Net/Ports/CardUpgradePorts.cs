@@ -137,7 +137,7 @@ public class IntensifyGuidedPort : PortBase
         else if (guide.IsCurrentStep(FailedStep))
         {
             guide.SetStep(RepairedStep);
-            WindowManager.get_Instance().OpenWindow<MainWindow>(null);
+            WindowManager.get_Instance().OpenWindow<MainMenuWindow>();
         }
         else UpgradeReplies.ShowFailure(status, UpgradeReplies.StrengthenFailures, ProtocolLiterals.IntensifyFailTextId);
     }
@@ -321,9 +321,9 @@ public class EquipCheckPort : PortBase
                 limitBox = delegate(MessageWindow w)
                 {
                     TextTableManager t = TextTableManager.GetInstance();
-                    MessageWindow.Init(w, 1, t.GetText(ProtocolLiterals.CommonCaptionTextId), null, t.GetText(ProtocolLiterals.EquipCheckTextId), null);
+                    w.Init(1, t.GetText(ProtocolLiterals.CommonCaptionTextId), null, t.GetText(ProtocolLiterals.EquipCheckTextId), null);
                 };
-            WindowManager.get_Instance().OpenWindow(limitBox);
+            WindowManager.get_Instance().OpenPopupWithCallback(limitBox);
         }
         else if (callback != null) callback(0);
     }
@@ -393,7 +393,7 @@ public class CardSurmountPort : PortBase
             else
             {
                 UpgradeReplies.Show(ProtocolLiterals.SurmountATextId);
-                WindowManager.get_Instance().OpenWindow<IncreaseWayWindow>(null);
+                WindowManager.get_Instance().OpenWindow<IncreaseWayWindow>();
                 return;
             }
             if (callback != null) callback();
@@ -406,7 +406,7 @@ public class CardSurmountPort : PortBase
                 return;
             }
             UpgradeReplies.Show(ProtocolLiterals.SurmountBTextId);
-            WindowManager.get_Instance().OpenWindow<IncreaseWayWindow>(null);
+            WindowManager.get_Instance().OpenWindow<IncreaseWayWindow>();
         }
         else if (surmountMode == 3)
         {
@@ -432,14 +432,14 @@ public class CardSurmountPort : PortBase
     private static void OpenShortageBox()
     {
         TextTableManager t = TextTableManager.GetInstance();
-        WindowManager.get_Instance().OpenWindow<MessageWindow>(delegate(MessageWindow w)
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
         {
-            MessageWindow.Init(w, 2, t.GetText(ProtocolLiterals.CommonCaptionTextId), t.GetText(ProtocolLiterals.ShortageTextId),
-                t.GetText(ProtocolLiterals.ShortageAskTextId), delegate(int button)
+            w.Init(2, t.GetText(ProtocolLiterals.CommonCaptionTextId), t.GetText(ProtocolLiterals.ShortageTextId),
+                t.GetText(ProtocolLiterals.ShortageAskTextId), delegate(MessageHandle answer)
                 {
-                    if (button != 1) return;
+                    if (answer.resultCode != 1) return;
                     Notice notice = NoticeManager.GetInstance().FindNoticeByType(NoticeKind);
-                    WindowManager.get_Instance().OpenWindow<NoticeWindow>(delegate(NoticeWindow n) { n.number = notice == null ? 0 : notice.sid; });
+                    WindowManager.get_Instance().OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow n) { n.number = notice == null ? 0 : notice.sid; });
                 });
         });
     }

@@ -80,7 +80,7 @@ public class FriendPort : PortBase
         FriendsManager.GetInstance().ApplySummary(ReplyTerms.Int(e[0], "friend counter"), ReplyTerms.Int(e[1], "friend counter"));
     }
 
-    private static void Line(string textId) { MessageLine.Show(TextTableManager.GetInstance().GetText(textId)); }
+    private static void Line(string textId) { WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(textId)); }
 
     private void Unlisted(ErlTerm value)
     {

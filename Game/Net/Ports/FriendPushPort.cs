@@ -10,7 +10,7 @@ public class FriendPushPort : PortBase
         ErlArray data = PushValues.Array(message, ProtocolLiterals.DataKey);
         WindowManager windows = WindowManager.get_Instance();
         FriendsWindow friends = windows.FindWindow<FriendsWindow>();
-        MainWindow main = windows.FindWindow<MainWindow>();
+        MainMenuWindow main = windows.FindWindow<MainMenuWindow>();
         FriendsManager m = FriendsManager.GetInstance();
         if (kind == ProtocolLiterals.FriendRequestKind && data != null)
         {
@@ -42,6 +42,6 @@ public class FriendPushPort : PortBase
 
     private static void OpenFriends(int page)
     {
-        WindowManager.get_Instance().OpenWindow<FriendsWindow>(delegate(FriendsWindow w) { w.ShowPage(page); });
+        WindowManager.get_Instance().OpenWindowWithCallback<FriendsWindow>(delegate(FriendsWindow w) { w.ShowPage(page); });
     }
 }

@@ -17,7 +17,7 @@ public class FriendSharePushPort : PortBase
             w.Reload(1, list - 1);
             w.RefreshTabMark(list);
         }
-        MainWindow main = WindowManager.get_Instance().FindWindow<MainWindow>();
+        MainMenuWindow main = WindowManager.get_Instance().FindWindow<MainMenuWindow>();
         if (main != null) main.Refresh();
     }
 }

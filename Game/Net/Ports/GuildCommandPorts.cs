@@ -150,7 +150,7 @@ public class GuildApplyPort : GuildCommandPort
             GuildReplies.Open(GuildReplies.Text(ProtocolLiterals.GuildApplyInGuildTextId), delegate
             {
                 GuildManager.GetInstance().OpenGuildWindow();
-                if (kept != null && !kept.closed && WindowManager.get_Instance().Windows.Contains(kept)) kept.CloseWindow();
+                if (kept != null && !kept.isDestroyed && WindowManager.get_Instance().StackedWindows().Contains(kept)) kept.CloseWindow();
             });
         }
         else if (status == ProtocolLiterals.GuildApplyStatus)
@@ -239,7 +239,7 @@ public class GuildMemberDemotePort : GuildCommandPort
         else if (!Gone(status, false)) OnOtherStatus(status);
     }
 
-    protected virtual void OnOtherStatus(string status) { MessageLine.Show(status); }
+    protected virtual void OnOtherStatus(string status) { WindowManager.get_Instance().ShowMessageLine(status); }
 }
 
 public class GuildMemberDemote2Port : GuildMemberDemotePort
@@ -284,7 +284,7 @@ public class GuildExchangePort : PortBase
             StorageManager.GetInstance().AddItemsFromReply((ErlArray)value);
             if (call != null) call(first, second);
         }
-        else MessageLine.Show(GuildReplies.Text(ProtocolLiterals.GuildExchangeFailedTextId));
+        else WindowManager.get_Instance().ShowMessageLine(GuildReplies.Text(ProtocolLiterals.GuildExchangeFailedTextId));
     }
 }
 

@@ -22,7 +22,7 @@ public class GuildMijingAllotPort : GuildCommandPort
         string status = GuildReplies.Status(message);
         Log.Debug(LogPrefix + status);
         if (status == ProtocolLiterals.SuccessStatus) Call();
-        else MessageLine.Show(status);
+        else WindowManager.get_Instance().ShowMessageLine(status);
     }
 }
 
@@ -41,7 +41,7 @@ public class GuildAppointElderPort : GuildCommandPort
         if (status == ProtocolLiterals.SuccessStatus) SetRoleAndCall(ElderPosition);
         else if (status == ProtocolLiterals.GuildElderFullStatus) GuildReplies.ShowMessage(ProtocolLiterals.GuildElderFullTextId);
         else if (status == ProtocolLiterals.GuildElderRankStatus) GuildReplies.ShowMessage(ProtocolLiterals.GuildElderRankTextId);
-        else MessageLine.Show(status);
+        else WindowManager.get_Instance().ShowMessageLine(status);
     }
 }
 
@@ -102,7 +102,7 @@ public class GuildPendingAcceptPort : GuildCommandPort
         {
             GuildApplicant entry = m.RemovePendingEntry(target);
             if (m.guild != null) m.guild.memberCount++;
-            if (entry != null) MessageLine.Show(GuildReplies.Text(ProtocolLiterals.GuildJoinedTextId, entry.name));
+            if (entry != null) WindowManager.get_Instance().ShowMessageLine(GuildReplies.Text(ProtocolLiterals.GuildJoinedTextId, entry.name));
         }
         else if (status == ProtocolLiterals.GuildFullStatus) GuildReplies.ShowMessage(ProtocolLiterals.GuildFullTextId);
         else if (status == ProtocolLiterals.GuildPendingStatus)
@@ -286,9 +286,9 @@ public class GuildDonatePort : GuildCommandPort
             Call();
         }
         else if (value.GetValueText() == ProtocolLiterals.GuildDonateStatus)
-            WindowManager.get_Instance().OpenWindow<MessageWindow>(delegate(MessageWindow w)
+            WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
             {
-                MessageWindow.Init(w, 2, GuildReplies.Text(ProtocolLiterals.CommonConfirmTextId), null,
+                w.Init(2, GuildReplies.Text(ProtocolLiterals.CommonConfirmTextId), null,
                     GuildReplies.Text(ProtocolLiterals.GuildDonateLimitTextId), null);
             });
     }
@@ -324,7 +324,7 @@ public class GuildMijingAllocationListPort : PortBase
         ErlTerm value = GuildReplies.Value(message);
         if (!(value is ErlList || value is ErlNil))
         {
-            MessageLine.Show(GuildReplies.Text(value.GetValueText()));
+            WindowManager.get_Instance().ShowMessageLine(GuildReplies.Text(value.GetValueText()));
             return;
         }
         List<GuildMijingAllocationData> list = new List<GuildMijingAllocationData>();

@@ -23,8 +23,8 @@ public static class GuildReplies
 
     public static void ShowGoneNotice(bool full)
     {
-        Action<int> result = null;
-        if (full) result = delegate { WindowManager.get_Instance().OpenWindow<MainWindow>(null); };
+        Action<MessageHandle> result = null;
+        if (full) result = delegate { WindowManager.get_Instance().OpenWindow<MainMenuWindow>(); };
         Open(Text(ProtocolLiterals.GuildGoneTextId), result);
     }
 
@@ -38,11 +38,11 @@ public static class GuildReplies
         return TextTableManager.GetInstance().GetTextWithOneArg(textId, argument);
     }
 
-    public static MessageWindow Open(string text, Action<int> result)
+    public static void Open(string text, Action<MessageHandle> result)
     {
-        return WindowManager.get_Instance().OpenWindow<MessageWindow>(delegate(MessageWindow w)
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
         {
-            MessageWindow.Init(w, 1, Text(ProtocolLiterals.CommonConfirmTextId), null, text, result);
+            w.Init(1, Text(ProtocolLiterals.CommonConfirmTextId), null, text, result);
         });
     }
 

@@ -78,7 +78,7 @@ public class IdValuePort : PortBase
         else if (status == ProtocolLiterals.HeroRoadFullStatus)
         {
             MessageWindow.Show(TextTableManager.GetInstance().GetText(ProtocolLiterals.HeroRoadFullTextId));
-            WindowManager.get_Instance().OpenWindow<IncreaseWayWindow>(null);
+            WindowManager.get_Instance().OpenWindow<IncreaseWayWindow>();
         }
         else
         {

@@ -325,7 +325,7 @@ public class InterServiceFightOpponentPort : PortBase
             return;
         }
         PvpOppInfo info = ReadOpponent(value);
-        WindowManager.get_Instance().OpenWindow<PvpPlayerWindow>(new PvpPlayerCallback(info).Apply);
+        WindowManager.get_Instance().OpenWindowWithCallback<PvpPlayerWindow>(new PvpPlayerCallback(info).Apply);
     }
 
     public static PvpOppInfo ReadOpponent(ErlTerm value)
@@ -398,6 +398,6 @@ public class InterServiceFightPushPort : PortBase
     private static void ShowDisplay(int rowId)
     {
         InterServiceFightInfo.GetInstance().displayRowId = rowId;
-        WindowManager.get_Instance().OpenWindow<InterServiceFightDisplay>(delegate(InterServiceFightDisplay d) { d.Init(rowId); });
+        WindowManager.get_Instance().OpenWindowWithCallback<InterServiceFightDisplay>(delegate(InterServiceFightDisplay d) { d.Init(rowId); });
     }
 }

@@ -11,14 +11,14 @@ public static class InviteBoxes
         return delegate(MessageWindow w)
         {
             TextTableManager t = TextTableManager.GetInstance();
-            MessageWindow.Init(w, 1, t.GetText(ProtocolLiterals.CommonCaptionTextId), null, t.GetText(textId), null);
+            w.Init(1, t.GetText(ProtocolLiterals.CommonCaptionTextId), null, t.GetText(textId), null);
         };
     }
 
     public static void Open(ref Action<MessageWindow> box, string textId)
     {
         if (box == null) box = Make(textId);
-        WindowManager.get_Instance().OpenWindow(box);
+        WindowManager.get_Instance().OpenPopupWithCallback(box);
     }
 }
 
@@ -67,7 +67,7 @@ public class InviteCodeUsePort : PortBase
             else awards.Reset();
             PrizeSample[] shown = awards.GetAwardArray();
             int a = viewValueA, b = viewValueB;
-            WindowManager.get_Instance().OpenWindow<AllAwardViewWindow>(delegate(AllAwardViewWindow w)
+            WindowManager.get_Instance().OpenWindowWithCallback<AllAwardViewWindow>(delegate(AllAwardViewWindow w)
             {
                 w.Init(shown, a, b);
                 w.SetTip(TextTableManager.GetInstance().GetText(ProtocolLiterals.InviteAwardTipTextId));

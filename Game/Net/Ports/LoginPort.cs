@@ -85,7 +85,7 @@ public class LoginPort : PortBase
         else if (status == ProtocolLiterals.LoginStatus3)
         {
             EngineLog.LogWarning("login: no role");
-            WindowManager.get_Instance().OpenWindow<RoleNameWindow>(null);
+            WindowManager.get_Instance().OpenWindow<RoleNameWindow>();
         }
         else if (status == ProtocolLiterals.LoginStatus4)
             EngineLog.LogWarning("login: queued");
@@ -96,7 +96,7 @@ public class LoginPort : PortBase
             EngineLog.LogWarning("login: no role, with names");
             ErlArray names = message.Get(ProtocolLiterals.NameListKey) as ErlArray;
             if (names != null) RoleNameManager.GetInstance().SetNameLists(names);
-            WindowManager.get_Instance().OpenWindow<RoleNameWindow>(null);
+            WindowManager.get_Instance().OpenWindow<RoleNameWindow>();
         }
         else if (status == ProtocolLiterals.LoginStatus7)
         {

@@ -22,20 +22,20 @@ public class LogoutPushPort : PortBase
         }
     }
 
-    private static void Confirm(string captionKey, string textKey, System.Action<int> confirmed)
+    private static void Confirm(string captionKey, string textKey, System.Action<MessageHandle> confirmed)
     {
         TextTableManager texts = TextTableManager.GetInstance();
         string caption = texts.GetText(captionKey);
         string text = texts.GetText(textKey);
-        WindowManager.get_Instance().OpenWindow<MessageWindow>(delegate(MessageWindow w)
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(delegate(MessageWindow w)
         {
-            MessageWindow.Init(w, 1, caption, "", text, confirmed);
+            w.Init(1, caption, "", text, confirmed);
         });
     }
 
-    public static void ConfirmFirst(int button) { BackToLogin(); }
+    public static void ConfirmFirst(MessageHandle answer) { BackToLogin(); }
 
-    public static void ConfirmSecond(int button) { BackToLogin(); }
+    public static void ConfirmSecond(MessageHandle answer) { BackToLogin(); }
 
     private static void BackToLogin()
     {

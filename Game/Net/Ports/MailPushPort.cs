@@ -15,7 +15,7 @@ public class MailPushPort : PortBase
         if (mail != null)
         {
             ReadMail(mail)(m);
-            MainWindow main = WindowManager.get_Instance().FindWindow<MainWindow>();
+            MainMenuWindow main = WindowManager.get_Instance().FindWindow<MainMenuWindow>();
             MailWindow window = WindowManager.get_Instance().FindWindow<MailWindow>();
             if (main != null) main.RefreshMailMark();
             else if (window != null)
@@ -30,7 +30,7 @@ public class MailPushPort : PortBase
             foreach (ErlTerm id in removed.value ?? new ErlTerm[0]) m.QueueRemoval(id.GetValueText());
             m.ApplyPendingRemovals();
             m.ClearPendingRemovals();
-            MainWindow main = WindowManager.get_Instance().FindWindow<MainWindow>();
+            MainMenuWindow main = WindowManager.get_Instance().FindWindow<MainMenuWindow>();
             if (main != null) main.RefreshMailMark();
         }
     }

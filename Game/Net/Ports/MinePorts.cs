@@ -217,7 +217,7 @@ public class MineSearchPort : PortBase
             MineListEntry[] entries = new MineListEntry[list.Length];
             for (int i = 0; i < list.Length; i++) entries[i] = ReadEntry(list[i]);
             Action<MineListEntry> chosen = listCallback;
-            WindowManager.get_Instance().OpenWindow<MineListWindow>(delegate(MineListWindow w) { w.Init(entries, chosen); });
+            WindowManager.get_Instance().OpenWindowWithCallback<MineListWindow>(delegate(MineListWindow w) { w.Init(entries, chosen); });
         }
         else if (ArenaReplies.IsSuccess(value))
         {

@@ -8,7 +8,6 @@ public class MissionProgressPort : PortBase
     public const int DefaultStep = 1;
     public const int MissionScene = 4;
     public const int GuideEndStep = 50001000;
-    public const string KeptWindowName = "MainWindow";
     private static readonly int[] EventGuideSteps = { 9006000, 13005000, 20005000 };
 
     private const string StartLogPrefix = "mission request ";
@@ -181,7 +180,9 @@ public class MissionProgressPort : PortBase
             sceneLoadedWithGuide = delegate { GuideManager.GetInstance().ShowGuide(); };
             sceneLoaded = delegate { };
         }
-        WindowManager.get_Instance().DestroyWindowsExcept(new[] { KeptWindowName });
+        WindowManager windows = WindowManager.get_Instance();
+        MainMenuWindow menu = windows.FindWindow<MainMenuWindow>();
+        windows.DestroyWindowsExcept(menu == null ? new WindowBase[0] : new WindowBase[] { menu });
         bool guide = GuideManager.GetInstance().stepId <= GuideEndStep;
         SceneLoader.Instance.LoadScene(MissionScene, null, guide ? sceneLoadedWithGuide : sceneLoaded);
     }

@@ -61,7 +61,9 @@ public class PlayerQueryPort : PortBase
         if (profiles != null && profiles.TryGetValue(record.uid, out profile)) record.platformProfile = profile;
         PvpOppInfo shown = record;
         WindowBase back = toClose;
-        WindowManager.get_Instance().OpenWindow<PvpPlayerWindow>(delegate(PvpPlayerWindow view)
+        // The covered window is hidden here and shown again when the view
+        // closes, so the open leaves it alone.
+        WindowManager.get_Instance().OpenWindowOptionalHide<PvpPlayerWindow>(delegate(PvpPlayerWindow view)
         {
             if (back != null)
             {
@@ -80,7 +82,7 @@ public class PlayerQueryPort : PortBase
                     c(a, b);
                 });
             }
-        });
+        }, false);
     }
 }
 
@@ -221,7 +223,7 @@ public class CardViewPort : PortBase
         ChatManager.GetInstance().shownCard = card;
         WindowBase back = returnTo;
         returnTo = null;
-        if (back != null && !back.destroyed) CardBookWindow.ShowCard(card.uid, BookMode, new WindowReshowCallback(back).Apply);
+        if (back != null && !back.isDestroyed) CardBookWindow.ShowCard(card.uid, BookMode, new WindowReshowCallback(back).Apply);
         else CardBookWindow.Show(card, BookMode);
     }
 }

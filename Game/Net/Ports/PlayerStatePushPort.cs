@@ -24,7 +24,7 @@ public class PlayerStatePushPort : PortBase
         {
             Player p = PlayerManager.GetInstance().player;
             p.currency2 = PushValues.Int(v);
-            MainWindow main = WindowManager.get_Instance().FindWindow<MainWindow>();
+            MainMenuWindow main = WindowManager.get_Instance().FindWindow<MainMenuWindow>();
             if (main != null)
             {
                 main.currency1Label = p.currency1.ToString();
@@ -133,7 +133,7 @@ public class PlayerStatePushPort : PortBase
     private static void ReloadNoticeTable(string text)
     {
         NoticeReloadCallback reload = new NoticeReloadCallback(text, WindowManager.get_Instance().noticeWindow);
-        if (reload.noticeWindow != null) WindowManager.get_Instance().OpenWindow<MessageLineWindow>(reload.Apply);
+        if (reload.noticeWindow != null) WindowManager.get_Instance().OpenPopupWithCallback<MessageLineWindow>(reload.Apply);
         else reload.Reload();
     }
 
@@ -184,7 +184,7 @@ public class PlayerStatePushPort : PortBase
         if (b.bulletins == null) b.bulletins = new List<string>();
         Log.Debug(ProtocolLiterals.BulletinLineB);
         if (array != null) b.Parse(array.value ?? new ErlTerm[0]);
-        MainWindow main = WindowManager.get_Instance().FindWindow<MainWindow>();
+        MainMenuWindow main = WindowManager.get_Instance().FindWindow<MainMenuWindow>();
         if (main != null) main.RefreshBulletinMark();
         Log.Debug(ProtocolLiterals.BulletinLineC);
     }

@@ -7,6 +7,6 @@ public class PopupMessagePushPort : PortBase
         ErlTerm value = PushValues.Scalar(message, ProtocolLiterals.PopupMessagePush);
         if (value == null) return;
         string text = value.GetValueText();
-        WindowManager.get_Instance().OpenWindow<MessageLineWindow>(new MessageLineCallback(text).Apply);
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageLineWindow>(new MessageLineCallback(text).Apply);
     }
 }

@@ -41,35 +41,35 @@ public class RoleCreatePort : PortBase
             if (lengthInit == null)
                 lengthInit = delegate(MessageWindow w)
                 {
-                    MessageWindow.Init(w, 1, Text(ProtocolLiterals.RoleCaptionTextId), "", Text(ProtocolLiterals.RoleMessageTextId1), null);
+                    w.Init(1, Text(ProtocolLiterals.RoleCaptionTextId), "", Text(ProtocolLiterals.RoleMessageTextId1), null);
                 };
-            windows.OpenWindow(lengthInit);
+            windows.OpenPopupWithCallback(lengthInit);
         }
         else if (status == ProtocolLiterals.RoleStatus7)
         {
             MessageWindow.Show(Text(ProtocolLiterals.LoginRefusal8TextId));
             Json_ServerInfo server = ServerInfoManager.GetInstance().currentServer;
             ConnectManager.get_Instance().Close(server.host, server.port);
-            windows.DestroyWindowsExcept(new string[0]);
-            windows.OpenWindow<LoginWindow>(null);
+            windows.DestroyWindowsExcept(new WindowBase[0]);
+            windows.OpenWindow<LoginWindow>();
         }
         else if (status == ProtocolLiterals.RoleStatus8)
         {
             if (limitInit == null)
                 limitInit = delegate(MessageWindow w)
                 {
-                    MessageWindow.Init(w, 1, Text(ProtocolLiterals.CommonCaptionTextId), null, Text(ProtocolLiterals.RoleMessageTextId2), null);
+                    w.Init(1, Text(ProtocolLiterals.CommonCaptionTextId), null, Text(ProtocolLiterals.RoleMessageTextId2), null);
                 };
-            windows.OpenWindow(limitInit);
+            windows.OpenPopupWithCallback(limitInit);
         }
         else
         {
             if (otherInit == null)
                 otherInit = delegate(MessageWindow w)
                 {
-                    MessageWindow.Init(w, 1, Text(ProtocolLiterals.CommonCaptionTextId), null, Text(ProtocolLiterals.RoleRejectTextId), null);
+                    w.Init(1, Text(ProtocolLiterals.CommonCaptionTextId), null, Text(ProtocolLiterals.RoleRejectTextId), null);
                 };
-            windows.OpenWindow(otherInit);
+            windows.OpenPopupWithCallback(otherInit);
         }
     }
 }

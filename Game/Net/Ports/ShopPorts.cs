@@ -36,7 +36,7 @@ public class BuyCountPort : PortBase
         callback = null;
         if (items == null)
         {
-            MessageLine.Show(TextTableManager.GetInstance().GetText(ProtocolLiterals.PurchaseFailedTextId));
+            WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ProtocolLiterals.PurchaseFailedTextId));
             return;
         }
         StorageManager.GetInstance().AddItemsFromReply(items);
@@ -201,7 +201,7 @@ public class RefreshShopBuyPort : PortBase
         {
             if (call != null) call(goodsId, 1);
         }
-        else MessageLine.Show(TextTableManager.GetInstance().GetText(ProtocolLiterals.PurchaseFailedTextId));
+        else WindowManager.get_Instance().ShowMessageLine(TextTableManager.GetInstance().GetText(ProtocolLiterals.PurchaseFailedTextId));
     }
 }
 

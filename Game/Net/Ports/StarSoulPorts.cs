@@ -8,7 +8,7 @@ public static class StarSoulReplies
     // The server's error text in a message box; the pending callback stays.
     public static void ShowError(ErlTerm value)
     {
-        WindowManager.get_Instance().OpenWindow<MessageWindow>(MessageBoxCallback.ForTerm(value).Apply);
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(MessageBoxCallback.ForTerm(value).Apply);
     }
 
     // A record tuple of at least min elements; anything else throws.

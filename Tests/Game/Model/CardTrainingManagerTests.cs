@@ -33,13 +33,13 @@ public class CardTrainingManagerTests
             Assert.IsTrue(m.timer.IsRunning);
 
             m.Tick();
-            Assert.IsNull(WindowManager.get_Instance().FindWindow<MessageLineWindow>());
+            Assert.IsNull(TestWorld.Popup<MessageLineWindow>());
             NoticeManagerTests.Clock(Now + 50);
             m.Tick();
             m.Tick();
-            MessageLineWindow line = WindowManager.get_Instance().FindWindow<MessageLineWindow>();
-            Assert.AreEqual(TextTableManager.GetInstance().GetText(ModelTexts.TrainingFinishedTextId), line.showing);
-            Assert.AreEqual(1, WindowManager.get_Instance().Windows.FindAll(w => w is MessageLineWindow).Count, "the message shows once");
+            MessageLineWindow line = TestWorld.Popup<MessageLineWindow>();
+            Assert.AreEqual(TextTableManager.GetInstance().GetText(ModelTexts.TrainingFinishedTextId), line.shownLines[0].Key);
+            Assert.AreEqual(1, TestWorld.Windows.FindAll(w => w is MessageLineWindow).Count, "the message shows once");
             Assert.AreEqual(-1, m.slotEndTimes[0]);
         });
     }

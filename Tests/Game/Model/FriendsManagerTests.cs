@@ -18,7 +18,6 @@ public class FriendsManagerTests
         t.SetText(FriendsManager.BecameFriendsTextKey, "%1 is a friend");
         t.SetText(FriendsManager.RemovedTextKey, "%1 left");
         t.SetText(FriendInfo.PlaceholderTextKey, "no motto");
-        MessageLine.shown.Clear();
         m = FriendsManager.GetInstance();
     }
 
@@ -52,10 +51,10 @@ public class FriendsManagerTests
         m.ApplySummary(9, 0);
         m.GetData().friendLimit = 10;
         Assert.IsFalse(m.IsFriendListFull());
-        Assert.AreEqual(0, WindowManager.get_Instance().Windows.Count);
+        Assert.AreEqual(0, TestWorld.Windows.Count);
         m.GetData().AddFriendLimit(-1);
         Assert.IsTrue(m.IsFriendListFull());
-        Assert.IsInstanceOf<MessageWindow>(WindowManager.get_Instance().Windows[0]);
+        Assert.IsInstanceOf<MessageWindow>(TestWorld.Windows[0]);
     }
 
     [Test]
@@ -68,7 +67,7 @@ public class FriendsManagerTests
         string[] uids = Uids(m.GetData().requests);
         Assert.AreEqual(30, uids.Length);
         Assert.AreEqual(new[] { "r2", "n1", "n2" }, new[] { uids[0], uids[28], uids[29] });
-        Assert.AreEqual(new[] { "request from Nn1", "request from Nn2" }, MessageLine.shown.ToArray());
+        Assert.AreEqual(new[] { "request from Nn1", "request from Nn2" }, TestWorld.Lines().ToArray());
     }
 
     [Test]
@@ -80,7 +79,7 @@ public class FriendsManagerTests
         m.AddFriend(new FriendInfo("c", "1", "Nc", 0, 0, "", 0));
         m.RemoveFriends(A(Rec("a", 0), Rec("zz", 0)));
         Assert.AreEqual(new[] { "c" }, Uids(m.GetData().friends));
-        Assert.AreEqual(new[] { "Na is a friend", "Na left" }, MessageLine.shown.ToArray());
+        Assert.AreEqual(new[] { "Na is a friend", "Na left" }, TestWorld.Lines().ToArray());
         m.AddFriend(new FriendInfo("c", "1", "Nc", 0, 0, "", 0));
         m.RemoveFriend("c");
         Assert.AreEqual(new[] { "c" }, Uids(m.GetData().friends), "of two neighbours with one uid only the first goes");

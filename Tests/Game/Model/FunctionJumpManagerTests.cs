@@ -23,13 +23,14 @@ public class FunctionJumpManagerTests
     [TearDown]
     public void TearDown() { ConfigFixture.Cleanup(); }
 
-    private static List<WindowBase> Opened { get { return WindowManager.get_Instance().Windows; } }
+    private static List<WindowBase> Opened { get { return TestWorld.Loader.made; } }
 
     private static T Only<T>() where T : WindowBase
     {
-        Assert.AreEqual(1, Opened.Count, "one window opens");
-        Assert.IsInstanceOf<T>(Opened[0]);
-        return (T)Opened[0];
+        List<WindowBase> live = Opened.FindAll(w => !w.isDestroyed);
+        Assert.AreEqual(1, live.Count, "one window opens");
+        Assert.IsInstanceOf<T>(live[0]);
+        return (T)live[0];
     }
 
     [Test]
@@ -134,7 +135,7 @@ public class FunctionJumpManagerTests
     {
         SpecialChapter();
         FuBenManager.GetInstance().SetSpecialChapter(new int[0], 0);
-        WindowManager.get_Instance().OpenWindow<MailWindow>(null);
+        TestWorld.Open<MailWindow>();
         foreach (int[] c in new[] { new[] { 2, 6002 }, new[] { 2, 6003 }, new[] { 1, 6001 } })
         {
             jumps.kind = c[0];

@@ -123,7 +123,7 @@ public class GuideManagerTests
         g.SetStep(400003000);
         Assert.IsTrue(g.IsGuideOver());
         Assert.IsTrue(g.IsGuideOver());
-        Assert.AreEqual(1, WindowManager.get_Instance().Windows.Count, "the guide-over window opens once");
+        Assert.AreEqual(1, TestWorld.Windows.Count, "the guide-over window opens once");
         WindowManager.get_Instance().FindWindow<GuideOverWindow>().advance();
         Assert.AreEqual(GuideManager.EndStep, g.stepId);
     }
@@ -190,7 +190,7 @@ public class GuideManagerTests
         g.SetStep(303001000);
         Assert.IsTrue(g.CheckNewFunction());
         Assert.IsFalse(g.CheckNewFunction(), "already shown");
-        Assert.AreEqual(1, WindowManager.get_Instance().Windows.Count);
+        Assert.AreEqual(1, TestWorld.Windows.Count);
         player.guideMarkA = true;
         g.SetStep(101001000);
         Assert.IsFalse(g.CheckNewFunction());

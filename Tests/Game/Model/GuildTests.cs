@@ -31,7 +31,7 @@ public class GuildTests
             S("Lead"), N(position), new ErlInt(contribution), new ErlInt(contribution), L(S("newest a b"), S("oldest c d")), N(1), N(9));
     }
 
-    private int Windows() { return WindowManager.get_Instance().Windows.Count; }
+    private int Windows() { return TestWorld.Windows.Count; }
 
     [Test]
     public void GuildReplyFillsTheGuildWithTheLogOldestFirst()
@@ -173,7 +173,7 @@ public class GuildTests
         Assert.IsTrue(m.CanUpgradeBuilding(GuildManager.HallKey, 1));
         Assert.IsFalse(m.CanUpgradeBuilding(GuildManager.HallKey, 2), "no cost for level 2");
         Assert.AreEqual(TextTableManager.GetInstance().GetText(GuildManager.MaxLevelTextKey),
-            ((MessageWindow)WindowManager.get_Instance().Windows[0]).text);
+            ((MessageWindow)TestWorld.Windows[0]).text);
     }
 
     [Test]

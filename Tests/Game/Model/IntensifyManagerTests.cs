@@ -119,7 +119,6 @@ public class IntensifyManagerTests
         m.OpenIntensifyWindowOfKind(5);
         Assert.AreEqual(5, cards.kind);
         cards.CloseWindow();
-        w.Windows.Remove(cards);
 
         m.SetSelectedCard(Own("main", 105));
         m.OpenIntensifyWindow(1, null);
@@ -127,7 +126,7 @@ public class IntensifyManagerTests
         Assert.IsNull(w.FindWindow<IntensifyCardWindow>());
         m.OpenIntensifyWindow(400, null);
         Assert.AreEqual(3, w.FindWindow<IntensifyCardWindow>().kind, "kind 400 shows page 3 even for the main card");
-        Assert.AreEqual(2, w.FindWindow<MaincardStrengWindow>().refreshes);
+        Assert.IsNull(w.FindWindow<MaincardStrengWindow>(), "the full-screen open closes the window below");
 
         m.AddMaterial(Own("m", 101));
         m.OnPageChanged(5);

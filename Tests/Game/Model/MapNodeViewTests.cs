@@ -184,7 +184,7 @@ public class MapNodeViewTests
         plate.Fill(null, own);
         int clicks = 0;
         plate.onClick = delegate { clicks++; };
-        MaskWindow mask = new MaskWindow();
+        RecordingMaskWindow mask = new RecordingMaskWindow();
         MaskWindow.instance = mask;
         MaskWindow.Lock();
         plate.OnClick();

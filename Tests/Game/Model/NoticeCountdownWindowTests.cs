@@ -46,15 +46,16 @@ public class NoticeCountdownWindowTests
         TestWorld.Advance(1000);
         Assert.IsNull(w.timer, "and stops at its first tick");
         w.ButtonClicked("other");
-        Assert.IsFalse(w.closed);
+        Assert.IsFalse(w.closeRequested);
         w.ButtonClicked(CountdownWindowBase.CloseButtonName);
-        Assert.IsTrue(w.closed);
+        Assert.IsTrue(w.closeRequested);
     }
 
     [Test]
     public void TheVipWindowOpensOnTheChosenPageAndBringsTheWindowBack()
     {
-        NoticeVipCountdownWindow w = new NoticeVipCountdownWindow { activityTime = new[] { Start, Start + 100 } };
+        NoticeVipCountdownWindow w = TestWorld.Open<NoticeVipCountdownWindow>();
+        w.activityTime = new[] { Start, Start + 100 };
         w.Start();
         VipWindow.selectedTab = 3;
         w.OnAction();
@@ -62,7 +63,7 @@ public class NoticeCountdownWindowTests
         Assert.AreEqual(3, vip.tab);
         Assert.IsTrue(w.closedByAnimation);
         vip.PlayCloseAnimation();
-        Assert.AreEqual(1, w.showCount);
+        Assert.AreEqual((int)WindowState.Open, w.state, "shown again");
         w.OnDestroyHook();
         Assert.IsNull(w.timer);
         Assert.AreEqual(0, TimerManager.get_Instance().Count, "the destroyed window's timer is removed");

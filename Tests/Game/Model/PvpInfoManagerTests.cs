@@ -162,7 +162,7 @@ public class PvpInfoManagerTests
             m.Challenge(1);
             Assert.IsTrue(net.PumpUntil(delegate { return p.stamina == 8; }), "a type-1 challenge costs two stamina");
             m.Challenge(2);
-            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<MessageWindow>() != null; }), "a refusal shows the server's text");
+            Assert.IsTrue(net.PumpUntil(delegate { return TestWorld.Popup<MessageWindow>() != null; }), "a refusal shows the server's text");
             Assert.AreEqual(10, p.resource3, "a refused challenge costs nothing");
             m.Challenge(5);
         });

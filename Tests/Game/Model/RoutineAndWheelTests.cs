@@ -35,9 +35,9 @@ public class RoutineAndWheelTests
     {
         IEnumerator r = new GuildManager().OpenMainWindowLater();
         Assert.IsTrue(r.MoveNext());
-        Assert.IsNull(WindowManager.get_Instance().FindWindow<MainWindow>());
+        Assert.IsNull(WindowManager.get_Instance().FindWindow<MainMenuWindow>());
         Assert.IsFalse(r.MoveNext());
-        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MainWindow>());
+        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MainMenuWindow>());
     }
 
     [Test]

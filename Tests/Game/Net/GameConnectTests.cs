@@ -72,10 +72,10 @@ public class GameConnectTests
         peer.Send("00 00 " + Frame5 + " 00 00");
         Assert.IsTrue(net.PumpUntil(delegate { return !c.IsLive(); }));
         for (int i = 0; i < 5; i++) net.Frame();
-        SystemMessageWindow w = WindowManager.get_Instance().FindWindow<SystemMessageWindow>();
-        Assert.AreEqual(1, WindowManager.get_Instance().Windows.Count);
+        SystemMessageWindow w = TestWorld.Popup<SystemMessageWindow>();
+        Assert.AreEqual(1, TestWorld.Windows.Count);
         Assert.AreEqual(TextTableManager.MissingMarker + ProtocolLiterals.PollFailureTextId, w.text);
-        w.Confirm();
+        TestWorld.Press(w, 0);
         Assert.AreEqual(1, net.controller.loginResets);
         Assert.AreEqual(0, net.pool.Connects.Count);
     }

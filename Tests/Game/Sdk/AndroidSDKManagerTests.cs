@@ -111,7 +111,7 @@ public class AndroidSDKManagerTests
     [Test]
     public void AuthSuccessKeepsTheGameAddressAndAMissingPortFailsAfterTheHost()
     {
-        MaskWindow mask = new MaskWindow();
+        RecordingMaskWindow mask = new RecordingMaskWindow();
         MaskWindow.instance = mask;
         Dictionary<string, object> body = new Dictionary<string, object>
         {

@@ -66,6 +66,7 @@ public static class TestWorld
         CardManager.playerBonuses = null;
         RecordingSceneLoader.Install();
         MaskWindow.instance = null;
+        RecordingWindowLoader.Install();
         GuideManager.subGuideType = GuideManager.NoSubGuide;
         NoticeManager.requested = false;
         GuideManager.guideTargetSid = GuideManager.DefaultTargetSid;
@@ -80,6 +81,62 @@ public static class TestWorld
         GamePrefs.Store = new MemoryPrefs();
         SoundManager.audio = new RecordingAudio();
         SoundManager.SetInstance(null);
+    }
+
+    public static RecordingWindowLoader Loader { get { return RecordingWindowLoader.Current; } }
+    public static RecordingMaskWindow Mask { get { return (RecordingMaskWindow)MaskWindow.instance; } }
+
+    // The opened windows that are not destroyed yet, oldest first.
+    public static List<WindowBase> Windows
+    {
+        get { return Loader.made.FindAll(delegate(WindowBase w) { return !w.isDestroyed; }); }
+    }
+
+    // Every floating line shown, oldest first.
+    public static List<string> Lines()
+    {
+        List<string> lines = new List<string>();
+        foreach (WindowBase w in Loader.made)
+            if (w is MessageLineWindow)
+            {
+                MessageLineWindow m = (MessageLineWindow)w;
+                foreach (KeyValuePair<string, int> l in m.shownLines) lines.Add(l.Key);
+                if (m.queue != null) lines.AddRange(m.queue);
+            }
+        return lines;
+    }
+
+    // The newest live window of exactly T among those opened.
+    public static T Popup<T>() where T : WindowBase
+    {
+        for (int i = Loader.made.Count - 1; i >= 0; i--)
+        {
+            WindowBase w = Loader.made[i];
+            if (!w.isDestroyed && w.GetType() == typeof(T)) return (T)w;
+        }
+        return null;
+    }
+
+    // Opens a window the way the game does and hands back the new one.
+    public static T Open<T>() where T : WindowBase
+    {
+        WindowManager.get_Instance().OpenWindow<T>();
+        return Loader.Last<T>();
+    }
+
+    public static T OpenPopup<T>() where T : WindowBase
+    {
+        WindowManager.get_Instance().OpenPopup<T>();
+        return Loader.Last<T>();
+    }
+
+    // Presses a box's button: 0 the first (dismiss, or the only one), 1 the
+    // second, 2 the third.
+    public static void Press(MessageWindow w, int button)
+    {
+        string name = w.buttonCount == 1 ? MessageWindow.SingleName
+            : button == 0 ? MessageWindow.DismissName : button == 1 ? MessageWindow.ConfirmName : MessageWindow.ThirdName;
+        w.ButtonClicked(name);
     }
 
     public static RecordingAudio Audio { get { return (RecordingAudio)SoundManager.audio; } }

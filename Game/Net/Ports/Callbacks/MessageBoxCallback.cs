@@ -27,6 +27,6 @@ public class MessageBoxCallback
 
     public void Apply(MessageWindow w)
     {
-        MessageWindow.Init(w, 1, TextTableManager.GetInstance().GetText(ProtocolLiterals.CommonConfirmTextId), null, text, null);
+        w.Init(1, TextTableManager.GetInstance().GetText(ProtocolLiterals.CommonConfirmTextId), null, text, null);
     }
 }

@@ -5,5 +5,5 @@ public class MessageLineCallback
 
     public MessageLineCallback(string text) { this.text = text; }
 
-    public void Apply(MessageLineWindow w) { MessageLineWindow.AddMessage(w, text); }
+    public void Apply(MessageLineWindow w) { w.AddMessage(text); }
 }

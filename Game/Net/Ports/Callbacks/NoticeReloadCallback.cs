@@ -16,7 +16,7 @@ public class NoticeReloadCallback
 
     public void Apply(MessageLineWindow w)
     {
-        MessageLineWindow.AddMessage(w, TextTableManager.GetInstance().GetText(ProtocolLiterals.NoticeReloadTextId));
+        w.AddMessage(TextTableManager.GetInstance().GetText(ProtocolLiterals.NoticeReloadTextId));
         Reload();
         if (noticeWindow != null) noticeWindow.Rebuild(1);
     }

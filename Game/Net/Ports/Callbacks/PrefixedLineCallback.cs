@@ -9,6 +9,6 @@ public class PrefixedLineCallback
     public void Apply(MessageLineWindow w)
     {
         ErlTerm t = PushValues.Term(message, ProtocolLiterals.CommonReplyKey);
-        MessageLineWindow.AddMessage(w, ProtocolLiterals.ReplyLinePrefix + (t == null ? "" : t.GetValueText()));
+        w.AddMessage(ProtocolLiterals.ReplyLinePrefix + (t == null ? "" : t.GetValueText()));
     }
 }

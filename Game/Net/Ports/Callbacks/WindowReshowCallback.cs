@@ -8,6 +8,6 @@ public class WindowReshowCallback
 
     public void Apply()
     {
-        if (window != null && !window.destroyed) window.ShowWindow();
+        if (window != null && !window.isDestroyed) window.ShowWindow();
     }
 }

@@ -24,8 +24,8 @@ public class WindowReturnCallback
     // Hooks both steps to the end of the closed window's animation.
     public void Register()
     {
-        closed.closeCallbacks.Add(ShowKeptWindow);
-        closed.closeCallbacks.Add(CallKeptCallback);
+        closed.onClosedCallbacks.Add(ShowKeptWindow);
+        closed.onClosedCallbacks.Add(CallKeptCallback);
     }
 
     public void ShowKeptWindow()

@@ -138,10 +138,10 @@ public class LoginChainTests
         });
     }
 
-    [TestCase(5, false, typeof(MainWindow), TestName = "Level5EndsInTheMainMenu")]
-    [TestCase(6, false, typeof(MainWindow), TestName = "Level6EndsInTheMainMenu")]
+    [TestCase(5, false, typeof(MainMenuWindow), TestName = "Level5EndsInTheMainMenu")]
+    [TestCase(6, false, typeof(MainMenuWindow), TestName = "Level6EndsInTheMainMenu")]
     [TestCase(7, false, typeof(NoticeWindow), TestName = "Level7EndsInTheNoticeWindow")]
-    [TestCase(5, true, typeof(MainWindow), TestName = "AnOpenFourthInventoryAddsItsRequest")]
+    [TestCase(5, true, typeof(MainMenuWindow), TestName = "AnOpenFourthInventoryAddsItsRequest")]
     public void TheLoginChainFillsThePlayerAndTheStorages(int level, bool switchOpen, Type ending)
     {
         long exp = ExpForLevel(level);
@@ -155,8 +155,8 @@ public class LoginChainTests
         Run(steps, delegate(NetHarness net, GameController controller)
         {
             controller.EnterGame(null);
-            Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<WindowBase>() != null
-                && (WindowManager.get_Instance().FindWindow<MainWindow>() != null || WindowManager.get_Instance().FindWindow<NoticeWindow>() != null); }),
+            Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().GetTopWindow() != null
+                && (WindowManager.get_Instance().FindWindow<MainMenuWindow>() != null || WindowManager.get_Instance().FindWindow<NoticeWindow>() != null); }),
                 "the refresh ends in a window");
             Assert.IsNotNull(typeof(WindowManager).GetMethod("FindWindow").MakeGenericMethod(ending).Invoke(WindowManager.get_Instance(), null), "ending");
             Assert.AreEqual(SceneLoader.MainScene, RecordingSceneLoader.lastScene);
@@ -235,7 +235,7 @@ public class LoginChainTests
                 Assert.IsFalse(controller.inGame);
                 Assert.IsFalse(ServerInfoManager.GetInstance().entered);
                 Assert.IsNotNull(WindowManager.get_Instance().FindWindow<LoginWindow>(), "the login window is open");
-                Assert.AreEqual(1, WindowManager.get_Instance().Windows.Count);
+                Assert.AreEqual(1, TestWorld.Windows.Count);
                 Assert.AreEqual(SceneLoader.MainScene, RecordingSceneLoader.lastScene);
                 Assert.AreEqual("OK", server.Verdict(), server.Output);
             }
@@ -266,10 +266,10 @@ public class LoginChainTests
             ServerInfoManager.GetInstance().account = "tester";
             try
             {
-                LoginWindow login = WindowManager.get_Instance().OpenWindow<LoginWindow>(null);
+                LoginWindow login = TestWorld.Open<LoginWindow>();
                 login.ButtonClicked(LoginWindow.EnterButton);
                 if (development)
-                    Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainWindow>() != null; }), "the main menu");
+                    Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainMenuWindow>() != null; }), "the main menu");
                 else
                 {
                     Assert.IsTrue(net.PumpUntil(delegate { return ConnectManager.get_Instance().IsReady(net.Host, net.Port); }), "connected");
@@ -330,7 +330,7 @@ public class LoginChainTests
             GuildManager.GetInstance().guild = new Guild();
             ArenaManager.GetInstance().state = 4;
             controller.EnterGame(null);
-            Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainWindow>() != null; }), "the main menu");
+            Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainMenuWindow>() != null; }), "the main menu");
             Assert.AreEqual(new object[] { "Dawn", 999999999 },
                 new object[] { GuildManager.GetInstance().guild.name, ArenaManager.GetInstance().stateEndTime });
         });
@@ -354,7 +354,7 @@ public class LoginChainTests
             Assert.IsTrue(Pump(net, controller, delegate { return FuBenManager.GetInstance().GetNormalCompleted() != null; }), "the main chapters");
             Assert.IsFalse(guide.IsGuideOver());
             Assert.IsNotNull(WindowManager.get_Instance().guideView, "the guide view is there");
-            Assert.IsNull(WindowManager.get_Instance().FindWindow<MainWindow>(), "no refresh, no main menu");
+            Assert.IsNull(WindowManager.get_Instance().FindWindow<MainMenuWindow>(), "no refresh, no main menu");
         });
     }
 }

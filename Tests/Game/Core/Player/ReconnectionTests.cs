@@ -26,7 +26,7 @@ public class ReconnectionTests
     private static List<SystemMessageWindow> Dialogs()
     {
         List<SystemMessageWindow> list = new List<SystemMessageWindow>();
-        foreach (WindowBase w in WindowManager.get_Instance().Windows)
+        foreach (WindowBase w in TestWorld.Windows)
             if (w is SystemMessageWindow) list.Add((SystemMessageWindow)w);
         return list;
     }
@@ -78,12 +78,12 @@ public class ReconnectionTests
         Assert.AreEqual(0, Dialogs().Count, "not inside the reporter's call");
         c.Update();
         Assert.AreEqual(1, Dialogs().Count);
-        Dialogs()[0].Choose(0);
+        TestWorld.Press(Dialogs()[0], 0);
         Assert.AreEqual(new object[] { true, false, 0 }, new object[] { c.reconnectTried, c.reconnecting, Dialogs().Count }, "retry starts a new silent reconnection");
 
         c.HandleDisconnect(true);
         c.Update();
-        Dialogs()[0].Choose(1);
+        TestWorld.Press(Dialogs()[0], 1);
         Assert.AreEqual(new object[] { false, false, SceneLoader.MainScene }, new object[] { c.reconnectTried, c.reconnecting, RecordingSceneLoader.lastScene });
         Assert.IsNotNull(WindowManager.get_Instance().FindWindow<LoginWindow>());
         Assert.IsFalse(PlayerManager.GetInstance().hasPlayer, "the session is gone");
@@ -102,9 +102,9 @@ public class ReconnectionTests
         c.Update();
         Assert.AreEqual(new object[] { false, false, messages }, new object[] { c.reconnectTried, c.reconnecting, Dialogs().Count });
         if (messages == 0) return;
-        WindowManager.get_Instance().OpenWindow<MainWindow>(null);
-        Dialogs()[0].Choose(0);
-        Assert.AreEqual(1, WindowManager.get_Instance().Windows.Count);
+        TestWorld.Open<MailWindow>();
+        TestWorld.Press(Dialogs()[0], 0);
+        Assert.AreEqual(1, TestWorld.Windows.Count);
         Assert.IsNotNull(WindowManager.get_Instance().FindWindow<LoginWindow>());
     }
 
@@ -150,7 +150,7 @@ public class ReconnectionTests
             c.HandleDisconnect(true);
             c.Update();
             Assert.AreEqual(1, Dialogs().Count, "one dialog for the second and third loss");
-            Dialogs()[0].Choose(0);
+            TestWorld.Press(Dialogs()[0], 0);
             Assert.IsTrue(LoginChainTests.Pump(net, c, delegate { return !c.reconnectTried; }), "refresh after the re-login");
             Assert.AreEqual(new object[] { false, false, 0 }, new object[] { c.reconnectTried, c.reconnecting, Dialogs().Count });
             Assert.AreSame(player, PlayerManager.GetInstance().player, "the same player goes on");

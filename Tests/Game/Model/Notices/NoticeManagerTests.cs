@@ -130,7 +130,7 @@ public class NoticeManagerTests
         CollectionAssert.DoesNotContain(Sids(m.GetVisibleNotices()), 2);
         CollectionAssert.DoesNotContain(Sids(m.GetSecondaryNotices()), 1);
         Assert.IsNotNull(m.FindNotice(2));
-        NoticeWindow w = WindowManager.get_Instance().OpenWindow<NoticeWindow>(null);
+        NoticeWindow w = TestWorld.Open<NoticeWindow>();
         m.SetNoticeHidden(3, true);
         m.SetNoticeHidden(2, false);
         Assert.AreEqual(2, w.refreshCount, "no change still refreshes the list");

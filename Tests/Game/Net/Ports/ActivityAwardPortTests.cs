@@ -10,7 +10,6 @@ public class ActivityAwardPortTests
     public void SetUp()
     {
         ConfigFixture.Reset();
-        MessageLine.shown.Clear();
         ConfigFixture.Write(TimeActivityScheduleManager.TableName, "1|0|-|1|day|0|1,0,10|1,0,10");
     }
 
@@ -46,7 +45,7 @@ public class ActivityAwardPortTests
             PortSession.Status(ProtocolLiterals.ClaimLimitStatus), PortSession.Status(ProtocolLiterals.CardGoneStatus), PortSession.Status("odd") })
             port.ReadReply(r);
         Assert.AreEqual(1, calls, "a value that is no atom does nothing");
-        CollectionAssert.AreEqual(new[] { "claimed already", "refused" }, MessageLine.shown);
+        CollectionAssert.AreEqual(new[] { "claimed already", "refused" }, TestWorld.Lines());
     }
 
     [Test]

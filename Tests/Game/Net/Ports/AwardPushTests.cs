@@ -96,22 +96,22 @@ public class AwardPushTests
         RecordingController c = new RecordingController();
         LogoutPushPort port = new LogoutPushPort();
         port.ReadReply(PortSession.Status(ProtocolLiterals.LogoutText1));
-        Assert.AreEqual(0, WindowManager.get_Instance().Windows.Count, "no box once the controller is gone");
+        Assert.AreEqual(0, TestWorld.Windows.Count, "no box once the controller is gone");
         GameController.instance = c;
         ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "h", 1, "s");
         port.ReadReply(PortSession.Status("other"));
         port.ReadReply(PortSession.Status(ProtocolLiterals.LogoutText2));
-        MessageWindow box = WindowManager.get_Instance().FindWindow<MessageWindow>();
-        Assert.AreEqual(new object[] { 1, "" }, new object[] { box.buttons, box.secondText });
+        MessageWindow box = TestWorld.Popup<MessageWindow>();
+        Assert.AreEqual(new object[] { 1, "" }, new object[] { box.buttonCount, box.secondLabel });
         Assert.IsFalse(ServerInfoManager.GetInstance().currentServer.enteredMark);
-        box.result(1);
+        TestWorld.Press(box, 1);
         Assert.AreEqual(1, c.loginResets);
 
         GameController.instance = new GameController();
         PlayerManager.GetInstance().player.currency1 = 9;
         MineManager.GetInstance().GetOrCreateMine("m", 1);
         port.ReadReply(PortSession.Status(ProtocolLiterals.LogoutText1));
-        WindowManager.get_Instance().FindWindow<MessageWindow>().result(1);
+        TestWorld.Press(TestWorld.Popup<MessageWindow>(), 1);
         Assert.AreEqual(0L, PlayerManager.GetInstance().player.currency1, "the player's state is gone");
         Assert.IsNull(MineManager.GetInstance().current);
     }
@@ -125,11 +125,11 @@ public class AwardPushTests
             "{push, 'ServerStatePush', [{'CommonReplyKey', {'$atom', 'LogoutText1'}}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
-            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<MessageWindow>() != null; }), "logout box");
+            Assert.IsTrue(net.PumpUntil(delegate { return TestWorld.Popup<MessageWindow>() != null; }), "logout box");
             AwardResult r = AwardDisplayHelper.lastResults[0];
             Assert.AreEqual(new object[] { ProtocolLiterals.AwardGemName, "first", 71001, 2, 50 },
                 new object[] { AwardDisplayHelper.lastKind, r.groupName, r.props[0].id, r.props[0].count, r.amount1 });
-            WindowManager.get_Instance().FindWindow<MessageWindow>().result(1);
+            TestWorld.Press(TestWorld.Popup<MessageWindow>(), 1);
             Assert.AreEqual(1, net.controller.loginResets);
         });
     }

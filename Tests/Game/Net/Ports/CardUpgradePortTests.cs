@@ -47,11 +47,11 @@ public class CardUpgradePortTests
         guide.SetStep(IntensifyGuidedPort.FailedStep);
         port.ReadReply(Status("anything"));
         Assert.AreEqual(IntensifyGuidedPort.RepairedStep, guide.stepId);
-        CollectionAssert.AreEqual(new[] { "MainWindow" }, PortSession.Windows(), "no message, back to the main window");
+        CollectionAssert.AreEqual(new[] { "MainMenuWindow" }, PortSession.Windows(), "no message, back to the main window");
         port.ReadReply(Status(ProtocolLiterals.IntensifyFail2));
         port.ReadReply(Status("unknown"));
         port.ReadReply(PortSession.Reply());
-        CollectionAssert.AreEqual(new[] { "MainWindow", ProtocolLiterals.IntensifyFail2TextId, ProtocolLiterals.IntensifyFailTextId,
+        CollectionAssert.AreEqual(new[] { "MainMenuWindow", ProtocolLiterals.IntensifyFail2TextId, ProtocolLiterals.IntensifyFailTextId,
             ProtocolLiterals.IntensifyFailTextId }, PortSession.Windows());
         port.ReadReply(Result("+2"));
         Assert.AreEqual("+2", got);
@@ -137,10 +137,10 @@ public class CardUpgradePortTests
         intensify.selectedCount = 4;
         port.ReadReply(Status(ProtocolLiterals.SurmountRedirectStatus));
         Assert.AreEqual(0, intensify.selectedCount);
-        MessageWindow box = WindowManager.get_Instance().FindWindow<MessageWindow>();
-        Assert.AreEqual(2, box.buttons);
+        MessageWindow box = TestWorld.Popup<MessageWindow>();
+        Assert.AreEqual(2, box.buttonCount);
         ConfigFixture.Write(NoticeSampleManager.TableName, "42|N|0|t|0|0|1|" + CardSurmountPort.NoticeKind + "|1|0");
-        box.result(1);
+        TestWorld.Press(box, 1);
         Assert.AreEqual(42, WindowManager.get_Instance().FindWindow<NoticeWindow>().number);
         Assert.AreEqual(0, calls);
 

@@ -32,8 +32,7 @@ public class DirectSendPortTests
             NetworkTestBehaviour.host = net.Host;
             NetworkTestBehaviour.port = net.Port;
             ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo { serverId = "2", host = "127.0.0.1", port = 1 };
-            MaskWindow mask = WindowManager.get_Instance().OpenWindow<MaskWindow>(null);
-            MaskWindow.instance = mask;
+            RecordingMaskWindow mask = RecordingMaskWindow.Install();
 
             int calls = 0;
             Port<DirectArenaStatePort>().Access(delegate { calls++; });

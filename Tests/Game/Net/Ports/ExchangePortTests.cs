@@ -83,13 +83,12 @@ public class ExchangePortTests
     [Test]
     public void PushedLineFloatsOverTheScreen()
     {
-        MessageLine.shown.Clear();
         new PopupMessagePushPort().ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, S("elsewhere")));
-        CollectionAssert.IsEmpty(MessageLine.shown, "a push without its value does nothing");
+        CollectionAssert.IsEmpty(TestWorld.Lines(), "a push without its value does nothing");
         PortSession.Run("{push, 'PopupMessagePush', [{'PopupMessagePush', \"server restarts soon\"}]}.\n", delegate(NetHarness net)
         {
-            Assert.IsTrue(net.PumpUntil(delegate { return MessageLine.shown.Contains("server restarts soon"); }), "pushed line");
-            Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MessageLineWindow>());
+            Assert.IsTrue(net.PumpUntil(delegate { return TestWorld.Lines().Contains("server restarts soon"); }), "pushed line");
+            Assert.IsNotNull(TestWorld.Popup<MessageLineWindow>());
         });
     }
 
@@ -108,9 +107,9 @@ public class ExchangePortTests
             Action<int, int> cb = delegate(int a, int b) { got.Add(a); got.Add(b); };
             port.Access(cb);
             Assert.IsTrue(net.PumpUntil(delegate { return got.Count == 2; }), "divine award reply");
-            DivineAwardWindow w = WindowManager.get_Instance().OpenWindow<DivineAwardWindow>(null);
+            DivineAwardWindow w = TestWorld.Open<DivineAwardWindow>();
             port.AccessValue(2, cb);
-            Assert.IsTrue(net.PumpUntil(delegate { return w.closed; }), "closing reply");
+            Assert.IsTrue(net.PumpUntil(delegate { return w.closeRequested; }), "closing reply");
             CollectionAssert.AreEqual(new[] { 20, 40 }, got);
         });
         DivineAwardPort refused = new DivineAwardPort();

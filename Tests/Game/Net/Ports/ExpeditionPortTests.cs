@@ -45,10 +45,10 @@ public class ExpeditionPortTests
                     Assert.IsTrue(net.PumpUntil(delegate { return got.Count == want; }), "reply " + i);
                 }
                 Assert.IsNull(got[0]);
-                MessageLineWindow line = WindowManager.get_Instance().FindWindow<MessageLineWindow>();
+                MessageLineWindow line = TestWorld.Popup<MessageLineWindow>();
                 Assert.IsNotNull(line, "the status shows its message line");
                 Assert.AreEqual(TextTableManager.GetInstance().GetText(ProtocolLiterals.ExpeditionTeamListTextId),
-                    line.showing ?? line.queued.Peek());
+                    TestWorld.Lines()[0]);
                 Assert.AreEqual(new[] { "t1", "t2" }, Array.ConvertAll(got[1], t => t.id));
                 Assert.AreEqual(new[] { 3, 2 }, new[] { got[1][0].team.value.Length, got[1][1].team.value.Length });
                 Assert.IsNotNull(got[2]);

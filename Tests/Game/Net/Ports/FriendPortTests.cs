@@ -13,7 +13,6 @@ public class FriendPortTests
     public void SetUp()
     {
         TestWorld.Reset();
-        MessageLine.shown.Clear();
         TextTableManager texts = TextTableManager.GetInstance();
         foreach (string id in new[] { ProtocolLiterals.FriendAcceptedTextId, ProtocolLiterals.FriendLine9TextId, ProtocolLiterals.FriendLine12TextId,
             ProtocolLiterals.FriendAskedTextId, ProtocolLiterals.FriendLine5TextId, FriendsManager.ListFullTextKey })
@@ -52,7 +51,7 @@ public class FriendPortTests
         port.ReadReply(PortSession.Status(ProtocolLiterals.FriendStatus6));
         port.ReadReply(PortSession.Status("unheard of"));
         Assert.AreEqual(new object[] { 0, 3 }, new object[] { friends.GetData().requests.Length, calls });
-        CollectionAssert.AreEqual(new[] { ProtocolLiterals.FriendAcceptedTextId, FriendsManager.ListFullTextKey, ProtocolLiterals.FriendLine9TextId }, MessageLine.shown);
+        CollectionAssert.AreEqual(new[] { ProtocolLiterals.FriendAcceptedTextId, FriendsManager.ListFullTextKey, ProtocolLiterals.FriendLine9TextId }, TestWorld.Lines());
         StringAssert.Contains("FriendPort | unheard of", TestWorld.stdout.ToString());
     }
 
@@ -75,7 +74,7 @@ public class FriendPortTests
         PortSession.SetField(port, "secondCallback", (Action)delegate { second++; });
         port.ReadReply(PortSession.Status(ProtocolLiterals.FriendStatus11));
         Assert.AreEqual(new[] { 1, 3 }, new[] { second, calls });
-        CollectionAssert.AreEqual(new[] { ProtocolLiterals.FriendLine12TextId }, MessageLine.shown);
+        CollectionAssert.AreEqual(new[] { ProtocolLiterals.FriendLine12TextId }, TestWorld.Lines());
 
         Mode(FriendPort.RequestMode);
         port.ReadReply(Value(S("not an atom")));
@@ -103,7 +102,7 @@ public class FriendPortTests
             Assert.AreEqual(new object[] { 50, "Ann", 6 }, new object[] { d.friendLimit, d.friends[0].name, d.info6 });
             p.AccessRequest("p9", delegate { done++; });
             Assert.IsTrue(net.PumpUntil(delegate { return done == 2; }), "request reply");
-            Assert.AreEqual(TextTableManager.GetInstance().GetText(ProtocolLiterals.FriendLine5TextId), MessageLine.shown[0]);
+            Assert.AreEqual(TextTableManager.GetInstance().GetText(ProtocolLiterals.FriendLine5TextId), TestWorld.Lines()[0]);
             p.AccessSearch(1, "Bo", delegate { done++; }, null);
             Assert.IsTrue(net.PumpUntil(delegate { return done == 3; }), "search reply");
             Assert.AreEqual("f1", FriendsManager.GetInstance().others[0].uid);

@@ -24,12 +24,7 @@ public class GuildMijingPortTests
 
     private static List<string> Lines()
     {
-        List<string> lines = new List<string>();
-        MessageLineWindow line = WindowManager.get_Instance().FindWindow<MessageLineWindow>();
-        if (line == null) return lines;
-        if (line.showing != null) lines.Add(line.showing);
-        lines.AddRange(line.queued);
-        return lines;
+        return TestWorld.Lines();
     }
 
     [Test]

@@ -17,7 +17,6 @@ public class GuildPortTests
         ConfigFixture.UseGeneratedTables();
         GameUtil.SetServerTime((long)Now * 1000 + 1000, 0);
         m = GuildManager.GetInstance();
-        MessageLine.shown.Clear();
         calls = 0;
         foreach (string id in new[] { ProtocolLiterals.GuildGoneTextId, ProtocolLiterals.CommonConfirmTextId })
             TextTableManager.GetInstance().SetText(id, id);
@@ -55,7 +54,7 @@ public class GuildPortTests
 
     private static MessageWindow LastMessage()
     {
-        return WindowManager.get_Instance().FindWindow<MessageWindow>();
+        return TestWorld.Popup<MessageWindow>();
     }
 
     [Test]
@@ -99,8 +98,8 @@ public class GuildPortTests
         port.ReadReply(Gone());
         Assert.AreEqual(2, count(m));
         Assert.AreEqual(callsAfterGone ? 2 : 1, calls);
-        LastMessage().result(0);
-        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MainWindow>(), "the notice leads to the main menu");
+        TestWorld.Press(LastMessage(), 0);
+        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MainMenuWindow>(), "the notice leads to the main menu");
         port.ReadReply(Value(new ErlNil()));
         Assert.AreEqual(-1, count(m), "an empty reply leaves no list");
     }
@@ -161,18 +160,18 @@ public class GuildPortTests
         GuildApplyPort apply = Port<GuildApplyPort>();
         int opened = 0;
         m.guildWindowOpener = delegate { opened++; };
-        GuildListWindow list = WindowManager.get_Instance().OpenWindow<GuildListWindow>(null);
+        GuildListWindow list = TestWorld.Open<GuildListWindow>();
         PortSession.SetField(apply, "window", list);
         apply.ReadReply(Status(ProtocolLiterals.GuildStatusB));
-        LastMessage().result(0);
-        Assert.IsTrue(list.closed);
+        TestWorld.Press(LastMessage(), 0);
+        Assert.IsTrue(list.closeRequested);
         Assert.AreEqual(1, opened);
 
         GuildListWindow gone = new GuildListWindow();
         PortSession.SetField(apply, "window", gone);
         apply.ReadReply(Status(ProtocolLiterals.GuildStatusB));
-        WindowManager.get_Instance().FindWindow<MessageWindow>().result(0);
-        Assert.IsFalse(gone.closed, "a window no longer open is left alone");
+        TestWorld.Press(TestWorld.Popup<MessageWindow>(), 0);
+        Assert.IsFalse(gone.closeRequested, "a window no longer open is left alone");
         Assert.AreEqual(2, opened);
     }
 
@@ -217,7 +216,7 @@ public class GuildPortTests
         demote2.ReadReply(Status("busy"));
         demote.ReadReply(Status("busy"));
         Assert.AreEqual(new[] { 2, 4 }, new[] { m.FindMember("a").position, m.FindMember("b").position });
-        CollectionAssert.AreEqual(new[] { "busy" }, MessageLine.shown, "only the first demote shows the server text");
+        CollectionAssert.AreEqual(new[] { "busy" }, TestWorld.Lines(), "only the first demote shows the server text");
         Assert.AreEqual(2, calls);
 
         GuildNoticePort notice = Port<GuildNoticePort>();
@@ -282,7 +281,7 @@ public class GuildPortTests
         PortSession.SetField(accept, "target", "gone");
         accept.ReadReply(Status(ProtocolLiterals.SuccessStatus));
         Assert.AreEqual(11, m.guild.memberCount);
-        CollectionAssert.IsEmpty(MessageLine.shown, "no line for an entry no longer pending");
+        CollectionAssert.IsEmpty(TestWorld.Lines(), "no line for an entry no longer pending");
 
         GuildKickPort kick = Port<GuildKickPort>();
         PortSession.SetField(kick, "target", "a");
@@ -295,7 +294,7 @@ public class GuildPortTests
         transfer.ReadReply(Status(ProtocolLiterals.SuccessStatus));
         Assert.AreEqual(new[] { 1, 4 }, new[] { m.FindMember("b").position, m.guild.position });
         transfer.ReadReply(Gone());
-        Assert.IsNull(LastMessage().result, "the plain notice has no button action");
+        Assert.IsNull(LastMessage().callback, "the plain notice has no button action");
 
         GuildDeclarationPort declaration = Port<GuildDeclarationPort>();
         PortSession.SetField(declaration, "target", GuildTerms.NoneMarker);
@@ -305,7 +304,8 @@ public class GuildPortTests
         GuildDonatePort donate = Port<GuildDonatePort>();
         donate.ReadReply(Value(A(N(100), N(20))));
         Assert.AreEqual(new[] { 5100, 320 }, new[] { m.guild.funds, m.guild.contribution });
-        CollectionAssert.AreEqual(new[] { "effect0:" + SoundManager.ClipPrefix + GuildDonatePort.DonationSound }, TestWorld.Audio.plays);
+        CollectionAssert.AreEqual(new[] { SoundManager.ClipPrefix + GuildDonatePort.DonationSound },
+            TestWorld.Audio.plays.ConvertAll(p => p.Substring(p.IndexOf(':') + 1)).FindAll(p => !p.EndsWith("/" + WindowBase.OpenSoundId)), "the donation sound besides the windows' open sound");
 
         GuildIntCommandPort flag = Port<GuildIntCommandPort>();
         flag.ReadReply(Status("no"));
@@ -330,7 +330,7 @@ public class GuildPortTests
         list.ReadReply(Value(L(A(N(1), S("Bo"), N(2)))));
         Assert.AreEqual("Bo", got[0].name);
         list.ReadReply(Status("realm_closed"));
-        CollectionAssert.AreEqual(new[] { "closed" }, MessageLine.shown);
+        CollectionAssert.AreEqual(new[] { "closed" }, TestWorld.Lines());
 
         GuildExchangePort exchange = PortRegistry.get_Instance().GetPort<GuildExchangePort>();
         int[] back = null;
@@ -375,7 +375,7 @@ public class GuildPortTests
             got = false;
             ports.GetPort<GuildBuildOrderPort>().Access("first", "second", delegate { got = true; });
             Assert.IsTrue(net.PumpUntil(delegate { return m.guild.funds == 4000 && LastMessage() != null; }), "refreshed guild");
-            LastMessage().result(0);
+            TestWorld.Press(LastMessage(), 0);
             Assert.IsTrue(got);
         });
     }

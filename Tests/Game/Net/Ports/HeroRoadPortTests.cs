@@ -10,7 +10,6 @@ public class HeroRoadPortTests
     public void SetUp()
     {
         TestWorld.Reset();
-        MessageLine.shown.Clear();
     }
 
     [TestCase(ProtocolLiterals.HeroRoadYesStatus, "True", "")]
@@ -35,13 +34,13 @@ public class HeroRoadPortTests
         List<bool> got = new List<bool>();
         PortSession.SetField(port, "callback", (Action<bool>)delegate(bool b) { got.Add(b); });
         PortSession.SetField(port, "textB", ProtocolLiterals.PlaceholderId);
-        MaskWindow.instance = new MaskWindow();
+        RecordingMaskWindow.Install();
         MaskWindow.Lock();
         port.ReadReply(PortSession.Reply());
         port.ReadReply(PortSession.Reply());
         CollectionAssert.AreEqual(new[] { false }, got, "called once");
-        CollectionAssert.AreEqual(new[] { "plain failed", "plain failed" }, MessageLine.shown);
-        Assert.IsFalse(MaskWindow.instance.locked);
+        CollectionAssert.AreEqual(new[] { "plain failed", "plain failed" }, TestWorld.Lines());
+        Assert.IsFalse(TestWorld.Mask.locked);
     }
 
     [Test]

@@ -12,7 +12,7 @@ public class InvitePortTests
     private static string[] BoxTexts()
     {
         List<string> texts = new List<string>();
-        foreach (WindowBase w in WindowManager.get_Instance().Windows)
+        foreach (WindowBase w in TestWorld.Windows)
             if (w is MessageWindow) texts.Add(((MessageWindow)w).text);
         return texts.ToArray();
     }

@@ -10,7 +10,6 @@ public class LadderPortTests
     public void SetUp()
     {
         TestWorld.Reset();
-        MessageLine.shown.Clear();
     }
 
     private static ErlKVMessage Value(ErlTerm v) { return PortSession.Reply(ProtocolLiterals.CommonReplyKey, v); }
@@ -49,7 +48,7 @@ public class LadderPortTests
             port.ReadReply(m);
         }
         CollectionAssert.AreEqual(new[] { false, false, false, true }, got);
-        CollectionAssert.AreEqual(new[] { "limit", "failed" }, MessageLine.shown);
+        CollectionAssert.AreEqual(new[] { "limit", "failed" }, TestWorld.Lines());
     }
 
     private static ErlArray Record(ErlTerm inner, ErlTerm entries)

@@ -38,7 +38,7 @@ public class LoginPortTests
         port.ReadReply(Status(new ErlAtom(status)));
         Assert.AreEqual(callbacks, calls);
         Assert.AreEqual(1, TestWorld.sink.Count("warn:login"));
-        WindowBase w = WindowManager.get_Instance().Windows.Count > 0 ? WindowManager.get_Instance().Windows[0] : null;
+        WindowBase w = TestWorld.Windows.Count > 0 ? TestWorld.Windows[0] : null;
         if (shown == null) Assert.IsNull(w);
         else if (w is MessageWindow) Assert.AreEqual(TextTableManager.MissingMarker + shown, ((MessageWindow)w).text);
         else Assert.AreEqual(shown, w.Name);
@@ -49,7 +49,7 @@ public class LoginPortTests
     {
         port.ReadReply(Status(new ErlInt(1)));
         Assert.AreEqual(0, calls);
-        Assert.IsInstanceOf<MessageWindow>(WindowManager.get_Instance().Windows[0]);
+        Assert.IsInstanceOf<MessageWindow>(TestWorld.Windows[0]);
 
         ErlKVMessage withNames = Status(new ErlAtom(ProtocolLiterals.LoginStatus6));
         withNames.Put(ProtocolLiterals.NameListKey, new ErlArray(new ErlTerm[]

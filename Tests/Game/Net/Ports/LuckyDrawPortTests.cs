@@ -63,11 +63,11 @@ public class LuckyDrawPortTests
         LuckyDrawPort port = new LuckyDrawPort();
         int calls = 0;
         PortSession.SetField(port, "callback", (Action<LuckyDrawResults>)delegate { calls++; });
-        MaskWindow.instance = new MaskWindow();
+        RecordingMaskWindow.Install();
         MaskWindow.Lock();
         port.ReadReply(PortSession.Status("no_gem"));
-        Assert.AreEqual(new object[] { 0, false, LuckyDrawPort.RepairedGuideStep }, new object[] { calls, MaskWindow.instance.locked, GuideManager.GetInstance().stepId });
-        CollectionAssert.Contains(PortSession.Windows(), "MainWindow");
+        Assert.AreEqual(new object[] { 0, false, LuckyDrawPort.RepairedGuideStep }, new object[] { calls, TestWorld.Mask.locked, GuideManager.GetInstance().stepId });
+        CollectionAssert.Contains(PortSession.Windows(), "MainMenuWindow");
     }
 
     [Test]

@@ -71,7 +71,7 @@ public class MinePortTests
         int before = GameUtil.GetServerTimeSeconds();
         send.ReadReply(PortSession.Status(ProtocolLiterals.SuccessStatus));
         Assert.That(MineManager.GetInstance().cooldowns["m9"], Is.InRange(before + 20, before + 21));
-        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MessageLineWindow>(), "the recall is told in a message line");
+        Assert.IsNotNull(TestWorld.Popup<MessageLineWindow>(), "the recall is told in a message line");
 
         MineLogAwardPort award = new MineLogAwardPort();
         award.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(A(N(1), N(2), N(3)), L())));

@@ -231,7 +231,7 @@ public class MissionPortTests
         Assert.AreEqual(1001, MissionManager.GetInstance().currentMission.sid);
         Assert.AreEqual(MissionProgressPort.MissionScene, RecordingSceneLoader.lastScene);
         Assert.AreEqual(MissionProgressPort.GuideEndStep, view.shownStep, "the guide path at its last step");
-        Assert.AreEqual(new[] { "LoadingWindow" }, PortSession.Windows(), "only the loading window, which stays over the road scene");
+        Assert.AreEqual(new[] { "old", "LoadingWindow" }, PortSession.Windows(), "the loading window stays over the road scene; the open box is forgotten, not destroyed");
         Assert.IsNull(p.onStarted);
 
         view.shownStep = 0;
@@ -499,7 +499,7 @@ public class MissionPortTests
             FuBenInfoPort port = PortRegistry.get_Instance().GetPort<FuBenInfoPort>();
             bool got = false;
             port.Access(delegate { got = true; }, 1);
-            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<SystemMessageWindow>() != null; }), "failure shown");
+            Assert.IsTrue(net.PumpUntil(delegate { return TestWorld.Popup<SystemMessageWindow>() != null; }), "failure shown");
             Assert.IsFalse(got);
             Assert.IsNull(FuBenManager.GetInstance().GetNormalCompleted(), "nothing of the bad reply was kept");
             Assert.AreEqual(1, TestWorld.sink.Count("error:"));

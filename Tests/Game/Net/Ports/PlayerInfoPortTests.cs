@@ -10,7 +10,6 @@ public class PlayerInfoPortTests
     public void SetUp()
     {
         TestWorld.Reset();
-        MessageLine.shown.Clear();
     }
 
     private static ErlArray Record(string id)
@@ -27,17 +26,17 @@ public class PlayerInfoPortTests
         List<string> got = new List<string>();
         PortSession.SetField(port, "callback", (Action)delegate { got.Add("reply"); });
         PortSession.SetField(port, "closedCallback", (Action<int, int>)delegate(int a, int b) { got.Add("closed " + a + b); });
-        WindowBase back = WindowManager.get_Instance().OpenWindow<MainWindow>(null);
+        WindowBase back = TestWorld.Open<MainMenuWindow>();
         PortSession.SetField(port, "toClose", back);
         PortSession.SetField(port, "extra", 4);
         port.ReadReply(Value(Record("p1")));
         PvpPlayerWindow view = WindowManager.get_Instance().FindWindow<PvpPlayerWindow>();
-        Assert.AreEqual(new object[] { "p1", 4, true, true }, new object[] { view.shown.uid, view.extraValue, back.closed, back.closedByAnimation });
+        Assert.AreEqual(new object[] { "p1", 4, (int)WindowState.Closed, true }, new object[] { view.shown.uid, view.extraValue, back.state, back.closedByAnimation });
         view.Close(false, 1, 2);
         view.Close(true, 3, 4);
         view.Close(true, 5, 6);
         CollectionAssert.AreEqual(new[] { "reply", "closed 34" }, got, "the reply callback once, the closed callback on the first confirmed close");
-        Assert.IsFalse(back.closed, "the window it covered is shown again");
+        Assert.AreEqual((int)WindowState.Open, back.state, "the window it covered is shown again");
     }
 
     [Test]
@@ -61,7 +60,7 @@ public class PlayerInfoPortTests
         foreach (string s in new[] { ProtocolLiterals.SuccessStatus, ProtocolLiterals.ChatStatus1, ProtocolLiterals.ChatStatus3, ProtocolLiterals.LogoutText2, "odd" })
             chat.ReadReply(PortSession.Status(s));
         Assert.AreEqual(2, calls);
-        CollectionAssert.AreEqual(new[] { "slow down", "not sent", "busy" }, MessageLine.shown);
+        CollectionAssert.AreEqual(new[] { "slow down", "not sent", "busy" }, TestWorld.Lines());
         StringAssert.Contains("ChatSendPort | odd", TestWorld.stdout.ToString());
     }
 

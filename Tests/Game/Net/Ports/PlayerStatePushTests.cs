@@ -10,7 +10,6 @@ public class PlayerStatePushTests
     {
         ConfigFixture.Reset();
         ConfigFixture.UseGeneratedTables();
-        MessageLine.shown.Clear();
     }
 
     [TearDown]
@@ -27,10 +26,10 @@ public class PlayerStatePushTests
     {
         State(ProtocolLiterals.AwardGemName, N(70), ProtocolLiterals.AwardMoneyName, N(500));
         Assert.AreEqual(new long[] { 500, 0 }, new long[] { P.currency1, P.currency2 });
-        WindowManager.get_Instance().OpenWindow<MainWindow>(null);
+        TestWorld.Open<MainMenuWindow>();
         State(ProtocolLiterals.AwardMoneyName, A(N(1)), ProtocolLiterals.AwardGemName, N(70));
         Assert.AreEqual(new long[] { 500, 70 }, new long[] { P.currency1, P.currency2 }, "a tuple is no amount");
-        MainWindow main = WindowManager.get_Instance().FindWindow<MainWindow>();
+        MainMenuWindow main = WindowManager.get_Instance().FindWindow<MainMenuWindow>();
         Assert.AreEqual(new[] { "500", "70" }, new[] { main.currency1Label, main.currency2Label });
     }
 
@@ -136,13 +135,13 @@ public class PlayerStatePushTests
         Assert.AreEqual(new[] { 7, 8 }, new[] { table.GetSample(1).noticeType, table.GetSample(2).noticeType }, "a bad text keeps the table");
         Assert.IsTrue(table.IsRowMissing(3));
 
-        NoticeWindow w = WindowManager.get_Instance().OpenWindow<NoticeWindow>(null);
+        NoticeWindow w = TestWorld.Open<NoticeWindow>();
         WindowManager.get_Instance().noticeWindow = w;
         State(ProtocolLiterals.NoticeTableKey, S("5|x|1,2,3|t|0|0|0|600|c|0"));
         Assert.IsTrue(table.IsRowMissing(1));
         CollectionAssert.AreEqual(new[] { 1, 2, 3 }, table.GetSample(5).modeValues);
         Assert.AreEqual(new[] { 1, 1 }, new[] { w.rebuilds, w.lastRebuildFlag });
-        Assert.AreEqual(1, MessageLine.shown.Count, "announced by a message line");
+        Assert.AreEqual(1, TestWorld.Lines().Count, "announced by a message line");
     }
 
     [Test]
@@ -167,7 +166,7 @@ public class PlayerStatePushTests
             Assert.AreEqual(3000000000L, P.exp);
             Assert.AreEqual(new object[] { 3001, 1, 1, 2, 1 }, new object[] { c.sid, c.training1, c.breakthrough, c.surmount, StorageManager.GetInstance().changeCounters[StorageManager.CardKind] });
             CollectionAssert.AreEqual(new[] { "gift9" }, P.textList);
-            CollectionAssert.AreEqual(new[] { "hello" }, MessageLine.shown);
+            CollectionAssert.AreEqual(new[] { "hello" }, TestWorld.Lines());
             Assert.AreEqual(new[] { 90, 300 }, new[] { P.stamina, StorageManager.GetInstance().equips.capacity });
         });
     }

@@ -22,7 +22,7 @@ public class PortFrameworkTests
     public void SetUp()
     {
         TestWorld.Reset();
-        MaskWindow.instance = new MaskWindow();
+        RecordingMaskWindow.Install();
     }
 
     [Test]
@@ -44,10 +44,10 @@ public class PortFrameworkTests
         SlowHoldPort hold = PortRegistry.get_Instance().GetPort<SlowHoldPort>();
         MaskWindow.ShowWaiting();
         hold.OnReply(null, new ErlKVMessage("r"));
-        Assert.IsTrue(MaskWindow.instance.waitActive);
+        Assert.IsTrue(TestWorld.Mask.waitActive);
         Assert.AreEqual(1, hold.reads);
         PortRegistry.get_Instance().GetPort<StorageRefreshPort>().OnReply(null, Empty());
-        Assert.IsFalse(MaskWindow.instance.waitActive);
+        Assert.IsFalse(TestWorld.Mask.waitActive);
     }
 
     private static ErlKVMessage Empty()
@@ -60,13 +60,13 @@ public class PortFrameworkTests
     [Test]
     public void FailingReaderLogsOnceUnlocksAndRethrows()
     {
-        MaskWindow.instance.locked = true;
+        TestWorld.Mask.locked = true;
         Assert.Throws<InvalidOperationException>(delegate
         {
             PortRegistry.get_Instance().GetPort<FailingReaderPort>().OnReply(null, new ErlKVMessage("r"));
         });
         Assert.AreEqual(1, TestWorld.sink.Count("error:unexpected shape | "));
-        Assert.IsFalse(MaskWindow.instance.locked);
+        Assert.IsFalse(TestWorld.Mask.locked);
     }
 
     [Test]

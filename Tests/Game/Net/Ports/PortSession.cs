@@ -91,8 +91,8 @@ public static class PortSession
     public static List<string> Windows()
     {
         List<string> texts = new List<string>();
-        foreach (WindowBase w in WindowManager.get_Instance().Windows)
-            texts.Add(w is MessageWindow ? ((MessageWindow)w).text : w.Name);
+        foreach (WindowBase w in TestWorld.Windows)
+            if (!(w is MessageLineWindow)) texts.Add(w is MessageWindow ? ((MessageWindow)w).text : w.Name);
         return texts;
     }
 }

@@ -10,7 +10,6 @@ public class RewardPortTests
     public void SetUp()
     {
         TestWorld.Reset();
-        MessageLine.shown.Clear();
     }
 
     [Test]
@@ -21,11 +20,11 @@ public class RewardPortTests
         PortSession.SetField(port, "kind", ProtocolLiterals.LevelupClaimKind);
         PortSession.SetField(port, "claimed", 4);
         PortSession.SetField(port, "claimCallback", (Action<bool>)delegate(bool ok) { got.Add(ok); });
-        MaskWindow.instance = new MaskWindow();
+        RecordingMaskWindow.Install();
         MaskWindow.Lock();
         port.ReadReply(PortSession.Status("refused"));
         CollectionAssert.AreEqual(new[] { false }, got);
-        Assert.AreEqual(new object[] { false, 0, 0 }, new object[] { MaskWindow.instance.locked, LevelupClaimManager.GetInstance().lastClaimedId, MessageLine.shown.Count });
+        Assert.AreEqual(new object[] { false, 0, 0 }, new object[] { TestWorld.Mask.locked, LevelupClaimManager.GetInstance().lastClaimedId, TestWorld.Lines().Count });
     }
 
     [Test]
@@ -73,7 +72,7 @@ public class RewardPortTests
             ports.GetPort<LevelupRewardPort>().Access(delegate(bool ok) { claimed = ok; }, 5);
             Assert.IsTrue(net.PumpUntil(delegate { return claimed == true; }), "level-up claim reply");
             Assert.AreEqual(5, LevelupClaimManager.GetInstance().lastClaimedId);
-            CollectionAssert.AreEqual(new[] { "received", "received" }, MessageLine.shown);
+            CollectionAssert.AreEqual(new[] { "received", "received" }, TestWorld.Lines());
             string text = null;
             ports.GetPort<ActivityItemAwardPort>().Access(delegate(string t) { text = t; }, 9, 1);
             Assert.IsTrue(net.PumpUntil(delegate { return text == "won"; }), "activity award reply");

@@ -17,7 +17,6 @@ public class ShopPortTests
             Rows.Goods(301, F(1, "G301", 2, 0, 9, 50)),
             Rows.Goods(302, F(1, "G302", 2, 0, 9, 10)),
         }));
-        MessageLine.shown.Clear();
         calls = 0;
     }
 
@@ -42,7 +41,7 @@ public class ShopPortTests
         PortSession.SetField(port, "callback", cb);
         port.ReadReply(Value(S("no_money")));
         Assert.AreEqual(1000, StarSoulManager.GetInstance().GetPoints(), "nothing paid on a refusal");
-        CollectionAssert.AreEqual(new[] { "failed" }, MessageLine.shown);
+        CollectionAssert.AreEqual(new[] { "failed" }, TestWorld.Lines());
         PortSession.SetField(port, "callback", cb);
         port.ReadReply(Value(Items()));
         Assert.AreEqual(850, StarSoulManager.GetInstance().GetPoints());
@@ -52,7 +51,7 @@ public class ShopPortTests
         CollectionAssert.AreEqual(new[] { 301, 3, 301, 3 }, got);
         Assert.AreEqual(4, StorageManager.GetInstance().GetPropCount(71001), "both replies' props are held");
         port.ReadReply(PortSession.Reply());
-        Assert.AreEqual(2, MessageLine.shown.Count, "a missing value is a failure");
+        Assert.AreEqual(2, TestWorld.Lines().Count, "a missing value is a failure");
     }
 
     [Test]

@@ -9,7 +9,6 @@ public class SocialPushTests
     public void SetUp()
     {
         TestWorld.Reset();
-        MessageLine.shown.Clear();
     }
 
     private static ErlKVMessage Push(params object[] kv) { return PortSession.Reply(kv); }
@@ -28,8 +27,9 @@ public class SocialPushTests
     {
         FriendPushPort port = new FriendPushPort();
         port.ReadReply(Push(ProtocolLiterals.KindKey, new ErlAtom(ProtocolLiterals.FriendRequestKind), ProtocolLiterals.DataKey, Friends(0, 28)));
-        FriendsWindow w = WindowManager.get_Instance().OpenWindow<FriendsWindow>(delegate(FriendsWindow f) { f.page = 1; });
-        MainWindow main = WindowManager.get_Instance().OpenWindow<MainWindow>(null);
+        MainMenuWindow main = TestWorld.Open<MainMenuWindow>();
+        WindowManager.get_Instance().OpenWindowHidePreviousWithCallback<FriendsWindow>(delegate(FriendsWindow f) { f.page = 1; });
+        FriendsWindow w = TestWorld.Loader.Last<FriendsWindow>();
         port.ReadReply(Push(ProtocolLiterals.KindKey, new ErlAtom(ProtocolLiterals.FriendRequestKind), ProtocolLiterals.DataKey, Friends(28, 5)));
         FriendInfo[] requests = FriendsManager.GetInstance().GetData().requests;
         Assert.AreEqual(new object[] { 30, "f3", "f32" }, new object[] { requests.Length, requests[0].uid, requests[29].uid }, "the oldest go first");
@@ -64,10 +64,10 @@ public class SocialPushTests
         port.ReadReply(Push(ProtocolLiterals.GuildRankingPushKey, new ErlAtom(ProtocolLiterals.GuildRankingClear)));
         Assert.IsNull(g.namedRanking);
 
-        WindowManager.get_Instance().OpenWindow<GuildWindow>(null);
+        TestWorld.Open<GuildWindow>();
         port.ReadReply(Push(ProtocolLiterals.GuildExpelKey, N(1)));
         Assert.IsNull(g.guild);
-        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MainWindow>(), "the guild window was on top");
+        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MainMenuWindow>(), "the guild window was on top");
     }
 
     private static ErlArray MailPairs(string id, int time, ErlTerm attachments)
@@ -82,7 +82,7 @@ public class SocialPushTests
     public void MailArrivesBeforeRemovalsAndAttachmentsFillOneSlotEach()
     {
         MailManager.GetInstance().AddMail("old", 0, 0, 5, 0, "", "", null, 0);
-        MailWindow w = WindowManager.get_Instance().OpenWindow<MailWindow>(null);
+        MailWindow w = TestWorld.Open<MailWindow>();
         new MailPushPort().ReadReply(Push(
             ProtocolLiterals.MailArrivalKey, MailPairs("m1", 9, L(
                 A(new ErlAtom(ProtocolLiterals.ExpKey), N(50)),

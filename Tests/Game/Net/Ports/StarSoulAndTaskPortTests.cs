@@ -53,7 +53,7 @@ public class StarSoulAndTaskPortTests
         PortSession.SetField(port, "callback", (Action<List<StarSoul>, int, int>)delegate { calls++; });
         port.ReadReply(PortSession.Status("no souls"));
         Assert.AreEqual(0, calls, "an error keeps the callback pending");
-        Assert.AreEqual("no souls", ((MessageWindow)WindowManager.get_Instance().Windows[0]).text);
+        Assert.AreEqual("no souls", ((MessageWindow)TestWorld.Windows[0]).text);
         port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(N(0), N(7), A())));
         port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A(N(2), N(9), A())));
         Assert.AreEqual(new[] { 1, 7, 0 }, new[] { calls, StarSoulManager.GetInstance().firstValue, StorageManager.GetInstance().generalChangeCount });

@@ -86,9 +86,8 @@ public class SweepPortTests
         Assert.AreEqual(status, answer);
         Assert.IsFalse(SweepManager.GetInstance().running);
         List<string> shownTexts = new List<string>(PortSession.Windows());
-        MessageLineWindow line = WindowManager.get_Instance().FindWindow<MessageLineWindow>();
-        if (line != null) shownTexts.Add(line.showing ?? string.Join("", line.queued.ToArray()));
-        if (shown == null) Assert.AreEqual(0, WindowManager.get_Instance().Windows.Count);
+        shownTexts.AddRange(TestWorld.Lines());
+        if (shown == null) Assert.AreEqual(0, TestWorld.Windows.Count);
         else Assert.Contains(shown, shownTexts);
     }
 
@@ -131,6 +130,6 @@ public class SweepPortTests
         finish.ReadReply(PortSession.Status(ProtocolLiterals.SweepNoneStatus));
         Assert.AreEqual(2, got.Count, "no callback on the third branch");
         Assert.IsFalse(m.running);
-        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MainWindow>());
+        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<MainMenuWindow>());
     }
 }

@@ -20,43 +20,45 @@ public class WindowCallbackTests
     public void WaitingTimeShowsWholeHoursRoundedUpByOne(string seconds, string hours)
     {
         TextTableManager.GetInstance().SetText(ProtocolLiterals.WaitHoursTextId, "wait %1");
-        MessageWindow w = WindowManager.get_Instance().OpenWindow<MessageWindow>(MessageBoxCallback.ForWaitingTime(seconds).Apply);
-        Assert.AreEqual(new object[] { "wait " + hours, 1 }, new object[] { w.text, w.buttons });
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(MessageBoxCallback.ForWaitingTime(seconds).Apply);
+        MessageWindow w = TestWorld.Loader.Last<MessageWindow>();
+        Assert.AreEqual(new object[] { "wait " + hours, 1 }, new object[] { w.text, w.buttonCount });
     }
 
     [Test]
     public void ReturnCallbackRunsOnceAndOnlyAfterAnAnimatedClose()
     {
         int calls = 0;
-        WindowBase kept = new WindowBase();
+        CountingWindow kept = new CountingWindow();
         WindowBase closed = new WindowBase();
         ReturnPort port = new ReturnPort { ReturnWindow = kept, ReturnCallback = delegate { calls++; } };
         new WindowReturnCallback(closed, port).Register();
-        foreach (Action a in closed.closeCallbacks) a();
-        Assert.AreEqual(new[] { 1, 0 }, new[] { kept.showCount, calls });
+        foreach (Action a in closed.onClosedCallbacks) a();
+        Assert.AreEqual(new[] { 1, 0 }, new[] { kept.shows, calls });
         Assert.IsNotNull(port.ReturnCallback, "kept while the flag is clear");
         closed.closedByAnimation = true;
-        foreach (Action a in closed.closeCallbacks) a();
-        foreach (Action a in closed.closeCallbacks) a();
-        Assert.AreEqual(new[] { 3, 1 }, new[] { kept.showCount, calls });
+        foreach (Action a in closed.onClosedCallbacks) a();
+        foreach (Action a in closed.onClosedCallbacks) a();
+        Assert.AreEqual(new[] { 3, 1 }, new[] { kept.shows, calls });
     }
 
     [Test]
     public void ReshowSkipsADestroyedWindowAndBoxesCarryTheServerText()
     {
-        WindowBase w = new WindowBase();
+        CountingWindow w = new CountingWindow();
         new WindowReshowCallback(w).Apply();
-        w.destroyed = true;
+        w.isDestroyed = true;
         new WindowReshowCallback(w).Apply();
-        Assert.AreEqual(1, w.showCount);
+        Assert.AreEqual(1, w.shows);
 
-        MessageWindow box = WindowManager.get_Instance().OpenWindow<MessageWindow>(MessageBoxCallback.ForTerm(new ErlAtom("no_gold")).Apply);
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageWindow>(MessageBoxCallback.ForTerm(new ErlAtom("no_gold")).Apply);
+        MessageWindow box = TestWorld.Loader.Last<MessageWindow>();
         Assert.AreEqual("no_gold", box.text);
-        MessageLineWindow line = WindowManager.get_Instance().OpenWindow<MessageLineWindow>(
+        WindowManager.get_Instance().OpenPopupWithCallback<MessageLineWindow>(
             new PrefixedLineCallback(PortSession.Reply(ProtocolLiterals.CommonReplyKey, new ErlString("x"))).Apply);
+        MessageLineWindow line = TestWorld.Loader.Last<MessageLineWindow>();
         new MessageLineCallback("second").Apply(line);
-        Assert.AreEqual(ProtocolLiterals.ReplyLinePrefix + "x", line.showing);
-        CollectionAssert.AreEqual(new[] { "second" }, line.queued);
+        CollectionAssert.AreEqual(new[] { ProtocolLiterals.ReplyLinePrefix + "x", "second" }, TestWorld.Lines());
     }
 
     [Test]

@@ -1,6 +1,6 @@
 // The main menu window, where the game returns when a feature's state is
 // gone: its two currency labels and the marks that pushes refresh.
-public class MainWindow : WindowBase
+public class MainMenuWindow : WindowBase
 {
     public string currency1Label = "";
     public string currency2Label = "";

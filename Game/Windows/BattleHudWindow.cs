@@ -1,0 +1,4 @@
+// The battle screen's controls over the fight.
+public class BattleHudWindow : WindowBase
+{
+}

@@ -1,0 +1,4 @@
+// The result of a fight.
+public class BattleResultWindow : WindowBase
+{
+}

@@ -1,0 +1,55 @@
+// A picture with a caption that slides in, stays 1.5 s and closes itself.
+using System;
+using NuvraEngine;
+
+public class MessageTextureWindow : WindowBase
+{
+    public UITextureImage picture;
+    public UITextLabel caption;
+    public UIWidget frame;
+    public float displayTime = 1.5f;
+    public float startY = -300f;
+    public float endY = 0f;
+    [NonSerialized] public string pictureName;
+    [NonSerialized] public string captionText;
+
+    public void Init(string image, string text)
+    {
+        captionText = text;
+        pictureName = image;
+        if (caption != null) caption.text = text;
+        if (picture == null)
+        {
+            Close();
+            return;
+        }
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.LoadBundle(image, picture);
+        if (frame != null) frame.height = picture.height + 10;
+    }
+
+    public void InitWithOffsets(string image, string text, float start, float end)
+    {
+        startY = start;
+        endY = end;
+        Init(image, text);
+    }
+
+    public override void OnBegin()
+    {
+        if (HasObject)
+        {
+            transform.localPosition = new Vector3(0f, startY, 0f);
+            UIPositionAnimator.Begin(gameObject, 0.5f, new Vector3(0f, endY, 0f));
+        }
+        MaskWindow.Unlock();
+    }
+
+    protected virtual void Update()
+    {
+        displayTime = (float)((double)displayTime - Time.deltaTime);
+        if (displayTime <= 0f) Close();
+    }
+
+    public void Close() { CloseWindow(); }
+}

@@ -1,0 +1,4 @@
+// The mission map's main window.
+public class MissionMainWindow : WindowBase
+{
+}

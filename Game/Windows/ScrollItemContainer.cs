@@ -1,0 +1,383 @@
+// The base of the windows' scrolling lists and grids. It sits on the content
+// object of a clipped, draggable panel and shows a data list of any length
+// with a bounded window of item objects laid out in fixed cells; while the
+// content is dragged it moves whole rows from one end of the window to the
+// other and asks the subclass to refill them.
+//
+// The item slots are kept here with their names and cells, so the window
+// and row arithmetic also runs for a container made with new (the game's
+// plain tests), whose slots have no objects.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class ScrollItemContainer : MonoBehaviour
+{
+    public const float Unbounded = 2147483648.0f;
+    public const int ExtraRows = 5;
+    public const int LaidOutLayer = 8;
+    private static readonly int[] GuideSteps =
+    {
+        7003000, 8004000, 8007000, 9004000, 12006000, 13003000, 20003000, 103003000, 126003000, 120003000,
+        129001000, 124006000, 102004000, 106005000, 106009000, 126004000, 133003000, 121003000, 50003000,
+        201005000, 105005000, 142003000, 141003000,
+    };
+
+    // One item slot: its object (none without the engine), name and cell.
+    public sealed class Slot
+    {
+        public GameObject item;
+        public string name;
+        public float x;
+        public float y;
+    }
+
+    public object ownerWindow;
+    [NonSerialized] public List<GameObject> items;
+    [NonSerialized] public readonly List<Slot> slots = new List<Slot>();
+    public int createdRows;
+    public int visibleRows = 4;
+    public int cellWidth = 190;
+    public int cellHeight = 240;
+    public int columns = 3;
+    [NonSerialized] public bool laidOut;
+    [NonSerialized] public bool scrollActive;
+    [NonSerialized] public int halfRows;
+    [NonSerialized] public int totalCount;
+    [NonSerialized] public int firstIndex = 1;
+    [NonSerialized] public int lastIndex;
+    [NonSerialized] public float baseY;
+    [NonSerialized] public float upperBound;
+    [NonSerialized] public float lowerBound;
+    [NonSerialized] public bool hasMore;
+    [NonSerialized] public Vector4 clipRegion;
+    [NonSerialized] public bool moved;
+    [NonSerialized] public float lastY;
+    [NonSerialized] public bool atTop;
+    [NonSerialized] public bool atBottom;
+    [NonSerialized] public int edgeState;
+    // The container's y without the engine.
+    [NonSerialized] public float plainY;
+    // The start of the reload that waits for its frame, when one waits.
+    private int[] pendingReload;
+
+    private bool HasObject { get { return GetInstanceID() != 0; } }
+
+    // ---- hooks ----
+
+    public virtual void FillItem(GameObject item, int dataIndex) { }
+    public virtual void OnEdgeChanged(int edge) { }
+    public virtual void OnFrame() { }
+    public virtual void OnScrollStopped() { }
+    public virtual void CreateItem(int i) { }
+
+    public virtual void ApplyLayer()
+    {
+        if (laidOut && HasObject) gameObject.layer = LaidOutLayer;
+    }
+
+    // ---- the container's y ----
+
+    public float ContentY
+    {
+        get { return HasObject ? transform.localPosition.y : plainY; }
+        set
+        {
+            plainY = value;
+            if (!HasObject) return;
+            Vector3 p = transform.localPosition;
+            transform.localPosition = new Vector3(p.x, value, p.z);
+        }
+    }
+
+    // ---- reload ----
+
+    public void Reload(int count) { ReloadFrom(count, 0); }
+
+    // Prepares at the next frame; several reloads in one frame prepare
+    // once, with the latest count and start.
+    public void ReloadFrom(int count, int startIndex)
+    {
+        laidOut = false;
+        bool waiting = pendingReload != null;
+        pendingReload = new[] { count, startIndex };
+        if (waiting) return;
+        if (HasObject) StartCoroutine(ReloadRoutine());
+    }
+
+    private IEnumerator ReloadRoutine()
+    {
+        yield return null;
+        RunPendingReload();
+    }
+
+    // The waiting reload's prepare (the frame's turn).
+    public void RunPendingReload()
+    {
+        if (pendingReload == null) return;
+        int[] r = pendingReload;
+        pendingReload = null;
+        Prepare(r[0], r[1]);
+    }
+
+    public void Clear()
+    {
+        hasMore = false;
+        foreach (Slot s in slots) if (s.item != null) Destroy(s.item);
+        slots.Clear();
+        if (items != null) items.Clear();
+    }
+
+    public void SetEdgeState(int edge)
+    {
+        if (edge == edgeState) return;
+        edgeState = edge;
+        OnEdgeChanged(edge);
+    }
+
+    // ---- engine ----
+
+    protected virtual void Start() { InitClip(); }
+    protected virtual void Update() { UpdateScroll(); }
+
+    public void InitClip()
+    {
+        UIPanel panel = GetComponent<UIPanel>();
+        if (panel != null) clipRegion = panel.clipRegion;
+        baseY = ContentY;
+    }
+
+    // ---- layout ----
+
+    public int WindowSize { get { return columns * visibleRows + columns * ExtraRows; } }
+
+    public void Prepare(int count, int startIndex)
+    {
+        if (laidOut) return;
+        int window = WindowSize;
+        totalCount = count;
+        if (items == null) items = new List<GameObject>();
+        int n = count > window ? window : count;
+        hasMore = count > window;
+        if (slots.Count > 0)
+        {
+            int d = slots.Count - n;
+            // The surplus goes at once, one child after the other.
+            for (int k = 0; k < d; k++)
+            {
+                Slot first = slots[0];
+                slots.RemoveAt(0);
+                if (items.Count > 0) items.RemoveAt(0);
+                if (first.item != null) DestroyImmediate(first.item);
+            }
+            for (int k = 0; k < -d; k++) AddSlot();
+        }
+        else
+        {
+            items.Clear();
+            for (int i = 0; i < n; i++) AddSlot();
+        }
+        for (int i = 0; i < n; i++)
+        {
+            CreateItem(i);
+            slots[i].item = i < items.Count ? items[i] : null;
+        }
+        createdRows = slots.Count / columns;
+        PositionList(startIndex);
+    }
+
+    private void AddSlot()
+    {
+        items.Add(null);
+        slots.Add(new Slot());
+    }
+
+    public void ComputeWindow(int startIndex)
+    {
+        int count = slots.Count;
+        if (!hasMore)
+        {
+            firstIndex = 0;
+            lastIndex = totalCount - 1;
+            lowerBound = -Unbounded;
+            upperBound = Unbounded;
+            return;
+        }
+        halfRows = Math.Max(1, (int)Math.Ceiling((double)(count / columns)) / 2);
+        int h = (int)(halfRows * 0.5f);
+        int t = halfRows - h;
+        int startRow = startIndex / columns;
+        if (startRow - t - 1 <= 0)
+        {
+            firstIndex = 0;
+            lowerBound = -Unbounded;
+            upperBound = cellHeight * (halfRows - 1);
+            lastIndex = firstIndex + count - 1;
+        }
+        else if (startRow + h + 1 >= totalCount / columns - 1)
+        {
+            firstIndex = totalCount - count;
+            lowerBound = cellHeight * (totalCount / columns - halfRows - 1);
+            upperBound = Unbounded;
+            lastIndex = totalCount - 1;
+        }
+        else
+        {
+            firstIndex = (startRow - createdRows / 2) * columns;
+            lastIndex = firstIndex + count - 1;
+            lowerBound = baseY + cellHeight * (startRow - 2) - clipRegion.z * 0.5f;
+            upperBound = baseY + cellHeight * startRow - clipRegion.z * 0.5f;
+        }
+    }
+
+    // Slot i shows data index firstIndex + i in its cell. A window that ends
+    // on a partial last row starts in column totalCount mod columns, which
+    // is where firstIndex = totalCount - window falls already.
+    public void PlaceItems()
+    {
+        for (int i = 0; i < slots.Count; i++)
+        {
+            Slot s = slots[i];
+            int d = firstIndex + i;
+            s.x = (d % columns) * cellWidth;
+            s.y = -(d / columns) * cellHeight;
+            s.name = GameUtil.FormatNumber(d + 1);
+            if (s.item == null) continue;
+            Vector3 p = s.item.transform.localPosition;
+            s.item.transform.localPosition = new Vector3(s.x, s.y, p.z);
+            s.item.name = s.name;
+        }
+    }
+
+    public void RefillAll()
+    {
+        foreach (Slot s in slots) FillItem(s.item, GameUtil.ParseInt(s.name) - 1);
+    }
+
+    public void PositionList(int startIndex)
+    {
+        ComputeWindow(startIndex);
+        PlaceItems();
+        RefillAll();
+        int startRow = startIndex / columns;
+        float y;
+        if (startRow == 0) y = baseY;
+        else if (startRow == (totalCount - 1) / columns) y = baseY + startRow * cellHeight - clipRegion.w * 0.5f;
+        else y = baseY + startRow * cellHeight - (clipRegion.w - cellHeight) * 0.5f;
+        ContentY = y;
+        if (HasObject)
+        {
+            UIPanel panel = GetComponent<UIPanel>();
+            if (panel != null) panel.clipOffset = new Vector2(panel.clipOffset.x, -y);
+        }
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide != null)
+            foreach (int step in GuideSteps)
+                if (guide.IsCurrentStep(step))
+                {
+                    guide.ShowGuide();
+                    break;
+                }
+        laidOut = true;
+        scrollActive = true;
+    }
+
+    // ---- scrolling ----
+
+    public void UpdateScroll()
+    {
+        OnFrame();
+        if (!hasMore || !scrollActive) return;
+        float y = ContentY;
+        if (y == lastY && moved)
+        {
+            OnScrollStopped();
+            moved = false;
+        }
+        lastY = y;
+        float limit = ((totalCount - visibleRows) / columns - 1) * cellHeight;
+        if (lastY <= 0 && !atTop) { atTop = true; SetEdgeState(-1); }
+        else if (lastY >= limit && !atBottom) { atBottom = true; SetEdgeState(1); }
+        else if (lastY > 0 && atTop) { SetEdgeState(0); atTop = false; }
+        else if (lastY < limit && atBottom) { SetEdgeState(0); atBottom = false; }
+        if (y < lowerBound)
+        {
+            if (firstIndex <= 0)
+            {
+                upperBound = cellHeight * (halfRows - 1);
+                lowerBound = -Unbounded;
+                return;
+            }
+            if (lowerBound - cellHeight < baseY) return;
+            upperBound = lowerBound;
+            lowerBound -= cellHeight;
+            ShiftRows(-1);
+        }
+        if (y > upperBound)
+        {
+            if (lastIndex / columns < (totalCount - 1) / columns)
+            {
+                lowerBound = upperBound;
+                upperBound += cellHeight;
+                ShiftRows(1);
+            }
+            else
+            {
+                lowerBound = cellHeight * (totalCount / columns - halfRows - 1);
+                upperBound = Unbounded;
+            }
+        }
+    }
+
+    private Slot FindSlot(string name)
+    {
+        foreach (Slot s in slots) if (s.name == name) return s;
+        return null;
+    }
+
+    private void MoveSlot(Slot s, float dy, string name, int dataIndex)
+    {
+        s.y += dy;
+        s.name = name;
+        if (s.item != null)
+        {
+            Vector3 p = s.item.transform.localPosition;
+            s.item.transform.localPosition = new Vector3(p.x, s.y, p.z);
+            s.item.name = name;
+        }
+        FillItem(s.item, dataIndex);
+    }
+
+    public void ShiftRows(int direction)
+    {
+        float span = cellHeight * createdRows;
+        if (direction < 0)
+        {
+            int remainder = totalCount % columns;
+            int n = lastIndex >= totalCount - 1 && columns > 1 && remainder != 0 ? remainder : columns;
+            for (int i = 0; i < n; i++)
+            {
+                Slot s = FindSlot(GameUtil.FormatNumber(lastIndex - i + 1));
+                if (s != null) MoveSlot(s, span, GameUtil.FormatNumber(firstIndex - i), firstIndex - i - 1);
+            }
+            lastIndex -= n;
+            firstIndex -= n;
+            moved = true;
+            return;
+        }
+        int shifted = 0;
+        for (int k = 0; k < columns && lastIndex + k + 1 < totalCount; k++)
+        {
+            Slot s = FindSlot(GameUtil.FormatNumber(firstIndex + k + 1));
+            if (s != null) MoveSlot(s, -span, GameUtil.FormatNumber(lastIndex + k + 2), lastIndex + k + 1);
+            shifted++;
+        }
+        firstIndex += shifted;
+        lastIndex += shifted;
+        moved = true;
+    }
+
+    // The slot that shows data index d, or null.
+    public Slot SlotOf(int dataIndex) { return FindSlot(GameUtil.FormatNumber(dataIndex + 1)); }
+}

@@ -1,0 +1,4 @@
+// The plain skill-tips popup.
+public class SkillTipsWindow : TipsWindowBase
+{
+}

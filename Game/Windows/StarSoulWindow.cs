@@ -1,0 +1,4 @@
+// The star-soul pages.
+public class StarSoulWindow : WindowBase
+{
+}

@@ -1,0 +1,4 @@
+// The item shop.
+public class StoreWindow : WindowBase
+{
+}

@@ -1,0 +1,43 @@
+// One tab of a tab bar: a button that selects itself on its bar when
+// clicked and shows a marker while selected.
+using System;
+using NuvraEngine;
+
+public class TabButton : ButtonBase
+{
+    [NonSerialized] public TabBar bar;
+    public GameObject selectedMarker;
+    [NonSerialized] public bool isSelected;
+
+    private bool Bound { get { return GetInstanceID() != 0; } }
+
+    // The tab's object, none for a tab made without the engine.
+    public GameObject ObjectOrNull { get { return Bound ? gameObject : null; } }
+
+    // The bar is the parent's, found on first use; a tab may be made before
+    // its bar (set it here for one made without the engine).
+    public TabBar FindBar()
+    {
+        if (bar == null && Bound && transform.parent != null) bar = transform.parent.GetComponent<TabBar>();
+        return bar;
+    }
+
+    public void OnTabClicked()
+    {
+        TabBar b = FindBar();
+        if (b != null) b.SelectTab(this);
+    }
+
+    public virtual void RefreshLook()
+    {
+        TabBar b = FindBar();
+        if (b == null) return;
+        if (ownerWindow == null) ownerWindow = b.listener;
+        if (!IsUsable()) return;
+        spriteName = isSelected ? b.selectedSpriteName : b.normalSpriteName;
+    }
+
+    // The sprite the tab's look asks for (drawn once the tab carries its
+    // toolkit button).
+    [NonSerialized] public string spriteName;
+}

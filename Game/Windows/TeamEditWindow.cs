@@ -1,0 +1,10 @@
+// The team editor: cards are dragged onto its slots.
+using NuvraEngine;
+
+public class TeamEditWindow : WindowBase
+{
+    // The object dropped last, handed over by the drop forwarding.
+    [System.NonSerialized] public GameObject lastDropped;
+
+    public virtual void OnDropObject(GameObject dropped) { lastDropped = dropped; }
+}

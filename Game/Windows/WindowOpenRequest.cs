@@ -1,0 +1,17 @@
+// One open of a window class, kept until its prefab is attached: the
+// caller's callback, the three flags, the window it covers and the prefab.
+using System;
+
+public class WindowOpenRequest
+{
+    public Type windowType;
+    public Action<WindowBase> callback;
+    public bool isPopup;
+    public bool closePrevious;
+    public bool hidePrevious;
+    public WindowManager manager;
+    public WindowBase previous;
+    public string prefabName;
+
+    public string PrefabPath { get { return WindowManager.PrefabFolder + prefabName; } }
+}

@@ -1,0 +1,82 @@
+using System;
+using System.Collections.Generic;
+using NUnit.Framework;
+using NuvraEngine;
+
+[TestFixture]
+public class WindowBaseTests
+{
+    public class ClickWindow : WindowBase
+    {
+        public readonly List<string> clicks = new List<string>();
+        public bool fail;
+
+        public override void ButtonClicked(string buttonName)
+        {
+            clicks.Add(buttonName);
+            if (fail) throw new InvalidOperationException("broken handler");
+        }
+    }
+
+    [SetUp]
+    public void SetUp() { TestWorld.Reset(); }
+
+    // Where the content starts the open and ends the close, for home (10, 20).
+    [TestCase(0, 0f, 0f, 0f, 0f)]
+    [TestCase(2, 10f, 520f, 10f, 520f)]
+    [TestCase(4, 10f, 520f, 10f, 520f)]
+    [TestCase(5, -630f, 20f, 650f, 20f)]
+    [TestCase(6, 650f, 20f, -630f, 20f)]
+    [TestCase(7, -630f, 20f, -630f, 20f)]
+    [TestCase(8, 650f, 20f, 650f, 20f)]
+    [TestCase(9, -630f, 20f, -1910f, 20f)]
+    [TestCase(10, 650f, 20f, 1930f, 20f)]
+    public void EachKindStartsAndEndsWhereItsSlideSays(int kind, float sx, float sy, float ex, float ey)
+    {
+        Vector2 home = new Vector2(10f, 20f);
+        Vector2 start = WindowBase.StartOffsetOf(kind, home);
+        Vector2 end = WindowBase.CloseEndOf(kind, start);
+        Assert.AreEqual(new[] { sx, sy, ex, ey }, new[] { start.x, start.y, end.x, end.y });
+    }
+
+    [Test]
+    public void FullScreenWindowsSlideFromTheRightWhatEverTheirPrefabSays()
+    {
+        WindowBase full = new ClickWindow { animationKind = 3 };
+        WindowBase popup = new ClickWindow { animationKind = 3, isPopup = true };
+        foreach (WindowBase w in new[] { full, popup })
+            typeof(WindowBase).GetMethod("Setup", System.Reflection.BindingFlags.Instance | System.Reflection.BindingFlags.NonPublic).Invoke(w, null);
+        Assert.AreEqual(new[] { 10, 3 }, new[] { full.animationKind, popup.animationKind });
+    }
+
+    [Test]
+    public void ALateCloseEndLeavesAReopenedWindowAlone()
+    {
+        WindowManager.get_Instance().OpenWindow<ClickWindow>();
+        ClickWindow w = TestWorld.Loader.Last<ClickWindow>();
+        w.OnCloseAnimationDone();
+        Assert.AreEqual(new object[] { (int)WindowState.Open, false, false }, new object[] { w.state, w.closedByAnimation, w.isDestroyed });
+    }
+
+    [Test]
+    public void ClicksReachOnlyAnOpenWindowAndAFailingHandlerReleasesTheLock()
+    {
+        RecordingMaskWindow mask = RecordingMaskWindow.Install();
+        ClickWindow closed = new ClickWindow();
+        ButtonBase b = new ButtonBase { ownerWindow = closed, nameWithoutObject = "go" };
+        b.DoClickCallback();
+        Assert.AreEqual(new object[] { 0, false }, new object[] { closed.clicks.Count, mask.IsLocked }, "a window still opening takes no tap");
+
+        WindowManager.get_Instance().OpenWindow<ClickWindow>();
+        ClickWindow open = TestWorld.Loader.Last<ClickWindow>();
+        b.ownerWindow = open;
+        b.DoClickCallback();
+        Assert.AreEqual(new object[] { "go", true }, new object[] { open.clicks[0], mask.IsLocked }, "the click locks, the handler unlocks");
+        open.fail = true;
+        b.DoClickCallback();
+        Assert.AreEqual(new object[] { 2, false, 1 }, new object[] { open.clicks.Count, mask.IsLocked, TestWorld.sink.Count("error:button go") });
+        b.SetDisabled(true);
+        b.DoClickCallback();
+        Assert.AreEqual(2, open.clicks.Count);
+    }
+}

@@ -1,0 +1,266 @@
+using System;
+using System.Collections.Generic;
+using NUnit.Framework;
+
+// The window manager's stack and popups, through the recording loader:
+// every open is recorded and completed with a window made by new.
+[TestFixture]
+public class WindowManagerTests
+{
+    public class PlainWindow : WindowBase { }
+    public class DerivedWindow : PlainWindow { }
+    public class OtherWindow : WindowBase { }
+
+    private WindowManager manager;
+    private RecordingWindowLoader loader;
+
+    [SetUp]
+    public void SetUp()
+    {
+        TestWorld.Reset();
+        manager = WindowManager.get_Instance();
+        loader = TestWorld.Loader;
+    }
+
+    private T Open<T>() where T : WindowBase
+    {
+        manager.OpenWindow<T>();
+        return loader.Last<T>();
+    }
+
+    private string Stack()
+    {
+        return string.Join(",", manager.StackedWindows().ConvertAll(w => w.Name).ToArray());
+    }
+
+    // (isPopup, closePrevious, hidePrevious) of each open form.
+    [TestCase("OpenWindow", false, true, true)]
+    [TestCase("OpenWindowWithCallback", false, true, true)]
+    [TestCase("OpenWindowHidePrevious", false, false, true)]
+    [TestCase("OpenWindowHidePreviousWithCallback", false, false, true)]
+    [TestCase("OpenWindowOptionalHide", false, false, false)]
+    [TestCase("OpenPopup", true, false, true)]
+    [TestCase("OpenPopupWithCallback", true, false, true)]
+    [TestCase("OpenPopupNoHide", true, false, false)]
+    public void EachOpenFormAsksForItsFlags(string form, bool popup, bool close, bool hide)
+    {
+        loader.completeAtOnce = false;
+        Action<PlainWindow> cb = delegate { };
+        switch (form)
+        {
+            case "OpenWindow": manager.OpenWindow<PlainWindow>(); break;
+            case "OpenWindowWithCallback": manager.OpenWindowWithCallback(cb); break;
+            case "OpenWindowHidePrevious": manager.OpenWindowHidePrevious<PlainWindow>(); break;
+            case "OpenWindowHidePreviousWithCallback": manager.OpenWindowHidePreviousWithCallback(cb); break;
+            case "OpenWindowOptionalHide": manager.OpenWindowOptionalHide(cb, false); break;
+            case "OpenPopup": manager.OpenPopup<PlainWindow>(); break;
+            case "OpenPopupWithCallback": manager.OpenPopupWithCallback(cb); break;
+            case "OpenPopupNoHide": manager.OpenPopupNoHide(cb); break;
+        }
+        WindowOpenRequest r = loader.requests[0];
+        Assert.AreEqual(new object[] { typeof(PlainWindow), popup, close, hide, "ui/plainWindow" },
+            new object[] { r.windowType, r.isPopup, r.closePrevious, r.hidePrevious, r.PrefabPath });
+    }
+
+    [Test]
+    public void ThePrefabIsTheClassNameWithASmallFirstLetter()
+    {
+        Assert.AreEqual("maincardStrengWindow", WindowManager.PrefabNameOf(typeof(MaincardStrengWindow)));
+    }
+
+    [Test]
+    public void AFullScreenOpenClosesTheWindowBelowAndTheCloseGoesBack()
+    {
+        PlainWindow a = Open<PlainWindow>();
+        manager.OpenWindowHidePrevious<OtherWindow>();
+        OtherWindow b = loader.Last<OtherWindow>();
+        Assert.AreEqual("PlainWindow,OtherWindow", Stack());
+        Assert.AreEqual(new object[] { true, false, (int)WindowState.Closed, (int)WindowAnimationKind.RightInLeftOut },
+            new object[] { a.closedByAnimation, a.isDestroyed, a.state, a.animationKind }, "hidden, kept on the stack");
+        Assert.AreSame(a, b.GetPreviousWindow());
+        b.CloseWindow();
+        Assert.AreEqual("PlainWindow", Stack());
+        Assert.AreEqual(new object[] { true, (int)WindowState.Open, (int)WindowAnimationKind.LeftInRightOut, false },
+            new object[] { b.isDestroyed, a.state, a.animationKind, a.hiddenByNext }, "the revealed window slides in from the left");
+    }
+
+    [Test]
+    public void DestroyedEntriesOnTopArePoppedBeforeTheNextOpen()
+    {
+        PlainWindow bottom = Open<PlainWindow>();
+        manager.OpenWindowHidePrevious<OtherWindow>();
+        manager.OpenWindowHidePrevious<DerivedWindow>();
+        loader.Last<OtherWindow>().isDestroyed = true;
+        loader.Last<DerivedWindow>().isDestroyed = true;
+        loader.completeAtOnce = false;
+        manager.OpenWindow<OtherWindow>();
+        Assert.AreEqual(new object[] { "PlainWindow", bottom }, new object[] { Stack(), loader.requests[3].previous });
+    }
+
+    [Test]
+    public void TheMainMenuIsReusedAndEverythingElseGoes()
+    {
+        MainMenuWindow menu = Open<MainMenuWindow>();
+        manager.OpenWindowHidePrevious<PlainWindow>();
+        manager.OpenWindowHidePrevious<OtherWindow>();
+        PlainWindow a = loader.Last<PlainWindow>();
+        OtherWindow b = loader.Last<OtherWindow>();
+        manager.OpenPopup<DerivedWindow>();
+        DerivedWindow popup = loader.Last<DerivedWindow>();
+        MainMenuWindow given = null;
+        int requests = loader.requests.Count;
+        manager.OpenWindowWithCallback<MainMenuWindow>(delegate(MainMenuWindow m) { given = m; });
+        Assert.AreEqual(requests, loader.requests.Count, "no prefab is loaded");
+        Assert.AreSame(menu, given);
+        Assert.AreEqual(new object[] { "MainMenuWindow", 0, true, true, true, (int)WindowState.Open },
+            new object[] { Stack(), manager.popupWindows.Count, a.isDestroyed, b.isDestroyed, popup.isDestroyed, menu.state });
+    }
+
+    [Test]
+    public void WithoutALiveMainMenuANewOneIsLoadedOnAnEmptyStack()
+    {
+        Open<PlainWindow>().isDestroyed = true;
+        OtherWindow b = Open<OtherWindow>();
+        manager.OpenMainWindow();
+        Assert.AreEqual(new object[] { "MainMenuWindow", true }, new object[] { Stack(), b.isDestroyed });
+        Assert.AreEqual(typeof(MainMenuWindow), loader.requests[loader.requests.Count - 1].windowType);
+    }
+
+    [Test]
+    public void BackWithNothingLiveBelowOpensTheMainMenu()
+    {
+        Open<PlainWindow>();
+        manager.OpenWindowHidePrevious<OtherWindow>();
+        loader.Last<PlainWindow>().isDestroyed = true;
+        loader.Last<OtherWindow>().CloseWindow();
+        Assert.AreEqual("MainMenuWindow", Stack());
+    }
+
+    [Test]
+    public void CloseUntilWithoutALiveTargetOpensTheMainMenuAndAnswersNull()
+    {
+        PlainWindow a = Open<PlainWindow>();
+        manager.OpenWindowHidePrevious<OtherWindow>();
+        Assert.IsNull(manager.CloseUntil<DerivedWindow>());
+        Assert.AreEqual(new object[] { "MainMenuWindow", true }, new object[] { Stack(), a.isDestroyed });
+    }
+
+    [Test]
+    public void CloseUntilShowsTheFirstLiveWindowOfExactlyThatClass()
+    {
+        PlainWindow a = Open<PlainWindow>();
+        manager.OpenWindowHidePrevious<DerivedWindow>();
+        manager.OpenWindowHidePrevious<OtherWindow>();
+        OtherWindow top = loader.Last<OtherWindow>();
+        Assert.AreSame(a, manager.CloseUntil<PlainWindow>());
+        Assert.AreEqual(new object[] { "PlainWindow", true, true, (int)WindowState.Open },
+            new object[] { Stack(), top.isDestroyed, loader.Last<DerivedWindow>().isDestroyed, a.state });
+        manager.CloseUntilType<MainMenuWindow>();
+        Assert.AreEqual("", Stack(), "the type form opens nothing");
+    }
+
+    [Test]
+    public void FindWindowTakesTheLiveStackedWindowOfExactlyT()
+    {
+        DerivedWindow derived = Open<DerivedWindow>();
+        Assert.IsNull(manager.FindWindow<PlainWindow>(), "a subclass is not T");
+        manager.OpenWindowHidePrevious<PlainWindow>();
+        PlainWindow plain = loader.Last<PlainWindow>();
+        Assert.AreSame(plain, manager.FindWindow<PlainWindow>());
+        plain.isDestroyed = true;
+        Assert.IsNull(manager.FindWindow<PlainWindow>());
+        Assert.AreSame(derived, manager.FindWindow<DerivedWindow>());
+    }
+
+    [Test]
+    public void PopupsListAndTheBackgroundIsNoPopupEntry()
+    {
+        PlainWindow below = Open<PlainWindow>();
+        manager.OpenPopup<OtherWindow>();
+        manager.OpenPopup<BackGroundWindow>();
+        Assert.AreEqual(new object[] { 1, "PlainWindow", false, (int)WindowState.Open },
+            new object[] { manager.popupWindows.Count, Stack(), below.hiddenByNext, below.state }, "a popup leaves the window below alone");
+        loader.Last<OtherWindow>().CloseWindow();
+        Assert.AreEqual(new object[] { 0, "PlainWindow" }, new object[] { manager.popupWindows.Count, Stack() });
+    }
+
+    [Test]
+    public void APopupFlagThatContradictsTheOpenReleasesTheLockAndRaises()
+    {
+        RecordingMaskWindow mask = RecordingMaskWindow.Install();
+        MaskWindow.Lock();
+        WindowOpenRequest r = new WindowOpenRequest { windowType = typeof(PlainWindow), manager = manager, prefabName = "plainWindow" };
+        bool called = false;
+        r.callback = delegate { called = true; };
+        PlainWindow w = new PlainWindow { isPopup = true };
+        Assert.Throws<InvalidOperationException>(delegate { manager.Attach(r, w, null); });
+        Assert.AreEqual(new object[] { false, false, "", 0 }, new object[] { mask.IsLocked, called, Stack(), manager.popupWindows.Count });
+        StringAssert.Contains("ui/plainWindow", TestWorld.sink.lines[TestWorld.sink.lines.Count - 1]);
+    }
+
+    [Test]
+    public void EmptyStackAnswers()
+    {
+        Assert.IsNull(manager.GetTopWindow());
+        Assert.IsNull(manager.CloseUntil<PlainWindow>());
+        Assert.AreEqual(0, loader.requests.Count, "an empty stack opens nothing");
+    }
+
+    [Test]
+    public void DestroyWindowsExceptKeepsTheGivenWindowsAndForgetsThePopups()
+    {
+        PlainWindow a = Open<PlainWindow>();
+        manager.OpenWindowHidePrevious<OtherWindow>();
+        manager.OpenPopup<DerivedWindow>();
+        manager.DestroyWindowsExcept(new WindowBase[] { a });
+        Assert.AreEqual(new object[] { false, true, 0, false }, new object[] { a.isDestroyed, loader.Last<OtherWindow>().isDestroyed,
+            manager.popupWindows.Count, loader.Last<DerivedWindow>().isDestroyed });
+    }
+
+    [Test]
+    public void RefreshReachesTheTopAndEveryPopup()
+    {
+        List<string> refreshed = new List<string>();
+        Open<PlainWindow>();
+        manager.OpenWindowHidePrevious<RefreshingWindow>();
+        loader.Last<RefreshingWindow>().log = refreshed;
+        manager.OpenPopupWithCallback<RefreshingPopup>(delegate(RefreshingPopup p) { p.log = refreshed; });
+        manager.RefreshOpenWindows();
+        CollectionAssert.AreEqual(new[] { "RefreshingWindow", "RefreshingPopup" }, refreshed);
+    }
+
+    public class RefreshingWindow : WindowBase
+    {
+        public List<string> log;
+        public override void Refresh() { log.Add(Name); }
+    }
+
+    public class RefreshingPopup : RefreshingWindow { }
+
+    [TestCase(640, 960, 960)]
+    [TestCase(320, 480, 960)]
+    [TestCase(640, 1136, 1136)]
+    [TestCase(768, 1024, 960)]
+    public void TheManualHeightFitsTheReferenceWidth(int width, int height, int manual)
+    {
+        Assert.AreEqual(manual, WindowManager.ManualHeightFor(width, height));
+    }
+
+    [TestCase("icon_07.png", "07")]
+    [TestCase("item_q5.png", "5")]
+    [TestCase("a.png", null)]
+    [TestCase("", null)]
+    [TestCase(null, null)]
+    public void SpriteNamesComeFromTheImageNamesEnd(string image, string sprite)
+    {
+        Assert.AreEqual(sprite, WindowManager.SpriteNameFromImageName(image));
+    }
+
+    [Test]
+    public void QualityColoursFollowTheTable()
+    {
+        Assert.AreEqual(12, WindowManager.QualityColors.Length);
+        NuvraEngine.Color32 c = WindowManager.QualityColors[4];
+        Assert.AreEqual(new[] { 143, 59, 255, 255 }, new[] { (int)c.r, c.g, c.b, c.a });
+    }
+}
