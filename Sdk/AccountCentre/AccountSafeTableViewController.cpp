@@ -86,9 +86,8 @@ void AccountSafeTableViewController::keyboardDidShow(const plat::Notification& n
     // Only a field of this page is scrolled to.
     if (field != nullptr && field->isDescendantOf(view().get()))
         at = field->convertPointToView(plat::Point{0, 0}, view().get());
-    // The offset is in the content's coordinates: the point as seen through
-    // the current offset plus that offset.
-    const double y = at.y + scrollView().contentOffset().y;
+    // The point is in the content's coordinates, whatever the offset.
+    const double y = at.y;
     plat::View::animate(0.3, [this, y] { scrollView().setContentOffset(plat::Point{0, y - 20}); });
 }
 
