@@ -205,6 +205,21 @@ TableViewCell::TableViewCell(std::string reuseIdentifier)
     addSubview(m_TextLabel);
 }
 
+void TableViewCell::boundsDidChange()
+{
+    const Size size = bounds().size;
+    double x = 15;
+    const std::string& picture = m_ImageView->imageName();
+    if (!picture.empty() || m_ImageView->image())
+    {
+        constexpr double kSide = 24;
+        m_ImageView->setFrame(Rect(10, (size.height - kSide) / 2, kSide, kSide));
+        x = 10 + kSide + 10;
+    }
+    const double right = m_Accessory == CellAccessory::DisclosureIndicator ? 30 : 10;
+    m_TextLabel->setFrame(Rect(x, 0, std::max(0.0, size.width - x - right), size.height));
+}
+
 void TableView::reloadData()
 {
     for (const std::shared_ptr<TableViewCell>& cell : m_Cells)

@@ -206,6 +206,10 @@ public:
     CellAccessory accessory() const { return m_Accessory; }
     void setAccessory(CellAccessory accessory) { m_Accessory = accessory; }
 
+protected:
+    // The picture at the left, centred in the row, the text after it.
+    void boundsDidChange() override;
+
 private:
     std::string m_ReuseIdentifier;
     std::shared_ptr<Label> m_TextLabel;

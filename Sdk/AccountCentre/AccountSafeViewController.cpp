@@ -55,6 +55,7 @@ void AccountSafeViewController::viewDidLoad()
     plat::View& page = *mainView();
     m_Menu->setFrame(plat::Rect(10, 10, page.bounds().size.width - 20, m_Menu->frame().size.height));
     m_Menu->setAutoresizingMask(plat::kFlexibleWidth);
+    m_Menu->reloadData();
     page.addSubview(m_Menu);
 }
 

@@ -22,6 +22,7 @@ void ChooseVerifyMethodViewController::viewDidLoad()
     plat::Rect frame = m_Menu->frame();
     m_Menu->setFrame(plat::Rect(10, prompt->frame().maxY() + 10, width - 20, frame.size.height));
     m_Menu->setAutoresizingMask(plat::kFlexibleWidth);
+    m_Menu->reloadData();
     page.addSubview(m_Menu);
 }
 

@@ -137,6 +137,7 @@ void KTMemberCenterViewController::buildTable()
         std::shared_ptr<KTMenuView> menu = KTMenuView::menuViewWithItems(*items, action);
         menu->setFrame(plat::Rect(0, y, width, 44.0 * static_cast<double>(items->size())));
         menu->setAutoresizingMask(plat::kFlexibleWidth);
+        menu->reloadData();
         m_Table->addSubview(menu);
         m_Sections.push_back(menu);
         y += menu->frame().size.height + kSectionHeader;

@@ -149,6 +149,21 @@ ChannelStandIn::ChannelStandIn(HttpFixture::Server& server, std::string path) : 
     m_Server.serve("GET", kForumPath, forum);
 }
 
+void ChannelStandIn::setNextCodes(std::vector<std::string> codes)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_NextCodes.assign(codes.begin(), codes.end());
+}
+
+std::string ChannelStandIn::nextCode()
+{
+    if (m_NextCodes.empty())
+        return RandomDigits(6);
+    std::string code = m_NextCodes.front();
+    m_NextCodes.pop_front();
+    return code;
+}
+
 std::string ChannelStandIn::avatarUrl() const { return m_Server.httpsUrl(kAvatarPath); }
 std::string ChannelStandIn::forumPageUrl() const { return m_Server.httpsUrl(kForumPath); }
 
@@ -594,7 +609,7 @@ std::string ChannelStandIn::centreAnswer(const std::string& action, const Fields
     {
         if (record.mobile.empty() || field("number") != record.mobile)
             return Failure(3, "手机号码与绑定的不一致");
-        const std::string code = RandomDigits(6);
+        const std::string code = nextCode();
         m_Codes["protect:" + record.mid] = code;
         m_Outbox.push_back("sms " + record.mobile + " " + code);
         return Success();
@@ -646,7 +661,7 @@ std::string ChannelStandIn::centreAnswer(const std::string& action, const Fields
         const std::string mobile = field("number");
         if (mobile.size() != 11 || mobile.find_first_not_of("0123456789") != std::string::npos)
             return Failure(1, "参数错误");
-        const std::string code = RandomDigits(6);
+        const std::string code = nextCode();
         m_Codes["bind:" + record.mid] = code;
         record.bindNumber = mobile;
         m_Outbox.push_back("sms " + mobile + " " + code);

@@ -26,6 +26,7 @@
 
 #include "Tools/LocalServices/HttpFixtureServer.h"
 
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -92,6 +93,9 @@ public:
     std::string questionOf(const std::string& name) const;
     bool checkAnswer(const std::string& name, const std::string& answer) const;
     std::string mobileOf(const std::string& name) const;
+    // The codes the account centre's next code requests send, in order
+    // (random ones after them): for a run whose input is fixed beforehand.
+    void setNextCodes(std::vector<std::string> codes);
     // The addresses of the avatar and of the forum page the stand-in serves.
     std::string avatarUrl() const;
     std::string forumPageUrl() const;
@@ -122,6 +126,7 @@ private:
 
     HttpFixture::Reply handle(const HttpFixture::LoggedRequest& request);
     std::string answer(const std::string& action, const Fields& fields);
+    std::string nextCode();
     std::string centreAnswer(const std::string& action, const Fields& fields, Record& record);
     Record* byName(const std::string& name);
     Record* byMid(const std::string& mid);
@@ -144,5 +149,6 @@ private:
     std::map<std::string, FaultPlan> m_Faults;
     long m_NextMid = 10001;
     int m_SecretsInAddresses = 0;
+    std::deque<std::string> m_NextCodes;
 };
 } // namespace LocalServices

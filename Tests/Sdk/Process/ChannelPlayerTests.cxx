@@ -323,3 +323,38 @@ TEST_F(ChannelPlayer, TheRecoveryQuestionStepIsDrawnAndAnsweredOverTheGame)
     EXPECT_NE(checks[0].body.find("ticket="), std::string::npos);
     expectNoSecretInAddresses({"旺财", "%E6%97%BA", "ticket"});
 }
+
+// The account centre over the game, signed in through the login screen:
+// the assistive menu opens the member centre; account safety; the bound
+// phone's check with a code from the stand-in's log; the binding of a new
+// number; "设置成功"; the centre asks again and shows the bound state.
+TEST_F(ChannelPlayer, TheAccountCentreBindsANewPhoneOverTheGame)
+{
+    ASSERT_TRUE(standIn.addAccount({"player3", "secret12", "玩家三", "13800003333", "", "", ""}));
+    standIn.setNextCodes({"246810", "135790"});
+    // A server list and a resource list that pass, so no alert covers the
+    // centre after the login.
+    HttpFixture::Reply list;
+    list.contentType = "application/json";
+    list.body = "{\"version\": \"1.0|4\", \"domain_url\": \"" + server.httpsUrl("") + "\", \"ios_res_url\": \"" +
+                server.httpsUrl("/res/") + "\", \"data\": [{\"sid\": \"5\", \"centerurl\": \"/c/5\"}]}";
+    server.serve("GET", "/serverlist", list);
+    HttpFixture::Reply settings;
+    settings.body = std::string(32, 'i') + "|96ab4e163f4ee03aaa4d1051aa51d204|a/r.bin|8\n";
+    server.serve("GET", "/res/4/list.settings", settings);
+    HttpFixture::Reply resource;
+    resource.body = "resource";
+    server.serve("GET", "/res/4/a/r.bin", resource);
+    setenv("SDKTEST_STAY_SIGNED_IN", "1", 1);
+    std::string timeline = kTypeAndLogIn;
+    for (std::string::size_type at; (at = timeline.find("player1")) != std::string::npos;)
+        timeline.replace(at, 7, "player3");
+    timeline += std::getenv("CENTRE_TIMELINE") ? std::getenv("CENTRE_TIMELINE") : "";
+    const fs::path frames = root / "frames";
+    const int status = run("home", timeline, frames, std::getenv("CENTRE_FRAMES") ? std::atoi(std::getenv("CENTRE_FRAMES")) : 300);
+    unsetenv("SDKTEST_STAY_SIGNED_IN");
+    ASSERT_EQ(status, 0);
+    EXPECT_TRUE(signedIn);
+    if (const char* keep = std::getenv("CENTRE_KEEP"))
+        fs::copy(frames, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
