@@ -242,6 +242,18 @@ void TableView::reloadData()
     setContentSize(Size{bounds().size.width, y});
 }
 
+void TableView::touchesEnded(const TouchSet& touches, const TouchEvent&)
+{
+    if (touches.empty())
+        return;
+    Point p = touches.front()->locationInView(this);
+    p.x += contentOffset().x;
+    p.y += contentOffset().y;
+    for (size_t row = 0; row < m_Cells.size(); ++row)
+        if (m_Cells[row]->frame().contains(p))
+            return selectRow(static_cast<int>(row));
+}
+
 TableViewCell* TableView::cellAt(int row) const
 {
     return row >= 0 && row < static_cast<int>(m_Cells.size()) ? m_Cells[row].get() : nullptr;

@@ -233,6 +233,8 @@ public:
     TableViewCell* cellAt(int row) const;
     // A tap on the row: selects it, then tells didSelectRow.
     void selectRow(int row);
+    // A touch that ends on a row taps it.
+    void touchesEnded(const TouchSet& touches, const TouchEvent& event) override;
     void deselectRow(int row, bool animated);
     // -1 while no row is selected.
     int selectedRow() const { return m_Selected; }
