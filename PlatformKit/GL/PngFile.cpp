@@ -172,33 +172,6 @@ bool ReadPng(const std::string& path, FrameImage& image)
     return true;
 }
 
-bool ReadPngBytes(const std::string& bytes, FrameImage& image, std::string* error)
-{
-    std::string why;
-    FILE* file = bytes.empty() ? nullptr : fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
-    if (!file)
-    {
-        if (error)
-            *error = "no bytes";
-        return false;
-    }
-    std::vector<uint8_t> pixels;
-    std::vector<png_bytep> rows;
-    png_uint_32 width = 0, height = 0;
-    const bool ok = PngFileDetail::ReadRows(file, pixels, rows, width, height, why);
-    std::fclose(file);
-    if (!ok)
-    {
-        if (error)
-            *error = why.empty() ? "not a PNG picture" : why;
-        return false;
-    }
-    image.width = static_cast<int>(width);
-    image.height = static_cast<int>(height);
-    image.rgba = std::move(pixels);
-    return true;
-}
-
 FrameCapture::FrameCapture(std::string folder) : m_Folder(std::move(folder))
 {
     std::error_code ec;

@@ -17,9 +17,6 @@ bool WritePng(const std::string& path, const FrameImage& image);
 // logged error naming the file, for a missing, truncated or corrupt file, one
 // larger than 16384 pixels on a side or one of more than 16M pixels.
 bool ReadPng(const std::string& path, FrameImage& image);
-// The same for a PNG held in memory (a download); the reason goes to
-// `error` and nothing is logged.
-bool ReadPngBytes(const std::string& bytes, FrameImage& image, std::string* error = nullptr);
 
 // Writes every presented frame as "frame-NNNNNN.png" (numbered from 1) into
 // a folder, which it creates, from construction until destruction.

@@ -12,8 +12,10 @@
 
 namespace
 {
-// What the account has, read from the member-centre information.
-void ReadSafety(bool& boundPhone, bool& hasQuestion)
+plat::Value Item(const std::string& title, int type);
+} // namespace
+
+void AccountSafeViewController::readSafety(bool& boundPhone, bool& hasQuestion)
 {
     const plat::Value& info = KTUtil::getMemberCenterInfomation();
     const plat::Value& bound = info["bind_mobile"];
@@ -21,6 +23,9 @@ void ReadSafety(bool& boundPhone, bool& hasQuestion)
                                                            : bound.asInteger() != 0 || bound.asBool();
     hasQuestion = !notNullString(info["pwd_question"]).empty();
 }
+
+namespace
+{
 
 plat::Value Item(const std::string& title, int type)
 {
@@ -44,7 +49,7 @@ void AccountSafeViewController::viewDidLoad()
     MemberTableItemViewController::viewDidLoad();
     navigationItem().title = "帐号安全";
     bool boundPhone = false, hasQuestion = false;
-    ReadSafety(boundPhone, hasQuestion);
+    readSafety(boundPhone, hasQuestion);
     m_Items = {Item("修改登录密码", 1), Item(boundPhone ? "换绑手机号码" : "绑定手机号码", 2),
                Item(hasQuestion ? "更换密保" : "设置密保", 3)};
     std::weak_ptr<plat::ViewController> self = weak_from_this();
@@ -92,7 +97,7 @@ void AccountSafeViewController::didSelection(const plat::Value&, int index)
     if (index < 0 || index >= static_cast<int>(m_Items.size()))
         return;
     bool boundPhone = false, hasQuestion = false;
-    ReadSafety(boundPhone, hasQuestion);
+    readSafety(boundPhone, hasQuestion);
     std::shared_ptr<AccountSafeTableViewController> first =
         chainFor(static_cast<int>(m_Items[static_cast<size_t>(index)]["settingtype"].asInteger()), boundPhone, hasQuestion);
     if (first && navigationController())

@@ -19,6 +19,9 @@ public:
     void viewDidLoad() override;
     void didSelection(const plat::Value& item, int index);
 
+    // What the account has, from the member-centre information now: a bound
+    // phone ("bind_mobile") and a security question ("pwd_question").
+    static void readSafety(bool& boundPhone, bool& hasQuestion);
     // The first page of the chain for an action (1 password, 2 phone,
     // 3 question) and what the account has; null for another action.
     static std::shared_ptr<AccountSafeTableViewController> chainFor(int settingType, bool boundPhone, bool hasQuestion);

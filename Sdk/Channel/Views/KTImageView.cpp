@@ -1,10 +1,10 @@
 #include "Sdk/Channel/Views/KTImageView.h"
 
 #include "PlatformKit/App/Application.h"
-#include "PlatformKit/GL/PngFile.h"
 #include "PlatformKit/Http/HttpConnection.h"
 #include "PlatformKit/Notifications/NotificationCenter.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
+#include "PlatformKit/Views/Compositor.h"
 
 plat::Image KTImageCache::cachedImageForRequest(const KTImageRequest& request) const
 {
@@ -87,7 +87,9 @@ struct KTImageView::Download : plat::HttpConnectionDelegate
         if (loaded && !tooLarge && status < 400 && !bytes.empty())
         {
             auto decoded = std::make_shared<plat::FrameImage>();
-            if (plat::ReadPngBytes(bytes, *decoded) && decoded->width <= KTImageCache::kMaxSide &&
+            if (plat::ReadViewPictureFromMemory(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                                                asked.url, *decoded) &&
+                decoded->width <= KTImageCache::kMaxSide &&
                 decoded->height <= KTImageCache::kMaxSide)
                 image = decoded;
         }
