@@ -107,8 +107,10 @@ void Application::enterForeground()
 
 void Application::memoryWarning()
 {
-    if (!m_Terminated)
-        m_Delegate->didReceiveMemoryWarning(*this);
+    if (m_Terminated)
+        return;
+    m_Delegate->didReceiveMemoryWarning(*this);
+    NotificationCenter::defaultCenter().post(kApplicationDidReceiveMemoryWarningNotification, this);
 }
 
 void Application::receiveURL(const std::string& url, const std::string& sourceApplication, const Value& annotation)

@@ -64,6 +64,7 @@ inline constexpr const char* kDeviceOrientationDidChangeNotification = "DeviceOr
 inline constexpr const char* kStatusBarOrientationDidChangeNotification = "UIApplicationDidChangeStatusBarOrientationNotification";
 // Posted on the default centre with the application as sender, after the
 // delegate's call of the same name.
+inline constexpr const char* kApplicationDidReceiveMemoryWarningNotification = "UIApplicationDidReceiveMemoryWarningNotification";
 inline constexpr const char* kApplicationDidFinishLaunchingNotification = "ApplicationDidFinishLaunchingNotification";
 inline constexpr const char* kApplicationDidBecomeActiveNotification = "ApplicationDidBecomeActiveNotification";
 inline constexpr const char* kApplicationWillResignActiveNotification = "ApplicationWillResignActiveNotification";

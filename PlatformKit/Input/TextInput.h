@@ -24,6 +24,9 @@
 
 namespace plat
 {
+inline constexpr const char* kKeyboardWillShowNotification = "UIKeyboardWillShowNotification";
+inline constexpr const char* kKeyboardWillHideNotification = "UIKeyboardWillHideNotification";
+
 // What the keyboard types into: the game's text inputs and the view layer's
 // text fields. One client at a time has the keyboard.
 class KeyboardClient

@@ -94,6 +94,8 @@ struct State
     GLint position = -1, uv = -1, viewport = -1, texture = -1, color = -1, textured = -1, round = -1, radius = -1;
     std::map<std::string, Texture> pictures;   // by resource name; name 0: unreadable
     std::map<std::string, Texture> texts;      // by text key
+    // Decoded pictures views were given (downloads), while they live.
+    std::map<const FrameImage*, std::pair<std::weak_ptr<const FrameImage>, Texture>> decoded;
     std::vector<std::string> textOrder;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
@@ -195,6 +197,28 @@ const Texture* Picture(const std::string& name)
         it = s.pictures.emplace(name, t).first;
     }
     return it->second.name != 0 ? &it->second : nullptr;
+}
+
+// The texture of a decoded picture, made on first use; those of pictures
+// that are gone are deleted.
+const Texture* Decoded(const Image& image)
+{
+    if (!image || image->width <= 0 || image->height <= 0 ||
+        image->rgba.size() != static_cast<size_t>(image->width) * image->height * 4)
+        return nullptr;
+    State& s = S();
+    for (auto it = s.decoded.begin(); it != s.decoded.end();)
+        if (it->second.first.expired())
+        {
+            glDeleteTextures(1, &it->second.second.name);
+            it = s.decoded.erase(it);
+        }
+        else
+            ++it;
+    auto it = s.decoded.find(image.get());
+    if (it == s.decoded.end())
+        it = s.decoded.emplace(image.get(), std::make_pair(std::weak_ptr<const FrameImage>(image), Upload(*image))).first;
+    return &it->second.second;
 }
 
 // The scale a picture was made for: 2 for an "@2x" file.
@@ -710,6 +734,8 @@ void DrawView(View& view, const Mapping& parent, Rect scissor, double parentAlph
             else
                 DrawStretched(map, local, *t, PictureScale(name), image->leftCap(), image->topCap(), alpha);
         }
+        else if (const Texture* d = Decoded(image->image()))
+            DrawStretched(map, local, *d, 1.0, 0, 0, alpha);
     }
     else if (auto* label = dynamic_cast<Label*>(&view))
     {
@@ -978,9 +1004,13 @@ void Compositor::releaseResources()
         s.context = nullptr;
         s.pictures.clear();
         s.texts.clear();
+        s.decoded.clear();
         s.program = s.buffer = 0;
         return;
     }
+    for (auto& [key, entry] : s.decoded)
+        glDeleteTextures(1, &entry.second.name);
+    s.decoded.clear();
     for (auto& [name, t] : s.pictures)
         if (t.name)
             glDeleteTextures(1, &t.name);
@@ -1018,6 +1048,7 @@ void Compositor::drawOverFramebuffer(int width, int height)
         // Another context: the cached objects are not its own.
         state.pictures.clear();
         state.texts.clear();
+        state.decoded.clear();
         state.program = state.buffer = 0;
         state.context = GLContext::current();
     }

@@ -8,6 +8,7 @@
 #include "PlatformKit/Views/View.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace plat
@@ -183,21 +184,56 @@ private:
     std::function<void(Button&)> m_Action;
 };
 
-// A web page view. Pages are not fetched or drawn here; the view keeps the
-// address it was asked to load.
+class WebView;
+
+// What a web view tells its owner about each load.
+class WebViewDelegate
+{
+public:
+    virtual ~WebViewDelegate() = default;
+    virtual void webViewDidStartLoad(WebView&) {}
+    virtual void webViewDidFinishLoad(WebView&) {}
+    virtual void webViewDidFailLoad(WebView&, const std::string& /*error*/) {}
+};
+
+// A web page view. A load fetches the address over http or https (TLS
+// verified, as every request of the platform layer) and shows the page's
+// title, or its plain text when it has none, in a label over the view. No
+// script of a page is ever run and no sub-resource is fetched. A load fails
+// for an empty or other address, a transport error or a status of 400 or
+// more; the view then keeps what it showed.
 class WebView : public ColoredView
 {
 public:
-    using ColoredView::ColoredView;
+    explicit WebView(Rect frame = Rect());
+    ~WebView() override;
     void loadURL(std::string url);
     const std::string& url() const { return m_Url; }
     int loadCount() const { return m_Loads; }
     bool scalesPageToFit() const { return m_ScalesToFit; }
     void setScalesPageToFit(bool on) { m_ScalesToFit = on; }
+    // Not owned; the owner clears it before it goes.
+    WebViewDelegate* delegate() const { return m_Delegate; }
+    void setDelegate(WebViewDelegate* delegate) { m_Delegate = delegate; }
+    bool isLoading() const { return m_Loader != nullptr; }
+    // What the last finished load showed.
+    const std::string& shownText() const { return m_Shown; }
+
+    // The title of an HTML page, else its text without tags, scripts and
+    // styles, spaces folded; a text of another kind as it came.
+    static std::string displayTextOf(const std::string& body, const std::string& contentType);
 
 private:
+    struct Loader;
+    friend struct Loader;
+    void finished(int status, const std::string& body, const std::string& contentType, const std::string& error);
+
     std::string m_Url;
+    std::string m_Shown;
     int m_Loads = 0;
     bool m_ScalesToFit = false;
+    WebViewDelegate* m_Delegate = nullptr;
+    std::unique_ptr<Loader> m_Loader;
+    std::shared_ptr<Label> m_Text;
 };
 } // namespace plat

@@ -57,6 +57,34 @@ void ProgressHud::showText(const std::string& text, double seconds)
             seconds);
 }
 
+void ProgressHud::showTextThen(const std::string& text, double seconds, std::function<void()> completion)
+{
+    CancelHide();
+    HudState& hud = Hud();
+    hud.visible = true;
+    hud.waiting = false;
+    hud.status = text;
+    ++hud.shown;
+    const int shown = hud.shown;
+    RunLoop* loop = RunLoop::main();
+    if (!loop)
+    {
+        dismiss();
+        if (completion)
+            completion();
+        return;
+    }
+    loop->post(
+        [shown, completion = std::move(completion)] {
+            // Only this box goes; a later one stays up for its own time.
+            if (Hud().shown == shown)
+                dismiss();
+            if (completion)
+                completion();
+        },
+        seconds);
+}
+
 void ProgressHud::dismiss()
 {
     CancelHide();

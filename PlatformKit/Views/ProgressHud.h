@@ -3,6 +3,7 @@
 // after a while. One is shown at a time; a new one replaces the old.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace plat
@@ -18,6 +19,10 @@ public:
     // A text alone that hides itself after `seconds` on the main run loop.
     static void showText(const std::string& text, double seconds = 2.0);
     static void dismiss();
+    // A text alone for `seconds` of the main run loop's clock (a timer, so
+    // no thread waits), then the box goes and `completion` runs on the loop.
+    // A later box cancels neither the wait nor the completion.
+    static void showTextThen(const std::string& text, double seconds, std::function<void()> completion);
 
     static bool visible();
     static bool waiting();

@@ -205,6 +205,21 @@ TableViewCell::TableViewCell(std::string reuseIdentifier)
     addSubview(m_TextLabel);
 }
 
+void TableViewCell::boundsDidChange()
+{
+    const Size size = bounds().size;
+    double x = 15;
+    const std::string& picture = m_ImageView->imageName();
+    if (!picture.empty() || m_ImageView->image())
+    {
+        constexpr double kSide = 24;
+        m_ImageView->setFrame(Rect(10, (size.height - kSide) / 2, kSide, kSide));
+        x = 10 + kSide + 10;
+    }
+    const double right = m_Accessory == CellAccessory::DisclosureIndicator ? 30 : 10;
+    m_TextLabel->setFrame(Rect(x, 0, std::max(0.0, size.width - x - right), size.height));
+}
+
 void TableView::reloadData()
 {
     for (const std::shared_ptr<TableViewCell>& cell : m_Cells)
@@ -225,6 +240,18 @@ void TableView::reloadData()
         m_Cells.push_back(cell);
     }
     setContentSize(Size{bounds().size.width, y});
+}
+
+void TableView::touchesEnded(const TouchSet& touches, const TouchEvent&)
+{
+    if (touches.empty())
+        return;
+    Point p = touches.front()->locationInView(this);
+    p.x += contentOffset().x;
+    p.y += contentOffset().y;
+    for (size_t row = 0; row < m_Cells.size(); ++row)
+        if (m_Cells[row]->frame().contains(p))
+            return selectRow(static_cast<int>(row));
 }
 
 TableViewCell* TableView::cellAt(int row) const

@@ -206,6 +206,10 @@ public:
     CellAccessory accessory() const { return m_Accessory; }
     void setAccessory(CellAccessory accessory) { m_Accessory = accessory; }
 
+protected:
+    // The picture at the left, centred in the row, the text after it.
+    void boundsDidChange() override;
+
 private:
     std::string m_ReuseIdentifier;
     std::shared_ptr<Label> m_TextLabel;
@@ -229,6 +233,8 @@ public:
     TableViewCell* cellAt(int row) const;
     // A tap on the row: selects it, then tells didSelectRow.
     void selectRow(int row);
+    // A touch that ends on a row taps it.
+    void touchesEnded(const TouchSet& touches, const TouchEvent& event) override;
     void deselectRow(int row, bool animated);
     // -1 while no row is selected.
     int selectedRow() const { return m_Selected; }

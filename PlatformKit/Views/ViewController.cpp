@@ -304,6 +304,27 @@ std::shared_ptr<ViewController> NavigationController::popViewControllerAnimated(
     return top;
 }
 
+std::vector<std::shared_ptr<ViewController>> NavigationController::popToRootViewControllerAnimated(bool animated)
+{
+    std::vector<std::shared_ptr<ViewController>> taken;
+    if (m_Stack.size() < 2)
+        return taken;
+    // The pages between the root and the top leave without being shown;
+    // the top one slides out over the root as a single pop would.
+    while (m_Stack.size() > 2)
+    {
+        std::shared_ptr<ViewController> middle = m_Stack[m_Stack.size() - 2];
+        m_Stack.erase(m_Stack.end() - 2);
+        middle->m_NavigationController = nullptr;
+        if (middle->view())
+            middle->view()->removeFromSuperview();
+        taken.push_back(std::move(middle));
+    }
+    if (std::shared_ptr<ViewController> top = popViewControllerAnimated(animated))
+        taken.insert(taken.begin(), std::move(top));
+    return taken;
+}
+
 void NavigationController::viewWillAppear(bool animated)
 {
     if (ViewController* top = topViewController())

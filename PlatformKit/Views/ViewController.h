@@ -193,6 +193,9 @@ public:
     void pushViewController(std::shared_ptr<ViewController> controller, bool animated);
     // The root stays; answers the controller taken off, or null.
     std::shared_ptr<ViewController> popViewControllerAnimated(bool animated);
+    // Takes every controller above the root off (the top one first in the
+    // answer); the top one slides away, the others go unseen.
+    std::vector<std::shared_ptr<ViewController>> popToRootViewControllerAnimated(bool animated);
 
     bool navigationBarHidden() const { return m_BarHidden; }
     void setNavigationBarHidden(bool hidden, bool animated = false);

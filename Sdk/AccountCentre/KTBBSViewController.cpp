@@ -1,16 +1,42 @@
 #include "Sdk/AccountCentre/KTBBSViewController.h"
 
+#include "PlatformKit/Foundation/Log.h"
+#include "PlatformKit/Views/ProgressHud.h"
 #include "Sdk/Channel/Core/KTUtil.h"
 #include "Sdk/Channel/Core/UserInfomation.h"
+
+KTBBSViewController::~KTBBSViewController()
+{
+    if (m_Web)
+        m_Web->setDelegate(nullptr);
+}
 
 void KTBBSViewController::viewDidLoad()
 {
     MemberTableItemViewController::viewDidLoad();
-    navigationItem().title = m_GameZone ? "游戏专区" : "游戏论坛";
     m_Web = std::make_shared<plat::WebView>(mainView()->bounds());
-    m_Web->setAutoresizingMask(plat::kFlexibleWidth | plat::kFlexibleHeight);
     m_Web->setScalesPageToFit(true);
+    m_Web->setAutoresizingMask(plat::kFlexibleWidth | plat::kFlexibleHeight);
+    m_Web->setDelegate(this);
     mainView()->addSubview(m_Web);
-    if (std::shared_ptr<UserInfomation> user = KTUtil::UserInformation())
-        m_Web->loadURL(notNullString(m_GameZone ? user->channelURLString() : user->forumURLString()));
+    std::shared_ptr<UserInfomation> user = KTUtil::UserInformation();
+    const std::string address = user ? notNullString(isGameZoneWebView() ? user->channelURLString() : user->forumURLString()) : "";
+    // The web view refuses any address but http and https (an address from
+    // the login reply is outside input).
+    m_Web->loadURL(address);
+}
+
+void KTBBSViewController::webViewDidStartLoad(plat::WebView&) { KTUtil::messageBox("加载中...."); }
+
+void KTBBSViewController::webViewDidFinishLoad(plat::WebView&)
+{
+    if (plat::ProgressHud::visible() && plat::ProgressHud::status() == "加载中....")
+        plat::ProgressHud::dismiss();
+}
+
+void KTBBSViewController::webViewDidFailLoad(plat::WebView&, const std::string& error)
+{
+    plat::Log(plat::LogLevel::Warning, "channel web page: %s", error.c_str());
+    webViewDidFinishLoad(*m_Web);
+    KTUtil::messageBox("亲，网络不给力，请稍后重试！");
 }

@@ -11,9 +11,13 @@ class MemberTableItemViewController : public KTBaseViewController
 public:
     bool isInsertByShotCut() const { return m_ShortCut; }
     void setIsInsertByShotCut(bool on) { m_ShortCut = on; }
+    // Which of the user's two web addresses the web page loads.
+    bool isGameZoneWebView() const { return m_GameZone; }
+    void setIsGameZoneWebView(bool on) { m_GameZone = on; }
     void viewDidLoad() override;
     void backButtonTaped();
 
 private:
     bool m_ShortCut = false;
+    bool m_GameZone = false;
 };

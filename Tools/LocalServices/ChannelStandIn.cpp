@@ -111,6 +111,16 @@ std::string MaskEmail(const std::string& email)
     return email.substr(0, 1) + "***" + email.substr(at);
 }
 
+// A 16 x 16 orange picture: the avatar the stand-in serves.
+const char kAvatarPng[] =
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x10\x00\x00\x00\x10\x08\x06\x00\x00"
+    "\x00\x1f\xf3\xff\x61\x00\x00\x00\x19\x49\x44\x41\x54\x78\xda\x63\xf8\x50\xa1\xf1\x9f\x12\xcc\x30\x6a\xc0\xa8\x01"
+    "\xa3\x06\x0c\x17\x03\x00\xdb\x7e\x8f\x1f\x4d\x29\xef\x5e\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+constexpr const char* kAvatarPath = "/channel/avatar.png";
+constexpr const char* kForumPath = "/channel/forum";
+// The fields that prove who is asking or what they know: never in an address.
+constexpr const char* kSecretFields[] = {"password", "oldPassword", "rePass", "answer", "code", "verifycode", "token", "ticket"};
+
 std::string Failure(int code, const std::string& message)
 {
     return json{{"error_code", code}, {"error_msg", message}}.dump();
@@ -128,6 +138,67 @@ ChannelStandIn::ChannelStandIn(HttpFixture::Server& server, std::string path) : 
     auto handler = [this](const HttpFixture::LoggedRequest& request) { return handle(request); };
     m_Server.route("GET", m_Path, handler);
     m_Server.route("POST", m_Path, handler);
+    HttpFixture::Reply avatar;
+    avatar.contentType = "image/png";
+    avatar.body.assign(kAvatarPng, sizeof(kAvatarPng) - 1);
+    m_Server.serve("GET", kAvatarPath, avatar);
+    HttpFixture::Reply forum;
+    forum.contentType = "text/html; charset=utf-8";
+    forum.body = "<html><head><title>游戏论坛</title><script>document.title='x'</script></head>"
+                 "<body><p>欢迎来到论坛</p></body></html>";
+    m_Server.serve("GET", kForumPath, forum);
+}
+
+void ChannelStandIn::setNextCodes(std::vector<std::string> codes)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_NextCodes.assign(codes.begin(), codes.end());
+}
+
+std::string ChannelStandIn::nextCode()
+{
+    if (m_NextCodes.empty())
+        return RandomDigits(6);
+    std::string code = m_NextCodes.front();
+    m_NextCodes.pop_front();
+    return code;
+}
+
+std::string ChannelStandIn::avatarUrl() const { return m_Server.httpsUrl(kAvatarPath); }
+std::string ChannelStandIn::forumPageUrl() const { return m_Server.httpsUrl(kForumPath); }
+
+int ChannelStandIn::secretsInAddresses() const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_SecretsInAddresses;
+}
+
+void ChannelStandIn::addMessage(const std::string& name, const std::string& messageJson)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (Record* record = byName(name))
+        record->messages.push_back(messageJson);
+}
+
+std::string ChannelStandIn::questionOf(const std::string& name) const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const Record* record = const_cast<ChannelStandIn*>(this)->byName(name);
+    return record ? record->question : std::string();
+}
+
+bool ChannelStandIn::checkAnswer(const std::string& name, const std::string& answer) const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const Record* record = const_cast<ChannelStandIn*>(this)->byName(name);
+    return record && !record->answer.empty() && SameText(HashPassword(answer, record->answerSalt), record->answer);
+}
+
+std::string ChannelStandIn::mobileOf(const std::string& name) const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const Record* record = const_cast<ChannelStandIn*>(this)->byName(name);
+    return record ? record->mobile : std::string();
 }
 
 ChannelStandIn::~ChannelStandIn()
@@ -148,6 +219,8 @@ bool ChannelStandIn::addAccount(const ChannelAccount& account)
     record.nickname = account.nickname.empty() ? account.name : account.nickname;
     record.email = account.email;
     record.question = account.question;
+    record.forumUrl = account.forumUrl;
+    record.channelUrl = account.channelUrl;
     // The security answer is kept like a password: salted and hashed.
     if (!account.answer.empty())
     {
@@ -205,7 +278,14 @@ std::string ChannelStandIn::lastCodeFor(const std::string& number) const
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     auto it = m_Codes.find(number);
-    return it == m_Codes.end() ? std::string() : it->second;
+    if (it != m_Codes.end())
+        return it->second;
+    // Codes of the account centre are kept by account: the log has them.
+    const std::string prefix = "sms " + number + " ";
+    for (auto entry = m_Outbox.rbegin(); entry != m_Outbox.rend(); ++entry)
+        if (entry->compare(0, prefix.size(), prefix) == 0)
+            return entry->substr(prefix.size());
+    return std::string();
 }
 
 void ChannelStandIn::injectFault(const std::string& action, Fault fault, int times)
@@ -254,12 +334,17 @@ std::string ChannelStandIn::signIn(Record& record)
 {
     const std::string token = RandomHex(16);
     m_Tokens[token] = record.mid;
-    return Success({{"username", record.name},
-                    {"nickname", record.nickname},
-                    {"mid", record.mid},
-                    {"token", token},
-                    {"is_bind_num", record.mobile.empty() ? 0 : 1},
-                    {"phone_num", MaskPhone(record.mobile)}});
+    json reply = {{"username", record.name},
+                  {"nickname", record.nickname},
+                  {"mid", record.mid},
+                  {"token", token},
+                  {"is_bind_num", record.mobile.empty() ? 0 : 1},
+                  {"phone_num", MaskPhone(record.mobile)}};
+    if (!record.forumUrl.empty())
+        reply["forum_url"] = record.forumUrl;
+    if (!record.channelUrl.empty())
+        reply["channel_url"] = record.channelUrl;
+    return Success(reply);
 }
 
 std::string ChannelStandIn::issueTicket(const std::string& mid, int step)
@@ -291,6 +376,16 @@ HttpFixture::Reply ChannelStandIn::handle(const HttpFixture::LoggedRequest& requ
     HttpFixture::Reply reply;
     reply.contentType = "application/json";
     std::lock_guard<std::mutex> lock(m_Mutex);
+    Fields inAddress;
+    ParseForm(request.query, inAddress);
+    for (const char* secret : kSecretFields)
+        if (inAddress.count(secret))
+        {
+            ++m_SecretsInAddresses;
+            reply.status = 400;
+            reply.body = Failure(400, "参数错误");
+            return reply;
+        }
     Fault fault = Fault::None;
     auto plan = m_Faults.find(action);
     if (plan != m_Faults.end() && plan->second.times != 0)
@@ -309,6 +404,9 @@ HttpFixture::Reply ChannelStandIn::handle(const HttpFixture::LoggedRequest& requ
     case Fault::ServerError:
         reply.status = 500;
         reply.body = "server error";
+        return reply;
+    case Fault::BadParameter:
+        reply.body = Failure(1, "参数错误");
         return reply;
     case Fault::CutBody:
         reply.body = answer(action, fields);
@@ -338,12 +436,31 @@ std::string ChannelStandIn::answer(const std::string& action, const Fields& fiel
         Record* record = byToken(field("token"));
         if (!record || record->mid != field("mid"))
             return Failure(2, "登录已过期，请重新登录");
-        return Success({{"username", record->name},
-                        {"nickname", record->nickname},
-                        {"mid", record->mid},
-                        {"is_bind_num", record->mobile.empty() ? 0 : 1},
-                        {"phone_num", MaskPhone(record->mobile)}});
+        json reply = {{"username", record->name},
+                      {"nickname", record->nickname},
+                      {"mid", record->mid},
+                      {"is_bind_num", record->mobile.empty() ? 0 : 1},
+                      {"phone_num", MaskPhone(record->mobile)},
+                      {"bind_mobile", !record->mobile.empty()},
+                      {"pwd_question", record->question},
+                      {"member_num", record->mobile},
+                      {"avatar_url", m_Server.httpsUrl(kAvatarPath)}};
+        if (!record->forumUrl.empty())
+            reply["forum_url"] = record->forumUrl;
+        if (!record->channelUrl.empty())
+            reply["channel_url"] = record->channelUrl;
+        return Success(reply);
     }
+    static const char* kCentreActions[] = {"listmsg", "getverfifyaccountprotectcode", "verifyaccoountprotect", "sendVerifyCode",
+                                           "bindNumber", "changepwdprotect", "modifyPassword"};
+    for (const char* centre : kCentreActions)
+        if (action == centre)
+        {
+            Record* record = byToken(field("token"));
+            if (!record || record->mid != field("mid"))
+                return Failure(2, "登录已过期，请重新登录");
+            return centreAnswer(action, fields, *record);
+        }
     if (action == "logout")
     {
         if (!byToken(field("token")))
@@ -460,6 +577,117 @@ std::string ChannelStandIn::answer(const std::string& action, const Fields& fiel
         record->hash = HashPassword(field("password"), record->salt);
         for (auto it = m_Tokens.begin(); it != m_Tokens.end();)
             it = it->second == record->mid ? m_Tokens.erase(it) : std::next(it);
+        return Success();
+    }
+    return Failure(404, "unknown action");
+}
+
+std::string ChannelStandIn::centreAnswer(const std::string& action, const Fields& fields, Record& record)
+{
+    auto field = [&](const char* key) {
+        auto it = fields.find(key);
+        return it == fields.end() ? std::string() : it->second;
+    };
+    auto number = [](const std::string& text, int& out) {
+        if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        out = std::stoi(text);
+        return true;
+    };
+    if (action == "listmsg")
+    {
+        int page = 0, size = 0;
+        if (!number(field("pageNo"), page) || !number(field("pageSize"), size) || page < 1 || size < 1)
+            return Failure(1, "参数错误");
+        json messages = json::array();
+        const size_t first = static_cast<size_t>(page - 1) * static_cast<size_t>(size);
+        for (size_t i = first; i < record.messages.size() && i < first + static_cast<size_t>(size); ++i)
+            messages.push_back(json::parse(record.messages[i], nullptr, false));
+        return Success({{"messages", messages}});
+    }
+    if (action == "getverfifyaccountprotectcode")
+    {
+        if (record.mobile.empty() || field("number") != record.mobile)
+            return Failure(3, "手机号码与绑定的不一致");
+        const std::string code = nextCode();
+        m_Codes["protect:" + record.mid] = code;
+        m_Outbox.push_back("sms " + record.mobile + " " + code);
+        return Success();
+    }
+    if (action == "verifyaccoountprotect")
+    {
+        if (fields.count("verifycode"))
+        {
+            auto it = m_Codes.find("protect:" + record.mid);
+            if (it == m_Codes.end() || !SameText(it->second, field("verifycode")))
+                return Failure(4, "验证码错误");
+            m_Codes.erase(it);
+        }
+        else if (fields.count("answer"))
+        {
+            if (record.answer.empty() || !SameText(HashPassword(field("answer"), record.answerSalt), record.answer))
+                return Failure(4, "密保答案错误");
+        }
+        else
+            return Failure(1, "参数错误");
+        record.verified = true;
+        return Success();
+    }
+    if (action == "modifyPassword")
+    {
+        const std::string oldPassword = field("oldPassword"), password = field("password");
+        if (oldPassword.empty() || password.empty())
+            return Failure(1, "参数错误");
+        if (!SameText(HashPassword(oldPassword, record.salt), record.hash))
+            return Failure(5, "原密码错误");
+        if (password != field("rePass"))
+            return Failure(1, "两次输入的密码不一致");
+        // The unchanged password is refused, which is how a client checks
+        // a password: the refusal also counts as a check passed.
+        if (password == oldPassword)
+        {
+            record.verified = true;
+            return Failure(6, "新密码不能与当前密码相同");
+        }
+        record.salt = RandomHex(16);
+        record.hash = HashPassword(password, record.salt);
+        return Success();
+    }
+    // The settings need a check passed first.
+    if (!record.verified)
+        return Failure(7, "请先验证帐号");
+    if (action == "sendVerifyCode")
+    {
+        const std::string mobile = field("number");
+        if (mobile.size() != 11 || mobile.find_first_not_of("0123456789") != std::string::npos)
+            return Failure(1, "参数错误");
+        const std::string code = nextCode();
+        m_Codes["bind:" + record.mid] = code;
+        record.bindNumber = mobile;
+        m_Outbox.push_back("sms " + mobile + " " + code);
+        return Success();
+    }
+    if (action == "bindNumber")
+    {
+        auto it = m_Codes.find("bind:" + record.mid);
+        if (it == m_Codes.end() || record.bindNumber.empty() || !SameText(it->second, field("code")))
+            return Failure(4, "验证码错误");
+        m_Codes.erase(it);
+        record.mobile = record.bindNumber;
+        record.bindNumber.clear();
+        record.verified = false;
+        return Success();
+    }
+    if (action == "changepwdprotect")
+    {
+        // The client escapes both texts once more than the form does.
+        const std::string question = Decode(field("question")), answer = Decode(field("answer"));
+        if (question.empty() || answer.empty())
+            return Failure(1, "参数错误");
+        record.question = question;
+        record.answerSalt = RandomHex(16);
+        record.answer = HashPassword(answer, record.answerSalt);
+        record.verified = false;
         return Success();
     }
     return Failure(404, "unknown action");

@@ -10,6 +10,15 @@
 // which needs the ticket the step before gave; the first step answers the
 // account's phone and e-mail masked.
 //
+// The account centre's actions need the login token: the account
+// information (with the avatar the stand-in serves itself), message pages,
+// codes to the bound phone and their check, the security answer's check,
+// phone binding, the question's setting and the password change. A setting
+// needs a check passed first (the bound phone's code, the answer, or the
+// password through its unchanged-password refusal). No request may carry a
+// password, an answer, a code or the token in its address: one that does is
+// refused and counted.
+//
 // Replies are JSON dictionaries with "error_code" (0 on success) and, on a
 // failure, "error_msg". Every action may be made to misbehave once or for
 // good: no reply, an empty body, a body cut short, or a 500 status.
@@ -17,6 +26,7 @@
 
 #include "Tools/LocalServices/HttpFixtureServer.h"
 
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -33,6 +43,9 @@ struct ChannelAccount
     std::string email;
     std::string question;
     std::string answer;
+    // The web addresses the login answers (none when empty).
+    std::string forumUrl;
+    std::string channelUrl;
 };
 
 class ChannelStandIn
@@ -44,7 +57,8 @@ public:
         NoReply,
         EmptyBody,
         CutBody,
-        ServerError
+        ServerError,
+        BadParameter // the reply "参数错误"
     };
 
     // Routes GET and POST of `path` on the server.
@@ -72,6 +86,22 @@ public:
     // The last code sent to the number; empty when none.
     std::string lastCodeFor(const std::string& number) const;
 
+    // Messages of an account, in the order pages list them: each a JSON
+    // dictionary as the service keeps it.
+    void addMessage(const std::string& name, const std::string& messageJson);
+    // The account's security question and bound phone as they are now.
+    std::string questionOf(const std::string& name) const;
+    bool checkAnswer(const std::string& name, const std::string& answer) const;
+    std::string mobileOf(const std::string& name) const;
+    // The codes the account centre's next code requests send, in order
+    // (random ones after them): for a run whose input is fixed beforehand.
+    void setNextCodes(std::vector<std::string> codes);
+    // The addresses of the avatar and of the forum page the stand-in serves.
+    std::string avatarUrl() const;
+    std::string forumPageUrl() const;
+    // Requests refused for a secret in their address.
+    int secretsInAddresses() const;
+
     // Makes an action misbehave: `times` replies (-1: until changed).
     void injectFault(const std::string& action, Fault fault, int times = 1);
 
@@ -82,6 +112,10 @@ private:
         std::string salt, hash;
         std::string answerSalt; // the answer is hashed like the password
         std::string mid;
+        std::string forumUrl, channelUrl;
+        std::vector<std::string> messages;
+        bool verified = false;       // a check passed; a setting may follow
+        std::string bindNumber;      // the number a binding code went to
     };
     struct FaultPlan
     {
@@ -92,6 +126,8 @@ private:
 
     HttpFixture::Reply handle(const HttpFixture::LoggedRequest& request);
     std::string answer(const std::string& action, const Fields& fields);
+    std::string nextCode();
+    std::string centreAnswer(const std::string& action, const Fields& fields, Record& record);
     Record* byName(const std::string& name);
     Record* byMid(const std::string& mid);
     Record* byToken(const std::string& token);
@@ -112,5 +148,7 @@ private:
     std::vector<std::string> m_Outbox;
     std::map<std::string, FaultPlan> m_Faults;
     long m_NextMid = 10001;
+    int m_SecretsInAddresses = 0;
+    std::deque<std::string> m_NextCodes;
 };
 } // namespace LocalServices

@@ -79,12 +79,11 @@ public:
     {
         // The raw UTF-8 is parsed: an escape inside a string stays the text
         // it is, and never forges a field.
-        if (m_Body.empty())
-            return finish(false, plat::Value(), std::string());
-        nlohmann::json parsed = nlohmann::json::parse(m_Body, nullptr, false);
-        if (parsed.is_discarded())
-            return finish(false, plat::Value(), "the reply is not JSON");
-        finish(true, ToValue(parsed), std::string());
+        plat::Value reply;
+        std::string error;
+        if (!KTConnectionManager::replyFromBody(m_Body, reply, error))
+            return finish(false, plat::Value(), error);
+        finish(true, std::move(reply), std::string());
     }
     void connectionDidFail(plat::HttpConnection&, const std::string& error) override
     {
@@ -123,6 +122,23 @@ KTConnectionManager::KTConnectionManager()
     plat::Value config;
     if (plat::ReadPropertyListFile(plat::Bundle::mainBundle().bundlePath() + "/sdk-config.plist", config))
         m_Base = config["channel_api_url"].asString();
+}
+
+bool KTConnectionManager::replyFromBody(const std::string& body, plat::Value& reply, std::string& error)
+{
+    if (body.empty())
+    {
+        error.clear();
+        return false;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+    if (parsed.is_discarded())
+    {
+        error = "the reply is not JSON";
+        return false;
+    }
+    reply = ToValue(parsed);
+    return true;
 }
 
 std::string KTConnectionManager::encodeURL(const std::string& text)

@@ -31,6 +31,9 @@ public:
     // root + method + "&key=value" for each parameter, values encoded.
     std::string urlWithMethod(const std::string& method, const Params& params) const;
     static std::string encodeURL(const std::string& text);
+    // A reply body as the transport reads it: the parsed JSON, or false
+    // (with the reason) for an empty or malformed body.
+    static bool replyFromBody(const std::string& body, plat::Value& reply, std::string& error);
 
     void SendGET(const std::string& method, const Params& params, Success success, Failure failure);
     // The text after the first "?" goes as the form body.

@@ -163,7 +163,8 @@ void RegisterAccountWithUserid(const std::string& name, const std::string& passw
 }
 void RegisterAccountWithMobile(const std::string& mobile, const std::string& code)
 {
-    Act("registerbynum", {{"num", mobile}, {"code", code}}, 1002, false, true, false);
+    // The code proves the number: it goes in a body, never in an address.
+    Act("registerbynum", {{"num", mobile}, {"code", code}}, 1002, false, true, true);
 }
 void findPwdVerifyAccount(const std::string& account) { Act("quesFindPsw_1", {{"username", account}}, 1003, false, true, false); }
 void findPwdVerifyProtect(const std::string& answer, const std::string& mid, const std::string& ticket)

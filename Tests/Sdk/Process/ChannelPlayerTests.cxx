@@ -23,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -83,6 +85,7 @@ protected:
         }
         const int status = ShellTestSupport::RunShellMain(args);
         signedIn = PlayerPrefsStore::GetString("SdkTest.Login", "<none>") == "signed in";
+        centreInfo = KTUtil::getMemberCenterInfomation();
         assistiveShown = RUVuvadiro::defaultRUVuvadiro().assistiveTouch() != nullptr &&
                          !RUVuvadiro::defaultRUVuvadiro().assistiveTouch()->assistiveButton().hidden();
         BVSdk::destroyDefault();
@@ -117,6 +120,7 @@ protected:
     fs::path root, bundle;
     bool signedIn = false;
     bool assistiveShown = false;
+    plat::Value centreInfo;
 };
 
 } // namespace
@@ -322,4 +326,149 @@ TEST_F(ChannelPlayer, TheRecoveryQuestionStepIsDrawnAndAnsweredOverTheGame)
     EXPECT_EQ(checks[0].method, "POST");
     EXPECT_NE(checks[0].body.find("ticket="), std::string::npos);
     expectNoSecretInAddresses({"旺财", "%E6%97%BA", "ticket"});
+}
+
+// The account centre over the game, signed in through the login screen:
+// the assistive menu opens the member centre; account safety; the bound
+// phone's check with a code from the stand-in's log; the binding of a new
+// number; "设置成功"; the centre asks again and holds the bound state; then
+// the message centre with its one page. The timeline is written before the
+// run, so the stand-in is told the codes it sends; the run reads them from
+// its log as the player would from the phone.
+TEST_F(ChannelPlayer, TheAccountCentreBindsANewPhoneOverTheGame)
+{
+    ASSERT_TRUE(standIn.addAccount({"player3", "secret12", "玩家三", "13800003333", "", "", ""}));
+    for (int i = 1; i <= 3; ++i)
+        standIn.addMessage("player3", "{\"content\": \"第" + std::to_string(i) + "条消息\", \"createdByInfo\": \"系统\", "
+                                      "\"createdDate\": \"2026-12-1" + std::to_string(i) + "\"}");
+    standIn.setNextCodes({"246810", "135790"});
+    // A server list and a resource list that pass, so no alert covers the
+    // centre after the login.
+    HttpFixture::Reply list;
+    list.contentType = "application/json";
+    list.body = "{\"version\": \"1.0|4\", \"domain_url\": \"" + server.httpsUrl("") + "\", \"ios_res_url\": \"" +
+                server.httpsUrl("/res/") + "\", \"data\": [{\"sid\": \"5\", \"centerurl\": \"/c/5\"}]}";
+    server.serve("GET", "/serverlist", list);
+    HttpFixture::Reply settings;
+    settings.body = std::string(32, 'i') + "|96ab4e163f4ee03aaa4d1051aa51d204|a/r.bin|8\n";
+    server.serve("GET", "/res/4/list.settings", settings);
+    HttpFixture::Reply resource;
+    resource.body = "resource";
+    server.serve("GET", "/res/4/a/r.bin", resource);
+
+    std::string timeline = kTypeAndLogIn;
+    for (std::string::size_type at; (at = timeline.find("player1")) != std::string::npos;)
+        timeline.replace(at, 7, "player3");
+    timeline +=
+        "at frame 170 begin touch 5 at 30,240\n"    // the assistive button
+        "at frame 171 end touch 5\n"
+        "at frame 225 begin touch 6 at 140,240\n"   // its member-centre bubble
+        "at frame 226 end touch 6\n"
+        "at frame 300 begin touch 7 at 80,173\n"    // 帐号安全
+        "at frame 301 end touch 7\n"
+        "at frame 350 begin touch 8 at 160,120\n"   // 换绑手机号码
+        "at frame 351 end touch 8\n"
+        "at frame 390 begin touch 9 at 100,116\n"   // the bound number
+        "at frame 391 end touch 9\n"
+        "at frame 393 text \"13800003333\"\n"
+        "at frame 396 begin touch 10 at 276,116\n"  // 获取验证码
+        "at frame 397 end touch 10\n"
+        "at frame 430 begin touch 11 at 100,197\n"  // the code
+        "at frame 431 end touch 11\n"
+        "at frame 433 text \"246810\"\n"
+        "at frame 436 begin touch 12 at 160,250\n"  // 下一步
+        "at frame 437 end touch 12\n"
+        "at frame 480 begin touch 13 at 100,116\n"  // the new number
+        "at frame 481 end touch 13\n"
+        "at frame 483 text \"13900004444\"\n"
+        "at frame 486 begin touch 14 at 276,116\n"  // 获取验证码
+        "at frame 487 end touch 14\n"
+        "at frame 560 begin touch 15 at 100,196\n"  // its code
+        "at frame 561 end touch 15\n"
+        "at frame 563 text \"135790\"\n"
+        "at frame 566 begin touch 16 at 160,250\n"  // 确认绑定
+        "at frame 567 end touch 16\n"
+        "at frame 660 begin touch 17 at 80,217\n"   // 消息中心
+        "at frame 661 end touch 17\n";
+    setenv("SDKTEST_STAY_SIGNED_IN", "1", 1);
+    const fs::path frames = root / "frames";
+    const int status = run("home", timeline, frames, 720);
+    unsetenv("SDKTEST_STAY_SIGNED_IN");
+    ASSERT_EQ(status, 0);
+    EXPECT_TRUE(signedIn);
+    if (const char* keep = std::getenv("CENTRE_KEEP"))
+        fs::copy(frames, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+
+    // The requests, each once, by POST, the codes as the log has them.
+    const std::vector<std::string> outbox = standIn.outbox();
+    EXPECT_NE(std::find(outbox.begin(), outbox.end(), "sms 13800003333 246810"), outbox.end());
+    EXPECT_NE(std::find(outbox.begin(), outbox.end(), "sms 13900004444 135790"), outbox.end());
+    const std::pair<const char*, const char*> steps[] = {{"getverfifyaccountprotectcode", "number=13800003333"},
+                                                         {"verifyaccoountprotect", "verifycode=246810"},
+                                                         {"sendVerifyCode", "number=13900004444"},
+                                                         {"bindNumber", "code=135790"},
+                                                         {"listmsg", "pageNo=1"}};
+    for (const auto& [act, field] : steps)
+    {
+        SCOPED_TRACE(act);
+        const auto sent = actions(act);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].method, "POST");
+        EXPECT_TRUE(sent[0].secure);
+        EXPECT_NE(sent[0].body.find(field), std::string::npos);
+    }
+    // The centre asked on load and again after "设置成功", and holds the
+    // new number.
+    EXPECT_GE(actions("accountinfo").size(), 2u);
+    EXPECT_EQ(standIn.mobileOf("player3"), "13900004444");
+    EXPECT_EQ(notNullString(centreInfo["member_num"]), "13900004444");
+    EXPECT_TRUE(centreInfo["bind_mobile"].asBool());
+    expectNoSecretInAddresses({"secret12", "246810", "135790", "token="});
+
+    // The frames: the centre without a forum (the avatar's orange in its
+    // round frame, the red switch button), the account-safety menu, the
+    // binding page at "59秒" under its message box, "设置成功" over the
+    // centre, the message centre with its one page.
+    struct Golden
+    {
+        const char* name;
+        int frame;
+    };
+    const Golden goldens[] = {{"member-centre", 289}, {"account-safety", 339}, {"phone-binding-59", 520},
+                              {"set-success", 600}, {"message-centre", 719}};
+    std::map<std::string, plat::FrameImage> shots;
+    const char* buildDir = std::getenv("NUVRA_BUILD_DIR");
+    std::error_code ignored;
+    fs::create_directories(fs::path(buildDir) / "frames", ignored);
+    for (const Golden& g : goldens)
+    {
+        char file[32];
+        std::snprintf(file, sizeof file, "frame-%06d.png", g.frame);
+        ASSERT_TRUE(plat::ReadPng((frames / file).string(), shots[g.name])) << g.name << " font " << plat::SystemFontVersion();
+        fs::copy_file(frames / file, fs::path(buildDir) / "frames" / (std::string(g.name) + ".png"),
+                      fs::copy_options::overwrite_existing, ignored);
+    }
+    std::ofstream(fs::path(buildDir) / "frames" / "account-centre-font.txt") << plat::SystemFontVersion() << "\n";
+    auto inked = [](const plat::FrameImage& image, double y, double from, double to, int below = 140) {
+        int dark = 0;
+        for (double x = from; x < to; x += 0.5)
+            dark += Probe(image, x, y)[0] < below ? 1 : 0;
+        return dark;
+    };
+    const auto avatar = Probe(shots["member-centre"], 110, 100);
+    EXPECT_GT(avatar[0], 200);
+    EXPECT_LT(avatar[2], 90);
+    const auto red = Probe(shots["member-centre"], 40, 412);
+    EXPECT_GT(red[0], 200);
+    EXPECT_LT(red[1], 130);
+    EXPECT_GT(inked(shots["member-centre"], 173, 50, 110), 4);  // 帐号安全
+    EXPECT_GT(inked(shots["account-safety"], 120, 25, 110), 4); // 换绑手机号码
+    EXPECT_GT(inked(shots["account-safety"], 22, 125, 195), 4); // the bar's 帐号安全
+    // "59秒" in the code button, the dark message box over the confirm button.
+    EXPECT_GT(inked(shots["phone-binding-59"], 116, 255, 295, 200), 2);
+    const auto box = Probe(shots["phone-binding-59"], 50, 225);
+    EXPECT_LT(box[0], 80);
+    const auto done = Probe(shots["set-success"], 120, 225);
+    EXPECT_LT(done[0], 80);
+    EXPECT_GT(inked(shots["message-centre"], 60, 15, 75), 4);    // 第1条消息
 }

@@ -1,6 +1,8 @@
 // Asks for the channel login as the game's login window does, and ends the
 // run once the login has reached the scripts: "login_sucess" leads the SDK
-// component on to the platform code, whose answer is recorded.
+// component on to the platform code, whose answer is recorded. With
+// SDKTEST_STAY_SIGNED_IN=1 the run goes on signed in, for the account
+// centre.
 using NuvraEngine;
 
 namespace SdkTest
@@ -15,7 +17,8 @@ namespace SdkTest
             {
                 PlayerPrefs.SetString("SdkTest.Login", "signed in");
                 PlayerPrefs.Save();
-                Application.Quit();
+                if (System.Environment.GetEnvironmentVariable("SDKTEST_STAY_SIGNED_IN") != "1")
+                    Application.Quit();
             };
             AndroidSDKManager.Instance.Login(AndroidSDKManager.LoginText);
         }
