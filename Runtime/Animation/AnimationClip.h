@@ -43,7 +43,7 @@ private:
 
 // Keys as stored, for the curve records below.
 template<class T>
-struct StoredKeyframe
+struct ClipStoredKeyframe
 {
     KeyframeTpl<T> key;
     static const char* GetTypeString() { return "Keyframe"; }
@@ -59,9 +59,9 @@ struct StoredKeyframe
 
 // A keyframed curve in its stored form: keys, then both wrap modes.
 template<class T>
-struct StoredKeyframedCurve
+struct ClipStoredCurve
 {
-    std::vector<StoredKeyframe<T>> m_Curve;
+    std::vector<ClipStoredKeyframe<T>> m_Curve;
     int m_PreInfinity = kInternalWrapModeClamp;
     int m_PostInfinity = kInternalWrapModeClamp;
     static const char* GetTypeString() { return "AnimationCurve"; }
@@ -81,11 +81,11 @@ void TransferKeyframedCurve(TransferFunction& transfer, AnimationCurveTpl<T>& cu
 {
     if constexpr (TransferFunction::IsRemapPPtrTransfer())
         return;
-    StoredKeyframedCurve<T> stored;
+    ClipStoredCurve<T> stored;
     if constexpr (!TransferFunction::IsReading())
     {
         for (const KeyframeTpl<T>& key : curve.GetKeys())
-            stored.m_Curve.push_back(StoredKeyframe<T> { key });
+            stored.m_Curve.push_back(ClipStoredKeyframe<T> { key });
         stored.m_PreInfinity = curve.GetPreInfinityInternal();
         stored.m_PostInfinity = curve.GetPostInfinityInternal();
     }
@@ -94,7 +94,7 @@ void TransferKeyframedCurve(TransferFunction& transfer, AnimationCurveTpl<T>& cu
     {
         std::vector<KeyframeTpl<T>> keys;
         keys.reserve(stored.m_Curve.size());
-        for (const StoredKeyframe<T>& key : stored.m_Curve)
+        for (const ClipStoredKeyframe<T>& key : stored.m_Curve)
             keys.push_back(key.key);
         curve.SetKeys(keys);
         curve.SetInternalWrapModes(stored.m_PreInfinity, stored.m_PostInfinity);

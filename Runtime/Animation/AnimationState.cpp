@@ -186,7 +186,7 @@ float AnimationState::GetNormalizedTime() const
     return m_Range.second != 0.0f ? static_cast<float>(m_Time / m_Range.second) : 0.0f;
 }
 
-bool AnimationState::FireEvents(float to, bool forward, float oldWrapped, Component* owner)
+bool AnimationState::FireEvents(float to, bool forward, float oldWrapped, float anchor, Component* owner)
 {
     if (m_Clip == nullptr || owner == nullptr)
         return true;
@@ -240,8 +240,9 @@ bool AnimationState::FireEvents(float to, bool forward, float oldWrapped, Compon
         }
         if (SignOf(m_EffectiveSpeed) == SignOf(speedBefore) || m_WrappedTime != wrappedBefore)
             return false;
-        // Only the direction changed: continue from the event.
-        m_Time += static_cast<double>(event.time) - static_cast<double>(m_WrappedTime);
+        // Only the direction changed: continue from the event. anchor is the
+        // clip time m_Time stands for in this run.
+        m_Time += static_cast<double>(event.time) - static_cast<double>(anchor);
         m_WrappedTime = event.time;
         if (m_EffectiveSpeed == 0.0f)
             SetCursor(kCursorMask);
@@ -277,13 +278,13 @@ bool AnimationState::UpdateTime(double now, Component* owner)
             case kWrapDefault:
                 w = o;
                 if (fire)
-                    FireEvents(o, forward, oldWrapped, owner);
+                    FireEvents(o, forward, oldWrapped, o, owner);
                 break;
             case kWrapOnce:
             case kWrapClampForever:
                 w = m_Time < start ? start : (m_Time > stop ? stop : static_cast<float>(m_Time));
                 if (fire)
-                    FireEvents(static_cast<float>(m_Time), forward, oldWrapped, owner);
+                    FireEvents(static_cast<float>(m_Time), forward, oldWrapped, static_cast<float>(m_Time), owner);
                 break;
             case kWrapLoop:
             {
@@ -296,27 +297,28 @@ bool AnimationState::UpdateTime(double now, Component* owner)
                 if (o >= stop)
                 {
                     w = loop();
-                    if (fire && FireEvents(stop, true, oldWrapped, owner))
+                    // A range of length 0 runs once: its start is its stop.
+                    if (fire && FireEvents(stop, true, oldWrapped, o, owner) && length > 0.0f)
                     {
                         m_EventIndex = 0;
                         SetCursor(0);
-                        FireEvents(w, true, oldWrapped, owner);
+                        FireEvents(w, true, oldWrapped, w, owner);
                     }
                 }
                 else if (o >= start)
                 {
                     w = o;
                     if (fire)
-                        FireEvents(o, forward, oldWrapped, owner);
+                        FireEvents(o, forward, oldWrapped, o, owner);
                 }
                 else
                 {
                     w = loop();
-                    if (fire && FireEvents(start, false, oldWrapped, owner) && m_Clip != nullptr)
+                    if (fire && FireEvents(start, false, oldWrapped, o, owner) && m_Clip != nullptr && length > 0.0f)
                     {
                         m_EventIndex = static_cast<int>(m_Clip->GetEvents().size()) - 1;
                         SetCursor(0);
-                        FireEvents(w, false, oldWrapped, owner);
+                        FireEvents(w, false, oldWrapped, w, owner);
                     }
                 }
                 break;
@@ -330,24 +332,24 @@ bool AnimationState::UpdateTime(double now, Component* owner)
                 const double oldLeg = LegOf(static_cast<float>(oldTime), start, length);
                 const bool inLegForward = forward != IsOdd(newLeg);
                 if (newLeg == oldLeg)
-                    FireEvents(w, inLegForward, oldWrapped, owner);
+                    FireEvents(w, inLegForward, oldWrapped, w, owner);
                 else if (inLegForward)
                 {
-                    if (FireEvents(start, false, oldWrapped, owner) && m_Clip != nullptr)
+                    if (FireEvents(start, false, oldWrapped, w, owner) && m_Clip != nullptr)
                     {
                         const AnimationClip::Events& events = m_Clip->GetEvents();
                         m_EventIndex = !events.empty() && events.front().time == start ? 1 : 0;
                         SetCursor(0);
-                        FireEvents(w, true, oldWrapped, owner);
+                        FireEvents(w, true, oldWrapped, w, owner);
                     }
                 }
-                else if (FireEvents(stop, true, oldWrapped, owner) && m_Clip != nullptr)
+                else if (FireEvents(stop, true, oldWrapped, w, owner) && m_Clip != nullptr)
                 {
                     const AnimationClip::Events& events = m_Clip->GetEvents();
                     const int last = static_cast<int>(events.size()) - 1;
                     m_EventIndex = last >= 0 && events.back().time == stop ? last - 1 : last;
                     SetCursor(0);
-                    FireEvents(w, false, oldWrapped, owner);
+                    FireEvents(w, false, oldWrapped, w, owner);
                 }
                 break;
             }

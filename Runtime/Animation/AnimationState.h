@@ -112,8 +112,10 @@ private:
     void SetCursor(std::uint16_t state) { m_Flags = std::uint16_t((m_Flags & ~kCursorMask) | state); }
     void RecomputeEndTime();
     // Fires the events up to `to` in one direction; true when the run
-    // completed (no callback changed the time or direction).
-    bool FireEvents(float to, bool forward, float oldWrapped, Component* owner);
+    // completed (no callback changed the time or direction). The cursor is
+    // searched from oldWrapped when asked; anchor is the clip time that
+    // m_Time stands for in this run.
+    bool FireEvents(float to, bool forward, float oldWrapped, float anchor, Component* owner);
     bool UpdateFading(float dt);
     bool FadeStep(float dt, bool snap);
 
