@@ -4,6 +4,7 @@
 // that rebuild the same bytes.
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationModule.h"
+#include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/GameObjects/GameObjectDestruction.h"
 #include "Runtime/Core/Objects/ManagerContext.h"
@@ -278,5 +279,90 @@ TEST_F(AnimationClipTest, ACompressedClipWritesPackedRotationsAndReadsThemBack)
     EXPECT_EQ(copy->GetRotationCurves()[1].curve.GetKey(0).time, 0.0f);
     EXPECT_EQ(copy->GetRotationCurves()[1].curve.GetKey(1).time, 0.5f);
     DestroyObjectChecked(copy);
+}
+}
+
+namespace AnimationClipTests
+{
+TEST(AnimationStateWrapTest, WrapTimesFollowTheMode)
+{
+    struct Case
+    {
+        float t, start, stop;
+        int mode;
+        float wrapped;
+    };
+    const Case cases[] = {
+        { 0.5f, 0, 1, 2, 0.5f },
+        // The stop itself wraps to the start.
+        { 1.0f, 0, 1, 2, 0.0f },
+        { 1.25f, 0, 1, 2, 0.25f },
+        { -0.25f, 0, 1, 2, 0.75f },
+        { 1.25f, 0, 1, 4, 0.75f },
+        { 2.25f, 0, 1, 4, 0.25f },
+        { 1.5f, 0, 1, 1, 1.0f },
+        { -1.0f, 0, 1, 8, 0.0f },
+        { 3.0f, 0, 1, 0, 3.0f },
+        // A range of length 0 gives its start.
+        { 0.5f, 0, 0, 2, 0.0f },
+        { 0.5f, 0, 0, 4, 0.0f },
+    };
+    for (const Case& row : cases)
+        EXPECT_EQ(WrapAnimationTime(row.t, row.start, row.stop, row.mode), row.wrapped) << row.t << " mode " << row.mode;
+}
+
+TEST_F(AnimationClipTest, StatesFadeStopAndRewind)
+{
+    LogCapture console;
+    std::map<std::string, AnimationClip*> clips = Start(console);
+    AnimationClip* clip = clips["Empty"];
+    ASSERT_NE(clip, nullptr);
+
+    // Once, played with a fade length of 0.25 over a length of 1: the weight
+    // starts falling when the time passes 0.75 (in that step by the overrun
+    // and by the step) and the state stops when it is below 0.
+    AnimationState once;
+    once.Init("once", clip, 0.0, AnimationState::kWrapOnce, false);
+    once.SetWeightImmediate(1.0f, false);
+    once.SetFadeLength(0.25f);
+    EXPECT_FALSE(once.UpdateTime(0.75, nullptr));
+    EXPECT_EQ(once.GetWeight(), 1.0f);
+    EXPECT_FALSE(once.UpdateTime(0.8125, nullptr));
+    EXPECT_EQ(once.GetWeight(), 0.5f);
+    EXPECT_TRUE(once.UpdateTime(1.125, nullptr));
+    EXPECT_EQ(once.GetWeight(), 0.0f);
+    EXPECT_EQ(once.GetTime(), 0.0);
+    EXPECT_FALSE(once.IsEnabled());
+
+    // Without a fade the update that passes the stop rewinds it and keeps
+    // the last wrapped time.
+    AnimationState plain;
+    plain.Init("plain", clip, 0.0, AnimationState::kWrapOnce, false);
+    EXPECT_FALSE(plain.UpdateTime(0.5, nullptr));
+    EXPECT_TRUE(plain.UpdateTime(1.25, nullptr));
+    EXPECT_EQ(plain.GetLastFrameTime(), 1.0f);
+    EXPECT_EQ(plain.GetWrappedTime(), 0.0f);
+
+    // A fade to the current weight ends in the next update.
+    AnimationState held;
+    held.Init("held", clip, 0.0, AnimationState::kWrapLoop, false);
+    held.SetWeightImmediate(0.5f, false);
+    held.FadeTo(0.5f, 1.0f, false);
+    held.UpdateTime(0.125, nullptr);
+    EXPECT_EQ(held.GetWeight(), 0.5f);
+    EXPECT_EQ(held.GetFlags() & AnimationState::kFading, 0);
+
+    // Loop at exactly the stop samples the start.
+    held.SetTime(1.0f);
+    EXPECT_EQ(held.GetWrappedTime(), 0.0f);
+
+    // A clip that is destroyed leaves its states without it.
+    AnimationState orphan;
+    AnimationClip* doomed = static_cast<AnimationClip*>(ProduceObject(ClassID::AnimationClip, 0, kMemAnimation, kCreateObjectDefault));
+    orphan.Init("orphan", doomed, 0.0, AnimationState::kWrapLoop, false);
+    EXPECT_EQ(orphan.GetClip(), doomed);
+    DestroyObjectChecked(doomed);
+    EXPECT_EQ(orphan.GetClip(), nullptr);
+    EXPECT_FALSE(orphan.UpdateTime(0.5, nullptr));
 }
 }
