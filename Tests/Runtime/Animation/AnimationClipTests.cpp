@@ -366,3 +366,52 @@ TEST_F(AnimationClipTest, StatesFadeStopAndRewind)
     EXPECT_FALSE(orphan.UpdateTime(0.5, nullptr));
 }
 }
+
+namespace AnimationClipTests
+{
+// Damaged stored clips (truncated, bytes changed, counts made huge) read
+// into fresh clips: the read fails or succeeds, never crashes; the clip then
+// answers its consistency check, a range query and one state step.
+TEST_F(AnimationClipTest, DamagedStoredClipsFailCleanly)
+{
+    LogCapture console;
+    std::map<std::string, AnimationClip*> clips = Start(console);
+    for (const char* name : { "Animator", "EventsWiden", "Rotations" })
+    {
+        SCOPED_TRACE(name);
+        AnimationClip& source = *clips[name];
+        source.SetCompressed(std::string(name) == "Rotations");
+        ByteBuffer bytes(kMemSerialization);
+        ASSERT_TRUE(SerializeObjectToBuffer(source, bytes, kObjectLocalCopy));
+        std::uint32_t seed = 12345;
+        auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return seed >> 8;
+        };
+        for (int round = 0; round < 300; ++round)
+        {
+            ByteBuffer damaged(kMemSerialization);
+            size_t size = bytes.Size();
+            if (round % 3 == 0)
+                size = next() % bytes.Size();
+            ASSERT_TRUE(damaged.Resize(size));
+            std::memcpy(damaged.Data(), bytes.Data(), size);
+            if (round % 3 != 0 && size >= 4)
+            {
+                const size_t at = (next() % (size / 4)) * 4;
+                const std::uint32_t word = round % 3 == 1 ? next() : 0x7FFFFFF0u;
+                std::memcpy(damaged.Data() + at, &word, 4);
+            }
+            AnimationClip* copy = static_cast<AnimationClip*>(ProduceObject(ClassID::AnimationClip, 0, kMemAnimation, kCreateObjectDefault));
+            DeserializeObjectFromBuffer(*copy, damaged, kObjectLocalCopy);
+            copy->CheckConsistency();
+            copy->ClipWasModified(false);
+            copy->GetRange();
+            AnimationState state;
+            state.Init("fuzz", copy, 0.0, AnimationState::kWrapLoop, false);
+            state.UpdateTime(0.125, nullptr);
+            DestroyObjectChecked(copy);
+        }
+    }
+}
+}
