@@ -11,7 +11,12 @@
 #include <cmath>
 #include <cstring>
 
-namespace
+namespace AnimationBindingCacheDetail
+{
+}
+using namespace AnimationBindingCacheDetail;
+
+namespace AnimationBindingCacheDetail
 {
 const MetaFlags kMetaNotAnimatable = 0x800000;
 const MetaFlags kMetaBoolByte = 0x100;

@@ -15,7 +15,12 @@ NUVRA_IMPLEMENT_OBJECT_CLASS(Motion)
 NUVRA_IMPLEMENT_OBJECT_CLASS_CALLBACKS(AnimationClip, &AnimationClip::InitializeClass, nullptr, &AnimationClip::CleanupClass)
 NUVRA_IMPLEMENT_OBJECT_SERIALIZE(AnimationClip)
 
-namespace
+namespace AnimationClipDetail
+{
+}
+using namespace AnimationClipDetail;
+
+namespace AnimationClipDetail
 {
 AnimationClip::DidModifyClipCallback g_DidModifyClip = nullptr;
 

@@ -14,7 +14,12 @@
 
 #include <cstdio>
 
-namespace
+namespace AnimationEventDetail
+{
+}
+using namespace AnimationEventDetail;
+
+namespace AnimationEventDetail
 {
 enum ParameterKind
 {

@@ -4,7 +4,12 @@
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Core/Objects/ModuleTable.h"
 
-namespace
+namespace AnimationModuleDetail
+{
+}
+using namespace AnimationModuleDetail;
+
+namespace AnimationModuleDetail
 {
 bool g_Registered = false;
 

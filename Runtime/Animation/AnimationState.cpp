@@ -9,7 +9,12 @@
 #include <cstdio>
 #include <limits>
 
-namespace
+namespace AnimationStateDetail
+{
+}
+using namespace AnimationStateDetail;
+
+namespace AnimationStateDetail
 {
 int SignOf(float v)
 {

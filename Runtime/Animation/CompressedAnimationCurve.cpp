@@ -6,7 +6,12 @@
 #include <cstdint>
 #include <vector>
 
-namespace
+namespace CompressedAnimationCurveDetail
+{
+}
+using namespace CompressedAnimationCurveDetail;
+
+namespace CompressedAnimationCurveDetail
 {
 const int kSlopeBits = 6;
 

@@ -110,3 +110,110 @@ TEST_F(AnimationBindingCacheTest, BoolFieldsStoreZeroOrOne)
     EXPECT_FALSE(bound.SetFloat(1.0f));
 }
 }
+
+#include "Runtime/Animation/LegacyCurveBindings.h"
+#include "Runtime/Graphics/Device/FastPropertyName.h"
+
+namespace AnimationBindingCacheTests
+{
+TEST_F(AnimationBindingCacheTest, LegacyAttributesResolveByName)
+{
+    Transform* root = SceneBuilding::NewTransform("Root");
+    LegacyTypeTreeCache cache;
+    struct Case
+    {
+        const char* name;
+        int classID;
+        const char* attribute;
+        int kind;
+        long slot;
+        int component;
+        const char* property;
+    };
+    const Case cases[] = {
+        { "whole position", 4, "m_LocalPosition", kLegacyPosition, -1, 0, nullptr },
+        { "position x as a plain float", 4, "m_LocalPosition.x", kLegacyFloat, -1, 0, nullptr },
+        { "rotation", 4, "m_LocalRotation", kLegacyRotation, -1, 0, nullptr },
+        { "no such field", 4, "m_Missing", kLegacyUnbound, -1, 0, nullptr },
+        { "active state", 1, "m_IsActive", kLegacyActive, -1, 0, nullptr },
+        { "slot and alpha", 21, "[2]._Color.a", kLegacyMaterialComponent, 2, 3, "_Color" },
+        { "texture offset y", 21, "_MainTex.offset.y", kLegacyMaterialScaleOffset, 0, 3, "_MainTex" },
+        { "texture scale x", 21, "_MainTex.scale.x", kLegacyMaterialScaleOffset, 0, 0, "_MainTex" },
+        { "plain float property", 21, "_Glow", kLegacyMaterialFloat, 0, 0, "_Glow" },
+        { "r not last", 21, "_Color.rx", kLegacyUnbound, -1, 0, nullptr },
+        { "unknown letter", 21, "_Color.q", kLegacyUnbound, -1, 0, nullptr },
+        { "negative slot", 21, "[-1]._Color.a", kLegacyUnbound, -1, 0, nullptr },
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        Object* object = row.classID == 1 ? static_cast<Object*>(&SceneBuilding::GameObjectOf(root)) : static_cast<Object*>(root);
+        void* word = nullptr;
+        std::uint32_t type = 0;
+        EXPECT_EQ(ResolveLegacyBinding(cache, row.classID, *object, row.attribute, word, type), row.kind != kLegacyUnbound);
+        EXPECT_EQ(static_cast<int>(type & 0xF), row.kind);
+        if (row.slot >= 0)
+        {
+            EXPECT_EQ(reinterpret_cast<std::intptr_t>(word), row.slot);
+            EXPECT_EQ(static_cast<int>(type >> 28), row.component);
+            EXPECT_EQ((type >> 4) & 0xFFFFFFu, static_cast<std::uint32_t>(FastPropertyName::Intern(row.property)) & 0xFFFFFFu);
+        }
+    }
+    void* word = nullptr;
+    std::uint32_t type = 0;
+    ASSERT_TRUE(ResolveLegacyBinding(cache, 4, *root, "m_LocalPosition.x", word, type));
+    EXPECT_EQ(word, &root->GetLocalPosition().x);
+    DestroyObjectChecked(&SceneBuilding::GameObjectOf(root));
+}
+
+TEST_F(AnimationBindingCacheTest, LegacyPassBindsEveryKeyAtItsIndex)
+{
+    Transform* root = SceneBuilding::NewTransform("Root");
+    Transform* arm = SceneBuilding::NewTransform("Arm");
+    Transform* hand = SceneBuilding::NewTransform("Hand");
+    arm->SetParent(root);
+    hand->SetParent(arm);
+
+    AnimationBindingSet keys;
+    auto key = [](const char* path, int classID, const char* attribute, MonoScript* script = nullptr) {
+        AnimationBindingKey k;
+        k.path = path;
+        k.classID = classID;
+        k.attribute = attribute;
+        k.script = script;
+        return k;
+    };
+    EXPECT_EQ(keys.Insert(key("Arm", 4, "m_LocalPosition")), 0);
+    EXPECT_EQ(keys.Insert(key("Arm/Hand", 4, "m_LocalRotation")), 1);
+    EXPECT_EQ(keys.Insert(key("Arm/Hand", 1, "m_IsActive")), 2);
+    EXPECT_EQ(keys.Insert(key("Arm/Missing", 4, "m_LocalScale")), 3);
+    EXPECT_EQ(keys.Insert(key("Arm", 4, "m_LocalPosition.y")), 4);
+    // The same key again has its index; one differing only in script is new.
+    EXPECT_EQ(keys.Insert(key("Arm", 4, "m_LocalPosition")), 0);
+    EXPECT_EQ(keys.Insert(key("Arm", 114, "m_Speed", reinterpret_cast<MonoScript*>(root))), 5);
+    EXPECT_EQ(keys.Insert(key("Arm", 114, "m_Speed")), 6);
+
+    std::vector<BoundLegacyCurve> bound;
+    std::vector<Transform*> roots;
+    int channels = 0;
+    BindLegacyCurves(GetLegacyTypeTreeCache(), keys, *root, bound, roots, channels);
+    ASSERT_EQ(bound.size(), 7u);
+    EXPECT_EQ(bound[0].GetKind(), kLegacyPosition);
+    EXPECT_EQ(bound[0].targetInstanceID, arm->GetInstanceID());
+    EXPECT_EQ(bound[1].GetKind(), kLegacyRotation);
+    EXPECT_EQ(bound[2].GetKind(), kLegacyActive);
+    EXPECT_EQ(bound[3].typeWord, 0u);
+    EXPECT_EQ(bound[4].GetKind(), kLegacyFloat);
+    EXPECT_EQ(bound[5].typeWord, 0u);
+    // The hand is covered by the arm, its animated ancestor.
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0], arm);
+    EXPECT_EQ(channels, 1 | 2);
+
+    WriteLegacyCurves(bound, { 0, 0, 0.0005f, 0, 0.625f, 0, 0 });
+    EXPECT_EQ(arm->GetLocalPosition().y, 0.625f);
+    EXPECT_FALSE(SceneBuilding::GameObjectOf(hand).IsSelfActive());
+    EXPECT_EQ(AnimationBindingKey::ComputeHash("", ""), 4u);
+    DestroyObjectChecked(&SceneBuilding::GameObjectOf(root));
+}
+}
