@@ -194,10 +194,11 @@ TEST(KinovarBlobTest, ContiguousCopyResolvesWhereverItsBytesGo)
     std::vector<std::uint8_t> elsewhere(size + 32);
     std::uint8_t* aligned = reinterpret_cast<std::uint8_t*>((Address(elsewhere.data()) + 15) & ~std::uintptr_t(15));
     std::memcpy(aligned, copy, size);
+    const std::uintptr_t clipOffset = Address(copy->m_Clip.Get()) - Address(copy);
     target.Reset();
     const kinovar::ClipMuscleConstant* moved = reinterpret_cast<const kinovar::ClipMuscleConstant*>(aligned);
     ExpectSameContent(*moved);
-    EXPECT_EQ(Address(moved->m_Clip.Get()) - Address(moved), Address(copy->m_Clip.Get()) - Address(copy));
+    EXPECT_EQ(Address(moved->m_Clip.Get()) - Address(moved), clipOffset);
 }
 
 TEST(KinovarBlobTest, StreamedDataIsCheckedBeforeTheCursorFollowsIt)
