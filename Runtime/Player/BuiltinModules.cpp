@@ -1,5 +1,6 @@
 #include "Runtime/Player/BuiltinModules.h"
 
+#include "Runtime/Animation/AnimationModule.h"
 #include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Navigation/NavigationModule.h"
@@ -10,6 +11,7 @@ void RegisterBuiltinModules()
     if (AreBuiltinModulesRegistered())
         return;
     RegisterNavigationModule();
+    RegisterAnimationModule();
     RegisterPhysicsModule();
     RegisterAudioModule();
     MarkBuiltinModulesRegistered();

@@ -6,6 +6,7 @@
 #include "Runtime/Core/Files/FileSystem.h"
 #include "Runtime/Core/Utility/LogAssert.h"
 #include "Runtime/Core/Utility/StringUtilities.h"
+#include "Runtime/Kinovar/KinovarHash.h"
 
 #include <cerrno>
 #include <fstream>
@@ -505,6 +506,15 @@ namespace DataDescriptionDetail
             {
                 m_Position += 2;
                 return FileContents(m_Tokens[m_Position - 1], value);
+            }
+            if (token.kind == Token::kWord && token.text == "crc32" && m_Position + 1 < m_Tokens.size() &&
+                m_Tokens[m_Position + 1].kind == Token::kString)
+            {
+                // crc32 "Body/Arm": the name hash animation data stores.
+                value.kind = DescriptionValue::kNumber;
+                value.text = std::to_string(kinovar::CRC32(m_Tokens[m_Position + 1].text));
+                m_Position += 2;
+                return true;
             }
             if (token.kind == Token::kWord && token.text == "builtin" && m_Position + 1 < m_Tokens.size() &&
                 m_Tokens[m_Position + 1].kind == Token::kString)

@@ -24,6 +24,10 @@ public:
     // Free for the constructor of the transfer; nothing in the transfers reads it.
     void* GetContext() const { return m_Context; }
     void SetContext(void* context) { m_Context = context; }
+    // Set by the owner of the object being transferred for its own field
+    // routines (the allocator of a constant blob); null by default.
+    void* GetUserData() const { return m_UserData; }
+    void SetUserData(void* userData) { m_UserData = userData; }
 
     // Which kind this is; each kind overrides the one that is true for it.
     static constexpr bool IsReading() { return false; }
@@ -37,4 +41,5 @@ public:
 protected:
     TransferFlags m_Flags;
     void* m_Context;
+    void* m_UserData = nullptr;
 };

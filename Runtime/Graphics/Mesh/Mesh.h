@@ -19,6 +19,7 @@
 #include "Runtime/Core/Objects/NamedObject.h"
 #include "Runtime/Core/Utility/IntrusiveList.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Mesh/PackedBitVector.h"
 #include "Runtime/Graphics/Mesh/VertexData.h"
 #include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/Core/Transfer/MathTransfer.h"
@@ -170,34 +171,6 @@ struct BlendShapeData
         transfer.Transfer(shapes, "shapes");
         transfer.Transfer(channels, "channels");
         transfer.Transfer(fullWeights, "fullWeights");
-    }
-};
-
-// The packed form of a compressed mesh; how values are packed is the mesh
-// compression's business. Read whole so that the fields after it are found.
-struct PackedBitVector
-{
-    uint32_t numItems = 0;
-    float range = 0;
-    float start = 0;
-    std::vector<uint8_t> data;
-    uint8_t bitSize = 0;
-    bool hasFloatForm = true;
-
-    static const char* GetTypeString() { return "PackedBitVector"; }
-    template<class TransferFunction>
-    void Transfer(TransferFunction& transfer)
-    {
-        transfer.Transfer(numItems, "m_NumItems");
-        if (hasFloatForm)
-        {
-            transfer.Transfer(range, "m_Range");
-            transfer.Transfer(start, "m_Start");
-        }
-        transfer.Transfer(data, "m_Data");
-        transfer.Align();
-        transfer.Transfer(bitSize, "m_BitSize");
-        transfer.Align();
     }
 };
 

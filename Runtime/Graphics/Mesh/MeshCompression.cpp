@@ -1,5 +1,7 @@
 #include "Runtime/Graphics/Mesh/MeshCompression.h"
 
+#include "Runtime/Graphics/Mesh/Mesh.h"
+
 #include "Runtime/Core/Utility/LogAssert.h"
 
 #include <algorithm>
@@ -173,6 +175,61 @@ void DecodeIntegers(const PackedBitVector& in, uint32_t* target)
 bool IsWellFormed(const PackedBitVector& vector, int maxBits)
 {
     return vector.bitSize <= maxBits && uint64_t(vector.numItems) * vector.bitSize <= uint64_t(vector.data.size()) * 8;
+}
+
+void EncodeRotations(PackedBitVector& out, const Quaternionf* values, uint32_t count)
+{
+    out.SetRotationForm();
+    out.numItems = count;
+    out.bitSize = 32;
+    Allocate(out);
+    out.bitSize = 0;
+    BitWriter writer(out.data);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        const float q[4] = { values[i].x, values[i].y, values[i].z, values[i].w };
+        int largest = 0;
+        for (int c = 1; c < 4; ++c)
+            if (std::fabs(q[c]) > std::fabs(q[largest]))
+                largest = c;
+        writer.Put(uint32_t(largest) | (q[largest] < 0.0f ? 4u : 0u), 3);
+        for (int c = 0; c < 4; ++c)
+        {
+            if (c == largest)
+                continue;
+            const int bits = c == (largest + 1) % 4 ? 9 : 10;
+            const float t = std::clamp((q[c] + 1.0f) * 0.5f, 0.0f, 1.0f);
+            writer.Put(uint32_t(t * float(Mask(bits))), bits);
+        }
+    }
+}
+
+bool DecodeRotations(const PackedBitVector& in, Quaternionf* target)
+{
+    if (uint64_t(in.numItems) * 4 > in.data.size())
+        return false;
+    BitReader reader(in.data, 0);
+    for (uint32_t i = 0; i < in.numItems; ++i)
+    {
+        const uint32_t header = reader.Get(3);
+        const int largest = int(header & 3u);
+        float q[4] = {};
+        float sum = 0.0f;
+        for (int c = 0; c < 4; ++c)
+        {
+            if (c == largest)
+                continue;
+            const int bits = c == (largest + 1) % 4 ? 9 : 10;
+            q[c] = float(double(reader.Get(bits)) / (double(Mask(bits)) * 0.5) - 1.0);
+            sum += q[c] * q[c];
+        }
+        const float rest = 1.0f - sum;
+        q[largest] = rest > 0.0f ? std::sqrt(rest) : 0.0f;
+        if (header & 4u)
+            q[largest] = -q[largest];
+        target[i] = Quaternionf(q[0], q[1], q[2], q[3]);
+    }
+    return true;
 }
 } // namespace MeshCompression
 

@@ -3,7 +3,8 @@
 // and a range, integers as themselves.
 #pragma once
 
-#include "Runtime/Graphics/Mesh/Mesh.h"
+#include "Runtime/Core/Math/Quaternionf.h"
+#include "Runtime/Graphics/Mesh/PackedBitVector.h"
 
 #include <cstdint>
 
@@ -22,4 +23,13 @@ void DecodeIntegers(const PackedBitVector& in, uint32_t* target);
 // Whether the vector's bytes hold its items and its bit count is at most
 // maxBits: what a decoder must know before it reads a stored vector.
 bool IsWellFormed(const PackedBitVector& vector, int maxBits);
+
+// Unit rotations in 32 bits each: a 3-bit header (index of the largest
+// component, x first and ties kept, and its sign), then the other three in
+// x, y, z, w order, the one after the largest in 9 bits and the others in
+// 10. The largest is rebuilt from the unit length.
+void EncodeRotations(PackedBitVector& out, const Quaternionf* values, uint32_t count);
+// numItems rotations into target; false (nothing written) when the data is
+// shorter than the items.
+bool DecodeRotations(const PackedBitVector& in, Quaternionf* target);
 }

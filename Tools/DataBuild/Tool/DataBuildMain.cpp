@@ -37,6 +37,7 @@
 #include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Navigation/NavigationModule.h"
+#include "Runtime/Animation/AnimationModule.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +71,7 @@ int main(int argc, char** argv)
     RegisterPhysicsModule();
     RegisterAudioModule();
     RegisterNavigationModule();
+    RegisterAnimationModule();
     RegisterNetworkingModule();
     RegisterAllClasses();
     CallRegisterClassCallbacks();

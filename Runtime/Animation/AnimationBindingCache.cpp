@@ -1,0 +1,229 @@
+#include "Runtime/Animation/AnimationBindingCache.h"
+
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Core/GameObjects/GameObject.h"
+#include "Runtime/Core/Transfer/TypeTree.h"
+#include "Runtime/Core/Transfer/TypeTreeTransfer.h"
+#include "Runtime/Core/Transform/Transform.h"
+#include "Runtime/Kinovar/KinovarHash.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace AnimationBindingCacheDetail
+{
+}
+using namespace AnimationBindingCacheDetail;
+
+namespace AnimationBindingCacheDetail
+{
+const MetaFlags kMetaNotAnimatable = 0x800000;
+const MetaFlags kMetaBoolByte = 0x100;
+
+int ClassifyPropertyType(const TypeTree& node)
+{
+    if (node.m_MetaFlag & kMetaNotAnimatable)
+        return 0;
+    const std::string type(node.m_Type.c_str());
+    if (type == "float")
+        return GenericBoundCurve::kFloatField;
+    if (type == "bool" || (type == "UInt8" && (node.m_MetaFlag & kMetaBoolByte)))
+        return GenericBoundCurve::kBoolField;
+    return 0;
+}
+
+void CollectBindableProperties(const TypeTree& node, std::uint32_t state, bool root, std::vector<PropertyTableEntry>& out)
+{
+    for (const TypeTree& child : node.m_Children)
+    {
+        std::string part = root ? std::string() : std::string(".");
+        part += child.m_Name.c_str();
+        const std::uint32_t childState = kinovar::CRC32Continue(state, part);
+        const int kind = ClassifyPropertyType(child);
+        if (kind != 0 && child.m_ByteOffset != -1)
+            out.push_back(PropertyTableEntry { childState, child.m_ByteOffset, kind, -1 });
+        CollectBindableProperties(child, childState, false, out);
+    }
+}
+
+bool AsBool(float value)
+{
+    return value > 0.001f || value < -0.001f;
+}
+}
+
+bool GenericBoundCurve::SetFloat(float value)
+{
+    switch (kind)
+    {
+        case kGameObjectActive:
+            static_cast<GameObject*>(targetObject)->SetActive(AsBool(value));
+            return false;
+        case kBoolField:
+        {
+            std::uint8_t* byte = static_cast<std::uint8_t*>(targetWord);
+            const std::uint8_t stored = AsBool(value) ? 1 : 0;
+            const bool changed = *byte != stored;
+            *byte = stored;
+            return changed;
+        }
+        case kFloatField:
+        {
+            float* field = static_cast<float*>(targetWord);
+            const bool changed = !(*field == value);
+            *field = value;
+            return changed;
+        }
+        case kNotBound:
+        case kObjectReferenceField:
+            return false;
+        default:
+            if (customBinding != nullptr)
+                customBinding->SetFloatValue(BoundCurve { targetObject, kind, kind }, value);
+            return false;
+    }
+}
+
+float GenericBoundCurve::GetFloat() const
+{
+    switch (kind)
+    {
+        case kGameObjectActive: return static_cast<GameObject*>(targetObject)->IsSelfActive() ? 1.0f : 0.0f;
+        case kBoolField: return *static_cast<const std::uint8_t*>(targetWord) != 0 ? 1.0f : 0.0f;
+        case kFloatField: return *static_cast<const float*>(targetWord);
+        case kNotBound:
+        case kObjectReferenceField: return 0.0f;
+        default: return customBinding != nullptr ? customBinding->GetFloatValue(BoundCurve { targetObject, kind, kind }) : 0.0f;
+    }
+}
+
+AnimationBindingCache::AnimationBindingCache() : m_IsActiveHash(kinovar::CRC32("m_IsActive"))
+{
+}
+
+AnimationBindingCache::~AnimationBindingCache()
+{
+    for (std::vector<PropertyTableEntry>*& table : m_ClassTables)
+    {
+        delete table;
+        table = nullptr;
+    }
+}
+
+void AnimationBindingCache::RegisterBinding(int /*classID*/, int customType, IAnimationBinding* binding)
+{
+    if (customType >= 0 && customType < kCustomBindingCount)
+        m_Custom[customType] = binding;
+}
+
+IAnimationBinding* AnimationBindingCache::GetCustomBinding(int customType) const
+{
+    if (customType < 0 || customType >= kCustomBindingCount)
+        return nullptr;
+    // Bindings registered through the engine's registry count too.
+    return m_Custom[customType] != nullptr ? m_Custom[customType] : GetIAnimationBinding(customType);
+}
+
+const std::vector<PropertyTableEntry>& AnimationBindingCache::GetClassTable(int classID, Object& object)
+{
+    std::vector<PropertyTableEntry>*& table = m_ClassTables[classID];
+    if (table == nullptr)
+    {
+        table = new std::vector<PropertyTableEntry>();
+        TypeTree tree;
+        GenerateTypeTree(object, tree, 0);
+        CollectBindableProperties(tree, 0, true, *table);
+        std::sort(table->begin(), table->end(),
+            [](const PropertyTableEntry& a, const PropertyTableEntry& b) { return a.attribute < b.attribute; });
+    }
+    return *table;
+}
+
+int AnimationBindingCache::BindGeneric(const StoredGenericBinding& binding, Transform& target, GenericBoundCurve& out)
+{
+    out = GenericBoundCurve();
+    GameObject* gameObject = target.GetGameObjectPtr();
+    if (gameObject == nullptr)
+        return kBoundTypeNone;
+    if (binding.customType != 0)
+        return BindCustom(binding, *gameObject, out);
+    if (binding.classID == ClassID::Animator)
+        return kBoundTypeFloat;
+    if (binding.classID == ClassID::GameObject)
+    {
+        if (binding.attribute != m_IsActiveHash || binding.path == 0)
+            return kBoundTypeNone;
+        out.kind = GenericBoundCurve::kGameObjectActive;
+        out.targetObject = gameObject;
+        return kBoundTypeBool;
+    }
+    return BindComponentProperty(binding, *gameObject, out);
+}
+
+int AnimationBindingCache::BindComponentProperty(const StoredGenericBinding& binding, GameObject& gameObject, GenericBoundCurve& out)
+{
+    // Class IDs beyond the table are not bound.
+    if (binding.classID >= kClassCount || binding.classID == ClassID::MonoBehaviour)
+        return kBoundTypeNone;
+    Component* component = gameObject.QueryComponentDerivedFrom(binding.classID);
+    if (component == nullptr)
+        return kBoundTypeNone;
+    const std::vector<PropertyTableEntry>& table = GetClassTable(binding.classID, *component);
+    auto found = std::lower_bound(table.begin(), table.end(), binding.attribute,
+        [](const PropertyTableEntry& e, std::uint32_t attribute) { return e.attribute < attribute; });
+    if (found == table.end() || found->attribute != binding.attribute)
+        return kBoundTypeNone;
+    if (binding.isPPtrCurve != 0)
+        return kBoundTypeNone;
+    out.targetWord = reinterpret_cast<std::uint8_t*>(component) + found->offset;
+    out.kind = found->kind;
+    out.targetObject = component;
+    return found->kind == GenericBoundCurve::kFloatField ? kBoundTypeFloat : kBoundTypeBool;
+}
+
+int AnimationBindingCache::BindCustom(const StoredGenericBinding& binding, GameObject& gameObject, GenericBoundCurve& out)
+{
+    IAnimationBinding* custom = GetCustomBinding(binding.customType);
+    if (custom == nullptr || binding.classID >= kClassCount)
+        return kBoundTypeNone;
+    Component* component = gameObject.QueryComponentDerivedFrom(binding.classID);
+    if (component == nullptr)
+        return kBoundTypeNone;
+    GenericBinding request;
+    request.path = binding.path;
+    request.attribute = binding.attribute;
+    request.classID = binding.classID;
+    request.customType = binding.customType;
+    request.isPPtrCurve = binding.isPPtrCurve != 0;
+    request.scriptInstanceID = binding.script.GetInstanceID();
+    BoundCurve bound { component, binding.customType, binding.customType };
+    const int type = custom->BindValue(*component, request, bound);
+    if (type == kBoundTypeNone)
+        return kBoundTypeNone;
+    out.kind = binding.customType;
+    out.customBinding = custom;
+    out.targetObject = bound.targetObject;
+    return type;
+}
+
+AnimationBindingCache& GetAnimationBindingCache()
+{
+    static AnimationBindingCache s_Cache;
+    return s_Cache;
+}
+
+void NotifyAnimatedObject(Object& object)
+{
+    object.AwakeFromLoad(static_cast<AwakeFromLoadMode>(16));
+}
+
+bool IsTransformClass(int classID)
+{
+    return classID == 4 || classID == 224;
+}
+
+bool IsHumanCurveBinding(const StoredGenericBinding& binding)
+{
+    return binding.classID == 95 && binding.customType == 8;
+}

@@ -1,0 +1,93 @@
+// Resolves the hashed curve bindings of clips to the values they drive:
+// float and bool fields of components and scripts through property tables
+// built once per class (and per script class) from type trees, a game
+// object's active state, and the custom bindings other subsystems register
+// (looked up by custom type in a table of 25). Main thread.
+#pragma once
+
+#include "Runtime/Core/Animation/AnimationBinding.h"
+
+#include <cstdint>
+#include <vector>
+
+class GameObject;
+class Object;
+class Transform;
+struct StoredGenericBinding;
+
+enum
+{
+    kBoundTypeNone = -1,
+    kBoundTypeBool = 100001,
+    kBoundTypeFloat = 100002,
+};
+
+// A curve bound to its value: where the value lies (or the custom binding's
+// own word), what kind of value it is, and the object that owns it.
+struct GenericBoundCurve
+{
+    enum Kind
+    {
+        kNotBound = 0,
+        kFloatField = 5,
+        kBoolField = 6,
+        kGameObjectActive = 7,
+        kObjectReferenceField = 9,
+        kFirstCustom = 20,
+    };
+    void* targetWord = nullptr;
+    int kind = kNotBound;
+    IAnimationBinding* customBinding = nullptr;
+    Object* targetObject = nullptr;
+
+    // Writes a value; true when a field's stored value changed.
+    bool SetFloat(float value);
+    float GetFloat() const;
+};
+
+struct PropertyTableEntry
+{
+    std::uint32_t attribute;
+    std::int32_t offset;
+    std::int32_t kind;
+    std::int32_t referencedClassID;
+};
+
+class AnimationBindingCache
+{
+public:
+    enum { kCustomBindingCount = 25, kClassCount = 236 };
+
+    AnimationBindingCache();
+    ~AnimationBindingCache();
+
+    // Stores binding (not owned) in the slot of its custom type; types
+    // outside the table are refused.
+    void RegisterBinding(int classID, int customType, IAnimationBinding* binding);
+    IAnimationBinding* GetCustomBinding(int customType) const;
+
+    // Float and bool curves; the bound type, kBoundTypeNone when nothing
+    // binds (out then has kind kNotBound).
+    int BindGeneric(const StoredGenericBinding& binding, Transform& target, GenericBoundCurve& out);
+
+    // The property table of a built-in class, built from object's type tree
+    // on first use (public for the tests of its entries).
+    const std::vector<PropertyTableEntry>& GetClassTable(int classID, Object& object);
+
+private:
+    int BindComponentProperty(const StoredGenericBinding& binding, GameObject& gameObject, GenericBoundCurve& out);
+    int BindCustom(const StoredGenericBinding& binding, GameObject& gameObject, GenericBoundCurve& out);
+
+    IAnimationBinding* m_Custom[kCustomBindingCount] = {};
+    std::vector<PropertyTableEntry>* m_ClassTables[kClassCount] = {};
+    std::uint32_t m_IsActiveHash;
+};
+
+// The process-wide cache, made on first use.
+AnimationBindingCache& GetAnimationBindingCache();
+
+// Tells an object that animation wrote its properties (load mode 16).
+void NotifyAnimatedObject(Object& object);
+
+bool IsTransformClass(int classID);
+bool IsHumanCurveBinding(const StoredGenericBinding& binding);

@@ -1,0 +1,30 @@
+#include "Runtime/Animation/AnimationModule.h"
+
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationState.h"
+#include "Runtime/Core/Objects/ModuleTable.h"
+
+namespace AnimationModuleDetail
+{
+}
+using namespace AnimationModuleDetail;
+
+namespace AnimationModuleDetail
+{
+bool g_Registered = false;
+
+void RecordAnimationModuleClasses(void*)
+{
+    RecordClassCallbacks_AnimationClip();
+    RecordClassCallbacks_Motion();
+    AnimationState::InstallClipCallback();
+}
+}
+
+void RegisterAnimationModule()
+{
+    if (g_Registered)
+        return;
+    g_Registered = true;
+    RegisterModuleCallbacks(ModuleEntry { &RecordAnimationModuleClasses, nullptr });
+}
