@@ -4,6 +4,7 @@
 #include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Navigation/NavigationModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
+#include "Runtime/Physics2D/Physics2DModule.h"
 
 void RegisterBuiltinModules()
 {
@@ -11,6 +12,7 @@ void RegisterBuiltinModules()
         return;
     RegisterNavigationModule();
     RegisterPhysicsModule();
+    RegisterPhysics2DModule();
     RegisterAudioModule();
     MarkBuiltinModulesRegistered();
 }
