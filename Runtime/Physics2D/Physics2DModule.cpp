@@ -9,6 +9,8 @@ void RecordClassCallbacks_CircleCollider2D();
 void RecordClassCallbacks_BoxCollider2D();
 void RecordClassCallbacks_EdgeCollider2D();
 void RecordClassCallbacks_PhysicsMaterial2D();
+void RecordClassCallbacks_PolygonCollider2D();
+void RecordClassCallbacks_PolygonColliderBase2D();
 
 namespace
 {
@@ -20,6 +22,8 @@ void RecordPhysics2DModuleClasses(void*)
     RecordClassCallbacks_Rigidbody2D();
     RecordClassCallbacks_Collider2D();
     RecordClassCallbacks_CircleCollider2D();
+    RecordClassCallbacks_PolygonCollider2D();
+    RecordClassCallbacks_PolygonColliderBase2D();
     RecordClassCallbacks_BoxCollider2D();
     RecordClassCallbacks_EdgeCollider2D();
     RecordClassCallbacks_PhysicsMaterial2D();
