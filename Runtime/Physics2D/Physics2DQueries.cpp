@@ -285,18 +285,21 @@ namespace Physics2DQueriesDetail
             distanceInput.proxyB.Set(candidate.fixture->GetShape(), candidate.child);
             distanceInput.transformA = b2Transform(b2Vec2(centre.x, centre.y), b2Rot(angle));
             distanceInput.transformB = candidate.fixture->GetBody()->GetTransform();
-            distanceInput.useRadii = true;
+            distanceInput.useRadii = false;
             b2SimplexCache cache;
             cache.count = 0;
             b2DistanceOutput result;
             b2Distance(&result, &cache, &distanceInput);
+            // At the time of touch the skins overlap slightly: the normal
+            // comes from the cores, the point lies on the collider's skin.
             b2Vec2 normal = result.pointA - result.pointB;
             if (normal.Normalize() < b2_epsilon)
             {
                 normal.Set(start.x - end.x, start.y - end.y);
                 normal.Normalize();
             }
-            const Vector2f point(result.pointB.x, result.pointB.y);
+            const b2Vec2 onCollider = result.pointB + candidate.fixture->GetShape()->m_radius * normal;
+            const Vector2f point(onCollider.x, onCollider.y);
             const float dx = point.x - start.x, dy = point.y - start.y;
             const RaycastHit2D hit{centre, point, Vector2f(normal.x, normal.y),
                 t > 0.0f ? std::sqrt(dx * dx + dy * dy) : 0.0f, t, collider};
