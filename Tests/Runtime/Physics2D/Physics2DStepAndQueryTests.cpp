@@ -18,9 +18,6 @@ namespace
 {
     constexpr float kInf = std::numeric_limits<float>::infinity();
 
-
-
-
     // Widgets at two depths overlapping at the origin, a sensor, a far box on
     // layer 3 at depth 5, and an edge across the origin.
     std::string QueryScene()
