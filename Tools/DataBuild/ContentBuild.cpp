@@ -320,6 +320,8 @@ namespace ContentBuildDetail
         // 3D physics with its default settings: gravity, the layer matrix
         // and the solver, which touches on the UI's colliders need.
         text << "object 19 PhysicsManager\n";
+        // 2D physics with its default settings, for the widgets' 2D colliders.
+        text << "object 20 Physics2DSettings\n";
         // Audio with its default settings.
         text << "object 9 AudioManager\n";
         // The engine's networking with quiet logs and its navigation layers.
