@@ -1,6 +1,6 @@
 // The controls in the real player. At its second update the driver builds a
-// UI root with a push button and a click counter, a radio group of three
-// toggles, a slider with a value label, a meter at 0.25 and a scroll view
+// UI root with a push button whose caption counts its clicks, a radio group
+// of three toggles, a slider with a value label, a meter at 0.25 and a scroll view
 // over a grid of 30 items with its scroll bar; the run's input timeline
 // (controls.txt) taps, drags and flicks them. Before that, hosted checks
 // drive controls by sending the event messages with the event camera's
