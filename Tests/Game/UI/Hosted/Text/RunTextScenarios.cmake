@@ -24,11 +24,9 @@ endif()
 if(NOT log MATCHES "text scenarios done: [0-9]+ checks, 0 failed")
   message(FATAL_ERROR "the text scenarios did not run to their end")
 endif()
-# One batch for the sheet's 9 + 15 quads, one for the font's 25 + 19 + 16
-# and the spare label's 1: it lies outside the clip region, but the panel
-# holds culling for 0.15 s of (virtual) real time after its clip was set.
-if(NOT log MATCHES "text first frame: 2 batches, triangles 48 122")
-  message(FATAL_ERROR "the first frame's batches are not 48 and 122 triangles")
+# One batch for the sheet's 9 + 15 quads, one for the font's 25 + 19 + 16.
+if(NOT log MATCHES "text first frame: 2 batches, triangles 48 120")
+  message(FATAL_ERROR "the first frame's batches are not 48 and 120 triangles")
 endif()
 foreach(bad "[Ee]xception" "Couldn't" "(^|[^_])[Ee]rror")
   if(log MATCHES "${bad}")
