@@ -438,6 +438,52 @@ bool ContentExpander::Emit(const ContentNode& node, int parentTransform, const s
     std::vector<DescriptionValue> componentList;
     componentList.push_back(Group(DescriptionValue::kStruct, { Number(ClassID::Transform), Reference(0, built.transform) }));
 
+    // The widget rectangle of the node, for "auto" colliders: the size and
+    // pivot a script component's line gives.
+    bool hasWidget = false;
+    double widgetSize[2] = { 0, 0 };
+    long long pivot = -1;
+    for (const ContentComponent& component : node.components)
+    {
+        const ScriptClassInfo* script = m_Catalog.Find(component.className);
+        if (script == nullptr || !script->layout)
+            continue;
+        for (const ContentPair& pair : component.pairs)
+        {
+            const ScriptStoredField* field = FindShortField(*script, pair.field);
+            long long number = 0;
+            if (pair.field == "size" && field == nullptr)
+            {
+                const size_t x = pair.valueText.find('x');
+                long long w = 0, h = 0;
+                if (x != std::string::npos && ParseInteger(pair.valueText.substr(0, x), w) &&
+                    ParseInteger(pair.valueText.substr(x + 1), h))
+                {
+                    widgetSize[0] = static_cast<double>(w);
+                    widgetSize[1] = static_cast<double>(h);
+                    hasWidget = true;
+                }
+            }
+            else if (field != nullptr && (field->name == "mWidth" || field->name == "mHeight") &&
+                ParseInteger(pair.valueText, number))
+            {
+                widgetSize[field->name == "mWidth" ? 0 : 1] = static_cast<double>(number);
+                hasWidget = true;
+            }
+            else if (field != nullptr && field->name == "mPivot")
+            {
+                if (!ParseInteger(pair.valueText, pivot))
+                {
+                    for (const auto& [member, value] : field->enumMembers)
+                    {
+                        if (SameIgnoringCase(member, pair.valueText))
+                            pivot = value;
+                    }
+                }
+            }
+        }
+    }
+
     for (const ContentComponent& component : node.components)
     {
         Built::Component placed;
@@ -494,6 +540,24 @@ bool ContentExpander::Emit(const ContentNode& node, int parentTransform, const s
             {
                 if (!SetScriptPair(*placed.script, pair, node.file, placed.pathID, object, record))
                     return false;
+                continue;
+            }
+            // "auto": a box collider takes the widget rectangle of its node.
+            if (pair.field == "auto" && pair.valueText == "true" && placed.classID == ClassID::BoxCollider)
+            {
+                if (!hasWidget || widgetSize[0] <= 0 || widgetSize[1] <= 0)
+                    return Fail(node.file, pair.line, "an 'auto' collider takes the size of a widget on its node, "
+                        "and no '+' line of '" + node.name + "' gives one (size=WxH)");
+                const long long cell = pivot >= 0 && pivot <= 8 ? pivot : 4;
+                const double column = static_cast<double>(cell % 3), row = static_cast<double>(cell / 3);
+                Set(object, "m_Size", Group(DescriptionValue::kStruct, { Number(widgetSize[0]), Number(widgetSize[1]), Number(0) }),
+                    pair.line);
+                Set(object, "m_Center",
+                    Group(DescriptionValue::kStruct,
+                        { Number((1 - column) * widgetSize[0] / 2), Number((row - 1) * widgetSize[1] / 2), Number(0) }),
+                    pair.line);
+                for (DescriptionAssignment& field : object.fields)
+                    SetLines(field.value, pair.line);
                 continue;
             }
             DescriptionValue value;
