@@ -137,6 +137,12 @@ const ExpandedCase kExpandedCases[] = {
       { "m_Name = \"Row_1\"", "m_LocalPosition = {x = 0, y = -40, z = 0}", "m_Name = \"Icon\"",
         "m_LocalScale = {x = 0.5, y = 0.5, z = 0.5}", "m_Name = \"Row_2\"", "m_LocalPosition = {x = 5, y = 5, z = 0}",
         "m_Name = \"Icon\"" } },
+    // An "auto" collider is the widget's rectangle, its centre off the pivot.
+    { "AutoCollidersTakeTheWidgetRectangle",
+      "Box\n  + FixtureSprite size=40x20 pivot=TopLeft material=null picture=null frames=[]\n  + BoxCollider auto\n"
+      "  Centred\n    + FixtureSprite size=30x10 material=null picture=null frames=[]\n    + BoxCollider auto\n", nullptr,
+      { "m_Size = {x = 40, y = 20, z = 0}\n  m_Center = {x = 20, y = -10, z = 0}",
+        "m_Size = {x = 30, y = 10, z = 0}\n  m_Center = {x = 0, y = 0, z = 0}" } },
     { "EngineComponentsTakeStoredFieldsByName",
       "Eye\n  + Camera depth=2 m_ClearFlags=3\n", nullptr,
       { "object 3 Camera\n  m_GameObject = &1\n  m_Enabled = 1\n  m_ClearFlags = 3\n", "m_Depth = 2\n" } },
@@ -238,6 +244,8 @@ const BadCase kBadCases[] = {
       "start.scene:2: class 'FixturePanel' has no stored field 'size'" },
     { "UnknownEnumMember", "Scenes/start.scene", "Root\n  + FixtureSprite type=Round\n",
       "start.scene:2: 'Round' is not a value of field 'mType' of 'FixtureSprite' (Simple, Sliced, Tiled)" },
+    { "AutoColliderWithoutAWidget", "Scenes/start.scene", "Root\n  + BoxCollider auto\n",
+      "start.scene:2: an 'auto' collider takes the size of a widget on its node, and no '+' line of 'Root' gives one" },
     { "BareWordOfNoEnum", "Scenes/start.scene", "Root\n  + FixtureSprite round\n",
       "start.scene:2: class 'FixtureSprite' has no stored field 'round'" },
     { "PathToNothing", "Scenes/start.scene", "Root\n  + FixturePanel\n    .target = A/Missing\n  A\n",

@@ -1,5 +1,6 @@
 // A fixture widget whose stored fields take the short forms of a '+' line
-// (sprite=, size=, depth=, a bare enum member) and name shared assets: a
+// (sprite=, size=, depth=, a bare enum member), a pivot for "auto"
+// colliders, and name shared assets: a
 // sheet's material, a picture and a list of textures.
 using NuvraEngine;
 
@@ -12,10 +13,18 @@ public class FixtureSprite : MonoBehaviour
         Tiled = 2,
     }
 
+    public enum Pivot
+    {
+        TopLeft, Top, TopRight,
+        Left, Center, Right,
+        BottomLeft, Bottom, BottomRight,
+    }
+
     [SerializeField] private string mSpriteName = "";
     [SerializeField] private int mWidth = 100;
     [SerializeField] private int mHeight = 100;
     [SerializeField] private int mDepth = 0;
+    [SerializeField] private Pivot mPivot = Pivot.Center;
     [SerializeField] private Kind mType = Kind.Simple;
     [SerializeField] private Material mMaterial;
     [SerializeField] private Texture mPicture;
