@@ -1,7 +1,8 @@
 // Places the game's shared control prefabs under a UI root: the push button
-// loaded with Resources.Load, the check toggle from the "Common" asset
-// bundle, and logs what their sprites draw from, so that a captured frame
-// shows the sheet reached across files.
+// and the slider loaded with Resources.Load, the check toggle, the list
+// frame with its items and the scroll bar from the "Common" asset bundle,
+// and logs what their sprites draw from and how they are set up, so that a
+// captured frame shows the sheet reached across files.
 using NuvraEngine;
 
 public class CommonPrefabsProbe : MonoBehaviour
@@ -41,5 +42,42 @@ public class CommonPrefabsProbe : MonoBehaviour
         Report("toggle", placedToggle);
         UICheckToggle check = placedToggle == null ? null : placedToggle.GetComponent<UICheckToggle>();
         Report("mark", check == null || check.markWidget == null ? null : check.markWidget.gameObject);
+
+        GameObject slider = Place(root, Resources.Load("Common/slider") as GameObject, 0f, 200f);
+        UISliderMeter meter = slider == null ? null : slider.GetComponent<UISliderMeter>();
+        if (meter != null)
+            Say("slider value=" + meter.value + " fill=" + (meter.foregroundWidget == null ? "null" : meter.foregroundWidget.name) +
+                " thumb=" + (meter.thumb == null ? "null" : meter.thumb.name));
+
+        if (bundle == null)
+            return;
+        GameObject list = Place(root, bundle.Load("Common/listFrame") as GameObject, 0f, -260f);
+        UIPanel view = list == null ? null : list.GetComponentInChildren<UIPanel>();
+        UIChildLayout grid = list == null ? null : list.GetComponentInChildren<UIChildLayout>();
+        GameObject item = bundle.Load("Common/dragItem") as GameObject;
+        if (view == null || grid == null || item == null)
+        {
+            Say("the list frame has no view, grid or item");
+            return;
+        }
+        Say("list clip=" + view.clipMode + " region=" + view.clipRegion + " softness=" + view.edgeSoftness + " scroller=" +
+            (view.GetComponent<UIDragScroller>() != null));
+        for (int i = 0; i < 3; ++i)
+            UIToolkitUtil.AddChild(grid.gameObject, item).name = "Item" + i;
+        grid.RequestReposition(true);
+        GameObject bar = Place(root, bundle.Load("Common/scrollBar") as GameObject, 200f, -260f);
+        UIScrollMeter scroll = bar == null ? null : bar.GetComponent<UIScrollMeter>();
+        if (scroll != null)
+            Say("scroll bar size=" + scroll.barSize + " thumb collider=" +
+                (scroll.foregroundWidget != null && scroll.foregroundWidget.GetComponent<BoxCollider>() != null));
+    }
+
+    private static GameObject Place(UIPanel root, GameObject prefab, float x, float y)
+    {
+        if (prefab == null)
+            return null;
+        GameObject placed = UIToolkitUtil.AddChild(root.gameObject, prefab);
+        placed.transform.localPosition = new Vector3(x, y, 0f);
+        return placed;
     }
 }
