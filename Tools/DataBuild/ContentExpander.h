@@ -2,8 +2,9 @@
 // writes: a GameObject and a Transform per node, a component object per
 // "+" line (engine classes with their stored fields by name, script
 // components as MonoBehaviours whose script asset and stored fields come
-// from the script class catalog), includes copied in place, and child paths
-// resolved to references inside the same tree.
+// from the script class catalog), includes copied in place, child paths
+// resolved to references inside the same tree, and reference fields named
+// after shared assets left for the build to resolve across files.
 #pragma once
 
 #include "Tools/DataBuild/ContentDescription.h"
