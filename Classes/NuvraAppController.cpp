@@ -366,8 +366,12 @@ bool NuvraAppController::PlayerInitIOSGraphics()
             [key = keyboard.key](int keyCode, bool down) {
                 key(keyCode, down);
                 GetPlayerEngine().SetKeyState(keyCode, down);
+                GetPlayerEngine().QueueGUIKey(keyCode, down);
             },
-            keyboard.text });
+            [text = keyboard.text](const std::string& utf8) {
+                text(utf8);
+                GetPlayerEngine().QueueGUIText(utf8);
+            } });
     }
     return true;
 }

@@ -208,6 +208,20 @@ public class GameController : BehaviourBase
             font = entry.bundle.Load(FontBundle);
         }
         if (font != null) uiFont = font;
+        // Labels on engine fonts take this font when they are enabled: until
+        // the font bundle carries one, the player's built-in Liberation Sans
+        // answers, with WenQuanYi Micro Hei for Chinese text.
+        if (uiFont == null) uiFont = BuiltinUiFont();
+    }
+
+    public const string BuiltinFontName = "Arial.ttf";
+    public static readonly string[] UiFontFaces = { "Liberation Sans", "WenQuanYi Micro Hei" };
+
+    private static Font BuiltinUiFont()
+    {
+        Font font = Resources.GetBuiltinResource<Font>(BuiltinFontName);
+        if (font != null) font.fontNames = UiFontFaces;
+        return font;
     }
 
     // ---- notifications ----

@@ -35,12 +35,30 @@
 #include "Runtime/Mono/ScriptMessages.h"
 #include "Runtime/Mono/ScriptingInvocation.h"
 
+#include "Runtime/Core/Utility/UTF8ToUTF16.h"
+
 #include <bitset>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace EngineBackendDetail
 {
+// The GUI modifier bit a key holds down: shift, control, alt and command
+// (both sides each), and caps lock; 0 for other keys.
+int ModifierBitOfKey(int keyCode)
+{
+    switch (keyCode)
+    {
+        case 303: case 304: return 1;
+        case 305: case 306: return 2;
+        case 307: case 308: return 4;
+        case 309: case 310: return 8;
+        case 301: return 32;
+        default: return 0;
+    }
+}
+
 class RealPlayerEngine : public PlayerEngine
 {
 public:
@@ -172,7 +190,49 @@ public:
         event.button = shellEvent.button;
         event.pressure = shellEvent.pressure;
         event.clickCount = shellEvent.clickCount;
+        event.modifiers = shellEvent.modifiers;
+        event.character = shellEvent.character;
+        event.keyCode = shellEvent.keyCode;
         GetGUIEventQueue().Push(event);
+    }
+    // Modifier keys held down give the bits of every key event; arrows,
+    // insert, home, end, the page keys, the F keys, backspace and delete carry
+    // the function-key bit. Return, tab, backspace and escape type their character too.
+    void QueueGUIKey(int keyCode, bool down) override
+    {
+        const int bit = EngineBackendDetail::ModifierBitOfKey(keyCode);
+        if (bit == 32)
+        {
+            // Caps lock toggles with each press.
+            if (down)
+                m_HeldModifiers ^= 32;
+            return;
+        }
+        if (bit != 0)
+            m_HeldModifiers = down ? (m_HeldModifiers | bit) : (m_HeldModifiers & ~bit);
+        ShellInputEvent event;
+        event.type = down ? 4 : 5;
+        event.keyCode = static_cast<uint16_t>(keyCode);
+        event.modifiers = m_HeldModifiers;
+        if ((keyCode >= 273 && keyCode <= 296) || keyCode == 8 || keyCode == 127)
+            event.modifiers |= 64;
+        if (down && (keyCode == 8 || keyCode == 9 || keyCode == 13 || keyCode == 27 || keyCode == 127))
+            event.character = static_cast<uint16_t>(keyCode == 13 ? '\n' : keyCode);
+        QueueGUIEvent(event);
+    }
+    // One key-down event per typed UTF-16 unit, with no key code.
+    void QueueGUIText(const std::string& utf8) override
+    {
+        std::vector<uint16_t> units;
+        ConvertStringToUTF16(utf8, units);
+        for (uint16_t unit : units)
+        {
+            ShellInputEvent event;
+            event.type = 4;
+            event.character = unit;
+            event.modifiers = m_HeldModifiers & ~(2 | 4 | 8);
+            QueueGUIEvent(event);
+        }
     }
     void GetScreenSize(int& width, int& height) override
     {
@@ -243,6 +303,7 @@ private:
     ShellPlayerSettings m_Settings;
     std::bitset<512> m_Keys;
     float m_MouseX = 0, m_MouseY = 0, m_DeltaX = 0, m_DeltaY = 0;
+    int m_HeldModifiers = 0;
 };
 
 RealPlayerEngine& Real()

@@ -51,12 +51,17 @@ struct ShellPlayerSettings
 // The immediate-mode GUI's input event as the touch layer fills it.
 struct ShellInputEvent
 {
-    int type = 11; // 0 down, 1 up, 2 move, 3 drag, 11 ignore
+    int type = 11; // 0 down, 1 up, 2 move, 3 drag, 4 key down, 5 key up, 11 ignore
     float mouseX = 0, mouseY = 0; // GUI space, origin top left
     float deltaX = 0, deltaY = 0;
     int button = 0;
     float pressure = 0;
     int clickCount = 0;
+    // Key events: the modifier bits (1 shift, 2 control, 4 alt, 8 command,
+    // 32 caps lock, 64 function key), the typed UTF-16 unit and the key code.
+    int modifiers = 0;
+    uint16_t character = 0;
+    uint16_t keyCode = 0;
 };
 
 class PlayerEngine
@@ -106,6 +111,9 @@ public:
     // The key code of a key name; 0 for a name the key table does not list.
     virtual int StringToKeyCode(const std::string& /*name*/) { return 0; }
     virtual void QueueGUIEvent(const ShellInputEvent& event) = 0;
+    // A key going down or up, and typed text, as GUI key events.
+    virtual void QueueGUIKey(int /*keyCode*/, bool /*down*/) {}
+    virtual void QueueGUIText(const std::string& /*utf8*/) {}
     // The screen manager's size in pixels.
     virtual void GetScreenSize(int& width, int& height) = 0;
 

@@ -1,73 +1,155 @@
-// Internal calls of the immediate-mode GUI's scripting classes: a style's
-// native record (made by Init, freed by Cleanup from the finalizer) and its
-// drawing, handed to the GUI manager, and the hot control id of the GUI
-// state.
+// Internal calls of GUI: the colours, flags, depth and tooltips of the GUI
+// state, control names and focus, and the GUI's drawing materials.
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
-#include "Runtime/Core/Math/Rectf.h"
-#include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/Graphics/Materials/Material.h"
+#include "Runtime/Bindings/GUIContentBindingSupport.h"
+#include "Runtime/IMGUI/GUIControls.h"
+#include "Runtime/IMGUI/GUIMaterials.h"
 #include "Runtime/IMGUI/GUIState.h"
-#include "Runtime/IMGUI/GUIStyle.h"
 #include "Runtime/Mono/MonoRuntime.h"
 
 namespace GUIBindingsDetail
 {
-    void GUIStyle_Init(MonoObject* self) { SetNativeStructurePointer(self, new GUIStyle()); }
-
-    // The field is cleared with the record, so a second clean-up frees nothing.
-    void GUIStyle_Cleanup(MonoObject* self)
+    template<ColorRGBA GUIState::*Field>
+    void GetColor(ColorRGBA* value)
     {
-        GUIStyle* style = static_cast<GUIStyle*>(ReadNativeStructurePointer(self));
-        if (style == nullptr)
-            return;
-        SetNativeStructurePointer(self, nullptr);
-        delete style;
+        *value = GetGUIState().*Field;
     }
 
-    MonoString* GUIStyle_get_name(MonoObject* self)
+    template<ColorRGBA GUIState::*Field>
+    void SetColor(const ColorRGBA* value)
     {
-        GUIStyle* style = GetNativeStructure<GUIStyle>(self);
-        return style != nullptr ? CreateManagedString(style->name.c_str()) : nullptr;
+        GetGUIState().*Field = *value;
     }
 
-    // Null is stored as the empty name.
-    void GUIStyle_set_name(MonoObject* self, MonoString* name)
+    MonoBoolean GUI_get_changed() { return GetGUIState().changed ? 1 : 0; }
+    void GUI_set_changed(MonoBoolean value) { GetGUIState().changed = value != 0; }
+    MonoBoolean GUI_get_enabled() { return GetGUIState().enabled ? 1 : 0; }
+    void GUI_set_enabled(MonoBoolean value) { GetGUIState().enabled = value != 0; }
+    int GUI_get_depth() { return GetGUIState().depth; }
+    void GUI_set_depth(int depth) { GetGUIState().depth = depth; }
+
+    MonoString* Text(const std::u16string& text)
     {
-        if (GUIStyle* style = GetNativeStructure<GUIStyle>(self))
-            style->name = name != nullptr ? ManagedStringToUTF8(name) : std::string();
+        return CreateScriptingStringFromUTF16(reinterpret_cast<const uint16_t*>(text.data()), text.size());
     }
 
-    // Outside a running GUI manager nothing is drawn.
-    void GUIStyle_INTERNAL_CALL_Internal_Draw(MonoObject* self, const Rectf* position, MonoString* text, MonoObject* image,
-        const ColorRGBA* color)
+    MonoString* GUI_Internal_GetTooltip()
     {
-        GUIStyle* style = GetNativeStructure<GUIStyle>(self);
-        GUIManager* manager = GetGUIManagerPtr();
-        if (style == nullptr || manager == nullptr || position == nullptr || color == nullptr)
-            return;
-        GUIDrawRecord record;
-        record.x = position->x;
-        record.y = position->y;
-        record.width = position->width;
-        record.height = position->height;
-        record.styleName = style->name;
-        record.text = text != nullptr ? ManagedStringToUTF8(text) : std::string();
-        record.imageInstanceID = image != nullptr ? GetInstanceIDOfReference(image) : 0;
-        record.color = *color;
-        manager->RecordDraw(std::move(record));
+        const GUIState& gui = GetGUIState();
+        if (gui.hasMouseTooltip)
+            return Text(gui.mouseTooltip);
+        if (gui.hasKeyboardTooltip)
+            return Text(gui.keyboardTooltip);
+        return nullptr;
     }
 
-    int GUIUtility_get_hotControl() { return GetGUIState().hotControl; }
-    void GUIUtility_set_hotControl(int id) { GetGUIState().hotControl = id; }
+    MonoString* GUI_Internal_GetMouseTooltip()
+    {
+        const GUIState& gui = GetGUIState();
+        return gui.hasMouseTooltip ? Text(gui.mouseTooltip) : nullptr;
+    }
+
+    void GUI_Internal_SetTooltip(MonoString* text)
+    {
+        GUIState& gui = GetGUIState();
+        std::u16string units;
+        if (text != nullptr)
+            units.assign(reinterpret_cast<const char16_t*>(mono_string_chars(text)),
+                static_cast<size_t>(mono_string_length(text)));
+        gui.hasMouseTooltip = text != nullptr;
+        gui.mouseTooltip = units;
+        gui.hasKeyboardTooltip = text != nullptr;
+        gui.keyboardTooltip = units;
+    }
+
+    void GUI_SetNextControlName(MonoString* name)
+    {
+        GetGUIState().SetNextControlName(name != nullptr ? ManagedStringToUTF8(name) : std::string());
+    }
+
+    MonoString* GUI_GetNameOfFocusedControl()
+    {
+        return CreateManagedString(GetGUIState().GetNameOfFocusedControl().c_str());
+    }
+
+    void GUI_FocusControl(MonoString* name)
+    {
+        GetGUIState().FocusControl(name != nullptr ? ManagedStringToUTF8(name) : std::string());
+    }
+
+    void GUI_InitializeGUIClipTexture()
+    {
+        GuardInternalCall([] { GetGUIClipTexture(); });
+    }
+
+    MonoObject* Wrap(Material* material) { return material != nullptr ? GetOrCreateManagedObject(material) : nullptr; }
+
+    MonoObject* GUI_get_blendMaterial()
+    {
+        return GuardInternalCall([] { return Wrap(GetGUIBlendMaterial()); });
+    }
+
+    MonoObject* GUI_get_blitMaterial()
+    {
+        return GuardInternalCall([] { return Wrap(GetGUIBlitMaterial()); });
+    }
+
+    void GUI_INTERNAL_CALL_DoLabel(const Rectf* rect, MonoObject* content, const GUIStyle* style)
+    {
+        if (rect != nullptr && style != nullptr)
+            GuardInternalCall([&] { GUIControls::DoLabel(*rect, GUIContentFromManaged(content), *style); });
+    }
+
+    MonoBoolean GUI_INTERNAL_CALL_DoButton(const Rectf* rect, MonoObject* content, const GUIStyle* style)
+    {
+        if (rect == nullptr || style == nullptr)
+            return 0;
+        return GuardInternalCall([&] { return GUIControls::DoButton(*rect, GUIContentFromManaged(content), *style); }) ? 1
+                                                                                                                    : 0;
+    }
+
+    MonoBoolean GUI_INTERNAL_CALL_DoToggle(const Rectf* rect, int id, MonoBoolean value, MonoObject* content,
+        const GUIStyle* style)
+    {
+        if (rect == nullptr || style == nullptr)
+            return value;
+        return GuardInternalCall([&] {
+            return GUIControls::DoToggle(*rect, id, value != 0, GUIContentFromManaged(content), *style);
+        }) ? 1 : 0;
+    }
+
+    MonoBoolean GUI_get_usePageScrollbars() { return 1; }
+    void GUI_InternalRepaintEditorWindow() {}
 
     const BindingEntry kBindings[] = {
-        NUVRA_BINDING("NuvraEngine.GUIStyle::Init", GUIStyle_Init),
-        NUVRA_BINDING("NuvraEngine.GUIStyle::Cleanup", GUIStyle_Cleanup),
-        NUVRA_BINDING("NuvraEngine.GUIStyle::get_name", GUIStyle_get_name),
-        NUVRA_BINDING("NuvraEngine.GUIStyle::set_name", GUIStyle_set_name),
-        NUVRA_BINDING("NuvraEngine.GUIStyle::INTERNAL_CALL_Internal_Draw", GUIStyle_INTERNAL_CALL_Internal_Draw),
-        NUVRA_BINDING("NuvraEngine.GUIUtility::get_hotControl", GUIUtility_get_hotControl),
-        NUVRA_BINDING("NuvraEngine.GUIUtility::set_hotControl", GUIUtility_set_hotControl),
+        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_get_color", GetColor<&GUIState::color>),
+        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_set_color", SetColor<&GUIState::color>),
+        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_get_backgroundColor", GetColor<&GUIState::backgroundColor>),
+        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_set_backgroundColor", SetColor<&GUIState::backgroundColor>),
+        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_get_contentColor", GetColor<&GUIState::contentColor>),
+        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_set_contentColor", SetColor<&GUIState::contentColor>),
+        NUVRA_BINDING("NuvraEngine.GUI::get_changed", GUI_get_changed),
+        NUVRA_BINDING("NuvraEngine.GUI::set_changed", GUI_set_changed),
+        NUVRA_BINDING("NuvraEngine.GUI::get_enabled", GUI_get_enabled),
+        NUVRA_BINDING("NuvraEngine.GUI::set_enabled", GUI_set_enabled),
+        NUVRA_BINDING("NuvraEngine.GUI::get_depth", GUI_get_depth),
+        NUVRA_BINDING("NuvraEngine.GUI::set_depth", GUI_set_depth),
+        NUVRA_BINDING("NuvraEngine.GUI::Internal_GetTooltip", GUI_Internal_GetTooltip),
+        NUVRA_BINDING("NuvraEngine.GUI::Internal_GetMouseTooltip", GUI_Internal_GetMouseTooltip),
+        NUVRA_BINDING("NuvraEngine.GUI::Internal_SetTooltip", GUI_Internal_SetTooltip),
+        NUVRA_BINDING("NuvraEngine.GUI::SetNextControlName", GUI_SetNextControlName),
+        NUVRA_BINDING("NuvraEngine.GUI::GetNameOfFocusedControl", GUI_GetNameOfFocusedControl),
+        NUVRA_BINDING("NuvraEngine.GUI::FocusControl", GUI_FocusControl),
+        NUVRA_BINDING("NuvraEngine.GUI::InitializeGUIClipTexture", GUI_InitializeGUIClipTexture),
+        NUVRA_BINDING("NuvraEngine.GUI::get_blendMaterial", GUI_get_blendMaterial),
+        NUVRA_BINDING("NuvraEngine.GUI::get_blitMaterial", GUI_get_blitMaterial),
+        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_CALL_DoLabel", GUI_INTERNAL_CALL_DoLabel),
+        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_CALL_DoButton", GUI_INTERNAL_CALL_DoButton),
+        NUVRA_BINDING("NuvraEngine.GUI::INTERNAL_CALL_DoToggle", GUI_INTERNAL_CALL_DoToggle),
+        NUVRA_BINDING("NuvraEngine.GUI::get_usePageScrollbars", GUI_get_usePageScrollbars),
+        NUVRA_BINDING("NuvraEngine.GUI::InternalRepaintEditorWindow", GUI_InternalRepaintEditorWindow),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }

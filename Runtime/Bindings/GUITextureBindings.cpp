@@ -1,6 +1,7 @@
 // Internal calls of NuvraEngine.GUITexture: colour, texture, pixel inset and
 // the border, which crosses as a copy in a new RectOffset.
 #include "Runtime/Bindings/BindingHelpers.h"
+#include "Runtime/IMGUI/GUIStyle.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Graphics/Textures/Texture.h"
 #include "Runtime/IMGUI/GUITexture.h"
@@ -61,10 +62,7 @@ namespace GUITextureBindingsDetail
         });
     }
 
-    // The four fields of a managed RectOffset, in the order left, right, top,
-    // bottom.
-    MonoClassField* OffsetField(MonoClass* klass, const char* name) { return mono_class_get_field_from_name(klass, name); }
-
+    // A new RectOffset of its own holding the element's borders.
     MonoObject* GUITexture_get_border(MonoObject* self)
     {
         return GuardInternalCall([&]() -> MonoObject* {
@@ -76,12 +74,13 @@ namespace GUITextureBindingsDetail
                 return nullptr;
             MonoObject* offset = mono_object_new(mono_domain_get(), klass);
             mono_runtime_object_init(offset);
-            int values[4] = {texture->m_LeftBorder, texture->m_RightBorder, texture->m_TopBorder,
-                texture->m_BottomBorder};
-            const char* names[4] = {"left", "right", "top", "bottom"};
-            for (int i = 0; i < 4; ++i)
-                if (MonoClassField* field = OffsetField(klass, names[i]))
-                    mono_field_set_value(offset, field, &values[i]);
+            if (RectOffset* record = static_cast<RectOffset*>(ReadNativeStructurePointer(offset)))
+            {
+                record->left = texture->m_LeftBorder;
+                record->right = texture->m_RightBorder;
+                record->top = texture->m_TopBorder;
+                record->bottom = texture->m_BottomBorder;
+            }
             return offset;
         });
     }
@@ -94,21 +93,13 @@ namespace GUITextureBindingsDetail
             GUITexture* texture = Self(self);
             if (texture == nullptr)
                 return;
-            if (offset == nullptr)
-            {
-                RaiseNullException("GetRef");
+            const RectOffset* record = GetNativeStructure<RectOffset>(offset);
+            if (record == nullptr)
                 return;
-            }
-            MonoClass* klass = mono_object_get_class(offset);
-            int values[4] = {};
-            const char* names[4] = {"left", "right", "top", "bottom"};
-            for (int i = 0; i < 4; ++i)
-                if (MonoClassField* field = OffsetField(klass, names[i]))
-                    mono_field_get_value(offset, field, &values[i]);
-            texture->m_LeftBorder = values[0];
-            texture->m_RightBorder = values[1];
-            texture->m_TopBorder = values[2];
-            texture->m_BottomBorder = values[3];
+            texture->m_LeftBorder = record->left;
+            texture->m_RightBorder = record->right;
+            texture->m_TopBorder = record->top;
+            texture->m_BottomBorder = record->bottom;
         });
     }
 

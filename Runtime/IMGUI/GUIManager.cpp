@@ -5,21 +5,18 @@
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/TextMeshGenerator.h"
 #include "Runtime/IMGUI/TextModule.h"
+#include "Runtime/Core/Settings/InputManager.h"
+#include "Runtime/Core/Utility/MonotonicClock.h"
+#include "Runtime/IMGUI/GUIStyle.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptGUIHooks.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace GUIManagerDetail
 {
     std::unique_ptr<GUIManager> g_Manager;
-
-    bool IsMouseEvent(int type) { return type >= InputEvent::kMouseDown && type <= InputEvent::kMouseDrag; }
-
-    // A script may disable or destroy itself, or others, from its OnGUI.
-    bool StillListed(int instanceID, const BehaviourListNode& node)
-    {
-        return InstanceIDToObjectNoLock(instanceID) != nullptr && node.IsLinked();
-    }
 
     class GUIModuleServices final : public GUIServices
     {
@@ -39,6 +36,7 @@ namespace GUIManagerDetail
             g_ScriptGUIHooks.addOnGUI = nullptr;
             g_Manager.reset();
             GetGUIEventQueue().Clear();
+            GetGUIState() = GUIState();
         }
         void ProcessInputEvents() override
         {
@@ -58,68 +56,204 @@ namespace GUIManagerDetail
         bool GetMouseUsed() override { return g_Manager && g_Manager->GetMouseUsed(); }
         void GarbageCollectTextCache() override { GarbageCollectTextMeshGenerators(); }
         void ClearTextCache() override { FlushTextMeshGenerators(); }
-        void SetDefaultFont() override {}
+        void SetDefaultFont() override { GUIStyle::SetDefaultFont(nullptr); }
     };
 }
 
-bool GUIManager::HandleEvent(const InputEvent& event)
+namespace GUIManagerDetail
 {
-    GUIState& state = GetGUIState();
-    InputEvent* const previousEvent = state.currentEvent;
-    const bool previousInput = state.allowAllInput;
-    // Inside a pass every control may see the event; the hot control id
-    // decides which one answers it.
-    state.allowAllInput = true;
+    // The event record GUI code reads when no managed event is current.
+    InputEvent g_OwnEvent;
 
-    bool used = false;
-    IntrusiveList<Behaviour> pending;
-    while (BehaviourListNode* node = m_Scripts.Front())
-        pending.PushBack(*node);
-    while (BehaviourListNode* node = pending.Front())
+    Behaviour* Resolve(int instanceID)
     {
-        m_Scripts.PushBack(*node);
-        Behaviour* behaviour = node->GetOwner();
-        if (behaviour == nullptr || g_ScriptGUIHooks.callOnGUI == nullptr)
-            continue;
-        const int instanceID = behaviour->GetInstanceID();
-
-        InputEvent layout(event);
-        layout.type = InputEvent::kLayout;
-        state.enabled = true;
-        SetCurrentGUIEvent(state, &layout);
-        g_ScriptGUIHooks.callOnGUI(*behaviour, layout);
-        if (!GUIManagerDetail::StillListed(instanceID, *node))
-            continue;
-
-        InputEvent current(event);
-        state.enabled = true;
-        SetCurrentGUIEvent(state, &current);
-        g_ScriptGUIHooks.callOnGUI(*behaviour, current);
-        used = used || current.type == InputEvent::kUsed;
+        return dynamic_cast<Behaviour*>(InstanceIDToObjectNoLock(instanceID));
     }
 
-    SetCurrentGUIEvent(state, previousEvent);
-    state.allowAllInput = previousInput;
-    return used;
+    bool UsesLayout(Behaviour& behaviour)
+    {
+        MonoBehaviour* script = dynamic_cast<MonoBehaviour*>(&behaviour);
+        return script == nullptr || script->GetUseGUILayout();
+    }
+
+    InputEvent& CopyToCurrentEvent(GUIState& state, const InputEvent& event)
+    {
+        state.currentEvent = nullptr;
+        if (g_ScriptGUIHooks.makeMasterEventCurrent != nullptr)
+            g_ScriptGUIHooks.makeMasterEventCurrent();
+        if (state.currentEvent == nullptr)
+            state.currentEvent = &g_OwnEvent;
+        *state.currentEvent = event;
+        return *state.currentEvent;
+    }
+
+    InputEvent& Current(GUIState& state)
+    {
+        if (state.currentEvent == nullptr)
+            state.currentEvent = &g_OwnEvent;
+        return *state.currentEvent;
+    }
+}
+
+void GUIManager::EndOfFrame()
+{
+    GetGUIEventQueue().Clear();
+}
+
+bool GUIManager::CallBehaviour(int instanceID, int layout)
+{
+    using namespace GUIManagerDetail;
+    Behaviour* behaviour = Resolve(instanceID);
+    if (behaviour == nullptr || g_ScriptGUIHooks.callOnGUI == nullptr)
+        return false;
+    GUIState& state = GetGUIState();
+    GUIControlIDList& ids = state.idLists[instanceID];
+    ids.BeginPass();
+    state.currentIDList = &ids;
+    state.BeginPass();
+    state.depth = 1;
+    ++state.onGUIDepth;
+    state.clipStack.BeginOnGUI(Current(state));
+    const ScriptGUICallResult result = g_ScriptGUIHooks.callOnGUI(*behaviour, layout, 0);
+    if (result == kScriptGUIThrew)
+        state.clipStack.Clear();
+    else
+        state.clipStack.EndOnGUI(Current(state));
+    state.nextControlName.clear();
+    --state.onGUIDepth;
+    state.currentIDList = nullptr;
+    return result == kScriptGUIFinished && Current(state).type == InputEvent::kUsed;
+}
+
+void GUIManager::DoGUIEvent(InputEvent& event, bool isInputPass)
+{
+    using namespace GUIManagerDetail;
+    GUIState& state = GetGUIState();
+    InputEvent& current = CopyToCurrentEvent(state, event);
+    if (m_Scripts.Front() == nullptr)
+    {
+        m_MouseUsedCarried = false;
+        return;
+    }
+    const int entryType = current.type;
+    int tab = 0;
+    if (entryType == 4 && (current.character == 9 || current.character == 25))
+        tab = (current.modifiers & 1) != 0 ? -1 : 1;
+
+    // Scripts without automatic layout answer first, in registration order.
+    std::vector<int> listed;
+    for (const BehaviourListNode* node = m_Scripts.First(); node != m_Scripts.End(); node = node->Next())
+        if (Behaviour* behaviour = node->GetOwner())
+            listed.push_back(behaviour->GetInstanceID());
+    bool used = false;
+    std::vector<Receiver> receivers;
+    for (int id : listed)
+    {
+        Behaviour* behaviour = Resolve(id);
+        if (behaviour == nullptr)
+            continue;
+        if (UsesLayout(*behaviour))
+            receivers.push_back(Receiver{id, 0});
+        else if (!used && isInputPass)
+            used = CallBehaviour(id, 0);
+        else if (!isInputPass)
+            CallBehaviour(id, 0);
+    }
+
+    if (!receivers.empty())
+    {
+        Current(state).type = InputEvent::kLayout;
+        for (Receiver& receiver : receivers)
+        {
+            CallBehaviour(receiver.instanceID, 1);
+            receiver.depth = state.depth;
+            Current(state).type = InputEvent::kLayout;
+        }
+        std::stable_sort(receivers.begin(), receivers.end(),
+            [](const Receiver& a, const Receiver& b) { return a.depth < b.depth; });
+        Current(state) = event;
+        Current(state).type = entryType;
+    }
+
+    if (isInputPass)
+    {
+        state.mouseUsed = m_MouseUsedCarried;
+        if (!used)
+            for (const Receiver& receiver : receivers)
+                if (CallBehaviour(receiver.instanceID, 1))
+                {
+                    used = true;
+                    break;
+                }
+        if (entryType == InputEvent::kMouseDown && !used)
+            state.keyboardControl = 0;
+        if (used && entryType >= InputEvent::kMouseDown && entryType <= InputEvent::kMouseDrag)
+            state.mouseUsed = true;
+    }
+    else
+    {
+        state.mouseUsed = false;
+        m_MouseUsedCarried = false;
+        for (auto it = receivers.rbegin(); it != receivers.rend(); ++it)
+            CallBehaviour(it->instanceID, 1);
+    }
+
+    if (tab != 0 && !used && !receivers.empty())
+    {
+        std::vector<int> focusable;
+        for (const Receiver& receiver : receivers)
+            for (const GUIControlIDList::Entry& entry : state.idLists[receiver.instanceID].entries)
+                if (entry.focus != 0 && entry.focus != 2)
+                    focusable.push_back(entry.id);
+        int next = 0;
+        if (!focusable.empty())
+        {
+            const auto at = std::find(focusable.begin(), focusable.end(), state.keyboardControl);
+            const int count = static_cast<int>(focusable.size());
+            int index;
+            if (at == focusable.end())
+                index = tab > 0 ? 0 : count - 1;
+            else
+                index = ((static_cast<int>(at - focusable.begin()) + tab) % count + count) % count;
+            next = focusable[static_cast<size_t>(index)];
+        }
+        state.keyboardControl = next;
+    }
+
+    m_MouseUsedCarried = state.mouseUsed;
+    event.type = used ? static_cast<int>(InputEvent::kUsed) : Current(state).type;
 }
 
 void GUIManager::ProcessInputEvents()
 {
-    InputEvent event;
-    while (GetGUIEventQueue().Pop(event))
+    GUIEventQueue& queue = GetGUIEventQueue();
+    if (queue.GetCount() > 0)
+        m_LastEvent = queue.At(queue.GetCount() - 1);
+    std::vector<size_t> usedIndexes;
+    for (size_t i = 0; i < queue.GetCount(); ++i)
     {
-        const bool mouse = GUIManagerDetail::IsMouseEvent(event.type);
-        if (HandleEvent(event) && mouse)
-            m_MouseUsed = true;
+        InputEvent event(queue.At(i));
+        if (event.type == InputEvent::kMouseMove)
+            continue;
+        if (event.type == InputEvent::kMouseDown || event.type == InputEvent::kMouseUp || event.type == 4)
+            m_LastEventTime = GetTimeSinceStartup();
+        DoGUIEvent(event, true);
+        if (event.type == InputEvent::kUsed)
+            usedIndexes.push_back(i);
     }
+    for (auto it = usedIndexes.rbegin(); it != usedIndexes.rend(); ++it)
+        if (*it < queue.GetCount())
+            queue.Erase(*it);
 }
 
 void GUIManager::Repaint()
 {
     m_DrawRecords.clear();
-    InputEvent repaint;
+    if (InputManager* input = GetInputManagerIfLoaded())
+        input->m_TextFieldInput = false;
+    InputEvent repaint(m_LastEvent);
     repaint.type = InputEvent::kRepaint;
-    HandleEvent(repaint);
+    DoGUIEvent(repaint, false);
 }
 
 GUIManager* GetGUIManagerPtr()

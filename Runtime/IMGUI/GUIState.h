@@ -7,9 +7,33 @@
 #pragma once
 
 #include "Runtime/Core/Input/InputEvent.h"
+#include "Runtime/Core/Math/ColorRGBA.h"
+#include "Runtime/Core/Math/Rectf.h"
+#include "Runtime/IMGUI/GUIClip.h"
 
 #include <cstddef>
 #include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+// The control ids of one script or window: requests made in the same order
+// pass after pass get the same ids.
+struct GUIControlIDList
+{
+    struct Entry
+    {
+        int hint = 0;
+        int id = 0;
+        int focus = 0;
+        Rectf rect;
+        // The name the control was given with SetNextControlName.
+        std::string name;
+    };
+    std::vector<Entry> entries;
+    size_t position = 0;
+    void BeginPass() { position = 0; }
+};
 
 struct GUIState
 {
@@ -20,6 +44,46 @@ struct GUIState
     int hotControl = 0;
     // Not owned.
     InputEvent* currentEvent = nullptr;
+
+    // Reset at the start of every pass.
+    ColorRGBA color{1.0f, 1.0f, 1.0f, 1.0f};
+    ColorRGBA backgroundColor{1.0f, 1.0f, 1.0f, 1.0f};
+    ColorRGBA contentColor{1.0f, 1.0f, 1.0f, 1.0f};
+    bool changed = false;
+    int depth = 0;
+    bool hasMouseTooltip = false;
+    std::u16string mouseTooltip;
+    bool hasKeyboardTooltip = false;
+    std::u16string keyboardTooltip;
+    std::string nextControlName;
+
+    // Kept between passes.
+    // How many GUI passes are running (0 outside OnGUI).
+    int onGUIDepth = 0;
+    bool mouseUsed = false;
+    // Hover states show only while set.
+    bool hoverAllowed = true;
+    int nextControlID = 1;
+    // Ids handed out outside any pass and permanent ids share the counter.
+    int nextPermanentControlID = 1;
+    // The id lists of scripts (by instance id) and windows; the current one
+    // is not owned.
+    std::map<int, GUIControlIDList> idLists;
+    GUIControlIDList* currentIDList = nullptr;
+    GUIClipStack clipStack;
+
+    // Resets colours, flags, tooltips and the next control's name.
+    void BeginPass();
+    // The next id for the hint in the current list (a fresh one outside a
+    // pass); -1 while the current event is used. A rect is recorded for
+    // keyboard-focusable controls outside layout events.
+    int GetControlID(int hint, int focus, const Rectf* rect = nullptr);
+    void SetNextControlName(const std::string& name) { nextControlName = name; }
+    std::string GetNameOfFocusedControl() const;
+    void FocusControl(const std::string& name);
+    // Tab and shift-Tab: the next or previous keyboard-focusable control of
+    // the current list after the focused one; false when it has none.
+    bool CycleKeyboardFocus(bool backwards);
 };
 
 GUIState& GetGUIState();
@@ -43,6 +107,8 @@ public:
     // (target unchanged).
     bool Pop(InputEvent& target);
     size_t GetCount() const { return m_Events.size(); }
+    const InputEvent& At(size_t index) const { return m_Events[index]; }
+    void Erase(size_t index) { m_Events.erase(m_Events.begin() + static_cast<std::ptrdiff_t>(index)); }
     void Clear() { m_Events.clear(); }
 
 private:

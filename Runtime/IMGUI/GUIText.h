@@ -7,6 +7,7 @@
 #include "Runtime/Core/Math/Vector2f.h"
 #include "Runtime/Core/Transfer/MathTransfer.h"
 #include "Runtime/Core/Transfer/PPtr.h"
+#include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/IMGUI/GUIElement.h"
 
 #include <cstring>

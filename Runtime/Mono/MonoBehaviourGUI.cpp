@@ -1,7 +1,8 @@
-// A script component's OnGUI as the GUI manager calls it: the scripting API's
-// GUI pass (GUIUtility.BeginGUI with the event's record, then EndGUI) is
-// opened around the call, so the script's GUI code sees the event, fresh
-// control ids and a fresh layout.
+// A script component's OnGUI as the GUI manager calls it, framed by the
+// scripting API's GUI pass: GUIUtility.BeginGUI(skin mode, instance id,
+// layout mode), OnGUI, then EndGUI(layout mode), or EndGUIFromException when
+// OnGUI threw, which decides whether the exception is reported (a script
+// leaving its pass through GUIUtility.ExitGUI is not).
 //
 // GUI code makes skins by class name ("GUISkin"), which needs a script of
 // that name. The built-in resources are meant to carry it; while a player's
@@ -32,23 +33,50 @@ namespace MonoBehaviourGUIDetail
         g_SkinScript = script != nullptr ? script->GetInstanceID() : 0;
     }
 
-    void CallOnGUI(Behaviour& behaviour, InputEvent& event)
+    ScriptGUICallResult CallOnGUI(Behaviour& behaviour, int layout, int guiMode)
     {
         MonoBehaviour* script = dynamic_cast<MonoBehaviour*>(&behaviour);
         ScriptingMethod* onGUI = script != nullptr ? script->GetMethod(kMonoScriptGUI) : nullptr;
         if (onGUI == nullptr || script->GetCachedScriptingObject() == nullptr)
-            return;
+            return kScriptGUINotCalled;
         EnsureSkinScript();
-        void* record = &event;
-        void* beginArguments[] = { &record };
+        int instanceID = script->GetInstanceID();
+        void* beginArguments[] = { &guiMode, &instanceID, &layout };
         CallStaticMethodByName("GUIUtility", "BeginGUI", beginArguments);
-        script->CallMethodInactive(onGUI);
-        CallStaticMethodByName("GUIUtility", "EndGUI", nullptr);
+
+        ScriptingInvocation call(onGUI);
+        call.object = script->GetCachedScriptingObject();
+        call.objectInstanceIDContextForException = instanceID;
+        call.logException = false;
+        call.AdjustArgumentCount();
+        call.CheckAndInvoke();
+        if (call.exception == nullptr)
+        {
+            void* endArguments[] = { &layout };
+            CallStaticMethodByName("GUIUtility", "EndGUI", endArguments);
+            return kScriptGUIFinished;
+        }
+        void* exceptionArguments[] = { call.exception };
+        MonoObject* left = CallStaticMethodByName("GUIUtility", "EndGUIFromException", exceptionArguments);
+        const bool exited = left != nullptr && *static_cast<MonoBoolean*>(mono_object_unbox(left)) != 0;
+        if (!exited)
+            ReportManagedException(call.exception, instanceID, nullptr);
+        return exited ? kScriptGUIFinished : kScriptGUIThrew;
+    }
+
+    void MakeMasterEventCurrent()
+    {
+        if (MonoManagerExists())
+            CallStaticMethodByName("Event", "Internal_MakeMasterEventCurrent", nullptr);
     }
 
     struct Registration
     {
-        Registration() { g_ScriptGUIHooks.callOnGUI = &CallOnGUI; }
+        Registration()
+        {
+            g_ScriptGUIHooks.callOnGUI = &CallOnGUI;
+            g_ScriptGUIHooks.makeMasterEventCurrent = &MakeMasterEventCurrent;
+        }
     };
     inline const Registration g_Registration;
 }

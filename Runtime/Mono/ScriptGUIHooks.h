@@ -1,18 +1,31 @@
 // How script components with "OnGUI" reach the GUI manager: the manager
 // installs `addOnGUI`, and a script component whose class has the method puts
 // its node in while it is enabled (leaving the managers unlinks it); the
-// script host installs `callOnGUI`, which runs the component's OnGUI for one
-// event inside a GUI pass of the scripting API. Either side may be missing; a
-// missing hook does nothing.
+// script host installs `callOnGUI`, which runs the component's OnGUI for the
+// GUI state's current event inside a GUI pass of the scripting API. Either
+// side may be missing; a missing hook does nothing.
 #pragma once
 
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
-#include "Runtime/Core/Input/InputEvent.h"
+
+enum ScriptGUICallResult
+{
+    // No managed instance or no OnGUI: nothing ran.
+    kScriptGUINotCalled = 0,
+    kScriptGUIFinished = 1,
+    // OnGUI threw; the pass was ended through the managed exception path.
+    kScriptGUIThrew = 2,
+};
 
 struct ScriptGUIHooks
 {
     void (*addOnGUI)(BehaviourListNode& node) = nullptr;
-    void (*callOnGUI)(Behaviour& behaviour, InputEvent& event) = nullptr;
+    // layout: 1 when the behaviour uses automatic layout (0 otherwise);
+    // guiMode: the skin mode, 0 in the player.
+    ScriptGUICallResult (*callOnGUI)(Behaviour& behaviour, int layout, int guiMode) = nullptr;
+    // Makes the managed master event current (its record becomes the GUI
+    // state's current event).
+    void (*makeMasterEventCurrent)() = nullptr;
 };
 
 inline ScriptGUIHooks g_ScriptGUIHooks;

@@ -9,6 +9,10 @@
 //   sheet <name> size <largest edge> padding <space between sprites>
 //   <sprite> <width> <height> <border L B R T> <padding L B R T>
 //
+// and, written before it, the sheet's fonts <out-folder>/<sheet>.glyphs:
+// "font <sprite>" and that font's records, then "symbol <font> <sequence>
+// <sprite>" for each symbol (empty for a sheet without fonts).
+//
 // Every file is written beside its place and renamed into it. Exit status
 // 0 on success, 1 when the description does not draw or a file cannot be
 // written (the error says which), 2 for a wrong command line. --version
@@ -76,6 +80,29 @@ int main(int argc, char** argv)
         for (int side : sprite.padding)
             manifest << ' ' << side;
         manifest << '\n';
+    }
+    std::ostringstream fonts;
+    for (const ArtSprite& sprite : sheet.sprites)
+    {
+        if (sprite.fontRecords.empty())
+            continue;
+        fonts << "font " << sprite.name << '\n';
+        for (const std::string& record : sprite.fontRecords)
+            fonts << record << '\n';
+    }
+    for (const std::string& symbol : sheet.symbols)
+        fonts << "symbol " << symbol << '\n';
+    {
+        const fs::path glyphs = out / (sheet.name + ".glyphs");
+        const fs::path glyphsWriting = out / (sheet.name + ".glyphs.writing");
+        std::ofstream written(glyphsWriting, std::ios::binary | std::ios::trunc);
+        written << fonts.str();
+        written.close();
+        if (!written || (fs::rename(glyphsWriting, glyphs, ignored), ignored))
+        {
+            std::fprintf(stderr, "artgen: cannot write %s\n", glyphs.c_str());
+            return 1;
+        }
     }
     const fs::path target = out / (sheet.name + ".sprites");
     const fs::path writing = out / (sheet.name + ".sprites.writing");

@@ -250,10 +250,64 @@ namespace ArtRecipesDetail
         }
     }
 
+    // A run of characters rendered in FreeType's normal (8-bit) mode, white
+    // with the coverage in alpha, placed left to right in rows of the
+    // canvas; the records give each glyph's place and metrics.
+    void Glyphs(Canvas& canvas, FT_Face face, int pixels, int first, int last, std::vector<std::string>& records)
+    {
+        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels)) != 0)
+            throw Failure{ "the face cannot be set to " + std::to_string(pixels) + " pixels" };
+        const int baseline = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
+        records.push_back("size " + std::to_string(pixels) + " " + std::to_string(baseline));
+        const int rowHeight = static_cast<int>((face->size->metrics.height + 63) >> 6) + 1;
+        int penX = 0, penY = 0;
+        for (int code = first; code <= last; ++code)
+        {
+            if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0)
+                throw Failure{ "the face has no glyph for " + std::to_string(code) };
+            const FT_GlyphSlot slot = face->glyph;
+            const FT_Bitmap& bitmap = slot->bitmap;
+            const int w = int(bitmap.width), h = int(bitmap.rows);
+            if (penX + w + 1 > canvas.Width())
+            {
+                penX = 0;
+                penY += rowHeight;
+            }
+            if (penY + std::max(h, 1) > canvas.Height())
+                throw Failure{ "the glyphs do not fit the sprite" };
+            for (int row = 0; row < h; ++row)
+                for (int column = 0; column < w; ++column)
+                {
+                    const uint8_t coverage = bitmap.buffer[row * bitmap.pitch + column];
+                    if (coverage != 0)
+                        canvas.Set(penX + column, penY + row, Color{ 255, 255, 255, coverage });
+                }
+            records.push_back("glyph " + std::to_string(code) + " " + std::to_string(penX) + " " + std::to_string(penY) +
+                " " + std::to_string(w) + " " + std::to_string(h) + " " + std::to_string(slot->bitmap_left) + " " +
+                std::to_string(baseline - slot->bitmap_top) + " " + std::to_string(int(slot->advance.x >> 6)));
+            penX += w + 1;
+        }
+        if (FT_HAS_KERNING(face))
+        {
+            for (int previous = first; previous <= last; ++previous)
+                for (int code = first; code <= last; ++code)
+                {
+                    FT_Vector kerning;
+                    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, FT_ULong(previous)), FT_Get_Char_Index(face, FT_ULong(code)),
+                            FT_KERNING_DEFAULT, &kerning) == 0 && (kerning.x >> 6) != 0)
+                        records.push_back("kern " + std::to_string(previous) + " " + std::to_string(code) + " " +
+                            std::to_string(int(kerning.x >> 6)));
+                }
+        }
+    }
+
     class Recipes
     {
     public:
-        explicit Recipes(FT_Face face) : m_Face(face) {}
+        Recipes(FT_Library library, FT_Face face, std::string folder) : m_Library(library), m_Face(face), m_Folder(std::move(folder)) {}
+
+        // The records of the last glyphs recipe, handed over once.
+        std::vector<std::string> TakeRecords() { return std::move(m_Records); }
 
         const std::string& Get(const Parameters& p, const std::string& key)
         {
@@ -353,6 +407,27 @@ namespace ArtRecipesDetail
                     for (int x = 0; x < w; ++x)
                         canvas.Set(x, y, ((x * cells / w) + (y * cells / h)) % 2 == 0 ? a : b);
             }
+            else if (recipe == "glyphs")
+            {
+                const std::string file = m_Folder + "/" + Get(p, "face");
+                const int pixels = ParseInt(Get(p, "size"), 4, 128, "size");
+                const int first = ParseInt(Optional(p, "first", "32"), 32, 0xffff, "first");
+                const int last = ParseInt(Optional(p, "last", "126"), first, 0xffff, "last");
+                FT_Face face = nullptr;
+                if (FT_New_Face(m_Library, file.c_str(), 0, &face) != 0)
+                    throw Failure{ "the face '" + file + "' does not open" };
+                m_Records.clear();
+                try
+                {
+                    Glyphs(canvas, face, pixels, first, last, m_Records);
+                }
+                catch (...)
+                {
+                    FT_Done_Face(face);
+                    throw;
+                }
+                FT_Done_Face(face);
+            }
             else if (recipe == "corners")
             {
                 // Each quadrant its own colour, so flips and turns show.
@@ -374,8 +449,11 @@ namespace ArtRecipesDetail
         }
 
     private:
+        FT_Library m_Library;
         FT_Face m_Face;
+        std::string m_Folder;
         std::set<std::string> m_Used;
+        std::vector<std::string> m_Records;
     };
 }
 
@@ -409,7 +487,8 @@ bool DrawArtSheet(const std::string& text, const std::string& fileName, const st
         error = "the digit font '" + fontPath + "' does not open";
         return false;
     }
-    Recipes recipes(face);
+    const size_t fontSlash = fontPath.rfind('/');
+    Recipes recipes(library, face, fontSlash == std::string::npos ? std::string(".") : fontPath.substr(0, fontSlash));
     std::set<std::string> names;
     std::istringstream lines(text);
     std::string line;
@@ -438,6 +517,13 @@ bool DrawArtSheet(const std::string& text, const std::string& fileName, const st
                     out.maximumSize = ParseInt(parts[1], 8, kMaxSpriteSide, "sheet size");
                 else
                     out.padding = ParseInt(parts[1], 0, 64, "padding");
+                continue;
+            }
+            if (parts[0] == "symbol")
+            {
+                if (parts.size() != 4)
+                    throw Failure{ "expected: symbol <font sprite> <sequence> <sprite>" };
+                out.symbols.push_back(parts[1] + " " + parts[2] + " " + parts[3]);
                 continue;
             }
             if (parts.size() < 3)
@@ -471,6 +557,7 @@ bool DrawArtSheet(const std::string& text, const std::string& fileName, const st
             {
                 ArtSprite drawn = sprite;
                 drawn.name = name + suffix;
+                drawn.fontRecords = recipes.TakeRecords();
                 if (!names.insert(drawn.name).second)
                     throw Failure{ "the sprite name '" + drawn.name + "' is used twice" };
                 drawn.image.width = w;
@@ -486,6 +573,21 @@ bool DrawArtSheet(const std::string& text, const std::string& fileName, const st
         catch (const Failure& failure)
         {
             error = fileName + ":" + std::to_string(number) + ": " + failure.what;
+            ok = false;
+        }
+    }
+    for (size_t i = 0; ok && i < out.symbols.size(); ++i)
+    {
+        std::istringstream words(out.symbols[i]);
+        std::string fontName, sequence, spriteName;
+        words >> fontName >> sequence >> spriteName;
+        bool isFont = false;
+        for (const ArtSprite& sprite : out.sprites)
+            isFont = isFont || (sprite.name == fontName && !sprite.fontRecords.empty());
+        if (!isFont || names.count(spriteName) == 0)
+        {
+            error = fileName + ": the symbol '" + sequence + "' needs a glyphs sprite '" + fontName + "' and a sprite '" +
+                spriteName + "'";
             ok = false;
         }
     }

@@ -12,6 +12,12 @@
 //   icon_1002 32x32 icon id=1002 color=#808080
 //
 // One sprite a line: name, WxH, recipe, then key=value parameters.
+// A glyphs line (font16 256x96 glyphs face=LiberationSans-Regular.ttf
+// size=16 first=32 last=126) draws a bitmap font: the face (a file beside
+// the digit font) rendered by FreeType in its normal 8-bit mode, white with
+// the coverage in alpha, one glyph after another in rows, and records each
+// glyph's place and metrics. "symbol <font sprite> <sequence> <sprite>"
+// lets the font draw a sprite of the sheet in place of the sequence.
 // border=N or border=L,B,R,T is the sprite's nine-slice border and
 // padding=N (or L,B,R,T) a transparent margin inside its rectangle; both
 // are recorded with the sprite. A button line makes four sprites,
@@ -35,6 +41,10 @@ struct ArtSprite
     ArtImage image;
     int border[4] = { 0, 0, 0, 0 };   // left, bottom, right, top
     int padding[4] = { 0, 0, 0, 0 };  // left, bottom, right, top
+    // A bitmap font's records: "size <pixels> <baseline>", then one
+    // "glyph <code> <x> <y> <w> <h> <offsetX> <offsetY> <advance>" each
+    // (sprite pixels, y from the top) and "kern <previous> <code> <amount>".
+    std::vector<std::string> fontRecords;
 };
 
 struct ArtSheet
@@ -43,6 +53,8 @@ struct ArtSheet
     int maximumSize = 1024;
     int padding = 1;
     std::vector<ArtSprite> sprites;
+    // "<font sprite> <sequence> <sprite>" of every symbol line.
+    std::vector<std::string> symbols;
 };
 
 // Reads and draws a sheet description; fileName names it in errors. The

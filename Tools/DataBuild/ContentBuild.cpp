@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -113,6 +115,133 @@ namespace ContentBuildDetail
             return false;
         name = text.substr(open + 1, close - open - 1);
         return name.find('\n') == std::string::npos;
+    }
+
+    const char* const kFontClass = "UIFontAsset";
+
+    // The bitmap fonts the art tool drew into a sheet (<sheet>.glyphs): one
+    // toolkit font component each on the sheet's node, its glyph table in
+    // the font sprite's pixels and its symbols, drawing from the sheet.
+    bool SheetFonts(const std::string& glyphsPath, const std::vector<PackedSprite>& packed,
+                    std::vector<ContentComponent>& out, std::string& error)
+    {
+        std::ifstream file(glyphsPath);
+        if (!file)
+            return true;  // a sheet without fonts
+        struct Font
+        {
+            std::string sprite;
+            int size = 0, baseline = 0, width = 0, height = 0;
+            std::ostringstream glyphs;
+            std::map<int, std::vector<std::pair<int, int>>> kerning;  // code -> (previous, amount)
+            std::vector<std::pair<int, std::string>> glyphLines;     // code, record without kerning
+            std::ostringstream symbols;
+            int symbolCount = 0;
+        };
+        std::vector<std::unique_ptr<Font>> fonts;
+        auto find = [&fonts](const std::string& name) -> Font* {
+            for (auto& f : fonts)
+                if (f->sprite == name)
+                    return f.get();
+            return nullptr;
+        };
+        std::string line;
+        int number = 0;
+        while (std::getline(file, line))
+        {
+            ++number;
+            std::istringstream words(line);
+            std::string kind;
+            if (!(words >> kind))
+                continue;
+            const std::string where = glyphsPath + ":" + std::to_string(number) + ": ";
+            if (kind == "font")
+            {
+                auto font = std::make_unique<Font>();
+                if (!(words >> font->sprite))
+                    return error = where + "a font needs its sprite", false;
+                const PackedSprite* sprite = nullptr;
+                for (const PackedSprite& s : packed)
+                    if (s.name == font->sprite)
+                        sprite = &s;
+                if (sprite == nullptr)
+                    return error = where + "the font sprite '" + font->sprite + "' is not in the sheet", false;
+                font->width = sprite->width;
+                font->height = sprite->height;
+                fonts.push_back(std::move(font));
+                continue;
+            }
+            if (kind == "symbol")
+            {
+                std::string fontName, sequence, sprite;
+                Font* font = (words >> fontName >> sequence >> sprite) ? find(fontName) : nullptr;
+                if (font == nullptr)
+                    return error = where + "a symbol of no font", false;
+                font->symbols << (font->symbolCount++ ? ", " : "") << "{sequence = " << Quote(sequence)
+                              << ", spriteName = " << Quote(sprite) << "}";
+                continue;
+            }
+            if (fonts.empty())
+                return error = where + "a record before any font", false;
+            Font& font = *fonts.back();
+            if (kind == "size")
+            {
+                if (!(words >> font.size >> font.baseline))
+                    return error = where + "a size needs pixels and a baseline", false;
+            }
+            else if (kind == "glyph")
+            {
+                int code, x, y, w, h, ox, oy, advance;
+                if (!(words >> code >> x >> y >> w >> h >> ox >> oy >> advance) || w < 0 || h < 0 ||
+                    x + w > font.width || y + h > font.height)
+                    return error = where + "not a glyph inside the font sprite", false;
+                std::ostringstream record;
+                record << "charCode = " << code << ", x = " << x << ", y = " << y << ", width = " << w << ", height = " << h
+                       << ", offsetX = " << ox << ", offsetY = " << oy << ", advance = " << advance << ", channel = 0";
+                font.glyphLines.emplace_back(code, record.str());
+            }
+            else if (kind == "kern")
+            {
+                int previous, code, amount;
+                if (!(words >> previous >> code >> amount))
+                    return error = where + "a kerning pair needs two codes and an amount", false;
+                font.kerning[code].emplace_back(previous, amount);
+            }
+            else
+                return error = where + "unknown record '" + kind + "'", false;
+        }
+        for (const auto& font : fonts)
+        {
+            std::ostringstream glyphs;
+            glyphs << "[";
+            for (size_t i = 0; i < font->glyphLines.size(); ++i)
+            {
+                const auto& [code, record] = font->glyphLines[i];
+                glyphs << (i ? ", " : "") << "{" << record << ", kerningPairs = [";
+                auto pairs = font->kerning.find(code);
+                if (pairs != font->kerning.end())
+                    for (size_t k = 0; k < pairs->second.size(); ++k)
+                        glyphs << (k ? ", " : "") << pairs->second[k].first << ", " << pairs->second[k].second;
+                glyphs << "]}";
+            }
+            glyphs << "]";
+            std::ostringstream data;
+            data << "{mSpriteName = " << Quote(font->sprite) << ", glyphList = " << glyphs.str()
+                 << ", mCharSize = " << font->size << ", mBaseOffset = " << font->baseline
+                 << ", mTextureWidth = " << font->width << ", mTextureHeight = " << font->height << "}";
+            ContentComponent component;
+            component.className = kFontClass;
+            component.line = 1;
+            component.pairs.push_back(ContentPair{ "mFont", data.str(), 1 });
+            component.pairs.push_back(ContentPair{ "mSymbols", "[" + font->symbols.str() + "]", 1 });
+            ContentBinding atlas;
+            atlas.field = "mAtlas";
+            atlas.paths.push_back(".");
+            atlas.line = 1;
+            component.bindings.push_back(atlas);
+            out.push_back(std::move(component));
+        }
+        return true;
     }
 
     // A sheet's prefab: one node named after the sheet with the sheet
@@ -671,6 +800,17 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
             ContentFile sheetFile;
             if (!SheetPrefab(content.folder + "/Atlases/" + sheetName + ".atlas", sheetName, packed, sheetFile))
                 return false;
+            if (catalog.Find(kFontClass) != nullptr)
+            {
+                std::vector<ContentComponent> fonts;
+                if (!SheetFonts(content.artFolder + "/" + sheetName + ".glyphs", packed, fonts, error))
+                {
+                    ErrorString("Content build: " + error);
+                    return false;
+                }
+                for (ContentComponent& font : fonts)
+                    sheetFile.roots.front().components.push_back(std::move(font));
+            }
             std::vector<int> sheetRoots;
             if (!sheetExpander.Expand(sheetFile, sheetRoots))
                 return false;
@@ -686,7 +826,7 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
             for (size_t i = firstObject; i < out.shared.objects.size(); ++i)
             {
                 DescriptionObject& object = out.shared.objects[i];
-                if (object.scriptLayout == nullptr)
+                if (object.scriptLayout == nullptr || object.scriptLayout != sheetClass->layout)
                     continue;
                 DescriptionAssignment assignment;
                 assignment.path.push_back(FieldPathStep{ kSheetMaterialField, -1 });
@@ -731,6 +871,46 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
             out.resources.emplace_back("Textures/" + picture.name, pathID);
             assets.push_back({ { picture.name, "Textures/" + picture.name }, "the picture 'Textures/" + picture.name + "'",
                 ClassID::Texture2D, nullptr, pathID });
+        }
+    }
+
+    // The toolkit's language tables: each Texts/<name>.csv a text asset,
+    // loadable at "<name>".
+    {
+        std::error_code failed;
+        std::vector<std::filesystem::path> tables;
+        for (const auto& entry : std::filesystem::directory_iterator(content.folder + "/Texts", failed))
+            if (entry.path().extension() == ".csv")
+                tables.push_back(entry.path());
+        std::sort(tables.begin(), tables.end());
+        for (const std::filesystem::path& table : tables)
+        {
+            std::ifstream file(table, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            std::string escaped = "\"";
+            for (unsigned char c : bytes)
+            {
+                static const char kHex[] = "0123456789abcdef";
+                if (c == '"' || c == '\\')
+                    escaped += std::string("\\") + char(c);
+                else if (c == '\n')
+                    escaped += "\\n";
+                else if (c < 32)
+                    escaped += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+                else
+                    escaped += char(c);
+            }
+            escaped += "\"";
+            const std::string name = table.stem().string();
+            DataDescription asset;
+            const int pathID = nextPathID++;
+            const std::string text = "object " + std::to_string(pathID) + " TextAsset\n  m_Name = " + Quote(name) +
+                "\n  m_Script = " + escaped + "\n";
+            if (!ParseDataDescription(text, table.string(), asset))
+                return false;
+            out.shared.objects.push_back(asset.objects.front());
+            out.resources.emplace_back(name, pathID);
+            assets.push_back({ { name, "Texts/" + name }, "the text table '" + name + "'", ClassID::TextAsset, nullptr, pathID });
         }
     }
 

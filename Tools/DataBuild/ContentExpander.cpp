@@ -416,6 +416,8 @@ bool ContentExpander::SetScriptPair(const ScriptClassInfo& script, const Content
     if (field->typeName == "string" && value.kind == DescriptionValue::kNumber)
         value.kind = DescriptionValue::kString;
     record.setFields.push_back(field->name);
+    if (value.kind == DescriptionValue::kString)
+        record.setTexts.emplace_back(field->name, value.text);
     Set(object, field->name, value, pair.line);
     return true;
 }

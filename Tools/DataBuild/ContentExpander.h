@@ -70,6 +70,7 @@ struct ContentPlacedScript
     std::string nodePath;   // the component's node, from the root
     std::vector<std::string> boundFields;
     std::vector<std::string> setFields;
+    std::vector<std::pair<std::string, std::string>> setTexts;  // string fields written: field, text
     std::vector<std::string> descendants;  // every node below the component's, as a path from it
 };
 

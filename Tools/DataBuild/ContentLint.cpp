@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace ContentLintDetail
 {
@@ -98,6 +99,48 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
     const std::string texts = content.folder + "/Texts";
     if (!ReadContentTextKeys(texts, keys))
         fault("Content lint: cannot read the texts folder '" + texts + "'");
+
+    // Labels that show a text of the table: "@<key>", the label's text field.
+    for (const ContentPlacedScript& placed : expansion.placedScripts)
+    {
+        if (!placed.info->DerivesFrom("UITextLabel") && placed.info->name != "UITextLabel")
+            continue;
+        for (const auto& [field, text] : placed.setTexts)
+        {
+            if (field != "mText" || text.size() < 2 || text[0] != '@')
+                continue;
+            if (keys.count(text.substr(1)) == 0)
+                fault(placed.file + ":" + std::to_string(placed.line) + ": the label at '" + placed.nodePath + "' shows the key '" +
+                    text.substr(1) + "', which has no text in " + texts);
+        }
+    }
+
+    // The fonts' symbols draw sprites of their own atlas.
+    for (const std::string& sheet : content.sheets)
+    {
+        const std::string atlas = content.folder + "/Atlases/" + sheet + ".atlas";
+        std::ifstream file(atlas);
+        std::set<std::string> own;
+        std::vector<std::pair<int, std::vector<std::string>>> symbols;
+        std::string line;
+        for (int number = 1; std::getline(file, line); ++number)
+        {
+            std::istringstream words(line);
+            std::vector<std::string> parts;
+            for (std::string word; words >> word && word[0] != '#';)
+                parts.push_back(word);
+            if (parts.size() == 4 && parts[0] == "symbol")
+                symbols.emplace_back(number, parts);
+            else if (parts.size() >= 3 && parts[0] != "size" && parts[0] != "padding")
+                own.insert(parts[0]);
+        }
+        for (const auto& [number, parts] : symbols)
+        {
+            if (own.count(parts[1]) == 0 || sprites.count(parts[3]) == 0)
+                fault(atlas + ":" + std::to_string(number) + ": the symbol '" + parts[2] + "' needs the font sprite '" + parts[1] +
+                    "' and the sprite '" + parts[3] + "' in this atlas");
+        }
+    }
 
     std::string windowFolder;
     bool hasWindowFolder = false;

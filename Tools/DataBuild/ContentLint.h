@@ -15,7 +15,11 @@
 //     WindowManager's PrefabFolder constant followed by the class name with
 //     its first character lower-cased;
 //   - every sprite-name constant (a string constant whose name ends in
-//     "SpriteName") names a sprite of the atlases.
+//     "SpriteName") names a sprite of the atlases;
+//   - every symbol line of an atlas names a font sprite and a sprite of
+//     that atlas;
+//   - a text label placed with a text that starts with the text table's
+//     key marker names a key of Content/Texts.
 #pragma once
 
 #include "Tools/DataBuild/ContentBuild.h"

@@ -1,60 +1,250 @@
-// The GUI's global settings for the code of a GUI pass (the current skin and
-// colour) and its windows.
+// The GUI of a pass: its colours, flags, depth, skin, matrix, tooltips and
+// control focus (kept by the engine for the running pass), and the controls
+// scripts draw with.
+using System;
+using System.Collections;
+using System.Runtime.CompilerServices;
+
 namespace NuvraEngine
 {
-    public static class GUI
+    public class GUI
     {
         public delegate void WindowFunction(int id);
 
-        private static Color s_Color = Color.white;
+        private static float scrollStepSize;
+        private static int scrollControlId;
+        internal static int hotTextField;
+        private static GUISkin s_Skin;
+        private static readonly int boxHint;
+        private static readonly int repeatButtonHint;
+        private static readonly int toggleHint;
+        private static readonly int buttonGridHint;
+        private static readonly int sliderHint;
+        private static readonly int beginGroupHint;
+        private static readonly int scrollViewHint;
+        internal static Stack scrollViewStates;
+        private static DateTime s_NextScrollStepTime;
+        private static int s_ScrollTroughSide;
 
-        private static GUISkin s_DefaultSkin;
+        static GUI()
+        {
+            scrollStepSize = 10f;
+            hotTextField = -1;
+            boxHint = "Box".GetHashCode();
+            repeatButtonHint = "repeatButton".GetHashCode();
+            toggleHint = "Toggle".GetHashCode();
+            buttonGridHint = "ButtonGrid".GetHashCode();
+            sliderHint = "Slider".GetHashCode();
+            beginGroupHint = "BeginGroup".GetHashCode();
+            scrollViewHint = "scrollView".GetHashCode();
+            scrollViewStates = new Stack();
+            s_NextScrollStepTime = DateTime.Now;
+        }
 
-        // The skin that controls draw with: each GUI pass starts with the
-        // default skin of unstyled controls, made once.
+        public GUI()
+        {
+        }
+
+        internal static DateTime nextScrollStepTime
+        {
+            get { return s_NextScrollStepTime; }
+            set { s_NextScrollStepTime = value; }
+        }
+
+        internal static int scrollTroughSide
+        {
+            get { return s_ScrollTroughSide; }
+            set { s_ScrollTroughSide = value; }
+        }
+
+        public static Color color
+        {
+            get { Color value; INTERNAL_get_color(out value); return value; }
+            set { INTERNAL_set_color(ref value); }
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_get_color(out Color value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_set_color(ref Color value);
+
+        public static Color backgroundColor
+        {
+            get { Color value; INTERNAL_get_backgroundColor(out value); return value; }
+            set { INTERNAL_set_backgroundColor(ref value); }
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_get_backgroundColor(out Color value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_set_backgroundColor(ref Color value);
+
+        public static Color contentColor
+        {
+            get { Color value; INTERNAL_get_contentColor(out value); return value; }
+            set { INTERNAL_set_contentColor(ref value); }
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_get_contentColor(out Color value);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_set_contentColor(ref Color value);
+
+        public static extern bool changed
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        public static extern bool enabled
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        public static extern int depth
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            set;
+        }
+
+        // Only inside a GUI pass. Null or a destroyed skin selects the
+        // default skin.
         public static GUISkin skin
         {
             get
             {
-                if (GUISkin.current == null)
-                {
-                    if (s_DefaultSkin == null)
-                    {
-                        s_DefaultSkin = (GUISkin)ScriptableObject.CreateInstance(typeof(GUISkin));
-                        s_DefaultSkin.hideFlags = HideFlags.DontSave;
-                    }
-                    GUISkin.current = s_DefaultSkin;
-                }
-                return GUISkin.current;
+                GUIUtility.CheckOnGUI();
+                return s_Skin;
             }
-            set { GUISkin.current = value; }
+            set
+            {
+                GUIUtility.CheckOnGUI();
+                if (value == null)
+                    value = GUIUtility.GetDefaultSkin();
+                s_Skin = value;
+                value.MakeCurrent();
+            }
         }
 
-        // The tint of everything drawn after it is set.
-        public static Color color
+        public static Matrix4x4 matrix
         {
-            get { return s_Color; }
-            set { s_Color = value; }
+            get { return GUIClip.GetMatrix(); }
+            set { GUIClip.SetMatrix(value); }
         }
 
-        // True in the pass of the release that completes a click on it.
+        // "" when there is none.
+        public static string tooltip
+        {
+            get
+            {
+                string text = Internal_GetTooltip();
+                return text ?? "";
+            }
+            set { Internal_SetTooltip(value); }
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern string Internal_GetTooltip();
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void Internal_SetTooltip(string value);
+
+        // Null when there is none.
+        protected static string mouseTooltip
+        {
+            get { return Internal_GetMouseTooltip(); }
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern string Internal_GetMouseTooltip();
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal static extern void InitializeGUIClipTexture();
+
+        internal static extern Material blendMaterial
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        internal static extern Material blitMaterial
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void SetNextControlName(string name);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern string GetNameOfFocusedControl();
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void FocusControl(string name);
+
+        // The engine's own label, button and toggle.
+        internal static void DoLabel(Rect position, GUIContent content, IntPtr style)
+        {
+            INTERNAL_CALL_DoLabel(ref position, content, style);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_DoLabel(ref Rect position, GUIContent content, IntPtr style);
+
+        internal static bool DoButton(Rect position, GUIContent content, IntPtr style)
+        {
+            return INTERNAL_CALL_DoButton(ref position, content, style);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern bool INTERNAL_CALL_DoButton(ref Rect position, GUIContent content, IntPtr style);
+
+        internal static bool DoToggle(Rect position, int id, bool value, GUIContent content, IntPtr style)
+        {
+            return INTERNAL_CALL_DoToggle(ref position, id, value, content, style);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern bool INTERNAL_CALL_DoToggle(ref Rect position, int id, bool value, GUIContent content,
+            IntPtr style);
+
         // A text in the skin's label style, drawn at repaint.
         public static void Label(Rect position, string text)
         {
-            Event current = Event.current;
-            if (current != null && current.type == EventType.Repaint)
-                skin.label.Draw(position, text, null);
+            GUIUtility.CheckOnGUI();
+            DoLabel(position, GUIContent.Temp(text), s_Skin.label.m_Ptr);
         }
 
+        // True in the pass of the release that completes a click on it.
         public static bool Button(Rect position, string text)
         {
-            return DoButton(position, GUIUtility.GetControlID(FocusType.Passive), text, skin.button);
+            GUIUtility.CheckOnGUI();
+            return DoButton(position, GUIContent.Temp(text), s_Skin.button.m_Ptr);
+        }
+
+        // The value, inverted in the pass of a click on it.
+        public static bool Toggle(Rect position, bool value, string text)
+        {
+            GUIUtility.CheckOnGUI();
+            GUIContent content = GUIContent.Temp(text);
+            return DoToggle(position, GUIUtility.GetControlID(toggleHint, FocusType.Native, position), value, content,
+                s_Skin.toggle.m_Ptr);
         }
 
         // A press inside the button makes it the hot control; the release
         // that follows ends that, and clicks the button when it happens
         // inside it as well.
-        internal static bool DoButton(Rect position, int id, string text, GUIStyle style)
+        internal static bool DoButton(Rect position, int id, GUIContent content, GUIStyle style)
         {
             Event current = Event.current;
             if (current == null)
@@ -75,7 +265,7 @@ namespace NuvraEngine
                     current.Use();
                     return position.Contains(current.mousePosition);
                 case EventType.Repaint:
-                    style.Draw(position, text, null);
+                    style.Draw(position, content, id);
                     return false;
                 default:
                     return false;
@@ -84,7 +274,7 @@ namespace NuvraEngine
 
         public static Rect Window(int id, Rect clientRect, WindowFunction func, string text)
         {
-            return DoWindow(id, clientRect, func, text, skin.window);
+            return DoWindow(id, clientRect, func, text, s_Skin.window);
         }
 
         public static Rect Window(int id, Rect clientRect, WindowFunction func, string text, GUIStyle style)
@@ -100,7 +290,7 @@ namespace NuvraEngine
                 style = GUISkin.error;
             Event current = Event.current;
             if (current != null && current.type == EventType.Repaint)
-                style.Draw(clientRect, text, null);
+                style.Draw(clientRect, GUIContent.Temp(text), false, false, false, false);
             if (func != null)
             {
                 GUILayoutUtility.BeginWindow(id, style.padding.Remove(clientRect));

@@ -55,10 +55,11 @@ namespace NuvraEngine
         {
             if (style == null)
                 style = GUISkin.error;
-            Rect position = GUILayoutUtility.GetRect(style.CalcSize(text, image), style.margin, text != null);
+            GUIContent content = new GUIContent(text, image);
+            Rect position = GUILayoutUtility.GetRect(style.CalcSize(content), style.margin, text != null);
             Event current = Event.current;
             if (current != null && current.type == EventType.Repaint)
-                style.Draw(position, text, image);
+                style.Draw(position, content, false, false, false, false);
         }
 
         private static bool DoButton(string text, GUIStyle style)
@@ -66,8 +67,9 @@ namespace NuvraEngine
             if (style == null)
                 style = GUISkin.error;
             int id = GUIUtility.GetControlID(FocusType.Passive);
-            Rect position = GUILayoutUtility.GetRect(style.CalcSize(text, null), style.margin, true);
-            return GUI.DoButton(position, id, text, style);
+            GUIContent content = GUIContent.Temp(text);
+            Rect position = GUILayoutUtility.GetRect(style.CalcSize(content), style.margin, true);
+            return GUI.DoButton(position, id, content, style);
         }
     }
 }

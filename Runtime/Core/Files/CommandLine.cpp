@@ -2,6 +2,7 @@
 #include "Runtime/Core/Files/CommandLine.h"
 
 #include "Runtime/Core/Utility/AsciiCase.h"
+#include "PlatformKit/Pasteboard/Pasteboard.h"
 
 #include <atomic>
 #include <mutex>
@@ -12,9 +13,6 @@ namespace
     const char* const* s_Arguments = nullptr;
     std::atomic<bool> s_Batchmode { false };
     std::atomic<bool> s_Automated { false };
-
-    std::mutex s_CopyBufferLock;
-    std::string s_CopyBuffer;
 
     bool IsFlagArgument(const char* argument, const char* name)
     {
@@ -66,14 +64,6 @@ bool IsBatchmode() { return s_Batchmode.load(); }
 bool IsAutomated() { return s_Automated.load(); }
 bool IsInteractiveSession() { return !IsBatchmode() && !IsAutomated(); }
 
-std::string GetCopyBuffer()
-{
-    std::lock_guard<std::mutex> lock(s_CopyBufferLock);
-    return s_CopyBuffer;
-}
+std::string GetCopyBuffer() { return Pasteboard::GetString(); }
 
-void SetCopyBuffer(const std::string& text)
-{
-    std::lock_guard<std::mutex> lock(s_CopyBufferLock);
-    s_CopyBuffer = text;
-}
+void SetCopyBuffer(const std::string& text) { Pasteboard::SetString(text); }

@@ -20,6 +20,7 @@ bool IsAutomated();
 // Neither batch mode nor automated.
 bool IsInteractiveSession();
 
-// The text copy buffer; it never reaches an operating-system pasteboard.
+// The text copy buffer: the general pasteboard (the desktop clipboard in a
+// window, this process's memory headless).
 std::string GetCopyBuffer();
 void SetCopyBuffer(const std::string& text);

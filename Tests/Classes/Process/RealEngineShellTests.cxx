@@ -132,16 +132,17 @@ TEST(RealEngineShell, MessagesNumbersStatsPreferencesAndEarlyTouchesReachTheEngi
     // before the game view was shown, was not lost and did not block the second.
     EXPECT_EQ(engine.touchesBegan, 2);
     EXPECT_EQ(engine.touchesEnded, 2);
-    // The script's GUI saw each touch as a press and a release, every release
-    // followed by a second one far outside the screen; GUI positions are
-    // pixels (the screen has two a point).
+    // The script's GUI saw each touch as a press and a release; GUI positions
+    // are pixels (the screen has two a point). The second release the shell
+    // sends far outside the screen lies outside every clip area, so its
+    // filtered type reads as ignored.
     // The script read both touches (pixels, origin bottom left, in slot 0),
     // the mouse the shell made of them and the scripted acceleration.
     EXPECT_EQ(PlayerPrefsStore::GetString("ShellTest.Input", "<none>"),
               "touch 0 Began (200.0, 760.0);mouse down (200.0, 760.0, 0.0);touch 0 Ended (200.0, 760.0);mouse up;"
               "touch 0 Began (100.0, 840.0);mouse down (100.0, 840.0, 0.0);touch 0 Ended (100.0, 840.0);mouse up;"
               "acceleration (0.5, -1.0, 0.0);");
-    EXPECT_EQ(PlayerPrefsStore::GetString("ShellTest.GUI", "<none>"), "0 200;1 200;1 away;0 100;1 100;1 away;");
+    EXPECT_EQ(PlayerPrefsStore::GetString("ShellTest.GUI", "<none>"), "0 200;1 200;0 100;1 100;");
 
     // Key names the shell asks for (game-pad buttons, sensors) come from the
     // engine's key-name table.

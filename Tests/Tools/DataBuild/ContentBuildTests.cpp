@@ -402,6 +402,9 @@ const PlantedFault kPlantedFaults[] = {
     { "AssetOfTheWrongType", "Prefabs/Test/panel.prefab", { { "material=fixture", "material=card_7" } },
       "panel.prefab:13: field 'mMaterial' of 'FixtureSprite' holds a 'Material', and the shared asset 'card_7' is Texture2D "
       "(the picture 'Textures/card_7')" },
+    { "SymbolOfAMissingSprite", "Atlases/fixture.atlas",
+      { { "icon_7 24x24 icon id=7 color=#806020 padding=2\n", "icon_7 24x24 icon id=7 color=#806020 padding=2\nsymbol corners :ok: framed\n" } },
+      "fixture.atlas:9: the symbol ':ok:' needs the font sprite 'corners' and the sprite 'framed' in this atlas" },
     { "WindowWithoutPrefab", "Prefabs/UI/fixtureWindow.prefab", {},
       "window class 'FixtureWindow' has no prefab at \"UI/fixtureWindow\" (Content/Prefabs/UI/fixtureWindow.prefab)" },
 };

@@ -109,10 +109,12 @@ public partial class UIPanel
     }
 
     // The first change after the panel was made holds nothing; later ones
-    // hold culling for 0.15 s of real time.
+    // hold culling for 0.15 s of real time. "Nothing" is a moment before
+    // any frame: a player on a stepped clock draws its first frame at
+    // real time 0, which a small positive mark would still hold.
     private void HoldCulling()
     {
-        cullHoldUntil = cullHoldUntil == 0f ? 0.001f : UIUnscaledClock.now + 0.15f;
+        cullHoldUntil = cullHoldUntil == 0f ? -1f : UIUnscaledClock.now + 0.15f;
     }
 
     public void MarkClipChanged()

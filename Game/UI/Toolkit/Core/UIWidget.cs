@@ -719,7 +719,7 @@ public class UIWidget : UIElementBase
     }
 
     // A widget authored with its size in its scale.
-    public void ApplyScaleAsSize()
+    public virtual void ApplyScaleAsSize()
     {
         Vector3 s = cachedTransform.localScale;
         mWidth = Mathf.Abs(Mathf.RoundToInt(s.x));

@@ -200,12 +200,15 @@ TEST_F(AuthorizationDialogGUITest, EachButtonGivesItsAnswer)
         ASSERT_NE(record, nullptr) << kButtons[button];
         const float x = record->x + record->width / 2;
         const float y = record->y + record->height / 2;
-        // A press outside the buttons, released on one, clicks nothing.
+        // A press outside the buttons, released on one, clicks nothing. (After
+        // the first click the pointer rests on a button, whose hover at the
+        // repaint counts as the GUI using the pointer.)
         Queue(InputEvent::kMouseDown, 10, 10);
         Queue(InputEvent::kMouseUp, x, y);
         GetGUIServices()->ProcessInputEvents();
         EXPECT_EQ(GetUserAuthorizationManager().GetRequestedMode(), kUserAuthorizationWebCam) << kButtons[button];
-        EXPECT_FALSE(GetGUIServices()->GetMouseUsed());
+        if (button == 0)
+            EXPECT_FALSE(GetGUIServices()->GetMouseUsed());
 
         Queue(InputEvent::kMouseDown, x, y);
         Queue(InputEvent::kMouseUp, x, y);
@@ -251,7 +254,10 @@ TEST_F(AuthorizationDialogGUITest, CallersSkinIsRestoredAfterTheDialogsGUI)
     using namespace UserAuthorizationDialogTestsDetail;
     MonoBehaviour* dialog = OpenAndRepaint(kUserAuthorizationWebCam);
     ASSERT_NE(dialog, nullptr);
+    // The dialog's OnGUI is called as inside a GUI pass.
+    GetGUIState().onGUIDepth = 1;
     EXPECT_TRUE(Unbox<MonoBoolean>(Call(kCalls, "KeepsTheCallersSkin", { dialog->GetCachedScriptingObject() })));
+    GetGUIState().onGUIDepth = 0;
 }
 
 TEST_F(AuthorizationDialogGUITest, RepaintsLeaveNoSkinsBehind)

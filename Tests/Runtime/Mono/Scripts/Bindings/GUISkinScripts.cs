@@ -10,7 +10,6 @@ namespace NuvraTests
         // style's name set to null reads "".
         public static string StylesByName()
         {
-            GUI.skin = null;
             GUIStyle noSkin = "button";
             GUISkin skin = ScriptableObject.CreateInstance<GUISkin>();
             GUIStyle custom = new GUIStyle();

@@ -1,0 +1,212 @@
+// The immediate-mode GUI's clip stack (nested, scrolled areas and the GUI
+// matrix), the layout of a style's image and text inside its padding, the
+// state a style shows, the vertical visibility test of its drawing, and the
+// engine's own button and toggle.
+#include "Runtime/Core/Input/InputEvent.h"
+#include "Runtime/Core/Math/Matrix4x4f.h"
+#include "Runtime/IMGUI/GUIClip.h"
+#include "Runtime/IMGUI/GUIControls.h"
+#include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/GUIStyle.h"
+#include "Tests/Runtime/Core/Utility/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace GUIClipAndStyleTestsDetail
+{
+    std::vector<float> Values(const Rectf& r) { return { r.x, r.y, r.width, r.height }; }
+    std::vector<float> Values(const Vector2f& v) { return { v.x, v.y }; }
+}
+
+TEST(GUIClipStack, NestedAreasClipToTheirParentAndConvertBothWays)
+{
+    using namespace GUIClipAndStyleTestsDetail;
+    GUIClipStack stack;
+    InputEvent event;
+    event.type = InputEvent::kMouseDown;
+    event.mousePosition = Vector2f(30.0f, 20.0f);
+    stack.BeginOnGUI(event);
+    stack.Push(event, Rectf(0, 0, 60, 60), Vector2f(0, 0), Vector2f(0, 0), false);
+    // A child sticking out left of its parent is cut there and scrolled by
+    // what was cut.
+    stack.Push(event, Rectf(-20, 5, 100, 50), Vector2f(0, 0), Vector2f(0, 0), false);
+    ASSERT_NE(stack.GetTop(), nullptr);
+    EXPECT_EQ(Values(stack.GetTop()->physicalRect), std::vector<float>({ 0, 5, 60, 50 }));
+    EXPECT_EQ(Values(stack.GetTop()->scrollOffset), std::vector<float>({ -20, 0 }));
+    // The event's pointer is local to the top area while GUI code runs.
+    EXPECT_EQ(Values(event.mousePosition), std::vector<float>({ 50, 15 }));
+    EXPECT_TRUE(stack.GetEnabled());
+    // Points go back and forth; rectangles convert with different scrolls.
+    const Vector2f local(7.0f, 9.0f);
+    EXPECT_EQ(Values(stack.Clip(stack.Unclip(local))), Values(local));
+    EXPECT_EQ(Values(stack.Unclip(Rectf(1, 2, 3, 4))), std::vector<float>({ -19, 7, 3, 4 }));
+    stack.Pop(event);
+    // A child wholly right of its parent has no width.
+    stack.Push(event, Rectf(80, 0, 10, 10), Vector2f(0, 0), Vector2f(0, 0), false);
+    EXPECT_EQ(stack.GetTop()->physicalRect.width, 0.0f);
+    EXPECT_FALSE(stack.GetEnabled());
+    stack.Pop(event);
+    stack.Pop(event);
+
+    // Popping the root is refused; the root stays.
+    LogCapture log;
+    stack.Pop(event);
+    EXPECT_TRUE(log.Contains("Invalid GUIClip stack popping")) << log.Text();
+    EXPECT_EQ(stack.GetDepth(), 1u);
+    stack.EndOnGUI(event);
+    EXPECT_EQ(Values(event.mousePosition), std::vector<float>({ 30, 20 }));
+}
+
+TEST(GUIClipStack, UnbalancedPushesAreReportedOnceAndAZeroScaleMatrixRefused)
+{
+    GUIClipStack stack;
+    InputEvent event;
+    event.type = InputEvent::kRepaint;
+    stack.BeginOnGUI(event);
+    stack.Push(event, Rectf(0, 0, 10, 10), Vector2f(0, 0), Vector2f(0, 0), false);
+    stack.Push(event, Rectf(0, 0, 5, 5), Vector2f(0, 0), Vector2f(0, 0), false);
+    LogCapture log;
+    stack.EndOnGUI(event);
+    const std::string text = log.Text();
+    const std::string message = "You are pushing more GUIClips than you are popping";
+    ASSERT_NE(text.find(message), std::string::npos) << text;
+    EXPECT_EQ(text.find(message, text.find(message) + 1), std::string::npos) << text;
+    EXPECT_EQ(stack.GetDepth(), 2u);
+
+    Matrix4x4f flat;
+    flat.SetIdentity();
+    flat.Get(2, 2) = 0.0f;
+    EXPECT_FALSE(stack.SetMatrix(&event, flat));
+    EXPECT_TRUE(log.Contains("Did you scale by 0 on Z-axis?")) << log.Text();
+    EXPECT_EQ(stack.GetMatrix().Get(2, 2), 1.0f);
+}
+
+TEST(GUIStyleLayout, ImagesScaleIntoTheContentAndAlignOnWholePixels)
+{
+    using namespace GUIClipAndStyleTestsDetail;
+    struct Case
+    {
+        const char* what;
+        Rectf content;
+        Vector2f image;
+        Vector2f text;
+        int imagePosition;
+        int alignment;
+        std::vector<float> imageRect;
+        std::vector<float> textRect;
+    };
+    const Case cases[] = {
+        // A 64 x 64 image beside 100-pixel text in an 80-pixel content is
+        // scaled to nothing; the text starts at the content's left edge.
+        { "scaled away", Rectf(0, 0, 80, 64), Vector2f(64, 64), Vector2f(100, 16), kImageLeft, 0,
+            { 0, 0, 0, 0 }, { 0, 0, 100, 16 } },
+        // Image left of text, one pixel between them.
+        { "side by side", Rectf(0, 0, 200, 40), Vector2f(20, 20), Vector2f(50, 10), kImageLeft, 0,
+            { 0, 0, 20, 20 }, { 21, 5, 50, 10 } },
+        // Centred with an odd free width: a whole pixel.
+        { "centred", Rectf(0, 0, 101, 20), Vector2f(0, 0), Vector2f(50, 20), kTextOnly, 4,
+            { 0, 0, 0, 0 }, { 26, 0, 50, 20 } },
+        // An image above the text, both centred across the total width.
+        { "above", Rectf(10, 10, 100, 100), Vector2f(20, 30), Vector2f(40, 10), kImageAbove, 0,
+            { 20, 10, 20, 30 }, { 10, 40, 40, 10 } },
+        // An image alone shrinks to fit, keeping its shape.
+        { "image only", Rectf(0, 0, 50, 100), Vector2f(100, 100), Vector2f(0, 0), kImageOnly, 0,
+            { 0, 0, 50, 50 }, { 0, 0, 0, 0 } },
+    };
+    for (const Case& c : cases)
+    {
+        const GUIContentLayout layout =
+            LayoutGUIContent(c.content, c.image, c.text, c.imagePosition, c.alignment, Vector2f(0, 0));
+        EXPECT_EQ(Values(layout.imageRect), c.imageRect) << c.what;
+        EXPECT_EQ(Values(layout.textRect), c.textRect) << c.what;
+    }
+}
+
+TEST(GUIStyleDrawing, StatesWithoutBackgroundsFallBackAndHiddenControlsDrawNothing)
+{
+    GUIState& state = GetGUIState();
+    GUIStyle style;
+    // No state has a background: hover and focus never show.
+    EXPECT_EQ(&style.GetGUIStyleState(true, true, false, true), &style.states[GUIStyle::kNormal]);
+    EXPECT_EQ(&style.GetGUIStyleState(true, false, true, false), &style.states[GUIStyle::kOnNormal]);
+    state.enabled = false;
+    EXPECT_EQ(&style.GetGUIStyleState(true, true, false, false), &style.states[GUIStyle::kNormal]);
+    state.enabled = true;
+
+    // Drawing happens on repaint only, and not for a control wholly above
+    // the visible rectangle.
+    GUIServices* previous = GetGUIServices();
+    SetGUIServices(nullptr);
+    RegisterGUIModule();
+    GetGUIServices()->CreateGUIManager();
+    InputEvent event;
+    event.type = InputEvent::kMouseDown;
+    state.currentEvent = &event;
+    state.clipStack.BeginOnGUI(event);
+    state.clipStack.Push(event, Rectf(0, 100, 200, 100), Vector2f(0, 0), Vector2f(0, 0), false);
+    GUIContent none;
+    style.Draw(Rectf(0, 10, 50, 20), none, false, false, false, false);
+    EXPECT_TRUE(GetGUIManagerPtr()->GetDrawRecords().empty());
+    event.type = InputEvent::kRepaint;
+    style.Draw(Rectf(0, -40, 50, 20), none, false, false, false, false);
+    EXPECT_TRUE(GetGUIManagerPtr()->GetDrawRecords().empty());
+    style.fixedWidth = 30;
+    style.Draw(Rectf(10.4f, 10.6f, 50, 20), none, false, false, false, false);
+    ASSERT_EQ(GetGUIManagerPtr()->GetDrawRecords().size(), 1u);
+    const GUIDrawRecord& drawn = GetGUIManagerPtr()->GetDrawRecords().front();
+    EXPECT_EQ((std::vector<float>{ drawn.x, drawn.y, drawn.width, drawn.height }),
+        (std::vector<float>{ 10, 11, 30, 20 }));
+    state.currentEvent = nullptr;
+    GetGUIServices()->DestroyGUIManager();
+    SetGUIServices(previous);
+}
+
+TEST(GUINativeControls, ButtonsClickOnReleaseInsideOrSpaceAndTogglesInvert)
+{
+    GUIState& state = GetGUIState();
+    state = GUIState();
+    state.onGUIDepth = 1;
+    state.currentIDList = &state.idLists[1];
+    GUIStyle style;
+    GUIContent content;
+    const Rectf rect(10, 10, 50, 20);
+    InputEvent event;
+    state.currentEvent = &event;
+    auto pass = [&](int type, float x, float y, uint16_t character = 0) {
+        event = InputEvent();
+        event.type = type;
+        event.mousePosition = Vector2f(x, y);
+        event.character = character;
+        state.clipStack.BeginOnGUI(event);
+        state.currentIDList->BeginPass();
+        const bool clicked = GUIControls::DoButton(rect, content, style);
+        state.clipStack.EndOnGUI(event);
+        return clicked;
+    };
+    // Press inside, release outside: the hot control is let go, no click.
+    EXPECT_FALSE(pass(InputEvent::kMouseDown, 20, 20));
+    EXPECT_NE(state.hotControl, 0);
+    EXPECT_EQ(event.type, InputEvent::kUsed);
+    EXPECT_FALSE(pass(InputEvent::kMouseUp, 200, 200));
+    EXPECT_EQ(state.hotControl, 0);
+    // Press and release inside: a click that marks the GUI changed.
+    pass(InputEvent::kMouseDown, 20, 20);
+    EXPECT_TRUE(pass(InputEvent::kMouseUp, 21, 21));
+    EXPECT_TRUE(state.changed);
+    // Space clicks the button with keyboard focus, and only that one.
+    EXPECT_FALSE(pass(4, 0, 0, 32));
+    state.keyboardControl = state.idLists[1].entries.front().id;
+    EXPECT_TRUE(pass(4, 0, 0, 32));
+
+    // A toggle inverts on a click and keeps its value otherwise.
+    event = InputEvent();
+    event.type = InputEvent::kMouseDown;
+    event.mousePosition = Vector2f(20, 20);
+    state.clipStack.BeginOnGUI(event);
+    EXPECT_TRUE(GUIControls::DoToggle(rect, 77, true, content, style));
+    event.type = InputEvent::kMouseUp;
+    EXPECT_FALSE(GUIControls::DoToggle(rect, 77, true, content, style));
+    state.clipStack.EndOnGUI(event);
+    state = GUIState();
+}

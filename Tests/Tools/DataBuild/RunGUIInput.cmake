@@ -1,0 +1,66 @@
+# Runs the player on the GUI input bundle with a timeline of keys, text and a
+# touch, and checks what the probe's OnGUI logged: the events in order with
+# their key codes, characters and modifier bits (arrows carry the
+# function-key bit 64, a held control key bit 2), the tap as a press and a
+# release at its place, and the typed text copied and pasted back through
+# the pasteboard.
+#   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DWORK=<folder> -P RunGUIInput.cmake
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/gui.txt
+  "at frame 3 text \"hi\"\n"
+  "at frame 4 key 276\n"
+  "at frame 5 key down 306\n"
+  "at frame 5 key 99\n"
+  "at frame 5 key up 306\n"
+  "at frame 6 begin touch 1 at 100,200\n"
+  "at frame 7 end touch 1\n"
+  "at frame 8 key down 306\n"
+  "at frame 8 key 118\n"
+  "at frame 8 key up 306\n")
+execute_process(
+  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 12
+          --input ${WORK}/gui.txt
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE errors
+  TIMEOUT 60)
+message("${output}${errors}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the player ended with status ${status}")
+endif()
+if("${output}${errors}" MATCHES "Exception")
+  message(FATAL_ERROR "a script failed")
+endif()
+string(REGEX MATCHALL "GUIProbe frame [0-9]+ type [^\n]*" seen "${output}")
+string(REGEX REPLACE "GUIProbe frame [0-9]+ " "" seen "${seen}")
+# The shell's key and text events, then the tap, in order; typed text comes
+# as key presses with a character and no key code, a key's release as type
+# 5. The tap's window point (100, 200) is (200, 400) in the GUI's pixels.
+set(expected
+  "type 4 key 0 char 104 mods 0"
+  "type 4 key 0 char 105 mods 0"
+  "type 4 key 276 char 0 mods 64"
+  "type 5 key 276 char 0 mods 64"
+  "type 4 key 306 char 0 mods 2"
+  "type 4 key 99 char 0 mods 2"
+  "type 5 key 99 char 0 mods 2"
+  "type 5 key 306 char 0 mods 0"
+  "type 0 key 0 char 0 mods 0 at 200,400"
+  "type 1 key 0 char 0 mods 0 at 200,400")
+list(LENGTH expected wanted)
+set(index 0)
+foreach(line IN LISTS expected)
+  list(LENGTH seen have)
+  if(index GREATER_EQUAL have)
+    message(FATAL_ERROR "the probe saw ${have} events, expected at least ${wanted}: ${seen}")
+  endif()
+  list(GET seen ${index} got)
+  string(FIND "${got}" "${line}" where)
+  if(NOT where EQUAL 0)
+    message(FATAL_ERROR "event ${index} was '${got}', expected '${line}'")
+  endif()
+  math(EXPR index "${index} + 1")
+endforeach()
+if(NOT output MATCHES "GUIProbe pasted 'hi'")
+  message(FATAL_ERROR "the typed text did not come back through the pasteboard")
+endif()
