@@ -33,6 +33,13 @@ public class CommonPrefabsProbe : MonoBehaviour
         if (placedButton != null)
             placedButton.transform.localPosition = new Vector3(-120f, 0f, 0f);
         Report("button", placedButton);
+        Transform labelNode = placedButton == null ? null : placedButton.transform.Find("Label");
+        UITextLabel label = labelNode == null ? null : labelNode.GetComponent<UITextLabel>();
+        if (label != null)
+        {
+            label.text = "Tap";
+            Say("button label font=" + (label.bitmapFont == null ? "null" : label.bitmapFont.name));
+        }
 
         AssetBundle bundle = AssetBundle.CreateFromFile(Application.streamingAssetsPath + "/Common.nuvra3d");
         GameObject toggle = bundle == null ? null : bundle.Load("Common/checkToggle") as GameObject;
