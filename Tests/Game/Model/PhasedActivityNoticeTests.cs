@@ -1,0 +1,40 @@
+using NUnit.Framework;
+
+// The two-phase notices at their phase edges, and the activity state's
+// reply.
+[TestFixture]
+public class PhasedActivityNoticeTests
+{
+    // First phase from 1000 with a lead of 100; second phase 2000 to 3000.
+    [TestCase(899, false, false, TestName = "BeforeTheLeadNothingShows")]
+    [TestCase(900, true, false, TestName = "TheLeadShowsTheNotice")]
+    [TestCase(2000, true, false, TestName = "AtTheSecondStartItIsNotYetActive")]
+    [TestCase(2001, true, true, TestName = "InsideTheSecondPhaseItIsActive")]
+    [TestCase(3000, true, false, TestName = "AtTheSecondEndItIsNoLongerActive")]
+    public void TheQueriesFollowThePhases(int now, bool visible, bool active)
+    {
+        Assert.AreEqual(new[] { visible, active },
+            new[] { PhasedActivityNotice.VisibleAt(false, 1000, 100, now), PhasedActivityNotice.SecondPhaseAt(false, 2000, 3000, now) });
+    }
+
+    [Test]
+    public void AClosedRecordAnswersNothing()
+    {
+        Assert.AreEqual(new object[] { false, false, null },
+            new object[] { PhasedActivityNotice.VisibleAt(true, 0, 0, 5), PhasedActivityNotice.SecondPhaseAt(true, 0, 10, 5),
+                PhasedActivityNotice.Span(true, 1, 2) });
+        Assert.AreEqual(new[] { 1, 2 }, PhasedActivityNotice.Span(false, 1, 2));
+    }
+
+    [Test]
+    public void TheStateReplySetsScoreAndPointsAndAnEmptyOneNothing()
+    {
+        TestWorld.Reset();
+        ActivityStateManager m = ActivityStateManager.GetInstance();
+        Assert.IsNotNull(m, "the registry makes it");
+        m.ApplyState(new ErlArray(new ErlTerm[] { new ErlString("12"), new ErlString("340") }));
+        Assert.AreEqual(new[] { 12, 340 }, new[] { m.score, m.points });
+        m.ApplyState(new ErlArray(new ErlTerm[0]));
+        Assert.AreEqual(new[] { 12, 340 }, new[] { m.score, m.points });
+    }
+}
