@@ -38,3 +38,34 @@ public class PhasedActivityNoticeTests
         Assert.AreEqual(new[] { 12, 340 }, new[] { m.score, m.points });
     }
 }
+
+// The activity state's two requests against the game server: both leave at
+// once and only the shop's reply calls back, with the state applied.
+[TestFixture]
+public class ActivityStateRequestTests
+{
+    [SetUp]
+    public void SetUp() { ConfigFixture.Reset(); }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    [Test]
+    public void TheStateAndTheShopArriveAndTheShopCallsBack()
+    {
+        string steps =
+            "{expect, 'ActivityStateCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {\"12\", \"340\"}}]}.\n" +
+            "{expect, 'ShopListCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            ActivityStateManager m = ActivityStateManager.GetInstance();
+            int calls = 0;
+            m.Request(delegate { calls++; });
+            Assert.IsTrue(net.PumpUntil(delegate { return calls == 1; }), "the shop reply calls back");
+            Assert.AreEqual(new[] { 12, 340 }, new[] { m.score, m.points });
+            Assert.IsNotNull(m.GetGoodsList(), "the activity shop's goods, empty here");
+        });
+    }
+}
