@@ -69,3 +69,36 @@ public class ActivityStateRequestTests
         });
     }
 }
+
+// The notice manager makes the two-phase notices for their types, and they
+// answer from their row's time record.
+[TestFixture]
+public class PhasedNoticeCreationTests
+{
+    private const int Now = 1700000000;
+
+    [SetUp]
+    public void SetUp()
+    {
+        ConfigFixture.Reset();
+        ConfigFixture.Write(KeyedRecordListManager.TableName, "100|5|50|0|0," + (Now - 100) + ",200|0");
+        ConfigFixture.Write(NoticeSampleManager.TableName,
+            NoticeManagerTests.Row(61, "1,0", 100, 1, 1106, "0") + "\n" + NoticeManagerTests.Row(62, "1,0", 100, 1, 1107, "0"));
+        NoticeManagerTests.Clock(Now);
+    }
+
+    [TearDown]
+    public void TearDown() { ConfigFixture.Cleanup(); }
+
+    [Test]
+    public void Types1106And1107AreTwoPhaseNoticesOfTheirRecord()
+    {
+        NoticeManager m = NoticeManager.GetInstance();
+        Notice a = m.CreateNotice(61), b = m.CreateNotice(62);
+        Assert.AreEqual(new[] { typeof(PhasedActivityNotice), typeof(PhasedActivityNoticeAlt) }, new[] { a.GetType(), b.GetType() });
+        TimeActivity r = TimeActivity.CreateByKey(100);
+        Assert.AreEqual(new object[] { new[] { r.displayStart, r.displayEnd }, new[] { r.activityStart, r.activityEnd } },
+            new object[] { a.GetShowTime(), a.GetActivityTime() });
+        Assert.AreEqual(PhasedActivityNotice.VisibleAt(r.closed, r.displayStart, r.leadTime, Now), a.IsOpen());
+    }
+}
