@@ -80,6 +80,19 @@ public class ShopManager
             if (g.sid == goodsId) g.boughtCount += count;
     }
 
+    public const int ActivityShopKind = 18;
+
+    // The goods of the activity shop, made on first use, sorted afresh on
+    // every call.
+    public List<Goods> GetActivityShopGoods()
+    {
+        List<Goods> list = GetGoods(ActivityShopKind);
+        if (list == null) lists[ActivityShopKind] = list = new List<Goods>();
+        List<Goods> sorted = new List<Goods>(list);
+        SortBySortOrder(sorted);
+        return sorted;
+    }
+
     public List<Goods> GetGoods(int kind)
     {
         List<Goods> list;

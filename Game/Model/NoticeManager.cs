@@ -113,6 +113,8 @@ public class NoticeManager
             case 40: return new OpenEndedNotice(sid);
             case 55: return new OneTimeNotice(sid);
             case 300: return new WindowedNotice(sid);
+            case 1106: return new PhasedActivityNotice(sid);
+            case 1107: return new PhasedActivityNoticeAlt(sid);
             default: return new Notice(sid);
         }
     }

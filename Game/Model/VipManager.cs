@@ -63,6 +63,14 @@ public class VipManager
         claimedGiftIds = ids;
     }
 
+    // The VIP level whose gift has this sid; 0 for none.
+    public int LevelOfGift(int sid)
+    {
+        foreach (VipSample s in VipSampleManager.GetInstance().samples)
+            if (s != null && s.sid == sid) return s.level;
+        return 0;
+    }
+
     public void AddClaimedLevel(int level)
     {
         List<int> list = claimedLevels == null ? new List<int>() : new List<int>(claimedLevels);

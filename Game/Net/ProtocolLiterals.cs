@@ -332,6 +332,9 @@ public static class ProtocolLiterals
     public const string ShopKey = "shop";
     public const string BuyCountCommand = "shop_buy";
     public const string ShopListCommand = "shop_list";
+    public const string ActivityStateCommand = "activity_state";
+    public const string ActivityStateTextCommand = "activity_state_text";
+    public const string ActivityStateTextBCommand = "activity_state_txt";
     public const string RefreshShopInfoCommand = "rshop_info";
     public const string RefreshShopCommand = "rshop_refresh";
     public const string RefreshCountCommand = "rshop_refresh_count";

@@ -1,9 +1,12 @@
 // The mail window: its tabs, its list and its header.
 using System.Collections.Generic;
+using NuvraEngine;
 
 public class MailWindow : WindowBase
 {
     public int tab = -1;
+    // The row prefab of the mail list.
+    public GameObject itemPrefab;
     public List<Mail> shown;
     public int headerRefreshes;
 

@@ -146,7 +146,8 @@ public class IdNumberPort : PortBase
     }
 }
 
-// Claims a VIP gift; the claimed gift's id joins the VIP manager's list.
+// Claims a VIP gift; the claimed gift's level joins the VIP manager's claimed
+// levels.
 public class VipGiftPort : PortBase
 {
     private Action callback;
@@ -175,7 +176,14 @@ public class VipGiftPort : PortBase
             Log.Debug(ProtocolLiterals.VipGiftLine + status);
             return;
         }
-        VipManager.GetInstance().AddClaimedGiftId(ReplyTerms.Int(ReplyTerms.Need(message, ProtocolLiterals.IdKey), "vip gift id"));
+        // The reply names the gift by its sid; the gift lists and the
+        // claimed checks read the claimed levels.
+        int id = ReplyTerms.Int(ReplyTerms.Need(message, ProtocolLiterals.IdKey), "vip gift id");
+        VipManager vip = VipManager.GetInstance();
+        vip.AddClaimedGiftId(id);
+        int level = vip.LevelOfGift(id);
+        if (level > 0 && !vip.IsGiftClaimed(level)) vip.AddClaimedLevel(level);
+        else if (level <= 0) Log.Warn("vip gift " + id + " is in no VIP level");
         if (call != null) call();
     }
 }

@@ -24,6 +24,7 @@ public static class GameTypeTable
         TypeFactory.Register<PropManager>();
         TypeFactory.Register<FriendsManager>();
         TypeFactory.Register<VipManager>();
+        TypeFactory.Register<ActivityStateManager>();
         TypeFactory.Register<ShopManager>();
         TypeFactory.Register<EquipSuitManager>();
         TypeFactory.Register<GuildManager>();
@@ -125,6 +126,7 @@ public static class GameTypeTable
         TypeFactory.Register<CardSurmountPort>();
         TypeFactory.Register<BuyCountPort>();
         TypeFactory.Register<ShopListPort>();
+        TypeFactory.Register<ActivityStatePort>();
         TypeFactory.Register<RefreshShopInfoPort>();
         TypeFactory.Register<RefreshShopPort>();
         TypeFactory.Register<RefreshShopBuyPort>();

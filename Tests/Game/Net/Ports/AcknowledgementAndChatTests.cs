@@ -48,6 +48,8 @@ public class AcknowledgementAndChatTests
     [Test]
     public void VipGiftsJoinTheClaimedListAndRefusalsShowNothing()
     {
+        const string Privileges = "|0|t|1,2,3,4,5,6,7,8,9,10,11,12,13";
+        ConfigFixture.Write(VipSampleManager.TableName, "9|VIP 1|1" + Privileges + "\n3|VIP 2|2" + Privileges);
         int calls = 0;
         VipGiftPort port = Port<VipGiftPort>();
         PortSession.SetField(port, "callback", (Action)delegate { calls++; });
@@ -55,6 +57,7 @@ public class AcknowledgementAndChatTests
         port.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, new ErlAtom(ProtocolLiterals.SuccessStatus), ProtocolLiterals.IdKey, N(3)));
         Assert.AreEqual(0, calls, "the refusal cleared the callback");
         Assert.AreEqual(new[] { 3 }, VipManager.GetInstance().claimedGiftIds);
+        Assert.AreEqual(new[] { 2 }, VipManager.GetInstance().GetClaimedLevels(), "gift 3 is level 2's, where the gift checks read");
         CollectionAssert.IsEmpty(PortSession.Windows());
     }
 

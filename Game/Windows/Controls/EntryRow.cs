@@ -1,0 +1,25 @@
+// The row component of the entry lists: it is set up once with its entry
+// and owner when its object is made, and filled again whenever the list
+// moves a new entry onto it.
+using NuvraEngine;
+
+public class EntryRow : MonoBehaviour
+{
+    public object entry;
+    public object owner;
+    public int mode;
+    public int fills;
+
+    public virtual void Setup(object value, object ownerWindow, int rowMode)
+    {
+        entry = value;
+        owner = ownerWindow;
+        mode = rowMode;
+    }
+
+    public virtual void Fill(object value)
+    {
+        entry = value;
+        fills++;
+    }
+}

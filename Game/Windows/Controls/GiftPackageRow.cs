@@ -1,0 +1,98 @@
+// One package of the VIP gift list: its title, its goods as icons and the
+// claim button, which is usable only for an unclaimed package whose level
+// the player has reached.
+using System;
+using NuvraEngine;
+
+public class GiftPackageRow : BehaviourBase
+{
+    public const string ClaimTextKey = "gift_package_claim";
+    public const string BoughtTextKey = "gift_package_bought";
+
+    public GameObject goodsPrefab;
+    public UITextLabel titleLabel;
+    public UIChildLayout goodsLayout;
+    public ButtonBase claimButton;
+    public UITextLabel claimLabel;
+    [NonSerialized] public WindowBase owner;
+    [NonSerialized] public string title = "";
+    [NonSerialized] public object package;
+    [NonSerialized] public PrizeSample[] goods;
+    [NonSerialized] public Action<object, int> claimCallback;
+
+    // The claim button's state for a package: its text key and whether it
+    // is usable. Only a VIP package can be claimed.
+    public static bool ButtonState(object package, int playerVip, out string textKey)
+    {
+        VipSample vip = package as VipSample;
+        bool bought = vip == null || VipManager.GetInstance().IsGiftClaimed(vip.level);
+        textKey = bought ? BoughtTextKey : ClaimTextKey;
+        return !bought && playerVip >= vip.level;
+    }
+
+    public void Setup(object sample, PrizeSample[] items, WindowBase ownerWindow, Action<object, int> callback, string text = "")
+    {
+        package = sample;
+        goods = items;
+        owner = ownerWindow;
+        claimCallback = callback;
+        title = text ?? "";
+        SetupButton();
+        if (titleLabel != null) titleLabel.text = title;
+        RefreshButton();
+        BuildGoods();
+    }
+
+    public void SetupButton()
+    {
+        if (claimButton == null) return;
+        claimButton.SetOwnerWindow(owner);
+        claimButton.onClick = delegate { OnClaimClicked(0); };
+    }
+
+    public void RefreshButton()
+    {
+        string key;
+        bool usable = ButtonState(package, PlayerManager.GetInstance().player.vipLevel, out key);
+        if (claimLabel != null) claimLabel.text = TextTableManager.GetInstance().GetText(key);
+        if (claimButton != null) claimButton.SetDisabled(!usable);
+    }
+
+    public void BuildGoods()
+    {
+        foreach (GoodsIconButton old in gameObject.GetComponentsInChildren<GoodsIconButton>(true))
+            if (old != null) Destroy(old.gameObject);
+        if (goods != null && goodsPrefab != null)
+        {
+            GameObject parent = goodsLayout != null ? goodsLayout.gameObject : gameObject;
+            for (int i = 0; i < goods.Length; i++)
+            {
+                GameObject icon = UIToolkitUtil.AddChild(parent, goodsPrefab);
+                icon.transform.localScale = new Vector3(0.8f, 0.8f, 1f);
+                icon.name = GameUtil.FormatNumber(i + 1);
+                GoodsIconButton b = icon.GetComponent<GoodsIconButton>();
+                if (b == null) continue;
+                b.SetOwnerWindow(owner);
+                b.SetPrize(goods[i], goods[i] == null ? 0 : goods[i].num);
+            }
+        }
+        StartCoroutine(RelayoutNextFrame());
+    }
+
+    private System.Collections.IEnumerator RelayoutNextFrame()
+    {
+        yield return null;
+        Relayout();
+    }
+
+    public void OnClaimClicked(int argument)
+    {
+        if (claimCallback != null) claimCallback(package, argument);
+        MaskWindow.Unlock();
+    }
+
+    public void Relayout()
+    {
+        if (goodsLayout != null) goodsLayout.Reposition();
+    }
+}

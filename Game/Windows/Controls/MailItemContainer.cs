@@ -1,0 +1,39 @@
+// The mailbox's scrolling list of mails. Its rows come from the mailbox's
+// row prefab; each row is named by its place and owned by the mailbox.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class MailItemContainer : ScrollItemContainer
+{
+    [NonSerialized] public List<Mail> mails = new List<Mail>();
+
+    public void Reload(List<Mail> list)
+    {
+        mails = list ?? new List<Mail>();
+        Reload(mails.Count);
+    }
+
+    public override void FillItem(GameObject item, int dataIndex)
+    {
+        if (item == null || dataIndex < 0 || dataIndex >= mails.Count) return;
+        MailListItem row = item.GetComponent<MailListItem>();
+        if (row == null) return;
+        row.SetOwnerWindow(ownerWindow as WindowBase);
+        row.Init(mails[dataIndex]);
+    }
+
+    public override void CreateItem(int i)
+    {
+        MailWindow owner = ownerWindow as MailWindow;
+        if (items[i] == null)
+        {
+            // The row prefab is the mailbox's; a list under another owner
+            // makes no rows.
+            if (owner == null || owner.itemPrefab == null) return;
+            items[i] = UIToolkitUtil.AddChild(gameObject, owner.itemPrefab);
+        }
+        items[i].name = GameUtil.FormatNumber(i + 1);
+        FillItem(items[i], i);
+    }
+}

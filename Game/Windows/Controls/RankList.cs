@@ -1,0 +1,122 @@
+// The ranking list of one kind: rows made a page at a time, the first page
+// of up to 20 rows, then up to 10 more per request.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class RankList : ScrollItemContainer
+{
+    public const int FirstPage = 20;
+    public const int MorePage = 10;
+    public const int LadderKind = 4;
+
+    public GameObject rowPrefab;
+    public GameObject wideRowPrefab;
+    [NonSerialized] public IList records;
+    public int kind;
+    [NonSerialized] public bool loadingMore;
+    [NonSerialized] public UIChildLayout layout;
+
+    // The end (exclusive) of the rows a page made from start adds.
+    public static int PageEnd(int start, int count, int page) { return Math.Max(start, Math.Min(start + page, count)); }
+
+    public void Init(int rankKind, IList list, object owner)
+    {
+        kind = rankKind;
+        records = list;
+        ownerWindow = owner;
+        Transform t = transform;
+        for (int i = t.childCount - 1; i >= 0; i--) Destroy(t.GetChild(i).gameObject);
+        if (items != null) items.Clear();
+        if (list != null && list.Count > 0) Reload(list.Count);
+        else
+        {
+            IEmptyRankingHint hint = owner as IEmptyRankingHint;
+            if (hint != null) hint.ShowEmptyRanking();
+            else ResetView();
+        }
+        MaskWindow.Unlock();
+    }
+
+    private object RecordAt(int i) { return records != null && i >= 0 && i < records.Count ? records[i] : null; }
+
+    public override void FillItem(GameObject item, int dataIndex)
+    {
+        object r = RecordAt(dataIndex);
+        if (item == null || r == null) return;
+        RankRowView row = item.GetComponent<RankRowView>();
+        if (row != null) row.SetData(r, kind, dataIndex);
+    }
+
+    public override void CreateItem(int i)
+    {
+        if (items == null) items = new List<GameObject>();
+        while (items.Count <= i) items.Add(null);
+        if (items[i] == null)
+        {
+            GameObject prefab = kind == LadderKind ? wideRowPrefab : rowPrefab;
+            if (prefab == null) return;
+            items[i] = UIToolkitUtil.AddChild(gameObject, prefab);
+            items[i].SetActive(true);
+        }
+        GameObject item = items[i];
+        item.transform.parent = transform;
+        item.transform.localPosition = new Vector3(-800f, 0f, 0f);
+        item.transform.localScale = Vector3.one;
+        item.name = GameUtil.FormatNumber(i + 1);
+        RankRowView row = item.GetComponent<RankRowView>();
+        if (row != null)
+        {
+            row.owner = ownerWindow as WindowBase;
+            row.SetData(RecordAt(i), kind, i);
+        }
+        if (!item.activeSelf) item.SetActive(true);
+    }
+
+    private UIChildLayout Layout { get { return layout != null ? layout : (layout = GetComponent<UIChildLayout>()); } }
+
+    public void ResetView()
+    {
+        UIPanel panel = GetComponent<UIPanel>();
+        if (panel != null) panel.clipOffset = Vector2.zero;
+        transform.localPosition = Vector3.zero;
+        if (Layout != null) Layout.RequestReposition(true);
+        MaskWindow.Unlock();
+    }
+
+    public IEnumerator LoadMore()
+    {
+        int start = transform.childCount;
+        int end = PageEnd(start, records == null ? 0 : records.Count, MorePage);
+        for (int i = start; i < end; i++)
+        {
+            yield return null;
+            CreateItem(i);
+        }
+        if (Layout != null) Layout.RequestReposition(true);
+        loadingMore = false;
+        MaskWindow.Unlock();
+    }
+
+    public IEnumerator LoadFirstPage()
+    {
+        int end = PageEnd(0, records == null ? 0 : records.Count, FirstPage);
+        for (int i = 0; i < end; i++)
+        {
+            yield return null;
+            CreateItem(i);
+        }
+        UIPanel panel = GetComponent<UIPanel>();
+        if (panel != null) panel.clipOffset = Vector2.zero;
+        transform.localPosition = Vector3.zero;
+        if (Layout != null) Layout.RequestReposition(true);
+        MaskWindow.Unlock();
+    }
+}
+
+// A window that shows its own hint when its ranking is empty.
+public interface IEmptyRankingHint
+{
+    void ShowEmptyRanking();
+}
