@@ -5,14 +5,13 @@
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Threads/ProcessorCount.h"
 #include "Runtime/Graphics/Device/GfxCaps.h"
-#include "Runtime/Graphics/Scene/ShadowSupport.h"
+#include "Runtime/Graphics/Camera/Shadows.h"
 #include "Runtime/Graphics/Textures/RenderTexture.h"
 
 #include <string>
 
 namespace SystemInfoBindingsDetail
 {
-    constexpr int kDepthFormat = 1;
     constexpr int kPortableDevice = 1;
 
     const GfxCaps& Caps() { return GetGraphicsCaps(); }
@@ -39,7 +38,7 @@ namespace SystemInfoBindingsDetail
     MonoString* SystemInfo_get_graphicsDeviceVersion() { return GuardInternalCall([&]() -> MonoString* { return StdStringToScriptingString(Caps().fullVersionString); }); }
     int SystemInfo_get_graphicsShaderLevel() { return GuardInternalCall([&]() -> int { return Caps().shaderLevel; }); }
     int SystemInfo_get_graphicsPixelFillrate() { return GuardInternalCall([&]() -> int { return -1; }); }
-    MonoBoolean SystemInfo_get_supportsShadows() { return GuardInternalCall([&]() -> MonoBoolean { return RenderTexture::IsEnabled() && Caps().supportsRenderTextureFormat[kDepthFormat] && RendererSupportsShadows(); }); }
+    MonoBoolean SystemInfo_get_supportsShadows() { return GuardInternalCall([&]() -> MonoBoolean { return SupportsShadows(); }); }
     MonoBoolean SystemInfo_get_supportsRenderTextures() { return GuardInternalCall([&]() -> MonoBoolean { return RenderTexture::IsEnabled(); }); }
     MonoBoolean SystemInfo_get_supportsRenderToCubemap() { return GuardInternalCall([&]() -> MonoBoolean { return RenderTexture::IsEnabled() && Caps().supportsRenderToCubemap; }); }
     MonoBoolean SystemInfo_get_supportsImageEffects() { return GuardInternalCall([&]() -> MonoBoolean { return RenderTexture::IsEnabled() && Caps().npotRenderTextureSupport > 0; }); }

@@ -3,6 +3,7 @@ bool LiveSurface(int renderTextureID, RenderSurfaceHandle surface, bool depth, R
     return RenderTexture::ResolveLiveSurface(renderTextureID, surface.object, depth, out);
 }
 #include "Runtime/Graphics/Camera/Camera.h"
+#include "Runtime/Graphics/Camera/Shadows.h"
 #include "Runtime/Graphics/Scene/IntermediateRenderers.h"
 
 #include "Runtime/Core/GameObjects/GameObject.h"
@@ -846,7 +847,19 @@ void Camera::CustomCull(int options, CullResults& results)
     }
     shadow.projectionNear = m_NearClip;
     QualitySettings* quality = GetQualitySettingsIfExists();
-    shadow.shadowDistance = quality != nullptr ? quality->GetShadowDistance() : 0.0f;
+    shadow.shadowDistance = std::min(quality != nullptr ? quality->GetShadowDistance() : 0.0f, m_FarClip);
+    {
+        // The fade sphere bounds the shadowed range when shadows fit spheres.
+        ShadowFadeView fade;
+        fade.position = shadow.eyePosition;
+        fade.viewDirection = shadow.viewDirection;
+        fade.fieldOfView = m_FieldOfView;
+        fade.farClip = m_FarClip;
+        fade.shadowDistance = shadow.shadowDistance;
+        fade.shadowProjection = quality != nullptr ? quality->GetCurrent().shadowProjection : 1;
+        shadow.shadowCullingRadius = 1e15f;
+        shadow.hasShadowCullingSphere = CalculateShadowFadeSphere(fade, shadow.shadowCullingCenter, shadow.shadowCullingRadius);
+    }
 
     // Scene culling: frustum, layer, level of detail and layer distance;
     // then a visible node per scene renderer.

@@ -6,6 +6,7 @@
 // are not supported by this device build, so no shadow maps are rendered.
 #include "Runtime/Graphics/Camera/Camera.h"
 #include "Runtime/Graphics/Camera/RenderLoop.h"
+#include "Runtime/Graphics/Camera/Shadows.h"
 #include "Runtime/Graphics/Lighting/LightProbes.h"
 #include "Runtime/Graphics/Lighting/LightmapSettings.h"
 #include "Runtime/Graphics/Renderers/Renderer.h"
@@ -283,7 +284,7 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
             if (channels != nullptr)
                 batch.Add(node, object.subsetIndex, *channels);
             if (lightMode == kPassForwardBase)
-                SetNoShadowsKeywords();
+                SetNoShadowKeywords();
             continue;
         }
         // One additive pass per pixel light, the last faded.
@@ -306,7 +307,7 @@ void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& objects, bool opaque,
         haveState = false;
     }
     batch.Flush();
-    SetNoShadowsKeywords();
+    SetNoShadowKeywords();
     SetOrDisableScissor(*device, scissorWasOn, scissor);
     renderables.Finish();
     device->SetSRGBWrite(false);

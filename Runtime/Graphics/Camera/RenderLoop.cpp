@@ -138,20 +138,6 @@ void BuildRenderObjects(RenderLoop& loop, CullResults& results)
     }
 }
 
-void SetNoShadowsKeywords()
-{
-    static const char* const names[] = {"SHADOWS_DEPTH", "SHADOWS_SCREEN", "SHADOWS_CUBE", "SHADOWS_SOFT",
-        "SHADOWS_SPLIT_SPHERES", "SHADOWS_NATIVE"};
-    static int indices[6] = {-1, -1, -1, -1, -1, -1};
-    for (int i = 0; i < 6; ++i)
-    {
-        if (indices[i] < 0)
-            indices[i] = GetKeywordIndex(names[i]);
-        GetGlobalKeywords().Disable(indices[i]);
-    }
-    GetGlobalKeywords().Enable(GetKeywordIndex("SHADOWS_OFF"));
-}
-
 void DoRenderLoop(RenderLoop& loop, int renderingPath, CullResults& results)
 {
     GfxDeviceBase* device = GetGfxDeviceBase();

@@ -203,5 +203,3 @@ enum PassLightMode
     kPassForwardAdd = 5,
 };
 
-// Selects no shadow variant in the global keywords.
-void SetNoShadowsKeywords();

@@ -529,6 +529,8 @@ void InitGLES20Caps(GfxCaps& caps)
     caps.hasDepthTexture = Has("GL_OES_depth_texture") || Has("GL_GOOGLE_depth_texture");
     caps.hasStencilInDepthTexture = caps.hasPackedDepthStencil && caps.hasDepthTexture;
     caps.hasShadowSamplers = Has("GL_EXT_shadow_samplers");
+    caps.hasScreenSpaceShadowCollection = false;
+    caps.noSoftShadows = true;
     caps.hasTwoSidedStencil = packed;
     caps.hasHalfFloatVertex = Has("GL_OES_vertex_half_float");
 
@@ -595,6 +597,8 @@ void InitGLES30Caps(GfxCaps& caps)
     caps.hasDepthTexture = true;
     caps.hasStencilInDepthTexture = true;
     caps.hasShadowSamplers = true;
+    caps.hasScreenSpaceShadowCollection = false;
+    caps.noSoftShadows = false;
     caps.hasTwoSidedStencil = true;
     caps.hasHalfFloatVertex = true;
 

@@ -127,6 +127,13 @@ struct GfxCaps
     bool hasDepthTexture = false;
     bool hasStencilInDepthTexture = false;
     bool hasShadowSamplers = false;
+    // Shadows: collecting a directional light's shadow into a screen-space
+    // texture, native shadow maps ruled out for spot lights, soft shadows
+    // ruled out, and shadow maps that cannot be filtered.
+    bool hasScreenSpaceShadowCollection = false;
+    bool noNativeSpotShadowMaps = false;
+    bool noSoftShadows = false;
+    bool noShadowMapFilter = false;
     bool clearOnFrameStart = false;
     bool hasTwoSidedStencil = false;
     bool hasHalfFloatVertex = false;
