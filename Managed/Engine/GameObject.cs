@@ -235,7 +235,19 @@ namespace NuvraEngine
             get;
         }
 
+        public extern Rigidbody2D rigidbody2D
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         public extern Collider collider
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
+        public extern Collider2D collider2D
         {
             [MethodImpl(MethodImplOptions.InternalCall)]
             get;

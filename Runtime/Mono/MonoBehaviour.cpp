@@ -789,6 +789,13 @@ void MonoBehaviour::HandleMessage(int messageIndex, MessageData& data)
             break;
         }
         case kMessageParameterCollision2D:
+        {
+            IPhysics2D* physics2D = GetIPhysics2D();
+            call.arguments.PushObject(physics2D != nullptr && takesArgument
+                    ? physics2D->CreateManagedCollision2D(data.GetPointer<void>())
+                    : nullptr);
+            break;
+        }
         case kMessageParameterVector3:
         case kMessageParameterRootMotion:
             // The physics and animation modules make these values; without

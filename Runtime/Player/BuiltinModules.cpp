@@ -5,6 +5,7 @@
 #include "Runtime/Core/Objects/ModuleTable.h"
 #include "Runtime/Navigation/NavigationModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
+#include "Runtime/Physics2D/Physics2DModule.h"
 
 void RegisterBuiltinModules()
 {
@@ -13,6 +14,7 @@ void RegisterBuiltinModules()
     RegisterNavigationModule();
     RegisterAnimationModule();
     RegisterPhysicsModule();
+    RegisterPhysics2DModule();
     RegisterAudioModule();
     MarkBuiltinModulesRegistered();
 }

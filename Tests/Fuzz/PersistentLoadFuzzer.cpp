@@ -32,6 +32,7 @@
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/PhysicsModule.h"
+#include "Runtime/Physics2D/Physics2DModule.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -155,10 +156,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     RegisterMonoModule();
     RegisterLoadingModule();
     RegisterPhysicsModule();
+    RegisterPhysics2DModule();
     GetLoadingServices()->CreatePersistentManager();
     InitializeEngineNoGraphics();
     GameObject::InitializeMessageHandlers();
-    // Colliders and bodies read from the input reach the physics kit.
+    // Colliders and bodies read from the input reach the physics kit and the
+    // 2D world (made by the 2D settings' class set-up).
     CreatePhysicsScenes();
     s_FilePath = "/tmp/persistent-load-fuzzer-" + std::to_string(getpid());
     return 0;

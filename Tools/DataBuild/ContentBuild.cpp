@@ -9,6 +9,7 @@
 #include "Tools/DataBuild/WebStreamContainerWriter.h"
 
 #include "Runtime/Core/Files/FileSystem.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -89,7 +90,7 @@ namespace ContentBuildDetail
     // the sheet component keeps the material in this field.
     const char* const kSheetShaderName = "UIToolkit/Colored";
     const char* const kSheetMaterialField = "material";
-    const char* const kSheetClass = "UISpriteSheet";
+    const char* const kSheetClass = kContentSheetClass;
 
     // The name a Prismol text declares: Shader "<name>" after any comments.
     bool DeclaredShaderName(const std::string& text, std::string& name)
@@ -280,6 +281,126 @@ namespace ContentBuildDetail
     }
 
 
+    // A shared asset a '+' line can name: a sheet's component, object,
+    // texture or material, a picture, a shader.
+    struct SharedAsset
+    {
+        std::vector<std::string> names;  // e.g. "common" and "Atlases/common"
+        std::string where;               // for messages
+        int classID = -1;
+        const ScriptClassInfo* script = nullptr;
+        int pathID = 0;
+    };
+
+    std::string AssetClassName(const SharedAsset& asset)
+    {
+        return asset.script != nullptr ? asset.script->name : ClassIDToString(asset.classID);
+    }
+
+    bool AssetFits(const SharedAsset& asset, const std::string& wanted)
+    {
+        const int wantedClass = StringToClassID(wanted);
+        if (asset.script != nullptr)
+            return asset.script->name == wanted || asset.script->DerivesFrom(wanted) ||
+                (wantedClass >= 0 && IsDerivedFromClassID(ClassID::MonoBehaviour, wantedClass));
+        return wantedClass >= 0 && IsDerivedFromClassID(asset.classID, wantedClass);
+    }
+
+    const char* const kSharedFile = "sharedassets0.assets";
+
+    // The file ID under which description refers to the shared assets,
+    // the external added when it has none.
+    int SharedFileID(DataDescription& description)
+    {
+        for (size_t i = 0; i < description.externals.size(); ++i)
+        {
+            if (description.externals[i].reference.path == kSharedFile)
+                return static_cast<int>(i + 1);
+        }
+        DataDescription header;
+        ParseDataDescription(std::string("external shared \"") + kSharedFile + "\"\n", description.fileName, header);
+        description.externals.push_back(header.externals.front());
+        return static_cast<int>(description.externals.size());
+    }
+
+    // Sets every field a '+' line gave by asset name to the asset's object;
+    // inShared: description is the shared file itself. False, with
+    // "<file>:<line>: <what>" logged, on a name no shared asset has, an
+    // asset whose class the field cannot hold, or a name two assets fit.
+    bool ResolveAssetReferences(const std::vector<SharedAsset>& assets, const std::vector<ContentAssetReference>& references,
+                                DataDescription& description, bool inShared)
+    {
+        if (references.empty())
+            return true;
+        const int fileID = inShared ? 0 : SharedFileID(description);
+        std::map<int, size_t> objects;
+        for (size_t i = 0; i < description.objects.size(); ++i)
+            objects[description.objects[i].pathID] = i;
+        for (const ContentAssetReference& reference : references)
+        {
+            const std::string field = "field '" + reference.field + "' of '" + reference.className + "'";
+            std::vector<DescriptionValue> values;
+            for (const std::string& name : reference.names)
+            {
+                std::vector<const SharedAsset*> named, fitting;
+                for (const SharedAsset& asset : assets)
+                {
+                    if (std::find(asset.names.begin(), asset.names.end(), name) == asset.names.end())
+                        continue;
+                    named.push_back(&asset);
+                    if (AssetFits(asset, reference.fieldClass))
+                        fitting.push_back(&asset);
+                }
+                if (named.empty())
+                {
+                    ReportDescriptionError(reference.file, reference.line, field + ": no shared asset is named '" + name +
+                        "' (sheets are named as in Atlases/<name>, pictures as in Textures/<name>, shaders by the name "
+                        "they declare; a child of the tree is bound with '." + reference.field + " = path')");
+                    return false;
+                }
+                if (fitting.empty())
+                {
+                    std::string kinds;
+                    for (const SharedAsset* asset : named)
+                        kinds += (kinds.empty() ? "" : ", ") + AssetClassName(*asset) + " (" + asset->where + ")";
+                    ReportDescriptionError(reference.file, reference.line, field + " holds a '" + reference.fieldClass +
+                        "', and the shared asset '" + name + "' is " + kinds);
+                    return false;
+                }
+                if (fitting.size() > 1)
+                {
+                    std::string kinds;
+                    for (const SharedAsset* asset : fitting)
+                        kinds += (kinds.empty() ? "" : ", ") + AssetClassName(*asset) + " (" + asset->where + ")";
+                    ReportDescriptionError(reference.file, reference.line, field + ": '" + name + "' names " +
+                        std::to_string(fitting.size()) + " shared assets that fit: " + kinds);
+                    return false;
+                }
+                DescriptionValue value;
+                value.kind = DescriptionValue::kReference;
+                value.fileID = fileID;
+                value.pathID = fitting.front()->pathID;
+                value.line = reference.line;
+                values.push_back(value);
+            }
+            DescriptionAssignment assignment;
+            assignment.path.push_back(FieldPathStep{ reference.field, -1 });
+            assignment.pathText = reference.field;
+            assignment.line = reference.line;
+            if (reference.isList)
+            {
+                assignment.value.kind = DescriptionValue::kList;
+                assignment.value.items = values;
+                assignment.value.names.assign(values.size(), std::string());
+                assignment.value.line = reference.line;
+            }
+            else
+                assignment.value = values.front();
+            description.objects[objects.at(reference.objectPathID)].fields.push_back(assignment);
+        }
+        return true;
+    }
+
     std::string Lower(std::string text)
     {
         for (char& c : text)
@@ -320,6 +441,8 @@ namespace ContentBuildDetail
         // 3D physics with its default settings: gravity, the layer matrix
         // and the solver, which touches on the UI's colliders need.
         text << "object 19 PhysicsManager\n";
+        // 2D physics with its default settings, for the widgets' 2D colliders.
+        text << "object 20 Physics2DSettings\n";
         // Audio with its default settings.
         text << "object 9 AudioManager\n";
         // The engine's networking with quiet logs and its navigation layers.
@@ -500,6 +623,10 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
     // Every prefab, into the shared assets Resources.Load reads.
     out.shared.fileName = dataFolder + "/sharedassets0.assets";
     std::ostringstream paths;
+    // Fields set by asset name, resolved once the shared assets are made.
+    std::vector<ContentAssetReference> sharedReferences;
+    std::vector<std::vector<ContentAssetReference>> bundleReferences;
+    std::vector<SharedAsset> assets;
     {
         ContentExpander expander(catalog, findPrefab, out.shared);
         for (const auto& [name, prefab] : content.prefabs)
@@ -521,6 +648,7 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
                 out.placedScripts.push_back(placed);
             }
         }
+        sharedReferences = expander.GetAssetReferences();
     }
     out.boundPaths = paths.str();
 
@@ -563,6 +691,7 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
                 bundle.fileName, header))
             return false;
         bundle.objects.insert(bundle.objects.begin(), header.objects.front());
+        bundleReferences.push_back(expander.GetAssetReferences());
         out.areaBundles.emplace_back(areaName, std::move(bundle));
     }
 
@@ -600,6 +729,7 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
             return false;
         out.shared.objects.push_back(shader.objects.front());
         out.shaders.emplace_back(name, pathID);
+        assets.push_back({ { name }, "the shader '" + name + "'", ClassID::Shader, nullptr, pathID });
     }
     int sheetShader = 0;
     for (const auto& [name, id] : out.shaders)
@@ -660,6 +790,9 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
         if (!ParseDataDescription(materialText, content.folder + "/Atlases/" + sheetName + ".atlas", material))
             return false;
         out.shared.objects.push_back(material.objects.front());
+        const std::vector<std::string> sheetNames = { sheetName, "Atlases/" + sheetName };
+        assets.push_back({ sheetNames, "the sheet '" + sheetName + "'", ClassID::Texture2D, nullptr, texturePathID });
+        assets.push_back({ sheetNames, "the sheet '" + sheetName + "'", ClassID::Material, nullptr, materialPathID });
 
         // The sheet component on an object of its own, the sheet's prefab.
         if (sheetClass != nullptr)
@@ -684,6 +817,14 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
             if (!sheetExpander.Expand(sheetFile, sheetRoots))
                 return false;
             nextPathID = sheetExpander.NextPathID();
+            for (const ContentPlacedObject& placed : sheetExpander.GetPlacedObjects())
+            {
+                const std::vector<std::string> names = placed.nodePath == sheetName
+                    ? sheetNames
+                    : std::vector<std::string>{ placed.nodePath, "Atlases/" + placed.nodePath };
+                assets.push_back({ names, "the sheet's object 'Atlases/" + placed.nodePath + "'", placed.classID,
+                    placed.script, placed.pathID });
+            }
             for (size_t i = firstObject; i < out.shared.objects.size(); ++i)
             {
                 DescriptionObject& object = out.shared.objects[i];
@@ -730,6 +871,8 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
                 return false;
             out.shared.objects.push_back(texture.objects.front());
             out.resources.emplace_back("Textures/" + picture.name, pathID);
+            assets.push_back({ { picture.name, "Textures/" + picture.name }, "the picture 'Textures/" + picture.name + "'",
+                ClassID::Texture2D, nullptr, pathID });
         }
     }
 
@@ -769,7 +912,17 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
                 return false;
             out.shared.objects.push_back(asset.objects.front());
             out.resources.emplace_back(name, pathID);
+            assets.push_back({ { name, "Texts/" + name }, "the text table '" + name + "'", ClassID::TextAsset, nullptr, pathID });
         }
+    }
+
+    // Now that the shared assets are made, the fields named after them.
+    if (!ResolveAssetReferences(assets, sharedReferences, out.shared, true))
+        return false;
+    for (size_t i = 0; i < out.areaBundles.size(); ++i)
+    {
+        if (!ResolveAssetReferences(assets, bundleReferences[i], out.areaBundles[i].second, false))
+            return false;
     }
 
     // Main data: the managers, one script asset per script component class
@@ -800,7 +953,8 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
         ContentExpander expander(catalog, findPrefab, out.mainData, static_cast<int>(100 + scripts.size()));
         expander.UseScriptAssets(scriptAssets);
         std::vector<int> roots;
-        if (!expander.Expand(content.scenes.front(), roots))
+        if (!expander.Expand(content.scenes.front(), roots) ||
+            !ResolveAssetReferences(assets, expander.GetAssetReferences(), out.mainData, false))
             return false;
         keep(expander, "scene " + content.sceneNames.front());
     }
@@ -810,7 +964,8 @@ bool ExpandContent(const ContentSet& content, const ScriptClassCatalog& catalog,
         out.levels.back().fileName = content.scenes[level].fileName;
         ContentExpander expander(catalog, findPrefab, out.levels.back());
         std::vector<int> roots;
-        if (!expander.Expand(content.scenes[level], roots))
+        if (!expander.Expand(content.scenes[level], roots) ||
+            !ResolveAssetReferences(assets, expander.GetAssetReferences(), out.levels.back(), false))
             return false;
         keep(expander, "scene " + content.sceneNames[level]);
     }

@@ -13,6 +13,13 @@
 //     include rowItem as Row_1 at 0,-40    picks a component; "= null" binds
 //                                          nothing on purpose)
 //
+// On a script component's '+' line a reference field takes a shared asset's
+// name ("atlas=common", "mTexture=Textures/card_7", "frames=[a, b]"), and
+// short forms stand for stored fields: "depth" for mDepth, "sprite" for
+// mSpriteName, "size=WxH" for the width and height, a bare enum member
+// ("sliced") for its field; "+ BoxCollider auto" takes the node's widget
+// rectangle.
+//
 // "include <prefab> [as <Name>]" copies another prefab's whole tree in place
 // (stored prefabs are flat). A prefab has exactly one root node; a scene any
 // number. Values use the data description's value syntax.

@@ -7,6 +7,7 @@
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 namespace ContentExpanderDetail
@@ -216,6 +217,211 @@ bool ContentExpander::Expand(const ContentFile& file, std::vector<int>& rootObje
     return true;
 }
 
+namespace ContentExpanderDetail
+{
+    bool SameIgnoringCase(const std::string& a, const std::string& b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i)
+        {
+            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+                return false;
+        }
+        return true;
+    }
+
+    bool ParseInteger(const std::string& text, long long& value)
+    {
+        if (text.empty() || text.size() > 9)
+            return false;
+        size_t at = text[0] == '-' ? 1 : 0;
+        if (at == text.size())
+            return false;
+        for (size_t i = at; i < text.size(); ++i)
+        {
+            if (!std::isdigit(static_cast<unsigned char>(text[i])))
+                return false;
+        }
+        value = std::stoll(text);
+        return true;
+    }
+
+    // The names an asset value gives: "name", "Folder/name", a quoted
+    // name, or a list of them in brackets.
+    bool AssetNames(const std::string& text, std::vector<std::string>& names, bool& isList)
+    {
+        std::string inner = text;
+        isList = !inner.empty() && inner.front() == '[';
+        if (isList)
+        {
+            if (inner.back() != ']')
+                return false;
+            inner = inner.substr(1, inner.size() - 2);
+        }
+        size_t start = 0;
+        while (start <= inner.size())
+        {
+            size_t end = inner.find(',', start);
+            if (end == std::string::npos)
+                end = inner.size();
+            std::string name = inner.substr(start, end - start);
+            start = end + 1;
+            const size_t first = name.find_first_not_of(" \t");
+            const size_t last = name.find_last_not_of(" \t");
+            name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+            if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+                name = name.substr(1, name.size() - 2);
+            if (name.empty())
+            {
+                if (isList && names.empty() && end == inner.size())
+                    return true;  // "[]"
+                return false;
+            }
+            names.push_back(name);
+        }
+        return isList || names.size() == 1;
+    }
+}
+
+const ScriptStoredField* ContentExpander::FindShortField(const ScriptClassInfo& info, const std::string& name)
+{
+    if (const ScriptStoredField* field = info.FindField(name))
+        return field;
+    if (name.empty())
+        return nullptr;
+    if (name == "atlas")
+    {
+        const ScriptStoredField* sheet = nullptr;
+        for (const ScriptStoredField& field : info.fields)
+        {
+            if (!field.isArray && field.referencedClass == kContentSheetClass)
+            {
+                if (sheet != nullptr)
+                    return nullptr;
+                sheet = &field;
+            }
+        }
+        return sheet;
+    }
+    const std::string member = "m" + std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])))) +
+        name.substr(1);
+    if (const ScriptStoredField* field = info.FindField(member))
+        return field;
+    return info.FindField(member + "Name");
+}
+
+bool ContentExpander::SetScriptPair(const ScriptClassInfo& script, const ContentPair& pair, const std::string& file,
+    int pathID, DescriptionObject& object, ContentPlacedScript& record)
+{
+    const std::string& text = pair.valueText;
+    const ScriptStoredField* field = FindShortField(script, pair.field);
+
+    // "size=WxH" sets the width and the height.
+    if (field == nullptr && pair.field == "size")
+    {
+        const ScriptStoredField* width = FindShortField(script, "width");
+        const ScriptStoredField* height = FindShortField(script, "height");
+        const size_t x = text.find('x');
+        long long w = 0, h = 0;
+        if (width != nullptr && height != nullptr)
+        {
+            if (x == std::string::npos || !ParseInteger(text.substr(0, x), w) || !ParseInteger(text.substr(x + 1), h))
+                return Fail(file, pair.line, "size '" + text + "' is not <width>x<height> in whole pixels");
+            Set(object, width->name, Number(static_cast<double>(w)), pair.line);
+            Set(object, height->name, Number(static_cast<double>(h)), pair.line);
+            record.setFields.push_back(width->name);
+            record.setFields.push_back(height->name);
+            return true;
+        }
+    }
+    // A bare word naming a member of one enum field sets that field ("sliced").
+    if (field == nullptr && text == "true")
+    {
+        const ScriptStoredField* owner = nullptr;
+        long long value = 0;
+        for (const ScriptStoredField& each : script.fields)
+        {
+            for (const auto& [member, number] : each.enumMembers)
+            {
+                if (!SameIgnoringCase(member, pair.field))
+                    continue;
+                if (owner != nullptr && owner != &each)
+                    return Fail(file, pair.line, "'" + pair.field + "' is a value of both '" + owner->name + "' and '" +
+                        each.name + "' of '" + script.name + "': write the field");
+                owner = &each;
+                value = number;
+            }
+        }
+        if (owner != nullptr)
+        {
+            Set(object, owner->name, Number(static_cast<double>(value)), pair.line);
+            record.setFields.push_back(owner->name);
+            return true;
+        }
+    }
+    if (field == nullptr)
+        return Fail(file, pair.line, "class '" + script.name + "' has no stored field '" + pair.field + "'");
+
+    // A reference field set on the '+' line names a shared asset.
+    if (!field->referencedClass.empty())
+    {
+        record.boundFields.push_back(field->name);
+        if (text == "null")
+        {
+            Set(object, field->name, field->isArray ? Group(DescriptionValue::kList, {}) : Reference(0, 0), pair.line);
+            return true;
+        }
+        ContentAssetReference asset;
+        if (!AssetNames(text, asset.names, asset.isList))
+            return Fail(file, pair.line, "field '" + pair.field + "' of '" + script.name + "': '" + text +
+                "' is not an asset name or a list of them");
+        if (asset.isList != field->isArray)
+            return Fail(file, pair.line, "field '" + pair.field + "' of '" + script.name + "' " +
+                (field->isArray ? "is a list: name its assets as [A, B]" : "holds one reference, not a list"));
+        asset.objectPathID = pathID;
+        asset.field = field->name;
+        asset.fieldClass = field->referencedClass;
+        asset.className = script.name;
+        asset.file = file;
+        asset.line = pair.line;
+        m_AssetReferences.push_back(std::move(asset));
+        return true;
+    }
+
+    DescriptionValue value;
+    // An enum field takes the name of one of its members.
+    long long number = 0;
+    if (!field->enumMembers.empty() && !ParseInteger(text, number))
+    {
+        std::string members;
+        for (const auto& [member, each] : field->enumMembers)
+        {
+            members += (members.empty() ? "" : ", ") + member;
+            if (SameIgnoringCase(member, text))
+            {
+                Set(object, field->name, Number(static_cast<double>(each)), pair.line);
+                record.setFields.push_back(field->name);
+                return true;
+            }
+        }
+        return Fail(file, pair.line, "'" + text + "' is not a value of field '" + field->name + "' of '" + script.name +
+            "' (" + members + ")");
+    }
+    if (!ParseDescriptionValue(text, file, pair.line, value))
+        return false;
+    if (value.kind == DescriptionValue::kReference)
+        return Fail(file, pair.line, "field '" + pair.field + "': references are bound with a '.' line by path");
+    // A bare word is text for a string field.
+    if (field->typeName == "string" && value.kind == DescriptionValue::kNumber)
+        value.kind = DescriptionValue::kString;
+    record.setFields.push_back(field->name);
+    if (value.kind == DescriptionValue::kString)
+        record.setTexts.emplace_back(field->name, value.text);
+    Set(object, field->name, value, pair.line);
+    return true;
+}
+
 bool ContentExpander::Emit(const ContentNode& node, int parentTransform, const std::string& parentPath, Built& built)
 {
     built.node = &node;
@@ -228,8 +434,57 @@ bool ContentExpander::Emit(const ContentNode& node, int parentTransform, const s
     const size_t transformIndex = m_Out.objects.size();
     m_Out.objects.emplace_back();
 
+    m_PlacedObjects.push_back({ built.path, ClassID::GameObject, nullptr, built.gameObject });
+    m_PlacedObjects.push_back({ built.path, ClassID::Transform, nullptr, built.transform });
+
     std::vector<DescriptionValue> componentList;
     componentList.push_back(Group(DescriptionValue::kStruct, { Number(ClassID::Transform), Reference(0, built.transform) }));
+
+    // The widget rectangle of the node, for "auto" colliders: the size and
+    // pivot a script component's line gives.
+    bool hasWidget = false;
+    double widgetSize[2] = { 0, 0 };
+    long long pivot = -1;
+    for (const ContentComponent& component : node.components)
+    {
+        const ScriptClassInfo* script = m_Catalog.Find(component.className);
+        if (script == nullptr || !script->layout)
+            continue;
+        for (const ContentPair& pair : component.pairs)
+        {
+            const ScriptStoredField* field = FindShortField(*script, pair.field);
+            long long number = 0;
+            if (pair.field == "size" && field == nullptr)
+            {
+                const size_t x = pair.valueText.find('x');
+                long long w = 0, h = 0;
+                if (x != std::string::npos && ParseInteger(pair.valueText.substr(0, x), w) &&
+                    ParseInteger(pair.valueText.substr(x + 1), h))
+                {
+                    widgetSize[0] = static_cast<double>(w);
+                    widgetSize[1] = static_cast<double>(h);
+                    hasWidget = true;
+                }
+            }
+            else if (field != nullptr && (field->name == "mWidth" || field->name == "mHeight") &&
+                ParseInteger(pair.valueText, number))
+            {
+                widgetSize[field->name == "mWidth" ? 0 : 1] = static_cast<double>(number);
+                hasWidget = true;
+            }
+            else if (field != nullptr && field->name == "mPivot")
+            {
+                if (!ParseInteger(pair.valueText, pivot))
+                {
+                    for (const auto& [member, value] : field->enumMembers)
+                    {
+                        if (SameIgnoringCase(member, pair.valueText))
+                            pivot = value;
+                    }
+                }
+            }
+        }
+    }
 
     for (const ContentComponent& component : node.components)
     {
@@ -283,27 +538,35 @@ bool ContentExpander::Emit(const ContentNode& node, int parentTransform, const s
 
         for (const ContentPair& pair : component.pairs)
         {
+            if (placed.script != nullptr)
+            {
+                if (!SetScriptPair(*placed.script, pair, node.file, placed.pathID, object, record))
+                    return false;
+                continue;
+            }
+            // "auto": a box collider takes the widget rectangle of its node.
+            if (pair.field == "auto" && pair.valueText == "true" && placed.classID == ClassID::BoxCollider)
+            {
+                if (!hasWidget || widgetSize[0] <= 0 || widgetSize[1] <= 0)
+                    return Fail(node.file, pair.line, "an 'auto' collider takes the size of a widget on its node, "
+                        "and no '+' line of '" + node.name + "' gives one (size=WxH)");
+                const long long cell = pivot >= 0 && pivot <= 8 ? pivot : 4;
+                const double column = static_cast<double>(cell % 3), row = static_cast<double>(cell / 3);
+                Set(object, "m_Size", Group(DescriptionValue::kStruct, { Number(widgetSize[0]), Number(widgetSize[1]), Number(0) }),
+                    pair.line);
+                Set(object, "m_Center",
+                    Group(DescriptionValue::kStruct,
+                        { Number((1 - column) * widgetSize[0] / 2), Number((row - 1) * widgetSize[1] / 2), Number(0) }),
+                    pair.line);
+                for (DescriptionAssignment& field : object.fields)
+                    SetLines(field.value, pair.line);
+                continue;
+            }
             DescriptionValue value;
             if (!ParseDescriptionValue(pair.valueText, node.file, pair.line, value))
                 return false;
             if (value.kind == DescriptionValue::kReference)
                 return Fail(node.file, pair.line, "field '" + pair.field + "': references are bound with a '.' line by path");
-            if (placed.script != nullptr)
-            {
-                const ScriptStoredField* field = placed.script->FindField(pair.field);
-                if (field == nullptr)
-                    return Fail(node.file, pair.line,
-                        "class '" + placed.script->name + "' has no stored field '" + pair.field + "'");
-                if (!field->referencedClass.empty())
-                    return Fail(node.file, pair.line, "field '" + pair.field + "' of '" + placed.script->name +
-                        "' is a reference: bind it with '." + pair.field + " = path'");
-                // A bare word is text for a string field.
-                if (field->typeName == "string" && value.kind == DescriptionValue::kNumber)
-                    value.kind = DescriptionValue::kString;
-                record.setFields.push_back(pair.field);
-                if (value.kind == DescriptionValue::kString)
-                    record.setTexts.emplace_back(pair.field, value.text);
-            }
             Set(object, pair.field, value, pair.line);
         }
         if (placed.script != nullptr)
@@ -313,6 +576,7 @@ bool ContentExpander::Emit(const ContentNode& node, int parentTransform, const s
         }
         placed.objectIndex = m_Out.objects.size();
         m_Out.objects.push_back(std::move(object));
+        m_PlacedObjects.push_back({ built.path, placed.classID, placed.script, placed.pathID });
         componentList.push_back(Group(DescriptionValue::kStruct, { Number(placed.classID), Reference(0, placed.pathID) }));
         built.components.push_back(placed);
     }

@@ -2,8 +2,9 @@
 // writes: a GameObject and a Transform per node, a component object per
 // "+" line (engine classes with their stored fields by name, script
 // components as MonoBehaviours whose script asset and stored fields come
-// from the script class catalog), includes copied in place, and child paths
-// resolved to references inside the same tree.
+// from the script class catalog), includes copied in place, child paths
+// resolved to references inside the same tree, and reference fields named
+// after shared assets left for the build to resolve across files.
 #pragma once
 
 #include "Tools/DataBuild/ContentDescription.h"
@@ -17,6 +18,36 @@
 
 class ScriptClassCatalog;
 struct ScriptClassInfo;
+struct ScriptStoredField;
+
+// The toolkit's sprite sheet component; "atlas=" on a '+' line sets the
+// component's one field of this class.
+constexpr const char* kContentSheetClass = "UISpriteSheet";
+
+// A reference field set on a '+' line by the name of a shared asset (a
+// sheet, a picture, a shader), resolved by the build once the shared assets
+// are made: "+ UIAtlasSprite atlas=common", "mTexture=Textures/card_7".
+struct ContentAssetReference
+{
+    int objectPathID = 0;             // the component's object
+    std::string field;                // its stored field
+    std::vector<std::string> names;   // one name, or the names of a list
+    bool isList = false;
+    std::string fieldClass;           // the class the field holds
+    std::string className;            // the component's class, for messages
+    std::string file;
+    int line = 0;
+};
+
+// Every object a node was expanded to, for the build's table of shared
+// assets: the node's path, the class and the object.
+struct ContentPlacedObject
+{
+    std::string nodePath;
+    int classID = -1;
+    const ScriptClassInfo* script = nullptr;
+    int pathID = 0;
+};
 
 // A field bound by path, recorded for the window foundation: the prefab,
 // the component's node path and class, the field and the path bound.
@@ -68,6 +99,13 @@ public:
     int NextPathID() const { return m_NextPathID; }
     const std::vector<ContentBoundPath>& GetBoundPaths() const { return m_BoundPaths; }
     const std::vector<ContentPlacedScript>& GetPlacedScripts() const { return m_PlacedScripts; }
+    const std::vector<ContentAssetReference>& GetAssetReferences() const { return m_AssetReferences; }
+    const std::vector<ContentPlacedObject>& GetPlacedObjects() const { return m_PlacedObjects; }
+
+    // The stored field a name on a '+' line sets: the field of that name,
+    // else its short form: "depth" for mDepth, "sprite" for mSpriteName,
+    // "atlas" for the one field that holds a sprite sheet. Null for none.
+    static const ScriptStoredField* FindShortField(const ScriptClassInfo& info, const std::string& name);
 
     // Adds a MonoScript object for info at pathID to out (for main data's
     // script assets).
@@ -78,6 +116,8 @@ private:
     bool Resolve(const ContentNode& node, std::vector<std::string>& includeStack, ContentNode& resolved);
     bool Emit(const ContentNode& node, int parentTransform, const std::string& parentPath, Built& built);
     bool Bind(const Built& built);
+    bool SetScriptPair(const ScriptClassInfo& script, const ContentPair& pair, const std::string& file, int pathID,
+        DescriptionObject& object, ContentPlacedScript& record);
     bool ResolvePath(const Built& from, const std::string& path, const ContentNode& where, int line,
         const std::string& wantedClass, DescriptionValue& reference);
 
@@ -89,6 +129,8 @@ private:
     std::map<std::string, std::pair<int, int>> m_ExternalScripts;
     std::vector<ContentBoundPath> m_BoundPaths;
     std::vector<ContentPlacedScript> m_PlacedScripts;
+    std::vector<ContentAssetReference> m_AssetReferences;
+    std::vector<ContentPlacedObject> m_PlacedObjects;
     // Trees with their includes copied in; the records above point into them.
     std::deque<ContentNode> m_Resolved;
 };

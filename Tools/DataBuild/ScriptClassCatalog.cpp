@@ -72,6 +72,44 @@ namespace ScriptClassCatalogDetail
         return field;
     }
 
+    // The field named name of klass or of a class it derives from.
+    MonoClassField* FindManagedField(MonoClass* klass, const char* name)
+    {
+        for (; klass != nullptr; klass = mono_class_get_parent(klass))
+        {
+            if (MonoClassField* field = mono_class_get_field_from_name(klass, name))
+                return field;
+        }
+        return nullptr;
+    }
+
+    // The members of an enum class, name and value, as declared.
+    void ReadEnumMembers(MonoClass* enumClass, std::vector<std::pair<std::string, long long>>& out)
+    {
+        void* iterator = nullptr;
+        while (MonoClassField* member = mono_class_get_fields(enumClass, &iterator))
+        {
+            if ((mono_field_get_flags(member) & MONO_FIELD_ATTR_LITERAL) == 0)
+                continue;
+            MonoObject* boxed = mono_field_get_value_object(mono_domain_get(), member, nullptr);
+            if (boxed == nullptr)
+                continue;
+            const void* bytes = mono_object_unbox(boxed);
+            long long value = 0;
+            switch (mono_type_get_type(mono_class_enum_basetype(enumClass)))
+            {
+            case MONO_TYPE_I1: value = *static_cast<const int8_t*>(bytes); break;
+            case MONO_TYPE_U1: value = *static_cast<const uint8_t*>(bytes); break;
+            case MONO_TYPE_I2: value = *static_cast<const int16_t*>(bytes); break;
+            case MONO_TYPE_U2: value = *static_cast<const uint16_t*>(bytes); break;
+            case MONO_TYPE_U4: value = *static_cast<const uint32_t*>(bytes); break;
+            case MONO_TYPE_I8: case MONO_TYPE_U8: value = *static_cast<const int64_t*>(bytes); break;
+            default: value = *static_cast<const int32_t*>(bytes); break;
+            }
+            out.emplace_back(mono_field_get_name(member), value);
+        }
+    }
+
     // The stored layout and the defaults of a fresh instance of klass.
     bool DescribeLayout(MonoClass* klass, ScriptClassInfo& info, std::string& error)
     {
@@ -101,7 +139,13 @@ namespace ScriptClassCatalogDetail
 
         // The root is the "Base" node opened above; its children are the fields.
         for (const TypeTree& node : layout->nodes->m_Children)
+        {
             info.fields.push_back(DescribeNode(node));
+            MonoClassField* managed = FindManagedField(klass, node.m_Name.c_str());
+            MonoClass* type = managed != nullptr ? mono_class_from_mono_type(mono_field_get_type(managed)) : nullptr;
+            if (type != nullptr && mono_class_is_enum(type))
+                ReadEnumMembers(type, info.fields.back().enumMembers);
+        }
         info.layout = layout;
         return true;
     }

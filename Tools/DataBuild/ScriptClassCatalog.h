@@ -25,6 +25,8 @@ struct ScriptStoredField
     std::string typeName;        // the node's type ("float", "string", "PPtr<$Camera>", "vector" ...)
     std::string referencedClass; // for a reference or an array of references: the class, else empty
     bool isArray = false;
+    // For a field of an enum type: its members, name and value, declared order.
+    std::vector<std::pair<std::string, long long>> enumMembers;
 };
 
 struct ScriptClassInfo

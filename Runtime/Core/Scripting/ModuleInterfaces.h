@@ -95,11 +95,16 @@ public:
 };
 
 // The 2D physics module; the player loop reaches its per-frame steps through
-// the player-loop callbacks, so this slot has no getter.
+// the player-loop callbacks that the module fills.
 class IPhysics2D
 {
 public:
     virtual ~IPhysics2D() = default;
+    virtual void FixedUpdate() {}
+    virtual void Interpolate() {}
+    // The managed Collision2D of a 2D collision message's native record, seen
+    // from the receiving side.
+    virtual _MonoObject* CreateManagedCollision2D(void* /*record*/) { return nullptr; }
 };
 
 // Decides whether the frame's time step may run (a module that holds the
@@ -148,6 +153,7 @@ inline void SetIAudio(IAudio* audio) { ModuleInterfaceSlots::g_Audio = audio; }
 inline IAnimation* GetIAnimation() { return ModuleInterfaceSlots::g_Animation; }
 inline void SetIAnimation(IAnimation* animation) { ModuleInterfaceSlots::g_Animation = animation; }
 
+inline IPhysics2D* GetIPhysics2D() { return ModuleInterfaceSlots::g_Physics2D; }
 inline void SetIPhysics2D(IPhysics2D* physics2D) { ModuleInterfaceSlots::g_Physics2D = physics2D; }
 
 inline ITimeUpdateGate* GetTimeUpdateGate() { return ModuleInterfaceSlots::g_TimeUpdateGate; }

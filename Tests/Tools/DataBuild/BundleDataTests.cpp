@@ -35,6 +35,7 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
+#include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Navigation/NavigationModule.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 #include "Tools/DataBuild/ObjectEncoder.h"
@@ -52,12 +53,14 @@ protected:
     void SetUp() override
     {
         InitializeRuntimeStatics();
-        // The script host's, the shader, graphics, physics, networking and
-        // text modules' stored classes, as the player registers them.
+        // The script host's, the shader, graphics, 3D and 2D physics,
+        // networking and text modules' stored classes, as the player
+        // registers them.
         RegisterMonoModule();
         RegisterShaderModule();
         RegisterGraphicsModule();
         RegisterPhysicsModule();
+        RegisterPhysics2DModule();
         RegisterAudioModule();
         RegisterNetworkingModule();
         RegisterNavigationModule();
@@ -97,8 +100,9 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
     ASSERT_TRUE(BuildAndOpen("mainData", file));
     // The managers and the first scene (path IDs 1 to 17), the network
     // manager (18), the physics settings (19), then what the scene draws:
-    // camera, light and cube with their components (20 to 31), the
-    // navigation layers (40) and the audio settings (99).
+    // camera, light and cube with their components (20 to 31), the 2D
+    // physics settings (36), the navigation layers (40) and the audio
+    // settings (99).
     const std::pair<int, int> expectedObjects[] = {{1, ClassID::TimeManager}, {2, ClassID::DelayedCallManager},
         {3, ClassID::GameObject}, {4, ClassID::Transform}, {5, ClassID::GameObject}, {6, ClassID::Transform},
         {7, ClassID::MonoManager}, {8, ClassID::MonoScript}, {9, ClassID::MonoBehaviour}, {10, ClassID::PlayerSettings},
@@ -108,7 +112,7 @@ TEST_F(BundleDataTest, MainDataHoldsTheGlobalManagersAndTheFirstScene)
         {24, ClassID::Transform}, {25, ClassID::Light}, {26, ClassID::GameObject}, {27, ClassID::Transform},
         {28, ClassID::MeshFilter}, {29, ClassID::MeshRenderer}, {30, ClassID::MonoScript}, {31, ClassID::MonoBehaviour},
         {32, ClassID::MonoScript}, {33, ClassID::MonoBehaviour}, {34, ClassID::GameObject}, {35, ClassID::Transform},
-        {40, ClassID::NavMeshLayers}, {99, ClassID::AudioManager}};
+        {36, ClassID::Physics2DSettings}, {40, ClassID::NavMeshLayers}, {99, ClassID::AudioManager}};
     ASSERT_EQ(file.GetObjectTable().size(), std::size(expectedObjects));
     for (size_t i = 0; i < std::size(expectedObjects); ++i)
     {
@@ -273,9 +277,9 @@ TEST_F(BundleLoadingTest, MainDataLoadsWithItsSceneLinked)
     // The managers and the scene's root and child (16), then the camera,
     // light and cube with their components (12), then the level-loading
     // script with its component and the kept object (4), the resource
-    // catalogue, the physics settings, the network manager, the
+    // catalogue, the 3D and 2D physics settings, the network manager, the
     // navigation layers and the audio settings.
-    ASSERT_EQ(stored.size(), 37u);
+    ASSERT_EQ(stored.size(), 38u);
     // Dereferenced as the engine does: the registry first, then the file
     // (objects that an earlier object's awake already resolved are not read twice).
     // The runtime manager is left out: its awake loads the assemblies into

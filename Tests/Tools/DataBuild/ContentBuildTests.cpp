@@ -137,6 +137,12 @@ const ExpandedCase kExpandedCases[] = {
       { "m_Name = \"Row_1\"", "m_LocalPosition = {x = 0, y = -40, z = 0}", "m_Name = \"Icon\"",
         "m_LocalScale = {x = 0.5, y = 0.5, z = 0.5}", "m_Name = \"Row_2\"", "m_LocalPosition = {x = 5, y = 5, z = 0}",
         "m_Name = \"Icon\"" } },
+    // An "auto" collider is the widget's rectangle, its centre off the pivot.
+    { "AutoCollidersTakeTheWidgetRectangle",
+      "Box\n  + FixtureSprite size=40x20 pivot=TopLeft material=null picture=null frames=[]\n  + BoxCollider auto\n"
+      "  Centred\n    + FixtureSprite size=30x10 material=null picture=null frames=[]\n    + BoxCollider auto\n", nullptr,
+      { "m_Size = {x = 40, y = 20, z = 0}\n  m_Center = {x = 20, y = -10, z = 0}",
+        "m_Size = {x = 30, y = 10, z = 0}\n  m_Center = {x = 0, y = 0, z = 0}" } },
     { "EngineComponentsTakeStoredFieldsByName",
       "Eye\n  + Camera depth=2 m_ClearFlags=3\n", nullptr,
       { "object 3 Camera\n  m_GameObject = &1\n  m_Enabled = 1\n  m_ClearFlags = 3\n", "m_Depth = 2\n" } },
@@ -224,7 +230,24 @@ const BadCase kBadCases[] = {
     { "ValueOfTheWrongType", "Scenes/start.scene", "Root\n  + FixturePanel count=\"seven\"\n",
       "start.scene:2: field 'count'" },
     { "ReferenceSetAsValue", "Scenes/start.scene", "Root\n  + FixturePanel target=A\n",
-      "start.scene:2: field 'target' of 'FixturePanel' is a reference" },
+      "start.scene:2: field 'target' of 'FixturePanel': no shared asset is named 'A'" },
+    // The short forms and asset names of a '+' line.
+    { "AssetOfTheWrongType", "Shaders/plain.shader", "Shader \"Test/Plain\" { SubShader { Pass { } } }\n",
+      "field 'mMaterial' of 'FixtureSprite' holds a 'Material', and the shared asset 'Test/Plain' is Shader" },
+    { "ListOfAssetsForOne", "Scenes/start.scene", "Root\n  + FixtureSprite material=[a, b]\n",
+      "start.scene:2: field 'material' of 'FixtureSprite' holds one reference, not a list" },
+    { "OneAssetForAList", "Scenes/start.scene", "Root\n  + FixtureSprite frames=a\n",
+      "start.scene:2: field 'frames' of 'FixtureSprite' is a list: name its assets as [A, B]" },
+    { "SizeNotInPixels", "Scenes/start.scene", "Root\n  + FixtureSprite size=24x2.5\n",
+      "start.scene:2: size '24x2.5' is not <width>x<height> in whole pixels" },
+    { "SizeOfAClassWithoutOne", "Scenes/start.scene", "Root\n  + FixturePanel size=24x24\n",
+      "start.scene:2: class 'FixturePanel' has no stored field 'size'" },
+    { "UnknownEnumMember", "Scenes/start.scene", "Root\n  + FixtureSprite type=Round\n",
+      "start.scene:2: 'Round' is not a value of field 'mType' of 'FixtureSprite' (Simple, Sliced, Tiled)" },
+    { "AutoColliderWithoutAWidget", "Scenes/start.scene", "Root\n  + BoxCollider auto\n",
+      "start.scene:2: an 'auto' collider takes the size of a widget on its node, and no '+' line of 'Root' gives one" },
+    { "BareWordOfNoEnum", "Scenes/start.scene", "Root\n  + FixtureSprite round\n",
+      "start.scene:2: class 'FixtureSprite' has no stored field 'round'" },
     { "PathToNothing", "Scenes/start.scene", "Root\n  + FixturePanel\n    .target = A/Missing\n  A\n",
       "start.scene:3: path 'A/Missing' from 'Root' resolves to nothing" },
     { "PathToTwoSiblings", "Scenes/start.scene", "Root\n  + FixturePanel\n    .target = A\n  A\n  A\n",
@@ -254,6 +277,8 @@ TEST_P(BadContentTest, StopsTheBuildWithFileLineAndWhatAndWritesNothing)
     Write("Prefabs/Test/b.prefab", "B\n  include a\n");
     Write("Prefabs/Test/a.prefab", "A\n");
     Write(c.file, c.text);
+    if (std::string(c.file).compare(0, 8, "Shaders/") == 0)
+        Write("Scenes/start.scene", "Root\n  + FixtureSprite material=\"Test/Plain\"\n");
     int status = 0;
     const std::string output = Build(status);
     EXPECT_NE(status, 0) << output;
@@ -281,6 +306,56 @@ TEST_F(ContentBuildTest, AMissingScriptAssemblyIsNamed)
     const std::string output = Build(status);
     EXPECT_NE(status, 0);
     EXPECT_NE(output.find(std::string("Managed/") + kScripts + "' is missing"), std::string::npos) << output;
+}
+
+// The object a printed reference "<field> = &[<file>:]<id>" reaches,
+// looked up in the printed shared assets: its header and first lines.
+std::string ReachedObject(const std::string& printed, const std::string& field, const std::string& shared)
+{
+    const size_t at = printed.find(field + " = &");
+    if (at == std::string::npos)
+        return "no " + field;
+    size_t start = at + field.size() + 4;
+    const size_t colon = printed.find_first_of(":\n", start);
+    if (colon != std::string::npos && printed[colon] == ':')
+        start = colon + 1;
+    const std::string id = printed.substr(start, printed.find_first_not_of("0123456789", start) - start);
+    const size_t object = shared.find("object " + id + " ");
+    return object == std::string::npos ? "no object " + id : shared.substr(object, shared.find("\nobject ", object + 1) - object);
+}
+
+// Asset names on '+' lines reach the shared assets: within the shared file
+// from a prefab, across files from a scene; the short forms set the
+// fields they stand for.
+TEST_F(ContentBuildTest, AssetNamesAndShortFormsSetTheFieldsTheyStandFor)
+{
+    fs::remove_all(m_Root / "Content");
+    fs::copy(NUVRA_CONTENT_FIXTURE_SOURCE, m_Root / "Content", fs::copy_options::recursive);
+    fs::copy(NUVRA_CONTENT_FIXTURE_ART, m_Root / "art", fs::copy_options::recursive);
+    Write("Scenes/start.scene", "Root\n  + FixtureSprite picture=Textures/card_7 material=null frames=[]\n");
+    int status = 0;
+    const std::string output = RunCommand(std::string("MONO_ENV_OPTIONS=-O=-float32 ") + NUVRA_DATABUILD_PATH + " --content " +
+            (m_Root / "Content").string() + " " + (m_Root / "Data").string() + " --art " + (m_Root / "art").string() + " " +
+            kScripts,
+        status);
+    ASSERT_EQ(status, 0) << output;
+    const std::string shared = Print("sharedassets0.assets");
+    const size_t art = shared.find("mSpriteName = \"frame\"");
+    ASSERT_NE(art, std::string::npos) << shared;
+    const std::string sprite = shared.substr(art, shared.find("\nobject ", art) - art);
+    for (const char* expected : { "mWidth = 24\n", "mHeight = 24\n", "mDepth = 12\n", "mType = 1\n" })
+        EXPECT_NE(sprite.find(expected), std::string::npos) << expected << " in\n" << sprite;
+    EXPECT_NE(ReachedObject(sprite, "mMaterial", shared).find("Material\n  m_Name = \"fixture\""), std::string::npos)
+        << ReachedObject(sprite, "mMaterial", shared);
+    EXPECT_NE(ReachedObject(sprite, "mPicture", shared).find("m_Name = \"card_7\""), std::string::npos)
+        << ReachedObject(sprite, "mPicture", shared);
+    EXPECT_NE(sprite.find("frames = [&"), std::string::npos) << sprite;
+
+    const std::string main = Print("mainData");
+    const size_t root = main.find("mPicture = &1:");
+    ASSERT_NE(root, std::string::npos) << main;
+    EXPECT_NE(ReachedObject(main.substr(root), "mPicture", shared).find("m_Name = \"card_7\""), std::string::npos);
+    EXPECT_NE(main.find("mMaterial = null"), std::string::npos) << main;
 }
 
 TEST_F(ContentBuildTest, BoundPathsAreRecordedPerPrefab)
@@ -321,6 +396,12 @@ const PlantedFault kPlantedFaults[] = {
       "class 'FixturePanel' constant 'FrameSpriteName' = \"frame\" is in no atlas of" },
     { "TextKeyWithoutText", "Texts/texts.rec", { { "fixture_greeting =", "fixture_greetings =" } },
       "class 'FixturePanel' constant 'GreetingTextKey' = \"fixture_greeting\" has no text in" },
+    { "UnknownAsset", "Prefabs/Test/panel.prefab", { { "picture=card_7", "picture=card_8" } },
+      "panel.prefab:13: field 'mPicture' of 'FixtureSprite': no shared asset is named 'card_8' (sheets are named as in "
+      "Atlases/<name>, pictures as in Textures/<name>" },
+    { "AssetOfTheWrongType", "Prefabs/Test/panel.prefab", { { "material=fixture", "material=card_7" } },
+      "panel.prefab:13: field 'mMaterial' of 'FixtureSprite' holds a 'Material', and the shared asset 'card_7' is Texture2D "
+      "(the picture 'Textures/card_7')" },
     { "SymbolOfAMissingSprite", "Atlases/fixture.atlas",
       { { "icon_7 24x24 icon id=7 color=#806020 padding=2\n", "icon_7 24x24 icon id=7 color=#806020 padding=2\nsymbol corners :ok: framed\n" } },
       "fixture.atlas:9: the symbol ':ok:' needs the font sprite 'corners' and the sprite 'framed' in this atlas" },

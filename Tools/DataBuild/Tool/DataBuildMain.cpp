@@ -36,6 +36,7 @@
 #include "Runtime/Mono/MonoRuntimeModule.h"
 #include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
+#include "Runtime/Physics2D/Physics2DModule.h"
 #include "Runtime/Navigation/NavigationModule.h"
 #include "Runtime/Animation/AnimationModule.h"
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     RegisterTextModule();
     // Colliders, bodies and the physics settings, so descriptions can hold them.
     RegisterPhysicsModule();
+    RegisterPhysics2DModule();
     RegisterAudioModule();
     RegisterNavigationModule();
     RegisterAnimationModule();

@@ -9,6 +9,9 @@ public partial class UITextLabel
     public const string linkTargetEnd = "]";
     public const string linkCloseTag = "[/url]";
 
+    public const string progressFormat = "0.00";
+    public const string percentSuffix = "%";
+
     public const int KeyUpArrow = 273;
     public const int KeyDownArrow = 274;
     public const int KeyHome = 278;
@@ -279,5 +282,34 @@ public partial class UITextLabel
         ApplyLayoutSettings();
         UITextLayout.boxHeight = height;
         return UITextLayout.Wrap(s, out final);
+    }
+
+    // ---- hooks for other controls' change callbacks ----
+
+    // The value of the meter that is reporting its change, as a number.
+    public void SetCurrentProgress()
+    {
+        UIProgressMeter meter = UIProgressMeter.current;
+        if (meter == null) return;
+        text = meter.value.ToString(progressFormat, System.Globalization.CultureInfo.InvariantCulture);
+    }
+
+    // The value of the meter that is reporting its change, in whole percent.
+    public void SetCurrentPercent()
+    {
+        UIProgressMeter meter = UIProgressMeter.current;
+        if (meter == null) return;
+        int percent = Mathf.RoundToInt(meter.value * 100f);
+        text = percent.ToString(System.Globalization.CultureInfo.InvariantCulture) + percentSuffix;
+    }
+
+    // The value of the option popup that is reporting its change, translated
+    // when the popup's options are text keys.
+    public void SetCurrentSelection()
+    {
+        UIOptionPopup popup = UIOptionPopup.current;
+        if (popup == null) return;
+        string v = popup.value;
+        text = popup.isLocalized ? UILanguageTable.Translate(v) : v;
     }
 }

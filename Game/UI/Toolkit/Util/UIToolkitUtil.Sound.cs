@@ -1,5 +1,6 @@
 // The toolkit's sound level and UI sounds, small files under the persistent
-// data folder, web requests and small value operations.
+// data folder, web requests and small value operations (colour codes and
+// markup through the text layout).
 using System;
 using System.IO;
 using NuvraEngine;
@@ -168,4 +169,11 @@ public static partial class UIToolkitUtil
     }
 
     public static Color PremultiplyAlpha(Color c) { return PremultiplyColor(c); }
+
+    // Colour codes and markup as the text layout reads them.
+    public static string HexFromColor(Color c) { return UITextLayout.FormatColor24(c); }
+
+    public static Color ColorFromHex(string text, int offset) { return UITextLayout.ReadColor24(text, offset); }
+
+    public static string StripMarkup(string text) { return UITextLayout.RemoveMarkup(text); }
 }

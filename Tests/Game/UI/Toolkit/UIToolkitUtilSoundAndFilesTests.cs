@@ -20,6 +20,21 @@ public class UIToolkitUtilSoundAndFilesTests
         Assert.AreEqual(7, UIToolkitUtil.RandomInclusive(7, 7));
     }
 
+    // The colour codes and markup of label texts, read the way labels read them.
+    [Test]
+    public void ColourCodesAndMarkupReadAsLabelsReadThem()
+    {
+        Assert.AreEqual("FF8800", UIToolkitUtil.HexFromColor(new NuvraEngine.Color(1f, 136f / 255f, 0f, 0.5f)));
+        Assert.AreEqual("000000", UIToolkitUtil.HexFromColor(new NuvraEngine.Color(0f, 0f, 0f, 1f)));
+        NuvraEngine.Color c = UIToolkitUtil.ColorFromHex("[ff88Cc]", 1);
+        float[] expected = { 1f, 136f / 255f, 204f / 255f, 1f };
+        float[] read = { c.r, c.g, c.b, c.a };
+        for (int i = 0; i < 4; ++i) Assert.AreEqual(expected[i], read[i], 1e-6f, "channel " + i);
+        Assert.AreEqual("Orange and under, faded [",
+                        UIToolkitUtil.StripMarkup("[ff8800]Orange[-] and [u]under[/u], [zz]faded ["));
+        Assert.AreEqual("[ff88zz]x", UIToolkitUtil.StripMarkup("[ff88zz]x"), "not a colour: kept");
+    }
+
     [Test]
     public void SavedBytesReplaceTheOldFileAndNamesStayInTheFolder()
     {

@@ -79,7 +79,7 @@ TEST_F(WrapperTest, CommonClassesResolveAndMissesAreReportedByKind)
     // An optional class the assembly has fills its slot; one it still
     // lacks stays empty.
     EXPECT_EQ(record.GetClass(15), EngineClass("RaycastHit"));
-    EXPECT_EQ(record.GetClass(48), nullptr);
+    EXPECT_EQ(record.GetClass(84), nullptr);
 }
 
 TEST_F(WrapperTest, ClassTablesMapNativeClassesToNearestWrapperAndOnlyExactOnesBack)

@@ -6,7 +6,8 @@
 # track ends at 0.75; the flicked list glides, springs back at its end and
 # rests with a clip offset of 0,-199; the tapped item is centred (offset
 # 0,-125). The frame with the button held and the last frame at rest must
-# match their goldens.
+# match their goldens (the button's caption and the slider's value drawn by
+# labels).
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
 #         -DGOLDENS=<folder> -DINPUT=<controls.txt> -DWORK=<scratch folder> -P RunControls.cmake
 file(REMOVE_RECURSE ${WORK})

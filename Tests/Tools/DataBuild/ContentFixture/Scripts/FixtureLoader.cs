@@ -56,5 +56,25 @@ public class FixtureLoader : MonoBehaviour
             " label=" + (panel.label == null ? "null" : panel.label.text) +
             " rows=" + rows +
             " own=" + (panel.target != null && panel.target.transform.parent == root.transform));
+
+        Transform art = root.transform.Find("Art");
+        FixtureSprite sprite = art == null ? null : (FixtureSprite)art.GetComponent(typeof(FixtureSprite));
+        if (sprite == null)
+        {
+            Debug.Log("FixtureLoader: " + what + " " + root.name + " has no sprite at Art");
+            return;
+        }
+        string frames = "";
+        if (sprite.frames != null)
+            foreach (Texture frame in sprite.frames)
+                frames += (frame == null ? "null" : frame.width + "x" + frame.height) + ";";
+        Material material = sprite.material;
+        Texture sheet = material == null ? null : material.mainTexture;
+        Debug.Log("FixtureLoader: " + what + " art sprite=" + sprite.spriteName + " size=" + sprite.width + "x" + sprite.height +
+            " depth=" + sprite.depth + " type=" + sprite.type +
+            " material=" + (material == null ? "null" : material.name) +
+            " sheet=" + (sheet == null ? "null" : sheet.width + "x" + sheet.height) +
+            " picture=" + (sprite.picture == null ? "null" : sprite.picture.name + " " + sprite.picture.width + "x" + sprite.picture.height) +
+            " frames=" + frames);
     }
 }

@@ -28,6 +28,8 @@ namespace TextTest
         private UITextLabel caption, tagged, chinese, spare, bitmapLabel;
         private Font latin;
         private int batchesBefore;
+        // Bound by the scene: labels saved in the older form, inactive.
+        public GameObject oldLabels;
 
         private static void Say(string text) { Debug.Log("text " + text); }
 
@@ -100,6 +102,7 @@ namespace TextTest
             {
                 bitmapLabel = Label(panel, bitmap, "[ff4040]Bitmap[-] [u]font[/u] :star:", 16, 0f, 100f);
                 bitmapLabel.depth = 1;
+                OldLabels(bitmap);
             }
 
             caption = Label(panel, ui, "Start", 16, 0f, 60f);
@@ -123,6 +126,62 @@ namespace TextTest
             // A fourth label on the same engine font, off the screen, for
             // the shared rebuild callback.
             spare = Label(panel, ui, "\u4e2d", 16, 0f, 400f);
+        }
+
+        private UITextLabel OldLabel(string name)
+        {
+            Transform t = oldLabels.transform.Find(name);
+            return t != null ? t.GetComponent<UITextLabel>() : null;
+        }
+
+        // The scene's old labels kept their size in their scale (20) and in
+        // line limits of their own; enabling them turns those into a size
+        // and an overflow mode at unit scale.
+        private void OldLabels(UIFontAsset font)
+        {
+            Check(oldLabels != null && !oldLabels.activeSelf, "the saved labels load inactive");
+            if (oldLabels == null) return;
+            string[] names = { "Wide", "Free", "Lines", "Shrunk", "Short", "Single", "Unscaled" };
+            foreach (string n in names)
+            {
+                UITextLabel l = OldLabel(n);
+                Check(l != null && l.text == "Old label", "the saved label " + n + " loads with its text");
+                if (l == null) return;
+                l.bitmapFont = font;
+            }
+            oldLabels.SetActive(true);
+        }
+
+        // Run once the old labels have started.
+        private void OldLabelsConverted()
+        {
+            string[] names = { "Wide", "Free", "Lines", "Shrunk", "Short", "Single" };
+            UITextLabel wide = OldLabel("Wide"), free = OldLabel("Free"), lines = OldLabel("Lines");
+            UITextLabel shrunk = OldLabel("Shrunk"), shortOne = OldLabel("Short"), unscaled = OldLabel("Unscaled");
+            UITextLabel singleLine = OldLabel("Single");
+            foreach (string n in names)
+            {
+                Check(OldLabel(n).cachedTransform.localScale == Vector3.one, n + " is at unit scale");
+            }
+            Check(wide.width == 120 && wide.overflowMode == UITextLabel.Overflow.Shrink && wide.height >= 16,
+                  "a saved line width becomes the width of a shrinking label: " + wide.width + "x" + wide.height + " " + wide.overflowMode);
+            Vector2 freeSize = free.printedSize;
+            Check(free.overflowMode == UITextLabel.Overflow.GrowBoth && free.width >= Mathf.RoundToInt(freeSize.x) &&
+                  free.width < 100 && free.width % 2 == 0,
+                  "without a line width it grows to its text: " + free.width + " for " + freeSize.x);
+            Check(lines.width == 200 && lines.overflowMode == UITextLabel.Overflow.GrowHeight && lines.maxLines == 2,
+                  "a line width with a line limit grows in height: " + lines.overflowMode);
+            Check(shrunk.width == 200 && shrunk.overflowMode == UITextLabel.Overflow.Shrink && shrunk.maxLines == 0,
+                  "shrink-to-fit drops the line limit: " + shrunk.overflowMode + " " + shrunk.maxLines);
+            Check(shortOne.width == 80 && shortOne.height == 16,
+                  "a saved line height below the font's size becomes that size: " + shortOne.width + "x" + shortOne.height);
+            Check(unscaled.width == 100 && unscaled.overflowMode == UITextLabel.Overflow.Shrink,
+                  "a label at unit scale is not converted");
+            // The saved fields are used up: converting again finds no line width.
+            wide.ApplyScaleAsSize();
+            Check(wide.overflowMode == UITextLabel.Overflow.GrowBoth, "a second conversion finds the saved line width cleared");
+            Check(singleLine.maxLines == 1, "a label saved as single-line has one line once started, not " + singleLine.maxLines);
+            NuvraEngine.Object.DestroyImmediate(oldLabels);
         }
 
         // Not a check: with NUVRA_TEXT_BENCHMARK set, the time to process and
@@ -241,6 +300,7 @@ namespace TextTest
             Check(panel.batchList.size == 2, "the sheet and the font are two batches, not " + panel.batchList.size);
             batchesBefore = panel.batchList.size;
             Say("first frame: " + Counts());
+            if (oldLabels != null && oldLabels.activeSelf) OldLabelsConverted();
         }
 
         private void ChangeText()

@@ -42,6 +42,7 @@ namespace ToolkitTest
 
             ButtonChecks(made);
             MeterChecks(made);
+            LabelHookChecks(made);
             LayoutChecks(made);
             ScrollChecks(made);
             AnimatorChecks(made);
@@ -224,6 +225,64 @@ namespace ToolkitTest
                   "a bar of 0.2 slides from (0, 0.2) to (0.8, 1)");
             bar.barSize = 1.3f;
             Check(bar.barSize == 1f, "the bar size is clamped");
+        }
+
+        private static UITextLabel HookLabel(string name, string hook, List<UIEventCallback> callbacks, List<GameObject> made)
+        {
+            UITextLabel l = UIToolkitUtil.CreateWidget<UITextLabel>(root.gameObject);
+            l.name = name;
+            made.Add(l.gameObject);
+            if (hook != null) UIEventCallback.AddEntry(callbacks, new UIEventCallback(l, hook));
+            return l;
+        }
+
+        // Labels hooked by name to a meter's and an option popup's change
+        // callbacks show the value of whichever is reporting.
+        private static void LabelHookChecks(List<GameObject> made)
+        {
+            UIAtlasSprite fg = Sprite(root.gameObject, "HookedMeter", 100, 10);
+            made.Add(fg.gameObject);
+            UIProgressMeter meter = fg.gameObject.AddComponent<UIProgressMeter>();
+            meter.foregroundWidget = fg;
+            UITextLabel number = HookLabel("Number", "SetCurrentProgress", meter.changeCallbacks, made);
+            UITextLabel percent = HookLabel("Percent", "SetCurrentPercent", meter.changeCallbacks, made);
+            meter.value = 0.3f;
+            Check(number.text == "0.30" && percent.text == "30%", "a meter at 0.3 shows 0.30 and 30%: " + number.text + " " + percent.text);
+            meter.value = 0.125f;
+            Check(percent.text == "12%", "12.5 % rounds to the even 12 %, not " + percent.text);
+            meter.value = 0.625f;
+            Check(percent.text == "62%", "62.5 % rounds to the even 62 %, not " + percent.text);
+            number.SetCurrentProgress();
+            percent.SetCurrentPercent();
+            number.SetCurrentSelection();
+            Check(number.text != null && number.text.StartsWith("0.6") && percent.text == "62%",
+                  "with no control reporting the hooks leave the text alone");
+
+            UILanguageTable.UsePairTable("Hosted", new Dictionary<string, string> { { "opt.high", "High" } });
+            UIOptionPopup popup = Child(root.gameObject, "Popup", made).AddComponent<UIOptionPopup>();
+            popup.items.AddRange(new[] { "opt.low", "opt.high" });
+            popup.isLocalized = true;
+            UITextLabel choice = HookLabel("Choice", "SetCurrentSelection", popup.changeCallbacks, made);
+            popup.value = "opt.high";
+            Check(choice.text == "High" && UIOptionPopup.current == null, "a text-key choice shows translated: " + choice.text);
+            popup.value = "opt.low";
+            Check(choice.text == "opt.low", "a key without a text shows the key: " + choice.text);
+            UILanguageTable.UsePairTable("Other", new Dictionary<string, string> { { "opt.low", "Bas" } });
+            Check(choice.text == "Bas", "a language change reports the choice again, translated: " + choice.text);
+            popup.value = null;
+            Check(popup.value == null && choice.text == "Bas", "no choice reports nothing");
+
+            UIOptionPopup plain = Child(root.gameObject, "PlainPopup", made).AddComponent<UIOptionPopup>();
+            UITextLabel raw = HookLabel("Raw", "SetCurrentSelection", plain.changeCallbacks, made);
+            UIOptionPopup seenInside = null;
+            UIEventCallback.Add(popup.changeCallbacks, delegate
+            {
+                plain.value = "opt.low";
+                seenInside = UIOptionPopup.current;
+            });
+            popup.value = "opt.low";
+            Check(raw.text == "opt.low" && seenInside == popup && UIOptionPopup.current == null,
+                  "a popup changed inside another's callbacks reports, then the first is current again");
         }
 
         private static bool Near(Vector4 a, Vector4 b)

@@ -1,6 +1,6 @@
 // The controls in the real player. At its second update the driver builds a
-// UI root with a push button and a click counter, a radio group of three
-// toggles, a slider with a value label, a meter at 0.25 and a scroll view
+// UI root with a push button whose caption counts its clicks, a radio group
+// of three toggles, a slider with a value label, a meter at 0.25 and a scroll view
 // over a grid of 30 items with its scroll bar; the run's input timeline
 // (controls.txt) taps, drags and flicks them. Before that, hosted checks
 // drive controls by sending the event messages with the event camera's
@@ -47,6 +47,7 @@ namespace ToolkitTest
                 Check(sheet != null, "the common sheet loads");
                 if (sheet == null) return;
                 root = UIToolkitUtil.BuildUIRoot(false);
+                StandInController();
                 Build();
                 StartCoroutine(ControlsChecks.Run(this, root, sheet));
             }
@@ -67,6 +68,18 @@ namespace ToolkitTest
                 restingFrames = 0;
                 lastOffset = offset;
             }
+        }
+
+        // The game's controller with what its start-up gives the UI, the
+        // UI font; its object stays inactive, so nothing else of the game's
+        // start-up runs here.
+        private static void StandInController()
+        {
+            GameObject holder = new GameObject("GameController");
+            holder.SetActive(false);
+            GameController controller = holder.AddComponent<GameController>();
+            GameController.instance = controller;
+            controller.LoadUiFont();
         }
 
         public void Count(bool ok, string what) { Check(ok, what); }
@@ -98,8 +111,20 @@ namespace ToolkitTest
             button.hoverSpriteName = "btn_blue_hover";
             button.disabledSpriteName = "btn_blue_disabled";
             button.duration = 0f;
-            clickLabel = buttonSprite.gameObject.AddComponent<UITextLabel>();
+            // Its caption is saved on a stand-in engine font without glyphs;
+            // enabled, it takes the game controller's UI font.
+            GameObject captionObject = UIToolkitUtil.AddChild(buttonSprite.gameObject, false);
+            captionObject.name = "Caption";
+            captionObject.SetActive(false);
+            clickLabel = captionObject.AddComponent<UITextLabel>();
+            clickLabel.trueTypeFont = new Font("CaptionStandIn");
+            clickLabel.fontSize = 24;
+            clickLabel.overflowMode = UITextLabel.Overflow.GrowBoth;
+            clickLabel.effect = UITextLabel.Effect.Outline;
+            clickLabel.effectColor = new Color(0.05f, 0.1f, 0.3f, 1f);
+            clickLabel.depth = 11;
             clickLabel.text = "0";
+            captionObject.SetActive(true);
             UIEventCallback.Add(button.clickCallbacks, delegate
             {
                 clicks++;
@@ -132,11 +157,16 @@ namespace ToolkitTest
             slider.backgroundWidget = track;
             slider.foregroundWidget = fill;
             slider.value = 0f;
-            sliderLabel = track.gameObject.AddComponent<UITextLabel>();
-            UIEventCallback.Add(slider.changeCallbacks, delegate
-            {
-                sliderLabel.text = UIProgressMeter.current.value.ToString("0.00", System.Globalization.CultureInfo.InvariantCulture);
-            });
+            // Its value shows right of the track in the sheet's bitmap font,
+            // set by the label's own hook, found by name.
+            sliderLabel = UIToolkitUtil.CreateWidget<UITextLabel>(root.gameObject);
+            sliderLabel.name = "SliderValue";
+            sliderLabel.bitmapFont = sheet.GetComponent<UIFontAsset>();
+            sliderLabel.overflowMode = UITextLabel.Overflow.GrowBoth;
+            sliderLabel.pivot = UIWidget.Pivot.Left;
+            sliderLabel.depth = 18;
+            sliderLabel.cachedTransform.localPosition = new Vector3(215f, 250f, 0f);
+            UIEventCallback.AddEntry(slider.changeCallbacks, new UIEventCallback(sliderLabel, "SetCurrentProgress"));
             slider.dragFinishedHandler = delegate { Say("slider released at " + sliderLabel.text); };
 
             // A meter that stays at a quarter.
@@ -197,6 +227,8 @@ namespace ToolkitTest
         private System.Collections.IEnumerator ResetListAfterLayout()
         {
             yield return null;
+            Check(clickLabel.trueTypeFont != null && clickLabel.trueTypeFont == GameController.instance.uiFont &&
+                  clickLabel.bitmapFont == null, "the enabled caption took the controller's font");
             yield return null;
             scroller.ResetPosition();
             Say("list reset at " + listPanel.clipOffset.x + "," + listPanel.clipOffset.y);
