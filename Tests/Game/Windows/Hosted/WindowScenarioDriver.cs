@@ -152,11 +152,14 @@ public class WindowScenarioDriver : MonoBehaviour
         // Two boxes, each answering its own callback.
         List<string> answers = new List<string>();
         MessageWindow.ShowConfirm("first", delegate(MessageHandle h) { answers.Add("first " + h.resultCode); });
-        MessageWindow.ShowConfirm("second", delegate(MessageHandle h) { answers.Add("second " + h.resultCode); });
+        string longText = "second: a box whose text runs over several lines grows its frame to hold them all, line after line after line";
+        MessageWindow.ShowConfirm(longText, delegate(MessageHandle h) { answers.Add("second " + h.resultCode); });
         { Func<bool> c = () => windows.popupWindows.Count == 2 && windows.popupWindows.TrueForAll(p => p.IsOpen); for (float t0 = Time.time; Time.time - t0 < 2.0f && !c(); ) yield return null; Check(c(), "both boxes open as popups"); }
         MessageWindow first = (MessageWindow)windows.popupWindows[0];
         MessageWindow second = (MessageWindow)windows.popupWindows[1];
         Check(first.dismissButton.activeSelf && first.confirmButton.activeSelf && !first.singleButton.activeSelf, "the two-button layout");
+        Check(second.messageLabel.height > first.messageLabel.height && second.frame.height - first.frame.height == second.messageLabel.height - first.messageLabel.height,
+            "the frame follows the measured height of the text: " + first.frame.height + " for one line, " + second.frame.height + " for " + second.messageLabel.height + " units of text");
         // The taps arrive as the event camera delivers them, on the buttons.
         first.confirmButton.SendMessage(UICamera.ClickEvent);
         Check(MaskWindow.instance.lockMask.activeSelf, "the tap takes the lock before the box answers");
