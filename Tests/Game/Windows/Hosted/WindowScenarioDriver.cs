@@ -149,6 +149,35 @@ public class WindowScenarioDriver : MonoBehaviour
             "the centring after a placement only records its page, after telling the owner");
         Destroy(strip);
 
+        // A radio line: the item moves past the name, and past the count
+        // badge when there is a count.
+        GameObject line = new GameObject("RadioLine");
+        line.transform.parent = login.transform;
+        RadioLineView radio = line.AddComponent<RadioLineView>();
+        Func<string, UITextLabel> labelAt = n =>
+        {
+            GameObject o = new GameObject(n);
+            o.transform.parent = line.transform;
+            return o.AddComponent<UITextLabel>();
+        };
+        radio.nameLabel = labelAt("Name");
+        radio.nameLabel.width = 120;
+        radio.itemLabel = labelAt("Item");
+        radio.itemLabel.text = "kept";
+        radio.countLabel = labelAt("Count");
+        radio.countRoot = radio.countLabel.gameObject;
+        GameObject badge = new GameObject("Badge");
+        badge.transform.parent = line.transform;
+        radio.countBadge = badge.AddComponent<UIAtlasSprite>();
+        radio.ShowItemLine("Ann", 0, 7, 1);
+        Check(!radio.countRoot.activeSelf && !badge.activeSelf && radio.itemLabel.transform.localPosition.x == 120 && radio.itemLabel.text == "kept",
+            "no count: the badge hides, the item moves by the name's width, a plain item keeps its text");
+        radio.itemLabel.transform.localPosition = Vector3.zero;
+        radio.ShowItemLine("Ann", 2, 7, 1);
+        Check(radio.countRoot.activeSelf && radio.countLabel.text == "2" && radio.countBadge.spriteName == "radio_count_2"
+            && radio.itemLabel.transform.localPosition.x == 206, "a count shows its badge and moves the item 86 further");
+        Destroy(line);
+
         // Two boxes, each answering its own callback.
         List<string> answers = new List<string>();
         MessageWindow.ShowConfirm("first", delegate(MessageHandle h) { answers.Add("first " + h.resultCode); });
