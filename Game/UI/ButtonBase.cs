@@ -14,8 +14,61 @@ public class ButtonBase : MonoBehaviour
 
     public void SetOwnerWindow(WindowBase window) { ownerWindow = window; }
 
-    // A button that is switched off takes no click and keeps its look.
-    public virtual bool IsUsable() { return !disabled; }
+    // The toolkit button on the same object, fetched on first use; its
+    // arrival runs OnButtonReady once.
+    [NonSerialized] private UIPushButton mToolkitButton;
+    [NonSerialized] private bool mButtonLooked;
+    public UIPushButton toolkitButton
+    {
+        get
+        {
+            if (!mButtonLooked && HasObject)
+            {
+                mButtonLooked = true;
+                mToolkitButton = GetComponent<UIPushButton>();
+                if (mToolkitButton != null) OnButtonReady();
+            }
+            return mToolkitButton;
+        }
+    }
+
+    // The sprite drawn behind the button: the one on its own object.
+    public UIAtlasSprite backgroundWidget { get { return HasObject ? GetComponent<UIAtlasSprite>() : null; } }
+
+    // The widget the toolkit button tints, usually the caption.
+    public UIWidget labelWidget
+    {
+        get
+        {
+            UIPushButton b = toolkitButton;
+            if (b == null || b.tintTarget == null) return null;
+            return b.tintTarget.GetComponent<UIWidget>();
+        }
+    }
+
+    protected virtual void Start() { UIPushButton b = toolkitButton; }
+
+    public virtual void OnButtonReady() { }
+
+    // The resting sprite, kept by the toolkit button through its states.
+    public void SetSpriteName(string name)
+    {
+        UIPushButton b = toolkitButton;
+        if (b != null) b.normalSpriteName = name;
+        UIAtlasSprite bg = backgroundWidget;
+        if (bg != null) bg.spriteName = name;
+    }
+
+    // A button that is switched off, or whose toolkit button is, takes no
+    // click and keeps its look.
+    public virtual bool IsUsable()
+    {
+        if (disabled) return false;
+        UIPushButton b = toolkitButton;
+        return b == null || b.isEnabled;
+    }
+
+    protected virtual bool TakesLock { get { return lockOnClick; } }
 
     public virtual void OnBeforeClick() { }
     public virtual void OnAfterClick() { }
@@ -31,7 +84,7 @@ public class ButtonBase : MonoBehaviour
             if (onClick != null) onClick(this);
             if (ownerWindow != null)
             {
-                if (lockOnClick && ownerWindow.IsOpen) MaskWindow.Lock();
+                if (TakesLock && ownerWindow.IsOpen) MaskWindow.Lock();
                 // Only an open window takes clicks.
                 if (HasObject) ownerWindow.RouteClick(gameObject);
                 else if (ownerWindow.IsOpen) ownerWindow.ButtonClicked(buttonName);

@@ -141,8 +141,10 @@ public class MessageWindow : WindowBase
         if (buttonRow != null && row != null) buttonRow.localPosition = row.localPosition;
         if (messageLabel != null && textAt != null) messageLabel.transform.localPosition = textAt.localPosition;
         if (frame == null || messageLabel == null) return;
-        UIWidget labelWidget = messageLabel.GetComponent<UIWidget>();
-        int labelHeight = labelWidget == null ? 0 : labelWidget.height;
+        // The label lays its text out now, so a label that grows with its
+        // lines reports the height of this text, not of the last one.
+        messageLabel.ProcessText();
+        int labelHeight = messageLabel.height;
         frame.height = 2 * ((int)messageLabel.transform.localPosition.y + labelHeight / 2 + frameMargin);
         if (withButtons && dismissButton != null && buttonRow != null)
         {

@@ -141,6 +141,19 @@ public class ScrollItemContainer : MonoBehaviour
     protected virtual void Start() { InitClip(); }
     protected virtual void Update() { UpdateScroll(); }
 
+    // The drag scroller of the clipped panel the container moves in: on the
+    // container's object or on the object holding it.
+    public UIDragScroller Scroller
+    {
+        get
+        {
+            if (!HasObject) return null;
+            UIDragScroller d = GetComponent<UIDragScroller>();
+            if (d == null && transform.parent != null) d = transform.parent.GetComponent<UIDragScroller>();
+            return d;
+        }
+    }
+
     public void InitClip()
     {
         UIPanel panel = GetComponent<UIPanel>();
@@ -257,6 +270,10 @@ public class ScrollItemContainer : MonoBehaviour
 
     public void PositionList(int startIndex)
     {
+        // A glide still running would carry the list away from where it is
+        // placed now.
+        UIDragScroller scroller = Scroller;
+        if (scroller != null) scroller.StopSpring();
         ComputeWindow(startIndex);
         PlaceItems();
         RefillAll();

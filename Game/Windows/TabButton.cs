@@ -28,6 +28,19 @@ public class TabButton : ButtonBase
         if (b != null) b.SelectTab(this);
     }
 
+    // A tab's own work is local and at once, so its tap takes no lock; a
+    // window that sends a request on a tab change locks for it.
+    protected override bool TakesLock { get { return false; } }
+
+    // The toolkit button's tap selects the tab; the unselected look is the
+    // first one painted.
+    public override void OnButtonReady()
+    {
+        UIEventCallback.Add(toolkitButton.clickCallbacks, OnTabClicked);
+        UIAtlasSprite bg = backgroundWidget;
+        if (bg != null) bg.color = TabBar.NormalBackground;
+    }
+
     public virtual void RefreshLook()
     {
         TabBar b = FindBar();
@@ -35,6 +48,16 @@ public class TabButton : ButtonBase
         if (ownerWindow == null) ownerWindow = b.listener;
         if (!IsUsable()) return;
         spriteName = isSelected ? b.selectedSpriteName : b.normalSpriteName;
+        if (toolkitButton == null) return;
+        SetSpriteName(spriteName);
+        UIAtlasSprite bg = backgroundWidget;
+        if (bg != null) bg.color = isSelected ? TabBar.SelectedBackground : TabBar.NormalBackground;
+        UIWidget label = labelWidget;
+        if (label == null) return;
+        Vector3 size = isSelected ? b.selectedSize : b.normalSize;
+        label.color = isSelected ? TabBar.SelectedLabel : TabBar.NormalLabel;
+        label.width = (int)size.x;
+        label.height = (int)size.y;
     }
 
     // The sprite the tab's look asks for (drawn once the tab carries its

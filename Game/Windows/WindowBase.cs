@@ -36,7 +36,7 @@ public class WindowBase : BehaviourBase
     public GameObject openAnimatorObject;
     [NonSerialized] public WindowBase previousWindow;
     // The title bar's animation trigger, when the bar carries one.
-    [NonSerialized] public Component titleBarTrigger;
+    [NonSerialized] public TitleBarTrigger titleBarTrigger;
     public GameObject contentObject;
     public string titleKey;
     [NonSerialized] public UITextLabel titleLabel;
@@ -188,7 +188,7 @@ public class WindowBase : BehaviourBase
             return;
         }
         GameObject bar = (GameObject)Instantiate(p.prefab);
-        titleBarTrigger = bar.GetComponent<UIPropertyAnimator>();
+        titleBarTrigger = bar.GetComponent<TitleBarTrigger>();
         bar.transform.parent = transform;
         bar.transform.localScale = Vector3.one;
         Transform title = bar.transform.Find(UiNames.TitleChild);
@@ -279,6 +279,12 @@ public class WindowBase : BehaviourBase
         // content, so that its late end cannot hide this open.
         MotionTween.StopTweens(gameObject);
         if (contentObject != null) MotionTween.StopTweens(contentObject);
+        if (titleBarTrigger != null)
+        {
+            titleBarTrigger.SetDirection(true);
+            titleBarTrigger.Trigger();
+        }
+        PlayOpenAnimator(true);
         if (animationKind == (int)WindowAnimationKind.None)
         {
             Vector3 p = transform.localPosition;
@@ -378,6 +384,7 @@ public class WindowBase : BehaviourBase
 
     private void PlayCloseTween()
     {
+        PlayOpenAnimator(false);
         state = (int)WindowState.Closing;
         WindowAnimationKind kind = (WindowAnimationKind)animationKind;
         if (!HasObject || kind == WindowAnimationKind.None || kind == WindowAnimationKind.LeftInCut
@@ -386,7 +393,22 @@ public class WindowBase : BehaviourBase
             OnCloseAnimationDone();
             return;
         }
+        if (titleBarTrigger != null)
+        {
+            titleBarTrigger.SetDirection(false);
+            titleBarTrigger.ResetPlayCounters();
+            titleBarTrigger.Trigger();
+        }
         StartTween(false);
+    }
+
+    // The prefab's own open animator runs with the window: forwards as it
+    // opens, backwards as it closes.
+    private void PlayOpenAnimator(bool forward)
+    {
+        if (!HasObject || openAnimatorObject == null) return;
+        UIPropertyAnimator a = openAnimatorObject.GetComponent<UIPropertyAnimator>();
+        if (a != null) a.Play(forward);
     }
 
     public void OnCloseAnimationDone()

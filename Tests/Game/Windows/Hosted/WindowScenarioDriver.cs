@@ -1,7 +1,8 @@
 // Runs the window scenarios in the running game on its own window prefabs:
 // once the login window is open it stacks, hides and brings back a window,
 // shows two boxes in quick succession and works the screen mask, checking
-// each step frame by frame. It logs one line per check and a summary.
+// each step frame by frame; a tab bar and a pager are worked on the login
+// window. It logs one line per check and a summary.
 using System;
 using System.Collections;
 using System.Collections.Generic;
@@ -52,28 +53,142 @@ public class WindowScenarioDriver : MonoBehaviour
         Check(Math.Abs(ContentX(mail)) < 0.5f, "it rests at home: " + ContentX(mail));
         { Func<bool> c = () => !login.gameObject.activeSelf; for (float t0 = Time.time; Time.time - t0 < 1.0f && !c(); ) yield return null; Check(c(), "the covered window is deactivated"); }
         Check(windows.FindWindow<LoginWindow>() == login && login.closedByAnimation, "and kept on the stack");
+        Check(mail.titleBarTrigger != null && mail.titleLabel != null && mail.titleLabel.transform.parent.parent == mail.transform,
+            "the covering window built the shared title bar under itself");
+        { Func<bool> c = () => mail.titleLabel.alpha > 0.99f; for (float t0 = Time.time; Time.time - t0 < 1.0f && !c(); ) yield return null; Check(c(), "its title faded in with the open: " + mail.titleLabel.alpha); }
+        UITextLabel mailTitle = mail.titleLabel;
 
         // Back: the closing window leaves to the right, the login window
         // comes back from the left.
         mail.CloseWindow();
         // Both move in the same frames: sample them while the slide runs.
         bool bothSliding = false;
+        float titleWhileClosing = 1f;
         for (float t0 = Time.time; Time.time - t0 < 0.5f && !bothSliding && mail != null; )
         {
             bothSliding = login.gameObject.activeSelf && ContentX(login) < -1f && ContentX(mail) > 1f;
+            if (bothSliding) titleWhileClosing = mailTitle.alpha;
             yield return null;
         }
+        Check(titleWhileClosing < 0.99f, "the title fades out while its window closes: " + titleWhileClosing);
         Check(bothSliding, "the revealed window comes in from the left while the closing one leaves to the right");
         { Func<bool> c = () => login.IsOpen && mail == null; for (float t0 = Time.time; Time.time - t0 < 2.0f && !c(); ) yield return null; Check(c(), "back navigation ends with the login window open and the other destroyed"); }
+
+        // A tab bar on the login window: a tap on a tab's toolkit button
+        // selects it, paints the looks and takes no lock.
+        GameObject barObject = new GameObject("Tabs");
+        barObject.SetActive(false);
+        barObject.transform.parent = login.transform;
+        TabBar bar = barObject.AddComponent<TabBar>();
+        bar.listener = login;
+        bar.selectedSize = new Vector3(120.7f, 40f, 1f);
+        bar.normalSize = new Vector3(100f, 30f, 1f);
+        bar.tabs = new TabButton[3];
+        for (int i = 0; i < 3; i++)
+        {
+            GameObject tab = new GameObject("tab" + i);
+            tab.transform.parent = barObject.transform;
+            tab.AddComponent<UIAtlasSprite>();
+            tab.AddComponent<BoxCollider>();
+            GameObject caption = new GameObject("Label");
+            caption.transform.parent = tab.transform;
+            caption.AddComponent<UITextLabel>();
+            tab.AddComponent<UIPushButton>().tintTarget = caption;
+            bar.tabs[i] = tab.AddComponent<TabButton>();
+        }
+        barObject.SetActive(true);
+        yield return null;
+        Check(bar.tabs[0].backgroundWidget.color.r < 0.71f, "a tab is painted unselected once its button is ready");
+        bar.tabs[1].gameObject.SendMessage(UICamera.ClickEvent);
+        Check(bar.GetSelectedIndex() == 1 && bar.tabs[1].isSelected && !bar.tabs[0].isSelected, "the tapped tab is selected");
+        Check(!MaskWindow.instance.lockMask.activeSelf, "a tab's tap takes no lock");
+        UIWidget on = bar.tabs[1].labelWidget, off = bar.tabs[2].labelWidget;
+        Check(on != null && on.width == 120 && on.height == 40 && off.width == 100 && off.height == 30,
+            "the selected caption takes the selected size, whole pixels: " + (on == null ? "none" : on.width + "x" + on.height));
+        Check(bar.tabs[1].backgroundWidget.spriteName == bar.selectedSpriteName && bar.tabs[2].backgroundWidget.spriteName == bar.normalSpriteName
+            && bar.tabs[1].backgroundWidget.color.r > 0.99f && bar.tabs[2].backgroundWidget.color.r < 0.71f,
+            "the sprites and background colours follow the selection");
+        bar.tabs[2].gameObject.SendMessage(UICamera.ClickEvent);
+        Check(bar.GetSelectedIndex() == 2 && bar.tabs[1].labelWidget.width == 100, "a second tap moves the selection");
+        Destroy(barObject);
+
+        // A pager of five pages over three slots, swiped forwards, then
+        // placed on the last page by code. Slots are named by their page in
+        // the shared two-digit number form.
+        GameObject strip = new GameObject("Strip");
+        strip.SetActive(false);
+        strip.transform.parent = login.transform;
+        for (int i = 1; i <= 3; i++) new GameObject(GameUtil.FormatNumber(i)).transform.parent = strip.transform;
+        ChildGridLayout pager = strip.AddComponent<ChildGridLayout>();
+        List<string> filled = new List<string>(), changed = new List<string>();
+        pager.fillCallback = o => filled.Add(o.name + "@" + o.transform.localPosition.x);
+        pager.pageChangedCallback = o => changed.Add(o.name);
+        pager.pageCount = 5;
+        pager.spacing = 200;
+        strip.SetActive(true);
+        yield return null;
+        pager.Setup();
+        Check(filled.Count == 1, "the first slot is filled at once, the others follow frame by frame");
+        yield return null;
+        yield return null;
+        Check(string.Join(",", filled.ToArray()) == "01@0,02@0,03@0", "the three slots are filled: " + string.Join(",", filled.ToArray()));
+        pager.Reposition();
+        filled.Clear();
+        pager.OnCentered(strip.transform.Find("02").gameObject);
+        Check(filled.Count == 0 && pager.currentPage == 1, "from page 0 to page 1 no slot moves");
+        pager.OnCentered(strip.transform.Find("03").gameObject);
+        Check(string.Join(",", filled.ToArray()) == "04@600" && strip.transform.Find("01") == null,
+            "page 2 of five recycles the first page's slot to page 3: " + string.Join(",", filled.ToArray()));
+        Check(string.Join(",", changed.ToArray()) == "02,03", "each page change is reported with its slot");
+        pager.PlaceSlotsForPage(4);
+        Func<string, float> slotX = n => strip.transform.Find(n) == null ? float.NaN : strip.transform.Find(n).localPosition.x;
+        Check(slotX("03") == 400 && slotX("04") == 600 && slotX("05") == 800 && strip.transform.localPosition.x == -800,
+            "the last page is shown with the two before it, the strip moved to it");
+        pager.OnCentered(strip.transform.Find("04").gameObject);
+        Check(pager.currentPage == 3 && slotX("03") == 400 && changed[changed.Count - 1] == "04",
+            "the centring after a placement only records its page, after telling the owner");
+        Destroy(strip);
+
+        // A radio line: the item moves past the name, and past the count
+        // badge when there is a count.
+        GameObject line = new GameObject("RadioLine");
+        line.transform.parent = login.transform;
+        RadioLineView radio = line.AddComponent<RadioLineView>();
+        Func<string, UITextLabel> labelAt = n =>
+        {
+            GameObject o = new GameObject(n);
+            o.transform.parent = line.transform;
+            return o.AddComponent<UITextLabel>();
+        };
+        radio.nameLabel = labelAt("Name");
+        radio.nameLabel.width = 120;
+        radio.itemLabel = labelAt("Item");
+        radio.itemLabel.text = "kept";
+        radio.countLabel = labelAt("Count");
+        radio.countRoot = radio.countLabel.gameObject;
+        GameObject badge = new GameObject("Badge");
+        badge.transform.parent = line.transform;
+        radio.countBadge = badge.AddComponent<UIAtlasSprite>();
+        radio.ShowItemLine("Ann", 0, 7, 1);
+        Check(!radio.countRoot.activeSelf && !badge.activeSelf && radio.itemLabel.transform.localPosition.x == 120 && radio.itemLabel.text == "kept",
+            "no count: the badge hides, the item moves by the name's width, a plain item keeps its text");
+        radio.itemLabel.transform.localPosition = Vector3.zero;
+        radio.ShowItemLine("Ann", 2, 7, 1);
+        Check(radio.countRoot.activeSelf && radio.countLabel.text == "2" && radio.countBadge.spriteName == "radio_count_2"
+            && radio.itemLabel.transform.localPosition.x == 206, "a count shows its badge and moves the item 86 further");
+        Destroy(line);
 
         // Two boxes, each answering its own callback.
         List<string> answers = new List<string>();
         MessageWindow.ShowConfirm("first", delegate(MessageHandle h) { answers.Add("first " + h.resultCode); });
-        MessageWindow.ShowConfirm("second", delegate(MessageHandle h) { answers.Add("second " + h.resultCode); });
+        string longText = "second: a box whose text runs over several lines grows its frame to hold them all, line after line after line";
+        MessageWindow.ShowConfirm(longText, delegate(MessageHandle h) { answers.Add("second " + h.resultCode); });
         { Func<bool> c = () => windows.popupWindows.Count == 2 && windows.popupWindows.TrueForAll(p => p.IsOpen); for (float t0 = Time.time; Time.time - t0 < 2.0f && !c(); ) yield return null; Check(c(), "both boxes open as popups"); }
         MessageWindow first = (MessageWindow)windows.popupWindows[0];
         MessageWindow second = (MessageWindow)windows.popupWindows[1];
         Check(first.dismissButton.activeSelf && first.confirmButton.activeSelf && !first.singleButton.activeSelf, "the two-button layout");
+        Check(second.messageLabel.height > first.messageLabel.height && second.frame.height - first.frame.height == second.messageLabel.height - first.messageLabel.height,
+            "the frame follows the measured height of the text: " + first.frame.height + " for one line, " + second.frame.height + " for " + second.messageLabel.height + " units of text");
         // The taps arrive as the event camera delivers them, on the buttons.
         first.confirmButton.SendMessage(UICamera.ClickEvent);
         Check(MaskWindow.instance.lockMask.activeSelf, "the tap takes the lock before the box answers");

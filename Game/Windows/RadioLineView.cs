@@ -1,0 +1,60 @@
+// One broadcast line of the lucky radio: the player's name, a count badge
+// when something came more than once, and what was won in its quality
+// colour.
+using NuvraEngine;
+
+public class RadioLineView : BehaviourBase
+{
+    public const string CardLineKey = "radio_card_line";
+    public const string StarSoulLineKey = "radio_star_soul_line";
+    public const string BadgePrefix = "radio_count_";
+    public const string ColourEnd = "[-]";
+    // Room the count badge takes between the name and the item.
+    public const int CountWidth = 86;
+    public const int StarSoulKind = 3;
+
+    public UITextLabel nameLabel;
+    public UITextLabel itemLabel;
+    public GameObject countRoot;
+    public UITextLabel countLabel;
+    public UIAtlasSprite countBadge;
+
+    public void ShowCardLine(string playerName, int count, int sid)
+    {
+        ShowNameAndCount(playerName, count);
+        CardSample sample = CardSampleManager.GetInstance().GetSample(sid);
+        if (sample == null || itemLabel == null) return;
+        itemLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(CardLineKey,
+            QualityManager.GetQualityColorTag(sample.quality) + sample.name + ColourEnd);
+    }
+
+    public void ShowItemLine(string playerName, int count, int id, int kind)
+    {
+        ShowNameAndCount(playerName, count);
+        if (kind != StarSoulKind || itemLabel == null) return;
+        StarSoulSample sample = StarSoulSampleManager.GetInstance().GetSample(id);
+        if (sample == null) return;
+        itemLabel.text = TextTableManager.GetInstance().GetTextWithOneArg(StarSoulLineKey,
+            QualityManager.GetQualityColorTag(sample.quality) + sample.name + ColourEnd);
+    }
+
+    // The name, then the badge when the count is one or more; the item label
+    // moves right past whatever now stands before it.
+    private void ShowNameAndCount(string playerName, int count)
+    {
+        if (nameLabel != null) nameLabel.text = playerName;
+        int shift = nameLabel == null ? 0 : nameLabel.width;
+        bool counted = count >= 1;
+        if (countRoot != null) countRoot.SetActive(counted);
+        if (countBadge != null) countBadge.gameObject.SetActive(counted);
+        if (counted)
+        {
+            if (countLabel != null) countLabel.text = count.ToString();
+            if (countBadge != null) countBadge.spriteName = BadgePrefix + count;
+            shift += CountWidth;
+        }
+        if (itemLabel == null) return;
+        Vector3 at = itemLabel.transform.localPosition;
+        itemLabel.transform.localPosition = new Vector3(at.x + shift, at.y, at.z);
+    }
+}
