@@ -108,7 +108,15 @@ TEST_F(AccountCentrePages, FieldRulesRunPerKeystrokeAndStopBadInputOnTheDevice)
     signInAs(kPlain);
     openCentre();
     KTUtil::setMemberCenterInfomation(Info(true, "您的身份证最后六位数字？", "13800001111"));
-    const size_t before = server.requests().size();
+    // The head card's avatar may still be on its way: count the member
+    // service's requests only, which is where a form would be sent.
+    auto memberRequests = [&] {
+        size_t n = 0;
+        for (const auto& request : server.requests())
+            n += request.path == "/open/member/" ? 1 : 0;
+        return n;
+    };
+    const size_t before = memberRequests();
 
     // Codes take six characters; a paste is one change; deleting always works.
     auto& phone = push(std::make_shared<VerifyPhoneFirstViewController>());
@@ -160,7 +168,7 @@ TEST_F(AccountCentrePages, FieldRulesRunPerKeystrokeAndStopBadInputOnTheDevice)
         EXPECT_EQ(hud(), rule.message);
     }
     EXPECT_EQ(answer.answerTextfield().text(), " 12345X") << "a bad form keeps the answer";
-    EXPECT_EQ(server.requests().size(), before) << "nothing is sent for input stopped on the device";
+    EXPECT_EQ(memberRequests(), before) << "nothing is sent for input stopped on the device";
 
     // The ID question stops at six characters; another question at 51.
     answer.answerTextfield().setText("");
