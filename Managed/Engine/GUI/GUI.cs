@@ -332,7 +332,9 @@ namespace NuvraEngine
             GUISkin previous = s_Skin;
             if (style == null)
                 style = GUISkin.error;
-            GUILayoutUtility.BeginWindow(id, style.padding.Remove(new Rect(0f, 0f, width, height)));
+            Event current = Event.current;
+            bool savedLayout = GUILayoutUtility.BeginWindowPass(id, style.padding.Remove(new Rect(0f, 0f, width, height)),
+                current != null && current.type == EventType.Layout);
             if (skin != null)
             {
                 s_Skin = skin;
@@ -345,7 +347,7 @@ namespace NuvraEngine
             }
             finally
             {
-                GUILayoutUtility.EndWindow();
+                GUILayoutUtility.EndWindowPass(savedLayout);
                 s_Skin = previous;
                 if (previous != null)
                     previous.MakeCurrent();
@@ -374,36 +376,25 @@ namespace NuvraEngine
 
         public static Rect Window(int id, Rect clientRect, WindowFunction func, string text)
         {
-            return DoWindow(id, clientRect, func, text, s_Skin.window);
+            return DoWindow(id, clientRect, func, GUIContent.Temp(text), s_Skin.window, true);
         }
 
         public static Rect Window(int id, Rect clientRect, WindowFunction func, string text, GUIStyle style)
         {
-            return DoWindow(id, clientRect, func, text, style);
+            return DoWindow(id, clientRect, func, GUIContent.Temp(text), style, true);
         }
 
-        // Draws the window's frame and title, then runs its function with the
-        // layout confined to the window's rectangle less the style's padding.
-        private static Rect DoWindow(int id, Rect clientRect, WindowFunction func, string text, GUIStyle style)
+        // Declares the window; the engine keeps it between events, runs func
+        // when the window has the event and draws its frame and title.
+        private static Rect DoWindow(int id, Rect clientRect, WindowFunction func, GUIContent title, GUIStyle style,
+            bool forceRect)
         {
+            GUIUtility.CheckOnGUI();
             if (style == null)
                 style = GUISkin.error;
-            Event current = Event.current;
-            if (current != null && current.type == EventType.Repaint)
-                style.Draw(clientRect, GUIContent.Temp(text), false, false, false, false);
-            if (func != null)
-            {
-                GUILayoutUtility.BeginWindow(id, style.padding.Remove(clientRect));
-                try
-                {
-                    func(id);
-                }
-                finally
-                {
-                    GUILayoutUtility.EndWindow();
-                }
-            }
-            return clientRect;
+            Rect result;
+            INTERNAL_CALL_DoWindow(id, ref clientRect, func, title, style, style.m_Ptr, s_Skin, forceRect, out result);
+            return result;
         }
     }
 }
