@@ -20,6 +20,7 @@ namespace NuvraEngine
         internal Rect windowRect;
 
         // The skin's backgrounds, looked up once; a missing one is null.
+        private GUISkin m_Skin;
         private Texture2D m_Window;
         private Texture2D m_WindowOn;
         private Texture2D m_Button;
@@ -45,14 +46,15 @@ namespace NuvraEngine
             windowRect = new Rect(screenWidth / 2 - 192, screenHeight / 2 - 77, Width, Height);
         }
 
-        // The window is drawn with a skin of its own; the caller's skin is put
-        // back afterwards and the skin made here is freed at once, so the
-        // dialog leaves nothing behind from one pass to the next.
+        // The window is drawn with a skin of its own, made once: the engine
+        // runs the window's function after OnGUI returns, so the skin lives as
+        // long as the dialog. The caller's skin is put back after each pass.
         private void OnGUI()
         {
             GUISkin previous = GUI.skin;
-            GUISkin skin = CreateSkin();
-            GUI.skin = skin;
+            if (m_Skin == null)
+                m_Skin = CreateSkin();
+            GUI.skin = m_Skin;
             try
             {
                 GUI.Window(0, windowRect, DrawWindow, "");
@@ -60,8 +62,13 @@ namespace NuvraEngine
             finally
             {
                 GUI.skin = previous;
-                DestroyImmediate(skin);
             }
+        }
+
+        private void OnDestroy()
+        {
+            if (m_Skin != null)
+                DestroyImmediate(m_Skin);
         }
 
         private GUISkin CreateSkin()

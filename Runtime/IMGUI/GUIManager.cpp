@@ -8,6 +8,7 @@
 #include "Runtime/Core/Settings/InputManager.h"
 #include "Runtime/Core/Utility/MonotonicClock.h"
 #include "Runtime/IMGUI/GUIStyle.h"
+#include "Runtime/IMGUI/GUIWindows.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptGUIHooks.h"
 
@@ -35,6 +36,8 @@ namespace GUIManagerDetail
         {
             g_ScriptGUIHooks.addOnGUI = nullptr;
             g_Manager.reset();
+            ReleaseScriptWindowHandles();
+            DestroyGUIWindowList();
             GetGUIEventQueue().Clear();
             GetGUIState() = GUIState();
         }
@@ -93,6 +96,44 @@ namespace GUIManagerDetail
             state.currentEvent = &g_OwnEvent;
         return *state.currentEvent;
     }
+
+    bool HasModal()
+    {
+        GUIWindowList* list = GetGUIWindowList();
+        return list != nullptr && list->GetModalWindow() != nullptr;
+    }
+
+    // The windows' share of the current event, inside the root clip area.
+    void WindowsBegin(GUIState& state)
+    {
+        GUIWindowList* list = GetGUIWindowList();
+        if (list == nullptr)
+            return;
+        InputEvent& event = Current(state);
+        const Matrix4x4f matrix = state.clipStack.GetMatrix();
+        state.clipStack.BeginOnGUI(event);
+        list->BeginWindows(event, !HasModal(), &RunScriptWindowStep);
+        state.clipStack.EndOnGUI(event);
+        state.clipStack.SetMatrix(&event, matrix);
+    }
+
+    void WindowsEnd(GUIState& state)
+    {
+        GUIWindowList* list = GetGUIWindowList();
+        if (list == nullptr)
+            return;
+        InputEvent& event = Current(state);
+        const Matrix4x4f matrix = state.clipStack.GetMatrix();
+        state.clipStack.BeginOnGUI(event);
+        list->EndWindows(event, !HasModal(), &RunScriptWindowStep);
+        state.clipStack.EndOnGUI(event);
+        state.clipStack.SetMatrix(&event, matrix);
+    }
+}
+
+bool GUIManager::HasModalWindow() const
+{
+    return GUIManagerDetail::HasModal();
 }
 
 void GUIManager::EndOfFrame()
@@ -163,12 +204,14 @@ void GUIManager::DoGUIEvent(InputEvent& event, bool isInputPass)
     if (!receivers.empty())
     {
         Current(state).type = InputEvent::kLayout;
+        WindowsBegin(state);
         for (Receiver& receiver : receivers)
         {
             CallBehaviour(receiver.instanceID, 1);
             receiver.depth = state.depth;
             Current(state).type = InputEvent::kLayout;
         }
+        WindowsEnd(state);
         std::stable_sort(receivers.begin(), receivers.end(),
             [](const Receiver& a, const Receiver& b) { return a.depth < b.depth; });
         Current(state) = event;
@@ -178,13 +221,33 @@ void GUIManager::DoGUIEvent(InputEvent& event, bool isInputPass)
     if (isInputPass)
     {
         state.mouseUsed = m_MouseUsedCarried;
+        // The windows take the event before the first receiver above depth 0
+        // (or the last one), and before all of them while one is modal.
+        bool windowsDone = false;
         if (!used)
-            for (const Receiver& receiver : receivers)
-                if (CallBehaviour(receiver.instanceID, 1))
+            for (size_t i = 0; i < receivers.size(); ++i)
+            {
+                const bool withWindows = !windowsDone &&
+                    (HasModal() || receivers[i].depth > 0 || i + 1 == receivers.size());
+                if (withWindows)
+                {
+                    windowsDone = true;
+                    WindowsBegin(state);
+                    if (Current(state).type == InputEvent::kUsed)
+                    {
+                        used = true;
+                        break;
+                    }
+                }
+                const bool took = CallBehaviour(receivers[i].instanceID, 1);
+                if (withWindows)
+                    WindowsEnd(state);
+                if (took)
                 {
                     used = true;
                     break;
                 }
+            }
         if (entryType == InputEvent::kMouseDown && !used)
             state.keyboardControl = 0;
         if (used && entryType >= InputEvent::kMouseDown && entryType <= InputEvent::kMouseDrag)
@@ -194,8 +257,27 @@ void GUIManager::DoGUIEvent(InputEvent& event, bool isInputPass)
     {
         state.mouseUsed = false;
         m_MouseUsedCarried = false;
+        WindowsBegin(state);
+        // Windows sit in front of the receivers of depth 1 or more and behind
+        // the rest; the modal one in front of everything.
+        bool windowsDrawn = false;
         for (auto it = receivers.rbegin(); it != receivers.rend(); ++it)
+        {
             CallBehaviour(it->instanceID, 1);
+            auto next = it + 1;
+            if (!windowsDrawn && (next == receivers.rend() || next->depth < 1))
+            {
+                windowsDrawn = true;
+                WindowsEnd(state);
+            }
+        }
+        if (GUIWindowList* list = GetGUIWindowList())
+        {
+            InputEvent& current = Current(state);
+            state.clipStack.BeginOnGUI(current);
+            list->RepaintModalWindow(current, &RunScriptWindowStep);
+            state.clipStack.EndOnGUI(current);
+        }
     }
 
     if (tab != 0 && !used && !receivers.empty())
@@ -220,6 +302,7 @@ void GUIManager::DoGUIEvent(InputEvent& event, bool isInputPass)
         state.keyboardControl = next;
     }
 
+    ReleaseScriptWindowHandles();
     m_MouseUsedCarried = state.mouseUsed;
     event.type = used ? static_cast<int>(InputEvent::kUsed) : Current(state).type;
 }

@@ -62,7 +62,7 @@ public:
     // Real time of the last press, release or key: text cursors blink from it.
     double GetLastEventTime() const { return m_LastEventTime; }
     void SetWindowsAteLastEvent(bool ate) { m_WindowsAteLastEvent = ate; }
-    bool HasModalWindow() const { return false; }
+    bool HasModalWindow() const;
 
     void RecordDraw(GUIDrawRecord record) { m_DrawRecords.push_back(std::move(record)); }
     const std::vector<GUIDrawRecord>& GetDrawRecords() const { return m_DrawRecords; }

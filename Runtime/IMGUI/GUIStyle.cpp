@@ -374,10 +374,12 @@ namespace GUIStyleDetail
     GUIDrawRecord NewRecord(const GUIStyle& style, const Rectf& r, const GUIContent& content)
     {
         GUIDrawRecord record;
-        record.x = r.x;
-        record.y = r.y;
-        record.width = r.width;
-        record.height = r.height;
+        // The log keeps screen rectangles, whatever clip area drew them.
+        const Rectf screen = GetGUIState().clipStack.Unclip(r);
+        record.x = screen.x;
+        record.y = screen.y;
+        record.width = screen.width;
+        record.height = screen.height;
         record.styleName = style.name;
         record.text = UTF16ToText(content.text);
         record.imageInstanceID = content.image.GetInstanceID();

@@ -8,6 +8,10 @@
 
 #include "Runtime/Core/GameObjects/BehaviourManager.h"
 
+#include <cstdint>
+
+struct GUIWindow;
+
 enum ScriptGUICallResult
 {
     // No managed instance or no OnGUI: nothing ran.
@@ -26,6 +30,11 @@ struct ScriptGUIHooks
     // Makes the managed master event current (its record becomes the GUI
     // state's current event).
     void (*makeMasterEventCurrent)() = nullptr;
+    // Runs a window's function (its declared delegate) for the current
+    // event; false when it threw and the exception was reported.
+    bool (*callWindowFunction)(GUIWindow& window) = nullptr;
+    // Drops a script-side reference a window held.
+    void (*releaseHandle)(uint32_t handle) = nullptr;
 };
 
 inline ScriptGUIHooks g_ScriptGUIHooks;

@@ -272,38 +272,129 @@ namespace NuvraEngine
             }
         }
 
+        // A window that keeps every pointer and key event to itself while it
+        // is declared; the engine keeps it, draws it in front and calls func.
+        public static Rect ModalWindow(int id, Rect clientRect, WindowFunction func, string text)
+        {
+            return ModalWindow(id, clientRect, func, GUIContent.Temp(text), s_Skin.window);
+        }
+
+        public static Rect ModalWindow(int id, Rect clientRect, WindowFunction func, GUIContent content, GUIStyle style)
+        {
+            GUIUtility.CheckOnGUI();
+            if (style == null)
+                style = GUISkin.error;
+            Rect result;
+            INTERNAL_CALL_DoModalWindow(id, ref clientRect, func, content, style, style.m_Ptr, s_Skin, out result);
+            return result;
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_DoModalWindow(int id, ref Rect clientRect, WindowFunction func,
+            GUIContent content, GUIStyle style, IntPtr stylePtr, GUISkin skin, out Rect result);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_DoWindow(int id, ref Rect clientRect, WindowFunction func,
+            GUIContent content, GUIStyle style, IntPtr stylePtr, GUISkin skin, bool forceRectOnLayout, out Rect result);
+
+        // Inside a window's function: the part of the window (in its own
+        // coordinates) that drags it.
+        public static void DragWindow(Rect position)
+        {
+            INTERNAL_CALL_DragWindow(ref position);
+        }
+
+        public static void DragWindow()
+        {
+            DragWindow(new Rect(0f, 0f, 10000f, 10000f));
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_DragWindow(ref Rect position);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void BringWindowToFront(int windowID);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void BringWindowToBack(int windowID);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void FocusWindow(int windowID);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern void UnfocusWindow();
+
+        // Run by the engine for each window that gets the current event: the
+        // window's skin is current while its function runs.
+        internal static void CallWindowDelegate(WindowFunction func, int id, GUISkin skin, int forceRect,
+            float width, float height, GUIStyle style)
+        {
+            GUISkin previous = s_Skin;
+            if (style == null)
+                style = GUISkin.error;
+            Event current = Event.current;
+            bool savedLayout = GUILayoutUtility.BeginWindowPass(id, style.padding.Remove(new Rect(0f, 0f, width, height)),
+                current != null && current.type == EventType.Layout);
+            if (skin != null)
+            {
+                s_Skin = skin;
+                skin.MakeCurrent();
+            }
+            try
+            {
+                if (func != null)
+                    func(id);
+            }
+            finally
+            {
+                GUILayoutUtility.EndWindowPass(savedLayout);
+                s_Skin = previous;
+                if (previous != null)
+                    previous.MakeCurrent();
+            }
+        }
+
+        // Lets a script give the current event to the windows itself; the
+        // layout and the GUI matrix are kept across the windows' functions.
+        internal static void BeginWindows()
+        {
+            Matrix4x4 saved = matrix;
+            Internal_BeginWindows();
+            matrix = saved;
+        }
+
+        internal static void EndWindows()
+        {
+            Internal_EndWindows();
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void Internal_BeginWindows();
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void Internal_EndWindows();
+
         public static Rect Window(int id, Rect clientRect, WindowFunction func, string text)
         {
-            return DoWindow(id, clientRect, func, text, s_Skin.window);
+            return DoWindow(id, clientRect, func, GUIContent.Temp(text), s_Skin.window, true);
         }
 
         public static Rect Window(int id, Rect clientRect, WindowFunction func, string text, GUIStyle style)
         {
-            return DoWindow(id, clientRect, func, text, style);
+            return DoWindow(id, clientRect, func, GUIContent.Temp(text), style, true);
         }
 
-        // Draws the window's frame and title, then runs its function with the
-        // layout confined to the window's rectangle less the style's padding.
-        private static Rect DoWindow(int id, Rect clientRect, WindowFunction func, string text, GUIStyle style)
+        // Declares the window; the engine keeps it between events, runs func
+        // when the window has the event and draws its frame and title.
+        private static Rect DoWindow(int id, Rect clientRect, WindowFunction func, GUIContent title, GUIStyle style,
+            bool forceRect)
         {
+            GUIUtility.CheckOnGUI();
             if (style == null)
                 style = GUISkin.error;
-            Event current = Event.current;
-            if (current != null && current.type == EventType.Repaint)
-                style.Draw(clientRect, GUIContent.Temp(text), false, false, false, false);
-            if (func != null)
-            {
-                GUILayoutUtility.BeginWindow(id, style.padding.Remove(clientRect));
-                try
-                {
-                    func(id);
-                }
-                finally
-                {
-                    GUILayoutUtility.EndWindow();
-                }
-            }
-            return clientRect;
+            Rect result;
+            INTERNAL_CALL_DoWindow(id, ref clientRect, func, title, style, style.m_Ptr, s_Skin, forceRect, out result);
+            return result;
         }
     }
 }

@@ -66,6 +66,22 @@ namespace NuvraEngine
             CloseArea();
         }
 
+        // A window the engine runs outside any script's pass: its own area,
+        // laid out when the event is a layout, and the pass's mode back after.
+        internal static bool BeginWindowPass(int id, Rect area, bool layout)
+        {
+            bool saved = s_Layout;
+            s_Layout = layout;
+            OpenArea(id, area);
+            return saved;
+        }
+
+        internal static void EndWindowPass(bool saved)
+        {
+            CloseArea();
+            s_Layout = saved;
+        }
+
         private static void OpenArea(int id, Rect area)
         {
             Entry group;

@@ -16,9 +16,12 @@ file(WRITE ${WORK}/gui.txt
   "at frame 7 end touch 1\n"
   "at frame 8 key down 306\n"
   "at frame 8 key 118\n"
-  "at frame 8 key up 306\n")
+  "at frame 8 key up 306\n"
+  "at frame 10 begin touch 2 at 100,155\n"
+  "at frame 11 move touch 2 to 150,205\n"
+  "at frame 12 end touch 2\n")
 execute_process(
-  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 12
+  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 15
           --input ${WORK}/gui.txt
   RESULT_VARIABLE status
   OUTPUT_VARIABLE output
@@ -63,4 +66,16 @@ foreach(line IN LISTS expected)
 endforeach()
 if(NOT output MATCHES "GUIProbe pasted 'hi'")
   message(FATAL_ERROR "the typed text did not come back through the pasteboard")
+endif()
+# After the tap a modal window at (100, 300) with a drag strip along its top:
+# the press on the strip reaches the window's function in its own
+# coordinates, and dragging by (100, 100) pixels moves it there for good.
+if(NOT output MATCHES "GUIWindowProbe frame 11 rect 100,300 modal True")
+  message(FATAL_ERROR "the modal window was not declared where the script put it")
+endif()
+if(NOT output MATCHES "GUIWindowProbe press in window 5 at 100,10")
+  message(FATAL_ERROR "the press on the window did not reach its function in window coordinates")
+endif()
+if(NOT output MATCHES "GUIWindowProbe frame 16 rect 200,400 modal True")
+  message(FATAL_ERROR "dragging did not move the window by the pointer's travel")
 endif()

@@ -155,8 +155,9 @@ TEST(GUIStyleDrawing, StatesWithoutBackgroundsFallBackAndHiddenControlsDrawNothi
     style.Draw(Rectf(10.4f, 10.6f, 50, 20), none, false, false, false, false);
     ASSERT_EQ(GetGUIManagerPtr()->GetDrawRecords().size(), 1u);
     const GUIDrawRecord& drawn = GetGUIManagerPtr()->GetDrawRecords().front();
+    // Whole pixels inside the area, logged on the screen (the area starts at y 100).
     EXPECT_EQ((std::vector<float>{ drawn.x, drawn.y, drawn.width, drawn.height }),
-        (std::vector<float>{ 10, 11, 30, 20 }));
+        (std::vector<float>{ 10, 111, 30, 20 }));
     state.currentEvent = nullptr;
     GetGUIServices()->DestroyGUIManager();
     SetGUIServices(previous);

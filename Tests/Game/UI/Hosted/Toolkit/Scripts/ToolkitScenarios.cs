@@ -56,6 +56,16 @@ namespace ToolkitTest
                   sheet.spriteMaterial.shader.name == "UIToolkit/Colored", "the sheet draws with the toolkit's colored shader");
             Check(!sheet.premultipliedAlpha, "the common sheet is not premultiplied");
 
+            // The clipboard shares the text fields' copy buffer both ways.
+            UIToolkitUtil.systemClipboard = "line one\nzwei \u00e9";
+            Check(GUIUtility.systemCopyBuffer == "line one\nzwei \u00e9" &&
+                  UIToolkitUtil.systemClipboard == "line one\nzwei \u00e9",
+                  "text set on the clipboard reaches the copy buffer whole and reads back");
+            GUIUtility.systemCopyBuffer = "from a field";
+            Check(UIToolkitUtil.systemClipboard == "from a field", "the clipboard reads what a text field copied");
+            UIToolkitUtil.systemClipboard = "";
+            Check(UIToolkitUtil.systemClipboard == "", "an empty text clears the clipboard");
+
             panel = UIToolkitUtil.BuildUIRoot(false);
             Camera cam = panel.GetComponentInChildren<Camera>();
             Check(panel.gameObject.layer == LayerMask.NameToLayer("UI"), "the root is on the UI layer");
