@@ -144,6 +144,8 @@ TEST_F(AnimationEventTest, ParametersReachTheMethodsOfEveryBehaviourInOrder)
         { withObject, "object Target;" },
         { Event(0, "OnObject"), "object null;" },
         { Event(0, "Missing"), "" },
+        // The callback's event is read-only.
+        { Event(0, "OnEvent"), "event OnEvent NuvraException:AnimationEvents sent by an Animation Event callback may not modify the AnimationEvent data;" },
     };
     for (const Case& row : cases)
     {
@@ -319,6 +321,14 @@ TEST_F(AnimationEventTest, StatesFireTheEventsTheyPassUnderEveryWrapMode)
 TEST_F(AnimationEventTest, ScriptsDriveTheComponentThroughItsHandles)
 {
     using BindingTestSupport::CallText;
+    // An event kept past its callback is out of scope.
+    GameObject* receiver = SceneBuilding::NewGameObject("Receiver", false);
+    MonoBehaviour* behaviour = AddScript(*receiver, "AnimationEventReceiver");
+    receiver->Activate();
+    AnimationEvent fired = Event(0, "OnEvent");
+    EXPECT_TRUE(FireAnimationEvent(fired, nullptr, *behaviour));
+    EXPECT_EQ(CallText("AnimationScriptCalls", "KeptEvent"), "NullReferenceException:Animation Event is out of scope");
+
     EXPECT_EQ(CallText("AnimationScriptCalls", "EventDefaults"),
         "0|||0|0|True|0|True|a|b|0,1|NullReferenceException:(null)");
 

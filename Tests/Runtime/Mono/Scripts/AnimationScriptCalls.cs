@@ -21,6 +21,11 @@ namespace NuvraTests
             }
         }
 
+        public static string KeptEvent()
+        {
+            return Raises(() => { float t = AnimationEventReceiver.kept.time; });
+        }
+
         public static string EventDefaults()
         {
             AnimationEvent e = new AnimationEvent();
