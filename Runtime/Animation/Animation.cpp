@@ -8,6 +8,7 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Scripting/ModuleInterfaces.h"
+#include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
@@ -142,6 +143,8 @@ void Animation::InitializeClass()
 {
     AnimationState::InstallClipCallback();
     AnimationManager::Initialize();
+    RegisterFieldNameConversion("Animation", "m_PlayFixedFrameRate", "m_AnimatePhysics");
+    RegisterFieldNameConversion("Animation", "m_AnimateIfVisible", "m_AnimateOnlyIfVisible");
 }
 
 void Animation::CleanupClass()
