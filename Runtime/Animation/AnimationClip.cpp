@@ -92,6 +92,12 @@ void AnimationClip::ClipWasModified(bool dropMuscleClip)
         g_DidModifyClip(this, m_AnimationStates);
 }
 
+void AnimationClip::NotifyStatesOfChange()
+{
+    if (g_DidModifyClip != nullptr)
+        g_DidModifyClip(this, m_AnimationStates);
+}
+
 void AnimationClip::AwakeFromLoad(AwakeFromLoadMode mode)
 {
     Super::AwakeFromLoad(mode);
@@ -220,10 +226,11 @@ void AnimationClip::FireAnimationEvents(float fromTime, float toTime, Component&
 
 void AnimationClip::AddEvent(const AnimationEvent& event)
 {
-    auto at = std::upper_bound(m_Events.begin(), m_Events.end(), event.time,
-        [](float time, const AnimationEvent& e) { return time < e.time; });
+    // Before the events of the same time; the muscle clip is kept.
+    auto at = std::lower_bound(m_Events.begin(), m_Events.end(), event.time,
+        [](const AnimationEvent& e, float time) { return e.time < time; });
     m_Events.insert(at, event);
-    ClipWasModified();
+    ClipWasModified(false);
 }
 
 void AnimationClip::ClearEvents()

@@ -292,6 +292,8 @@ public:
     // After every edit: drops the muscle clip when asked, tells the users
     // and the states, forgets the cached range.
     void ClipWasModified(bool dropMuscleClip = true);
+    // The playing states hear of a change; users and the cached range do not.
+    void NotifyStatesOfChange();
 
     // Editing used by the scripting side and the tests.
     // Inserts in time order, after events at the same time.

@@ -1,5 +1,6 @@
 #include "Runtime/Animation/AnimationModule.h"
 
+#include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Core/Objects/ModuleTable.h"
@@ -15,6 +16,7 @@ bool g_Registered = false;
 
 void RecordAnimationModuleClasses(void*)
 {
+    RecordClassCallbacks_Animation();
     RecordClassCallbacks_AnimationClip();
     RecordClassCallbacks_Motion();
     AnimationState::InstallClipCallback();

@@ -4,6 +4,9 @@
 #include "Runtime/Core/Managers/TimeManager.h"
 #include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+
+#include <mono/metadata/object.h>
 
 #include <cmath>
 #include <cstdio>
@@ -60,12 +63,24 @@ float WrapAnimationTime(float t, float start, float stop, int wrapMode)
     }
 }
 
+// The managed handle of a state that goes away reads as null from then on.
+static void ReleaseStateWrapper(std::uint32_t handle)
+{
+    if (handle == 0)
+        return;
+    if (MonoObject* wrapper = mono_gchandle_get_target(handle))
+        SetNativeStructurePointer(wrapper, nullptr);
+    mono_gchandle_free(handle);
+}
+
 AnimationState::AnimationState() : m_ClipNode(this)
 {
 }
 
 AnimationState::~AnimationState()
 {
+    ReleaseStateWrapper(m_ScriptingHandle);
+    m_ScriptingHandle = 0;
     m_Clip = nullptr;
     m_ClipNode.Unlink();
 }
@@ -98,6 +113,21 @@ void AnimationState::Init(const std::string& name, AnimationClip* clip, double n
     m_WrappedTime = WrapAnimationTime(0.0f, m_Range.first, m_Range.second, m_WrapMode);
     SetCursor(kCursorSearchAgain);
     m_DirtyMask = 3;
+}
+
+void AnimationState::BeginLastFrameSample()
+{
+    std::swap(m_WrappedTime, m_LastFrameTime);
+    m_SavedWeight = m_Weight;
+    m_Weight = 0.0001001f;
+    m_Flags |= kEnabled;
+}
+
+void AnimationState::EndLastFrameSample()
+{
+    std::swap(m_WrappedTime, m_LastFrameTime);
+    m_Weight = m_SavedWeight;
+    m_Flags &= std::uint16_t(~kEnabled);
 }
 
 void AnimationState::SetTime(float seconds)

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 class AnimationClip;
 class Component;
@@ -107,6 +108,34 @@ public:
 
     typedef IntrusiveListNode<AnimationState> ClipNode;
 
+    // The clip curve behind each bound curve of the owning component (null
+    // where this state does not drive it).
+    void AllocateCurveTable(int count) { m_CurveTable.assign(size_t(count), nullptr); m_Flags |= kOwnsCurveTable; }
+    void FreeCurveTable() { m_CurveTable.clear(); m_Flags &= std::uint16_t(~kOwnsCurveTable); }
+    // A clone plays through its source's curves until the next rebind.
+    void ShareCurveTable(const AnimationState& source) { m_CurveTable = source.m_CurveTable; m_Flags &= std::uint16_t(~kOwnsCurveTable); }
+    const void* GetCurve(int index) const { return size_t(index) < m_CurveTable.size() ? m_CurveTable[size_t(index)] : nullptr; }
+    void SetCurve(int index, const void* curve) { if (size_t(index) < m_CurveTable.size()) m_CurveTable[size_t(index)] = curve; }
+
+    // Shows the pose a fade-out stopped on for one more sample.
+    void BeginLastFrameSample();
+    void EndLastFrameSample();
+
+    int GetBlendMode() const { return m_BlendMode; }
+    void SetBlendMode(int mode) { m_BlendMode = mode; }
+    void SetEffectiveSpeed(float speed) { m_EffectiveSpeed = speed; }
+    const std::string& GetParentName() const { return m_ParentName; }
+    void SetParentName(const std::string& name) { m_ParentName = name; }
+    void SetName(const std::string& name) { m_Name = name; }
+    void AddFlags(std::uint16_t flags) { m_Flags |= flags; }
+    bool IsMarkedForDeletion() const { return (m_Flags & kDeleteNextUpdate) != 0; }
+    void ClearDirtyMaskTo(std::uint32_t mask) { m_DirtyMask = mask; }
+
+    // The managed handle of this state (a weak GC handle, 0 when none); a
+    // state that goes away zeroes its handle's pointer.
+    std::uint32_t GetScriptingHandle() const { return m_ScriptingHandle; }
+    void SetScriptingHandle(std::uint32_t handle) { m_ScriptingHandle = handle; }
+
 private:
     static void OnClipModified(AnimationClip* clip, IntrusiveList<AnimationState>& states);
     void SetCursor(std::uint16_t state) { m_Flags = std::uint16_t((m_Flags & ~kCursorMask) | state); }
@@ -119,6 +148,8 @@ private:
     bool UpdateFading(float dt);
     bool FadeStep(float dt, bool snap);
 
+    std::uint32_t m_ScriptingHandle = 0;
+    std::vector<const void*> m_CurveTable;
     float m_Weight = 0;
     float m_WrappedTime = 0;
     double m_Time = 0;

@@ -13,14 +13,27 @@ class Object;
 struct _MonoObject;
 class WWW;
 class MonoBehaviour;
+class Component;
 class AudioCustomFilter;
 struct Vector3f;
 
 // Networking of animation states (the multiplayer view of animators).
+// Records cross in the order of the component's states; a count above the
+// component's states is clamped to them.
+struct AnimationStateSyncRecord
+{
+    bool enabled;
+    float weight;
+    float time;
+};
+
 class IAnimationStateNetworkProvider
 {
 public:
     virtual ~IAnimationStateNetworkProvider() = default;
+    virtual int GetStateCount(Component& animation) = 0;
+    virtual void GetStates(Component& animation, AnimationStateSyncRecord* records, int count) = 0;
+    virtual void SetStates(Component& animation, const AnimationStateSyncRecord* records, int count) = 0;
 };
 
 // The 3D physics module (rigid bodies, colliders, cooked meshes, cloth).

@@ -1,8 +1,8 @@
 // Plays an object's animation clips forward or backward on the toolkit's
 // real-time clock and reports once when a play ends, optionally
-// deactivating the object. The engine's animation components are not
-// reachable from scripts yet, so a clip counts as not playing: a play ends
-// in the next frame with its report.
+// deactivating the object. A legacy Animation plays its clip forward or
+// backward through its states; any other behaviour counts as not playing,
+// so its play ends in the next frame with its report.
 using System.Collections.Generic;
 using NuvraEngine;
 
@@ -72,9 +72,27 @@ public class UIClipPlayer : MonoBehaviour
         lastDirection = direction;
         notifyPending = true;
         if (clipAnimator != null && clipAnimation == null) animatorState = clipName;
+        Animation legacy = clipAnimation as Animation;
+        if (legacy == null) return;
+        if (string.IsNullOrEmpty(clipName)) legacy.Play();
+        else legacy.Play(clipName);
+        foreach (AnimationState state in legacy)
+        {
+            if (!legacy.IsPlaying(state.name)) continue;
+            float speed = Mathf.Abs(state.speed);
+            state.speed = direction == ClipDirection.Backward ? -speed : speed;
+            if (direction == ClipDirection.Backward && state.time == 0f) state.time = state.length;
+        }
     }
 
-    public bool isPlaying { get { return false; } }
+    public bool isPlaying
+    {
+        get
+        {
+            Animation legacy = clipAnimation as Animation;
+            return legacy != null && legacy.isPlaying;
+        }
+    }
 
     public float playbackTime { get { return lastDirection == ClipDirection.Backward ? 0f : 1f; } }
 

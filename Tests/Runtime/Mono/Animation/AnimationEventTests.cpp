@@ -2,6 +2,7 @@
 // event cursor of animation states advancing under every wrap mode, with
 // callbacks that set the time, turn the state, add events or destroy the
 // clip. Times are multiples of 1/8 so that the steps compare exactly.
+#include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Core/GameObjects/GameObject.h"
@@ -9,9 +10,11 @@
 #include "Runtime/Core/Managers/DelayedCallManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Core/Managers/ManagerTestSetup.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
+#include "Tests/Runtime/Mono/Bindings/BindingTestSupport.h"
 #include "Tests/Runtime/Mono/Support/MonoTestRuntime.h"
 #include "Tests/Runtime/Mono/Support/ScriptFrameTestSetup.h"
 #include "Tests/Runtime/Mono/Support/ScriptTestLog.h"
@@ -28,6 +31,7 @@
 
 void RecordClassCallbacks_Motion();
 void RecordClassCallbacks_AnimationClip();
+void RecordClassCallbacks_Animation();
 
 namespace AnimationEventTestsDetail
 {
@@ -50,6 +54,7 @@ void RecordClasses()
     RecordManagerTestEngineClasses();
     RecordClassCallbacks_AnimationClip();
     RecordClassCallbacks_Motion();
+    RecordClassCallbacks_Animation();
 }
 
 class AnimationEventTest : public ::testing::Test
@@ -139,6 +144,8 @@ TEST_F(AnimationEventTest, ParametersReachTheMethodsOfEveryBehaviourInOrder)
         { withObject, "object Target;" },
         { Event(0, "OnObject"), "object null;" },
         { Event(0, "Missing"), "" },
+        // The callback's event is read-only.
+        { Event(0, "OnEvent"), "event OnEvent NuvraException:AnimationEvents sent by an Animation Event callback may not modify the AnimationEvent data;" },
     };
     for (const Case& row : cases)
     {
@@ -306,5 +313,38 @@ TEST_F(AnimationEventTest, StatesFireTheEventsTheyPassUnderEveryWrapMode)
             EXPECT_EQ(state.GetClip(), nullptr);
     }
     DestroyObjectChecked(gameObject);
+}
+
+// The scripting classes over the native component: a new event's defaults,
+// the shared data field, a new clip's range, the enumerator and its bounds,
+// normalized values, the queued clone, a state handle after its state went.
+TEST_F(AnimationEventTest, ScriptsDriveTheComponentThroughItsHandles)
+{
+    using BindingTestSupport::CallText;
+    // An event kept past its callback is out of scope.
+    GameObject* receiver = SceneBuilding::NewGameObject("Receiver", false);
+    MonoBehaviour* behaviour = AddScript(*receiver, "AnimationEventReceiver");
+    receiver->Activate();
+    AnimationEvent fired = Event(0, "OnEvent");
+    EXPECT_TRUE(FireAnimationEvent(fired, nullptr, *behaviour));
+    EXPECT_EQ(CallText("AnimationScriptCalls", "KeptEvent"), "NullReferenceException:Animation Event is out of scope");
+
+    EXPECT_EQ(CallText("AnimationScriptCalls", "EventDefaults"),
+        "0|||0|0|True|0|True|a|b|0,1|NullReferenceException:(null)");
+
+    Animation::InitializeClass();
+    Transform* root = SceneBuilding::NewTransform("Root");
+    Animation* animation = SceneBuilding::Attach<Animation>(root->GetGameObject());
+    for (const char* name : { "Walk", "Run" })
+    {
+        AnimationClip* clip = NewClip(0.0f, 2.0f);
+        clip->SetName(name);
+        animation->AddClip(*clip, name);
+    }
+    MonoObject* managed = GetOrCreateManagedObject(animation);
+    ASSERT_NE(managed, nullptr);
+    EXPECT_EQ(CallText("AnimationScriptCalls", "States", { managed }),
+        "2|NuvraException:Animation State out of bounds!|Walk,Run,|NuvraException:Animation State out of bounds!"
+        "|0.25,2|1|Walk - Queued Clone|True|True|True|NullReferenceException:GetRef|True|True");
 }
 }

@@ -318,7 +318,6 @@ TEST_F(BindingConventionsTest, TheCommonClassTableFindsEveryRequiredEntry)
         "Unable to find type [NuvraEngine.dll]NuvraEngine.Particle",                 // legacy particles
         "Unable to find type [NuvraEngine.dll]NuvraEngine.BoneWeight",               // meshes
         "Unable to find method CallWindowDelegate in [NuvraEngine.dll]NuvraEngine.GUI", // GUI windows
-        "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimationEvent",           // animation
         "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimatorStateInfo",        // state-machine animation
         "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimatorTransitionInfo",   // state-machine animation
         "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimationInfo",            // state-machine animation

@@ -29,6 +29,15 @@ namespace NuvraTests
         void OnObject(Object value) { Add("object " + (value == null ? "null" : value.name) + ";"); }
         void OnDouble(double value) { Add("double;"); }
         void OnTwo(int a, int b) { Add("two;"); }
+        public static AnimationEvent kept;
+        void OnEvent(AnimationEvent e)
+        {
+            kept = e;
+            string result = "none";
+            try { e.time = 1; }
+            catch (System.Exception x) { result = x.GetType().Name + ":" + x.Message; }
+            Add("event " + e.functionName + " " + result + ";");
+        }
         IEnumerator OnRoutine()
         {
             Add("routine start;");
