@@ -265,6 +265,12 @@ namespace NuvraEngine
             get;
         }
 
+        public extern Animation animation
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            get;
+        }
+
         public extern HingeJoint hingeJoint
         {
             [MethodImpl(MethodImplOptions.InternalCall)]

@@ -317,7 +317,6 @@ TEST_F(BindingConventionsTest, TheCommonClassTableFindsEveryRequiredEntry)
     const std::set<std::string> awaited = {
         "Unable to find type [NuvraEngine.dll]NuvraEngine.Particle",                 // legacy particles
         "Unable to find type [NuvraEngine.dll]NuvraEngine.BoneWeight",               // meshes
-        "Unable to find method CallWindowDelegate in [NuvraEngine.dll]NuvraEngine.GUI", // GUI windows
         "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimatorStateInfo",        // state-machine animation
         "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimatorTransitionInfo",   // state-machine animation
         "Unable to find type [NuvraEngine.dll]NuvraEngine.AnimationInfo",            // state-machine animation
