@@ -70,6 +70,9 @@ function(nuvra_nunit name)
             ${NUVRA_NUNIT_CONSOLE} -nologo -noshadow -labels -timeout=120000
             -xml=${dir}/${name}.xml ${dir}/${name}.dll
     WORKING_DIRECTORY ${dir})
-  set_tests_properties(${name} PROPERTIES
+  # An assembly runs its cases one after another in one process, so its
+  # limit is the sum of its cases, not the one a single test gets; a stuck
+  # case still fails at its own two minutes.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 1200
     ENVIRONMENT "MONO_ENV_OPTIONS=${NUVRA_MONO_OPTIONS};NUVRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};NUVRA_BUILD_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
