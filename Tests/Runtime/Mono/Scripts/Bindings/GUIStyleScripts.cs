@@ -108,14 +108,9 @@ namespace NuvraTests
             GUIStyle missing1 = skin.GetStyle("nothing");
             GUIStyle missing2 = skin.GetStyle("nothing");
             bool red = ReferenceEquals(missing1, missing2) && missing1.normal.textColor == Color.red;
-            UnityEngine_Destroy(skin);
+            NuvraEngine.Object.DestroyImmediate(skin);
             GUIStyle afterDestroy = skin.FindStyle("box");
             return count + "|" + allNamed + "|" + caseless + "|" + empty + "|" + overwritten + "|" + red + "|" + (afterDestroy == null);
-        }
-
-        private static void UnityEngine_Destroy(NuvraEngine.Object o)
-        {
-            NuvraEngine.Object.DestroyImmediate(o);
         }
 
         private static object Private(string method, params object[] arguments)
