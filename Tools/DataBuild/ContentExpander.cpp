@@ -5,6 +5,7 @@
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/PersistentClassIDs.h"
+#include "Runtime/Core/Utility/StringUtilities.h"
 
 #include <algorithm>
 #include <cctype>
@@ -221,14 +222,7 @@ namespace ContentExpanderDetail
 {
     bool SameIgnoringCase(const std::string& a, const std::string& b)
     {
-        if (a.size() != b.size())
-            return false;
-        for (size_t i = 0; i < a.size(); ++i)
-        {
-            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-                return false;
-        }
-        return true;
+        return a.size() == b.size() && StrICmp(a.c_str(), b.c_str()) == 0;
     }
 
     bool ParseInteger(const std::string& text, long long& value)
