@@ -82,7 +82,7 @@ public class StarSoulManager
     {
         StarSoul s = new StarSoul();
         s.count = 1;
-        s.storageFlag = true;
+        s.isUnique = true;
         s.UpdateFromErlArray(0, term);
         return s;
     }

@@ -64,7 +64,7 @@ public class Army
     public Card GetBeast()
     {
         if (!IsFilled(beastUid)) return null;
-        return StorageManager.GetInstance().cards2.Get(beastUid);
+        return StorageManager.GetInstance().beasts.Get(beastUid);
     }
 
     // A uid the storage lacks adds a null entry.

@@ -386,12 +386,12 @@ public class ArmyManager
         RemoveShared(oldBeastUids, newBeasts);
         foreach (string uid in oldBeastUids)
         {
-            Card c = storage.cards2.Get(uid);
+            Card c = storage.beasts.Get(uid);
             if (c != null) c.RemoveStateFlag(InTeamFlag);
         }
         foreach (string uid in newBeasts)
         {
-            Card c = storage.cards2.Get(uid);
+            Card c = storage.beasts.Get(uid);
             if (c != null) c.AddStateFlag(InTeamFlag);
         }
     }

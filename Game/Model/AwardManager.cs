@@ -19,42 +19,42 @@ public class AwardManager
 
     // The prizes of one record in the fixed kind order; types 16 and 17 only
     // where the caller asks for them.
-    private static void AddRecord(List<PrizeSample> list, AwardResult r, bool with16, bool with17)
+    private static void AddRecord(List<PrizeSample> list, AwardRecord r, bool with16, bool with17)
     {
         if (r == null) return;
-        foreach (AwardEntry e in r.props) list.Add(Prize(PrizeSample.TypeItem, e.id, e.count));
-        foreach (AwardEntry e in r.equips) list.Add(Prize(PrizeSample.TypeEquip, e.id, 1));
-        foreach (AwardEntry e in r.cards) list.Add(Prize(PrizeSample.TypeCard, e.id, 1));
-        foreach (AwardEntry e in r.starSouls) list.Add(Prize(PrizeSample.TypeStarSoul, e.id, 1));
-        if (r.amount1 > 0) list.Add(Prize(1, 0, r.amount1));
-        if (r.amount2 > 0) list.Add(Prize(2, 0, r.amount2));
-        if (r.amount14 > 0) list.Add(Prize(14, 0, r.amount14));
-        if (with16 && r.amount16 > 0) list.Add(Prize(16, 0, r.amount16));
-        if (with17 && r.amount17 > 0) list.Add(Prize(17, 0, r.amount17));
-        foreach (GiftBox g in r.giftBoxes) list.Add(Prize(PrizeSample.TypeGiftBox, g.sid, 1));
+        foreach (PropAward e in r.props) list.Add(Prize(PrizeSample.TypeItem, e.sid, e.count));
+        foreach (EquipAward e in r.equips) list.Add(Prize(PrizeSample.TypeEquip, e.sid, 1));
+        foreach (CardAward e in r.cards) list.Add(Prize(PrizeSample.TypeCard, e.sid, 1));
+        foreach (StarSoulAward e in r.starSouls) list.Add(Prize(PrizeSample.TypeStarSoul, e.sid, 1));
+        if (r.moneyGain > 0) list.Add(Prize(1, 0, r.moneyGain));
+        if (r.currency2Gain > 0) list.Add(Prize(2, 0, r.currency2Gain));
+        if (r.honorPointsGain > 0) list.Add(Prize(14, 0, r.honorPointsGain));
+        if (with16 && r.attrBGain > 0) list.Add(Prize(16, 0, r.attrBGain));
+        if (with17 && r.expeditionValue > 0) list.Add(Prize(17, 0, r.expeditionValue));
+        foreach (StorageItem g in r.kind21Items) list.Add(Prize(PrizeSample.TypeGiftBox, g.sid, 1));
     }
 
-    private static List<PrizeSample> FromRecords(AwardResult[] records, bool with16, bool with17)
+    private static List<PrizeSample> FromRecords(AwardRecord[] records, bool with16, bool with17)
     {
         List<PrizeSample> list = new List<PrizeSample>();
-        if (records != null) foreach (AwardResult r in records) AddRecord(list, r, with16, with17);
+        if (records != null) foreach (AwardRecord r in records) AddRecord(list, r, with16, with17);
         return list;
     }
 
-    public PrizeSample[] ParseAwards(AwardResult[] records) { return FromRecords(records, false, true).ToArray(); }
+    public PrizeSample[] ParseAwards(AwardRecord[] records) { return FromRecords(records, false, true).ToArray(); }
 
-    public List<PrizeSample> ParseAwardsToList(AwardResult[] records) { return FromRecords(records, false, true); }
+    public List<PrizeSample> ParseAwardsToList(AwardRecord[] records) { return FromRecords(records, false, true); }
 
-    public List<PrizeSample> ParseAwardsToListBasic(AwardResult[] records) { return FromRecords(records, false, false); }
+    public List<PrizeSample> ParseAwardsToListBasic(AwardRecord[] records) { return FromRecords(records, false, false); }
 
-    public List<PrizeSample> BuildPrizeList(AwardResult record)
+    public List<PrizeSample> BuildPrizeList(AwardRecord record)
     {
         List<PrizeSample> list = new List<PrizeSample>();
         AddRecord(list, record, true, true);
         return list;
     }
 
-    public AwardManager SetAwardsFromResults(AwardResult[] records)
+    public AwardManager SetAwardsFromResults(AwardRecord[] records)
     {
         awards = FromRecords(records, false, false).ToArray();
         return this;
@@ -144,22 +144,20 @@ public class AwardManager
         return merged;
     }
 
-    public static void MergeResultEntries(AwardResult r)
+    public static void MergeResultEntries(AwardRecord r)
     {
-        r.props = Combine(r.props);
-        r.equips = Combine(r.equips);
-    }
-
-    private static List<AwardEntry> Combine(List<AwardEntry> entries)
-    {
-        List<AwardEntry> combined = new List<AwardEntry>();
-        foreach (AwardEntry e in entries)
+        List<PropAward> props = new List<PropAward>();
+        foreach (PropAward e in r.props)
         {
-            AwardEntry first = combined.Find(delegate(AwardEntry c) { return c.id == e.id; });
+            PropAward first = props.Find(delegate(PropAward c) { return c.sid == e.sid; });
             if (first != null) first.count += e.count;
-            else combined.Add(new AwardEntry(e.id, e.count, e.uid));
+            else props.Add(new PropAward(e.sid, e.count));
         }
-        return combined;
+        r.props = props;
+        List<EquipAward> equips = new List<EquipAward>();
+        foreach (EquipAward e in r.equips)
+            if (!equips.Exists(delegate(EquipAward c) { return c.sid == e.sid; })) equips.Add(new EquipAward(e.uid, e.sid));
+        r.equips = equips;
     }
 
     private sealed class PrizeComparer : Comparator
@@ -253,15 +251,15 @@ public class AwardManager
     public static bool WouldOverflow(PrizeSample p)
     {
         if (p == null) return false;
-        IItemStorage s = StorageFor(p.type);
+        Storage s = StorageFor(p.type);
         return s != null && s.Count + p.num > s.Capacity;
     }
 
-    public bool WouldOverflow(AwardResult[] records) { return WouldOverflow(ParseAwards(records)); }
+    public bool WouldOverflow(AwardRecord[] records) { return WouldOverflow(ParseAwards(records)); }
 
-    public bool WouldOverflow(AwardResult record) { return WouldOverflow(ParseAwards(new[] { record })); }
+    public bool WouldOverflow(AwardRecord record) { return WouldOverflow(ParseAwards(new[] { record })); }
 
-    private static IItemStorage StorageFor(int type)
+    private static Storage StorageFor(int type)
     {
         StorageManager m = StorageManager.GetInstance();
         switch (type)
@@ -269,7 +267,7 @@ public class AwardManager
             case PrizeSample.TypeItem: return m.props;
             case PrizeSample.TypeEquip: return m.equips;
             case PrizeSample.TypeCard: return m.cards;
-            case PrizeSample.TypeCard2: return m.cards2;
+            case PrizeSample.TypeCard2: return m.beasts;
             case PrizeSample.TypeStarSoul: return m.starSouls;
             case PrizeSample.TypeGiftBox: return m.giftBoxes;
         }

@@ -59,7 +59,7 @@ public class Card : StorageItem
     {
         starSoulMap = new Dictionary<int, object>();
         count = 1;
-        storageFlag = true;
+        isUnique = true;
     }
 
     public Card(string uid, int sid, int position, long exp, int t1, int t2, int t3, int t4, int t5,
@@ -78,7 +78,7 @@ public class Card : StorageItem
     {
         this.uid = uid;
         this.sid = sid;
-        storagePosition = position;
+        index = position;
         training1 = t1;
         training2 = t2;
         training3 = t3;

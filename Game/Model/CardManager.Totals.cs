@@ -219,7 +219,7 @@ public partial class CardManager
     {
         CardAttr t = new CardAttr();
         if (card.equipUids == null) return t;
-        ItemStorage<Equip> storage = StorageManager.GetInstance().equips;
+        Storage<Equip> storage = StorageManager.GetInstance().equips;
         foreach (string uid in card.equipUids)
         {
             if (uid == null || uid == ConfigMarkers.None) continue;

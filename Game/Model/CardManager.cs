@@ -55,7 +55,7 @@ public partial class CardManager
 
     private static Card Copy(Card c, int evolve, int surmount)
     {
-        return new Card(c.uid, c.sid, c.storagePosition, c.exp, c.training1, c.training2, c.training3, c.training4,
+        return new Card(c.uid, c.sid, c.index, c.exp, c.training1, c.training2, c.training3, c.training4,
             c.training5, c.skills2, c.skills1, c.skills3, c.equipUids, c.state, evolve, surmount, c.skillSlots2,
             c.skillSlots3, c.skillSlots1);
     }
@@ -173,7 +173,7 @@ public partial class CardManager
         if (card == null) return;
         equipSlots = new Equip[5];
         if (card.equipUids == null) return;
-        ItemStorage<Equip> storage = StorageManager.GetInstance().equips;
+        Storage<Equip> storage = StorageManager.GetInstance().equips;
         foreach (string uid in card.equipUids)
         {
             Equip e = storage.Get(uid);

@@ -21,7 +21,7 @@ public class Equip : StorageItem
     public Equip()
     {
         count = 1;
-        storageFlag = true;
+        isUnique = true;
     }
 
     public Equip(string uid, int sid, long exp, int stateBits, int refineLevel)

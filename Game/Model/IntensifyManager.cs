@@ -125,7 +125,7 @@ public class IntensifyManager
             Card c = items[i];
             if (IsInvestedCard(c) || c.state > 0 || IsKind3Or4Card(c)) continue;
             if (!IsKind1Card(c) && c.GetQuality() != 1 && c.GetQuality() != 2) continue;
-            c.storagePosition = i;
+            c.index = i;
             cheap.Add(c);
         }
         return cheap;

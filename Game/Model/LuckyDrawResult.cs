@@ -41,7 +41,7 @@ public class LuckyDrawResult
             Card card = CardManager.GetInstance().CreateEmptyCard();
             card.UpdateFromErlArray(0, Record(e[1]));
             StorageManager storages = StorageManager.GetInstance();
-            Keep(type == CardType ? storages.cards : storages.cards2, card, 1);
+            Keep(type == CardType ? (Storage)storages.cards : storages.beasts, card, 1);
         }
         else if (type == EquipType)
         {
@@ -60,7 +60,7 @@ public class LuckyDrawResult
     }
 
     // The count is taken before the storage may merge the item.
-    private void Keep(IItemStorage storage, StorageItem item, int n)
+    private void Keep(Storage storage, StorageItem item, int n)
     {
         sid = item.sid;
         uid = item.uid;

@@ -172,13 +172,13 @@ public class MailManager
     public bool CheckItemRoom(PrizeSample item)
     {
         StorageManager s = StorageManager.GetInstance();
-        IItemStorage storage;
+        Storage storage;
         string nameId;
         long needed = item.num;
         switch (item.type)
         {
             case PrizeSample.TypeCard: storage = s.cards; nameId = ModelTexts.CardStorageNameTextId; break;
-            case PrizeSample.TypeCard2: storage = s.cards2; nameId = ModelTexts.Card2StorageNameTextId; break;
+            case PrizeSample.TypeCard2: storage = s.beasts; nameId = ModelTexts.Card2StorageNameTextId; break;
             case PrizeSample.TypeEquip: storage = s.equips; nameId = ModelTexts.EquipStorageNameTextId; break;
             case PrizeSample.TypeItem:
                 if (s.GetPropCount(item.sid) > 0) return true;

@@ -311,7 +311,7 @@ public class SortManager
         switch (p)
         {
             case 1: return (s.state == 0 || s.state == 2) && s.GetStarSoulType() != 0;
-            case 2: return s.storageFlag;
+            case 2: return s.isUnique;
             case 3: return s.GetStarSoulType() == 0;
             case 4: return s.HasStateFlag(1) && s.GetStarSoulType() != 0;
         }

@@ -14,7 +14,7 @@ public class StarSoul : StorageItem
     public StarSoul()
     {
         count = 1;
-        storageFlag = true;
+        isUnique = true;
     }
 
     public StarSoul(string uid, int sid, long exp, int state)
@@ -24,7 +24,7 @@ public class StarSoul : StorageItem
         this.sid = sid;
         SetExp(exp);
         this.state = state;
-        storageFlag = true;
+        isUnique = true;
     }
 
     public const int RecordLength = 4;

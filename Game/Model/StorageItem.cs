@@ -7,14 +7,30 @@ public class StorageItem : CloneableObject
     public string uid;
     public int sid;
     public int count = 1;
-    public int storagePosition;
-    public bool storageFlag;
+    public int index;
+    public bool isUnique;
 
     // Counts of a billion or more are held at MaxCount.
-    public void SetCount(int value)
+    public int SetCount(int value)
     {
         count = value > MaxCount ? MaxCount : value;
+        return count;
     }
+
+    public int GetCount() { return count; }
+
+    public int GetMaxCount() { return MaxCount; }
+
+    // Adding is held at MaxCount the same way; the sum cannot wrap.
+    public int AddCount(int n)
+    {
+        long sum = (long)count + n;
+        count = sum > MaxCount ? MaxCount : sum < int.MinValue ? int.MinValue : (int)sum;
+        return count;
+    }
+
+    // Taking away has no lower bound: a stack may go below zero.
+    public void RemoveCount(int n) { count -= n; }
 
     // Refreshes the item from the server's positional array at start.
     public virtual void UpdateFromErlArray(int start, ErlArray array)

@@ -76,7 +76,7 @@ public class TaskManager
             case ModelTexts.TaskPlayerLevel: return p.level >= target;
             case ModelTexts.TaskMainCardLevel: return MainCardLevel() >= target;
             case ModelTexts.TaskHighestCardLevel:
-                return StorageManager.GetInstance().cards2.items.Exists(c => c.GetLevel() >= target);
+                return StorageManager.GetInstance().beasts.items.Exists(c => c.GetLevel() >= target);
             case ModelTexts.TaskMostSkills:
                 return StorageManager.GetInstance().cards.items.Exists(c => c.skills1 != null && SkillCount(c) >= target);
             case ModelTexts.TaskFriendCount: return FriendCount() >= target;
@@ -110,7 +110,7 @@ public class TaskManager
             case ModelTexts.TaskMainCardLevel: return MainCardLevel();
             case ModelTexts.TaskHighestCardLevel:
                 int level = 0;
-                foreach (Card c in StorageManager.GetInstance().cards2.items) if (c.GetLevel() > level) level = c.GetLevel();
+                foreach (Card c in StorageManager.GetInstance().beasts.items) if (c.GetLevel() > level) level = c.GetLevel();
                 return level;
             case ModelTexts.TaskMostSkills:
                 int most = -1;

@@ -20,7 +20,7 @@ public class TimedItem : StorageItem
         sid = GameUtil.ParseInt(v[start + 3].GetValueText());
         kind = kindAtom.Value;
         SetCount(GameUtil.ParseInt(v[start + 5].GetValueText()));
-        if (kind != TimedItemKinds.PropKind) storageFlag = true;
+        if (kind != TimedItemKinds.PropKind) isUnique = true;
     }
 
     public override bool IsSameItem(StorageItem other)

@@ -100,8 +100,8 @@ public class VipManager
         if (now == null) return;
         VipSample before = oldLevel < 1 ? null : GetVipSample(oldLevel);
         StorageManager storage = StorageManager.GetInstance();
-        storage.cards.capacity += Delta(now, before, 3);
-        storage.equips.capacity += Delta(now, before, 4);
+        storage.ExpandCardCapacity(Delta(now, before, 3));
+        storage.ExpandEquipCapacity(Delta(now, before, 4));
         PlayerManager.GetInstance().player.limitValue += Delta(now, before, 6);
         FriendsManager friends = FriendsManager.GetInstance();
         if (friends.data == null) friends.data = new FriendsData();

@@ -160,7 +160,7 @@ public class BattleUnitFactory
         {
             if (r.kind3 || r.kind4 || r.kind5 || r.kind6 || r.kind8) return DisplayCard(f);
             Army team = ArmyManager.GetInstance().FirstArmy();
-            return team == null || !Army.IsFilled(team.beastUid) ? null : storage.cards2.Get(team.beastUid);
+            return team == null || !Army.IsFilled(team.beastUid) ? null : storage.beasts.Get(team.beastUid);
         }
         if (u.isSpecial)
         {

@@ -368,5 +368,6 @@ public class PlayerManager
         ServerInfoManager.GetInstance().ClearEntered();
         SingletonRegistry.Reset();
         TimerManager.get_Instance().ClearAll();
+        AwardMailboxes.ResetAll();
     }
 }

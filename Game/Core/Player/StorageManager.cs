@@ -5,232 +5,538 @@ using System.Collections.Generic;
 
 public class StorageManager
 {
+    // Each inventory is a new object whenever the server sends it whole;
+    // until then an empty one, so screens and managers may read it early.
+    public CardStorage cards = new CardStorage();
+    public BeastStorage beasts = new BeastStorage();
+    public PropStorage props = new PropStorage();
+    public EquipStorage equips = new EquipStorage();
+    // Items held for a limited time, of any kind.
+    public TempStorage tempItems = new TempStorage();
+    public StarSoulStorage starSouls = new StarSoulStorage();
+    public StarSoulStorage starSouls2 = new StarSoulStorage();
+    public GiftBoxStorage giftBoxes = new GiftBoxStorage();
 
-    public readonly ItemStorage<Card> cards = new ItemStorage<Card>();
-    public readonly ItemStorage<Equip> equips = new ItemStorage<Equip>();
-    public readonly ItemStorage<StarSoul> starSouls = new ItemStorage<StarSoul>();
-    public readonly ItemStorage<Prop> props = new ItemStorage<Prop>();
-    // Beast cards, the second star-soul storage, gift boxes and the storage
-    // of further items.
-    public readonly ItemStorage<Card> cards2 = new ItemStorage<Card>();
-    public readonly ItemStorage<StarSoul> starSouls2 = new ItemStorage<StarSoul>();
-    public readonly ItemStorage<GiftBox> giftBoxes = new ItemStorage<GiftBox>();
-    public readonly ItemStorage<StorageItem> others = new ItemStorage<StorageItem>();
+    public const string StorageFullTextId = "storage_full";
+    public const string Currency1FullTextId = "award_money_full";
+    public const string Currency2FullTextId = "award_currency_full";
+    public const string CardStorageNameTextId = "storage_cards";
+    public const string BeastStorageNameTextId = "storage_cards2";
+    public const string EquipStorageNameTextId = "storage_equips";
+    public const string PropStorageNameTextId = "storage_props";
 
     public static StorageManager GetInstance()
     {
         return SingletonRegistry.get_Instance().GetOrCreate("StorageManager") as StorageManager;
     }
 
-    // Items held for a limited time, of any kind.
-    public readonly ItemStorage<TimedItem> tempItems = new ItemStorage<TimedItem>();
-
     // One inventory as the login chain and the refresh deliver it:
-    // {places, [records]}. Every record is read before the storage changes,
-    // so a bad reply leaves the storage as it was.
+    // {places, [records]}. A new inventory object reads it and replaces the
+    // old one only when every record was read, so a bad reply leaves the
+    // storage as it was; screens holding the old view keep the old items.
     public void InitStorage(string kind, ErlTerm data)
     {
-        IItemStorage storage = GetStorage(kind);
-        if (storage == null)
+        Storage fresh = NewStorage(kind);
+        if (fresh == null)
         {
             Log.Warn("inventory of unknown kind " + kind);
             return;
         }
-        ErlTerm[] e = ReplyTerms.Tuple(data, 2, "inventory " + kind);
-        int places = ReplyTerms.Int(e[0], "inventory places");
-        ErlTerm[] records = ReplyTerms.Elements(e[1], "inventory records");
-        int minLength = MinRecordLength(kind);
-        List<StorageItem> items = new List<StorageItem>();
-        foreach (ErlTerm t in records)
+        ErlArray array = data as ErlArray;
+        if (array == null) throw new ReplyFormatException("inventory " + kind + " is no tuple but " + ReplyTerms.Kind(data));
+        fresh.Parse(array);
+        CountChange(kind);
+        switch (kind)
         {
-            ErlArray record = t as ErlArray;
-            if (record == null || record.value == null)
-                throw new ReplyFormatException("inventory " + kind + " record is no tuple");
-            if (record.value.Length < minLength)
-                throw new ReplyFormatException("inventory " + kind + " record of " + record.value.Length + " elements, " + minLength + " needed");
-            try
-            {
-                items.Add(ReadItem(storage, record));
-            }
-            catch (ReplyFormatException) { throw; }
-            catch (System.Exception x)
-            {
-                throw new ReplyFormatException("inventory " + kind + " record unreadable: " + x.Message);
-            }
+            case CardKind: cards = (CardStorage)fresh; IncreaseManager.ResetCounters(2); break;
+            case BeastKind: beasts = (BeastStorage)fresh; IncreaseManager.ResetCounters(1); break;
+            case PropKind:
+            case ProtocolLiterals.AwardProp2Name: props = (PropStorage)fresh; break;
+            case EquipKind: equips = (EquipStorage)fresh; break;
+            case TempKind: tempItems = (TempStorage)fresh; IncreaseManager.ResetCounters(2); IncreaseManager.ResetCounters(1); break;
+            case StarSoulKind: starSouls = (StarSoulStorage)fresh; break;
+            case StarSoul2Kind: starSouls2 = (StarSoulStorage)fresh; break;
+            case GiftBoxKind: giftBoxes = (GiftBoxStorage)fresh; break;
         }
-        storage.Clear();
-        storage.SetCapacity(places);
-        foreach (StorageItem item in items) storage.AddItem(item);
-        Changed(storage);
+    }
+
+    // A new, empty inventory of the kind InitStorage accepts; null for any
+    // other kind name.
+    public static Storage NewStorage(string kind)
+    {
+        switch (kind)
+        {
+            case CardKind: return new CardStorage();
+            case BeastKind: return new BeastStorage();
+            case PropKind:
+            case ProtocolLiterals.AwardProp2Name: return new PropStorage();
+            case EquipKind: return new EquipStorage();
+            case TempKind: return new TempStorage();
+            case StarSoulKind:
+            case StarSoul2Kind: return new StarSoulStorage();
+            case GiftBoxKind: return new GiftBoxStorage();
+        }
+        return null;
     }
 
     public static int MinRecordLength(string kind)
     {
-        switch (kind)
-        {
-            case ProtocolLiterals.AwardCardName:
-            case ProtocolLiterals.AwardCard2Name: return 19;
-            case ProtocolLiterals.AwardEquipName:
-            case ProtocolLiterals.AwardEquip2Name: return 5;
-            case ProtocolLiterals.AwardStarSoulName:
-            case ProtocolLiterals.StarSoul2Kind: return 4;
-            case ProtocolLiterals.TempItemKind: return 6;
-        }
-        return 2;
+        Storage s = NewStorage(kind == ProtocolLiterals.AwardEquipName ? EquipKind : kind);
+        return s == null ? 2 : s.MinRecordLength;
     }
 
     // Raised when star souls enter or leave their storages; screens watch them.
     public int generalChangeCount;
     public int starSoulChangeCount;
 
-    // Change counters by item type, raised when a reply adds items.
+    // Change counters by inventory kind name; screens compare them to know
+    // when to rebuild.
     public readonly Dictionary<string, int> changeCounters = new Dictionary<string, int>();
+
+    public const string CardKind = ProtocolLiterals.AwardCardName;
+    public const string BeastKind = ProtocolLiterals.AwardCard2Name;
+    public const string PropKind = ProtocolLiterals.AwardItemName;
+    public const string EquipKind = ProtocolLiterals.AwardEquip2Name;
+    public const string TempKind = ProtocolLiterals.TempItemKind;
+    public const string StarSoulKind = ProtocolLiterals.AwardStarSoulName;
+    public const string StarSoul2Kind = ProtocolLiterals.StarSoul2Kind;
+    public const string GiftBoxKind = ProtocolLiterals.AwardGiftName;
+
+    // The counter's key of a kind name: the two equipment and the two prop
+    // names count as one inventory.
+    private static string VersionKey(string kind)
+    {
+        if (kind == ProtocolLiterals.AwardEquipName) return EquipKind;
+        if (kind == ProtocolLiterals.AwardProp2Name) return PropKind;
+        return kind;
+    }
+
+    public int GetVersion(string kind)
+    {
+        int n;
+        changeCounters.TryGetValue(VersionKey(kind), out n);
+        return n;
+    }
+
+    public int cardVersion { get { return GetVersion(CardKind); } }
+    public int beastVersion { get { return GetVersion(BeastKind); } }
+    public int propVersion { get { return GetVersion(PropKind); } }
+    public int equipVersion { get { return GetVersion(EquipKind); } }
+    public int tempVersion { get { return GetVersion(TempKind); } }
+    public int starSoulVersion { get { return GetVersion(StarSoulKind); } }
+    public int starSoul2Version { get { return GetVersion(StarSoul2Kind); } }
+    public int giftBoxVersion { get { return GetVersion(GiftBoxKind); } }
+
+    public void CountChange(string kind)
+    {
+        string key = VersionKey(kind);
+        int n;
+        changeCounters.TryGetValue(key, out n);
+        changeCounters[key] = n + 1;
+    }
+
+    public void CountChange(Storage storage)
+    {
+        string kind = KindOf(storage);
+        if (kind != null) CountChange(kind);
+    }
+
+    // The inventory of a kind name, or null for a kind the player has no
+    // inventory of.
+    public Storage GetStorage(string kind)
+    {
+        switch (kind)
+        {
+            case CardKind: return cards;
+            case BeastKind: return beasts;
+            case PropKind:
+            case ProtocolLiterals.AwardProp2Name: return props;
+            case EquipKind:
+            case ProtocolLiterals.AwardEquipName: return equips;
+            case StarSoulKind: return starSouls;
+            case StarSoul2Kind: return starSouls2;
+            case GiftBoxKind: return giftBoxes;
+            case TempKind: return tempItems;
+        }
+        return null;
+    }
+
+    public string KindOf(Storage storage)
+    {
+        if (storage == cards) return CardKind;
+        if (storage == beasts) return BeastKind;
+        if (storage == props) return PropKind;
+        if (storage == equips) return EquipKind;
+        if (storage == tempItems) return TempKind;
+        if (storage == starSouls) return StarSoulKind;
+        if (storage == starSouls2) return StarSoul2Kind;
+        if (storage == giftBoxes) return GiftBoxKind;
+        return null;
+    }
+
     // Each element is a pair {item kind, item record}: every item is read
-    // before any is added, then each goes into its storage (props of one
-    // sid join their stack). Kinds without a storage are only logged.
+    // before any is added, then each goes into its inventory (props of one
+    // sid join their stack). Kinds without an inventory are only logged.
     public void AddItemsFromReply(ErlArray items)
     {
-        List<KeyValuePair<IItemStorage, StorageItem>> read = new List<KeyValuePair<IItemStorage, StorageItem>>();
-        foreach (ErlTerm t in items.value ?? new ErlTerm[0])
+        List<KeyValuePair<string, StorageItem>> read = ReadItemPairs(items);
+        foreach (KeyValuePair<string, StorageItem> p in read) AddItem(GetStorage(p.Key), p.Value);
+    }
+
+    // {kind, record} pairs read whole; a pair that is no tuple or a record
+    // too short for its reader refuses the whole list.
+    public List<KeyValuePair<string, StorageItem>> ReadItemPairs(ErlArray items)
+    {
+        List<KeyValuePair<string, StorageItem>> read = new List<KeyValuePair<string, StorageItem>>();
+        foreach (ErlTerm t in items == null || items.value == null ? new ErlTerm[0] : items.value)
         {
             ErlArray pair = t as ErlArray;
             if (pair == null || pair.value == null || pair.value.Length < 2 || pair.value[0] == null)
                 throw new ReplyFormatException("item pair expected, got " + (t == null ? "nothing" : t.GetType().Name));
             string kind = pair.value[0].GetValueText();
-            IItemStorage storage = GetStorage(kind);
+            Storage storage = GetStorage(kind);
             if (storage == null)
             {
                 Log.Debug("item of kind " + kind + " has no storage");
                 continue;
             }
-            ErlArray record = pair.value[1] as ErlArray;
-            if (record == null || record.value == null || record.value.Length < MinRecordLength(kind))
-                throw new ReplyFormatException("item record of kind " + kind + " is too short");
-            try
-            {
-                read.Add(new KeyValuePair<IItemStorage, StorageItem>(storage, ReadItem(storage, record)));
-            }
-            catch (System.Exception x)
-            {
-                if (x is ReplyFormatException) throw;
-                throw new ReplyFormatException("item record of kind " + kind + " unreadable: " + x.Message);
-            }
+            read.Add(new KeyValuePair<string, StorageItem>(kind, ReadItem(storage, pair.value[1] as ErlArray)));
         }
-        foreach (KeyValuePair<IItemStorage, StorageItem> p in read) AddItem(p.Key, p.Value);
+        return read;
     }
 
-    public const string CardKind = ProtocolLiterals.AwardCardName;
-    public const string StarSoul2Kind = ProtocolLiterals.StarSoul2Kind;
-    public const string OtherKind = ProtocolLiterals.OtherItemKind;
-
-    // The storage that keeps items of an award type name, or null for a
-    // kind the player has no storage of.
-    public IItemStorage GetStorage(string kind)
+    // The additions of a storage message, {kind, record} for each: applied
+    // only once every record was read.
+    public void AddItems(ErlArray list)
     {
-        switch (kind)
+        foreach (KeyValuePair<string, StorageItem> p in ReadItemPairs(list)) AddItemOfKind(p.Key, p.Value);
+    }
+
+    public void AddItemFromArray(string kind, ErlTerm record)
+    {
+        Storage storage = GetStorage(kind);
+        if (storage == null) return;
+        AddItemOfKind(kind, ReadItem(storage, record as ErlArray));
+    }
+
+    private void AddItemOfKind(string kind, StorageItem item)
+    {
+        switch (VersionKey(kind))
         {
-            case ProtocolLiterals.AwardCardName: return cards;
-            case ProtocolLiterals.AwardCard2Name: return cards2;
-            case ProtocolLiterals.AwardItemName:
-            case ProtocolLiterals.AwardProp2Name: return props;
-            case ProtocolLiterals.AwardEquipName:
-            case ProtocolLiterals.AwardEquip2Name: return equips;
-            case ProtocolLiterals.AwardStarSoulName: return starSouls;
-            case ProtocolLiterals.StarSoul2Kind: return starSouls2;
-            case ProtocolLiterals.AwardGiftName: return giftBoxes;
-            case ProtocolLiterals.OtherItemKind: return others;
-            case ProtocolLiterals.TempItemKind: return tempItems;
+            case CardKind: CountChange(CardKind); AddCard((Card)item); break;
+            case BeastKind: CountChange(BeastKind); AddBeast((Card)item); break;
+            case PropKind: CountChange(PropKind); AddProp((Prop)item); break;
+            case EquipKind: CountChange(EquipKind); AddEquip((Equip)item); break;
+            case StarSoulKind: CountChange(StarSoulKind); AddStarSoul((StarSoul)item, 1); break;
+            case GiftBoxKind: CountChange(GiftBoxKind); giftBoxes.Hold(item); break;
+            default: GetStorage(kind).Hold(item); CountChange(kind); break;
         }
-        return null;
+    }
+
+    public void AddCard(Card card)
+    {
+        CountChange(CardKind);
+        IncreaseManager.ResetCounters(2);
+        cards.Hold(card);
+    }
+
+    public void AddBeast(Card card)
+    {
+        CountChange(BeastKind);
+        IncreaseManager.ResetCounters(1);
+        beasts.Hold(card);
+    }
+
+    public void AddEquip(Equip equip)
+    {
+        CountChange(EquipKind);
+        equips.Hold(equip);
     }
 
     // Props of one sid are one stack.
     public void AddProp(Prop prop)
     {
-        Prop held = null;
-        foreach (Prop p in props.items) if (p.IsSameItem(prop)) held = p;
-        if (held != null) held.SetCount(held.count + prop.count);
-        else
-        {
-            if (prop.uid == null) prop.uid = prop.sid.ToString();
-            props.Add(prop);
-        }
-        CountChange(ProtocolLiterals.AwardItemName);
+        CountChange(PropKind);
+        if (prop.uid == null) prop.uid = prop.sid.ToString();
+        props.Hold(prop);
     }
 
-    public void CountChange(IItemStorage storage)
+    public void AddStarSoul(StarSoul soul, int newMark)
     {
-        if (storage == cards) CountChange(CardKind);
-        else if (storage == props) CountChange(ProtocolLiterals.AwardItemName);
-        else if (storage == equips) CountChange(ProtocolLiterals.AwardEquip2Name);
+        soul.flag = (byte)newMark;
+        starSouls.Hold(soul);
+    }
+
+    public void AddSecondStarSoul(StarSoul soul, int newMark)
+    {
+        soul.flag = (byte)newMark;
+        starSouls2.Hold(soul);
+    }
+
+    // The removals of a storage message, {kind, data} for each.
+    public void RemoveItems(ErlArray list)
+    {
+        foreach (ErlTerm t in list == null || list.value == null ? new ErlTerm[0] : list.value)
+        {
+            ErlArray pair = t as ErlArray;
+            if (pair == null || pair.value == null || pair.value.Length < 2)
+                throw new ReplyFormatException("removal pair expected, got " + ReplyTerms.Kind(t));
+            RemoveItem(pair.value[0].GetValueText(), pair.value[1]);
+        }
+    }
+
+    // Props leave by {sid, count}; cards and equipment by one uid or a tuple
+    // of uids.
+    public void RemoveItem(string kind, ErlTerm data)
+    {
+        switch (VersionKey(kind))
+        {
+            case PropKind:
+                CountChange(PropKind);
+                ErlArray pair = data as ErlArray;
+                if (pair == null || pair.value == null || pair.value.Length < 2)
+                    throw new ReplyFormatException("prop removal is no {sid, count}");
+                props.ConsumeSid(GameUtil.ParseInt(pair.value[0].GetValueText()), GameUtil.ParseInt(pair.value[1].GetValueText()));
+                break;
+            case CardKind:
+                CountChange(CardKind);
+                RemoveUids(cards, data);
+                IncreaseManager.ResetCounters(2);
+                break;
+            case EquipKind:
+                CountChange(EquipKind);
+                RemoveUids(equips, data);
+                break;
+        }
+    }
+
+    private static void RemoveUids(Storage storage, ErlTerm data)
+    {
+        ErlArray many = data as ErlArray;
+        if (many != null)
+        {
+            List<string> uids = new List<string>();
+            foreach (ErlTerm u in many.value ?? new ErlTerm[0]) uids.Add(u.GetValueText());
+            storage.RemoveByUids(uids.ToArray());
+        }
+        else if (data != null) storage.RemoveByUid(data.GetValueText());
+    }
+
+    // The updates of a storage message, {kind, record} for each.
+    public void UpdateItems(ErlArray list)
+    {
+        foreach (ErlTerm t in list == null || list.value == null ? new ErlTerm[0] : list.value)
+        {
+            ErlArray pair = t as ErlArray;
+            if (pair == null || pair.value == null || pair.value.Length < 2)
+                throw new ReplyFormatException("update pair expected, got " + ReplyTerms.Kind(t));
+            UpdateItem(pair.value[0].GetValueText(), pair.value[1] as ErlArray);
+        }
+    }
+
+    public void UpdateItem(string kind, ErlArray record)
+    {
+        if (record == null || record.value == null || record.value.Length == 0)
+            throw new ReplyFormatException("update record of kind " + kind + " is no tuple");
+        string uid = record.value[0].GetValueText();
+        switch (VersionKey(kind))
+        {
+            case CardKind: CountChange(CardKind); UpdateCard(uid, record); IncreaseManager.ResetCounters(2); break;
+            case EquipKind: CountChange(EquipKind); UpdateEquip(uid, record); break;
+            case BeastKind: CountChange(BeastKind); UpdateBeast(uid, record); break;
+        }
+    }
+
+    public void UpdateCard(string uid, ErlArray record)
+    {
+        CountChange(CardKind);
+        Update(cards.Get(uid), cards, record);
+        IncreaseManager.ResetCounters(2);
+    }
+
+    public void UpdateBeast(string uid, ErlArray record)
+    {
+        CountChange(BeastKind);
+        Update(beasts.Get(uid), beasts, record);
+        IncreaseManager.ResetCounters(1);
+    }
+
+    public void UpdateEquip(string uid, ErlArray record)
+    {
+        CountChange(EquipKind);
+        Update(equips.Get(uid), equips, record);
+    }
+
+    // The record is checked as a new item would be before the held item
+    // reads it, so a short record leaves the item as it was.
+    private static void Update(StorageItem held, Storage storage, ErlArray record)
+    {
+        if (held == null) return;
+        storage.ReadRecord(record);
+        held.UpdateFromErlArray(0, record);
     }
 
     // Each storage change clears the matching "what increased" counters.
-    private void Changed(IItemStorage storage)
+    private void Changed(Storage storage)
     {
         CountChange(storage);
-        IncreaseManager.ResetCounters(storage == cards || storage == cards2 ? 2 : 1);
+        IncreaseManager.ResetCounters(storage == cards || storage == beasts ? 2 : 1);
     }
 
-    public void RemoveItem(IItemStorage storage, string uid)
+    public void RemoveItem(Storage storage, string uid)
     {
-        storage.Remove(uid);
+        storage.RemoveByUid(uid);
         Changed(storage);
     }
 
-    public void AddItem(IItemStorage storage, StorageItem item)
+    public void AddItem(Storage storage, StorageItem item)
     {
         if (storage == props) AddProp((Prop)item);
-        else storage.AddItem(item);
+        else storage.Hold(item);
         Changed(storage);
     }
 
     public void ReplaceStorage(string kind, List<StorageItem> items)
     {
-        IItemStorage s = GetStorage(kind);
+        Storage s = GetStorage(kind);
         if (s == null) return;
-        s.Clear();
-        foreach (StorageItem i in items) s.AddItem(i);
+        s.ClearItems();
+        foreach (StorageItem i in items) s.Hold(i);
         Changed(s);
     }
 
     public void SetCapacity(string kind, int value)
     {
-        IItemStorage s = GetStorage(kind);
+        Storage s = GetStorage(kind);
         if (s != null) s.SetCapacity(value);
     }
 
-    // An item of the storage's class read from a server record. Props are
-    // known by their sid, so their uid is the sid's text.
-    public static StorageItem ReadItem(IItemStorage storage, ErlArray record)
+    public void SetCardCapacity(int n) { cards.SetCapacity(n); }
+    public void SetBeastCapacity(int n) { beasts.SetCapacity(n); }
+    public void SetPropCapacity(int n) { props.SetCapacity(n); }
+    public void SetEquipCapacity(int n) { equips.SetCapacity(n); }
+    public void SetTempCapacity(int n) { tempItems.SetCapacity(n); }
+    public void ExpandCardCapacity(int n) { cards.ExpandCapacity(n); }
+    public void ExpandEquipCapacity(int n) { equips.ExpandCapacity(n); }
+
+    // An item of the inventory's class read from a server record.
+    public static StorageItem ReadItem(Storage storage, ErlArray record)
     {
-        StorageItem item = storage.CreateItem();
-        item.UpdateFromErlArray(0, record);
-        if (item is Prop) item.uid = item.sid.ToString();
-        return item;
+        return storage.ReadRecord(record);
     }
 
-    public void CountChange(string kind)
+    // Every inventory emptied; the star-soul counters keep their values.
+    public void ClearAll()
     {
-        int n;
-        changeCounters.TryGetValue(kind, out n);
-        changeCounters[kind] = n + 1;
+        foreach (string kind in new[] { CardKind, EquipKind, PropKind, TempKind, BeastKind, GiftBoxKind }) changeCounters.Remove(kind);
+        foreach (Storage s in new Storage[] { cards, props, beasts, equips, tempItems, starSouls, starSouls2, giftBoxes }) s.Reset();
     }
 
-    public int GetPropCount(int propSid)
+    public int GetCardCapacity() { return cards.GetCapacity(); }
+    public int GetBeastCapacity() { return beasts.GetCapacity(); }
+    public int GetPropCapacity() { return props.GetCapacity(); }
+    public int GetEquipCapacity() { return equips.GetCapacity(); }
+    public int GetTempCapacity() { return tempItems.GetCapacity(); }
+    public int GetStarSoulCapacity() { return starSouls.GetCapacity(); }
+    public int GetSecondStarSoulCapacity() { return starSouls2.GetCapacity(); }
+    public int GetSecondStarSoulFreeRoom() { return starSouls2.GetFreeRoom(); }
+    public int GetSecondStarSoulCount() { return starSouls2.Count; }
+
+    public bool CardStorageLacksRoom(int n) { return !cards.HasRoom(n); }
+    public bool BeastStorageLacksRoom(int n) { return !beasts.HasRoom(n); }
+    public bool EquipStorageLacksRoom(int n) { return !equips.HasRoom(n); }
+    public bool StarSoulStorageLacksRoom(int n) { return !starSouls.HasRoom(n); }
+    public bool SecondStarSoulStorageLacksRoom(int n) { return !starSouls2.HasRoom(n); }
+    public bool PropStorageCannotAddSid(int sid) { return !props.CanAddSid(sid); }
+    public bool PropStorageLacksRoomForSids(int[] sids) { return !props.CanAddSids(sids); }
+    public bool PropStorageLacksRoomForProps(Prop[] p) { return !props.CanAddProps(p); }
+    public bool PropStorageCannotAdd(Prop prop) { return !props.CanAddProp(prop); }
+    public bool WouldOverflow(int n) { return tempItems.Count + n > tempItems.GetCapacity(); }
+
+    // The room check before an award is claimed: true, with the message to
+    // show, when one of the awards does not fit. Currency sums are compared
+    // as 64-bit values, so a sum past the 32-bit range is caught.
+    public bool CheckAwardRoom(PrizeSample[] awards, out string message)
     {
-        int n = 0;
-        foreach (Prop p in props.items) if (p.sid == propSid) n += p.count;
-        return n;
+        TextTableManager texts = TextTableManager.GetInstance();
+        Player player = PlayerManager.GetInstance().player;
+        foreach (PrizeSample a in awards)
+        {
+            if (a == null) continue;
+            string storageName = null;
+            switch (a.type)
+            {
+                case 1:
+                    if ((long)player.currency1 + a.num > int.MaxValue) { message = texts.GetText(Currency1FullTextId); return true; }
+                    break;
+                case 2:
+                    if ((long)player.currency2 + a.num > int.MaxValue) { message = texts.GetText(Currency2FullTextId); return true; }
+                    break;
+                case PrizeSample.TypeItem:
+                    if (PropStorageCannotAddSid(a.sid)) storageName = PropStorageNameTextId;
+                    break;
+                case PrizeSample.TypeEquip:
+                    if (EquipStorageLacksRoom(a.num)) storageName = EquipStorageNameTextId;
+                    break;
+                case PrizeSample.TypeCard:
+                    if (CardStorageLacksRoom(a.num)) storageName = CardStorageNameTextId;
+                    break;
+                case PrizeSample.TypeCard2:
+                    if (BeastStorageLacksRoom(a.num)) storageName = BeastStorageNameTextId;
+                    break;
+            }
+            if (storageName != null)
+            {
+                message = texts.GetTextWithOneArg(StorageFullTextId, texts.GetText(storageName));
+                return true;
+            }
+        }
+        message = "";
+        return false;
     }
 
-    public bool HasPropCount(int propSid, int count) { return GetPropCount(propSid) >= count; }
+    // The cards of the current team in team order, a main card moved to the
+    // front by swapping it with the first.
+    public List<Card> CollectArmyCards()
+    {
+        List<Card> list = new List<Card>();
+        Army team = ArmyManager.GetInstance().FirstArmy();
+        foreach (string uid in team == null || team.mainUids == null ? new string[0] : team.mainUids)
+        {
+            Card c = cards.Get(uid);
+            if (c != null) list.Add(c);
+        }
+        for (int i = 1; i < list.Count; i++)
+        {
+            if (!list[i].IsMainCard()) continue;
+            Card first = list[0];
+            list[0] = list[i];
+            list[i] = first;
+        }
+        return list;
+    }
+
+    // Temporary items still valid: an item expiring at the current second
+    // is gone.
+    public List<TimedItem> GetUnexpiredTempItems()
+    {
+        int now = GameUtil.GetServerTimeSeconds();
+        return tempItems.items.FindAll(t => t.expireTime > now);
+    }
+
+    public Card GetBeast(string uid) { return beasts.Get(uid); }
+    public Card GetBeastBySid(int sid) { return beasts.GetBySid(sid) as Card; }
+    public Equip GetEquip(string uid) { return equips.Get(uid); }
+    public StarSoul GetSecondStarSoul(string uid) { return starSouls2.Get(uid); }
+    public TimedItem GetTempItem(string id) { return tempItems.GetTempItem(id); }
+    public bool ConsumeProp(int sid, int n) { return props.ConsumeSid(sid, n); }
+
+    public int GetPropCount(int propSid) { return props.GetSidCount(propSid); }
+
+    public bool HasPropCount(int propSid, int count) { return props.HasSidCount(propSid, count); }
 
     // Props are held by sample id: the player's stack of it, or null.
-    public Prop GetProp(int propSid)
-    {
-        return props.items.Find(p => p.sid == propSid);
-    }
+    public Prop GetProp(int propSid) { return props.GetBySid(propSid) as Prop; }
 
     // The held props of a prop type, each told its storage position, in the
     // props' sort order (equal orders keep the storage order).
@@ -241,7 +547,7 @@ public class StorageManager
         {
             Prop p = props.items[i];
             if (p.GetPropType() != propType) continue;
-            p.storagePosition = i;
+            p.index = i;
             list.Add(p);
         }
         List<Prop> sorted = new List<Prop>();
@@ -256,9 +562,7 @@ public class StorageManager
     // The player's first card of the sample id, beasts included.
     public Card GetOwnCardBySid(int sid)
     {
-        foreach (Card c in cards.items) if (c.sid == sid) return c;
-        foreach (Card c in cards2.items) if (c.sid == sid) return c;
-        return null;
+        return (cards.GetBySid(sid) ?? beasts.GetBySid(sid)) as Card;
     }
 
     public StarSoul GetStarSoul(string uid) { return uid == null ? null : starSouls.Get(uid); }

@@ -1,7 +1,7 @@
 // Reads award payloads: groups of award entries (currencies, counters,
-// cards, items, equipment, star souls, gift boxes) become AwardResult
+// cards, items, equipment, star souls, gift boxes) become AwardRecord
 // records, every item received goes into the player's storages and the
-// records are shown. A payload is read whole before the first item is
+// records are delivered to the mailbox of the payload's source name. A payload is read whole before the first item is
 // stored, so a malformed one changes nothing.
 using System;
 using System.Collections.Generic;
@@ -61,33 +61,33 @@ public class AwardPushPort : PortBase
     private static Action Prepare(string kind, ErlArray groups)
     {
         ErlTerm[] g = groups.value ?? new ErlTerm[0];
-        AwardResult[] results = new AwardResult[g.Length];
+        AwardRecord[] results = new AwardRecord[g.Length];
         List<Action> steps = new List<Action>();
         for (int i = 0; i < g.Length; i++)
         {
             ErlTerm[] group = PushValues.Tuple(g[i], 2, "award group");
             ErlArray entries = group[1] as ErlArray;
             if (entries == null) throw new ReplyFormatException("award group entries is not a tuple but " + ReplyTerms.Kind(group[1]));
-            results[i] = new AwardResult();
-            results[i].groupName = group[0].GetValueText();
+            results[i] = new AwardRecord();
+            results[i].tag = group[0].GetValueText();
             steps.AddRange(Plan(entries, results[i]));
         }
         return delegate
         {
             foreach (Action s in steps) s();
-            AwardDisplayHelper.Show(kind, results);
+            AwardDisplayHelper.GetInstance().Deliver(kind, results);
         };
     }
 
     // Reads a group's entries into the record and the storages.
-    public static void ReadEntries(ErlArray entries, AwardResult result)
+    public static void ReadEntries(ErlArray entries, AwardRecord result)
     {
         foreach (Action s in Plan(entries, result)) s();
     }
 
     // Every entry read and its items made first; the steps returned then
     // store them and fill the record.
-    private static List<Action> Plan(ErlArray entries, AwardResult r)
+    private static List<Action> Plan(ErlArray entries, AwardRecord r)
     {
         List<Action> steps = new List<Action>();
         StorageManager storage = StorageManager.GetInstance();
@@ -99,18 +99,18 @@ public class AwardPushPort : PortBase
             {
                 case ProtocolLiterals.AwardGemName:
                     int gem = Int(e, 1);
-                    steps.Add(delegate { r.SetAmount2(gem); });
+                    steps.Add(delegate { r.SetCurrency2(gem); });
                     break;
                 case ProtocolLiterals.AwardCardName:
                 case ProtocolLiterals.AwardCard2Name:
                     Card card = CardManager.GetInstance().CreateEmptyCard();
                     Fill(card, Record(e, CardRecordLength), "card");
-                    ItemStorage<Card> cards = name == ProtocolLiterals.AwardCardName ? storage.cards : storage.cards2;
+                    Storage<Card> cards = name == ProtocolLiterals.AwardCardName ? (Storage<Card>)storage.cards : storage.beasts;
                     steps.Add(delegate
                     {
-                        cards.Add(card);
+                        cards.Hold(card);
                         storage.CountChange(name);
-                        r.cards.Add(new AwardEntry(card.sid, 1, card.uid));
+                        r.cards.Add(new CardAward(card.uid, card.sid));
                     });
                     break;
                 case ProtocolLiterals.AwardItemName:
@@ -121,19 +121,19 @@ public class AwardPushPort : PortBase
                     steps.Add(delegate
                     {
                         storage.AddProp(prop);
-                        r.props.Add(new AwardEntry(prop.sid, prop.count, null));
+                        r.props.Add(new PropAward(prop.sid, prop.count));
                     });
                     break;
                 case ProtocolLiterals.AwardEquip2Name:
                     Equip equip = new Equip();
                     equip.count = 1;
-                    equip.storageFlag = true;
+                    equip.isUnique = true;
                     Fill(equip, Record(e, 1), "equipment");
                     steps.Add(delegate
                     {
-                        storage.equips.Add(equip);
+                        storage.equips.Hold(equip);
                         storage.CountChange(name);
-                        r.equips.Add(new AwardEntry(equip.sid, 1, equip.uid));
+                        r.equips.Add(new EquipAward(equip.uid, equip.sid));
                     });
                     break;
                 case ProtocolLiterals.AwardStarSoulName:
@@ -142,18 +142,18 @@ public class AwardPushPort : PortBase
                     Fill(soul, Record(e, 1), "star soul");
                     steps.Add(delegate
                     {
-                        soul.storageFlag = true;
-                        storage.starSouls.Add(soul);
-                        r.starSouls.Add(new AwardEntry(soul.sid, 1, soul.uid));
+                        soul.isUnique = true;
+                        storage.starSouls.Hold(soul);
+                        r.starSouls.Add(new StarSoulAward(soul.uid, soul.sid));
                     });
                     break;
                 case ProtocolLiterals.AwardLongKind:
                     long amount = GameUtil.ParseLong(Text(e, 1));
-                    steps.Add(delegate { r.SetLongAmount(amount); });
+                    steps.Add(delegate { r.longAmount = amount; });
                     break;
                 case ProtocolLiterals.AwardMoneyName:
                     int money = Int(e, 1);
-                    steps.Add(delegate { r.SetAmount1(money); });
+                    steps.Add(delegate { r.SetMoney(money); });
                     break;
                 case ProtocolLiterals.AwardNamedKind:
                     NamedLong named = new NamedLong(Text(e, 1), GameUtil.ParseLong(Text(e, 2)));
@@ -166,7 +166,7 @@ public class AwardPushPort : PortBase
                 case ProtocolLiterals.AwardCounterKind5:
                     int index = Array.IndexOf(CounterKinds, name);
                     int counter = Int(e, 1);
-                    steps.Add(delegate { r.SetCounter(index, counter); });
+                    steps.Add(delegate { r.counters[index] = counter; });
                     break;
                 case ProtocolLiterals.SweepCounterKey:
                     int sweep = Int(e, 1);
@@ -174,16 +174,16 @@ public class AwardPushPort : PortBase
                     break;
                 case ProtocolLiterals.AwardCounterKind16:
                     int a16 = Int(e, 1);
-                    steps.Add(delegate { r.SetAmount16(a16); });
+                    steps.Add(delegate { r.SetAttrB(a16); });
                     break;
                 case ProtocolLiterals.AwardSharedKind:
                 case ProtocolLiterals.AwardHonorName:
                     int shared = Int(e, 1);
-                    steps.Add(delegate { r.SetAmount14(shared); });
+                    steps.Add(delegate { r.SetHonorPoints(shared); });
                     break;
                 case ProtocolLiterals.AwardCounterKind19:
                     int a17 = Int(e, 1);
-                    steps.Add(delegate { r.SetAmount17(a17); });
+                    steps.Add(delegate { r.SetExpeditionValue(a17); });
                     break;
                 case ProtocolLiterals.AwardGiftName:
                     GiftBox box = new GiftBox();
@@ -191,8 +191,8 @@ public class AwardPushPort : PortBase
                     Fill(box, Record(e, 1), "gift box");
                     steps.Add(delegate
                     {
-                        storage.giftBoxes.Add(box);
-                        r.giftBoxes.Add(box);
+                        storage.giftBoxes.Hold(box);
+                        r.kind21Items.Add(box);
                     });
                     break;
             }

@@ -40,7 +40,6 @@ public class PlayerLimitsPushPort : PortBase
                 case 11: storage.SetCapacity(ProtocolLiterals.AwardEquip2Name, v); break;
                 case 12: storage.SetCapacity(ProtocolLiterals.AwardItemName, v); break;
                 case 13: storage.SetCapacity(ProtocolLiterals.AwardCard2Name, v); break;
-                case 14: storage.SetCapacity(StorageManager.OtherKind, v); break;
                 case 15: LadderManager.GetInstance().value = v; break;
             }
         }

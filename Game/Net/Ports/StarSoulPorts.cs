@@ -72,8 +72,8 @@ public class StarSoulObtainPort : PortBase
             foreach (ErlTerm t in terms)
             {
                 StarSoul s = souls.CreateStarSoulFromTerm(StarSoulReplies.Record(t, 4, "star soul"));
-                storage.starSouls2.Add(s);
-                s.storageFlag = false;
+                storage.starSouls2.Hold(s);
+                s.isUnique = false;
                 obtained.Add(s);
             }
             storage.generalChangeCount++;
@@ -150,7 +150,7 @@ public class StarSoulCollectPort : PortBase
             if (s == null) continue;
             storage.starSouls2.Remove(s.uid);
             taken[i] = s;
-            if (keep) storage.starSouls.Add(s);
+            if (keep) storage.starSouls.Hold(s);
         }
         return taken;
     }
@@ -181,7 +181,7 @@ public class StorageQueryPort : PortBase
         ErlTerm[] e = ReplyTerms.Tuple(ReplyTerms.Need(message, ProtocolLiterals.CommonReplyKey), 2, "storage");
         string kind = e[0].GetValueText();
         StorageManager storage = StorageManager.GetInstance();
-        IItemStorage target = storage.GetStorage(kind);
+        Storage target = storage.GetStorage(kind);
         if (target != null)
         {
             List<StorageItem> items = new List<StorageItem>();

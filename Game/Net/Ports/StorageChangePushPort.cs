@@ -8,50 +8,50 @@ public class StorageChangePushPort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         StorageManager storage = StorageManager.GetInstance();
-        List<KeyValuePair<IItemStorage, ErlTerm>> removals = Pairs(message, ProtocolLiterals.StorageRemoveKey, storage);
-        List<KeyValuePair<IItemStorage, StorageItem>> additions = Items(Pairs(message, ProtocolLiterals.StorageAddKey, storage));
-        List<KeyValuePair<IItemStorage, ErlTerm>> updates = Pairs(message, ProtocolLiterals.StorageChangePush, storage);
-        foreach (KeyValuePair<IItemStorage, ErlTerm> r in removals)
+        List<KeyValuePair<Storage, ErlTerm>> removals = Pairs(message, ProtocolLiterals.StorageRemoveKey, storage);
+        List<KeyValuePair<Storage, StorageItem>> additions = Items(Pairs(message, ProtocolLiterals.StorageAddKey, storage));
+        List<KeyValuePair<Storage, ErlTerm>> updates = Pairs(message, ProtocolLiterals.StorageChangePush, storage);
+        foreach (KeyValuePair<Storage, ErlTerm> r in removals)
         {
             ErlTerm[] uids = PushValues.Elements(r.Value);
             if (uids == null) storage.RemoveItem(r.Key, r.Value.GetValueText());
             else foreach (ErlTerm u in uids) storage.RemoveItem(r.Key, u.GetValueText());
         }
-        foreach (KeyValuePair<IItemStorage, StorageItem> a in additions) storage.AddItem(a.Key, a.Value);
-        foreach (KeyValuePair<IItemStorage, ErlTerm> u in updates)
+        foreach (KeyValuePair<Storage, StorageItem> a in additions) storage.AddItem(a.Key, a.Value);
+        foreach (KeyValuePair<Storage, ErlTerm> u in updates)
         {
             ErlArray record = (ErlArray)u.Value;
-            StorageItem item = u.Key.Find(record.value[0].GetValueText());
+            StorageItem item = u.Key.GetByUid(record.value[0].GetValueText());
             if (item != null) item.UpdateFromErlArray(0, record);
             storage.CountChange(u.Key);
         }
     }
 
     // The [kind, data] pairs of a part whose kind names a storage.
-    private static List<KeyValuePair<IItemStorage, ErlTerm>> Pairs(ErlKVMessage message, string key, StorageManager storage)
+    private static List<KeyValuePair<Storage, ErlTerm>> Pairs(ErlKVMessage message, string key, StorageManager storage)
     {
-        List<KeyValuePair<IItemStorage, ErlTerm>> list = new List<KeyValuePair<IItemStorage, ErlTerm>>();
+        List<KeyValuePair<Storage, ErlTerm>> list = new List<KeyValuePair<Storage, ErlTerm>>();
         ErlArray part = PushValues.Array(message, key);
         if (part == null) return list;
         foreach (ErlTerm t in part.value ?? new ErlTerm[0])
         {
             ErlTerm[] pair = PushValues.Tuple(t, 2, key + " pair");
-            IItemStorage s = storage.GetStorage(pair[0].GetValueText());
+            Storage s = storage.GetStorage(pair[0].GetValueText());
             if (s == null) continue;
             if (key != ProtocolLiterals.StorageRemoveKey) PushValues.Tuple(pair[1], 1, key + " item");
-            list.Add(new KeyValuePair<IItemStorage, ErlTerm>(s, pair[1]));
+            list.Add(new KeyValuePair<Storage, ErlTerm>(s, pair[1]));
         }
         return list;
     }
 
-    private static List<KeyValuePair<IItemStorage, StorageItem>> Items(List<KeyValuePair<IItemStorage, ErlTerm>> pairs)
+    private static List<KeyValuePair<Storage, StorageItem>> Items(List<KeyValuePair<Storage, ErlTerm>> pairs)
     {
-        List<KeyValuePair<IItemStorage, StorageItem>> items = new List<KeyValuePair<IItemStorage, StorageItem>>();
-        foreach (KeyValuePair<IItemStorage, ErlTerm> p in pairs)
+        List<KeyValuePair<Storage, StorageItem>> items = new List<KeyValuePair<Storage, StorageItem>>();
+        foreach (KeyValuePair<Storage, ErlTerm> p in pairs)
         {
             try
             {
-                items.Add(new KeyValuePair<IItemStorage, StorageItem>(p.Key, StorageManager.ReadItem(p.Key, (ErlArray)p.Value)));
+                items.Add(new KeyValuePair<Storage, StorageItem>(p.Key, StorageManager.ReadItem(p.Key, (ErlArray)p.Value)));
             }
             catch (System.IndexOutOfRangeException e)
             {

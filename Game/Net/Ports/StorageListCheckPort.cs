@@ -8,9 +8,9 @@ public class StorageListCheckPort : PortBase
     {
         ErlArray list = PushValues.Array(message, ProtocolLiterals.StorageListPush);
         if (list == null) return;
-        ItemStorage<StorageItem> scratch = new ItemStorage<StorageItem>();
+        Storage<StorageItem> scratch = new Storage<StorageItem>();
         scratch.maxCapacity = Capacity;
         scratch.SetCapacity(Capacity);
-        foreach (StorageItem item in StorageListPushPort.ReadList(scratch, list)) scratch.AddItem(item);
+        foreach (StorageItem item in StorageListPushPort.ReadList(scratch, list)) scratch.Hold(item);
     }
 }

@@ -8,7 +8,7 @@ public class StorageListPushPort : PortBase
     {
         ProtocolLiterals.AwardItemName, ProtocolLiterals.AwardCardName, ProtocolLiterals.AwardEquip2Name,
         ProtocolLiterals.AwardCard2Name, ProtocolLiterals.StarSoul2Kind, ProtocolLiterals.AwardStarSoulName,
-        ProtocolLiterals.OtherItemKind, ProtocolLiterals.AwardGiftName,
+        ProtocolLiterals.AwardGiftName,
     };
 
     public override void ReadReply(ErlKVMessage message)
@@ -23,7 +23,7 @@ public class StorageListPushPort : PortBase
         foreach (KeyValuePair<string, List<StorageItem>> l in lists) storage.ReplaceStorage(l.Key, l.Value);
     }
 
-    public static List<StorageItem> ReadList(IItemStorage kind, ErlArray list)
+    public static List<StorageItem> ReadList(Storage kind, ErlArray list)
     {
         List<StorageItem> items = new List<StorageItem>();
         foreach (ErlTerm t in list.value ?? new ErlTerm[0])

@@ -157,9 +157,9 @@ public class SweepFinishPort : PortBase
     private const string LogPrefix = "sweep finish: ";
 
     // Kept after every reply.
-    private Action<AwardResult> callback;
+    private Action<AwardRecord> callback;
 
-    public void Access(Action<AwardResult> callback)
+    public void Access(Action<AwardRecord> callback)
     {
         this.callback = callback;
         Send(new ErlKVMessage(ProtocolLiterals.SweepFinishCommand));
@@ -172,7 +172,7 @@ public class SweepFinishPort : PortBase
         ErlArray awards = value as ErlArray;
         if (awards != null)
         {
-            AwardResult result = new AwardResult();
+            AwardRecord result = new AwardRecord();
             AwardPushPort.ReadEntries(awards, result);
             if (callback != null) callback(result);
             sweep.Finished();

@@ -7,6 +7,7 @@ public static class GameTypeTable
         PushTypeTable.RegisterAll();
         TypeFactory.Register<PlayerManager>();
         TypeFactory.Register<StorageManager>();
+        TypeFactory.Register<AwardDisplayHelper>();
         TypeFactory.Register<RoleNameManager>();
         TypeFactory.Register<BlockedWordManager>();
         TypeFactory.Register<LevelupClaimManager>();

@@ -38,7 +38,7 @@ public class CardStageTablesTests
         Card c = CardManager.GetInstance().CreateCard(uid, sid, 0, 0);
         c.level = level;
         c.breakthrough = stage;
-        s.cards.Add(c);
+        s.cards.Hold(c);
         return c;
     }
 
@@ -87,8 +87,8 @@ public class CardStageTablesTests
     {
         CardRuleTable t = Rules("60|2|0|5,5|1,1|10,20|0,71041,1*0,71042,2#-|0|-|-|0|0");
         Card c = Own("a", 101, 0);
-        s.props.Add(new Prop(71041, 1));
-        s.props.Add(new Prop(71042, 1));
+        s.props.Hold(new Prop(71041, 1));
+        s.props.Hold(new Prop(71042, 1));
         Assert.IsFalse(t.CanAdvance(c), "the second material is short");
         s.props.items.Find(x => x.sid == 71042).count = 2;
         Assert.IsTrue(t.CanAdvance(c));
@@ -143,7 +143,7 @@ public class CardStageTablesTests
         Assert.IsFalse(t.CheckAdvance(c));
         TestWorld.Press(TestWorld.Popup<MessageWindow>(), 1);
         Assert.AreEqual(2, w.FindWindow<ExChangeWindow>().tab);
-        s.props.Add(new Prop(71041, 1));
+        s.props.Hold(new Prop(71041, 1));
         Assert.IsTrue(t.CheckAdvance(c));
         c.breakthrough = 1;
         p.level = 49;
@@ -176,8 +176,8 @@ public class CardStageTablesTests
     {
         SurmountTable t = Surmounts(MainRule);
         Card m = Own("m", 1, 0, 99);
-        s.props.Add(new Prop(71041, 1));
-        s.props.Add(new Prop(71042, 2));
+        s.props.Hold(new Prop(71041, 1));
+        s.props.Hold(new Prop(71042, 2));
         Assert.IsFalse(t.IsRequirementMet(m), "a high level is not an advance stage");
         m.breakthrough = 1;
         Assert.IsTrue(t.CanSurmount(m));

@@ -14,9 +14,9 @@ public class FettersTableTests
         }));
         ConfigFixture.Write(CardBondListSampleManager.TableName, "11|1,2|ignored");
         StorageManager s = StorageManager.GetInstance();
-        s.cards.Add(new Card { uid = "a", sid = 11 });
-        s.cards.Add(new Card { uid = "b", sid = 12 });
-        s.cards.Add(new Card { uid = "c", sid = 13 });
+        s.cards.Hold(new Card { uid = "a", sid = 11 });
+        s.cards.Hold(new Card { uid = "b", sid = 12 });
+        s.cards.Hold(new Card { uid = "c", sid = 13 });
     }
 
     [TearDown]

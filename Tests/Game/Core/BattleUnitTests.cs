@@ -19,9 +19,9 @@ public class BattleUnitTests
         ConfigFixture.Reset();
         Write(new[] { CardRow(101, 1, null), CardRow(102, 3, null), CardRow(900, 1, null) }, null, null, null);
         StorageManager s = StorageManager.GetInstance();
-        foreach (string uid in new[] { "m1", "m2", "s1" }) s.cards.Add(new Card { uid = uid, sid = 101 });
-        s.cards.Add(new Card { uid = "cat3", sid = 102 });
-        s.cards2.Add(new Card { uid = "b1", sid = 900 });
+        foreach (string uid in new[] { "m1", "m2", "s1" }) s.cards.Hold(new Card { uid = uid, sid = 101 });
+        s.cards.Hold(new Card { uid = "cat3", sid = 102 });
+        s.beasts.Hold(new Card { uid = "b1", sid = 900 });
         ArmyManager.GetInstance().SetArmy(1, 0, "b1", new[] { "m1", "m2", "-", "-", "-" }, new[] { "-", "s1", "-", "-", "-" }, 0);
         BattleSceneController.currentBattle = new BattleReport();
         savedPlayer = BattleUnit.effectPlayer;

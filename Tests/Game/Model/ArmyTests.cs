@@ -23,8 +23,8 @@ public class ArmyTests
         }));
         StorageManager s = StorageManager.GetInstance();
         foreach (string uid in new[] { "c1", "c2", "c3", "c4" })
-            s.cards.Add(new Card { uid = uid, sid = 100 + uid[1] - '0' });
-        s.cards2.Add(new Card { uid = "b1", sid = 900 });
+            s.cards.Hold(new Card { uid = uid, sid = 100 + uid[1] - '0' });
+        s.beasts.Hold(new Card { uid = "b1", sid = 900 });
     }
 
     [TearDown]
@@ -157,8 +157,8 @@ public class ArmyTests
             // The login starts from fresh storages.
             m = ArmyManager.GetInstance();
             s = StorageManager.GetInstance();
-            foreach (string uid in new[] { "c1", "c2", "c3" }) s.cards.Add(new Card { uid = uid, sid = 1 });
-            s.cards2.Add(new Card { uid = "b1", sid = 900 });
+            foreach (string uid in new[] { "c1", "c2", "c3" }) s.cards.Hold(new Card { uid = uid, sid = 1 });
+            s.beasts.Hold(new Card { uid = "b1", sid = 900 });
             Team(1, "", new[] { "c1", "c2", E, E, E }, Army.EmptyRow());
             foreach (string uid in new[] { "c1", "c2" }) s.GetCard(uid).AddStateFlag(ArmyManager.InTeamFlag);
             Army working = ArmyManager.CloneArmy(m.FirstArmy());
@@ -172,7 +172,7 @@ public class ArmyTests
         });
         Assert.AreEqual("c3", m.FirstArmy().mainUids[1]);
         CollectionAssert.AreEqual(new[] { true, false, true }, new[] { "c1", "c2", "c3" }.Select(u => s.GetCard(u).HasStateFlag(ArmyManager.InTeamFlag)));
-        Assert.IsTrue(s.cards2.Get("b1").HasStateFlag(ArmyManager.InTeamFlag));
+        Assert.IsTrue(s.beasts.Get("b1").HasStateFlag(ArmyManager.InTeamFlag));
         CollectionAssert.AreEqual(new[] { "c1", "c3", E, E, E }, m.GetMainUidCache());
     }
 }

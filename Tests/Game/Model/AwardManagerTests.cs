@@ -30,17 +30,17 @@ public class AwardManagerTests
     [Test]
     public void RecordsGiveTheirPrizesInKindOrderWithTheKindsEachFormCarries()
     {
-        AwardResult r = new AwardResult();
-        r.props.Add(new AwardEntry(71001, 3, null));
-        r.cards.Add(new AwardEntry(101, 1, "c"));
-        r.amount2 = 7;
-        r.amount16 = 4;
-        r.amount17 = 2;
-        r.giftBoxes.Add(new GiftBox { sid = 501 });
+        AwardRecord r = new AwardRecord();
+        r.props.Add(new PropAward(71001, 3));
+        r.cards.Add(new CardAward("c", 101));
+        r.currency2Gain = 7;
+        r.attrBGain = 4;
+        r.expeditionValue = 2;
+        r.kind21Items.Add(new GiftBox { sid = 501 });
         Assert.AreEqual("3:71001:3 5:101:1 2:0:7 17:0:2 21:501:1", Text(m.ParseAwards(new[] { r })), "no type-1 prize for amount 0, no type 16");
         Assert.AreEqual("3:71001:3 5:101:1 2:0:7 16:0:4 17:0:2 21:501:1", Text(m.BuildPrizeList(r)));
         Assert.AreEqual("3:71001:3 5:101:1 2:0:7 21:501:1", Text(m.SetAwardsFromResults(new[] { r }).awards));
-        r.amount1 = 5;
+        r.moneyGain = 5;
         Assert.AreEqual("1:0:5", Text(m.ParseAwardsToListBasic(new[] { r })).Split(' ')[2]);
     }
 
@@ -49,9 +49,9 @@ public class AwardManagerTests
     {
         List<PrizeSample> merged = AwardManager.MergePrizes(new List<PrizeSample> { P(3, 10, 2), P(5, 7, 1), P(3, 10, 3), P(5, 7, 1) });
         Assert.AreEqual("3:10:5 5:7:1 5:7:1", Text(merged));
-        AwardResult r = new AwardResult();
-        r.props.Add(new AwardEntry(1, 2, null));
-        r.props.Add(new AwardEntry(1, 5, null));
+        AwardRecord r = new AwardRecord();
+        r.props.Add(new PropAward(1, 2));
+        r.props.Add(new PropAward(1, 5));
         AwardManager.MergeResultEntries(r);
         Assert.AreEqual(new[] { 1, 7 }, new[] { r.props.Count, r.props[0].count });
     }
@@ -84,13 +84,13 @@ public class AwardManagerTests
     public void OverflowCountsThePlacesThePrizesWouldTake()
     {
         StorageManager s = StorageManager.GetInstance();
-        s.cards.capacity = 2;
-        s.cards.Add(new Card());
+        s.cards.SetCapacity(2);
+        s.cards.Hold(new Card());
         Assert.IsFalse(AwardManager.WouldOverflow(new[] { P(5, 101, 1), P(1, 0, 1000) }));
         Assert.IsTrue(AwardManager.WouldOverflow(new[] { P(5, 101, 2) }));
-        AwardResult r = new AwardResult();
-        r.cards.Add(new AwardEntry(101, 1, "a"));
-        r.cards.Add(new AwardEntry(101, 1, "b"));
+        AwardRecord r = new AwardRecord();
+        r.cards.Add(new CardAward("a", 101));
+        r.cards.Add(new CardAward("b", 101));
         Assert.IsFalse(m.WouldOverflow(r), "each card is tested alone");
     }
 }

@@ -142,7 +142,7 @@ public class CardManagerTests
         c.skills3 = new[] { SkillManager.CreateSkillBySid(1002) };
         c.SetStarSoulInMap(1, new StarSoul());
         Card evolved = m.CopyWithEvolveLevel(c, -3);
-        Assert.AreEqual(new object[] { 0, "u9", 4, 350L, 3 }, new object[] { evolved.breakthrough, evolved.uid, evolved.storagePosition, evolved.exp, evolved.level });
+        Assert.AreEqual(new object[] { 0, "u9", 4, 350L, 3 }, new object[] { evolved.breakthrough, evolved.uid, evolved.index, evolved.exp, evolved.level });
         Assert.AreSame(c.skills3, evolved.skills3, "skill arrays are shared");
         Assert.AreEqual(0, evolved.starSoulMap.Count);
         Assert.AreEqual(5, m.CopyWithSurmountLevel(c, 5).surmount);
@@ -152,7 +152,7 @@ public class CardManagerTests
     public void OwnedCardsAreTheFixedUidAndStoredCards()
     {
         CardManager m = CardManager.GetInstance();
-        StorageManager.GetInstance().cards.Add(m.CreateCard("u1", 101, 0, 0));
+        StorageManager.GetInstance().cards.Hold(m.CreateCard("u1", 101, 0, 0));
         Assert.IsTrue(m.IsOwnedCard(m.CreateCard("u1", 101, 0, 0)));
         Assert.IsTrue(m.IsOwnedCard(m.CreateCard(ModelTexts.OwnUid, 101, 0, 0)));
         Assert.IsFalse(m.IsOwnedCard(m.CreateCard("u2", 101, 0, 0)));
@@ -171,23 +171,23 @@ public class CardManagerTests
     public void BetterEquipmentHintFillsEmptySlotsAndCompetesOnPower()
     {
         CardManager m = CardManager.GetInstance();
-        ItemStorage<Equip> store = StorageManager.GetInstance().equips;
+        Storage<Equip> store = StorageManager.GetInstance().equips;
         Card card = m.CreateCard("u1", 101, 0, 0);
         card.equipUids = new[] { "worn", "gone" };
         Assert.IsFalse(m.HasBetterEquipment(card), "empty storage");
-        store.Add(EquipManager.CreateEquip("worn", 502, 0, 1, 0));
+        store.Hold(EquipManager.CreateEquip("worn", 502, 0, 1, 0));
         Assert.IsFalse(m.HasBetterEquipment(card), "everything worn");
         Assert.AreSame(store.Get("worn"), m.equipSlots[0]);
-        store.Add(EquipManager.CreateEquip("other", 503, 0, 0, 0));
+        store.Hold(EquipManager.CreateEquip("other", 503, 0, 0, 0));
         Assert.IsFalse(m.HasBetterEquipment(card), "a stronger piece this card may not wear");
-        store.Add(EquipManager.CreateEquip("head", 501, 0, 0, 0));
+        store.Hold(EquipManager.CreateEquip("head", 501, 0, 0, 0));
         Assert.AreEqual(0, store.Get("head").GetCombatPower());
         Assert.IsTrue(m.HasBetterEquipment(card), "an empty type-3 slot takes even power 0");
         card.equipUids = new[] { "worn", "head" };
         store.Get("head").stateBits = 1;
-        store.Add(EquipManager.CreateEquip("same", 502, 0, 0, 0));
+        store.Hold(EquipManager.CreateEquip("same", 502, 0, 0, 0));
         Assert.IsFalse(m.HasBetterEquipment(card), "equal power is not better");
-        store.Add(EquipManager.CreateEquip("strong", 504, 0, 0, 0));
+        store.Hold(EquipManager.CreateEquip("strong", 504, 0, 0, 0));
         Assert.IsTrue(m.HasBetterEquipment(card), "35 more power in slot 1");
     }
 
@@ -195,16 +195,16 @@ public class CardManagerTests
     public void StarSoulHintNeedsAFreeSoulOfANewKindAndAnOpenSlot()
     {
         CardManager m = CardManager.GetInstance();
-        ItemStorage<StarSoul> store = StorageManager.GetInstance().starSouls;
+        Storage<StarSoul> store = StorageManager.GetInstance().starSouls;
         Card card = m.CreateCard("u1", 101, 0, 0);
         Assert.IsFalse(m.HasStarSoulToEquip(card));
-        store.Add(new StarSoul("s1", 801, 0, 1));
+        store.Hold(new StarSoul("s1", 801, 0, 1));
         Assert.IsFalse(m.HasStarSoulToEquip(card), "in use");
-        store.Add(new StarSoul("s2", 801, 0, 0));
+        store.Hold(new StarSoul("s2", 801, 0, 0));
         Assert.IsTrue(m.HasStarSoulToEquip(card), "a card without star souls takes any free one");
         card.SetStarSoul("s1", 1);
         Assert.IsFalse(m.HasStarSoulToEquip(card), "the card wears that kind already");
-        store.Add(new StarSoul("s3", 802, 0, 0));
+        store.Hold(new StarSoul("s3", 802, 0, 0));
         Assert.IsTrue(m.HasStarSoulToEquip(card));
         StarSoulManager.GetInstance().slotOpen = (c, slot) => slot == 1;
         Assert.IsFalse(m.HasStarSoulToEquip(card), "no open slot is empty");

@@ -54,7 +54,7 @@ public class CardSideRecordTests
         Assert.IsFalse(chain.IsAnyStageOwned() || m.HasAnyBeast());
 
         Card owned = CardManager.GetInstance().CreateCard("b1", 102, 0, 0);
-        StorageManager.GetInstance().cards2.Add(owned);
+        StorageManager.GetInstance().beasts.Hold(owned);
         Assert.AreEqual(new[] { 103, 101 }, new[] { chain.GetNextStageCard().sid, chain.GetPrevStageCard().sid });
         Assert.IsFalse(chain.IsAtLastStage());
         Assert.IsTrue(m.HasAnyBeast() && !chain.IsFirstStageOwned());
@@ -106,7 +106,7 @@ public class CardSideRecordTests
 
         Card owned = CardManager.GetInstance().CreateCard("b1", 101, 0, 0);
         owned.level = 3;
-        StorageManager.GetInstance().cards2.Add(owned);
+        StorageManager.GetInstance().beasts.Hold(owned);
         Player p = PlayerManager.GetInstance().player;
         p.level = 9;
         CollectionAssert.AreEqual(new[] { "need Lv10", "need Stage3", "need Offer5", "need x" }, chain.GetConditionTexts(chain));
@@ -122,7 +122,7 @@ public class CardSideRecordTests
         p.currency1 = 100;
         p.currency2 = 5;
         Assert.IsFalse(chain.CanEvolve(chain), "no card of sid 102");
-        StorageManager.GetInstance().cards.Add(CardManager.GetInstance().CreateCard("c2", 102, 0, 0));
+        StorageManager.GetInstance().cards.Hold(CardManager.GetInstance().CreateCard("c2", 102, 0, 0));
         Assert.IsTrue(chain.CanEvolve(chain), "a cost of another type is not counted");
 
         Assert.IsFalse(BeastEvolve.HasCosts(ExchangeSampleManager.GetInstance().GetSample(5)), "a prop the player lacks fails");

@@ -47,10 +47,10 @@ public class CardTotalsTests
         CardManager.playerBonuses = new Bonuses();
         PlayerManager.GetInstance().player.mainCardUid = "u1";
         StorageManager s = StorageManager.GetInstance();
-        s.equips.Add(EquipManager.CreateEquip("e1", 501, 0, 1, 0));
-        s.starSouls.Add(new StarSoul("s1", 801, 0, 1));
-        s.cards.Add(new Card { uid = "mate", sid = 105 });
-        s.cards.Add(new Card { uid = "x101", sid = 101 });
+        s.equips.Hold(EquipManager.CreateEquip("e1", 501, 0, 1, 0));
+        s.starSouls.Hold(new StarSoul("s1", 801, 0, 1));
+        s.cards.Hold(new Card { uid = "mate", sid = 105 });
+        s.cards.Hold(new Card { uid = "x101", sid = 101 });
         ArmyManager.GetInstance().SetArmy(1, 0, "", new[] { "u1", "mate", "x101" }, new string[0], 0);
         GuildManager g = GuildManager.GetInstance();
         g.SetBuildingLevel(GuildManager.SkillHallKey, 1);
@@ -71,7 +71,7 @@ public class CardTotalsTests
             new[] { SkillManager.CreateSkill(1003, 0, 1) }, new[] { SkillManager.CreateSkill(1001, 0, 3) },
             new[] { "e1", "missing", ConfigMarkers.None }, 0, 0, 0, 0, 0, 0);
         c.SetStarSoul("s1", 1);
-        StorageManager.GetInstance().cards.Add(c);
+        StorageManager.GetInstance().cards.Hold(c);
         return c;
     }
 

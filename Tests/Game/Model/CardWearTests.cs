@@ -31,8 +31,8 @@ public class CardWearTests
         ConfigFixture.Write(EquipSetSampleManager.TableName, "");
         Card.equipMarks = new Marks();
         storage = StorageManager.GetInstance();
-        storage.equips.Add(EquipManager.CreateEquip("e1", 501, 0, 0, 0));
-        storage.equips.Add(EquipManager.CreateEquip("e2", 502, 0, 0, 0));
+        storage.equips.Hold(EquipManager.CreateEquip("e1", 501, 0, 0, 0));
+        storage.equips.Hold(EquipManager.CreateEquip("e2", 502, 0, 0, 0));
     }
 
     [TearDown]
@@ -83,9 +83,9 @@ public class CardWearTests
     private Card WearingTwoSouls(string uid)
     {
         Card c = new Card { uid = uid, sid = 101 };
-        storage.cards.Add(c);
-        storage.starSouls.Add(new StarSoul(uid + "s1", 801, 0, StarSoulManager.WornBit) { flag = 1 });
-        storage.starSouls.Add(new StarSoul(uid + "s2", 802, 0, StarSoulManager.WornBit | 4) { flag = 1 });
+        storage.cards.Hold(c);
+        storage.starSouls.Hold(new StarSoul(uid + "s1", 801, 0, StarSoulManager.WornBit) { flag = 1 });
+        storage.starSouls.Hold(new StarSoul(uid + "s2", 802, 0, StarSoulManager.WornBit | 4) { flag = 1 });
         c.SetStarSoul(uid + "s1", 1);
         c.SetStarSoul(uid + "s2", 2);
         return c;
@@ -136,7 +136,7 @@ public class CardWearTests
     {
         Card c = new Card { uid = "c", sid = 101 };
         Assert.IsNull(c.GetAttachedCards());
-        storage.cards.Add(new Card { uid = "x", sid = 102 });
+        storage.cards.Hold(new Card { uid = "x", sid = 102 });
         c.SetAttachedCardUid("x", 0);
         c.SetAttachedCardUid("gone", 2);
         Card[] found = c.GetAttachedCards();

@@ -70,8 +70,8 @@ public class CombatPowerTests
     public void TeamsAddTheBeastAndScaledSubstitutes(int percent, int expected)
     {
         StorageManager s = StorageManager.GetInstance();
-        s.cards.Add(CardWithSkill("c1", 20));
-        s.cards2.Add(CardWithSkill("b1", 1));
+        s.cards.Hold(CardWithSkill("c1", 20));
+        s.beasts.Hold(CardWithSkill("b1", 1));
         BeastEvolveManager.GetInstance().SetBeastExp(35);
         Army army = new Army(1) { beastUid = "b1" };
         army.mainUids = new[] { "c1", "-", "", null, "gone" };

@@ -34,7 +34,7 @@ public class EquipSuitManagerTests
         for (int i = 0; i < refine.Length; i++)
         {
             uids[i] = sid + "-" + i;
-            StorageManager.GetInstance().equips.Add(EquipManager.CreateEquip(uids[i], sid, 0, 1, refine[i]));
+            StorageManager.GetInstance().equips.Hold(EquipManager.CreateEquip(uids[i], sid, 0, 1, refine[i]));
         }
         return uids;
     }

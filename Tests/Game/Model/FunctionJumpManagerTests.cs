@@ -105,8 +105,8 @@ public class FunctionJumpManagerTests
         Card a = CardManager.GetInstance().CreateCard("a", 101, 0, 0);
         Card spare = CardManager.GetInstance().CreateCard("spare", 102, 0, 0);
         a.level = spare.level = 10;
-        s.cards.Add(a);
-        s.cards.Add(spare);
+        s.cards.Hold(a);
+        s.cards.Hold(spare);
         ArmyManager.GetInstance().SetArmy(1, 0, "", new[] { "a", "-", "-", "-", "-" }, new string[0], 1);
         PlayerManager.GetInstance().player.currency1 = 10;
         jumps.Jump(1005, 0);
@@ -199,7 +199,7 @@ public class FunctionJumpManagerTests
         StorageManager s = StorageManager.GetInstance();
         Card a = CardManager.GetInstance().CreateCard("a", 101, 0, 0);
         a.level = 10;
-        s.cards.Add(a);
+        s.cards.Hold(a);
         ArmyManager.GetInstance().SetArmy(1, 0, "", new[] { "a", "-", "-", "-", "-" }, new string[0], 1);
         PlayerManager.GetInstance().player.currency1 = 10;
         IntensifyManager intensify = IntensifyManager.GetInstance();
@@ -207,7 +207,7 @@ public class FunctionJumpManagerTests
         Assert.AreEqual(new object[] { a, 0 }, new object[] { intensify.selectedCard, intensify.substituteSid });
         Assert.IsTrue(intensify.IsMaterialListEmpty());
         int substitute = CardRuleTable.GetSubstituteSid(a);
-        s.props.Add(new Prop(substitute, 1));
+        s.props.Hold(new Prop(substitute, 1));
         jumps.Jump(1005, 0);
         Assert.AreEqual(substitute, intensify.substituteSid);
         Assert.IsTrue(intensify.IsMaterialListEmpty() && intensify.CanStartEvolve());

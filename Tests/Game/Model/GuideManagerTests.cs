@@ -72,11 +72,11 @@ public class GuideManagerTests
     {
         if (mission != 0) FuBenManager.GetInstance().SetNormalCompleted(new[] { new[] { mission, 1, 0 } });
         if (team > 0) Team(team);
-        if (prop) StorageManager.GetInstance().props.Add(new Prop(71006, 1));
+        if (prop) StorageManager.GetInstance().props.Hold(new Prop(71006, 1));
         if (skillExp >= 0)
-            StorageManager.GetInstance().cards.Add(new Card { uid = "main", sid = 1, skills2 = new[] { new Skill { exp = skillExp } } });
+            StorageManager.GetInstance().cards.Hold(new Card { uid = "main", sid = 1, skills2 = new[] { new Skill { exp = skillExp } } });
         ConfigFixture.Write(BeastEvolveTable.TableName, "11,0|12,600");
-        if (beast) StorageManager.GetInstance().cards.Add(new Card { uid = "beast", sid = 12 });
+        if (beast) StorageManager.GetInstance().cards.Hold(new Card { uid = "beast", sid = 12 });
         if (astrolabe > 0) GoddessAstrolabeManager.GetInstance().activeCounts[1] = astrolabe;
         g.InitGuide(step, null);
         Assert.AreEqual(expected, g.stepId);
@@ -222,13 +222,13 @@ public class GuideManagerTests
         ConfigFixture.Write(ExchangeSampleManager.TableName, "600|X|3|5|12|0|0|0|0|level*20*L|1*0*1");
         g.SetStep(GuideManager.EndStep);
         player.level = 20;
-        StorageManager.GetInstance().cards.Add(new Card { uid = "b1", sid = 11 });
+        StorageManager.GetInstance().cards.Hold(new Card { uid = "b1", sid = 11 });
         Assert.AreEqual(GuideManager.NoSubGuide, g.TryStartBeastSubGuide(), "the offer's cost is not held");
         player.currency1 = 1;
         Assert.AreEqual(GuideManager.BeastSubGuide, g.TryStartBeastSubGuide());
         player.level = 25;
         StorageManager.GetInstance().cards.items.Clear();
-        StorageManager.GetInstance().cards.Add(new Card { uid = "b2", sid = 12 });
+        StorageManager.GetInstance().cards.Hold(new Card { uid = "b2", sid = 12 });
         Assert.AreEqual(GuideManager.NoSubGuide, g.TryStartBeastSubGuide(), "at the last stage");
         g.SetStep(7001000);
         Assert.AreEqual(GuideManager.NoSubGuide, g.TryStartBeastSubGuide(), "not while the guide runs");

@@ -37,14 +37,14 @@ public class IncreaseManagerTests
     {
         Card c = CardManager.GetInstance().CreateCard(uid, sid, 0, 0);
         c.level = 10;
-        s.cards.Add(c);
+        s.cards.Hold(c);
         return c;
     }
 
     private Equip OwnEquip(string uid, int sid, int state)
     {
         Equip e = EquipManager.CreateEquip(uid, sid, 0, state, 0);
-        s.equips.Add(e);
+        s.equips.Hold(e);
         return e;
     }
 
@@ -106,7 +106,7 @@ public class IncreaseManagerTests
         Card main = Own("main", 1);
         p.mainCardUid = main.uid;
         p.currency1 = 50;
-        s.props.Add(new Prop(71041, 2));
+        s.props.Hold(new Prop(71041, 2));
         Assert.IsFalse(m.CanMainCardSurmount(), "breakthrough 0 is short of 1");
         main.breakthrough = 1;
         Assert.IsTrue(m.CanMainCardSurmount());
@@ -138,7 +138,7 @@ public class IncreaseManagerTests
             LuckyDrawTests.DrawRow(IncreaseManager.TicketDraw1, "1*1*3*" + IncreaseManager.TicketDraw1Prop + "*1*1"),
         }));
         LuckyDrawManager.GetInstance().ParseDrawStates(A());
-        s.props.Add(new Prop(IncreaseManager.TicketDraw1Prop, 9));
+        s.props.Hold(new Prop(IncreaseManager.TicketDraw1Prop, 9));
         Assert.IsFalse(m.CanAffordTenPulls());
         s.props.items[0].count = 10;
         Assert.IsTrue(m.CanAffordTenPulls());
@@ -178,8 +178,8 @@ public class IncreaseManagerTests
         BeastEvolveManager b = BeastEvolveManager.GetInstance();
         b.SetBeastExp(150);
         b.SetUsedCount(1);
-        if (props1 > 0) s.props.Add(new Prop(71041, props1));
-        if (props2 > 0) s.props.Add(new Prop(71042, props2));
+        if (props1 > 0) s.props.Hold(new Prop(71041, props1));
+        if (props2 > 0) s.props.Hold(new Prop(71042, props2));
         Assert.AreEqual(expected, m.CanLevelBeast());
     }
 
@@ -211,7 +211,7 @@ public class IncreaseManagerTests
     public void GrowthPropsNeedACountAndTheirUseLevel()
     {
         Assert.IsFalse(m.HasUsableGrowthProp());
-        s.props.Add(new Prop(71031, 1));
+        s.props.Hold(new Prop(71031, 1));
         p.level = 19;
         Assert.IsFalse(m.CanUseProp(71031), "below its use level");
         p.level = 20;

@@ -31,7 +31,7 @@ public class IntensifyManagerTests
     private Card Own(string uid, int sid)
     {
         Card c = CardManager.GetInstance().CreateCard(uid, sid, 0, 0);
-        s.cards.Add(c);
+        s.cards.Hold(c);
         return c;
     }
 

@@ -104,9 +104,9 @@ public class MailManagerTests
     {
         StorageManager s = StorageManager.GetInstance();
         s.props.capacity = 1;
-        s.props.Add(new Prop(71001, 3));
+        s.props.Hold(new Prop(71001, 3));
         s.cards.capacity = 3;
-        s.cards.Add(new Card { uid = "c1", sid = 101 });
+        s.cards.Hold(new Card { uid = "c1", sid = 101 });
 
         Mail plain = new Mail("p", 0, 0, 0, 0, "", "", null, 0);
         string before = m.GetLastError();

@@ -33,7 +33,7 @@ public class MaterialAndPropExchangeTests
     private static Equip Own(string uid, int sid, long exp = 0, int state = 0, int refine = 0)
     {
         Equip e = new Equip(uid, sid, exp, state, refine);
-        StorageManager.GetInstance().equips.Add(e);
+        StorageManager.GetInstance().equips.Hold(e);
         return e;
     }
 

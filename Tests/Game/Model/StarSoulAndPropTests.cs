@@ -72,8 +72,8 @@ public class StarSoulAndPropTests
         Card card = new Card { uid = "c", sid = 101 };
         StarSoul worn = new StarSoul("s1", 801, 0, 1);
         StarSoul same = new StarSoul("s2", 801, 0, 0);
-        StorageManager.GetInstance().starSouls.Add(worn);
-        StorageManager.GetInstance().starSouls.Add(same);
+        StorageManager.GetInstance().starSouls.Hold(worn);
+        StorageManager.GetInstance().starSouls.Hold(same);
         card.SetStarSoul("s1", 1);
         Assert.IsFalse(same.CanBeWornBy(card, null));
         Assert.IsTrue(same.CanBeWornBy(card, worn), "replacing the only one of that kind");

@@ -29,9 +29,9 @@ public class TimedItemTests
     {
         TimedItem t = Item("e1", "u1", Now + 60, 11, TimedItemKinds.CardKind2, 1000000000);
         Assert.AreEqual(new object[] { "e1", "u1", Now + 60, 11, StorageItem.MaxCount, true },
-            new object[] { t.entryId, t.uid, t.expireTime, t.sid, t.count, t.storageFlag });
+            new object[] { t.entryId, t.uid, t.expireTime, t.sid, t.count, t.isUnique });
         Assert.AreEqual(new object[] { "Knight", 33 }, new object[] { t.GetName(), t.GetCardSampleValue() });
-        Assert.IsFalse(Item("e2", "u2", 0, 5, TimedItemKinds.PropKind, 3).storageFlag, "props are not individual");
+        Assert.IsFalse(Item("e2", "u2", 0, 5, TimedItemKinds.PropKind, 3).isUnique, "props are not individual");
         Assert.AreEqual("", Item("e3", "u3", 0, 99, TimedItemKinds.CardKind, 1).GetName(), "a sid the table lacks has no name");
         Assert.AreEqual("", Item("e4", "u4", 0, 11, "pet", 1).GetName());
     }

@@ -85,7 +85,7 @@ public class ExchangeTests
         Assert.AreEqual(2, m.GetMaxTakeTimes(m.FindExchange(1)), "250 gold at 100 each");
         Assert.AreEqual(0, m.GetMaxTakeTimes(m.FindExchange(2)), "a prop not held");
         Assert.IsFalse(m.HasEnoughCosts(m.FindExchange(2).GetSample()));
-        StorageManager.GetInstance().props.Add(new Prop(71001, 7));
+        StorageManager.GetInstance().props.Hold(new Prop(71001, 7));
         m.FindExchange(2).count = 2;
         Assert.AreEqual(1, m.GetMaxTakeTimes(m.FindExchange(2)), "capped by the one time left");
         Assert.IsTrue(m.HasEnoughCosts(m.FindExchange(5).GetSample()), "a cost of another type is skipped");
@@ -95,7 +95,7 @@ public class ExchangeTests
         Card spare = new Card();
         spare.uid = "c1";
         spare.sid = 3001;
-        StorageManager.GetInstance().cards.Add(spare);
+        StorageManager.GetInstance().cards.Hold(spare);
         Assert.IsTrue(m.HasEnoughCosts(m.FindExchange(7).GetSample()), "a card cost with no team formed yet");
         ArmyManager.GetInstance().armies[0] = new Army(1, 1, "", new[] { "c1" }, new string[0], 1);
         Assert.IsFalse(m.HasEnoughCosts(m.FindExchange(7).GetSample()), "a card in the team is not spent");

@@ -9,9 +9,10 @@ public class AwardPushTests
     {
         ConfigFixture.Reset();
         ConfigFixture.UseGeneratedTables();
-        AwardDisplayHelper.lastKind = null;
-        AwardDisplayHelper.lastResults = null;
+        AwardMailboxes.ResetAll();
     }
+
+    private static AwardRecord[] Waiting(string source) { return AwardMailboxes.GetMailbox(source).PeekAll(); }
 
     [TearDown]
     public void TearDown() { ConfigFixture.Cleanup(); }
@@ -46,23 +47,27 @@ public class AwardPushTests
             A(S(ProtocolLiterals.AwardSharedKind), N(1)),
             A(S(ProtocolLiterals.AwardHonorName), N(2)),
             A(S("unknown"), N(1)))), A(S("g2"), A())));
-        AwardResult[] r = AwardDisplayHelper.lastResults;
-        Assert.AreEqual(new object[] { "battle", 2, "g1", "g2" }, new object[] { AwardDisplayHelper.lastKind, r.Length, r[0].groupName, r[1].groupName });
+        AwardRecord[] r = Waiting("battle");
+        Assert.AreEqual(new object[] { 2, "g1", "g2" }, new object[] { r.Length, r[0].tag, r[1].tag });
         StorageManager s = StorageManager.GetInstance();
         Assert.AreEqual(new[] { 71001, 3 }, new[] { s.props.items[0].sid, s.props.items[0].count }, "an item is read from the entry itself");
         Assert.AreEqual(new[] { "c1", "b1", "e1", "s1", "gb1" },
-            new[] { s.cards.items[0].uid, s.cards2.items[0].uid, s.equips.items[0].uid, s.starSouls.items[0].uid, s.giftBoxes.items[0].uid });
-        Assert.AreEqual(new[] { 71001, 101, 2001, 301 }, new[] { r[0].props[0].id, r[0].cards[0].id, r[0].equips[0].id, r[0].starSouls[0].id });
+            new[] { s.cards.items[0].uid, s.beasts.items[0].uid, s.equips.items[0].uid, s.starSouls.items[0].uid, s.giftBoxes.items[0].uid });
+        Assert.AreEqual(new[] { 71001, 101, 2001, 301 }, new[] { r[0].props[0].sid, r[0].cards[0].sid, r[0].equips[0].sid, r[0].starSouls[0].sid });
         Assert.AreEqual(new object[] { 300, 5000000000L, "score", 12L, 4, 9, 2 },
-            new object[] { r[0].amount1, r[0].longAmount, r[0].namedValues[0].name, r[0].namedValues[0].value, r[0].counters[2],
-                SweepManager.GetInstance().firstCounter, r[0].amount14 }, "the later of the two shared kinds wins");
+            new object[] { r[0].money, r[0].longAmount, r[0].namedValues[0].name, r[0].namedValues[0].value, r[0].counters[2],
+                SweepManager.GetInstance().firstCounter, r[0].honorPoints }, "the later of the two shared kinds wins");
+        Player p = PlayerManager.GetInstance().player;
+        Assert.AreEqual(new[] { 300, 2 }, new[] { p.currency1, p.honorPoints }, "the record's values are the player's now");
     }
 
     [Test]
-    public void EmptyGroupsAreStillShown()
+    public void EmptyGroupsWakeNoHandler()
     {
+        int calls = 0;
+        AwardDisplayHelper.GetInstance().AttachAwards("battle", delegate { calls++; });
         Push(A());
-        Assert.AreEqual(0, AwardDisplayHelper.lastResults.Length);
+        Assert.AreEqual(new object[] { 0, 0 }, new object[] { calls, AwardMailboxes.GetMailbox("battle").pending.Count });
     }
 
     [TestCase("group entries not a tuple")]
@@ -77,7 +82,7 @@ public class AwardPushTests
             A(S("g2"), A(A(S(ProtocolLiterals.AwardItemName), N(5))));
         Assert.Throws<ReplyFormatException>(delegate { Push(A(good, bad)); });
         Assert.AreEqual(0, StorageManager.GetInstance().props.Count + StorageManager.GetInstance().cards.Count);
-        Assert.IsNull(AwardDisplayHelper.lastResults);
+        Assert.IsNull(Waiting("battle"));
     }
 
     [Test]
@@ -85,9 +90,9 @@ public class AwardPushTests
     {
         AwardPushPort port = new AwardPushPort();
         port.ReadGroups(A(S("sweep"), A(A(S("g"), A(A(S(ProtocolLiterals.AwardGemName), N(7)))))));
-        Assert.AreEqual(new object[] { "sweep", 7 }, new object[] { AwardDisplayHelper.lastKind, AwardDisplayHelper.lastResults[0].amount2 });
-        port.ReadGroupList(L(A(S("k1"), A()), A(S("k2"), A())));
-        Assert.AreEqual("k2", AwardDisplayHelper.lastKind);
+        Assert.AreEqual(new[] { 7, 7 }, new[] { Waiting("sweep")[0].currency2, PlayerManager.GetInstance().player.currency2 });
+        port.ReadGroupList(L(A(S("win"), A(A(S("w"), A()))), A(S("k2"), A(A(S("k"), A())))));
+        Assert.AreEqual(new object[] { "w", null }, new object[] { Waiting("win")[0].tag, Waiting("k2") }, "an unknown source is dropped");
     }
 
     [Test]
@@ -121,14 +126,13 @@ public class AwardPushTests
     {
         string steps =
             "{delay, 100}.\n" +
-            "{push, 'ItemGainPush', [{'AwardGroupsKey', {{\"first\", {{{'$lit', 'AwardItemName'}, 71001, 2}, {{'$lit', 'AwardMoneyName'}, 50}}}}}, {'KindKey', {'$atom', 'AwardGemName'}}]}.\n" +
+            "{push, 'ItemGainPush', [{'AwardGroupsKey', {{\"first\", {{{'$lit', 'AwardItemName'}, 71001, 2}, {{'$lit', 'AwardMoneyName'}, 50}}}}}, {'KindKey', {'$atom', 'LadderLogWonLiteral'}}]}.\n" +
             "{push, 'ServerStatePush', [{'CommonReplyKey', {'$atom', 'LogoutText1'}}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
             Assert.IsTrue(net.PumpUntil(delegate { return TestWorld.Popup<MessageWindow>() != null; }), "logout box");
-            AwardResult r = AwardDisplayHelper.lastResults[0];
-            Assert.AreEqual(new object[] { ProtocolLiterals.AwardGemName, "first", 71001, 2, 50 },
-                new object[] { AwardDisplayHelper.lastKind, r.groupName, r.props[0].id, r.props[0].count, r.amount1 });
+            AwardRecord r = Waiting(ProtocolLiterals.LadderLogWonLiteral)[0];
+            Assert.AreEqual(new object[] { "first", 71001, 2, 50 }, new object[] { r.tag, r.props[0].sid, r.props[0].count, r.money });
             TestWorld.Press(TestWorld.Popup<MessageWindow>(), 1);
             Assert.AreEqual(1, net.controller.loginResets);
         });

@@ -171,7 +171,7 @@ public class BattleReportTests
         Assert.IsNull(r.awards1[1], "an unknown award id stays empty");
         Assert.AreEqual(new[] { 1, 100, 0 }, new[] { r.awards2[0].type, r.awards2[0].num, r.awards2[1].type }, "an award text of other parts is empty");
         Assert.AreEqual(125L, PlayerManager.GetInstance().player.currency1);
-        Assert.AreEqual(new object[] { "win", 9 }, new object[] { AwardDisplayHelper.lastKind, AwardDisplayHelper.lastResults[0].amount2 });
+        Assert.AreEqual(9, AwardMailboxes.GetMailbox("win").PeekAll()[0].currency2);
         Assert.AreEqual(new object[] { 3, true, 0 }, new object[] { r.followUp1, r.followUpFlag, r.followUp2 });
         Assert.AreEqual(5, MissionManager.GetInstance().currentMission.newProgress);
         Assert.AreEqual(-1, RecordingSceneLoader.lastScene, "the scene changes on the next frame");

@@ -22,8 +22,8 @@ public class CardUpgradePortTests
         view = GuideFixture.Steps(IntensifyGuidedPort.FailedStep, IntensifyGuidedPort.RepairedStep,
             EquipIntensifyPort.FailedStep, EquipIntensifyPort.RepairedStep);
         calls = 0;
-        StorageManager.GetInstance().cards.Add(new Card { uid = "c1", sid = 3001 });
-        StorageManager.GetInstance().equips.Add(EquipManager.CreateEquip("e1", 501, 0, 1, 0));
+        StorageManager.GetInstance().cards.Hold(new Card { uid = "c1", sid = 3001 });
+        StorageManager.GetInstance().equips.Hold(EquipManager.CreateEquip("e1", 501, 0, 1, 0));
     }
 
     [TearDown]

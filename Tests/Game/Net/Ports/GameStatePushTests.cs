@@ -70,7 +70,7 @@ public class GameStatePushTests
         StorageManager s = StorageManager.GetInstance();
         StarSoul old = new StarSoul();
         old.UpdateFromErlArray(0, Soul("s1", 301));
-        s.starSouls.Add(old);
+        s.starSouls.Hold(old);
         new StorageChangePushPort().ReadReply(Push(
             ProtocolLiterals.StorageChangePush, A(A(S(ProtocolLiterals.AwardStarSoulName), Soul("s1", 302)), A(S("unknown"), A(S("x")))),
             ProtocolLiterals.StorageRemoveKey, A(A(S(ProtocolLiterals.AwardStarSoulName), S("s1"))),
@@ -91,7 +91,7 @@ public class GameStatePushTests
     public void StorageListsReplaceTheirStoragesAndTasksAndTiersFollow()
     {
         StorageManager s = StorageManager.GetInstance();
-        s.starSouls.Add(new StarSoul());
+        s.starSouls.Hold(new StarSoul());
         new StorageListPushPort().ReadReply(Push(ProtocolLiterals.AwardStarSoulName, A(Soul("a", 301), Soul("b", 302)),
             ProtocolLiterals.AwardGiftName, A(A(S("g"), N(501)))));
         Assert.AreEqual(new[] { "a", "b", "g" }, new[] { s.starSouls.items[0].uid, s.starSouls.items[1].uid, s.giftBoxes.items[0].uid });

@@ -376,7 +376,7 @@ public class MissionPortTests
         ArmyManager.GetInstance().SetArmy(1, 3, "", main, subs, 0);
         ConfigFixture.Write(FormationSampleManager.TableName, "3|Wide|0|0|2,4,6,8,10|1|0|0|");
         foreach (string uid in new[] { "101", "102", "201" })
-            StorageManager.GetInstance().cards.Add(new Card(uid, 3001, 0, 0, 0, 0, 0, 0, 0, null, null, null, null, 0, 0, 0, 0, 0, 0));
+            StorageManager.GetInstance().cards.Hold(new Card(uid, 3001, 0, 0, 0, 0, 0, 0, 0, null, null, null, null, 0, 0, 0, 0, 0, 0));
     }
 
     private static ErlList Enemy(int count, int at, ErlTerm card)

@@ -52,7 +52,7 @@ public class PlayerStatePushTests
         Card c = new Card();
         c.uid = "u1";
         c.sid = 7;
-        StorageManager.GetInstance().cards.Add(c);
+        StorageManager.GetInstance().cards.Hold(c);
         IncreaseManager.GetInstance().counters[3] = 4;
         Assert.Throws<ReplyFormatException>(delegate { State(ProtocolLiterals.AwardCardName, A(S("u1"), N(8))); });
         Assert.AreEqual(7, c.sid);
@@ -98,12 +98,12 @@ public class PlayerStatePushTests
         long now = GameUtil.GetServerTimeMs();
         new PlayerLimitsPushPort().ReadReply(Push(
             ProtocolLiterals.Resource1ElapsedKey, N(450000), ProtocolLiterals.Resource2ElapsedKey, N(0),
-            ProtocolLiterals.Resource3TimerKey, N(-5), ProtocolLiterals.CardStorageSizeKey, N(5000),
+            ProtocolLiterals.Resource3TimerKey, N(-5), ProtocolLiterals.CardStorageSizeKey, N(12000),
             ProtocolLiterals.ItemStorageSizeKey, N(80), ProtocolLiterals.FriendLimitKey, N(40),
             ProtocolLiterals.LadderValueKey, N(12), ProtocolLiterals.Resource1AmountKey, A()));
         Assert.AreEqual(new[] { now, now + Player.Resource2PointMs, now }, new[] { P.staminaNextMs, P.resource2NextMs, P.resource3NextMs });
         StorageManager s = StorageManager.GetInstance();
-        Assert.AreEqual(new[] { ItemStorage<Card>.DefaultMaxCapacity, 80 }, new[] { s.cards.capacity, s.props.capacity });
+        Assert.AreEqual(new[] { Storage<Card>.DefaultMaxCapacity, 80 }, new[] { s.cards.capacity, s.props.capacity });
         Assert.AreEqual(new[] { 40, 12, 0 }, new[] { FriendsManager.GetInstance().GetFriendLimit(), LadderManager.GetInstance().value, P.stamina });
     }
 
@@ -159,7 +159,7 @@ public class PlayerStatePushTests
             "{push, 'PlayerAttrPush', [{'Resource1CapKey', 120}, {'Resource1AmountKey', 90}, {'EquipStorageSizeKey', 300}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
-            StorageManager.GetInstance().cards.Add(c);
+            StorageManager.GetInstance().cards.Hold(c);
             NoticeManager.GetInstance().notices = new List<Notice> { new Notice(6), new Notice(7) };
             Assert.IsTrue(net.PumpUntil(delegate { return P.staminaMax == 120; }), "limits push");
             CollectionAssert.AreEqual(new[] { 7 }, NoticeManager.GetInstance().notices.ConvertAll(n => n.sid), "notice 6 removed");

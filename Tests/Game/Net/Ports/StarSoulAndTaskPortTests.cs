@@ -41,7 +41,7 @@ public class StarSoulAndTaskPortTests
             StarSoulManager m = StarSoulManager.GetInstance();
             Assert.AreEqual(new[] { 2, 0, 0, 0, 0 }, new[] { got.Count, second, first, m.firstValue, m.secondValue }, "status 1 with value 0 changes neither value");
             StorageManager s = StorageManager.GetInstance();
-            Assert.AreEqual(new object[] { 2, 1, false }, new object[] { s.starSouls2.Count, s.generalChangeCount, s.starSouls2.Get("s2").storageFlag });
+            Assert.AreEqual(new object[] { 2, 1, false }, new object[] { s.starSouls2.Count, s.generalChangeCount, s.starSouls2.Get("s2").isUnique });
         });
     }
 
@@ -63,7 +63,7 @@ public class StarSoulAndTaskPortTests
     public void CollectingReleasesAndKeepsByPosition()
     {
         StorageManager s = StorageManager.GetInstance();
-        foreach (string uid in new[] { "a", "b", "c" }) s.starSouls2.Add(new StarSoul(uid, 801, 0, 0));
+        foreach (string uid in new[] { "a", "b", "c" }) s.starSouls2.Hold(new StarSoul(uid, 801, 0, 0));
         StarSoulCollectPort port = PortRegistry.get_Instance().GetPort<StarSoulCollectPort>();
         List<object[]> got = new List<object[]>();
         Action<int, StarSoul[], StarSoul[]> record = delegate(int n, StarSoul[] released, StarSoul[] kept) { got.Add(new object[] { n, released, kept }); };
@@ -83,7 +83,7 @@ public class StarSoulAndTaskPortTests
     public void StorageQueryReplacesOneKind()
     {
         StorageManager s = StorageManager.GetInstance();
-        s.starSouls.Add(new StarSoul("old", 801, 0, 0));
+        s.starSouls.Hold(new StarSoul("old", 801, 0, 0));
         int calls = 0;
         StorageQueryPort port = PortRegistry.get_Instance().GetPort<StorageQueryPort>();
         PortSession.SetField(port, "callback", (Action)delegate { calls++; });

@@ -34,12 +34,12 @@ public class StarSoulCarePortTests
     {
         StorageManager storage = StorageManager.GetInstance();
         StarSoul old = Soul("s1", 0, StarSoulManager.WornBit), worn = Soul("s2", 0, 0), kept = Soul("s3", 0, 0);
-        storage.starSouls.Add(old);
-        storage.starSouls.Add(worn);
-        storage.starSouls.Add(kept);
+        storage.starSouls.Hold(old);
+        storage.starSouls.Hold(worn);
+        storage.starSouls.Hold(kept);
         Card card = new Card("c1", 101, 0, 0, 0, 0, 0, 0, 0, null, null, null, null, 0, 0, 0, 0, 0, 0);
         card.SetStarSoul("s1", 2);
-        storage.cards.Add(card);
+        storage.cards.Hold(card);
         StarSoulPort port = new StarSoulPort();
         int calls = 0;
         PortSession.SetField(port, "callback", (Action)delegate { calls++; });
@@ -70,7 +70,7 @@ public class StarSoulCarePortTests
         {
             StorageManager storage = StorageManager.GetInstance();
             StarSoul soul = Soul("s1", 7, 0);
-            storage.starSouls.Add(soul);
+            storage.starSouls.Hold(soul);
             StarSoulManager souls = StarSoulManager.GetInstance();
             souls.expPool = 100;
             bool fed = false;

@@ -115,8 +115,8 @@ public class SweepPortTests
     public void FinishKeepsItsCallbackAcrossItsBranches()
     {
         SweepFinishPort finish = PortRegistry.get_Instance().GetPort<SweepFinishPort>();
-        List<AwardResult> got = new List<AwardResult>();
-        PortSession.SetField(finish, "callback", (Action<AwardResult>)got.Add);
+        List<AwardRecord> got = new List<AwardRecord>();
+        PortSession.SetField(finish, "callback", (Action<AwardRecord>)got.Add);
         SweepManager m = SweepManager.GetInstance();
         m.running = true;
         finish.ReadReply(PortSession.Reply(ProtocolLiterals.CommonReplyKey, A()));

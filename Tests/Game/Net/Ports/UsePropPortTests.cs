@@ -21,7 +21,7 @@ public class UsePropPortTests
         CollectionAssert.AreEqual(new[] { 2, -1 }, got, "a refusal drops the callback");
         CollectionAssert.AreEqual(new[] { "refused" }, PortSession.Windows());
 
-        StorageManager.GetInstance().props.Add(new Prop(71001, 1));
+        StorageManager.GetInstance().props.Hold(new Prop(71001, 1));
         PropManager.GetInstance().SendUseProp(new Prop(71001, 1), 2, got.Add);
         PropManager.GetInstance().SendUseProp(null, 1, got.Add);
         Assert.AreEqual(0, TestWorld.sink.Count("print:"), "too few held: nothing sent");
@@ -35,7 +35,7 @@ public class UsePropPortTests
             "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}, {'CountKey', 1}]}.\n";
         PortSession.Run(steps, delegate(NetHarness net)
         {
-            StorageManager.GetInstance().props.Add(new Prop(71001, 3));
+            StorageManager.GetInstance().props.Hold(new Prop(71001, 3));
             int used = 0;
             PropManager.GetInstance().SendUseProp(new Prop(71001, 3), 1, delegate(int n) { used = n; });
             Assert.IsTrue(net.PumpUntil(delegate { return used == 1; }), "use reply");
