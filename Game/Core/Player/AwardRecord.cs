@@ -170,7 +170,7 @@ public class AwardRecord
     public void SetHonorPoints(int value) { Track(value, ref honorPoints, ref honorPointsGain, ref Player().honorPoints); }
     public void SetAttrA(int value) { Track(value, ref attrA, ref attrAGain, ref Player().attrA); }
     public void SetAttrB(int value) { Track(value, ref attrB, ref attrBGain, ref Player().attrB); }
-    public void SetCountBase(int value) { Track(value, ref countBase, ref countBaseGain, ref Player().thirdCounter); }
+    public void SetCountBase(int value) { Track(value, ref countBase, ref countBaseGain, ref Player().countBase); }
 
     public void SetStarSoulPoints(int value)
     {

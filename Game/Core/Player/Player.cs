@@ -15,6 +15,9 @@ public class Player : RoleInfo
 {
     public string uid = "";
     public string[] textList;
+    // Six fixed values every player starts from.
+    public static readonly int[] BaseValueTable = { 100, 100, 100, 100, 100, 100 };
+    public int[] baseValues = (int[])BaseValueTable.Clone();
     // The picture ids of the player's skins; a unit's skin -n shows entry
     // n - 1.
     public int[] skinEntries = new int[0];
@@ -82,11 +85,11 @@ public class Player : RoleInfo
     public int resource3;
     public int resource3Max;
     public long resource3NextMs;
-    // A value that the server pushes whole and that screens show less the
-    // base it had when they were opened.
-    public int pairValue;
-    public int pairOffset;
-    public int pairBase;
+    // A counter the server pushes whole, with the gain since its base that
+    // screens show.
+    public int countTotal;
+    public int countGain;
+    public int countBase;
     public int progressCounter;
     public int lastCounter;
     public int teamState;
@@ -258,23 +261,29 @@ public class Player : RoleInfo
     public string GetHeadIconName() { return PlayerManager.GetInstance().GetIndexedText(roleType); }
     public string GetRoleName() { return PlayerManager.GetRoleName(roleType); }
 
-    public void SetPairValue(int value)
+    // A pushed total: the gain is counted from the base.
+    public void UpdateCounter(int value)
     {
-        pairValue = value;
-        pairOffset = value - pairBase;
+        countGain = value - countBase;
+        countTotal = value;
     }
+
+    public void AddCounterBase(int n) { countBase += n; }
+
+    public int GetCountBase() { return countBase; }
+    public int GetCountGain() { return countGain; }
 
     // The pushed value is still the base it was reset to: nothing is
     // pending. A value never set (0) is always pending.
     public bool IsCounterPending()
     {
-        return pairValue == 0 || pairValue != pairBase;
+        return countTotal == 0 || countTotal != countBase;
     }
 
     // The server's own count: value and base both take it.
     public void ResetCounter(int value)
     {
-        pairValue = pairBase = value;
+        countTotal = countBase = value;
     }
 
     public void AddHeldId(string text)

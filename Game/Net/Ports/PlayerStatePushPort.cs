@@ -46,7 +46,7 @@ public class PlayerStatePushPort : PortBase
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.Resource1CapKey)) != null)
             PlayerManager.GetInstance().player.staminaMax = PushValues.Int(v);
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.AstrolabePush)) != null)
-            PlayerManager.GetInstance().player.SetPairValue(PushValues.Int(v));
+            PlayerManager.GetInstance().player.UpdateCounter(PushValues.Int(v));
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.FriendLimitKey)) != null)
             FriendsManager.GetInstance().SetFriendLimit(PushValues.Int(v));
         else if ((a = PushValues.Array(message, ProtocolLiterals.AwardCardName)) != null)

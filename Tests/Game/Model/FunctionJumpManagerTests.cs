@@ -173,8 +173,8 @@ public class FunctionJumpManagerTests
 
             Player player = PlayerManager.GetInstance().player;
             jumps.RequestNoticeWhenPending();
-            Assert.IsTrue(net.PumpUntil(delegate { return player.pairBase == 4; }), "notice reply");
-            Assert.AreEqual(new object[] { 4, false }, new object[] { player.pairValue, player.IsCounterPending() });
+            Assert.IsTrue(net.PumpUntil(delegate { return player.countBase == 4; }), "notice reply");
+            Assert.AreEqual(new object[] { 4, false }, new object[] { player.countTotal, player.IsCounterPending() });
         });
     }
 
@@ -184,8 +184,8 @@ public class FunctionJumpManagerTests
         Player p = new Player();
         foreach (int[] c in new[] { new[] { 0, 0, 1 }, new[] { 4, 4, 0 }, new[] { 5, 4, 1 }, new[] { 0, 4, 1 } })
         {
-            p.pairValue = c[0];
-            p.pairBase = c[1];
+            p.countTotal = c[0];
+            p.countBase = c[1];
             Assert.AreEqual(c[2] == 1, p.IsCounterPending(), c[0] + "/" + c[1]);
         }
     }

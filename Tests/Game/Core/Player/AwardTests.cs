@@ -36,11 +36,11 @@ public class AwardTests
     {
         Player p = PlayerManager.GetInstance().player;
         p.currency1 = 100;
-        p.thirdCounter = 4;
+        p.countBase = 4;
         AwardRecord r = new AwardRecord();
         r.SetMoney(-1);
         r.SetCountBase(-1);
-        Assert.AreEqual(new[] { 100, -1, 0, -1, 0, 4 }, new[] { p.currency1, r.money, r.moneyGain, r.countBase, r.countBaseGain, p.thirdCounter });
+        Assert.AreEqual(new[] { 100, -1, 0, -1, 0, 4 }, new[] { p.currency1, r.money, r.moneyGain, r.countBase, r.countBaseGain, p.countBase });
         r.SetMoney(130);
         r.SetCurrency2(20);
         Assert.AreEqual(new[] { 130, 130, 30, 20, 20 }, new[] { p.currency1, r.money, r.moneyGain, p.currency2, r.currency2Gain });
