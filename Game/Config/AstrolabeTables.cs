@@ -23,13 +23,13 @@ public class AstrolabeStarTable : ConfigManagerBase
     }
 }
 
-public class AstrolabeLevelTable : SampleManagerBase
+public class AstrolabeSampleTable : SampleManagerBase
 {
     public const string TableName = "goddess_astrolabe_level";
 
-    public static AstrolabeLevelTable GetInstance() { return TableGetter.Registry<AstrolabeLevelTable>(); }
+    public static AstrolabeSampleTable GetInstance() { return TableGetter.Registry<AstrolabeSampleTable>(); }
 
-    public AstrolabeLevelTable() { Load(TableName); }
+    public AstrolabeSampleTable() { Load(TableName); }
 
     public override void CreateSample(int id)
     {

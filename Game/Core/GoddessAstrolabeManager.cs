@@ -68,7 +68,7 @@ public class GoddessAstrolabeManager
 
     public AstrolabeLevelSample GetGroup(int group)
     {
-        AstrolabeLevelTable t = AstrolabeLevelTable.GetInstance();
+        AstrolabeSampleTable t = AstrolabeSampleTable.GetInstance();
         return t.IsRowMissing(group) ? null : t.GetSample(group);
     }
 

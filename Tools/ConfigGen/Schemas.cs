@@ -217,7 +217,7 @@ namespace ConfigGen
             Lines(all, AstrolabeStarTable.TableName,
                 "id:I n1:I n2:I conditions:T prerequisite:I numbers:IL values:T n7:I rewardKind:I name:T award:P")
                 .Refs("prerequisite", AstrolabeStarTable.TableName);
-            Lines(all, AstrolabeLevelTable.TableName, "level:I stars:IL keyStar:I")
+            Lines(all, AstrolabeSampleTable.TableName, "level:I stars:IL keyStar:I")
                 .Refs("stars", AstrolabeStarTable.TableName).Refs("keyStar", AstrolabeStarTable.TableName);
             Lines(all, StageSampleManager.TableName,
                 "id:I name:T text:T kind:I baseTimes:I number:I missions:IL prizes:T number8:I number9:I activity:T")

@@ -331,7 +331,7 @@ public static class GameTypeTable
         TypeFactory.Register<ItemUsePort>();
         TypeFactory.Register<TimeActivityScheduleManager>();
         TypeFactory.Register<AstrolabeStarTable>();
-        TypeFactory.Register<AstrolabeLevelTable>();
+        TypeFactory.Register<AstrolabeSampleTable>();
         TypeFactory.Register<FunctionOpenManager>();
     }
 }

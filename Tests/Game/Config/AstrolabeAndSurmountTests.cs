@@ -61,7 +61,7 @@ public class AstrolabeAndSurmountTests
             {
                 "9|0|0|a*1*b|0|0|1|0|1|First|-", "4|0|0|a*1*b|9|0|1|0|1|Second|-", "7|0|0|a*1*b|3|0|1|0|1|Third|-",
             }));
-            ConfigFixture.Write(AstrolabeLevelTable.TableName, "1|9,4|4");
+            ConfigFixture.Write(AstrolabeSampleTable.TableName, "1|9,4|4");
             AstrolabeStarTable t = AstrolabeStarTable.GetInstance();
             Assert.AreEqual(new[] { 9, 4, 7 }, t.stars.ConvertAll(s => s.starId).ToArray());
             Assert.IsNull(t.FindStar(3));
@@ -71,11 +71,11 @@ public class AstrolabeAndSurmountTests
             t.FindStar(9).lit = true;
             Assert.IsTrue(m.IsPrerequisiteActivated(t.stars[1]));
             Assert.IsTrue(m.IsPrerequisiteActivated(t.stars[2]), "a prerequisite the table lacks holds nothing back");
-            Assert.AreEqual(4, AstrolabeLevelTable.GetInstance().GetSample(1).keyStarId);
+            Assert.AreEqual(4, AstrolabeSampleTable.GetInstance().GetSample(1).keyStarId);
 
-            ConfigFixture.Write(AstrolabeLevelTable.TableName, "2|5");
+            ConfigFixture.Write(AstrolabeSampleTable.TableName, "2|5");
             SingletonRegistry.Reset();
-            Assert.Throws<ConfigException>(() => AstrolabeLevelTable.GetInstance().GetSample(2));
+            Assert.Throws<ConfigException>(() => AstrolabeSampleTable.GetInstance().GetSample(2));
         }
         finally
         {

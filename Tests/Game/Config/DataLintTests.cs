@@ -58,7 +58,7 @@ public class DataLintTests
         yield return StepValueSampleManager.GetInstance();
         yield return ValueSetSampleManager.GetInstance();
         yield return CardTrainingTable.GetInstance();
-        yield return AstrolabeLevelTable.GetInstance();
+        yield return AstrolabeSampleTable.GetInstance();
         yield return StageSampleManager.GetInstance();
         yield return GoodsSampleManager.GetInstance();
         yield return ExchangeSampleManager.GetInstance();
@@ -169,8 +169,8 @@ public class DataLintTests
         Assert.IsNotEmpty(stars.stars);
         foreach (GoddessAstrolabeSample star in stars.stars)
             Assert.IsTrue(star.prerequisiteStarId == 0 || stars.FindStar(star.prerequisiteStarId) != null, "star " + star.starId);
-        foreach (int level in AstrolabeLevelTable.GetInstance().GetAllSids())
-            foreach (int id in AstrolabeLevelTable.GetInstance().GetSample(level).starIds)
+        foreach (int level in AstrolabeSampleTable.GetInstance().GetAllSids())
+            foreach (int id in AstrolabeSampleTable.GetInstance().GetSample(level).starIds)
                 Assert.IsNotNull(stars.FindStar(id), "level " + level + " star " + id);
         TimeActivityScheduleManager schedule = TimeActivityScheduleManager.GetInstance();
         Assert.AreEqual(7, schedule.GetWeeklyEntries().Length);

@@ -17,7 +17,7 @@ public class GoddessAstrolabeManagerTests
             "1|0|0|level*5*L5|99|0|1|0|1|A|-", "2|0|0|level*5*L5#vip*2*V2|1|0|1|0|1|B|-",
             "3|0|0|-|2|0|1|0|1|C|-", "4|0|0|astrolabe*3*P3|3|0|1|0|1|D|-",
         }));
-        ConfigFixture.Write(AstrolabeLevelTable.TableName, "1|1,2|2\n2|3,4|4");
+        ConfigFixture.Write(AstrolabeSampleTable.TableName, "1|1,2|2\n2|3,4|4");
         m = GoddessAstrolabeManager.GetInstance();
         PlayerManager.GetInstance().player.level = 5;
     }

@@ -83,7 +83,7 @@ public class LoginSnapshotTests
     {
         // Group 1 holds stars 1 and 2; star 2 needs star 1 lit and level 5.
         ConfigFixture.Write(AstrolabeStarTable.TableName, "1|0|0|-|99|0|1|0|1|A|-\n2|0|0|level*5*L5|1|0|1|0|1|B|-");
-        ConfigFixture.Write(AstrolabeLevelTable.TableName, "1|1,2|2");
+        ConfigFixture.Write(AstrolabeSampleTable.TableName, "1|1,2|2");
         string steps =
             "{request, 'LoginSnapshotCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', {" + string.Join(", ", Elements) + "}}]}.\n";
