@@ -1,7 +1,9 @@
 // Does in the running player what the login window's player does: once the
 // login window is open, the server list arrives the way the SDK delivers it
 // (the loopback game server whose port the run names), and the enter button
-// is pressed. It reports each stage of the road in the log.
+// is pressed. It reports each stage of the road in the log. With
+// NUVRA_ROAD_SUSPEND set it then steps the game clock past two minutes, as a
+// suspended device wakes up, and follows the reconnection back into the game.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -9,6 +11,8 @@ using NuvraEngine;
 public class LoginRoadDriver : MonoBehaviour
 {
     private int stage;
+    private int framesSinceStep;
+    public const long SuspensionStepMs = 121000;
 
     // The road runs on through the scene changes, as the controller does.
     void Awake()
@@ -40,9 +44,45 @@ public class LoginRoadDriver : MonoBehaviour
             Player p = PlayerManager.GetInstance().player;
             Debug.Log("login road: main menu, player " + p.uid + " level " + p.level + ", "
                 + StorageManager.GetInstance().cards.Count + " cards, in game " + controller.inGame);
-            stage = 2;
-            ConnectManager.get_Instance().CloseAll();
-            Application.Quit();
+            if (Environment.GetEnvironmentVariable("NUVRA_ROAD_SUSPEND") == null)
+            {
+                stage = 2;
+                Quit();
+                return;
+            }
+            long resumedAt = TimeKit.NowMs + SuspensionStepMs;
+            System.Diagnostics.Stopwatch since = System.Diagnostics.Stopwatch.StartNew();
+            TimeKit.SetSource(() => resumedAt + since.ElapsedMilliseconds);
+            Debug.Log("login road: the clock stepped " + SuspensionStepMs + " ms");
+            stage = 3;
         }
+        else if (stage == 3)
+        {
+            // The controller's frame watch sees the gap at the end of the
+            // frame the clock stepped in.
+            framesSinceStep++;
+            if (controller.reconnectTried)
+            {
+                Debug.Log("login road: the suspension started the reconnection after " + framesSinceStep + " frames");
+                stage = 4;
+            }
+            else if (framesSinceStep > 3)
+            {
+                Debug.Log("login road: no reconnection after the suspension");
+                Quit();
+            }
+        }
+        else if (stage == 4 && !controller.reconnectTried && !controller.reconnecting && controller.inGame)
+        {
+            Debug.Log("login road: back in the game after the suspension, player " + PlayerManager.GetInstance().player.uid);
+            stage = 5;
+            Quit();
+        }
+    }
+
+    private static void Quit()
+    {
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
     }
 }

@@ -3,11 +3,22 @@
 # reaches the main menu through the login chain and the refresh.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
 #         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> -DSOURCE=<source dir>
-#         -P RunLoginRoad.cmake
-set(bundle ${WORK}/bundle-road)
-set(content ${WORK}/content-road)
-file(REMOVE_RECURSE ${bundle} ${content} ${WORK}/home-road)
-file(MAKE_DIRECTORY ${WORK}/home-road/Documents)
+#         [-DSUSPEND=ON] -P RunLoginRoad.cmake
+# With SUSPEND the road goes on past the main menu: the game clock steps over
+# two minutes and the client reconnects and logs in again on its own.
+set(road road)
+set(scenario login_road.scenario)
+set(suspend_env "")
+if(SUSPEND)
+  set(road road-suspend)
+  set(scenario suspension_road.scenario)
+  set(suspend_env "NUVRA_ROAD_SUSPEND=1")
+endif()
+set(bundle ${WORK}/bundle-${road})
+set(content ${WORK}/content-${road})
+set(home ${WORK}/home-${road})
+file(REMOVE_RECURSE ${bundle} ${content} ${home})
+file(MAKE_DIRECTORY ${home}/Documents)
 file(COPY ${BUNDLE}/ DESTINATION ${bundle})
 file(COPY ${CONTENT}/ DESTINATION ${content})
 file(COPY ${DRIVER} DESTINATION ${bundle}/Data/Managed)
@@ -21,13 +32,13 @@ if(NOT status EQUAL 0)
 endif()
 
 # The server prints its port first and its verdict last.
-set(server_out ${WORK}/road-server.txt)
+set(server_out ${WORK}/${road}-server.txt)
 file(REMOVE ${server_out})
 execute_process(
   COMMAND sh -c "escript '${SOURCE}/Tools/GameServer/game_server.escript' '${SOURCE}/Game/Net/ProtocolLiterals.cs' \
-'${SOURCE}/Tests/Game/Startup/login_road.scenario' > '${server_out}' 2>&1 & \
+'${SOURCE}/Tests/Game/Startup/${scenario}' > '${server_out}' 2>&1 & \
 for i in $(seq 1 100); do grep -q PORT '${server_out}' 2>/dev/null && break; sleep 0.1; done; \
-NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${WORK}/home-road' \
+${suspend_env} NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${home}' \
 --headless --frames 3000; status=$?; wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
 set(log "${output}${errors}")
@@ -45,4 +56,12 @@ if(NOT log MATCHES "login road: main menu, player p1001 level 1, 1 cards, in gam
 endif()
 if(NOT verdict MATCHES "OK")
   message(FATAL_ERROR "the game server refused the road: ${verdict}")
+endif()
+if(SUSPEND)
+  if(NOT log MATCHES "login road: the suspension started the reconnection after [1-3] frames")
+    message(FATAL_ERROR "the stepped clock did not start the disconnect handling")
+  endif()
+  if(NOT log MATCHES "login road: back in the game after the suspension, player p1001")
+    message(FATAL_ERROR "the client did not log in again and refresh after the suspension")
+  endif()
 endif()
