@@ -57,6 +57,14 @@ public class LevelChangeInfo
     public long newNextLevelExp;
     public long newLevelStartExp;
     public int oldPower;
+
+    // A debug text of the change.
+    public override string ToString()
+    {
+        return "level " + oldLevel + " -> " + newLevel + ", exp " + oldExp + " -> " + newExp
+            + ", old next " + oldNextLevelExp + ", old start " + oldLevelStartExp
+            + ", new next " + newNextLevelExp + ", new start " + newLevelStartExp;
+    }
 }
 
 // The experience one card gained.

@@ -79,6 +79,7 @@ public class AwardTests
             r.SetExp(1000);
             Assert.AreEqual(new object[] { -4000, 5000L, levelBefore, 1000L, 1000L },
                 new object[] { r.expGain, r.levelChange.oldExp, r.levelChange.oldLevel, r.levelChange.newExp, p.exp });
+            StringAssert.StartsWith("level " + levelBefore + " -> " + p.level + ", exp 5000 -> 1000, old next ", r.levelChange.ToString());
             r.SetExp(-1);
             Assert.AreEqual(new object[] { -1L, 0, 1000L }, new object[] { r.exp, r.expGain, p.exp });
         }
