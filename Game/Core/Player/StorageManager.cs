@@ -524,6 +524,69 @@ public class StorageManager
         return tempItems.items.FindAll(t => t.expireTime > now);
     }
 
+    // ---- the screens' filtered lists, in inventory order ----
+
+    public System.Collections.ObjectModel.ReadOnlyCollection<Card> GetCardItems() { return cards.GetItems(); }
+    public System.Collections.ObjectModel.ReadOnlyCollection<Card> GetBeastItems() { return beasts.GetItems(); }
+    public System.Collections.ObjectModel.ReadOnlyCollection<Prop> GetPropItems() { return props.GetItems(); }
+    public System.Collections.ObjectModel.ReadOnlyCollection<Equip> GetEquipItems() { return equips.GetItems(); }
+    public System.Collections.ObjectModel.ReadOnlyCollection<TimedItem> GetTempItems() { return tempItems.GetItems(); }
+
+    public List<Card> GetCardsOfSid(int sid) { return cards.GetCardsOfSid(sid); }
+    public int CountCardsOfSid(int sid) { return cards.GetCardsOfSid(sid).Count; }
+    public List<Card> GetCardsOfQuality(int quality) { return cards.GetCardsOfQuality(quality); }
+    public List<Card> GetKindFourCards() { return cards.GetKindFourCards(); }
+    public List<Card> GetIntensifyMaterialCards() { return cards.GetIntensifyMaterialCards(); }
+    public List<Equip> GetEquipsOfQuality(int quality) { return equips.GetEquipsOfQuality(quality); }
+    public List<Equip> GetEquipsOfKindTwo() { return equips.GetEquipsOfKindTwo(); }
+    public List<Equip> GetWornEquips() { return equips.GetWornEquips(); }
+    public List<Prop> GetPlainProps() { return props.GetPlainProps(); }
+    public List<Prop> GetTypeSevenProps() { return props.GetTypeSevenProps(); }
+    public List<Prop> GetTypeEightProps() { return props.GetTypeEightProps(); }
+
+    // Cards of the sid that are neither the player's main card nor in a team.
+    public List<Card> CollectFreeCardsOfSid(int sid)
+    {
+        string main = PlayerManager.GetInstance().player.mainCardUid;
+        List<string> team = ArmyManager.GetInstance().GetFirstArmyUids();
+        return cards.items.FindAll(c => c.sid == sid && c.uid != main && !team.Contains(c.uid));
+    }
+
+    // Equipment of the sid that is neither worn (1) nor in state 2.
+    public List<Equip> CollectSpareEquips(int sid)
+    {
+        return equips.items.FindAll(e => e.sid == sid && e.stateBits != 1 && e.stateBits != 2);
+    }
+
+    public Equip FindEquipBySid(int sid) { return equips.GetBySid(sid) as Equip; }
+
+    public List<Prop> CollectPropsOfSid(int sid) { return props.items.FindAll(p => p.sid == sid); }
+
+    // A stack of no count still counts as one.
+    public int CountPropsOfType(int type)
+    {
+        int n = 0;
+        foreach (Prop p in props.items) if (p.GetPropType() == type) n += p.count < 1 ? 1 : p.count;
+        return n;
+    }
+
+    // Cards worth levelling: above quality 2, no main card, below the main
+    // card's level and their own maximum, not special.
+    public List<Card> CollectLevelUpCandidates()
+    {
+        Card main = cards.Get(PlayerManager.GetInstance().player.mainCardUid);
+        List<Card> found = new List<Card>();
+        if (main == null) return found;
+        foreach (Card c in cards.items)
+            if (c.GetQuality() > 2 && !c.IsMainCard() && c.GetLevel() < main.GetLevel() && c.GetLevel() < c.GetMaxLevel()
+                && !SidCategoryManager.GetInstance().IsSpecialObject(c.sid)) found.Add(c);
+        return found;
+    }
+
+    public bool HasSecondStarSoulOfQuality(int quality) { return starSouls2.items.Exists(s => s.GetQuality() >= quality); }
+
+    public int CountTypedSecondStarSouls() { return starSouls2.items.FindAll(s => s.GetStarSoulType() != 0).Count; }
+
     public Card GetBeast(string uid) { return beasts.Get(uid); }
     public Card GetBeastBySid(int sid) { return beasts.GetBySid(sid) as Card; }
     public Equip GetEquip(string uid) { return equips.Get(uid); }

@@ -231,6 +231,22 @@ public class StorageTests
     }
 
     [Test]
+    public void FreeCardsAndSpareEquipmentLeaveOutWhatIsInUse()
+    {
+        StorageManager m = StorageManager.GetInstance();
+        PlayerManager.GetInstance().player.mainCardUid = "main";
+        m.cards.Init(9, new List<Card> { new Card { uid = "main", sid = 101 }, new Card { uid = "team", sid = 101 },
+            new Card { uid = "free", sid = 101 }, new Card { uid = "other", sid = 102 } });
+        ArmyManager.GetInstance().SetArmy(1, 1, "", new[] { "team" }, null, 1);
+        Assert.AreEqual(new[] { "free" }, m.CollectFreeCardsOfSid(101).ConvertAll(c => c.uid).ToArray());
+        m.equips.Init(9, new List<Equip> { new Equip { uid = "worn", sid = 5, stateBits = 1 }, new Equip { uid = "two", sid = 5, stateBits = 2 },
+            new Equip { uid = "spare", sid = 5, stateBits = 3 }, new Equip { uid = "x", sid = 6 } });
+        Assert.AreEqual(new[] { "spare" }, m.CollectSpareEquips(5).ConvertAll(e => e.uid).ToArray());
+        Assert.AreEqual(new[] { "worn" }, m.GetWornEquips().ConvertAll(e => e.uid).ToArray());
+        Assert.AreEqual("worn", m.FindEquipBySid(5).uid);
+    }
+
+    [Test]
     public void ATemporaryItemExpiringNowIsGone()
     {
         StorageManager m = StorageManager.GetInstance();
