@@ -56,12 +56,13 @@ cmake --build "$build_dir" -j "$jobs"
 # run folder (NUVRA_RUN_DIR, default ~/.local/share/nuvra-run) across runs.
 run_game() {
   local run=${NUVRA_RUN_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/nuvra-run}
-  local bundle="$build_dir/bundle" game_pid="" services_pid=""
+  local bundle="$build_dir/bundle"
+  game_pid="" services_pid=""
   mkdir -p "$run/servers" "$run/home"
   chmod 700 "$run"
   stop_servers() {
-    [ -n "$services_pid" ] && kill -TERM "$services_pid" 2>/dev/null && wait "$services_pid" 2>/dev/null
-    [ -n "$game_pid" ] && kill -TERM "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+    if [ -n "${services_pid:-}" ]; then kill -TERM "$services_pid" 2>/dev/null; wait "$services_pid" 2>/dev/null || true; fi
+    if [ -n "${game_pid:-}" ]; then kill -TERM "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null || true; fi
     services_pid="" game_pid=""
   }
   trap stop_servers EXIT
