@@ -36,7 +36,7 @@
 %%                                            answered, then prints "ORDER" and the
 %%                                            commands in the order they came
 %%
-%% "serve <literals> <run folder>" instead serves the game's road with no time
+%% "serve <literals> <run folder> [<rules>]" instead serves the game's road with no time
 %% bound until the VM is stopped: it prints "PORT <n>", accepts any number of
 %% connections, prints "REQUEST <command> <keys>" for each request (never a
 %% value) and answers by the rules of serve_rules.terms beside this script.
@@ -59,7 +59,10 @@
 main(["bench", N, Out]) ->
     bench(list_to_integer(N), Out);
 main(["serve", LiteralsFile, RunDir]) ->
-    serve(literals(LiteralsFile), RunDir);
+    serve(literals(LiteralsFile), RunDir, []);
+main(["serve", LiteralsFile, RunDir, ExtraRules]) ->
+    {ok, Extra} = file:consult(ExtraRules),
+    serve(literals(LiteralsFile), RunDir, Extra);
 main([LiteralsFile, ScenarioFile]) ->
     spawn(fun() -> timer:sleep(?BOUND_MS), io:format("FAIL time bound~n"), halt(2) end),
     try run(literals(LiteralsFile), ScenarioFile) of
@@ -384,9 +387,10 @@ send_message(Cmd, Pairs, Mode, St = #{sock := S, lit := L, send_key := Key}) ->
 
 %% --- serving by rules --------------------------------------------------------
 
-serve(L, RunDir) ->
+serve(L, RunDir, Extra) ->
     RulesFile = filename:join(filename:dirname(escript:script_name()), "serve_rules.terms"),
-    {ok, Rules} = file:consult(RulesFile),
+    {ok, Rules0} = file:consult(RulesFile),
+    Rules = Extra ++ Rules0,
     ok = filelib:ensure_dir(filename:join(RunDir, "x")),
     {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}]),
     {ok, Port} = inet:port(Listen),

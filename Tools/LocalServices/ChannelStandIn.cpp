@@ -247,6 +247,7 @@ bool ChannelStandIn::addAccount(const ChannelAccount& account)
         record.answerSalt = RandomHex(16);
         record.answer = HashPassword(account.answer, record.answerSalt);
     }
+    saveStore();
     return true;
 }
 
@@ -285,6 +286,7 @@ std::string ChannelStandIn::openSession(const std::string& name)
         return std::string();
     const std::string token = RandomHex(16);
     m_Tokens[TokenKey(token)] = record->mid;
+    saveStore();
     return token;
 }
 
@@ -751,7 +753,8 @@ bool ChannelStandIn::keepStoreIn(const std::string& file)
         m_NextMid = std::max(m_NextMid, std::atol(record.mid.c_str()) + 1);
         m_Accounts.push_back(std::move(record));
     }
-    for (const auto& [key, mid] : store.value("sessions", json::object()).items())
+    const json sessions = store.value("sessions", json::object());
+    for (const auto& [key, mid] : sessions.items())
         if (mid.is_string() && byMid(mid.get<std::string>()))
             m_Tokens[key] = mid.get<std::string>();
     return true;
