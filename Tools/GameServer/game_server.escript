@@ -34,7 +34,9 @@
 %%                                            of Rules that matches (see below) until
 %%                                            a request of UntilRole has been
 %%                                            answered, then prints "ORDER" and the
-%%                                            commands in the order they came
+%%                                            commands in the order they came;
+%%                                            the atom serve_rules among Rules
+%%                                            stands for serve_rules.terms
 %%
 %% "serve <literals> <run folder> [<rules>]" instead serves the game's road with no time
 %% bound until the VM is stopped: it prints "PORT <n>", accepts any number of
@@ -388,9 +390,7 @@ send_message(Cmd, Pairs, Mode, St = #{sock := S, lit := L, send_key := Key}) ->
 %% --- serving by rules --------------------------------------------------------
 
 serve(L, RunDir, Extra) ->
-    RulesFile = filename:join(filename:dirname(escript:script_name()), "serve_rules.terms"),
-    {ok, Rules0} = file:consult(RulesFile),
-    Rules = Extra ++ Rules0,
+    Rules = Extra ++ file_rules(),
     ok = filelib:ensure_dir(filename:join(RunDir, "x")),
     {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}]),
     {ok, Port} = inet:port(Listen),
@@ -434,9 +434,15 @@ print_request(Cmd, Pairs) ->
     Keys = [K || {K, _} <- lists:droplast(Pairs)],
     io:format("REQUEST ~s~s~n", [Cmd, [[" ", K] || K <- Keys]]).
 
-serve_scripted(Rules, UntilRole, St = #{lit := L}) ->
+%% The atom serve_rules among the rules stands for those of serve_rules.terms.
+serve_scripted(Rules0, UntilRole, St = #{lit := L}) ->
     Until = lit(L, UntilRole),
+    Rules = lists:append([case R of serve_rules -> file_rules(); _ -> [R] end || R <- Rules0]),
     serve_until(St#{rules => Rules}, Until, []).
+
+file_rules() ->
+    {ok, Rules} = file:consult(filename:join(filename:dirname(escript:script_name()), "serve_rules.terms")),
+    Rules.
 
 serve_until(St, Until, Order) ->
     {Cmd, Pairs, St2} = recv_message(St),

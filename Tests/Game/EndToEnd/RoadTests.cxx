@@ -425,6 +425,42 @@ TEST_F(GameRoad, TheManualRoadReachesTheMainMenu)
     EXPECT_EQ(gameCommands(), expected);
 }
 
+// The scripted server answers the same road by rules until the last refresh
+// request, prints the order, sees the client close and gives its verdict.
+TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
+{
+    std::ofstream(root / "road.scenario")
+        << "{accept_timeout, 15000}.\n{handshake, 97531, -86420}.\n"
+           "{serve, [{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus1'}}]}}, serve_rules],"
+           " 'PlayerTextListCommand'}.\nexpect_closed.\n";
+    game = std::make_unique<ServerProcess>(
+        std::vector<std::string>{"escript", NUVRA_SOURCE_DIR "/Tools/GameServer/game_server.escript",
+                                 NUVRA_SOURCE_DIR "/Game/Net/ProtocolLiterals.cs", (root / "road.scenario").string()},
+        root / "game-server.txt");
+    const std::string port = game->waitFor("PORT ").value_or("");
+    ASSERT_FALSE(port.empty()) << ReadText(root / "game-server.txt");
+    setenv("NUVRA_GAME_SERVER_PORT", port.c_str(), 1);
+    services = std::make_unique<ServerProcess>(
+        std::vector<std::string>{NUVRA_LOCAL_SERVICES, "--run", (root / "run").string(), "--game-port", port,
+                                 "--resources", (RoadBundle() / "Data/Raw").string()},
+        root / "local-services.txt");
+    ASSERT_TRUE(services->waitFor("READY").has_value()) << ReadText(root / "local-services.txt");
+    writeRunBundle();
+    setenv("NUVRA_ROAD_STAND_INS", "manual", 1);
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
+    ASSERT_EQ(runPlayer(""), 0) << output;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
+    // The verdict comes once the client has closed.
+    const auto verdict = game->waitFor("OK");
+    const std::string text = game->stop();
+    EXPECT_TRUE(verdict.has_value()) << text;
+    EXPECT_NE(text.find("ORDER login client_info player_info inventory inventory inventory inventory player_extra "
+                        "fuben_info enter_game astrolabe_info mail_list ladder_info time_activity_list fuben_info "
+                        "mine_snapshot expedition_info chat_fetch player_texts\n"),
+              std::string::npos)
+        << text;
+}
+
 // A member without a role gets the random-name lists and the role window.
 TEST_F(GameRoad, ANewMemberIsOfferedTheRoleWindow)
 {
