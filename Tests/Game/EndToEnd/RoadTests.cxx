@@ -135,6 +135,17 @@ std::string TypeTheLogin(const std::string& mark, const std::string& user, const
            "53 begin touch 4 at 160,273\n" + at + "54 end touch 4\n";
 }
 
+// The same screen's registration by user name: 一键注册, 用户名注册, the name
+// and password fields, then return.
+std::string RegisterByName(const std::string& mark, const std::string& user, const std::string& password)
+{
+    const std::string at = "at mark " + mark + " +";
+    return at + "40 begin touch 1 at 263,322\n" + at + "41 end touch 1\n" + at + "70 begin touch 2 at 160,203\n" + at +
+           "71 end touch 2\n" + at + "100 begin touch 3 at 160,81\n" + at + "101 end touch 3\n" + at + "103 text \"" +
+           user + "\"\n" + at + "105 begin touch 4 at 160,128\n" + at + "106 end touch 4\n" + at + "108 text \"" +
+           password + "\"\n" + at + "110 key 13\n";
+}
+
 class GameRoad : public ::testing::Test
 {
 protected:
@@ -303,25 +314,24 @@ protected:
 bool GameRoad::s_BundleBuilt = false;
 } // namespace
 
-// A seeded account logs in on the channel screen over the game's login
-// window; the SDK reads the server list, downloads the game's bundles from
-// the resource tree, and the server login hands the token over and answers
-// the game server's address.
-TEST_F(GameRoad, TheChannelLoginReachesTheGameServerAddress)
+// A new member registers by user name on the channel screen over the game's
+// login window; the SDK reads the server list, downloads the game's bundles
+// from the resource tree, and the server login hands the token over and
+// answers the game server's address.
+TEST_F(GameRoad, ANewMemberRegistersAndReachesTheGameServerAddress)
 {
-    seedAccount("roadie", "secret12");
     startServers();
     writeRunBundle();
     setenv("NUVRA_ROAD_STAND_INS", "channel", 1);
     setenv("NUVRA_ROAD_END", "auth", 1);
-    ASSERT_EQ(runPlayer(TypeTheLogin("LoginWindow.open", "roadie", "secret12")), 0) << output;
+    ASSERT_EQ(runPlayer(RegisterByName("LoginWindow.open", "roadie", "secret12")), 0) << output;
 
     EXPECT_TRUE(said("probe: mark LoginWindow.open")) << output;
     EXPECT_TRUE(said("probe: server 1 本地服务器 open True")) << output;
     EXPECT_TRUE(said("probe: game server 127.0.0.1:" + gamePort)) << output;
     EXPECT_TRUE(said("probe: quit at end auth")) << output;
 
-    // The services saw the road in order: the login by POST, the server
+    // The services saw the road in order: the registration by POST, the server
     // list, the resource list, every bundle, the server login.
     const std::vector<std::string> requests = serviceRequests();
     std::vector<std::string> road;
