@@ -60,15 +60,20 @@ run_game() {
   game_pid="" services_pid=""
   mkdir -p "$run/servers" "$run/home"
   chmod 700 "$run"
+  # Both are signalled before either is waited for, and only once, so a
+  # Ctrl-C that interrupts the wait still leaves neither running.
   stop_servers() {
-    if [ -n "${services_pid:-}" ]; then kill -TERM "$services_pid" 2>/dev/null; wait "$services_pid" 2>/dev/null || true; fi
-    if [ -n "${game_pid:-}" ]; then kill -TERM "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null || true; fi
+    local pids="${services_pid:-} ${game_pid:-}"
     services_pid="" game_pid=""
+    [ -n "${pids// /}" ] || return 0
+    kill -TERM $pids 2>/dev/null || true
+    wait $pids 2>/dev/null || true
   }
   trap stop_servers EXIT
   trap 'exit 130' INT TERM
-  escript Tools/GameServer/game_server.escript serve Game/Net/ProtocolLiterals.cs "$run/servers" \
-    > "$run/game-server.log" 2>&1 &
+  # +Bi: Ctrl-C reaches the whole group; the VM leaves its stop to SIGTERM.
+  ERL_FLAGS="+Bi" escript Tools/GameServer/game_server.escript serve Game/Net/ProtocolLiterals.cs "$run/servers" \
+    < /dev/null > "$run/game-server.log" 2>&1 &
   game_pid=$!
   local port=""
   for _ in $(seq 1 100); do
