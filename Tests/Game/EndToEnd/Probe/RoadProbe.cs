@@ -113,7 +113,8 @@ public class RoadProbe : MonoBehaviour
     private bool Mark(string name)
     {
         if (!marks.Add(name)) return false;
-        Debug.Log("probe: mark " + name + " at frame " + frame);
+        long unixMs = (DateTime.UtcNow.Ticks - new DateTime(1970, 1, 1).Ticks) / TimeSpan.TicksPerMillisecond;
+        Debug.Log("probe: mark " + name + " at frame " + frame + ", unix ms " + unixMs);
         _timelineMark(name);
         return true;
     }
