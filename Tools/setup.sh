@@ -48,9 +48,82 @@ jobs=$(nproc)
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" ${NUVRA_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build_dir" -j "$jobs"
 
+# The run command: the game's Erlang server and the local HTTPS services on
+# loopback ports chosen at start, a run bundle beside the built one whose
+# sdk-config.plist names the services, NUVRA_EXTRA_CA naming their
+# authority, then the player with the user's arguments. Both servers stop
+# when the player ends or on Ctrl-C. Accounts, roles and tokens stay in the
+# run folder (NUVRA_RUN_DIR, default ~/.local/share/nuvra-run) across runs.
+run_game() {
+  local run=${NUVRA_RUN_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/nuvra-run}
+  local bundle="$build_dir/bundle"
+  game_pid="" services_pid=""
+  mkdir -p "$run/servers" "$run/home"
+  chmod 700 "$run"
+  # Both are signalled before either is waited for, and only once, so a
+  # Ctrl-C that interrupts the wait still leaves neither running.
+  stop_servers() {
+    local pids="${services_pid:-} ${game_pid:-}"
+    services_pid="" game_pid=""
+    [ -n "${pids// /}" ] || return 0
+    kill -TERM $pids 2>/dev/null || true
+    wait $pids 2>/dev/null || true
+  }
+  trap stop_servers EXIT
+  trap 'exit 130' INT TERM
+  # +Bi: Ctrl-C reaches the whole group; the VM leaves its stop to SIGTERM.
+  ERL_FLAGS="+Bi" escript Tools/GameServer/game_server.escript serve Game/Net/ProtocolLiterals.cs "$run/servers" \
+    < /dev/null > "$run/game-server.log" 2>&1 &
+  game_pid=$!
+  local port=""
+  for _ in $(seq 1 100); do
+    port=$(sed -n 's/^PORT //p' "$run/game-server.log" 2>/dev/null)
+    [ -n "$port" ] && break
+    sleep 0.1
+  done
+  [ -n "$port" ] || { echo "the game server did not start; see $run/game-server.log" >&2; exit 1; }
+  "$build_dir/bin/localservices" --run "$run/servers" --game-port "$port" --resources "$bundle/Data/Raw" \
+    > "$run/local-services.log" 2>&1 &
+  services_pid=$!
+  for _ in $(seq 1 100); do
+    grep -q '^READY' "$run/local-services.log" 2>/dev/null && break
+    sleep 0.1
+  done
+  grep -q '^READY' "$run/local-services.log" || { echo "the local services did not start; see $run/local-services.log" >&2; exit 1; }
+  local list channel stats
+  list=$(sed -n 's/^SERVER_LIST //p' "$run/local-services.log")
+  channel=$(sed -n 's/^CHANNEL_API //p' "$run/local-services.log")
+  stats=$(sed -n 's/^STATS //p' "$run/local-services.log")
+  # The run bundle: the built bundle's entries linked, its own SDK settings.
+  rm -rf "$run/bundle"
+  mkdir -p "$run/bundle"
+  for entry in "$bundle"/*; do
+    [ "$(basename "$entry")" = sdk-config.plist ] || ln -s "$(realpath "$entry")" "$run/bundle/"
+  done
+  cat > "$run/bundle/sdk-config.plist" <<PLIST
+<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0">
+<dict>
+	<key>apple_id</key><string>local</string>
+	<key>apple_key</key><string></string>
+	<key>server_list_url</key><string>$list</string>
+	<key>channel_api_url</key><string>$channel</string>
+	<key>stats_url</key><string>$stats</string>
+	<key>platform</key><string>ios</string>
+	<key>game_name</key><string>Nuvra</string>
+</dict>
+</plist>
+PLIST
+  echo "game server 127.0.0.1:$port, server list $list (logs in $run)"
+  local status=0
+  NUVRA_EXTRA_CA="$run/servers/authority.pem" "$build_dir/bin/player" --bundle "$run/bundle" --home "$run/home" "$@" || status=$?
+  stop_servers
+  return $status
+}
+
 case "$mode" in
   run)
-    exec "$build_dir/bin/player" "$@"
+    run_game "$@"
     ;;
   test)
     cd "$build_dir"

@@ -6,6 +6,7 @@
 #include "PlatformKit/Foundation/Log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -107,6 +108,16 @@ bool ParsePoint(const std::string& s, Point& out)
     if (comma == std::string::npos || s.find(',', comma + 1) != std::string::npos)
         return false;
     return ParseCoordinate(s.substr(0, comma), out.x) && ParseCoordinate(s.substr(comma + 1), out.y);
+}
+
+bool IsMarkName(const std::string& name)
+{
+    if (name.empty() || name.size() > 64)
+        return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.')
+            return false;
+    return true;
 }
 
 // Parses the words after "at frame N"; answers an error text or "".
@@ -335,12 +346,29 @@ Timeline ParseTimeline(const std::string& text, const std::string& source, bool 
         }
         const auto& w = tokens.words;
         uint64_t frame = 0;
-        if (w.size() < 3 || w[0] != "at" || w[1] != "frame")
+        size_t commandAt = 3;
+        std::string mark;
+        if (w.size() >= 4 && w[0] == "at" && w[1] == "mark")
         {
-            reject(lineNumber, "expected \"at frame N ...\"");
+            if (!IsMarkName(w[2]))
+            {
+                reject(lineNumber, "bad mark name \"" + w[2] + "\"");
+                continue;
+            }
+            if (w[3].size() < 2 || w[3][0] != '+' || !ParseUnsigned(w[3].substr(1), kMaxFrame, frame))
+            {
+                reject(lineNumber, "expected \"+N\" frames after the mark, not \"" + w[3] + "\"");
+                continue;
+            }
+            mark = w[2];
+            commandAt = 4;
+        }
+        else if (w.size() < 3 || w[0] != "at" || w[1] != "frame")
+        {
+            reject(lineNumber, "expected \"at frame N ...\" or \"at mark NAME +N ...\"");
             continue;
         }
-        if (!ParseUnsigned(w[2], kMaxFrame, frame))
+        else if (!ParseUnsigned(w[2], kMaxFrame, frame))
         {
             reject(lineNumber, "bad frame number \"" + w[2] + "\"");
             continue;
@@ -348,7 +376,8 @@ Timeline ParseTimeline(const std::string& text, const std::string& source, bool 
         TimelineEvent event;
         event.frame = frame;
         event.line = lineNumber;
-        std::string error = ParseCommand(std::vector<std::string>(w.begin() + 3, w.end()), tokens, event);
+        event.mark = mark;
+        std::string error = ParseCommand(std::vector<std::string>(w.begin() + commandAt, w.end()), tokens, event);
         if (!error.empty())
         {
             reject(lineNumber, error);

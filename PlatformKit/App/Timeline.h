@@ -19,6 +19,14 @@
 //   at frame 32 remote notification "{\"aps\": {\"alert\": \"hi\"}}"
 //                                       (a JSON payload, delivered when it
 //                                        is an object)
+//   at mark login-open +3 begin touch 1 at 160,240
+//                                       (3 frames after the frame in which
+//                                        the run first raised the mark
+//                                        "login-open"; any event may follow)
+// Marks are raised by the running program (RaiseTimelineMark, or the
+// scripts' P/Invoke "_timelineMark"), so taps can wait on the program
+// instead of on frame counts. A mark counts once; names are letters,
+// digits, "_", "-" and ".".
 // Touch locations are window points. Frame 0 events are delivered right
 // after launch, before any frame; frame N events just before the Nth tick.
 // Blank lines and lines starting with "#" are ignored.
@@ -72,11 +80,15 @@ struct TimelineEvent
     std::string text;          // text, URL, notification payload
     double values[6] = {};     // sensor samples, fixes
     int line = 0;              // source line, for messages
+    // Non-empty for "at mark NAME +N": `frame` is then N, the frames after
+    // the mark.
+    std::string mark;
 };
 
 struct Timeline
 {
     // Events in frame order; events of one frame keep their line order.
+    // Mark events are among them, ordered by their offset.
     std::vector<TimelineEvent> events;
     // One "SOURCE:LINE: reason" text per rejected line (each also logged).
     std::vector<std::string> errors;
@@ -91,4 +103,8 @@ Timeline ParseTimeline(const std::string& text, const std::string& source, bool 
 
 // Reads a timeline file of at most 16 MiB; an unreadable file is one error.
 Timeline ReadTimelineFile(const std::string& path);
+
+// Raises a mark for the timeline being played (main thread). Events waiting
+// on it are scheduled from the next frame the player delivers.
+void RaiseTimelineMark(const std::string& name);
 } // namespace plat

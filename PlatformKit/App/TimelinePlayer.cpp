@@ -8,14 +8,88 @@
 #include "PlatformKit/Notifications/RemotePayload.h"
 #include "PlatformKit/RunLoop/RunLoop.h"
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 namespace plat
 {
-TimelinePlayer::TimelinePlayer(Application& app, Timeline timeline) : m_App(app), m_Timeline(std::move(timeline)) {}
+namespace TimelinePlayerDetail
+{
+// Marks raised and not yet taken by the player, and those already seen.
+std::vector<std::string> g_Raised;
+std::set<std::string> g_Seen;
+} // namespace TimelinePlayerDetail
+
+void RaiseTimelineMark(const std::string& name)
+{
+    Log(LogLevel::Info, "timeline mark %s", name.c_str());
+    TimelinePlayerDetail::g_Raised.push_back(name);
+}
+
+TimelinePlayer::TimelinePlayer(Application& app, Timeline timeline) : m_App(app), m_Timeline(std::move(timeline))
+{
+    TimelinePlayerDetail::g_Raised.clear();
+    TimelinePlayerDetail::g_Seen.clear();
+    auto marked = std::stable_partition(m_Timeline.events.begin(), m_Timeline.events.end(),
+                                        [](const TimelineEvent& e) { return e.mark.empty(); });
+    m_Waiting.assign(std::make_move_iterator(marked), std::make_move_iterator(m_Timeline.events.end()));
+    m_Timeline.events.erase(marked, m_Timeline.events.end());
+}
+
+void TimelinePlayer::scheduleRaisedMarks(uint64_t frame)
+{
+    std::vector<std::string> raised;
+    raised.swap(TimelinePlayerDetail::g_Raised);
+    for (const std::string& name : raised)
+    {
+        if (!TimelinePlayerDetail::g_Seen.insert(name).second)
+            continue;
+        for (auto it = m_Waiting.begin(); it != m_Waiting.end();)
+        {
+            if (it->mark != name)
+            {
+                ++it;
+                continue;
+            }
+            TimelineEvent e = std::move(*it);
+            it = m_Waiting.erase(it);
+            e.frame += frame;
+            m_Scheduled.push_back(std::move(e));
+        }
+    }
+    std::stable_sort(m_Scheduled.begin(), m_Scheduled.end(), [](const TimelineEvent& a, const TimelineEvent& b) {
+        return a.frame != b.frame ? a.frame < b.frame : a.line < b.line;
+    });
+}
 
 void TimelinePlayer::deliverThrough(uint64_t frame)
 {
-    while (m_Next < m_Timeline.events.size() && m_Timeline.events[m_Next].frame <= frame && !m_Quit)
-        deliver(m_Timeline.events[m_Next++]);
+    scheduleRaisedMarks(frame);
+    while (!m_Quit)
+    {
+        const bool plain = m_Next < m_Timeline.events.size() && m_Timeline.events[m_Next].frame <= frame;
+        const bool marked = !m_Scheduled.empty() && m_Scheduled.front().frame <= frame;
+        if (!plain && !marked)
+            break;
+        // Of two due events, the earlier frame first, then the earlier line.
+        if (plain && (!marked || std::make_pair(m_Timeline.events[m_Next].frame, m_Timeline.events[m_Next].line) <
+                                     std::make_pair(m_Scheduled.front().frame, m_Scheduled.front().line)))
+            deliver(m_Timeline.events[m_Next++]);
+        else
+        {
+            TimelineEvent e = std::move(m_Scheduled.front());
+            m_Scheduled.erase(m_Scheduled.begin());
+            deliver(e);
+        }
+    }
+}
+
+// The scripts' way to raise a mark ("__Internal" P/Invoke).
+extern "C" __attribute__((visibility("default"), used)) void _timelineMark(const char* name)
+{
+    if (name != nullptr)
+        RaiseTimelineMark(name);
 }
 
 void TimelinePlayer::deliver(const TimelineEvent& e)

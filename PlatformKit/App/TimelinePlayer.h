@@ -6,6 +6,7 @@
 #include "PlatformKit/App/Timeline.h"
 
 #include <map>
+#include <vector>
 
 namespace plat
 {
@@ -21,15 +22,18 @@ public:
     void deliverThrough(uint64_t frame);
 
     bool quitRequested() const { return m_Quit; }
-    bool finished() const { return m_Next >= m_Timeline.events.size(); }
+    bool finished() const { return m_Next >= m_Timeline.events.size() && m_Waiting.empty() && m_Scheduled.empty(); }
 
 private:
     void deliver(const TimelineEvent& e);
+    void scheduleRaisedMarks(uint64_t frame);
 
     Application& m_App;
     Timeline m_Timeline;
     size_t m_Next = 0;
     bool m_Quit = false;
     std::map<int64_t, Point> m_LastLocation;
+    std::vector<TimelineEvent> m_Waiting;   // mark events whose mark is not raised
+    std::vector<TimelineEvent> m_Scheduled; // by frame, then line
 };
 } // namespace plat

@@ -33,7 +33,14 @@ namespace plat
 namespace HttpConnectionDetail
 {
 std::mutex g_SettingsMutex;
-std::string g_ExtraAuthorities;
+// NUVRA_EXTRA_CA names a PEM file of authorities the player trusts besides
+// the system's (the local services' own authority); verification stays on.
+std::string InitialExtraAuthorities()
+{
+    const char* file = std::getenv("NUVRA_EXTRA_CA");
+    return file != nullptr ? file : "";
+}
+std::string g_ExtraAuthorities = InitialExtraAuthorities();
 int g_StallTimeout = 60;
 uint64_t g_MaxResponseBytes = 512ull << 20;
 

@@ -91,7 +91,8 @@ public:
     const std::string& url() const { return m_Url; }
 
     // A PEM file of certificate authorities trusted in addition to the
-    // system's (empty: none). Applies to requests started afterwards.
+    // system's (empty: none). Applies to requests started afterwards. It
+    // starts as the file the environment's NUVRA_EXTRA_CA names.
     static void setExtraCertificateAuthorities(const std::string& pemFile);
     // A transfer that receives and sends nothing for this many seconds fails,
     // so a stalled server never holds a request for ever (default 60).

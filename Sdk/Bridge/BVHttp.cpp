@@ -15,10 +15,12 @@ namespace
 double g_Timeout = 30.0;
 class Request;
 // Requests in flight, so that they can be ended with their owner.
+// Never destroyed: the SDK's default instance cancels the live requests
+// from its own static destructor, which may run after this one's would.
 std::vector<std::weak_ptr<Request>>& Live()
 {
-    static std::vector<std::weak_ptr<Request>> live;
-    return live;
+    static auto* live = new std::vector<std::weak_ptr<Request>>();
+    return *live;
 }
 
 // One request: owns its connection and keeps itself alive until the

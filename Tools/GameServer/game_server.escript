@@ -30,6 +30,26 @@
 %% departures from the standard format; replies are made with term_to_binary.
 %% It prints "OK" or "FAIL <reason>" and always exits within a bounded time.
 %%
+%%   {serve, Rules, UntilRole}               answers each request by the first rule
+%%                                            of Rules that matches (see below) until
+%%                                            a request of UntilRole has been
+%%                                            answered, then prints "ORDER" and the
+%%                                            commands in the order they came;
+%%                                            the atom serve_rules among Rules
+%%                                            stands for serve_rules.terms
+%%
+%% "serve <literals> <run folder> [<rules>]" instead serves the game's road with no time
+%% bound until the VM is stopped: it prints "PORT <n>", accepts any number of
+%% connections, prints "REQUEST <command> <keys>" for each request (never a
+%% value) and answers by the rules of serve_rules.terms beside this script.
+%% A rule is {rule, CommandRole, Match, Action}: Match is [{KeyRole, Term}]
+%% that the request must carry; Action is {reply, Pairs}, noreply, close,
+%% ack, or in serve mode channel_login and create_role. A request no rule
+%% matches gets an acknowledgement and a line "ACK <command>". The channel
+%% login is accepted only with a token that the local services issued into
+%% the run folder's hand-over file ("channel-tokens", "<member id> <token>"
+%% a line); created roles are kept in the run folder's "roles.terms".
+%%
 %% "bench <n> <out>" instead times term_to_binary/binary_to_term of the
 %% benchmark term and writes it to <out> for the client's side of the run:
 %% rounds of <n> calls each, the first a warm-up that is not counted, and the
@@ -40,6 +60,11 @@
 
 main(["bench", N, Out]) ->
     bench(list_to_integer(N), Out);
+main(["serve", LiteralsFile, RunDir]) ->
+    serve(literals(LiteralsFile), RunDir, []);
+main(["serve", LiteralsFile, RunDir, ExtraRules]) ->
+    {ok, Extra} = file:consult(ExtraRules),
+    serve(literals(LiteralsFile), RunDir, Extra);
 main([LiteralsFile, ScenarioFile]) ->
     spawn(fun() -> timer:sleep(?BOUND_MS), io:format("FAIL time bound~n"), halt(2) end),
     try run(literals(LiteralsFile), ScenarioFile) of
@@ -269,6 +294,7 @@ play([Step | Rest], St) -> play(Rest, do(Step, St)).
 do({handshake, SendSeed, RecvSeed}, St) -> handshake(SendSeed, RecvSeed, false, St);
 do({handshake_split, SendSeed, RecvSeed}, St) -> handshake(SendSeed, RecvSeed, true, St);
 do({delay, Ms}, St) -> timer:sleep(Ms), St;
+do({serve, Rules, UntilRole}, St) -> serve_scripted(Rules, UntilRole, St);
 do(close, St = #{sock := S}) -> gen_tcp:close(S), St;
 do(accept, St = #{sock := S, listen := Listen}) ->
     gen_tcp:close(S),
@@ -324,8 +350,11 @@ handshake(SendSeed, RecvSeed, Split, St = #{sock := S, lit := L}) ->
     ok = inet:setopts(S, [{packet, 2}]),
     St#{recv_key => build_key(L, SendSeed), send_key => build_key(L, RecvSeed)}.
 
-recv_message(St = #{sock := S, lit := L, recv_key := Key}) ->
-    {ok, <<Flag, Body0/binary>>} = gen_tcp:recv(S, 0, ?RECV_MS),
+recv_message(St = #{sock := S}) ->
+    {ok, Frame} = gen_tcp:recv(S, 0, ?RECV_MS),
+    frame_message(Frame, St).
+
+frame_message(<<Flag, Body0/binary>>, St = #{lit := L, recv_key := Key}) ->
     {Key2, Body1} = case Flag band 8 of 8 -> scramble(L, Key, Body0); 0 -> {Key, Body0} end,
     Msg = case Flag of
               16#0D ->
@@ -357,6 +386,172 @@ send_message(Cmd, Pairs, Mode, St = #{sock := S, lit := L, send_key := Key}) ->
             ok = gen_tcp:send(S, <<Flag, Out/binary>>),
             St#{send_key => Key2}
     end.
+
+%% --- serving by rules --------------------------------------------------------
+
+serve(L, RunDir, Extra) ->
+    Rules = Extra ++ file_rules(),
+    ok = filelib:ensure_dir(filename:join(RunDir, "x")),
+    {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}]),
+    {ok, Port} = inet:port(Listen),
+    io:format("PORT ~b~n", [Port]),
+    serve_accept(Listen, #{lit => L, rules => Rules, run => RunDir}).
+
+serve_accept(Listen, Ctx) ->
+    case gen_tcp:accept(Listen) of
+        {ok, S} ->
+            Pid = spawn(fun() -> receive go -> serve_connection(S, Ctx) end end),
+            ok = gen_tcp:controlling_process(S, Pid),
+            Pid ! go,
+            serve_accept(Listen, Ctx);
+        {error, Reason} -> io:format("FAIL accept ~p~n", [Reason]), halt(1)
+    end.
+
+serve_connection(S, Ctx) ->
+    io:format("CONNECT~n"),
+    SendSeed = rand:uniform(16#7FFFFFFF), RecvSeed = rand:uniform(16#7FFFFFFF),
+    St = handshake(SendSeed, RecvSeed, false, maps:merge(Ctx, #{sock => S, serial => 0})),
+    try serve_loop(St)
+    catch Class:Reason ->
+        io:format("DROP ~p:~p~n", [Class, Reason]), gen_tcp:close(S)
+    end.
+
+serve_loop(St = #{sock := S}) ->
+    case gen_tcp:recv(S, 0, infinity) of
+        {ok, Frame} ->
+            {Cmd, Pairs, St2} = frame_message(Frame, St),
+            {<<>>, Serial} = lists:last(Pairs),
+            print_request(Cmd, Pairs),
+            case answer(Cmd, Pairs, St2#{serial => Serial}) of
+                {closed, _} -> io:format("CLOSE ~s~n", [Cmd]);
+                St3 -> serve_loop(St3)
+            end;
+        {error, _} -> io:format("DISCONNECT~n")
+    end.
+
+%% Keys only: values may be tokens or names.
+print_request(Cmd, Pairs) ->
+    Keys = [K || {K, _} <- lists:droplast(Pairs)],
+    io:format("REQUEST ~s~s~n", [Cmd, [[" ", K] || K <- Keys]]).
+
+%% The atom serve_rules among the rules stands for those of serve_rules.terms.
+serve_scripted(Rules0, UntilRole, St = #{lit := L}) ->
+    Until = lit(L, UntilRole),
+    Rules = lists:append([case R of serve_rules -> file_rules(); _ -> [R] end || R <- Rules0]),
+    serve_until(St#{rules => Rules}, Until, []).
+
+file_rules() ->
+    {ok, Rules} = file:consult(filename:join(filename:dirname(escript:script_name()), "serve_rules.terms")),
+    Rules.
+
+serve_until(St, Until, Order) ->
+    {Cmd, Pairs, St2} = recv_message(St),
+    {<<>>, Serial} = lists:last(Pairs),
+    Order2 = [Cmd | Order],
+    case answer(Cmd, Pairs, St2#{serial => Serial}) of
+        {closed, St3} -> print_order(Order2), St3;
+        St3 when Cmd =:= Until -> print_order(Order2), maps:remove(rules, St3);
+        St3 -> serve_until(St3, Until, Order2)
+    end.
+
+print_order(Order) ->
+    io:format("ORDER~s~n", [[[" ", C] || C <- lists:reverse(Order)]]).
+
+answer(Cmd, Pairs, St = #{lit := L, rules := Rules}) ->
+    case [A || {rule, Role, Match, A} <- Rules, lit(L, Role) =:= Cmd, rule_matches(L, Pairs, Match)] of
+        [Action | _] -> act(Action, Cmd, Pairs, St);
+        [] -> io:format("ACK ~s~n", [Cmd]), act(ack, Cmd, Pairs, St)
+    end.
+
+rule_matches(L, Pairs, Match) ->
+    lists:all(fun({K, V}) -> lists:keyfind(lit(L, K), 1, Pairs) =:= {lit(L, K), resolve(L, V)} end, Match).
+
+act({reply, Pairs}, _, _, St) -> send_message(reply_command(St), reply_pairs(role_terms(Pairs, St), St), normal, St);
+act(noreply, _, _, St) -> St;
+act(close, _, _, St = #{sock := S}) -> gen_tcp:close(S), {closed, St};
+act(ack, _, _, St) -> act({reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}, ack, [], St);
+act(channel_login, _, Pairs, St) -> channel_login(Pairs, St);
+act(create_role, _, Pairs, St) -> create_role(Pairs, St).
+
+%% A channel login names the member and the token the local services issued;
+%% a development login names an account. Either finds the member's role.
+channel_login(Pairs, St = #{lit := L}) ->
+    Get = fun(K) -> case lists:keyfind(lit(L, K), 1, Pairs) of {_, V} -> text(V); false -> undefined end end,
+    User = case {Get('ChannelUserKey'), Get('AccountKey')} of
+               {undefined, undefined} -> undefined;
+               {undefined, Account} -> {account, Account};
+               {Member, _} -> case token_issued(Member, Get('ChannelTokenKey'), St) of
+                                  true -> {member, Member};
+                                  false -> refused
+                              end
+           end,
+    case User of
+        refused ->
+            io:format("REFUSED login: the token was not issued to the member~n"),
+            act({reply, [{'CommonReplyKey', {'$atom', 'LoginStatus9'}}]}, login, [], St);
+        undefined ->
+            act({reply, [{'CommonReplyKey', {'$atom', 'LoginStatus9'}}]}, login, [], St);
+        _ ->
+            St2 = St#{user => User},
+            case role_of(User, St) of
+                undefined ->
+                    io:format("LOGIN no role~n"),
+                    act({reply, [{'CommonReplyKey', {'$atom', 'LoginStatus6'}}, {'NameListKey', name_lists(St)}]},
+                        login, [], St2);
+                Name ->
+                    io:format("LOGIN role~n"),
+                    act({reply, [{'CommonReplyKey', {'$atom', 'LoginStatus1'}}]}, login, [], St2#{role => Name})
+            end
+    end.
+
+text(V) when is_list(V) -> unicode:characters_to_binary(V);
+text(V) when is_binary(V) -> V;
+text(V) when is_integer(V) -> integer_to_binary(V);
+text(_) -> undefined.
+
+token_issued(_, undefined, _) -> false;
+token_issued(Member, Token, #{run := Run}) ->
+    case file:read_file(filename:join(Run, "channel-tokens")) of
+        {ok, Text} ->
+            Lines = binary:split(Text, <<"\n">>, [global, trim_all]),
+            lists:member(<<Member/binary, " ", Token/binary>>, Lines);
+        {error, _} -> false
+    end.
+
+name_lists(#{rules := Rules}) ->
+    case lists:keyfind(name_lists, 1, Rules) of
+        {name_lists, First, Second} -> {First, Second};
+        false -> {["Ann"], ["Lee"]}
+    end.
+
+roles_file(#{run := Run}) -> filename:join(Run, "roles.terms").
+
+role_of(User, St) ->
+    case file:consult(roles_file(St)) of
+        {ok, Roles} -> case lists:keyfind(User, 2, Roles) of {role, User, Name} -> Name; false -> undefined end;
+        {error, _} -> undefined
+    end.
+
+create_role(Pairs, St = #{lit := L}) ->
+    {_, Name0} = lists:keyfind(lit(L, 'RoleNameKey'), 1, Pairs),
+    Name = text(Name0),
+    case St of
+        #{user := User} ->
+            Line = io_lib:format("~p.~n", [{role, User, Name}]),
+            ok = file:write_file(roles_file(St), Line, [append]),
+            io:format("ROLE created~n"),
+            act({reply, [{'CommonReplyKey', {'$atom', 'RoleStatus1'}}]}, create, [], St#{role => Name});
+        _ ->
+            act({reply, [{'CommonReplyKey', {'$atom', 'LoginStatus9'}}]}, create, [], St)
+    end.
+
+%% '$role_name' in a reply stands for the connection's role name.
+role_terms(Pairs, St) -> role_term(Pairs, maps:get(role, St, <<"Role">>)).
+
+role_term('$role_name', Name) -> binary_to_list(Name);
+role_term(T, Name) when is_tuple(T) -> list_to_tuple([role_term(E, Name) || E <- tuple_to_list(T)]);
+role_term([H | T], Name) -> [role_term(H, Name) | role_term(T, Name)];
+role_term(X, _) -> X.
 
 %% --- benchmark ---------------------------------------------------------------
 

@@ -6,8 +6,14 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace LocalServices
 {
@@ -34,6 +40,15 @@ std::string RandomHex(size_t bytes)
     if (RAND_bytes(buffer.data(), static_cast<int>(bytes)) != 1)
         throw std::runtime_error("channel stand-in: no random bytes");
     return Hex(buffer.data(), bytes);
+}
+
+// Tokens are kept by their digest, so the store file holds no live token.
+std::string TokenKey(const std::string& token)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_Digest(token.data(), token.size(), digest, &size, EVP_sha256(), nullptr);
+    return Hex(digest, size);
 }
 
 std::string RandomDigits(int count)
@@ -135,7 +150,12 @@ std::string Success(json reply = json::object())
 
 ChannelStandIn::ChannelStandIn(HttpFixture::Server& server, std::string path) : m_Server(server), m_Path(std::move(path))
 {
-    auto handler = [this](const HttpFixture::LoggedRequest& request) { return handle(request); };
+    auto handler = [this](const HttpFixture::LoggedRequest& request) {
+        HttpFixture::Reply reply = handle(request);
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        saveStore();
+        return reply;
+    };
     m_Server.route("GET", m_Path, handler);
     m_Server.route("POST", m_Path, handler);
     HttpFixture::Reply avatar;
@@ -227,6 +247,7 @@ bool ChannelStandIn::addAccount(const ChannelAccount& account)
         record.answerSalt = RandomHex(16);
         record.answer = HashPassword(account.answer, record.answerSalt);
     }
+    saveStore();
     return true;
 }
 
@@ -264,7 +285,8 @@ std::string ChannelStandIn::openSession(const std::string& name)
     if (!record)
         return std::string();
     const std::string token = RandomHex(16);
-    m_Tokens[token] = record->mid;
+    m_Tokens[TokenKey(token)] = record->mid;
+    saveStore();
     return token;
 }
 
@@ -312,7 +334,7 @@ ChannelStandIn::Record* ChannelStandIn::byMid(const std::string& mid)
 
 ChannelStandIn::Record* ChannelStandIn::byToken(const std::string& token)
 {
-    auto it = m_Tokens.find(token);
+    auto it = m_Tokens.find(TokenKey(token));
     return it == m_Tokens.end() || token.empty() ? nullptr : byMid(it->second);
 }
 
@@ -333,7 +355,7 @@ std::string ChannelStandIn::newAccount(const std::string& name, const std::strin
 std::string ChannelStandIn::signIn(Record& record)
 {
     const std::string token = RandomHex(16);
-    m_Tokens[token] = record.mid;
+    m_Tokens[TokenKey(token)] = record.mid;
     json reply = {{"username", record.name},
                   {"nickname", record.nickname},
                   {"mid", record.mid},
@@ -465,7 +487,7 @@ std::string ChannelStandIn::answer(const std::string& action, const Fields& fiel
     {
         if (!byToken(field("token")))
             return Failure(2, "登录已过期，请重新登录");
-        m_Tokens.erase(field("token"));
+        m_Tokens.erase(TokenKey(field("token")));
         return Success();
     }
     if (action == "register")
@@ -691,5 +713,79 @@ std::string ChannelStandIn::centreAnswer(const std::string& action, const Fields
         return Success();
     }
     return Failure(404, "unknown action");
+}
+std::string ChannelStandIn::memberOfToken(const std::string& token) const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    auto it = m_Tokens.find(TokenKey(token));
+    return it == m_Tokens.end() || token.empty() ? std::string() : it->second;
+}
+
+bool ChannelStandIn::keepStoreIn(const std::string& file)
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_StoreFile = file;
+    std::ifstream in(file);
+    if (!in)
+        return true; // a first run: the store starts empty
+    std::stringstream text;
+    text << in.rdbuf();
+    const json store = json::parse(text.str(), nullptr, false);
+    if (!store.is_object() || !store.value("accounts", json()).is_array())
+        return false;
+    for (const json& a : store["accounts"])
+    {
+        if (!a.is_object())
+            continue;
+        Record record;
+        record.name = a.value("name", "");
+        record.nickname = a.value("nickname", "");
+        record.mobile = a.value("mobile", "");
+        record.email = a.value("email", "");
+        record.question = a.value("question", "");
+        record.answer = a.value("answer", "");
+        record.answerSalt = a.value("answer_salt", "");
+        record.salt = a.value("salt", "");
+        record.hash = a.value("hash", "");
+        record.mid = a.value("mid", "");
+        if (record.name.empty() || record.mid.empty() || byName(record.name) || byMid(record.mid))
+            continue;
+        m_NextMid = std::max(m_NextMid, std::atol(record.mid.c_str()) + 1);
+        m_Accounts.push_back(std::move(record));
+    }
+    const json sessions = store.value("sessions", json::object());
+    for (const auto& [key, mid] : sessions.items())
+        if (mid.is_string() && byMid(mid.get<std::string>()))
+            m_Tokens[key] = mid.get<std::string>();
+    return true;
+}
+
+// Written whole to a new owner-only file that then replaces the old one, so
+// a crash never leaves half a store. Called with the lock held.
+void ChannelStandIn::saveStore() const
+{
+    if (m_StoreFile.empty())
+        return;
+    json accounts = json::array();
+    for (const Record& r : m_Accounts)
+        accounts.push_back({{"name", r.name}, {"nickname", r.nickname}, {"mobile", r.mobile}, {"email", r.email},
+                            {"question", r.question}, {"answer", r.answer}, {"answer_salt", r.answerSalt},
+                            {"salt", r.salt}, {"hash", r.hash}, {"mid", r.mid}});
+    json store = {{"accounts", accounts}, {"sessions", m_Tokens}};
+    const std::string temporary = m_StoreFile + ".new";
+    const mode_t before = umask(077);
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << store.dump(1);
+        if (!out)
+        {
+            umask(before);
+            std::fprintf(stderr, "channel stand-in: the account store %s could not be written\n", temporary.c_str());
+            return;
+        }
+    }
+    umask(before);
+    chmod(temporary.c_str(), 0600);
+    std::rename(temporary.c_str(), m_StoreFile.c_str());
 }
 } // namespace LocalServices

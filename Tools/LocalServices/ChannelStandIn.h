@@ -80,6 +80,14 @@ public:
     // (empty for an unknown account): a session for a saved-token login.
     std::string openSession(const std::string& name);
 
+    // The member whose login token this is; empty when none is.
+    std::string memberOfToken(const std::string& token) const;
+    // Keeps the accounts (names, salted hashes, never a password) and the
+    // sessions (by the token's digest) in this file across runs: loads it
+    // now and rewrites it, owner-only, after every request. False when the
+    // file exists but is no store.
+    bool keepStoreIn(const std::string& file);
+
     // Messages "sent" so far, one "sms <number> <code>" or
     // "mail <address> <link>" each.
     std::vector<std::string> outbox() const;
@@ -128,6 +136,7 @@ private:
     std::string answer(const std::string& action, const Fields& fields);
     std::string nextCode();
     std::string centreAnswer(const std::string& action, const Fields& fields, Record& record);
+    void saveStore() const;
     Record* byName(const std::string& name);
     Record* byMid(const std::string& mid);
     Record* byToken(const std::string& token);
@@ -142,7 +151,7 @@ private:
     std::string m_Path;
     mutable std::mutex m_Mutex;
     std::vector<Record> m_Accounts;
-    std::map<std::string, std::string> m_Tokens;        // token -> mid
+    std::map<std::string, std::string> m_Tokens;        // token digest -> mid
     std::map<std::string, std::pair<std::string, int>> m_Tickets; // ticket -> mid, step
     std::map<std::string, std::string> m_Codes;         // number or "mid:<mid>" -> code
     std::vector<std::string> m_Outbox;
@@ -150,5 +159,6 @@ private:
     long m_NextMid = 10001;
     int m_SecretsInAddresses = 0;
     std::deque<std::string> m_NextCodes;
+    std::string m_StoreFile;
 };
 } // namespace LocalServices

@@ -3,6 +3,11 @@
 // splitting, ordering and file rules.
 #include "PlatformKit/App/Timeline.h"
 
+#include "PlatformKit/App/Application.h"
+#include "PlatformKit/App/TimelinePlayer.h"
+#include "PlatformKit/RunLoop/Clock.h"
+#include "PlatformKit/RunLoop/RunLoop.h"
+
 #include "Tests/PlatformKit/Support/PlatformTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, TimelineBadLine,
                                          BadLine{"at frame 99999999999999999999 resign", "bad frame number"},
                                          BadLine{"at frame 100000001 resign", "bad frame number"},
                                          BadLine{"at frame 3", "missing command"},
+                                         BadLine{"at mark +3 quit", "bad mark name"},
+                                         BadLine{"at mark a/b +3 quit", "bad mark name"},
+                                         BadLine{"at mark open 3 quit", "expected \"+N\""},
+                                         BadLine{"at mark open +x quit", "expected \"+N\""},
+                                         BadLine{"at mark open +3", "missing command"},
                                          BadLine{"at frame 3 jump", "unknown command"},
                                          BadLine{"at frame 3 begin touch 1", "expected \"at X,Y\""},
                                          BadLine{"at frame 3 begin finger 1 at 1,2", "expected \"begin touch NUMBER\""},
@@ -308,4 +318,46 @@ TEST(Timeline, SensorSamplesTakeExactlyTheirNumbers)
                                                    "bad");
     EXPECT_EQ(bad.errors.size(), 6u);
     EXPECT_TRUE(bad.events.empty());
+}
+
+// Mark events wait for their mark, then come the given frames after the frame
+// that first saw it, in order with the frame events; a second raise and an
+// unknown mark change nothing.
+TEST(Timeline, MarkEventsWaitForTheirMarkAndCountFromIt)
+{
+    plat::Timeline t = plat::ParseTimeline("at mark login.open +2 key 13\n"
+                                           "at mark login.open +0 resign\n"
+                                           "at frame 9 activate\n"
+                                           "at mark never +0 terminate\n"
+                                           "at mark login.open +4 quit\n",
+                                           "marks.txt");
+    ASSERT_TRUE(t.ok());
+    ASSERT_EQ(t.events.size(), 5u);
+    EXPECT_EQ(t.events[0].mark, "login.open");
+    EXPECT_EQ(t.events[0].frame, 0u); // ordered by offset among the frame events
+    EXPECT_EQ(t.events[0].kind, plat::TimelineEvent::Kind::Resign);
+
+    plat::VirtualClock clock;
+    plat::RunLoop loop(&clock);
+    plat::Application app(loop, nullptr);
+    ASSERT_TRUE(app.launch());
+    app.activate();
+    plat::TimelinePlayer player(app, std::move(t));
+    for (uint64_t frame = 1; frame <= 5; ++frame)
+        player.deliverThrough(frame);
+    EXPECT_FALSE(player.quitRequested());
+    plat::RaiseTimelineMark("login.open"); // raised while frame 5 runs
+    plat::RaiseTimelineMark("login.open");
+    player.deliverThrough(6);
+    EXPECT_EQ(app.state(), plat::ApplicationState::Inactive); // +0: resigned at once
+    for (uint64_t frame = 7; frame <= 9; ++frame)
+    {
+        player.deliverThrough(frame);
+        EXPECT_FALSE(player.quitRequested()) << frame;
+    }
+    EXPECT_EQ(app.state(), plat::ApplicationState::Active); // frame 9's activate came after
+    player.deliverThrough(10);
+    EXPECT_TRUE(player.quitRequested()); // 6 + 4
+    EXPECT_FALSE(player.finished());     // the mark "never" still waits
+    EXPECT_FALSE(app.terminated());
 }

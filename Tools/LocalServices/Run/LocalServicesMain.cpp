@@ -1,0 +1,292 @@
+// The local services as a process of their own, for the run command and the
+// road tests: one loopback HTTPS server (with its own certificate authority,
+// made at start) that answers
+//   /open/member/     the channel account service (accounts kept in the run
+//                     folder, salted hashes only),
+//   /serverlist       the maker's server list with the one local server,
+//   /center/1         that server's login: the member id and the login token
+//                     are checked, the token is handed to the game server
+//                     through the run folder's owner-only "channel-tokens",
+//                     and the game server's loopback address is answered,
+//   /res/<N>/...      the resource tree: "list.settings" with the MD5 of
+//                     every built bundle, and the bundles themselves,
+//   /stats            telemetry, and /notice, the notice page.
+// It prints its addresses, copies its authority to "<run>/authority.pem",
+// prints "READY" and serves until SIGTERM or SIGINT.
+//
+//   localservices --run DIR --game-port N --resources DIR [--resource-version N]
+//                 [--fault serverlist-down | newer-version]
+#include "Tools/LocalServices/ChannelStandIn.h"
+#include "Tools/LocalServices/HttpFixtureServer.h"
+
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cctype>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace
+{
+std::string Md5Hex(const std::string& bytes)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr);
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < size; ++i)
+    {
+        out += digits[digest[i] >> 4];
+        out += digits[digest[i] & 15];
+    }
+    return out;
+}
+
+bool ReadFile(const fs::path& path, std::string& out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::stringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+
+// A query field's value, percent-escapes decoded; empty when absent.
+std::string QueryField(const std::string& query, const std::string& name)
+{
+    size_t from = 0;
+    while (from <= query.size())
+    {
+        size_t end = query.find('&', from);
+        if (end == std::string::npos)
+            end = query.size();
+        const std::string pair = query.substr(from, end - from);
+        const size_t eq = pair.find('=');
+        if (eq != std::string::npos && pair.compare(0, eq, name) == 0 && eq == name.size())
+        {
+            std::string value;
+            const std::string raw = pair.substr(eq + 1);
+            for (size_t i = 0; i < raw.size(); ++i)
+            {
+                if (raw[i] == '%' && i + 2 < raw.size() && std::isxdigit(static_cast<unsigned char>(raw[i + 1])) &&
+                    std::isxdigit(static_cast<unsigned char>(raw[i + 2])))
+                {
+                    value += static_cast<char>(std::stoi(raw.substr(i + 1, 2), nullptr, 16));
+                    i += 2;
+                }
+                else
+                    value += raw[i] == '+' ? ' ' : raw[i];
+            }
+            return value;
+        }
+        from = end + 1;
+    }
+    return std::string();
+}
+
+HttpFixture::Reply JsonReply(const json& value)
+{
+    HttpFixture::Reply reply;
+    reply.body = value.dump();
+    reply.contentType = "application/json";
+    return reply;
+}
+
+struct Options
+{
+    std::string run, resources, fault;
+    int gamePort = 0;
+    int resourceVersion = 1;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
+        const std::string name = argv[i], value = argv[i + 1];
+        if (name == "--run")
+            options.run = value;
+        else if (name == "--resources")
+            options.resources = value;
+        else if (name == "--game-port")
+            options.gamePort = std::atoi(value.c_str());
+        else if (name == "--resource-version")
+            options.resourceVersion = std::atoi(value.c_str());
+        else if (name == "--fault")
+            options.fault = value;
+        else
+            return false;
+    }
+    return (argc % 2) == 1 && !options.run.empty() && !options.resources.empty() && options.gamePort > 0 &&
+           options.gamePort < 65536 && options.resourceVersion > 0 &&
+           (options.fault.empty() || options.fault == "serverlist-down" || options.fault == "newer-version");
+}
+
+// Appends "<member id> <token>" to the owner-only hand-over file.
+bool HandOver(const std::string& file, const std::string& member, const std::string& token)
+{
+    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    fchmod(fd, 0600);
+    const std::string line = member + " " + token + "\n";
+    const bool written = write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    close(fd);
+    return written;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ParseOptions(argc, argv, options))
+    {
+        std::fprintf(stderr, "usage: localservices --run DIR --game-port N --resources DIR [--resource-version N] "
+                             "[--fault serverlist-down|newer-version]\n");
+        return 2;
+    }
+    std::error_code ec;
+    fs::create_directories(options.run, ec);
+    // The server's threads inherit the mask: only the wait below sees the
+    // signals that stop the services.
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGTERM);
+    sigaddset(&stops, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    HttpFixture::Server server;
+    LocalServices::ChannelStandIn channel(server);
+    const std::string store = (fs::path(options.run) / "channel-accounts.json").string();
+    if (!channel.keepStoreIn(store))
+    {
+        std::fprintf(stderr, "localservices: %s is not an account store; move it away to start afresh\n", store.c_str());
+        return 1;
+    }
+    const std::string tokens = (fs::path(options.run) / "channel-tokens").string();
+    const std::string gameAddress = "127.0.0.1:" + std::to_string(options.gamePort);
+
+    // The resource tree of the built bundles, listed with their digests.
+    std::string list;
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(options.resources, ec))
+        if (entry.is_regular_file())
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    const std::string resourceBase = "/res/" + std::to_string(options.resourceVersion) + "/";
+    for (const fs::path& file : files)
+    {
+        std::string bytes;
+        if (!ReadFile(file, bytes))
+            continue;
+        const std::string name = file.filename().string();
+        list += Md5Hex("id:" + name) + "|" + Md5Hex(bytes) + "|" + name + "|" + std::to_string(bytes.size()) + "\n";
+        HttpFixture::Reply reply;
+        reply.body = std::move(bytes);
+        reply.contentType = "application/octet-stream";
+        server.serve("GET", resourceBase + name, std::move(reply));
+    }
+    HttpFixture::Reply listReply;
+    listReply.body = list;
+    server.serve("GET", resourceBase + "list.settings", listReply);
+
+    const std::string version = (options.fault == "newer-version" ? "2.0|" : "1.0|") + std::to_string(options.resourceVersion);
+    const std::string downloadUrl = server.httpsUrl("/download");
+    server.route("GET", "/serverlist", [&](const HttpFixture::LoggedRequest&) {
+        if (options.fault == "serverlist-down")
+        {
+            HttpFixture::Reply down;
+            down.status = 503;
+            down.body = "down";
+            return down;
+        }
+        return JsonReply({{"version", version},
+                          {"domain_url", server.httpsUrl("")},
+                          {"ios_res_url", server.httpsUrl("/res/")},
+                          {"download_url", downloadUrl},
+                          {"data",
+                           {{{"sid", "1"}, {"name", "本地服务器"}, {"new", "1"}, {"hot", "0"}, {"open", "1"},
+                             {"centerurl", "/center/1"}}}}});
+    });
+    std::mutex handOverMutex;
+    server.route("GET", "/center/1", [&](const HttpFixture::LoggedRequest& request) {
+        const std::string member = QueryField(request.query, "memberid");
+        const std::string token = QueryField(request.query, "token");
+        if (member.empty() || token.empty() || channel.memberOfToken(token) != member)
+            return JsonReply({{"status", 0}, {"msg", "认证失败"}});
+        {
+            std::lock_guard<std::mutex> lock(handOverMutex);
+            if (!HandOver(tokens, member, token))
+                return JsonReply({{"status", 0}, {"msg", "服务器错误"}});
+        }
+        return JsonReply({{"status", 1},
+                          {"data",
+                           {{"userid", member}, {"loginurl", server.httpsUrl("/notice?k=1")}, {"game_base_url", gameAddress}}}});
+    });
+    auto stats = [](const HttpFixture::LoggedRequest&) {
+        HttpFixture::Reply reply;
+        reply.body = "ok";
+        return reply;
+    };
+    server.route("GET", "/stats", stats);
+    server.route("POST", "/stats", stats);
+    HttpFixture::Reply notice;
+    notice.contentType = "text/html; charset=utf-8";
+    notice.body = "<html><head><title>公告</title></head><body><p>欢迎来到本地服务器。</p></body></html>";
+    server.serve("GET", "/notice", notice);
+
+    const std::string authority = (fs::path(options.run) / "authority.pem").string();
+    fs::copy_file(server.caFile(), authority, fs::copy_options::overwrite_existing, ec);
+    if (ec)
+    {
+        std::fprintf(stderr, "localservices: the authority could not be copied to %s\n", authority.c_str());
+        return 1;
+    }
+    std::printf("SERVER_LIST %s\n", server.httpsUrl("/serverlist").c_str());
+    std::printf("CHANNEL_API %s\n", server.httpsUrl("/").c_str());
+    std::printf("STATS %s\n", server.httpsUrl("/stats").c_str());
+    std::printf("AUTHORITY %s\n", authority.c_str());
+    std::printf("READY\n");
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stops, &signal);
+    // The requests in order, each with its query's field names (never a
+    // value: some are tokens).
+    for (const HttpFixture::LoggedRequest& request : server.requests())
+    {
+        std::string names;
+        size_t from = 0;
+        while (!request.query.empty() && from <= request.query.size())
+        {
+            size_t end = request.query.find('&', from);
+            if (end == std::string::npos)
+                end = request.query.size();
+            names += " " + request.query.substr(from, request.query.find('=', from) < end ? request.query.find('=', from) - from : end - from);
+            from = end + 1;
+        }
+        std::printf("REQUEST %s %s%s\n", request.method.c_str(), request.path.c_str(), names.c_str());
+    }
+    std::printf("STOPPED\n");
+    std::fflush(stdout);
+    return 0;
+}
