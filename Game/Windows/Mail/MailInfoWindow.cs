@@ -8,9 +8,9 @@ using NuvraEngine;
 
 public class MailInfoWindow : WindowBase
 {
-    public const string TakeButtonName = "take";
-    public const string DeleteButtonName = "delete";
-    public const string CloseButtonName = "close";
+    public const string TakeName = "take";
+    public const string DeleteName = "delete";
+    public const string CloseName = "close";
     public const string HeadingTextKey = "mail_heading";
     public const string BodyTextKey = "mail_body";
     public const string AlreadyTakenTextKey = "mail_already_taken";
@@ -176,9 +176,9 @@ public class MailInfoWindow : WindowBase
     {
         switch (buttonName)
         {
-            case TakeButtonName: Take(); break;
-            case DeleteButtonName: AskDelete(); break;
-            case CloseButtonName:
+            case TakeName: Take(); break;
+            case DeleteName: AskDelete(); break;
+            case CloseName:
                 if (listItem != null)
                 {
                     mail.done = true;

@@ -10,9 +10,9 @@ public class MailWindow : WindowBase
 {
     public const int MailTab = 0;
     public const int StorageTab = 1;
-    public const string TakeAllButtonName = "takeAll";
-    public const string ClearAllButtonName = "clearAll";
-    public const string CloseButtonName = "close";
+    public const string TakeAllName = "takeAll";
+    public const string ClearAllName = "clearAll";
+    public const string CloseName = "close";
     public const string BackgroundName = "mailbox";
     public const int StorageGuideStep = 600002000;
     public const int MailGuideStep = 600001000;
@@ -189,14 +189,14 @@ public class MailWindow : WindowBase
     {
         switch (buttonName)
         {
-            case TakeAllButtonName:
+            case TakeAllName:
                 if (mailTabActive) TakeAllMails();
                 else TakeAllTemporary();
                 break;
-            case ClearAllButtonName:
+            case ClearAllName:
                 AskClearAll();
                 break;
-            case CloseButtonName:
+            case CloseName:
                 CloseWindow();
                 break;
         }

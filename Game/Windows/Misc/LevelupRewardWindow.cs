@@ -10,8 +10,8 @@ using NuvraEngine;
 
 public class LevelupRewardWindow : WindowBase
 {
-    public const string ClaimButtonName = "claim";
-    public const string CloseButtonName = "close";
+    public const string ClaimName = "claim";
+    public const string CloseName = "close";
     public const string CaptionTextKey = "levelup_caption";
     public const string ProgressTextKey = "levelup_progress";
     public const string HeroRoadTextKey = "levelup_hero_road_card";
@@ -175,12 +175,12 @@ public class LevelupRewardWindow : WindowBase
 
     public override void ButtonClicked(string buttonName)
     {
-        if (buttonName == CloseButtonName)
+        if (buttonName == CloseName)
         {
             RunCloseCallback();
             CloseWindow();
         }
-        else if (buttonName == ClaimButtonName)
+        else if (buttonName == ClaimName)
         {
             PortRegistry.get_Instance().GetPort<LevelupRewardPort>().Access(OnClaimReply, entryIndex);
         }
