@@ -54,6 +54,8 @@ public class MailInfoWindow : WindowBase
     // The clip region the text panel was given, also without a bound panel.
     [NonSerialized] public Vector4 clipRegion;
     [NonSerialized] public readonly List<PrizeSample> shownPrizes = new List<PrizeSample>();
+    [NonSerialized] public string headingText;
+    [NonSerialized] public string bodyText;
 
     private static TextTableManager Texts { get { return TextTableManager.GetInstance(); } }
 
@@ -90,8 +92,10 @@ public class MailInfoWindow : WindowBase
 
     public void ShowMail()
     {
-        if (headingLabel != null) headingLabel.text = Texts.GetTextWithOneArg(HeadingTextKey, mail.title);
-        if (bodyLabel != null) bodyLabel.text = Texts.GetTextWithOneArg(BodyTextKey, mail.text);
+        headingText = Texts.GetTextWithOneArg(HeadingTextKey, mail.title);
+        bodyText = Texts.GetTextWithOneArg(BodyTextKey, mail.text);
+        if (headingLabel != null) headingLabel.text = headingText;
+        if (bodyLabel != null) bodyLabel.text = bodyText;
         shownPrizes.Clear();
         if (mail.state == Mail.Done)
         {

@@ -65,8 +65,9 @@ public class LevelupRewardWindow : WindowBase
             controller.SetAlternateView(false);
             controller.SetSceneObjectActive(false);
         }
+        if (images.Length == 0 || images[0] == null) return;
         ResourcesManager resources = ResourcesManager.get_Instance();
-        if (resources != null && images.Length > 0 && images[0] != null) resources.LoadBundle(PictureName, images[0]);
+        if (resources != null) resources.LoadBundle(PictureName, images[0]);
     }
 
     public override void PlayOpenSound()
