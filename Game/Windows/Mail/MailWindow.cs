@@ -49,8 +49,10 @@ public class MailWindow : WindowBase
         if (tabBar != null) tabBar.listener = this;
     }
 
+    // The first begin shows the mail tab; a mailbox shown again keeps its tab.
     public override void OnBegin()
     {
+        if (tabBar != null && tabBar.selectedTab == null) SelectTab(MailTab);
         UpdateTempCount();
         UpdateUnreadCount();
         MaskWindow.Unlock();
