@@ -66,6 +66,8 @@ public class MailItemContainer : ScrollItemContainer
             // makes no rows.
             if (owner == null || owner.itemPrefab == null) return;
             items[i] = UIToolkitUtil.AddChild(gameObject, owner.itemPrefab);
+            // The row prefab may be a hidden template inside the window.
+            items[i].SetActive(true);
         }
         items[i].name = GameUtil.FormatNumber(i + 1);
         FillItem(items[i], i);

@@ -56,15 +56,14 @@ public class MailListItem : ButtonBase
         }
     }
 
-    public override void OnClick()
-    {
-        if (!IsUsable() || mail == null) return;
-        MaskWindow.Lock();
-        Open();
-    }
-
+    // The mailbox hands a tap on the row here, under the button's lock.
     public void Open()
     {
+        if (mail == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
         if (SecondsLeft() < 1)
         {
             MessageWindow.Show(TextTableManager.GetInstance().GetText(ExpiredTextKey));

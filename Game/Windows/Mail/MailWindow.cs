@@ -187,6 +187,14 @@ public class MailWindow : WindowBase
         label.text = count.ToString();
     }
 
+    // A row of the mail list opens its mail; the buttons go by name.
+    public override void ButtonClicked(GameObject button)
+    {
+        MailListItem row = button == null ? null : button.GetComponent<MailListItem>();
+        if (row != null) row.Open();
+        else base.ButtonClicked(button);
+    }
+
     public override void ButtonClicked(string buttonName)
     {
         switch (buttonName)

@@ -34,8 +34,6 @@ public class MailScenarioDriver : MonoBehaviour
         WindowManager windows = WindowManager.get_Instance();
         { Func<bool> c = () => windows.FindWindow<LoginWindow>() != null && windows.FindWindow<LoginWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 15f && !c(); ) yield return null; }
         { Func<bool> c = () => ConnectManager.get_Instance().Pool != null; for (float t0 = Time.time; Time.time - t0 < 15f && !c(); ) yield return null; }
-        Debug.Log("mail scenario: start frame " + Time.frameCount + " pool " + (ConnectManager.get_Instance().Pool != null)
-            + " list callback " + (AndroidSDKManager.ServerListCallback != null) + " controller " + (GameController.instance != null));
         int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
         // The ports send to the chosen server.
         ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
@@ -57,12 +55,13 @@ public class MailScenarioDriver : MonoBehaviour
         windows.OpenWindowHidePrevious<MailWindow>();
         { Func<bool> c = () => windows.FindWindow<MailWindow>() != null && windows.FindWindow<MailWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
         MailWindow box = windows.FindWindow<MailWindow>();
-        Check(box != null && box.IsOpen && box.mailTabActive, "the mailbox opens on its mail tab");
+        Check(box != null && box.IsOpen, "the mailbox opens");
         if (box == null) { Finish(); yield break; }
         { Func<bool> c = () => box.mailList.items != null && box.mailList.items.Count == 2 && box.mailList.items[0] != null; for (float t0 = Time.time; Time.time - t0 < 3f && !c(); ) yield return null; }
         MailListItem row = box.mailList.items.Count > 0 && box.mailList.items[0] != null ? box.mailList.items[0].GetComponent<MailListItem>() : null;
-        Check(row != null && row.mail.id == "m1" && row.titleLabel.text == "Welcome" && row.stateIcon.spriteName == MailListItem.UnreadSpriteName,
+        Check(row != null && row.gameObject.activeInHierarchy && row.mail.id == "m1" && row.titleLabel.text == "Welcome" && row.stateIcon.spriteName == MailListItem.UnreadSpriteName,
             "the newest mail is the first row, unread: " + (row == null ? "none" : row.titleLabel.text));
+        Check(box.mailTabActive && box.tabBar.GetSelectedIndex() == MailWindow.MailTab, "on its mail tab");
         Check(box.unreadCountLabel.gameObject.activeSelf && box.unreadCountLabel.text == "1", "the mail tab counts one unread mail");
         Check(!box.takeAllButton.disabled && !box.clearAllButton.disabled, "take-all and clear-all are usable");
         Check(Free(), "the mailbox freed the lock");
