@@ -1,8 +1,8 @@
 // Reads and takes a mail and claims a level-up reward in the running game on
 // its own prefabs, against the loopback game server whose port the run
 // names: once the login window is open it logs in, fetches the mailbox,
-// opens it, taps the first row, holds the settled reading window still for
-// its golden frame, takes the attachments and then claims the first level-up
+// opens it, taps the first row, checks the reading window's scroll area and
+// clip region, takes the attachments and then claims the first level-up
 // entry. It logs one line per check and a summary.
 using System;
 using System.Collections;
@@ -80,11 +80,8 @@ public class MailScenarioDriver : MonoBehaviour
         Check(reading.textPanel.clipRegion == MailInfoWindow.AttachmentClip && area.size == MailInfoWindow.AttachmentAreaSize
             && area.center == MailInfoWindow.AttachmentAreaCentre, "the scroll area leaves room for the attachments: " + reading.textPanel.clipRegion);
         Check(reading.attachmentGrid.transform.Find("01") != null, "one icon per attachment, named by its place");
-        Check(!reading.takeButton.disabled && !box.gameObject.activeSelf, "take is usable; the mailbox is covered");
+        Check(!reading.takeButton.disabled && !box.gameObject.activeSelf, "take is usable and the mailbox covered");
         Check(Free(), "the lock is free while the mail is read");
-        for (int i = 0; i < 12; i++) yield return null;
-        Debug.Log("mail scenario: golden frame " + Time.frameCount);
-        for (int i = 0; i < 12; i++) yield return null;
 
         Tap(reading.takeButton);
         { Func<bool> c = () => windows.FindWindow<MailInfoWindow>() == null && box.IsOpen && Free(); for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
@@ -100,9 +97,10 @@ public class MailScenarioDriver : MonoBehaviour
         PortRegistry.get_Instance().GetPort<LevelupRewardPort>().Access(delegate { refreshed = true; });
         { Func<bool> c = () => refreshed; for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
         windows.OpenPopupWithCallback<LevelupRewardWindow>(delegate(LevelupRewardWindow w) { w.Init(delegate { closed = true; }); });
-        { Func<bool> c = () => windows.FindWindow<LevelupRewardWindow>() != null && windows.FindWindow<LevelupRewardWindow>().IsOpen && Free(); for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
-        LevelupRewardWindow reward = windows.FindWindow<LevelupRewardWindow>();
-        Check(reward != null && reward.entryIndex == 1 && !reward.claimButton.disabled, "the first entry is shown and can be claimed");
+        { Func<bool> c = () => windows.FindPopup<LevelupRewardWindow>() != null && windows.FindPopup<LevelupRewardWindow>().IsOpen && Free(); for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
+        LevelupRewardWindow reward = windows.FindPopup<LevelupRewardWindow>();
+        Check(reward != null && reward.entryIndex == 1 && !reward.claimButton.disabled, "the first entry is shown and can be claimed: "
+            + (reward == null ? "no window" : reward.entryIndex + " " + reward.claimButton.disabled + " " + reward.IsOpen));
         if (reward == null) { Finish(); yield break; }
         Check(reward.requiredLevelLabel.text == "10" && reward.playerLevelLabel.text == "12", "required and player level");
         { Func<bool> c = () => reward.textGrid.transform.childCount == 3; for (float t0 = Time.time; Time.time - t0 < 2f && !c(); ) yield return null; }

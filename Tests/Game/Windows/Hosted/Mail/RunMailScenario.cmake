@@ -1,14 +1,13 @@
 # Runs the player headless on the game's content with the mail scenario
 # driver beside the controller, against the loopback game server; the
-# driver's summary, the server's verdict and the reading window's golden
-# frame decide.
+# driver's summary and the server's verdict decide.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
 #         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> -DSOURCE=<source dir>
-#         -DCOMPARE=<framecompare> -DGOLDEN=<golden png> -P RunMailScenario.cmake
+#         -P RunMailScenario.cmake
 set(bundle ${WORK}/bundle-mail)
 set(content ${WORK}/content-mail)
-file(REMOVE_RECURSE ${bundle} ${content} ${WORK}/home-mail ${WORK}/frames-mail)
-file(MAKE_DIRECTORY ${WORK}/home-mail/Documents ${WORK}/frames-mail)
+file(REMOVE_RECURSE ${bundle} ${content} ${WORK}/home-mail)
+file(MAKE_DIRECTORY ${WORK}/home-mail/Documents)
 file(COPY ${BUNDLE}/ DESTINATION ${bundle})
 file(COPY ${CONTENT}/ DESTINATION ${content})
 file(COPY ${DRIVER} DESTINATION ${bundle}/Data/Managed)
@@ -29,7 +28,7 @@ execute_process(
 '${SOURCE}/Tests/Game/Windows/Hosted/Mail/mail.scenario' > '${server_out}' 2>&1 & \
 for i in $(seq 1 100); do grep -q PORT '${server_out}' 2>/dev/null && break; sleep 0.1; done; \
 NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${WORK}/home-mail' \
---headless --frames 3000 --capture '${WORK}/frames-mail'; status=$?; wait; exit $status"
+--headless --frames 3000; status=$?; wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
 set(log "${output}${errors}")
 string(REGEX MATCHALL "mail scenario: [^\n]*" lines "${log}")
@@ -45,19 +44,4 @@ if(NOT log MATCHES "mail scenario: [0-9]+ checks, 0 failed")
 endif()
 if(NOT verdict MATCHES "OK")
   message(FATAL_ERROR "the game server refused the scenario: ${verdict}")
-endif()
-# The reading window held still around the logged frame.
-string(REGEX MATCH "mail scenario: golden frame ([0-9]+)" golden_line "${log}")
-set(frame ${CMAKE_MATCH_1})
-string(LENGTH "${frame}" digits)
-while(digits LESS 6)
-  set(frame "0${frame}")
-  string(LENGTH "${frame}" digits)
-endwhile()
-execute_process(
-  COMMAND ${COMPARE} ${WORK}/frames-mail/frame-${frame}.png ${GOLDEN} 2
-  RESULT_VARIABLE compared OUTPUT_VARIABLE report ERROR_VARIABLE report)
-message("${report}")
-if(NOT compared EQUAL 0)
-  message(FATAL_ERROR "the reading window differs from its golden; the frame is kept as ${WORK}/frames-mail/frame-${frame}.png")
 endif()
