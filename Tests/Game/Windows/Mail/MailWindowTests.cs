@@ -214,4 +214,46 @@ public class MailWindowTests
             Assert.AreEqual(new[] { "m1" }, box.shown.ConvertAll(x => x.id).ToArray(), "the open mailbox is refilled");
         });
     }
+
+    // Take-all marks the listed mails taken and tells so; clear-all asks
+    // first, sends nothing on result 0, and drops the handled mails on the
+    // server's answer.
+    [Test]
+    public void TakeAllAndClearAllGoThroughTheServer()
+    {
+        string steps =
+            "{request, 'MailListCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {" + MailTerm("m1", "[{{'$atom', 'AwardMoneyName'}, 300}]", 1) + ", " + MailTerm("m2", "[]", 1) + "}}]}.\n" +
+            "{expect, 'GuideStepCommand', []}.\n" +
+            "{request, 'MailTakeAllCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {\"m1\"}}]}.\n" +
+            "{request, 'MailDeleteAllCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            TextTableManager.GetInstance().SetText(MailWindow.AllTakenTextKey, "all taken");
+            bool listed = false;
+            PortRegistry.get_Instance().GetPort<MailListPort>().Access(delegate { listed = true; });
+            Assert.IsTrue(net.PumpUntil(delegate { return listed; }), "mail list reply");
+            MailWindow box = TestWorld.Open<MailWindow>();
+            box.ShowTab(MailWindow.MailTab);
+            box.ButtonClicked(MailWindow.TakeAllName);
+            Assert.IsTrue(net.PumpUntil(delegate { return RecordingWindowLoader.Current.Last<MessageWindow>() != null; }), "take-all reply");
+            MessageWindow told = RecordingWindowLoader.Current.Last<MessageWindow>();
+            Assert.AreEqual("all taken", told.text);
+            TestWorld.Press(told, 0);
+            Assert.AreEqual(global::Mail.Done, MailManager.GetInstance().FindMail("m1").state);
+
+            box.ButtonClicked(MailWindow.ClearAllName);
+            MessageWindow ask = RecordingWindowLoader.Current.Last<MessageWindow>();
+            Assert.AreEqual(box.confirmText, ask.text);
+            TestWorld.Press(ask, 0);
+            net.PumpUntil(delegate { return false; }, 200);
+            Assert.AreEqual(2, MailManager.GetInstance().GetMails().Count, "result 0 sends nothing");
+            box.ButtonClicked(MailWindow.ClearAllName);
+            TestWorld.Press(RecordingWindowLoader.Current.Last<MessageWindow>(), 1);
+            Assert.IsTrue(net.PumpUntil(delegate { return MailManager.GetInstance().GetMails().Count == 1; }), "delete-all reply");
+            Assert.AreEqual(new[] { "m2" }, box.shown.ConvertAll(x => x.id).ToArray(), "the taken mail went, the mail tab was rebuilt");
+        });
+    }
 }
