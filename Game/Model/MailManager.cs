@@ -153,7 +153,7 @@ public class MailManager
             if (Over(r, ExpSlot, p.exp, CurrencyCap, ModelTexts.MailExpFullTextId)) return false;
             if (Over(r, MoneySlot, p.currency1, CurrencyCap, ModelTexts.MailMoneyFullTextId)) return false;
             if (Over(r, CurrencySlot, p.currency2, CurrencyCap, ModelTexts.MailCurrencyFullTextId)) return false;
-            if (Over(r, StaminaSlot, p.stamina, p.staminaMax, ModelTexts.MailStaminaFullTextId)) return false;
+            if (Over(r, StaminaSlot, p.GetStamina(), p.staminaMax, ModelTexts.MailStaminaFullTextId)) return false;
             if (Over(r, Resource2Slot, p.resource2, p.resource2Max, ModelTexts.MailResource2FullTextId)) return false;
             PrizeSample item = r.prizes[ItemSlot];
             if (item != null && !CheckItemRoom(item)) return false;

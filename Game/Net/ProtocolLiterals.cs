@@ -755,6 +755,9 @@ public static class ProtocolLiterals
     public const string MailTakeAllCommand = "mail_take_all";
     public const string MailboxEmptyStatus = "mailbox_empty";
     public const string MailboxEmptyTextId = "mail_box_empty";
+    // The temporary storage, emptied or taken whole from the mailbox.
+    public const string TempStorageTakeAllCommand = "temp_store_take_all";
+    public const string TempStorageClearCommand = "temp_store_clear";
 
     // Friends.
     public const string UidKey = "uid";

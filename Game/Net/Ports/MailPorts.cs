@@ -121,3 +121,39 @@ public class MailTakeAllPort : PortBase
         if (callback != null) callback(ids != null);
     }
 }
+
+// The temporary storage taken or emptied whole: the success text calls
+// back; a refused take changes nothing, a refused clear is shown.
+public class TempStorageTakeAllPort : PortBase
+{
+    private Action callback;
+
+    protected virtual string Command { get { return ProtocolLiterals.TempStorageTakeAllCommand; } }
+
+    public void Access(Action callback)
+    {
+        this.callback = callback;
+        Send(new ErlKVMessage(Command));
+    }
+
+    public override void ReadReply(ErlKVMessage message)
+    {
+        ErlTerm value = ReplyValue(message);
+        string status = value == null ? "" : value.GetValueText();
+        if (status == ProtocolLiterals.SuccessStatus)
+        {
+            if (callback != null) callback();
+            return;
+        }
+        Refused(status);
+    }
+
+    protected virtual void Refused(string status) { MaskWindow.Unlock(); }
+}
+
+public class TempStorageClearPort : TempStorageTakeAllPort
+{
+    protected override string Command { get { return ProtocolLiterals.TempStorageClearCommand; } }
+
+    protected override void Refused(string status) { MessageWindow.Show(status); }
+}

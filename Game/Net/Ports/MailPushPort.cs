@@ -18,11 +18,11 @@ public class MailPushPort : PortBase
             MainMenuWindow main = WindowManager.get_Instance().FindWindow<MainMenuWindow>();
             MailWindow window = WindowManager.get_Instance().FindWindow<MailWindow>();
             if (main != null) main.RefreshMailMark();
-            else if (window != null)
+            else if (window != null && window == WindowManager.get_Instance().GetTopWindow())
             {
                 window.SelectTab(0);
-                window.Fill(new List<Mail>(m.SortBySendTime()));
-                window.RefreshHeader(1);
+                window.RefillMailList();
+                window.UpdateButtons(true);
             }
         }
         if (removed != null)
@@ -44,7 +44,7 @@ public class MailPushPort : PortBase
         ErlTerm[] v = new ErlTerm[MailPairs];
         for (int i = 0; i < MailPairs; i++) v[i] = ReplyTerms.Tuple(p[i], 2, "mail pair " + i)[1];
         ErlTerm[] attachments = PushValues.Elements(v[7]);
-        PortRecordA[] records = ParseAttachments(attachments ?? new ErlTerm[0]);
+        PortRecordA[] records = attachments == null ? null : ParseAttachments(attachments);
         string id = v[0].GetValueText(), title = v[5].GetValueText(), text = v[6].GetValueText();
         int n1 = PushValues.Int(v[1]), n2 = PushValues.Int(v[2]), n3 = PushValues.Int(v[3]), n4 = PushValues.Int(v[4]), n5 = PushValues.Int(v[8]);
         return delegate(MailManager m) { m.AddMail(id, n1, n2, n3, n4, title, text, records, n5); };

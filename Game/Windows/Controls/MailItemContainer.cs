@@ -6,12 +6,46 @@ using NuvraEngine;
 
 public class MailItemContainer : ScrollItemContainer
 {
+    public const long CountdownMs = 1000;
+
     [NonSerialized] public List<Mail> mails = new List<Mail>();
+    [NonSerialized] public Timer countdown;
 
     public void Reload(List<Mail> list)
     {
         mails = list ?? new List<Mail>();
         Reload(mails.Count);
+        if (countdown == null)
+        {
+            countdown = TimerManager.get_Instance().CreateTimer(CountdownMs);
+            countdown.SetOnTick(OnCountdownTick);
+        }
+        if (!countdown.IsRunning) countdown.Start();
+    }
+
+    // Every row counts its mail's time down; a tick after the list went
+    // away or while it is hidden does nothing.
+    public void OnCountdownTick()
+    {
+        if (this == null || !gameObject.activeInHierarchy || items == null) return;
+        foreach (GameObject item in items)
+        {
+            MailListItem row = item == null ? null : item.GetComponent<MailListItem>();
+            if (row != null) row.ShowTimeLeft();
+        }
+    }
+
+    public void StopCountdown()
+    {
+        if (countdown != null) countdown.Stop();
+    }
+
+    void OnDestroy()
+    {
+        if (countdown == null) return;
+        countdown.Stop();
+        TimerManager.get_Instance().RemoveTimer(countdown);
+        countdown = null;
     }
 
     public override void FillItem(GameObject item, int dataIndex)
@@ -32,6 +66,8 @@ public class MailItemContainer : ScrollItemContainer
             // makes no rows.
             if (owner == null || owner.itemPrefab == null) return;
             items[i] = UIToolkitUtil.AddChild(gameObject, owner.itemPrefab);
+            // The row prefab may be a hidden template inside the window.
+            items[i].SetActive(true);
         }
         items[i].name = GameUtil.FormatNumber(i + 1);
         FillItem(items[i], i);

@@ -91,12 +91,27 @@ public class MailManagerTests
         player.exp = held;
         player.stamina = (int)held;
         player.staminaMax = 100;
+        player.SetStaminaNextIn(60000);
         player.resource2 = (int)held;
         player.resource2Max = 100;
         m.AddMail("m", 0, 0, 1, 0, "", "", Part(slot, type, 0, amount), Mail.Read);
         string before = m.GetLastError();
         Assert.AreEqual(fits, m.CheckAttachmentsFit(m.FindMail("m")));
         Assert.AreEqual(fits, before == m.GetLastError(), "only a failure explains itself");
+    }
+
+    // Stamina is checked as it stands now: a point regenerated since the
+    // last server value counts against the cap.
+    [TestCase(60000, 6, true)]
+    [TestCase(-1, 6, false)]
+    [TestCase(-1, 5, true)]
+    public void StaminaCountsItsRegeneration(int nextPointInMs, int amount, bool fits)
+    {
+        player.stamina = 94;
+        player.staminaMax = 100;
+        player.SetStaminaNextIn(nextPointInMs);
+        m.AddMail("m", 0, 0, 1, 0, "", "", Part(3, 9, 0, amount), Mail.Read);
+        Assert.AreEqual(fits, m.CheckAttachmentsFit(m.FindMail("m")));
     }
 
     [Test]

@@ -69,6 +69,7 @@ public static class TestWorld
         RecordingWindowLoader.Install();
         GuideManager.subGuideType = GuideManager.NoSubGuide;
         NoticeManager.requested = false;
+        MailManager.MailListChanged = false;
         GuideManager.guideTargetSid = GuideManager.DefaultTargetSid;
         now = 1000000;
         TimeKit.SetSource(delegate { return now; });

@@ -75,7 +75,9 @@ public class MailPortTests
             Assert.IsTrue(net.PumpUntil(delegate { return listed; }), "mail list reply");
             List<Mail> box = MailManager.GetInstance().mails;
             Assert.AreEqual(new[] { "m1", "m2", "m3" }, box.ConvertAll(m => m.id).ToArray());
-            Assert.AreEqual(new[] { 1, 0, 0 }, box.ConvertAll(m => m.attachments.Length).ToArray());
+            Assert.AreEqual(new[] { 1, -1, 0 }, box.ConvertAll(m => m.attachments == null ? -1 : m.attachments.Length).ToArray(),
+                "attachments that are no list are none; an empty list is an empty one");
+            Assert.IsFalse(box[1].IsClaimable(), "nothing to take from the mail without attachments");
             int[] before = box.ConvertAll(m => m.state).ToArray();
 
             List<bool> taken = new List<bool>();

@@ -1,0 +1,123 @@
+// Reads and takes a mail and claims a level-up reward in the running game on
+// its own prefabs, against the loopback game server whose port the run
+// names: once the login window is open it logs in, fetches the mailbox,
+// opens it, taps the first row, checks the reading window's scroll area and
+// clip region, takes the attachments and then claims the first level-up
+// entry. It logs one line per check and a summary.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class MailScenarioDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("mail scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
+
+    private static void Tap(Component c) { c.gameObject.SendMessage(UICamera.ClickEvent); }
+
+    private IEnumerator Run()
+    {
+        { Func<bool> c = () => WindowManager.get_Instance() != null; for (float t0 = Time.time; Time.time - t0 < 15f && !c(); ) yield return null; }
+        WindowManager windows = WindowManager.get_Instance();
+        { Func<bool> c = () => windows.FindWindow<LoginWindow>() != null && windows.FindWindow<LoginWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 15f && !c(); ) yield return null; }
+        { Func<bool> c = () => ConnectManager.get_Instance().Pool != null; for (float t0 = Time.time; Time.time - t0 < 15f && !c(); ) yield return null; }
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        // The ports send to the chosen server.
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false, listed = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        { Func<bool> c = () => ready; for (float t0 = Time.time; Time.time - t0 < 10f && !c(); ) yield return null; }
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        { Func<bool> c = () => logged; for (float t0 = Time.time; Time.time - t0 < 10f && !c(); ) yield return null; }
+        Check(logged, "logged in to the loopback server");
+
+        Player player = PlayerManager.GetInstance().player;
+        player.level = 12;
+        player.exp = 5000;
+        PortRegistry.get_Instance().GetPort<MailListPort>().Access(delegate { listed = true; });
+        { Func<bool> c = () => listed; for (float t0 = Time.time; Time.time - t0 < 10f && !c(); ) yield return null; }
+        MailManager mails = MailManager.GetInstance();
+        Check(listed && mails.GetMails().Count == 2, "the mailbox holds both mails, the one without attachments too");
+
+        windows.OpenWindowHidePrevious<MailWindow>();
+        { Func<bool> c = () => windows.FindWindow<MailWindow>() != null && windows.FindWindow<MailWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
+        MailWindow box = windows.FindWindow<MailWindow>();
+        Check(box != null && box.IsOpen, "the mailbox opens");
+        if (box == null) { Finish(); yield break; }
+        { Func<bool> c = () => box.mailList.items != null && box.mailList.items.Count == 2 && box.mailList.items[0] != null; for (float t0 = Time.time; Time.time - t0 < 3f && !c(); ) yield return null; }
+        MailListItem row = box.mailList.items.Count > 0 && box.mailList.items[0] != null ? box.mailList.items[0].GetComponent<MailListItem>() : null;
+        Check(row != null && row.gameObject.activeInHierarchy && row.mail.id == "m1" && row.titleLabel.text == "Welcome" && row.stateIcon.spriteName == MailListItem.UnreadSpriteName,
+            "the newest mail is the first row, unread: " + (row == null ? "none" : row.titleLabel.text));
+        Check(box.mailTabActive && box.tabBar.GetSelectedIndex() == MailWindow.MailTab, "on its mail tab");
+        Check(box.unreadCountLabel.gameObject.activeSelf && box.unreadCountLabel.text == "1", "the mail tab counts one unread mail");
+        Check(!box.takeAllButton.disabled && !box.clearAllButton.disabled, "take-all and clear-all are usable");
+        Check(Free(), "the mailbox freed the lock");
+        if (row == null) { Finish(); yield break; }
+
+        // The row asks the server to open the mail, then shows it.
+        Tap(row);
+        { Func<bool> c = () => windows.FindWindow<MailInfoWindow>() != null && windows.FindWindow<MailInfoWindow>().IsOpen && Free(); for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
+        MailInfoWindow reading = windows.FindWindow<MailInfoWindow>();
+        Check(reading != null && reading.IsOpen, "the reading window opens after the read reply");
+        if (reading == null) { Finish(); yield break; }
+        Mail mail = mails.FindMail("m1");
+        Check(mail.state == Mail.Read, "the mail turned read");
+        Check(reading.headingLabel.text == "Welcome" && reading.bodyLabel.text == "Your first mail.", "heading and text: " + reading.headingLabel.text);
+        BoxCollider area = reading.dragArea.GetComponent<BoxCollider>();
+        Check(reading.textPanel.clipRegion == MailInfoWindow.AttachmentClip && area.size == MailInfoWindow.AttachmentAreaSize
+            && area.center == MailInfoWindow.AttachmentAreaCentre, "the scroll area leaves room for the attachments: " + reading.textPanel.clipRegion);
+        Check(reading.attachmentGrid.transform.Find("01") != null, "one icon per attachment, named by its place");
+        Check(!reading.takeButton.disabled && !box.gameObject.activeSelf, "take is usable and the mailbox covered");
+        Check(Free(), "the lock is free while the mail is read");
+
+        Tap(reading.takeButton);
+        { Func<bool> c = () => windows.FindWindow<MailInfoWindow>() == null && box.IsOpen && Free(); for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
+        Check(mail.state == Mail.Done && mail.done, "the take reply marks the mail taken");
+        Check(windows.FindWindow<MailInfoWindow>() == null && box.IsOpen, "the reading window closed back to the mailbox");
+        Check(row.stateIcon.spriteName == MailListItem.TakenSpriteName && !row.attachmentMark.activeSelf, "the row shows the mail taken");
+        Check(box.takeAllButton.disabled, "nothing is left to take");
+        Check(Free(), "the lock is free after the take");
+
+        // The level-up reward window on the game's own table: the first entry
+        // is due at level 10, the second at 20.
+        bool refreshed = false, closed = false;
+        PortRegistry.get_Instance().GetPort<LevelupRewardPort>().Access(delegate { refreshed = true; });
+        { Func<bool> c = () => refreshed; for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
+        windows.OpenPopupWithCallback<LevelupRewardWindow>(delegate(LevelupRewardWindow w) { w.Init(delegate { closed = true; }); });
+        { Func<bool> c = () => windows.FindPopup<LevelupRewardWindow>() != null && windows.FindPopup<LevelupRewardWindow>().IsOpen && Free(); for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
+        LevelupRewardWindow reward = windows.FindPopup<LevelupRewardWindow>();
+        Check(reward != null && reward.entryIndex == 1 && !reward.claimButton.disabled, "the first entry is shown and can be claimed: "
+            + (reward == null ? "no window" : reward.entryIndex + " " + reward.claimButton.disabled + " " + reward.IsOpen));
+        if (reward == null) { Finish(); yield break; }
+        Check(reward.requiredLevelLabel.text == "10" && reward.playerLevelLabel.text == "12", "required and player level");
+        { Func<bool> c = () => reward.textGrid.transform.childCount == 3; for (float t0 = Time.time; Time.time - t0 < 2f && !c(); ) yield return null; }
+        Check(reward.textGrid.transform.childCount == 3, "the entry's two lines under their template");
+        Tap(reward.claimButton);
+        { Func<bool> c = () => reward.entryIndex == 2 && Free(); for (float t0 = Time.time; Time.time - t0 < 5f && !c(); ) yield return null; }
+        Check(LevelupClaimManager.GetInstance().lastClaimedId == 1 && reward.entryIndex == 2, "the claim moves on to the second entry");
+        Check(reward.claimButton.disabled && reward.requiredLevelLabel.text == "20", "which is not due yet");
+        Check(!closed, "the window stays while an entry is left");
+        Check(Free(), "the lock is free after the claim");
+        Finish();
+    }
+
+    private void Finish()
+    {
+        Debug.Log("mail scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}

@@ -1,0 +1,47 @@
+# Runs the player headless on the game's content with the mail scenario
+# driver beside the controller, against the loopback game server; the
+# driver's summary and the server's verdict decide.
+#   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
+#         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> -DSOURCE=<source dir>
+#         -P RunMailScenario.cmake
+set(bundle ${WORK}/bundle-mail)
+set(content ${WORK}/content-mail)
+file(REMOVE_RECURSE ${bundle} ${content} ${WORK}/home-mail)
+file(MAKE_DIRECTORY ${WORK}/home-mail/Documents)
+file(COPY ${BUNDLE}/ DESTINATION ${bundle})
+file(COPY ${CONTENT}/ DESTINATION ${content})
+file(COPY ${DRIVER} DESTINATION ${bundle}/Data/Managed)
+file(APPEND ${content}/Scenes/start.scene "MailScenarioDriver\n  + MailScenarioDriver\n")
+get_filename_component(driver_name ${DRIVER} NAME)
+execute_process(
+  COMMAND ${DATABUILD} --content ${content} ${bundle}/Data --art ${ART} Game.dll ${driver_name}
+  RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 120)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the content with the driver did not build:\n${built}")
+endif()
+
+# The server prints its port first and its verdict last.
+set(server_out ${WORK}/mail-server.txt)
+file(REMOVE ${server_out})
+execute_process(
+  COMMAND sh -c "escript '${SOURCE}/Tools/GameServer/game_server.escript' '${SOURCE}/Game/Net/ProtocolLiterals.cs' \
+'${SOURCE}/Tests/Game/Windows/Hosted/Mail/mail.scenario' > '${server_out}' 2>&1 & \
+for i in $(seq 1 100); do grep -q PORT '${server_out}' 2>/dev/null && break; sleep 0.1; done; \
+NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${WORK}/home-mail' \
+--headless --frames 3000; status=$?; wait; exit $status"
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
+set(log "${output}${errors}")
+string(REGEX MATCHALL "mail scenario: [^\n]*" lines "${log}")
+string(REPLACE ";" "\n" lines "${lines}")
+message("${lines}")
+file(READ ${server_out} verdict)
+message("server: ${verdict}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the player ended with status ${status}:\n${log}")
+endif()
+if(NOT log MATCHES "mail scenario: [0-9]+ checks, 0 failed")
+  message(FATAL_ERROR "the mail scenario failed or did not finish:\n${log}")
+endif()
+if(NOT verdict MATCHES "OK")
+  message(FATAL_ERROR "the game server refused the scenario: ${verdict}")
+endif()
