@@ -175,7 +175,7 @@ public class MailWindow : WindowBase
 
     public void UpdateTempCount()
     {
-        ItemStorage<TimedItem> temp = StorageManager.GetInstance().tempItems;
+        TempStorage temp = StorageManager.GetInstance().tempItems;
         int now = GameUtil.GetServerTimeSeconds();
         ShowCount(tempCountLabel, temp.Count > 0, temp.items.FindAll(t => t.expireTime > now).Count);
     }
@@ -271,7 +271,7 @@ public class MailWindow : WindowBase
                 PortRegistry.get_Instance().GetPort<TempStorageClearPort>().Access(delegate
                 {
                     PlaySound(ClearSoundId);
-                    StorageManager.GetInstance().tempItems.Clear();
+                    StorageManager.GetInstance().tempItems.ClearItems();
                     SelectTabAgain(StorageTab);
                 });
         });

@@ -8,14 +8,14 @@ public class TempStorageRoom
     public long equips, cards, cards2, props;
     public bool equipRoom, cardRoom, card2Room, propRoom;
 
-    private static bool HasRoom(IItemStorage s) { return s.Count < s.Capacity; }
+    private static bool HasRoom(Storage s) { return s.Count < s.Capacity; }
 
     public static TempStorageRoom Of(StorageManager s)
     {
         TempStorageRoom r = new TempStorageRoom
         {
             equipRoom = HasRoom(s.equips), cardRoom = HasRoom(s.cards),
-            card2Room = HasRoom(s.cards2), propRoom = HasRoom(s.props),
+            card2Room = HasRoom(s.beasts), propRoom = HasRoom(s.props),
         };
         foreach (TimedItem t in s.tempItems.items)
         {

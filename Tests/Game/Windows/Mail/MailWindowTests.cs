@@ -48,10 +48,10 @@ public class MailWindowTests
         StorageManager.GetInstance().tempItems.Add(new TimedItem { kind = kind, count = count, expireTime = int.MaxValue });
     }
 
-    private static void Fill(IItemStorage s, int count, int capacity)
+    private static void Fill(Storage s, int count, int capacity)
     {
         s.SetCapacity(capacity);
-        for (int i = 0; i < count; i++) s.AddItem(s.CreateItem());
+        for (int i = 0; i < count; i++) s.AddUnmerged(s.CreateItem());
     }
 
     // Temporary items per kind, whether each target storage is full, and
@@ -72,7 +72,7 @@ public class MailWindowTests
         Fill(s.equips, equipsFull ? 5 : 4, 5);
         Fill(s.cards, cardsFull ? 5 : 4, 5);
         // The second card and prop storages are full throughout.
-        Fill(s.cards2, 3, 3);
+        Fill(s.beasts, 3, 3);
         Fill(s.props, 3, 3);
         MailWindow w = TestWorld.Open<MailWindow>();
         bool blocked = w.IsTempStorageBlocked();
