@@ -104,6 +104,10 @@ public static class ErlCodec
         if (stack == null) stack = opened = new Open[MaxDepth + 1];
         LatinNames.Entry[] names = LatinNames.Names;
         LatinNames.Entry[] texts = LatinNames.Texts;
+        // The last atom's name, its length and where its bytes are.
+        string lastName = "";
+        int lastLength = 0;
+        int lastAt = 0;
         // The slots being filled, in a local of its own: the runtime keeps
         // a parameter that changes in its place in memory.
         ErlTerm[] into = one;
@@ -172,7 +176,16 @@ public static class ErlCodec
                     if (length > 0)
                     {
                         if (end - at < length) throw Short(ref c, at, length);
-                        name = LatinNames.Name(names, p + at, length);
+                        // A reply repeats its names, row after row: a name
+                        // of the bytes of the atom before takes its text
+                        // again without a look in the table.
+                        if (length != lastLength || !SameBytes(p + at, p + lastAt, length))
+                        {
+                            lastName = LatinNames.Name(names, p + at, length);
+                            lastLength = length;
+                        }
+                        lastAt = at;
+                        name = lastName;
                         at += length;
                     }
                     e = new ErlAtom(name);
@@ -240,6 +253,17 @@ public static class ErlCodec
                 Put(ref into[i++], e);
             }
         }
+    }
+
+    // Whether the n bytes at a and at b are the same.
+    private static unsafe bool SameBytes(byte* a, byte* b, int n)
+    {
+        int i = 0;
+        for (; i + 8 <= n; i += 8)
+            if (*(long*)(a + i) != *(long*)(b + i)) return false;
+        for (; i < n; i++)
+            if (a[i] != b[i]) return false;
+        return true;
     }
 
     // The failure of a read that needs n bytes at at, with the cursor moved there.

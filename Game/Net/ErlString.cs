@@ -105,7 +105,8 @@ public class ErlString : ErlTerm
     {
         ErlString r = new ErlString();
         r.tag = Tag;
-        string ascii = LatinNames.Ascii(texts, s, n);
+        // The usual short text straight from the table.
+        string ascii = n > 0 && n <= LatinNames.MaxKept ? LatinNames.Find(texts, s, n, true) : LatinNames.Ascii(texts, s, n);
         if (ascii != null)
         {
             r.text = ascii;

@@ -14,7 +14,7 @@ using System;
 internal static unsafe class LatinNames
 {
     private const int Slots = 512;
-    private const int MaxKept = 64;
+    internal const int MaxKept = 64;
 
     // A kept text with its first (up to) eight bytes as one number and its
     // length beside it, so most names are matched by two comparisons on the
@@ -67,7 +67,7 @@ internal static unsafe class LatinNames
     // its n bytes, and most names are matched by that number and their
     // length. The number is only compared with numbers made here, so the
     // machine's byte order does not matter.
-    private static string Find(Entry[] table, byte* s, int n, bool ascii)
+    internal static string Find(Entry[] table, byte* s, int n, bool ascii)
     {
         long head;
         if (n >= 8) head = *(long*)s;
