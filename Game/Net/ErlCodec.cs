@@ -358,13 +358,15 @@ public static class ErlCodec
         slot = e;
     }
 
+    // Every kind writes itself through ErlTerm's own virtual Encode, which
+    // costs less than a call through the interface.
     internal static void WriteElements(ByteBuffer buffer, ErlTerm[] elements)
     {
         for (int i = 0; i < elements.Length; i++)
         {
             ErlTerm e = elements[i];
             if (e == null) buffer.WriteByte(ErlNil.Tag);
-            else ((ErlEncodable)e).Encode(buffer);
+            else e.Encode(buffer);
         }
     }
 
