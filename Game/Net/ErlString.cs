@@ -112,7 +112,7 @@ public class ErlString : ErlTerm
             r.text = ascii;
             r.store = RawOfText;
         }
-        else r.Take(s, n);
+        else r.store = Copy(s, n);
         return r;
     }
 
@@ -143,14 +143,18 @@ public class ErlString : ErlTerm
         {
             text = ascii;
             store = RawOfText;
-            return;
         }
+        else store = Copy(s, n);
+    }
+
+    private static unsafe byte[] Copy(byte* s, int n)
+    {
         byte[] bytes = new byte[n];
         fixed (byte* d = bytes)
         {
             for (int i = 0; i < n; i++) d[i] = s[i];
         }
-        store = bytes;
+        return bytes;
     }
 
     public override void Encode(ByteBuffer buffer)
