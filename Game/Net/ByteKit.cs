@@ -165,29 +165,38 @@ public static class ByteKit
     // Writes the low byte of each character of s at a[pos] on, and returns
     // all the characters or-ed together, from which the caller tells whether
     // every one fitted (below 0x100 for Latin-1, below 0x80 for ASCII). The
-    // caller has made room for s.Length bytes. Four characters per step:
-    // names and short texts are copied this way once per encoded term.
-    internal static int WriteNarrow(string s, byte[] a, int pos)
+    // caller has made room for s.Length bytes, which is checked once before
+    // the characters are copied through pointers, four per step: names and
+    // short texts are copied this way once per encoded term.
+    internal static unsafe int WriteNarrow(string s, byte[] a, int pos)
     {
         int n = s.Length;
-        int wide = 0;
-        int i = 0;
-        for (; i + 4 <= n; i += 4)
+        if (pos < 0 || a.Length - pos < n) throw new ArgumentOutOfRangeException("pos", pos, "no room for " + n + " bytes");
+        if (n == 0) return 0;
+        ulong wide = 0;
+        fixed (char* from = s)
+        fixed (byte* to = &a[pos])
         {
-            int c0 = s[i], c1 = s[i + 1], c2 = s[i + 2], c3 = s[i + 3];
-            wide |= c0 | c1 | c2 | c3;
-            a[pos + i] = (byte)c0;
-            a[pos + i + 1] = (byte)c1;
-            a[pos + i + 2] = (byte)c2;
-            a[pos + i + 3] = (byte)c3;
+            int i = 0;
+            // Four characters as one number hold their low bytes in this
+            // order on a machine that keeps the lowest byte first.
+            int whole = BitConverter.IsLittleEndian ? n & ~3 : 0;
+            for (; i < whole; i += 4)
+            {
+                ulong four = *(ulong*)(from + i);
+                wide |= four;
+                *(uint*)(to + i) = (uint)(four & 0xFF) | (uint)((four >> 8) & 0xFF00) |
+                                   (uint)((four >> 16) & 0xFF0000) | (uint)((four >> 24) & 0xFF000000);
+            }
+            for (; i < n; i++)
+            {
+                char c = from[i];
+                wide |= c;
+                to[i] = (byte)c;
+            }
         }
-        for (; i < n; i++)
-        {
-            int c = s[i];
-            wide |= c;
-            a[pos + i] = (byte)c;
-        }
-        return wide;
+        wide |= wide >> 32;
+        return (int)((wide | (wide >> 16)) & 0xFFFF);
     }
 
     public static byte[] EncodeUtf(string s)

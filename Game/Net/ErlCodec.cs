@@ -81,6 +81,12 @@ public static class ErlCodec
     // reads the scalars in place with no call for their bodies (the layouts
     // of ErlByte.Decode, ErlInt.Decode and the rest), and keeps the tuples
     // and lists it enters on a stack of its own instead of calling itself.
+    // Every term it hands out is new: a reply's terms belong to that reply.
+    //
+    // The bytes are read through a pointer: the cursor has checked once that
+    // its range lies in the storage, and every read here is checked against
+    // the range's end before it is made, so nothing before the position or
+    // past the top is read, whatever the bytes say.
     //
     // The tags are tested one after the other, the most frequent first: a
     // chain of compares is predicted better than one jump through a table
@@ -90,141 +96,174 @@ public static class ErlCodec
     // opening a container) and when the loop ends; the containers opened
     // here count towards the depth limit on top of c.depth, which stays as
     // it was.
-    private static bool ReadAll(ref TermCursor c, ErlTerm[] one, bool top)
+    private static unsafe bool ReadAll(ref TermCursor c, ErlTerm[] one, bool top)
     {
-        byte[] a = c.data;
         int end = c.end;
         int at = c.at;
         Open[] stack = opened;
         if (stack == null) stack = opened = new Open[MaxDepth + 1];
+        LatinNames.Entry[] names = LatinNames.Names;
+        LatinNames.Entry[] texts = LatinNames.Texts;
+        // The last atom's name, its length and where its bytes are.
+        string lastName = "";
+        int lastLength = 0;
+        int lastAt = 0;
         // The slots being filled, in a local of its own: the runtime keeps
         // a parameter that changes in its place in memory.
         ErlTerm[] into = one;
         int open = 0;
         int i = 0;
-        while (true)
+        fixed (byte* p = c.data)
         {
-            if (i == into.Length)
+            while (true)
             {
-                if (open == 0)
+                if (i == into.Length)
                 {
-                    c.at = at;
-                    return true;
+                    if (open == 0)
+                    {
+                        c.at = at;
+                        return true;
+                    }
+                    open--;
+                    ref Open done = ref stack[open];
+                    if (done.list)
+                    {
+                        // The tail of a list, one byte after its elements.
+                        if (at >= end) throw Short(ref c, at, 1);
+                        at++;
+                    }
+                    into = done.into;
+                    i = done.slot + 1;
+                    done.into = null;
+                    continue;
                 }
-                open--;
-                ref Open done = ref stack[open];
-                if (done.list)
+                if (at >= end) throw Short(ref c, at, 1);
+                int t = p[at];
+                ErlTerm e;
+                if (t == ErlByte.Tag)
                 {
-                    // The tail of a list, one byte after its elements.
-                    if (at >= end) throw Short(ref c, at, 1);
-                    at++;
+                    if (end - ++at < 1) throw Short(ref c, at, 1);
+                    // Built by the one-field constructor, which the runtime
+                    // inlines, with the tag stored after it.
+                    e = new ErlByte(p[at++]);
+                    e.tag = ErlByte.Tag;
                 }
-                into = done.into;
-                i = done.slot + 1;
-                done.into = null;
-                continue;
-            }
-            if (at >= end) throw Short(ref c, at, 1);
-            int t = a[at];
-            ErlTerm e;
-            if (t == ErlByte.Tag)
-            {
-                if (end - ++at < 1) throw Short(ref c, at, 1);
-                e = SharedTerms.Bytes[a[at++]];
-            }
-            else if (t == ErlString.Tag)
-            {
-                if (end - ++at < 2) throw Short(ref c, at, 2);
-                int length = (a[at] << 8) | a[at + 1];
-                at += 2;
-                if (end - at < length) throw Short(ref c, at, length);
-                e = ErlString.Read(a, at, length);
-                at += length;
-            }
-            else if (t == ErlInt.Tag)
-            {
-                if (end - ++at < 4) throw Short(ref c, at, 4);
-                int v = (a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3];
-                at += 4;
-                uint slot = (uint)(v - SharedTerms.LeastInt);
-                ErlInt shared = slot < SharedTerms.IntSlots ? SharedTerms.Ints[slot] : null;
-                e = shared ?? SharedTerms.Int(v);
-            }
-            else if (t == ErlAtom.Tag)
-            {
-                // A u16 count read as signed: a count of 0 or above
-                // 0x7FFF is the empty name and leaves its bytes unread.
-                if (end - ++at < 2) throw Short(ref c, at, 2);
-                int length = (short)((a[at] << 8) | a[at + 1]);
-                at += 2;
-                if (length <= 0) e = SharedTerms.EmptyAtom;
-                else
+                else if (t == ErlString.Tag)
                 {
+                    if (end - ++at < 2) throw Short(ref c, at, 2);
+                    int length = (p[at] << 8) | p[at + 1];
+                    at += 2;
                     if (end - at < length) throw Short(ref c, at, length);
-                    e = LatinNames.ReadAtom(a, at, length);
+                    e = ErlString.Read(p + at, length, texts);
                     at += length;
                 }
-            }
-            else if (t == ErlNil.Tag)
-            {
-                at++;
-                e = SharedTerms.Nil;
-            }
-            else
-            {
-                if (t == VersionTag)
-                {
-                    // Only the container kinds may follow a version byte;
-                    // the tag after it is read again from the top.
-                    if (end - ++at < 1) throw Short(ref c, at, 1);
-                    t = a[at];
-                    if (t != VersionTag && t != ErlByte.Tag && t != ErlInt.Tag) continue;
-                    c.at = at;
-                    return Unsupported(ref c, top && open == 0);
-                }
-                // A tuple or list: its elements are read into the slots
-                // made for them before the loop goes on after it.
-                int count;
-                int trailing = 0;
-                if (t == ErlArray.SmallTag)
-                {
-                    if (end - ++at < 1) throw Short(ref c, at, 1);
-                    count = a[at++];
-                }
-                else if (t == ErlArray.LargeTag || t == ErlList.Tag)
+                else if (t == ErlInt.Tag)
                 {
                     if (end - ++at < 4) throw Short(ref c, at, 4);
-                    count = (a[at] << 24) | (a[at + 1] << 16) | (a[at + 2] << 8) | a[at + 3];
+                    int v = (p[at] << 24) | (p[at + 1] << 16) | (p[at + 2] << 8) | p[at + 3];
                     at += 4;
-                    if (t == ErlList.Tag) trailing = 1;
+                    e = new ErlInt(v);
+                    e.tag = ErlInt.Tag;
+                }
+                else if (t == ErlAtom.Tag)
+                {
+                    // A u16 count read as signed: a count of 0 or above
+                    // 0x7FFF is the empty name and leaves its bytes unread.
+                    if (end - ++at < 2) throw Short(ref c, at, 2);
+                    int length = (short)((p[at] << 8) | p[at + 1]);
+                    at += 2;
+                    string name = "";
+                    if (length > 0)
+                    {
+                        if (end - at < length) throw Short(ref c, at, length);
+                        // A reply repeats its names, row after row: a name
+                        // of the bytes of the atom before takes its text
+                        // again without a look in the table.
+                        if (length != lastLength || !SameBytes(p + at, p + lastAt, length))
+                        {
+                            lastName = LatinNames.Name(names, p + at, length);
+                            lastLength = length;
+                        }
+                        lastAt = at;
+                        name = lastName;
+                        at += length;
+                    }
+                    e = new ErlAtom(name);
+                    e.tag = ErlAtom.Tag;
+                }
+                else if (t == ErlNil.Tag)
+                {
+                    at++;
+                    e = new ErlNil();
+                    e.tag = ErlNil.Tag;
                 }
                 else
                 {
+                    if (t == VersionTag)
+                    {
+                        // Only the container kinds may follow a version byte;
+                        // the tag after it is read again from the top.
+                        if (end - ++at < 1) throw Short(ref c, at, 1);
+                        t = p[at];
+                        if (t != VersionTag && t != ErlByte.Tag && t != ErlInt.Tag) continue;
+                        c.at = at;
+                        return Unsupported(ref c, top && open == 0);
+                    }
+                    // A tuple or list: its elements are read into the slots
+                    // made for them before the loop goes on after it.
+                    int count;
+                    int trailing = 0;
+                    if (t == ErlArray.SmallTag)
+                    {
+                        if (end - ++at < 1) throw Short(ref c, at, 1);
+                        count = p[at++];
+                    }
+                    else if (t == ErlArray.LargeTag || t == ErlList.Tag)
+                    {
+                        if (end - ++at < 4) throw Short(ref c, at, 4);
+                        count = (p[at] << 24) | (p[at + 1] << 16) | (p[at + 2] << 8) | p[at + 3];
+                        at += 4;
+                        if (t == ErlList.Tag) trailing = 1;
+                    }
+                    else
+                    {
+                        c.at = at;
+                        return Unsupported(ref c, top && open == 0);
+                    }
                     c.at = at;
-                    return Unsupported(ref c, top && open == 0);
+                    // The checks of CheckOpen, written out: a container is
+                    // opened for every few elements.
+                    if (count < 0 || count > end - at - trailing || c.depth + open >= MaxDepth)
+                        CheckOpen(count, end - at, trailing, c.depth + open);
+                    ErlTerm[] elements = new ErlTerm[count];
+                    ErlTerm container;
+                    if (trailing != 0) container = new ErlList(elements);
+                    else container = new ErlArray(elements);
+                    container.tag = t;
+                    Put(ref into[i], container);
+                    ref Open here = ref stack[open];
+                    here.into = into;
+                    here.slot = i;
+                    here.list = trailing != 0;
+                    open++;
+                    into = elements;
+                    i = 0;
+                    continue;
                 }
-                c.at = at;
-                // The checks of CheckOpen, written out: a container is
-                // opened for every few elements.
-                if (count < 0 || count > end - at - trailing || c.depth + open >= MaxDepth)
-                    CheckOpen(count, end - at, trailing, c.depth + open);
-                ErlTerm[] elements = new ErlTerm[count];
-                ErlTerm container;
-                if (trailing != 0) container = new ErlList(elements);
-                else container = new ErlArray(elements);
-                container.tag = t;
-                Put(ref into[i], container);
-                ref Open here = ref stack[open];
-                here.into = into;
-                here.slot = i;
-                here.list = trailing != 0;
-                open++;
-                into = elements;
-                i = 0;
-                continue;
+                Put(ref into[i++], e);
             }
-            Put(ref into[i++], e);
         }
+    }
+
+    // Whether the n bytes at a and at b are the same.
+    private static unsafe bool SameBytes(byte* a, byte* b, int n)
+    {
+        int i = 0;
+        for (; i + 8 <= n; i += 8)
+            if (*(long*)(a + i) != *(long*)(b + i)) return false;
+        for (; i < n; i++)
+            if (a[i] != b[i]) return false;
+        return true;
     }
 
     // The failure of a read that needs n bytes at at, with the cursor moved there.
@@ -319,13 +358,15 @@ public static class ErlCodec
         slot = e;
     }
 
+    // Every kind writes itself through ErlTerm's own virtual Encode, which
+    // costs less than a call through the interface.
     internal static void WriteElements(ByteBuffer buffer, ErlTerm[] elements)
     {
         for (int i = 0; i < elements.Length; i++)
         {
             ErlTerm e = elements[i];
             if (e == null) buffer.WriteByte(ErlNil.Tag);
-            else ((ErlEncodable)e).Encode(buffer);
+            else e.Encode(buffer);
         }
     }
 

@@ -98,7 +98,16 @@ public class ErlKVMessage
     // so far stay and DecodeError says what went wrong.
     public void Decode(ByteBuffer buffer)
     {
-        TermCursor c = new TermCursor(buffer);
+        TermCursor c;
+        try
+        {
+            c = new TermCursor(buffer);
+        }
+        catch (ErlDecodeException e)
+        {
+            decodeError = e.Message;
+            return;
+        }
         try
         {
             command = ReadName(ref c);

@@ -98,19 +98,22 @@ public class ErlString : ErlTerm
         if (ReadTag(buffer)) ErlCodec.ReadBodyInPlace(this, buffer);
     }
 
-    // The string of the n bytes at a[at] in the standard layout.
-    internal static ErlString Read(byte[] a, int at, int n)
+    // The string of the n bytes at s in the standard layout, which the
+    // caller has checked to lie inside its data; texts is the thread's
+    // table of ASCII texts (LatinNames.Texts).
+    internal static unsafe ErlString Read(byte* s, int n, LatinNames.Entry[] texts)
     {
-        ErlString s = new ErlString();
-        s.tag = Tag;
-        string ascii = LatinNames.ReadAscii(a, at, n);
+        ErlString r = new ErlString();
+        r.tag = Tag;
+        // The usual short text straight from the table.
+        string ascii = n > 0 && n <= LatinNames.MaxKept ? LatinNames.Find(texts, s, n, true) : LatinNames.Ascii(texts, s, n);
         if (ascii != null)
         {
-            s.text = ascii;
-            s.store = RawOfText;
+            r.text = ascii;
+            r.store = RawOfText;
         }
-        else s.store = Copy(a, at, n);
-        return s;
+        else r.store = Copy(s, n);
+        return r;
     }
 
     // The standard layout after the tag: a u16 count, then the bytes.
@@ -127,23 +130,30 @@ public class ErlString : ErlTerm
 
     // Keeps the text of the n bytes at a[at] when they are ASCII, else a
     // copy of them; the text and raw come from it.
-    private void Take(byte[] a, int at, int n)
+    private unsafe void Take(byte[] a, int at, int n)
     {
-        string ascii = LatinNames.ReadAscii(a, at, n);
+        if (at < 0 || n < 0 || n > a.Length - at) throw new System.ArgumentOutOfRangeException("n");
+        fixed (byte* p = a) Take(p + at, n);
+    }
+
+    private unsafe void Take(byte* s, int n)
+    {
+        string ascii = LatinNames.Ascii(LatinNames.Texts, s, n);
         if (ascii != null)
         {
             text = ascii;
             store = RawOfText;
         }
-        else store = Copy(a, at, n);
+        else store = Copy(s, n);
     }
 
-    private static byte[] Copy(byte[] a, int at, int n)
+    private static unsafe byte[] Copy(byte* s, int n)
     {
         byte[] bytes = new byte[n];
-        // Below a few dozen bytes a plain loop beats the block copy's call.
-        if (n <= 32) for (int i = 0; i < n; i++) bytes[i] = a[at + i];
-        else System.Buffer.BlockCopy(a, at, bytes, 0, n);
+        fixed (byte* d = bytes)
+        {
+            for (int i = 0; i < n; i++) d[i] = s[i];
+        }
         return bytes;
     }
 

@@ -1,7 +1,7 @@
 // Base of the Erlang term values that travel in game messages. Each kind
 // knows its wire layout in both directions and its text form for logs.
-// Bytes, small integers, atoms and the empty list read from the wire are
-// shared between replies: a term read is to be looked at, not changed.
+// Every term read from the wire is a new one that belongs to the reply it
+// came in: changing it changes nothing else.
 public class ErlTerm : ErlEncodable, ErlDecodable
 {
     // The tag byte last read by Decode, as a signed byte; 0 for a term built

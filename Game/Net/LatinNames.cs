@@ -1,141 +1,132 @@
 // Names read from the wire one byte per character (atoms, message keys and
-// commands). A game speaks a small vocabulary of them, so the texts are kept
-// in a small table and handed out again when the same bytes come back,
-// instead of building a new text each time; an atom read from the wire is
-// kept with its name and handed out again too (a read term is only looked
-// at, see SharedTerms). The table has a fixed size and only holds short
-// names, whatever the input.
+// commands), and the texts of ASCII strings. A game speaks a small
+// vocabulary of them, so the texts are kept in small tables and handed out
+// again when the same bytes come back, instead of building a new text each
+// time; a text cannot be changed, so handing one out twice is safe. The
+// tables have a fixed size and only hold short names, whatever the input.
+//
+// Each thread that reads has tables of its own, so an entry is only ever
+// changed by the thread that reads it. The readers take a pointer to the n
+// bytes of a name that their caller has checked to lie inside its data, and
+// read no byte beyond them.
 using System;
 
-internal static class LatinNames
+internal static unsafe class LatinNames
 {
     private const int Slots = 512;
-    private const int MaxKept = 64;
+    internal const int MaxKept = 64;
 
     // A kept text with its first (up to) eight bytes as one number and its
     // length beside it, so most names are matched by two comparisons on the
-    // entry itself, without a look at the text. Entries are never changed:
-    // a slot is replaced whole, so a reader on another thread sees either
-    // the old entry or the new one.
-    private sealed class Entry
+    // slot itself, without a look at the text.
+    internal struct Entry
     {
-        internal readonly long head;
-        internal readonly int length;
-        internal readonly string text;
-        // Made when the name is first read as an atom; a race makes two and
-        // either serves.
-        internal ErlAtom atom;
-
-        internal Entry(long head, string text)
-        {
-            this.head = head;
-            this.text = text;
-            length = text.Length;
-        }
+        internal long head;
+        internal int length;
+        internal string text;
     }
 
-    private static readonly Entry[] names = new Entry[Slots];
+    [ThreadStatic] private static Entry[] names;
     // ASCII texts of strings, kept apart so that the data of replies does
     // not push the vocabulary out of its table.
-    private static readonly Entry[] texts = new Entry[Slots];
+    [ThreadStatic] private static Entry[] texts;
+
+    // The tables of the calling thread.
+    internal static Entry[] Names { get { return names ?? (names = new Entry[Slots]); } }
+    internal static Entry[] Texts { get { return texts ?? (texts = new Entry[Slots]); } }
 
     // The text of the n bytes at a[at], one character (code 0 to 255) per byte.
     internal static string Read(byte[] a, int at, int n)
     {
-        if (n == 0 || n > MaxKept) return ByteKit.BytesToString(a, at, n);
-        return Find(names, a, at, n).text;
+        if (at < 0 || n < 0 || n > a.Length - at) throw new ArgumentOutOfRangeException("n");
+        if (n == 0) return "";
+        fixed (byte* p = a) return Name(Names, p + at, n);
     }
 
-    // The atom of the n (at least 1) bytes at a[at].
-    internal static ErlAtom ReadAtom(byte[] a, int at, int n)
+    // The text of the n (at least 1) bytes at s, kept in table (Names).
+    internal static string Name(Entry[] table, byte* s, int n)
     {
-        if (n > MaxKept) return NewAtom(ByteKit.BytesToString(a, at, n));
-        Entry e = Find(names, a, at, n);
-        ErlAtom atom = e.atom;
-        if (atom == null)
-        {
-            atom = NewAtom(e.text);
-            e.atom = atom;
-        }
-        return atom;
+        if (n > MaxKept) return Widen(s, n);
+        return Find(table, s, n, false);
     }
 
-    private static ErlAtom NewAtom(string name)
-    {
-        ErlAtom atom = new ErlAtom(name);
-        atom.tag = ErlAtom.Tag;
-        return atom;
-    }
-
-    // The text of the n bytes at a[at] when every one is ASCII (so that it
-    // is also their UTF-8 text), else null; kept when n is 1 to MaxKept.
-    internal static string ReadAscii(byte[] a, int at, int n)
+    // The text of the n bytes at s when every one is ASCII (so that it is
+    // also their UTF-8 text), else null; kept in table (Texts) when n is 1 to
+    // MaxKept.
+    internal static string Ascii(Entry[] table, byte* s, int n)
     {
         if (n == 0) return "";
-        if (n <= MaxKept)
-        {
-            Entry e = Find(texts, a, at, n);
-            return e != null ? e.text : null;
-        }
-        int wide = 0;
-        for (int i = 0; i < n; i++) wide |= a[at + i];
-        return wide < 0x80 ? ByteKit.BytesToString(a, at, n) : null;
+        if (n > MaxKept) return Wide(s, n) ? null : Widen(s, n);
+        return Find(table, s, n, true);
     }
 
-    // The entry of the n (1 to MaxKept) bytes at a[at] in table, made when
-    // missing; the texts table makes none for bytes beyond ASCII and gives
-    // null for them. A name found again, the usual case, costs no call but
-    // the read of its head; a new one is added by Add.
-    private static Entry Find(Entry[] table, byte[] a, int at, int n)
+    // The kept text of the n (1 to MaxKept) bytes at s, kept when missing;
+    // when ascii, null for bytes beyond ASCII, which are not kept. A name
+    // found again, the usual case, costs no call: its first (up to) eight
+    // bytes are read as one number in at most three loads that stay within
+    // its n bytes, and most names are matched by that number and their
+    // length. The number is only compared with numbers made here, so the
+    // machine's byte order does not matter.
+    internal static string Find(Entry[] table, byte* s, int n, bool ascii)
     {
-        // The first eight bytes as one number (in the machine's order: it
-        // is only compared with numbers made here); a shorter name keeps
-        // only its own bytes of them.
         long head;
-        if (a.Length - at >= 8 && BitConverter.IsLittleEndian)
+        if (n >= 8) head = *(long*)s;
+        else
         {
-            head = BitConverter.ToInt64(a, at);
-            if (n < 8) head &= (1L << (n << 3)) - 1;
+            head = 0;
+            int i = 0;
+            if ((n & 4) != 0)
+            {
+                head = *(uint*)s;
+                i = 4;
+            }
+            if ((n & 2) != 0)
+            {
+                head |= (long)*(ushort*)(s + i) << (i << 3);
+                i += 2;
+            }
+            if ((n & 1) != 0) head |= (long)s[i] << (i << 3);
         }
-        else head = HeadOf(a, at, n);
         int h = (int)head ^ (int)(head >> 32);
-        h = (h ^ (h >> 15)) * 31 + n * 7 + a[at + n - 1];
-        int slot = (h ^ (h >> 9)) & (Slots - 1);
-        Entry e = table[slot];
-        if (e != null && e.head == head && e.length == n)
+        h = (h ^ (h >> 15)) * 31 + n * 7 + s[n - 1];
+        ref Entry e = ref table[(h ^ (h >> 9)) & (Slots - 1)];
+        if (e.head == head && e.length == n)
         {
-            if (n <= 8) return e;
-            string s = e.text;
+            string text = e.text;
+            if (n <= 8) return text;
             int i = 8;
-            while (i < n && s[i] == a[at + i]) i++;
-            if (i >= n) return e;
+            while (i < n && text[i] == s[i]) i++;
+            if (i >= n) return text;
         }
-        return Add(table, slot, head, a, at, n);
+        return Add(ref e, head, s, n, ascii);
     }
 
-    // The head of the name at a[at] read byte by byte, for a name too near
-    // the end of its array to read eight bytes at once, or a machine whose
-    // numbers keep their highest byte first.
-    private static long HeadOf(byte[] a, int at, int n)
+    // Keeps the n bytes at s with their head in e, in place of what it held.
+    private static string Add(ref Entry e, long head, byte* s, int n, bool ascii)
     {
-        long head = 0;
-        for (int i = 0; i < n && i < 8; i++) head |= (long)a[at + i] << (BitConverter.IsLittleEndian ? i << 3 : (7 - i) << 3);
-        if (!BitConverter.IsLittleEndian && n < 8) head = (long)((ulong)head >> ((8 - n) << 3));
-        return head;
+        if (ascii && Wide(s, n)) return null;
+        string text = Widen(s, n);
+        e.head = head;
+        e.length = n;
+        e.text = text;
+        return text;
     }
 
-    // Keeps the n bytes at a[at] with their head in the slot, in place of
-    // what it held.
-    private static Entry Add(Entry[] table, int slot, long head, byte[] a, int at, int n)
+    private static bool Wide(byte* s, int n)
     {
-        if (table == texts)
+        int wide = 0;
+        for (int i = 0; i < n; i++) wide |= s[i];
+        return wide >= 0x80;
+    }
+
+    // A new text of the n bytes at s, one character per byte.
+    private static string Widen(byte* s, int n)
+    {
+        string text = new string('\0', n);
+        fixed (char* d = text)
         {
-            int wide = 0;
-            for (int i = 0; i < n; i++) wide |= a[at + i];
-            if (wide >= 0x80) return null;
+            for (int i = 0; i < n; i++) d[i] = (char)s[i];
         }
-        Entry e = new Entry(head, ByteKit.BytesToString(a, at, n));
-        table[slot] = e;
-        return e;
+        return text;
     }
 }

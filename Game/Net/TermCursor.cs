@@ -6,7 +6,9 @@
 // Every reader checks the bytes it needs against the top before it reads
 // them (if (c.end - c.at < n) throw c.Short(n)); the checks are written out
 // in the readers because the runtime does not inline a call to a helper
-// that small on this path.
+// that small on this path. The range itself is checked once, when the cursor
+// is made: it must lie inside the storage, so that a reader that has checked
+// its bytes against the top may take them through a pointer.
 internal struct TermCursor
 {
     private readonly ByteBuffer buffer;
@@ -22,6 +24,8 @@ internal struct TermCursor
         data = buffer.GetArray();
         end = buffer.Top;
         at = buffer.Position;
+        if (at < 0 || end > data.Length)
+            throw new ErlDecodeException("frame from " + at + " to " + end + " outside its storage of " + data.Length + " bytes");
         depth = 0;
         one = null;
     }

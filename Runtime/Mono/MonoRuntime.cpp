@@ -26,6 +26,7 @@
 
 const char* const kRootDomainName = "Nuvra Root Domain";
 const char* const kRequestedRuntimeVersion = "v2.0.50727";
+const char* const kCollectorParameters = "nursery-size=32m";
 
 namespace MonoRuntimeDetail
 {
@@ -88,6 +89,16 @@ bool InitializeManagedRuntime(const std::vector<std::string>& monoPaths, const s
     // whole stack, which is what this code relies on. Read once, when the
     // runtime starts its thread support below.
     setenv("MONO_THREADS_SUSPEND", "preemptive", 1);
+
+    // The collector's parameters, read when the runtime starts below. The
+    // game reads every server reply into many small terms that die young;
+    // a nursery of 32 MB collects them an eighth as often as the runtime's
+    // 4 MB, and every collection stops all attached threads by signal. Any
+    // parameters in the environment come after these and so override them.
+    std::string collector = kCollectorParameters;
+    if (const char* given = getenv("MONO_GC_PARAMS"); given != nullptr && given[0] != '\0')
+        collector += std::string(",") + given;
+    setenv("MONO_GC_PARAMS", collector.c_str(), 1);
 
     std::vector<std::string>* folders = new std::vector<std::string>();
     for (size_t i = 0; i < monoPaths.size(); ++i)

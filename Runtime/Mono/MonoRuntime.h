@@ -22,10 +22,14 @@
 // Domain and runtime version names handed to the runtime at start.
 extern const char* const kRootDomainName;     // "Nuvra Root Domain"
 extern const char* const kRequestedRuntimeVersion; // "v2.0.50727"
+// The collector's parameters the runtime starts with, ahead of any in the
+// MONO_GC_PARAMS environment variable.
+extern const char* const kCollectorParameters; // "nursery-size=32m"
 
 // Starts the runtime: prints the paths, points the runtime at the system class
 // libraries and at monoPaths for the engine's and scripts' assemblies, reads the
-// runtime's own configuration, turns the JIT's float32 mode off, creates the
+// runtime's own configuration, sets signal-based thread suspension and the
+// collector's parameters, turns the JIT's float32 mode off, creates the
 // root domain, makes the calling thread the main managed thread, installs the
 // embedding additions and registers every internal call. False when the root
 // domain cannot be created; a second call after success returns true and does

@@ -53,7 +53,11 @@
 %% "bench <n> <out>" instead times term_to_binary/binary_to_term of the
 %% benchmark term and writes it to <out> for the client's side of the run:
 %% rounds of <n> calls each, the first a warm-up that is not counted, and the
-%% median round's rate printed.
+%% median round's rate printed. "bench <n> <out> paced" runs a round for each
+%% line that arrives on standard input and answers it with the round's rates
+%% ("ROUND encode_per_s=.. decode_per_s=.."), after "READY" once <out> is
+%% written, and reports when the input ends; a caller takes turns with its
+%% own rounds, so that a change in the machine's load falls on both.
 
 -define(BOUND_MS, 20000).
 -define(RECV_MS, 5000).
@@ -65,6 +69,8 @@ main(["serve", LiteralsFile, RunDir]) ->
 main(["serve", LiteralsFile, RunDir, ExtraRules]) ->
     {ok, Extra} = file:consult(ExtraRules),
     serve(literals(LiteralsFile), RunDir, Extra);
+main(["bench", N, Out, "paced"]) ->
+    bench_paced(list_to_integer(N), Out);
 main([LiteralsFile, ScenarioFile]) ->
     spawn(fun() -> timer:sleep(?BOUND_MS), io:format("FAIL time bound~n"), halt(2) end),
     try run(literals(LiteralsFile), ScenarioFile) of
@@ -562,15 +568,37 @@ bench_term() ->
 -define(BENCH_ROUNDS, 7).
 
 bench(N, Out) ->
+    {Size, Enc, Dec} = bench_calls(N, Out),
+    bench_report(Size, [{round_rate(N, Enc), round_rate(N, Dec)} || _ <- lists:seq(1, ?BENCH_ROUNDS)]).
+
+bench_paced(N, Out) ->
+    {Size, Enc, Dec} = bench_calls(N, Out),
+    io:format("READY~n"),
+    bench_report(Size, paced_rounds(N, Enc, Dec, [])).
+
+paced_rounds(N, Enc, Dec, Done) ->
+    case io:get_line("") of
+        eof -> lists:reverse(Done);
+        _ ->
+            {E, D} = {round_rate(N, Enc), round_rate(N, Dec)},
+            io:format("ROUND encode_per_s=~b decode_per_s=~b~n", [E, D]),
+            paced_rounds(N, Enc, Dec, [{E, D} | Done])
+    end.
+
+%% Writes the term's binary to Out; its size and the encoding and decoding
+%% calls to time.
+bench_calls(N, Out) ->
     T = bench_term(),
     B = term_to_binary(T, [{minor_version, 1}]),
     ok = file:write_file(Out, B),
-    Enc = fun() -> repeat(N, fun() -> term_to_binary(T, [{minor_version, 1}]) end) end,
-    Dec = fun() -> repeat(N, fun() -> binary_to_term(B) end) end,
-    Rounds = [{round_rate(N, Enc), round_rate(N, Dec)} || _ <- lists:seq(1, ?BENCH_ROUNDS)],
+    {byte_size(B),
+     fun() -> repeat(N, fun() -> term_to_binary(T, [{minor_version, 1}]) end) end,
+     fun() -> repeat(N, fun() -> binary_to_term(B) end) end}.
+
+bench_report(Size, Rounds) ->
     [_Warm | Timed] = Rounds,
     io:format("ERLBENCH size=~b encode_per_s=~b decode_per_s=~b rounds=~b~n",
-              [byte_size(B), median([E || {E, _} <- Timed]), median([D || {_, D} <- Timed]),
+              [Size, median([E || {E, _} <- Timed]), median([D || {_, D} <- Timed]),
                length(Timed)]),
     halt(0).
 

@@ -132,6 +132,134 @@ public class ErlCodecTests
         }
     }
 
+    // What reading the term of frame[0, top) gives when the frame lies at
+    // offset inside a storage whose bytes before it are before and after it
+    // the rest of after: its text form or the failure's message, and where
+    // reading stopped, which must be within the frame.
+    private static string ReadInside(byte[] frame, int top, byte[] before, byte[] after)
+    {
+        byte[] storage = new byte[before.Length + frame.Length + after.Length];
+        Buffer.BlockCopy(before, 0, storage, 0, before.Length);
+        Buffer.BlockCopy(frame, 0, storage, before.Length, top);
+        Buffer.BlockCopy(after, 0, storage, before.Length + top, after.Length);
+        ByteBuffer b = new ByteBuffer(storage, before.Length, top);
+        string read;
+        try
+        {
+            ErlTerm t = ErlCodec.ReadTerm(b);
+            read = t == null ? "none" : Described(t);
+        }
+        catch (ErlDecodeException e)
+        {
+            read = e.Message;
+        }
+        int stopped = b.Position - before.Length;
+        Assert.That(stopped >= 0 && stopped <= top, "stopped at " + stopped + " outside the frame of " + top);
+        return read + " stopped at " + stopped;
+    }
+
+    // Kinds and values, nested: any shape a damaged reply may take.
+    private static string Described(ErlTerm t)
+    {
+        ErlTerm[] elements = t is ErlArray ? ((ErlArray)t).value : t is ErlList ? ((ErlList)t).value : null;
+        if (elements == null) return t.GetType().Name + ":" + t.GetValueText();
+        System.Text.StringBuilder s = new System.Text.StringBuilder(t.GetType().Name).Append('(');
+        foreach (ErlTerm e in elements) s.Append(Described(e)).Append(' ');
+        return s.Append(')').ToString();
+    }
+
+    [Test]
+    public void CutAndDamagedRepliesReadNothingOutsideTheirFrame()
+    {
+        // Each frame is read twice: once between bytes that would go on with
+        // it (a version byte and tuple before, the rest of the reply after,
+        // so a read past the top would find a whole term), once between
+        // bytes that would end it at once. A reader that looked outside the
+        // frame would read the two differently.
+        byte[] wire = TestWorld.Hex(NestedReply);
+        byte[] goesOn = TestWorld.Hex("83 68 02");
+        byte[] endsIt = TestWorld.Hex("FF FF FF");
+        byte[] stop = new byte[wire.Length + 8];
+        for (int i = 0; i < stop.Length; i++) stop[i] = 0xFF;
+        Random random = new Random(86);
+        for (int round = 0; round < 2000; round++)
+        {
+            byte[] frame = (byte[])wire.Clone();
+            if (round >= wire.Length)
+                for (int k = random.Next(1, 4); k > 0; k--) frame[random.Next(frame.Length)] = (byte)random.Next(256);
+            int top = round < wire.Length ? round : random.Next(2) == 0 ? frame.Length : random.Next(frame.Length);
+            byte[] rest = new byte[frame.Length - top + wire.Length];
+            Buffer.BlockCopy(frame, top, rest, 0, frame.Length - top);
+            Buffer.BlockCopy(wire, 0, rest, frame.Length - top, wire.Length);
+            string inside = ReadInside(frame, top, goesOn, rest);
+            Assert.AreEqual(inside, ReadInside(frame, top, endsIt, stop), "round " + round + ", top " + top + ": " +
+                            TestWorld.Hex(new ByteBuffer(frame, 0, top)));
+            if (round < wire.Length) Assert.IsFalse(inside.StartsWith("ErlArray"), "cut at " + top + " read whole");
+        }
+    }
+
+    // A buffer may be left with its position or top outside its storage;
+    // its term is refused before a byte is read.
+    [TestCase(0, 9, TestName = "TopBeyondTheStorage")]
+    [TestCase(-1, 4, TestName = "PositionBeforeTheStorage")]
+    public void FrameOutsideItsStorageIsRefused(int position, int top)
+    {
+        ByteBuffer b = new ByteBuffer(TestWorld.Hex("6B 00 02 68 69 6B 00 02"));
+        b.SetTop(top);
+        b.SetPosition(position);
+        ErlDecodeException e = Assert.Throws<ErlDecodeException>(delegate { ErlCodec.ReadTerm(b); });
+        Assert.AreEqual("frame from " + position + " to " + top + " outside its storage of 8 bytes", e.Message);
+        Assert.AreEqual(position, b.Position);
+        ErlKVMessage m = new ErlKVMessage(null);
+        m.Decode(b);
+        Assert.AreEqual(e.Message, m.DecodeError);
+    }
+
+    // The integer, byte and atom terms of a reply, depth first.
+    private static void Scalars(ErlTerm t, System.Collections.Generic.List<ErlTerm> into)
+    {
+        ErlTerm[] elements = t is ErlArray ? ((ErlArray)t).value : t is ErlList ? ((ErlList)t).value : null;
+        if (elements == null)
+        {
+            if (t is ErlByte || t is ErlInt || t is ErlAtom) into.Add(t);
+            return;
+        }
+        foreach (ErlTerm e in elements) Scalars(e, into);
+    }
+
+    [Test]
+    public void EveryTermReadBelongsToItsReplyAlone()
+    {
+        // Changing each number and name of one reply by one step changes
+        // that one only: not its equal neighbours (the reply holds three 1s)
+        // and not the same reply read again.
+        byte[] wire = TestWorld.Hex(NestedReply + " " + NestedReply.Substring(3));
+        ByteBuffer b = new ByteBuffer(wire);
+        ErlTerm first = ErlCodec.ReadTerm(b);
+        ErlTerm second = ErlCodec.ReadTerm(b);
+        var changed = new System.Collections.Generic.List<ErlTerm>();
+        Scalars(first, changed);
+        string[] before = new string[changed.Count];
+        for (int i = 0; i < changed.Count; i++)
+        {
+            before[i] = changed[i].GetValueText();
+            if (changed[i] is ErlByte) ((ErlByte)changed[i]).value++;
+            else if (changed[i] is ErlInt) ((ErlInt)changed[i]).value++;
+            else ((ErlAtom)changed[i]).value += "!";
+        }
+        CollectionAssert.AreEqual(new[] { "ok", "1", "300", "-5", "1", "2", "3", "qualified", "ab", "1" }, before);
+        var after = new System.Collections.Generic.List<ErlTerm>();
+        Scalars(first, after);
+        var again = new System.Collections.Generic.List<ErlTerm>();
+        Scalars(second, again);
+        string[] afterTexts = new string[after.Count];
+        string[] againTexts = new string[again.Count];
+        for (int i = 0; i < after.Count; i++) afterTexts[i] = after[i].GetValueText();
+        for (int i = 0; i < again.Count; i++) againTexts[i] = again[i].GetValueText();
+        CollectionAssert.AreEqual(new[] { "ok!", "2", "301", "-4", "2", "3", "4", "qualified!", "ab!", "2" }, afterTexts);
+        CollectionAssert.AreEqual(before, againTexts);
+    }
+
     // The messages and the place where reading stopped, for input cut short
     // by the buffer's top while the storage goes on.
     [TestCase("68 02 61 01 62 00 00 00 02", 4, "term needs 1 bytes at 4, 0 left", 4, TestName = "TupleElementBeyondTop")]
@@ -194,8 +322,8 @@ public class ErlCodecTests
         Assert.AreEqual(new[] { "axbxc", "aybyc", "axbxc", "\u00e9", longName }, names);
     }
 
-    // Scalars are handed out again from kept terms; a value at the edges of
-    // what is kept, or beyond, reads as itself.
+    // Scalars read as themselves, with their tag, across the ranges of their
+    // layouts.
     [TestCase("61 00", "ErlByte", "0")]
     [TestCase("61 FF", "ErlByte", "255")]
     [TestCase("62 FF FF FB FF", "ErlInt", "-1025")]
@@ -207,7 +335,7 @@ public class ErlCodecTests
     [TestCase("6A", "ErlNil", "[]")]
     [TestCase("64 00 00", "ErlAtom", "")]
     [TestCase("64 80 00", "ErlAtom", "")]
-    public void KeptScalarsReadAsThemselves(string hex, string kind, string text)
+    public void ScalarsReadAsThemselves(string hex, string kind, string text)
     {
         ErlTerm t = ErlCodec.ReadTerm(new ByteBuffer(TestWorld.Hex(hex)));
         Assert.AreEqual(kind, t.GetType().Name);

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <unistd.h>
 
@@ -137,11 +138,20 @@ namespace MonoRuntimeTestsDetail
     // Allocates like the engine's wrapper code does (memory only, through the
     // vtable) until the young generation has filled several times, so
     // collections start from inside the allocations.
-    void AllocateManyObjects()
+    // Plain objects of 16 bytes each: 4,000,000 are 64 MB, twice the
+    // nursery the runtime starts with.
+    void AllocateManyObjects(int count = 4000000)
     {
         MonoVTable* vtable = mono_class_vtable(mono_domain_get(), mono_get_object_class());
-        for (int i = 0; i < 1000000; ++i)
+        for (int i = 0; i < count; ++i)
             mono_object_new_alloc_specific(vtable);
+    }
+
+    int MinorCollectionsOver64Megabytes()
+    {
+        const int collections = mono_gc_collection_count(0);
+        AllocateManyObjects();
+        return mono_gc_collection_count(0) - collections;
     }
 
     int AllocatingTwice(int value)
@@ -176,6 +186,30 @@ TEST(MonoRuntime, CollectionsStartedFromEngineCode)
     EXPECT_EQ(exception, nullptr);
     EXPECT_EQ(UnboxInt(result), 42);
     EXPECT_GT(mono_gc_collection_count(0), collections) << "the internal call started no collection";
+}
+
+// The runtime starts with a nursery of 32 MB: 64 MB of short-lived objects
+// take two or three minor collections, where the runtime's own 4 MB would
+// take sixteen.
+TEST(MonoRuntime, StartsWithTheCollectorParametersOfItsStartUp)
+{
+    using namespace MonoRuntimeTestsDetail;
+    unsetenv("MONO_GC_PARAMS");
+    MonoTestRuntime::Get();
+    EXPECT_STREQ(getenv("MONO_GC_PARAMS"), "nursery-size=32m");
+    const int collections = MinorCollectionsOver64Megabytes();
+    EXPECT_GE(collections, 1);
+    EXPECT_LE(collections, 4);
+}
+
+// Parameters in the environment come after the start-up's own and win.
+TEST(MonoRuntime, CollectorParametersOfTheEnvironmentOverrideTheStartUps)
+{
+    using namespace MonoRuntimeTestsDetail;
+    setenv("MONO_GC_PARAMS", "nursery-size=8m", 1);
+    MonoTestRuntime::Get();
+    EXPECT_STREQ(getenv("MONO_GC_PARAMS"), "nursery-size=32m,nursery-size=8m");
+    EXPECT_GE(MinorCollectionsOver64Megabytes(), 7);
 }
 
 TEST(MonoRuntime, EmbeddingHostNameSocketFlagAndLogWriter)
