@@ -18,14 +18,15 @@ static void BM_PropertySheetOfTextures(benchmark::State& state)
     int set = 0;
     for (auto _ : state)
     {
-        std::vector<int> ids(size_t(count));
+        std::vector<int> ids(static_cast<size_t>(count));
         const std::string prefix = "_BenchTex" + std::to_string(set++) + "_";
         for (int i = 0; i < count; ++i)
             ids[size_t(i)] = FastPropertyName::Intern((prefix + std::to_string(i)).c_str());
-        Prismol::PropertySheet sheet;
+        Prismol::PropertySheet* sheet = new Prismol::PropertySheet();
         for (int id : ids)
-            sheet.SetTexture(id, nullptr);
-        benchmark::DoNotOptimize(&sheet);
+            sheet->SetTexture(id, nullptr);
+        benchmark::DoNotOptimize(sheet);
+        sheet->Release();
     }
     state.counters["perProperty"] =
         benchmark::Counter(double(state.iterations()) * double(count), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
