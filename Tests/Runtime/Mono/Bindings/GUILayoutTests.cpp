@@ -298,3 +298,41 @@ TEST_F(GUILayoutTest, ScrollViewsShowTheBarsTheirContentNeedsAndFollowTheWheel)
     Process();
     EXPECT_EQ(Repaint(), "20,0");
 }
+
+TEST_F(GUILayoutTest, TextFieldsCutToTheirLengthBeforeASurrogatePair)
+{
+    using namespace GUILayoutTestsDetail;
+    // Every event returns the cut text; a cut that would split the pair moves
+    // before it, a cut after it keeps it whole.
+    EXPECT_EQ(Repainted("TextFields"), "8=abc/2/4 7=abc/2/4");
+}
+
+TEST_F(GUILayoutTest, AScriptsWindowsLeaveItsGroupsAndSkinAndAFailingOneIsOnlyReported)
+{
+    using namespace GUILayoutTestsDetail;
+    EXPECT_EQ(Repainted("WindowBracket"), "0:10 10:20 skin kept");
+    bool fail = true;
+    Call(kCalls, "ThrowInWindow", { &fail });
+    {
+        LogCapture log;
+        EXPECT_EQ(Repainted("WindowBracket"), "0:10 10:20 skin kept");
+        EXPECT_TRUE(log.Contains("the window failed")) << log.Text();
+    }
+    fail = false;
+    Call(kCalls, "ThrowInWindow", { &fail });
+    EXPECT_EQ(Repainted("WindowBracket"), "0:10 10:20 skin kept");
+
+    // A second modal window in one pass is refused and keeps its rectangle.
+    LogCapture log;
+    EXPECT_EQ(Repainted("TwoModals"), "10:50:10:50 70:50:10:50");
+    EXPECT_TRUE(log.Contains("You cannot show two modal windows at once")) << log.Text();
+}
+
+TEST_F(GUILayoutTest, TouchArraysFacadeAndReflectionHelpers)
+{
+    using namespace GUILayoutTestsDetail;
+    EXPECT_EQ(CallText(kCalls, "TouchArrays"), "0|False|True|False");
+    EXPECT_EQ(CallText(kCalls, "Facade"), "GameCenterPlatform|True|True");
+    EXPECT_EQ(CallText(kCalls, "Reflection"),
+        "True|True|GetLastRect|No public method named NoSuchMethod|0|01020304-0506-ABCD|3,3|FalseTrue");
+}

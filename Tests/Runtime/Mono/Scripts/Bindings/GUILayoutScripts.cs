@@ -443,5 +443,98 @@ namespace NuvraTests
             if (Repainting)
                 Note(F(s_Scroll.x) + "," + F(s_Scroll.y));
         }
+
+        // Text fields cut to their maximum length, never inside a surrogate pair.
+        private static void SceneTextFields()
+        {
+            string cut = GUI.TextField(new Rect(0f, 0f, 100f, 20f), "abcdef", 3, Plain);
+            string pair = GUI.TextField(new Rect(0f, 20f, 100f, 20f), "ab\ud83d\ude00z", 3, Plain);
+            string whole = GUI.TextField(new Rect(0f, 40f, 100f, 20f), "ab\ud83d\ude00z", 4, Plain);
+            Note((int)LayoutProbe.type + "=" + cut + "/" + pair.Length + "/" + whole.Length);
+        }
+
+        private static bool s_Throw;
+
+        public static void ThrowInWindow(bool value) { s_Throw = value; }
+
+        // Layout groups and the skin around a script's own windows bracket.
+        private static void SceneWindowBracket()
+        {
+            GUI.skin = SegmentSkin();
+            GUILayout.BeginHorizontal();
+            X(R(10f, 10f));
+            GUI.BeginWindows();
+            GUILayout.Window(3, new Rect(100f, 100f, 50f, 50f), BracketBody, "", Plain);
+            GUI.EndWindows();
+            X(R(20f, 20f));
+            GUILayout.EndHorizontal();
+            if (Repainting)
+                Note(GUI.skin == SegmentSkin() ? "skin kept" : "skin leaked");
+        }
+
+        private static void BracketBody(int id)
+        {
+            GUI.skin = null;
+            GUILayout.BeginVertical();
+            R(5f, 5f);
+            if (s_Throw)
+                throw new InvalidOperationException("the window failed");
+            GUILayout.EndVertical();
+        }
+
+        private static void SceneTwoModals()
+        {
+            Rect first = GUI.ModalWindow(4, new Rect(10f, 10f, 50f, 50f), Empty, "", Plain);
+            Rect second = GUI.ModalWindow(5, new Rect(70f, 10f, 50f, 50f), Empty, "", Plain);
+            XY(first);
+            XY(second);
+        }
+
+        private static void Empty(int id)
+        {
+        }
+
+        // Touch records, the social facade and the reflection helpers.
+        public static string TouchArrays()
+        {
+            iPhoneTouch[] a = iPhoneInput.touches;
+            iPhoneTouch[] b = iPhoneInput.touches;
+            iPhoneAccelerationEvent[] c = iPhoneInput.accelerationEvents;
+            return a.Length + "|" + ReferenceEquals(a, b) + "|" + (c != null) + "|" +
+                ReferenceEquals(c, iPhoneInput.accelerationEvents);
+        }
+
+        public static string Facade()
+        {
+            NuvraEngine.SocialPlatforms.SocialFacade.Active = null;
+            NuvraEngine.SocialPlatforms.ISocialPlatform first = NuvraEngine.SocialPlatforms.SocialFacade.Active;
+            bool same = ReferenceEquals(first, NuvraEngine.SocialPlatforms.SocialFacade.Active);
+            NuvraEngine.SocialPlatforms.InMemorySocialPlatform other = new NuvraEngine.SocialPlatforms.InMemorySocialPlatform();
+            NuvraEngine.SocialPlatforms.SocialFacade.Active = other;
+            bool redirected = ReferenceEquals(NuvraEngine.SocialPlatforms.SocialFacade.localUser, other.localUser);
+            NuvraEngine.SocialPlatforms.SocialFacade.Active = null;
+            return first.GetType().Name + "|" + same + "|" + redirected;
+        }
+
+        public static string Reflection()
+        {
+            string missing;
+            try
+            {
+                ReflectionHelpers.FindMethod("NoSuchMethod");
+                missing = "found";
+            }
+            catch (InvalidOperationException e)
+            {
+                missing = e.Message;
+            }
+            return (ReflectionHelpers.FindType("NuvraEngine.GUI", "NuvraEngine") != null) + "|" +
+                (ReflectionHelpers.FindType("NuvraEngine.GUI", "NoSuchAssembly") == null) + "|" +
+                ReflectionHelpers.FindMethod("GetLastRect").Name + "|" + missing + "|" +
+                ReflectionHelpers.FormatBytes(new byte[7]).Length + "|" +
+                ReflectionHelpers.FormatBytes(new byte[] { 1, 2, 3, 4, 5, 6, 0xab, 0xcd, 9 }) + "|" +
+                new CountFieldAttribute().value + "," + new CountPairFieldAttribute().second + "|" +
+                ReflectionHelpers.Check3(null) + ReflectionHelpers.Check4(null);
+        }
     }
 }
