@@ -524,20 +524,6 @@ namespace NuvraEngine
             }
         }
 
-        private static float Lerp(float a, float b, float t)
-        {
-            return a + (b - a) * t;
-        }
-
-        private static float Clamp(float value, float min, float max)
-        {
-            if (value < min)
-                return min;
-            if (value > max)
-                return max;
-            return value;
-        }
-
         public override void SetHorizontal(float x, float width)
         {
             base.SetHorizontal(x, width);
@@ -582,7 +568,7 @@ namespace NuvraEngine
             float avail = width - spacing * (entries.Count - 1);
             float t = 0f;
             if (childMinWidth != childMaxWidth)
-                t = Clamp((avail - childMinWidth) / (childMaxWidth - childMinWidth), 0f, 1f);
+                t = Mathf.Clamp((avail - childMinWidth) / (childMaxWidth - childMinWidth), 0f, 1f);
             float extra = 0f;
             if (avail > childMaxWidth && stretchableCountX > 0)
                 extra = (avail - childMaxWidth) / stretchableCountX;
@@ -590,7 +576,7 @@ namespace NuvraEngine
             bool first = true;
             foreach (GUILayoutEntry child in entries)
             {
-                float w = Lerp(child.minWidth, child.maxWidth, t) + extra * child.stretchWidth;
+                float w = Mathf.Lerp(child.minWidth, child.maxWidth, t) + extra * child.stretchWidth;
                 if (!IsSpace(child))
                 {
                     int gap = child.margin.left;
@@ -612,7 +598,7 @@ namespace NuvraEngine
             if (child.stretchWidth != 0)
                 child.SetHorizontal(x, width);
             else
-                child.SetHorizontal(x, Clamp(width, child.minWidth, child.maxWidth));
+                child.SetHorizontal(x, Mathf.Clamp(width, child.minWidth, child.maxWidth));
         }
 
         private static void PlaceAlong(GUILayoutEntry child, float y, float height)
@@ -620,7 +606,7 @@ namespace NuvraEngine
             if (child.stretchHeight != 0)
                 child.SetVertical(y, height);
             else
-                child.SetVertical(y, Clamp(height, child.minHeight, child.maxHeight));
+                child.SetVertical(y, Mathf.Clamp(height, child.minHeight, child.maxHeight));
         }
 
         public override void SetVertical(float y, float height)
@@ -664,7 +650,7 @@ namespace NuvraEngine
             float avail = height - spacing * (entries.Count - 1);
             float t = 0f;
             if (childMinHeight != childMaxHeight)
-                t = Clamp((avail - childMinHeight) / (childMaxHeight - childMinHeight), 0f, 1f);
+                t = Mathf.Clamp((avail - childMinHeight) / (childMaxHeight - childMinHeight), 0f, 1f);
             float extra = 0f;
             if (avail > childMaxHeight && stretchableCountY > 0)
                 extra = (avail - childMaxHeight) / stretchableCountY;
@@ -672,7 +658,7 @@ namespace NuvraEngine
             bool first = true;
             foreach (GUILayoutEntry child in entries)
             {
-                float h = Lerp(child.minHeight, child.maxHeight, t) + extra * child.stretchHeight;
+                float h = Mathf.Lerp(child.minHeight, child.maxHeight, t) + extra * child.stretchHeight;
                 if (!IsSpace(child))
                 {
                     int gap = child.margin.top;

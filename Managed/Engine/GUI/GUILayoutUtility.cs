@@ -132,15 +132,6 @@ namespace NuvraEngine
             holder.ResetCursor();
         }
 
-        private static float Clamp(float value, float min, float max)
-        {
-            if (value < min)
-                return min;
-            if (value > max)
-                return max;
-            return value;
-        }
-
         internal static void LayoutSingleGroup(GUILayoutGroup g)
         {
             if (!g.isWindow)
@@ -148,18 +139,18 @@ namespace NuvraEngine
                 float minWidth = g.minWidth;
                 float maxWidth = g.maxWidth;
                 g.CalcWidth();
-                g.SetHorizontal(g.rect.x, Clamp(g.maxWidth, minWidth, maxWidth));
+                g.SetHorizontal(g.rect.x, Mathf.Clamp(g.maxWidth, minWidth, maxWidth));
                 float minHeight = g.minHeight;
                 float maxHeight = g.maxHeight;
                 g.CalcHeight();
-                g.SetVertical(g.rect.y, Clamp(g.maxHeight, minHeight, maxHeight));
+                g.SetVertical(g.rect.y, Mathf.Clamp(g.maxHeight, minHeight, maxHeight));
                 return;
             }
             g.CalcWidth();
             Rect windowRect = Internal_GetWindowRect(g.windowID);
-            g.SetHorizontal(windowRect.x, Clamp(windowRect.width, g.minWidth, g.maxWidth));
+            g.SetHorizontal(windowRect.x, Mathf.Clamp(windowRect.width, g.minWidth, g.maxWidth));
             g.CalcHeight();
-            g.SetVertical(windowRect.y, Clamp(windowRect.height, g.minHeight, g.maxHeight));
+            g.SetVertical(windowRect.y, Mathf.Clamp(windowRect.height, g.minHeight, g.maxHeight));
             Internal_MoveWindow(g.windowID, g.rect);
         }
 
@@ -184,14 +175,21 @@ namespace NuvraEngine
             }
             else
             {
-                g = current.topLevel.GetNext() as GUILayoutGroup;
-                if (g == null)
-                    throw new ArgumentException(
-                        "GUILayout: Mismatched LayoutGroup." + Event.current.type);
-                g.ResetCursor();
+                g = TakeGroup(current.topLevel);
             }
             current.layoutGroups.Push(g);
             current.topLevel = g;
+            return g;
+        }
+
+        // The group a later event finds where the layout event opened one;
+        // anything else means the calls differ between the events.
+        private static GUILayoutGroup TakeGroup(GUILayoutGroup holder)
+        {
+            GUILayoutGroup g = holder.GetNext() as GUILayoutGroup;
+            if (g == null)
+                throw new ArgumentException("GUILayout: Mismatched LayoutGroup." + Event.current.type);
+            g.ResetCursor();
             return g;
         }
 
@@ -213,11 +211,7 @@ namespace NuvraEngine
             }
             else
             {
-                g = current.windows.GetNext() as GUILayoutGroup;
-                if (g == null)
-                    throw new ArgumentException(
-                        "GUILayout: Mismatched LayoutGroup." + Event.current.type);
-                g.ResetCursor();
+                g = TakeGroup(current.windows);
             }
             current.layoutGroups.Push(g);
             current.topLevel = g;

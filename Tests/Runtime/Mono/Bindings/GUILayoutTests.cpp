@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -335,4 +337,22 @@ TEST_F(GUILayoutTest, TouchArraysFacadeAndReflectionHelpers)
     EXPECT_EQ(CallText(kCalls, "Facade"), "GameCenterPlatform|True|True");
     EXPECT_EQ(CallText(kCalls, "Reflection"),
         "True|True|GetLastRect|No public method named NoSuchMethod|0|01020304-0506-ABCD|3,3|FalseTrue");
+}
+
+// Timing, not a check: a layout window of 200 rows, laid out and repainted
+// once a frame. Run with --gtest_also_run_disabled_tests.
+TEST_F(GUILayoutTest, DISABLED_TimesALayoutWindowOf200Rows)
+{
+    using namespace GUILayoutTestsDetail;
+    Select("Rows200");
+    Repaint();
+    constexpr int kFrames = 200;
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < kFrames; ++frame)
+        GetGUIServices()->Repaint();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::string last = CallText(kCalls, "TakeLog");
+    last = last.substr(last.rfind("bytes"));
+    std::printf("layout and repaint of 200 rows: %.3f ms a frame; repaint allocates: %s\n", ms / kFrames,
+        last.c_str());
 }

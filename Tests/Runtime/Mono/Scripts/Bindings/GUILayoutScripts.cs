@@ -536,5 +536,45 @@ namespace NuvraTests
                 new CountFieldAttribute().value + "," + new CountPairFieldAttribute().second + "|" +
                 ReflectionHelpers.Check3(null) + ReflectionHelpers.Check4(null);
         }
+
+        // A layout window of 200 rows of a label and a button, for timing;
+        // the managed bytes its repaint allocates go to the log.
+        private static long s_Before;
+        private static readonly string[] s_Rows = MakeRows();
+
+        private static string[] MakeRows()
+        {
+            string[] rows = new string[200];
+            for (int i = 0; i < rows.Length; i++)
+                rows[i] = "row " + i;
+            return rows;
+        }
+
+        private static void SceneRows200()
+        {
+            GUILayout.Window(9, new Rect(0f, 0f, 300f, 240f), RowsBody, "", Plain);
+        }
+
+        private static long AllocatedBytes()
+        {
+            MethodInfo counter = typeof(GC).GetMethod("GetAllocatedBytesForCurrentThread");
+            return counter != null ? (long)counter.Invoke(null, null) : -1L;
+        }
+
+        private static void RowsBody(int id)
+        {
+            bool repaint = Repainting;
+            if (repaint)
+                s_Before = AllocatedBytes();
+            for (int i = 0; i < s_Rows.Length; i++)
+            {
+                GUILayout.BeginHorizontal();
+                GUILayout.Label(s_Rows[i], Plain);
+                GUILayout.Button(s_Rows[i], Plain);
+                GUILayout.EndHorizontal();
+            }
+            if (repaint)
+                Note("bytes " + (AllocatedBytes() - s_Before));
+        }
     }
 }
