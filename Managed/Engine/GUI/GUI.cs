@@ -752,7 +752,8 @@ namespace NuvraEngine
             return content.text;
         }
 
-        private static string TextArea(Rect position, GUIContent content, int maxLength, GUIStyle style)
+        // Edits a copy of the content, on one line.
+        public static string TextArea(Rect position, GUIContent content, int maxLength, GUIStyle style)
         {
             GUIContent copy = GUIContent.Temp(content.text, content.image);
             DoTextField(position, GUIUtility.GetControlID(FocusType.Keyboard, position), copy, false, maxLength,

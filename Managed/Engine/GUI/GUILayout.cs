@@ -339,7 +339,7 @@ namespace NuvraEngine
 
         public static Vector2 BeginScrollView(Vector2 scrollPosition, GUIStyle style)
         {
-            return BeginScrollView(scrollPosition, style, null);
+            return BeginScrollView(scrollPosition, style, (GUILayoutOption[])null);
         }
 
         // The style is the background; its scrollbars are the skin's styles
@@ -388,7 +388,7 @@ namespace NuvraEngine
             EndScrollView(true);
         }
 
-        internal static void EndScrollView(bool handleScrollWheel)
+        public static void EndScrollView(bool handleScrollWheel)
         {
             GUILayoutUtility.EndLayoutGroup();
             GUI.EndScrollView(handleScrollWheel);
