@@ -43,6 +43,14 @@ endif()
 if("${output}${errors}" MATCHES "Exception")
   message(FATAL_ERROR "a script failed")
 endif()
+# The bundle's built-in file carries no GUI skin: the first OnGUI pass's
+# lookup reports it, and later passes draw without asking again.
+string(REGEX MATCHALL "The resource GameSkin/GameSkin.guiskin could not be loaded from the resource file!"
+       missing "${output}")
+list(LENGTH missing missing_count)
+if(NOT missing_count EQUAL 1)
+  message(FATAL_ERROR "the missing built-in skin was reported ${missing_count} times, expected once")
+endif()
 string(REGEX MATCHALL "GUIProbe frame [0-9]+ type [^\n]*" seen "${output}")
 string(REGEX REPLACE "GUIProbe frame [0-9]+ " "" seen "${seen}")
 # The shell's key and text events, then the tap, in order; typed text comes
