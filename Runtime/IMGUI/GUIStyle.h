@@ -9,6 +9,7 @@
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/Rectf.h"
 #include "Runtime/Core/Math/Vector2f.h"
+#include "Runtime/Core/Transfer/MathTransfer.h"
 #include "Runtime/Core/Transfer/PPtr.h"
 
 #include <string>
@@ -33,6 +34,32 @@ struct GUIStyleState
 {
     PPtr<Texture2D> background;
     ColorRGBA textColor{0.0f, 0.0f, 0.0f, 1.0f};
+
+    static const char* GetTypeString() { return "GUIStyleState"; }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(background, "m_Background");
+        StoredTextColor color{textColor};
+        transfer.Transfer(color, "m_TextColor");
+        textColor = color.value;
+    }
+
+private:
+    // The colour's stored form: "r", "g", "b", "a" floats.
+    struct StoredTextColor
+    {
+        ColorRGBA value;
+        static const char* GetTypeString() { return "ColorRGBA"; }
+        template<class TransferFunction>
+        void Transfer(TransferFunction& transfer)
+        {
+            transfer.Transfer(value.r, "r");
+            transfer.Transfer(value.g, "g");
+            transfer.Transfer(value.b, "b");
+            transfer.Transfer(value.a, "a");
+        }
+    };
 };
 
 // Offsets on the four sides of a rectangle, in pixels.
@@ -42,6 +69,16 @@ struct RectOffset
     int right = 0;
     int top = 0;
     int bottom = 0;
+
+    static const char* GetTypeString() { return "RectOffset"; }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(left, "m_Left");
+        transfer.Transfer(right, "m_Right");
+        transfer.Transfer(top, "m_Top");
+        transfer.Transfer(bottom, "m_Bottom");
+    }
 
     int GetHorizontal() const { return left + right; }
     int GetVertical() const { return top + bottom; }
@@ -111,6 +148,38 @@ struct GUIStyle
         kPadding = 2,
         kOverflow = 3,
     };
+
+    // The stored form, in the order skins and other stored scripts keep it;
+    // the content's clip offset is not stored.
+    static const char* GetTypeString() { return "GUIStyle"; }
+    template<class TransferFunction>
+    void Transfer(TransferFunction& transfer)
+    {
+        static const char* const kStateNames[8] = {"m_Normal", "m_Hover", "m_Active", "m_Focused",
+            "m_OnNormal", "m_OnHover", "m_OnActive", "m_OnFocused"};
+        static const char* const kOffsetNames[4] = {"m_Border", "m_Margin", "m_Padding", "m_Overflow"};
+        transfer.Transfer(name, "m_Name");
+        transfer.Align();
+        for (int i = 0; i < 8; ++i)
+            transfer.Transfer(states[i], kStateNames[i]);
+        for (int i = 0; i < 4; ++i)
+            transfer.Transfer(offsets[i], kOffsetNames[i]);
+        transfer.Transfer(font, "m_Font");
+        transfer.Transfer(fontSize, "m_FontSize");
+        transfer.Transfer(fontStyle, "m_FontStyle");
+        transfer.Transfer(alignment, "m_Alignment");
+        transfer.Transfer(wordWrap, "m_WordWrap");
+        transfer.Transfer(richText, "m_RichText");
+        transfer.Align();
+        transfer.Transfer(clipping, "m_TextClipping");
+        transfer.Transfer(imagePosition, "m_ImagePosition");
+        transfer.Transfer(contentOffset, "m_ContentOffset");
+        transfer.Transfer(fixedWidth, "m_FixedWidth");
+        transfer.Transfer(fixedHeight, "m_FixedHeight");
+        transfer.Transfer(stretchWidth, "m_StretchWidth");
+        transfer.Transfer(stretchHeight, "m_StretchHeight");
+        transfer.Align();
+    }
 
     const RectOffset& border() const { return offsets[kBorder]; }
     const RectOffset& margin() const { return offsets[kMargin]; }

@@ -9,6 +9,7 @@
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/GUIStyle.h"
+#include "Tests/Runtime/Core/Transfer/TransferTestSupport.h"
 #include "Tests/Runtime/Core/Utility/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -210,4 +211,91 @@ TEST(GUINativeControls, ButtonsClickOnReleaseInsideOrSpaceAndTogglesInvert)
     EXPECT_FALSE(GUIControls::DoToggle(rect, 77, true, content, style));
     state.clipStack.EndOnGUI(event);
     state = GUIState();
+}
+
+// A style is stored as its fields in the order skins keep them; a stored
+// style read back is the style that was written, except the content's
+// scroll, which is never stored.
+TEST(GUIStyleStorage, StoresItsFieldsInOrderAndReadsBackAllButTheClipOffset)
+{
+    using namespace TransferTestSupport;
+    GUIStyle style;
+    TypeTree tree;
+    {
+        TypeTreeTransfer transfer(tree, kNoTransferFlags, &style, static_cast<int>(sizeof(style)));
+        transfer.OpenNode("Base", "GUIStyle", &style, 0);
+        style.Transfer(transfer);
+        transfer.CloseNode();
+    }
+    std::vector<std::string> names;
+    for (const TypeTree& child : tree.m_Children)
+        names.push_back(std::string(child.m_Name.c_str()) + ":" + child.m_Type.c_str());
+    const std::vector<std::string> expected = {"m_Name:string", "m_Normal:GUIStyleState", "m_Hover:GUIStyleState",
+        "m_Active:GUIStyleState", "m_Focused:GUIStyleState", "m_OnNormal:GUIStyleState", "m_OnHover:GUIStyleState",
+        "m_OnActive:GUIStyleState", "m_OnFocused:GUIStyleState", "m_Border:RectOffset", "m_Margin:RectOffset",
+        "m_Padding:RectOffset", "m_Overflow:RectOffset", "m_Font:PPtr<Font>", "m_FontSize:int", "m_FontStyle:int",
+        "m_Alignment:int", "m_WordWrap:bool", "m_RichText:bool", "m_TextClipping:int", "m_ImagePosition:int",
+        "m_ContentOffset:Vector2f", "m_FixedWidth:float", "m_FixedHeight:float", "m_StretchWidth:bool",
+        "m_StretchHeight:bool"};
+    EXPECT_EQ(names, expected);
+    ASSERT_NE(FindTypeTreeNodeByPath(tree, "m_OnFocused.m_TextColor.a"), nullptr);
+    EXPECT_STREQ(FindTypeTreeNodeByPath(tree, "m_OnFocused.m_Background")->m_Type.c_str(), "PPtr<Texture2D>");
+    EXPECT_STREQ(FindTypeTreeNodeByPath(tree, "m_Overflow")->m_Children.back().m_Name.c_str(), "m_Bottom");
+    EXPECT_NE(FindTypeTreeNodeByPath(tree, "m_ContentOffset.y"), nullptr);
+
+    style.name = "toggle";
+    for (int i = 0; i < 8; ++i)
+    {
+        style.states[i].background = PPtr<Texture2D>(100 + 2 * i);
+        style.states[i].textColor = ColorRGBA(0.1f * i, 0.5f, 1.0f, 0.25f);
+    }
+    for (int i = 0; i < 4; ++i)
+        style.offsets[i] = RectOffset{i, i + 10, i + 20, i + 30};
+    style.font = PPtr<Font>(42);
+    style.fontSize = 13;
+    style.fontStyle = 2;
+    style.alignment = 4;
+    style.wordWrap = true;
+    style.richText = false;
+    style.clipping = 1;
+    style.imagePosition = kImageAbove;
+    style.contentOffset = Vector2f(3.0f, -4.0f);
+    style.clipOffset = Vector2f(7.0f, 8.0f);
+    style.fixedWidth = 20.0f;
+    style.fixedHeight = 15.0f;
+    style.stretchWidth = false;
+    style.stretchHeight = true;
+    const Bytes bytes = WriteBytes(kNoTransferFlags, [&](BinaryWriteTransfer& transfer) { style.Transfer(transfer); });
+    EXPECT_EQ(bytes.size() % 4, 0u);
+
+    GUIStyle back;
+    const ReadResult read = ReadBytes(bytes, kNoTransferFlags, [&](BinaryReadTransfer& transfer) { back.Transfer(transfer); }, 16);
+    EXPECT_FALSE(read.error);
+    EXPECT_EQ(read.consumed, bytes.size());
+    EXPECT_EQ(back.name, "toggle");
+    for (int i = 0; i < 8; ++i)
+    {
+        EXPECT_EQ(back.states[i].background.GetInstanceID(), 100 + 2 * i);
+        EXPECT_FLOAT_EQ(back.states[i].textColor.r, 0.1f * i);
+        EXPECT_FLOAT_EQ(back.states[i].textColor.a, 0.25f);
+    }
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(back.offsets[i].left, i);
+        EXPECT_EQ(back.offsets[i].bottom, i + 30);
+    }
+    EXPECT_EQ(back.font.GetInstanceID(), 42);
+    EXPECT_EQ(back.fontSize, 13);
+    EXPECT_EQ(back.fontStyle, 2);
+    EXPECT_EQ(back.alignment, 4);
+    EXPECT_TRUE(back.wordWrap);
+    EXPECT_FALSE(back.richText);
+    EXPECT_EQ(back.clipping, 1);
+    EXPECT_EQ(back.imagePosition, kImageAbove);
+    EXPECT_EQ(back.contentOffset.y, -4.0f);
+    EXPECT_EQ(back.clipOffset.x, 0.0f);
+    EXPECT_EQ(back.fixedWidth, 20.0f);
+    EXPECT_EQ(back.fixedHeight, 15.0f);
+    EXPECT_FALSE(back.stretchWidth);
+    EXPECT_TRUE(back.stretchHeight);
 }
