@@ -1,0 +1,41 @@
+# Runs the player on the text inputs' bundle with the input timeline
+# input.txt on the virtual clock with a frame capture. The hosted checks must
+# all pass; the tapped name input takes the typed "jOHN sMITH" as
+# "John Smith" and return submits it; the frame after the typing (the name
+# with its caret, the password's masks) must match its golden.
+#   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
+#         -DGOLDENS=<folder> -DINPUT=<input.txt> -DWORK=<scratch folder> -P RunInput.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/home/Documents ${WORK}/frames)
+execute_process(
+  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 60
+          --input ${INPUT} --capture ${WORK}/frames
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
+set(log "${output}${errors}")
+message("${log}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the player ended with status ${status}")
+endif()
+foreach(bad "[Ee]xception" "input check failed")
+  if(log MATCHES "${bad}")
+    message(FATAL_ERROR "the player's output has a line matching: ${bad}")
+  endif()
+endforeach()
+if(NOT output MATCHES "input hosted checks: [0-9]+, 0 failed")
+  message(FATAL_ERROR "the hosted text input checks did not run to their end")
+endif()
+if(NOT output MATCHES "input submitted \"John Smith\" by NameInput")
+  message(FATAL_ERROR "the name input did not submit \"John Smith\"")
+endif()
+if(NOT output MATCHES "input name label \"John Smith\" value \"John Smith\" selected False")
+  message(FATAL_ERROR "the name input's label does not show the submitted name")
+endif()
+foreach(frame 000045)
+  execute_process(
+    COMMAND ${COMPARE} ${WORK}/frames/frame-${frame}.png ${GOLDENS}/input-frame-${frame}.png 2
+    RESULT_VARIABLE compared OUTPUT_VARIABLE report ERROR_VARIABLE report)
+  message("${report}")
+  if(NOT compared EQUAL 0)
+    message(FATAL_ERROR "frame ${frame} differs from its golden; it is kept as ${WORK}/frames/frame-${frame}.png")
+  endif()
+endforeach()

@@ -1,0 +1,241 @@
+// Text inputs in the real player. At its second update the driver builds a
+// UI root with a name input (name validation, submit logged), a password
+// input holding "secret" and, off to the side, a scratch input its hosted
+// checks select and type into through the input's own operations and
+// keyboard events. The run's input timeline (input.txt) taps the name input,
+// types "jOHN sMITH" and presses return. Lines go to the log with the prefix
+// "input "; a failed check logs "input check failed: ...".
+using System.Collections;
+using NuvraEngine;
+
+namespace ToolkitTest
+{
+    public class InputScenarios : MonoBehaviour
+    {
+        private const string SavedKey = "input.scratch";
+
+        private int step;
+        private int checks;
+        private int failures;
+        private UISpriteSheet sheet;
+        private UIFontAsset font;
+        private UIPanel root;
+        private UITextInput nameInput;
+        private UITextInput passwordInput;
+        private int submits;
+
+        private static void Say(string text) { Debug.Log("input " + text); }
+
+        private void Check(bool ok, string what)
+        {
+            checks++;
+            if (ok) return;
+            failures++;
+            Say("check failed: " + what);
+        }
+
+        private void Update()
+        {
+            step++;
+            if (step != 2) return;
+            GameObject holder = Resources.Load("Atlases/common") as GameObject;
+            sheet = holder != null ? holder.GetComponent<UISpriteSheet>() : null;
+            font = holder != null ? holder.GetComponent<UIFontAsset>() : null;
+            Check(sheet != null && font != null, "the common sheet and its font load");
+            if (sheet == null || font == null) return;
+            root = UIToolkitUtil.BuildUIRoot(false);
+            nameInput = Field("NameInput", 0f, 300f, "Your name");
+            nameInput.validation = UITextInput.Validation.Name;
+            nameInput.characterLimit = 16;
+            UIEventCallback.Add(nameInput.onSubmit, delegate
+            {
+                Say("submitted \"" + UITextInput.current.value + "\" by " + UITextInput.current.name);
+            });
+            passwordInput = Field("PasswordInput", 0f, 220f, "Password");
+            passwordInput.inputType = UITextInput.InputType.Password;
+            passwordInput.value = "secret";
+            StartCoroutine(HostedChecks());
+        }
+
+        private UITextInput Field(string name, float x, float y, string placeholder)
+        {
+            UIAtlasSprite back = UIToolkitUtil.CreateAtlasSprite(root.gameObject, sheet, "frame_white");
+            back.name = name;
+            back.type = UIImageBase.Type.Sliced;
+            back.SetDimensions(300, 40);
+            back.depth = 10;
+            back.cachedTransform.localPosition = new Vector3(x, y, 0f);
+            UIToolkitUtil.AttachWidgetCollider(back.gameObject);
+            UITextLabel label = UIToolkitUtil.CreateWidget<UITextLabel>(back.gameObject);
+            label.name = "Label";
+            label.bitmapFont = font;
+            label.fontSize = 16;
+            label.pivot = UIWidget.Pivot.Left;
+            label.overflowMode = UITextLabel.Overflow.Truncate;
+            label.maxLines = 1;
+            label.SetDimensions(280, 20);
+            label.color = new Color(0.7f, 0.7f, 0.7f, 1f);
+            label.depth = 11;
+            label.cachedTransform.localPosition = new Vector3(-140f, 0f, 0f);
+            label.text = placeholder;
+            UITextInput input = back.gameObject.AddComponent<UITextInput>();
+            input.label = label;
+            input.activeTextColor = Color.white;
+            input.caretColor = new Color(1f, 1f, 1f, 1f);
+            return input;
+        }
+
+        private static IEnumerator Frames(int n)
+        {
+            for (int i = 0; i < n; ++i) yield return null;
+        }
+
+        private static void Type(UITextInput input, string text)
+        {
+            foreach (char c in text) input.Insert(c.ToString());
+        }
+
+        private IEnumerator HostedChecks()
+        {
+            yield return null;
+            Camera cam = UICamera.primaryCamera;
+            Vector3 at = cam.WorldToScreenPoint(nameInput.transform.position);
+            Say("name input on screen at " + Mathf.RoundToInt(at.x) + "," + Mathf.RoundToInt(Screen.height - at.y) +
+                " of " + Screen.width + "x" + Screen.height);
+            Check(passwordInput.label.text == "******", "a password shows one mask per character, not " + passwordInput.label.text);
+
+            // The player's keyboard is the on-screen one: the scratch input
+            // hides its field, so that caret and selection stay the input's.
+            UITextInput scratch = Field("Scratch", 2000f, 0f, "scratch");
+            scratch.hideInput = true;
+            yield return null;
+            scratch.isSelected = true;
+            yield return StartCoroutine(Frames(2));
+            Check(UITextInput.selectedInput == scratch && UICamera.textInputFocused && UITextInput.keyboard != null,
+                  "selecting the object focuses its input and opens the keyboard");
+
+            // Characters typed one by one through each rule.
+            string[,] cases =
+            {
+                { "Integer", "-12-3", "-123" },
+                { "Float", "-1.5.2", "-1.52" },
+                { "Name", "jOHN sMITH", "John Smith" },
+                { "Username", "Ab_C9", "abc9" },
+                { "Alphanumeric", "a-b c9", "abc9" },
+            };
+            for (int i = 0; i < cases.GetLength(0); ++i)
+            {
+                scratch.validation = (UITextInput.Validation)System.Enum.Parse(typeof(UITextInput.Validation), cases[i, 0]);
+                scratch.value = "";
+                Type(scratch, cases[i, 1]);
+                Check(scratch.value == cases[i, 2], cases[i, 0] + " of " + cases[i, 1] + " gives " + scratch.value);
+            }
+            scratch.validation = UITextInput.Validation.None;
+
+            // The limit cuts typing and pasting; text right of the caret stays.
+            scratch.characterLimit = 5;
+            scratch.value = "";
+            scratch.Insert("abcdefg");
+            Check(scratch.value == "abcde", "limit 5 keeps abcde of abcdefg, not " + scratch.value);
+            scratch.value = "";
+            UIToolkitUtil.systemClipboard = "pasted text";
+            scratch.ProcessEvent(Event.KeyboardEvent("^v"));
+            Check(scratch.value == "paste", "a paste is cut at the limit, not " + scratch.value);
+            scratch.characterLimit = 0;
+            scratch.value = "abcdefg";
+            scratch.characterLimit = 5;
+            scratch.selectionStart = 2;
+            scratch.selectionEnd = 2;
+            scratch.Insert("x");
+            Check(scratch.value == "abcdefg", "text right of the caret stays past the limit, not " + scratch.value);
+            scratch.characterLimit = 0;
+
+            // Shift extends the selection, a plain arrow collapses it.
+            scratch.value = "abcd";
+            scratch.ProcessEvent(Event.KeyboardEvent("#left"));
+            scratch.ProcessEvent(Event.KeyboardEvent("#left"));
+            Check(scratch.selectionStart == 4 && scratch.selectionEnd == 2,
+                  "shift-left twice selects 4..2, not " + scratch.selectionStart + ".." + scratch.selectionEnd);
+            scratch.ProcessEvent(Event.KeyboardEvent("^c"));
+            Check(UIToolkitUtil.systemClipboard == "cd", "copying the selection gives cd, not " + UIToolkitUtil.systemClipboard);
+            scratch.ProcessEvent(Event.KeyboardEvent("left"));
+            Check(scratch.selectionStart == 1 && scratch.selectionEnd == 1, "left without shift collapses the selection at 1");
+            scratch.ProcessEvent(Event.KeyboardEvent("backspace"));
+            scratch.ProcessEvent(Event.KeyboardEvent("delete"));
+            Check(scratch.value == "cd", "backspace and delete around the caret leave cd, not " + scratch.value);
+
+            // Return: a single-line input submits, a multi-line one breaks the line.
+            int submitsBefore = submits;
+            UIEventCallback.Add(scratch.onSubmit, delegate { submits++; });
+            scratch.ProcessEvent(Event.KeyboardEvent("return"));
+            Check(submits == submitsBefore + 1 && scratch.value == "cd", "return on a single line submits");
+            // (Back to one line within the frame: a multi-line label shows the
+            // keyboard's own field.)
+            scratch.label.overflowMode = UITextLabel.Overflow.GrowHeight;
+            scratch.label.maxLines = 0;
+            scratch.ProcessEvent(Event.KeyboardEvent("return"));
+            Check(submits == submitsBefore + 1 && scratch.value == "\ncd", "return on a multi-line input breaks the line at the caret");
+            scratch.label.overflowMode = UITextLabel.Overflow.Truncate;
+            scratch.label.maxLines = 1;
+
+            // The caret and the selection are widgets over the label.
+            scratch.value = "caret";
+            scratch.ProcessEvent(Event.KeyboardEvent("#home"));
+            Check(scratch.caret != null && scratch.caret.geometry.hasVertices, "the caret has its quad");
+            Transform highlight = scratch.label.transform.Find(UITextInput.highlightName);
+            Check(highlight != null && highlight.GetComponent<UITextureImage>().enabled, "a selection shows its highlight");
+
+            // The hidden keyboard field: what follows its placeholder is
+            // typed, an emptied field is one backspace.
+            scratch.ProcessEvent(Event.KeyboardEvent("end"));
+            UITextInput.keyboard.text = UITextInput.keyboardPlaceholder + "s";
+            yield return null;
+            Check(scratch.value == "carets" && UITextInput.keyboard.text == UITextInput.keyboardPlaceholder,
+                  "text after the hidden field's placeholder is typed: " + scratch.value);
+            UITextInput.keyboard.text = "";
+            yield return null;
+            Check(scratch.value == "caret", "an emptied hidden field is one backspace, not " + scratch.value);
+
+            scratch.isSelected = false;
+            yield return StartCoroutine(Frames(2));
+            Check(UITextInput.selectedInput == null && scratch.label.text == "caret", "deselected, the label shows the value");
+
+            // Kept while not selected; an empty value deletes the key.
+            scratch.savedAs = SavedKey;
+            scratch.value = "kept";
+            Check(PlayerPrefs.GetString(SavedKey, "") == "kept", "a value set while not selected is kept");
+            scratch.value = "";
+            Check(!PlayerPrefs.HasKey(SavedKey) && scratch.label.text == "scratch", "an empty value deletes the key and shows the default");
+
+            // A bitmap font without "*" masks with the fallback.
+            GameObject fo = new GameObject("NoStar");
+            UIFontAsset noStar = fo.AddComponent<UIFontAsset>();
+            noStar.bitmapData = new UIBitmapFontData();
+            noStar.bitmapData.GetGlyph('a', true).advance = 8;
+            scratch.savedAs = null;
+            scratch.label.bitmapFont = noStar;
+            scratch.inputType = UITextInput.InputType.Password;
+            scratch.value = "abc";
+            Check(scratch.label.text == UITextInput.passwordMaskFallback + UITextInput.passwordMaskFallback + UITextInput.passwordMaskFallback,
+                  "a font without the mask glyph uses the fallback");
+            scratch.inputType = UITextInput.InputType.Standard;
+            scratch.label.bitmapFont = font;
+
+            // A localised label of an input changes its default text only.
+            UILocalizedText localised = scratch.label.gameObject.AddComponent<UILocalizedText>();
+            localised.key = "a_key_without_text";
+            scratch.value = "typed";
+            yield return null;
+            Check(scratch.defaultText == "a_key_without_text" && scratch.value == "typed",
+                  "a localised input label sets the default text, not the value");
+            NuvraEngine.Object.Destroy(scratch.gameObject);
+            Say("hosted checks: " + checks + ", " + failures + " failed");
+        }
+
+        private void LateUpdate()
+        {
+            if (step == 50 && nameInput != null)
+                Say("name label \"" + nameInput.label.text + "\" value \"" + nameInput.value + "\" selected " + nameInput.isSelected);
+        }
+    }
+}
