@@ -1,5 +1,6 @@
 // Text inputs in the real player. At its second update the driver builds a
-// UI root with a name input (name validation, submit logged), a password
+// UI root with a name input from the shared prefab (name validation, submit
+// logged), a password
 // input holding "secret" and, off to the side, a scratch input its hosted
 // checks select and type into through the input's own operations and
 // keyboard events. The run's input timeline (input.txt) taps the name input,
@@ -44,7 +45,18 @@ namespace ToolkitTest
             Check(sheet != null && font != null, "the common sheet and its font load");
             if (sheet == null || font == null) return;
             root = UIToolkitUtil.BuildUIRoot(false);
-            nameInput = Field("NameInput", 0f, 300f, "Your name");
+            // The name input is the shared prefab; the others are built here.
+            GameObject prefab = Resources.Load("Toolkit/textInput") as GameObject;
+            Check(prefab != null && prefab.GetComponent<UITextInput>() != null, "the shared text input prefab loads");
+            if (prefab == null) return;
+            GameObject placed = UIToolkitUtil.AddChild(root.gameObject, prefab);
+            placed.name = "NameInput";
+            placed.transform.localPosition = new Vector3(0f, 300f, 0f);
+            nameInput = placed.GetComponent<UITextInput>();
+            Check(nameInput.label != null && nameInput.label.maxLines == 1 && nameInput.label.bitmapFont == font,
+                  "the prefab's input shows a single-line label in the sheet's font");
+            nameInput.label.color = new Color(0.7f, 0.7f, 0.7f, 1f);
+            nameInput.defaultText = "Your name";
             nameInput.validation = UITextInput.Validation.Name;
             nameInput.characterLimit = 16;
             UIEventCallback.Add(nameInput.onSubmit, delegate
