@@ -1,14 +1,15 @@
 # Runs the player on the text inputs' bundle with the input timeline
 # input.txt on the virtual clock with a frame capture. The hosted checks must
 # all pass; the tapped name input takes the typed "jOHN sMITH" as
-# "John Smith" and return submits it; the frame after the typing (the name
-# with its caret, the password's masks) must match its golden.
+# "John Smith" and return submits it; a key shortcut and the arrow keys work
+# two buttons; the frame after the typing (the submitted name, the
+# password's masks, the buttons) must match its golden.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
 #         -DGOLDENS=<folder> -DINPUT=<input.txt> -DWORK=<scratch folder> -P RunInput.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home/Documents ${WORK}/frames)
 execute_process(
-  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 60
+  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 70
           --input ${INPUT} --capture ${WORK}/frames
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
 set(log "${output}${errors}")
@@ -29,6 +30,18 @@ if(NOT output MATCHES "input submitted \"John Smith\" by NameInput")
 endif()
 if(NOT output MATCHES "input name label \"John Smith\" value \"John Smith\" selected False")
   message(FATAL_ERROR "the name input's label does not show the submitted name")
+endif()
+# The key B clicks the button bound to it, not the one bound to Control+B;
+# the tap selects (and clicks) that button and the right arrow moves the
+# selection to its neighbour.
+string(REGEX MATCHALL "input (shortcut|selected)[^\n]*" lines "${output}")
+string(REPLACE ";" "\n" story "${lines}")
+set(expected "input shortcut clicked Shortcut
+input shortcut clicked Shortcut
+input selected Shortcut
+input selected ControlShortcut")
+if(NOT story STREQUAL expected)
+  message(FATAL_ERROR "the shortcuts and the focus answered\n${story}\nnot\n${expected}")
 endif()
 foreach(frame 000045)
   execute_process(

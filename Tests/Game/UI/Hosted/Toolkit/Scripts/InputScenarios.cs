@@ -24,6 +24,7 @@ namespace ToolkitTest
         private UITextInput nameInput;
         private UITextInput passwordInput;
         private int submits;
+        private GameObject lastSelection;
 
         private static void Say(string text) { Debug.Log("input " + text); }
 
@@ -241,12 +242,86 @@ namespace ToolkitTest
             Check(scratch.defaultText == "a_key_without_text" && scratch.value == "typed",
                   "a localised input label sets the default text, not the value");
             NuvraEngine.Object.Destroy(scratch.gameObject);
+            FocusChecks();
+            BuildShortcuts();
             Say("hosted checks: " + checks + ", " + failures + " failed");
+        }
+
+        private UIDirectionalFocus Stop(string name, float x, float y)
+        {
+            GameObject go = UIToolkitUtil.AddChild(root.gameObject, false);
+            go.name = name;
+            go.transform.localPosition = new Vector3(x, y, 0f);
+            return go.AddComponent<UIDirectionalFocus>();
+        }
+
+        // Directional focus among stops far off the screen.
+        private void FocusChecks()
+        {
+            UIDirectionalFocus from = Stop("From", 3000f, 0f);
+            UIDirectionalFocus upper = Stop("Upper", 3100f, 50f);
+            UIDirectionalFocus lower = Stop("Lower", 3100f, -50f);
+            Check(from.GetRight() == lower.gameObject, "of two stops at the same distance the later one is taken");
+            UIDirectionalFocus near = Stop("Near", 3030f, 0f);
+            near.gameObject.AddComponent<UIPushButton>();
+            Check(from.GetRight() == lower.gameObject, "a stop whose button is disabled is skipped");
+            upper.gameObject.SetActive(false);
+            lower.gameObject.SetActive(false);
+            near.gameObject.SetActive(false);
+            UIDirectionalFocus off = Stop("Off", 3000f + 10f * (float)System.Math.Cos(50.0 * System.Math.PI / 180.0), 10f * (float)System.Math.Sin(50.0 * System.Math.PI / 180.0));
+            Check(from.GetRight() == null && from.GetUp() == off.gameObject,
+                  "a stop 50 degrees off the right is never reached by it, but 40 degrees off the up is");
+            off.gameObject.SetActive(false);
+            UIDirectionalFocus left = Stop("Left", 2900f, 0f);
+            UIDirectionalFocus below = Stop("Below", 3000f, -100f);
+            from.constraint = UIDirectionalFocus.FocusConstraint.ExplicitOnly;
+            Check(from.GetLeft() == null, "only explicit neighbours: no left neighbour, no move");
+            from.leftTarget = left.gameObject;
+            Check(from.GetLeft() == left.gameObject, "only explicit neighbours: the left neighbour");
+            from.constraint = UIDirectionalFocus.FocusConstraint.None;
+            from.leftTarget = null;
+            // Tab prefers right, then down.
+            from.SendMessage("OnKey", KeyCode.Tab);
+            Check(UICamera.pendingSelection == below.gameObject, "tab with nothing to the right goes down");
+            foreach (UIDirectionalFocus f in new[] { from, upper, lower, near, off, left, below })
+                NuvraEngine.Object.Destroy(f.gameObject);
+        }
+
+        // Two buttons bound to the key B, one of them only with Control, and
+        // two stops the arrow keys move between; the timeline presses them.
+        private void BuildShortcuts()
+        {
+            // The event camera of a phone leaves keys alone; this one has a
+            // keyboard attached.
+            UICamera.primaryEventCamera.keyboardInput = true;
+            string[] names = { "Shortcut", "ControlShortcut" };
+            for (int i = 0; i < 2; ++i)
+            {
+                UIAtlasSprite s = UIToolkitUtil.CreateAtlasSprite(root.gameObject, sheet, "btn_blue_normal");
+                s.name = names[i];
+                s.SetDimensions(140, 50);
+                s.depth = 20;
+                s.cachedTransform.localPosition = new Vector3(-80f + 160f * i, 100f, 0f);
+                UIToolkitUtil.AttachWidgetCollider(s.gameObject);
+                UIPushButton b = s.gameObject.AddComponent<UIPushButton>();
+                b.duration = 0f;
+                UIKeyShortcut k = s.gameObject.AddComponent<UIKeyShortcut>();
+                k.keyCode = KeyCode.B;
+                k.modifier = i == 0 ? UIKeyShortcut.ShortcutModifier.None : UIKeyShortcut.ShortcutModifier.Control;
+                UIEventCallback.Add(b.clickCallbacks, delegate { Say("shortcut clicked " + UIPushButton.current.name); });
+                UIDirectionalFocus f = s.gameObject.AddComponent<UIDirectionalFocus>();
+                f.selectOnEnable = false;
+            }
         }
 
         private void LateUpdate()
         {
-            if (step == 50 && nameInput != null)
+            if (step > 40 && UICamera.selection != lastSelection)
+            {
+                lastSelection = UICamera.selection;
+                Say("selected " + (lastSelection != null ? lastSelection.name : "nothing"));
+            }
+            if (step == 60 && nameInput != null)
                 Say("name label \"" + nameInput.label.text + "\" value \"" + nameInput.value + "\" selected " + nameInput.isSelected);
         }
     }
