@@ -9,7 +9,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home/Documents ${WORK}/frames)
 execute_process(
-  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 70
+  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 90
           --input ${INPUT} --capture ${WORK}/frames
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
 set(log "${output}${errors}")
@@ -33,17 +33,24 @@ if(NOT output MATCHES "input name label \"John Smith\" value \"John Smith\" sele
 endif()
 # The key B clicks the button bound to it, not the one bound to Control+B;
 # the tap selects (and clicks) that button and the right arrow moves the
-# selection to its neighbour.
-string(REGEX MATCHALL "input (shortcut|selected)[^\n]*" lines "${output}")
+# selection to its neighbour. The tapped popup (in the lower half, so its
+# list opens upward) takes the down arrow as its second item and return
+# closes it.
+string(REGEX MATCHALL "input (shortcut|selected|popup)[^\n]*" lines "${output}")
 string(REPLACE ";" "\n" story "${lines}")
-set(expected "input shortcut clicked Shortcut
+set(expected "input popup value First
+input shortcut clicked Shortcut
 input shortcut clicked Shortcut
 input selected Shortcut
-input selected ControlShortcut")
+input selected ControlShortcut
+input popup opened with First
+input selected Popup
+input popup value Second
+input popup closed with Second")
 if(NOT story STREQUAL expected)
   message(FATAL_ERROR "the shortcuts and the focus answered\n${story}\nnot\n${expected}")
 endif()
-foreach(frame 000045)
+foreach(frame 000045 000070)
   execute_process(
     COMMAND ${COMPARE} ${WORK}/frames/frame-${frame}.png ${GOLDENS}/input-frame-${frame}.png 2
     RESULT_VARIABLE compared OUTPUT_VARIABLE report ERROR_VARIABLE report)

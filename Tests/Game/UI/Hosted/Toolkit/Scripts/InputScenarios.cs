@@ -25,6 +25,8 @@ namespace ToolkitTest
         private UITextInput passwordInput;
         private int submits;
         private GameObject lastSelection;
+        private UIOptionPopup popup;
+        private bool popupWasOpen;
 
         private static void Say(string text) { Debug.Log("input " + text); }
 
@@ -244,6 +246,9 @@ namespace ToolkitTest
             NuvraEngine.Object.Destroy(scratch.gameObject);
             FocusChecks();
             BuildShortcuts();
+            PopupChecks();
+            popup = Popup("Popup", 0f, -100f);
+            UIEventCallback.Add(popup.changeCallbacks, delegate { Say("popup value " + UIOptionPopup.current.value); });
             Say("hosted checks: " + checks + ", " + failures + " failed");
         }
 
@@ -314,14 +319,71 @@ namespace ToolkitTest
             }
         }
 
+        private UIOptionPopup Popup(string name, float x, float y)
+        {
+            UIAtlasSprite back = UIToolkitUtil.CreateAtlasSprite(root.gameObject, sheet, "frame_gold");
+            back.name = name;
+            back.type = UIImageBase.Type.Sliced;
+            back.SetDimensions(200, 40);
+            back.depth = 30;
+            back.cachedTransform.localPosition = new Vector3(x, y, 0f);
+            UIToolkitUtil.AttachWidgetCollider(back.gameObject);
+            UIOptionPopup p = back.gameObject.AddComponent<UIOptionPopup>();
+            p.spriteSheet = sheet;
+            p.bitmapFont = font;
+            p.backgroundSpriteName = "frame_white";
+            p.highlightSpriteName = "bar_back";
+            p.textColor = Color.white;
+            p.items.AddRange(new[] { "First", "Second", "Third" });
+            return p;
+        }
+
+        // The popup's list and keys on one off the screen, opened by hand.
+        private void PopupChecks()
+        {
+            UIOptionPopup p = Popup("CheckedPopup", 3000f, 0f);
+            p.isAnimated = false;
+            int reports = 0;
+            UIEventCallback.Add(p.changeCallbacks, delegate { reports++; });
+            p.SendMessage("Start");
+            Check(p.value == "First" && reports == 1, "a popup starts on its first item, reported once");
+            p.Open();
+            Check(p.isOpen, "a click opens the list");
+            Transform list = p.transform.parent.Find("Drop-down List");
+            Check(list != null && list.Find("0") != null && list.Find("2") != null &&
+                  list.Find("1").GetComponent<UITextLabel>().text == "Second", "the list has one label per item, named 0, 1, 2");
+            p.SendMessage("OnKey", KeyCode.UpArrow);
+            Check(p.value == "First" && reports == 1, "up on the first item changes nothing");
+            p.SendMessage("OnKey", KeyCode.DownArrow);
+            p.SendMessage("OnKey", KeyCode.DownArrow);
+            p.SendMessage("OnKey", KeyCode.DownArrow);
+            Check(p.value == "Third" && reports == 3, "down moves to the last item and stops there, not " + p.value + " " + reports);
+            p.value = null;
+            Check(reports == 3, "a null value reports nothing");
+            UIEventCallback.Add(p.changeCallbacks, delegate { if (UIOptionPopup.current.value == "Second") UIOptionPopup.current.value = "First"; });
+            p.value = "Second";
+            Check(p.value == "First" && reports == 4, "a change from its own callbacks is kept, not reported again");
+            p.SendMessage("OnKey", KeyCode.Escape);
+            Check(!p.isOpen, "escape closes the list");
+            p.items.Clear();
+            p.Open();
+            Check(!p.isOpen, "a popup without items does not open");
+            NuvraEngine.Object.Destroy(p.gameObject);
+        }
+
         private void LateUpdate()
         {
+            if (popup != null && popup.isOpen != popupWasOpen)
+            {
+                popupWasOpen = popup.isOpen;
+                Say("popup " + (popupWasOpen ? "opened" : "closed") + " with " + popup.value);
+            }
             if (step > 40 && UICamera.selection != lastSelection)
             {
                 lastSelection = UICamera.selection;
                 Say("selected " + (lastSelection != null ? lastSelection.name : "nothing"));
             }
-            if (step == 60 && nameInput != null)
+            if (step == 80 && nameInput != null)
                 Say("name label \"" + nameInput.label.text + "\" value \"" + nameInput.value + "\" selected " + nameInput.isSelected);
         }
     }
