@@ -59,3 +59,11 @@ foreach(frame 000045 000070)
     message(FATAL_ERROR "frame ${frame} differs from its golden; it is kept as ${WORK}/frames/frame-${frame}.png")
   endif()
 endforeach()
+# A second start in the same home: the popup's preference binding restores
+# the second item, so the popup never reports its first one.
+execute_process(
+  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 40
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 90)
+if(NOT status EQUAL 0 OR NOT output MATCHES "input popup value Second" OR output MATCHES "input popup value First")
+  message(FATAL_ERROR "the second start does not restore the popup's second item:\n${output}${errors}")
+endif()

@@ -249,6 +249,8 @@ namespace ToolkitTest
             PopupChecks();
             popup = Popup("Popup", 0f, -100f);
             UIEventCallback.Add(popup.changeCallbacks, delegate { Say("popup value " + UIOptionPopup.current.value); });
+            // Its choice is kept for the next run in the same home.
+            popup.gameObject.AddComponent<UIPrefsBinding>();
             Say("hosted checks: " + checks + ", " + failures + " failed");
         }
 
