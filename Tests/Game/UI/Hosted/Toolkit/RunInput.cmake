@@ -3,7 +3,9 @@
 # all pass; the tapped name input takes the typed "jOHN sMITH" as
 # "John Smith" and return submits it; a key shortcut and the arrow keys work
 # two buttons; the frame after the typing (the submitted name, the
-# password's masks, the buttons) must match its golden.
+# password's masks, the buttons), the one with the popup's list open and the
+# one with two lines of the debug log at the top left must match their
+# goldens.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
 #         -DGOLDENS=<folder> -DINPUT=<input.txt> -DWORK=<scratch folder> -P RunInput.cmake
 file(REMOVE_RECURSE ${WORK})
@@ -50,7 +52,10 @@ input popup closed with Second")
 if(NOT story STREQUAL expected)
   message(FATAL_ERROR "the shortcuts and the focus answered\n${story}\nnot\n${expected}")
 endif()
-foreach(frame 000045 000070)
+if(NOT output MATCHES "input debug log holds debug log, 2, 0.5 \\| second line")
+  message(FATAL_ERROR "the debug log does not hold its two lines")
+endif()
+foreach(frame 000045 000070 000088)
   execute_process(
     COMMAND ${COMPARE} ${WORK}/frames/frame-${frame}.png ${GOLDENS}/input-frame-${frame}.png 2
     RESULT_VARIABLE compared OUTPUT_VARIABLE report ERROR_VARIABLE report)

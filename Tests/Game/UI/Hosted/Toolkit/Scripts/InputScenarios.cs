@@ -385,6 +385,13 @@ namespace ToolkitTest
                 lastSelection = UICamera.selection;
                 Say("selected " + (lastSelection != null ? lastSelection.name : "nothing"));
             }
+            if (step == 82)
+            {
+                // Two lines of the on-screen debug log, drawn at the top left.
+                UIDebugLog.Log("debug log", 2, 0.5f);
+                UIDebugLog.LogLine("second line");
+                Say("debug log holds " + string.Join(" | ", new System.Collections.Generic.List<string>(UIDebugLog.heldLines).ToArray()));
+            }
             if (step == 80 && nameInput != null)
                 Say("name label \"" + nameInput.label.text + "\" value \"" + nameInput.value + "\" selected " + nameInput.isSelected);
         }
