@@ -4,14 +4,14 @@
 # "John Smith" and return submits it; a key shortcut and the arrow keys work
 # two buttons; the frame after the typing (the submitted name, the
 # password's masks, the buttons), the one with the popup's list open and the
-# one with two lines of the debug log at the top left must match their
-# goldens.
+# one with two lines of the debug log at the top left and the one after the
+# language switch must match their goldens.
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
 #         -DGOLDENS=<folder> -DINPUT=<input.txt> -DWORK=<scratch folder> -P RunInput.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home/Documents ${WORK}/frames)
 execute_process(
-  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 90
+  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 120
           --input ${INPUT} --capture ${WORK}/frames
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
 set(log "${output}${errors}")
@@ -48,14 +48,20 @@ input selected ControlShortcut
 input popup opened with First
 input selected Popup
 input popup value Second
-input popup closed with Second")
+input popup closed with Second
+input selected LanguagePopup")
 if(NOT story STREQUAL expected)
   message(FATAL_ERROR "the shortcuts and the focus answered\n${story}\nnot\n${expected}")
 endif()
 if(NOT output MATCHES "input debug log holds debug log, 2, 0.5 \\| second line")
   message(FATAL_ERROR "the debug log does not hold its two lines")
 endif()
-foreach(frame 000045 000070 000088)
+# The language popup's second item switches the language, and both
+# localised labels follow.
+if(NOT output MATCHES "input language French labels Bonjour / Au revoir")
+  message(FATAL_ERROR "the language popup did not switch the labels to French")
+endif()
+foreach(frame 000045 000070 000088 000110)
   execute_process(
     COMMAND ${COMPARE} ${WORK}/frames/frame-${frame}.png ${GOLDENS}/input-frame-${frame}.png 2
     RESULT_VARIABLE compared OUTPUT_VARIABLE report ERROR_VARIABLE report)

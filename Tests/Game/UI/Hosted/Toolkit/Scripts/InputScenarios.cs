@@ -27,6 +27,7 @@ namespace ToolkitTest
         private GameObject lastSelection;
         private UIOptionPopup popup;
         private bool popupWasOpen;
+        private UITextLabel[] localisedLabels = new UITextLabel[2];
 
         private static void Say(string text) { Debug.Log("input " + text); }
 
@@ -244,6 +245,7 @@ namespace ToolkitTest
             Check(scratch.defaultText == "a_key_without_text" && scratch.value == "typed",
                   "a localised input label sets the default text, not the value");
             NuvraEngine.Object.Destroy(scratch.gameObject);
+            LegacyFocusChecks();
             FocusChecks();
             BuildShortcuts();
             PopupChecks();
@@ -251,6 +253,21 @@ namespace ToolkitTest
             UIEventCallback.Add(popup.changeCallbacks, delegate { Say("popup value " + UIOptionPopup.current.value); });
             // Its choice is kept for the next run in the same home.
             popup.gameObject.AddComponent<UIPrefsBinding>();
+            // The language chooser and two labels in the active language.
+            UIOptionPopup languages = Popup("LanguagePopup", 0f, -250f);
+            languages.gameObject.AddComponent<UILanguagePopup>();
+            string[] keys = { "greeting", "farewell" };
+            for (int i = 0; i < keys.Length; ++i)
+            {
+                UITextLabel l = UIToolkitUtil.CreateWidget<UITextLabel>(root.gameObject);
+                l.name = "Localised" + i;
+                l.bitmapFont = font;
+                l.overflowMode = UITextLabel.Overflow.GrowBoth;
+                l.depth = 40;
+                l.cachedTransform.localPosition = new Vector3(-80f + 160f * i, -330f, 0f);
+                l.gameObject.AddComponent<UILocalizedText>().key = keys[i];
+                localisedLabels[i] = l;
+            }
             Say("hosted checks: " + checks + ", " + failures + " failed");
         }
 
@@ -260,6 +277,27 @@ namespace ToolkitTest
             go.name = name;
             go.transform.localPosition = new Vector3(x, y, 0f);
             return go.AddComponent<UIDirectionalFocus>();
+        }
+
+        // Older neighbour references become the current fields once.
+        private void LegacyFocusChecks()
+        {
+            UIDirectionalFocus right = Stop("OldRight", 3100f, 0f);
+            UIDirectionalFocus up = Stop("OldUp", 3000f, 100f);
+            UIDirectionalFocus gone = Stop("Gone", 2900f, 0f);
+            NuvraEngine.Object.DestroyImmediate(gone.gameObject);
+            GameObject go = UIToolkitUtil.AddChild(root.gameObject, false);
+            go.SetActive(false);
+            UILegacyFocus legacy = go.AddComponent<UILegacyFocus>();
+            legacy.legacyRight = right;
+            legacy.legacyUp = up;
+            legacy.upTarget = right.gameObject;
+            legacy.legacyLeft = gone;
+            go.SetActive(true);
+            Check(legacy.rightTarget == right.gameObject && legacy.legacyRight == null, "an old neighbour becomes the field");
+            Check(legacy.upTarget == right.gameObject && legacy.legacyUp == up, "a field already set is kept, and its old reference");
+            Check(legacy.leftTarget == null, "a destroyed old neighbour is ignored");
+            foreach (Object o in new Object[] { go, right.gameObject, up.gameObject }) NuvraEngine.Object.Destroy(o);
         }
 
         // Directional focus among stops far off the screen.
@@ -392,6 +430,8 @@ namespace ToolkitTest
                 UIDebugLog.LogLine("second line");
                 Say("debug log holds " + string.Join(" | ", new System.Collections.Generic.List<string>(UIDebugLog.heldLines).ToArray()));
             }
+            if (step == 115)
+                Say("language " + UILanguageTable.activeLanguage + " labels " + localisedLabels[0].text + " / " + localisedLabels[1].text);
             if (step == 80 && nameInput != null)
                 Say("name label \"" + nameInput.label.text + "\" value \"" + nameInput.value + "\" selected " + nameInput.isSelected);
         }
