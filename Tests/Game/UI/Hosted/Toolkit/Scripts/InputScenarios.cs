@@ -11,6 +11,16 @@ using NuvraEngine;
 
 namespace ToolkitTest
 {
+    // Counts the clicks and the named calls its object receives.
+    public class ClickCounter : MonoBehaviour
+    {
+        public int clicks;
+        public int calls;
+
+        private void OnClick() { clicks++; }
+        private void Called(GameObject sender) { calls++; }
+    }
+
     public class InputScenarios : MonoBehaviour
     {
         private const string SavedKey = "input.scratch";
@@ -245,6 +255,8 @@ namespace ToolkitTest
             Check(scratch.defaultText == "a_key_without_text" && scratch.value == "typed",
                   "a localised input label sets the default text, not the value");
             NuvraEngine.Object.Destroy(scratch.gameObject);
+            ResponderChecks();
+            PressEffectChecks();
             LegacyFocusChecks();
             FocusChecks();
             BuildShortcuts();
@@ -277,6 +289,94 @@ namespace ToolkitTest
             go.name = name;
             go.transform.localPosition = new Vector3(x, y, 0f);
             return go.AddComponent<UIDirectionalFocus>();
+        }
+
+        private GameObject Plain(string name)
+        {
+            GameObject go = UIToolkitUtil.AddChild(root.gameObject, false);
+            go.name = name;
+            go.transform.localPosition = new Vector3(4000f, 0f, 0f);
+            return go;
+        }
+
+        // Relays that point back at themselves stop; hooks do not nest.
+        private void ResponderChecks()
+        {
+            GameObject a = Plain("RelayA"), b = Plain("RelayB");
+            ClickCounter ca = a.AddComponent<ClickCounter>(), cb = b.AddComponent<ClickCounter>();
+            UIEventForwarder self = a.AddComponent<UIEventForwarder>();
+            self.forwardClick = true;
+            self.target = a;
+            a.SendMessage("OnClick");
+            Check(ca.clicks == 1, "a forwarder aimed at its own object relays nothing");
+            self.target = b;
+            UIEventForwarder back = b.AddComponent<UIEventForwarder>();
+            back.forwardClick = true;
+            back.target = a;
+            ca.clicks = 0;
+            a.SendMessage("OnClick");
+            Check(ca.clicks + cb.clicks == 1 + UIRelayDepth.MaxDepth && ca.clicks == 5,
+                  "two forwarders aimed at each other stop after 8 relays, not " + (ca.clicks + cb.clicks));
+            NuvraEngine.Object.DestroyImmediate(back);
+            NuvraEngine.Object.DestroyImmediate(self);
+            UIMessageSender sender = b.AddComponent<UIMessageSender>();
+            sender.methodName = "OnClick";
+            ca.clicks = cb.clicks = 0;
+            b.SendMessage("OnClick");
+            Check(cb.clicks == 1 + UIRelayDepth.MaxDepth, "a sender calling its own event on its own object stops after 8, not " + cb.clicks);
+            NuvraEngine.Object.DestroyImmediate(sender);
+
+            UIMessageSender quiet = a.AddComponent<UIMessageSender>();
+            quiet.target = b;
+            a.SendMessage("OnClick");
+            Check(cb.calls == 0, "a sender without a method name never sends");
+            quiet.methodName = "Called";
+            quiet.wholeHierarchy = true;
+            Plain("Child").transform.parent = b.transform;
+            b.transform.Find("Child").gameObject.AddComponent<ClickCounter>();
+            a.SendMessage("OnClick");
+            Check(cb.calls == 1 && b.transform.Find("Child").GetComponent<ClickCounter>().calls == 1,
+                  "a sender to the whole hierarchy reaches the target and its child");
+
+            UIEventHooks first = a.AddComponent<UIEventHooks>(), second = b.AddComponent<UIEventHooks>();
+            int secondRuns = 0;
+            UIEventCallback.Add(second.clickHooks, delegate { secondRuns++; });
+            UIEventCallback.Add(first.clickHooks, delegate { b.SendMessage("OnClick"); });
+            a.SendMessage("OnClick");
+            Check(secondRuns == 0 && UIEventHooks.current == null, "hooks started by other hooks do not run");
+            b.SendMessage("OnClick");
+            Check(secondRuns == 1, "hooks run on their own event");
+
+            UIClickActivator activator = a.AddComponent<UIClickActivator>();
+            activator.target = b;
+            activator.activeState = false;
+            a.SendMessage("OnClick");
+            Check(!b.activeSelf, "a click activator switches its target off");
+            NuvraEngine.Object.Destroy(a);
+            NuvraEngine.Object.Destroy(b);
+        }
+
+        // Hover, press and release scale a control and bring it back.
+        private void PressEffectChecks()
+        {
+            GameObject go = Plain("Pressed");
+            UIPressScale scale = go.AddComponent<UIPressScale>();
+            scale.duration = 0f;
+            go.SendMessage("OnHover", true);
+            Check(go.transform.localScale == new Vector3(1.1f, 1.1f, 1.1f), "hovered, a control grows to 1.1");
+            go.SendMessage("OnPress", true);
+            Check(go.transform.localScale == new Vector3(1.05f, 1.05f, 1.05f), "pressed, it is at 1.05");
+            go.SendMessage("OnPress", false);
+            Check(go.transform.localScale == Vector3.one, "released while not hovered, it is back at rest");
+            go.SendMessage("OnSelect", true);
+            Check(go.transform.localScale == Vector3.one, "selected under touch input it stays at rest");
+            UIPressOffset offset = go.AddComponent<UIPressOffset>();
+            offset.duration = 0f;
+            scale.enabled = false;
+            go.SendMessage("OnPress", true);
+            Check(go.transform.localPosition == new Vector3(4002f, -2f, 0f) && go.transform.localScale == Vector3.one,
+                  "the offset moves it by (2, -2) and a disabled scale ignores the press");
+            NuvraEngine.Object.Destroy(go);
         }
 
         // Older neighbour references become the current fields once.
