@@ -11,7 +11,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home/Documents ${WORK}/frames)
 execute_process(
-  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 120
+  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 140
           --input ${INPUT} --capture ${WORK}/frames
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
 set(log "${output}${errors}")
@@ -60,6 +60,11 @@ endif()
 # localised labels follow.
 if(NOT output MATCHES "input language French labels Bonjour / Au revoir")
   message(FATAL_ERROR "the language popup did not switch the labels to French")
+endif()
+# "Hi. Go" at ten characters a second, a fifth of a second more after the
+# stop, on the 30-frame clock: 3 + 3 + 9 + 3 + 3 frames after the first letter.
+if(NOT output MATCHES "input typewriter showed \"Hi. Go\" in 21 frames after its first letter, running False")
+  message(FATAL_ERROR "the typewriter did not finish in the expected frame")
 endif()
 foreach(frame 000045 000070 000088 000110)
   execute_process(

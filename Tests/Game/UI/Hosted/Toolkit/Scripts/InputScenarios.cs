@@ -37,6 +37,8 @@ namespace ToolkitTest
         private GameObject lastSelection;
         private UIOptionPopup popup;
         private bool popupWasOpen;
+        private UITextLabel typed;
+        private int typedFirstFrame = -1;
         private UITextLabel[] localisedLabels = new UITextLabel[2];
 
         private static void Say(string text) { Debug.Log("input " + text); }
@@ -511,6 +513,30 @@ namespace ToolkitTest
             NuvraEngine.Object.Destroy(p.gameObject);
         }
 
+        // "Hi. Go" at ten characters a second on the 30-frame clock, with a
+        // fifth of a second more after the full stop: H, i, the stop, then
+        // the space nine frames later, G and o three frames apart.
+        private void StartTypewriter()
+        {
+            typed = UIToolkitUtil.CreateWidget<UITextLabel>(root.gameObject);
+            typed.name = "Typed";
+            typed.bitmapFont = font;
+            typed.overflowMode = UITextLabel.Overflow.GrowBoth;
+            typed.depth = 40;
+            typed.cachedTransform.localPosition = new Vector3(0f, -400f, 0f);
+            typed.text = "Hi. Go";
+            TypewriterEffect effect = typed.gameObject.AddComponent<TypewriterEffect>();
+            effect.revealRate = 10;
+            effect.sentencePause = 0.2f;
+            UIEventCallback.Add(effect.doneCallbacks, delegate
+            {
+                Say("typewriter showed \"" + typed.text + "\" in " + (Time.frameCount - typedFirstFrame) + " frames after its first letter, running " +
+                    TypewriterEffect.current.isRunning);
+            });
+            typed.text = "";
+            typed.text = "Hi. Go";
+        }
+
         private void LateUpdate()
         {
             if (popup != null && popup.isOpen != popupWasOpen)
@@ -530,6 +556,8 @@ namespace ToolkitTest
                 UIDebugLog.LogLine("second line");
                 Say("debug log holds " + string.Join(" | ", new System.Collections.Generic.List<string>(UIDebugLog.heldLines).ToArray()));
             }
+            if (step == 100) StartTypewriter();
+            if (typed != null && typedFirstFrame < 0 && typed.text == "H") typedFirstFrame = Time.frameCount;
             if (step == 115)
                 Say("language " + UILanguageTable.activeLanguage + " labels " + localisedLabels[0].text + " / " + localisedLabels[1].text);
             if (step == 80 && nameInput != null)
