@@ -260,6 +260,7 @@ namespace ToolkitTest
             ResponderChecks();
             PressEffectChecks();
             LegacyFocusChecks();
+            yield return StartCoroutine(FitterChecks());
             FocusChecks();
             BuildShortcuts();
             PopupChecks();
@@ -379,6 +380,46 @@ namespace ToolkitTest
             Check(go.transform.localPosition == new Vector3(4002f, -2f, 0f) && go.transform.localScale == Vector3.one,
                   "the offset moves it by (2, -2) and a disabled scale ignores the press");
             NuvraEngine.Object.Destroy(go);
+        }
+
+        private UISizeFitter Fitter(GameObject source, UISizeFitter.UIFitMode mode)
+        {
+            UIAtlasSprite s = UIToolkitUtil.CreateAtlasSprite(root.gameObject, sheet, "frame_white");
+            s.SetDimensions(50, 30);
+            s.cachedTransform.localPosition = new Vector3(5000f, 0f, 0f);
+            UISizeFitter f = s.gameObject.AddComponent<UISizeFitter>();
+            f.sizeSource = source;
+            f.fitMode = mode;
+            f.referenceSize = new Vector2(100f, 100f);
+            return f;
+        }
+
+        // Sprites fitted to a clipped panel and to a 200 x 100 widget.
+        private IEnumerator FitterChecks()
+        {
+            GameObject po = UIToolkitUtil.AddChild(root.gameObject, false);
+            UIPanel clipped = po.AddComponent<UIPanel>();
+            clipped.clipMode = UIPanelClipMode.ShaderClip;
+            clipped.clipRegion = new Vector4(0f, 0f, 300f, 200f);
+            UIAtlasSprite wide = UIToolkitUtil.CreateAtlasSprite(root.gameObject, sheet, "frame_white");
+            wide.SetDimensions(200, 100);
+            wide.cachedTransform.localPosition = new Vector3(5000f, 0f, 0f);
+            UISizeFitter inPanel = Fitter(po, UISizeFitter.UIFitMode.Both);
+            inPanel.inset = new Vector2(10f, 10f);
+            UISizeFitter cover = Fitter(wide.gameObject, UISizeFitter.UIFitMode.Cover);
+            UISizeFitter contain = Fitter(wide.gameObject, UISizeFitter.UIFitMode.Contain);
+            UISizeFitter across = Fitter(wide.gameObject, UISizeFitter.UIFitMode.Horizontal);
+            yield return null;
+            UIWidget a = inPanel.GetComponent<UIWidget>(), b = cover.GetComponent<UIWidget>();
+            UIWidget c = contain.GetComponent<UIWidget>(), d = across.GetComponent<UIWidget>();
+            Check(a.width == 290 && a.height == 190 && a.cachedTransform.localScale == Vector3.one,
+                  "a sprite fitted to a 300 x 200 panel with a 10 inset is 290 x 190, not " + a.width + " x " + a.height);
+            Check(b.width == 200 && b.height == 200, "cover of 100 x 100 on 200 x 100 is 200 x 200, not " + b.width + " x " + b.height);
+            Check(c.width == 100 && c.height == 100, "contain of 100 x 100 on 200 x 100 is 100 x 100, not " + c.width + " x " + c.height);
+            Check(d.width == 200 && d.height == 30, "horizontal fitting keeps the height: " + d.width + " x " + d.height);
+            Check(!inPanel.enabled && !cover.enabled, "a run-once fitter disables itself after its fit");
+            foreach (Component o in new Component[] { inPanel, cover, contain, across, wide, clipped })
+                NuvraEngine.Object.Destroy(o.gameObject);
         }
 
         // Older neighbour references become the current fields once.
