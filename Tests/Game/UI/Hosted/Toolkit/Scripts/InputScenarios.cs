@@ -261,6 +261,7 @@ namespace ToolkitTest
             PressEffectChecks();
             LegacyFocusChecks();
             yield return StartCoroutine(FitterChecks());
+            yield return StartCoroutine(AnchorChecks());
             FocusChecks();
             BuildShortcuts();
             PopupChecks();
@@ -420,6 +421,39 @@ namespace ToolkitTest
             Check(!inPanel.enabled && !cover.enabled, "a run-once fitter disables itself after its fit");
             foreach (Component o in new Component[] { inPanel, cover, contain, across, wide, clipped })
                 NuvraEngine.Object.Destroy(o.gameObject);
+        }
+
+        // Anchors to the whole screen of the unclipped root, to a widget's
+        // side, and to nothing.
+        private IEnumerator AnchorChecks()
+        {
+            GameObject corner = Plain("Corner");
+            UISideAnchor toScreen = corner.AddComponent<UISideAnchor>();
+            toScreen.container = root.gameObject;
+            toScreen.side = UISideAnchor.Side.TopRight;
+            UIAtlasSprite wide = UIToolkitUtil.CreateAtlasSprite(root.gameObject, sheet, "frame_white");
+            wide.SetDimensions(200, 100);
+            wide.cachedTransform.localPosition = new Vector3(5000f, 0f, 0f);
+            GameObject middle = Plain("Middle");
+            UISideAnchor toWidget = middle.AddComponent<UISideAnchor>();
+            toWidget.container = wide.gameObject;
+            toWidget.side = UISideAnchor.Side.Right;
+            toWidget.relativeOffset = new Vector2(-0.5f, 0f);
+            GameObject alone = Plain("Alone");
+            alone.layer = 30;
+            UISideAnchor toNothing = alone.AddComponent<UISideAnchor>();
+            yield return null;
+            UIScreenRoot sr = root.GetComponent<UIScreenRoot>();
+            float half = sr != null ? sr.effectiveHeight * 0.5f : Screen.height * 0.5f;
+            float halfWidth = Screen.width * half / Screen.height;
+            Vector3 at = corner.transform.localPosition;
+            Check(Mathf.Abs(at.x - halfWidth) < 0.01f && Mathf.Abs(at.y - half) < 0.01f && !toScreen.enabled,
+                  "a top-right anchor on the unclipped root sits at the screen's corner " + halfWidth + "," + half + ", not " + at);
+            Check(middle.transform.localPosition.x == 5000f && middle.transform.localPosition.y == 0f,
+                  "half the width back from a widget's right side is its centre, not " + middle.transform.localPosition);
+            Check(toNothing.enabled && alone.transform.localPosition == new Vector3(4000f, 0f, 0f),
+                  "an anchor with nothing to anchor to stays where it is and enabled");
+            foreach (GameObject o in new[] { corner, middle, alone, wide.gameObject }) NuvraEngine.Object.Destroy(o);
         }
 
         // Older neighbour references become the current fields once.
