@@ -262,6 +262,7 @@ namespace ToolkitTest
             LegacyFocusChecks();
             yield return StartCoroutine(FitterChecks());
             yield return StartCoroutine(AnchorChecks());
+            yield return StartCoroutine(FlipbookChecks());
             FocusChecks();
             BuildShortcuts();
             PopupChecks();
@@ -454,6 +455,36 @@ namespace ToolkitTest
             Check(toNothing.enabled && alone.transform.localPosition == new Vector3(4000f, 0f, 0f),
                   "an anchor with nothing to anchor to stays where it is and enabled");
             foreach (GameObject o in new[] { corner, middle, alone, wide.gameObject }) NuvraEngine.Object.Destroy(o);
+        }
+
+        // Frames by prefix in text order, played once on the 30-frame clock.
+        private IEnumerator FlipbookChecks()
+        {
+            GameObject so = Plain("Frames");
+            UISpriteSheet frames = so.AddComponent<UISpriteSheet>();
+            foreach (string n in new[] { "walk_2", "idle", "walk_1", "walk_10" })
+            {
+                UISpriteData d = new UISpriteData();
+                d.name = n;
+                frames.spriteList.Add(d);
+            }
+            UIAtlasSprite sprite = UIToolkitUtil.CreateWidget<UIAtlasSprite>(so);
+            sprite.sheet = frames;
+            UISpriteFlipbook book = sprite.gameObject.AddComponent<UISpriteFlipbook>();
+            book.snapSize = false;
+            book.framePrefix = "walk_";
+            Check(string.Join(",", new System.Collections.Generic.List<string>(book.frames).ToArray()) == "walk_1,walk_10,walk_2",
+                  "the frames are walk_1, walk_10, walk_2 in text order");
+            book.looping = false;
+            book.frameRate = 30;
+            book.Restart();
+            yield return StartCoroutine(Frames(5));
+            Check(!book.running && sprite.spriteName == "walk_2", "played once, it stops on its last frame: " + sprite.spriteName);
+            book.framePrefix = "idle";
+            book.Restart();
+            yield return StartCoroutine(Frames(2));
+            Check(book.frameCount == 1 && sprite.spriteName == "idle" && book.running, "a single frame never changes");
+            NuvraEngine.Object.Destroy(so);
         }
 
         // Older neighbour references become the current fields once.
