@@ -259,6 +259,7 @@ namespace ToolkitTest
             NuvraEngine.Object.Destroy(scratch.gameObject);
             ResponderChecks();
             PressEffectChecks();
+            SpriteStateChecks();
             LegacyFocusChecks();
             yield return StartCoroutine(FitterChecks());
             yield return StartCoroutine(AnchorChecks());
@@ -485,6 +486,29 @@ namespace ToolkitTest
             yield return StartCoroutine(Frames(2));
             Check(book.frameCount == 1 && sprite.spriteName == "idle" && book.running, "a single frame never changes");
             NuvraEngine.Object.Destroy(so);
+        }
+
+        // One sprite per state of a button with a collider.
+        private void SpriteStateChecks()
+        {
+            UIAtlasSprite look = UIToolkitUtil.CreateAtlasSprite(root.gameObject, sheet, "btn_blue_normal");
+            look.cachedTransform.localPosition = new Vector3(5000f, 0f, 0f);
+            UIToolkitUtil.AttachWidgetCollider(look.gameObject);
+            UISpriteStateButton b = look.gameObject.AddComponent<UISpriteStateButton>();
+            b.snapSizeToPixels = false;
+            b.normalSpriteName = "btn_blue_normal";
+            b.hoverSpriteName = "no_such_sprite";
+            b.pressedSpriteName = "btn_blue_pressed";
+            b.disabledSpriteName = "btn_blue_disabled";
+            look.SendMessage("OnHover", true);
+            Check(look.spriteName == "btn_blue_normal", "a sprite missing from the sheet leaves the sprite in place");
+            look.SendMessage("OnPress", true);
+            Check(look.spriteName == "btn_blue_pressed", "pressed, the button shows its pressed sprite");
+            b.isEnabled = false;
+            Check(look.spriteName == "btn_blue_disabled", "disabled, it shows its disabled sprite at once");
+            look.SendMessage("OnPress", false);
+            Check(look.spriteName == "btn_blue_disabled", "released while disabled, it stays disabled");
+            NuvraEngine.Object.Destroy(look.gameObject);
         }
 
         // Older neighbour references become the current fields once.
