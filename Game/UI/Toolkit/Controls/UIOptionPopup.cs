@@ -266,6 +266,12 @@ public class UIOptionPopup : UIControlBase
     {
         Highlight(label, instant);
         value = label != null ? RelayItem(label.gameObject) : null;
+        UISoundTrigger[] sounds = GetComponents<UISoundTrigger>();
+        for (int i = 0; i < sounds.Length; ++i)
+        {
+            if (sounds[i].trigger == UISoundTrigger.SoundTriggerEvent.Click)
+                UIToolkitUtil.PlayClip(sounds[i].clip, sounds[i].volume, 1f);
+        }
     }
 
     public void Highlight(UITextLabel label, bool instant)

@@ -509,6 +509,14 @@ namespace ToolkitTest
             look.SendMessage("OnPress", false);
             Check(look.spriteName == "btn_blue_disabled", "released while disabled, it stays disabled");
             NuvraEngine.Object.Destroy(look.gameObject);
+
+            GameObject quiet = Plain("QuietButton");
+            quiet.AddComponent<UIPushButton>();
+            UISoundTrigger onButton = quiet.AddComponent<UISoundTrigger>();
+            UISoundTrigger alone = Plain("Sound").AddComponent<UISoundTrigger>();
+            Check(!onButton.canPlay && alone.canPlay, "a sound trigger on a disabled button stays silent, alone it plays");
+            NuvraEngine.Object.Destroy(quiet);
+            NuvraEngine.Object.Destroy(alone.gameObject);
         }
 
         // Older neighbour references become the current fields once.
