@@ -264,6 +264,7 @@ namespace ToolkitTest
             yield return StartCoroutine(FitterChecks());
             yield return StartCoroutine(AnchorChecks());
             yield return StartCoroutine(FlipbookChecks());
+            yield return StartCoroutine(ViewportChecks());
             FocusChecks();
             BuildShortcuts();
             PopupChecks();
@@ -517,6 +518,33 @@ namespace ToolkitTest
             Check(!onButton.canPlay && alone.canPlay, "a sound trigger on a disabled button stays silent, alone it plays");
             NuvraEngine.Object.Destroy(quiet);
             NuvraEngine.Object.Destroy(alone.gameObject);
+        }
+
+        // Markers at screen points (64, 480) and (192, 192) of the 640 x 960
+        // screen: the viewport (0.1, 0.2, 0.2, 0.3) and an orthographic size
+        // of 0.3 for a full size of 1.
+        private IEnumerator ViewportChecks()
+        {
+            Camera ui = UICamera.primaryCamera;
+            GameObject tl = Plain("TopLeftMarker"), br = Plain("BottomRightMarker");
+            tl.transform.position = ui.ScreenToWorldPoint(new Vector3(64f, 480f, 0f));
+            br.transform.position = ui.ScreenToWorldPoint(new Vector3(192f, 192f, 0f));
+            GameObject co = new GameObject("Embedded");
+            Camera cam = co.AddComponent<Camera>();
+            cam.enabled = false;
+            cam.orthographic = true;
+            UICameraViewport vp = co.AddComponent<UICameraViewport>();
+            vp.sourceCamera = ui;
+            vp.topLeftCorner = tl.transform;
+            yield return StartCoroutine(Frames(2));
+            Check(cam.rect.width == 1f && cam.rect.height == 1f, "with one marker missing the viewport stays");
+            vp.bottomRightCorner = br.transform;
+            yield return null;
+            Rect r = cam.rect;
+            Check(Mathf.Abs(r.x - 0.1f) < 1e-4f && Mathf.Abs(r.y - 0.2f) < 1e-4f && Mathf.Abs(r.width - 0.2f) < 1e-4f &&
+                  Mathf.Abs(r.height - 0.3f) < 1e-4f && Mathf.Abs(cam.orthographicSize - 0.3f) < 1e-4f,
+                  "the markers give the viewport 0.1, 0.2, 0.2, 0.3 and size 0.3, not " + r + " " + cam.orthographicSize);
+            foreach (GameObject o in new[] { tl, br, co }) NuvraEngine.Object.Destroy(o);
         }
 
         // Older neighbour references become the current fields once.
