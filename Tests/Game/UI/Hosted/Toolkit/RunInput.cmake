@@ -61,6 +61,11 @@ endif()
 if(NOT output MATCHES "input language French labels Bonjour / Au revoir")
   message(FATAL_ERROR "the language popup did not switch the labels to French")
 endif()
+# The property animator trigger reported once, when its slower animator
+# finished; the trigger whose group matches no animator never did.
+if(NOT output MATCHES "input animator trigger reports 1\n")
+  message(FATAL_ERROR "the property animator trigger did not report exactly once")
+endif()
 # "Hi. Go" at ten characters a second, a fifth of a second more after the
 # stop, on the 30-frame clock: 3 + 3 + 9 + 3 + 3 frames after the first letter.
 if(NOT output MATCHES "input typewriter showed \"Hi. Go\" in 21 frames after its first letter, running False")

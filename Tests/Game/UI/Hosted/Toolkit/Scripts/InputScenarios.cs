@@ -39,6 +39,7 @@ namespace ToolkitTest
         private bool popupWasOpen;
         private UITextLabel typed;
         private int typedFirstFrame = -1;
+        private int triggerReports;
         private UITextLabel[] localisedLabels = new UITextLabel[2];
 
         private static void Say(string text) { Debug.Log("input " + text); }
@@ -265,6 +266,7 @@ namespace ToolkitTest
             yield return StartCoroutine(AnchorChecks());
             yield return StartCoroutine(FlipbookChecks());
             yield return StartCoroutine(ViewportChecks());
+            yield return StartCoroutine(AnimatorTriggerChecks());
             FocusChecks();
             BuildShortcuts();
             PopupChecks();
@@ -547,6 +549,34 @@ namespace ToolkitTest
             foreach (GameObject o in new[] { tl, br, co }) NuvraEngine.Object.Destroy(o);
         }
 
+        // A click plays both animators of the target and reports once, when
+        // the slower has finished (checked at the end of the run); a group
+        // that matches none reports never.
+        private IEnumerator AnimatorTriggerChecks()
+        {
+            GameObject target = Plain("Animated");
+            UIScaleAnimator grow = target.AddComponent<UIScaleAnimator>();
+            grow.to = new Vector3(2f, 2f, 1f);
+            grow.durationSeconds = 0.05f;
+            UIPositionAnimator move = target.AddComponent<UIPositionAnimator>();
+            move.from = target.transform.localPosition;
+            move.to = move.from + new Vector3(10f, 0f, 0f);
+            move.durationSeconds = 2f;
+            grow.enabled = move.enabled = false;
+            GameObject button = Plain("TriggerButton");
+            UIPropertyAnimatorTrigger t = button.AddComponent<UIPropertyAnimatorTrigger>();
+            t.animatorTarget = target;
+            UIEventCallback.Add(t.finishedCallbacks, delegate { triggerReports++; });
+            UIPropertyAnimatorTrigger none = button.AddComponent<UIPropertyAnimatorTrigger>();
+            none.animatorTarget = target;
+            none.animatorGroup = 5;
+            UIEventCallback.Add(none.finishedCallbacks, delegate { triggerReports += 100; });
+            yield return null;
+            button.SendMessage("OnClick");
+            yield return StartCoroutine(Frames(3));
+            Check(triggerReports == 0 && !grow.enabled && move.enabled, "no report while the slower animator still runs");
+        }
+
         // Older neighbour references become the current fields once.
         private void LegacyFocusChecks()
         {
@@ -724,6 +754,7 @@ namespace ToolkitTest
             }
             if (step == 100) StartTypewriter();
             if (typed != null && typedFirstFrame < 0 && typed.text == "H") typedFirstFrame = Time.frameCount;
+            if (step == 135) Say("animator trigger reports " + triggerReports);
             if (step == 115)
                 Say("language " + UILanguageTable.activeLanguage + " labels " + localisedLabels[0].text + " / " + localisedLabels[1].text);
             if (step == 80 && nameInput != null)
