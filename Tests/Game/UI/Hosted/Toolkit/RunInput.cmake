@@ -5,7 +5,8 @@
 # two buttons; the frame after the typing (the submitted name, the
 # password's masks, the buttons), the one with the popup's list open and the
 # one with two lines of the debug log at the top left and the one after the
-# language switch must match their goldens.
+# language switch must match their goldens; an item dragged across the
+# screen lands in a bin (golden of the frame after the drop).
 #   cmake -DPLAYER=<player> -DBUNDLE=<bundle> -DCOMPARE=<framecompare>
 #         -DGOLDENS=<folder> -DINPUT=<input.txt> -DWORK=<scratch folder> -P RunInput.cmake
 file(REMOVE_RECURSE ${WORK})
@@ -49,7 +50,8 @@ input popup opened with First
 input selected Popup
 input popup value Second
 input popup closed with Second
-input selected LanguagePopup")
+input selected LanguagePopup
+input selected CarriedItem")
 if(NOT story STREQUAL expected)
   message(FATAL_ERROR "the shortcuts and the focus answered\n${story}\nnot\n${expected}")
 endif()
@@ -71,7 +73,12 @@ endif()
 if(NOT output MATCHES "input typewriter showed \"Hi. Go\" in 21 frames after its first letter, running False")
   message(FATAL_ERROR "the typewriter did not finish in the expected frame")
 endif()
-foreach(frame 000045 000070 000088 000110)
+# The item dragged from the left across the screen joined the bin at its
+# right, under the pointer, and is no longer carried.
+if(NOT output MATCHES "input carried item under Bin at 0,0,0 carried False")
+  message(FATAL_ERROR "the dragged item did not land in the bin")
+endif()
+foreach(frame 000045 000070 000088 000110 000130)
   execute_process(
     COMMAND ${COMPARE} ${WORK}/frames/frame-${frame}.png ${GOLDENS}/input-frame-${frame}.png 2
     RESULT_VARIABLE compared OUTPUT_VARIABLE report ERROR_VARIABLE report)

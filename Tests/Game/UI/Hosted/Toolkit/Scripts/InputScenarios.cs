@@ -21,7 +21,7 @@ namespace ToolkitTest
         private void Called(GameObject sender) { calls++; }
     }
 
-    public class InputScenarios : MonoBehaviour
+    public partial class InputScenarios : MonoBehaviour
     {
         private const string SavedKey = "input.scratch";
 
@@ -267,6 +267,7 @@ namespace ToolkitTest
             yield return StartCoroutine(FlipbookChecks());
             yield return StartCoroutine(ViewportChecks());
             yield return StartCoroutine(AnimatorTriggerChecks());
+            CarryChecks();
             FocusChecks();
             BuildShortcuts();
             PopupChecks();
@@ -754,6 +755,8 @@ namespace ToolkitTest
             }
             if (step == 100) StartTypewriter();
             if (typed != null && typedFirstFrame < 0 && typed.text == "H") typedFirstFrame = Time.frameCount;
+            if (step == 112) BuildCarry();
+            if (step == 132 && carried != null) ReportCarry();
             if (step == 135) Say("animator trigger reports " + triggerReports);
             if (step == 115)
                 Say("language " + UILanguageTable.activeLanguage + " labels " + localisedLabels[0].text + " / " + localisedLabels[1].text);
