@@ -51,7 +51,8 @@ input selected Popup
 input popup value Second
 input popup closed with Second
 input selected LanguagePopup
-input selected CarriedItem")
+input selected CarriedItem
+input selected Mover")
 if(NOT story STREQUAL expected)
   message(FATAL_ERROR "the shortcuts and the focus answered\n${story}\nnot\n${expected}")
 endif()
@@ -77,6 +78,12 @@ endif()
 # right, under the pointer, and is no longer carried.
 if(NOT output MATCHES "input carried item under Bin at 0,0,0 carried False")
   message(FATAL_ERROR "the dragged item did not land in the bin")
+endif()
+# The mover dragged up and to the right follows only along x, and not for
+# the first drag step, which only finds the pointer: two steps of 20 points
+# (40 pixels, one unit each) from -250.
+if(NOT output MATCHES "input mover at -170,-180,0")
+  message(FATAL_ERROR "the drag mover did not follow the pointer along x alone")
 endif()
 foreach(frame 000045 000070 000088 000110 000130)
   execute_process(

@@ -268,6 +268,7 @@ namespace ToolkitTest
             yield return StartCoroutine(ViewportChecks());
             yield return StartCoroutine(AnimatorTriggerChecks());
             CarryChecks();
+            DragChecks();
             FocusChecks();
             BuildShortcuts();
             PopupChecks();
@@ -755,8 +756,16 @@ namespace ToolkitTest
             }
             if (step == 100) StartTypewriter();
             if (typed != null && typedFirstFrame < 0 && typed.text == "H") typedFirstFrame = Time.frameCount;
-            if (step == 112) BuildCarry();
-            if (step == 132 && carried != null) ReportCarry();
+            if (step == 112)
+            {
+                BuildCarry();
+                BuildMover();
+            }
+            if (step == 132 && carried != null)
+            {
+                ReportCarry();
+                ReportMover();
+            }
             if (step == 135) Say("animator trigger reports " + triggerReports);
             if (step == 115)
                 Say("language " + UILanguageTable.activeLanguage + " labels " + localisedLabels[0].text + " / " + localisedLabels[1].text);
