@@ -52,7 +52,8 @@ input popup value Second
 input popup closed with Second
 input selected LanguagePopup
 input selected CarriedItem
-input selected Mover")
+input selected Mover
+input selected ChatBox")
 if(NOT story STREQUAL expected)
   message(FATAL_ERROR "the shortcuts and the focus answered\n${story}\nnot\n${expected}")
 endif()
@@ -84,6 +85,12 @@ endif()
 # (40 pixels, one unit each) from -250.
 if(NOT output MATCHES "input mover at -170,-180,0")
   message(FATAL_ERROR "the drag mover did not follow the pointer along x alone")
+endif()
+# The chat box of twelve one-line paragraphs shows its newest five; the
+# drag down by 40 points (80 pixels, four lines of 20) scrolls it back by
+# 4 of its 7 scrollable lines: at 3/7 it shows lines 4 to 8.
+if(NOT output MATCHES "input chat box shows L4 L5 L6 L7 L8 at 0.429")
+  message(FATAL_ERROR "the chat box did not scroll back with the drag")
 endif()
 foreach(frame 000045 000070 000088 000110 000130)
   execute_process(

@@ -269,6 +269,7 @@ namespace ToolkitTest
             yield return StartCoroutine(AnimatorTriggerChecks());
             CarryChecks();
             DragChecks();
+            yield return StartCoroutine(TextBoxChecks());
             FocusChecks();
             BuildShortcuts();
             PopupChecks();
@@ -760,12 +761,15 @@ namespace ToolkitTest
             {
                 BuildCarry();
                 BuildMover();
+                BuildChat();
             }
             if (step == 132 && carried != null)
             {
                 ReportCarry();
                 ReportMover();
             }
+            if (step == 114) Fill(chat, 1, 12);
+            if (step == 139) ReportChat();
             if (step == 135) Say("animator trigger reports " + triggerReports);
             if (step == 115)
                 Say("language " + UILanguageTable.activeLanguage + " labels " + localisedLabels[0].text + " / " + localisedLabels[1].text);
