@@ -92,7 +92,13 @@ endif()
 if(NOT output MATCHES "input chat box shows L4 L5 L6 L7 L8 at 0.429")
   message(FATAL_ERROR "the chat box did not scroll back with the drag")
 endif()
-foreach(frame 000045 000070 000088 000110 000130)
+# The hover tip from the shared prefab, shown at frame 136, has faded once
+# on the 30-frame clock: its alpha moves a third of the way (1/30 s at speed
+# 10) and its widgets are drawn at the square of that.
+if(NOT output MATCHES "input hover tip shown True alpha 0.333 drawn 0.111")
+  message(FATAL_ERROR "the hover tip did not fade in from its first frame")
+endif()
+foreach(frame 000045 000070 000088 000110 000130 000139)
   execute_process(
     COMMAND ${COMPARE} ${WORK}/frames/frame-${frame}.png ${GOLDENS}/input-frame-${frame}.png 2
     RESULT_VARIABLE compared OUTPUT_VARIABLE report ERROR_VARIABLE report)

@@ -762,13 +762,20 @@ namespace ToolkitTest
                 BuildCarry();
                 BuildMover();
                 BuildChat();
+                BuildTip();
             }
             if (step == 132 && carried != null)
             {
                 ReportCarry();
                 ReportMover();
             }
-            if (step == 114) Fill(chat, 1, 12);
+            if (step == 114)
+            {
+                Fill(chat, 1, 12);
+                if (tip != null) TipChecks();
+            }
+            if (step == 136 && tip != null) UIHoverTip.ShowText("Hover tip");
+            if (step == 137 && tip != null) ReportTip();
             if (step == 139) ReportChat();
             if (step == 135) Say("animator trigger reports " + triggerReports);
             if (step == 115)
