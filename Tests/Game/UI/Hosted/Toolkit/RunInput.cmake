@@ -98,6 +98,11 @@ endif()
 if(NOT output MATCHES "input hover tip shown True alpha 0.333 drawn 0.111")
   message(FATAL_ERROR "the hover tip did not fade in from its first frame")
 endif()
+# A member binding from the tip's fade to a label's text keeps the label
+# showing the fade's text form every frame.
+if(NOT output MATCHES "input fade label follows the tip at 0\\.[0-9]+")
+  message(FATAL_ERROR "the member binding did not copy the tip's fade into the label")
+endif()
 foreach(frame 000045 000070 000088 000110 000130 000139)
   execute_process(
     COMMAND ${COMPARE} ${WORK}/frames/frame-${frame}.png ${GOLDENS}/input-frame-${frame}.png 2

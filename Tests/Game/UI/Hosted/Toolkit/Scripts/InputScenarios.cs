@@ -269,6 +269,7 @@ namespace ToolkitTest
             yield return StartCoroutine(AnimatorTriggerChecks());
             CarryChecks();
             DragChecks();
+            BindingChecks();
             yield return StartCoroutine(TextBoxChecks());
             FocusChecks();
             BuildShortcuts();
@@ -763,6 +764,7 @@ namespace ToolkitTest
                 BuildMover();
                 BuildChat();
                 BuildTip();
+                if (tip != null) BuildFadeLabel();
             }
             if (step == 132 && carried != null)
             {
@@ -776,7 +778,11 @@ namespace ToolkitTest
             }
             if (step == 136 && tip != null) UIHoverTip.ShowText("Hover tip");
             if (step == 137 && tip != null) ReportTip();
-            if (step == 139) ReportChat();
+            if (step == 139)
+            {
+                ReportChat();
+                if (fadeLabel != null) ReportFadeLabel();
+            }
             if (step == 135) Say("animator trigger reports " + triggerReports);
             if (step == 115)
                 Say("language " + UILanguageTable.activeLanguage + " labels " + localisedLabels[0].text + " / " + localisedLabels[1].text);
