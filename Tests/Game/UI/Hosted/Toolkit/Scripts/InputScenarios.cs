@@ -468,16 +468,9 @@ namespace ToolkitTest
         // Frames by prefix in text order, played once on the 30-frame clock.
         private IEnumerator FlipbookChecks()
         {
+            // The common sheet holds the walking figure's frames.
             GameObject so = Plain("Frames");
-            UISpriteSheet frames = so.AddComponent<UISpriteSheet>();
-            foreach (string n in new[] { "walk_2", "idle", "walk_1", "walk_10" })
-            {
-                UISpriteData d = new UISpriteData();
-                d.name = n;
-                frames.spriteList.Add(d);
-            }
-            UIAtlasSprite sprite = UIToolkitUtil.CreateWidget<UIAtlasSprite>(so);
-            sprite.sheet = frames;
+            UIAtlasSprite sprite = UIToolkitUtil.CreateAtlasSprite(so, sheet, "idle");
             UISpriteFlipbook book = sprite.gameObject.AddComponent<UISpriteFlipbook>();
             book.snapSize = false;
             book.framePrefix = "walk_";
