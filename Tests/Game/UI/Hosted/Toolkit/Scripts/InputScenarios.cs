@@ -270,6 +270,7 @@ namespace ToolkitTest
             CarryChecks();
             DragChecks();
             BindingChecks();
+            PanChecks();
             yield return StartCoroutine(TextBoxChecks());
             FocusChecks();
             BuildShortcuts();
