@@ -103,6 +103,10 @@ endif()
 if(NOT output MATCHES "input fade label follows the tip at 0\\.[0-9]+")
   message(FATAL_ERROR "the member binding did not copy the tip's fade into the label")
 endif()
+# The hover animation trigger played once per change of state: two reports.
+if(NOT output MATCHES "input animation trigger reports 2\n")
+  message(FATAL_ERROR "the animation trigger checks did not run to their end")
+endif()
 foreach(frame 000045 000070 000088 000110 000130 000139)
   execute_process(
     COMMAND ${COMPARE} ${WORK}/frames/frame-${frame}.png ${GOLDENS}/input-frame-${frame}.png 2

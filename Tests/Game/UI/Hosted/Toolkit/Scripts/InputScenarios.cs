@@ -758,6 +758,7 @@ namespace ToolkitTest
                 BuildMover();
                 BuildChat();
                 BuildTip();
+                StartCoroutine(ClipTriggerChecks());
                 if (tip != null) BuildFadeLabel();
             }
             if (step == 132 && carried != null)
