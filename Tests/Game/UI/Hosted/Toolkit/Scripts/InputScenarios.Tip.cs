@@ -16,6 +16,23 @@ namespace ToolkitTest
             tip = UIToolkitUtil.AddChild(root.gameObject, prefab).GetComponent<UIHoverTip>();
         }
 
+        // The shared option popup opens its list from the common sheet.
+        private void SharedPopupCheck()
+        {
+            GameObject prefab = Resources.Load("Toolkit/optionPopup") as GameObject;
+            UIOptionPopup p = prefab != null ? prefab.GetComponent<UIOptionPopup>() : null;
+            Check(p != null && p.spriteSheet == sheet && p.bitmapFont == font, "the shared option popup prefab loads with the common sheet and font");
+            if (p == null) return;
+            GameObject placed = UIToolkitUtil.AddChild(root.gameObject, prefab);
+            placed.transform.localPosition = new Vector3(6000f, 0f, 0f);
+            UIOptionPopup popup = placed.GetComponent<UIOptionPopup>();
+            popup.items.AddRange(new[] { "One", "Two" });
+            popup.Open();
+            Check(popup.isOpen, "the shared option popup opens its list");
+            popup.Close();
+            NuvraEngine.Object.Destroy(placed);
+        }
+
         // Without a camera, a tip near the right edge ends at the edge; an
         // empty text hides it at once.
         private void TipChecks()

@@ -758,6 +758,7 @@ namespace ToolkitTest
                 BuildMover();
                 BuildChat();
                 BuildTip();
+                SharedPopupCheck();
                 StartCoroutine(ClipTriggerChecks());
                 if (tip != null) BuildFadeLabel();
             }
