@@ -412,6 +412,11 @@ const PlantedFault kPlantedFaults[] = {
     { "SymbolOfAMissingSprite", "Atlases/fixture.atlas",
       { { "icon_7 24x24 icon id=7 color=#806020 padding=2\n", "icon_7 24x24 icon id=7 color=#806020 padding=2\nsymbol corners :ok: framed\n" } },
       "fixture.atlas:9: the symbol ':ok:' needs the font sprite 'corners' and the sprite 'framed' in this atlas" },
+    { "KeptPassword", "Prefabs/Test/loginFields.prefab", { { "UITextInput Password", "UITextInput Password savedAs=pw" } },
+      "loginFields.prefab:6: the password input at 'LoginFields/Password' would keep its text in the preferences under 'pw': "
+      "a password input has no savedAs" },
+    { "KeptPasswordByNumber", "Prefabs/Test/loginFields.prefab", { { "UITextInput Password", "UITextInput inputType=2 savedAs=pw" } },
+      "the password input at 'LoginFields/Password' would keep its text" },
     { "WindowWithoutPrefab", "Prefabs/UI/fixtureWindow.prefab", {},
       "window class 'FixtureWindow' has no prefab at \"UI/fixtureWindow\" (Content/Prefabs/UI/fixtureWindow.prefab)" },
 };
