@@ -9,6 +9,8 @@ using NuvraEngine;
 public class LoginRoadDriver : MonoBehaviour
 {
     private int stage;
+    private float quitAt;
+    private const float SilenceSeconds = 1.5f;
 
     // The road runs on through the scene changes, as the controller does.
     void Awake()
@@ -35,12 +37,24 @@ public class LoginRoadDriver : MonoBehaviour
             login.ButtonClicked(LoginWindow.EnterButton);
             stage = 1;
         }
-        else if (stage == 1 && windows.FindWindow<MainMenuWindow>() != null)
+        else if (stage == 1 && windows.mainMenuWindow != null && windows.mainMenuWindow.runBegins > 0)
         {
+            MainMenuWindow menu = windows.mainMenuWindow;
             Player p = PlayerManager.GetInstance().player;
             Debug.Log("login road: main menu, player " + p.uid + " level " + p.level + ", "
                 + StorageManager.GetInstance().cards.Count + " cards, in game " + controller.inGame);
+            Debug.Log("login road: menu shows level " + menu.Shown("level") + ", stamina " + menu.Shown("stamina"));
             stage = 2;
+            quitAt = Time.realtimeSinceStartup + SilenceSeconds;
+        }
+        // The menu's own requests are answered; the server then hears nothing
+        // more until the player leaves.
+        else if (stage == 2 && Time.realtimeSinceStartup >= quitAt)
+        {
+            MaskWindow mask = MaskWindow.instance;
+            Debug.Log("login road: after the menu's requests the lock is " + (mask != null && mask.IsLocked ? "held" : "free")
+                + ", the loading window " + (windows.loadingWindow == null && windows.FindWindow<LoadingWindow>() == null ? "gone" : "left"));
+            stage = 3;
             ConnectManager.get_Instance().CloseAll();
             Application.Quit();
         }
