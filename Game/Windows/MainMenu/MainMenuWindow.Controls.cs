@@ -260,7 +260,7 @@ public partial class MainMenuWindow
         Player me = Me;
         int missing = MainMenuBadgeRules.MissingStamina(me.GetStamina(), me.staminaMax);
         bool noProp = StorageManager.GetInstance().GetPropCount(StaminaProp) <= 0;
-        WindowManager.get_Instance().OpenWindowWithCallback<TiliMessageWindow>(delegate(TiliMessageWindow w)
+        WindowManager.get_Instance().OpenPopupWithCallback<TiliMessageWindow>(delegate(TiliMessageWindow w)
         {
             if (noProp) w.HideAndReset();
             w.ShowMissing(missing);
@@ -313,7 +313,7 @@ public partial class MainMenuWindow
         PortRegistry ports = PortRegistry.get_Instance();
         Player me = Me;
         if (me.IsCounterPending())
-            ports.GetPort<SimpleNoticePort>().Access(delegate(int n) { }, null);
+            ports.GetPort<SimpleNoticePort>().Access(me.ResetCounter, null);
         ports.GetPort<FuBenInfoPort>().Access(delegate
         {
             ports.GetPort<FuBenInfoPort>().Access(delegate

@@ -166,11 +166,12 @@ public partial class MainMenuWindow : WindowBase
         if (manager.mainMenuWindow == this) manager.mainMenuWindow = null;
     }
 
-    // A refresh from outside runs the badges again.
+    // A refresh from outside shows the player's values and the badges read
+    // from what the game holds; only the begin routine asks the server.
     public override void Refresh()
     {
         refreshes++;
-        RefreshAll();
+        RefreshHeldBadges();
     }
 
     private static void StopTimer(ref Timer t)
@@ -272,15 +273,7 @@ public partial class MainMenuWindow : WindowBase
         WindowManager.get_Instance().DestroyWindowsExcept(new WindowBase[] { this });
         GuideManager.GetInstance().ShowGuide();
         SetActive(shopGroupDot, false);
-        Guarded(RefreshPlayerInfo);
-        Guarded(RefreshChatBadge);
-        Guarded(RefreshMailBadge);
-        Guarded(RefreshPower);
-        Guarded(RefreshHeroRoadBadge);
-        Guarded(RefreshFriendBadge);
-        Guarded(RefreshTaskBadges);
-        Guarded(RefreshVipGiftBadge);
-        Guarded(RefreshArenaBadge);
+        RefreshHeldBadges();
         Guarded(RefreshGuildBadge);
         Ports.GetPort<InviteInfoPort>().Access(delegate
         {
@@ -296,6 +289,19 @@ public partial class MainMenuWindow : WindowBase
     }
 
     // ---- badges ----
+
+    private void RefreshHeldBadges()
+    {
+        Guarded(RefreshPlayerInfo);
+        Guarded(RefreshChatBadge);
+        Guarded(RefreshMailBadge);
+        Guarded(RefreshPower);
+        Guarded(RefreshHeroRoadBadge);
+        Guarded(RefreshFriendBadge);
+        Guarded(RefreshTaskBadges);
+        Guarded(RefreshVipGiftBadge);
+        Guarded(RefreshArenaBadge);
+    }
 
     // One refresh whose data are missing or broken is logged and leaves its
     // badge as it was; the others and the unlock still run.
