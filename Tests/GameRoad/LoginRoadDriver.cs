@@ -10,6 +10,7 @@ public class LoginRoadDriver : MonoBehaviour
 {
     private int stage;
     private float quitAt;
+    private MainMenuWindow firstMenu;
     private const float SilenceSeconds = 1.5f;
 
     // The road runs on through the scene changes, as the controller does.
@@ -47,14 +48,34 @@ public class LoginRoadDriver : MonoBehaviour
             stage = 2;
             quitAt = Time.realtimeSinceStartup + SilenceSeconds;
         }
-        // The menu's own requests are answered; the server then hears nothing
-        // more until the player leaves.
+        // The menu's own requests are answered and the server hears nothing
+        // more; the mail entry then opens the mailbox without a request.
         else if (stage == 2 && Time.realtimeSinceStartup >= quitAt)
         {
             MaskWindow mask = MaskWindow.instance;
             Debug.Log("login road: after the menu's requests the lock is " + (mask != null && mask.IsLocked ? "held" : "free")
                 + ", the loading window " + (windows.loadingWindow == null && windows.FindWindow<LoadingWindow>() == null ? "gone" : "left"));
+            firstMenu = windows.mainMenuWindow;
+            firstMenu.ButtonClicked(MainMenuWindow.MailButton);
             stage = 3;
+        }
+        else if (stage == 3 && windows.FindWindow<MailWindow>() != null && windows.FindWindow<MailWindow>().IsOpen)
+        {
+            MailWindow mail = windows.FindWindow<MailWindow>();
+            Debug.Log("login road: the mail entry opened the mailbox on tab " + mail.tab);
+            mail.CloseWindow();
+            stage = 4;
+        }
+        // Back at the menu it begins again and asks its badges again.
+        else if (stage == 4 && windows.mainMenuWindow != null && windows.mainMenuWindow != firstMenu && windows.mainMenuWindow.runBegins > 0)
+        {
+            Debug.Log("login road: back at a new menu, which began again");
+            stage = 5;
+            quitAt = Time.realtimeSinceStartup + SilenceSeconds;
+        }
+        else if (stage == 5 && Time.realtimeSinceStartup >= quitAt)
+        {
+            stage = 6;
             ConnectManager.get_Instance().CloseAll();
             Application.Quit();
         }
