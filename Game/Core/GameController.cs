@@ -91,6 +91,8 @@ public class GameController : BehaviourBase
     public int lastServerDay = -1;
     // Shows the main menu's controller entry.
     public bool optionFlag;
+    // The main menu opens the bulletins when it first begins after login.
+    public bool showBulletins;
     // Set when the resources reload after an update has finished.
     public bool reloadFinished;
     // The text the loading tip shows (the tip's GUI text once there is one).

@@ -249,7 +249,18 @@ public partial class MainMenuWindow : WindowBase
             return;
         }
         GuideManager guide = GuideManager.GetInstance();
-        if (guide.IsGuideOver()) guide.ContinueSubGuide();
+        if (guide.IsGuideOver())
+        {
+            GameController controller = GameController.instance;
+            List<string> bulletins = BulletinManager.GetInstance().bulletins;
+            // The bulletins keep the lock for what follows them.
+            if (controller != null && controller.showBulletins && bulletins != null && bulletins.Count > 0)
+            {
+                WindowManager.get_Instance().OpenWindowWithCallback<BulletinWindow>(delegate(BulletinWindow w) { w.Init(); });
+                return;
+            }
+            guide.ContinueSubGuide();
+        }
         MaskWindow.UnlockEx(true);
     }
 
