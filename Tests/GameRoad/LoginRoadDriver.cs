@@ -11,6 +11,12 @@ public class LoginRoadDriver : MonoBehaviour
     private int stage;
     private float quitAt;
     private MainMenuWindow firstMenu;
+    private int nextRow;
+    private static readonly string[] Rows =
+    {
+        MainMenuWindow.HolidayButton, MainMenuWindow.PlayerInfoButton, MainMenuWindow.ChatButton,
+        MainMenuWindow.LuckyDrawButton, MainMenuWindow.HallowsButton, MainMenuWindow.OnlineAwardButton,
+    };
     private const float SilenceSeconds = 1.5f;
 
     // The road runs on through the scene changes, as the controller does.
@@ -66,16 +72,36 @@ public class LoginRoadDriver : MonoBehaviour
             mail.CloseWindow();
             stage = 4;
         }
-        // Back at the menu it begins again and asks its badges again.
+        // Back at the menu it begins again and asks its badges again; then
+        // each entry of a least window opens it from its prefab and its close
+        // button brings a new menu back.
         else if (stage == 4 && windows.mainMenuWindow != null && windows.mainMenuWindow != firstMenu && windows.mainMenuWindow.runBegins > 0)
         {
-            Debug.Log("login road: back at a new menu, which began again");
-            stage = 5;
-            quitAt = Time.realtimeSinceStartup + SilenceSeconds;
+            if (nextRow == 0) Debug.Log("login road: back at a new menu, which began again");
+            firstMenu = windows.mainMenuWindow;
+            if (nextRow < Rows.Length)
+            {
+                firstMenu.ButtonClicked(Rows[nextRow]);
+                stage = 5;
+            }
+            else
+            {
+                stage = 6;
+                quitAt = Time.realtimeSinceStartup + SilenceSeconds;
+            }
         }
-        else if (stage == 5 && Time.realtimeSinceStartup >= quitAt)
+        else if (stage == 5)
         {
-            stage = 6;
+            TitledWindow opened = windows.GetTopWindow() as TitledWindow;
+            if (opened == null || !opened.IsOpen) return;
+            Debug.Log("login road: " + Rows[nextRow] + " opened " + opened.Name + " titled \"" + (opened.titleText == null ? "" : opened.titleText.text) + "\"");
+            nextRow++;
+            opened.ButtonClicked(TitledWindow.CloseButton);
+            stage = 4;
+        }
+        else if (stage == 6 && Time.realtimeSinceStartup >= quitAt)
+        {
+            stage = 7;
             ConnectManager.get_Instance().CloseAll();
             Application.Quit();
         }
