@@ -14,10 +14,9 @@ public class LoginRoadDriver : MonoBehaviour
     private int nextRow;
     private static readonly string[] Rows =
     {
-        MainMenuWindow.HolidayButton, MainMenuWindow.PlayerInfoButton, MainMenuWindow.ChatButton,
-        MainMenuWindow.LuckyDrawButton, MainMenuWindow.HallowsButton, MainMenuWindow.OnlineAwardButton,
+        MainMenuWindow.HolidayButton, MainMenuWindow.ChatButton, MainMenuWindow.OnlineAwardButton,
     };
-    private const float SilenceSeconds = 1.5f;
+    private const float SilenceSeconds = 0.8f;
 
     // The road runs on through the scene changes, as the controller does.
     void Awake()

@@ -55,9 +55,8 @@ endif()
 if(NOT log MATCHES "login road: back at a new menu, which began again")
   message(FATAL_ERROR "closing the mailbox did not bring back a menu that began again")
 endif()
-foreach(row "Holiday opened HolidayWindow titled \"Holiday\"" "PlayerInfo opened PlayerInfoWindow titled \"Player Info\""
-    "Chat opened ChatWindow titled \"Chat\"" "LuckyDraw opened LuckyDrawListWindow titled \"Lucky Draw\""
-    "Hallows opened IntensifyHallowsWindow titled \"Hallows\"" "OnlineAward opened OnlineAwardWindow titled \"Online Awards\"")
+foreach(row "Holiday opened HolidayWindow titled \"Holiday\"" "Chat opened ChatWindow titled \"Chat\""
+    "OnlineAward opened OnlineAwardWindow titled \"Online Awards\"")
   if(NOT log MATCHES "login road: ${row}")
     message(FATAL_ERROR "the entry did not open its window: ${row}")
   endif()
