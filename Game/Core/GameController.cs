@@ -86,6 +86,13 @@ public class GameController : BehaviourBase
     public bool guideHold;
     // A switch that the server's configuration rows set through row id 3.
     public bool configSwitch;
+    // The main menu's day check: its timer and the server day it last saw.
+    public Timer dayTimer;
+    public int lastServerDay = -1;
+    // Shows the main menu's controller entry.
+    public bool optionFlag;
+    // The main menu opens the bulletins when it first begins after login.
+    public bool showBulletins;
     // Set when the resources reload after an update has finished.
     public bool reloadFinished;
     // The text the loading tip shows (the tip's GUI text once there is one).
