@@ -184,7 +184,7 @@ public class GameController : BehaviourBase
             WindowManager.get_Instance().OpenMainWindow();
             return;
         }
-        WindowManager.get_Instance().OpenWindow<LoginWindow>();
+        WindowManager.get_Instance().OpenWindow<GameLoginWindow>();
         BackGroundWindow.ChangeBackground(LoginBackground);
         instance.InitNetwork();
     }
@@ -360,9 +360,9 @@ public class GameController : BehaviourBase
     private void OnLossBeforeLogin(MessageHandle answer)
     {
         WindowManager windows = WindowManager.get_Instance();
-        LoginWindow login = windows.FindWindow<LoginWindow>();
+        GameLoginWindow login = windows.FindWindow<GameLoginWindow>();
         windows.DestroyWindowsExcept(login == null ? new WindowBase[0] : new WindowBase[] { login });
-        if (login == null) windows.OpenWindow<LoginWindow>();
+        if (login == null) windows.OpenWindow<GameLoginWindow>();
     }
 
     private void ShowRetryDialog(bool reconnect)
@@ -451,7 +451,7 @@ public class GameController : BehaviourBase
         windows.DestroyWindowsExcept(new WindowBase[0]);
         SceneLoader.Instance.LoadSceneEx(SceneLoader.MainScene, false, null, delegate
         {
-            windows.OpenWindow<LoginWindow>();
+            windows.OpenWindow<GameLoginWindow>();
         });
     }
 

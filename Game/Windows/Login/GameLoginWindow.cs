@@ -1,7 +1,7 @@
 // The window the game opens at start: server choice and entry. Entering logs
 // the player in to the chosen server and hands the accepted login to the
 // controller, which loads the main scene and runs the login chain.
-public class LoginWindow : WindowBase
+public class GameLoginWindow : WindowBase
 {
     public const string EnterButton = "enter";
     // The account text of the development login; never a credential.
