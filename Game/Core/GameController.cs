@@ -280,7 +280,11 @@ public class GameController : BehaviourBase
         ConnectManager.get_Instance().Init(gameObject);
         RequestDispatcher.Instance.defaultCallback = PushDispatcher.get_Instance().OnPush;
         // The list the SDK delivers chooses the server the ports send to.
-        AndroidSDKManager.ServerListCallback = delegate(List<Json_ServerInfo> servers) { OnServerListLoaded(servers); };
+        AndroidSDKManager.ServerListCallback = delegate(List<Json_ServerInfo> servers)
+        {
+            Json_ServerInfo chosen = OnServerListLoaded(servers);
+            if (AndroidSDKManager.ServerInfoCallback != null) AndroidSDKManager.ServerInfoCallback(chosen);
+        };
     }
 
     // ---- entering the game ----
@@ -298,6 +302,23 @@ public class GameController : BehaviourBase
         {
             loginStepWaiter.SetFlagA(1);
         });
+    }
+
+    // The game server the last showing of the login screen pointed at.
+    [NonSerialized] public Json_ServerInfo chosenServer;
+
+    // Runs whenever the login screen shows a chosen server: a connection
+    // left open to a server chosen before is closed, so that the requests
+    // that follow only ever reach the one shown.
+    public void AfterServerChoice()
+    {
+        Json_ServerInfo now = ServerInfoManager.GetInstance().currentServer;
+        Json_ServerInfo before = chosenServer;
+        chosenServer = now;
+        if (before == null || now == null) return;
+        if (before.host == now.host && before.port == now.port) return;
+        ConnectManager connections = ConnectManager.get_Instance();
+        if (!string.IsNullOrEmpty(before.host) && connections.Pool != null) connections.Close(before.host, before.port);
     }
 
     // ---- connection loss ----
