@@ -153,11 +153,11 @@ public class RoleNameWindow : WindowBase
     private IEnumerator CentreOnRandomCharacter()
     {
         yield return null;
-        int index = UnityRandom(CharacterIds.Length);
+        int index = RandomIndex(CharacterIds.Length);
         if (centring != null && index < items.Length && items[index] != null) centring.CenterOn(items[index].transform);
     }
 
-    private static int UnityRandom(int count) { return NuvraEngine.Random.Range(0, count); }
+    private static int RandomIndex(int count) { return NuvraEngine.Random.Range(0, count); }
 
     // Wraps the ring, scales and shades each item by its distance from the
     // centre and follows the nearest one.

@@ -26,10 +26,10 @@ public class ServerSelectWindow : WindowBase
     public override void PlayOpenSound()
     {
         base.PlayOpenSound();
-        Setup();
+        SetUpList();
     }
 
-    private new void Setup()
+    private void SetUpList()
     {
         BackGroundWindow.ChangeBackground(Background);
         ServerInfoManager servers = ServerInfoManager.GetInstance();
