@@ -191,7 +191,7 @@ public class GameController : BehaviourBase
             WindowManager.get_Instance().OpenMainWindow();
             return;
         }
-        WindowManager.get_Instance().OpenWindow<LoginWindow>();
+        WindowManager.get_Instance().OpenWindow<GameLoginWindow>();
         BackGroundWindow.ChangeBackground(LoginBackground);
         instance.InitNetwork();
     }
@@ -287,7 +287,11 @@ public class GameController : BehaviourBase
         ConnectManager.get_Instance().Init(gameObject);
         RequestDispatcher.Instance.defaultCallback = PushDispatcher.get_Instance().OnPush;
         // The list the SDK delivers chooses the server the ports send to.
-        AndroidSDKManager.ServerListCallback = delegate(List<Json_ServerInfo> servers) { OnServerListLoaded(servers); };
+        AndroidSDKManager.ServerListCallback = delegate(List<Json_ServerInfo> servers)
+        {
+            Json_ServerInfo chosen = OnServerListLoaded(servers);
+            if (AndroidSDKManager.ServerInfoCallback != null) AndroidSDKManager.ServerInfoCallback(chosen);
+        };
     }
 
     // ---- entering the game ----
@@ -305,6 +309,23 @@ public class GameController : BehaviourBase
         {
             loginStepWaiter.SetFlagA(1);
         });
+    }
+
+    // The game server the last showing of the login screen pointed at.
+    [NonSerialized] public Json_ServerInfo chosenServer;
+
+    // Runs whenever the login screen shows a chosen server: a connection
+    // left open to a server chosen before is closed, so that the requests
+    // that follow only ever reach the one shown.
+    public void AfterServerChoice()
+    {
+        Json_ServerInfo now = ServerInfoManager.GetInstance().currentServer;
+        Json_ServerInfo before = chosenServer;
+        chosenServer = now;
+        if (before == null || now == null) return;
+        if (before.host == now.host && before.port == now.port) return;
+        ConnectManager connections = ConnectManager.get_Instance();
+        if (!string.IsNullOrEmpty(before.host) && connections.Pool != null) connections.Close(before.host, before.port);
     }
 
     // ---- connection loss ----
@@ -367,9 +388,9 @@ public class GameController : BehaviourBase
     private void OnLossBeforeLogin(MessageHandle answer)
     {
         WindowManager windows = WindowManager.get_Instance();
-        LoginWindow login = windows.FindWindow<LoginWindow>();
+        GameLoginWindow login = windows.FindWindow<GameLoginWindow>();
         windows.DestroyWindowsExcept(login == null ? new WindowBase[0] : new WindowBase[] { login });
-        if (login == null) windows.OpenWindow<LoginWindow>();
+        if (login == null) windows.OpenWindow<GameLoginWindow>();
     }
 
     private void ShowRetryDialog(bool reconnect)
@@ -458,7 +479,7 @@ public class GameController : BehaviourBase
         windows.DestroyWindowsExcept(new WindowBase[0]);
         SceneLoader.Instance.LoadSceneEx(SceneLoader.MainScene, false, null, delegate
         {
-            windows.OpenWindow<LoginWindow>();
+            windows.OpenWindow<GameLoginWindow>();
         });
     }
 

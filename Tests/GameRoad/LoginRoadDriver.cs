@@ -36,7 +36,7 @@ public class LoginRoadDriver : MonoBehaviour
         if (controller == null) return;
         if (stage == 0)
         {
-            LoginWindow login = windows.FindWindow<LoginWindow>();
+            GameLoginWindow login = windows.FindWindow<GameLoginWindow>();
             if (login == null || AndroidSDKManager.ServerListCallback == null) return;
             int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
             controller.useTestServers = true;
@@ -45,7 +45,7 @@ public class LoginRoadDriver : MonoBehaviour
             GuideManager.GetInstance().stepIndex = int.MaxValue;
             AndroidSDKManager.ServerListCallback(new List<Json_ServerInfo> { new Json_ServerInfo("1", "127.0.0.1", port, "loopback") });
             Debug.Log("login road: server " + ServerInfoManager.GetInstance().currentServer.name);
-            login.ButtonClicked(LoginWindow.EnterButton);
+            login.ButtonClicked(GameLoginWindow.EnterButton);
             stage = 1;
         }
         else if (stage == 1 && windows.mainMenuWindow != null && windows.mainMenuWindow.runBegins > 0)

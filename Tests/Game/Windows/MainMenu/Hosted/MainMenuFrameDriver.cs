@@ -19,7 +19,7 @@ public class MainMenuFrameDriver : MonoBehaviour
         WindowManager windows = WindowManager.get_Instance();
         if (stage == 0)
         {
-            LoginWindow login = windows.FindWindow<LoginWindow>();
+            GameLoginWindow login = windows.FindWindow<GameLoginWindow>();
             if (login == null || !login.IsOpen) return;
             GameRandom.source = delegate(int min, int max) { return min; };
             Player p = PlayerManager.GetInstance().player;
