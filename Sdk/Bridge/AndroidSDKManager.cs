@@ -242,12 +242,13 @@ public class AndroidSDKManager : BehaviourBase
 
     public void OnGetMessage(string text)
     {
-        DebugLog(text);
         Dictionary<string, object> message = Json.Deserialize(text) as Dictionary<string, object>;
         if (message == null) return; // not an object: nothing to act on
         object headValue;
         if (!message.TryGetValue("head", out headValue) || !(headValue is string)) return;
         string head = (string)headValue;
+        // Only the head: a login's body carries the channel token.
+        DebugLog(head);
 
         if (head == "get_platform_success")
         {
@@ -294,7 +295,6 @@ public class AndroidSDKManager : BehaviourBase
             GameController.ReportGameStep(17);
             object body;
             message.TryGetValue("body", out body);
-            DebugLog(body);
             loggedIn = true;
             if (body == null)
             {
@@ -305,6 +305,8 @@ public class AndroidSDKManager : BehaviourBase
             Dictionary<string, object> auth = BodyObject(message);
             userInfo = new PlatFormUserInfo(TextOf(auth, "loginurl"));
             userInfo.SetGameAddress(TextOf(auth, "game_base_url"));
+            // The game server checks the channel member and token itself.
+            ChannelSession.Set(TextOf(auth, "memberid"), TextOf(auth, "token"));
             GameController.ReportGameStep(19);
             if (LoginDoneCallback != null) LoginDoneCallback();
         }

@@ -1,11 +1,12 @@
 // A text entry of the login and role windows: the text, its label and two
-// callbacks (each change, and the typing finished). A tap opens the device
-// keyboard with the current text; the keyboard's text is polled every frame
-// while it is open.
+// callbacks (each change, and the typing finished).
 //
-// The windows touch only text, SetText, onChange and onSubmit: this class is
-// the one place where the toolkit's text input takes over (its value and its
-// change and submit events behind these four members).
+// The windows touch only text, SetText, onChange and onSubmit. The typing
+// itself is the toolkit's text input on this object or below it (the shared
+// text input prefab): its value is the text, its change and submit events
+// call the two callbacks, and the field's limit and secrecy become the
+// input's character limit and password type. Without an input (a bare
+// object) a tap opens the device keyboard and its text is polled.
 using System;
 using NuvraEngine;
 
@@ -20,10 +21,37 @@ public class WindowTextField : MonoBehaviour
     [NonSerialized] public Action<string> onSubmit;
     [NonSerialized] private string mText = "";
     [NonSerialized] private TouchScreenKeyboard keyboard;
+    [NonSerialized] private UITextInput input;
+    [NonSerialized] private bool inputLooked;
+    [NonSerialized] private bool quiet;
+
+    // The toolkit input that does the typing, set up on first use.
+    public UITextInput Input
+    {
+        get
+        {
+            if (inputLooked) return input;
+            inputLooked = true;
+            // A field that is not on a live object has no input to find.
+            if (GetInstanceID() == 0) return null;
+            input = GetComponentInChildren<UITextInput>();
+            if (input == null) return null;
+            input.characterLimit = maxLength;
+            if (secret) input.inputType = UITextInput.InputType.Password;
+            // A password is never kept, and neither are the other fields:
+            // the window decides what is remembered.
+            input.savedAs = null;
+            input.onChange.Add(new UIEventCallback(InputChanged));
+            input.onSubmit.Add(new UIEventCallback(InputSubmitted));
+            if (label == null) label = input.label;
+            if (mText.Length > 0) SetText(mText, false);
+            return input;
+        }
+    }
 
     public string text
     {
-        get { return mText; }
+        get { UITextInput i = Input; return i != null ? i.value : mText; }
         set { SetText(value, true); }
     }
 
@@ -33,6 +61,15 @@ public class WindowTextField : MonoBehaviour
     {
         value = value ?? "";
         if (maxLength > 0 && value.Length > maxLength) value = value.Substring(0, maxLength);
+        UITextInput i = Input;
+        if (i != null)
+        {
+            quiet = !notify;
+            try { i.value = value; }
+            finally { quiet = false; }
+            mText = i.value;
+            return;
+        }
         bool changed = value != mText;
         mText = value;
         RefreshLabel();
@@ -41,19 +78,39 @@ public class WindowTextField : MonoBehaviour
 
     public void RefreshLabel()
     {
-        if (label == null) return;
+        if (label == null || Input != null) return;
         label.text = secret ? new string('*', mText.Length) : mText;
     }
 
     // The typing is over: the submit callback runs with the final text.
     public void Submit()
     {
+        if (onSubmit != null) onSubmit(text);
+    }
+
+    private void InputChanged()
+    {
+        mText = input.value;
+        if (!quiet && onChange != null) onChange(mText);
+    }
+
+    private void InputSubmitted()
+    {
+        mText = input.value;
         if (onSubmit != null) onSubmit(mText);
     }
 
-    // The event camera's tap on the field's collider.
+    public void Start()
+    {
+        // The input hooks its events up before the first tap.
+        UITextInput unused = Input;
+    }
+
+    // The event camera's tap on the field's collider (the input takes its
+    // own taps).
     public void OnClick()
     {
+        if (Input != null) return;
         if (keyboard != null && keyboard.active) return;
         keyboard = TouchScreenKeyboard.Open(mText, TouchScreenKeyboardType.Default, false, false, secret);
     }

@@ -60,6 +60,13 @@ std::vector<std::string> LinesStartingWith(const std::string& text, const std::s
     return out;
 }
 
+// None of the secrets shows in the text (a request line, a log line).
+void ExpectNoSecretIn(const std::string& text, std::initializer_list<const char*> secrets)
+{
+    for (const char* secret : secrets)
+        EXPECT_EQ(text.find(secret), std::string::npos) << "\"" << secret << "\" in " << text;
+}
+
 // A server process with its output in a file; stopped by SIGTERM.
 class ServerProcess
 {
@@ -344,17 +351,13 @@ TEST_F(GameRoad, ANewMemberRegistersAndReachesTheGameServerAddress)
     EXPECT_LT(at("POST /open/member/"), at("GET /serverlist"));
     EXPECT_LT(at("GET /serverlist"), at("GET /res/1/list.settings"));
     EXPECT_LT(at("GET /res/1/list.settings"), at("GET /res/1/ui_login.nuvra3d"));
-    EXPECT_EQ(road.back(), "GET /center/1");
+    EXPECT_EQ(road.back(), "POST /center/1");
     for (const fs::directory_entry& e : fs::directory_iterator(RoadBundle() / "Data/Raw"))
         EXPECT_NE(at("GET /res/1/" + e.path().filename().string()), static_cast<long>(road.size())) << e.path();
-    // No address carries a password, and only the server login a token.
+    // No address carries a password or a token: each line is a request's
+    // path and its query's field names.
     for (const std::string& r : requests)
-    {
-        EXPECT_EQ(r.find("password"), std::string::npos) << r;
-        EXPECT_EQ(r.find("secret12"), std::string::npos) << r;
-        if (r.rfind("GET /center/1", 0) != 0)
-            EXPECT_EQ(r.find(" token"), std::string::npos) << r;
-    }
+        ExpectNoSecretIn(r, {"password", "secret12", " token", " memberid"});
 
     // The token went to the game server through an owner-only file, and it
     // shows nowhere in the player's output.
@@ -421,17 +424,16 @@ TEST_F(GameRoad, TheManualRoadReachesTheMainMenu)
     setenv("NUVRA_ROAD_STAND_INS", "manual", 1);
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
     ASSERT_EQ(runPlayer(""), 0) << output;
-    // The main menu's first refresh is what frees the screen; the least main
-    // menu of today does not run it yet, so the lock state is recorded, not
-    // asserted, until it does.
+    // The main menu's first refresh frees the screen, still connected.
     EXPECT_TRUE(said("probe: window MainMenuWindow locked ")) << output;
-    RecordProperty("main_menu_unlocked", said("probe: quit at end MainMenuWindow.open, frame") &&
-                                             said("locked False, connected True") ? "yes" : "no");
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
+    EXPECT_TRUE(said("locked False, connected True")) << output;
+    // The login and refresh sequences, then the main menu's own requests.
     const std::vector<std::string> expected = {
         "login", "client_info", "player_info", "inventory", "inventory", "inventory", "inventory", "player_extra",
         "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "time_activity_list", "fuben_info",
-        "mine_snapshot", "expedition_info", "chat_fetch", "player_texts"};
+        "mine_snapshot", "expedition_info", "chat_fetch", "player_texts", "growup_info", "guild.invitation_list",
+        "invite_code"};
     EXPECT_EQ(gameCommands(), expected);
 }
 
@@ -442,7 +444,7 @@ TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
     std::ofstream(root / "road.scenario")
         << "{accept_timeout, 15000}.\n{handshake, 97531, -86420}.\n"
            "{serve, [{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus1'}}]}}, serve_rules],"
-           " 'PlayerTextListCommand'}.\nexpect_closed.\n";
+           " 'InviteCodeCommand'}.\nexpect_closed.\n";
     game = std::make_unique<ServerProcess>(
         std::vector<std::string>{"escript", NUVRA_SOURCE_DIR "/Tools/GameServer/game_server.escript",
                                  NUVRA_SOURCE_DIR "/Game/Net/ProtocolLiterals.cs", (root / "road.scenario").string()},
@@ -466,7 +468,8 @@ TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
     EXPECT_TRUE(verdict.has_value()) << text;
     EXPECT_NE(text.find("ORDER login client_info player_info inventory inventory inventory inventory player_extra "
                         "fuben_info enter_game astrolabe_info mail_list ladder_info time_activity_list fuben_info "
-                        "mine_snapshot expedition_info chat_fetch player_texts\n"),
+                        "mine_snapshot expedition_info chat_fetch player_texts growup_info guild.invitation_list "
+                        "invite_code\n"),
               std::string::npos)
         << text;
 }
@@ -541,7 +544,7 @@ TEST_P(GameServerRoad, EndsUnlockedAndDisconnected)
 INSTANTIATE_TEST_SUITE_P(
     Rows, GameServerRoad,
     testing::Values(
-        GameServerRow{"IssuedToken", "token", true, "", "MainMenuWindow.open", "login: accepted", "player_texts", true},
+        GameServerRow{"IssuedToken", "token", true, "", "MainMenuWindow.open", "login: accepted", "invite_code", true},
         GameServerRow{"TokenNotIssued", "token", false, "", "never", "login: refused 9", "login", false},
         GameServerRow{"Banned", "manual", false,
                       "{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus8'}}]}}.\n", "never",
