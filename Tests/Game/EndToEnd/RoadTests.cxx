@@ -153,6 +153,24 @@ std::string RegisterByName(const std::string& mark, const std::string& user, con
            password + "\"\n" + at + "110 key 13\n";
 }
 
+// The login window's server entry, once the SDK has delivered the servers.
+std::string TapTheServerEntry(const std::string& mark)
+{
+    const std::string at = "at mark " + mark + " +";
+    return at + "30 begin touch 5 at 160,350\n" + at + "31 end touch 5\n";
+}
+
+// The role window: the name input is cleared and typed, then create.
+std::string CreateTheRole(const std::string& mark, const std::string& name)
+{
+    const std::string at = "at mark " + mark + " +";
+    std::string out = at + "90 begin touch 6 at 130,385\n" + at + "91 end touch 6\n";
+    for (int i = 0; i < 8; ++i)
+        out += at + std::to_string(93 + i) + " key 8\n";
+    return out + at + "102 text \"" + name + "\"\n" + at + "104 key 13\n" + at + "110 begin touch 7 at 160,420\n" + at +
+           "111 end touch 7\n";
+}
+
 class GameRoad : public ::testing::Test
 {
 protected:
@@ -322,21 +340,40 @@ bool GameRoad::s_BundleBuilt = false;
 } // namespace
 
 // A new member registers by user name on the channel screen over the game's
-// login window; the SDK reads the server list, downloads the game's bundles
-// from the resource tree, and the server login hands the token over and
-// answers the game server's address.
-TEST_F(GameRoad, ANewMemberRegistersAndReachesTheGameServerAddress)
+// login window; the SDK reads the server list and downloads the game's
+// bundles from the resource tree. A tap on the window's server entry logs in
+// to the server, which hands the token over and answers the game server's
+// address; the game server, checking that token, offers the role window,
+// where the name is typed, and the new role reaches the main menu.
+TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
 {
     startServers();
     writeRunBundle();
-    setenv("NUVRA_ROAD_STAND_INS", "channel", 1);
-    setenv("NUVRA_ROAD_END", "auth", 1);
-    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12")), 0) << output;
-
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
+    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
+                        CreateTheRole("RoleNameWindow.open", "Rhea")),
+              0)
+        << output;
     EXPECT_TRUE(said("probe: mark GameLoginWindow.open")) << output;
     EXPECT_TRUE(said("probe: server 1 本地服务器 open True")) << output;
     EXPECT_TRUE(said("probe: game server 127.0.0.1:" + gamePort)) << output;
-    EXPECT_TRUE(said("probe: quit at end auth")) << output;
+    EXPECT_TRUE(said("login: no role, with names")) << output;
+    EXPECT_TRUE(said("probe: mark RoleNameWindow.open")) << output;
+    // The main menu shows the typed role with the player data's money and
+    // gems (100 and 20), free and still connected.
+    EXPECT_TRUE(said("probe: main menu Rhea level ")) << output;
+    EXPECT_TRUE(said(" money 100 gems 20")) << output;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
+    EXPECT_TRUE(said("locked False, connected True")) << output;
+    // The game server: the channel login, the typed role, the login again
+    // and its sequences, the main menu's requests last.
+    EXPECT_NE(ReadText(root / "run/roles.terms").find("<<\"Rhea\">>"), std::string::npos);
+    const std::vector<std::string> commands = gameCommands();
+    ASSERT_GE(commands.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(commands.begin(), commands.begin() + 2),
+              (std::vector<std::string>{"login", "role_create"}));
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "player_info"), commands.end());
+    EXPECT_EQ(commands.back(), "invite_code");
 
     // The services saw the road in order: the registration by POST, the server
     // list, the resource list, every bundle, the server login.
@@ -382,7 +419,8 @@ TEST_F(GameRoad, ANewMemberRegistersAndReachesTheGameServerAddress)
 
 // A returning member: the home keeps the account, automatic login and its
 // login token; the services were restarted in between (the session is in
-// their store). Nothing is typed, and the road reaches the server's address.
+// their store), and the game server keeps the member's role. Nothing is
+// typed but the tap on the server entry, and the road reaches the main menu.
 TEST_F(GameRoad, AReturningMemberSignsInWithTheSavedToken)
 {
     std::string token, mid;
@@ -400,17 +438,27 @@ TEST_F(GameRoad, AReturningMemberSignsInWithTheSavedToken)
     KTUtil::setIsAutoLogin(true);
     KTUtil::saveLoginToken(token, mid);
     KTUtil::resetCaches();
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"" << mid << "\">>}, <<\"Ann\">>}.\n";
     startServers();
     writeRunBundle();
-    setenv("NUVRA_ROAD_STAND_INS", "channel", 1);
-    setenv("NUVRA_ROAD_END", "auth", 1);
-    ASSERT_EQ(runPlayer(""), 0) << output;
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
+    ASSERT_EQ(runPlayer(TapTheServerEntry("servers")), 0) << output;
     EXPECT_TRUE(said("probe: game server 127.0.0.1:" + gamePort)) << output;
+    // The kept role goes straight to the main menu: no role window.
+    EXPECT_FALSE(said("probe: mark RoleNameWindow.open")) << output;
+    EXPECT_TRUE(said("probe: main menu Ann level ")) << output;
+    EXPECT_TRUE(said("locked False, connected True")) << output;
     EXPECT_FALSE(said(token));
+    EXPECT_FALSE(said("secret12"));
+    const std::vector<std::string> commands = gameCommands();
+    ASSERT_GE(commands.size(), 2u);
+    EXPECT_EQ(commands[0], "login");
+    EXPECT_EQ(commands[1], "client_info");
+    EXPECT_EQ(commands.back(), "invite_code");
     const std::string handOver = ReadText(root / "run/channel-tokens");
     EXPECT_EQ(handOver, mid + " " + token + "\n");
     for (const std::string& r : serviceRequests())
-        EXPECT_EQ(r.find("password"), std::string::npos) << r;
+        ExpectNoSecretIn(r, {"password", " token", " memberid"});
 }
 
 // The road without the channel: the development login to the game server,
@@ -577,7 +625,6 @@ TEST_P(ServiceFaultRoad, EndsInTheSdksAlert)
     seedAccount("roadie", "secret12");
     startServers(row.fault);
     writeRunBundle();
-    setenv("NUVRA_ROAD_STAND_INS", "channel", 1);
     setenv("NUVRA_ROAD_END", "never", 1);
     setenv("NUVRA_ROAD_FRAMES", "400", 1);
     ASSERT_EQ(runPlayer(TypeTheLogin("GameLoginWindow.open", "roadie", "secret12")), 0) << output;
