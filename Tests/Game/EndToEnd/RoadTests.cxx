@@ -283,9 +283,16 @@ protected:
         InstallMakerSdk();
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        const int status = ShellTestSupport::RunShellMain(
-            {"player", "--headless", "--clock", "virtual", "--frames", std::to_string(frames), "--home",
-             (root / "home").string(), "--bundle", (root / "bundle").string(), "--input", input.string()});
+        std::vector<std::string> args = {"player", "--headless", "--clock", "virtual", "--frames",
+                                         std::to_string(frames), "--home", (root / "home").string(), "--bundle",
+                                         (root / "bundle").string(), "--input", input.string()};
+        // NUVRA_ROAD_CAPTURE keeps every frame in that folder, to look at.
+        if (const char* capture = getenv("NUVRA_ROAD_CAPTURE"))
+        {
+            args.push_back("--capture");
+            args.push_back(capture);
+        }
+        const int status = ShellTestSupport::RunShellMain(args);
         output = testing::internal::GetCapturedStdout();
         output += testing::internal::GetCapturedStderr();
         alerts.clear();
