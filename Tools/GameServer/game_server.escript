@@ -310,6 +310,12 @@ do({expect_silence, Ms}, St = #{sock := S}) ->
     end;
 do(expect_closed, St = #{sock := S}) ->
     {error, closed} = gen_tcp:recv(S, 0, ?RECV_MS), St;
+%% Whatever the client still sends goes unanswered until it closes.
+do(drain_until_closed, St = #{sock := S}) ->
+    case gen_tcp:recv(S, 0, ?RECV_MS) of
+        {ok, _} -> do(drain_until_closed, St);
+        {error, closed} -> St
+    end;
 do({expect, CmdRole, Expected}, St = #{lit := L}) ->
     {Cmd, Pairs, St2} = recv_message(St),
     Want = lit(L, CmdRole),
