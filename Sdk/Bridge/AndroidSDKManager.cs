@@ -95,6 +95,11 @@ public class AndroidSDKManager : BehaviourBase
     public static ChannelAccount channelAccount;
     public static Action<third_Part_Plantform> PlatformCallback;
     public static Action<List<Json_ServerInfo>> ServerListCallback;
+    // Set by the login window: the server chosen from the delivered list,
+    // and the channel's login to it done (the user's record holds the game
+    // server's address).
+    public static Action<Json_ServerInfo> ServerInfoCallback;
+    public static Action LoginDoneCallback;
     public static bool captureDone;
 
     public List<Json_ServerInfo> servers = new List<Json_ServerInfo>();
@@ -237,12 +242,13 @@ public class AndroidSDKManager : BehaviourBase
 
     public void OnGetMessage(string text)
     {
-        DebugLog(text);
         Dictionary<string, object> message = Json.Deserialize(text) as Dictionary<string, object>;
         if (message == null) return; // not an object: nothing to act on
         object headValue;
         if (!message.TryGetValue("head", out headValue) || !(headValue is string)) return;
         string head = (string)headValue;
+        // Only the head: a login's body carries the channel token.
+        DebugLog(head);
 
         if (head == "get_platform_success")
         {
@@ -289,7 +295,6 @@ public class AndroidSDKManager : BehaviourBase
             GameController.ReportGameStep(17);
             object body;
             message.TryGetValue("body", out body);
-            DebugLog(body);
             loggedIn = true;
             if (body == null)
             {
@@ -300,7 +305,10 @@ public class AndroidSDKManager : BehaviourBase
             Dictionary<string, object> auth = BodyObject(message);
             userInfo = new PlatFormUserInfo(TextOf(auth, "loginurl"));
             userInfo.SetGameAddress(TextOf(auth, "game_base_url"));
+            // The game server checks the channel member and token itself.
+            ChannelSession.Set(TextOf(auth, "memberid"), TextOf(auth, "token"));
             GameController.ReportGameStep(19);
+            if (LoginDoneCallback != null) LoginDoneCallback();
         }
         else if (head == "get_platform_userid_success")
         {

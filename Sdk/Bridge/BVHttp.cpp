@@ -30,7 +30,8 @@ class Request : public plat::HttpConnectionDelegate, public std::enable_shared_f
 public:
     explicit Request(Completion completion) : m_Completion(std::move(completion)) {}
 
-    void start(const std::string& url, plat::RunLoop& loop)
+    void start(const std::string& url, plat::RunLoop& loop, const std::string& formBody = std::string(),
+               bool post = false)
     {
         m_Loop = &loop;
         m_Self = shared_from_this();
@@ -40,6 +41,12 @@ public:
         plat::HttpRequest request;
         request.url = url;
         request.headers = {{"Cache-Control", "no-cache"}, {"Pragma", "no-cache"}};
+        if (post)
+        {
+            request.method = "POST";
+            request.body = formBody;
+            request.headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
+        }
         request.timeoutSeconds = g_Timeout;
         m_Connection = plat::HttpConnection::start(std::move(request), *this, loop);
     }
@@ -138,17 +145,18 @@ std::string UrlWithParams(const std::string& url, const Params& params)
     return out;
 }
 
-void Get(const std::string& url, const Params& params, Completion completion)
+namespace
+{
+void Send(const char* verb, const std::string& url, const std::string& formBody, bool post, Completion completion)
 {
     plat::RunLoop* loop = plat::RunLoop::main();
-    const std::string full = UrlWithParams(url, params);
-    plat::Log(plat::LogLevel::Info, "http get :%s", WithoutQuery(full).c_str());
+    plat::Log(plat::LogLevel::Info, "http %s :%s", verb, WithoutQuery(url).c_str());
     if (!loop)
     {
-        plat::Log(plat::LogLevel::Error, "http get without a main run loop");
+        plat::Log(plat::LogLevel::Error, "http %s without a main run loop", verb);
         return;
     }
-    if (!plat::HttpConnection::isAllowedURL(full))
+    if (!plat::HttpConnection::isAllowedURL(url))
     {
         loop->post(
             [completion] {
@@ -159,7 +167,28 @@ void Get(const std::string& url, const Params& params, Completion completion)
             });
         return;
     }
-    std::make_shared<Request>(std::move(completion))->start(full, *loop);
+    std::make_shared<Request>(std::move(completion))->start(url, *loop, formBody, post);
+}
+} // namespace
+
+std::string FormBody(const Params& params)
+{
+    std::string out;
+    for (const auto& [key, value] : params)
+        out += PercentEscape(key) + "=" + PercentEscape(value) + "&";
+    if (!out.empty())
+        out.pop_back();
+    return out;
+}
+
+void Get(const std::string& url, const Params& params, Completion completion)
+{
+    Send("get", UrlWithParams(url, params), std::string(), false, std::move(completion));
+}
+
+void Post(const std::string& url, const Params& params, Completion completion)
+{
+    Send("post", url, FormBody(params), true, std::move(completion));
 }
 
 void SetTimeout(double seconds) { g_Timeout = seconds; }

@@ -1,4 +1,4 @@
-// The maker SDK's HTTP GET helper: a URL with its parameters appended as a
+// The maker SDK's HTTP helper, GET and form POST: a URL with its parameters appended as a
 // percent-escaped query, no caches, a 30-second limit, and the completion
 // on the main run loop with the body or an error.
 #pragma once
@@ -37,6 +37,15 @@ std::string PercentEscape(const std::string& text);
 // for data. The log shows the URL without its query, so parameter values
 // such as tokens never reach it.
 void Get(const std::string& url, const Params& params, Completion completion);
+
+// The parameters as an application/x-www-form-urlencoded body, escaped as
+// in a query.
+std::string FormBody(const Params& params);
+
+// Sends the parameters in a form body instead of the URL, for values that
+// must not travel in an address (tokens): addresses end up in server logs,
+// proxies and histories. Otherwise as Get.
+void Post(const std::string& url, const Params& params, Completion completion);
 
 // The request time limit in seconds (30; tests shorten it).
 void SetTimeout(double seconds);

@@ -400,7 +400,9 @@ void BVSdk::loginServer(const std::string& serverId)
             params.emplace_back("token", token);
     }
     std::weak_ptr<bool> alive = m_Alive;
-    BVHttp::Get(m_CenterUrl + centerPath + "?deviceos=ios", params, [this, alive](const BVHttp::Result& result) {
+    // The member and token go in the body: an address is logged by servers
+    // and proxies along the way.
+    BVHttp::Post(m_CenterUrl + centerPath + "?deviceos=ios", params, [this, alive](const BVHttp::Result& result) {
         if (!alive.expired())
             loginReply(result.ok, result.data);
     });
@@ -425,8 +427,14 @@ void BVSdk::loginReply(bool ok, const std::string& data)
     loginUrl += "&OS=IOS&version=" + plat::Device::current().systemVersion();
     plat::Log(plat::LogLevel::Info, "loginurl:%s", WithoutQuery(loginUrl).c_str());
 
-    // The object ends at the first value the reply lacks.
-    json message = {{"sid", m_ServerSid}, {"loginurl", loginUrl}, {"game_base_url", gameAddress}};
+    // The object ends at the first value the reply lacks. The member and
+    // token the server accepted go to the game, whose server checks them.
+    RUVuvadiro& channel = RUVuvadiro::defaultRUVuvadiro();
+    json message = {{"sid", m_ServerSid},
+                    {"loginurl", loginUrl},
+                    {"game_base_url", gameAddress},
+                    {"memberid", channel.currentMemberId()},
+                    {"token", channel.currentToken()}};
     for (const char* key : {"game_tongji_id", "ext"})
     {
         auto it = body.find(key);

@@ -60,6 +60,13 @@ std::vector<std::string> LinesStartingWith(const std::string& text, const std::s
     return out;
 }
 
+// None of the secrets shows in the text (a request line, a log line).
+void ExpectNoSecretIn(const std::string& text, std::initializer_list<const char*> secrets)
+{
+    for (const char* secret : secrets)
+        EXPECT_EQ(text.find(secret), std::string::npos) << "\"" << secret << "\" in " << text;
+}
+
 // A server process with its output in a file; stopped by SIGTERM.
 class ServerProcess
 {
@@ -144,6 +151,24 @@ std::string RegisterByName(const std::string& mark, const std::string& user, con
            "71 end touch 2\n" + at + "100 begin touch 3 at 160,81\n" + at + "101 end touch 3\n" + at + "103 text \"" +
            user + "\"\n" + at + "105 begin touch 4 at 160,128\n" + at + "106 end touch 4\n" + at + "108 text \"" +
            password + "\"\n" + at + "110 key 13\n";
+}
+
+// The login window's server entry, once the SDK has delivered the servers.
+std::string TapTheServerEntry(const std::string& mark)
+{
+    const std::string at = "at mark " + mark + " +";
+    return at + "30 begin touch 5 at 160,350\n" + at + "31 end touch 5\n";
+}
+
+// The role window: the name input is cleared and typed, then create.
+std::string CreateTheRole(const std::string& mark, const std::string& name)
+{
+    const std::string at = "at mark " + mark + " +";
+    std::string out = at + "90 begin touch 6 at 130,385\n" + at + "91 end touch 6\n";
+    for (int i = 0; i < 8; ++i)
+        out += at + std::to_string(93 + i) + " key 8\n";
+    return out + at + "102 text \"" + name + "\"\n" + at + "104 key 13\n" + at + "110 begin touch 7 at 160,420\n" + at +
+           "111 end touch 7\n";
 }
 
 class GameRoad : public ::testing::Test
@@ -258,9 +283,16 @@ protected:
         InstallMakerSdk();
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        const int status = ShellTestSupport::RunShellMain(
-            {"player", "--headless", "--clock", "virtual", "--frames", std::to_string(frames), "--home",
-             (root / "home").string(), "--bundle", (root / "bundle").string(), "--input", input.string()});
+        std::vector<std::string> args = {"player", "--headless", "--clock", "virtual", "--frames",
+                                         std::to_string(frames), "--home", (root / "home").string(), "--bundle",
+                                         (root / "bundle").string(), "--input", input.string()};
+        // NUVRA_ROAD_CAPTURE keeps every frame in that folder, to look at.
+        if (const char* capture = getenv("NUVRA_ROAD_CAPTURE"))
+        {
+            args.push_back("--capture");
+            args.push_back(capture);
+        }
+        const int status = ShellTestSupport::RunShellMain(args);
         output = testing::internal::GetCapturedStdout();
         output += testing::internal::GetCapturedStderr();
         alerts.clear();
@@ -315,21 +347,40 @@ bool GameRoad::s_BundleBuilt = false;
 } // namespace
 
 // A new member registers by user name on the channel screen over the game's
-// login window; the SDK reads the server list, downloads the game's bundles
-// from the resource tree, and the server login hands the token over and
-// answers the game server's address.
-TEST_F(GameRoad, ANewMemberRegistersAndReachesTheGameServerAddress)
+// login window; the SDK reads the server list and downloads the game's
+// bundles from the resource tree. A tap on the window's server entry logs in
+// to the server, which hands the token over and answers the game server's
+// address; the game server, checking that token, offers the role window,
+// where the name is typed, and the new role reaches the main menu.
+TEST_F(GameRoad, ANewMemberRegistersCreatesARoleAndReachesTheMainMenu)
 {
     startServers();
     writeRunBundle();
-    setenv("NUVRA_ROAD_STAND_INS", "channel", 1);
-    setenv("NUVRA_ROAD_END", "auth", 1);
-    ASSERT_EQ(runPlayer(RegisterByName("LoginWindow.open", "roadie", "secret12")), 0) << output;
-
-    EXPECT_TRUE(said("probe: mark LoginWindow.open")) << output;
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
+    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12") + TapTheServerEntry("servers") +
+                        CreateTheRole("RoleNameWindow.open", "Rhea")),
+              0)
+        << output;
+    EXPECT_TRUE(said("probe: mark GameLoginWindow.open")) << output;
     EXPECT_TRUE(said("probe: server 1 本地服务器 open True")) << output;
     EXPECT_TRUE(said("probe: game server 127.0.0.1:" + gamePort)) << output;
-    EXPECT_TRUE(said("probe: quit at end auth")) << output;
+    EXPECT_TRUE(said("login: no role, with names")) << output;
+    EXPECT_TRUE(said("probe: mark RoleNameWindow.open")) << output;
+    // The main menu shows the typed role with the player data's money and
+    // gems (100 and 20), free and still connected.
+    EXPECT_TRUE(said("probe: main menu Rhea level ")) << output;
+    EXPECT_TRUE(said(" money 100 gems 20")) << output;
+    EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
+    EXPECT_TRUE(said("locked False, connected True")) << output;
+    // The game server: the channel login, the typed role, the login again
+    // and its sequences, the main menu's requests last.
+    EXPECT_NE(ReadText(root / "run/roles.terms").find("<<\"Rhea\">>"), std::string::npos);
+    const std::vector<std::string> commands = gameCommands();
+    ASSERT_GE(commands.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(commands.begin(), commands.begin() + 2),
+              (std::vector<std::string>{"login", "role_create"}));
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "player_info"), commands.end());
+    EXPECT_EQ(commands.back(), "invite_code");
 
     // The services saw the road in order: the registration by POST, the server
     // list, the resource list, every bundle, the server login.
@@ -344,17 +395,13 @@ TEST_F(GameRoad, ANewMemberRegistersAndReachesTheGameServerAddress)
     EXPECT_LT(at("POST /open/member/"), at("GET /serverlist"));
     EXPECT_LT(at("GET /serverlist"), at("GET /res/1/list.settings"));
     EXPECT_LT(at("GET /res/1/list.settings"), at("GET /res/1/ui_login.nuvra3d"));
-    EXPECT_EQ(road.back(), "GET /center/1");
+    EXPECT_EQ(road.back(), "POST /center/1");
     for (const fs::directory_entry& e : fs::directory_iterator(RoadBundle() / "Data/Raw"))
         EXPECT_NE(at("GET /res/1/" + e.path().filename().string()), static_cast<long>(road.size())) << e.path();
-    // No address carries a password, and only the server login a token.
+    // No address carries a password or a token: each line is a request's
+    // path and its query's field names.
     for (const std::string& r : requests)
-    {
-        EXPECT_EQ(r.find("password"), std::string::npos) << r;
-        EXPECT_EQ(r.find("secret12"), std::string::npos) << r;
-        if (r.rfind("GET /center/1", 0) != 0)
-            EXPECT_EQ(r.find(" token"), std::string::npos) << r;
-    }
+        ExpectNoSecretIn(r, {"password", "secret12", " token", " memberid"});
 
     // The token went to the game server through an owner-only file, and it
     // shows nowhere in the player's output.
@@ -379,7 +426,8 @@ TEST_F(GameRoad, ANewMemberRegistersAndReachesTheGameServerAddress)
 
 // A returning member: the home keeps the account, automatic login and its
 // login token; the services were restarted in between (the session is in
-// their store). Nothing is typed, and the road reaches the server's address.
+// their store), and the game server keeps the member's role. Nothing is
+// typed but the tap on the server entry, and the road reaches the main menu.
 TEST_F(GameRoad, AReturningMemberSignsInWithTheSavedToken)
 {
     std::string token, mid;
@@ -397,17 +445,27 @@ TEST_F(GameRoad, AReturningMemberSignsInWithTheSavedToken)
     KTUtil::setIsAutoLogin(true);
     KTUtil::saveLoginToken(token, mid);
     KTUtil::resetCaches();
+    std::ofstream(root / "run/roles.terms", std::ios::app) << "{role, {member, <<\"" << mid << "\">>}, <<\"Ann\">>}.\n";
     startServers();
     writeRunBundle();
-    setenv("NUVRA_ROAD_STAND_INS", "channel", 1);
-    setenv("NUVRA_ROAD_END", "auth", 1);
-    ASSERT_EQ(runPlayer(""), 0) << output;
+    setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
+    ASSERT_EQ(runPlayer(TapTheServerEntry("servers")), 0) << output;
     EXPECT_TRUE(said("probe: game server 127.0.0.1:" + gamePort)) << output;
+    // The kept role goes straight to the main menu: no role window.
+    EXPECT_FALSE(said("probe: mark RoleNameWindow.open")) << output;
+    EXPECT_TRUE(said("probe: main menu Ann level ")) << output;
+    EXPECT_TRUE(said("locked False, connected True")) << output;
     EXPECT_FALSE(said(token));
+    EXPECT_FALSE(said("secret12"));
+    const std::vector<std::string> commands = gameCommands();
+    ASSERT_GE(commands.size(), 2u);
+    EXPECT_EQ(commands[0], "login");
+    EXPECT_EQ(commands[1], "client_info");
+    EXPECT_EQ(commands.back(), "invite_code");
     const std::string handOver = ReadText(root / "run/channel-tokens");
     EXPECT_EQ(handOver, mid + " " + token + "\n");
     for (const std::string& r : serviceRequests())
-        EXPECT_EQ(r.find("password"), std::string::npos) << r;
+        ExpectNoSecretIn(r, {"password", " token", " memberid"});
 }
 
 // The road without the channel: the development login to the game server,
@@ -421,17 +479,16 @@ TEST_F(GameRoad, TheManualRoadReachesTheMainMenu)
     setenv("NUVRA_ROAD_STAND_INS", "manual", 1);
     setenv("NUVRA_ROAD_END", "MainMenuWindow.open", 1);
     ASSERT_EQ(runPlayer(""), 0) << output;
-    // The main menu's first refresh is what frees the screen; the least main
-    // menu of today does not run it yet, so the lock state is recorded, not
-    // asserted, until it does.
+    // The main menu's first refresh frees the screen, still connected.
     EXPECT_TRUE(said("probe: window MainMenuWindow locked ")) << output;
-    RecordProperty("main_menu_unlocked", said("probe: quit at end MainMenuWindow.open, frame") &&
-                                             said("locked False, connected True") ? "yes" : "no");
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
+    EXPECT_TRUE(said("locked False, connected True")) << output;
+    // The login and refresh sequences, then the main menu's own requests.
     const std::vector<std::string> expected = {
         "login", "client_info", "player_info", "inventory", "inventory", "inventory", "inventory", "player_extra",
         "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "time_activity_list", "fuben_info",
-        "mine_snapshot", "expedition_info", "chat_fetch", "player_texts"};
+        "mine_snapshot", "expedition_info", "chat_fetch", "player_texts", "growup_info", "guild.invitation_list",
+        "invite_code"};
     EXPECT_EQ(gameCommands(), expected);
 }
 
@@ -442,7 +499,7 @@ TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
     std::ofstream(root / "road.scenario")
         << "{accept_timeout, 15000}.\n{handshake, 97531, -86420}.\n"
            "{serve, [{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus1'}}]}}, serve_rules],"
-           " 'PlayerTextListCommand'}.\nexpect_closed.\n";
+           " 'InviteCodeCommand'}.\nexpect_closed.\n";
     game = std::make_unique<ServerProcess>(
         std::vector<std::string>{"escript", NUVRA_SOURCE_DIR "/Tools/GameServer/game_server.escript",
                                  NUVRA_SOURCE_DIR "/Game/Net/ProtocolLiterals.cs", (root / "road.scenario").string()},
@@ -466,7 +523,8 @@ TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
     EXPECT_TRUE(verdict.has_value()) << text;
     EXPECT_NE(text.find("ORDER login client_info player_info inventory inventory inventory inventory player_extra "
                         "fuben_info enter_game astrolabe_info mail_list ladder_info time_activity_list fuben_info "
-                        "mine_snapshot expedition_info chat_fetch player_texts\n"),
+                        "mine_snapshot expedition_info chat_fetch player_texts growup_info guild.invitation_list "
+                        "invite_code\n"),
               std::string::npos)
         << text;
 }
@@ -541,7 +599,7 @@ TEST_P(GameServerRoad, EndsUnlockedAndDisconnected)
 INSTANTIATE_TEST_SUITE_P(
     Rows, GameServerRoad,
     testing::Values(
-        GameServerRow{"IssuedToken", "token", true, "", "MainMenuWindow.open", "login: accepted", "player_texts", true},
+        GameServerRow{"IssuedToken", "token", true, "", "MainMenuWindow.open", "login: accepted", "invite_code", true},
         GameServerRow{"TokenNotIssued", "token", false, "", "never", "login: refused 9", "login", false},
         GameServerRow{"Banned", "manual", false,
                       "{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus8'}}]}}.\n", "never",
@@ -574,10 +632,9 @@ TEST_P(ServiceFaultRoad, EndsInTheSdksAlert)
     seedAccount("roadie", "secret12");
     startServers(row.fault);
     writeRunBundle();
-    setenv("NUVRA_ROAD_STAND_INS", "channel", 1);
     setenv("NUVRA_ROAD_END", "never", 1);
     setenv("NUVRA_ROAD_FRAMES", "400", 1);
-    ASSERT_EQ(runPlayer(TypeTheLogin("LoginWindow.open", "roadie", "secret12")), 0) << output;
+    ASSERT_EQ(runPlayer(TypeTheLogin("GameLoginWindow.open", "roadie", "secret12")), 0) << output;
     EXPECT_TRUE(said("probe: quit at frame budget")) << output;
     EXPECT_FALSE(said("probe: mark servers")) << output;
     bool alerted = false;

@@ -116,9 +116,13 @@ public class AndroidSDKManagerTests
         Dictionary<string, object> body = new Dictionary<string, object>
         {
             { "sid", "12" }, { "loginurl", "https://g/login?x=1&OS=IOS&version=8.2" }, { "game_base_url", "127.0.0.1:4000" },
+            { "memberid", "777" }, { "token", "t0k" },
         };
+        ChannelSession.Clear();
         sdk.SendLocalMessage(Message("auth_sucess", JsonText(body)));
         Assert.IsTrue(sdk.loggedIn);
+        Assert.AreEqual(new[] { "777", "t0k" }, new[] { ChannelSession.UserId, ChannelSession.Token },
+            "the channel member and token are kept for the game server's login");
         Assert.IsTrue(mask.locked);
         Assert.AreEqual(new object[] { "127.0.0.1", 4000, "https://g/login?x=1&OS=IOS&version=8.2" },
             new object[] { sdk.userInfo.host, sdk.userInfo.port, sdk.userInfo.loginUrl });
@@ -135,6 +139,7 @@ public class AndroidSDKManagerTests
         sdk.SendLocalMessage(Message("auth_sucess", null));
         Assert.IsTrue(sdk.loggedIn);
         Assert.IsNull(sdk.userInfo, "no body: nothing more");
+        ChannelSession.Clear();
         MaskWindow.instance = null;
     }
 

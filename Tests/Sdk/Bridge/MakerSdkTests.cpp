@@ -187,7 +187,7 @@ TEST_F(MakerSdk, GameServerLoginGivesTheAddressOrFailsWithAnAlert)
     serveServerList();
     fetchServerList();
     signIn("777", "tok&en=1");
-    server.serve("GET", "/center/12",
+    server.serve("POST", "/center/12",
                  Json({{"status", 1},
                        {"data",
                         {{"userid", 4242},
@@ -204,14 +204,19 @@ TEST_F(MakerSdk, GameServerLoginGivesTheAddressOrFailsWithAnAlert)
 
     const auto login = requestsTo("/center/12");
     ASSERT_EQ(login.size(), 1u);
-    EXPECT_EQ(QueryValue(login[0].query, "deviceos"), "ios");
-    EXPECT_EQ(QueryValue(login[0].query, "memberid"), "777");
-    EXPECT_EQ(QueryValue(login[0].query, "token"), "tok%26en%3D1");
+    // The member and token travel in the form body, never in the address.
+    EXPECT_EQ(login[0].method, "POST");
+    EXPECT_EQ(login[0].query, "deviceos=ios");
+    EXPECT_EQ(login[0].header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(QueryValue(login[0].body, "memberid"), "777");
+    EXPECT_EQ(QueryValue(login[0].body, "token"), "tok%26en%3D1");
     const json body = json::parse(message("auth_sucess")["body"].get<std::string>());
     EXPECT_EQ(body["sid"], "12");
     EXPECT_EQ(body["game_base_url"], "127.0.0.1:4000");
     EXPECT_EQ(body["loginurl"], "https://game.invalid/login?session=s3cret&OS=IOS&version=8.2");
     EXPECT_EQ(body["ext"], "e");
+    EXPECT_EQ(body["memberid"], "777");
+    EXPECT_EQ(body["token"], "tok&en=1");
     for (const std::string& line : logged)
     {
         EXPECT_EQ(line.find("tok"), std::string::npos) << line;
@@ -237,7 +242,7 @@ TEST_F(MakerSdk, GameServerLoginGivesTheAddressOrFailsWithAnAlert)
         SCOPED_TRACE(c.name);
         shell.engine.delivered.clear();
         plat::AlertView::removeAll();
-        server.serve("GET", "/center/5", c.reply);
+        server.serve("POST", "/center/5", c.reply);
         BVSdk::defaultSdk().loginServer("5");
         ASSERT_TRUE(received("auth_failed"));
         EXPECT_FALSE(message("auth_failed").contains("body"));

@@ -68,7 +68,7 @@ TEST(SdkPlayer, ScriptsReachTheGameServerAddressThroughTheMakersSdk)
     ASSERT_NE(std::fgets(line, sizeof(line), gameServer), nullptr);
     ASSERT_EQ(std::strncmp(line, "PORT ", 5), 0) << line;
     const std::string gameAddress = "127.0.0.1:" + std::to_string(std::atoi(line + 5));
-    server.serve("GET", "/c/12",
+    server.serve("POST", "/c/12",
                  Ok(nlohmann::json({{"status", 1},
                                        {"data", {{"userid", "77"}, {"loginurl", "https://g/l?k=1"}, {"game_base_url", gameAddress}}}})
                            .dump()));

@@ -146,6 +146,11 @@ const ExpandedCase kExpandedCases[] = {
     { "EngineComponentsTakeStoredFieldsByName",
       "Eye\n  + Camera depth=2 m_ClearFlags=3\n", nullptr,
       { "object 3 Camera\n  m_GameObject = &1\n  m_Enabled = 1\n  m_ClearFlags = 3\n", "m_Depth = 2\n" } },
+    // A stored name with spaces is quoted; a bare quoted name is a flag.
+    { "QuotedFieldNamesReachFieldsWithSpaces",
+      "Eye\n  + Camera \"near clip plane\"=-10 \"far clip plane\"=10 orthographic \"orthographic size\"=1\n", nullptr,
+      { "object 3 Camera\n", "near clip plane = -10\n  far clip plane = 10\n", "orthographic = 1\n",
+        "orthographic size = 1\n" } },
 };
 
 TEST_P(ContentExpansionTest, ExpandsToTheObjectsOfItsTree)
@@ -269,6 +274,8 @@ const BadCase kBadCases[] = {
     { "TwoRootsInAPrefab", "Prefabs/Test/two.prefab", "A\nB\n", "two.prefab:2: a prefab has exactly one root node" },
     { "UnclosedString", "Scenes/start.scene", "Root\n  + FixturePanel title=\"open\n",
       "start.scene:2: string without its closing quote" },
+    { "QuotedFieldNameRunningOn", "Scenes/start.scene", "Root\n  + Camera \"near clip plane\"x=1\n",
+      "start.scene:2: expected '=' after the quoted field name in '\"near clip plane\"x=1'" },
 };
 
 TEST_P(BadContentTest, StopsTheBuildWithFileLineAndWhatAndWritesNothing)

@@ -4,8 +4,8 @@
 //   /open/member/     the channel account service (accounts kept in the run
 //                     folder, salted hashes only),
 //   /serverlist       the maker's server list with the one local server,
-//   /center/1         that server's login: the member id and the login token
-//                     are checked, the token is handed to the game server
+//   /center/1         that server's login (POST): the member id and the login
+//                     token, from the form body, are checked, the token is handed to the game server
 //                     through the run folder's owner-only "channel-tokens",
 //                     and the game server's loopback address is answered,
 //   /res/<N>/...      the resource tree: "list.settings" with the MD5 of
@@ -228,9 +228,13 @@ int main(int argc, char** argv)
                              {"centerurl", "/center/1"}}}}});
     });
     std::mutex handOverMutex;
-    server.route("GET", "/center/1", [&](const HttpFixture::LoggedRequest& request) {
-        const std::string member = QueryField(request.query, "memberid");
-        const std::string token = QueryField(request.query, "token");
+    // The member and token come in the form body; a login that puts them in
+    // the address is refused, so a client leaking them fails here first.
+    server.route("POST", "/center/1", [&](const HttpFixture::LoggedRequest& request) {
+        if (!QueryField(request.query, "token").empty() || !QueryField(request.query, "memberid").empty())
+            return JsonReply({{"status", 0}, {"msg", "认证失败"}});
+        const std::string member = QueryField(request.body, "memberid");
+        const std::string token = QueryField(request.body, "token");
         if (member.empty() || token.empty() || channel.memberOfToken(token) != member)
             return JsonReply({{"status", 0}, {"msg", "认证失败"}});
         {

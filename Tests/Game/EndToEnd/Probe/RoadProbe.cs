@@ -5,15 +5,13 @@
 // active flags and the screen lock dumped to the log. It quits at the road's
 // end (NUVRA_ROAD_END: a mark name) or after NUVRA_ROAD_FRAMES frames.
 //
-// NUVRA_ROAD_STAND_INS names what it does, once, in place of the login
-// window and the server entry while those are not finished:
-//   channel   ask the SDK for the channel login when the login window
-//             opens, and log in to the first server the SDK delivers
-//             (marks "servers" and "auth");
+// NUVRA_ROAD_STAND_INS names what it does, once, when the login window
+// opens, for the rows that drive the game server without the channel:
 //   manual    the development login: the game server on
 //             NUVRA_GAME_SERVER_PORT as the only server, then Enter;
 //   token     the channel login straight to that game server with the
 //             member and token of NUVRA_ROAD_CHANNEL ("<member> <token>").
+// The channel road itself runs through the login window and the timeline.
 using System;
 using System.Collections.Generic;
 using System.Runtime.InteropServices;
@@ -32,6 +30,8 @@ public class RoadProbe : MonoBehaviour
     private bool quitting;
     private int endFrame;
     private const int SettleFrames = 120;
+    // The window at the end begins (and may lock) after its Open.
+    private const int BeginFrames = 30;
 
     void Awake()
     {
@@ -52,13 +52,15 @@ public class RoadProbe : MonoBehaviour
         {
             List<WindowBase> open = windows.StackedWindows();
             open.AddRange(windows.popupWindows);
+            // The loading window lives in a slot of its own.
+            if (windows.loadingWindow != null) open.Add(windows.loadingWindow);
             foreach (WindowBase w in open)
             {
                 if (w == null || !w.IsOpen) continue;
                 string name = w.GetType().Name + ".open";
                 if (!Mark(name)) continue;
                 Dump(w);
-                if (w.GetType().Name.EndsWith("LoginWindow")) StandInAtLogin(w);
+                if (w.GetType().Name.EndsWith("GameLoginWindow")) StandInAtLogin(w);
             }
         }
         AndroidSDKManager sdk = AndroidSDKManager.Instance;
@@ -66,27 +68,21 @@ public class RoadProbe : MonoBehaviour
         {
             foreach (Json_ServerInfo s in sdk.servers)
                 Debug.Log("probe: server " + s.serverId + " " + s.name + " open " + s.open);
-            if (standIns == "channel") sdk.LoginServer(sdk.servers[0].serverId);
         }
         if (sdk != null && sdk.userInfo != null && sdk.userInfo.port > 0 && Mark("auth"))
             Debug.Log("probe: game server " + sdk.userInfo.host + ":" + sdk.userInfo.port);
-        // At the road's end the screen gets a few frames to unlock (the
-        // window's first OnBegin comes after Open).
+        // At the road's end the window gets a few frames to begin, and the
+        // screen a few more to unlock.
         if (marks.Contains(end))
         {
             if (endFrame == 0) endFrame = frame;
-            if (!Locked() || frame - endFrame >= SettleFrames) Quit("end " + end);
+            if ((!Locked() && frame - endFrame >= BeginFrames) || frame - endFrame >= SettleFrames) Quit("end " + end);
         }
         else if (frame >= budget) Quit("frame budget");
     }
 
     private void StandInAtLogin(WindowBase login)
     {
-        if (standIns == "channel")
-        {
-            if (AndroidSDKManager.Instance != null) AndroidSDKManager.Instance.Login(AndroidSDKManager.LoginText);
-            return;
-        }
         if (standIns != "manual" && standIns != "token") return;
         int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
         GameController.instance.useTestServers = standIns == "manual";
@@ -132,6 +128,16 @@ public class RoadProbe : MonoBehaviour
             UITextLabel label = (UITextLabel)c;
             Debug.Log("probe: label " + label.gameObject.name + " \"" + label.text + "\" active " + label.gameObject.activeInHierarchy);
         }
+        // Where each tappable object is on the screen, in pixels from the
+        // top left, so a timeline knows where to tap.
+        foreach (Component c in w.gameObject.GetComponentsInChildren(typeof(BoxCollider), true))
+        {
+            GameObject o = c.gameObject;
+            UICamera ui = UICamera.FindCameraForLayer(o.layer);
+            if (ui == null || ui.ownCamera == null || !o.activeInHierarchy) continue;
+            Vector3 p = ui.ownCamera.WorldToScreenPoint(o.transform.position);
+            Debug.Log("probe: place " + o.name + " at " + (int)p.x + "," + (int)(Screen.height - p.y) + " of " + Screen.width + "x" + Screen.height);
+        }
     }
 
     private void Quit(string why)
@@ -140,6 +146,10 @@ public class RoadProbe : MonoBehaviour
         Json_ServerInfo server = ServerInfoManager.GetInstance().currentServer;
         bool connected = server != null && ConnectManager.get_Instance() != null
             && ConnectManager.get_Instance().IsReady(server.host, server.port);
+        MainMenuWindow menu = WindowManager.get_Instance() == null ? null : WindowManager.get_Instance().mainMenuWindow;
+        if (menu != null)
+            Debug.Log("probe: main menu " + menu.Shown("name") + " level " + menu.Shown("level") + " money " + menu.Shown("money")
+                + " gems " + menu.Shown("gems"));
         Debug.Log("probe: quit at " + why + ", frame " + frame + ", locked " + Locked() + ", connected " + connected);
         if (ConnectManager.get_Instance() != null) ConnectManager.get_Instance().CloseAll();
         Application.Quit();

@@ -45,7 +45,14 @@ public class MailWindowTests
 
     private static void Temp(string kind, int count)
     {
-        StorageManager.GetInstance().tempItems.items.Add(new TimedItem { kind = kind, count = count, expireTime = int.MaxValue });
+        TempItem(new TimedItem { kind = kind, count = count, expireTime = int.MaxValue });
+    }
+
+    // Each temporary item in a place of its own, as the server lists them.
+    private static void TempItem(TimedItem item)
+    {
+        StorageManager.GetInstance().tempItems.SetCapacity(64);
+        StorageManager.GetInstance().tempItems.AddUnmerged(item);
     }
 
     private static void Fill(Storage s, int count, int capacity)
@@ -89,7 +96,7 @@ public class MailWindowTests
         StorageManager s = StorageManager.GetInstance();
         string[] uids = { "late", "gone", "soonA", "soonB" };
         int[] expiry = { now + 90, now, now + 10, now + 10 };
-        for (int i = 0; i < uids.Length; i++) s.tempItems.items.Add(new TimedItem { uid = uids[i], kind = "prop", expireTime = expiry[i] });
+        for (int i = 0; i < uids.Length; i++) TempItem(new TimedItem { uid = uids[i], kind = "prop", expireTime = expiry[i] });
         MailWindow w = TestWorld.Open<MailWindow>();
         w.ShowTab(MailWindow.StorageTab);
         Assert.AreEqual(new[] { "soonA", "soonB", "late" }, w.shownTemp.ConvertAll(t => t.uid).ToArray());
