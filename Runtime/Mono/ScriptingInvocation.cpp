@@ -91,7 +91,10 @@ namespace ScriptingInvocationDetail
     struct ScriptingThreadSlot
     {
         pthread_t thread;
-        MonoThread* runtimeThread;
+        // The runtime's thread object is a managed object the collector may
+        // move, so only the fact of the attachment is kept; the detach asks
+        // the runtime for the calling thread's object.
+        bool attached;
         int count;
     };
 
@@ -312,7 +315,7 @@ pthread_t AttachScriptingThread(MonoDomain* domain)
         if (slot.count == 0)
         {
             slot.thread = self;
-            slot.runtimeThread = mono_thread_attach(domain);
+            slot.attached = mono_thread_attach(domain) != nullptr;
             slot.count = 1;
             return self;
         }
@@ -330,8 +333,11 @@ bool DetachScriptingThread()
         return false;
     if (--slot->count == 0)
     {
-        if (slot->runtimeThread != nullptr && IsManagedRuntimeInitialized())
-            mono_thread_detach(slot->runtimeThread);
+        if (slot->attached && IsManagedRuntimeInitialized())
+        {
+            if (MonoThread* current = mono_thread_current())
+                mono_thread_detach(current);
+        }
         *slot = ScriptingThreadSlot {};
     }
     return true;
