@@ -80,18 +80,40 @@ public class LoginChainTests
         "{reply, [{'CommonReplyKey', {}}]}.\n" +
         "{expect_exact, 'LadderInfoCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', {}}]}.\n" +
+        "{expect_exact, 'NoticeRecordCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {}}]}.\n" +
         "{expect_exact, 'TimeActivityListCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', {\"0\", {0, []}}}]}.\n" +
         "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
         "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
+        NoticeSteps +
+        "{expect_exact, 'LevelInfoCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {0, [], 0, 0, 0}}]}.\n" +
+        "{expect_exact, 'NoticeDataListCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', 0}]}.\n" +
+        "{expect_exact, 'LuckyDrawListCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {}}]}.\n" +
+        "{expect_exact, 'HappySundayStateCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {0, 0, 0, 0}}]}.\n" +
         "{expect_exact, 'MineSnapshotCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', {}}]}.\n" +
         "{expect_exact, 'ExpeditionInfoCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', []}]}.\n" +
+        "{expect_exact, 'PlayerStatusCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {0, 0, 0}}]}.\n" +
         "{expect_exact, 'ChatFetchCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', []}]}.\n" +
+        "{expect_exact, 'BulletinListCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', []}]}.\n" +
+        "{expect_exact, 'BulletinCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', \"welcome\"}]}.\n" +
         "{expect_exact, 'PlayerTextListCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', [\"x\"]}]}.\n";
+
+    // The notice update with no notice whose state is asked for.
+    public const string NoticeSteps =
+        "{expect_exact, 'NoticeUpdateCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {}}]}.\n";
 
     // Runs the account login and hands over a controller of the real kind.
     public static void Run(string steps, Action<NetHarness, GameController> body)
@@ -322,7 +344,8 @@ public class LoginChainTests
         string refresh = RefreshSteps.Replace("{expect_exact, 'MailListCommand', []}.\n",
             "{expect_exact, 'ArenaStateCommand', []}.\n{reply, [{'CommonReplyKey', {4, 999999999}}]}.\n{expect_exact, 'MailListCommand', []}.\n");
         refresh = refresh.Replace("{expect_exact, 'LadderInfoCommand', []}.\n",
-            "{expect_exact, 'GuildInfoCommand', []}.\n{reply, [{'CommonReplyKey', " + guild + "}]}.\n{expect_exact, 'LadderInfoCommand', []}.\n");
+            "{expect_exact, 'GuildInfoCommand', []}.\n{reply, [{'CommonReplyKey', " + guild + "}]}.\n" +
+            "{expect_exact, 'GuildAppliedListCommand', []}.\n{reply, [{'CommonReplyKey', []}]}.\n{expect_exact, 'LadderInfoCommand', []}.\n");
         string steps = ChainSteps(ExpForLevel(5), 1000000, false) + "{expect_exact, 'AstrolabeInfoCommand', []}.\n" + refresh;
         Run(steps, delegate(NetHarness net, GameController controller)
         {
