@@ -56,6 +56,7 @@ public static class GameTypeTable
         TypeFactory.Register<EquipPropExchangeManager>();
         TypeFactory.Register<NoticeManager>();
         TypeFactory.Register<NoticeRecordManager>();
+        TypeFactory.Register<SkillEntryFactory>();
         TypeFactory.Register<BeastEvolveManager>();
         TypeFactory.Register<TimeActivityManager>();
         TypeFactory.Register<LadderConfig>();
