@@ -397,6 +397,27 @@ public class LoginChainTests
         return new Notice(sid);
     }
 
+    // A channel that serves the astrolabe itself: the entry goes straight
+    // to the refresh.
+    [Test]
+    public void AChannelFlagLeavesOutTheAstrolabeRequest()
+    {
+        string steps = ChainSteps(ExpForLevel(5), 1000000, false) + RefreshSteps;
+        AndroidSDKManager.skipAstrolabeRequest = true;
+        try
+        {
+            Run(steps, delegate(NetHarness net, GameController controller)
+            {
+                controller.EnterGame(null);
+                Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainMenuWindow>() != null; }), "the main menu");
+            });
+        }
+        finally
+        {
+            AndroidSDKManager.skipAstrolabeRequest = false;
+        }
+    }
+
     // With the tutorial not over the entry goes to the required mission
     // instead of the refresh.
     [Test]
