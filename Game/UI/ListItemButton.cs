@@ -6,7 +6,7 @@ using NuvraEngine;
 
 public class ListItemButton : ButtonBase
 {
-    public const string PrefabPath = "Common/listItemButton";
+    public const string PrefabName = "Common/listItemButton";
     public const string IconPrefix = "icon/";
     private const string KindLogText = "prize button kind ";
 

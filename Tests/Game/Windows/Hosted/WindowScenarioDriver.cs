@@ -220,7 +220,7 @@ public class WindowScenarioDriver : MonoBehaviour
             "the reply leaves nothing of the mask shown");
 
         // The award entry cell from its prefab, on the login window.
-        passObj cellPrefab = BehaviourBase.LoadPrefab(ListItemButton.PrefabPath);
+        passObj cellPrefab = BehaviourBase.LoadPrefab(ListItemButton.PrefabName);
         Check(cellPrefab.prefab != null, "the award entry cell has its prefab");
         if (cellPrefab.prefab != null)
         {
