@@ -96,6 +96,9 @@ public class AndroidSDKManager : BehaviourBase
     public static Action<third_Part_Plantform> PlatformCallback;
     public static Action<List<Json_ServerInfo>> ServerListCallback;
     public static bool captureDone;
+    // Set by a channel that serves the astrolabe itself: the entry into the
+    // game then sends no astrolabe request.
+    public static bool skipAstrolabeRequest;
 
     public List<Json_ServerInfo> servers = new List<Json_ServerInfo>();
     public string platform;
