@@ -86,6 +86,13 @@ public class GameController : BehaviourBase
     public bool guideHold;
     // A switch that the server's configuration rows set through row id 3.
     public bool configSwitch;
+    // The main menu's day check: its timer and the server day it last saw.
+    public Timer dayTimer;
+    public int lastServerDay = -1;
+    // Shows the main menu's controller entry.
+    public bool optionFlag;
+    // The main menu opens the bulletins when it first begins after login.
+    public bool showBulletins;
     // Set when the resources reload after an update has finished.
     public bool reloadFinished;
     // The text the loading tip shows (the tip's GUI text once there is one).
@@ -184,7 +191,7 @@ public class GameController : BehaviourBase
             WindowManager.get_Instance().OpenMainWindow();
             return;
         }
-        WindowManager.get_Instance().OpenWindow<LoginWindow>();
+        WindowManager.get_Instance().OpenWindow<GameLoginWindow>();
         BackGroundWindow.ChangeBackground(LoginBackground);
         instance.InitNetwork();
     }
@@ -280,7 +287,11 @@ public class GameController : BehaviourBase
         ConnectManager.get_Instance().Init(gameObject);
         RequestDispatcher.Instance.defaultCallback = PushDispatcher.get_Instance().OnPush;
         // The list the SDK delivers chooses the server the ports send to.
-        AndroidSDKManager.ServerListCallback = delegate(List<Json_ServerInfo> servers) { OnServerListLoaded(servers); };
+        AndroidSDKManager.ServerListCallback = delegate(List<Json_ServerInfo> servers)
+        {
+            Json_ServerInfo chosen = OnServerListLoaded(servers);
+            if (AndroidSDKManager.ServerInfoCallback != null) AndroidSDKManager.ServerInfoCallback(chosen);
+        };
     }
 
     // ---- entering the game ----
@@ -298,6 +309,23 @@ public class GameController : BehaviourBase
         {
             loginStepWaiter.SetFlagA(1);
         });
+    }
+
+    // The game server the last showing of the login screen pointed at.
+    [NonSerialized] public Json_ServerInfo chosenServer;
+
+    // Runs whenever the login screen shows a chosen server: a connection
+    // left open to a server chosen before is closed, so that the requests
+    // that follow only ever reach the one shown.
+    public void AfterServerChoice()
+    {
+        Json_ServerInfo now = ServerInfoManager.GetInstance().currentServer;
+        Json_ServerInfo before = chosenServer;
+        chosenServer = now;
+        if (before == null || now == null) return;
+        if (before.host == now.host && before.port == now.port) return;
+        ConnectManager connections = ConnectManager.get_Instance();
+        if (!string.IsNullOrEmpty(before.host) && connections.Pool != null) connections.Close(before.host, before.port);
     }
 
     // ---- connection loss ----
@@ -360,9 +388,9 @@ public class GameController : BehaviourBase
     private void OnLossBeforeLogin(MessageHandle answer)
     {
         WindowManager windows = WindowManager.get_Instance();
-        LoginWindow login = windows.FindWindow<LoginWindow>();
+        GameLoginWindow login = windows.FindWindow<GameLoginWindow>();
         windows.DestroyWindowsExcept(login == null ? new WindowBase[0] : new WindowBase[] { login });
-        if (login == null) windows.OpenWindow<LoginWindow>();
+        if (login == null) windows.OpenWindow<GameLoginWindow>();
     }
 
     private void ShowRetryDialog(bool reconnect)
@@ -451,7 +479,7 @@ public class GameController : BehaviourBase
         windows.DestroyWindowsExcept(new WindowBase[0]);
         SceneLoader.Instance.LoadSceneEx(SceneLoader.MainScene, false, null, delegate
         {
-            windows.OpenWindow<LoginWindow>();
+            windows.OpenWindow<GameLoginWindow>();
         });
     }
 

@@ -6,6 +6,7 @@ public interface IPrefStore
     void SetString(string key, string value);
     int GetInt(string key, int defaultValue);
     void SetInt(string key, int value);
+    void DeleteKey(string key);
     void Save();
 }
 
@@ -17,6 +18,7 @@ public static class GamePrefs
         public void SetString(string key, string value) { NuvraEngine.PlayerPrefs.SetString(key, value); }
         public int GetInt(string key, int defaultValue) { return NuvraEngine.PlayerPrefs.GetInt(key, defaultValue); }
         public void SetInt(string key, int value) { NuvraEngine.PlayerPrefs.SetInt(key, value); }
+        public void DeleteKey(string key) { NuvraEngine.PlayerPrefs.DeleteKey(key); }
         public void Save() { NuvraEngine.PlayerPrefs.Save(); }
     }
 
@@ -42,6 +44,12 @@ public static class GamePrefs
     public static void SetInt(string key, int value)
     {
         store.SetInt(key, value);
+        store.Save();
+    }
+
+    public static void DeleteKey(string key)
+    {
+        store.DeleteKey(key);
         store.Save();
     }
 }

@@ -274,6 +274,12 @@ public static class GameUtil
         return (int)((serverMsAtLogin + TimeKit.NowMs - clockMsAtLogin) / 1000);
     }
 
+    // The server's day number at UTC+8; it changes at the server's midnight.
+    public static int GetServerDay()
+    {
+        return (int)(((long)GetServerTimeSeconds() + 28800) / 86400);
+    }
+
     // The second of the day at UTC+8.
     public static int GetSecondOfDay()
     {

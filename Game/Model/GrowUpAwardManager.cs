@@ -13,6 +13,8 @@ public class GrowUpAwardManager
     public TimeActivity activity;
     public int fundAmount;
     public int activityKey = -1;
+    // Set by the first info reply: the main menu asks only until then.
+    public bool loaded;
 
     public static GrowUpAwardManager GetInstance()
     {
@@ -23,6 +25,7 @@ public class GrowUpAwardManager
     // [claimed levels], activity key]. Another kind changes nothing.
     public void ApplyInfo(ErlTerm[] info)
     {
+        loaded = true;
         if (info.Length < 2) return;
         string kind = info[0].GetValueText();
         if (kind == ProtocolLiterals.GrowUpInfoKind1) infoText1 = info[1].GetValueText();

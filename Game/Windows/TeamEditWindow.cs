@@ -7,4 +7,7 @@ public class TeamEditWindow : WindowBase
     [System.NonSerialized] public GameObject lastDropped;
 
     public virtual void OnDropObject(GameObject dropped) { lastDropped = dropped; }
+    // The editing mode its opener asks for.
+    [System.NonSerialized] public int mode;
+    public void SetMode(int value) { mode = value; }
 }

@@ -27,6 +27,11 @@ namespace NuvraEngine
         public TouchStage phase { get { return m_Phase; } }
         public Vector2 movement { get { return m_MoveDelta; } }
         public float elapsed { get { return m_DeltaSeconds; } }
+        public int fingerId { get { return m_TouchId; } }
+        public Vector2 deltaPosition { get { return m_MoveDelta; } }
+        public Vector2 positionDelta { get { return m_MoveDelta; } }
+        public float deltaTime { get { return m_DeltaSeconds; } }
+        public float timeDelta { get { return m_DeltaSeconds; } }
     }
 
     [StructLayout(LayoutKind.Sequential)]
@@ -38,6 +43,8 @@ namespace NuvraEngine
         public Vector3 acceleration { get { return m_Acceleration; } }
         public float deltaSeconds { get { return m_DeltaSeconds; } }
         public float elapsed { get { return m_DeltaSeconds; } }
+        public float deltaTime { get { return m_DeltaSeconds; } }
+        public float timeDelta { get { return m_DeltaSeconds; } }
     }
 
     public enum ReachabilityState
@@ -65,6 +72,12 @@ namespace NuvraEngine
 
         public static iPhoneTouch[] touchList
         {
+            get { return touches; }
+        }
+
+        // Every touch of the frame, in a new array each read.
+        public static iPhoneTouch[] touches
+        {
             get
             {
                 iPhoneTouch[] touches = new iPhoneTouch[touchCount];
@@ -86,6 +99,12 @@ namespace NuvraEngine
         public static extern iPhoneAccelerationEvent GetAccelerationEvent(int index);
 
         public static iPhoneAccelerationEvent[] accelerationEventList
+        {
+            get { return accelerationEvents; }
+        }
+
+        // Every accelerometer sample of the frame, in a new array each read.
+        public static iPhoneAccelerationEvent[] accelerationEvents
         {
             get
             {

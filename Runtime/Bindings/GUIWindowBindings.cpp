@@ -107,6 +107,27 @@ namespace GUIWindowBindingsDetail
             ReleaseScriptWindowHandles();
     }
 
+    // The layout of a window reads the window's rectangle and gives it the
+    // size its contents were laid out at.
+    Rectf GUILayoutUtility_Internal_GetWindowRect(int id)
+    {
+        GUIWindowList* list = GetGUIWindowList();
+        return list != nullptr ? list->GetWindowRect(id) : Rectf();
+    }
+
+    void GUILayoutUtility_INTERNAL_CALL_Internal_MoveWindow(int id, const Rectf* rect)
+    {
+        GUIWindowList* list = GetGUIWindowList();
+        if (list != nullptr && rect != nullptr)
+            list->MoveWindow(id, *rect);
+    }
+
+    Rectf GUILayoutUtility_GetWindowsBounds()
+    {
+        GUIWindowList* list = GetGUIWindowList();
+        return list != nullptr ? list->GetWindowsBounds() : Rectf();
+    }
+
     bool CallWindowFunction(GUIWindow& window)
     {
         if (window.functionHandle == 0)
@@ -153,6 +174,10 @@ namespace GUIWindowBindingsDetail
         NUVRA_BINDING("NuvraEngine.GUI::UnfocusWindow", GUI_UnfocusWindow),
         NUVRA_BINDING("NuvraEngine.GUI::Internal_BeginWindows", GUI_Internal_BeginWindows),
         NUVRA_BINDING("NuvraEngine.GUI::Internal_EndWindows", GUI_Internal_EndWindows),
+        NUVRA_BINDING("NuvraEngine.GUILayoutUtility::Internal_GetWindowRect", GUILayoutUtility_Internal_GetWindowRect),
+        NUVRA_BINDING("NuvraEngine.GUILayoutUtility::INTERNAL_CALL_Internal_MoveWindow",
+                      GUILayoutUtility_INTERNAL_CALL_Internal_MoveWindow),
+        NUVRA_BINDING("NuvraEngine.GUILayoutUtility::GetWindowsBounds", GUILayoutUtility_GetWindowsBounds),
     };
     inline const BindingTableRegistrar g_Registrar(kBindings);
 }

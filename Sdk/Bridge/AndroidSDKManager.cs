@@ -95,6 +95,11 @@ public class AndroidSDKManager : BehaviourBase
     public static ChannelAccount channelAccount;
     public static Action<third_Part_Plantform> PlatformCallback;
     public static Action<List<Json_ServerInfo>> ServerListCallback;
+    // Set by the login window: the server chosen from the delivered list,
+    // and the channel's login to it done (the user's record holds the game
+    // server's address).
+    public static Action<Json_ServerInfo> ServerInfoCallback;
+    public static Action LoginDoneCallback;
     public static bool captureDone;
     // Set by a channel that serves the astrolabe itself: the entry into the
     // game then sends no astrolabe request.
@@ -304,6 +309,7 @@ public class AndroidSDKManager : BehaviourBase
             userInfo = new PlatFormUserInfo(TextOf(auth, "loginurl"));
             userInfo.SetGameAddress(TextOf(auth, "game_base_url"));
             GameController.ReportGameStep(19);
+            if (LoginDoneCallback != null) LoginDoneCallback();
         }
         else if (head == "get_platform_userid_success")
         {

@@ -2,8 +2,9 @@
 // login window is open, the server list arrives the way the SDK delivers it
 // (the loopback game server whose port the run names), and the enter button
 // is pressed. It reports each stage of the road in the log. With
-// NUVRA_ROAD_SUSPEND set it then steps the game clock past two minutes, as a
-// suspended device wakes up, and follows the reconnection back into the game.
+// NUVRA_ROAD_SUSPEND set it steps the game clock past two minutes once the
+// main menu is there, as a suspended device wakes up, and follows the
+// reconnection back into the game.
 using System;
 using System.Collections.Generic;
 using NuvraEngine;
@@ -11,6 +12,14 @@ using NuvraEngine;
 public class LoginRoadDriver : MonoBehaviour
 {
     private int stage;
+    private float quitAt;
+    private MainMenuWindow firstMenu;
+    private int nextRow;
+    private static readonly string[] Rows =
+    {
+        MainMenuWindow.HolidayButton, MainMenuWindow.ChatButton, MainMenuWindow.OnlineAwardButton,
+    };
+    private const float SilenceSeconds = 0.8f;
     private int framesSinceStep;
     public const long SuspensionStepMs = 121000;
 
@@ -27,7 +36,7 @@ public class LoginRoadDriver : MonoBehaviour
         if (controller == null) return;
         if (stage == 0)
         {
-            LoginWindow login = windows.FindWindow<LoginWindow>();
+            GameLoginWindow login = windows.FindWindow<GameLoginWindow>();
             if (login == null || AndroidSDKManager.ServerListCallback == null) return;
             int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
             controller.useTestServers = true;
@@ -36,27 +45,79 @@ public class LoginRoadDriver : MonoBehaviour
             GuideManager.GetInstance().stepIndex = int.MaxValue;
             AndroidSDKManager.ServerListCallback(new List<Json_ServerInfo> { new Json_ServerInfo("1", "127.0.0.1", port, "loopback") });
             Debug.Log("login road: server " + ServerInfoManager.GetInstance().currentServer.name);
-            login.ButtonClicked(LoginWindow.EnterButton);
+            login.ButtonClicked(GameLoginWindow.EnterButton);
             stage = 1;
         }
-        else if (stage == 1 && windows.FindWindow<MainMenuWindow>() != null)
+        else if (stage == 1 && windows.mainMenuWindow != null && windows.mainMenuWindow.runBegins > 0)
         {
+            MainMenuWindow menu = windows.mainMenuWindow;
             Player p = PlayerManager.GetInstance().player;
             Debug.Log("login road: main menu, player " + p.uid + " level " + p.level + ", "
                 + StorageManager.GetInstance().cards.Count + " cards, in game " + controller.inGame);
-            if (Environment.GetEnvironmentVariable("NUVRA_ROAD_SUSPEND") == null)
+            Debug.Log("login road: menu shows level " + menu.Shown("level") + ", stamina " + menu.Shown("stamina"));
+            if (Environment.GetEnvironmentVariable("NUVRA_ROAD_SUSPEND") != null)
             {
-                stage = 2;
-                Quit();
+                long resumedAt = TimeKit.NowMs + SuspensionStepMs;
+                System.Diagnostics.Stopwatch since = System.Diagnostics.Stopwatch.StartNew();
+                TimeKit.SetSource(() => resumedAt + since.ElapsedMilliseconds);
+                Debug.Log("login road: the clock stepped " + SuspensionStepMs + " ms");
+                stage = 10;
                 return;
             }
-            long resumedAt = TimeKit.NowMs + SuspensionStepMs;
-            System.Diagnostics.Stopwatch since = System.Diagnostics.Stopwatch.StartNew();
-            TimeKit.SetSource(() => resumedAt + since.ElapsedMilliseconds);
-            Debug.Log("login road: the clock stepped " + SuspensionStepMs + " ms");
+            stage = 2;
+            quitAt = Time.realtimeSinceStartup + SilenceSeconds;
+        }
+        // The menu's own requests are answered and the server hears nothing
+        // more; the mail entry then opens the mailbox without a request.
+        else if (stage == 2 && Time.realtimeSinceStartup >= quitAt)
+        {
+            MaskWindow mask = MaskWindow.instance;
+            Debug.Log("login road: after the menu's requests the lock is " + (mask != null && mask.IsLocked ? "held" : "free")
+                + ", the loading window " + (windows.loadingWindow == null && windows.FindWindow<LoadingWindow>() == null ? "gone" : "left"));
+            firstMenu = windows.mainMenuWindow;
+            firstMenu.ButtonClicked(MainMenuWindow.MailButton);
             stage = 3;
         }
-        else if (stage == 3)
+        else if (stage == 3 && windows.FindWindow<MailWindow>() != null && windows.FindWindow<MailWindow>().IsOpen)
+        {
+            MailWindow mail = windows.FindWindow<MailWindow>();
+            Debug.Log("login road: the mail entry opened the mailbox on tab " + mail.tab);
+            mail.CloseWindow();
+            stage = 4;
+        }
+        // Back at the menu it begins again and asks its badges again; then
+        // each entry of a least window opens it from its prefab and its close
+        // button brings a new menu back.
+        else if (stage == 4 && windows.mainMenuWindow != null && windows.mainMenuWindow != firstMenu && windows.mainMenuWindow.runBegins > 0)
+        {
+            if (nextRow == 0) Debug.Log("login road: back at a new menu, which began again");
+            firstMenu = windows.mainMenuWindow;
+            if (nextRow < Rows.Length)
+            {
+                firstMenu.ButtonClicked(Rows[nextRow]);
+                stage = 5;
+            }
+            else
+            {
+                stage = 6;
+                quitAt = Time.realtimeSinceStartup + SilenceSeconds;
+            }
+        }
+        else if (stage == 5)
+        {
+            TitledWindow opened = windows.GetTopWindow() as TitledWindow;
+            if (opened == null || !opened.IsOpen) return;
+            Debug.Log("login road: " + Rows[nextRow] + " opened " + opened.Name + " titled \"" + (opened.titleText == null ? "" : opened.titleText.text) + "\"");
+            nextRow++;
+            opened.ButtonClicked(TitledWindow.CloseButton);
+            stage = 4;
+        }
+        else if (stage == 6 && Time.realtimeSinceStartup >= quitAt)
+        {
+            stage = 7;
+            Quit();
+        }
+        else if (stage == 10)
         {
             // The controller's frame watch sees the gap at the end of the
             // frame the clock stepped in.
@@ -64,7 +125,7 @@ public class LoginRoadDriver : MonoBehaviour
             if (controller.reconnectTried)
             {
                 Debug.Log("login road: the suspension started the reconnection after " + framesSinceStep + " frames");
-                stage = 4;
+                stage = 11;
             }
             else if (framesSinceStep > 3)
             {
@@ -72,10 +133,10 @@ public class LoginRoadDriver : MonoBehaviour
                 Quit();
             }
         }
-        else if (stage == 4 && !controller.reconnectTried && !controller.reconnecting && controller.inGame)
+        else if (stage == 11 && !controller.reconnectTried && !controller.reconnecting && controller.inGame)
         {
             Debug.Log("login road: back in the game after the suspension, player " + PlayerManager.GetInstance().player.uid);
-            stage = 5;
+            stage = 12;
             Quit();
         }
     }

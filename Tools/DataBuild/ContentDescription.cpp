@@ -176,17 +176,29 @@ namespace ContentDescriptionDetail
         for (size_t i = 2; i < words.size(); ++i)
         {
             const std::string& word = words[i];
-            const size_t equals = word.find('=');
+            // A field whose stored name has spaces is written in quotes:
+            // "near clip plane"=0.01.
+            size_t nameEnd = 0;
+            if (!word.empty() && word[0] == '"')
+            {
+                nameEnd = word.find('"', 1);
+                if (nameEnd == std::string::npos || nameEnd == 1)
+                    return Fail(file, line, "a quoted field name is not empty and ends with '\"'");
+                ++nameEnd;
+                if (nameEnd < word.size() && word[nameEnd] != '=')
+                    return Fail(file, line, "expected '=' after the quoted field name in '" + word + "'");
+            }
+            const size_t equals = word.find('=', nameEnd);
             ContentPair pair;
             pair.line = line;
             if (equals == std::string::npos)
             {
-                pair.field = word;
+                pair.field = Unquote(word);
                 pair.valueText = "true";
             }
             else
             {
-                pair.field = word.substr(0, equals);
+                pair.field = Unquote(word.substr(0, equals));
                 pair.valueText = word.substr(equals + 1);
                 if (pair.field.empty() || pair.valueText.empty())
                     return Fail(file, line, "expected field=value, found '" + word + "'");

@@ -351,6 +351,7 @@ bool ContentExpander::SetScriptPair(const ScriptClassInfo& script, const Content
         {
             Set(object, owner->name, Number(static_cast<double>(value)), pair.line);
             record.setFields.push_back(owner->name);
+            record.setNumbers.emplace_back(owner->name, std::to_string(value));
             return true;
         }
     }
@@ -396,6 +397,7 @@ bool ContentExpander::SetScriptPair(const ScriptClassInfo& script, const Content
             {
                 Set(object, field->name, Number(static_cast<double>(each)), pair.line);
                 record.setFields.push_back(field->name);
+                record.setNumbers.emplace_back(field->name, std::to_string(each));
                 return true;
             }
         }
@@ -412,6 +414,8 @@ bool ContentExpander::SetScriptPair(const ScriptClassInfo& script, const Content
     record.setFields.push_back(field->name);
     if (value.kind == DescriptionValue::kString)
         record.setTexts.emplace_back(field->name, value.text);
+    else if (value.kind == DescriptionValue::kNumber)
+        record.setNumbers.emplace_back(field->name, value.text);
     Set(object, field->name, value, pair.line);
     return true;
 }

@@ -71,6 +71,7 @@ struct ContentPlacedScript
     std::vector<std::string> boundFields;
     std::vector<std::string> setFields;
     std::vector<std::pair<std::string, std::string>> setTexts;  // string fields written: field, text
+    std::vector<std::pair<std::string, std::string>> setNumbers;  // number and enum fields written: field, value
     std::vector<std::string> descendants;  // every node below the component's, as a path from it
 };
 

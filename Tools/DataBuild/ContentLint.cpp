@@ -115,6 +115,22 @@ int LintContent(const ContentSet& content, const ContentExpansion& expansion, co
         }
     }
 
+    // A password input never keeps its text in the preferences.
+    for (const ContentPlacedScript& placed : expansion.placedScripts)
+    {
+        if (placed.info->name != "UITextInput" && !placed.info->DerivesFrom("UITextInput"))
+            continue;
+        bool password = false;
+        for (const auto& [field, number] : placed.setNumbers)
+            password = field == "inputType" ? number == "2" : password;
+        for (const auto& [field, text] : placed.setTexts)
+        {
+            if (password && field == "savedAs" && !text.empty())
+                fault(placed.file + ":" + std::to_string(placed.line) + ": the password input at '" + placed.nodePath +
+                    "' would keep its text in the preferences under '" + text + "': a password input has no savedAs");
+        }
+    }
+
     // The fonts' symbols draw sprites of their own atlas.
     for (const std::string& sheet : content.sheets)
     {

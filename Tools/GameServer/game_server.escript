@@ -18,6 +18,8 @@
 %%   {reply_plain, [{KeyRole, Term}]}         the same with flag 01
 %%   {push, CommandRole, [{KeyRole, Term}]}
 %%   {delay, Ms} | close | expect_closed
+%%   {expect_silence, Ms}                    no client frame may come within Ms
+%%                                            (a close is silence too)
 %%   {accept_timeout, Ms}                    as the first step: how long the first
 %%                                            connection may take (a client that
 %%                                            starts up first)
@@ -306,6 +308,12 @@ do(accept, St = #{sock := S, listen := Listen}) ->
     gen_tcp:close(S),
     {ok, S2} = gen_tcp:accept(Listen, ?RECV_MS),
     St#{sock => S2};
+do({expect_silence, Ms}, St = #{sock := S}) ->
+    case gen_tcp:recv(S, 0, Ms) of
+        {error, timeout} -> St;
+        {error, closed} -> St;
+        {ok, Frame} -> error({request_during_silence, byte_size(Frame)})
+    end;
 do(expect_closed, St = #{sock := S}) ->
     {error, closed} = gen_tcp:recv(S, 0, ?RECV_MS), St;
 do({expect, CmdRole, Expected}, St = #{lit := L}) ->

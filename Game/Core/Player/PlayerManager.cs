@@ -291,6 +291,7 @@ public class PlayerManager
     public void StartPostLoginRefresh(bool showNotices)
     {
         showNoticesAfterRefresh = showNotices;
+        refreshRunning = true;
         Log.Debug("post-login refresh");
         new RefreshChain(this).Run();
     }
@@ -406,18 +407,27 @@ public class PlayerManager
         }
     }
 
+    // Set from the refresh's start to its end, so that a main menu opened
+    // meanwhile waits for it instead of starting another.
+    public bool refreshRunning;
+
     private void FinishRefresh()
     {
+        refreshRunning = false;
+        NoticeManager.requested = true;
         WindowManager windows = WindowManager.get_Instance();
-        windows.CloseLoadingWindow();
         if (showNoticesAfterRefresh)
         {
             int count = NoticeManager.GetInstance().GetOpenNotices().Count;
+            windows.CloseLoadingWindow();
             windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.number = count; });
             return;
         }
-        MainMenuWindow main = windows.FindWindow<MainMenuWindow>();
-        if (main != null) main.Refresh();
+        // The menu closes the loading window as it begins; opening one
+        // destroys it with every other window.
+        MainMenuWindow main = windows.mainMenuWindow;
+        if (main == null) main = windows.FindWindow<MainMenuWindow>();
+        if (main != null) main.RunBegin();
         else windows.OpenMainWindow();
     }
 

@@ -25,11 +25,7 @@ public class PlayerStatePushPort : PortBase
             Player p = PlayerManager.GetInstance().player;
             p.currency2 = PushValues.Int(v);
             MainMenuWindow main = WindowManager.get_Instance().FindWindow<MainMenuWindow>();
-            if (main != null)
-            {
-                main.currency1Label = p.currency1.ToString();
-                main.currency2Label = p.currency2.ToString();
-            }
+            if (main != null) main.RefreshCurrency();
         }
         else if ((v = PushValues.Scalar(message, ProtocolLiterals.ThirdCounterKey)) != null)
             PlayerManager.GetInstance().player.thirdCounter = PushValues.Int(v);

@@ -51,7 +51,7 @@ public class RoleCreatePort : PortBase
             Json_ServerInfo server = ServerInfoManager.GetInstance().currentServer;
             ConnectManager.get_Instance().Close(server.host, server.port);
             windows.DestroyWindowsExcept(new WindowBase[0]);
-            windows.OpenWindow<LoginWindow>();
+            windows.OpenWindow<GameLoginWindow>();
         }
         else if (status == ProtocolLiterals.RoleStatus8)
         {

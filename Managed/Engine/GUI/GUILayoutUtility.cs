@@ -1,254 +1,383 @@
-// Automatic layout of GUILayout controls. The engine runs each OnGUI twice
-// per event: a layout pass, in which every control only states the room it
-// needs, then the pass of the event itself, in which every control gets, in
-// call order, the rectangle worked out at the end of the layout pass.
-//
-// Controls stack downwards inside their area (a window's rectangle less its
-// padding, or the screen); a horizontal group places its controls side by
-// side, the ones that stretch sharing the width the others leave. Between two
-// neighbours lies the larger of their facing margins.
+// Automatic layout of GUILayout controls. A frame runs OnGUI once per event:
+// in the layout event every control only declares the room it needs (an
+// entry in a tree of groups, Rect(0, 0, 1, 1) back); the end of that event
+// measures and places the tree; every later event of the frame makes the
+// same calls in the same order and takes, call by call, the rectangles
+// computed then. Each script and each window keeps its own tree.
 using System;
+using System.Collections;
 using System.Collections.Generic;
+using System.Runtime.CompilerServices;
 
 namespace NuvraEngine
 {
-    internal static class GUILayoutUtility
+    public class GUILayoutUtility
     {
-        private sealed class Entry
+        internal sealed class LayoutCache
         {
-            public float width;
-            public float height;
-            public bool stretchWidth;
-            public RectOffset margin;
-            // Groups only.
-            public List<Entry> children;
-            public bool horizontal;
-            public Rect rect;
-        }
+            // In a stored cache the root of the last layout; in the working
+            // cache the innermost open group.
+            internal GUILayoutGroup topLevel = new GUILayoutGroup();
+            internal Stack layoutGroups = new Stack();
+            // The free-floating groups (areas) of the run.
+            internal GUILayoutGroup windows = new GUILayoutGroup();
 
-        // Where the code of the current pass is, in a group of entries.
-        private sealed class Frame
-        {
-            public Entry group;
-            public int next;
-        }
-
-        private const int TopLevelID = -1;
-        private static readonly RectOffset s_NoMargin = new RectOffset();
-
-        private static bool s_Layout;
-        private static readonly Dictionary<int, Entry> s_Groups = new Dictionary<int, Entry>();
-        private static readonly Stack<Frame> s_Frames = new Stack<Frame>();
-
-        internal static void Begin(bool layout)
-        {
-            s_Layout = layout;
-            if (layout)
-                s_Groups.Clear();
-            s_Frames.Clear();
-            OpenArea(TopLevelID, new Rect(0f, 0f, Screen.width, Screen.height));
-        }
-
-        internal static void End()
-        {
-            while (s_Frames.Count > 1)
-                s_Frames.Pop();
-            CloseArea();
-        }
-
-        internal static void BeginWindow(int id, Rect area)
-        {
-            OpenArea(id, area);
-        }
-
-        internal static void EndWindow()
-        {
-            CloseArea();
-        }
-
-        // A window the engine runs outside any script's pass: its own area,
-        // laid out when the event is a layout, and the pass's mode back after.
-        internal static bool BeginWindowPass(int id, Rect area, bool layout)
-        {
-            bool saved = s_Layout;
-            s_Layout = layout;
-            OpenArea(id, area);
-            return saved;
-        }
-
-        internal static void EndWindowPass(bool saved)
-        {
-            CloseArea();
-            s_Layout = saved;
-        }
-
-        private static void OpenArea(int id, Rect area)
-        {
-            Entry group;
-            if (s_Layout)
+            internal LayoutCache()
             {
-                group = NewGroup(false);
-                group.rect = area;
-                s_Groups[id] = group;
+                layoutGroups.Push(topLevel);
             }
-            else if (!s_Groups.TryGetValue(id, out group))
+
+            internal LayoutCache(LayoutCache other)
             {
-                // An area the layout pass did not see gives its controls no room.
-                group = NewGroup(false);
+                topLevel = other.topLevel;
+                layoutGroups = other.layoutGroups;
+                windows = other.windows;
             }
-            s_Frames.Push(new Frame { group = group });
         }
 
-        private static void CloseArea()
+        private static readonly Dictionary<int, LayoutCache> storedLayouts = new Dictionary<int, LayoutCache>();
+        private static readonly Dictionary<int, LayoutCache> storedWindows = new Dictionary<int, LayoutCache>();
+        internal static LayoutCache current = new LayoutCache();
+        private static readonly Rect placeholderRect = new Rect(0f, 0f, 1f, 1f);
+        private static GUIStyle s_SpaceStyle;
+
+        internal static LayoutCache SelectCache(int id, bool isWindow)
         {
-            if (s_Frames.Count == 0)
+            Dictionary<int, LayoutCache> store = isWindow ? storedWindows : storedLayouts;
+            LayoutCache cache;
+            if (!store.TryGetValue(id, out cache))
+            {
+                cache = new LayoutCache();
+                store[id] = cache;
+            }
+            current.topLevel = cache.topLevel;
+            current.layoutGroups = cache.layoutGroups;
+            current.windows = cache.windows;
+            return cache;
+        }
+
+        internal static void Begin(int instanceID)
+        {
+            LayoutCache cache = SelectCache(instanceID, false);
+            if (Event.current.type != EventType.Layout)
                 return;
-            Frame frame = s_Frames.Pop();
-            if (s_Layout)
-                Place(frame.group, frame.group.rect);
+            current.topLevel = cache.topLevel = new GUILayoutGroup();
+            current.layoutGroups.Clear();
+            current.layoutGroups.Push(current.topLevel);
+            current.windows = cache.windows = new GUILayoutGroup();
         }
 
-        internal static void BeginHorizontal()
+        internal static void BeginWindow(int windowID, GUIStyle style, GUILayoutOption[] options)
         {
-            Entry group;
-            if (s_Layout)
+            LayoutCache cache = SelectCache(windowID, true);
+            if (Event.current.type != EventType.Layout)
+                return;
+            current.topLevel = cache.topLevel = new GUILayoutGroup();
+            current.topLevel.style = style;
+            current.topLevel.windowID = windowID;
+            if (options != null)
+                current.topLevel.ApplyOptions(options);
+            current.layoutGroups.Clear();
+            current.layoutGroups.Push(current.topLevel);
+            current.windows = cache.windows = new GUILayoutGroup();
+        }
+
+        internal static void Layout()
+        {
+            if (current.topLevel.windowID == -1)
             {
-                group = NewGroup(true);
-                Current().group.children.Add(group);
+                current.topLevel.CalcWidth();
+                current.topLevel.SetHorizontal(0f, Math.Min(Screen.width, current.topLevel.maxWidth));
+                current.topLevel.CalcHeight();
+                current.topLevel.SetVertical(0f, Math.Min(Screen.height, current.topLevel.maxHeight));
             }
             else
             {
-                group = Next();
-                if (group == null || group.children == null)
-                    group = NewGroup(true);
+                LayoutSingleGroup(current.topLevel);
             }
-            s_Frames.Push(new Frame { group = group });
+            LayoutFloatingGroups(current.windows);
         }
 
-        internal static void EndHorizontal()
+        internal static void LayoutHostWindow()
         {
-            if (s_Frames.Count > 1)
-                s_Frames.Pop();
+            current.topLevel.CalcWidth();
+            current.topLevel.SetHorizontal(0f, Screen.width);
+            current.topLevel.CalcHeight();
+            current.topLevel.SetVertical(0f, Screen.height);
+            LayoutFloatingGroups(current.windows);
         }
 
-        // The rectangle of the next control: a placeholder of the stated size
-        // in the layout pass, the placed rectangle afterwards (empty for a
-        // control the layout pass did not see).
-        internal static Rect GetRect(Vector2 size, RectOffset margin, bool stretchWidth)
+        internal static float LayoutForWidth(float width)
         {
-            if (s_Layout)
+            if (current.topLevel == null)
+                return 0f;
+            if (current.topLevel.windowID != -1)
             {
-                Current().group.children.Add(new Entry {
-                    width = size.x, height = size.y, stretchWidth = stretchWidth, margin = margin ?? s_NoMargin });
-                return new Rect(0f, 0f, size.x, size.y);
+                LayoutSingleGroup(current.topLevel);
+                return 0f;
             }
-            Entry entry = Next();
-            return entry != null ? entry.rect : new Rect(0f, 0f, 0f, 0f);
+            current.topLevel.CalcWidth();
+            current.topLevel.SetHorizontal(0f, width);
+            current.topLevel.CalcHeight();
+            current.topLevel.SetVertical(0f, Math.Min(Screen.height, current.topLevel.maxHeight));
+            float height = current.topLevel.minHeight;
+            LayoutFloatingGroups(current.windows);
+            return height;
         }
 
-        internal static void Space(float pixels)
+        internal static void LayoutFloatingGroups(GUILayoutGroup holder)
         {
-            bool horizontal = Current().group.horizontal;
-            GetRect(horizontal ? new Vector2(pixels, 0f) : new Vector2(0f, pixels), s_NoMargin, false);
+            foreach (GUILayoutEntry entry in holder.entries)
+                LayoutSingleGroup((GUILayoutGroup)entry);
+            holder.ResetCursor();
         }
 
-        private static Entry NewGroup(bool horizontal)
+        internal static void LayoutSingleGroup(GUILayoutGroup g)
         {
-            return new Entry { children = new List<Entry>(), horizontal = horizontal, stretchWidth = true, margin = s_NoMargin };
-        }
-
-        private static Frame Current()
-        {
-            if (s_Frames.Count == 0)
-                OpenArea(TopLevelID, new Rect(0f, 0f, Screen.width, Screen.height));
-            return s_Frames.Peek();
-        }
-
-        private static Entry Next()
-        {
-            Frame frame = Current();
-            List<Entry> children = frame.group.children;
-            return frame.next < children.Count ? children[frame.next++] : null;
-        }
-
-        private static float HeightOf(Entry entry)
-        {
-            if (entry.children == null)
-                return entry.height;
-            float height = 0f;
-            if (entry.horizontal)
+            if (!g.isWindow)
             {
-                foreach (Entry child in entry.children)
-                    height = Math.Max(height, HeightOf(child) + child.margin.vertical);
-                return height;
+                float minWidth = g.minWidth;
+                float maxWidth = g.maxWidth;
+                g.CalcWidth();
+                g.SetHorizontal(g.rect.x, Mathf.Clamp(g.maxWidth, minWidth, maxWidth));
+                float minHeight = g.minHeight;
+                float maxHeight = g.maxHeight;
+                g.CalcHeight();
+                g.SetVertical(g.rect.y, Mathf.Clamp(g.maxHeight, minHeight, maxHeight));
+                return;
             }
-            int previousBottom = 0;
-            for (int i = 0; i < entry.children.Count; i++)
-            {
-                Entry child = entry.children[i];
-                height += (i == 0 ? child.margin.top : Math.Max(previousBottom, child.margin.top)) + HeightOf(child);
-                previousBottom = child.margin.bottom;
-            }
-            return height + previousBottom;
+            g.CalcWidth();
+            Rect windowRect = Internal_GetWindowRect(g.windowID);
+            g.SetHorizontal(windowRect.x, Mathf.Clamp(windowRect.width, g.minWidth, g.maxWidth));
+            g.CalcHeight();
+            g.SetVertical(windowRect.y, Mathf.Clamp(windowRect.height, g.minHeight, g.maxHeight));
+            Internal_MoveWindow(g.windowID, g.rect);
         }
 
-        private static void Place(Entry group, Rect area)
+        private static GUILayoutGroup CreateGroupOfType(Type type)
         {
-            if (group.horizontal)
-                PlaceSideBySide(group, area);
+            if (!typeof(GUILayoutGroup).IsAssignableFrom(type))
+                throw new ArgumentException("A layout group must be a GUILayoutGroup or derive from it.");
+            return (GUILayoutGroup)Activator.CreateInstance(type);
+        }
+
+        internal static GUILayoutGroup BeginLayoutGroup(GUIStyle style, GUILayoutOption[] options, Type layoutType)
+        {
+            GUILayoutGroup g;
+            EventType type = Event.current.type;
+            if (type == EventType.Layout || type == EventType.Used)
+            {
+                g = CreateGroupOfType(layoutType);
+                g.style = style;
+                if (options != null)
+                    g.ApplyOptions(options);
+                current.topLevel.Add(g);
+            }
             else
-                PlaceStacked(group, area);
+            {
+                g = TakeGroup(current.topLevel);
+            }
+            current.layoutGroups.Push(g);
+            current.topLevel = g;
+            return g;
         }
 
-        private static void PlaceStacked(Entry group, Rect area)
+        // The group a later event finds where the layout event opened one;
+        // anything else means the calls differ between the events.
+        private static GUILayoutGroup TakeGroup(GUILayoutGroup holder)
         {
-            float y = area.y;
-            int previousBottom = 0;
-            for (int i = 0; i < group.children.Count; i++)
-            {
-                Entry child = group.children[i];
-                y += i == 0 ? child.margin.top : Math.Max(previousBottom, child.margin.top);
-                float room = Math.Max(0f, area.width - child.margin.horizontal);
-                float width = child.stretchWidth ? room : Math.Min(child.width, room);
-                child.rect = new Rect(area.x + child.margin.left, y, width, HeightOf(child));
-                if (child.children != null)
-                    Place(child, child.rect);
-                y += child.rect.height;
-                previousBottom = child.margin.bottom;
-            }
+            GUILayoutGroup g = holder.GetNext() as GUILayoutGroup;
+            if (g == null)
+                throw new ArgumentException("GUILayout: Mismatched LayoutGroup." + Event.current.type);
+            g.ResetCursor();
+            return g;
         }
 
-        private static void PlaceSideBySide(Entry group, Rect area)
+        internal static void EndLayoutGroup()
         {
-            float taken = 0f;
-            int stretching = 0;
-            int previousRight = 0;
-            for (int i = 0; i < group.children.Count; i++)
-            {
-                Entry child = group.children[i];
-                taken += i == 0 ? child.margin.left : Math.Max(previousRight, child.margin.left);
-                if (child.stretchWidth)
-                    stretching++;
-                else
-                    taken += child.width;
-                previousRight = child.margin.right;
-            }
-            taken += previousRight;
-            float share = stretching > 0 ? Math.Max(0f, area.width - taken) / stretching : 0f;
+            current.layoutGroups.Pop();
+            current.topLevel = (GUILayoutGroup)current.layoutGroups.Peek();
+        }
 
-            float x = area.x;
-            previousRight = 0;
-            for (int i = 0; i < group.children.Count; i++)
+        internal static GUILayoutGroup BeginLayoutArea(GUIStyle style, Type layoutType)
+        {
+            GUILayoutGroup g;
+            EventType type = Event.current.type;
+            if (type == EventType.Layout || type == EventType.Used)
             {
-                Entry child = group.children[i];
-                x += i == 0 ? child.margin.left : Math.Max(previousRight, child.margin.left);
-                float width = child.stretchWidth ? share : child.width;
-                child.rect = new Rect(x, area.y + child.margin.top, width, HeightOf(child));
-                if (child.children != null)
-                    Place(child, child.rect);
-                x += width;
-                previousRight = child.margin.right;
+                g = CreateGroupOfType(layoutType);
+                g.style = style;
+                current.windows.Add(g);
+            }
+            else
+            {
+                g = TakeGroup(current.windows);
+            }
+            current.layoutGroups.Push(g);
+            current.topLevel = g;
+            return g;
+        }
+
+        internal static GUILayoutGroup topLevel
+        {
+            get { return current.topLevel; }
+        }
+
+        internal static GUIStyle spaceStyle
+        {
+            get
+            {
+                if (s_SpaceStyle == null)
+                    s_SpaceStyle = new GUIStyle();
+                s_SpaceStyle.stretchWidth = false;
+                return s_SpaceStyle;
             }
         }
+
+        public static Rect GetRect(GUIContent content, GUIStyle style)
+        {
+            return DoGetRect(content, style, null);
+        }
+
+        public static Rect GetRect(GUIContent content, GUIStyle style, params GUILayoutOption[] options)
+        {
+            return DoGetRect(content, style, options);
+        }
+
+        public static Rect GetRect(float width, float height)
+        {
+            return DoGetRect(width, width, height, height, GUIStyle.none, null);
+        }
+
+        public static Rect GetRect(float width, float height, GUIStyle style)
+        {
+            return DoGetRect(width, width, height, height, style, null);
+        }
+
+        public static Rect GetRect(float width, float height, params GUILayoutOption[] options)
+        {
+            return DoGetRect(width, width, height, height, GUIStyle.none, options);
+        }
+
+        public static Rect GetRect(float width, float height, GUIStyle style, params GUILayoutOption[] options)
+        {
+            return DoGetRect(width, width, height, height, style, options);
+        }
+
+        public static Rect GetRect(float minWidth, float maxWidth, float minHeight, float maxHeight)
+        {
+            return DoGetRect(minWidth, maxWidth, minHeight, maxHeight, GUIStyle.none, null);
+        }
+
+        public static Rect GetRect(float minWidth, float maxWidth, float minHeight, float maxHeight, GUIStyle style)
+        {
+            return DoGetRect(minWidth, maxWidth, minHeight, maxHeight, style, null);
+        }
+
+        public static Rect GetRect(float minWidth, float maxWidth, float minHeight, float maxHeight,
+            params GUILayoutOption[] options)
+        {
+            return DoGetRect(minWidth, maxWidth, minHeight, maxHeight, GUIStyle.none, options);
+        }
+
+        public static Rect GetRect(float minWidth, float maxWidth, float minHeight, float maxHeight, GUIStyle style,
+            params GUILayoutOption[] options)
+        {
+            return DoGetRect(minWidth, maxWidth, minHeight, maxHeight, style, options);
+        }
+
+        public static Rect GetAspectRect(float aspect)
+        {
+            return DoGetAspectRect(aspect, GUIStyle.none, null);
+        }
+
+        public static Rect GetAspectRect(float aspect, GUIStyle style)
+        {
+            return DoGetAspectRect(aspect, style, null);
+        }
+
+        public static Rect GetAspectRect(float aspect, params GUILayoutOption[] options)
+        {
+            return DoGetAspectRect(aspect, GUIStyle.none, options);
+        }
+
+        public static Rect GetAspectRect(float aspect, GUIStyle style, params GUILayoutOption[] options)
+        {
+            return DoGetAspectRect(aspect, style, options);
+        }
+
+        private static Rect DoGetRect(GUIContent content, GUIStyle style, GUILayoutOption[] options)
+        {
+            GUIUtility.CheckOnGUI();
+            switch (Event.current.type)
+            {
+                case EventType.Layout:
+                    if (style.isHeightDependantOnWidth)
+                    {
+                        current.topLevel.Add(new GUIWordWrapSizer(style, content, options));
+                    }
+                    else
+                    {
+                        Vector2 size = style.CalcSize(content);
+                        current.topLevel.Add(new GUILayoutEntry(size.x, size.x, size.y, size.y, style, options));
+                    }
+                    return placeholderRect;
+                case EventType.Used:
+                    return placeholderRect;
+                default:
+                    return current.topLevel.GetNext().rect;
+            }
+        }
+
+        private static Rect DoGetRect(float minWidth, float maxWidth, float minHeight, float maxHeight,
+            GUIStyle style, GUILayoutOption[] options)
+        {
+            switch (Event.current.type)
+            {
+                case EventType.Layout:
+                    current.topLevel.Add(new GUILayoutEntry(minWidth, maxWidth, minHeight, maxHeight, style, options));
+                    return placeholderRect;
+                case EventType.Used:
+                    return placeholderRect;
+                default:
+                    return current.topLevel.GetNext().rect;
+            }
+        }
+
+        private static Rect DoGetAspectRect(float aspect, GUIStyle style, GUILayoutOption[] options)
+        {
+            switch (Event.current.type)
+            {
+                case EventType.Layout:
+                    current.topLevel.Add(new GUIAspectSizer(aspect, options));
+                    return placeholderRect;
+                case EventType.Used:
+                    return placeholderRect;
+                default:
+                    return current.topLevel.GetNext().rect;
+            }
+        }
+
+        public static Rect GetLastRect()
+        {
+            EventType type = Event.current.type;
+            if (type == EventType.Layout || type == EventType.Used)
+                return placeholderRect;
+            return current.topLevel.GetLastRect();
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern Rect Internal_GetWindowRect(int windowID);
+
+        private static void Internal_MoveWindow(int windowID, Rect r)
+        {
+            INTERNAL_CALL_Internal_MoveWindow(windowID, ref r);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        private static extern void INTERNAL_CALL_Internal_MoveWindow(int windowID, ref Rect r);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal static extern Rect GetWindowsBounds();
     }
 }

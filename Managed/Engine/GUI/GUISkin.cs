@@ -43,6 +43,8 @@ namespace NuvraEngine
         public const string ScrollbarRightButton = "rightbutton";
         public const string ScrollbarUpButton = "upbutton";
         public const string ScrollbarDownButton = "downbutton";
+        public const string ScrollViewVerticalSuffix = "verticalscrollbar";
+        public const string ScrollViewHorizontalSuffix = "horizontalscrollbar";
     }
 
     // The text cursor's and the selection's look, owned by one skin.

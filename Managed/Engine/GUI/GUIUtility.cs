@@ -146,8 +146,14 @@ namespace NuvraEngine
             s_SkinMode = skinMode;
             s_OriginalID = instanceID;
             GUI.skin = null;
+            // A pass that left through an exception may have left scroll
+            // views open; every pass starts with none.
+            GUI.scrollViewStates.Clear();
             if (useGUILayout != 0)
-                GUILayoutUtility.Begin(Event.current.type == EventType.Layout);
+            {
+                GUILayoutUtility.SelectCache(instanceID, false);
+                GUILayoutUtility.Begin(instanceID);
+            }
             GUI.changed = false;
         }
 
@@ -156,8 +162,14 @@ namespace NuvraEngine
         {
             try
             {
-                if (layoutType != 0)
-                    GUILayoutUtility.End();
+                if (Event.current.type == EventType.Layout)
+                {
+                    if (layoutType == 1)
+                        GUILayoutUtility.Layout();
+                    else if (layoutType == 2)
+                        GUILayoutUtility.LayoutHostWindow();
+                }
+                GUILayoutUtility.SelectCache(s_OriginalID, false);
                 GUIContent.ClearStaticCache();
             }
             finally

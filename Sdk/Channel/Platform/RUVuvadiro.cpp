@@ -25,10 +25,12 @@ constexpr int kAccountInformationTag = 1009;
 constexpr int kLogoutTag = 1001;
 } // namespace
 
+// Never destroyed: at exit its window's views would unregister from
+// services that other static destructors have already taken down.
 RUVuvadiro& RUVuvadiro::defaultRUVuvadiro()
 {
-    static RUVuvadiro instance;
-    return instance;
+    static RUVuvadiro* instance = new RUVuvadiro();
+    return *instance;
 }
 
 void RUVuvadiro::setUserInformation(std::shared_ptr<UserInfomation> user)

@@ -324,9 +324,9 @@ TEST_F(GameRoad, ANewMemberRegistersAndReachesTheGameServerAddress)
     writeRunBundle();
     setenv("NUVRA_ROAD_STAND_INS", "channel", 1);
     setenv("NUVRA_ROAD_END", "auth", 1);
-    ASSERT_EQ(runPlayer(RegisterByName("LoginWindow.open", "roadie", "secret12")), 0) << output;
+    ASSERT_EQ(runPlayer(RegisterByName("GameLoginWindow.open", "roadie", "secret12")), 0) << output;
 
-    EXPECT_TRUE(said("probe: mark LoginWindow.open")) << output;
+    EXPECT_TRUE(said("probe: mark GameLoginWindow.open")) << output;
     EXPECT_TRUE(said("probe: server 1 本地服务器 open True")) << output;
     EXPECT_TRUE(said("probe: game server 127.0.0.1:" + gamePort)) << output;
     EXPECT_TRUE(said("probe: quit at end auth")) << output;
@@ -577,7 +577,7 @@ TEST_P(ServiceFaultRoad, EndsInTheSdksAlert)
     setenv("NUVRA_ROAD_STAND_INS", "channel", 1);
     setenv("NUVRA_ROAD_END", "never", 1);
     setenv("NUVRA_ROAD_FRAMES", "400", 1);
-    ASSERT_EQ(runPlayer(TypeTheLogin("LoginWindow.open", "roadie", "secret12")), 0) << output;
+    ASSERT_EQ(runPlayer(TypeTheLogin("GameLoginWindow.open", "roadie", "secret12")), 0) << output;
     EXPECT_TRUE(said("probe: quit at frame budget")) << output;
     EXPECT_FALSE(said("probe: mark servers")) << output;
     bool alerted = false;

@@ -10,6 +10,7 @@ public sealed class MemoryPrefs : IPrefStore
     public void SetString(string key, string value) { values[key] = value; }
     public int GetInt(string key, int defaultValue) { string v; return values.TryGetValue(key, out v) ? int.Parse(v) : defaultValue; }
     public void SetInt(string key, int value) { values[key] = value.ToString(); }
+    public void DeleteKey(string key) { values.Remove(key); }
     public void Save() { saves++; }
 }
 

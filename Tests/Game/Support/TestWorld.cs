@@ -71,6 +71,10 @@ public static class TestWorld
         NoticeManager.requested = false;
         MailManager.MailListChanged = false;
         GuideManager.guideTargetSid = GuideManager.DefaultTargetSid;
+        LoadingWindow.showCover = true;
+        MainMenuWindow.returnTarget = 0;
+        MainMenuWindow.chatSeenCount = 0;
+        MainMenuWindow.dungeonEntrySource = 1;
         now = 1000000;
         TimeKit.SetSource(delegate { return now; });
         sink = new RecordingSink();

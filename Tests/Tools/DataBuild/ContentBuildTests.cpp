@@ -146,6 +146,11 @@ const ExpandedCase kExpandedCases[] = {
     { "EngineComponentsTakeStoredFieldsByName",
       "Eye\n  + Camera depth=2 m_ClearFlags=3\n", nullptr,
       { "object 3 Camera\n  m_GameObject = &1\n  m_Enabled = 1\n  m_ClearFlags = 3\n", "m_Depth = 2\n" } },
+    // A stored name with spaces is quoted; a bare quoted name is a flag.
+    { "QuotedFieldNamesReachFieldsWithSpaces",
+      "Eye\n  + Camera \"near clip plane\"=-10 \"far clip plane\"=10 orthographic \"orthographic size\"=1\n", nullptr,
+      { "object 3 Camera\n", "near clip plane = -10\n  far clip plane = 10\n", "orthographic = 1\n",
+        "orthographic size = 1\n" } },
 };
 
 TEST_P(ContentExpansionTest, ExpandsToTheObjectsOfItsTree)
@@ -269,6 +274,8 @@ const BadCase kBadCases[] = {
     { "TwoRootsInAPrefab", "Prefabs/Test/two.prefab", "A\nB\n", "two.prefab:2: a prefab has exactly one root node" },
     { "UnclosedString", "Scenes/start.scene", "Root\n  + FixturePanel title=\"open\n",
       "start.scene:2: string without its closing quote" },
+    { "QuotedFieldNameRunningOn", "Scenes/start.scene", "Root\n  + Camera \"near clip plane\"x=1\n",
+      "start.scene:2: expected '=' after the quoted field name in '\"near clip plane\"x=1'" },
 };
 
 TEST_P(BadContentTest, StopsTheBuildWithFileLineAndWhatAndWritesNothing)
@@ -405,6 +412,11 @@ const PlantedFault kPlantedFaults[] = {
     { "SymbolOfAMissingSprite", "Atlases/fixture.atlas",
       { { "icon_7 24x24 icon id=7 color=#806020 padding=2\n", "icon_7 24x24 icon id=7 color=#806020 padding=2\nsymbol corners :ok: framed\n" } },
       "fixture.atlas:9: the symbol ':ok:' needs the font sprite 'corners' and the sprite 'framed' in this atlas" },
+    { "KeptPassword", "Prefabs/Test/loginFields.prefab", { { "UITextInput Password", "UITextInput Password savedAs=pw" } },
+      "loginFields.prefab:6: the password input at 'LoginFields/Password' would keep its text in the preferences under 'pw': "
+      "a password input has no savedAs" },
+    { "KeptPasswordByNumber", "Prefabs/Test/loginFields.prefab", { { "UITextInput Password", "UITextInput inputType=2 savedAs=pw" } },
+      "the password input at 'LoginFields/Password' would keep its text" },
     { "WindowWithoutPrefab", "Prefabs/UI/fixtureWindow.prefab", {},
       "window class 'FixtureWindow' has no prefab at \"UI/fixtureWindow\" (Content/Prefabs/UI/fixtureWindow.prefab)" },
 };

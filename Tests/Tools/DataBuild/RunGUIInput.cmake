@@ -19,9 +19,18 @@ file(WRITE ${WORK}/gui.txt
   "at frame 8 key up 306\n"
   "at frame 10 begin touch 2 at 100,155\n"
   "at frame 11 move touch 2 to 150,205\n"
-  "at frame 12 end touch 2\n")
+  "at frame 12 end touch 2\n"
+  "at frame 20 begin touch 3 at 250,75\n"
+  "at frame 21 end touch 3\n"
+  "at frame 23 text \"abc\"\n"
+  "at frame 24 key 13\n"
+  "at frame 26 begin touch 4 at 250,95\n"
+  "at frame 27 end touch 4\n"
+  "at frame 29 begin touch 5 at 250,55\n"
+  "at frame 30 move touch 5 to 300,105\n"
+  "at frame 31 end touch 5\n")
 execute_process(
-  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 15
+  COMMAND ${PLAYER} --bundle ${BUNDLE} --home ${WORK}/home --headless --clock virtual --frames 34
           --input ${WORK}/gui.txt
   RESULT_VARIABLE status
   OUTPUT_VARIABLE output
@@ -78,4 +87,20 @@ if(NOT output MATCHES "GUIWindowProbe press in window 5 at 100,10")
 endif()
 if(NOT output MATCHES "GUIWindowProbe frame 16 rect 200,400 modal True")
   message(FATAL_ERROR "dragging did not move the window by the pointer's travel")
+endif()
+# From frame 18 a laid-out window at (400, 100) with a field and a button:
+# a tap on the field opens the keyboard, the typed text comes back when the
+# keyboard is done, a tap on the button clicks it, and a drag on the strip
+# by (100, 100) pixels moves the window, keeping the size its layout gave.
+if(NOT output MATCHES "GUILayoutWindowProbe rect 400,100,240,160")
+  message(FATAL_ERROR "the layout window was not placed where the script put it")
+endif()
+if(NOT output MATCHES "GUILayoutWindowProbe text 'abc'")
+  message(FATAL_ERROR "the typed text did not reach the layout window's text field")
+endif()
+if(NOT output MATCHES "GUILayoutWindowProbe clicked")
+  message(FATAL_ERROR "the tap on the layout window's button did not click it")
+endif()
+if(NOT output MATCHES "GUILayoutWindowProbe rect 500,200,240,160")
+  message(FATAL_ERROR "dragging did not move the layout window")
 endif()

@@ -431,6 +431,6 @@ public partial class UICamera : MonoBehaviour
                 cam.transparencySortMode = TransparencySortMode.Orthographic;
             if (Application.isPlaying) cam.eventMask = 0;
         }
-        if (isPrimary) UIDebugLog.showRaycastInfo = debugRaycast;
+        if (isPrimary) UIDebugLog.showHoverPath = debugRaycast;
     }
 }

@@ -257,7 +257,7 @@ public class LoginChainTests
                 Assert.AreEqual(0, StorageManager.GetInstance().cards.Count, "the storages start empty");
                 Assert.IsFalse(controller.inGame);
                 Assert.IsFalse(ServerInfoManager.GetInstance().entered);
-                Assert.IsNotNull(WindowManager.get_Instance().FindWindow<LoginWindow>(), "the login window is open");
+                Assert.IsNotNull(WindowManager.get_Instance().FindWindow<GameLoginWindow>(), "the login window is open");
                 Assert.AreEqual(1, TestWorld.Windows.Count);
                 Assert.AreEqual(SceneLoader.MainScene, RecordingSceneLoader.lastScene);
                 Assert.AreEqual("OK", server.Verdict(), server.Output);
@@ -289,8 +289,8 @@ public class LoginChainTests
             ServerInfoManager.GetInstance().account = "tester";
             try
             {
-                LoginWindow login = TestWorld.Open<LoginWindow>();
-                login.ButtonClicked(LoginWindow.EnterButton);
+                GameLoginWindow login = TestWorld.Open<GameLoginWindow>();
+                login.ButtonClicked(GameLoginWindow.EnterButton);
                 if (development)
                     Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainMenuWindow>() != null; }), "the main menu");
                 else

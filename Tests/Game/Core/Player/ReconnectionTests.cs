@@ -66,7 +66,7 @@ public class ReconnectionTests
         }
         Assert.AreEqual(new object[] { tried, reconnecting, dialogs },
             new object[] { c.reconnectTried, c.reconnecting, Dialogs().Count });
-        Assert.AreEqual(login, RecordingSceneLoader.lastScene == SceneLoader.MainScene && WindowManager.get_Instance().FindWindow<LoginWindow>() != null);
+        Assert.AreEqual(login, RecordingSceneLoader.lastScene == SceneLoader.MainScene && WindowManager.get_Instance().FindWindow<GameLoginWindow>() != null);
     }
 
     [Test]
@@ -85,7 +85,7 @@ public class ReconnectionTests
         c.Update();
         TestWorld.Press(Dialogs()[0], 1);
         Assert.AreEqual(new object[] { false, false, SceneLoader.MainScene }, new object[] { c.reconnectTried, c.reconnecting, RecordingSceneLoader.lastScene });
-        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<LoginWindow>());
+        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<GameLoginWindow>());
         Assert.IsFalse(PlayerManager.GetInstance().hasPlayer, "the session is gone");
     }
 
@@ -105,7 +105,7 @@ public class ReconnectionTests
         TestWorld.Open<MailWindow>();
         TestWorld.Press(Dialogs()[0], 0);
         Assert.AreEqual(1, TestWorld.Windows.Count);
-        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<LoginWindow>());
+        Assert.IsNotNull(WindowManager.get_Instance().FindWindow<GameLoginWindow>());
     }
 
     private static string ReloginSteps()

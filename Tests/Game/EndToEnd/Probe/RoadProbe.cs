@@ -58,7 +58,7 @@ public class RoadProbe : MonoBehaviour
                 string name = w.GetType().Name + ".open";
                 if (!Mark(name)) continue;
                 Dump(w);
-                if (w.GetType().Name.EndsWith("LoginWindow")) StandInAtLogin(w);
+                if (w.GetType().Name.EndsWith("GameLoginWindow")) StandInAtLogin(w);
             }
         }
         AndroidSDKManager sdk = AndroidSDKManager.Instance;

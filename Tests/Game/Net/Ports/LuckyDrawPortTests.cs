@@ -60,6 +60,8 @@ public class LuckyDrawPortTests
     {
         GuideFixture.Steps(LuckyDrawPort.FailedGuideStep, LuckyDrawPort.RepairedGuideStep);
         GuideManager.GetInstance().SetStep(LuckyDrawPort.FailedGuideStep);
+        // In the game: the start-up data are in, so the menu locks nothing.
+        NoticeManager.requested = true;
         LuckyDrawPort port = new LuckyDrawPort();
         int calls = 0;
         PortSession.SetField(port, "callback", (Action<LuckyDrawResults>)delegate { calls++; });

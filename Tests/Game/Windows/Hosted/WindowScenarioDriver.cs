@@ -45,8 +45,8 @@ public class WindowScenarioDriver : MonoBehaviour
     private IEnumerator Run()
     {
         WindowManager windows = WindowManager.get_Instance();
-        { Func<bool> c = () => windows.FindWindow<LoginWindow>() != null && windows.FindWindow<LoginWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 10.0f && !c(); ) yield return null; Check(c(), "the login window opens from its prefab"); }
-        LoginWindow login = windows.FindWindow<LoginWindow>();
+        { Func<bool> c = () => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 10.0f && !c(); ) yield return null; Check(c(), "the login window opens from its prefab"); }
+        GameLoginWindow login = windows.FindWindow<GameLoginWindow>();
         Check(login.contentObject != null && login.transform.parent == windows.windowRoot.transform, "it hangs under the window root with its content");
         Check(MaskWindow.instance != null, "the mask stands on the persistent children");
 
@@ -59,7 +59,7 @@ public class WindowScenarioDriver : MonoBehaviour
         { Func<bool> c = () => mail.IsOpen; for (float t0 = Time.time; Time.time - t0 < 2.0f && !c(); ) yield return null; Check(c(), "the covering window finishes its slide"); }
         Check(Math.Abs(ContentX(mail)) < 0.5f, "it rests at home: " + ContentX(mail));
         { Func<bool> c = () => !login.gameObject.activeSelf; for (float t0 = Time.time; Time.time - t0 < 1.0f && !c(); ) yield return null; Check(c(), "the covered window is deactivated"); }
-        Check(windows.FindWindow<LoginWindow>() == login && login.closedByAnimation, "and kept on the stack");
+        Check(windows.FindWindow<GameLoginWindow>() == login && login.closedByAnimation, "and kept on the stack");
         Check(mail.titleBarTrigger != null && mail.titleLabel != null && mail.titleLabel.transform.parent.parent == mail.transform,
             "the covering window built the shared title bar under itself");
         { Func<bool> c = () => mail.titleLabel.alpha > 0.99f; for (float t0 = Time.time; Time.time - t0 < 1.0f && !c(); ) yield return null; Check(c(), "its title faded in with the open: " + mail.titleLabel.alpha); }

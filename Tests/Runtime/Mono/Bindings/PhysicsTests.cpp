@@ -7,6 +7,7 @@
 #include "PlatformKit/Physics/PhysicsKit.h"
 #include "Runtime/Bindings/BindingHelpers.h"
 #include "Runtime/Core/Managers/TimeManager.h"
+#include "Runtime/Core/Transform/Transform.h"
 #include "Runtime/Physics/BoxCollider.h"
 #include "PlatformKit/Physics/PhysicsKitController.h"
 #include "Runtime/Physics/CharacterController.h"

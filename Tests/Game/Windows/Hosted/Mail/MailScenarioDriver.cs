@@ -32,7 +32,7 @@ public class MailScenarioDriver : MonoBehaviour
     {
         { Func<bool> c = () => WindowManager.get_Instance() != null; for (float t0 = Time.time; Time.time - t0 < 15f && !c(); ) yield return null; }
         WindowManager windows = WindowManager.get_Instance();
-        { Func<bool> c = () => windows.FindWindow<LoginWindow>() != null && windows.FindWindow<LoginWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 15f && !c(); ) yield return null; }
+        { Func<bool> c = () => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen; for (float t0 = Time.time; Time.time - t0 < 15f && !c(); ) yield return null; }
         { Func<bool> c = () => ConnectManager.get_Instance().Pool != null; for (float t0 = Time.time; Time.time - t0 < 15f && !c(); ) yield return null; }
         int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
         // The ports send to the chosen server.

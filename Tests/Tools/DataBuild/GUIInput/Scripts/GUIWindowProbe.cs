@@ -1,4 +1,4 @@
-// From frame 11 on declares a modal window with a drag strip along its top
+// In frames 11 to 17 declares a modal window with a drag strip along its top
 // and logs, once a frame on repaint, where the window is ("GUIWindowProbe
 // frame F rect X,Y modal M"), and every press its function sees
 // ("GUIWindowProbe press in window ID at X,Y", in the window's coordinates).
@@ -13,7 +13,7 @@ namespace NuvraGUIInputTests
 
         void OnGUI()
         {
-            if (Time.frameCount < 11)
+            if (Time.frameCount < 11 || Time.frameCount > 17)
                 return;
             rect = GUI.ModalWindow(5, rect, Body, "drag me");
             if (Event.current.type == EventType.Repaint && logged != Time.frameCount)

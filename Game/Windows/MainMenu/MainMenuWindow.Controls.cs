@@ -1,0 +1,364 @@
+// The main menu's entries: what a touch on each does, by the touched
+// object's name, and the way back to the menu that other windows take.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public partial class MainMenuWindow
+{
+    public const string RoleViewPrefix = "Role";
+    public const string NotAvailableTextKey = "menu_not_available";
+    public const string NoBulletinTextKey = "menu_no_bulletin";
+    public const string LockedTextKey = "menu_function_locked";
+
+    public const string HomeButton = "Home";
+    public const string HomeButton2 = "Home2";
+    public const string TeamEditButton = "TeamEdit";
+    public const string ExchangeButton = "Exchange";
+    public const string PanelButton1 = "Panel1";
+    public const string PanelButton2 = "Panel2";
+    public const string PanelButton4 = "Panel4";
+    public const string DefaultPanelButton = "Panel0";
+    public const string MoreButton = "More";
+    public const string MailButton = "Mail";
+    public const string ChatButton = "Chat";
+    public const string FriendsButton = "Friends";
+    public const string GuildButton = "Guild";
+    public const string StaminaButton = "Stamina";
+    public const string LuckyDrawButton = "LuckyDraw";
+    public const string BulletinButton = "Bulletin";
+    public const string HolidayButton = "Holiday";
+    public const string PlayerInfoButton = "PlayerInfo";
+    public const string PowerModeButton = "PowerMode";
+    public const string LockedButton = "Locked";
+    public const string NoticesButton = "Notices";
+    public const string HonourButton = "Honour";
+    public const string HallowsButton = "Hallows";
+    public const string BeastButton = "Beast";
+    public const string LevelupRewardButton = "LevelupReward";
+    public const string OnlineAwardButton = "OnlineAward";
+    public const string ShareButton = "Share";
+    public const string SubGuideStartButton = "SubGuideStart";
+    public const string SubGuideStepButton = "SubGuideStep";
+    public const string BackButton1 = "Back1";
+    public const string BackButton2 = "Back2";
+    public const string BackButton3 = "Back3";
+    public const string MissionButton = "Mission";
+    public const string StoreButton = "Store";
+    public const string VipButton = "Vip";
+    public const string StarSoulButton = "StarSoul";
+    public const string ArenaButton = "Arena";
+    public const string LadderButton = "Ladder";
+    public const string CardBookButton = "CardBook";
+
+    public const int ReportTeamEdit = 29;
+    public const int ReportStarSoul = 42;
+    public const int ReportNotice = 51;
+    public const int ReportMission = 52;
+    public const int ReportVip = 53;
+    public const int ReportStore = 54;
+    public const int ReportArena = 55;
+    public const int ReportChat = 56;
+    public const int TeamEditGuideStep = 123002000;
+    public const int StaminaProp = 71001;
+
+    // A touch's row, by the touched object's name; the first match runs.
+    public override void ButtonClicked(GameObject button)
+    {
+        if (button != null && button.name.StartsWith(RoleViewPrefix, StringComparison.Ordinal))
+        {
+            RoleView view = button.GetComponent<RoleView>();
+            CardBookWindow.Show(view == null ? null : view.card, 3);
+            return;
+        }
+        ButtonClicked(button == null ? null : button.name);
+    }
+
+    public override void ButtonClicked(string name)
+    {
+        GuideManager guide = GuideManager.GetInstance();
+        WindowManager windows = WindowManager.get_Instance();
+        int level = Me.level;
+        switch (name)
+        {
+            case MissionButton:
+                ReportAtLevelSix(ReportMission);
+                guide.NextGuideStep();
+                windows.OpenWindow<MissionMainWindow>();
+                return;
+            case HomeButton:
+            case HomeButton2:
+                BackToMain(0);
+                return;
+            case TeamEditButton:
+                if (level == MainMenuBadgeRules.ReportLevel && guide.IsCurrentStep(TeamEditGuideStep))
+                    GameController.ReportGameStep(ReportTeamEdit);
+                guide.NextGuideStep();
+                windows.OpenWindowWithCallback<TeamEditWindow>(delegate(TeamEditWindow w) { w.SetMode(1); });
+                return;
+            case ExchangeButton:
+                guide.NextGuideStep();
+                windows.OpenWindowWithCallback<ExChangeWindow>(delegate { GuideManager.GetInstance().ShowGuide(); });
+                return;
+            case PanelButton4:
+                SwitchSubPanel(4);
+                guide.NextGuideStepAndShow();
+                MaskWindow.Unlock();
+                return;
+            case PanelButton2:
+                SwitchSubPanel(2);
+                guide.NextGuideStepAndShow();
+                guide.ContinueSubGuide();
+                MaskWindow.Unlock();
+                return;
+            case PanelButton1:
+                SwitchSubPanel(1);
+                guide.NextGuideStepAndShow();
+                MaskWindow.Unlock();
+                return;
+            case DefaultPanelButton:
+                SwitchSubPanel(0);
+                MaskWindow.Unlock();
+                return;
+            case LuckyDrawButton:
+                guide.NextGuideStep();
+                windows.OpenWindow<LuckyDrawListWindow>();
+                return;
+            case VipButton:
+                ReportAtLevelSix(ReportVip);
+                windows.OpenWindow<VipWindow>();
+                return;
+            case BulletinButton:
+                if (HasBulletins())
+                    windows.OpenWindowWithCallback<BulletinWindow>(delegate(BulletinWindow w) { MaskWindow.Unlock(); w.Init(); });
+                else MessageWindow.Show(WindowManager.Text(NoBulletinTextKey));
+                return;
+            case HolidayButton:
+                windows.OpenWindowWithCallback<HolidayWindow>(delegate(HolidayWindow w) { w.Init(); });
+                return;
+            case StoreButton:
+                ReportAtLevelSix(ReportStore);
+                windows.OpenWindow<StoreWindow>();
+                return;
+            case StarSoulButton:
+                if (level == MainMenuBadgeRules.ReportLevel) GameController.ReportGameStep(ReportStarSoul);
+                guide.NextGuideStep();
+                windows.OpenWindow<StarSoulWindow>();
+                return;
+            case ChatButton:
+                ReportAtLevelSix(ReportChat);
+                windows.OpenWindow<ChatWindow>();
+                chatSeenCount = MainMenuBadgeRules.NextChatSeenCount(chatSeenCount, ChatManager.GetInstance().chats.Count);
+                return;
+            case MailButton:
+                windows.OpenWindowWithCallback<MailWindow>(delegate(MailWindow w) { w.SelectTab(0); });
+                return;
+            case ShareButton:
+                windows.OpenWindow<FriendsShareWindow>();
+                return;
+            case LockedButton:
+                windows.ShowMessageLine(WindowManager.Text(LockedTextKey));
+                return;
+            case FriendsButton:
+                if (friendButtonAction != null)
+                {
+                    friendButtonAction();
+                    return;
+                }
+                windows.OpenWindow<FriendsWindow>();
+                return;
+            case MoreButton:
+                ToggleMoreGroup();
+                MaskWindow.Unlock();
+                return;
+            case GuildButton:
+                guide.NextGuideStep();
+                Ports.GetPort<GuildInfoPort>().Access(OnGuildInfo);
+                return;
+            case HonourButton:
+                guide.NextGuideStep();
+                windows.OpenWindow<HonorWindow>();
+                return;
+            case ArenaButton:
+                ReportAtLevelSix(ReportArena);
+                guide.NextGuideStep();
+                windows.OpenWindow<PvpCupWindow>();
+                return;
+            case PowerModeButton:
+                RefreshPower();
+                MaskWindow.Unlock();
+                return;
+            case PlayerInfoButton:
+                windows.OpenWindowWithCallback<PlayerInfoWindow>(delegate(PlayerInfoWindow w) { w.Init(); });
+                return;
+            case LadderButton:
+                ReportAtLevelSix(ReportNotice);
+                guide.NextGuideStep();
+                windows.OpenWindow<LadderWindow>();
+                return;
+            case SubGuideStartButton:
+                guide.ContinueSubGuide();
+                MaskWindow.Unlock();
+                return;
+            case BackButton2:
+                BackToMain(2);
+                return;
+            case BackButton3:
+                BackToMain(3);
+                return;
+            case BackButton1:
+                BackToMain(1);
+                return;
+            case HallowsButton:
+                windows.OpenWindowWithCallback<IntensifyHallowsWindow>(delegate(IntensifyHallowsWindow w) { w.requestOnBegin = 1; });
+                return;
+            case BeastButton:
+                windows.OpenWindowWithCallback<BeastAttrWindow>(delegate
+                {
+                    GuideManager.GetInstance().NextGuideStepAndShow();
+                    GuideManager.GetInstance().ContinueSubGuide();
+                });
+                return;
+            case StaminaButton:
+                Ports.GetPort<TeamStatePort>().Access(OpenStaminaBox);
+                return;
+            case NoticesButton:
+                windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.tab = 2; });
+                return;
+            case LevelupRewardButton:
+                OpenByName("LevelupRewardWindow");
+                return;
+            case OnlineAwardButton:
+                windows.OpenWindowWithCallback<OnlineAwardWindow>(delegate(OnlineAwardWindow w) { w.menu = this; });
+                return;
+            default:
+                MessageWindow.Show(WindowManager.Text(NotAvailableTextKey));
+                return;
+        }
+    }
+
+    private static bool HasBulletins()
+    {
+        List<string> list = BulletinManager.GetInstance().bulletins;
+        return list != null && list.Count > 0;
+    }
+
+    private static void ReportAtLevelSix(int step)
+    {
+        if (MainMenuBadgeRules.ReportsAtLevel(Me.level)) GameController.ReportGameStepEx(step, true);
+    }
+
+    private void OnGuildInfo()
+    {
+        GuideManager.GetInstance().ShowGuide();
+        GuildManager.GetInstance().OpenGuildWindow();
+    }
+
+    // The stamina box shows what is missing to the maximum.
+    private void OpenStaminaBox()
+    {
+        Player me = Me;
+        int missing = MainMenuBadgeRules.MissingStamina(me.GetStamina(), me.staminaMax);
+        bool noProp = StorageManager.GetInstance().GetPropCount(StaminaProp) <= 0;
+        WindowManager.get_Instance().OpenPopupWithCallback<TiliMessageWindow>(delegate(TiliMessageWindow w)
+        {
+            if (noProp) w.HideAndReset();
+            w.ShowMissing(missing);
+        });
+    }
+
+    // A window whose class another part of the game brings: opened by its
+    // name, or the not-available box while it is not there.
+    public static bool OpenByName(string className)
+    {
+        Type type = typeof(WindowBase).Assembly.GetType(className);
+        if (type == null || !typeof(WindowBase).IsAssignableFrom(type))
+        {
+            MessageWindow.Show(WindowManager.Text(NotAvailableTextKey));
+            return false;
+        }
+        typeof(WindowManager).GetMethod("OpenWindow", Type.EmptyTypes).MakeGenericMethod(type)
+            .Invoke(WindowManager.get_Instance(), null);
+        return true;
+    }
+
+    // ---- the way back ----
+
+    public static void BackToMain(int target)
+    {
+        GuideManager guide = GuideManager.GetInstance();
+        if (!guide.IsGuideOver())
+            foreach (int step in MainMenuBadgeRules.BackToMainGuideSteps)
+                if (guide.IsCurrentStep(step))
+                {
+                    guide.NextGuideStep();
+                    break;
+                }
+        returnTarget = target;
+        ReturnToDungeon();
+    }
+
+    public static void ReturnToDungeon()
+    {
+        SweepManager sweep = SweepManager.GetInstance();
+        if (sweep.running)
+        {
+            if (SweepManager.mode == 0)
+                WindowManager.get_Instance().OpenWindowWithCallback<SweepMainWindow>(delegate(SweepMainWindow w)
+                {
+                    w.Show(sweep.valueB, sweep.valueC);
+                });
+            return;
+        }
+        PortRegistry ports = PortRegistry.get_Instance();
+        Player me = Me;
+        if (me.IsCounterPending())
+            ports.GetPort<SimpleNoticePort>().Access(me.ResetCounter, null);
+        ports.GetPort<FuBenInfoPort>().Access(delegate
+        {
+            ports.GetPort<FuBenInfoPort>().Access(delegate
+            {
+                ports.GetPort<MissionInfoPort>().Access(OnMissionInfo);
+            }, 502);
+        }, 501);
+    }
+
+    public static void OnMissionInfo(bool inProgress)
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        PortRegistry ports = PortRegistry.get_Instance();
+        if (inProgress)
+        {
+            ports.GetPort<MissionListPort>().Access(delegate
+            {
+                windows.OpenWindow<MissionMainWindow>();
+            });
+            return;
+        }
+        switch (returnTarget)
+        {
+            case 0:
+                windows.OpenWindowWithCallback<MissionMainWindow>(delegate { GuideManager.GetInstance().ShowGuide(); });
+                return;
+            case 1:
+                windows.OpenWindowWithCallback<TeamPrepareWindow>(delegate(TeamPrepareWindow w)
+                {
+                    w.Init(FirstMissionOrNull(), 1, 0);
+                });
+                return;
+            case 2:
+                ports.GetPort<FuBenInfoPort>().Access(delegate { windows.OpenWindow<MissionMainWindow>(); }, 501);
+                return;
+            case 3:
+                ports.GetPort<FuBenInfoPort>().Access(delegate { windows.OpenWindow<MissionMainWindow>(); }, 3);
+                return;
+        }
+    }
+
+    // The first mission of the current chapter list, or none for an empty one.
+    private static Mission FirstMissionOrNull()
+    {
+        MissionManager missions = MissionManager.GetInstance();
+        return missions == null ? null : missions.currentMission;
+    }
+}

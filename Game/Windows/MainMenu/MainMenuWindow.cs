@@ -1,0 +1,632 @@
+// The game's hub: the player's header, the first army, the function entries
+// with their badges, and the sliding groups of buttons. Other windows come
+// back here; the window manager keeps the live menu in its main-menu slot
+// from its open sound until it is deactivated.
+using System;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public partial class MainMenuWindow : WindowBase
+{
+    public const int MusicTrack = 1;
+    public const long TickMs = 1000;
+    public const int ArenaOpenLevelKey = 2;
+    public const int SubGuideStepDone = 604001000;
+
+    // Written into the dungeon manager whenever the menu opens a dungeon page.
+    public static int dungeonEntrySource = 1;
+    // The target remembered by the last return to the menu.
+    public static int returnTarget;
+    // Chat messages the chat entry counts as seen.
+    public static int chatSeenCount;
+
+    // Header.
+    public UITextLabel nameLabel;
+    public UITextureImage headImage;
+    public UITextLabel levelLabel;
+    public UITextLabel moneyLabel;
+    public UITextLabel gemsLabel;
+    public UITextLabel vipLevelLabel;
+    public UIAtlasSprite vipLevelSprite;
+    public UIProgressMeter staminaBar;
+    public UIProgressMeter energyBar;
+    public UIProgressMeter expBar;
+    public UITextLabel staminaLabel;
+    public UITextLabel staminaTimerLabel;
+    public UITextLabel energyTimerLabel;
+    public UITextLabel powerLabel;
+    public GameObject powerIcon;
+    public RoleView[] roleViews;
+    public MenuSlidePanel[] slidePanels;
+    public GameObject moreDot;
+    public GameObject controllerEntry;
+    public GameObject timeActivityEntry;
+    public GameObject switchFourEntry;
+    public GameObject switchFourNewMark;
+    public GameObject shopGroupDot;
+    // Badges.
+    public UITextLabel mailCountLabel;
+    public GameObject mailBadge;
+    public UITextLabel chatCountLabel;
+    public GameObject chatBadge;
+    public UITextLabel heroRoadCountLabel;
+    public UITextLabel friendCountLabel;
+    public GameObject friendBadge;
+    public UITextLabel taskCountLabel;
+    public GameObject taskBadge;
+    public UITextLabel levelTaskCountLabel;
+    public GameObject levelTaskBadge;
+    public UITextLabel vipGiftCountLabel;
+    public GameObject vipGiftMarker;
+    public UITextLabel arenaCountLabel;
+    public GameObject arenaBadge;
+    public UITextLabel guildBadgeLabel;
+    public UITextLabel inviteCountLabel;
+    public UITextLabel activityCountLabel;
+    public GameObject activityBadge;
+    public GameObject levelupRewardEntry;
+    public int subGuideId;
+
+    [NonSerialized] public List<Card> armyCards = new List<Card>();
+    [NonSerialized] public MenuSlidePanel currentPanel;
+    [NonSerialized] public int currentPanelIndex = -1;
+    [NonSerialized] public Timer barTimer;
+    [NonSerialized] public Timer arenaTimer;
+    [NonSerialized] public bool guideHandled;
+    [NonSerialized] public List<GuildRankInfo> guildInvitations;
+    [NonSerialized] public bool moreGroupShown;
+    // What the last refresh showed, by badge: the widgets' values as data.
+    [NonSerialized] public readonly Dictionary<string, BadgeView> badges = new Dictionary<string, BadgeView>();
+    [NonSerialized] public readonly Dictionary<string, string> texts = new Dictionary<string, string>();
+    [NonSerialized] public int runBegins;
+
+    // Kept for the pushes that name the older refreshes.
+    [NonSerialized] public int friendMarkRefreshes;
+    [NonSerialized] public int mailMarkRefreshes;
+    [NonSerialized] public int bulletinMarkRefreshes;
+    [NonSerialized] public int refreshes;
+    public void RefreshFriendMark() { friendMarkRefreshes++; RefreshFriendBadge(); }
+    public void RefreshMailMark() { mailMarkRefreshes++; RefreshMailBadge(); }
+    public void RefreshBulletinMark() { bulletinMarkRefreshes++; RefreshBulletinEntry(); }
+    public string currency1Label { get { return Shown("money"); } }
+    public string currency2Label { get { return Shown("gems"); } }
+    // What a click on the friend button does instead of its row, when set.
+    [NonSerialized] public Action friendButtonAction;
+
+    public string Shown(string what)
+    {
+        string t;
+        return texts.TryGetValue(what, out t) ? t : "";
+    }
+
+    private static Player Me { get { return PlayerManager.GetInstance().player; } }
+    private static PortRegistry Ports { get { return PortRegistry.get_Instance(); } }
+
+    // Alive and showing: what every timer and reply checks first.
+    public bool IsLiveAndActive
+    {
+        get
+        {
+            if (isDestroyed) return false;
+            if (!HasObject) return state == (int)WindowState.Open;
+            return this != null && gameObject != null && gameObject.activeInHierarchy;
+        }
+    }
+
+    // ---- life cycle ----
+
+    public override void OnInit()
+    {
+        ResetSlidePanels();
+        SoundManager sound = SoundManager.GetInstance();
+        if (sound != null)
+        {
+            sound.SetMusicOn(true);
+            sound.PlayMusic(MusicTrack);
+        }
+        if (!NoticeManager.requested) MaskWindow.Lock();
+    }
+
+    public override void PlayOpenSound()
+    {
+        base.PlayOpenSound();
+        WindowManager.get_Instance().mainMenuWindow = this;
+        BackGroundWindow.Hide(true);
+    }
+
+    public override void OnBegin()
+    {
+        WindowManager.get_Instance().mainMenuWindow = this;
+        ShowHeader();
+        if (NoticeManager.requested)
+        {
+            RunBegin();
+            return;
+        }
+        // The start-up data are not in yet: their load ends by beginning the
+        // menu in the slot. A login still under way starts that load itself.
+        PlayerManager players = PlayerManager.GetInstance();
+        GameController controller = GameController.instance;
+        if (players.refreshRunning || (controller != null && !controller.inGame)) return;
+        players.StartPostLoginRefresh(false);
+    }
+
+    public override void OnCloseBegin()
+    {
+        SwitchSubPanel(-1);
+        ResetSlidePanels();
+    }
+
+    public override void OnDeactivated()
+    {
+        base.OnDeactivated();
+        StopTimer(ref barTimer);
+        StopTimer(ref arenaTimer);
+        WindowManager manager = WindowManager.get_Instance();
+        if (manager.mainMenuWindow == this) manager.mainMenuWindow = null;
+    }
+
+    // A refresh from outside shows the player's values and the badges read
+    // from what the game holds; only the begin routine asks the server.
+    public override void Refresh()
+    {
+        refreshes++;
+        RefreshHeldBadges();
+    }
+
+    private static void StopTimer(ref Timer t)
+    {
+        if (t == null) return;
+        TimerManager.get_Instance().RemoveTimer(t);
+        t = null;
+    }
+
+    public void ResetSlidePanels()
+    {
+        if (slidePanels != null)
+            foreach (MenuSlidePanel p in slidePanels)
+                if (p != null) p.transform.localPosition = new Vector3(0f, -1000f, 0f);
+        if (moreGroupShown)
+        {
+            MenuSlidePanel more = MoreGroup();
+            if (more != null) more.Hide();
+            moreGroupShown = false;
+            RefreshMoreDot();
+        }
+    }
+
+    private MenuSlidePanel MoreGroup()
+    {
+        return slidePanels != null && slidePanels.Length > 0 && slidePanels[0] != null ? slidePanels[0].childPanel : null;
+    }
+
+    // ---- header ----
+
+    public void ShowHeader()
+    {
+        Player me = Me;
+        SetText(nameLabel, "name", me.name);
+        GameController controller = GameController.instance;
+        if (controller != null)
+        {
+            if (controller.lastServerDay < 0) controller.lastServerDay = GameUtil.GetServerDay();
+            // One day timer at a time: a begin again replaces it.
+            if (controller.dayTimer != null) TimerManager.get_Instance().RemoveTimer(controller.dayTimer);
+            controller.dayTimer = TimerManager.get_Instance().CreateTimer(TickMs);
+            controller.dayTimer.SetOnTick(DayCheckTick);
+            controller.dayTimer.Start();
+            if (!controller.optionFlag) SetActive(controllerEntry, false);
+        }
+        FillArmyViews();
+        if (!TimedSwitchManager.GetInstance().IsOpenNow(4)) SetActive(switchFourEntry, false);
+    }
+
+    public void FillArmyViews()
+    {
+        List<string> ids = ArmyManager.GetInstance().GetFirstArmyUids();
+        StorageManager storage = StorageManager.GetInstance();
+        List<Card> cards = new List<Card>();
+        foreach (string id in ids) cards.Add(Army.IsFilled(id) ? storage.GetCard(id) : null);
+        armyCards = MainMenuBadgeRules.DistinctInOrder(cards);
+        if (roleViews == null) return;
+        for (int i = 0; i < roleViews.Length; i++)
+            if (roleViews[i] != null) roleViews[i].SetCard(i < cards.Count ? cards[i] : null);
+    }
+
+    public void RefreshArmy() { FillArmyViews(); }
+
+    // ---- the begin routine ----
+
+    public void RunBegin()
+    {
+        // A menu still opening begins from its own begin step, once.
+        if (state != (int)WindowState.Open) return;
+        runBegins++;
+        RefreshAll();
+        if (guideHandled)
+        {
+            MaskWindow.UnlockEx(true);
+            return;
+        }
+        GuideManager guide = GuideManager.GetInstance();
+        if (guide.IsGuideOver())
+        {
+            GameController controller = GameController.instance;
+            List<string> bulletins = BulletinManager.GetInstance().bulletins;
+            // The bulletins keep the lock for what follows them.
+            if (controller != null && controller.showBulletins && bulletins != null && bulletins.Count > 0)
+            {
+                WindowManager.get_Instance().OpenWindowWithCallback<BulletinWindow>(delegate(BulletinWindow w) { w.Init(); });
+                return;
+            }
+            guide.ContinueSubGuide();
+        }
+        MaskWindow.UnlockEx(true);
+    }
+
+    public void RefreshAll()
+    {
+        if (barTimer == null)
+        {
+            barTimer = TimerManager.get_Instance().CreateTimer(TickMs);
+            barTimer.SetOnTick(BarTick);
+            barTimer.Start();
+        }
+        if (arenaTimer == null)
+        {
+            arenaTimer = TimerManager.get_Instance().CreateTimer(TickMs);
+            arenaTimer.SetOnTick(ArenaTick);
+            arenaTimer.Start();
+        }
+        guideHandled = false;
+        FillArmyViews();
+        SwitchSubPanel(0);
+        WindowManager.get_Instance().DestroyWindowsExcept(new WindowBase[] { this });
+        GuideManager.GetInstance().ShowGuide();
+        SetActive(shopGroupDot, false);
+        RefreshHeldBadges();
+        Guarded(RefreshGuildBadge);
+        Ports.GetPort<InviteInfoPort>().Access(delegate
+        {
+            if (!IsLiveAndActive) return;
+            RefreshInviteBadge();
+            RefreshMoreDot();
+        });
+        RefreshLevelUpRewardEntry();
+        SetActive(timeActivityEntry, Me.level >= 5);
+        MaskWindow.UnlockEx(true);
+        WindowManager windows = WindowManager.get_Instance();
+        if (windows.loadingWindow != null) windows.CloseLoadingWindow();
+    }
+
+    // ---- badges ----
+
+    private void RefreshHeldBadges()
+    {
+        Guarded(RefreshPlayerInfo);
+        Guarded(RefreshChatBadge);
+        Guarded(RefreshMailBadge);
+        Guarded(RefreshPower);
+        Guarded(RefreshHeroRoadBadge);
+        Guarded(RefreshFriendBadge);
+        Guarded(RefreshTaskBadges);
+        Guarded(RefreshVipGiftBadge);
+        Guarded(RefreshArenaBadge);
+    }
+
+    // One refresh whose data are missing or broken is logged and leaves its
+    // badge as it was; the others and the unlock still run.
+    private void Guarded(Action refresh)
+    {
+        try { refresh(); }
+        catch (Exception e)
+        {
+            EngineLog.LogError("main menu: " + refresh.Method.Name + " failed: " + e.Message);
+        }
+    }
+
+    private void SetText(UITextLabel label, string what, string text)
+    {
+        texts[what] = text;
+        if (label != null) label.text = text;
+    }
+
+    private static void SetActive(GameObject g, bool on)
+    {
+        if (g != null) g.SetActive(on);
+    }
+
+    private void ApplyBadge(string what, BadgeView view, UITextLabel label, GameObject badge)
+    {
+        badges[what] = view;
+        if (label != null) label.text = view.label;
+        if (badge != null) badge.SetActive(view.shown);
+        else if (label != null) label.gameObject.SetActive(view.shown);
+    }
+
+    public void RefreshCurrency()
+    {
+        Player me = Me;
+        SetText(moneyLabel, "money", MainMenuBadgeRules.Text(me.currency1));
+        SetText(gemsLabel, "gems", MainMenuBadgeRules.Text(me.currency2));
+    }
+
+    public void RefreshPlayerInfo()
+    {
+        Player me = Me;
+        RefreshCurrency();
+        SetText(levelLabel, "level", MainMenuBadgeRules.Text(me.level));
+        RefreshStamina();
+        RefreshEnergy();
+        string vipSprite = MainMenuBadgeRules.VipSprite(me.vipLevel);
+        texts["vip"] = vipSprite ?? "";
+        if (vipLevelLabel != null)
+        {
+            vipLevelLabel.text = me.vipLevel > 0 ? MainMenuBadgeRules.Text(me.vipLevel) : "";
+            vipLevelLabel.gameObject.SetActive(false);
+        }
+        if (vipLevelSprite != null)
+        {
+            if (vipSprite != null) vipLevelSprite.spriteName = vipSprite;
+            vipLevelSprite.gameObject.SetActive(vipSprite != null);
+        }
+        GrowUpAwardManager growth = GrowUpAwardManager.GetInstance();
+        if (growth.loaded) RefreshActivityBadge();
+        else Ports.GetPort<GrowUpAwardPort>().AccessQuery(delegate { if (IsLiveAndActive) RefreshActivityBadge(); });
+    }
+
+    public void RefreshStamina()
+    {
+        Player me = Me;
+        int stamina = me.GetStamina();
+        if (staminaBar != null) staminaBar.value = MainMenuBadgeRules.Fill(stamina, me.staminaMax);
+        SetText(staminaLabel, "stamina", MainMenuBadgeRules.StaminaText(stamina, me.staminaMax));
+        string timer = MainMenuBadgeRules.PoolTimerText(stamina, me.staminaMax, TimeText(me.staminaNextMs));
+        texts["staminaTimer"] = timer ?? "";
+        if (staminaTimerLabel != null)
+        {
+            staminaTimerLabel.gameObject.SetActive(timer != null);
+            if (timer != null) staminaTimerLabel.text = timer;
+        }
+    }
+
+    public void RefreshEnergy()
+    {
+        Player me = Me;
+        if (energyBar != null) energyBar.value = MainMenuBadgeRules.Fill(me.resource2, me.resource2Max);
+        string timer = MainMenuBadgeRules.PoolTimerText(me.resource2, me.resource2Max, TimeText(me.resource2NextMs));
+        if (energyTimerLabel != null)
+        {
+            energyTimerLabel.gameObject.SetActive(timer != null);
+            if (timer != null) energyTimerLabel.text = timer;
+        }
+    }
+
+    // The time to the next point as hh:mm:ss.
+    private static string TimeText(long nextMs)
+    {
+        long left = (nextMs - GameUtil.GetServerTimeMs()) / 1000;
+        if (left < 0) left = 0;
+        return string.Format(System.Globalization.CultureInfo.InvariantCulture, "{0:00}:{1:00}:{2:00}",
+            left / 3600, left / 60 % 60, left % 60);
+    }
+
+    public void RefreshPower()
+    {
+        Army first = ArmyManager.GetInstance().FirstArmy();
+        int power = first == null ? 0 : first.GetCombatPowerWithSubstitutes(100);
+        SetText(powerLabel, "power", MainMenuBadgeRules.Text(power));
+    }
+
+    public void RefreshChatBadge()
+    {
+        ChatManager chat = ChatManager.GetInstance();
+        int unseen = chat.chats.Count - chatSeenCount;
+        ApplyBadge("chat", MainMenuBadgeRules.Marked(unseen > 0), chatCountLabel, chatBadge);
+    }
+
+    public void RefreshMailBadge()
+    {
+        int temp = 0;
+        foreach (TimedItem item in StorageManager.GetInstance().tempItems.items)
+            if (item != null && !item.IsExpired()) temp++;
+        ApplyBadge("mail", MainMenuBadgeRules.Mail(MailManager.GetInstance().CountUnread(), temp), mailCountLabel, mailBadge);
+    }
+
+    public void RefreshBulletinEntry() { }
+
+    public void RefreshHeroRoadBadge()
+    {
+        ApplyBadge("heroRoad", MainMenuBadgeRules.Count(HeroRoadManager.GetInstance().GetTotalPlayable()), heroRoadCountLabel, null);
+    }
+
+    public void RefreshFriendBadge()
+    {
+        FriendsData data = FriendsManager.GetInstance().data;
+        int pending = data == null || data.requests == null ? 0 : data.requests.Length;
+        ApplyBadge("friend", MainMenuBadgeRules.Count(pending), friendCountLabel, friendBadge);
+    }
+
+    public void RefreshTaskBadges()
+    {
+        TaskManager tasks = TaskManager.GetInstance();
+        int level = Me.level;
+        List<Task> ofLevel = tasks.GetTypeZeroTasks(level);
+        ApplyBadge("task", MainMenuBadgeRules.DailyTasks(tasks.CountCompleteTypeZero(), ofLevel == null ? 0 : ofLevel.Count), taskCountLabel, taskBadge);
+        ApplyBadge("levelTask", MainMenuBadgeRules.LevelTasks(LevelupClaimManager.GetInstance().CanClaimNext(), tasks.CountCompleteTypeOne()),
+            levelTaskCountLabel, levelTaskBadge);
+    }
+
+    public void RefreshVipGiftBadge()
+    {
+        ApplyBadge("vipGift", MainMenuBadgeRules.VipGifts(Me.vipLevel, ClaimedGiftLevels()), vipGiftCountLabel, vipGiftMarker);
+    }
+
+    private static int ClaimedGiftLevels()
+    {
+        int[] claimed = VipManager.GetInstance().claimedGiftIds;
+        return claimed == null ? 0 : claimed.Length;
+    }
+
+    public void RefreshArenaBadge()
+    {
+        int guesses = 0;
+        if (Me.level >= ArenaOpenLevel()) guesses = CountOpenArenaGuesses();
+        ApplyBadge("arena", MainMenuBadgeRules.Arena(guesses, 0, false, 0, false), arenaCountLabel, arenaBadge);
+    }
+
+    // The level the arena opens at; a missing constants table keeps it shut.
+    private static int ArenaOpenLevel()
+    {
+        try { return IdValueConfigManager.GetInstance().GetInt(ArenaOpenLevelKey); }
+        catch (ConfigException) { return int.MaxValue; }
+    }
+
+    public static int CountOpenArenaGuesses()
+    {
+        List<ArenaBracketEntry> bracket = ArenaManager.GetInstance().bracket;
+        if (bracket == null) return 0;
+        List<ArenaGuessEntry> entries = new List<ArenaGuessEntry>();
+        foreach (ArenaBracketEntry e in bracket)
+            entries.Add(e == null ? new ArenaGuessEntry() : new ArenaGuessEntry(e.value1, e.value2, e.flag1, e.flag2));
+        return MainMenuBadgeRules.CountOpenArenaGuesses(entries, GameUtil.GetServerTimeSeconds());
+    }
+
+    // With a managing job the applications, without a guild the invitations;
+    // a plain member asks nothing.
+    public void RefreshGuildBadge()
+    {
+        Guild guild = GuildManager.GetInstance().guild;
+        if (guild != null) return;
+        Ports.GetPort<GuildInvitationListPort>().Access(delegate
+        {
+            guildInvitations = GuildManager.GetInstance().invitations;
+            if (!IsLiveAndActive) return;
+            ApplyBadge("guild", MainMenuBadgeRules.Marked(guildInvitations != null && guildInvitations.Count > 0), guildBadgeLabel, null);
+        });
+    }
+
+    public void RefreshInviteBadge()
+    {
+        ApplyBadge("invite", MainMenuBadgeRules.Count(InviteCodeManager.GetInstance().CountClaimable(1)), inviteCountLabel, null);
+    }
+
+    public void RefreshActivityBadge()
+    {
+        GrowUpAwardManager growth = GrowUpAwardManager.GetInstance();
+        int n = growth.loaded ? growth.CountClaimableAwards() : 0;
+        ApplyBadge("activity", MainMenuBadgeRules.Count(n), activityCountLabel, activityBadge);
+    }
+
+    public void RefreshLevelUpRewardEntry()
+    {
+        SetActive(levelupRewardEntry, LevelupClaimManager.GetInstance().CanClaimNext());
+    }
+
+    public void RefreshMoreDot()
+    {
+        bool friend = badges.ContainsKey("friend") && badges["friend"].shown;
+        bool invite = badges.ContainsKey("invite") && badges["invite"].shown;
+        bool on = MainMenuBadgeRules.MoreDotShown(friend, invite, moreGroupShown);
+        texts["moreDot"] = on ? "1" : "0";
+        SetActive(moreDot, on);
+    }
+
+    // ---- panels ----
+
+    public void SwitchSubPanel(int index)
+    {
+        int next = MainMenuBadgeRules.NextPanel(currentPanelIndex, index);
+        if (next == currentPanelIndex) return;
+        MenuSlidePanel current = PanelAt(currentPanelIndex);
+        if (current != null) current.Hide();
+        currentPanelIndex = next;
+        currentPanel = PanelAt(next);
+        if (currentPanel != null) currentPanel.Show();
+    }
+
+    private MenuSlidePanel PanelAt(int i)
+    {
+        return slidePanels != null && i >= 0 && i < slidePanels.Length ? slidePanels[i] : null;
+    }
+
+    public void ToggleMoreGroup()
+    {
+        MenuSlidePanel more = MoreGroup();
+        moreGroupShown = !moreGroupShown;
+        if (more != null)
+        {
+            if (moreGroupShown) more.Show();
+            else more.Hide();
+        }
+        RefreshMoreDot();
+    }
+
+    // ---- timers ----
+
+    public void BarTick()
+    {
+        if (!IsLiveAndActive) return;
+        RefreshStamina();
+        RefreshEnergy();
+    }
+
+    public void ArenaTick()
+    {
+        if (!IsLiveAndActive) return;
+        ArenaManager arena = ArenaManager.GetInstance();
+        if (arena.state < 2 || arena.state > 7) return;
+        if (arena.bracketTimer > 0)
+        {
+            arena.bracketTimer--;
+            return;
+        }
+        StopTimer(ref arenaTimer);
+        Ports.GetPort<ArenaStatePort>().Access(delegate(int a, int b) { OnArenaState(); });
+    }
+
+    public void OnArenaState()
+    {
+        if (!IsLiveAndActive) return;
+        ArenaManager arena = ArenaManager.GetInstance();
+        if (arena.state > 1 && arena.state <= 7 && arenaTimer == null && arena.bracketTimer > 0)
+        {
+            arenaTimer = TimerManager.get_Instance().CreateTimer(TickMs);
+            arenaTimer.SetOnTick(ArenaTick);
+            arenaTimer.Start();
+        }
+        RefreshArenaBadge();
+    }
+
+    // The controller's day timer: a new server day while the menu shows
+    // sends the daily requests once.
+    public void DayCheckTick()
+    {
+        GameController controller = GameController.instance;
+        if (!IsLiveAndActive)
+        {
+            if (controller != null && controller.dayTimer != null)
+            {
+                TimerManager.get_Instance().RemoveTimer(controller.dayTimer);
+                controller.dayTimer = null;
+            }
+            return;
+        }
+        if (controller == null) return;
+        int day = GameUtil.GetServerDay();
+        // Until the start-up data are in, the server clock is not known yet:
+        // the day seen then is no day change.
+        if (!NoticeManager.requested) controller.lastServerDay = day;
+        if (day == controller.lastServerDay) return;
+        controller.lastServerDay = day;
+        Ports.GetPort<FuBenInfoPort>().Access(delegate
+        {
+            Ports.GetPort<FuBenInfoPort>().Access(delegate { if (IsLiveAndActive) RefreshTaskBadges(); }, 501);
+        }, 1);
+    }
+
+    public void FinishSubGuideStep()
+    {
+        GuideManager.GetInstance().FinishSubGuideStep(SubGuideStepDone);
+    }
+}

@@ -1,0 +1,6 @@
+// The game's bulletins.
+public class BulletinWindow : TitledWindow
+{
+    public const string TitleKey = "title_bulletin";
+    public override string TitleTextKey { get { return TitleKey; } }
+}

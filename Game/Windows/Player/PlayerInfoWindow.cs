@@ -1,0 +1,6 @@
+// The player's own information.
+public class PlayerInfoWindow : TitledWindow
+{
+    public const string TitleKey = "title_player_info";
+    public override string TitleTextKey { get { return TitleKey; } }
+}

@@ -1,0 +1,185 @@
+// Works the login screen's windows in the running game on their own
+// prefabs: the remembered accounts in the drop-down rows, the server list
+// with eight and nine servers and a tap on one, the role carousel swiped
+// both ways past its ends, and the settings switches pressed twice. It logs
+// one line per check and a summary.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using NuvraEngine;
+
+public class LoginWindowsDriver : MonoBehaviour
+{
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("loginwindows: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    // Waits on the game's time, and on the wall clock too: the start-up
+    // bundles load in real time while the virtual clock runs ahead.
+    private static IEnumerator Until(Func<bool> c, float seconds)
+    {
+        System.Diagnostics.Stopwatch wall = System.Diagnostics.Stopwatch.StartNew();
+        for (float t0 = Time.time; (Time.time - t0 < seconds || wall.Elapsed.TotalSeconds < seconds) && !c(); ) yield return null;
+    }
+
+    private static List<Json_ServerInfo> Servers(int n)
+    {
+        List<Json_ServerInfo> list = new List<Json_ServerInfo>();
+        for (int i = 1; i <= n; i++) list.Add(new Json_ServerInfo(i.ToString(), "127.0.0.1", 4000 + i, "Server " + i));
+        return list;
+    }
+
+    private static string Join(IEnumerable<string> parts) { return string.Join(",", new List<string>(parts).ToArray()); }
+
+    private IEnumerator Run()
+    {
+        WindowManager windows = WindowManager.get_Instance();
+        yield return StartCoroutine(Until(() => windows.FindWindow<GameLoginWindow>() != null && windows.FindWindow<GameLoginWindow>().IsOpen, 20f));
+        GameLoginWindow login = windows.FindWindow<GameLoginWindow>();
+        Check(login != null && login.IsOpen, "the login window opens from its prefab at start-up");
+        if (login == null) { Finish(); yield break; }
+        Check(login.accountButtons.Count == 5 && login.accountLabels.Count == 5, "its drop-down has five rows");
+        // The player reports a device platform and runs the bridge: the
+        // channel's way in shows, the account form does not.
+        Check(!login.accountPanel.activeSelf && login.channelEntry.activeSelf, "the channel entry shows in place of the account form");
+        Check(AndroidSDKManager.ServerInfoCallback != null && AndroidSDKManager.LoginDoneCallback != null, "the bridge's two callbacks are set");
+
+        // Three remembered names in five rows.
+        for (int i = 0; i < 3; i++) GamePrefs.SetString(GameLoginWindow.NamePrefKey + i, "acc" + i);
+        login.LoadSavedAccounts();
+        Check(login.accountListBack.height == 155, "three accounts give a background of 155: " + login.accountListBack.height);
+        bool[] rows = new bool[5];
+        for (int i = 0; i < 5; i++) rows[i] = login.accountButtons[i].gameObject.activeSelf;
+        Check(rows[0] && rows[1] && rows[2] && !rows[3] && !rows[4], "rows 4 and 5 are hidden");
+        Check(login.accountLabels[2].text == "acc2" && login.accountInput.text == "acc0", "the rows show the names and the newest fills the form");
+
+        // The server list, eight servers then nine.
+        foreach (int n in new[] { 8, 9 })
+        {
+            ServerInfoManager.GetInstance().SetServers(Servers(n));
+            ServerInfoManager.GetInstance().SetCurrentServer(null);
+            windows.OpenWindowHidePrevious<ServerSelectWindow>();
+            yield return StartCoroutine(Until(() => windows.FindWindow<ServerSelectWindow>() != null && windows.FindWindow<ServerSelectWindow>().IsOpen, 5f));
+            ServerSelectWindow list = windows.FindWindow<ServerSelectWindow>();
+            Check(list != null && list.IsOpen, n + " servers: the list opens");
+            if (list == null) continue;
+            Transform grid = list.listParent.transform;
+            List<string> names = new List<string>();
+            foreach (Transform t in grid)
+            {
+                ServerSelectItem item = t.GetComponent<ServerSelectItem>();
+                names.Add(t.name + "=" + (item == null ? "?" : item.nameLabel.text));
+            }
+            Check(grid.childCount == n && names[n - 1] == "server" + n + "=Server " + n, n + " servers: one item each, in order: " + Join(names));
+            Check(list.scrollHint.activeSelf == (n > 8), n + " servers: the scroll hint " + (n > 8 ? "shows" : "stays hidden"));
+            if (n == 9)
+            {
+                ServerSelectItem third = grid.GetChild(2).GetComponent<ServerSelectItem>();
+                third.OnClick();
+                yield return StartCoroutine(Until(() => windows.FindWindow<ServerSelectWindow>() == null && login.IsOpen, 3f));
+                Check(ServerInfoManager.GetInstance().currentServer.name == "Server 3", "a tap on an item chooses its server");
+                // Its begin step follows the open by a frame.
+                yield return StartCoroutine(Until(() => login.serverLabel.text == "Server 3", 2f));
+                Check(login.IsOpen && login.serverLabel.text == "Server 3", "and the login screen shows it again: " + login.serverLabel.text);
+            }
+            else
+            {
+                list.ButtonClicked(ServerSelectWindow.CloseButton);
+                yield return StartCoroutine(Until(() => windows.FindWindow<ServerSelectWindow>() == null && login.IsOpen, 3f));
+                Check(login.IsOpen, "the close button goes back to the login screen");
+            }
+        }
+
+        // The role carousel, swiped left past the last character and right
+        // past the first.
+        RoleNameManager.GetInstance().nameList1 = new[] { "FirstA", "FirstB" };
+        RoleNameManager.GetInstance().nameList2 = new[] { "SecondA", "SecondB" };
+        windows.OpenWindowHidePrevious<RoleNameWindow>();
+        yield return StartCoroutine(Until(() => windows.FindWindow<RoleNameWindow>() != null && windows.FindWindow<RoleNameWindow>().IsOpen, 5f));
+        RoleNameWindow role = windows.FindWindow<RoleNameWindow>();
+        Check(role != null && role.IsOpen && role.carousel.Count == 4, "the role window opens with four characters");
+        if (role != null)
+        {
+            // Let the opening glide to a random character settle.
+            for (float t0 = Time.time; Time.time - t0 < 1.5f; ) yield return null;
+            UIPanel panel = role.carouselPanel;
+            float c = Mathf.Round(panel.clipOffset.x / RoleNameWindow.Spacing) * RoleNameWindow.Spacing;
+            panel.clipOffset = new Vector2(c, panel.clipOffset.y);
+            List<int> ring = new List<int>(RoleNameWindow.CharacterIds);
+            int at = ring.IndexOf(role.selectedSampleId);
+            bool follows = at >= 0, edges = true, names = true;
+            string seen = role.selectedSampleId.ToString();
+            for (int step = 0; step < 10; step++)
+            {
+                // Six steps to the left, then nine back to the right.
+                int dir = step < 6 ? 1 : -1;
+                c += dir * RoleNameWindow.Spacing;
+                panel.clipOffset = new Vector2(c, panel.clipOffset.y);
+                at = (at + dir + ring.Count) % ring.Count;
+                follows &= role.selectedSampleId == ring[at];
+                seen += "," + role.selectedSampleId;
+                edges &= role.carousel.First.Value.x - c <= -RoleNameWindow.Spacing
+                      && role.carousel.Last.Value.x - c >= RoleNameWindow.Spacing;
+                Card card = role.selected.Value.card;
+                bool firstList = role.selectedSampleId == 1 || role.selectedSampleId == 6;
+                names &= role.nameLabel.text == card.GetName()
+                      && role.nameInput.text.StartsWith(firstList ? "First" : "Second");
+            }
+            for (int step = 0; step < 5; step++)
+            {
+                c -= RoleNameWindow.Spacing;
+                panel.clipOffset = new Vector2(c, panel.clipOffset.y);
+                at = (at - 1 + ring.Count) % ring.Count;
+                follows &= role.selectedSampleId == ring[at];
+                seen += "," + role.selectedSampleId;
+            }
+            Check(follows, "the selection walks the ring both ways past its ends: " + seen);
+            Check(edges, "an item always waits beyond each edge");
+            Check(names, "the name and the random name follow the character");
+            Check(role.centreShown && role.centreMark.activeSelf, "a centred character shows the centre mark");
+            role.CloseWindow();
+            yield return StartCoroutine(Until(() => windows.FindWindow<RoleNameWindow>() == null && login.IsOpen, 3f));
+        }
+
+        // The settings switches, pressed twice through their buttons.
+        SoundManager sound = SoundManager.GetInstance();
+        windows.OpenPopup<GameSettingWindow>();
+        Func<GameSettingWindow> find = () => windows.FindPopup<GameSettingWindow>();
+        yield return StartCoroutine(Until(() => find() != null && find().IsOpen, 5f));
+        GameSettingWindow settings = find();
+        Check(settings != null && settings.IsOpen, "the settings window opens");
+        if (settings != null && sound != null)
+        {
+            foreach (string name in new[] { GameSettingWindow.MusicButton, GameSettingWindow.SoundButton })
+            {
+                int index = name == GameSettingWindow.MusicButton ? 0 : 1;
+                Func<bool> flag = () => index == 0 ? sound.IsMusicOn() : sound.IsSoundOn();
+                bool before = flag();
+                ButtonBase button = settings.transform.Find("Content/" + name).GetComponent<ButtonBase>();
+                Check(settings.toggles[index].activeSelf == before, name + ": the marker shows the switch");
+                button.DoClickCallback();
+                Check(flag() == !before && settings.toggles[index].activeSelf == !before, name + ": one press turns it over");
+                button.DoClickCallback();
+                Check(flag() == before && settings.toggles[index].activeSelf == before && !MaskWindow.instance.lockMask.activeSelf,
+                    name + ": a second press restores it and its marker, the lock free");
+            }
+            settings.CloseWindow();
+        }
+        Finish();
+    }
+
+    private void Finish()
+    {
+        Debug.Log("loginwindows: " + checks + " checks, " + failures + " failed");
+        Application.Quit();
+    }
+}

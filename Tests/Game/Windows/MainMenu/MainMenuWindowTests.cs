@@ -1,0 +1,248 @@
+// The main menu opened the way the game opens it: its header and badges
+// from the player, the window each entry opens, and the requests of its
+// begin routine, its entries and the way back against the game server.
+using System;
+using System.Collections.Generic;
+using NUnit.Framework;
+
+[TestFixture]
+public class MainMenuWindowTests
+{
+    private const string BeginRequests =
+        "{expect_exact, 'GuildInvitationListCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', []}]}.\n" +
+        "{expect_exact, 'InviteCodeCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {\"CODE9\", {}, 0}}]}.\n";
+    private const string FirstBeginRequests =
+        "{expect_exact, 'GrowUpInfoCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', [{'$lit', 'GrowUpInfoKind3'}, \"0\", [], 72]}]}.\n" + BeginRequests;
+
+    [SetUp]
+    public void SetUp()
+    {
+        TestWorld.Reset();
+        Fixture();
+    }
+
+    private static void Fixture()
+    {
+        // The player of a finished start-up: level 6, VIP 3, no guild, one
+        // unread mail and one temporary item that has not expired.
+        Player p = PlayerManager.GetInstance().player;
+        p.name = "Ayla";
+        p.level = 6;
+        p.vipLevel = 3;
+        p.currency1 = 1200;
+        p.currency2 = 35;
+        p.stamina = 30;
+        p.staminaMax = 60;
+        p.staminaNextMs = GameUtil.GetServerTimeMs() + 90000;
+        MailManager.GetInstance().AddMail("m1", 0, 0, 0, 3600, "t", "x", null, Mail.Unread);
+        MailManager.GetInstance().AddMail("m2", 0, 0, 0, 3600, "t", "x", null, Mail.Read);
+        TimedItem item = new TimedItem();
+        item.expireTime = GameUtil.GetServerTimeSeconds() + 3600;
+        StorageManager.GetInstance().tempItems.Add(item);
+        NoticeManager.requested = true;
+        RecordingMaskWindow.Install();
+    }
+
+    private static MainMenuWindow Menu()
+    {
+        return WindowManager.get_Instance().mainMenuWindow;
+    }
+
+    [Test]
+    public void TheHeaderAndBadgesShowThePlayer()
+    {
+        MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
+        Assert.AreSame(m, Menu(), "the menu is in the manager's slot");
+        Assert.AreEqual(new[] { "Ayla", "6", "1200", "35", "vip_3", "30/60", "01:30" },
+            new[] { m.Shown("name"), m.Shown("level"), m.Shown("money"), m.Shown("gems"), m.Shown("vip"), m.Shown("stamina"), m.Shown("staminaTimer") });
+        Assert.AreEqual("shown \"2\"", m.badges["mail"].ToString());
+        Assert.AreEqual("hidden \"\"", m.badges["friend"].ToString());
+        Assert.IsFalse(TestWorld.Mask.locked, "the begin routine released the lock");
+    }
+
+    [Test]
+    public void OpeningTheMenuDestroysTheLoadingWindowAndDeactivationEmptiesTheSlot()
+    {
+        LoadingWindow loading = TestWorld.Open<LoadingWindow>();
+        MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
+        Assert.AreEqual(new object[] { true, null }, new object[] { loading.isDestroyed, WindowManager.get_Instance().loadingWindow });
+        Assert.IsNotNull(m.barTimer);
+        m.PlayCloseAnimation();
+        m.OnDeactivated();
+        Assert.AreEqual(new object[] { null, null, null }, new object[] { Menu(), m.barTimer, m.arenaTimer });
+    }
+
+    [Test]
+    public void EveryBeginReplacesTheDayTimerInsteadOfAddingOne()
+    {
+        GameController controller = new GameController();
+        GameController.instance = controller;
+        MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
+        Timer first = controller.dayTimer;
+        int timers = TimerManager.get_Instance().Count;
+        m.ShowHeader();
+        Assert.AreNotSame(first, controller.dayTimer);
+        Assert.IsFalse(first.IsRunning, "the old timer was stopped");
+        Assert.AreEqual(timers, TimerManager.get_Instance().Count);
+    }
+
+    [Test]
+    public void ATimerTickOfAGoneMenuTouchesNothing()
+    {
+        GameController controller = new GameController();
+        GameController.instance = controller;
+        MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
+        m.DestroyWindow();
+        PlayerManager.GetInstance().player.stamina = 10;
+        m.BarTick();
+        m.DayCheckTick();
+        Assert.AreEqual("30/60", m.Shown("stamina"));
+        Assert.IsNull(controller.dayTimer, "the day timer stopped itself");
+    }
+
+    // The entries that open a window at once: the window and what its
+    // opener set up.
+    private static IEnumerable<TestCaseData> WindowRows()
+    {
+        Func<WindowBase, string> none = w => "";
+        yield return new TestCaseData(MainMenuWindow.MailButton, typeof(MailWindow), (Func<WindowBase, string>)(w => "tab " + ((MailWindow)w).tab), "tab 0").SetName("MailOpensTheMailboxOnItsFirstTab");
+        yield return new TestCaseData(MainMenuWindow.TeamEditButton, typeof(TeamEditWindow), (Func<WindowBase, string>)(w => "mode " + ((TeamEditWindow)w).mode), "mode 1").SetName("TeamEditingOpensInModeOne");
+        yield return new TestCaseData(MainMenuWindow.HallowsButton, typeof(IntensifyHallowsWindow), (Func<WindowBase, string>)(w => "ask " + ((IntensifyHallowsWindow)w).requestOnBegin), "ask 1").SetName("HallowsAskTheServerWhenTheyBegin");
+        yield return new TestCaseData(MainMenuWindow.NoticesButton, typeof(NoticeWindow), (Func<WindowBase, string>)(w => "page " + ((NoticeWindow)w).tab), "page 2").SetName("NoticesOpenOnPageTwo");
+        yield return new TestCaseData(MainMenuWindow.HolidayButton, typeof(HolidayWindow), (Func<WindowBase, string>)(w => "init " + ((TitledWindow)w).initCount), "init 1").SetName("HolidayIsInitialised");
+        yield return new TestCaseData(MainMenuWindow.PlayerInfoButton, typeof(PlayerInfoWindow), (Func<WindowBase, string>)(w => "init " + ((TitledWindow)w).initCount), "init 1").SetName("PlayerInfoIsInitialised");
+        yield return new TestCaseData(MainMenuWindow.OnlineAwardButton, typeof(OnlineAwardWindow), (Func<WindowBase, string>)(w => ((OnlineAwardWindow)w).menu == null ? "no menu" : "menu"), "menu").SetName("OnlineAwardKeepsTheMenu");
+        yield return new TestCaseData(MainMenuWindow.MissionButton, typeof(MissionMainWindow), none, "").SetName("MissionOpensTheAdventure");
+        yield return new TestCaseData(MainMenuWindow.ExchangeButton, typeof(ExChangeWindow), none, "").SetName("ExchangeOpensTheExchange");
+        yield return new TestCaseData(MainMenuWindow.LuckyDrawButton, typeof(LuckyDrawListWindow), none, "").SetName("LuckyDrawOpensTheDraws");
+        yield return new TestCaseData(MainMenuWindow.VipButton, typeof(VipWindow), none, "").SetName("VipOpensTheVipWindow");
+        yield return new TestCaseData(MainMenuWindow.StoreButton, typeof(StoreWindow), none, "").SetName("StoreOpensTheStore");
+        yield return new TestCaseData(MainMenuWindow.StarSoulButton, typeof(StarSoulWindow), none, "").SetName("StarSoulOpensStarSouls");
+        yield return new TestCaseData(MainMenuWindow.ChatButton, typeof(ChatWindow), none, "").SetName("ChatOpensTheChat");
+        yield return new TestCaseData(MainMenuWindow.ShareButton, typeof(FriendsShareWindow), none, "").SetName("ShareOpensSharing");
+        yield return new TestCaseData(MainMenuWindow.FriendsButton, typeof(FriendsWindow), none, "").SetName("FriendsOpenTheFriends");
+        yield return new TestCaseData(MainMenuWindow.HonourButton, typeof(HonorWindow), none, "").SetName("HonourOpensHonour");
+        yield return new TestCaseData(MainMenuWindow.ArenaButton, typeof(PvpCupWindow), none, "").SetName("ArenaOpensTheCup");
+        yield return new TestCaseData(MainMenuWindow.LadderButton, typeof(LadderWindow), none, "").SetName("LadderOpensTheLadder");
+        yield return new TestCaseData(MainMenuWindow.BeastButton, typeof(BeastAttrWindow), none, "").SetName("BeastOpensTheBeast");
+        yield return new TestCaseData("NoSuchEntry", typeof(MessageWindow), (Func<WindowBase, string>)(w => ((MessageWindow)w).text), "This function is not available yet.").SetName("AnUnknownEntrySaysItIsNotAvailable");
+        yield return new TestCaseData(MainMenuWindow.BulletinButton, typeof(MessageWindow), (Func<WindowBase, string>)(w => ((MessageWindow)w).text), "There is no bulletin at the moment.").SetName("NoBulletinsSayThereIsNone");
+    }
+
+    [TestCaseSource("WindowRows")]
+    public void AnEntryOpensItsWindow(string entry, Type window, Func<WindowBase, string> setUp, string expected)
+    {
+        TextTableManager.GetInstance().SetText(MainMenuWindow.NotAvailableTextKey, "This function is not available yet.");
+        TextTableManager.GetInstance().SetText(MainMenuWindow.NoBulletinTextKey, "There is no bulletin at the moment.");
+        MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
+        m.ButtonClicked(entry);
+        WindowBase opened = TestWorld.Loader.made[TestWorld.Loader.made.Count - 1];
+        Assert.AreEqual(window, opened.GetType());
+        Assert.AreEqual(expected, setUp(opened));
+    }
+
+    [Test]
+    public void TheLevelSixReportsComeWithTheirEntriesOnlyAtLevelSix()
+    {
+        MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
+        m.ButtonClicked(MainMenuWindow.ChatButton);
+        StringAssert.Contains("game step 56", TestWorld.stdout.ToString());
+        PlayerManager.GetInstance().player.level = 7;
+        m = TestWorld.Open<MainMenuWindow>();
+        m.ButtonClicked(MainMenuWindow.VipButton);
+        StringAssert.DoesNotContain("game step 53", TestWorld.stdout.ToString());
+    }
+
+    [Test]
+    public void TheChatEntryCountsMessagesAsSeen()
+    {
+        ChatManager.GetInstance().chats.AddRange(new Chat[2]);
+        MainMenuWindow.chatSeenCount = 1;
+        TestWorld.Open<MainMenuWindow>().ButtonClicked(MainMenuWindow.ChatButton);
+        Assert.AreEqual(2, MainMenuWindow.chatSeenCount);
+        MainMenuWindow.chatSeenCount = 5;
+        TestWorld.Open<MainMenuWindow>().ButtonClicked(MainMenuWindow.ChatButton);
+        Assert.AreEqual(6, MainMenuWindow.chatSeenCount, "above the count each touch adds one");
+    }
+
+    [Test]
+    public void TheMoreButtonTwiceReturnsTheGroupAndItsDotToTheirFirstState()
+    {
+        MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
+        m.badges["friend"] = new BadgeView(true, "1");
+        m.RefreshMoreDot();
+        string first = m.Shown("moreDot");
+        MaskWindow.Lock();
+        m.ButtonClicked(MainMenuWindow.MoreButton);
+        Assert.AreEqual(new object[] { true, "0", false }, new object[] { m.moreGroupShown, m.Shown("moreDot"), TestWorld.Mask.locked });
+        m.ButtonClicked(MainMenuWindow.MoreButton);
+        Assert.AreEqual(new object[] { false, first }, new object[] { m.moreGroupShown, m.Shown("moreDot") });
+        Assert.AreEqual("1", first);
+    }
+
+    [Test]
+    public void ARunningSweepReturnsToItsWindowWithoutADungeonRequest()
+    {
+        SweepManager sweep = SweepManager.GetInstance();
+        sweep.running = true;
+        sweep.valueB = 4;
+        sweep.valueC = 9;
+        SweepManager.mode = 0;
+        MainMenuWindow.BackToMain(2);
+        SweepMainWindow w = TestWorld.Popup<SweepMainWindow>();
+        Assert.AreEqual(new[] { 4, 9, 2 }, new[] { w.valueA, w.valueB, MainMenuWindow.returnTarget });
+        StringAssert.DoesNotContain("FuBenInfoPort", TestWorld.sink.lines.Count == 0 ? "" : string.Join("\n", TestWorld.sink.lines.ToArray()));
+    }
+
+    // Against the game server: the begin routine's three requests, an entry
+    // that asks the server first, the way back through its chain, and the
+    // menu that begins again when a window above it closes.
+    [Test]
+    public void TheMenusRequestsAndTheWayBackGoThroughTheServer()
+    {
+        string steps = FirstBeginRequests +
+            "{expect_silence, 300}.\n" +
+            "{expect_exact, 'TeamStateCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', \"3\"}]}.\n" +
+            "{expect_exact, 'SimpleNoticeCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', 4}]}.\n" +
+            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
+            "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
+            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
+            "{reply, [{'KindKey', 502}, {'EntryListKey', []}, {'UsedKey', 0}]}.\n" +
+            "{expect_exact, 'MissionInfoCommand', []}.\n" +
+            "{reply, [{'MissionIdKey', 0}, {'CountListKey', 0}]}.\n" +
+            BeginRequests +
+            "{expect_silence, 300}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            // The login started a new session: the player's data come again.
+            Fixture();
+            MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "the begin routine's requests");
+            net.PumpUntil(delegate { return false; }, 400);
+
+            MaskWindow.Lock();
+            m.ButtonClicked(MainMenuWindow.StaminaButton);
+            Assert.IsTrue(net.PumpUntil(delegate { return TestWorld.Popup<TiliMessageWindow>() != null; }), "the stamina box after the team state");
+            TiliMessageWindow box = TestWorld.Popup<TiliMessageWindow>();
+            Assert.AreEqual(new object[] { 30, true, 1 }, new object[] { box.amount, box.shownFlag, box.resets }, "the missing stamina, and no stamina prop: reset first");
+            box.CloseWindow();
+
+            m.ButtonClicked(MainMenuWindow.HomeButton);
+            Assert.IsTrue(net.PumpUntil(delegate { return WindowManager.get_Instance().FindWindow<MissionMainWindow>() != null; }), "the way back ends on the return window");
+            Assert.IsTrue(m.isDestroyed, "the return window replaced the menu");
+            Assert.IsFalse(PlayerManager.GetInstance().player.IsCounterPending(), "the notice reply was taken");
+            InviteCodeManager.GetInstance().ownCode = "";
+            WindowManager.get_Instance().FindWindow<MissionMainWindow>().CloseWindow();
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "a new menu began and asked again");
+            MainMenuWindow again = TestWorld.Popup<MainMenuWindow>();
+            Assert.AreEqual(new object[] { true, 1 }, new object[] { again != m && again == Menu(), again.runBegins });
+            net.PumpUntil(delegate { return false; }, 400);
+            Assert.IsFalse(TestWorld.Mask.locked);
+        });
+    }
+}
