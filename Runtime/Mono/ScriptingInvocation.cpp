@@ -330,8 +330,14 @@ bool DetachScriptingThread()
         return false;
     if (--slot->count == 0)
     {
+        // The thread object the attach returned is a managed object the
+        // collector may have moved since; the calling thread's own current
+        // object is always the live one.
         if (slot->runtimeThread != nullptr && IsManagedRuntimeInitialized())
-            mono_thread_detach(slot->runtimeThread);
+        {
+            if (MonoThread* current = mono_thread_current())
+                mono_thread_detach(current);
+        }
         *slot = ScriptingThreadSlot {};
     }
     return true;

@@ -81,7 +81,7 @@ public class LoginRoadDriver : MonoBehaviour
         else if (stage == 3 && windows.FindWindow<MailWindow>() != null && windows.FindWindow<MailWindow>().IsOpen)
         {
             MailWindow mail = windows.FindWindow<MailWindow>();
-            Debug.Log("login road: the mail entry opened the mailbox on tab " + mail.tab);
+            Debug.Log("login road: the mail entry opened the mailbox on tab " + (mail.mailTabActive ? MailWindow.MailTab : MailWindow.StorageTab));
             mail.CloseWindow();
             stage = 4;
         }

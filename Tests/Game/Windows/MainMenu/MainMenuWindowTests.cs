@@ -108,7 +108,7 @@ public class MainMenuWindowTests
     private static IEnumerable<TestCaseData> WindowRows()
     {
         Func<WindowBase, string> none = w => "";
-        yield return new TestCaseData(MainMenuWindow.MailButton, typeof(MailWindow), (Func<WindowBase, string>)(w => "tab " + ((MailWindow)w).tab), "tab 0").SetName("MailOpensTheMailboxOnItsFirstTab");
+        yield return new TestCaseData(MainMenuWindow.MailButton, typeof(MailWindow), (Func<WindowBase, string>)(w => ((MailWindow)w).mailTabActive ? "mail tab" : "other tab"), "mail tab").SetName("MailOpensTheMailboxOnItsFirstTab");
         yield return new TestCaseData(MainMenuWindow.TeamEditButton, typeof(TeamEditWindow), (Func<WindowBase, string>)(w => "mode " + ((TeamEditWindow)w).mode), "mode 1").SetName("TeamEditingOpensInModeOne");
         yield return new TestCaseData(MainMenuWindow.HallowsButton, typeof(IntensifyHallowsWindow), (Func<WindowBase, string>)(w => "ask " + ((IntensifyHallowsWindow)w).requestOnBegin), "ask 1").SetName("HallowsAskTheServerWhenTheyBegin");
         yield return new TestCaseData(MainMenuWindow.NoticesButton, typeof(NoticeWindow), (Func<WindowBase, string>)(w => "page " + ((NoticeWindow)w).tab), "page 2").SetName("NoticesOpenOnPageTwo");
