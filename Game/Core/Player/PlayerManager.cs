@@ -339,7 +339,7 @@ public class PlayerManager
         public RefreshChain(PlayerManager owner)
         {
             this.owner = owner;
-            PortRegistry ports = Ports;
+            RefreshChain ports = this;
             steps.Add(done =>
             {
                 ArenaManager arena = ArenaManager.GetInstance();
@@ -355,7 +355,7 @@ public class PlayerManager
                 else ports.GetPort<GuildInfoPort>().Access(delegate { ports.GetPort<GuildAppliedListPort>().Access(done); });
             });
             steps.Add(done => ports.GetPort<LadderInfoPort>().Access(delegate { done(); }));
-            steps.Add(done => NoticeRecordManager.GetInstance().LoadUnlessLoaded(done));
+            steps.Add(done => { ports.GetPort<NoticeRecordPort>(); NoticeRecordManager.GetInstance().LoadUnlessLoaded(done); });
             steps.Add(done => ports.GetPort<TimeActivityListPort>().Access(done));
             steps.Add(done => ports.GetPort<FuBenInfoPort>().Access(done, RefreshDungeonKind));
             steps.Add(done =>
@@ -395,15 +395,35 @@ public class PlayerManager
 
         public void Run() { Next(); }
 
+        // The step's port, set to hand a reply it cannot read back to the
+        // chain: the step is logged as failed and the next one starts.
+        private T GetPort<T>() where T : PortBase, new()
+        {
+            T port = Ports.GetPort<T>();
+            int step = next;
+            port.onReplyFailed = delegate(Exception e)
+            {
+                if (step != next) return false;
+                EngineLog.LogError("refresh: step " + step + " (" + typeof(T).Name + ") failed, going on: " + e.Message);
+                Next();
+                return true;
+            };
+            return port;
+        }
+
+        // A step ends once: its own late callback after a failure that
+        // moved the chain on is ignored.
         private void Next()
         {
             if (next >= steps.Count)
             {
+                next = steps.Count + 1;
                 owner.FinishRefresh();
                 return;
             }
             Action<Action> step = steps[next++];
-            step(Next);
+            int current = next;
+            step(delegate { if (current == next) Next(); });
         }
     }
 

@@ -206,6 +206,28 @@ public class LoginChainTests
         });
     }
 
+    // A reply the client cannot read fails its step alone: the error names
+    // the step, every later request still goes out in order, and the
+    // refresh ends in the menu. The first kind threw out of the chain, the
+    // second never called back.
+    [TestCase("{reply, [{'CommonReplyKey', {0, [], 0, 0, 0}}]}.\n", "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n", "LevelInfoPort", TestName = "AnUnreadableStartUpInfoFailsItsStepAndTheRefreshGoesOn")]
+    [TestCase("{reply, [{'CommonReplyKey', {0, 0, 0, 0}}]}.\n", "{reply, [{'CommonReplyKey', 7}]}.\n", "HappySundayStatePort", TestName = "ASundayStateThatIsNoTupleFailsItsStepAndTheRefreshGoesOn")]
+    public void AMalformedRefreshReplyFailsItsStepAndTheRefreshGoesOn(string good, string bad, string port)
+    {
+        Assume.That(RefreshSteps.Contains(good));
+        string steps = ChainSteps(ExpForLevel(5), 1000000, false) + "{expect_exact, 'AstrolabeInfoCommand', []}.\n" + RefreshSteps.Replace(good, bad);
+        Run(steps, delegate(NetHarness net, GameController controller)
+        {
+            controller.EnterGame(null);
+            Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainMenuWindow>() != null; }), "the refresh ends in the menu");
+            Assert.IsFalse(PlayerManager.GetInstance().refreshRunning);
+            CollectionAssert.AreEqual(new[] { "x" }, PlayerManager.GetInstance().player.textList, "the last step's reply was read");
+            string failure = TestWorld.sink.lines.Find(l => l.StartsWith("error:refresh: step ", StringComparison.Ordinal));
+            Assert.IsNotNull(failure, "the failed step is logged");
+            StringAssert.Contains("(" + port + ") failed, going on", failure);
+        });
+    }
+
     [Test]
     public void ASecondSnapshotKeepsThePlayerAndOneRegenerationTimer()
     {

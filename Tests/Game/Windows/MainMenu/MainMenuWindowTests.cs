@@ -41,7 +41,7 @@ public class MainMenuWindowTests
         MailManager.GetInstance().AddMail("m2", 0, 0, 0, 3600, "t", "x", null, Mail.Read);
         TimedItem item = new TimedItem();
         item.expireTime = GameUtil.GetServerTimeSeconds() + 3600;
-        StorageManager.GetInstance().tempItems.Add(item);
+        StorageManager.GetInstance().tempItems.Hold(item);
         NoticeManager.requested = true;
         RecordingMaskWindow.Install();
     }

@@ -35,7 +35,7 @@ public class MainMenuFrameDriver : MonoBehaviour
             MailManager.GetInstance().AddMail("m1", 0, 0, 0, 3600, "t", "x", null, Mail.Unread);
             TimedItem item = new TimedItem();
             item.expireTime = GameUtil.GetServerTimeSeconds() + 3600;
-            StorageManager.GetInstance().tempItems.Add(item);
+            StorageManager.GetInstance().tempItems.Hold(item);
             NoticeManager.requested = true;
             windows.OpenMainWindow();
             stage = 1;
