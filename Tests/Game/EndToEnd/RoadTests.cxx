@@ -430,19 +430,21 @@ TEST_F(GameRoad, TheManualRoadReachesTheMainMenu)
     EXPECT_TRUE(said("probe: quit at end MainMenuWindow.open")) << output;
     const std::vector<std::string> expected = {
         "login", "client_info", "player_info", "inventory", "inventory", "inventory", "inventory", "player_extra",
-        "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "time_activity_list", "fuben_info",
-        "mine_snapshot", "expedition_info", "chat_fetch", "player_texts"};
+        "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "notice_records", "time_activity_list",
+        "fuben_info", "notice_refresh", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
+        "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "player_texts",
+        "growup_info", "guild.invitation_list", "invite_code"};
     EXPECT_EQ(gameCommands(), expected);
 }
 
-// The scripted server answers the same road by rules until the last refresh
+// The scripted server answers the same road by rules until the menu's last
 // request, prints the order, sees the client close and gives its verdict.
 TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
 {
     std::ofstream(root / "road.scenario")
         << "{accept_timeout, 15000}.\n{handshake, 97531, -86420}.\n"
            "{serve, [{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus1'}}]}}, serve_rules],"
-           " 'PlayerTextListCommand'}.\nexpect_closed.\n";
+           " 'InviteCodeCommand'}.\nexpect_closed.\n";
     game = std::make_unique<ServerProcess>(
         std::vector<std::string>{"escript", NUVRA_SOURCE_DIR "/Tools/GameServer/game_server.escript",
                                  NUVRA_SOURCE_DIR "/Game/Net/ProtocolLiterals.cs", (root / "road.scenario").string()},
@@ -465,8 +467,10 @@ TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
     const std::string text = game->stop();
     EXPECT_TRUE(verdict.has_value()) << text;
     EXPECT_NE(text.find("ORDER login client_info player_info inventory inventory inventory inventory player_extra "
-                        "fuben_info enter_game astrolabe_info mail_list ladder_info time_activity_list fuben_info "
-                        "mine_snapshot expedition_info chat_fetch player_texts\n"),
+                        "fuben_info enter_game astrolabe_info mail_list ladder_info notice_records time_activity_list "
+                        "fuben_info notice_refresh level_info notice_data_list lucky_draw_list sunday_state "
+                        "mine_snapshot expedition_info player_status chat_fetch bulletin_list bulletin_now player_texts "
+                        "growup_info guild.invitation_list invite_code\n"),
               std::string::npos)
         << text;
 }
@@ -541,7 +545,7 @@ TEST_P(GameServerRoad, EndsUnlockedAndDisconnected)
 INSTANTIATE_TEST_SUITE_P(
     Rows, GameServerRoad,
     testing::Values(
-        GameServerRow{"IssuedToken", "token", true, "", "MainMenuWindow.open", "login: accepted", "player_texts", true},
+        GameServerRow{"IssuedToken", "token", true, "", "MainMenuWindow.open", "login: accepted", "invite_code", true},
         GameServerRow{"TokenNotIssued", "token", false, "", "never", "login: refused 9", "login", false},
         GameServerRow{"Banned", "manual", false,
                       "{rule, 'LoginCommand', [], {reply, [{'CommonReplyKey', {'$atom', 'LoginStatus8'}}]}}.\n", "never",
