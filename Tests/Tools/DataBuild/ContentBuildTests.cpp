@@ -149,8 +149,8 @@ const ExpandedCase kExpandedCases[] = {
     // A stored name with spaces is quoted; a bare quoted name is a flag.
     { "QuotedFieldNamesReachFieldsWithSpaces",
       "Eye\n  + Camera \"near clip plane\"=-10 \"far clip plane\"=10 orthographic \"orthographic size\"=1\n", nullptr,
-      { "object 3 Camera\n", "near clip plane = -10\n  far clip plane = 10\n", "orthographic = 1\n",
-        "orthographic size = 1\n" } },
+      { "object 3 Camera\n", "\"near clip plane\" = -10\n  \"far clip plane\" = 10\n", "orthographic = true\n",
+        "\"orthographic size\" = 1\n" } },
 };
 
 TEST_P(ContentExpansionTest, ExpandsToTheObjectsOfItsTree)
