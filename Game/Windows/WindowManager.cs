@@ -90,6 +90,9 @@ public class WindowManager
 
     public static void set_Instance(WindowManager manager) { instance = manager; }
 
+    // The manager when one exists; never creates it.
+    public static WindowManager Current { get { return instance; } }
+
     // The stacked windows from the bottom up.
     public List<WindowBase> StackedWindows()
     {

@@ -101,6 +101,9 @@ public class AndroidSDKManager : BehaviourBase
     public static Action<Json_ServerInfo> ServerInfoCallback;
     public static Action LoginDoneCallback;
     public static bool captureDone;
+    // Set by a channel that serves the astrolabe itself: the entry into the
+    // game then sends no astrolabe request.
+    public static bool skipAstrolabeRequest;
 
     public List<Json_ServerInfo> servers = new List<Json_ServerInfo>();
     public string platform;

@@ -188,6 +188,57 @@ public class AwardRecord
         if (value != -1) souls.SetPoints(source);
     }
 
+    // The arena points are the own audition record's score; without a record
+    // the change counts from 0 and nothing is written.
+    public void SetArenaPoints(int value)
+    {
+        ArenaFighterInfo own = ArenaManager.GetInstance().ownFighter;
+        int source = own == null ? 0 : own.value1;
+        Track(value, ref arenaPoints, ref arenaPointsGain, ref source);
+        if (value != -1 && own != null) own.value1 = source;
+    }
+
+    public void SetAstrolabePoints(int value)
+    {
+        Track(value, ref astrolabePoints, ref astrolabePointsGain, ref GoddessAstrolabeManager.GetInstance().value);
+    }
+
+    // The guild adders take a change: the player's contribution, or the
+    // second value, grows by it, and so does the running total beside them.
+    // Without a guild the change is the new value and nothing is written.
+    public void AddGuildContribution(int gain)
+    {
+        Guild guild = GuildManager.GetInstance().guild;
+        if (AddToGuild(gain, ref guildContribution, ref guildContributionGain, guild == null ? 0 : guild.contribution))
+        {
+            guild.contribution = guildContribution;
+            guild.contributionTotal += gain;
+        }
+    }
+
+    public void AddGuildValue2(int gain)
+    {
+        Guild guild = GuildManager.GetInstance().guild;
+        if (AddToGuild(gain, ref guildValue2, ref guildValue2Gain, guild == null ? 0 : guild.value14))
+        {
+            guild.value14 = guildValue2;
+            guild.contributionTotal += gain;
+        }
+    }
+
+    private static bool AddToGuild(int gain, ref int newValue, ref int change, int current)
+    {
+        if (gain == -1)
+        {
+            newValue = -1;
+            change = 0;
+            return false;
+        }
+        newValue = unchecked(current + gain);
+        change = gain;
+        return GuildManager.GetInstance().guild != null;
+    }
+
     public void SetExpeditionValue(int value)
     {
         expeditionValue = value;

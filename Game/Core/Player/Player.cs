@@ -258,6 +258,28 @@ public class Player : RoleInfo
     public float GetBattleSpeed() { return BattleSpeeds[ClampBattleSpeed(battleSpeedIndex)]; }
     public int GetBattleSpeedLabel() { return BattleSpeedLabels[ClampBattleSpeed(battleSpeedIndex)]; }
 
+    // The main card as it is held in the card storage; none before the
+    // cards arrive or when the storage does not hold it.
+    public Card GetMainCard()
+    {
+        StorageManager storages = StorageManager.GetInstance();
+        return storages.cards == null ? null : storages.cards.Get(mainCardUid);
+    }
+
+    // The icon of the main card at a surmount stage; 0 without a main card.
+    public int GetMainCardValue(int stage)
+    {
+        Card card = GetMainCard();
+        return card == null ? 0 : card.GetIconIdAt(0, stage);
+    }
+
+    // A copy of the main card at a surmount stage; none without a main card.
+    public Card CopyMainCardWith(int stage)
+    {
+        Card card = GetMainCard();
+        return card == null ? null : CardManager.GetInstance().CopyWithSurmountLevel(card, stage);
+    }
+
     public string GetHeadIconName() { return PlayerManager.GetInstance().GetIndexedText(roleType); }
     public string GetRoleName() { return PlayerManager.GetRoleName(roleType); }
 

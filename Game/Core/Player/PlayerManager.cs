@@ -269,7 +269,7 @@ public class PlayerManager
     public void EnterGame()
     {
         Log.Debug("enter game");
-        Ports.GetPort<AstrolabeInfoPort>().Access();
+        RequestAstrolabeUnlessFlagged();
         GuideManager guide = GuideManager.GetInstance();
         if (guide.IsAtRequiredMission() && guide.IsGuideOver())
         {
@@ -281,6 +281,11 @@ public class PlayerManager
         guide.GoToRequiredMission();
     }
 
+    private static void RequestAstrolabeUnlessFlagged()
+    {
+        if (!AndroidSDKManager.skipAstrolabeRequest) Ports.GetPort<AstrolabeInfoPort>().Access();
+    }
+
     // ---- the refresh chain ----
 
     public void StartPostLoginRefresh(bool showNotices)
@@ -289,6 +294,38 @@ public class PlayerManager
         refreshRunning = true;
         Log.Debug("post-login refresh");
         new RefreshChain(this).Run();
+    }
+
+    // The notice kinds whose ids the notice state is asked for: these give
+    // the notice's own id, the two list kinds every id of the list, the
+    // group kind the id of every group.
+    public const int GroupNoticeType = 300;
+    private static readonly int[] OwnIdNoticeTypes = { 30, 55, 20 };
+    private static readonly int[] ListNoticeTypes = { 100, 200 };
+
+    public static int[] CollectNoticeStateIds(List<Notice> notices)
+    {
+        List<int> ids = new List<int>();
+        if (notices == null) return ids.ToArray();
+        foreach (Notice n in notices)
+        {
+            NoticeSample sample = n == null ? null : n.GetSample();
+            if (sample == null) continue;
+            int type = sample.noticeType;
+            if (Array.IndexOf(OwnIdNoticeTypes, type) >= 0) ids.Add(n.sid);
+            else if (Array.IndexOf(ListNoticeTypes, type) >= 0)
+            {
+                IdListContent list = sample.content as IdListContent;
+                if (list != null && list.ids != null) ids.AddRange(list.ids);
+            }
+            else if (type == GroupNoticeType)
+            {
+                GoodsGroupsContent groups = sample.content as GoodsGroupsContent;
+                if (groups != null && groups.groups != null)
+                    foreach (GoodsGroup g in groups.groups) if (g != null) ids.Add(g.key);
+            }
+        }
+        return ids.ToArray();
     }
 
     // The refresh's requests in their order; a request that does not apply
@@ -302,7 +339,7 @@ public class PlayerManager
         public RefreshChain(PlayerManager owner)
         {
             this.owner = owner;
-            PortRegistry ports = Ports;
+            RefreshChain ports = this;
             steps.Add(done =>
             {
                 ArenaManager arena = ArenaManager.GetInstance();
@@ -313,29 +350,80 @@ public class PlayerManager
             steps.Add(done => ports.GetPort<MailListPort>().Access(done));
             steps.Add(done =>
             {
+                // Without a guild neither guild request is sent.
                 if (GuildManager.GetInstance().guild == null) done();
-                else ports.GetPort<GuildInfoPort>().Access(done);
+                else ports.GetPort<GuildInfoPort>().Access(delegate { ports.GetPort<GuildAppliedListPort>().Access(done); });
             });
             steps.Add(done => ports.GetPort<LadderInfoPort>().Access(delegate { done(); }));
+            steps.Add(done => { ports.GetPort<NoticeRecordPort>(); NoticeRecordManager.GetInstance().LoadUnlessLoaded(done); });
             steps.Add(done => ports.GetPort<TimeActivityListPort>().Access(done));
             steps.Add(done => ports.GetPort<FuBenInfoPort>().Access(done, RefreshDungeonKind));
-            steps.Add(done => ports.GetPort<MineSnapshotPort>().Access(done));
+            steps.Add(done =>
+            {
+                int pending = TimeActivityManager.GetInstance().pendingActivityId;
+                if (pending != 0) ports.GetPort<TimeActivityStatePort>().Access(pending, done);
+                else done();
+            });
+            steps.Add(done => ports.GetPort<NoticeUpdatePort>().Access(done));
+            steps.Add(done =>
+            {
+                int[] ids = CollectNoticeStateIds(NoticeManager.GetInstance().GetNotices());
+                if (ids.Length > 0) ports.GetPort<NoticeDataPort>().AccessIds(ids, done);
+                else done();
+            });
+            steps.Add(done => ports.GetPort<LevelInfoPort>().Access(done));
+            steps.Add(done => ports.GetPort<NoticeDataListPort>().Access(done));
+            steps.Add(done => ports.GetPort<LuckyDrawListPort>().Access(done));
+            steps.Add(done => ports.GetPort<HappySundayStatePort>().Access(done));
+            steps.Add(done =>
+            {
+                Log.Debug("refresh: mine");
+                ports.GetPort<MineSnapshotPort>().Access(done);
+            });
             steps.Add(done => ports.GetPort<ExpeditionInfoPort>().Access(done));
+            steps.Add(done => ports.GetPort<PlayerStatusPort>().Access(done));
             steps.Add(done => ports.GetPort<ChatPort>().Access(done));
-            steps.Add(done => ports.GetPort<PlayerTextListPort>().Access(done));
+            steps.Add(done => ports.GetPort<BulletinListPort>().Access(done));
+            steps.Add(done => ports.GetPort<BulletinPort>().Access(done));
+            steps.Add(done =>
+            {
+                Log.Debug("refresh: text list");
+                NoticeManager.requested = true;
+                ports.GetPort<PlayerTextListPort>().Access(done);
+            });
         }
 
         public void Run() { Next(); }
 
+        // The step's port, set to hand a reply it cannot read back to the
+        // chain: the step is logged as failed and the next one starts.
+        private T GetPort<T>() where T : PortBase, new()
+        {
+            T port = Ports.GetPort<T>();
+            int step = next;
+            port.onReplyFailed = delegate(Exception e)
+            {
+                if (step != next) return false;
+                EngineLog.LogError("refresh: step " + step + " (" + typeof(T).Name + ") failed, going on: " + e.Message);
+                Next();
+                return true;
+            };
+            return port;
+        }
+
+        // A step ends once: its own late callback after a failure that
+        // moved the chain on is ignored.
         private void Next()
         {
             if (next >= steps.Count)
             {
+                next = steps.Count + 1;
                 owner.FinishRefresh();
                 return;
             }
             Action<Action> step = steps[next++];
-            step(Next);
+            int current = next;
+            step(delegate { if (current == next) Next(); });
         }
     }
 
@@ -350,8 +438,9 @@ public class PlayerManager
         WindowManager windows = WindowManager.get_Instance();
         if (showNoticesAfterRefresh)
         {
+            int count = NoticeManager.GetInstance().GetOpenNotices().Count;
             windows.CloseLoadingWindow();
-            windows.OpenWindow<NoticeWindow>();
+            windows.OpenWindowWithCallback<NoticeWindow>(delegate(NoticeWindow w) { w.number = count; });
             return;
         }
         // The menu closes the loading window as it begins; opening one
@@ -360,6 +449,29 @@ public class PlayerManager
         if (main == null) main = windows.FindWindow<MainMenuWindow>();
         if (main != null) main.RunBegin();
         else windows.OpenMainWindow();
+    }
+
+    // ---- loading and head icon ----
+
+    // Feeds the loading window's bar; the window eases towards the value.
+    public void UpdateLoadingProgress(float p)
+    {
+        WindowManager windows = WindowManager.Current;
+        if (windows != null && windows.loadingWindow != null) windows.loadingWindow.SetProgress(p);
+    }
+
+    // The channel's own picture when it gives one, else the role's head icon.
+    public string HeadIconBundleName()
+    {
+        AndroidSDKManager sdk = AndroidSDKManager.Instance;
+        if (sdk != null && sdk.userInfo != null && !string.IsNullOrEmpty(sdk.userInfo.iconUrl)) return sdk.userInfo.iconUrl;
+        return player.GetHeadIconName();
+    }
+
+    public void LoadHeadIcon(NuvraEngine.Object target, BundleLoadCallback callback)
+    {
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.LoadBundleEx(HeadIconBundleName(), target, callback);
     }
 
     // ---- logout ----

@@ -31,6 +31,8 @@ public class TimeActivityManager
     public int periodClaimed;
     public bool serverMode;
     public bool secondFlag;
+    // The activity whose state the refresh asks for; 0 for none.
+    public int pendingActivityId;
 
     public static TimeActivityManager GetInstance()
     {

@@ -75,7 +75,8 @@ public class ArenaStatePort : PortBase
     public override void ReadReply(ErlKVMessage message)
     {
         int[] pair = ReadState(message);
-        if (pair != null && callback != null) callback(pair[0], pair[1]);
+        if (pair == null) throw new ReplyFormatException("arena state is not a tuple");
+        if (callback != null) callback(pair[0], pair[1]);
     }
 }
 

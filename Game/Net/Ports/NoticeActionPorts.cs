@@ -376,7 +376,8 @@ public class HappySundayStatePort : PortBase
 
     public override void ReadReply(ErlKVMessage message)
     {
-        if (ReadState(message) && callback != null) callback();
+        if (!ReadState(message)) throw new ReplyFormatException("sunday state is not a tuple");
+        if (callback != null) callback();
     }
 }
 

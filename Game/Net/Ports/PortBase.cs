@@ -15,6 +15,12 @@ public class PortBase
 
     public bool waitMask;
 
+    // Set by a caller that carries on past a bad reply: it is taken by the
+    // next reply, and when that reply cannot be read the handler is given
+    // the failure. True means the caller has dealt with it; otherwise the
+    // failure goes on to the connection as any other.
+    public Func<Exception, bool> onReplyFailed;
+
     public PortBase()
     {
         waitMask = true;
@@ -45,6 +51,8 @@ public class PortBase
 
     public void OnReply(Connect connection, ErlKVMessage message)
     {
+        Func<Exception, bool> failed = onReplyFailed;
+        onReplyFailed = null;
         try
         {
             if (waitMask && !GetType().Name.EndsWith(KeepWaitingSuffix, StringComparison.Ordinal))
@@ -55,6 +63,7 @@ public class PortBase
         {
             EngineLog.LogError(e.Message + FailureSeparator + DataText(e.Data) + FailureSeparator + e.StackTrace);
             MaskWindow.Unlock();
+            if (failed != null && failed(e)) return;
             throw;
         }
     }

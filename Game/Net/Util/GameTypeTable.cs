@@ -55,6 +55,8 @@ public static class GameTypeTable
         TypeFactory.Register<CardPropExchangeManager>();
         TypeFactory.Register<EquipPropExchangeManager>();
         TypeFactory.Register<NoticeManager>();
+        TypeFactory.Register<NoticeRecordManager>();
+        TypeFactory.Register<SkillEntryFactory>();
         TypeFactory.Register<BeastEvolveManager>();
         TypeFactory.Register<TimeActivityManager>();
         TypeFactory.Register<LadderConfig>();

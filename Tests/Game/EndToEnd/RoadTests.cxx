@@ -486,13 +486,14 @@ TEST_F(GameRoad, TheManualRoadReachesTheMainMenu)
     // The login and refresh sequences, then the main menu's own requests.
     const std::vector<std::string> expected = {
         "login", "client_info", "player_info", "inventory", "inventory", "inventory", "inventory", "player_extra",
-        "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "time_activity_list", "fuben_info",
-        "mine_snapshot", "expedition_info", "chat_fetch", "player_texts", "growup_info", "guild.invitation_list",
-        "invite_code"};
+        "fuben_info", "enter_game", "astrolabe_info", "mail_list", "ladder_info", "notice_records", "time_activity_list",
+        "fuben_info", "notice_refresh", "level_info", "notice_data_list", "lucky_draw_list", "sunday_state",
+        "mine_snapshot", "expedition_info", "player_status", "chat_fetch", "bulletin_list", "bulletin_now", "player_texts",
+        "growup_info", "guild.invitation_list", "invite_code"};
     EXPECT_EQ(gameCommands(), expected);
 }
 
-// The scripted server answers the same road by rules until the last refresh
+// The scripted server answers the same road by rules until the menu's last
 // request, prints the order, sees the client close and gives its verdict.
 TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
 {
@@ -522,9 +523,10 @@ TEST_F(GameRoad, TheScriptedServeStepAnswersByRulesAndPrintsTheOrder)
     const std::string text = game->stop();
     EXPECT_TRUE(verdict.has_value()) << text;
     EXPECT_NE(text.find("ORDER login client_info player_info inventory inventory inventory inventory player_extra "
-                        "fuben_info enter_game astrolabe_info mail_list ladder_info time_activity_list fuben_info "
-                        "mine_snapshot expedition_info chat_fetch player_texts growup_info guild.invitation_list "
-                        "invite_code\n"),
+                        "fuben_info enter_game astrolabe_info mail_list ladder_info notice_records time_activity_list "
+                        "fuben_info notice_refresh level_info notice_data_list lucky_draw_list sunday_state "
+                        "mine_snapshot expedition_info player_status chat_fetch bulletin_list bulletin_now player_texts "
+                        "growup_info guild.invitation_list invite_code\n"),
               std::string::npos)
         << text;
 }

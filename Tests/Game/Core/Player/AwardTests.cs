@@ -49,6 +49,69 @@ public class AwardTests
     }
 
     [Test]
+    public void ArenaAndAstrolabePointsCountAgainstTheirManagers()
+    {
+        ArenaManager.GetInstance().ownFighter = new ArenaFighterInfo { value1 = 50 };
+        GoddessAstrolabeManager.GetInstance().value = 7;
+        AwardRecord r = new AwardRecord();
+        r.SetArenaPoints(-1);
+        r.SetAstrolabePoints(-1);
+        Assert.AreEqual(new[] { -1, 0, 50, -1, 0, 7 },
+            new[] { r.arenaPoints, r.arenaPointsGain, ArenaManager.GetInstance().ownFighter.value1, r.astrolabePoints, r.astrolabePointsGain, GoddessAstrolabeManager.GetInstance().value });
+        r.SetArenaPoints(80);
+        r.SetAstrolabePoints(5);
+        Assert.AreEqual(new[] { 80, 30, 80, 5, -2, 5 },
+            new[] { r.arenaPoints, r.arenaPointsGain, ArenaManager.GetInstance().ownFighter.value1, r.astrolabePoints, r.astrolabePointsGain, GoddessAstrolabeManager.GetInstance().value });
+        // Before the arena has sent the player's record the change counts from 0.
+        ArenaManager.GetInstance().ownFighter = null;
+        r.SetArenaPoints(12);
+        Assert.AreEqual(new[] { 12, 12 }, new[] { r.arenaPoints, r.arenaPointsGain });
+    }
+
+    [Test]
+    public void GuildAddersGrowTheirValueAndTheRunningTotal()
+    {
+        GuildManager guilds = GuildManager.GetInstance();
+        AwardRecord r = new AwardRecord();
+        r.AddGuildContribution(10);
+        Assert.AreEqual(new[] { 10, 10 }, new[] { r.guildContribution, r.guildContributionGain }, "without a guild");
+        guilds.guild = new Guild { contribution = 100, contributionTotal = 400, value14 = 3 };
+        r.AddGuildContribution(-1);
+        Assert.AreEqual(new[] { -1, 0, 100, 400 }, new[] { r.guildContribution, r.guildContributionGain, guilds.guild.contribution, guilds.guild.contributionTotal });
+        r.AddGuildContribution(25);
+        r.AddGuildValue2(2);
+        Assert.AreEqual(new[] { 125, 25, 125, 5, 2, 5, 427 },
+            new[] { r.guildContribution, r.guildContributionGain, guilds.guild.contribution, r.guildValue2, r.guildValue2Gain, guilds.guild.value14, guilds.guild.contributionTotal });
+    }
+
+    [Test]
+    public void TheMainCardIsCopiedAtAStageAndNoMainCardGivesNothing()
+    {
+        Player p = PlayerManager.GetInstance().player;
+        p.mainCardUid = "m1";
+        Assert.AreEqual(0, p.GetMainCardValue(2));
+        Assert.IsNull(p.CopyMainCardWith(2));
+        ConfigFixture.Reset();
+        ConfigFixture.UseGeneratedTables();
+        try
+        {
+            StorageManager storages = StorageManager.GetInstance();
+            storages.cards = new CardStorage();
+            Card main = CardManager.GetInstance().CreateCard("m1", 101, 0, 0);
+            storages.cards.Hold(main);
+            Card copy = p.CopyMainCardWith(3);
+            Assert.AreEqual(new object[] { "m1", 3, 0 }, new object[] { copy.uid, copy.surmount, main.surmount });
+            Assert.AreNotSame(main, copy);
+            Assert.AreEqual(copy.GetIconId(), p.GetMainCardValue(3), "the value is the icon at that stage");
+            Assert.AreEqual(0, p.CopyMainCardWith(-2).surmount, "a negative stage is stage 0");
+        }
+        finally
+        {
+            ConfigFixture.Cleanup();
+        }
+    }
+
+    [Test]
     public void MergingSumsThePositiveChangesAndAppendsTheEntries()
     {
         AwardRecord a = new AwardRecord { moneyGain = 5, attrBGain = 5, expGain = -3, honorPointsGain = 2 };

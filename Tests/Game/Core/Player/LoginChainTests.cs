@@ -1,3 +1,4 @@
+using System.Collections.Generic;
 // The login road against the loopback game server: the account login, the
 // login chain in its order, the entry into the game once the main scene is
 // there, the refresh and its ending; then the logout.
@@ -80,18 +81,40 @@ public class LoginChainTests
         "{reply, [{'CommonReplyKey', {}}]}.\n" +
         "{expect_exact, 'LadderInfoCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', {}}]}.\n" +
+        "{expect_exact, 'NoticeRecordCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {}}]}.\n" +
         "{expect_exact, 'TimeActivityListCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', {\"0\", {0, []}}}]}.\n" +
         "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
         "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
+        NoticeSteps +
+        "{expect_exact, 'LevelInfoCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {0, [], 0, 0, 0}}]}.\n" +
+        "{expect_exact, 'NoticeDataListCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', 0}]}.\n" +
+        "{expect_exact, 'LuckyDrawListCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {}}]}.\n" +
+        "{expect_exact, 'HappySundayStateCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {0, 0, 0, 0}}]}.\n" +
         "{expect_exact, 'MineSnapshotCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', {}}]}.\n" +
         "{expect_exact, 'ExpeditionInfoCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', []}]}.\n" +
+        "{expect_exact, 'PlayerStatusCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {0, 0, 0}}]}.\n" +
         "{expect_exact, 'ChatFetchCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', []}]}.\n" +
+        "{expect_exact, 'BulletinListCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', []}]}.\n" +
+        "{expect_exact, 'BulletinCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', \"welcome\"}]}.\n" +
         "{expect_exact, 'PlayerTextListCommand', []}.\n" +
         "{reply, [{'CommonReplyKey', [\"x\"]}]}.\n";
+
+    // The notice update with no notice whose state is asked for.
+    public const string NoticeSteps =
+        "{expect_exact, 'NoticeUpdateCommand', []}.\n" +
+        "{reply, [{'CommonReplyKey', {}}]}.\n";
 
     // Runs the account login and hands over a controller of the real kind.
     public static void Run(string steps, Action<NetHarness, GameController> body)
@@ -180,6 +203,28 @@ public class LoginChainTests
                     s.props.capacity, s.props.items[0].sid, s.props.items[0].count });
             Assert.AreEqual(switchOpen ? 1 : 0, s.tempItems.Count, "the timed items come with the open switch only");
             Assert.AreSame(s.GetCard(p.mainCardUid), s.cards.items[0], "the main card is one of the player's cards");
+        });
+    }
+
+    // A reply the client cannot read fails its step alone: the error names
+    // the step, every later request still goes out in order, and the
+    // refresh ends in the menu. The first kind threw out of the chain, the
+    // second never called back.
+    [TestCase("{reply, [{'CommonReplyKey', {0, [], 0, 0, 0}}]}.\n", "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n", "LevelInfoPort", TestName = "AnUnreadableStartUpInfoFailsItsStepAndTheRefreshGoesOn")]
+    [TestCase("{reply, [{'CommonReplyKey', {0, 0, 0, 0}}]}.\n", "{reply, [{'CommonReplyKey', 7}]}.\n", "HappySundayStatePort", TestName = "ASundayStateThatIsNoTupleFailsItsStepAndTheRefreshGoesOn")]
+    public void AMalformedRefreshReplyFailsItsStepAndTheRefreshGoesOn(string good, string bad, string port)
+    {
+        Assume.That(RefreshSteps.Contains(good));
+        string steps = ChainSteps(ExpForLevel(5), 1000000, false) + "{expect_exact, 'AstrolabeInfoCommand', []}.\n" + RefreshSteps.Replace(good, bad);
+        Run(steps, delegate(NetHarness net, GameController controller)
+        {
+            controller.EnterGame(null);
+            Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainMenuWindow>() != null; }), "the refresh ends in the menu");
+            Assert.IsFalse(PlayerManager.GetInstance().refreshRunning);
+            CollectionAssert.AreEqual(new[] { "x" }, PlayerManager.GetInstance().player.textList, "the last step's reply was read");
+            string failure = TestWorld.sink.lines.Find(l => l.StartsWith("error:refresh: step ", StringComparison.Ordinal));
+            Assert.IsNotNull(failure, "the failed step is logged");
+            StringAssert.Contains("(" + port + ") failed, going on", failure);
         });
     }
 
@@ -322,7 +367,8 @@ public class LoginChainTests
         string refresh = RefreshSteps.Replace("{expect_exact, 'MailListCommand', []}.\n",
             "{expect_exact, 'ArenaStateCommand', []}.\n{reply, [{'CommonReplyKey', {4, 999999999}}]}.\n{expect_exact, 'MailListCommand', []}.\n");
         refresh = refresh.Replace("{expect_exact, 'LadderInfoCommand', []}.\n",
-            "{expect_exact, 'GuildInfoCommand', []}.\n{reply, [{'CommonReplyKey', " + guild + "}]}.\n{expect_exact, 'LadderInfoCommand', []}.\n");
+            "{expect_exact, 'GuildInfoCommand', []}.\n{reply, [{'CommonReplyKey', " + guild + "}]}.\n" +
+            "{expect_exact, 'GuildAppliedListCommand', []}.\n{reply, [{'CommonReplyKey', []}]}.\n{expect_exact, 'LadderInfoCommand', []}.\n");
         string steps = ChainSteps(ExpForLevel(5), 1000000, false) + "{expect_exact, 'AstrolabeInfoCommand', []}.\n" + refresh;
         Run(steps, delegate(NetHarness net, GameController controller)
         {
@@ -334,6 +380,64 @@ public class LoginChainTests
             Assert.AreEqual(new object[] { "Dawn", 999999999 },
                 new object[] { GuildManager.GetInstance().guild.name, ArenaManager.GetInstance().stateEndTime });
         });
+    }
+
+    // A pending activity adds its state request; the notices' ids are asked
+    // for by kind (own id, every listed id, every group's id, nothing for
+    // other kinds); notice records already held are not asked for again.
+    [Test]
+    public void APendingActivityNoticeIdsAndHeldRecordsShapeTheRefresh()
+    {
+        string refresh = RefreshSteps.Replace("{expect_exact, 'NoticeRecordCommand', []}.\n{reply, [{'CommonReplyKey', {}}]}.\n", "");
+        refresh = refresh.Replace(NoticeSteps,
+            "{expect_exact, 'TimeActivityStateCommand', [{'IdKey', 7}]}.\n{reply, [{'CommonReplyKey', {0, []}}]}.\n" + NoticeSteps +
+            "{expect_exact, 'NoticeDataCommand', [{'NoticeIdKey', \"9001,5,6,8,9\"}]}.\n{reply, [{'CommonReplyKey', {}}]}.\n");
+        string steps = ChainSteps(ExpForLevel(5), 1000000, false) + "{expect_exact, 'AstrolabeInfoCommand', []}.\n" + refresh;
+        Run(steps, delegate(NetHarness net, GameController controller)
+        {
+            TimeActivityManager.GetInstance().pendingActivityId = 7;
+            NoticeManager notices = NoticeManager.GetInstance();
+            notices.notices = new List<Notice>
+            {
+                NoticeOfType(9001, 30, null), NoticeOfType(9002, 100, new IdListContent { ids = new[] { 5, 6 } }),
+                NoticeOfType(9003, 300, new GoodsGroupsContent { groups = new[] { new GoodsGroup { key = 8 }, new GoodsGroup { key = 9 } } }),
+                NoticeOfType(9004, 31, null),
+            };
+            notices.serverNotices.Add(NoticeOfType(9005, NoticeRecordPort.ServerNoticeType, null));
+            controller.EnterGame(null);
+            Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainMenuWindow>() != null; }), "the main menu");
+            Assert.IsTrue(NoticeManager.requested, "the notices are marked loaded");
+        });
+    }
+
+    private static Notice NoticeOfType(int sid, int type, NoticeContent content)
+    {
+        NoticeSample sample = new NoticeSample();
+        sample.noticeType = type;
+        sample.content = content;
+        NoticeSampleManager.GetInstance().PutSample(sid, sample);
+        return new Notice(sid);
+    }
+
+    // A channel that serves the astrolabe itself: the entry goes straight
+    // to the refresh.
+    [Test]
+    public void AChannelFlagLeavesOutTheAstrolabeRequest()
+    {
+        string steps = ChainSteps(ExpForLevel(5), 1000000, false) + RefreshSteps;
+        AndroidSDKManager.skipAstrolabeRequest = true;
+        try
+        {
+            Run(steps, delegate(NetHarness net, GameController controller)
+            {
+                controller.EnterGame(null);
+                Assert.IsTrue(Pump(net, controller, delegate { return WindowManager.get_Instance().FindWindow<MainMenuWindow>() != null; }), "the main menu");
+            });
+        }
+        finally
+        {
+            AndroidSDKManager.skipAstrolabeRequest = false;
+        }
     }
 
     // With the tutorial not over the entry goes to the required mission

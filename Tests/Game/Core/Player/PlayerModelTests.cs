@@ -132,6 +132,42 @@ public class PlayerModelTests
             new[] { m.GetIndexedText(1), m.GetIndexedText(8), m.GetIndexedText(0), m.GetIndexedText(99) }, "a role outside the table takes the first icon");
     }
 
+    // The channel's own picture wins over the role's head icon; an empty
+    // one does not count.
+    [TestCase(null, "icon_head_3")]
+    [TestCase("", "icon_head_3")]
+    [TestCase("head/u77", "head/u77")]
+    public void TheHeadIconIsTheChannelsPictureWhenItGivesOne(string picture, string expected)
+    {
+        AndroidSDKManager saved = AndroidSDKManager.Instance;
+        try
+        {
+            AndroidSDKManager sdk = new AndroidSDKManager();
+            sdk.userInfo = new PlatFormUserInfo("") { iconUrl = picture };
+            AndroidSDKManager.Instance = sdk;
+            PlayerManager m = PlayerManager.GetInstance();
+            m.player.roleType = 3;
+            Assert.AreEqual(expected, m.HeadIconBundleName());
+        }
+        finally
+        {
+            AndroidSDKManager.Instance = saved;
+        }
+    }
+
+    [Test]
+    public void LoadingProgressReachesTheLoadingWindowOnlyWhenTheWindowsExist()
+    {
+        WindowManager.set_Instance(null);
+        PlayerManager.GetInstance().UpdateLoadingProgress(0.5f);
+        Assert.IsNull(WindowManager.Current, "feeding the bar makes no window manager");
+        WindowManager windows = WindowManager.get_Instance();
+        PlayerManager.GetInstance().UpdateLoadingProgress(0.5f);
+        windows.loadingWindow = new LoadingWindow();
+        PlayerManager.GetInstance().UpdateLoadingProgress(0.25f);
+        Assert.AreEqual(0.25f, windows.loadingWindow.progress);
+    }
+
     [Test]
     public void TheWaiterEntersTheGameOnceBothFlagsAreSet()
     {

@@ -30,6 +30,13 @@ public class WindowScenarioDriver : MonoBehaviour
         Debug.Log("windows: " + (ok ? "ok " : "FAILED ") + what);
     }
 
+    private static int CountActive(GameObject[] objects)
+    {
+        int n = 0;
+        foreach (GameObject o in objects) if (o != null && o.activeSelf) n++;
+        return n;
+    }
+
     private static float ContentX(WindowBase w)
     {
         return w.contentObject == null ? float.NaN : w.contentObject.transform.localPosition.x;
@@ -211,6 +218,43 @@ public class WindowScenarioDriver : MonoBehaviour
         MaskWindow.HideWaiting();
         Check(!MaskWindow.instance.waitMask.activeSelf && !MaskWindow.instance.waitIcon.activeSelf && !MaskWindow.instance.lockMask.activeSelf,
             "the reply leaves nothing of the mask shown");
+
+        // The award entry cell from its prefab, on the login window.
+        passObj cellPrefab = BehaviourBase.LoadPrefab(ListItemButton.PrefabName);
+        Check(cellPrefab.prefab != null, "the award entry cell has its prefab");
+        if (cellPrefab.prefab != null)
+        {
+            GameObject cellObject = (GameObject)NuvraEngine.Object.Instantiate(cellPrefab.prefab);
+            cellObject.transform.parent = login.transform;
+            ListItemButton cell = cellObject.GetComponent<ListItemButton>();
+            try
+            {
+                cell.Setup(PrizeSample.ConstructFromValues(9, 0, 7), "ctx", login);
+                Check(cell.countLabel.gameObject.activeSelf && cell.countLabel.text == "7" && !cell.icon.gameObject.activeSelf && !cell.frame.gameObject.activeSelf,
+                    "a kind without a picture shows only its amount");
+                Card card = CardManager.GetInstance().CreateCardBySid(101);
+                cell.Refresh(PrizeSample.ConstructFromValues(PrizeSample.TypeCard, 101, 1));
+                Check(CountActive(cell.stars) == card.GetStarCount() && cell.frame.spriteName == QualityManager.GetQualityBackSprite(card.GetQuality())
+                    && cell.frame.depth == cell.icon.depth + 1 && cell.icon.width == 192 && cell.frame.gameObject.activeSelf,
+                    "a card shows its stars (" + CountActive(cell.stars) + " of " + card.GetStarCount() + ") over its quality back in front of the picture");
+                Check(cell.frame.sheet != null && cell.frame.sheet.GetSprite(cell.frame.spriteName) != null, "the quality back is a sprite of the common sheet");
+                Prop prop = PropManager.GetInstance().CreatePropBySid(71001);
+                cell.Refresh(PrizeSample.ConstructFromValues(PrizeSample.TypeItem, 71001, 3));
+                Check(CountActive(cell.stars) == 0 && cell.frame.spriteName == QualityManager.GetQualityFrameSprite(prop.GetQuality())
+                    && cell.frame.depth == cell.icon.depth - 1 && cell.icon.width == 160 && cell.countLabel.text == "3",
+                    "a prop after the card hides the stars and takes its quality frame behind the icon");
+                cell.Refresh(null);
+                Check(cell.prize.sid == 71001 && cell.frame.gameObject.activeSelf, "no entry keeps the last one and its widgets");
+                cell.Clear();
+                Check(!cell.icon.gameObject.activeSelf && !cell.frame.gameObject.activeSelf && !cell.countLabel.gameObject.activeSelf
+                    && cell.context == null && cell.ownerWindow == null, "clearing hides the cell's widgets and lets go of its owner");
+            }
+            catch (Exception e)
+            {
+                Check(false, "the award entry cell: " + e);
+            }
+            NuvraEngine.Object.Destroy(cellObject);
+        }
 
         Debug.Log("windows: " + checks + " checks, " + failures + " failed");
         Application.Quit();

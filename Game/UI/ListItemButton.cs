@@ -1,0 +1,158 @@
+// The list cell of one award entry: its picture in a quality frame, the
+// amount and, for a card, its stars. A tap opens the detail of the card,
+// equipment or prop behind it.
+using System;
+using NuvraEngine;
+
+public class ListItemButton : ButtonBase
+{
+    public const string PrefabName = "Common/listItemButton";
+    public const string IconPrefix = "icon/";
+    private const string KindLogText = "prize button kind ";
+
+    public UITextureImage icon;
+    public UIAtlasSprite frame;
+    public UITextLabel countLabel;
+    public GameObject[] stars;
+    public PrizeSample prize;
+    public object context;
+
+    public Vector2 smallIconSize = new Vector2(160, 160);
+    public Vector2 equipIconSize = new Vector2(160, 160);
+    public Vector2 cardIconSize = new Vector2(192, 192);
+    public Vector2 propFrameSize = new Vector2(160, 160);
+    public Vector2 frameSize = new Vector2(160, 160);
+    public Vector2 cardFrameSize = new Vector2(192, 192);
+
+    public void Setup(PrizeSample value, object contextValue, WindowBase owner)
+    {
+        SetOwnerWindow(owner);
+        context = contextValue;
+        Refresh(value);
+    }
+
+    public void Refresh(PrizeSample value)
+    {
+        SetStars(0);
+        if (value == null) return;
+        prize = value;
+        Show(frame, false);
+        Show(icon, false);
+        if (countLabel != null)
+        {
+            countLabel.text = value.num.ToString(System.Globalization.CultureInfo.InvariantCulture);
+            Show(countLabel, true);
+        }
+        if (frame != null && icon != null) frame.depth = value.type == PrizeSample.TypeCard ? icon.depth + 1 : icon.depth - 1;
+        Debug.Log(KindLogText + value.type);
+        switch (value.type)
+        {
+            case 1:
+            case 2:
+                ShowIcon(value.GetIconPath(), smallIconSize);
+                ShowFrame(QualityManager.GetQualityFrameSprite(5), frameSize);
+                break;
+            case PrizeSample.TypeItem:
+            {
+                Prop prop = PropManager.GetInstance().CreatePropBySid(value.sid);
+                ShowIcon(IconPrefix + prop.GetIconId(), smallIconSize);
+                ShowFrame(QualityManager.GetQualityFrameSprite(prop.GetQuality()), propFrameSize);
+                break;
+            }
+            case PrizeSample.TypeEquip:
+            {
+                Equip equip = EquipManager.CreateEquipBySid(value.sid);
+                ShowIcon(IconPrefix + equip.GetIconId(), equipIconSize);
+                ShowFrame(QualityManager.GetQualityFrameSprite(equip.GetQuality()), frameSize);
+                break;
+            }
+            case PrizeSample.TypeCard:
+            {
+                Card card = CardManager.GetInstance().CreateCardBySid(value.sid);
+                ShowIcon(IconPrefix + card.GetPictureId(), cardIconSize);
+                ShowFrame(QualityManager.GetQualityBackSprite(card.GetQuality()), cardFrameSize);
+                SetStars(card.GetStarCount());
+                break;
+            }
+            case PrizeSample.TypeCard2:
+            {
+                Card card = CardManager.GetInstance().CreateCardBySid(value.sid);
+                ShowIcon(IconPrefix + card.GetIconId(), cardIconSize);
+                ShowFrame(QualityManager.GetQualityFrameSprite(card.GetQuality()), cardFrameSize);
+                break;
+            }
+            case 7:
+                ShowIcon(value.GetIconPath(), smallIconSize);
+                break;
+            case 11:
+            case 18:
+                ShowIcon(value.GetIconPath(), smallIconSize);
+                ShowFrame(QualityManager.GetQualityFrameSprite(5), propFrameSize);
+                break;
+        }
+    }
+
+    public void Clear()
+    {
+        Show(icon, false);
+        Show(frame, false);
+        if (countLabel != null)
+        {
+            countLabel.text = "";
+            Show(countLabel, false);
+        }
+        context = null;
+        SetOwnerWindow(null);
+    }
+
+    public void SetStars(int count)
+    {
+        if (stars == null) return;
+        for (int i = 0; i < stars.Length; i++)
+            if (stars[i] != null) stars[i].SetActive(i < count);
+    }
+
+    // The detail behind the entry; the amounts have none and only free the
+    // screen.
+    public override void OnAfterClick()
+    {
+        if (prize == null) return;
+        switch (prize.type)
+        {
+            case 1:
+            case 2:
+            case 11:
+            case 18:
+                MaskWindow.Unlock();
+                break;
+            case PrizeSample.TypeCard:
+            case PrizeSample.TypeCard2:
+                CardBookWindow.Show(CardManager.GetInstance().CreateCardBySid(prize.sid), CardBookMode);
+                break;
+        }
+    }
+
+    public const int CardBookMode = 13;
+
+    private void ShowIcon(string name, Vector2 size)
+    {
+        if (icon == null) return;
+        icon.SetDimensions((int)size.x, (int)size.y);
+        ResourcesManager resources = ResourcesManager.get_Instance();
+        if (resources != null) resources.LoadBundle(name, icon);
+        Show(icon, true);
+    }
+
+    private void ShowFrame(string sprite, Vector2 size)
+    {
+        if (frame == null) return;
+        frame.spriteName = sprite;
+        frame.SetDimensions((int)size.x, (int)size.y);
+        Show(frame, true);
+    }
+
+    private static void Show(Component c, bool on)
+    {
+        if (c != null && c.GetInstanceID() != 0) c.gameObject.SetActive(on);
+    }
+}
