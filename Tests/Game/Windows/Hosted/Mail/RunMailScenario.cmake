@@ -4,21 +4,8 @@
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
 #         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> -DSOURCE=<source dir>
 #         -P RunMailScenario.cmake
-set(bundle ${WORK}/bundle-mail)
-set(content ${WORK}/content-mail)
-file(REMOVE_RECURSE ${bundle} ${content} ${WORK}/home-mail)
-file(MAKE_DIRECTORY ${WORK}/home-mail/Documents)
-file(COPY ${BUNDLE}/ DESTINATION ${bundle})
-file(COPY ${CONTENT}/ DESTINATION ${content})
-file(COPY ${DRIVER} DESTINATION ${bundle}/Data/Managed)
-file(APPEND ${content}/Scenes/start.scene "MailScenarioDriver\n  + MailScenarioDriver\n")
-get_filename_component(driver_name ${DRIVER} NAME)
-execute_process(
-  COMMAND ${DATABUILD} --content ${content} ${bundle}/Data --art ${ART} Game.dll ${driver_name}
-  RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 120)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the content with the driver did not build:\n${built}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../BuildDriverBundle.cmake)
+build_driver_bundle(mail)
 
 # The server prints its port first and its verdict last.
 set(server_out ${WORK}/mail-server.txt)
@@ -27,7 +14,7 @@ execute_process(
   COMMAND sh -c "escript '${SOURCE}/Tools/GameServer/game_server.escript' '${SOURCE}/Game/Net/ProtocolLiterals.cs' \
 '${SOURCE}/Tests/Game/Windows/Hosted/Mail/mail.scenario' > '${server_out}' 2>&1 & \
 for i in $(seq 1 100); do grep -q PORT '${server_out}' 2>/dev/null && break; sleep 0.1; done; \
-NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${WORK}/home-mail' \
+NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${home}' \
 --headless --frames 3000; status=$?; wait; exit $status"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
 set(log "${output}${errors}")

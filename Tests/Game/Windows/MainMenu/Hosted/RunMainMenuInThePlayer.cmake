@@ -3,23 +3,10 @@
 # built from its prefab shows.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
 #         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> -P RunMainMenuInThePlayer.cmake
-set(bundle ${WORK}/bundle-menu)
-set(content ${WORK}/content-menu)
-file(REMOVE_RECURSE ${bundle} ${content} ${WORK}/home-menu)
-file(MAKE_DIRECTORY ${WORK}/home-menu/Documents)
-file(COPY ${BUNDLE}/ DESTINATION ${bundle})
-file(COPY ${CONTENT}/ DESTINATION ${content})
-file(COPY ${DRIVER} DESTINATION ${bundle}/Data/Managed)
-file(APPEND ${content}/Scenes/start.scene "MainMenuFrameDriver\n  + MainMenuFrameDriver\n")
-get_filename_component(driver_name ${DRIVER} NAME)
+include(${CMAKE_CURRENT_LIST_DIR}/../../Hosted/BuildDriverBundle.cmake)
+build_driver_bundle(menu)
 execute_process(
-  COMMAND ${DATABUILD} --content ${content} ${bundle}/Data --art ${ART} Game.dll ${driver_name}
-  RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 120)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the content with the driver did not build:\n${built}")
-endif()
-execute_process(
-  COMMAND ${PLAYER} --bundle ${bundle} --home ${WORK}/home-menu --headless --clock virtual --frames 600
+  COMMAND ${PLAYER} --bundle ${bundle} --home ${home} --headless --clock virtual --frames 600
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
 set(log "${output}${errors}")
 if(NOT status EQUAL 0)

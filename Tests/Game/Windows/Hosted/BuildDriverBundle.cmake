@@ -1,0 +1,24 @@
+# Builds a scratch copy of the game's bundle whose start scene also holds a
+# scenario driver (the class named as its assembly), and makes an empty home.
+# Reads BUNDLE, CONTENT, ART, DATABUILD, WORK and DRIVER; sets bundle and home.
+function(build_driver_bundle tag)
+  get_filename_component(driver_class ${DRIVER} NAME_WE)
+  get_filename_component(driver_name ${DRIVER} NAME)
+  set(bundle ${WORK}/bundle-${tag})
+  set(content ${WORK}/content-${tag})
+  set(home ${WORK}/home-${tag})
+  file(REMOVE_RECURSE ${bundle} ${content} ${home})
+  file(MAKE_DIRECTORY ${home}/Documents)
+  file(COPY ${BUNDLE}/ DESTINATION ${bundle})
+  file(COPY ${CONTENT}/ DESTINATION ${content})
+  file(COPY ${DRIVER} DESTINATION ${bundle}/Data/Managed)
+  file(APPEND ${content}/Scenes/start.scene "${driver_class}\n  + ${driver_class}\n")
+  execute_process(
+    COMMAND ${DATABUILD} --content ${content} ${bundle}/Data --art ${ART} Game.dll ${driver_name}
+    RESULT_VARIABLE status OUTPUT_VARIABLE built ERROR_VARIABLE built TIMEOUT 120)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the content with the driver did not build:\n${built}")
+  endif()
+  set(bundle ${bundle} PARENT_SCOPE)
+  set(home ${home} PARENT_SCOPE)
+endfunction()
