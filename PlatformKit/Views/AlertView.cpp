@@ -1,5 +1,6 @@
 #include "PlatformKit/Views/AlertView.h"
 
+#include "PlatformKit/App/Timeline.h"
 #include "PlatformKit/Foundation/Log.h"
 
 #include <algorithm>
@@ -29,6 +30,8 @@ void AlertView::show()
     m_Visible = true;
     ShownAlerts().push_back(shared_from_this());
     Log(LogLevel::Info, "alert: %s: %s", m_Title.c_str(), m_Message.c_str());
+    // A scripted run can wait on the alert instead of on a frame count.
+    RaiseTimelineMark("alert");
 }
 
 void AlertView::dismissWithClickedButtonIndex(int index)

@@ -635,9 +635,12 @@ TEST_P(ServiceFaultRoad, EndsInTheSdksAlert)
     startServers(row.fault);
     writeRunBundle();
     setenv("NUVRA_ROAD_END", "never", 1);
-    setenv("NUVRA_ROAD_FRAMES", "400", 1);
-    ASSERT_EQ(runPlayer(TypeTheLogin("GameLoginWindow.open", "roadie", "secret12")), 0) << output;
-    EXPECT_TRUE(said("probe: quit at frame budget")) << output;
+    // The run ends some frames after the alert shows: the server list's
+    // reply comes in wall time, which no frame count bounds.
+    ASSERT_EQ(runPlayer(TypeTheLogin("GameLoginWindow.open", "roadie", "secret12") + "at mark alert +60 quit\n"), 0)
+        << output;
+    EXPECT_TRUE(said("timeline mark alert")) << output;
+    EXPECT_FALSE(said("probe: quit at frame budget")) << output;
     EXPECT_FALSE(said("probe: mark servers")) << output;
     bool alerted = false;
     for (const std::string& a : alerts)
