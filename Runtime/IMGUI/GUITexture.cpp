@@ -26,7 +26,13 @@ NUVRA_IMPLEMENT_OBJECT_SERIALIZE(GUITexture)
 namespace GUITextureDetail
 {
 Material* g_Material = nullptr;
-int g_MainTex = -1;
+// The free drawing functions serve GUI.DrawTexture whether or not the GUI
+// texture class was ever set up, and the names are forgotten at shutdown, so
+// the name is looked up at each use.
+int MainTexID()
+{
+    return FastPropertyName::Intern("_MainTex");
+}
 
 Material* GetGUITextureMaterial()
 {
@@ -55,16 +61,17 @@ bool IsPowerOfTwo(int v)
 // the device keeps at its own size; the texture's UV scale otherwise.
 void SetMainTexture(Material& material, Texture& texture, bool elementRule)
 {
-    material.SetTexture(g_MainTex, &texture);
+    const int mainTex = MainTexID();
+    material.SetTexture(mainTex, &texture);
     const int dw = texture.GetDataWidth(), dh = texture.GetDataHeight();
     const bool twoD = texture.GetDimension() == 2;
     if (!twoD || (IsPowerOfTwo(dw) && IsPowerOfTwo(dh)))
     {
         if (elementRule)
-            material.SetTextureScale(g_MainTex, 1.0f, 1.0f);
+            material.SetTextureScale(mainTex, 1.0f, 1.0f);
         else
-            material.SetTextureScale(g_MainTex, texture.GetUVScaleX(), texture.GetUVScaleY());
-        material.SetTextureOffset(g_MainTex, 0.0f, 0.0f);
+            material.SetTextureScale(mainTex, texture.GetUVScaleX(), texture.GetUVScaleY());
+        material.SetTextureOffset(mainTex, 0.0f, 0.0f);
         return;
     }
     const int shift = texture.HasMipMap() ? Texture::GetMasterTextureLimit() : 0;
@@ -72,9 +79,9 @@ void SetMainTexture(Material& material, Texture& texture, bool elementRule)
         const int u = uploaded >> shift;
         return u < 1 ? 1.0f : float(data >> shift) / float(u);
     };
-    material.SetTextureScale(g_MainTex, ratio(dw, texture.GetGLWidth()) * texture.GetUVScaleX(),
+    material.SetTextureScale(mainTex, ratio(dw, texture.GetGLWidth()) * texture.GetUVScaleX(),
         ratio(dh, texture.GetGLHeight()) * texture.GetUVScaleY());
-    material.SetTextureOffset(g_MainTex, 0.0f, 0.0f);
+    material.SetTextureOffset(mainTex, 0.0f, 0.0f);
 }
 
 void DrawChunk(Material& material, const float* positions, const float* uvs, int vertexCount, const uint16_t* indices,
@@ -136,9 +143,10 @@ uint8_t GUIColorToByte(float channel)
     return uint8_t(std::lround(std::min(channel, 1.0f) * 255.0f));
 }
 
+// The class table gives GUI textures a set-up phase; they need nothing in it
+// (their material is made on first draw).
 void GUITexture::InitializeClass()
 {
-    g_MainTex = FastPropertyName::Intern("_MainTex");
 }
 
 void GUITexture::CleanupClass()

@@ -2,6 +2,7 @@
 #include "Runtime/Graphics/Textures/TextureSettings.h"
 
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Graphics/Device/GfxDeviceBase.h"
 
 #include <algorithm>
 
@@ -36,6 +37,8 @@ void GLTextureSettings::Apply(int textureID, int dimension, bool hasMipMap, int 
 {
     if (g_TextureParamsHandler)
         g_TextureParamsHandler(textureID, dimension, m_FilterMode, m_WrapMode, GetDeviceAniso(), hasMipMap, colorSpace);
+    else if (GfxDeviceBase* device = GetGfxDeviceBase())
+        device->SetTextureParams(textureID, dimension, m_FilterMode, m_WrapMode, GetDeviceAniso(), hasMipMap);
 }
 
 void GLTextureSettings::SetAnisoLimits(int minAniso, int maxAniso)

@@ -6,8 +6,9 @@
 
 // The device's sampler-state call: texture ID, dimension, filter (0 point,
 // 1 bilinear, 2 trilinear), wrap (0 repeat, 1 clamp), anisotropy, whether
-// the texture has mip levels, colour space. Set by the graphics start-up to
-// the device's texture-parameter call; null (the default) sends nothing.
+// the texture has mip levels, colour space. Null (the default) hands the
+// settings to the current device's SetTextureParams; a handler set here
+// takes them instead (a recording one, say).
 using TextureParamsHandler = void (*)(int textureID, int dimension, int filter, int wrap, int aniso, bool hasMipMap,
     int colorSpace);
 void SetTextureParamsHandler(TextureParamsHandler handler);

@@ -1,7 +1,8 @@
 // GUI.DrawTexture on a real GL ES device: a script's OnGUI draws a picture it
 // made (4 x 1 pixels, nearest filtering) stretched, cropped and fitted into
 // 32-pixel squares of a 64-pixel frame, and a fourth time in a mode that
-// draws nothing; the frame shows which pixels each mode covered.
+// draws nothing; the frame shows which pixels each mode covered, and in which
+// colours.
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Core/Services/RenderingServices.h"
@@ -95,6 +96,13 @@ TEST_F(GUIDrawTextureTest, ScaleModesPlaceThePictureStretchedCroppedAndFitted)
     // Fitted: the 4-to-1 picture is 32 x 8, 12 pixels down in its square.
     for (auto [y, inside] : { std::pair { 43, false }, { 45, true }, { 50, true }, { 53, false } })
         EXPECT_EQ(covered(16, y), inside) << y;
+    // The stretched picture shows its four columns, 8 pixels each, in the
+    // colours the script set, with hard edges: the nearest filtering set on
+    // the texture reached the device (bilinear would blend 0 with the white
+    // column across the wrap, and 7 with 8).
+    for (auto [x, rgba] : { std::pair { 0, 0xFF0000FFu }, { 7, 0xFF0000FFu }, { 8, 0x00FF00FFu }, { 12, 0x00FF00FFu },
+             { 20, 0x0000FFFFu }, { 28, 0xFFFFFFFFu } })
+        EXPECT_EQ(GLTest::PixelAt(image, x, 2), rgba) << x;
     // Mode 3 draws nothing.
     EXPECT_FALSE(covered(48, 48));
 }
