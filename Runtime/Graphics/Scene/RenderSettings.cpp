@@ -7,6 +7,7 @@
 #include "Runtime/Graphics/Device/GfxDeviceBase.h"
 #include "Runtime/Graphics/Materials/Material.h"
 #include "Runtime/Graphics/Prismol/PassState.h"
+#include "Runtime/Graphics/Textures/BuiltinTextures.h"
 #include "Runtime/Graphics/Textures/Texture2D.h"
 #include "Runtime/Loading/Resources/BuiltinResourceManager.h"
 
@@ -24,7 +25,12 @@ void RenderSettings::InitializeClass()
     RegisterFieldNameConversion("RenderSettings", "m_Ambient", "m_AmbientLight");
 }
 
-void RenderSettings::PostInitializeClass() {}
+// Scenes render once the engine's own textures exist: the defaults texture
+// properties name ("white", "black", "bump" ...) and the lookups lights use.
+void RenderSettings::PostInitializeClass()
+{
+    CreateBuiltinTextures();
+}
 void RenderSettings::CleanupClass() {}
 
 void RenderSettings::Reset()
