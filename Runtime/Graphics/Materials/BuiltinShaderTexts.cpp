@@ -490,6 +490,170 @@ Fallback Off
 }
 )prismol";
 
+// Canvas UI: vertex colour times the texture (the font form takes only the
+// glyph alpha), stencil and colour mask from the material so mask copies can
+// write and clear stencil bits, depth test from the global
+// nuvra_GUIZTestMode the canvas frame hooks set.
+const char* const kUIDefaultShader = R"prismol(Shader "UI/Default" {
+Properties {
+  _MainTex ("Sprite Texture", 2D) = "white" {}
+  _StencilComp ("Stencil Comparison", Float) = 8
+  _Stencil ("Stencil ID", Float) = 0
+  _StencilOp ("Stencil Operation", Float) = 0
+  _StencilWriteMask ("Stencil Write Mask", Float) = 255
+  _StencilReadMask ("Stencil Read Mask", Float) = 255
+  _ColorMask ("Color Mask", Float) = 15
+}
+SubShader {
+  Tags { "Queue" = "Transparent" "IgnoreProjector" = "True" "RenderType" = "Transparent" }
+  Stencil {
+    Ref [_Stencil]
+    Comp [_StencilComp]
+    Pass [_StencilOp]
+    ReadMask [_StencilReadMask]
+    WriteMask [_StencilWriteMask]
+  }
+  Cull Off
+  Lighting Off
+  ZWrite Off
+  ZTest [nuvra_GUIZTestMode]
+  Fog { Mode Off }
+  Blend SrcAlpha OneMinusSrcAlpha
+  ColorMask [_ColorMask]
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+varying lowp vec4 xlv_COLOR;
+varying mediump vec2 xlv_TEXCOORD0;
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesColor;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+void main() {
+  gl_FragColor = texture2D(_MainTex, xlv_TEXCOORD0) * xlv_COLOR;
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesColor;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+out lowp vec4 xlv_COLOR;
+out mediump vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+in lowp vec4 xlv_COLOR;
+in mediump vec2 xlv_TEXCOORD0;
+out lowp vec4 _glesFragData;
+void main() {
+  _glesFragData = texture(_MainTex, xlv_TEXCOORD0) * xlv_COLOR;
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+    }
+  }
+}
+Fallback Off
+}
+)prismol";
+
+const char* const kUIDefaultFontShader = R"prismol(Shader "UI/Default Font" {
+Properties {
+  _MainTex ("Font Texture", 2D) = "white" {}
+  _StencilComp ("Stencil Comparison", Float) = 8
+  _Stencil ("Stencil ID", Float) = 0
+  _StencilOp ("Stencil Operation", Float) = 0
+  _StencilWriteMask ("Stencil Write Mask", Float) = 255
+  _StencilReadMask ("Stencil Read Mask", Float) = 255
+  _ColorMask ("Color Mask", Float) = 15
+}
+SubShader {
+  Tags { "Queue" = "Transparent" "IgnoreProjector" = "True" "RenderType" = "Transparent" }
+  Stencil {
+    Ref [_Stencil]
+    Comp [_StencilComp]
+    Pass [_StencilOp]
+    ReadMask [_StencilReadMask]
+    WriteMask [_StencilWriteMask]
+  }
+  Cull Off
+  Lighting Off
+  ZWrite Off
+  ZTest [nuvra_GUIZTestMode]
+  Fog { Mode Off }
+  Blend SrcAlpha OneMinusSrcAlpha
+  ColorMask [_ColorMask]
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+varying lowp vec4 xlv_COLOR;
+varying mediump vec2 xlv_TEXCOORD0;
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesColor;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+void main() {
+  gl_FragColor = vec4(xlv_COLOR.rgb, xlv_COLOR.a * texture2D(_MainTex, xlv_TEXCOORD0).a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesColor;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+out lowp vec4 xlv_COLOR;
+out mediump vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+in lowp vec4 xlv_COLOR;
+in mediump vec2 xlv_TEXCOORD0;
+out lowp vec4 _glesFragData;
+void main() {
+  _glesFragData = vec4(xlv_COLOR.rgb, xlv_COLOR.a * texture(_MainTex, xlv_TEXCOORD0).a);
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+    }
+  }
+}
+Fallback Off
+}
+)prismol";
+
 }
 
 const char* GetBuiltinShaderText(const std::string& resourceName)
@@ -510,5 +674,9 @@ const char* GetBuiltinShaderText(const std::string& resourceName)
         return kCameraDepthNormalTexture;
     if (resourceName == "Internal-BlitCopy.shader")
         return kBlitCopyShader;
+    if (resourceName == "UI-Default.shader")
+        return kUIDefaultShader;
+    if (resourceName == "UI-DefaultFont.shader")
+        return kUIDefaultFontShader;
     return nullptr;
 }
