@@ -46,6 +46,8 @@ void EnsureBatchedMesh(CanvasBatchMesh& record)
     mesh->SetHideFlags(13);
     mesh->SetName("BatchedMesh");
     mesh->MarkDynamic();
+    // Empty until the builder gives it one sub-mesh per run.
+    mesh->GetSubMeshes().clear();
     record.mesh = mesh;
 }
 
