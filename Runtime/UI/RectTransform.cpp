@@ -4,6 +4,7 @@
 #include "Runtime/Core/Math/ScalarMath.h"
 #include "Runtime/Core/Objects/Messages.h"
 #include "Runtime/Core/Services/ScriptingServices.h"
+#include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Core/Transform/RectTransformServices.h"
 #include "Runtime/Graphics/Sprites/Sprite.h"
@@ -125,6 +126,9 @@ RectTransform::~RectTransform() = default;
 
 void RectTransform::InitializeClass()
 {
+    // Older data stores the anchored position as "m_Position".
+    if (GetFieldNameConversionRegistry() != nullptr)
+        RegisterSystemFieldNameConversionsOfClass("RectTransform");
     GameObject::RegisterMessageHandler(ClassID::RectTransform, kOnTransformChanged, &OnRectTransformChanged,
         kOnTransformChanged.parameterClassID);
     InstallRectTransformReparent();

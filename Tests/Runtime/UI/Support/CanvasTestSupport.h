@@ -21,27 +21,12 @@
 #include "Runtime/UI/CanvasRenderer.h"
 #include "Runtime/UI/RectTransform.h"
 #include "Tests/Runtime/Core/Support/SceneBuilding.h"
+#include "Tests/Runtime/UI/Support/CanvasClasses.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-void RecordClassCallbacks_EditorExtension();
-void RecordClassCallbacks_GameObject();
-void RecordClassCallbacks_Component();
-void RecordClassCallbacks_Behaviour();
-void RecordClassCallbacks_Transform();
-void RecordClassCallbacks_Mesh();
-void RecordClassCallbacks_Material();
-void RecordClassCallbacks_Shader();
-void RecordClassCallbacks_Texture();
-void RecordClassCallbacks_Texture2D();
-void RecordClassCallbacks_TextAsset();
-void RecordClassCallbacks_CanvasRenderer();
-void RecordClassCallbacks_CanvasGroup();
-void RecordClassCallbacks_RectTransform();
-void RecordClassCallbacks_Canvas();
 
 namespace CanvasTest
 {
@@ -85,21 +70,7 @@ protected:
         Errors().clear();
         InitializeObjectRegistry();
         InitializeEventManager();
-        RecordClassCallbacks_EditorExtension();
-        RecordClassCallbacks_GameObject();
-        RecordClassCallbacks_Component();
-        RecordClassCallbacks_Behaviour();
-        RecordClassCallbacks_Transform();
-        RecordClassCallbacks_TextAsset();
-        RecordClassCallbacks_Texture();
-        RecordClassCallbacks_Texture2D();
-        RecordClassCallbacks_Shader();
-        RecordClassCallbacks_Material();
-        RecordClassCallbacks_Mesh();
-        RecordClassCallbacks_CanvasRenderer();
-        RecordClassCallbacks_CanvasGroup();
-        RecordClassCallbacks_RectTransform();
-        RecordClassCallbacks_Canvas();
+        RecordCanvasSceneClasses();
         CallRegisterClassCallbacks();
         GameObject::InitializeMessageIdentifiers();
         CallInitializeClassCallbacks();
