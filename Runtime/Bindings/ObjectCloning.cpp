@@ -157,11 +157,18 @@ namespace ObjectCloningDetail
         }
 
         AppendCloneSuffix(*gameObjectCopies[0], root);
-        // Placed before anything awakes, so scripts see their final pose.
+        // Placed before anything awakes, so scripts see their final pose. A
+        // rect transform is awoken first, so its rect is current and the move
+        // folds into its anchored position.
         if (placement != nullptr)
         {
             if (Transform* transform = rootCopy->GetTransformComponent())
-                transform->SetPositionAndRotation(placement->position, placement->rotation);
+            {
+                if (transform->GetClassID() == ClassID::RectTransform)
+                    transform->AwakeFromLoad(kAwakeDefault);
+                transform->SetPosition(placement->position);
+                transform->SetRotationSafe(placement->rotation);
+            }
         }
         AwakeClonedObjects(pairs);
         // Below an inactive root these only set the own flags.

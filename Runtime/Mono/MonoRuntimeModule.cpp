@@ -19,6 +19,8 @@
 
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/attrdefs.h>
+#include <mono/metadata/class.h>
+#include <mono/metadata/object.h>
 
 #include <cstdio>
 #include <string>
@@ -175,6 +177,88 @@ namespace MonoRuntimeModuleDetail
             invocation.arguments.PushInt(mouseUsed);
             invocation.arguments.PushInt(second);
             invocation.InvokeLogged();
+        }
+
+        void InvokeEngineStaticMethod(const char* className, const char* methodName, Object* argument) override
+        {
+            MonoManager* manager = GetMonoManagerPtr();
+            if (manager == nullptr || !IsCurrentThreadAttachedToScripting())
+                return;
+            MonoClass* klass = manager->FindClassInAssembly(className, "NuvraEngine", "NuvraEngine.dll");
+            if (klass == nullptr)
+                return;
+            MonoMethod* method = mono_class_get_method_from_name(klass, methodName, argument != nullptr ? 1 : 0);
+            if (method == nullptr)
+                return;
+            void* arguments[1] = {argument != nullptr ? GetOrCreateManagedObject(argument) : nullptr};
+            MonoObject* exception = nullptr;
+            InvokeManagedMethod(method, argument != nullptr ? arguments : nullptr, &exception);
+        }
+
+        void RegisterInternalCallBody(const char* name, const void* function) override
+        {
+            RegisterInternalCall(name, function);
+        }
+
+        Object* NativeObjectOfWrapper(MonoObject* wrapper, int classID) override
+        {
+            if (wrapper == nullptr)
+                return nullptr;
+            Object* object = ScriptingObjectToObject(wrapper);
+            return object != nullptr && object->IsDerivedFrom(classID) ? object : nullptr;
+        }
+
+        MonoObject* ManagedObjectOf(Object* object) override
+        {
+            return object != nullptr ? GetOrCreateManagedObject(object) : nullptr;
+        }
+
+        void RaiseNullEngineObject() override { RaiseNullExceptionObject(); }
+
+        MonoObject* NewManagedString(const std::string& text) override
+        {
+            return reinterpret_cast<MonoObject*>(mono_string_new_len(mono_domain_get(), text.data(), unsigned(text.size())));
+        }
+
+        std::string ManagedStringToUtf8(MonoObject* managedString) override
+        {
+            std::string out;
+            ManagedStringToStdString(out, reinterpret_cast<MonoString*>(managedString));
+            return out;
+        }
+
+        void* ManagedArrayData(MonoObject* array, int& length) override
+        {
+            if (array == nullptr)
+            {
+                length = 0;
+                return nullptr;
+            }
+            MonoArray* managed = reinterpret_cast<MonoArray*>(array);
+            length = int(mono_array_length(managed));
+            MonoClass* elementClass = mono_class_get_element_class(mono_object_get_class(array));
+            const int elementSize = mono_class_array_element_size(elementClass);
+            return mono_array_addr_with_size(managed, elementSize, 0);
+        }
+
+        void* ManagedListData(MonoObject* list, int& count) override
+        {
+            count = 0;
+            if (list == nullptr)
+                return nullptr;
+            MonoClass* klass = mono_object_get_class(list);
+            MonoClassField* itemsField = mono_class_get_field_from_name(klass, "_items");
+            MonoClassField* sizeField = mono_class_get_field_from_name(klass, "_size");
+            if (itemsField == nullptr || sizeField == nullptr)
+                return nullptr;
+            MonoObject* items = nullptr;
+            int32_t size = 0;
+            mono_field_get_value(list, itemsField, &items);
+            mono_field_get_value(list, sizeField, &size);
+            int length = 0;
+            void* data = ManagedArrayData(items, length);
+            count = size < 0 ? 0 : (size < length ? size : length);
+            return data;
         }
     };
 

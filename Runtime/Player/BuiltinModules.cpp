@@ -6,6 +6,7 @@
 #include "Runtime/Navigation/NavigationModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
+#include "Runtime/UI/CanvasModule.h"
 
 void RegisterBuiltinModules()
 {
@@ -16,5 +17,6 @@ void RegisterBuiltinModules()
     RegisterPhysicsModule();
     RegisterPhysics2DModule();
     RegisterAudioModule();
+    RegisterCanvasModule();
     MarkBuiltinModulesRegistered();
 }

@@ -33,6 +33,7 @@
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
+#include "Runtime/UI/CanvasModule.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -157,6 +158,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     RegisterLoadingModule();
     RegisterPhysicsModule();
     RegisterPhysics2DModule();
+    RegisterCanvasModule();
     GetLoadingServices()->CreatePersistentManager();
     InitializeEngineNoGraphics();
     GameObject::InitializeMessageHandlers();

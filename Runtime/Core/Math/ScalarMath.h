@@ -60,3 +60,13 @@ inline float LinearToGammaSpace(float value)
         return 1.055f * p - 0.055f;
     return p;
 }
+
+// Approximate float equality for setters that skip work on an unchanged
+// value: the difference lies below 1e-6 times the larger magnitude, or below
+// a small absolute floor near zero. Not a number equals nothing.
+inline bool ApproximatelyEqual(float a, float b)
+{
+    const float larger = std::fmax(std::fabs(a), std::fabs(b));
+    const float tolerance = std::fmax(1e-6f * larger, 1.1754944e-38f * 8.0f);
+    return std::fabs(b - a) < tolerance;
+}

@@ -25,7 +25,7 @@ struct ModuleEntry
     void (*registerInternalCalls)();
 };
 
-enum { kMaxModuleEntries = 10 };
+enum { kMaxModuleEntries = 11 };
 
 struct ModuleTable
 {

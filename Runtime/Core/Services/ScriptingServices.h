@@ -29,6 +29,41 @@ public:
     // Invokes the engine's managed "SendMouseEvents" method "DoSendMouseEvents"
     // with the GUI's mouse-used flag and 1; exceptions are logged.
     virtual void DoSendMouseEvents(int mouseUsed, int second) = 0;
+    // Invokes the engine's managed static method `methodName` of class
+    // `className` (namespace "NuvraEngine" of "NuvraEngine.dll") with the
+    // managed object of `argument` as its one argument, or with none when
+    // argument is null; exceptions are logged. Nothing when the class or the
+    // method is not in the loaded engine assembly.
+    virtual void InvokeEngineStaticMethod(const char* /*className*/, const char* /*methodName*/, Object* /*argument*/) {}
+
+    // The canvas module's internal calls reach managed objects through these
+    // (no module above the core includes the runtime's headers for them).
+    // Registers a native body under an internal call's full name.
+    virtual void RegisterInternalCallBody(const char* /*name*/, const void* /*function*/) {}
+    // The native object a managed engine-object wrapper stands for, or null
+    // for null, a destroyed object or an object not derived from classID.
+    virtual Object* NativeObjectOfWrapper(_MonoObject* /*wrapper*/, int /*classID*/) { return nullptr; }
+    // The managed wrapper of a native object, made on demand; null for null.
+    virtual _MonoObject* ManagedObjectOf(Object* /*object*/) { return nullptr; }
+    // Raises the managed null-reference exception of a missing engine object.
+    virtual void RaiseNullEngineObject() {}
+    // A managed string from UTF-8 and back.
+    virtual _MonoObject* NewManagedString(const std::string& /*text*/) { return nullptr; }
+    virtual std::string ManagedStringToUtf8(_MonoObject* /*managedString*/) { return std::string(); }
+    // The address of a managed array's first element and its length (0 and
+    // null for null).
+    virtual void* ManagedArrayData(_MonoObject* /*array*/, int& length)
+    {
+        length = 0;
+        return nullptr;
+    }
+    // The backing array's first element and the element count of a managed
+    // List<T> (0 and null for null).
+    virtual void* ManagedListData(_MonoObject* /*list*/, int& count)
+    {
+        count = 0;
+        return nullptr;
+    }
 
     // Binding a managed wrapper to a native object (Object::SetCachedScriptingObject):
     // a new pinned GC handle for the wrapper, 0 when none could be made (the

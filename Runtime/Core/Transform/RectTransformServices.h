@@ -15,8 +15,10 @@ public:
     virtual ~IRectTransformReparent() = default;
     // Records the rect transform's layout state (four floats) and world position.
     virtual void CaptureBeforeReparent(Transform& rectTransform, Vector3f& worldPosition, float layoutState[4]) = 0;
-    // After a parent change that keeps the world pose, corrects the anchored
-    // position from the captured state; sends nothing itself.
+    // After a parent change that keeps the world pose, corrects the size and
+    // the anchored position from the captured state and ends in the rect
+    // transform's own update (its position change and the dimensions message
+    // where the rect changed); the parent change itself is left to SetParent.
     virtual void RestoreAfterReparent(Transform& rectTransform, const Vector3f& worldPosition, const float layoutState[4]) = 0;
     // A duplicate transform's pose was copied into the rect transform: its
     // anchored position follows the local position's x and y.

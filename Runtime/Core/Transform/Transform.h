@@ -278,6 +278,26 @@ public:
     void UpdateScaleType();
     int GetScaleType() const { return m_ScaleType; }
 
+protected:
+    // For transforms whose local values derive from other state (the rect
+    // transform's pivot point): the stored value changes, caches are marked
+    // stale and has-changed is set; nothing is sent, the caller announces.
+    void SetLocalPositionWithoutNotification(const Vector3f& position)
+    {
+        m_LocalPosition = position;
+        m_WorldCacheValid = false;
+        m_HasChanged = true;
+    }
+    void SetLocalScaleWithoutNotification(const Vector3f& scale)
+    {
+        m_LocalScale = scale;
+        m_WorldCacheValid = false;
+        m_HasChanged = true;
+    }
+    // Keeps "OnTransformChanged" coming to this transform's GameObject
+    // whatever its components handle.
+    void KeepTransformChangeInterest() { m_ChangeInterest = kTransformChangedInterest; }
+
 private:
     static constexpr MetaFlags kMetaPoseFlags = 0x800;
     static constexpr MetaFlags kMetaFatherFlags = 0x10001;

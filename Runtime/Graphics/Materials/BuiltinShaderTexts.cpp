@@ -4,6 +4,8 @@
 #include "Runtime/Graphics/Materials/BuiltinShaderTexts.h"
 
 #include <cstring>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -490,6 +492,121 @@ Fallback Off
 }
 )prismol";
 
+// Canvas UI: vertex colour times the texture (the font form takes only the
+// glyph alpha), stencil and colour mask from the material so mask copies can
+// write and clear stencil bits, depth test from the global
+// nuvra_GUIZTestMode the canvas frame hooks set.
+const char* const kUIShaderTemplate = R"prismol(Shader "$NAME" {
+Properties {
+  _MainTex ("$TEXTURE", 2D) = "white" {}
+  _StencilComp ("Stencil Comparison", Float) = 8
+  _Stencil ("Stencil ID", Float) = 0
+  _StencilOp ("Stencil Operation", Float) = 0
+  _StencilWriteMask ("Stencil Write Mask", Float) = 255
+  _StencilReadMask ("Stencil Read Mask", Float) = 255
+  _ColorMask ("Color Mask", Float) = 15
+}
+SubShader {
+  Tags { "Queue" = "Transparent" "IgnoreProjector" = "True" "RenderType" = "Transparent" }
+  Stencil {
+    Ref [_Stencil]
+    Comp [_StencilComp]
+    Pass [_StencilOp]
+    ReadMask [_StencilReadMask]
+    WriteMask [_StencilWriteMask]
+  }
+  Cull Off
+  Lighting Off
+  ZWrite Off
+  ZTest [nuvra_GUIZTestMode]
+  Fog { Mode Off }
+  Blend SrcAlpha OneMinusSrcAlpha
+  ColorMask [_ColorMask]
+  Pass {
+    Program "vp" {
+      SubProgram "gles " { "!!GLES
+varying lowp vec4 xlv_COLOR;
+varying mediump vec2 xlv_TEXCOORD0;
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesColor;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+void main() {
+  gl_FragColor = $COLOR2;
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+      SubProgram "gles3 " { "!!GLES3#version 300 es
+#ifdef VERTEX
+in vec4 _glesVertex;
+in vec4 _glesColor;
+in vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+out lowp vec4 xlv_COLOR;
+out mediump vec2 xlv_TEXCOORD0;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  xlv_COLOR = _glesColor;
+  xlv_TEXCOORD0 = _glesMultiTexCoord0.xy;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+in lowp vec4 xlv_COLOR;
+in mediump vec2 xlv_TEXCOORD0;
+out lowp vec4 _glesFragData;
+void main() {
+  _glesFragData = $COLOR3;
+}
+#endif
+" SetTexture 0 [_MainTex] 2D 0 }
+    }
+  }
+}
+Fallback Off
+}
+)prismol";
+
+// The canvas shader text with its name, texture label and the fragment
+// colour of each language put in place of the $ words.
+std::string MakeUIShaderText(const char* name, const char* texture, const char* color2, const char* color3)
+{
+    std::string text = kUIShaderTemplate;
+    const std::pair<const char*, const char*> words[] = {
+        {"$NAME", name}, {"$TEXTURE", texture}, {"$COLOR2", color2}, {"$COLOR3", color3}};
+    for (const auto& word : words)
+    {
+        const size_t at = text.find(word.first);
+        text.replace(at, std::strlen(word.first), word.second);
+    }
+    return text;
+}
+
+const char* UIDefaultShaderText()
+{
+    static const std::string text = MakeUIShaderText("UI/Default", "Sprite Texture",
+        "texture2D(_MainTex, xlv_TEXCOORD0) * xlv_COLOR", "texture(_MainTex, xlv_TEXCOORD0) * xlv_COLOR");
+    return text.c_str();
+}
+
+const char* UIDefaultFontShaderText()
+{
+    static const std::string text = MakeUIShaderText("UI/Default Font", "Font Texture",
+        "vec4(xlv_COLOR.rgb, xlv_COLOR.a * texture2D(_MainTex, xlv_TEXCOORD0).a)",
+        "vec4(xlv_COLOR.rgb, xlv_COLOR.a * texture(_MainTex, xlv_TEXCOORD0).a)");
+    return text.c_str();
+}
+
+
 }
 
 const char* GetBuiltinShaderText(const std::string& resourceName)
@@ -510,5 +627,9 @@ const char* GetBuiltinShaderText(const std::string& resourceName)
         return kCameraDepthNormalTexture;
     if (resourceName == "Internal-BlitCopy.shader")
         return kBlitCopyShader;
+    if (resourceName == "UI-Default.shader")
+        return UIDefaultShaderText();
+    if (resourceName == "UI-DefaultFont.shader")
+        return UIDefaultFontShaderText();
     return nullptr;
 }

@@ -7,6 +7,7 @@
 
 // The text of the built-in shader stored under `resourceName`
 // ("Internal-ErrorShader.shader", "Diffuse.shader",
-// "Sprites-Default.shader", "Font.shader", "Internal-GUITexture.shader"), or
+// "Sprites-Default.shader", "Font.shader", "Internal-GUITexture.shader",
+// "UI-Default.shader", "UI-DefaultFont.shader"), or
 // null when there is none.
 const char* GetBuiltinShaderText(const std::string& resourceName);

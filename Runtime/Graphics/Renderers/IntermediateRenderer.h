@@ -69,6 +69,12 @@ public:
     Mesh* GetMesh() const { return m_Mesh; }
     int GetSubMeshIndex() const { return m_SubMeshIndex; }
 
+    // Canvas geometry: the order among renderers at equal distance, and the
+    // sorting value ((sorting order << 16) | layer value) of its canvas.
+    void SetDistanceSortingOrder(int order) { m_DistanceSortingOrder = order; }
+    int GetDistanceSortingOrder() const override { return m_DistanceSortingOrder; }
+    void SetSortingKey(uint32_t key) { m_SortingKey = key; }
+
     static void* operator new(size_t size) noexcept;
     static void operator delete(void* block);
     // Blocks of the pool in use (renderers alive).
@@ -79,6 +85,7 @@ private:
 
     Mesh* m_Mesh = nullptr;
     int m_SubMeshIndex = 0;
+    int m_DistanceSortingOrder = 0;
 };
 
 // A draw-mesh call: a renderer in camera's list when a camera is given, else

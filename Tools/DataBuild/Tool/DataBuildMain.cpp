@@ -37,6 +37,7 @@
 #include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Physics/PhysicsModule.h"
 #include "Runtime/Physics2D/Physics2DModule.h"
+#include "Runtime/UI/CanvasModule.h"
 #include "Runtime/Navigation/NavigationModule.h"
 #include "Runtime/Animation/AnimationModule.h"
 
@@ -75,6 +76,8 @@ int main(int argc, char** argv)
     RegisterNavigationModule();
     RegisterAnimationModule();
     RegisterNetworkingModule();
+    // Canvases, canvas renderers and groups, and rect transforms.
+    RegisterCanvasModule();
     RegisterAllClasses();
     CallRegisterClassCallbacks();
     GameObject::InitializeMessageIdentifiers();
