@@ -218,7 +218,7 @@ public partial class MainMenuWindow : WindowBase
             if (!controller.optionFlag) SetActive(controllerEntry, false);
         }
         FillArmyViews();
-        if (!TimedSwitchManager.GetInstance().IsOpenNow(4)) SetActive(switchFourEntry, false);
+        ShowSwitchFourEntry();
     }
 
     public void FillArmyViews()
@@ -293,7 +293,7 @@ public partial class MainMenuWindow : WindowBase
             RefreshMoreDot();
         });
         RefreshLevelUpRewardEntry();
-        SetActive(timeActivityEntry, Me.level >= 5);
+        RefreshTimeActivityEntry();
         MaskWindow.UnlockEx(true);
         WindowManager windows = WindowManager.get_Instance();
         if (windows.loadingWindow != null) windows.CloseLoadingWindow();
@@ -309,6 +309,7 @@ public partial class MainMenuWindow : WindowBase
         Guarded(RefreshPower);
         Guarded(RefreshHeroRoadBadge);
         Guarded(RefreshFriendBadge);
+        RefreshShopAndGrowthBadges();
         Guarded(RefreshTaskBadges);
         Guarded(RefreshVipGiftBadge);
         Guarded(RefreshArenaBadge);
@@ -358,6 +359,7 @@ public partial class MainMenuWindow : WindowBase
         SetText(levelLabel, "level", MainMenuBadgeRules.Text(me.level));
         RefreshStamina();
         RefreshEnergy();
+        Guarded(RefreshExpBar);
         string vipSprite = MainMenuBadgeRules.VipSprite(me.vipLevel);
         texts["vip"] = vipSprite ?? "";
         if (vipLevelLabel != null)
@@ -619,10 +621,7 @@ public partial class MainMenuWindow : WindowBase
         if (!NoticeManager.requested) controller.lastServerDay = day;
         if (day == controller.lastServerDay) return;
         controller.lastServerDay = day;
-        Ports.GetPort<FuBenInfoPort>().Access(delegate
-        {
-            Ports.GetPort<FuBenInfoPort>().Access(delegate { if (IsLiveAndActive) RefreshTaskBadges(); }, 501);
-        }, 1);
+        StartDailyRefreshes();
     }
 
     public void FinishSubGuideStep()
