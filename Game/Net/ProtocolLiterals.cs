@@ -1179,6 +1179,7 @@ public static class ProtocolLiterals
     public const string BulletinListCommand = "bulletin_list";
     public const string BulletinCommand = "bulletin_now";
     public const string BulletinOneCommand = "bulletin_one";
+    public const string BulletinReadCommand = "bulletin_read";
     public const string PlatformReportCommand = "platform_report";
     public const string PlatformFriendCommand = "platform_friends";
     public const string PlatformFriendKey = "friend";

@@ -20,6 +20,8 @@
 %%   {delay, Ms} | close | expect_closed
 %%   {expect_silence, Ms}                    no client frame may come within Ms
 %%                                            (a close is silence too)
+%%   {time_bound, Ms}                        as the very first step: the whole run's
+%%                                            bound instead of 20 s (at most 120 s)
 %%   {accept_timeout, Ms}                    as the first step: how long the first
 %%                                            connection may take (a client that
 %%                                            starts up first)
@@ -74,7 +76,7 @@ main(["serve", LiteralsFile, RunDir, ExtraRules]) ->
 main(["bench", N, Out, "paced"]) ->
     bench_paced(list_to_integer(N), Out);
 main([LiteralsFile, ScenarioFile]) ->
-    spawn(fun() -> timer:sleep(?BOUND_MS), io:format("FAIL time bound~n"), halt(2) end),
+    register(bound, spawn(fun() -> bound(?BOUND_MS) end)),
     try run(literals(LiteralsFile), ScenarioFile) of
         ok -> io:format("OK~n"), halt(0)
     catch
@@ -236,7 +238,7 @@ request_keys() ->
       'TimeActivityStateCommand' => ['IdKey'], 'TimeActivityAwardCommand' => ['IdKey'],
       'TimeActivityChoiceCommand' => ['IdKey', 'ChoiceKey'],
       'LadderSlotRefreshCommand' => ['LadderSlotKey'], 'PlatformFriendCommand' => ['PlatformFriendKey'],
-      'BulletinOneCommand' => ['IdKey'], 'PlatformReportCommand' => ['ChannelAccountIdKey', 'ChannelAccountNameKey'],
+      'BulletinOneCommand' => ['IdKey'], 'BulletinReadCommand' => ['IdKey'], 'PlatformReportCommand' => ['ChannelAccountIdKey', 'ChannelAccountNameKey'],
       'NoticeDataCommand' => ['NoticeIdKey'], 'NoticeListCommand' => ['NoticeListKey'],
       'CardViewCommand' => ['CardUidKey', 'PlayerKey'],
       'ArenaTallyAwardTakeCommand' => ['ArenaKey'], 'ArenaScoreAwardTakeCommand' => ['IdKey'],
@@ -283,10 +285,21 @@ request_pairs(CmdRole, Values) ->
     length(Keys) =:= length(Values) orelse error({request_values, CmdRole, Keys, Values}),
     lists:zip(Keys, Values).
 
+%% The run's time bound; a scenario's {time_bound, Ms} sets it anew.
+bound(Ms) ->
+    receive {bound, NewMs} -> bound(NewMs)
+    after Ms -> io:format("FAIL time bound~n"), halt(2)
+    end.
+
 %% --- the scenario ------------------------------------------------------------
 
 run(L, ScenarioFile) ->
-    {ok, Steps0} = file:consult(ScenarioFile),
+    {ok, Steps00} = file:consult(ScenarioFile),
+    Steps0 = case Steps00 of
+                 [{time_bound, BoundMs} | Rest0] when is_integer(BoundMs), BoundMs > 0, BoundMs =< 120000 ->
+                     bound ! {bound, BoundMs}, Rest0;
+                 _ -> Steps00
+             end,
     {AcceptMs, Steps} = case Steps0 of
                             [{accept_timeout, Ms} | Rest] -> {Ms, Rest};
                             _ -> {?RECV_MS, Steps0}

@@ -1,6 +1,7 @@
-// Two small queries of the main menu: the state query that the way back to
+// Small requests of the main menu: the state query that the way back to
 // the menu sends without waiting for an answer, and the indexed query that
-// asks for one of three fixed data sets before a feature window opens.
+// asks for one of three fixed data sets before a feature window opens, and
+// the read mark of a bulletin.
 using System;
 
 public class StateQueryPort : PortBase
@@ -37,6 +38,27 @@ public class IndexedQueryPort : PortBase
 
     // Whatever the server answers, the caller goes on; the reply's data are
     // read by the window that opens.
+    public override void ReadReply(ErlKVMessage message)
+    {
+        Action c = callback;
+        callback = null;
+        if (c != null) c();
+    }
+}
+
+// Tells the server that the player has read a bulletin.
+public class BulletinReadPort : PortBase
+{
+    private Action callback;
+
+    public void Access(int bulletinId, Action callback)
+    {
+        this.callback = callback;
+        ErlKVMessage m = new ErlKVMessage(ProtocolLiterals.BulletinReadCommand);
+        m.Put(ProtocolLiterals.IdKey, new ErlInt(bulletinId));
+        Send(m);
+    }
+
     public override void ReadReply(ErlKVMessage message)
     {
         Action c = callback;

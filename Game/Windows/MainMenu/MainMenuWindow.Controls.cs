@@ -53,6 +53,7 @@ public partial class MainMenuWindow
     public const string CrossServerButton = "CrossServer";
     public const string SwitchFourButton = "SwitchFour";
     public const string ActivityCentreButton = "ActivityCentre";
+    public const string ImportantBulletinButton = "ImportantBulletin";
 
     public const int ReportTeamEdit = 29;
     public const int ReportStarSoul = 42;
@@ -172,6 +173,9 @@ public partial class MainMenuWindow
                     windows.OpenWindowWithCallback<BulletinWindow>(delegate(BulletinWindow w) { MaskWindow.Unlock(); w.Init(); });
                 else MessageWindow.Show(WindowManager.Text(NoBulletinTextKey));
                 return;
+            case ImportantBulletinButton:
+                windows.OpenWindowWithCallback<ImportantBulletinWindow>(ShowImportantBulletin);
+                return;
             case HolidayButton:
                 windows.OpenWindowWithCallback<HolidayWindow>(delegate(HolidayWindow w) { w.Init(); });
                 return;
@@ -286,6 +290,28 @@ public partial class MainMenuWindow
     private static void ReportAtLevelSix(int step)
     {
         if (MainMenuBadgeRules.ReportsAtLevel(Me.level)) GameController.ReportGameStepEx(step, true);
+    }
+
+    // The first important bulletin; its close marks it read on the server
+    // and here, and refreshes the menu's bulletin entry.
+    public void ShowImportantBulletin(ImportantBulletinWindow w)
+    {
+        BulletinManager bulletins = BulletinManager.GetInstance();
+        if (!bulletins.HasImportantBulletins()) return;
+        Bulletin first = bulletins.importantBulletins[0];
+        w.Init(first);
+        bool sent = false;
+        w.onClosedCallbacks.Add(delegate
+        {
+            if (sent) return;
+            sent = true;
+            Ports.GetPort<BulletinReadPort>().Access(first.id, delegate
+            {
+                MainMenuWindow menu = WindowManager.get_Instance().mainMenuWindow;
+                if (menu != null && menu.IsLiveAndActive) menu.RefreshBulletinEntry();
+            });
+            bulletins.MarkRead(first.id);
+        });
     }
 
     private static void OpenFriends()

@@ -65,6 +65,7 @@ public partial class MainMenuWindow : WindowBase
     public UITextLabel activityCountLabel;
     public GameObject activityBadge;
     public GameObject levelupRewardEntry;
+    public GameObject importantBulletinEntry;
     public int subGuideId;
 
     [NonSerialized] public List<Card> armyCards = new List<Card>();
@@ -313,6 +314,7 @@ public partial class MainMenuWindow : WindowBase
         Guarded(RefreshTaskBadges);
         Guarded(RefreshVipGiftBadge);
         Guarded(RefreshArenaBadge);
+        Guarded(RefreshBulletinEntry);
     }
 
     // One refresh whose data are missing or broken is logged and leaves its
@@ -435,7 +437,11 @@ public partial class MainMenuWindow : WindowBase
         ApplyBadge("mail", MainMenuBadgeRules.Mail(MailManager.GetInstance().CountUnread(), temp), mailCountLabel, mailBadge);
     }
 
-    public void RefreshBulletinEntry() { }
+    // The important bulletin's entry shows while there is one.
+    public void RefreshBulletinEntry()
+    {
+        SetActive(importantBulletinEntry, BulletinManager.GetInstance().HasImportantBulletins());
+    }
 
     public void RefreshHeroRoadBadge()
     {

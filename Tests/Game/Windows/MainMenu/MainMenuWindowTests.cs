@@ -367,4 +367,45 @@ public class MainMenuWindowTests
             net.PumpUntil(delegate { return false; }, 400);
         });
     }
+
+    [TestCase(256, 200, 200, TestName = "ATextOfTheFittedHeightKeepsThePrefabsPanel")]
+    [TestCase(300, 200, 310, TestName = "ATallerTextSetsThePanelToItAndTheMargin")]
+    [TestCase(600, 200, 510, TestName = "ThePanelStopsAtItsCap")]
+    [TestCase(100, 520, 510, TestName = "APrefabPanelAboveTheCapIsCutToIt")]
+    public void TheImportantBulletinsPanelFollowsItsText(int textHeight, int panelHeight, int expected)
+    {
+        Assert.AreEqual(expected, ImportantBulletinWindow.FittedPanelHeight(textHeight, panelHeight));
+    }
+
+    // The important bulletin's entry shows the first one; its close marks
+    // it read on the server and here. With none the window has nothing.
+    [Test]
+    public void TheImportantBulletinIsMarkedReadWhenItsWindowCloses()
+    {
+        // Each close brings a new menu that asks its badges again.
+        string steps = FirstBeginRequests + BeginRequests +
+            "{request, 'BulletinReadCommand', [7]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
+            BeginRequests +
+            "{expect_silence, 300}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            Fixture();
+            MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "the begin routine's requests");
+            m.ButtonClicked(MainMenuWindow.ImportantBulletinButton);
+            Assert.IsNull(Made<ImportantBulletinWindow>().bulletin, "no bulletin, nothing set up");
+            Made<ImportantBulletinWindow>().CloseWindow();
+
+            Bulletin first = new Bulletin(7, "Maintenance", "Tonight.");
+            BulletinManager.GetInstance().importantBulletins = new List<Bulletin> { first, new Bulletin(8, "b", "c") };
+            m.ButtonClicked(MainMenuWindow.ImportantBulletinButton);
+            ImportantBulletinWindow w = Made<ImportantBulletinWindow>();
+            Assert.AreSame(first, w.bulletin);
+            w.CloseWindow();
+            Assert.IsFalse(first.unread, "read at once");
+            Assert.IsTrue(BulletinManager.GetInstance().importantBulletins[1].unread);
+            net.PumpUntil(delegate { return false; }, 400);
+        });
+    }
 }

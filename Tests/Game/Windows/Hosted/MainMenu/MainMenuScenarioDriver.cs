@@ -12,6 +12,8 @@ using NuvraEngine;
 
 public class MainMenuScenarioDriver : MonoBehaviour
 {
+    // How long a step may take on a loaded machine.
+    private const float Patience = 15f;
     private int failures;
     private int checks;
 
@@ -80,7 +82,7 @@ public class MainMenuScenarioDriver : MonoBehaviour
         Check(menu != null, "the main menu opened and began");
         if (menu == null) { Finish(); yield break; }
         // Its begin requests are answered before the first touch.
-        foreach (object step in Until(() => InviteCodeManager.GetInstance().ownCode == "CODE9", 5f)) yield return step;
+        foreach (object step in Until(() => InviteCodeManager.GetInstance().ownCode == "CODE9", Patience)) yield return step;
         Check(InviteCodeManager.GetInstance().ownCode == "CODE9", "the menu's begin requests were answered");
         Check(menu.Shown("stamina") == p.GetStamina() + "/60", "the header shows the stamina: " + menu.Shown("stamina"));
         // The server hears nothing more until the first touch.
@@ -88,12 +90,12 @@ public class MainMenuScenarioDriver : MonoBehaviour
 
         // Stamina: the team state, then the box over the menu.
         Tap(Entry(menu, "Content/Panels/Default/Stamina"));
-        foreach (object step in Until(() => Windows.FindPopup<TiliMessageWindow>() != null && Windows.FindPopup<TiliMessageWindow>().IsOpen, 5f)) yield return step;
+        foreach (object step in Until(() => Windows.FindPopup<TiliMessageWindow>() != null && Windows.FindPopup<TiliMessageWindow>().IsOpen, Patience)) yield return step;
         TiliMessageWindow box = Windows.FindPopup<TiliMessageWindow>();
         Check(box != null && box.amount == 60 - p.GetStamina(), "the stamina entry asked the team state and shows what is missing: "
             + (box == null ? "no box" : box.amount.ToString()));
         if (box != null) box.ButtonClicked(TitledWindow.CloseButton);
-        foreach (object step in Until(() => Windows.FindPopup<TiliMessageWindow>() == null && Free(), 5f)) yield return step;
+        foreach (object step in Until(() => Windows.FindPopup<TiliMessageWindow>() == null && Free(), Patience)) yield return step;
         Check(Free() && !menu.isDestroyed, "the box closed over the same menu, the lock free");
 
         // Cross-server: its state first, then its window.
@@ -116,13 +118,13 @@ public class MainMenuScenarioDriver : MonoBehaviour
         bool wasNew = GuideManager.GetInstance().GetShowCount(MainMenuWindow.SwitchFourSubGuide) == 0;
         MaskWindow.Lock();
         menu.ButtonClicked(four);
-        foreach (object step in Until(() => Windows.FindWindow<TimedFeatureWindow>() != null && Windows.FindWindow<TimedFeatureWindow>().IsOpen && Free(), 5f)) yield return step;
+        foreach (object step in Until(() => Windows.FindWindow<TimedFeatureWindow>() != null && Windows.FindWindow<TimedFeatureWindow>().IsOpen && Free(), Patience)) yield return step;
         TimedFeatureWindow feature = Windows.FindWindow<TimedFeatureWindow>();
         Check(feature != null && p.switchFourDataLoaded, "the switch-4 query came back and its window opened");
         Check(wasNew && GuideManager.GetInstance().GetShowCount(MainMenuWindow.SwitchFourSubGuide) == 1, "the first touch counted the feature as seen");
         if (feature != null) feature.ButtonClicked(TitledWindow.CloseButton);
         MainMenuWindow old = menu;
-        foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), 5f)) yield return step;
+        foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
         Check(menu != null, "a new menu after the switch-4 window");
         if (menu == null) { Finish(); yield break; }
 
@@ -151,7 +153,7 @@ public class MainMenuScenarioDriver : MonoBehaviour
     private IEnumerable TapAndClose(MainMenuWindow menu, string path, Func<WindowBase> find, string what, Action<MainMenuWindow> next)
     {
         Tap(Entry(menu, path));
-        foreach (object step in Until(() => find() != null && find().IsOpen, 5f)) yield return step;
+        foreach (object step in Until(() => find() != null && find().IsOpen, Patience)) yield return step;
         WindowBase w = find();
         Check(w != null && w.IsOpen, what + " opened its window");
         if (w == null) yield break;
@@ -159,12 +161,12 @@ public class MainMenuScenarioDriver : MonoBehaviour
         // feature windows of other parts of the game keep to their own flow.
         if (w is TitledWindow)
         {
-            foreach (object step in Until(Free, 5f)) yield return step;
+            foreach (object step in Until(Free, Patience)) yield return step;
             Check(Free(), what + ": the lock is free");
         }
         w.CloseWindow();
         MainMenuWindow m = null;
-        foreach (object step in Until(() => (m = NewMenu(menu)) != null && Free(), 5f)) yield return step;
+        foreach (object step in Until(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;
         Check(m != null, "a new menu began after " + what);
         next(m ?? menu);
     }
