@@ -75,6 +75,7 @@ public partial class MainMenuWindow : WindowBase
     [NonSerialized] public Timer arenaTimer;
     [NonSerialized] public bool guideHandled;
     [NonSerialized] public List<GuildRankInfo> guildInvitations;
+    [NonSerialized] public List<GuildApplicant> guildApplications;
     [NonSerialized] public bool moreGroupShown;
     // What the last refresh showed, by badge: the widgets' values as data.
     [NonSerialized] public readonly Dictionary<string, BadgeView> badges = new Dictionary<string, BadgeView>();
@@ -420,6 +421,14 @@ public partial class MainMenuWindow : WindowBase
         Army first = ArmyManager.GetInstance().FirstArmy();
         int power = first == null ? 0 : first.GetCombatPowerWithSubstitutes(100);
         SetText(powerLabel, "power", MainMenuBadgeRules.Text(power));
+        // The icon sits at the label's right end while the player's level
+        // has a range in the level-range table.
+        if (powerIcon != null && powerLabel != null && LevelRangeSampleManager.GetInstance().HasRangeForPlayerLevel())
+        {
+            Vector3 at = powerIcon.transform.localPosition;
+            powerIcon.transform.localPosition = new Vector3(powerLabel.width - 20f, at.y, at.z);
+            powerIcon.SetActive(true);
+        }
     }
 
     public void RefreshChatBadge()
@@ -505,7 +514,17 @@ public partial class MainMenuWindow : WindowBase
     public void RefreshGuildBadge()
     {
         Guild guild = GuildManager.GetInstance().guild;
-        if (guild != null) return;
+        if (guild != null)
+        {
+            if (!guild.IsManager()) return;
+            Ports.GetPort<GuildPendingListPort>().Access(delegate
+            {
+                guildApplications = GuildManager.GetInstance().applicants;
+                if (!IsLiveAndActive) return;
+                ApplyBadge("guild", MainMenuBadgeRules.Marked(guildApplications != null && guildApplications.Count > 0), guildBadgeLabel, null);
+            });
+            return;
+        }
         Ports.GetPort<GuildInvitationListPort>().Access(delegate
         {
             guildInvitations = GuildManager.GetInstance().invitations;

@@ -408,4 +408,35 @@ public class MainMenuWindowTests
             net.PumpUntil(delegate { return false; }, 400);
         });
     }
+
+    // The guild badge asks for the applications with a managing job and for
+    // nothing as a plain member.
+    [Test]
+    public void OnlyAGuildsManagersAskForItsApplications()
+    {
+        string steps =
+            "{expect_exact, 'GrowUpInfoCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', [{'$lit', 'GrowUpInfoKind3'}, \"0\", [], 72]}]}.\n" +
+            "{expect_exact, 'GuildPendingListCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', []}]}.\n" +
+            "{expect_exact, 'InviteCodeCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {\"CODE9\", {}, 0}}]}.\n" +
+            "{expect_exact, 'InviteCodeCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {\"CODE8\", {}, 0}}]}.\n" +
+            "{expect_silence, 300}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            Fixture();
+            Guild guild = new Guild();
+            guild.position = 2;
+            GuildManager.GetInstance().guild = guild;
+            MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "the vice leader's begin requests");
+            Assert.AreEqual("hidden \"\"", m.badges["guild"].ToString(), "no application waits");
+            guild.position = 3;
+            m.RunBegin();
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE8"; }), "the member's begin requests");
+            net.PumpUntil(delegate { return false; }, 400);
+        });
+    }
 }
