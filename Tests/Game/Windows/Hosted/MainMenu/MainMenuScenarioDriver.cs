@@ -1,11 +1,11 @@
 // Works the main menu's entries in the running game on its own prefab,
 // against the loopback game server whose port the run names: it logs in,
 // opens the menu for a fixed player and taps the stamina, cross-server,
-// activity-centre, friends and home entries in turn, and drives the switch-4
-// entry that its closed switch hides. After each it checks that the window
-// came (the server's scenario checks the requests) and closes it; each close
-// brings a new menu that asks its badges again. It logs one line per check
-// and a summary.
+// activity-centre, friends, important-bulletin and home entries in turn, and
+// drives the switch-4 entry that its closed switch hides. After each it
+// checks that the window came (the server's scenario checks the requests)
+// and closes it; each close brings a new menu that asks its badges again. It
+// logs one line per check and a summary.
 using System;
 using System.Collections;
 using NuvraEngine;
@@ -133,6 +133,27 @@ public class MainMenuScenarioDriver : MonoBehaviour
             m => menu = m)) yield return step;
         Check(FriendsManager.GetInstance().IsLoaded(), "the friend list came");
 
+        // The important bulletin: nothing in this run brings one, so the
+        // driver hands the board one; its entry then shows, its window shows
+        // it and its close sends the read mark.
+        BulletinManager.GetInstance().importantBulletins = new System.Collections.Generic.List<Bulletin> { new Bulletin(7, "Maintenance", "Tonight from ten.") };
+        menu.RefreshBulletinEntry();
+        GameObject bulletinEntry = Entry(menu, "Content/Panels/Group1/ImportantBulletin");
+        Check(bulletinEntry != null && bulletinEntry.activeSelf, "the important bulletin's entry shows");
+        Tap(bulletinEntry);
+        foreach (object step in Until(() => Windows.FindWindow<ImportantBulletinWindow>() != null && Windows.FindWindow<ImportantBulletinWindow>().IsOpen && Free(), Patience)) yield return step;
+        ImportantBulletinWindow board = Windows.FindWindow<ImportantBulletinWindow>();
+        Check(board != null && board.titleLabel.text == "Maintenance" && board.textLabel.text == "Tonight from ten.", "the bulletin's window shows it");
+        if (board != null)
+        {
+            Transform close = board.transform.Find("Content/Close");
+            if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
+        }
+        old = menu;
+        foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
+        Check(menu != null && !BulletinManager.GetInstance().importantBulletins[0].unread, "its close button marked it read and a new menu began");
+        if (menu == null) { Finish(); yield break; }
+
         // Home: the state query, the dungeon data and the mission info, then
         // the return window.
         foreach (object step in TapAndClose(menu, "Content/Bar/Home", () => Windows.FindWindow<MissionMainWindow>(), "the way back", m => menu = m)) yield return step;
@@ -164,6 +185,9 @@ public class MainMenuScenarioDriver : MonoBehaviour
             foreach (object step in Until(Free, Patience)) yield return step;
             Check(Free(), what + ": the lock is free");
         }
+        // A window closes back to the menu once its opening has ended.
+        foreach (object step in Until(() => !w.IsOpenPending(), Patience)) yield return step;
+        foreach (object step in Until(() => false, 0.2f)) yield return step;
         w.CloseWindow();
         MainMenuWindow m = null;
         foreach (object step in Until(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;
