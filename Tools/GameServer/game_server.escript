@@ -20,6 +20,8 @@
 %%   {delay, Ms} | close | expect_closed
 %%   {expect_silence, Ms}                    no client frame may come within Ms
 %%                                            (a close is silence too)
+%%   A heartbeat ping met by the expect and silence steps is answered and
+%%   passed over.
 %%   {time_bound, Ms}                        as the very first step: the whole run's
 %%                                            bound instead of 20 s (at most 120 s)
 %%   {accept_timeout, Ms}                    as the first step: how long the first
@@ -322,11 +324,16 @@ do(accept, St = #{sock := S, listen := Listen}) ->
     gen_tcp:close(S),
     {ok, S2} = gen_tcp:accept(Listen, ?RECV_MS),
     St#{sock => S2};
-do({expect_silence, Ms}, St = #{sock := S}) ->
+do({expect_silence, Ms}, St = #{sock := S, lit := L}) ->
     case gen_tcp:recv(S, 0, Ms) of
         {error, timeout} -> St;
         {error, closed} -> St;
-        {ok, Frame} -> error({request_during_silence, byte_size(Frame)})
+        {ok, Frame} ->
+            {Cmd, Pairs, St2} = frame_message(Frame, St),
+            case Cmd =:= lit(L, 'PingCommand') of
+                true -> do({expect_silence, Ms}, answer_ping(Pairs, St2));
+                false -> error({request_during_silence, byte_size(Frame)})
+            end
     end;
 do(expect_closed, St = #{sock := S}) ->
     {error, closed} = gen_tcp:recv(S, 0, ?RECV_MS), St;
@@ -337,7 +344,7 @@ do(drain_until_closed, St = #{sock := S}) ->
         {error, closed} -> St
     end;
 do({expect, CmdRole, Expected}, St = #{lit := L}) ->
-    {Cmd, Pairs, St2} = recv_message(St),
+    {Cmd, Pairs, St2} = recv_request(St),
     Want = lit(L, CmdRole),
     Cmd =:= Want orelse error({command, Cmd, Want}),
     {<<>>, Serial} = lists:last(Pairs),
@@ -345,7 +352,7 @@ do({expect, CmdRole, Expected}, St = #{lit := L}) ->
     St2#{serial => Serial};
 do({request, CmdRole, Values}, St) -> do({expect_exact, CmdRole, request_pairs(CmdRole, Values)}, St);
 do({expect_exact, CmdRole, Expected}, St = #{lit := L}) ->
-    {Cmd, Pairs, St2} = recv_message(St),
+    {Cmd, Pairs, St2} = recv_request(St),
     Want = lit(L, CmdRole),
     Cmd =:= Want orelse error({command, Cmd, Want}),
     {<<>>, Serial} = lists:last(Pairs),
@@ -383,6 +390,19 @@ handshake(SendSeed, RecvSeed, Split, St = #{sock := S, lit := L}) ->
     end,
     ok = inet:setopts(S, [{packet, 2}]),
     St#{recv_key => build_key(L, SendSeed), send_key => build_key(L, RecvSeed)}.
+
+%% The client's heartbeat comes whenever its timer fires: a scenario step
+%% answers it and goes on to the next frame.
+recv_request(St = #{lit := L}) ->
+    {Cmd, Pairs, St2} = recv_message(St),
+    case Cmd =:= lit(L, 'PingCommand') of
+        true -> recv_request(answer_ping(Pairs, St2));
+        false -> {Cmd, Pairs, St2}
+    end.
+
+answer_ping(Pairs, St) ->
+    {<<>>, Serial} = lists:last(Pairs),
+    do({reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}, St#{serial => Serial}).
 
 recv_message(St = #{sock := S}) ->
     {ok, Frame} = gen_tcp:recv(S, 0, ?RECV_MS),
