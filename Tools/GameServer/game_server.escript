@@ -24,6 +24,8 @@
 %%   passed over.
 %%   {time_bound, Ms}                        as the very first step: the whole run's
 %%                                            bound instead of 20 s (at most 120 s)
+%%   {frame_timeout, Ms}                     next (or first): how long an expect step
+%%                                            waits for its frame instead of 5 s
 %%   {accept_timeout, Ms}                    as the first step: how long the first
 %%                                            connection may take (a client that
 %%                                            starts up first)
@@ -302,15 +304,19 @@ run(L, ScenarioFile) ->
                      bound ! {bound, BoundMs}, Rest0;
                  _ -> Steps00
              end,
-    {AcceptMs, Steps} = case Steps0 of
-                            [{accept_timeout, Ms} | Rest] -> {Ms, Rest};
+    {FrameMs, Steps1} = case Steps0 of
+                            [{frame_timeout, FMs} | Rest1] when is_integer(FMs), FMs > 0, FMs =< 60000 -> {FMs, Rest1};
                             _ -> {?RECV_MS, Steps0}
+                        end,
+    {AcceptMs, Steps} = case Steps1 of
+                            [{accept_timeout, Ms} | Rest] -> {Ms, Rest};
+                            _ -> {?RECV_MS, Steps1}
                         end,
     {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}]),
     {ok, Port} = inet:port(Listen),
     io:format("PORT ~b~n", [Port]),
     {ok, S} = gen_tcp:accept(Listen, AcceptMs),
-    play(Steps, #{lit => L, sock => S, listen => Listen, serial => 0}).
+    play(Steps, #{lit => L, sock => S, listen => Listen, serial => 0, recv_ms => FrameMs}).
 
 play([], _) -> ok;
 play([Step | Rest], St) -> play(Rest, do(Step, St)).
@@ -405,7 +411,7 @@ answer_ping(Pairs, St) ->
     do({reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}, St#{serial => Serial}).
 
 recv_message(St = #{sock := S}) ->
-    {ok, Frame} = gen_tcp:recv(S, 0, ?RECV_MS),
+    {ok, Frame} = gen_tcp:recv(S, 0, maps:get(recv_ms, St, ?RECV_MS)),
     frame_message(Frame, St).
 
 frame_message(<<Flag, Body0/binary>>, St = #{lit := L, recv_key := Key}) ->
