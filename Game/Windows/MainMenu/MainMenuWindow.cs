@@ -54,6 +54,7 @@ public partial class MainMenuWindow : WindowBase
     public GameObject friendBadge;
     public UITextLabel taskCountLabel;
     public GameObject taskBadge;
+    public GameObject taskPendingMark;
     public UITextLabel levelTaskCountLabel;
     public GameObject levelTaskBadge;
     public UITextLabel vipGiftCountLabel;
@@ -469,7 +470,10 @@ public partial class MainMenuWindow : WindowBase
         TaskManager tasks = TaskManager.GetInstance();
         int level = Me.level;
         List<Task> ofLevel = tasks.GetTypeZeroTasks(level);
-        ApplyBadge("task", MainMenuBadgeRules.DailyTasks(tasks.CountCompleteTypeZero(), ofLevel == null ? 0 : ofLevel.Count), taskCountLabel, taskBadge);
+        int met = tasks.CountCompleteTypeZero(), ofLevelCount = ofLevel == null ? 0 : ofLevel.Count;
+        ApplyBadge("task", MainMenuBadgeRules.DailyTasks(met, ofLevelCount), taskCountLabel, taskBadge);
+        // Shown while some task of the level is not met yet.
+        SetActive(taskPendingMark, ofLevelCount > met);
         ApplyBadge("levelTask", MainMenuBadgeRules.LevelTasks(LevelupClaimManager.GetInstance().CanClaimNext(), tasks.CountCompleteTypeOne()),
             levelTaskCountLabel, levelTaskBadge);
     }
