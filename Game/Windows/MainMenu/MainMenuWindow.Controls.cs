@@ -444,7 +444,12 @@ public partial class MainMenuWindow
     {
         PortRegistry ports = PortRegistry.get_Instance();
         Mission mission = MissionManager.GetInstance().currentMission;
-        if (mission == null) return;
+        // No mission to go back to: the screen is not left locked.
+        if (mission == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
         ports.GetPort<MissionDetailPort>().Access(mission.sid);
         ports.GetPort<FuBenInfoPort>().Access(delegate
         {
