@@ -149,6 +149,15 @@ public class ExchangeManager
     }
 
     // A cost of no amount allows no exchange rather than a division by zero.
+    // How many more times the offers of one kind can be taken now.
+    public long CountAvailable(int kind)
+    {
+        long n = 0;
+        foreach (Exchange e in exchanges)
+            if (e != null && e.category == kind) n += GetMaxTakeTimes(e);
+        return n;
+    }
+
     public int GetMaxTakeTimes(Exchange e)
     {
         ExchangeSample s = e.GetSample();

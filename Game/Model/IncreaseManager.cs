@@ -260,7 +260,10 @@ public class IncreaseManager
 
     public bool HasIdleTraining()
     {
-        CardTrainingManager t = CardTrainingManager.GetInstance();
+        // A training manager not made yet has not heard its slots: asking
+        // would make it and send its state request, and its empty slots
+        // would count as idle before the reply.
+        CardTrainingManager t = SingletonRegistry.get_Instance().Find<CardTrainingManager>();
         if (t == null || CardTrainingTable.GetInstance().IsRowMissing(CardTrainingManager.UnlockRow)) return false;
         return t.CountIdleOpenSlots() >= 1;
     }

@@ -15,6 +15,9 @@ public class InterServiceFightInfo
     public string[] awardKeys = new string[0];
     public PrizeSample[] awardPrizes = new PrizeSample[0];
 
+    // Set until the fight's state has been read, and again when the server
+    // pushes a change; the fight's entry asks for the state while it is set.
+    public bool refreshPending = true;
     public string awardKey;
     public int awardIndex;
     public int awardValue;

@@ -48,6 +48,34 @@ public class LuckyDrawManager
         }
     }
 
+    public const int PlainDrawSid = 81002;
+    public const int SecondDrawSid = 81001;
+    public const int TicketDrawSid1 = 81003;
+    public const int TicketDrawProp1 = 71006;
+    public const int TicketDrawSid2 = 81004;
+    public const int TicketDrawProp2 = 71005;
+
+    // The single pulls the player can pay for now: the two plain draws, and
+    // each ticket draw while its ticket is held. A draw that is missing, has
+    // no option or costs nothing counts none.
+    public long CountPayableSinglePulls()
+    {
+        StorageManager storage = StorageManager.GetInstance();
+        long n = PayablePulls(PlainDrawSid) + PayablePulls(SecondDrawSid);
+        if (storage.HasPropCount(TicketDrawProp1, 1)) n += PayablePulls(TicketDrawSid1);
+        if (storage.HasPropCount(TicketDrawProp2, 1)) n += PayablePulls(TicketDrawSid2);
+        return n;
+    }
+
+    private long PayablePulls(int sid)
+    {
+        LuckyDraw d = GetDrawBySid(sid);
+        if (d == null || d.options == null || d.options.Length == 0) return 0;
+        int cost = d.GetFirstCost();
+        long owned = d.GetOwnedCurrency();
+        return cost <= 0 || owned <= 0 ? 0 : owned / cost;
+    }
+
     // The draws of the draw window: those of no notice or of an open one
     // (whose window becomes the draw's), still available, of show kind 1.
     public List<LuckyDraw> GetListedDraws()

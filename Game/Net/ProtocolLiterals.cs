@@ -1179,6 +1179,7 @@ public static class ProtocolLiterals
     public const string BulletinListCommand = "bulletin_list";
     public const string BulletinCommand = "bulletin_now";
     public const string BulletinOneCommand = "bulletin_one";
+    public const string BulletinReadCommand = "bulletin_read";
     public const string PlatformReportCommand = "platform_report";
     public const string PlatformFriendCommand = "platform_friends";
     public const string PlatformFriendKey = "friend";
@@ -1225,4 +1226,13 @@ public static class ProtocolLiterals
     // Divine awards.
     public const string DivineAwardCommand = "divine_award";
     public const string DivineAwardClosedStatus = "divine_closed";
+
+    // The state query of the way back to the menu, and the indexed queries
+    // of the activity centre and the switch-4 feature.
+    public const string StateQueryCommand = "state_query";
+    public const string IndexedQueryCommand = "indexed_query";
+    public const string IndexedQueryKey = "query";
+    public const string IndexedQueryActivityList = "activity_list";
+    public const string IndexedQueryActivityInfo = "activity_info";
+    public const string IndexedQuerySwitchFour = "switch_four";
 }

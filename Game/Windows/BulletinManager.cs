@@ -1,9 +1,37 @@
 // The bulletins of the main screen's board: none until the first push.
 using System.Collections.Generic;
 
+// A bulletin with its id, title, text and whether the player has read it.
+public class Bulletin
+{
+    public int id;
+    public string title = "";
+    public string text = "";
+    public bool unread = true;
+
+    public Bulletin(int id, string title, string text)
+    {
+        this.id = id;
+        this.title = title ?? "";
+        this.text = text ?? "";
+    }
+}
+
 public class BulletinManager
 {
     public List<string> bulletins;
+    // The important bulletins, the first shown by the main menu's entry.
+    public List<Bulletin> importantBulletins;
+
+    public bool HasImportantBulletins() { return importantBulletins != null && importantBulletins.Count > 0; }
+
+    // Every important bulletin of the id is read.
+    public void MarkRead(int id)
+    {
+        if (importantBulletins == null) return;
+        foreach (Bulletin b in importantBulletins)
+            if (b != null && b.id == id) b.unread = false;
+    }
 
     public static BulletinManager GetInstance()
     {

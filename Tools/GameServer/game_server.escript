@@ -20,6 +20,12 @@
 %%   {delay, Ms} | close | expect_closed
 %%   {expect_silence, Ms}                    no client frame may come within Ms
 %%                                            (a close is silence too)
+%%   A heartbeat ping met by the expect and silence steps is answered and
+%%   passed over.
+%%   {time_bound, Ms}                        as the very first step: the whole run's
+%%                                            bound instead of 20 s (at most 120 s)
+%%   {frame_timeout, Ms}                     next (or first): how long an expect step
+%%                                            waits for its frame instead of 5 s
 %%   {accept_timeout, Ms}                    as the first step: how long the first
 %%                                            connection may take (a client that
 %%                                            starts up first)
@@ -74,7 +80,7 @@ main(["serve", LiteralsFile, RunDir, ExtraRules]) ->
 main(["bench", N, Out, "paced"]) ->
     bench_paced(list_to_integer(N), Out);
 main([LiteralsFile, ScenarioFile]) ->
-    spawn(fun() -> timer:sleep(?BOUND_MS), io:format("FAIL time bound~n"), halt(2) end),
+    register(bound, spawn(fun() -> bound(?BOUND_MS) end)),
     try run(literals(LiteralsFile), ScenarioFile) of
         ok -> io:format("OK~n"), halt(0)
     catch
@@ -236,7 +242,7 @@ request_keys() ->
       'TimeActivityStateCommand' => ['IdKey'], 'TimeActivityAwardCommand' => ['IdKey'],
       'TimeActivityChoiceCommand' => ['IdKey', 'ChoiceKey'],
       'LadderSlotRefreshCommand' => ['LadderSlotKey'], 'PlatformFriendCommand' => ['PlatformFriendKey'],
-      'BulletinOneCommand' => ['IdKey'], 'PlatformReportCommand' => ['ChannelAccountIdKey', 'ChannelAccountNameKey'],
+      'BulletinOneCommand' => ['IdKey'], 'BulletinReadCommand' => ['IdKey'], 'PlatformReportCommand' => ['ChannelAccountIdKey', 'ChannelAccountNameKey'],
       'NoticeDataCommand' => ['NoticeIdKey'], 'NoticeListCommand' => ['NoticeListKey'],
       'CardViewCommand' => ['CardUidKey', 'PlayerKey'],
       'ArenaTallyAwardTakeCommand' => ['ArenaKey'], 'ArenaScoreAwardTakeCommand' => ['IdKey'],
@@ -275,6 +281,7 @@ request_keys() ->
       'PlayerCommand' => ['PlayerKey', 'PlayerDetailKey'], 'ArenaPlayerCommand' => ['IdKey'], 'HappySundayClaimCommand' => ['RewardKey'], 'DivineAwardCommand' => ['IndexKey'],
       'LuckyDrawCommand' => ['LuckyDrawKeyA', 'LuckyDrawKeyB', 'LuckyDrawKeyC', 'ActivityKindKey'],
       'LuckyActivityRankCommand' => ['ActivityKindKey'],
+      'StateQueryCommand' => ['ValueKey'], 'IndexedQueryCommand' => ['IndexedQueryKey'],
       'RankListCommand' => ['KindKey'], 'LuckyItemRankCommand' => ['ActivityKindKey'], 'ActivityRankCommand' => ['ActivityKindKey']}.
 
 request_pairs(CmdRole, Values) ->
@@ -282,19 +289,34 @@ request_pairs(CmdRole, Values) ->
     length(Keys) =:= length(Values) orelse error({request_values, CmdRole, Keys, Values}),
     lists:zip(Keys, Values).
 
+%% The run's time bound; a scenario's {time_bound, Ms} sets it anew.
+bound(Ms) ->
+    receive {bound, NewMs} -> bound(NewMs)
+    after Ms -> io:format("FAIL time bound~n"), halt(2)
+    end.
+
 %% --- the scenario ------------------------------------------------------------
 
 run(L, ScenarioFile) ->
-    {ok, Steps0} = file:consult(ScenarioFile),
-    {AcceptMs, Steps} = case Steps0 of
-                            [{accept_timeout, Ms} | Rest] -> {Ms, Rest};
+    {ok, Steps00} = file:consult(ScenarioFile),
+    Steps0 = case Steps00 of
+                 [{time_bound, BoundMs} | Rest0] when is_integer(BoundMs), BoundMs > 0, BoundMs =< 120000 ->
+                     bound ! {bound, BoundMs}, Rest0;
+                 _ -> Steps00
+             end,
+    {FrameMs, Steps1} = case Steps0 of
+                            [{frame_timeout, FMs} | Rest1] when is_integer(FMs), FMs > 0, FMs =< 60000 -> {FMs, Rest1};
                             _ -> {?RECV_MS, Steps0}
+                        end,
+    {AcceptMs, Steps} = case Steps1 of
+                            [{accept_timeout, Ms} | Rest] -> {Ms, Rest};
+                            _ -> {?RECV_MS, Steps1}
                         end,
     {ok, Listen} = gen_tcp:listen(0, [binary, {active, false}, {ip, {127, 0, 0, 1}}, {packet, raw}]),
     {ok, Port} = inet:port(Listen),
     io:format("PORT ~b~n", [Port]),
     {ok, S} = gen_tcp:accept(Listen, AcceptMs),
-    play(Steps, #{lit => L, sock => S, listen => Listen, serial => 0}).
+    play(Steps, #{lit => L, sock => S, listen => Listen, serial => 0, recv_ms => FrameMs}).
 
 play([], _) -> ok;
 play([Step | Rest], St) -> play(Rest, do(Step, St)).
@@ -308,11 +330,16 @@ do(accept, St = #{sock := S, listen := Listen}) ->
     gen_tcp:close(S),
     {ok, S2} = gen_tcp:accept(Listen, ?RECV_MS),
     St#{sock => S2};
-do({expect_silence, Ms}, St = #{sock := S}) ->
+do({expect_silence, Ms}, St = #{sock := S, lit := L}) ->
     case gen_tcp:recv(S, 0, Ms) of
         {error, timeout} -> St;
         {error, closed} -> St;
-        {ok, Frame} -> error({request_during_silence, byte_size(Frame)})
+        {ok, Frame} ->
+            {Cmd, Pairs, St2} = frame_message(Frame, St),
+            case Cmd =:= lit(L, 'PingCommand') of
+                true -> do({expect_silence, Ms}, answer_ping(Pairs, St2));
+                false -> error({request_during_silence, byte_size(Frame)})
+            end
     end;
 do(expect_closed, St = #{sock := S}) ->
     {error, closed} = gen_tcp:recv(S, 0, ?RECV_MS), St;
@@ -323,7 +350,7 @@ do(drain_until_closed, St = #{sock := S}) ->
         {error, closed} -> St
     end;
 do({expect, CmdRole, Expected}, St = #{lit := L}) ->
-    {Cmd, Pairs, St2} = recv_message(St),
+    {Cmd, Pairs, St2} = recv_request(St),
     Want = lit(L, CmdRole),
     Cmd =:= Want orelse error({command, Cmd, Want}),
     {<<>>, Serial} = lists:last(Pairs),
@@ -331,7 +358,7 @@ do({expect, CmdRole, Expected}, St = #{lit := L}) ->
     St2#{serial => Serial};
 do({request, CmdRole, Values}, St) -> do({expect_exact, CmdRole, request_pairs(CmdRole, Values)}, St);
 do({expect_exact, CmdRole, Expected}, St = #{lit := L}) ->
-    {Cmd, Pairs, St2} = recv_message(St),
+    {Cmd, Pairs, St2} = recv_request(St),
     Want = lit(L, CmdRole),
     Cmd =:= Want orelse error({command, Cmd, Want}),
     {<<>>, Serial} = lists:last(Pairs),
@@ -370,8 +397,21 @@ handshake(SendSeed, RecvSeed, Split, St = #{sock := S, lit := L}) ->
     ok = inet:setopts(S, [{packet, 2}]),
     St#{recv_key => build_key(L, SendSeed), send_key => build_key(L, RecvSeed)}.
 
+%% The client's heartbeat comes whenever its timer fires: a scenario step
+%% answers it and goes on to the next frame.
+recv_request(St = #{lit := L}) ->
+    {Cmd, Pairs, St2} = recv_message(St),
+    case Cmd =:= lit(L, 'PingCommand') of
+        true -> recv_request(answer_ping(Pairs, St2));
+        false -> {Cmd, Pairs, St2}
+    end.
+
+answer_ping(Pairs, St) ->
+    {<<>>, Serial} = lists:last(Pairs),
+    do({reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}, St#{serial => Serial}).
+
 recv_message(St = #{sock := S}) ->
-    {ok, Frame} = gen_tcp:recv(S, 0, ?RECV_MS),
+    {ok, Frame} = gen_tcp:recv(S, 0, maps:get(recv_ms, St, ?RECV_MS)),
     frame_message(Frame, St).
 
 frame_message(<<Flag, Body0/binary>>, St = #{lit := L, recv_key := Key}) ->

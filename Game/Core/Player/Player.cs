@@ -68,6 +68,10 @@ public class Player : RoleInfo
     public int[] vipTable;
     public int levelupClaimIndex;
 
+    // Set once the data behind the timed switch-4 feature and the activity
+    // centre have come; later touches open them without asking again.
+    public bool switchFourDataLoaded;
+    public bool activityDataLoaded;
     public int thirdCounter;
     // What the gain popups of the dungeon scenes have credited.
     public int gainTotal;

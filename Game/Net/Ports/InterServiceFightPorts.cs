@@ -206,6 +206,7 @@ public class InterServiceFightStatePort : InterServiceFightPort
             info.textList = list;
         }
         info.lastValue = TermToInt(e[7]);
+        info.refreshPending = false;
     }
 }
 
@@ -389,6 +390,7 @@ public class InterServiceFightPushPort : PortBase
         ErlTerm group = message.Get(ProtocolLiterals.IsfGroupPushKey) as ErlTerm;
         ErlTerm time = message.Get(ProtocolLiterals.IsfTimePushKey) as ErlTerm;
         ErlTerm display = message.Get(ProtocolLiterals.IsfDisplayPushKey) as ErlTerm;
+        if (group != null || time != null) InterServiceFightInfo.GetInstance().refreshPending = true;
         if (group != null) InterServiceFightReplies.ReadGroupC(ReplyTerms.Elements(group, "pushed group C"));
         else if (time != null) InterServiceFightReplies.ReadTime(ReplyTerms.Elements(time, "pushed fight time"));
         else if (display != null) ShowDisplay(ReplyTerms.Int(display, "fight display row"));

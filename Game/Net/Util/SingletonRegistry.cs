@@ -42,6 +42,13 @@ public class SingletonRegistry
         return GetOrCreate(typeof(T).Name) as T;
     }
 
+    // The object made under the name so far, or null; nothing is made.
+    public T Find<T>() where T : class
+    {
+        object o;
+        return table.TryGetValue(typeof(T).Name, out o) ? o as T : null;
+    }
+
     public void Register(string name, object o)
     {
         table[name] = o;

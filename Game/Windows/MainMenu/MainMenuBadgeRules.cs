@@ -114,6 +114,9 @@ public static class MainMenuBadgeRules
         return f < 0f ? 0f : f > 1f ? 1f : f;
     }
 
+    // A fill as a whole percentage, cut down.
+    public static string Percent(float fill) { return Text((int)(fill * 100f + 1e-4f)); }
+
     // The increase entry: below level 35 always shown, from there only with
     // something to improve; nothing at all before its tutorial step.
     public static bool IncreaseButtonShown(int level, int improvements)

@@ -50,6 +50,10 @@ public partial class MainMenuWindow
     public const string ArenaButton = "Arena";
     public const string LadderButton = "Ladder";
     public const string CardBookButton = "CardBook";
+    public const string CrossServerButton = "CrossServer";
+    public const string SwitchFourButton = "SwitchFour";
+    public const string ActivityCentreButton = "ActivityCentre";
+    public const string ImportantBulletinButton = "ImportantBulletin";
 
     public const int ReportTeamEdit = 29;
     public const int ReportStarSoul = 42;
@@ -61,6 +65,10 @@ public partial class MainMenuWindow
     public const int ReportChat = 56;
     public const int TeamEditGuideStep = 123002000;
     public const int StaminaProp = 71001;
+    public const int SwitchFourSubGuide = 100;
+    public const int ActivityListQuery = 0;
+    public const int ActivityInfoQuery = 1;
+    public const int SwitchFourQuery = 2;
 
     // A touch's row, by the touched object's name; the first match runs.
     public override void ButtonClicked(GameObject button)
@@ -120,6 +128,38 @@ public partial class MainMenuWindow
                 SwitchSubPanel(0);
                 MaskWindow.Unlock();
                 return;
+            case CrossServerButton:
+                if (InterServiceFightInfo.GetInstance().refreshPending)
+                    Ports.GetPort<InterServiceFightStatePort>().Access(OnFightStateReply);
+                else OnFightStateReply();
+                return;
+            case SwitchFourButton:
+                if (guide.GetShowCount(SwitchFourSubGuide) == 0)
+                {
+                    guide.IncrementShowCount(SwitchFourSubGuide);
+                    SetActive(switchFourNewMark, false);
+                }
+                if (Me.switchFourDataLoaded) windows.OpenWindow<TimedFeatureWindow>();
+                else
+                    Ports.GetPort<IndexedQueryPort>().Access(delegate
+                    {
+                        Me.switchFourDataLoaded = true;
+                        WindowManager.get_Instance().OpenWindow<TimedFeatureWindow>();
+                    }, SwitchFourQuery);
+                guide.NextGuideStepAndShow();
+                return;
+            case ActivityCentreButton:
+                if (Me.activityDataLoaded) OpenActivityCentre();
+                else
+                    Ports.GetPort<IndexedQueryPort>().Access(delegate
+                    {
+                        Ports.GetPort<IndexedQueryPort>().Access(delegate
+                        {
+                            Me.activityDataLoaded = true;
+                            OpenActivityCentre();
+                        }, ActivityInfoQuery);
+                    }, ActivityListQuery);
+                return;
             case LuckyDrawButton:
                 guide.NextGuideStep();
                 windows.OpenWindow<LuckyDrawListWindow>();
@@ -132,6 +172,9 @@ public partial class MainMenuWindow
                 if (HasBulletins())
                     windows.OpenWindowWithCallback<BulletinWindow>(delegate(BulletinWindow w) { MaskWindow.Unlock(); w.Init(); });
                 else MessageWindow.Show(WindowManager.Text(NoBulletinTextKey));
+                return;
+            case ImportantBulletinButton:
+                windows.OpenWindowWithCallback<ImportantBulletinWindow>(ShowImportantBulletin);
                 return;
             case HolidayButton:
                 windows.OpenWindowWithCallback<HolidayWindow>(delegate(HolidayWindow w) { w.Init(); });
@@ -165,7 +208,8 @@ public partial class MainMenuWindow
                     friendButtonAction();
                     return;
                 }
-                windows.OpenWindow<FriendsWindow>();
+                if (FriendsManager.GetInstance().IsLoaded()) OpenFriends();
+                else Ports.GetPort<FriendPort>().Access(OpenFriends);
                 return;
             case MoreButton:
                 ToggleMoreGroup();
@@ -248,6 +292,47 @@ public partial class MainMenuWindow
         if (MainMenuBadgeRules.ReportsAtLevel(Me.level)) GameController.ReportGameStepEx(step, true);
     }
 
+    // The first important bulletin; its close marks it read on the server
+    // and here, and refreshes the menu's bulletin entry.
+    public void ShowImportantBulletin(ImportantBulletinWindow w)
+    {
+        BulletinManager bulletins = BulletinManager.GetInstance();
+        if (!bulletins.HasImportantBulletins()) return;
+        Bulletin first = bulletins.importantBulletins[0];
+        w.Init(first);
+        bool sent = false;
+        w.onClosedCallbacks.Add(delegate
+        {
+            if (sent) return;
+            sent = true;
+            Ports.GetPort<BulletinReadPort>().Access(first.id, delegate
+            {
+                MainMenuWindow menu = WindowManager.get_Instance().mainMenuWindow;
+                if (menu != null && menu.IsLiveAndActive) menu.RefreshBulletinEntry();
+            });
+            bulletins.MarkRead(first.id);
+        });
+    }
+
+    private static void OpenFriends()
+    {
+        WindowManager.get_Instance().OpenWindowWithCallback<FriendsWindow>(delegate(FriendsWindow w) { w.ShowPage(0); });
+    }
+
+    private static void OpenActivityCentre()
+    {
+        WindowManager.get_Instance().OpenWindowWithCallback<ActivityCentreWindow>(delegate
+        {
+            GuideManager.GetInstance().NextGuideStepAndShow();
+        });
+    }
+
+    // The cross-server fight's state is in: its window opens.
+    private void OnFightStateReply()
+    {
+        WindowManager.get_Instance().OpenWindow<InterServiceFightWindow>();
+    }
+
     private void OnGuildInfo()
     {
         GuideManager.GetInstance().ShowGuide();
@@ -314,6 +399,7 @@ public partial class MainMenuWindow
         Player me = Me;
         if (me.IsCounterPending())
             ports.GetPort<SimpleNoticePort>().Access(me.ResetCounter, null);
+        ports.GetPort<StateQueryPort>().Access(0);
         ports.GetPort<FuBenInfoPort>().Access(delegate
         {
             ports.GetPort<FuBenInfoPort>().Access(delegate
@@ -329,10 +415,7 @@ public partial class MainMenuWindow
         PortRegistry ports = PortRegistry.get_Instance();
         if (inProgress)
         {
-            ports.GetPort<MissionListPort>().Access(delegate
-            {
-                windows.OpenWindow<MissionMainWindow>();
-            });
+            ReenterMission();
             return;
         }
         switch (returnTarget)
@@ -353,6 +436,49 @@ public partial class MainMenuWindow
                 ports.GetPort<FuBenInfoPort>().Access(delegate { windows.OpenWindow<MissionMainWindow>(); }, 3);
                 return;
         }
+    }
+
+    // A mission still in progress: its details, its chapter's dungeon data and
+    // the mission list, then a blank cover while its scene loads.
+    private static void ReenterMission()
+    {
+        PortRegistry ports = PortRegistry.get_Instance();
+        Mission mission = MissionManager.GetInstance().currentMission;
+        // No mission to go back to: the screen is not left locked.
+        if (mission == null)
+        {
+            MaskWindow.Unlock();
+            return;
+        }
+        ports.GetPort<MissionDetailPort>().Access(mission.sid);
+        ports.GetPort<FuBenInfoPort>().Access(delegate
+        {
+            ports.GetPort<MissionListPort>().Access(delegate
+            {
+                WindowManager.get_Instance().OpenWindowWithCallback<EmptyWindow>(delegate { EnterMissionScene(); });
+            });
+        }, mission.chapterKind);
+    }
+
+    // The one place the way back hands over to the mission's scene: the
+    // background goes once the scene is in, the mission window when it ends.
+    public static void EnterMissionScene()
+    {
+        SceneLoader loader = SceneLoader.Instance;
+        if (loader == null)
+        {
+            WindowManager.get_Instance().OpenWindow<MissionMainWindow>();
+            return;
+        }
+        loader.LoadScene(SceneLoader.MissionScene, HideBackground, delegate
+        {
+            WindowManager.get_Instance().OpenWindow<MissionMainWindow>();
+        });
+    }
+
+    public static void HideBackground()
+    {
+        BackGroundWindow.Hide(true);
     }
 
     // The first mission of the current chapter list, or none for an empty one.

@@ -54,6 +54,7 @@ public partial class MainMenuWindow : WindowBase
     public GameObject friendBadge;
     public UITextLabel taskCountLabel;
     public GameObject taskBadge;
+    public GameObject taskPendingMark;
     public UITextLabel levelTaskCountLabel;
     public GameObject levelTaskBadge;
     public UITextLabel vipGiftCountLabel;
@@ -65,6 +66,7 @@ public partial class MainMenuWindow : WindowBase
     public UITextLabel activityCountLabel;
     public GameObject activityBadge;
     public GameObject levelupRewardEntry;
+    public GameObject importantBulletinEntry;
     public int subGuideId;
 
     [NonSerialized] public List<Card> armyCards = new List<Card>();
@@ -74,6 +76,7 @@ public partial class MainMenuWindow : WindowBase
     [NonSerialized] public Timer arenaTimer;
     [NonSerialized] public bool guideHandled;
     [NonSerialized] public List<GuildRankInfo> guildInvitations;
+    [NonSerialized] public List<GuildApplicant> guildApplications;
     [NonSerialized] public bool moreGroupShown;
     // What the last refresh showed, by badge: the widgets' values as data.
     [NonSerialized] public readonly Dictionary<string, BadgeView> badges = new Dictionary<string, BadgeView>();
@@ -218,7 +221,7 @@ public partial class MainMenuWindow : WindowBase
             if (!controller.optionFlag) SetActive(controllerEntry, false);
         }
         FillArmyViews();
-        if (!TimedSwitchManager.GetInstance().IsOpenNow(4)) SetActive(switchFourEntry, false);
+        ShowSwitchFourEntry();
     }
 
     public void FillArmyViews()
@@ -293,7 +296,7 @@ public partial class MainMenuWindow : WindowBase
             RefreshMoreDot();
         });
         RefreshLevelUpRewardEntry();
-        SetActive(timeActivityEntry, Me.level >= 5);
+        RefreshTimeActivityEntry();
         MaskWindow.UnlockEx(true);
         WindowManager windows = WindowManager.get_Instance();
         if (windows.loadingWindow != null) windows.CloseLoadingWindow();
@@ -309,9 +312,11 @@ public partial class MainMenuWindow : WindowBase
         Guarded(RefreshPower);
         Guarded(RefreshHeroRoadBadge);
         Guarded(RefreshFriendBadge);
+        RefreshShopAndGrowthBadges();
         Guarded(RefreshTaskBadges);
         Guarded(RefreshVipGiftBadge);
         Guarded(RefreshArenaBadge);
+        Guarded(RefreshBulletinEntry);
     }
 
     // One refresh whose data are missing or broken is logged and leaves its
@@ -358,6 +363,7 @@ public partial class MainMenuWindow : WindowBase
         SetText(levelLabel, "level", MainMenuBadgeRules.Text(me.level));
         RefreshStamina();
         RefreshEnergy();
+        Guarded(RefreshExpBar);
         string vipSprite = MainMenuBadgeRules.VipSprite(me.vipLevel);
         texts["vip"] = vipSprite ?? "";
         if (vipLevelLabel != null)
@@ -416,6 +422,14 @@ public partial class MainMenuWindow : WindowBase
         Army first = ArmyManager.GetInstance().FirstArmy();
         int power = first == null ? 0 : first.GetCombatPowerWithSubstitutes(100);
         SetText(powerLabel, "power", MainMenuBadgeRules.Text(power));
+        // The icon sits at the label's right end while the player's level
+        // has a range in the level-range table.
+        if (powerIcon != null && powerLabel != null && LevelRangeSampleManager.GetInstance().HasRangeForPlayerLevel())
+        {
+            Vector3 at = powerIcon.transform.localPosition;
+            powerIcon.transform.localPosition = new Vector3(powerLabel.width - 20f, at.y, at.z);
+            powerIcon.SetActive(true);
+        }
     }
 
     public void RefreshChatBadge()
@@ -433,7 +447,11 @@ public partial class MainMenuWindow : WindowBase
         ApplyBadge("mail", MainMenuBadgeRules.Mail(MailManager.GetInstance().CountUnread(), temp), mailCountLabel, mailBadge);
     }
 
-    public void RefreshBulletinEntry() { }
+    // The important bulletin's entry shows while there is one.
+    public void RefreshBulletinEntry()
+    {
+        SetActive(importantBulletinEntry, BulletinManager.GetInstance().HasImportantBulletins());
+    }
 
     public void RefreshHeroRoadBadge()
     {
@@ -452,7 +470,10 @@ public partial class MainMenuWindow : WindowBase
         TaskManager tasks = TaskManager.GetInstance();
         int level = Me.level;
         List<Task> ofLevel = tasks.GetTypeZeroTasks(level);
-        ApplyBadge("task", MainMenuBadgeRules.DailyTasks(tasks.CountCompleteTypeZero(), ofLevel == null ? 0 : ofLevel.Count), taskCountLabel, taskBadge);
+        int met = tasks.CountCompleteTypeZero(), ofLevelCount = ofLevel == null ? 0 : ofLevel.Count;
+        ApplyBadge("task", MainMenuBadgeRules.DailyTasks(met, ofLevelCount), taskCountLabel, taskBadge);
+        // Shown while some task of the level is not met yet.
+        SetActive(taskPendingMark, ofLevelCount > met);
         ApplyBadge("levelTask", MainMenuBadgeRules.LevelTasks(LevelupClaimManager.GetInstance().CanClaimNext(), tasks.CountCompleteTypeOne()),
             levelTaskCountLabel, levelTaskBadge);
     }
@@ -497,7 +518,17 @@ public partial class MainMenuWindow : WindowBase
     public void RefreshGuildBadge()
     {
         Guild guild = GuildManager.GetInstance().guild;
-        if (guild != null) return;
+        if (guild != null)
+        {
+            if (!guild.IsManager()) return;
+            Ports.GetPort<GuildPendingListPort>().Access(delegate
+            {
+                guildApplications = GuildManager.GetInstance().applicants;
+                if (!IsLiveAndActive) return;
+                ApplyBadge("guild", MainMenuBadgeRules.Marked(guildApplications != null && guildApplications.Count > 0), guildBadgeLabel, null);
+            });
+            return;
+        }
         Ports.GetPort<GuildInvitationListPort>().Access(delegate
         {
             guildInvitations = GuildManager.GetInstance().invitations;
@@ -619,10 +650,7 @@ public partial class MainMenuWindow : WindowBase
         if (!NoticeManager.requested) controller.lastServerDay = day;
         if (day == controller.lastServerDay) return;
         controller.lastServerDay = day;
-        Ports.GetPort<FuBenInfoPort>().Access(delegate
-        {
-            Ports.GetPort<FuBenInfoPort>().Access(delegate { if (IsLiveAndActive) RefreshTaskBadges(); }, 501);
-        }, 1);
+        StartDailyRefreshes();
     }
 
     public void FinishSubGuideStep()

@@ -18,7 +18,6 @@ public class LevelupRewardWindow : WindowBase
     public const string PictureName = "Textures/levelup_back";
     public const string Separator = "/";
     public const int ExpTableKind = 1;
-    public const string MenuCurrencyRefresh = "RefreshCurrency";
     public const float HeroRoadDelay = 1.5f;
     public const float RepositionDelay = 0.1f;
 
@@ -200,7 +199,7 @@ public class LevelupRewardWindow : WindowBase
         if (delays.Count > 0 && host != null) host.StartCoroutine(PostHeroRoadLines(delays.Count));
         // The menu below shows the money and gems the entry paid.
         MainMenuWindow main = previousWindow as MainMenuWindow;
-        if (main != null && main.HasObject) main.SendMessage(MenuCurrencyRefresh, SendMessageOptions.DontRequireReceiver);
+        if (main != null && !main.isDestroyed) main.RefreshCurrency();
     }
 
     public void OnRefreshReply()

@@ -188,4 +188,29 @@ public class LuckyDrawTests
         LuckyDrawManager.ApplyNoticeWindow(s, new Notice(5));
         Assert.AreEqual(new[] { 0, 0 }, new[] { s.StartTime, s.EndTime }, "another notice class leaves the times");
     }
+
+    // The menu's draw badge counts single pulls the player can pay for: the
+    // two plain draws always, a ticket draw only while its ticket is held;
+    // a draw of no cost counts none.
+    [Test]
+    public void PayableSinglePullsCountTicketDrawsOnlyWithTheirTicket()
+    {
+        ConfigFixture.Write(PropSampleManager.TableName, Rows.Make(LuckyDrawManager.TicketDrawProp1, 12, F(1, "T")));
+        ConfigFixture.Write(LuckyDrawSampleManager.TableName, string.Join("\n", new[]
+        {
+            DrawRow(LuckyDrawManager.PlainDrawSid, "1*1*1*0*1*100"),
+            DrawRow(LuckyDrawManager.SecondDrawSid, "1*1*2*0*1*0"),
+            DrawRow(LuckyDrawManager.TicketDrawSid1, "1*1*3*" + LuckyDrawManager.TicketDrawProp1 + "*1*1"),
+        }));
+        LuckyDrawManager draws = LuckyDrawManager.GetInstance();
+        draws.ParseDrawStates(A());
+        Player p = PlayerManager.GetInstance().player;
+        p.currency1 = 250;
+        p.currency2 = 1000000;
+        Assert.AreEqual(2, draws.CountPayableSinglePulls(), "250 gold pays two pulls of 100; the free-cost draw none");
+        StorageManager.GetInstance().props.Hold(new Prop(LuckyDrawManager.TicketDrawProp1, 3));
+        Assert.AreEqual(5, draws.CountPayableSinglePulls(), "three tickets add three pulls");
+        p.currency1 = 99;
+        Assert.AreEqual(3, draws.CountPayableSinglePulls());
+    }
 }

@@ -123,7 +123,6 @@ public class MainMenuWindowTests
         yield return new TestCaseData(MainMenuWindow.StarSoulButton, typeof(StarSoulWindow), none, "").SetName("StarSoulOpensStarSouls");
         yield return new TestCaseData(MainMenuWindow.ChatButton, typeof(ChatWindow), none, "").SetName("ChatOpensTheChat");
         yield return new TestCaseData(MainMenuWindow.ShareButton, typeof(FriendsShareWindow), none, "").SetName("ShareOpensSharing");
-        yield return new TestCaseData(MainMenuWindow.FriendsButton, typeof(FriendsWindow), none, "").SetName("FriendsOpenTheFriends");
         yield return new TestCaseData(MainMenuWindow.HonourButton, typeof(HonorWindow), none, "").SetName("HonourOpensHonour");
         yield return new TestCaseData(MainMenuWindow.ArenaButton, typeof(PvpCupWindow), none, "").SetName("ArenaOpensTheCup");
         yield return new TestCaseData(MainMenuWindow.LadderButton, typeof(LadderWindow), none, "").SetName("LadderOpensTheLadder");
@@ -209,6 +208,7 @@ public class MainMenuWindowTests
             "{reply, [{'CommonReplyKey', \"3\"}]}.\n" +
             "{expect_exact, 'SimpleNoticeCommand', []}.\n" +
             "{reply, [{'CommonReplyKey', 4}]}.\n" +
+            "{expect_exact, 'StateQueryCommand', [{'ValueKey', 0}]}.\n" +
             "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
             "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
             "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
@@ -243,6 +243,200 @@ public class MainMenuWindowTests
             Assert.AreEqual(new object[] { true, 1 }, new object[] { again != m && again == Menu(), again.runBegins });
             net.PumpUntil(delegate { return false; }, 400);
             Assert.IsFalse(TestWorld.Mask.locked);
+        });
+    }
+
+    private static T Made<T>() where T : WindowBase
+    {
+        List<WindowBase> made = TestWorld.Loader.made;
+        return made.Count == 0 ? null : made[made.Count - 1] as T;
+    }
+
+    // The entries that ask the server before their window: each asks the
+    // first time only, and its window opens after the reply.
+    [Test]
+    public void EntriesThatAskFirstAskOnceThenOpenAtOnce()
+    {
+        string steps = FirstBeginRequests +
+            "{expect_exact, 'IsfStateCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {9, {1, 3, 4, 5, 6, 2}, {}, 4, \"unread\", {}, {}, 77}}]}.\n" +
+            "{request, 'IndexedQueryCommand', [\"activity_list\"]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
+            "{request, 'IndexedQueryCommand', [\"activity_info\"]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
+            "{request, 'IndexedQueryCommand', [\"switch_four\"]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
+            "{request, 'FriendOverviewCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {50, {}, 2, 3, 4, 5, 6}}]}.\n" +
+            "{expect_silence, 300}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            Fixture();
+            InterServiceFightInfo.Reset();
+            MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "the begin routine's requests");
+            string[] rows = { MainMenuWindow.CrossServerButton, MainMenuWindow.ActivityCentreButton, MainMenuWindow.SwitchFourButton, MainMenuWindow.FriendsButton };
+            Type[] windows = { typeof(InterServiceFightWindow), typeof(ActivityCentreWindow), typeof(TimedFeatureWindow), typeof(FriendsWindow) };
+            for (int i = 0; i < rows.Length; i++)
+            {
+                int before = TestWorld.Loader.made.Count;
+                m.ButtonClicked(rows[i]);
+                Assert.AreEqual(before, TestWorld.Loader.made.Count, rows[i] + " waits for its reply");
+                Assert.IsTrue(net.PumpUntil(delegate { return TestWorld.Loader.made.Count > before; }), rows[i] + " opens after its reply");
+                Assert.AreEqual(windows[i], Made<WindowBase>().GetType());
+                // A second touch opens the window without a request.
+                m.ButtonClicked(rows[i]);
+                Assert.AreEqual(new object[] { before + 2, windows[i] }, new object[] { TestWorld.Loader.made.Count, Made<WindowBase>().GetType() }, rows[i] + " again");
+            }
+            Assert.AreEqual(0, Made<FriendsWindow>().page, "the friends open on their first page");
+            Assert.AreEqual(1, GuideManager.GetInstance().GetShowCount(MainMenuWindow.SwitchFourSubGuide), "only the first switch-4 touch counts");
+            net.PumpUntil(delegate { return false; }, 400);
+        });
+    }
+
+    // A new server day while the menu shows: the daily requests once, in
+    // order; a second tick the same day sends nothing.
+    [Test]
+    public void ANewServerDaySendsTheDailyRequestsOnce()
+    {
+        string steps = FirstBeginRequests +
+            "{expect_exact, 'TaskListCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', []}]}.\n" +
+            "{expect_exact, 'LuckyDrawListCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {}}]}.\n" +
+            "{expect_exact, 'BeastEvolveStateCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {1, 2}}]}.\n" +
+            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 1}]}.\n" +
+            "{reply, [{'KindKey', 1}, {'EntryListKey', []}]}.\n" +
+            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
+            "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
+            "{expect_exact, 'TimeActivityListCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {\"0\", {0, []}}}]}.\n" +
+            "{expect_silence, 300}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            Fixture();
+            GameController controller = new GameController();
+            GameController.instance = controller;
+            MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "the begin routine's requests");
+            // The dungeon data the login held are asked again.
+            FuBenManager.GetInstance().SetActivityChapter(new int[0], 0, 0, 0);
+            controller.lastServerDay = GameUtil.GetServerDay() - 1;
+            m.DayCheckTick();
+            Assert.AreEqual(GameUtil.GetServerDay(), controller.lastServerDay);
+            Assert.IsTrue(net.PumpUntil(delegate { return BeastEvolveManager.GetInstance().evolveValueB == 2; }), "the hallows state");
+            m.DayCheckTick();
+            net.PumpUntil(delegate { return false; }, 600);
+        });
+    }
+
+    // A mission still in progress on the way back: its details and the
+    // mission list, then the blank cover while its scene loads, and the
+    // mission window once it is in.
+    [Test]
+    public void AMissionInProgressIsEnteredAgainThroughItsScene()
+    {
+        string steps = FirstBeginRequests +
+            "{expect_exact, 'SimpleNoticeCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', 4}]}.\n" +
+            "{expect_exact, 'StateQueryCommand', [{'ValueKey', 0}]}.\n" +
+            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 501}]}.\n" +
+            "{reply, [{'KindKey', 501}, {'EntryListKey', []}, {'UsedKey', 0}, {'ExtraKey', 0}, {'BoughtKey', 0}]}.\n" +
+            "{expect_exact, 'FuBenInfoCommand', [{'KindKey', 502}]}.\n" +
+            "{reply, [{'KindKey', 502}, {'EntryListKey', []}, {'UsedKey', 0}]}.\n" +
+            "{expect_exact, 'MissionInfoCommand', []}.\n" +
+            "{reply, [{'MissionIdKey', 41001}, {'CountListKey', 2}]}.\n" +
+            "{request, 'MissionDetailCommand', [41001]}.\n" +
+            "{reply, [{'CommonReplyKey', []}]}.\n" +
+            "{expect_exact, 'MissionListCommand', []}.\n" +
+            "{reply, [{'MissionKey', 41001}]}.\n" +
+            "{expect_silence, 300}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            Fixture();
+            RecordingSceneLoader.Install();
+            MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "the begin routine's requests");
+            m.ButtonClicked(MainMenuWindow.HomeButton);
+            Assert.IsTrue(net.PumpUntil(delegate { return Made<MissionMainWindow>() != null; }), "the mission window after the scene");
+            List<WindowBase> made = TestWorld.Loader.made;
+            Assert.AreEqual(new[] { typeof(EmptyWindow), typeof(LoadingWindow), typeof(MissionMainWindow) },
+                made.GetRange(made.Count - 3, 3).ConvertAll(w => w.GetType()).ToArray(), "the cover, the scene's loading, the mission window");
+            Assert.AreEqual(SceneLoader.MissionScene, RecordingSceneLoader.lastScene);
+            net.PumpUntil(delegate { return false; }, 400);
+        });
+    }
+
+    [TestCase(256, 200, 200, TestName = "ATextOfTheFittedHeightKeepsThePrefabsPanel")]
+    [TestCase(300, 200, 310, TestName = "ATallerTextSetsThePanelToItAndTheMargin")]
+    [TestCase(600, 200, 510, TestName = "ThePanelStopsAtItsCap")]
+    [TestCase(100, 520, 510, TestName = "APrefabPanelAboveTheCapIsCutToIt")]
+    public void TheImportantBulletinsPanelFollowsItsText(int textHeight, int panelHeight, int expected)
+    {
+        Assert.AreEqual(expected, ImportantBulletinWindow.FittedPanelHeight(textHeight, panelHeight));
+    }
+
+    // The important bulletin's entry shows the first one; its close marks
+    // it read on the server and here. With none the window has nothing.
+    [Test]
+    public void TheImportantBulletinIsMarkedReadWhenItsWindowCloses()
+    {
+        // Each close brings a new menu that asks its badges again.
+        string steps = FirstBeginRequests + BeginRequests +
+            "{request, 'BulletinReadCommand', [7]}.\n" +
+            "{reply, [{'CommonReplyKey', {'$atom', 'SuccessStatus'}}]}.\n" +
+            BeginRequests +
+            "{expect_silence, 300}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            Fixture();
+            MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "the begin routine's requests");
+            m.ButtonClicked(MainMenuWindow.ImportantBulletinButton);
+            Assert.IsNull(Made<ImportantBulletinWindow>().bulletin, "no bulletin, nothing set up");
+            Made<ImportantBulletinWindow>().CloseWindow();
+
+            Bulletin first = new Bulletin(7, "Maintenance", "Tonight.");
+            BulletinManager.GetInstance().importantBulletins = new List<Bulletin> { first, new Bulletin(8, "b", "c") };
+            m.ButtonClicked(MainMenuWindow.ImportantBulletinButton);
+            ImportantBulletinWindow w = Made<ImportantBulletinWindow>();
+            Assert.AreSame(first, w.bulletin);
+            w.CloseWindow();
+            Assert.IsFalse(first.unread, "read at once");
+            Assert.IsTrue(BulletinManager.GetInstance().importantBulletins[1].unread);
+            net.PumpUntil(delegate { return false; }, 400);
+        });
+    }
+
+    // The guild badge asks for the applications with a managing job and for
+    // nothing as a plain member.
+    [Test]
+    public void OnlyAGuildsManagersAskForItsApplications()
+    {
+        string steps =
+            "{expect_exact, 'GrowUpInfoCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', [{'$lit', 'GrowUpInfoKind3'}, \"0\", [], 72]}]}.\n" +
+            "{expect_exact, 'GuildPendingListCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', []}]}.\n" +
+            "{expect_exact, 'InviteCodeCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {\"CODE9\", {}, 0}}]}.\n" +
+            "{expect_exact, 'InviteCodeCommand', []}.\n" +
+            "{reply, [{'CommonReplyKey', {\"CODE8\", {}, 0}}]}.\n" +
+            "{expect_silence, 300}.\n";
+        PortSession.Run(steps, delegate(NetHarness net)
+        {
+            Fixture();
+            Guild guild = new Guild();
+            guild.position = 2;
+            GuildManager.GetInstance().guild = guild;
+            MainMenuWindow m = TestWorld.Open<MainMenuWindow>();
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE9"; }), "the vice leader's begin requests");
+            Assert.AreEqual("hidden \"\"", m.badges["guild"].ToString(), "no application waits");
+            guild.position = 3;
+            m.RunBegin();
+            Assert.IsTrue(net.PumpUntil(delegate { return InviteCodeManager.GetInstance().ownCode == "CODE8"; }), "the member's begin requests");
+            net.PumpUntil(delegate { return false; }, 400);
         });
     }
 }

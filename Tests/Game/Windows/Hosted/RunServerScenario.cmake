@@ -1,24 +1,28 @@
-# Runs the player headless on the game's content with the mail scenario
-# driver beside the controller, against the loopback game server; the
-# driver's summary and the server's verdict decide.
+# Runs the player headless on the game's content with a scenario driver
+# beside the controller, against the loopback game server playing a
+# scenario; the driver's summary and the server's verdict decide.
 #   cmake -DPLAYER=<player> -DDATABUILD=<databuild> -DBUNDLE=<bundle> -DCONTENT=<Content>
 #         -DART=<art folder> -DWORK=<scratch> -DDRIVER=<driver dll> -DSOURCE=<source dir>
-#         -P RunMailScenario.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/../BuildDriverBundle.cmake)
-build_driver_bundle(mail)
+#         -DSCENARIO=<scenario file> -DTAG=<log tag> [-DFRAMES=<frames>] -P RunServerScenario.cmake
+# The driver's lines start with "<tag> scenario: ".
+if(NOT FRAMES)
+  set(FRAMES 3000)
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/BuildDriverBundle.cmake)
+build_driver_bundle(${TAG})
 
 # The server prints its port first and its verdict last.
-set(server_out ${WORK}/mail-server.txt)
+set(server_out ${WORK}/${TAG}-server.txt)
 file(REMOVE ${server_out})
 execute_process(
   COMMAND sh -c "escript '${SOURCE}/Tools/GameServer/game_server.escript' '${SOURCE}/Game/Net/ProtocolLiterals.cs' \
-'${SOURCE}/Tests/Game/Windows/Hosted/Mail/mail.scenario' > '${server_out}' 2>&1 & \
+'${SCENARIO}' > '${server_out}' 2>&1 & \
 for i in $(seq 1 100); do grep -q PORT '${server_out}' 2>/dev/null && break; sleep 0.1; done; \
 NUVRA_GAME_SERVER_PORT=$(sed -n 's/^PORT //p' '${server_out}') '${PLAYER}' --bundle '${bundle}' --home '${home}' \
---headless --frames 3000; status=$?; wait; exit $status"
-  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 150)
+--headless --frames ${FRAMES}; status=$?; wait; exit $status"
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 200)
 set(log "${output}${errors}")
-string(REGEX MATCHALL "mail scenario: [^\n]*" lines "${log}")
+string(REGEX MATCHALL "${TAG} scenario: [^\n]*" lines "${log}")
 string(REPLACE ";" "\n" lines "${lines}")
 message("${lines}")
 file(READ ${server_out} verdict)
@@ -26,8 +30,8 @@ message("server: ${verdict}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the player ended with status ${status}:\n${log}")
 endif()
-if(NOT log MATCHES "mail scenario: [0-9]+ checks, 0 failed")
-  message(FATAL_ERROR "the mail scenario failed or did not finish:\n${log}")
+if(NOT log MATCHES "${TAG} scenario: [0-9]+ checks, 0 failed")
+  message(FATAL_ERROR "the ${TAG} scenario failed or did not finish:\n${log}")
 endif()
 if(NOT verdict MATCHES "OK")
   message(FATAL_ERROR "the game server refused the scenario: ${verdict}")

@@ -1,0 +1,116 @@
+// The main menu's shop and growth badges, its experience bar, the new mark of
+// the switch-4 entry and the requests of a new server day.
+using System;
+using NuvraEngine;
+
+public partial class MainMenuWindow
+{
+    public const int IncreaseGuideStep = 50001000;
+    public const int ShopDotGuideStep = 106003000;
+
+    public UITextLabel luckyDrawMarkLabel;
+    public GameObject luckyDrawBadge;
+    public GameObject strengthBadge;
+    public GameObject increaseButton;
+    public UITextLabel increaseCountLabel;
+    public GameObject increaseBadge;
+    public UITextLabel exchangeCountLabel;
+    public GameObject exchangeBadge;
+
+    // The badges of the shop and growth entries, in the order of a refresh.
+    private void RefreshShopAndGrowthBadges()
+    {
+        Guarded(RefreshLuckyDrawBadge);
+        Guarded(RefreshStrengthBadge);
+        Guarded(RefreshExchangeBadge);
+        Guarded(RefreshIncreaseBadge);
+    }
+
+    public void RefreshLuckyDrawBadge()
+    {
+        BadgeView view = MainMenuBadgeRules.Marked(LuckyDrawManager.GetInstance().CountPayableSinglePulls() >= 1);
+        if (view.shown) SetActive(shopGroupDot, true);
+        ApplyBadge("luckyDraw", view, luckyDrawMarkLabel, luckyDrawBadge);
+    }
+
+    public void RefreshStrengthBadge()
+    {
+        bool on = IncreaseManager.GetInstance().CountSuggestions() > 0;
+        badges["strength"] = MainMenuBadgeRules.Marked(on);
+        SetActive(strengthBadge, on);
+    }
+
+    public void RefreshExchangeBadge()
+    {
+        ExchangeManager exchanges = ExchangeManager.GetInstance();
+        long n = exchanges.CountAvailable(0) + exchanges.CountAvailable(1) + exchanges.CountAvailable(2);
+        if (TimedSwitchManager.GetInstance().IsOpenNow(4) && SwitchFourIsNew()) n++;
+        BadgeView view = MainMenuBadgeRules.Count(n > int.MaxValue ? int.MaxValue : (int)n);
+        if (view.shown && GuideManager.GetInstance().IsAtOrAfterStep(ShopDotGuideStep)) SetActive(shopGroupDot, true);
+        ApplyBadge("exchange", view, exchangeCountLabel, exchangeBadge);
+    }
+
+    // Nothing before its tutorial step; below level 35 the entry always
+    // shows, from there only with something to improve.
+    public void RefreshIncreaseBadge()
+    {
+        if (GuideManager.GetInstance().IsBeforeStep(IncreaseGuideStep)) return;
+        int n = IncreaseManager.GetInstance().CountSuggestions();
+        ApplyBadge("increase", MainMenuBadgeRules.Count(n), increaseCountLabel, increaseBadge);
+        SetActive(increaseButton, MainMenuBadgeRules.IncreaseButtonShown(Me.level, n));
+    }
+
+    public void RefreshExpBar()
+    {
+        Player me = Me;
+        LevelExpSampleManager levels = LevelExpSampleManager.GetInstance();
+        float fill = MainMenuBadgeRules.Fill(levels.GetExpIntoLevel(Player.PlayerCurve, me.exp), levels.GetLevelExpSpan(Player.PlayerCurve, me.exp));
+        texts["exp"] = MainMenuBadgeRules.Percent(fill);
+        if (expBar != null) expBar.value = fill;
+    }
+
+    private bool SwitchFourIsNew()
+    {
+        return GuideManager.GetInstance().GetShowCount(SwitchFourSubGuide) == 0;
+    }
+
+    // The switch-4 entry while its switch is open: its new mark until the
+    // entry is first touched. A closed switch hides the entry.
+    private void ShowSwitchFourEntry()
+    {
+        if (!TimedSwitchManager.GetInstance().IsOpenNow(4))
+        {
+            SetActive(switchFourEntry, false);
+            return;
+        }
+        SetActive(switchFourNewMark, SwitchFourIsNew());
+    }
+
+    // A new server day: the three daily data requests, each refreshing its
+    // window when that is open; then the dungeon data again and the time
+    // activities.
+    private void StartDailyRefreshes()
+    {
+        Ports.GetPort<TaskListPort>().Access(delegate { if (IsLiveAndActive) RefreshTaskBadges(); });
+        Ports.GetPort<LuckyDrawListPort>().Access(delegate { RefreshIfOpen(WindowManager.get_Instance().FindWindow<LuckyDrawListWindow>()); });
+        Ports.GetPort<BeastEvolveStatePort>().Access(delegate { RefreshIfOpen(WindowManager.get_Instance().FindWindow<IntensifyHallowsWindow>()); });
+        FuBenManager.GetInstance().ClearCompletedLists();
+        Ports.GetPort<FuBenInfoPort>().Access(delegate
+        {
+            Ports.GetPort<FuBenInfoPort>().Access(delegate
+            {
+                Ports.GetPort<TimeActivityListPort>().Access(delegate { if (IsLiveAndActive) RefreshTimeActivityEntry(); });
+            }, FuBenManager.ActivityKind);
+        }, FuBenManager.MainKind);
+    }
+
+    private static void RefreshIfOpen(WindowBase w)
+    {
+        if (w != null && !w.isDestroyed && w.IsOpen) w.Refresh();
+    }
+
+    public void RefreshTimeActivityEntry()
+    {
+        SetActive(timeActivityEntry, Me.level >= 5);
+    }
+}

@@ -1,0 +1,204 @@
+// Works the main menu's entries in the running game on its own prefab,
+// against the loopback game server whose port the run names: it logs in,
+// opens the menu for a fixed player and taps the stamina, cross-server,
+// activity-centre, friends, important-bulletin and home entries in turn, and
+// drives the switch-4 entry that its closed switch hides. After each it
+// checks that the window came (the server's scenario checks the requests)
+// and closes it; each close brings a new menu that asks its badges again. It
+// logs one line per check and a summary.
+using System;
+using System.Collections;
+using NuvraEngine;
+
+public class MainMenuScenarioDriver : MonoBehaviour
+{
+    // How long a step may take on a loaded machine.
+    private const float Patience = 15f;
+    private int failures;
+    private int checks;
+
+    void Awake() { DontDestroyOnLoad(gameObject); }
+
+    void Start() { StartCoroutine(Run()); }
+
+    private void Check(bool ok, string what)
+    {
+        checks++;
+        if (!ok) failures++;
+        Debug.Log("menu scenario: " + (ok ? "ok " : "FAILED ") + what);
+    }
+
+    private static bool Free() { return MaskWindow.instance != null && !MaskWindow.instance.IsLocked; }
+
+    // The player's coroutines do not run nested routines: each step is
+    // walked in place.
+    private static IEnumerable Until(Func<bool> done, float seconds)
+    {
+        for (float t0 = Time.time; Time.time - t0 < seconds && !done(); ) yield return null;
+    }
+
+    private static WindowManager Windows { get { return WindowManager.get_Instance(); } }
+
+    // The live menu once it has begun, other than the one given.
+    private static MainMenuWindow NewMenu(MainMenuWindow old)
+    {
+        MainMenuWindow m = Windows.mainMenuWindow;
+        return m != null && m != old && m.IsOpen && m.runBegins > 0 ? m : null;
+    }
+
+    private static GameObject Entry(MainMenuWindow menu, string path)
+    {
+        Transform t = menu.transform.Find(path);
+        return t == null ? null : t.gameObject;
+    }
+
+    private IEnumerator Run()
+    {
+        foreach (object step in Until(() => Windows != null, 15f)) yield return step;
+        foreach (object step in Until(() => Windows.FindWindow<GameLoginWindow>() != null && Windows.FindWindow<GameLoginWindow>().IsOpen, 15f)) yield return step;
+        foreach (object step in Until(() => ConnectManager.get_Instance().Pool != null, 15f)) yield return step;
+        int port = int.Parse(Environment.GetEnvironmentVariable("NUVRA_GAME_SERVER_PORT"));
+        ServerInfoManager.GetInstance().currentServer = new Json_ServerInfo("1", "127.0.0.1", port, "loopback");
+        bool ready = false, logged = false;
+        ConnectManager.get_Instance().Open("127.0.0.1", port, delegate { ready = true; });
+        foreach (object step in Until(() => ready, 10f)) yield return step;
+        PortRegistry.get_Instance().GetPort<LoginPort>().Access("1", "1", "tester", delegate { logged = true; });
+        foreach (object step in Until(() => logged, 10f)) yield return step;
+        Check(logged, "logged in to the loopback server");
+
+        // The start-up data of a player past the tutorial: level 6, VIP 3,
+        // stamina 30 of 60, no guild.
+        GuideManager.GetInstance().stepIndex = int.MaxValue;
+        Player p = PlayerManager.GetInstance().player;
+        p.name = "Ayla";
+        p.level = 6;
+        p.vipLevel = 3;
+        p.stamina = 30;
+        p.staminaMax = 60;
+        NoticeManager.requested = true;
+        Windows.OpenMainWindow();
+        MainMenuWindow menu = null;
+        foreach (object step in Until(() => (menu = NewMenu(null)) != null && Free(), 10f)) yield return step;
+        Check(menu != null, "the main menu opened and began");
+        if (menu == null) { Finish(); yield break; }
+        // Its begin requests are answered before the first touch.
+        foreach (object step in Until(() => InviteCodeManager.GetInstance().ownCode == "CODE9", Patience)) yield return step;
+        Check(InviteCodeManager.GetInstance().ownCode == "CODE9", "the menu's begin requests were answered");
+        Check(menu.Shown("stamina") == p.GetStamina() + "/60", "the header shows the stamina: " + menu.Shown("stamina"));
+        // The server hears nothing more until the first touch.
+        foreach (object step in Until(() => false, 0.5f)) yield return step;
+
+        // Stamina: the team state, then the box over the menu.
+        Tap(Entry(menu, "Content/Panels/Default/Stamina"));
+        foreach (object step in Until(() => Windows.FindPopup<TiliMessageWindow>() != null && Windows.FindPopup<TiliMessageWindow>().IsOpen, Patience)) yield return step;
+        TiliMessageWindow box = Windows.FindPopup<TiliMessageWindow>();
+        Check(box != null && box.amount == 60 - p.GetStamina(), "the stamina entry asked the team state and shows what is missing: "
+            + (box == null ? "no box" : box.amount.ToString()));
+        if (box != null) box.ButtonClicked(TitledWindow.CloseButton);
+        foreach (object step in Until(() => Windows.FindPopup<TiliMessageWindow>() == null && Free(), Patience)) yield return step;
+        Check(Free() && !menu.isDestroyed, "the box closed over the same menu, the lock free");
+
+        // Cross-server: its state first, then its window.
+        InterServiceFightInfo.GetInstance().refreshPending = true;
+        foreach (object step in TapAndClose(menu, "Content/Panels/Group3/CrossServer", () => Windows.FindWindow<InterServiceFightWindow>(), "cross-server fight",
+            m => menu = m)) yield return step;
+        Check(!InterServiceFightInfo.GetInstance().refreshPending && InterServiceFightInfo.GetInstance().headValue == 9, "the fight state was read");
+
+        // The activity centre asks its two queries once; the second touch opens it at once.
+        foreach (object step in TapAndClose(menu, "Content/Panels/Group3/ActivityCentre", () => Windows.FindWindow<ActivityCentreWindow>(), "activity centre",
+            m => menu = m)) yield return step;
+        Check(p.activityDataLoaded, "the activity data are marked loaded");
+        foreach (object step in TapAndClose(menu, "Content/Panels/Group3/ActivityCentre", () => Windows.FindWindow<ActivityCentreWindow>(), "activity centre again",
+            m => menu = m)) yield return step;
+
+        // The switch-4 entry: hidden while its switch is closed, so its row is
+        // driven the way the entry's button hands it on.
+        GameObject four = Entry(menu, "Content/Panels/Group3/SwitchFour");
+        Check(four != null && !four.activeSelf, "the switch-4 entry is hidden while its switch is closed");
+        bool wasNew = GuideManager.GetInstance().GetShowCount(MainMenuWindow.SwitchFourSubGuide) == 0;
+        MaskWindow.Lock();
+        menu.ButtonClicked(four);
+        foreach (object step in Until(() => Windows.FindWindow<TimedFeatureWindow>() != null && Windows.FindWindow<TimedFeatureWindow>().IsOpen && Free(), Patience)) yield return step;
+        TimedFeatureWindow feature = Windows.FindWindow<TimedFeatureWindow>();
+        Check(feature != null && p.switchFourDataLoaded, "the switch-4 query came back and its window opened");
+        Check(wasNew && GuideManager.GetInstance().GetShowCount(MainMenuWindow.SwitchFourSubGuide) == 1, "the first touch counted the feature as seen");
+        if (feature != null) feature.ButtonClicked(TitledWindow.CloseButton);
+        MainMenuWindow old = menu;
+        foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
+        Check(menu != null, "a new menu after the switch-4 window");
+        if (menu == null) { Finish(); yield break; }
+
+        // Friends: the friend list first, then the window on its first page.
+        foreach (object step in TapAndClose(menu, "Content/Panels/Default/More/Friends", () => Windows.FindWindow<FriendsWindow>(), "friends",
+            m => menu = m)) yield return step;
+        Check(FriendsManager.GetInstance().IsLoaded(), "the friend list came");
+
+        // The important bulletin: nothing in this run brings one, so the
+        // driver hands the board one; its entry then shows, its window shows
+        // it and its close sends the read mark.
+        BulletinManager.GetInstance().importantBulletins = new System.Collections.Generic.List<Bulletin> { new Bulletin(7, "Maintenance", "Tonight from ten.") };
+        menu.RefreshBulletinEntry();
+        GameObject bulletinEntry = Entry(menu, "Content/Panels/Group1/ImportantBulletin");
+        Check(bulletinEntry != null && bulletinEntry.activeSelf, "the important bulletin's entry shows");
+        Tap(bulletinEntry);
+        foreach (object step in Until(() => Windows.FindWindow<ImportantBulletinWindow>() != null && Windows.FindWindow<ImportantBulletinWindow>().IsOpen && Free(), Patience)) yield return step;
+        ImportantBulletinWindow board = Windows.FindWindow<ImportantBulletinWindow>();
+        Check(board != null && board.titleLabel.text == "Maintenance" && board.textLabel.text == "Tonight from ten.", "the bulletin's window shows it");
+        if (board != null)
+        {
+            Transform close = board.transform.Find("Content/Close");
+            if (close != null) close.gameObject.SendMessage(UICamera.ClickEvent);
+        }
+        old = menu;
+        foreach (object step in Until(() => (menu = NewMenu(old)) != null && Free(), Patience)) yield return step;
+        Check(menu != null && !BulletinManager.GetInstance().importantBulletins[0].unread, "its close button marked it read and a new menu began");
+        if (menu == null) { Finish(); yield break; }
+
+        // Home: the state query, the dungeon data and the mission info, then
+        // the return window.
+        foreach (object step in TapAndClose(menu, "Content/Bar/Home", () => Windows.FindWindow<MissionMainWindow>(), "the way back", m => menu = m)) yield return step;
+        // The last menu's requests are answered before the connection closes.
+        foreach (object step in Until(() => false, 1f)) yield return step;
+        Check(Free(), "the lock is free at the end");
+        Finish();
+    }
+
+    private void Tap(GameObject entry)
+    {
+        Check(entry != null, "the entry is in the prefab: " + (entry == null ? "missing" : entry.name));
+        if (entry != null) entry.SendMessage(UICamera.ClickEvent);
+    }
+
+    // Taps an entry, waits for its window, closes it and waits for the new
+    // menu that follows.
+    private IEnumerable TapAndClose(MainMenuWindow menu, string path, Func<WindowBase> find, string what, Action<MainMenuWindow> next)
+    {
+        Tap(Entry(menu, path));
+        foreach (object step in Until(() => find() != null && find().IsOpen, Patience)) yield return step;
+        WindowBase w = find();
+        Check(w != null && w.IsOpen, what + " opened its window");
+        if (w == null) yield break;
+        // The menu's own least windows free the lock when they begin; the
+        // feature windows of other parts of the game keep to their own flow.
+        if (w is TitledWindow)
+        {
+            foreach (object step in Until(Free, Patience)) yield return step;
+            Check(Free(), what + ": the lock is free");
+        }
+        // A window closes back to the menu once its opening has ended.
+        foreach (object step in Until(() => !w.IsOpenPending(), Patience)) yield return step;
+        foreach (object step in Until(() => false, 0.2f)) yield return step;
+        w.CloseWindow();
+        MainMenuWindow m = null;
+        foreach (object step in Until(() => (m = NewMenu(menu)) != null && Free(), Patience)) yield return step;
+        Check(m != null, "a new menu began after " + what);
+        next(m ?? menu);
+    }
+
+    private void Finish()
+    {
+        Debug.Log("menu scenario: " + checks + " checks, " + failures + " failed");
+        ConnectManager.get_Instance().CloseAll();
+        Application.Quit();
+    }
+}
