@@ -1,4 +1,4 @@
-#include "Runtime/Animation/ClipMuscle.h"
+#include "Runtime/Kinovar/ClipRecords.h"
 
 #include <cstring>
 #include <limits>
