@@ -12,7 +12,7 @@ struct ValueConstant
 {
     std::uint32_t m_ID = 0;
     std::uint32_t m_TypeID = 0;
-    std::uint32_t m_Type = 0;
+    std::uint32_t m_Type = 10;
     std::uint32_t m_Index = 0;
 
     static const char* GetTypeString() { return "ValueConstant"; }
