@@ -1,6 +1,7 @@
 #include "Runtime/Kinovar/KinovarBuilders.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -136,6 +137,150 @@ std::vector<StreamFrame> StreamFromHermite(const std::vector<std::vector<Hermite
     for (auto& entry : byTime)
         frames.push_back({ entry.first, entry.second });
     return frames;
+}
+
+TreeNode Leaf(std::uint32_t clipId, float duration, bool mirror, float cycleOffset)
+{
+    TreeNode node;
+    node.clipId = clipId;
+    node.duration = duration;
+    node.mirror = mirror;
+    node.cycleOffset = cycleOffset;
+    return node;
+}
+
+TreeNode Node1d(std::uint32_t eventX, std::vector<float> thresholds, std::vector<std::uint32_t> children)
+{
+    TreeNode node;
+    node.eventX = eventX;
+    node.thresholds = std::move(thresholds);
+    node.children = std::move(children);
+    return node;
+}
+
+TreeNode Node2d(std::uint32_t type, std::uint32_t eventX, std::uint32_t eventY, std::vector<Vector2f> positions, std::vector<std::uint32_t> children,
+                bool neighbours)
+{
+    TreeNode node;
+    node.type = type;
+    node.eventX = eventX;
+    node.eventY = eventY;
+    node.positions = std::move(positions);
+    node.children = std::move(children);
+    node.neighbours = neighbours;
+    return node;
+}
+
+namespace
+{
+template<class T>
+void FillArray(std::uint32_t& count, OffsetPtr<T>& ptr, const std::vector<T>& values, memory::Allocator& allocator)
+{
+    T* data = values.empty() ? nullptr : allocator.ConstructArray<T>(values.size());
+    count = data == nullptr ? 0 : static_cast<std::uint32_t>(values.size());
+    for (std::uint32_t i = 0; i < count; ++i)
+        data[i] = values[i];
+    SetOffsetPtr(ptr, data);
+}
+
+Blend2dDataConstant* Make2dData(const TreeNode& spec, memory::Allocator& allocator)
+{
+    Blend2dDataConstant* data = allocator.Construct<Blend2dDataConstant>();
+    const size_t n = spec.positions.size();
+    FillArray(data->m_ChildPositionCount, data->m_ChildPositionArray, spec.positions, allocator);
+    std::vector<float> magnitudes(n), inverse(n * n, 0);
+    std::vector<Vector2f> pairs(n * n);
+    for (size_t i = 0; i < n; ++i)
+        magnitudes[i] = std::sqrt(spec.positions[i].x * spec.positions[i].x + spec.positions[i].y * spec.positions[i].y);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < n; ++j)
+        {
+            const Vector2f& a = spec.positions[i];
+            const Vector2f& b = spec.positions[j];
+            Vector2f& v = pairs[j * n + i];
+            float& g = inverse[j * n + i];
+            if (spec.type == kBlendFreeformCartesian)
+            {
+                v.x = b.x - a.x, v.y = b.y - a.y;
+                const float d2 = v.x * v.x + v.y * v.y;
+                g = d2 > 0 ? 1.0f / d2 : 0.0f;
+            }
+            else
+            {
+                // Directional: angle from i to j and the magnitude step in
+                // units of the pair's average magnitude.
+                const float average = (magnitudes[i] + magnitudes[j]) * 0.5f;
+                g = average > 0 ? 1.0f / average : 0.0f;
+                float angle = 0;
+                if (magnitudes[i] > 0 && magnitudes[j] > 0)
+                {
+                    angle = std::acos(std::max(-1.0f, std::min(1.0f, (a.x * b.x + a.y * b.y) / (magnitudes[i] * magnitudes[j]))));
+                    if (a.x * b.y - a.y * b.x < 0)
+                        angle = -angle;
+                }
+                v.x = angle;
+                v.y = (magnitudes[j] - magnitudes[i]) * g;
+            }
+        }
+    FillArray(data->m_ChildMagnitudeCount, data->m_ChildMagnitudeArray, magnitudes, allocator);
+    FillArray(data->m_ChildPairVectorCount, data->m_ChildPairVectorArray, pairs, allocator);
+    FillArray(data->m_ChildPairAvgMagInvCount, data->m_ChildPairAvgMagInvArray, inverse, allocator);
+    MotionNeighborList* lists = CreateMotionNeighborListArray(allocator, static_cast<std::uint32_t>(n));
+    for (size_t i = 0; i < n && lists != nullptr; ++i)
+    {
+        std::vector<std::uint32_t> neighbours;
+        if (spec.neighbours)
+            for (size_t j = 0; j < n; ++j)
+                if (j != i)
+                    neighbours.push_back(static_cast<std::uint32_t>(j));
+        FillArray(lists[i].m_Count, lists[i].m_NeighborArray, neighbours, allocator);
+    }
+    SetOffsetPtr(data->m_ChildNeighborListArray, lists);
+    data->m_ChildNeighborListCount = lists == nullptr ? 0 : static_cast<std::uint32_t>(n);
+    return data;
+}
+}
+
+BlendTreeConstant* MakeBlendTree(const std::vector<TreeNode>& nodes, memory::Allocator& allocator)
+{
+    BlendTreeConstant* tree = allocator.Construct<BlendTreeConstant>();
+    OffsetPtr<BlendTreeNodeConstant>* array = nodes.empty() ? nullptr : allocator.ConstructArray<OffsetPtr<BlendTreeNodeConstant>>(nodes.size());
+    SetOffsetPtr(tree->m_NodeArray, array);
+    tree->m_NodeCount = array == nullptr ? 0 : static_cast<std::uint32_t>(nodes.size());
+    for (std::uint32_t i = 0; i < tree->m_NodeCount; ++i)
+    {
+        const TreeNode& spec = nodes[i];
+        BlendTreeNodeConstant* node = CreateBlendTreeNodeConstant(allocator);
+        node->m_BlendType = spec.type;
+        node->m_BlendEventID = spec.eventX;
+        node->m_BlendEventYID = spec.eventY;
+        FillArray(node->m_ChildCount, node->m_ChildIndices, spec.children, allocator);
+        if (!spec.children.empty() && spec.type == kBlend1d)
+        {
+            Blend1dDataConstant* data = allocator.Construct<Blend1dDataConstant>();
+            FillArray(data->m_ChildCount, data->m_ChildThresholdArray, spec.thresholds, allocator);
+            SetOffsetPtr(node->m_Blend1dData, data);
+        }
+        else if (!spec.children.empty())
+            SetOffsetPtr(node->m_Blend2dData, Make2dData(spec, allocator));
+        node->m_ClipID = spec.clipId;
+        node->m_Duration = spec.duration;
+        node->m_CycleOffset = spec.cycleOffset;
+        node->m_Mirror = spec.mirror;
+        SetOffsetPtr(array[i], node);
+    }
+    return tree;
+}
+
+ClipMuscleConstant* MakeMuscleClip(float length, memory::Allocator& allocator, Clip* clip)
+{
+    ClipMuscleConstant* muscle = allocator.Construct<ClipMuscleConstant>();
+    if (muscle == nullptr)
+        return nullptr;
+    muscle->m_StartTime = 0;
+    muscle->m_StopTime = length;
+    SetOffsetPtr(muscle->m_Clip, clip);
+    return muscle;
 }
 }
 }

@@ -4,6 +4,7 @@
 // be copied byte for byte.
 #pragma once
 
+#include "Runtime/Kinovar/BlendTree.h"
 #include "Runtime/Kinovar/ClipRecords.h"
 #include "Runtime/Kinovar/Skeleton.h"
 
@@ -51,5 +52,28 @@ struct HermiteKey
     float time, value, inSlope, outSlope;
 };
 std::vector<StreamFrame> StreamFromHermite(const std::vector<std::vector<HermiteKey>>& curves);
+
+// Blend trees from node lists in array order (parents before children).
+// 2D nodes get magnitudes, pair vectors, pair inverse magnitudes and, when
+// neighbours is set, every other child as a neighbour.
+struct TreeNode
+{
+    std::uint32_t type = kBlend1d;
+    std::uint32_t eventX = kNoClipId, eventY = kNoClipId;
+    std::vector<std::uint32_t> children;
+    std::vector<float> thresholds;
+    std::vector<Vector2f> positions;
+    bool neighbours = true;
+    std::uint32_t clipId = kNoClipId;
+    float duration = 1, cycleOffset = 0;
+    bool mirror = false;
+};
+TreeNode Leaf(std::uint32_t clipId, float duration = 1, bool mirror = false, float cycleOffset = 0);
+TreeNode Node1d(std::uint32_t eventX, std::vector<float> thresholds, std::vector<std::uint32_t> children);
+TreeNode Node2d(std::uint32_t type, std::uint32_t eventX, std::uint32_t eventY, std::vector<Vector2f> positions, std::vector<std::uint32_t> children,
+                bool neighbours = true);
+BlendTreeConstant* MakeBlendTree(const std::vector<TreeNode>& nodes, memory::Allocator& allocator);
+// A muscle clip of the given length for clip lists (no curves).
+ClipMuscleConstant* MakeMuscleClip(float length, memory::Allocator& allocator, Clip* clip = nullptr);
 }
 }
