@@ -282,5 +282,47 @@ ClipMuscleConstant* MakeMuscleClip(float length, memory::Allocator& allocator, C
     SetOffsetPtr(muscle->m_Clip, clip);
     return muscle;
 }
+
+namespace
+{
+TransitionConstant* MakeTransition(const TransitionSpec& spec, memory::Allocator& allocator)
+{
+    std::vector<ConditionConstant*> conditions;
+    for (const ConditionSpec& c : spec.conditions)
+        conditions.push_back(CreateConditionConstant(c.mode, c.eventId, c.threshold, c.exitTime, allocator));
+    TransitionConstant* transition = CreateTransitionConstant(conditions.data(), static_cast<std::uint32_t>(conditions.size()), spec.destination,
+                                                              spec.duration, spec.offset, spec.atomic, allocator);
+    if (transition != nullptr)
+        transition->m_CanTransitionToSelf = spec.canTransitionToSelf;
+    return transition;
+}
+}
+
+StateMachineConstant* MakeStateMachine(const std::vector<StateSpec>& states, const std::vector<TransitionSpec>& anyState, std::uint32_t defaultState,
+                                       memory::Allocator& allocator)
+{
+    std::vector<StateConstant*> made;
+    for (const StateSpec& spec : states)
+    {
+        std::vector<TransitionConstant*> transitions;
+        for (const TransitionSpec& t : spec.transitions)
+            transitions.push_back(MakeTransition(t, allocator));
+        BlendTreeConstant* trees[1] = { spec.tree };
+        made.push_back(CreateStateConstant(transitions.data(), static_cast<std::uint32_t>(transitions.size()), spec.speed, true, spec.mirror,
+                                           spec.cycleOffset, trees, 1, spec.nameId, spec.nameId, 0, true, allocator));
+    }
+    std::vector<TransitionConstant*> any;
+    for (const TransitionSpec& t : anyState)
+        any.push_back(MakeTransition(t, allocator));
+    return CreateStateMachineConstant(made.data(), static_cast<std::uint32_t>(made.size()), defaultState, any.data(),
+                                      static_cast<std::uint32_t>(any.size()), 1, allocator);
+}
+
+StateMachineConstant* TwoStateMachine(std::uint32_t eventId, float duration, memory::Allocator& allocator)
+{
+    StateSpec first { 101, CreateSingleClipBlendTree(1, allocator), { { 1, { { kConditionBoolTrue, eventId } }, duration } } };
+    StateSpec second { 102, CreateSingleClipBlendTree(2, allocator) };
+    return MakeStateMachine({ first, second }, {}, 0, allocator);
+}
 }
 }

@@ -6,6 +6,7 @@
 
 #include "Runtime/Kinovar/BlendTree.h"
 #include "Runtime/Kinovar/ClipRecords.h"
+#include "Runtime/Kinovar/StateMachine.h"
 #include "Runtime/Kinovar/Skeleton.h"
 
 #include <cstdint>
@@ -73,6 +74,39 @@ TreeNode Node1d(std::uint32_t eventX, std::vector<float> thresholds, std::vector
 TreeNode Node2d(std::uint32_t type, std::uint32_t eventX, std::uint32_t eventY, std::vector<Vector2f> positions, std::vector<std::uint32_t> children,
                 bool neighbours = true);
 BlendTreeConstant* MakeBlendTree(const std::vector<TreeNode>& nodes, memory::Allocator& allocator);
+// State machines from state and transition lists (one motion set each
+// state's single tree, or none).
+struct ConditionSpec
+{
+    std::uint32_t mode;
+    std::uint32_t eventId = 0;
+    float threshold = 0;
+    float exitTime = 0;
+};
+struct TransitionSpec
+{
+    std::uint32_t destination;
+    std::vector<ConditionSpec> conditions;
+    float duration = 0;
+    float offset = 0;
+    bool atomic = true;
+    bool canTransitionToSelf = false;
+};
+struct StateSpec
+{
+    std::uint32_t nameId;
+    BlendTreeConstant* tree = nullptr;
+    std::vector<TransitionSpec> transitions;
+    float speed = 1;
+    bool mirror = false;
+    float cycleOffset = 0;
+};
+StateMachineConstant* MakeStateMachine(const std::vector<StateSpec>& states, const std::vector<TransitionSpec>& anyState, std::uint32_t defaultState,
+                                       memory::Allocator& allocator);
+// Two states playing clips 1 and 2 (ids), the first going to the second
+// when the bool or trigger parameter eventId is set, over duration.
+StateMachineConstant* TwoStateMachine(std::uint32_t eventId, float duration, memory::Allocator& allocator);
+
 // A muscle clip of the given length for clip lists (no curves).
 ClipMuscleConstant* MakeMuscleClip(float length, memory::Allocator& allocator, Clip* clip = nullptr);
 }
