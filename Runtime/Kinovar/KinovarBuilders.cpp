@@ -324,5 +324,92 @@ StateMachineConstant* TwoStateMachine(std::uint32_t eventId, float duration, mem
     StateSpec second { 102, CreateSingleClipBlendTree(2, allocator) };
     return MakeStateMachine({ first, second }, {}, 0, allocator);
 }
+
+Human* TPoseHuman(memory::Allocator& allocator, const std::vector<int>& without, SkeletonPose** globalOut)
+{
+    struct Joint
+    {
+        int bone;  // human bone or -1
+        int parent;
+        float x, y, z;
+    };
+    std::vector<Joint> joints = {
+        { -1, -1, 0, 0, 0 },
+        { kHips, 0, 0, 1.0f, 0 },
+        { kLeftUpperLeg, 1, -0.1f, 0.95f, 0 },
+        { kLeftLowerLeg, 2, -0.1f, 0.52f, 0.01f },
+        { kLeftFoot, 3, -0.1f, 0.08f, 0 },
+        { kLeftToes, 4, -0.1f, 0.02f, 0.13f },
+        { kRightUpperLeg, 1, 0.1f, 0.95f, 0 },
+        { kRightLowerLeg, 6, 0.1f, 0.52f, 0.01f },
+        { kRightFoot, 7, 0.1f, 0.08f, 0 },
+        { kRightToes, 8, 0.1f, 0.02f, 0.13f },
+        { kSpine, 1, 0, 1.1f, 0 },
+        { kChest, 10, 0, 1.3f, 0 },
+        { kNeck, 11, 0, 1.5f, 0 },
+        { kHead, 12, 0, 1.6f, 0 },
+        { kLeftEye, 13, -0.03f, 1.7f, 0.08f },
+        { kRightEye, 13, 0.03f, 1.7f, 0.08f },
+        { kJaw, 13, 0, 1.6f, 0.05f },
+        { kLeftShoulder, 11, -0.05f, 1.45f, 0 },
+        { kLeftUpperArm, 17, -0.18f, 1.45f, 0 },
+        { kLeftLowerArm, 18, -0.45f, 1.45f, -0.01f },
+        { kLeftHand, 19, -0.7f, 1.45f, 0 },
+        { kRightShoulder, 11, 0.05f, 1.45f, 0 },
+        { kRightUpperArm, 21, 0.18f, 1.45f, 0 },
+        { kRightLowerArm, 22, 0.45f, 1.45f, -0.01f },
+        { kRightHand, 23, 0.7f, 1.45f, 0 },
+    };
+    const int handNode[2] = { 20, 24 };
+    int fingerStart[2];
+    for (int side = 0; side < 2; ++side)
+    {
+        fingerStart[side] = static_cast<int>(joints.size());
+        const float sign = side == 0 ? -1.0f : 1.0f;
+        const Joint& hand = joints[handNode[side]];
+        for (int finger = 0; finger < 5; ++finger)
+            for (int phalanx = 0; phalanx < 3; ++phalanx)
+            {
+                const int parent = phalanx == 0 ? handNode[side] : static_cast<int>(joints.size()) - 1;
+                const float z = finger == 0 ? 0.04f : 0.03f - 0.015f * float(finger);
+                const float along = (finger == 0 ? 0.03f : 0.08f) + 0.03f * float(phalanx);
+                joints.push_back({ -1, parent, hand.x + sign * along, hand.y - (finger == 0 ? 0.02f : 0.0f), hand.z + z });
+            }
+    }
+    const std::uint32_t count = static_cast<std::uint32_t>(joints.size());
+    Skeleton* skeleton = CreateSkeleton(count, count, allocator);
+    SkeletonPose* local = CreateSkeletonPose(*skeleton, allocator);
+    SkeletonPose* global = CreateSkeletonPose(*skeleton, allocator);
+    if (skeleton == nullptr || local == nullptr || global == nullptr)
+        return nullptr;
+    for (std::uint32_t i = 0; i < count; ++i)
+    {
+        skeleton->m_Node[i].m_ParentId = joints[i].parent;
+        skeleton->m_Node[i].m_AxesId = static_cast<std::int32_t>(i);
+        skeleton->m_ID[i] = 1000 + i;
+        global->m_X[i].t = float4(joints[i].x, joints[i].y, joints[i].z, 0);
+    }
+    Human* human = CreateHuman(skeleton, local, 0, kHumanBoneCount, allocator);
+    if (human == nullptr)
+        return nullptr;
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (joints[i].bone >= 0 && std::find(without.begin(), without.end(), joints[i].bone) == without.end())
+            human->m_HumanBoneIndex[joints[i].bone] = static_cast<std::int32_t>(i);
+    Hand* hands[2] = { CreateHand(allocator), CreateHand(allocator) };
+    for (int side = 0; side < 2; ++side)
+        for (int b = 0; b < kHandBoneCount; ++b)
+            hands[side]->m_HandBoneIndex[b] = fingerStart[side] + b;
+    SetOffsetPtr(human->m_LeftHand, hands[0]);
+    SetOffsetPtr(human->m_RightHand, hands[1]);
+    human->m_HasLeftHand = human->m_HasRightHand = true;
+    FoldMissingBoneMasses(*human);
+    SetupHuman(*human, *global);
+    SetupHumanColliders(*human, *global);
+    HandSetupAxes(*hands[0], *global, *skeleton, true);
+    HandSetupAxes(*hands[1], *global, *skeleton, false);
+    if (globalOut != nullptr)
+        *globalOut = global;
+    return human;
+}
 }
 }

@@ -6,6 +6,7 @@
 
 #include "Runtime/Kinovar/BlendTree.h"
 #include "Runtime/Kinovar/ClipRecords.h"
+#include "Runtime/Kinovar/Human.h"
 #include "Runtime/Kinovar/StateMachine.h"
 #include "Runtime/Kinovar/Skeleton.h"
 
@@ -106,6 +107,13 @@ StateMachineConstant* MakeStateMachine(const std::vector<StateSpec>& states, con
 // Two states playing clips 1 and 2 (ids), the first going to the second
 // when the bool or trigger parameter eventId is set, over duration.
 StateMachineConstant* TwoStateMachine(std::uint32_t eventId, float duration, memory::Allocator& allocator);
+
+// A 24-bone humanoid in a T-pose (facing +z, y up, its right side on +x,
+// hips 1 unit high) with both hands of 15 bones, set up: masses folded,
+// body centre, axes of every bone and finger, colliders. Node 0 is the
+// avatar root. Bones in without are left unmapped (optional bones only).
+// global, when given, receives the reference pose in global space.
+Human* TPoseHuman(memory::Allocator& allocator, const std::vector<int>& without = {}, SkeletonPose** global = nullptr);
 
 // A muscle clip of the given length for clip lists (no curves).
 ClipMuscleConstant* MakeMuscleClip(float length, memory::Allocator& allocator, Clip* clip = nullptr);
