@@ -140,3 +140,24 @@ float4 ComputeBoneMassCenter(const Human& human, const SkeletonPose& globalPose,
 float4 ComputeBodyCenter(const Human& human, const SkeletonPose& globalPose);
 float4 ComputeBodyRotation(const Human& human, const SkeletonPose& globalPose);
 }
+
+namespace kinovar
+{
+// Humanoid pose to one avatar's skeleton pose.
+void SetBoneRotationFromMuscles(const Human& human, const HumanPose& pose, SkeletonPose& localPose, std::uint32_t bone);
+void ApplyMusclesToSkeleton(const Human& human, const HumanPose& pose, SkeletonPose& localPose);
+void FoldMissingBoneMuscles(const Human& human, HumanPose& pose);
+// goalPose may be null; pose is only read.
+void ApplyHumanPose(const Human& human, const HumanPose& pose, const HumanPose* goalPose, const xform& x, HumanPose& outPose,
+                    SkeletonPose& localPose, SkeletonPose& globalPose);
+
+// Humanoid pose algebra; the output may not alias an input unless noted.
+void HumanPoseAdd(HumanPose& out, const HumanPose& a, const HumanPose& b);
+void HumanPoseSub(HumanPose& out, const HumanPose& a, const HumanPose& b);
+void HumanPoseWeight(HumanPose& out, const HumanPose& in, float weight);
+void HumanPoseMirror(HumanPose& pose);
+void HumanPoseBlend(HumanPose& out, const HumanPose* const* poses, const float* weights, std::uint32_t count);
+// In place on out.
+void HumanPoseBlendOverride(HumanPose& out, const HumanPose& in, float weight, const HumanPoseMask& mask);
+void HumanPoseBlendAdditive(HumanPose& out, const HumanPose& in, float weight, const HumanPoseMask& mask);
+}

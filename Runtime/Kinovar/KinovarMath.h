@@ -46,6 +46,9 @@ inline float4 Cross(const float4& a, const float4& b)
     return float4(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x, 0.0f);
 }
 
+// The xyz lanes with w 0 (a point from a translation).
+inline float4 Vec3(const float4& t) { return float4(t.x, t.y, t.z, 0.0f); }
+
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // Reciprocal square root: the quotient, then y <- y (3 - d y^2) / 2 twice.
