@@ -411,5 +411,24 @@ Human* TPoseHuman(memory::Allocator& allocator, const std::vector<int>& without,
         *globalOut = global;
     return human;
 }
+
+ClipMuscleConstant* MakeSlotClip(const std::vector<std::uint32_t>& slots, const std::vector<std::vector<float>>& samples, float rate,
+                                 memory::Allocator& allocator)
+{
+    DenseSamples dense;
+    dense.frameCount = static_cast<std::int32_t>(samples.size());
+    dense.curveCount = static_cast<std::uint32_t>(slots.size());
+    dense.sampleRate = rate;
+    for (const std::vector<float>& frame : samples)
+        dense.samples.insert(dense.samples.end(), frame.begin(), frame.end());
+    Clip* clip = MakeClip({}, 0, dense, {}, allocator);
+    const float length = samples.empty() ? 0 : float(samples.size() - 1) / rate;
+    ClipMuscleConstant* muscle = MakeMuscleClip(length, allocator, clip);
+    if (muscle == nullptr)
+        return nullptr;
+    for (std::uint32_t i = 0; i < slots.size(); ++i)
+        muscle->m_IndexArray[slots[i]] = static_cast<std::int32_t>(i);
+    return muscle;
+}
 }
 }

@@ -115,6 +115,12 @@ StateMachineConstant* TwoStateMachine(std::uint32_t eventId, float duration, mem
 // global, when given, receives the reference pose in global space.
 Human* TPoseHuman(memory::Allocator& allocator, const std::vector<int>& without = {}, SkeletonPose** global = nullptr);
 
+// A muscle clip whose value slots are animated by dense curves: slot i of
+// slots takes curve i, sampled per frame in samples[frame][i] at rate
+// frames per second from time 0; the clip runs from 0 to its last frame.
+ClipMuscleConstant* MakeSlotClip(const std::vector<std::uint32_t>& slots, const std::vector<std::vector<float>>& samples, float rate,
+                                 memory::Allocator& allocator);
+
 // A muscle clip of the given length for clip lists (no curves).
 ClipMuscleConstant* MakeMuscleClip(float length, memory::Allocator& allocator, Clip* clip = nullptr);
 }
