@@ -366,7 +366,7 @@ Human* TPoseHuman(memory::Allocator& allocator, const std::vector<int>& without,
     {
         fingerStart[side] = static_cast<int>(joints.size());
         const float sign = side == 0 ? -1.0f : 1.0f;
-        const Joint& hand = joints[handNode[side]];
+        const Joint hand = joints[handNode[side]];
         for (int finger = 0; finger < 5; ++finger)
             for (int phalanx = 0; phalanx < 3; ++phalanx)
             {
