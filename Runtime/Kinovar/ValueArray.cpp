@@ -273,16 +273,23 @@ ValueArray* CreateValueArray(const ValueArrayConstant& constant, memory::Allocat
     return values;
 }
 
+// Frees the per-kind arrays of a value array or a mask (same members).
+template<class Record>
+void FreeKindArrays(Record& record, memory::Allocator& allocator)
+{
+    FreeArray(record.m_BoolCount, record.m_BoolValues, allocator);
+    FreeArray(record.m_IntCount, record.m_IntValues, allocator);
+    FreeArray(record.m_FloatCount, record.m_FloatValues, allocator);
+    FreeArray(record.m_PositionCount, record.m_PositionValues, allocator);
+    FreeArray(record.m_QuaternionCount, record.m_QuaternionValues, allocator);
+    FreeArray(record.m_ScaleCount, record.m_ScaleValues, allocator);
+}
+
 void DestroyValueArray(ValueArray* values, memory::Allocator& allocator)
 {
     if (values == nullptr)
         return;
-    FreeArray(values->m_BoolCount, values->m_BoolValues, allocator);
-    FreeArray(values->m_IntCount, values->m_IntValues, allocator);
-    FreeArray(values->m_FloatCount, values->m_FloatValues, allocator);
-    FreeArray(values->m_PositionCount, values->m_PositionValues, allocator);
-    FreeArray(values->m_QuaternionCount, values->m_QuaternionValues, allocator);
-    FreeArray(values->m_ScaleCount, values->m_ScaleValues, allocator);
+    FreeKindArrays(*values, allocator);
     allocator.Deallocate(values);
 }
 
@@ -370,12 +377,7 @@ void DestroyValueArrayMask(ValueArrayMask* mask, memory::Allocator& allocator)
 {
     if (mask == nullptr)
         return;
-    FreeArray(mask->m_BoolCount, mask->m_BoolValues, allocator);
-    FreeArray(mask->m_IntCount, mask->m_IntValues, allocator);
-    FreeArray(mask->m_FloatCount, mask->m_FloatValues, allocator);
-    FreeArray(mask->m_PositionCount, mask->m_PositionValues, allocator);
-    FreeArray(mask->m_QuaternionCount, mask->m_QuaternionValues, allocator);
-    FreeArray(mask->m_ScaleCount, mask->m_ScaleValues, allocator);
+    FreeKindArrays(*mask, allocator);
     allocator.Deallocate(mask);
 }
 

@@ -40,22 +40,28 @@ std::vector<std::vector<build::HermiteKey>> HermiteCurves()
     return curves;
 }
 
-void StreamedClipForward(benchmark::State& state)
+// Samples every curve of clip forward at 60 Hz over the clip's length.
+void SampleForward(benchmark::State& state, const Clip& clip, memory::Allocator& allocator)
 {
-    memory::ChainedAllocator allocator(1 << 20);
-    Clip* clip = build::MakeClip(build::StreamFromHermite(HermiteCurves()), kCurves, {}, {}, allocator);
-    ClipMemory* memory = CreateClipMemory(*clip, kCurves, allocator);
+    ClipMemory* memory = CreateClipMemory(clip, kCurves, allocator);
     ClipOutput* output = CreateClipOutput(kCurves, allocator);
     float time = 0;
     for (auto _ : state)
     {
-        EvaluateClip(*clip, ClipInput { time }, *memory, *output);
+        EvaluateClip(clip, ClipInput { time }, *memory, *output);
         benchmark::DoNotOptimize(output->m_Values[kCurves - 1]);
         time += kStep;
         if (time > kLength)
             time = 0;
     }
     state.SetItemsProcessed(state.iterations() * kCurves);
+}
+
+void StreamedClipForward(benchmark::State& state)
+{
+    memory::ChainedAllocator allocator(1 << 20);
+    Clip* clip = build::MakeClip(build::StreamFromHermite(HermiteCurves()), kCurves, {}, {}, allocator);
+    SampleForward(state, *clip, allocator);
 }
 BENCHMARK(StreamedClipForward);
 
@@ -70,18 +76,7 @@ void DenseClipForward(benchmark::State& state)
         for (std::uint32_t c = 0; c < kCurves; ++c)
             dense.samples.push_back(Value(c, k));
     Clip* clip = build::MakeClip({}, 0, dense, {}, allocator);
-    ClipMemory* memory = CreateClipMemory(*clip, kCurves, allocator);
-    ClipOutput* output = CreateClipOutput(kCurves, allocator);
-    float time = 0;
-    for (auto _ : state)
-    {
-        EvaluateClip(*clip, ClipInput { time }, *memory, *output);
-        benchmark::DoNotOptimize(output->m_Values[kCurves - 1]);
-        time += kStep;
-        if (time > kLength)
-            time = 0;
-    }
-    state.SetItemsProcessed(state.iterations() * kCurves);
+    SampleForward(state, *clip, allocator);
 }
 BENCHMARK(DenseClipForward);
 
