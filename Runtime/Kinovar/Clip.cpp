@@ -27,7 +27,8 @@ void Restart(StreamedClipMemory& memory)
     memory.m_Position = 0;
     // A stream whose first frame misses a curve reads 0 for it, never
     // stale or unset memory.
-    std::memset(static_cast<void*>(memory.m_Keys), 0, sizeof(StreamedCurveKey) * memory.m_CurveCount);
+    if (memory.m_Keys != nullptr)
+        std::memset(static_cast<void*>(memory.m_Keys), 0, sizeof(StreamedCurveKey) * memory.m_CurveCount);
 }
 }
 using namespace clip_detail;

@@ -546,10 +546,11 @@ void EvaluateHumanClipMotion(const ClipMuscleConstant& clip, const ClipMotionInp
         }
         else
         {
-            const std::int32_t n = cyclesTarget - cyclesNow > 0 ? cyclesTarget - cyclesNow : 0;
+            const std::int64_t turns = std::int64_t(cyclesTarget) - std::int64_t(cyclesNow);
+            const std::int32_t n = turns > 0 ? static_cast<std::int32_t>(turns < 1024 ? turns : 1024) : 0;
             const xform K = InvMul(Unit(clip.m_MotionStartX), Unit(clip.m_MotionStopX));
             xform Kn;
-            for (std::int32_t i = 0; i < n && i < 1024; ++i)
+            for (std::int32_t i = 0; i < n; ++i)
                 Kn = XformMul(Kn, K);
             const xform cycle = XformMul(Mt, Kn);
             if (index == 0)
