@@ -5,6 +5,7 @@
 #include "Runtime/Core/Transfer/FieldNameConversions.h"
 #include "Runtime/Core/Transfer/TransferAll.h"
 #include "Runtime/Core/Utility/LogAssert.h"
+#include "Runtime/Kinovar/ClipMotion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -311,7 +312,10 @@ void AnimationClip::TransferMuscleClip(TransferFunction& transfer)
         transfer.SetUserData(previous);
         const char* fault = nullptr;
         const kinovar::Clip* clip = m_MuscleClip != nullptr ? m_MuscleClip->m_Clip.Get() : nullptr;
-        if (!transfer.HasError() && clip != nullptr && !kinovar::ValidateClip(*clip, &fault))
+        if (!transfer.HasError() && clip != nullptr && kinovar::ValidateClip(*clip, &fault)
+            && !kinovar::ValidateClipMuscleConstant(*m_MuscleClip))
+            fault = "a value slot names a curve the clip lacks";
+        if (!transfer.HasError() && clip != nullptr && fault != nullptr)
         {
             char message[512];
             std::snprintf(message, sizeof(message), "AnimationClip '%s': m_MuscleClip dropped (%s)", GetName(), fault);

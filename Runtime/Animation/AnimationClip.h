@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Runtime/Animation/AnimationEvent.h"
-#include "Runtime/Animation/ClipMuscle.h"
+#include "Runtime/Kinovar/ClipMuscle.h"
 #include "Runtime/Animation/CompressedAnimationCurve.h"
 #include "Runtime/Core/Animation/AnimationCurve.h"
 #include "Runtime/Core/Math/AABB.h"

@@ -4,6 +4,7 @@
 #include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Core/Objects/ModuleTable.h"
+#include "Runtime/Kinovar/ClipMotion.h"
 
 namespace AnimationModuleDetail
 {
@@ -20,6 +21,8 @@ void RecordAnimationModuleClasses(void*)
     RecordClassCallbacks_AnimationClip();
     RecordClassCallbacks_Motion();
     AnimationState::InstallClipCallback();
+    // The muscle clips' value slot names, read by bindings and tools.
+    kinovar::InitializeMuscleClipValueNames();
 }
 }
 

@@ -67,7 +67,9 @@ std::string Clips()
         << "  m_MuscleClip.m_Clip.data.m_StreamedClip = {data = [1065353216, 0, 0, 0], curveCount = 0}\n"
         << "  m_Events = [{time = 0.5, functionName = \"Kept\", data = \"\", objectReferenceParameter = null, floatParameter = 0, intParameter = 0, messageOptions = 0}]\n"
         << "object 8 AnimationClip\n  m_Name = \"RateZero\"\n  m_SampleRate = 0\n"
-        << "  m_PPtrCurves = [{curve = [{time = 0, value = null}, {time = 1, value = null}], attribute = \"m_Sprite\", path = \"\", classID = 212, script = null}]\n";
+        << "  m_PPtrCurves = [{curve = [{time = 0, value = null}, {time = 1, value = null}], attribute = \"m_Sprite\", path = \"\", classID = 212, script = null}]\n"
+        << "object 9 AnimationClip\n  m_Name = \"BadSlot\"\n  m_AnimationType = 2\n"
+        << "  m_MuscleClip.m_Clip.data.m_ConstantClip = {data = [0.25]}\n  m_MuscleClip.m_IndexArray = [3]\n";
     return out.str();
 }
 
@@ -131,7 +133,7 @@ TEST_F(AnimationClipTest, LoadedClipsAnswerRangeLengthAndConsistency)
 {
     LogCapture console;
     std::map<std::string, AnimationClip*> clips = Start(console);
-    ASSERT_EQ(clips.size(), 8u) << console.Text();
+    ASSERT_EQ(clips.size(), 9u) << console.Text();
 
     struct Case
     {
@@ -190,6 +192,10 @@ TEST_F(AnimationClipTest, LoadedClipsAnswerRangeLengthAndConsistency)
     ASSERT_EQ(bad.GetEvents().size(), 1u);
     EXPECT_EQ(bad.GetEvents()[0].functionName, "Kept");
     EXPECT_NE(console.Text().find("AnimationClip 'BadStream': m_MuscleClip dropped"), std::string::npos) << console.Text();
+    // A value slot naming a curve beyond the clip's one curve: dropped too.
+    EXPECT_EQ(clips["BadSlot"]->GetMuscleClip(), nullptr);
+    EXPECT_NE(console.Text().find("AnimationClip 'BadSlot': m_MuscleClip dropped (a value slot names a curve the clip lacks)"), std::string::npos)
+        << console.Text();
 
 }
 

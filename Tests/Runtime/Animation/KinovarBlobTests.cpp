@@ -1,7 +1,7 @@
 // Kinovar blobs: the chained, in-place and engine allocators' fits, and a
 // muscle clip blob laid out contiguously, copied byte for byte elsewhere and
 // resolved there.
-#include "Runtime/Animation/ClipMuscle.h"
+#include "Runtime/Kinovar/ClipMuscle.h"
 #include "Runtime/Kinovar/KinovarMemory.h"
 #include "Runtime/Loading/MemorySerialize/ByteBuffer.h"
 

@@ -1,4 +1,4 @@
-#include "Runtime/Animation/ClipMuscle.h"
+#include "Runtime/Kinovar/ClipRecords.h"
 
 #include <cstring>
 #include <limits>
@@ -9,6 +9,11 @@ bool ValidateStreamedClip(const StreamedClip& clip, const char** fault)
 {
     const std::uint32_t* words = clip.data.Get();
     const std::uint64_t size = clip.dataSize;
+    if (size > 0 && words == nullptr)
+    {
+        *fault = "the stream has a size but no data";
+        return false;
+    }
     std::uint64_t at = 0;
     float previousTime = -std::numeric_limits<float>::infinity();
     while (at < size)
@@ -52,6 +57,12 @@ bool ValidateClip(const Clip& clip, const char** fault)
         || std::uint64_t(dense.m_FrameCount) * dense.m_CurveCount > dense.m_SampleArraySize)
     {
         *fault = "the dense rows do not fit the sample array";
+        return false;
+    }
+    if ((dense.m_SampleArraySize > 0 && dense.m_SampleArray.IsNull())
+        || (clip.m_ConstantClip.curveCount > 0 && clip.m_ConstantClip.data.IsNull()))
+    {
+        *fault = "a curve set has a size but no data";
         return false;
     }
     return true;
